@@ -14,11 +14,11 @@
 #include "io/ResourceFiles.h"
 #include "midi/EditBufferSends.h"
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
-#include "services/Additions_Module.h"
+#include "services/KnobFilm.h"
 #include "services/ProgramMidiOutput.h"
 #include "ui/banks/StoredBankLists.h"
 #include "ui/widgets/StoredProgramList.h"
@@ -28,14 +28,14 @@ namespace {
 
 struct View {
   View() {
-    (void)Additions_Module::BuildKnobFilm(basicres());
+    (void)KnobFilm::BuildKnobFilm(basicres());
     ProgramParameters::LoadP6Parameters();
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
-    Declaration_Module::State().EVL_EDIT.SetChanges(&edit_buffer);
+    EditorMemory::State().EVL_EDIT.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(edit_buffer);
-    Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+    EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
     holder = std::make_unique<StoredBankLists>();
     holder->resize(3000, 416);
     holder->show();
@@ -72,7 +72,7 @@ void BmArrowKeyStep(benchmark::State& state) {
     const bool down = (step++ / 127) % 2 == 0;
     QKeyEvent key(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(list, &key);
-    benchmark::DoNotOptimize(Declaration_Module::State().EVL_EDIT.DATA[0]);
+    benchmark::DoNotOptimize(EditorMemory::State().EVL_EDIT.DATA[0]);
   }
 }
 BENCHMARK(BmArrowKeyStep)->Unit(benchmark::kMicrosecond);

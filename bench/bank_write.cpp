@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "services/BankTransmit.h"
 #include "services/DumpPacing.h"
@@ -43,7 +43,7 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
   carvelle_test::SimulatedInstrument instrument(&rig.service(), carvelle_test::MidiTestRig::kInstrumentPort);
   for (int slot = 0; slot < 128; ++slot) {
     auto program = carvelle_test::SimulatedInstrument::PatternProgram(5, slot);
-    (void)Declaration_Module::State().PX_PROG[0][static_cast<size_t>(slot)].SetData(
+    (void)EditorMemory::State().PX_PROG[0][static_cast<size_t>(slot)].SetData(
         QByteArray(reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size())));
   }
   TransmitWindow::SetWaitForClose(false);

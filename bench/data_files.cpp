@@ -7,14 +7,12 @@
 #include <QFile>
 
 #include "io/FolderFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/FileLoading.h"
 #include "support/DataApplication.h"
 
 namespace {
-
 
 // Twelve banks of distinct programs, stored as the three data files.
 void WriteStoredFiles() {
@@ -22,7 +20,8 @@ void WriteStoredFiles() {
     for (int slot = 0; slot < 128; ++slot) {
       QByteArray program(4096, '\0');
       for (int i = 0; i < 4096; ++i) program[i] = static_cast<char>((i * 7 + slot * 13 + bank) & 0xFF);
-      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(program);
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
+          program);
     }
   }
   (void)FileLoading::PreSaveUser();

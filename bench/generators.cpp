@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/GeneratorEngine.h"
 #include "services/Morphing.h"
@@ -24,12 +24,12 @@ void Parents(GeneratorEngine& generator) {
   for (int slot : {0, 1}) {
     QByteArray bytes(4096, '\0');
     for (char& byte : bytes) byte = static_cast<char>(random() & 0x7F);
-    Declaration_Module::State().PX_PROG[0][slot].SetData(bytes);
+    EditorMemory::State().PX_PROG[0][slot].SetData(bytes);
   }
   generator.SetLayerFilter(0, true);
   generator.SetLayerFilter(1, true);
-  generator.MOM_PRG = Declaration_Module::State().PX_PROG[0][0];
-  generator.DAD_PRG = Declaration_Module::State().PX_PROG[0][1];
+  generator.MOM_PRG = EditorMemory::State().PX_PROG[0][0];
+  generator.DAD_PRG = EditorMemory::State().PX_PROG[0][1];
 }
 
 void BmBreed128Children(benchmark::State& state) {

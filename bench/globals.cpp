@@ -10,10 +10,10 @@
 
 #include "io/ResourceFiles.h"
 #include "model/SampleCatalog.h"
-#include "services/Additions_Module.h"
 #include "services/GlobalSettings.h"
+#include "services/KnobFilm.h"
 #include "ui/globals/GlobalSettingsPanel.h"
-#include "ui/widgets/param/PGlobals_Module.h"
+#include "ui/widgets/param/GlobalSettingsTable.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ QApplication& App() {
 
 void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   App();
-  (void)Additions_Module::BuildKnobFilm(basicres());
-  PGlobals_Module::ConstructMain();
+  (void)KnobFilm::BuildKnobFilm(basicres());
+  GlobalSettingsTable::ConstructMain();
   GlobalSettingsPanel panel;
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();

@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
-#include "services/Additions_Module.h"
+#include "services/KnobFilm.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -27,10 +27,10 @@ class Panels : public carvelle::EditorView {
  public:
   Panels() {
     host = std::make_unique<QWidget>();
-    (void)Additions_Module::BuildKnobFilm(basicres());
+    (void)KnobFilm::BuildKnobFilm(basicres());
     carvelle::ParameterControls::Install();  // the table makes its controls through it
     ProgramParameters::LoadP6Parameters();
-    Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+    EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<GroupPanel>(host.get(), kind);
@@ -101,8 +101,8 @@ void BmShowProgramOnAllPanels(benchmark::State& state) {
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   int i = 0;
   for (auto _ : state) {
-    Declaration_Module::State().EVL_EDIT.DATA = programs[static_cast<size_t>(i)];
-    Declaration_Module::State().EVL_EDIT.DisplaySound();
+    EditorMemory::State().EVL_EDIT.DATA = programs[static_cast<size_t>(i)];
+    EditorMemory::State().EVL_EDIT.DisplaySound();
     panels.PaintAll(window);
     i ^= 1;
   }

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "io/SafeWrite.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramLibrary.h"
 
 namespace {
@@ -112,7 +112,7 @@ QStringList Names() {
 void BmFindWholeName(benchmark::State& state) {
   const QStringList names = Names();
   const QString wanted = "PROGRAM 9999 NAME";  // the last one, other letter case
-  for (auto _ : state) benchmark::DoNotOptimize(NewLibrary_Module::FindWholeName(names, wanted));
+  for (auto _ : state) benchmark::DoNotOptimize(LibraryStore::FindWholeName(names, wanted));
 }
 BENCHMARK(BmFindWholeName)->Unit(benchmark::kMicrosecond);
 

@@ -11,7 +11,7 @@
 #include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "services/MidiSetupTimers.h"
 
 namespace {
@@ -38,7 +38,7 @@ void BmReceiveBankOfProgramDumps(benchmark::State& state) {
   for (auto _ : state) {
     for (const QByteArray& packet : packets) MidiConnection::SysexFilter(packet);
   }
-  benchmark::DoNotOptimize(Declaration_Module::State().PX_PROG[3][127].getData());
+  benchmark::DoNotOptimize(EditorMemory::State().PX_PROG[3][127].getData());
   // Reported per dump: 128 dumps per iteration.
   state.SetItemsProcessed(state.iterations() * 128);
   state.counters["us_per_dump"] =

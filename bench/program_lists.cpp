@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "ui/widgets/LibraryProgramList.h"
 
 namespace {
@@ -40,7 +40,7 @@ struct Lists {
     for (int i = 0; i < kRecords; ++i) {
       record[386] = static_cast<char>(i % 200);
       record[418] = static_cast<char>('A' + i % 26);
-      (void)NewLibrary_Module::State().PLIB.AddItem(record, kCategory);
+      (void)LibraryStore::State().PLIB.AddItem(record, kCategory);
     }
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);

@@ -19,27 +19,26 @@
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "model/ProgramParameters.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/FileLoading.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
+#include "services/SettingsStore.h"
 #include "support/DataApplication.h"
 
 namespace {
 
 constexpr int kLibraryPrograms = 10000;
 
-
 // The data files quit writes, in quit's order.
 const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
   static const std::vector<std::function<carvelle::Status()>> writes = {
-      [] { return Declaration_Module::ReadWriteMIDI("W"); },
+      [] { return SettingsStore::ReadWriteMIDI("W"); },
       FileLoading::PreSaveUser,
       FileLoading::PreSaveFactory,
       FileLoading::PreSaveAddOn,
-      [] { return Declaration_Module::ReadWriteIni("W"); },
+      [] { return SettingsStore::ReadWriteIni("W"); },
       [] { return EditorPreferences::ReadWritePref(false); },
-      [] { return NewLibrary_Module::State().PLIB.PreSaveLib(); },
+      [] { return LibraryStore::State().PLIB.PreSaveLib(); },
       [] { return PhantomFiles::Phantoms().SaveAtQuit(); },
   };
   return writes;
@@ -88,7 +87,7 @@ double PlainWriteOfAll(const QStringList& paths, const QString& folder) {
 }
 
 void FillLibrary() {
-  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().PLIB;
   lib.ClearAll();
   for (int k = 0; k < kLibraryPrograms; ++k) {
     QByteArray record(ProgramLibrary::ItemSize, static_cast<char>(k));
@@ -134,7 +133,7 @@ void BmQuitWithTheLibraryChanged(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   FillLibrary();
   WriteEveryFile();
-  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().PLIB;
   const QString path = FolderFiles::PreferFolder() + "proxlib.ini";
   QTemporaryDir plain;
   double quit = 0;

@@ -14,7 +14,7 @@
 #include <QPainter>
 
 #include "format/SeqStepLayout.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "ui/sequencer/NoteSurface.h"
@@ -24,7 +24,7 @@ namespace {
 
 // Every step of every track a note, each fourth step tied to the one before.
 void FullSequence() {
-  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().EVL_EDIT.DATA;
   for (int layer = 0; layer < 2; ++layer) {
     for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
       for (int s = 0; s < SeqStepLayout::kSteps; ++s) {
@@ -54,7 +54,7 @@ BENCHMARK(BmBothMiniatures)->Unit(benchmark::kMicrosecond);
 void BmUpdatePoly(benchmark::State& state) {
   FullSequence();
   SeqX_Module::Constructor();
-  Declaration_Module::MakeEvlSeq();
+  EditorMemory::MakeEvlSeq();
   {
     PianoRollEditor editor;
     editor.resize(1800, 700);
@@ -68,7 +68,7 @@ void BmUpdatePoly(benchmark::State& state) {
     state.counters["surface_width"] = editor.SqSSurf()->width();
     state.counters["surface_height"] = editor.SqSSurf()->height();
   }
-  Declaration_Module::ResetEvlSeq();
+  EditorMemory::ResetEvlSeq();
   SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
 }
 BENCHMARK(BmUpdatePoly)->Unit(benchmark::kMicrosecond);

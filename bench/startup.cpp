@@ -47,10 +47,10 @@
 #include "io/SafeWrite.h"
 #include "midi/MidiConnection.h"
 #include "platform/LoopbackMidiService.h"
-#include "services/App.h"
+#include "services/LibraryStore.h"
 #include "services/MidiPorts.h"
-#include "services/NewLibrary_Module.h"
 #include "services/ProgramLibrary.h"
+#include "services/StartSteps.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
@@ -135,7 +135,7 @@ const QString kPort = QStringLiteral("Zizirar I:Zizirar I");
 
 // Every start-up step of `shell`, MIDI on `service`'s port kPort.
 void StartWithLoopback(ApplicationShell& shell, carvelle::LoopbackMidiService& service) {
-  App::SetStartStep(App::StartStep::kMidi, [&service] {
+  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&service] {
     MidiConnection::Ports().MIDI_IN_STRING = kPort;
     MidiConnection::Ports().MIDI_OUT_STRING = kPort;
     (void)MidiPorts::MidiInitialize(&service);
@@ -154,18 +154,18 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   double resident = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
     ApplicationShell shell;
     StartWithLoopback(shell, service);
     const QPixmap shown = shell.MainWindow()->grab();
     benchmark::DoNotOptimize(shown.cacheKey());
     total += Seconds(start);
     state.PauseTiming();
-    NewLibrary_Module::State().PLIB.WaitForLoad();
+    LibraryStore::State().PLIB.WaitForLoad();
     library_in += Seconds(start);
     resident = ResidentMegabytes();
     // A process starts without the last run's library: it is let go of here.
-    NewLibrary_Module::State().PLIB.ClearAll();
+    LibraryStore::State().PLIB.ClearAll();
     shell.MainWindow()->TimerIntr().stop();
     MidiPorts::CloseMidi();
     state.ResumeTiming();
@@ -180,7 +180,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   }
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["rss_MB"] = resident;
-  App::State() = App::RunState{};
+  StartSteps::State() = StartSteps::Steps{};
   PutLibrary(0);
 }
 
@@ -209,7 +209,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   int later_count = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
     ApplicationShell shell;
     StartWithLoopback(shell, service);
     EditorWindow& window = *shell.MainWindow();
@@ -247,7 +247,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   }
   if (later_count > 0) state.counters["later_ms"] = later_total / later_count * 1000;
   state.counters["later_max_ms"] = later_max * 1000;
-  App::State() = App::RunState{};
+  StartSteps::State() = StartSteps::Steps{};
 }
 BENCHMARK(BmRedisplayAfterPageSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
 

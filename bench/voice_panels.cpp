@@ -8,12 +8,12 @@
 
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
-#include "services/Additions_Module.h"
+#include "services/KnobFilm.h"
 #include "services/SequencerClock.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/PanelSequencerCursors.h"
@@ -51,10 +51,10 @@ class Panels : public carvelle::EditorView {
 };
 
 void StartEditor() {
-  (void)Additions_Module::BuildKnobFilm(basicres());
+  (void)KnobFilm::BuildKnobFilm(basicres());
   if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
   SessionHistory::State().UNDO_PARAM.Constructor();
-  Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+  EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
   SeqX_Module::Constructor();
 }
 
@@ -89,9 +89,9 @@ static void BmClockMovesTheCursor(benchmark::State& state) {
   QObject cursor_connections;
   MidiConnection::SetSequencerClockSource(&clock);
   ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), &cursor_connections);
-  Declaration_Module::State().EVL_EDIT.DATA[387] = 11;  // the shortest clock divide
-  Declaration_Module::State().EVL_EDIT.DATA[2048 + 387] = 11;
-  for (int s = 0; s < 16; ++s) Declaration_Module::State().EVL_EDIT.DATA[503 + s] |= 0x80;
+  EditorMemory::State().EVL_EDIT.DATA[387] = 11;  // the shortest clock divide
+  EditorMemory::State().EVL_EDIT.DATA[2048 + 387] = 11;
+  for (int s = 0; s < 16; ++s) EditorMemory::State().EVL_EDIT.DATA[503 + s] |= 0x80;
   SeqX_Module::State().SEQ_EDIT->SequencerLen(0, 0);
   MidiConnection::RunnerStart();
   for (auto _ : state) MidiConnection::RunnerRunA();

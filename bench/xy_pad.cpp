@@ -4,8 +4,8 @@
 
 #include "midi/EditBufferSends.h"
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
 #include "services/ProgramMidiOutput.h"
@@ -22,7 +22,7 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   carvelle_test::MidiTestRig rig;
   carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
   carvelle::EditBuffer edit_buffer;
-  Declaration_Module::State().EVL_EDIT.SetChanges(&edit_buffer);
+  EditorMemory::State().EVL_EDIT.SetChanges(&edit_buffer);
   carvelle::SendEditBufferChanges(edit_buffer);
   carvelle::ParameterControls::Install();
   ProgramParameters::LoadP6Parameters();
@@ -38,6 +38,6 @@ static void BmPadDragFourAxes(benchmark::State& state) {
     if (x % 64 == 0) rig.TakeSent();
   }
   rig.TakeSent();
-  Declaration_Module::State().EVL_EDIT.SetChanges(nullptr);
+  EditorMemory::State().EVL_EDIT.SetChanges(nullptr);
 }
 BENCHMARK(BmPadDragFourAxes)->Unit(benchmark::kMicrosecond);

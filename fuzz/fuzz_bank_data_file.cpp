@@ -16,7 +16,7 @@
 
 #include "format/ResourceLayouts.h"
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "resources/DefaultResources.h"
 #include "services/FileLoading.h"
@@ -78,8 +78,9 @@ bool BanksHold(const char* payload) {
   for (int bank = 0; bank < layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const qsizetype at = (qsizetype{bank} * layout::kProgramsInBank + slot) * 4096;
-      if (!Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].CompareDATA(
-              QByteArray::fromRawData(payload + at, 4096))) {
+      if (!EditorMemory::State()
+               .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+               .CompareDATA(QByteArray::fromRawData(payload + at, 4096))) {
         return false;
       }
     }
@@ -117,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   device.setData(text);
   device.open(QIODevice::ReadOnly);
   const std::optional<carvelle::SavedContent::Print> print =
-      FileLoading::ReadBankFileInSteps(device, 0, Declaration_Module::State().PX_PROG);
+      FileLoading::ReadBankFileInSteps(device, 0, EditorMemory::State().PX_PROG);
   const bool read_in_steps = print.has_value();
   if (read_in_steps) {
     Check(*print == carvelle::SavedContent::Print(text), "the fingerprint in steps is not the whole file's");

@@ -12,7 +12,7 @@
 #include "io/ResourceFiles.h"
 #include "model/ProgramParameters.h"
 #include "resources/DefaultResources.h"
-#include "services/Additions_Module.h"
+#include "services/KnobFilm.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::vector<QByteArray> Seeds() {
   seeds.push_back(QByteArray(1, '\2') + carvelle::DefaultResources::SampleList());
   // The head of the colour picture of the knob film.
   seeds.push_back(QByteArray(1, '\3') +
-                  g_basicres.mid(Additions_Module::kFilmColourOffset, 2048));
+                  g_basicres.mid(KnobFilm::kFilmColourOffset, 2048));
   return seeds;
 }
 
@@ -73,13 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (which == 3) {
     // The start of the colour picture's slot replaced by the input.
     QByteArray file = g_basicres;
-    const qsizetype n = std::min<qsizetype>(contents.size(), Additions_Module::kFilmPictureSize);
-    file.replace(Additions_Module::kFilmColourOffset, n, contents.left(n));
-    const carvelle::Status built = Additions_Module::BuildKnobFilm(file);
+    const qsizetype n = std::min<qsizetype>(contents.size(), KnobFilm::kFilmPictureSize);
+    file.replace(KnobFilm::kFilmColourOffset, n, contents.left(n));
+    const carvelle::Status built = KnobFilm::BuildKnobFilm(file);
     carvelle_fuzz::Check(built.ok() || built.reason_given(), "a refused knob film gave no reason");
     if (!built.ok()) {
-      carvelle_fuzz::Check(Additions_Module::State().KnobFilmImage.size() ==
-                               QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight),
+      carvelle_fuzz::Check(KnobFilm::State().KnobFilmImage.size() ==
+                               QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight),
                            "a refused knob film left no blank film");
     }
     return 0;

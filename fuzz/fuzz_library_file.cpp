@@ -13,7 +13,7 @@
 #include "io/FolderFiles.h"
 #include "model/Question.h"
 #include "services/LibraryImport.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramLibrary.h"
 #include "support/ProgramBytes.h"
 
@@ -66,10 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The automatic copy: taken, or moved aside (never left to be overwritten).
-  carvelle::SessionState::Renew<NewLibrary_Module::Librarian>();
+  carvelle::SessionState::Renew<LibraryStore::Librarian>();
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "proxlib.ini", bytes);
-  const carvelle::Status created = NewLibrary_Module::CreateLibrary();
-  const QByteArray taken = NewLibrary_Module::State().PLIB.FileCollect();
+  const carvelle::Status created = LibraryStore::CreateLibrary();
+  const QByteArray taken = LibraryStore::State().PLIB.FileCollect();
   if (!created.ok() && !created.reason().contains("category number")) {
     Check(!QFile::exists(FolderFiles::PreferFolder() + "proxlib.ini"),
           "a refused copy was left in place");
@@ -78,11 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The same copy read on a worker at start-up gives the same library and
   // the same result.
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "proxlib.ini", bytes);
-  (void)NewLibrary_Module::BeginLibrary();
-  NewLibrary_Module::State().PLIB.StartReading();
-  Check(NewLibrary_Module::State().PLIB.FileCollect() == taken,
+  (void)LibraryStore::BeginLibrary();
+  LibraryStore::State().PLIB.StartReading();
+  Check(LibraryStore::State().PLIB.FileCollect() == taken,
         "the background load gave another library");
-  const carvelle::Status begun = NewLibrary_Module::State().PLIB.TakeLoadResult();
+  const carvelle::Status begun = LibraryStore::State().PLIB.TakeLoadResult();
   Check(begun.ok() == created.ok() && begun.reason() == created.reason(), "the background load said another thing");
   QFile::remove(FolderFiles::PreferFolder() + "proxlib.ini.damaged");
 
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // Import tries every kind of data on the same bytes.
-  carvelle::SessionState::Renew<NewLibrary_Module::Librarian>();
+  carvelle::SessionState::Renew<LibraryStore::Librarian>();
   (void)LibraryImport::ImportData(bytes, &note);
   return 0;
 }

@@ -14,7 +14,7 @@
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/EditBufferTarget.h"
 #include "services/MidiSetupTimers.h"
@@ -41,7 +41,7 @@ bool Same(const ProgramRecord& p, const QByteArray& bytes) {
 
 // The edit buffer holds a pattern, so that a dump of zeros shows too.
 void Prepare() {
-  (void)Declaration_Module::State().EVL_EDIT.SetData(carvelle_test::PatternProgram(3));
+  (void)EditorMemory::State().EVL_EDIT.SetData(carvelle_test::PatternProgram(3));
   MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
   MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
 }
@@ -93,9 +93,10 @@ void Setup() {
   ProgramParameters::LoadP6Parameters();
   carvelle_test::MidiTestRig rig;
   Prepare();
-  g_edit_before = Data(Declaration_Module::State().EVL_EDIT);
+  g_edit_before = Data(EditorMemory::State().EVL_EDIT);
   for (int b = 0; b < kStoredBanks; ++b) {
-    for (int p = 0; p < kStoredPrograms; ++p) g_slots_before.push_back(Data(Declaration_Module::State().PX_PROG[b][p]));
+    for (int p = 0; p < kStoredPrograms; ++p)
+      g_slots_before.push_back(Data(EditorMemory::State().PX_PROG[b][p]));
   }
 }
 
@@ -140,12 +141,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!sysex_mode) return 0;
 
   const std::vector<QByteArray> dumps = DumpsIn(stream);
-  carvelle_fuzz::Check(OneOf(Declaration_Module::State().EVL_EDIT, g_edit_before, dumps),
+  carvelle_fuzz::Check(OneOf(EditorMemory::State().EVL_EDIT, g_edit_before, dumps),
                        "the edit buffer changed without a well-formed dump");
   for (int b = 0; b < kStoredBanks; ++b) {
     for (int p = 0; p < kStoredPrograms; ++p) {
-      carvelle_fuzz::Check(OneOf(Declaration_Module::State().PX_PROG[b][p], g_slots_before[static_cast<size_t>(b * kStoredPrograms + p)], dumps),
-                           "a bank slot changed without a well-formed dump");
+      carvelle_fuzz::Check(
+          OneOf(EditorMemory::State().PX_PROG[b][p],
+                g_slots_before[static_cast<size_t>(b * kStoredPrograms + p)], dumps),
+          "a bank slot changed without a well-formed dump");
     }
   }
   return 0;

@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/FileLoading.h"
 #include "services/ProgramMessages.h"
@@ -17,7 +17,7 @@ namespace carvelle_fuzz {
 
 void Setup() {
   ProgramParameters::LoadP6Parameters();
-  Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+  EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
 }
 
 std::vector<QByteArray> Seeds() {
@@ -60,9 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(record == "untouched", "a refused file wrote a program");
   }
 
-  const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray edit = EditorMemory::State().EVL_EDIT.getData();
   if (!FileLoading::LoadProgramSingleFile(bytes, 0, 0, false).ok()) {
-    Check(Declaration_Module::State().EVL_EDIT.getData() == edit, "a refused file changed the edit buffer");
+    Check(EditorMemory::State().EVL_EDIT.getData() == edit,
+          "a refused file changed the edit buffer");
   }
   return 0;
 }

@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "io/FolderFiles.h"
 #include "services/CurrentSamples.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/SettingsStore.h"
 #include "support/SampleLists.h"
 
 namespace carvelle_fuzz {
@@ -27,12 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
   const QByteArray before = CurrentSamples::Samples().DATA();
-  const QByteArray stored = FolderFiles::LoadPrefer(Declaration_Module::DataSampleFile());
+  const QByteArray stored = FolderFiles::LoadPrefer(SettingsStore::DataSampleFile());
   const carvelle::Status saved = CurrentSamples::SaveSamples(bytes);
   if (!saved.ok()) {
     Check(saved.reason_given(), "a refusal without a reason");
     Check(CurrentSamples::Samples().DATA() == before, "a refused list changed the table");
-    Check(FolderFiles::LoadPrefer(Declaration_Module::DataSampleFile()) == stored,
+    Check(FolderFiles::LoadPrefer(SettingsStore::DataSampleFile()) == stored,
           "a refused list changed the stored file");
     return 0;
   }

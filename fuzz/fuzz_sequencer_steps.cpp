@@ -9,7 +9,7 @@
 // of 1..127.
 #include "FuzzSupport.h"
 #include "format/SeqStepLayout.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "support/ProgramBytes.h"
@@ -18,7 +18,7 @@ namespace carvelle_fuzz {
 
 void Setup() {
   SeqX_Module::Constructor();
-  Declaration_Module::MakeEvlSeq();
+  EditorMemory::MakeEvlSeq();
 }
 
 std::vector<QByteArray> Seeds() {
@@ -35,13 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray tail = bytes.size() > 4096 ? bytes.mid(4096) : QByteArray();
   bytes = bytes.left(4096);
   bytes.append(QByteArray(4096 - bytes.size(), '\0'));
-  auto& edit = Declaration_Module::State().EVL_EDIT.DATA;
+  auto& edit = EditorMemory::State().EVL_EDIT.DATA;
   std::copy(bytes.begin(), bytes.end(), edit.begin());
   auto at = [&](int i) { return i < tail.size() ? static_cast<int8_t>(tail[i]) : 0; };
   const int layer = at(2) & 1;
   const int track = (at(2) & 0x7F) % SeqStepLayout::kTracks;
 
-  PolySequencer& seq = *Declaration_Module::Sequencer().EVL_SEQ;
+  PolySequencer& seq = *EditorMemory::Sequencer().EVL_SEQ;
   for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
     const int length = seq.SequencerLen(layer, t);
     Check(length >= -1 && length <= 63, "a length outside -1..63");

@@ -10,7 +10,7 @@
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/SettingsFiles.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/SettingsStore.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ enum class Kind { kIni, kPorts, kPrefs };
 
 QString Path(Kind kind) {
   switch (kind) {
-    case Kind::kIni: return FolderFiles::AppAppPath() + Declaration_Module::IniFileName();
-    case Kind::kPorts: return FolderFiles::AppAppPath() + Declaration_Module::MidiFileName();
-    case Kind::kPrefs: return FolderFiles::AppAppPath() + Declaration_Module::PrefFileName();
+    case Kind::kIni: return FolderFiles::AppAppPath() + SettingsStore::IniFileName();
+    case Kind::kPorts: return FolderFiles::AppAppPath() + SettingsStore::MidiFileName();
+    case Kind::kPrefs: return FolderFiles::AppAppPath() + SettingsStore::PrefFileName();
   }
   return QString();
 }
@@ -31,8 +31,8 @@ bool In(int64_t value, const carvelle::SettingsRange& range) {
 
 void Read(Kind kind) {
   switch (kind) {
-    case Kind::kIni: (void)Declaration_Module::ReadWriteIni("R"); break;
-    case Kind::kPorts: (void)Declaration_Module::ReadWriteMIDI("R"); break;
+    case Kind::kIni: (void)SettingsStore::ReadWriteIni("R"); break;
+    case Kind::kPorts: (void)SettingsStore::ReadWriteMIDI("R"); break;
     case Kind::kPrefs: (void)EditorPreferences::ReadWritePref(true); break;
   }
 }
@@ -43,7 +43,7 @@ void Use(Kind kind) {
   using carvelle::kPortIndexRange;
   switch (kind) {
     case Kind::kIni: {
-      const carvelle::IniValues& v = Declaration_Module::OwnIniValues();
+      const carvelle::IniValues& v = SettingsStore::OwnIniValues();
       carvelle_fuzz::Check(In(v.midi_in_number, kPortIndexRange) &&
                                In(v.midi_out_number, kPortIndexRange) &&
                                In(v.midi_kbd_number, kPortIndexRange),
@@ -54,7 +54,7 @@ void Use(Kind kind) {
       break;
     }
     case Kind::kPorts: {
-      const carvelle::MidiPortValues& v = Declaration_Module::OwnMidiPortValues();
+      const carvelle::MidiPortValues& v = SettingsStore::OwnMidiPortValues();
       carvelle_fuzz::Check(In(v.midi_in_number, kPortIndexRange) &&
                                In(v.midi_out_number, kPortIndexRange) &&
                                In(v.midi_kbd_number, kPortIndexRange),
@@ -76,16 +76,16 @@ void Use(Kind kind) {
 
 QByteArray Write(Kind kind) {
   switch (kind) {
-    case Kind::kIni: (void)Declaration_Module::ReadWriteIni("W"); break;
-    case Kind::kPorts: (void)Declaration_Module::ReadWriteMIDI("W"); break;
+    case Kind::kIni: (void)SettingsStore::ReadWriteIni("W"); break;
+    case Kind::kPorts: (void)SettingsStore::ReadWriteMIDI("W"); break;
     case Kind::kPrefs: (void)EditorPreferences::ReadWritePref(false); break;
   }
   return carvelle_fuzz::ReadRaw(Path(kind));
 }
 
 void ResetSettings() {
-  Declaration_Module::Shell() = Declaration_Module::ShellState{};
-  Declarations::Ini() = Declarations::IniFileLines{};
+  SettingsStore::State() = SettingsStore::StoreState{};
+  SettingsStore::Ini() = SettingsStore::IniFileLines{};
   EditorPreferences::State() = EditorPreferences::Preferences{};
 }
 

@@ -10,7 +10,6 @@
 // is a few kilobytes.
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
-#include "model/Declaration_Module.h"
 #include "model/ProgramParameters.h"
 #include "services/FileLoading.h"
 #include "support/ProgramBytes.h"

@@ -18,9 +18,9 @@
 #include "format/SessionState.h"
 #include "midi/MidiConnection.h"
 #include "platform/LoopbackMidiService.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
 #include "services/MidiPorts.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CarvelleApplication.h"
 #include "ui/app/EditorWindow.h"
@@ -67,7 +67,7 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
   ApplicationShell shell;
-  App::SetStartStep(App::StartStep::kMidi, [&service, port] {
+  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&service, port] {
     MidiConnection::Ports().MIDI_IN_STRING = port;
     MidiConnection::Ports().MIDI_OUT_STRING = port;
     (void)MidiPorts::MidiInitialize(&service);
@@ -76,8 +76,8 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   (void)shell.Start();
   const bool painted = !shell.MainWindow()->grab().isNull();
   if (!quit || !painted) FramePainted(painted);
-  Additions_Module::SetQuitLinks({});  // quit without asking
-  return Additions_Module::QuitApp() ? 1 : 0;
+  QuitSequence::SetQuitLinks({});  // quit without asking
+  return QuitSequence::QuitApp() ? 1 : 0;
 }
 
 }  // namespace

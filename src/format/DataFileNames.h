@@ -5,7 +5,7 @@
 
 // The names of the files the program writes, shared by their writers and by
 // the start-up sweep of what an interrupted save left beside them
-// (App::RemoveSaveLeftovers). A file the program comes to write gets its
+// (StartSteps::RemoveSaveLeftovers). A file the program comes to write gets its
 // name here, so that the sweep knows it too.
 // DO NOT CHANGE a name: the users' stored files carry them.
 namespace carvelle::DataFileNames {

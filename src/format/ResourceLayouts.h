@@ -27,7 +27,7 @@ static_assert(sizeof(kBankStartMarker) == kBankMarkerLength + 1);
 static_assert(sizeof(kBankEndMarker) == kBankMarkerLength + 1);
 static_assert(kBankSize == 0x80000 && kBankPayloadSize == 0x200000);
 
-// Knob film file ("basicres.dat"), read by Additions_Module::BuildKnobFilm:
+// Knob film file ("basicres.dat"), read by KnobFilm::BuildKnobFilm:
 //   file := unused[4096] colour_picture[605274] mask_picture[605274]
 // each picture an encoded image padded to its slot.
 inline constexpr int64_t kFilmColourOffset = 4096;

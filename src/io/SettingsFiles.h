@@ -16,7 +16,7 @@ class SavedContent;
 // text, one value per line, lines numbered from 0. This header holds the
 // line reader and writer they share and the codecs of each file. Values
 // travel through plain structs here; the modules that own the globals
-// (Declaration_Module, EditorPreferences) copy them in and out.
+// (SettingsStore, EditorPreferences) copy them in and out.
 namespace carvelle {
 
 // What a successful read found.

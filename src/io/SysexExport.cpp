@@ -1,6 +1,7 @@
 #include "io/SysexExport.h"
 
 #include "format/SessionState.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 
 namespace SysexExport {
@@ -13,10 +14,10 @@ void FormatProgramSet(const ProgramRecord& program, int bank, int prog) {
 }
 
 void FormatProgramBank(
-    const std::array<std::array<ProgramRecord, Declaration_Module::kBankColumns>,
-                     Declaration_Module::kBankRows>& programs,
+    const std::array<std::array<ProgramRecord, EditorMemory::kBankColumns>,
+                     EditorMemory::kBankRows>& programs,
     int bank, bool reset) {
-  Q_ASSERT(bank >= 0 && bank < Declaration_Module::kBankRows);
+  Q_ASSERT(bank >= 0 && bank < EditorMemory::kBankRows);
   if (reset) State().Q_BANK_SYX.clear();
   for (int i = 0; i < carvelle::kProgramsPerBank; ++i) {
     FormatProgramSet(programs[static_cast<size_t>(bank)][static_cast<size_t>(i)], bank, i);

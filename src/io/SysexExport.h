@@ -4,7 +4,7 @@
 #include <QList>
 #include <array>
 
-#include "model/Declaration_Module.h"
+#include "model/ProgramBanks.h"
 
 class ProgramRecord;
 
@@ -29,8 +29,8 @@ void FormatProgramSet(const ProgramRecord& program, int bank, int prog);
 // Queues the 128 programs of `bank` of `programs` in ascending order; with
 // `reset` the queue is emptied first. REQUIRES: 0 <= bank < 13.
 void FormatProgramBank(
-    const std::array<std::array<ProgramRecord, Declaration_Module::kBankColumns>,
-                     Declaration_Module::kBankRows>& programs,
+    const std::array<std::array<ProgramRecord, EditorMemory::kBankColumns>,
+                     EditorMemory::kBankRows>& programs,
     int bank, bool reset);
 
 }  // namespace SysexExport

@@ -2,8 +2,8 @@
 
 #include "format/SessionState.h"
 
-namespace Key_Piano_Module {
+namespace KeyboardSettings {
 
-KeyboardSettings& Keyboard() { return carvelle::SessionState::Of<KeyboardSettings>(); }
+Values& Keyboard() { return carvelle::SessionState::Of<Values>(); }
 
-}  // namespace Key_Piano_Module
+}  // namespace KeyboardSettings

@@ -1,14 +1,14 @@
 #pragma once
 
 // The keyboard settings the whole program shares, kept by the session.
-namespace Key_Piano_Module {
+namespace KeyboardSettings {
 
 // The octave and the velocity at start-up (the velocity is also the
 // settings file's default, carvelle::kDefaultVelocity).
 inline constexpr int kDefaultOctave = 48;
 inline constexpr int kStartVelocity = 100;
 
-struct KeyboardSettings {
+struct Values {
   // The MIDI channel of every channel message the editor sends and of the
   // notes it listens to: 0..15, shown to the user as MIDI_CH + 1.
   int MIDI_CH = 0;
@@ -21,6 +21,6 @@ struct KeyboardSettings {
 };
 
 // This session's keyboard settings.
-KeyboardSettings& Keyboard();
+Values& Keyboard();
 
-}  // namespace Key_Piano_Module
+}  // namespace KeyboardSettings

@@ -26,7 +26,9 @@ void SendCc(int status, int data1, int data2) {
   ProgramTransport().SendControlChange(status, data1, data2);
 }
 
-void Send_NRPN(int n, int v) { ProgramTransport().SendNrpn(Key_Piano_Module::Keyboard().MIDI_CH, n, v); }
+void Send_NRPN(int n, int v) {
+  ProgramTransport().SendNrpn(KeyboardSettings::Keyboard().MIDI_CH, n, v);
+}
 
 void SendPr(int status, int program) { ProgramTransport().SendProgramChange(status, program); }
 

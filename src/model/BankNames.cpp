@@ -52,9 +52,6 @@ QString BankName(int bank, BankNameForm form) {
   return QString();
 }
 
-}  // namespace carvelle
-
-namespace Declaration_Module {
 
 QString FormatPrg(int64_t bank, int64_t program) {
   static const char* const kPrefixes[12] = {"U1  P", "U2  P", "U3  P", "U4  P",
@@ -72,4 +69,4 @@ QString FormatBank(int64_t bank) {
   return QString();
 }
 
-}  // namespace Declaration_Module
+}  // namespace carvelle

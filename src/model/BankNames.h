@@ -29,10 +29,8 @@ int BankNumberInGroup(int bank);
 
 QString BankName(int bank, BankNameForm form);
 
-}  // namespace carvelle
-
 // The slot and bank texts of the bank lists and messages.
-namespace Declaration_Module {
+
 
 // The slot label: "U1  P5" for bank 0, program 4 (banks 0..11 give U1..U4,
 // F1..F4, A1..A4); any other bank gives program + 1 with at least three
@@ -43,4 +41,4 @@ QString FormatPrg(int64_t bank, int64_t program);
 // empty text for every other bank.
 QString FormatBank(int64_t bank);
 
-}  // namespace Declaration_Module
+}  // namespace carvelle

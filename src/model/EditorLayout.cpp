@@ -1,7 +1,7 @@
 #include "model/EditorLayout.h"
 
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 
 using carvelle::EditorPart;
@@ -70,11 +70,13 @@ void SetHost(carvelle::EditorViewsHost* host) { State().host = host; }
 carvelle::EditorViewsHost* Host() { return State().host; }
 
 int EditLeft() {
-  return Has(EditorPart::kWoodR) ? Host()->PartWidth(EditorPart::kWoodR) : Declaration_Module::State().Wood_Width;
+  return Has(EditorPart::kWoodR) ? Host()->PartWidth(EditorPart::kWoodR)
+                                 : EditorMemory::State().Wood_Width;
 }
 int EditTop() { return kStripHeight; }
 int EditWidth() {
-  const int wood = Has(EditorPart::kWoodL) ? Host()->PartWidth(EditorPart::kWoodL) : Declaration_Module::State().Wood_Width;
+  const int wood = Has(EditorPart::kWoodL) ? Host()->PartWidth(EditorPart::kWoodL)
+                                           : EditorMemory::State().Wood_Width;
   return (Host() != nullptr ? Host()->WindowWidth() : 0) - 2 * wood;
 }
 int EditHeight() { return (Host() != nullptr ? Host()->WindowHeight() : 0) - EditTop(); }

@@ -32,7 +32,7 @@ class EditorViewsHost {
   virtual bool Has(EditorPart part) const = 0;
   virtual int WindowWidth() const = 0;
   virtual int WindowHeight() const = 0;
-  // Width of a side panel (the wood), Declaration_Module::Wood_Width while
+  // Width of a side panel (the wood), EditorMemory::Wood_Width while
   // the panel is absent.
   virtual int PartWidth(EditorPart part) const = 0;
   virtual bool IsVisible(EditorPart part) const = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/ValueMenus.h"
@@ -23,9 +23,9 @@ constexpr int kArpB = carvelle::kLayerSize + carvelle::kArpSwitchByte;
 
 void Store(int n, int value) {
   if (n < carvelle::kLayerSize) {
-    Declaration_Module::State().EVL_EDIT.SetParamChangeA(n, value);
+    EditorMemory::State().EVL_EDIT.SetParamChangeA(n, value);
   } else {
-    Declaration_Module::State().EVL_EDIT.SetParamChangeB(n, value);
+    EditorMemory::State().EVL_EDIT.SetParamChangeB(n, value);
   }
 }
 
@@ -34,7 +34,7 @@ bool Mirrored(int n) { return n % carvelle::kLayerSize < kMirroredCount; }
 // The edit buffer announces the change as NRPN `nrpn`; it goes to the
 // instrument when the editor made it.
 void Announce(int nrpn, int value) {
-  if (carvelle::EditBuffer* changes = Declaration_Module::State().EVL_EDIT.Changes()) {
+  if (carvelle::EditBuffer* changes = EditorMemory::State().EVL_EDIT.Changes()) {
     changes->AnnounceParameter(nrpn, value);
   }
 }
@@ -61,8 +61,8 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
       ProgramParameters::Switches().PAR_SYNC || ProgramParameters::Switches().PadLayer_SYNC;
   if (sync && Mirrored(n)) {
     const int a = n % carvelle::kLayerSize;
-    Declaration_Module::State().EVL_EDIT.SetParamChangeA(a, value);
-    Declaration_Module::State().EVL_EDIT.SetParamChangeB(a + carvelle::kLayerSize, value);
+    EditorMemory::State().EVL_EDIT.SetParamChangeA(a, value);
+    EditorMemory::State().EVL_EDIT.SetParamChangeB(a + carvelle::kLayerSize, value);
   } else {
     Store(n, value);
   }

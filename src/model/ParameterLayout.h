@@ -25,7 +25,7 @@ DisplayOrigin& State();
 // category row 413, the name characters 418..437, the sequencer bytes, the
 // layer-B copy of all 2048 layer-A definitions and SetParMSBMSB. The
 // global settings' controls are built by their own module
-// (PGlobals_Module::ConstructMain) when the controls follow the table.
+// (GlobalSettingsTable::ConstructMain) when the controls follow the table.
 void ConstructPar();
 
 // Marks the 16-bit pairs (is_MSB on the high byte, is_LSB on the low one)

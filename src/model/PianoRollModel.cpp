@@ -4,7 +4,7 @@
 #include <cassert>
 
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 
 namespace {
@@ -24,7 +24,7 @@ PianoRollModel::PianoRollModel() {
 }
 
 int PianoRollModel::GetDataU8(int offset) const {
-  return Declaration_Module::State().EVL_EDIT.DATA.at(offset);
+  return EditorMemory::State().EVL_EDIT.DATA.at(offset);
 }
 
 int PianoRollModel::OffsetNote(int layer, int track) {
@@ -98,7 +98,7 @@ void PianoRollModel::PlayNoteOff() {
 
 void PianoRollModel::FunResetTrack(int layer, int track, int first, int last) {
   assert(track >= 0 && track < kTracks);
-  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().EVL_EDIT.DATA;
   const int notes = OffsetNote(layer, track);
   const int velocities = OffsetVel(layer, track);
   auto reset = [&](int step, int velocity_byte) {

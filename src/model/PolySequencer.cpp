@@ -5,7 +5,7 @@
 
 #include "format/SeqStepLayout.h"
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/PianoRollModel.h"
 #include "model/ProgramViews.h"
@@ -23,11 +23,12 @@ bool ValidValue(int value) { return value >= 0 && value <= kValueMask; }
 }  // namespace
 
 int PolySequencer::Byte(int offset) {
-  return Declaration_Module::State().EVL_EDIT.DATA.at(static_cast<size_t>(offset));
+  return EditorMemory::State().EVL_EDIT.DATA.at(static_cast<size_t>(offset));
 }
 
 void PolySequencer::Store(int offset, int value) {
-  Declaration_Module::State().EVL_EDIT.DATA.at(static_cast<size_t>(offset)) = static_cast<uint8_t>(value & 0xFF);
+  EditorMemory::State().EVL_EDIT.DATA.at(static_cast<size_t>(offset)) =
+      static_cast<uint8_t>(value & 0xFF);
 }
 
 void PolySequencer::Send(int offset) {
@@ -269,7 +270,7 @@ struct TrackBytes {
 
 TrackBytes ReadTrack(int layer, int track) {
   TrackBytes bytes;
-  const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+  const auto& data = EditorMemory::State().EVL_EDIT.DATA;
   for (int step = 0; step < kSteps; ++step) {
     bytes.notes[step] = data[static_cast<size_t>(NoteOffset(layer, track) + step)];
     bytes.velocities[step] = data[static_cast<size_t>(VelocityOffset(layer, track) + step)];
@@ -278,14 +279,14 @@ TrackBytes ReadTrack(int layer, int track) {
 }
 
 void Put(int layer, int track, int step, const TrackBytes& from, int source) {
-  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().EVL_EDIT.DATA;
   data[static_cast<size_t>(NoteOffset(layer, track) + step)] = from.notes[source];
   data[static_cast<size_t>(VelocityOffset(layer, track) + step)] = from.velocities[source];
 }
 
 // Step 0 continues no note.
 void UntieStepZero(int layer, int track) {
-  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().EVL_EDIT.DATA;
   data[static_cast<size_t>(NoteOffset(layer, track))] &= kValueMask;
 }
 
@@ -345,7 +346,7 @@ void PolySequencer::PsPasteToTrack(int layer, int track, const QByteArray& image
   }
 }
 
-namespace Declaration_Module {
+namespace EditorMemory {
 
 SequencerModel& Sequencer() { return carvelle::SessionState::Of<SequencerModel>(); }
 
@@ -353,4 +354,4 @@ void MakeEvlSeq() { Sequencer().EVL_SEQ = std::make_unique<PolySequencer>(); }
 
 void ResetEvlSeq() { Sequencer().EVL_SEQ.reset(); }
 
-}  // namespace Declaration_Module
+}  // namespace EditorMemory

@@ -22,7 +22,7 @@
 // catch a breach; in a release build a value is cut to 7 bits, so no writer
 // spills into a tie bit or a length flag.
 //
-// One instance, Declaration_Module::EVL_SEQ. Not copyable.
+// One instance, EditorMemory::EVL_SEQ. Not copyable.
 class PolySequencer {
  public:
   PolySequencer() = default;
@@ -133,7 +133,7 @@ class PolySequencer {
   void MarkRange() const;
 };
 
-namespace Declaration_Module {
+namespace EditorMemory {
 
 struct SequencerModel {
   // The sequencer model over the edit buffer, made by start-up after the
@@ -148,4 +148,4 @@ void MakeEvlSeq();
 // Forgets it (tests).
 void ResetEvlSeq();
 
-}  // namespace Declaration_Module
+}  // namespace EditorMemory

@@ -1,7 +1,7 @@
 // The layer, sequencer, arpeggiator and sync switches of the editor.
 #include "format/ProgramFormat.h"
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
@@ -34,7 +34,7 @@ void SetSequencerOnOff(int /*layer*/, int state, bool send) {
     if (auto* panel = carvelle::ProgramViews::Panel(layer, kSequencerGroup))
       panel->SeqPolyButSet(state);
   }
-  Declaration_Module::State().EVL_EDIT.SequencerState = state;
+  EditorMemory::State().EVL_EDIT.SequencerState = state;
   if (state != 0) {
     carvelle::Midi().StartSequencerCursor();
   } else {
@@ -46,18 +46,18 @@ void SetSequencerOnOff(int /*layer*/, int state, bool send) {
 void SetCurrentLayer(int layer, bool send) {
   // The field and NRPN 4190 know two layers; a received 5 means B.
   layer = layer == 0 ? 0 : 1;
-  Declaration_Module::State().EVL_EDIT.EditBOn = layer;
+  EditorMemory::State().EVL_EDIT.EditBOn = layer;
   carvelle::Midi().StopSequencerCursor();
   if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->SControlSetValue(layer);
   if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnEditedLayer, layer);
 }
 
 void SetArpOnOff(int layer, int state, bool apply) {
-  Declaration_Module::State().EVL_EDIT.SetArp(layer, state, apply);
+  EditorMemory::State().EVL_EDIT.SetArp(layer, state, apply);
 }
 
 void ToggleArp(int layer) {
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   if (layer == 0) {
     const int value = edit.ArpAOn() ? 0 : 1;
     edit.SetParamChangeA(carvelle::kArpSwitchByte, value);

@@ -21,8 +21,8 @@ class LayerImage;
 // two layers (layer A bytes 0..2047, layer B 2048..4095; byte n is the
 // value of parameter n, and n is also its NRPN number) plus a few state
 // fields. Every program the editor touches is one of these: the edit
-// buffer Declaration_Module::EVL_EDIT, the stored banks
-// Declaration_Module::PX_PROG, library items, snapshots, generator
+// buffer EditorMemory::EVL_EDIT, the stored banks
+// EditorMemory::PX_PROG, library items, snapshots, generator
 // children. Intentionally copyable (a value; copies never share bytes).
 //
 // Layer arguments: 0 is layer A, any other value layer B, unless a
@@ -186,7 +186,7 @@ class ProgramRecord {
   // bytes of this program; the source is never written. Layer selectors
   // below 1 mean layer A, 1 and above layer B.
 
-  // Puts the image of `layer` into Declaration_Module::COPY_LAYER.
+  // Puts the image of `layer` into EditorMemory::COPY_LAYER.
   void CopyLayer(int layer);
   // The 2048-byte image of a layer.
   QByteArray ExportLayer(int layer) const;
@@ -248,7 +248,7 @@ class ProgramRecord {
   // dump (carvelle::CheckDump).
   bool setSysexDat(const QByteArray& message);
   // Where the edit buffer announces its changes: set by start-up on
-  // Declaration_Module::EVL_EDIT only (nullptr: nowhere). Copies of a
+  // EditorMemory::EVL_EDIT only (nullptr: nowhere). Copies of a
   // program start without one; assigning a program keeps it.
   carvelle::EditBuffer* Changes() const { return changes_.get(); }
   void SetChanges(carvelle::EditBuffer* buffer) { changes_.Set(buffer); }

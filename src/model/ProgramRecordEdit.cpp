@@ -3,8 +3,7 @@
 // sends.
 #include <algorithm>
 
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
@@ -43,7 +42,6 @@ void SetControl(int n, int v) {
   // The control limits the value, updates its caption and repaints.
   ProgramParameters::Controls().ShowValue(n, v);
 }
-
 
 }  // namespace
 
@@ -232,7 +230,7 @@ void ProgramRecord::SetArp(int layer, int on, bool apply) {
 // Display.
 
 void ProgramRecord::DisplaySound() {
-  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   for (int i = 0; i < carvelle::kProgramSize; ++i) {
     ProgramParameters::Controls().StoreShownValue(i, DATA[static_cast<size_t>(i)]);
@@ -283,7 +281,7 @@ namespace {
 
 // The editor replaced the instrument's edit buffer with `dump`.
 void AnnounceEditProgram(const QByteArray& dump) {
-  if (carvelle::EditBuffer* changes = Declaration_Module::State().EVL_EDIT.Changes()) {
+  if (carvelle::EditBuffer* changes = EditorMemory::State().EVL_EDIT.Changes()) {
     changes->AnnounceProgram(dump, carvelle::ChangeOrigin::kEditor);
   }
 }
@@ -295,8 +293,8 @@ void ProgramRecord::SendEditProgram(const ProgramRecord& program, bool copy) {
   if (dump.isEmpty()) return;
   SessionHistory::State().UNDO_PARAM.ResetTotal();
   if (copy) {
-    Declaration_Module::State().EVL_EDIT.CopyFrom(program);
-    Declaration_Module::State().EVL_EDIT.DisplaySound();
+    EditorMemory::State().EVL_EDIT.CopyFrom(program);
+    EditorMemory::State().EVL_EDIT.DisplaySound();
   }
   AnnounceEditProgram(dump);
 }
@@ -310,7 +308,7 @@ void ProgramRecord::SendEdit() {
 
 void ProgramRecord::BulkEdit(carvelle::EditCommand command, const QString& description,
                           const std::function<void()>& change) {
-  Q_ASSERT(this == &Declaration_Module::State().EVL_EDIT);
+  Q_ASSERT(this == &EditorMemory::State().EVL_EDIT);
   SessionHistory::State().UNDO_PARAM.AddMParams(command, description);
   change();
   SendEdit();

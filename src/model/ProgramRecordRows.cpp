@@ -88,13 +88,14 @@ int ByteAt(std::span<const uint8_t> record, int n) {
 // label, in `font`.
 double WidestBankNumber(const QFont& font) {
   double most = 0;
-  for (int bank = 0; bank < 12; ++bank) most = std::max(most, TextWidth(Declaration_Module::FormatPrg(bank, 127), font));
+  for (int bank = 0; bank < 12; ++bank)
+    most = std::max(most, TextWidth(carvelle::FormatPrg(bank, 127), font));
   return most;
 }
 
 carvelle::RowLabels BankLabels(const ProgramRecord& p, int bank, int program, int right_margin) {
   carvelle::RowLabels labels;
-  if (bank >= 0) labels.number = Declaration_Module::FormatPrg(bank, program);
+  if (bank >= 0) labels.number = carvelle::FormatPrg(bank, program);
   labels.name = p.Name();
   labels.category = p.Category();
   labels.right_margin = right_margin;

@@ -1,8 +1,8 @@
 // Moving layers and groups between programs, templates into programs, and
 // the group copy and paste of the group panels' context menu. These only
 // change bytes; the caller (or SendEdit) shows and sends.
-#include "model/Declaration_Module.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/LayerImage.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
@@ -60,7 +60,7 @@ void ProgramRecord::CopyLayer(int layer) {
   Q_ASSERT(layer == 0 || layer == 1);
   LayerImage voice;
   voice.SetData(ExportLayer(layer));
-  Declaration_Module::State().COPY_LAYER = voice;
+  EditorMemory::State().COPY_LAYER = voice;
 }
 
 QByteArray ProgramRecord::ExportLayer(int layer) const {
@@ -262,9 +262,9 @@ bool ProgramRecord::GroupFilterCopyOK(int group) const {
 }
 
 void ProgramRecord::GroupPopParMenu(int layer, int group, int /*x*/, int /*y*/) {
-  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().BaseMenu = carvelle::MenuItem();
   if (!GroupFilterCopyOK(group)) return;
-  carvelle::MenuItem& menu = Declaration_Module::State().BaseMenu;
+  carvelle::MenuItem& menu = EditorMemory::State().BaseMenu;
   menu.AddItem(QStringLiteral("Copy ") + GroupName(group), kTagCopy);
   const bool instrument = group == kGroupInstrument1 || group == kGroupInstrument2;
   carvelle::MenuItem& paste = menu.AddItem(

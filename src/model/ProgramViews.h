@@ -154,7 +154,7 @@ void SetBankLists(BankListsView* view);
 BankListsView* BankLists();
 // The bank manager window's lists, registered while that window exists.
 // They hear every stored-bank change; view modes reach them through
-// NewLibrary_Module::ChangeListViewMode.
+// ProgramListViews::ChangeListViewMode.
 void SetBankManagerLists(BankListsView* view);
 BankListsView* BankManagerLists();
 // Stored programs of `bank` changed: every registered bank-list view

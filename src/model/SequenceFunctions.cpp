@@ -8,7 +8,7 @@
 
 #include "format/SeqStepLayout.h"
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/PolySequencer.h"
 #include "model/SessionHistory.h"
 
@@ -34,7 +34,7 @@ bool AnyTrackChosen(const PolySequencer& model) {
 // and one dump sent after.
 void OnChosenTracks(PolySequencer& model, carvelle::EditCommand command, const QString& undo_text,
                     const std::function<void(int track)>& apply) {
-  Declaration_Module::State().EVL_EDIT.BulkEdit(command, undo_text, [&] {
+  EditorMemory::State().EVL_EDIT.BulkEdit(command, undo_text, [&] {
     for (int track = 0; track < SeqStepLayout::kTracks; ++track) {
       if (model.Track_E[static_cast<size_t>(track)]) apply(track);
     }
@@ -116,7 +116,7 @@ std::vector<QString> RiffNames() {
 }
 
 bool ApplyFunction(int layer, const QString& name) {
-  PolySequencer* model = Declaration_Module::Sequencer().EVL_SEQ.get();
+  PolySequencer* model = EditorMemory::Sequencer().EVL_SEQ.get();
   if (model == nullptr) return false;
   const bool from_last_step = model->SeqFunStart == SeqStepLayout::kSteps - 1;
   if ((name == QLatin1String("Cycle Right") || name == QLatin1String("Shift Right")) && from_last_step) return true;
@@ -159,7 +159,7 @@ bool ApplyFunction(int layer, const QString& name) {
 }
 
 bool ApplyRiff(int layer, const QString& name) {
-  PolySequencer* model = Declaration_Module::Sequencer().EVL_SEQ.get();
+  PolySequencer* model = EditorMemory::Sequencer().EVL_SEQ.get();
   if (model == nullptr || !AnyTrackChosen(*model)) return false;
   const std::vector<int> intervals = MakeChord(name);
   OnChosenTracks(*model, carvelle::EditCommand::kRiffs, QString(),

@@ -1,7 +1,7 @@
 #include "model/UndoHistory.h"
 
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
@@ -20,7 +20,7 @@ void SetRedoCaption(const QString& caption) {
   if (auto* menu = carvelle::ProgramViews::UndoMenu()) menu->SetMenuRedo(caption);
 }
 
-QByteArray EditBufferBytes() { return Declaration_Module::State().EVL_EDIT.getData(); }
+QByteArray EditBufferBytes() { return EditorMemory::State().EVL_EDIT.getData(); }
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void UndoHistory::Step(QByteArray& from, QByteArray& to) {
   const QByteArray snapshot = from.right(kSnapshotSize);
   from.truncate((k - 1) * kSnapshotSize);
   to.append(EditBufferBytes());
-  Declaration_Module::State().EVL_EDIT.SendUndo(snapshot);
+  EditorMemory::State().EVL_EDIT.SendUndo(snapshot);
   ShowCaptions();
 }
 

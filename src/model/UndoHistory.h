@@ -9,7 +9,7 @@
 #include "model/EditCommand.h"
 
 // The undo history of the edit buffer: whole 4096-byte snapshots of
-// Declaration_Module::EVL_EDIT with a description each. Every step is
+// EditorMemory::EVL_EDIT with a description each. Every step is
 // recorded by its command (carvelle::EditCommand) before the command changes
 // a byte, so that Undo gives back exactly the program before it and Redo the
 // program after it; bulk changes go through ProgramRecord::BulkEdit. Undo and

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ValueTexts.h"
 
 namespace carvelle {
@@ -87,21 +87,21 @@ namespace ProgramParameters {
 
 int MenuParameter(int kind, int xOffset, int value, int min, int max) {
   static_cast<void>(value);  // the menu neither marks nor opens on the present value
-  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().BaseMenu = carvelle::MenuItem();
   if (kind == 7 || kind == 77) return MenuDestination(xOffset, min, max);
   if (kind == 17) return MenuSources(xOffset, min, max);
-  Declaration_Module::State().BaseMenu = carvelle::ValueTextMenu(kind, min, max);
-  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
+  EditorMemory::State().BaseMenu = carvelle::ValueTextMenu(kind, min, max);
+  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, xOffset);
 }
 
 int MenuDestination(int xOffset, int min, int max) {
-  Declaration_Module::State().BaseMenu = carvelle::DestinationMenu(min, max);
-  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
+  EditorMemory::State().BaseMenu = carvelle::DestinationMenu(min, max);
+  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, xOffset);
 }
 
 int MenuSources(int xOffset, int min, int max) {
-  Declaration_Module::State().BaseMenu = carvelle::SourceMenu(min, max);
-  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
+  EditorMemory::State().BaseMenu = carvelle::SourceMenu(min, max);
+  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, xOffset);
 }
 
 }  // namespace ProgramParameters

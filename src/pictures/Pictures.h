@@ -40,7 +40,7 @@ QSize DesignSize(QStringView name);
 // for an unknown name.
 QString FileName(QStringView name);
 
-// The knob film (Additions_Module::State().KnobFilmImage, built at start-up from the
+// The knob film (KnobFilm::State().KnobFilmImage, built at start-up from the
 // basicres data file): 61 frames of 56 x 56 in one row, frame 0 for the
 // lowest value and frame 60 for the highest.
 inline constexpr int kKnobFrames = 61;

@@ -2,12 +2,12 @@
 
 #include "format/SessionState.h"
 #include "model/BankNames.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/Question.h"
 #include "services/CurrentProgram.h"
 #include "services/InstrumentCheck.h"
-#include "services/NewLibrary_Module.h"
+#include "services/ProgramListViews.h"
 
 namespace carvelle {
 namespace {
@@ -78,15 +78,15 @@ void ReceiveSession::ShowMe(int code) {
 }
 
 void ReceiveSession::EventActivate() {
-  if (Declaration_Module::State().TimeIntRP <= 0) Declaration_Module::State().TimeIntRP = 1;
+  if (EditorMemory::State().TimeIntRP <= 0) EditorMemory::State().TimeIntRP = 1;
   const int code = CurrentProgram::State().Receive_TYPE;
   if (!KnownCode(code) || view_ == nullptr) return;
   view_->SetHeading(ActiveHeading(code));
-  view_->SetSlider(Declaration_Module::State().TimeIntRP);
+  view_->SetSlider(EditorMemory::State().TimeIntRP);
 }
 
 void ReceiveSession::HScroll1ValueChanged(int value) {
-  Declaration_Module::State().TimeIntRP = value;
+  EditorMemory::State().TimeIntRP = value;
   pacing_ms_ = value * 10 + 1;
   if (view_) view_->SetDelayLabel(QString::number(value * 10) + QStringLiteral(" mS"));
 }
@@ -164,7 +164,7 @@ void ReceiveSession::Close() {
   open_ = false;
   sent_bank_ = -1;
   // Programs stored so far stay; every bank they went to is shown afresh.
-  for (const int bank : touched_) NewLibrary_Module::UpdateProgramBanks(bank);
+  for (const int bank : touched_) ProgramListViews::UpdateProgramBanks(bank);
   touched_.clear();
   if (was_open && view_) view_->CloseWindow();
 }

@@ -10,7 +10,7 @@
 #include "services/CurrentProgram.h"
 #include "services/DumpPacing.h"
 #include "services/InstrumentCheck.h"
-#include "services/NewLibrary_Module.h"
+#include "services/ProgramListViews.h"
 #include "services/ProgramMessages.h"
 #include "services/TransferStaging.h"
 #include "services/TransmitView.h"
@@ -64,7 +64,7 @@ void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<in
       const ProgramRecord& program = sources[k].PRG[static_cast<size_t>(slot)];
       if (program.OK()) ProgramMessages::PUSHpr(program, bank, slot);
     }
-    NewLibrary_Module::UpdateProgramBanks(bank);
+    ProgramListViews::UpdateProgramBanks(bank);
     names << BankName(bank, BankNameForm::kName);
   }
   TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the programs.")
@@ -165,7 +165,7 @@ void TransmitSession::EventOpen() {
 }
 
 void TransmitSession::EventClose() {
-  for (int bank = 0; bank < kStoredBanks; ++bank) NewLibrary_Module::UpdateProgramBanks(bank);
+  for (int bank = 0; bank < kStoredBanks; ++bank) ProgramListViews::UpdateProgramBanks(bank);
   CurrentProgram::State().Receive_ON = false;
   CurrentProgram::State().Receive_TYPE = 0;
 }

@@ -3,15 +3,18 @@
 #include <algorithm>
 
 #include "format/SessionState.h"
+#include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "model/KeyState.h"
-#include "services/Key_Piano_Module.h"
 #include "services/MidiSetupTimers.h"
 
 namespace ComputerKeyboardPlayer {
 
 namespace {
 
+constexpr int kControlChange = 0xB0;
+constexpr int kAllNotesOff = 123;
+constexpr int kChannels = 16;
 constexpr int kNoteOn = 0x90;
 constexpr int kNoteOff = 0x80;
 constexpr int kHighestNote = 127;
@@ -72,11 +75,13 @@ void ArmPoll() {
 }
 
 QString OctaveText() {
-  return QStringLiteral("Octave ") + QString::number(Key_Piano_Module::Keyboard().octave / kOctaveStep - 2);
+  return QStringLiteral("Octave ") +
+         QString::number(KeyboardSettings::Keyboard().octave / kOctaveStep - 2);
 }
 
 QString VelocityText() {
-  return QStringLiteral("Note Velocity: ") + QString::number(Key_Piano_Module::Keyboard().MIDIVolume);
+  return QStringLiteral("Note Velocity: ") +
+         QString::number(KeyboardSettings::Keyboard().MIDIVolume);
 }
 
 // Takes the press of an octave or velocity key once per hold: false on the
@@ -95,7 +100,7 @@ KeyPlay PlayNoteON(const QString& key) {
   if (bytes.isEmpty()) return {};
   const char c = bytes.at(0);
   if (c == ' ') {
-    Key_Piano_Module::SetSilence();
+    ComputerKeyboardPlayer::SetSilence();
     return {.taken = true, .text = {}};
   }
   if (const NoteKey* note_key = NoteKeyOfCharacter(c)) {
@@ -112,7 +117,7 @@ KeyPlay PlayNoteON(const QString& key) {
     int limit;
     QString (*text)();
   };
-  Key_Piano_Module::KeyboardSettings& keyboard = Key_Piano_Module::Keyboard();
+  KeyboardSettings::Values& keyboard = KeyboardSettings::Keyboard();
   const StepKey steps[] = {
       {'o', kKeyOctaveDown, &keyboard.octave, -kOctaveStep, 0, &OctaveText},
       {'p', kKeyOctaveUp, &keyboard.octave, kOctaveStep, kHighestOctaveToRaise, &OctaveText},
@@ -137,7 +142,7 @@ void PlayNoteOff(int code) {
 
 void PlayKeyNoteOn(int semitone, int code) {
   if (!ValidCode(code)) return;
-  const Key_Piano_Module::KeyboardSettings& keyboard = Key_Piano_Module::Keyboard();
+  const KeyboardSettings::Values& keyboard = KeyboardSettings::Keyboard();
   const int note = std::min(semitone + keyboard.octave, kHighestNote);
   const int channel = keyboard.MIDI_CH;
   MidiConnection::ProgramTransport().SendPlayedNote(kNoteOn + channel, note, keyboard.MIDIVolume);
@@ -153,7 +158,7 @@ void PlayKeyNoteOff(int semitone, int code) {
   if (started.note < 0) return;
   S().sounding[code] = Sounding();
   MidiConnection::ProgramTransport().SendPlayedNote(kNoteOff + started.channel, started.note,
-                                                 Key_Piano_Module::Keyboard().MIDIVolume);
+                                                 KeyboardSettings::Keyboard().MIDIVolume);
 }
 
 int SoundingNote(int code) { return ValidCode(code) ? S().sounding[code].note : -1; }
@@ -173,5 +178,11 @@ bool PollKeys() {
 }
 
 KeyMarks& State() { return carvelle::SessionState::Of<KeyMarks>(); }
+
+void SetSilence() {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    MidiConnection::SendCc(kControlChange + channel, kAllNotesOff, 0);
+  }
+}
 
 }  // namespace ComputerKeyboardPlayer

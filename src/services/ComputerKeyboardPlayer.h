@@ -56,4 +56,8 @@ int SoundingChannel(int code);
 // key at all was held (the poll stops when none was).
 bool PollKeys();
 
+// All Notes Off (CC 123) on each of the 16 MIDI channels, 0 first. Leaves
+// the held-key marks and the piano's lit keys as they are.
+void SetSilence();
+
 }  // namespace ComputerKeyboardPlayer

@@ -4,9 +4,9 @@
 #include "format/ProgramFormat.h"
 #include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
-#include "model/Declaration_Module.h"
+#include "model/BankNames.h"
 #include "model/DumpRouting.h"
-#include "services/Declaration_Module_Shell.h"
+#include "model/EditorMemory.h"
 #include "services/EditBufferJobs.h"
 #include "services/ProgramMessages.h"
 
@@ -101,21 +101,21 @@ void SoundDump(const QByteArray& message) {
   if (!carvelle::CheckDump(message).ok()) return;
   const QByteArray bytes = SevenBitPacking::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
-  ProgramRecord& slot = Declaration_Module::State().PX_PROG[bank][program];
+  ProgramRecord& slot = EditorMemory::State().PX_PROG[bank][program];
   if (!State().Receive_ON) {
     State().Cur_SBn = bank;
     State().Cur_SPr = program;
-    (void)Declaration_Module::State().EVL_EDIT.SetData(bytes);
+    (void)EditorMemory::State().EVL_EDIT.SetData(bytes);
     (void)slot.SetData(bytes);
     if (S().g_target) S().g_target->UpdateProgramBanks(bank);
-    Declaration_Module::State().EVL_EDIT.DisplaySound();
+    EditorMemory::State().EVL_EDIT.DisplaySound();
     return;
   }
   (void)slot.SetData(bytes);
   S().g_requested_bank = S().g_requested_program = -1;
   if (S().g_target) {
     S().g_target->ReceiveProgress(program + 1, QStringLiteral("Receiving Program: ") +
-                                               Declaration_Module::FormatPrg(bank, program) +
+                                               carvelle::FormatPrg(bank, program) +
                                                QLatin1Char(' ') + slot.trimName());
   }
   NextOfBankReceive(bank, program);
@@ -125,7 +125,7 @@ void PanelDump(const QByteArray& message) {
   if (ReportShortDump(message) || message.size() != kEditDumpSize) return;
   const QByteArray bytes = SevenBitPacking::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   (void)edit.SetData(bytes);
   EditBufferRequests::EditBufferJobMarks& jobs = EditBufferRequests::Jobs();
   if (TakeJob(jobs.WRITE_ADD_toLIB) && S().g_target) S().g_target->AddToLibrary();

@@ -8,9 +8,9 @@
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "model/MidiOutput.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
+#include "services/SettingsStore.h"
 
 namespace layout = carvelle::resource_layout;
 
@@ -42,7 +42,7 @@ const SampleCatalog& Samples() {
 
 void LoadSamples() {
   auto table = std::make_shared<SampleCatalog>();
-  const QByteArray stored = FolderFiles::LoadPrefer(Declaration_Module::DataSampleFile());
+  const QByteArray stored = FolderFiles::LoadPrefer(SettingsStore::DataSampleFile());
   if (!table->LoadSampleData(stored).ok()) {
     // The built-in list is checked when it is loaded; a bad one leaves the
     // table empty and every lookup answers empty text.
@@ -55,8 +55,8 @@ carvelle::Status SaveSamples(const QByteArray& message) {
   auto table = std::make_shared<SampleCatalog>();
   if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
   State().SAMPLES = std::move(table);
-  Store(Declaration_Module::DataUserFileName(), FileLoading::SaveSynthAllBanks());
-  Store(Declaration_Module::DataSampleFile(), message);
+  Store(SettingsStore::DataUserFileName(), FileLoading::SaveSynthAllBanks());
+  Store(SettingsStore::DataSampleFile(), message);
   return carvelle::Status::Ok();
 }
 

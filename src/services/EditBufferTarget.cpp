@@ -2,7 +2,7 @@
 
 #include "format/ProgramFormat.h"
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/MidiSetupTimers.h"
 
@@ -30,12 +30,12 @@ bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
 
 void EditBufferTarget::SetParamChangeA(int index, int value) {
   if (index >= 0 && index < kLayerSize)
-    Declaration_Module::State().EVL_EDIT.SetParamChangeA(index, value);
+    EditorMemory::State().EVL_EDIT.SetParamChangeA(index, value);
 }
 
 void EditBufferTarget::SetParamChangeB(int index, int value) {
   if (index >= kLayerSize && index < kProgramSize)
-    Declaration_Module::State().EVL_EDIT.SetParamChangeB(index, value);
+    EditorMemory::State().EVL_EDIT.SetParamChangeB(index, value);
 }
 
 void EditBufferTarget::SetCurrentLayer(int layer) {
@@ -56,9 +56,9 @@ void EditBufferTarget::MainParameter(int n, int v) {
 
 void EditBufferTarget::LoadStoredProgram(int bank, int program) {
   if (bank < 0 || bank >= kBankCount || program < 0 || program >= kProgramsPerBank) return;
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   const ProgramRecord& stored =
-      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   if (!stored.OK()) return;  // a slot never filled leaves the edit buffer alone
   edit.CopyFrom(stored);
   edit.DisplaySound();

@@ -8,13 +8,14 @@
 #include "format/ProgramFormat.h"
 #include "format/SessionState.h"
 #include "io/SafeWrite.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
 #include "model/ProgramViews.h"
 #include "model/Question.h"
+#include "services/DataKindFiles.h"
+#include "services/FileChooser.h"
 #include "services/FileLoading.h"
-#include "services/Files_Module.h"
-#include "services/Migration_Module.h"
+#include "services/FilePaths.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramMessages.h"
 
@@ -43,7 +44,7 @@ QString LibraryFilter() { return FileTypes::Filter({&FileTypes::P6Library()}); }
 
 void Chosen(const QString& path) {
   State().FILEMAN_FileName = path;
-  Migration_Module::DefaultPath() = path;
+  FilePaths::DefaultPath() = path;
   FileLoading::State().FILEMANFileName = QFileInfo(path).fileName();
 }
 
@@ -98,7 +99,7 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
   std::array<QByteArray, 128> programs;
   if (const carvelle::Status read = FileLoading::ReadBankFile(bytes, &programs); !read.ok())
     return read;
-  auto& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
+  auto& stored = EditorMemory::State().PX_PROG[static_cast<size_t>(bank)];
   for (size_t slot = 0; slot < programs.size(); ++slot) {
     if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);
   }
@@ -106,13 +107,13 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
   return carvelle::Status::Ok();
 }
 
-Files_Module::DialogRequest Request(const QString& title, const QString& filter,
+FileChooser::DialogRequest Request(const QString& title, const QString& filter,
                                     const QString& name) {
   State().FILEMAN_FileName.clear();
-  Files_Module::DialogRequest request;
+  FileChooser::DialogRequest request;
   request.title = title;
   request.filter = filter;
-  request.start_path = Migration_Module::DefaultPath();
+  request.start_path = FilePaths::DefaultPath();
   request.suggested_name = name;
   return request;
 }
@@ -121,7 +122,7 @@ Files_Module::DialogRequest Request(const QString& title, const QString& filter,
 
 carvelle::Status FileLoadAs(const QString& title, const QString& filter, const QString& name,
                               QByteArray* data) {
-  const QString path = Files_Module::ChooseOpenFile(Request(title, filter, name));
+  const QString path = FileChooser::ChooseOpenFile(Request(title, filter, name));
   if (path.isEmpty()) {
     data->clear();
     return carvelle::Status::Ok();
@@ -133,10 +134,10 @@ carvelle::Status FileLoadAs(const QString& title, const QString& filter, const Q
 carvelle::Status FileSaveAs(const QByteArray& data, const QString& title,
                               const QString& filter, const QString& name) {
   const QString path =
-      Files_Module::ChooseSaveFile(Request(title, filter, PhantomFiles::checkFileName(name)));
+      FileChooser::ChooseSaveFile(Request(title, filter, PhantomFiles::checkFileName(name)));
   if (path.isEmpty()) return carvelle::Status::Ok();
   Chosen(path);
-  return Migration_Module::SaveFile(path, data);
+  return DataKindFiles::SaveFile(path, data);
 }
 
 bool SaveSingleProgramAs(const QByteArray& data, const QString& name) {

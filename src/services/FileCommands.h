@@ -23,7 +23,7 @@ struct ChosenFile {
 // This session's last choice.
 ChosenFile& State();
 
-// Open dialog starting at Migration_Module::DefaultPath. Stores the whole
+// Open dialog starting at FilePaths::DefaultPath. Stores the whole
 // chosen file in *data (empty when cancelled or when the file is empty);
 // fails with the reason, *data untouched, when it could not be read. A
 // chosen file becomes FILEMAN_FileName and DefaultPath.

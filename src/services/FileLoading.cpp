@@ -19,18 +19,19 @@
 #include "io/SafeWrite.h"
 #include "io/SavedContent.h"
 #include "io/SnapshotFile.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/ProgramViews.h"
-#include "services/Additions_Module.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/QuitSequence.h"
+#include "services/SettingsStore.h"
 
 namespace FileLoading {
 
 namespace {
 
 namespace layout = carvelle::resource_layout;
-using Banks = Declaration_Module::ProgramBanks;
+using Banks = EditorMemory::ProgramBanks;
 
 // The three stored bank files, in the order of their banks.
 enum class BankFile : int { kUser = 0, kFactory = 1, kAddOn = 2 };
@@ -89,9 +90,9 @@ int FirstBank(BankFile file) { return static_cast<int>(file) * layout::kBanksInF
 
 QString FileName(BankFile file) {
   switch (file) {
-    case BankFile::kUser: return Declaration_Module::DataUserFileName();
-    case BankFile::kFactory: return Declaration_Module::DataFactoryFileName();
-    case BankFile::kAddOn: return Declaration_Module::DataAddOnFileName();
+    case BankFile::kUser: return SettingsStore::DataUserFileName();
+    case BankFile::kFactory: return SettingsStore::DataFactoryFileName();
+    case BankFile::kAddOn: return SettingsStore::DataAddOnFileName();
   }
   return QString();
 }
@@ -112,7 +113,7 @@ void AppendBanks(int first_bank, QByteArray* text) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const ProgramRecord& program =
-          Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+          EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
       text->append(reinterpret_cast<const char*>(program.DATA.data()), carvelle::kProgramSize);
     }
   }
@@ -135,7 +136,7 @@ void WriteBankFileText(int first_bank, QByteArray* text) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const ProgramRecord& program =
-          Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+          EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
       std::memcpy(out, program.DATA.data(), carvelle::kProgramSize);
       out += carvelle::kProgramSize;
     }
@@ -219,14 +220,14 @@ class BankFiller {
 // Fills four banks from the payload at `offset` of `text` and tells the
 // bank lists.
 void LoadFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
-  FillFourBanks(Declaration_Module::State().PX_PROG, first_bank, text, offset);
+  FillFourBanks(EditorMemory::State().PX_PROG, first_bank, text, offset);
   TellBankLists(first_bank);
 }
 
 void InitializeBanks(int first_bank) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
           .INITIALIZE(BasicProgramA());
     }
   }
@@ -313,7 +314,7 @@ carvelle::Status LoadSynthBankData(int bank, const QByteArray& data) {
         QStringLiteral("bank data: %1 bytes, need %2").arg(data.size()).arg(layout::kBankSize));
   }
   for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-    FillProgram(Declaration_Module::State().PX_PROG, bank, slot,
+    FillProgram(EditorMemory::State().PX_PROG, bank, slot,
                 data.constData() + qsizetype{slot} * carvelle::kProgramSize);
   }
   carvelle::ProgramViews::UpdateProgramBanks(bank);
@@ -332,8 +333,8 @@ carvelle::Status PreLoadAddOn(const QByteArray& file_text) {
   return PreLoad(BankFile::kAddOn, file_text);
 }
 
-std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file, int first_bank,
-                                                                 Declaration_Module::ProgramBanks& banks) {
+std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(
+    QIODevice& file, int first_bank, EditorMemory::ProgramBanks& banks) {
   constexpr qsizetype kStep = 64 * 1024;  // a multiple of the fingerprint's block
   constexpr qsizetype kPayloadEnd = layout::kBankMarkerLength + layout::kBankPayloadSize;
   if (file.size() < layout::kBankFileSize) {
@@ -473,9 +474,10 @@ void BeginBankFiles() {
   try {
     // The worker is handed the banks, not the session: it makes them, off
     // this thread, and fills them.
-    load->result = std::async(std::launch::async, [folder = load->folder, banks = &Declaration_Module::State().PX_PROG] {
-      return ReadStoredFiles(folder, *banks);
-    });
+    load->result = std::async(std::launch::async,
+                              [folder = load->folder, banks = &EditorMemory::State().PX_PROG] {
+                                return ReadStoredFiles(folder, *banks);
+                              });
   } catch (const std::system_error&) {
     // No thread to be had: WaitForBankFiles reads the files itself.
   }
@@ -496,14 +498,14 @@ QStringList WaitForBankFiles() {
       // The worker gave up part-way: the files are read again here.
     }
   }
-  if (!reads) reads = ReadStoredFiles(load->folder, Declaration_Module::State().PX_PROG);
+  if (!reads) reads = ReadStoredFiles(load->folder, EditorMemory::State().PX_PROG);
   return TakeStoredFiles(*reads);
 }
 
 QStringList PreLoadBankFiles() {
   EndBankFiles();
   StoredFileReads reads =
-      ReadStoredFiles(FolderFiles::PreferFolder(), Declaration_Module::State().PX_PROG);
+      ReadStoredFiles(FolderFiles::PreferFolder(), EditorMemory::State().PX_PROG);
   return TakeStoredFiles(reads);
 }
 
@@ -512,11 +514,11 @@ carvelle::Status PreSaveFactory() { return PreSave(BankFile::kFactory); }
 carvelle::Status PreSaveAddOn() { return PreSave(BankFile::kAddOn); }
 
 void InstallQuitSteps() {
-  using Additions_Module::QuitStep;
-  Additions_Module::SetQuitStep(QuitStep::kSaveUserBanks, PreSaveUser);
-  Additions_Module::SetQuitStep(QuitStep::kSaveFactoryBanks, PreSaveFactory);
-  Additions_Module::SetQuitStep(QuitStep::kSaveAddOnBanks, PreSaveAddOn);
-  Additions_Module::SetQuitStep(QuitStep::kSaveSnapshots, [] {
+  using QuitSequence::QuitStep;
+  QuitSequence::SetQuitStep(QuitStep::kSaveUserBanks, PreSaveUser);
+  QuitSequence::SetQuitStep(QuitStep::kSaveFactoryBanks, PreSaveFactory);
+  QuitSequence::SetQuitStep(QuitStep::kSaveAddOnBanks, PreSaveAddOn);
+  QuitSequence::SetQuitStep(QuitStep::kSaveSnapshots, [] {
     return State().SnapShots_Modified ? PreSaveSnapShots() : carvelle::Status::Ok();
   });
 }

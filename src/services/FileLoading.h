@@ -13,7 +13,7 @@
 
 #include "format/Status.h"
 #include "io/SavedContent.h"
-#include "model/Declaration_Module.h"
+#include "model/ProgramBanks.h"
 
 class ProgramRecord;
 
@@ -73,6 +73,8 @@ struct FileLoads {
   // The title the bank loader shows for a file handed to it: the chosen
   // file's name, set by the dialogs and drops before they hand a file on.
   QString FILEMANFileName;
+  // The bytes of the OS update file the OS update window loaded last.
+  QByteArray FILEMANData;
   // The SysEx messages of the last split (SortSysexFile), F0..F7 each, in
   // file order; LoadSysexFileToBanks keeps only the program dumps it
   // accepts, as views into the loaded file's bytes that stay valid until
@@ -144,7 +146,7 @@ carvelle::Status PreLoadAddOn(const QByteArray& file_text);
 // begin with the start tag, is short, a read failed or the end tag is not
 // right after the payload). The banks may then hold part of the file.
 std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file, int first_bank,
-                                                                 Declaration_Module::ProgramBanks& banks);
+                                                                 EditorMemory::ProgramBanks& banks);
 
 // Reads the three stored files from the data folder and loads them in the
 // order Factory, User, Add-on. A stored file that is refused is moved aside
@@ -175,7 +177,7 @@ carvelle::Status PreSaveAddOn();
 
 // Fills the quit steps of the three bank files (written at every quit) and
 // of the snapshot file (written when SnapShots_Modified) of
-// Additions_Module::QuitApp.
+// QuitSequence::QuitApp.
 void InstallQuitSteps();
 
 // An opened or dropped All Banks Data file: its four User banks go to the
@@ -261,7 +263,7 @@ carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped = nu
 // ---- OS update ----
 
 // Opens the instrument OS update window modally; it loads its file through
-// Migration_Module::LoadFileAs. Nothing while no window is registered.
+// DataKindFiles::LoadFileAs. Nothing while no window is registered.
 void OSUPDATER();
 void SetOsUpdater(std::function<void()> open_window);
 

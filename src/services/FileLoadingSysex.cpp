@@ -4,9 +4,9 @@
 #include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
 #include "io/SysexExport.h"
-#include "model/Declaration_Module.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
 #include "services/ProgramMessages.h"
@@ -141,13 +141,14 @@ carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int pr
       return carvelle::Status::Error(
           QStringLiteral("%1 cannot take a program: only the User and Factory banks are written "
                          "into the instrument")
-              .arg(Declaration_Module::FormatPrg(bank, prog)));
+              .arg(carvelle::FormatPrg(bank, prog)));
     }
     ProgramMessages::WriteOrStoreProgram(program, bank, prog);
-    carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank, prog), QStringLiteral("the loaded program"));
+    carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, prog),
+                               QStringLiteral("the loaded program"));
     return carvelle::Status::Ok();
   }
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   edit.BulkEdit(carvelle::EditCommand::kProgramLoad, QString(), [&] { edit.SetData(record); });
   edit.DisplaySound();
   return carvelle::Status::Ok();
@@ -180,11 +181,11 @@ carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 12
 
 QByteArray ProgramBankFileText(int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) return QByteArray();
-  const auto& programs = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
+  const auto& programs = EditorMemory::State().PX_PROG[static_cast<size_t>(bank)];
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     if (!programs[static_cast<size_t>(slot)].OK()) return QByteArray();
   }
-  SysexExport::FormatProgramBank(Declaration_Module::State().PX_PROG, bank, true);
+  SysexExport::FormatProgramBank(EditorMemory::State().PX_PROG, bank, true);
   QByteArray text;
   text.reserve(format::kProgramBankFileSize);
   for (const QByteArray& message : SysexExport::State().Q_BANK_SYX) text += message;
@@ -196,7 +197,7 @@ QByteArray SaveAllBanksasSysexFile() {
   text.reserve(format::kAllBanksSysexSize);
   for (int bank = 0; bank < format::kAllBanksSysexBanks; ++bank) {
     for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
-      text += Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+      text += EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
                   .FormatProgramRom(bank, slot);
     }
   }

@@ -9,10 +9,11 @@
 #include "format/DataFileNames.h"
 #include "format/ProgramFormat.h"
 #include "io/FolderFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
-#include "services/App.h"
+#include "services/DataFiles.h"
 #include "services/Morphing.h"
 
 namespace {
@@ -260,9 +261,9 @@ int64_t Clamp(int64_t v, int n) {
 }
 
 bool Loaded(int bank, int slot) {
-  if (bank < 0 || bank >= Declaration_Module::kBankRows) return false;
-  if (slot < 0 || slot >= Declaration_Module::kBankColumns - 1) return false;
-  return Declaration_Module::State().PX_PROG[bank][slot].OK();
+  if (bank < 0 || bank >= EditorMemory::kBankRows) return false;
+  if (slot < 0 || slot >= EditorMemory::kBankColumns - 1) return false;
+  return EditorMemory::State().PX_PROG[bank][slot].OK();
 }
 
 ProgramRecord MakeProgram(const std::array<int64_t, kProgramSize>& bytes) {
@@ -349,8 +350,8 @@ bool GeneratorEngine::GeneratePx(int mode, int bankA, int progA, int bankB, int 
   using Values = std::array<int64_t, kProgramSize>;
   const auto parents = std::make_unique<std::array<Values, 2>>();
   auto& parent = *parents;
-  const ProgramRecord& first = Declaration_Module::State().PX_PROG[bankA][progA];
-  const ProgramRecord& second = Declaration_Module::State().PX_PROG[bankB][progB];
+  const ProgramRecord& first = EditorMemory::State().PX_PROG[bankA][progA];
+  const ProgramRecord& second = EditorMemory::State().PX_PROG[bankB][progB];
   for (int n = 0; n < kProgramSize; ++n) {
     parent[0][n] = first.DATA[n];
     parent[1][n] = second.DATA[n];
@@ -389,7 +390,7 @@ bool GeneratorEngine::GeneratePx(int mode, int bankA, int progA, int bankB, int 
     }
     children[static_cast<size_t>(child)] = MakeProgram(work);
   }
-  std::copy(children.begin(), children.end(), Declaration_Module::State().MW_Kid.begin());
+  std::copy(children.begin(), children.end(), EditorMemory::State().MW_Kid.begin());
   return true;
 }
 
@@ -426,14 +427,14 @@ QString GeneratorEngine::SettingsFileName(int code) {
 carvelle::Status GeneratorEngine::FileSaveInstance(int code) {
   const QString name = SettingsFileName(code);
   if (name.isEmpty()) return carvelle::Status::Error(QStringLiteral("No generator settings file has the code %1.").arg(code));
-  return App::PreferenceFileSaveBin(name, GfFilter + GfButset + GfPadset, &saved_);
+  return DataFiles::PreferenceFileSaveBin(name, GfFilter + GfButset + GfPadset, &saved_);
 }
 
 bool GeneratorEngine::FileLoadInstance(int code) {
   const QString name = SettingsFileName(code);
   if (name.isEmpty()) return false;
   QByteArray bytes;
-  const bool read = App::PreferenceFileLoadBin(name, &bytes).ok();
+  const bool read = DataFiles::PreferenceFileLoadBin(name, &bytes).ok();
   if (read && bytes.isEmpty()) return false;  // no file yet
   if (!read || bytes.size() < kSettingsFileBytes) {
     // Damaged, foreign or unreadable: keep it for the user, away from the
@@ -444,7 +445,7 @@ bool GeneratorEngine::FileLoadInstance(int code) {
   for (int row = 0; row <= GenPar_Count; ++row) GfFilter[row] = bytes.at(row);
   for (int box = 0; box <= kLastGroupBox; ++box) GfButset[box] = bytes.at(kFilterBytes + box);
   for (int k = 0; k < kPadSetBytes; ++k) GfPadset[k] = bytes.at(kFilterBytes + kButSetBytes + k);
-  saved_.Note(App::PathPreferences() + name, bytes);
+  saved_.Note(DataFiles::PathPreferences() + name, bytes);
   return true;
 }
 
@@ -512,9 +513,9 @@ int GeneratorEngine::PadPop(int /*x*/, int /*y*/) {
   }
   constexpr int kOscillatorRates[] = {172, 173};
   for (int row : kOscillatorRates) root.AddItem(GenPar_Desc[static_cast<size_t>(row)], row);
-  Declaration_Module::State().BaseMenu = root;
+  EditorMemory::State().BaseMenu = root;
 
-  const int chosen = carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0);
+  const int chosen = carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0);
   if (chosen == kNoneTag) return -1;
   if (chosen < 0) return kMenuDismissed;
   return chosen;

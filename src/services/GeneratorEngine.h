@@ -12,7 +12,6 @@
 #include "io/SavedContent.h"
 #include "model/ProgramRecord.h"
 
-
 // The engine behind the sound generators: the table of the parameters that
 // generation may change (one row each, addressed by row number, which is a
 // stored format), the filter that says which rows and layers take part, the
@@ -73,7 +72,7 @@ class GeneratorEngine {
 
   // ---- Breeding ----
   // Breeds 128 children of PX_PROG(bankA, progA) and PX_PROG(bankB, progB)
-  // into Declaration_Module::MW_Kid(0..127). Every computed byte lies
+  // into EditorMemory::MW_Kid(0..127). Every computed byte lies
   // within its parameter's range; bytes of excluded rows, of layers not
   // included and of no row are the first parent's. The two bytes of a
   // 16-bit pair are never bred (a byte-wise mix leaves the pair's range):
@@ -123,7 +122,7 @@ class GeneratorEngine {
   std::optional<GraphColumns> MorphGraphColumns(int step) const;
 
   // ---- Parameter menu of the XY pad ----
-  // Builds the grouped menu into Declaration_Module::BaseMenu, pops it up
+  // Builds the grouped menu into EditorMemory::BaseMenu, pops it up
   // at the pointer and returns the chosen row, -1 for "NONE", or
   // kMenuDismissed when it was closed without a choice. x and y are not
   // used (the pointer's position at the time of showing counts).

@@ -1,8 +1,7 @@
 #include "services/GeneratorFilter.h"
 
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "services/GeneratorEngine.h"
 
 namespace {
@@ -86,7 +85,7 @@ void GeneratorFilter::SetParGrid() {
 
 void GeneratorFilter::CellAction(int row, int column, bool mark) {
   if (row < 0 || row >= RowCount() || column != 1 ||
-      carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()))
+      carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()))
     return;
   gen_.SetParFilter(row, mark);
   SetExemptions();

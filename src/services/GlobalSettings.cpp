@@ -5,7 +5,7 @@
 
 #include "format/ProgramFormat.h"
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/MidiOutput.h"
 
@@ -91,16 +91,16 @@ QString MainValDes(int kind, int value) {
 
 int MainMenuParameter(int kind, int xOffset, int third, int min, int max) {
   (void)third;
-  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().BaseMenu = carvelle::MenuItem();
   // Only values the setting can take are offered: a tuning menu would
   // otherwise run on with numbers past the last tuning.
   const int last = max < kValues ? max : kValues;
   for (int i = min < 0 ? 0 : min; i <= last; ++i) {
     const QString text = MainValDes(kind, i);
     if (text.isEmpty()) break;
-    Declaration_Module::State().BaseMenu.AddItem(text, i);
+    EditorMemory::State().BaseMenu.AddItem(text, i);
   }
-  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, xOffset);
+  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, xOffset);
 }
 
 void SetPanel(carvelle::GlobalsPanel* panel) { S().g_panel = panel; }

@@ -29,7 +29,7 @@ class GlobalsPanel {
 namespace GlobalSettings {
 
 // The settings' drawn controls, GlobalSettings::MprV, are declared with
-// their builder in ui/widgets/param/PGlobals_Module.h.
+// their builder in ui/widgets/param/GlobalSettingsTable.h.
 
 inline constexpr int kValues = 101;
 // Dump index of "MIDI Channel:".
@@ -52,7 +52,7 @@ QString MasterScale(int value);
 // Pops up the menu of the value texts of `kind` at the pointer moved
 // `xOffset` pixels left, listing the values min..max up to the first one
 // without a text, each item tagged with its value; the menu is left in
-// Declaration_Module::BaseMenu. Returns the chosen value, or -1 when the
+// EditorMemory::BaseMenu. Returns the chosen value, or -1 when the
 // menu was dismissed. `third` is not read.
 int MainMenuParameter(int kind, int xOffset, int third, int min, int max);
 

@@ -7,10 +7,10 @@
 #include "format/ResourceLayouts.h"
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/DumpRouting.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
+#include "model/SysexProtocol.h"
 #include "services/CurrentProgram.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
@@ -29,9 +29,8 @@ using carvelle::kSysexEnd;
 // A global-parameters dump longer than the settings have room for is still
 // taken: the values past the last setting are left out where it is stored.
 
-
 bool HasFrame(const QByteArray& message) {
-  return message.size() >= 5 && message.startsWith(Declarations::State().QHEAD) &&
+  return message.size() >= 5 && message.startsWith(SysexProtocol::State().QHEAD) &&
          static_cast<uint8_t>(message.back()) == kSysexEnd;
 }
 
@@ -40,7 +39,7 @@ bool HasFrame(const QByteArray& message) {
 void MIDIExclRec(const QByteArray& message) {
   // Dumps of 0..15 bytes are reported by the dump handlers, so a damaged
   // short dump still reaches the user; everything else needs the frame.
-  if (message.size() < 4 || !message.startsWith(Declarations::State().QHEAD)) return;
+  if (message.size() < 4 || !message.startsWith(SysexProtocol::State().QHEAD)) return;
   const uint8_t number = static_cast<uint8_t>(message[3]);
   const bool is_dump = number == kMsgProgramDump || number == kMsgEditDump;
   if (!HasFrame(message) && !(is_dump && message.size() <= 15)) return;
@@ -51,7 +50,7 @@ void MIDIExclRec(const QByteArray& message) {
     return;
   }
   carvelle::DumpRoutingTarget* target = CurrentProgram::DumpTarget();
-  const carvelle::ChangeOriginScope received(Declaration_Module::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope received(EditorMemory::State().EVL_EDIT.Changes(),
                                              carvelle::ChangeOrigin::kInstrument);
   switch (number) {
     case kMsgProgramDump:
@@ -79,7 +78,7 @@ void MIDIExclRec(const QByteArray& message) {
 
 void DumpRequest(int type, int bank, int prog) {
   assert(type == 5 || type == 6 || type == 14);
-  QByteArray buffer = Declarations::State().QHEAD;
+  QByteArray buffer = SysexProtocol::State().QHEAD;
   switch (type) {
     case 5:
       buffer.append(static_cast<char>(carvelle::kMsgProgramRequest));

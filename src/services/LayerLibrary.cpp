@@ -1,7 +1,6 @@
 #include "services/LayerLibrary.h"
-
-#include "model/Declaration_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "model/EditorMemory.h"
+#include "services/LibraryStore.h"
 
 namespace carvelle::LayerLibrary {
 
@@ -25,7 +24,9 @@ std::vector<Entry> CategoryEntries(int category) {
   std::vector<Entry> entries;
   for (int bank = 0; bank < kSearchedBanks; ++bank) {
     for (int program = 0; program < kPrograms; ++program) {
-      if (Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)].Cat() == category) {
+      if (EditorMemory::State()
+              .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)]
+              .Cat() == category) {
         entries.emplace_back(bank, program);
       }
     }
@@ -36,7 +37,7 @@ std::vector<Entry> CategoryEntries(int category) {
 MenuItem CategoryMenu() {
   MenuItem root;
   for (int c = 0; c < kMenuCategories; ++c) {
-    root.AddItem(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(c)], c);
+    root.AddItem(LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(c)], c);
   }
   return root;
 }
@@ -45,8 +46,8 @@ bool ImportLayer(const Entry& entry, int from_layer, int to_layer) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return false;
   const ProgramRecord& source =
-      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
-  Declaration_Module::State().EVL_EDIT.ImportLayerFromProgram(to_layer, from_layer, source, true);
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  EditorMemory::State().EVL_EDIT.ImportLayerFromProgram(to_layer, from_layer, source, true);
   return true;
 }
 

@@ -7,10 +7,10 @@
 #include "format/ProgramFormat.h"
 #include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
-#include "model/Declaration_Module.h"
 #include "model/Question.h"
+#include "services/BankNaming.h"
 #include "services/FileCommands.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramMessages.h"
 #include "services/SysexImport.h"
 
@@ -26,7 +26,7 @@ struct Window {
 };
 Window& S() { return carvelle::SessionState::Of<Window>(); }
 
-QString ProgramsTitle() { return QString("Load %1 Programs").arg(NewLibrary_Module::SYNTH_NAME); }
+QString ProgramsTitle() { return QString("Load %1 Programs").arg(BankNaming::SYNTH_NAME); }
 
 void ShowCategories() {
   if (S().display) S().display->DisplayCats();
@@ -44,7 +44,7 @@ qsizetype RecordBytes() {
   qsizetype bytes = 0;
   for (int category = 0; category < ProgramLibrary::kCategories; ++category) {
     bytes +=
-        qsizetype{NewLibrary_Module::State().PLIB.getCatSize(category)} * ProgramLibrary::ItemSize;
+        qsizetype{LibraryStore::State().PLIB.getCatSize(category)} * ProgramLibrary::ItemSize;
   }
   return bytes;
 }
@@ -60,7 +60,7 @@ LibraryDisplay* Display() { return S().display; }
 
 carvelle::Status ImportData(const QByteArray& data, QString* note) {
   if (LooksLikeLibraryFile(data)) {
-    const carvelle::Status loaded = NewLibrary_Module::State().PLIB.FileLoad(data, note);
+    const carvelle::Status loaded = LibraryStore::State().PLIB.FileLoad(data, note);
     if (loaded.ok()) ShowCategoriesAndBank();
     return loaded;
   }
@@ -89,7 +89,7 @@ carvelle::Status LoadProgramSingleToLib(const QByteArray& data, QString* note) {
     return carvelle::Status::Error(
         QString("program: %1 bytes, not the length of one program").arg(data.size()));
   }
-  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().PLIB;
   int category = static_cast<uint8_t>(record[kCategoryByte]);
   QString refiled;
   if (category >= ProgramLibrary::kCategories) {
@@ -114,7 +114,7 @@ carvelle::Status LoadLibraryPrgSysexFile(const QByteArray& data, QString* note) 
 }
 
 carvelle::Status FunNewLibrary() {
-  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().PLIB;
   if (lib.hasData()) {
     const carvelle::Answer answer =
         carvelle::Ask({"Would you like to save changes to the library?", carvelle::Choices::kCancelOkNo});
@@ -165,7 +165,7 @@ carvelle::Status LoadLibraryPrgImportAs(const QString&, QString* note) {
 }
 
 void FunDeleteAll() {
-  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().PLIB;
   lib.Current_Cat = 0;
   lib.ClearAll();
   ShowCategories();

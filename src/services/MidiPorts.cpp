@@ -6,7 +6,7 @@
 #include "format/SessionState.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
-#include "model/Declarations.h"
+#include "model/SysexProtocol.h"
 #include "services/MidiSetupTimers.h"
 
 namespace MidiPorts {
@@ -156,7 +156,7 @@ carvelle::MidiPortValues PortValues() {
   v.clock_on = MidiConnection::ProgramTransport().options().pass_keyboard_clock;
   v.real_tm_cnt = MidiConnection::Options().RealTmCnt;
   v.vsysex_on = MidiConnection::Options().VsysexOn;
-  v.xp_on = Declarations::State().XP_ON;
+  v.xp_on = SysexProtocol::State().XP_ON;
   return v;
 }
 
@@ -174,7 +174,7 @@ void ApplyPortValues(const carvelle::MidiPortValues& v) {
   MidiConnection::ProgramTransport().SetPassKeyboardClock(v.clock_on);
   MidiConnection::Options().RealTmCnt = v.real_tm_cnt;
   MidiConnection::Options().VsysexOn = v.vsysex_on;
-  Declarations::State().XP_ON = v.xp_on;
+  SysexProtocol::State().XP_ON = v.xp_on;
 }
 
 void CloseMidi() {

@@ -11,8 +11,8 @@
 #include "midi/OnlineCheck.h"
 #include "midi/ReceivedChangeTarget.h"
 #include "midi/Transport.h"
-#include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferTarget.h"
@@ -184,7 +184,7 @@ void MidiSetupTimers::DisplayDevices() {
   MidiPorts::ListPorts();
   if (view_) view_->PortsListed();
   {
-    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     // The lists show the ports that are open, whatever the numbers said, so
     // the window never shows a connection that does not exist.
@@ -264,7 +264,7 @@ void MidiSetupTimers::PArMIDITimerAction() {
   carvelle::Transport& transport = MidiConnection::ProgramTransport();
   const carvelle::ReceivedJob job = transport.TakeReceivedJob();
   if (transport.ParameterQueue().Count > 0) {
-    const carvelle::ChangeOriginScope received(Declaration_Module::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope received(EditorMemory::State().EVL_EDIT.Changes(),
                                                carvelle::ChangeOrigin::kInstrument);
     NrpnQueue& queue = transport.ParameterQueue();
     while (queue.Count > 0) {

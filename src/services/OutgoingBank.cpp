@@ -2,9 +2,10 @@
 
 #include <cassert>
 
-#include "model/Declaration_Module.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/BankTransmit.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/DumpPacing.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramMessages.h"
@@ -48,7 +49,7 @@ std::vector<OutgoingBank> StagedBanks(const std::vector<int>& banks) {
 OutgoingBank::OutgoingBank(int bank) : PRG(kPrograms), BankIndex(bank) {}
 
 QString OutgoingBank::GetProgFormat(int slot) const {
-  return Declaration_Module::FormatPrg(BankIndex, slot);
+  return carvelle::FormatPrg(BankIndex, slot);
 }
 
 void OutgoingBank::SendBank(int destination, bool flag) {
@@ -71,7 +72,7 @@ void OutgoingBank::SendBanksAll(bool flag) {
 }
 
 void OutgoingBank::WriteBank(int destination, bool flag) {
-  if (BankIndex >= 0 && BankIndex < Declaration_Module::kBankRows - 1) CopyFromBank(BankIndex);
+  if (BankIndex >= 0 && BankIndex < EditorMemory::kBankRows - 1) CopyFromBank(BankIndex);
   SendBank(destination, flag);
 }
 
@@ -127,7 +128,7 @@ void OutgoingBank::TransmitProg(carvelle::TransmitView& view) {
   const bool writable = send_To_Bank >= 0 && send_To_Bank <= kLastWritableBank;
   if (program.OK() && writable) {
     ProgramMessages::SendWriteProgram(program, send_To_Bank, INCR, false);
-    view.SetStatus("Writing  to: " + Declaration_Module::FormatPrg(send_To_Bank, INCR) + "   " +
+    view.SetStatus("Writing  to: " + carvelle::FormatPrg(send_To_Bank, INCR) + "   " +
                    program.trimName());
   } else {
     view.SetStatus(QStringLiteral("..."));
@@ -143,8 +144,8 @@ void OutgoingBank::TransmitEnd(carvelle::TransmitView& view) {
 }
 
 void OutgoingBank::CopyFromBank(int bank) {
-  assert(bank >= 0 && bank < Declaration_Module::kBankRows - 1);
-  const auto& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
+  assert(bank >= 0 && bank < EditorMemory::kBankRows - 1);
+  const auto& stored = EditorMemory::State().PX_PROG[static_cast<size_t>(bank)];
   for (int k = 0; k < kPrograms; ++k) {
     const ProgramRecord& source = stored[static_cast<size_t>(k)];
     ProgramRecord& program = PRG[static_cast<size_t>(k)];

@@ -30,7 +30,7 @@ class OutgoingBank {
   int NumberOfProg = 0;         // programs a collection loader placed
   bool Bank_OK = false;         // a collection loader placed a program
 
-  // The slot label of this bank (Declaration_Module::FormatPrg).
+  // The slot label of this bank (carvelle::FormatPrg).
   QString GetProgFormat(int slot) const;
 
   // Opens the transmit window for this object into `destination` (type 0).
@@ -72,6 +72,6 @@ class OutgoingBank {
   void TransmitEnd(carvelle::TransmitView& view);
 
   // Every program of this object becomes a copy of the stored bank `bank`
-  // (Declaration_Module::PX_PROG). REQUIRES: 0 <= bank <= 11
+  // (EditorMemory::PX_PROG). REQUIRES: 0 <= bank <= 11
   void CopyFromBank(int bank);
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/Declaration_Module.h"
+#include "format/Clamping.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/GeneratorEngine.h"
 
 namespace {
@@ -61,8 +61,8 @@ void PadPresetList::Factory() {
 int PadPresetList::SelectPreset(int x, int y) {
   carvelle::MenuItem root;
   for (int i = 0; i <= Size(); ++i) root.AddItem(QString::fromLatin1(PST_Name[static_cast<size_t>(i)]), i);
-  Declaration_Module::State().BaseMenu = root;
-  return carvelle::PopUpMenuAt(Declaration_Module::State().BaseMenu, QPoint(x, y));
+  EditorMemory::State().BaseMenu = root;
+  return carvelle::PopUpMenuAt(EditorMemory::State().BaseMenu, QPoint(x, y));
 }
 
 void PadPresetList::PstClear() {
@@ -77,9 +77,9 @@ QByteArray PadPresetList::CollectXYPresets() const {
   QByteArray text;
   for (int i = PST_Factory_Size + 1; i <= Size(); ++i) {
     const auto k = static_cast<size_t>(i);
-    QByteArray line = Declaration_Module::AssertString(PST_Name[k], 100) + FourDigits(PST_XA[k]) +
+    QByteArray line = carvelle::AssertString(PST_Name[k], 100) + FourDigits(PST_XA[k]) +
                       FourDigits(PST_XB[k]) + FourDigits(PST_YA[k]) + FourDigits(PST_YB[k]);
-    text += Declaration_Module::AssertString(line, kLineBytes);
+    text += carvelle::AssertString(line, kLineBytes);
   }
   return text;
 }

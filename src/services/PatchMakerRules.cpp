@@ -1,12 +1,12 @@
 #include "services/PatchMakerRules.h"
 
 #include "model/BankNames.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
 #include "model/SessionHistory.h"
 #include "services/EditBufferRequests.h"
 #include "services/LayerLibrary.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 
 namespace carvelle {
 
@@ -58,7 +58,7 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   const int program = selector->Program();
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return;
   const ProgramRecord& source =
-      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   // Picks in a row (a selector's wheel turned through ten programs) are one
   // undo step; the picks a layer chosen in the list raises share the step
   // SetPatchLayer recorded.
@@ -94,9 +94,9 @@ void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>
 void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer,
                                       const ProgramRecord& program) {
   if (group != 0) {
-    Declaration_Module::State().EVL_EDIT.FunSetGroup(layer, from_layer, group, program);
+    EditorMemory::State().EVL_EDIT.FunSetGroup(layer, from_layer, group, program);
   } else {
-    Declaration_Module::State().EVL_EDIT.FunSetLayer(layer, from_layer, program);
+    EditorMemory::State().EVL_EDIT.FunSetLayer(layer, from_layer, program);
   }
 }
 
@@ -111,19 +111,20 @@ std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(
   if (category < 0) return std::nullopt;
   return ListFill{LayerLibrary::CategoryEntries(category),
                   QStringLiteral("Category ") +
-                      NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(category)] + QStringLiteral(":")};
+                      LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(category)] +
+                      QStringLiteral(":")};
 }
 
 int PatchMakerRules::PopulateCatMenu() {
-  Declaration_Module::State().BaseMenu = LayerLibrary::CategoryMenu();
-  return PopUpMenu(Declaration_Module::State().BaseMenu, 0);
+  EditorMemory::State().BaseMenu = LayerLibrary::CategoryMenu();
+  return PopUpMenu(EditorMemory::State().BaseMenu, 0);
 }
 
 QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return QString();
   const ProgramRecord& p =
-      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   switch (column) {
     case 0: return QString::number(row + 1);
     case 1: return QStringLiteral("A:");
@@ -138,7 +139,7 @@ void PatchMakerRules::TimerSendAction() {
   send_pending_ = false;
   // The picks changed the edit buffer in place, each after its undo step;
   // a whole-program send would mark the history reset and refuse Undo.
-  Declaration_Module::State().EVL_EDIT.SendEdit();
+  EditorMemory::State().EVL_EDIT.SendEdit();
 }
 
 void PatchMakerRules::FlushSend() {
@@ -153,11 +154,11 @@ void PatchMakerRules::Write() {
 }
 
 bool PatchMakerRules::AddToLibrary() {
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   int category = edit.Cat();
   if (category < 0 || category > kLastLibraryCategory) category = 0;
   QByteArray record = edit.getData();
-  return NewLibrary_Module::State().PLIB.AddItem(record, category);
+  return LibraryStore::State().PLIB.AddItem(record, category);
 }
 
 }  // namespace carvelle

@@ -1,8 +1,7 @@
 #include "services/PhantomFiles.h"
+#include "services/FileChooser.h"
 
 #include <QFile>
-
-#include "services/Files_Module.h"
 
 namespace PhantomFiles {
 
@@ -16,19 +15,19 @@ QString checkFileName(const QString& name) {
 }
 
 QString DialogLoad(const QString& title, const QString& filter, const QString& suggested) {
-  Files_Module::DialogRequest request;
+  FileChooser::DialogRequest request;
   request.title = title;
   request.filter = filter;
   request.suggested_name = suggested;
-  return Files_Module::ChooseOpenFile(request);
+  return FileChooser::ChooseOpenFile(request);
 }
 
 QString DialogSave(const QString& title, const QString& filter, const QString& suggested) {
-  Files_Module::DialogRequest request;
+  FileChooser::DialogRequest request;
   request.title = title;
   request.filter = filter;
   request.suggested_name = checkFileName(suggested);
-  return Files_Module::ChooseSaveFile(request);
+  return FileChooser::ChooseSaveFile(request);
 }
 
 QByteArray LoadBinaryFile(const QString& path) {

@@ -15,7 +15,7 @@ namespace PhantomFiles {
 // letters beyond ASCII included, stays as it is; "" gives "".
 QString checkFileName(const QString& name);
 
-// The open dialog (through Files_Module): the chosen file's path, or ""
+// The open dialog (through FileChooser): the chosen file's path, or ""
 // when cancelled. `suggested` is passed on as it is.
 QString DialogLoad(const QString& title, const QString& filter, const QString& suggested);
 // The save dialog, suggesting checkFileName(suggested): the chosen path, or

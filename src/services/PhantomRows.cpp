@@ -20,16 +20,15 @@
 #include "io/SysexExport.h"
 #include "model/BankNames.h"
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/Question.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/BankNaming.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/OutgoingBank.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramExchange.h"
@@ -548,11 +547,11 @@ bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask)
   if (current.size() == kProgramBytes && current != BasicProgramBytes()) {
     ProgramRecord slot;
     (void)slot.SetData(current);
-    const QString label = Declaration_Module::FormatPrg(-1, phan_PROG);
+    const QString label = carvelle::FormatPrg(-1, phan_PROG);
     const QString question = "Replace " + label + "  " + slot.trimName() + "?";
     if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
   PhanP[static_cast<size_t>(phan_PROG)].CopyFrom(edit);
@@ -570,13 +569,14 @@ void PhantomRows::ExeDragToPhantom(const QString& kind) {
     Tell(QStringLiteral("Select destination."));
     return;
   }
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   if (kind == QLatin1String("Obj_Bank")) {
     const int64_t bank = ProgramExchange::Exchange().Exch_Bn_A;
     const int64_t slot = ProgramExchange::Exchange().Exch_Pr_A;
     if (bank >= 0 && slot >= 0 && bank < 12 && slot < kPrograms) {
       library.DragAddProgram(
-          Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
+          EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)],
+          true);
     }
   } else if (kind != QLatin1String("Obj_Program") && kind != QLatin1String("Obj_Library")) {
     return;
@@ -600,13 +600,13 @@ void PhantomRows::ExeDragToPhantom(const QString& kind) {
 void PhantomRows::ExeCopyFromPhantom() {
   const std::vector<int> rows = GetSelected();
   if (rows.empty()) return;
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   library.COPY.clear();
   for (int row : rows) library.CopyAddOneProgram(PhanP[static_cast<size_t>(row)], false);
 }
 
 void PhantomRows::ExePasteToPhantom() {
-  const ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  const ProgramLibrary& library = LibraryStore::State().PLIB;
   if (!ACTIVE || !AssertBp() || library.CopyCount() == 0) return;
   const int s = phan_PROG;
   int pasted = 0;
@@ -641,7 +641,7 @@ void PhantomRows::ExeRenamePhantomRow(int row) {
 
 void PhantomRows::ExeChangeCategory() {
   if (!ACTIVE || !AssertBp()) return;
-  const int category = NewLibrary_Module::State().PLIB.PopCategory();
+  const int category = LibraryStore::State().PLIB.PopCategory();
   if (category < 0) return;
   const int slot = phan_PROG;
   PhanP[static_cast<size_t>(slot)].SetCat(category);
@@ -657,7 +657,7 @@ std::vector<std::pair<QString, int>> PhantomRows::ProgMenuItems() {
   const QString name = PhanP[static_cast<size_t>(phan_PROG)].trimName();
   const QString range = StringPhantomRange(rows.front(), rows.back());
   const bool several = rows.size() > 1;
-  const ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  const ProgramLibrary& library = LibraryStore::State().PLIB;
   if (ACTIVE) items.emplace_back(QStringLiteral("Add Current Program "), 5);
   items.emplace_back(several ? "Copy: " + range : "Copy " + name, 1);
   if (ACTIVE && library.CopyCount() == 1)
@@ -714,7 +714,7 @@ void PhantomRows::ExeProgMenu(int code) {
 void PhantomRows::SendAndEdit() {
   if (!AssertBp()) return;
   carvelle::SendCommand(carvelle::Command::kShowVoiceView);
-  Declaration_Module::State().EVL_EDIT.SendEditProgram(PhanP[static_cast<size_t>(phan_PROG)], true);
+  EditorMemory::State().EVL_EDIT.SendEditProgram(PhanP[static_cast<size_t>(phan_PROG)], true);
   carvelle::SendCommand(carvelle::Command::kShowMainWindow);
 }
 
@@ -735,7 +735,7 @@ QByteArray PhantomRows::FactoryBank(int bank) {
 }
 
 void PhantomRows::ChangeFactoryList(int bank) {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || bank < 0 ||
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()) || bank < 0 ||
       LIST_PROG == nullptr)
     return;
   const QByteArray data = FactoryBank(bank);
@@ -798,7 +798,7 @@ carvelle::Status PhantomRows::LoadBankFromBytes(const QByteArray& bytes,
 void PhantomRows::MenuLoadBankFromFromFile() {
   if (!ACTIVE) return;
   const QString path =
-      PhantomFiles::DialogLoad("Load " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Banks",
+      PhantomFiles::DialogLoad("Load " + QString(BankNaming::SYNTH_NAME) + " Program Banks",
                          FileTypes::Filter({&FileTypes::RozovurXBanks()}), "");
   if (path.isEmpty()) return;
   const carvelle::Status status =
@@ -809,8 +809,9 @@ void PhantomRows::MenuLoadBankFromFromFile() {
 
 void PhantomRows::MenuLoadFromGeneticsTopOffSpring() {
   if (!ACTIVE) return;
-  const auto& kids = Declaration_Module::State().TopKids;
-  const int count = std::min<int>(Declaration_Module::State().TopKidsCount, static_cast<int>(kids.size()));
+  const auto& kids = EditorMemory::State().TopKids;
+  const int count =
+      std::min<int>(EditorMemory::State().TopKidsCount, static_cast<int>(kids.size()));
   int n = 1;
   QByteArray bank;
   for (int i = 0; i < count; ++i) {
@@ -831,7 +832,7 @@ void PhantomRows::MenuLoadFromProgramBank(int bank) {
   data.reserve(kBankBytes);
   for (int k = 0; k < kPrograms; ++k) {
     data +=
-        Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(k)].getData();
+        EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(k)].getData();
   }
   const QString name =
       carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile);
@@ -843,7 +844,7 @@ void PhantomRows::MenuMIDIDumpBanktoBank(int bank) {
   // The instrument takes program dumps into the User and Factory banks only.
   if (bank >= kFirstAddOnBank) {
     Tell(QStringLiteral("Programs cannot be dumped into %1; only User and Factory banks take them.")
-             .arg(NewLibrary_Module::BankNameLong(bank)));
+             .arg(BankNaming::BankNameLong(bank)));
     return;
   }
   auto& slot = TransferStaging::State().P5_Bank[static_cast<size_t>(bank)];
@@ -852,8 +853,8 @@ void PhantomRows::MenuMIDIDumpBanktoBank(int bank) {
 }
 
 QString PhantomRows::ExportName(int bank, const QString& factory_title) const {
-  const QString short_name = NewLibrary_Module::BankNameShort(bank);
-  QString name = QString(NewLibrary_Module::SYNTH_NAME) + " Bank " + short_name;
+  const QString short_name = BankNaming::BankNameShort(bank);
+  QString name = QString(BankNaming::SYNTH_NAME) + " Bank " + short_name;
   if (ACTIVE) {
     if (!BANKS.empty() && phan_BANK >= 0 && phan_BANK < static_cast<int>(BANKS.size())) {
       name = DisplayName(BANKS[static_cast<size_t>(phan_BANK)].name) + " (" + short_name + ")";
@@ -876,7 +877,7 @@ void PhantomRows::MenuExportBank(int bank, const QString& factory_title) {
   file.reserve(kSysexBankBytes);
   for (const QByteArray& message : SysexExport::State().Q_BANK_SYX) file += message;
   const carvelle::Status saved = FileCommands::FileSaveAs(
-      file, "Save " + QString(NewLibrary_Module::SYNTH_NAME) + " Program Bank",
+      file, "Save " + QString(BankNaming::SYNTH_NAME) + " Program Bank",
       FileTypes::Filter({&FileTypes::RawSysex(), &FileTypes::ProgramBank()}), name);
   if (!saved.ok()) Tell(saved.reason());
 }

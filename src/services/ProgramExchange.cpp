@@ -8,11 +8,12 @@
 
 #include "format/ProgramFormat.h"
 #include "format/SessionState.h"
+#include "model/BankNames.h"
 #include "model/CategoryNames.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/InstrumentCheck.h"
 #include "services/ProgramMessages.h"
 
@@ -39,15 +40,15 @@ void Write(const ProgramRecord& program, int64_t bank, int64_t slot) {
 }
 
 ProgramRecord& Slot(int64_t bank, int64_t slot) {
-  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)]
+  return EditorMemory::State().PX_PROG[static_cast<size_t>(bank)]
                                     [static_cast<size_t>(slot)];
 }
 
 // Banks and slot_list the stored copy has room for. The callers pass only
 // 0..11 and 0..127 or negative numbers; anything else is no slot.
 bool InStore(int64_t bank, int64_t slot) {
-  return bank < Declaration_Module::kBankRows &&
-         slot < Declaration_Module::kBankColumns;
+  return bank < EditorMemory::kBankRows &&
+         slot < EditorMemory::kBankColumns;
 }
 
 // The category pop-ups offer categories 0..29.
@@ -143,8 +144,8 @@ void ExchangeExecute() {
   Write(Exchange().EXCH_PROG_A, bank_b, slot_b);
   Write(Exchange().EXCH_PROG_B, bank_a, slot_a);
   carvelle::TellIfNotWritten(QStringLiteral("the banks"),
-                             "the exchanged programs " + Declaration_Module::FormatPrg(bank_a, slot_a) + " and " +
-                                 Declaration_Module::FormatPrg(bank_b, slot_b));
+                             "the exchanged programs " + carvelle::FormatPrg(bank_a, slot_a) +
+                                 " and " + carvelle::FormatPrg(bank_b, slot_b));
   Exchange().Exch_Bn_A = Exchange().Exch_Bn_B = Exchange().Exch_Pr_A = Exchange().Exch_Pr_B = -1;
 }
 
@@ -152,16 +153,16 @@ void ReplaceExecute() {
   const std::optional<MarkedPair> pair = WritablePair(false, QStringLiteral("replaced"));
   if (!pair) return;
   const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
-  const QString question = QStringLiteral("Replace: ") + Declaration_Module::FormatPrg(bank_b, slot_b) +
+  const QString question = QStringLiteral("Replace: ") + carvelle::FormatPrg(bank_b, slot_b) +
                            " " + Slot(bank_b, slot_b).trimName() + " with " +
-                           Declaration_Module::FormatPrg(bank_a, slot_a) + " " +
+                           carvelle::FormatPrg(bank_a, slot_a) + " " +
                            Slot(bank_a, slot_a).trimName() + "?";
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   Slot(bank_b, slot_b).CopyFrom(Slot(bank_a, slot_a));
   StartGuard();
   Write(Slot(bank_a, slot_a), bank_b, slot_b);
-  carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank_b, slot_b),
-                             "the program of " + Declaration_Module::FormatPrg(bank_a, slot_a));
+  carvelle::TellIfNotWritten(carvelle::FormatPrg(bank_b, slot_b),
+                             "the program of " + carvelle::FormatPrg(bank_a, slot_a));
   Exchange().Exch_Bn_A = Exchange().Exch_Bn_B = Exchange().Exch_Pr_A = Exchange().Exch_Pr_B = -1;
 }
 
@@ -195,23 +196,23 @@ void PopulateUnison(ProgramRowsTarget& grid) {
 }
 
 void Populate_Cat_Menu(ProgramRowsTarget& grid) {
-  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().BaseMenu = carvelle::MenuItem();
   for (int i = 0; i < kMenuCategories; ++i) {
-    Declaration_Module::State().BaseMenu.AddItem(carvelle::CategoryName(i), i);
+    EditorMemory::State().BaseMenu.AddItem(carvelle::CategoryName(i), i);
   }
-  const int chosen = carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0);
+  const int chosen = carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0);
   if (chosen >= 0 && chosen < kMenuCategories) PopulateCat(chosen, grid);
 }
 
 void PopulateFromKids(ProgramRowsTarget& grid) {
-  if (!Declaration_Module::State().MW_Kid[0].OK()) return;
+  if (!EditorMemory::State().MW_Kid[0].OK()) return;
   constexpr size_t kOffspringBank = carvelle::kBankCount;
   std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, static_cast<int64_t>(kOffspringBank));
   std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
   for (size_t i = 0; i < static_cast<size_t>(carvelle::kProgramsPerBank); ++i) {
     ProgramRecord copy;
-    copy.CopyFrom(Declaration_Module::State().MW_Kid[i]);
-    Declaration_Module::State().PX_PROG[kOffspringBank][i] = copy;
+    copy.CopyFrom(EditorMemory::State().MW_Kid[i]);
+    EditorMemory::State().PX_PROG[kOffspringBank][i] = copy;
     slot_list[i] = static_cast<int64_t>(i);
   }
   grid.SetProgramRows(std::move(bank_list), std::move(slot_list));

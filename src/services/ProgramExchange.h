@@ -66,7 +66,7 @@ bool IsExchangeReady();
 // "Exchange " + A's name + " <-> " + B's name (trimmed), or "" when the
 // pair is not ready.
 QString ExchangeTwoProgNames();
-// Swaps the programs of A and B in Declaration_Module::PX_PROG, sets
+// Swaps the programs of A and B in EditorMemory::PX_PROG, sets
 // EXCH_ENA, writes B's new program and then A's into the instrument
 // through the program writer and forgets both slot_list. Nothing when the
 // pair is not ready. A pair with an Add-on slot (bank 8..11), which the

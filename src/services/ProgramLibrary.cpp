@@ -14,7 +14,7 @@
 #include "io/LibraryFile.h"
 #include "model/CategoryNames.h"
 #include "model/ValueTexts.h"
-#include "services/App.h"
+#include "services/DataFiles.h"
 
 namespace {
 
@@ -291,7 +291,8 @@ void ProgramLibrary::Adopt(carvelle::LibraryContents& parsed) {
 
 carvelle::Status ProgramLibrary::PreLoadLib() {
   WaitForLoad();
-  carvelle::LibraryAutoCopy read = carvelle::ReadLibraryAutoCopy(App::PathPreferences(), nullptr);
+  carvelle::LibraryAutoCopy read =
+      carvelle::ReadLibraryAutoCopy(DataFiles::PathPreferences(), nullptr);
   return TakeAutoCopy(read);
 }
 
@@ -328,7 +329,7 @@ carvelle::Status ProgramLibrary::TakeAutoCopy(carvelle::LibraryAutoCopy& read) {
 void ProgramLibrary::BeginLoad() {
   WaitForLoad();
   pending_ = std::make_unique<PendingLoad>();
-  pending_->folder = App::PathPreferences();
+  pending_->folder = DataFiles::PathPreferences();
 }
 
 void ProgramLibrary::StartReading() {
@@ -377,7 +378,7 @@ carvelle::Status ProgramLibrary::PreSaveLib() {
     return carvelle::Status::Error(QString("%1 was left as it is: it could not be read at start-up (%2)")
                                        .arg(carvelle::LibraryAutoCopyName(), save_blocked_));
   }
-  const QString folder = App::PathPreferences();
+  const QString folder = DataFiles::PathPreferences();
   if (folder.isEmpty()) {
     return carvelle::Status::Error(QStringLiteral("no data folder to write the library into"));
   }

@@ -1,11 +1,11 @@
 // Dragged programs dropped on bank slots.
 #include <algorithm>
 
-#include "model/Declaration_Module.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
 #include "model/Question.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/BankNaming.h"
 #include "services/InstrumentCheck.h"
-#include "services/NewLibrary_Module.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 
@@ -15,8 +15,10 @@ constexpr int kLastSlot = carvelle::kProgramsPerBank - 1;
 
 // Slots are named as every list shows them, counted from 1.
 QString Slot(int bank, int slot) {
-  return Declaration_Module::FormatPrg(bank, slot) + " " +
-         Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
+  return carvelle::FormatPrg(bank, slot) + " " +
+         EditorMemory::State()
+             .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+             .trimName();
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ QString ProgramLibrary::DragToBankProgram(const QString& kind, int bank, int slo
   if (bank >= carvelle::kWritableBanks) {
     return QString("Programs cannot be dropped on %1: the instrument takes programs only in the User "
                    "and Factory banks.")
-        .arg(NewLibrary_Module::BankNameLong(bank));
+        .arg(BankNaming::BankNameLong(bank));
   }
   const int last = std::min(slot + DragCount() - 1, kLastSlot);
   QString question = "Replace: " + Slot(bank, slot);
@@ -40,7 +42,7 @@ QString ProgramLibrary::DragToBankProgram(const QString& kind, int bank, int slo
   for (int i = 0; slot + i <= last; ++i) {
     ProgramMessages::WriteOrStoreProgram(DRAG[static_cast<size_t>(i)], bank, slot + i);
   }
-  carvelle::TellIfNotWritten(NewLibrary_Module::BankNameLong(bank),
+  carvelle::TellIfNotWritten(BankNaming::BankNameLong(bank),
                              QStringLiteral("the %1 dropped program(s)").arg(last - slot + 1));
   DRAG.clear();
   return QString();

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
-#include "model/Declaration_Module.h"
-#include "services/Declaration_Module_Shell.h"
-#include "services/NewLibrary_Module.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
+#include "services/BankWrites.h"
+#include "services/LibraryStore.h"
+#include "services/ProgramListViews.h"
 #include "services/WinPrgSendQueue.h"
 
 namespace {
@@ -14,33 +17,38 @@ constexpr int kLastSlot = 127;
 }  // namespace
 
 void ProgramLibrary::CopyPasteToBank(int bank, int slot) {
-  if (slot < 0 || slot > kLastSlot || COPY.empty() || bank < 0 || bank >= Declaration_Module::kBankRows - 1) return;
+  if (slot < 0 || slot > kLastSlot || COPY.empty() || bank < 0 ||
+      bank >= EditorMemory::kBankRows - 1)
+    return;
   const int last = std::min(slot + CopyCount() - 1, kLastSlot);
   // Slots are named as every list shows them, counted from 1.
   const QString line1 = last == slot ? QStringLiteral("Write/Replace Program: ") : QStringLiteral("Write/Replace Programs: ");
   QString line2;
   if (last == slot) {
-    line2 = Declaration_Module::FormatPrg(bank, slot) + " " +
-            Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
+    line2 = carvelle::FormatPrg(bank, slot) + " " +
+            EditorMemory::State()
+                .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+                .trimName();
   } else {
-    line2 = Declaration_Module::FormatPrg(bank, slot) + "  . . . " + Declaration_Module::FormatPrg(bank, last);
+    line2 = carvelle::FormatPrg(bank, slot) + "  . . . " + carvelle::FormatPrg(bank, last);
   }
-  NewLibrary_Module::ExePasteToProgramBank(bank, slot, last, line1, line2 + " in the Bank?");
-  NewLibrary_Module::UpdateProgramBanks(bank);
+  BankWrites::ExePasteToProgramBank(bank, slot, last, line1, line2 + " in the Bank?");
+  ProgramListViews::UpdateProgramBanks(bank);
 }
 
-namespace NewLibrary_Module {
+namespace BankWrites {
 
 void ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
                            const QString& line2) {
-  carvelle::WriteQueue().ExePasteToProgramBank(bank, first, last, line1, line2, State().PLIB.COPY);
+  carvelle::WriteQueue().ExePasteToProgramBank(bank, first, last, line1, line2,
+                                               LibraryStore::State().PLIB.COPY);
 }
 
 void ExeWriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
                               const QString& line2, const std::vector<int>& indices) {
   std::vector<QByteArray> entries;
   entries.reserve(indices.size());
-  for (int index : indices) entries.push_back(State().PLIB.getItem(index, category));
+  for (int index : indices) entries.push_back(LibraryStore::State().PLIB.getItem(index, category));
   carvelle::WriteQueue().ExeWriteProgramsFromLib(bank, first, last, line1, line2, entries);
 }
 
@@ -49,4 +57,4 @@ void ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& 
   carvelle::WriteQueue().ExeInitializeProgramsInBank(bank, line1, line2, targets);
 }
 
-}  // namespace NewLibrary_Module
+}  // namespace BankWrites

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "format/SevenBitPacking.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
@@ -24,11 +24,11 @@ QByteArray FormatPxProgram(const ProgramRecord& program, int bank, int prog) {
 QByteArray FormatPxProgramEdit(const ProgramRecord& program) { return program.FormatEditDump(); }
 
 void PUSHpr(const ProgramRecord& program, int bank, int prog) {
-  Q_ASSERT(bank >= 0 && bank < Declaration_Module::kBankRows);
-  Q_ASSERT(prog >= 0 && prog < Declaration_Module::kBankColumns);
+  Q_ASSERT(bank >= 0 && bank < EditorMemory::kBankRows);
+  Q_ASSERT(prog >= 0 && prog < EditorMemory::kBankColumns);
   ProgramRecord stored;
   stored.CopyFrom(program);
-  Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
+  EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
 }
 
 void SendWriteProgram(const ProgramRecord& program, int bank, int prog, bool update) {

@@ -26,8 +26,8 @@ class TransportOutput final : public MidiOutput {
   void StartSequencerCursor() override { MidiConnection::RunnerStart(); }
   void StopSequencerCursor() override { MidiConnection::Runner_STOP(); }
   void ResetNrpnReceiver() override { MidiConnection::ProgramTransport().ForgetNrpnNumber(); }
-  void SetSendChannel(int channel) override { Key_Piano_Module::Keyboard().MIDI_CH = channel; }
-  int SendChannel() const override { return Key_Piano_Module::Keyboard().MIDI_CH; }
+  void SetSendChannel(int channel) override { KeyboardSettings::Keyboard().MIDI_CH = channel; }
+  int SendChannel() const override { return KeyboardSettings::Keyboard().MIDI_CH; }
   bool InstrumentOnLine() const override { return MidiSetupTimers::InstrumentAnswers(); }
 };
 

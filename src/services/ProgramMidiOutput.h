@@ -7,7 +7,7 @@ namespace carvelle {
 // The program's transport as the model's outgoing side: NRPNs, SysEx and
 // short messages go out through the MidiConnection senders, dump requests
 // through InstrumentSysex, the sequencer cursor through the clock
-// followers, the channel is Key_Piano_Module::Keyboard().MIDI_CH, and the
+// followers, the channel is KeyboardSettings::Keyboard().MIDI_CH, and the
 // instrument counts as on-line as MidiSetupTimers::InstrumentAnswers says. The
 // session's, made on first use; start-up installs it with SetMidiOutput.
 MidiOutput& ProgramMidiOutput();

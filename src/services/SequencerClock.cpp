@@ -1,10 +1,10 @@
 #include "services/SequencerClock.h"
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 
 int EditBufferSequencerClock::getClockDivider(int layer) const {
-  return Declaration_Module::State().EVL_EDIT.getClockDivider(layer);
+  return EditorMemory::State().EVL_EDIT.getClockDivider(layer);
 }
 
 int EditBufferSequencerClock::SeqLen(int layer) const {
@@ -13,13 +13,13 @@ int EditBufferSequencerClock::SeqLen(int layer) const {
 }
 
 int EditBufferSequencerClock::EditBOn() const {
-  return Declaration_Module::State().EVL_EDIT.EditBOn;
+  return EditorMemory::State().EVL_EDIT.EditBOn;
 }
 
 bool EditBufferSequencerClock::IsBpmAndClkDivTheSame() const {
-  return Declaration_Module::State().EVL_EDIT.IsBpmAndClkDivTheSame();
+  return EditorMemory::State().EVL_EDIT.IsBpmAndClkDivTheSame();
 }
 
 int EditBufferSequencerClock::GetABmode() const {
-  return Declaration_Module::State().EVL_EDIT.GetABmode();
+  return EditorMemory::State().EVL_EDIT.GetABmode();
 }

@@ -1,19 +1,19 @@
 #include "services/Session.h"
 
 #include "midi/EditBufferSends.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 
 namespace carvelle {
 
 Session::Session(const ResourceFiles::BuiltInData& built_in)
-    : previous_edit_buffer_(Declaration_Module::State().EVL_EDIT.Changes()),
+    : previous_edit_buffer_(EditorMemory::State().EVL_EDIT.Changes()),
       previous_built_in_(ResourceFiles::UseBuiltInData(built_in)) {
-  Declaration_Module::State().EVL_EDIT.SetChanges(&edit_buffer_);
+  EditorMemory::State().EVL_EDIT.SetChanges(&edit_buffer_);
   SendEditBufferChanges(edit_buffer_);
 }
 
 Session::~Session() {
-  Declaration_Module::State().EVL_EDIT.SetChanges(previous_edit_buffer_);
+  EditorMemory::State().EVL_EDIT.SetChanges(previous_edit_buffer_);
   ResourceFiles::UseBuiltInData(previous_built_in_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/EditBuffer.h"
 #include "io/ResourceFiles.h"
+#include "model/EditBuffer.h"
 
 namespace carvelle {
 
@@ -22,7 +22,7 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Announces the changes of the edit buffer (Declaration_Module::EVL_EDIT);
+  // Announces the changes of the edit buffer (EditorMemory::EVL_EDIT);
   // the editor's own go to the instrument.
   EditBuffer& edit_buffer() { return edit_buffer_; }
 

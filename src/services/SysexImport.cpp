@@ -4,9 +4,8 @@
 
 #include "format/ProgramFormat.h"
 #include "format/SevenBitPacking.h"
-#include "model/Declaration_Module.h"
 #include "model/Question.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 
 namespace {
 
@@ -79,7 +78,7 @@ carvelle::Status SysexImport::LoadToPrgLibrary(const QByteArray& data, QString* 
     if (note) note->clear();
     return carvelle::Status::Ok();
   }
-  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().PLIB;
   int refiled = 0;
   for (QByteArray& record : records) {
     int category = answer == carvelle::Answer::kNo ? lib.Current_Cat : static_cast<uint8_t>(record[kCategoryByte]);

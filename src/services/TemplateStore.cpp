@@ -5,9 +5,9 @@
 #include "format/DataFileNames.h"
 #include "format/SeqStepLayout.h"
 #include "io/FolderFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
-#include "services/Files_Module.h"
+#include "services/DataKindFiles.h"
 
 namespace carvelle {
 
@@ -30,17 +30,17 @@ constexpr int kNoGroup = 0;
 
 constexpr std::array<KindInfo, 6> kKinds{{
     {TemplateStore::kPoly, "PX__SeqPTmpl>", "<PX__SeqPTmpl", DataFileNames::kPolySequencerTemplates, "Poly Sequencer Templates",
-     "Sequencer Change", Files_Module::kPolySequencerTemplates, TemplateKind::kPoly, {15, 17}},
+     "Sequencer Change", DataKindFiles::kPolySequencerTemplates, TemplateKind::kPoly, {15, 17}},
     {TemplateStore::kArp, "PX__ArpTempl>", "<PX__ArpTempl", DataFileNames::kArpTemplates, "Arp Templates", "Arp Change",
-     Files_Module::kArpTemplates, TemplateKind::kArp, {15, 16}},
+     DataKindFiles::kArpTemplates, TemplateKind::kArp, {15, 16}},
     {TemplateStore::kFilter, "PX__FltTempl>", "<PX__FltTempl", DataFileNames::kFilterTemplates, "Filter Templates", "Filter Change",
-     Files_Module::kFilterTemplates, TemplateKind::kFilter, {4, kNoGroup}},
+     DataKindFiles::kFilterTemplates, TemplateKind::kFilter, {4, kNoGroup}},
     {TemplateStore::kFx, "PX__FX_Templ>", "<PX__FX_Templ", DataFileNames::kFxTemplates, "Effect System Templates",
-     "Effect Change", Files_Module::kFxTemplates, TemplateKind::kFx, {8, 9}},
+     "Effect Change", DataKindFiles::kFxTemplates, TemplateKind::kFx, {8, 9}},
     {TemplateStore::kLayer, "PX__LayTempl>", "<PX__LayTempl", DataFileNames::kLayerTemplates, "Layer Templates",
-     "Layer Change", Files_Module::kLayerTemplates, TemplateKind::kLayer, {kNoGroup, kNoGroup}},
+     "Layer Change", DataKindFiles::kLayerTemplates, TemplateKind::kLayer, {kNoGroup, kNoGroup}},
     {TemplateStore::kInstrument, "PX__InsTempl>", "<PX__InsTempl", DataFileNames::kInstrumentTemplates,
-     "Instruments Templates", "Instrument Change", Files_Module::kInstrumentTemplates,
+     "Instruments Templates", "Instrument Change", DataKindFiles::kInstrumentTemplates,
      TemplateKind::kInstrum, {1, 2}},
 }};
 
@@ -203,7 +203,7 @@ bool TemplateStore::SendTemplate(int row, bool shown) {
   const KindInfo* kind = Find(tmpl_Type);
   if (kind == nullptr) return false;
   const LayerImage& record = OBJ_COL[static_cast<size_t>(row)];
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   edit.BulkEdit(carvelle::EditCommand::kTemplate, QString::fromLatin1(kind->undo_text), [&] {
     if (kind->code == kLayer) {
       edit.FunSetLayerFromVoice(to_Layer, record);
@@ -216,14 +216,16 @@ bool TemplateStore::SendTemplate(int row, bool shown) {
   return true;
 }
 
-void TemplateStore::AddCurrent() { AppendProgram(*this, Declaration_Module::State().EVL_EDIT); }
+void TemplateStore::AddCurrent() { AppendProgram(*this, EditorMemory::State().EVL_EDIT); }
 
 bool TemplateStore::PopMenuLoad(int entry) {
   if (entry >= kLoadFirstBank && entry <= kLoadLastBank) {
     const int bank = entry - kLoadFirstBank;
     OBJ_COL.reserve(OBJ_COL.size() + 2 * 128);
     for (int program = 0; program < 128; ++program) {
-      AppendProgram(*this, Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)]);
+      AppendProgram(
+          *this,
+          EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)]);
     }
     return true;
   }
@@ -232,7 +234,7 @@ bool TemplateStore::PopMenuLoad(int entry) {
     for (int bank = 0; bank <= kLastStoredBank; ++bank) {
       for (int program = 0; program < 128; ++program) {
         const ProgramRecord& p =
-            Declaration_Module::State()
+            EditorMemory::State()
                 .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
         for (int layer : {0, 1}) {
           const QByteArray image = p.ExportLayer(layer);

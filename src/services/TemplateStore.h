@@ -65,7 +65,7 @@ class TemplateStore {
   QByteArray GetFileHeaderEnd() const;
   QString GetFileTemplate() const;  // library file name in the data folder
   QString GetTitle() const;
-  // The file kind of Files_Module (12, 16, 17, 18, 25, 27); 0 outside.
+  // The file kind of DataKindFiles (12, 16, 17, 18, 25, 27); 0 outside.
   int FileKind() const;
   // The window's place in the refresh order.
   std::optional<TemplateKind> ViewKind() const;

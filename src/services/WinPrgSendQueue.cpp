@@ -5,10 +5,9 @@
 #include "model/BankNames.h"
 #include "model/MidiOutput.h"
 #include "model/Question.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/DumpPacing.h"
 #include "services/InstrumentCheck.h"
-#include "services/NewLibrary_Module.h"
+#include "services/ProgramListViews.h"
 #include "services/ProgramMessages.h"
 
 namespace carvelle {
@@ -69,7 +68,8 @@ void ProgramWriteQueue::Add(const ProgramRecord& program, int slot) {
   if (!ValidSlot(slot) || !program.OK() || static_cast<int>(slots_.size()) >= kSlots) return;
   backup_[static_cast<size_t>(slot)].CopyFrom(program);
   dumps_.push_back(ProgramMessages::FormatPxProgram(program, bank_, slot));
-  names_.push_back("Transmitting... " + Declaration_Module::FormatPrg(bank_, slot) + "  " + program.trimName());
+  names_.push_back("Transmitting... " + carvelle::FormatPrg(bank_, slot) + "  " +
+                   program.trimName());
   slots_.push_back(slot);
 }
 
@@ -79,7 +79,7 @@ void ProgramWriteQueue::Show() {
     // copy of the bank only, as a finished transfer would leave them.
     for (const int slot : slots_) sent_[static_cast<size_t>(slot)] = true;
     RefreshTheBankPrg();
-    NewLibrary_Module::UpdateProgramBanks(bank_);
+    ProgramListViews::UpdateProgramBanks(bank_);
     TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the %2 program(s).")
                        .arg(BankName(bank_, BankNameForm::kName))
                        .arg(slots_.size()));
@@ -126,7 +126,7 @@ void ProgramWriteQueue::ExeInitializeProgramsInBank(int bank, const QString& lin
 }
 
 QString ProgramWriteQueue::StatusLine(int k) const {
-  return "To:  " + Declaration_Module::FormatPrg(bank_, slots_[static_cast<size_t>(k)]) + "  " +
+  return "To:  " + carvelle::FormatPrg(bank_, slots_[static_cast<size_t>(k)]) + "  " +
          names_[static_cast<size_t>(k)];
 }
 
@@ -219,7 +219,7 @@ void ProgramWriteQueue::CloseNow() {
   // Whatever ends the window (the last tick, DONE, Cancel after a finished
   // transfer), the stored bank takes exactly the programs that went out.
   RefreshTheBankPrg();
-  NewLibrary_Module::UpdateProgramBanks(bank_);
+  ProgramListViews::UpdateProgramBanks(bank_);
   View().CloseWindow();
 }
 

@@ -1,9 +1,9 @@
 #include "services/WriteSlots.h"
 
-#include "model/Declaration_Module.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
 #include "model/Question.h"
-#include "services/Declaration_Module_Shell.h"
-#include "services/NewLibrary_Module.h"
+#include "services/ProgramListViews.h"
 #include "services/ProgramMessages.h"
 
 namespace carvelle {
@@ -17,19 +17,19 @@ constexpr int kLastSlot = 127;
 bool WriteEditBufferToSlot(const QString& name, int category, int bank, int slot) {
   if (bank < 0 || bank > kLastWritableBank || slot < 0 || slot > kLastSlot) return false;
   const ProgramRecord& stored =
-      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   if (stored.OK()) {
     const QString question =
-        "Replace " + Declaration_Module::FormatPrg(bank, slot) + "  " + stored.trimName() + "?";
+        "Replace " + carvelle::FormatPrg(bank, slot) + "  " + stored.trimName() + "?";
     if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
   ProgramMessages::SendWriteProgram(edit, bank, slot, true);
-  NewLibrary_Module::UpdateProgramBanks(bank);
+  ProgramListViews::UpdateProgramBanks(bank);
   // The instrument already holds the slot: selecting it sends nothing.
-  NewLibrary_Module::SelectBankProgram(bank, slot, false);
+  ProgramListViews::SelectBankProgram(bank, slot, false);
   edit.DisplaySound();
   return true;
 }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "services/BankTransmit.h"
+#include "services/BankTransmitCommands.h"
 #include "services/FileLoading.h"
 #include "services/TransferStaging.h"
-#include "services/Window_Menus.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TransferRig.h"
 
@@ -116,7 +116,7 @@ TEST(Staging, ABankWriteLeavesTheStagedBanksAlone) {
   for (int slot = 0; slot < 128; ++slot) bank += Program(3, slot);
   (void)TransferStaging::LoadBankColection(bank);
   rig.asker.answers = {carvelle::Answer::kYes};
-  Window_Menus::MenuTransmitBank(0);
+  BankTransmitCommands::MenuTransmitBank(0);
   carvelle::Transmitter().StartComAction();
   rig.RunTransmit();
   EXPECT_EQ(rig.Instrument(0, 9), TransferRig::EditorProgram(0, 9));

@@ -9,11 +9,13 @@
 
 #include "io/ResourceFiles.h"
 #include "model/BankNames.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
+#include "services/BankNaming.h"
+#include "services/BankTransmitCommands.h"
 #include "services/DumpPacing.h"
 #include "services/OutgoingBank.h"
+#include "services/ProgramListViews.h"
 #include "services/TransferStaging.h"
-#include "services/Window_Menus.h"
 #include "support/TransferRig.h"
 
 namespace {
@@ -41,11 +43,11 @@ class BankWrite : public ::testing::Test {
 };
 
 TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
-  Declaration_Module::State().PX_PROG[2][5] = ProgramRecord();  // never filled
+  EditorMemory::State().PX_PROG[2][5] = ProgramRecord();  // never filled
   const QByteArray instruments_slot5 = rig_.Instrument(2, 5);
   rig_.asker.answers = {carvelle::Answer::kYes};
 
-  Window_Menus::MenuTransmitBank(2);
+  BankTransmitCommands::MenuTransmitBank(2);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"This will replace Bank User 3. Are you sure?"});
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Program  Bank User 3");
   EXPECT_EQ(rig_.transmit_view.shows, 1);
@@ -82,7 +84,7 @@ TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
 }
 
 TEST_F(BankWrite, AllUserBanksFollowOneAnotherAfterOneStart) {
-  Window_Menus::MenuTransmitAllUser();
+  BankTransmitCommands::MenuTransmitAllUser();
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_EQ(rig_.transmit_view.title, "Transmit All User Program  Banks");
   Transmitter().StartComAction();
@@ -109,7 +111,7 @@ TEST_F(BankWrite, CloseStopsTheTransferWhereverItIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TransferRig rig;
-    Window_Menus::MenuTransmitAllUser();
+    BankTransmitCommands::MenuTransmitAllUser();
     if (c.programs_before_close >= 0) {
       Transmitter().StartComAction();
       for (int i = 0; i < c.programs_before_close; ++i) {
@@ -137,20 +139,23 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
   using carvelle::Answer;
   const Case cases[] = {
       {"No to one bank",
-       [] { Window_Menus::MenuTransmitBank(4); },
+       [] { BankTransmitCommands::MenuTransmitBank(4); },
        {Answer::kNo},
        "This will replace Bank Factory 1. Are you sure?"},
-      {"Add-on bank", [] { Window_Menus::MenuTransmitBank(9); }, {Answer::kYes}, "Bank Add-on 2"},
+      {"Add-on bank",
+       [] { BankTransmitCommands::MenuTransmitBank(9); },
+       {Answer::kYes},
+       "Bank Add-on 2"},
       {"Add-on group",
        [] { OutgoingBank(8).WriteBanksAddon(true); },
        {Answer::kYes},
        "Only the User"},
       {"Cancel to factory presets",
-       [] { Window_Menus::MenuTransmitAllFactoryBanksCategorized(); },
+       [] { BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(); },
        {Answer::kCancel},
        "Send Banks to Zizirar I? "},
       {"NO to factory presets",
-       [] { Window_Menus::MenuTransmitAllFactoryBanksCategorized(); },
+       [] { BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(); },
        {Answer::kNo},
        "Send Banks to Zizirar I? "},
   };
@@ -173,7 +178,7 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
 
 TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
   rig_.asker.answers = {carvelle::Answer::kOk};
-  Window_Menus::MenuTransmitAllFactoryBanksCategorized();
+  BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized();
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Factory Program  Banks");
   EXPECT_EQ(rig_.Stored(4, 0), TransferRig::EditorProgram(4, 0)) << "F1 is unchanged before Start";
   Transmitter().StartComAction();
@@ -195,7 +200,7 @@ TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
   (void)staged->PRG[7].SetData(TransferRig::EditorProgram(9, 9));
   TransferStaging::State().P5_Bank[1] = std::move(staged);
   rig_.asker.answers = {carvelle::Answer::kYes};
-  Window_Menus::MenuTransmitBank(1);
+  BankTransmitCommands::MenuTransmitBank(1);
   Transmitter().PushCloseAction();
   ASSERT_NE(TransferStaging::State().P5_Bank[1], nullptr);
   EXPECT_EQ(TransferStaging::State().P5_Bank[1]->PRG[7].getData(),
@@ -211,7 +216,7 @@ TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
 }
 
 TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
-  Window_Menus::MenuTransmitAllUser();
+  BankTransmitCommands::MenuTransmitAllUser();
   Transmitter().StartComAction();
   Transmitter().TmValueChanged(40);
   EXPECT_EQ(rig_.transmit_view.spool, 40);
@@ -228,7 +233,7 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
     SCOPED_TRACE(c.before);
     TransferRig rig;
     DumpPacing::State().TimerSpoolPeriod = c.before;
-    Window_Menus::MenuTransmitAllUser();
+    BankTransmitCommands::MenuTransmitAllUser();
     EXPECT_EQ(DumpPacing::State().TimerSpoolPeriod, c.after);
     EXPECT_EQ(rig.transmit_view.spool, c.after);
     Transmitter().PushCloseAction();
@@ -259,11 +264,11 @@ TEST(BankNames, EveryWindowNamesABankInOneOfItsForms) {
     EXPECT_EQ(BankName(c.bank, BankNameForm::kFileTag), c.tag);
     EXPECT_EQ(BankName(c.bank, BankNameForm::kSynthFile), c.file);
     // Buttons and short captions show the label, titles the name.
-    EXPECT_EQ(Window_Menus::GetBankName(c.bank), c.label);
+    EXPECT_EQ(BankNaming::GetBankName(c.bank), c.label);
     EXPECT_EQ(TransferStaging::GetBankDestFormatSm(c.bank), c.label);
     EXPECT_EQ(TransferStaging::GetBankDestFormatExt(c.bank), c.label);
     EXPECT_EQ(TransferStaging::GetBankDestFormat(c.bank), c.name);
-    EXPECT_EQ(Window_Menus::GetSynthBankName(c.bank), c.file);
+    EXPECT_EQ(BankNaming::GetSynthBankName(c.bank), c.file);
   }
 }
 
@@ -280,12 +285,12 @@ TEST_F(BankWrite, ProgramRangesNameTheirEnds) {
       {9, 0, 1, "A2  P1  Ed 9 0 and A2  P2  Ed 9 1"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Window_Menus::StringProgramRange(c.bank, c.first, c.bank, c.last), c.text);
+    EXPECT_EQ(BankNaming::StringProgramRange(c.bank, c.first, c.bank, c.last), c.text);
   }
 }
 
 TEST(ProgramRange, SelectedRowsOrTheirNumbers) {
-  struct List : Window_Menus::ProgramRangeList {
+  struct List : ProgramListViews::ProgramRangeList {
     std::vector<bool> selected;
     QStringList numbers;
     int RowCount() const override { return static_cast<int>(selected.size()); }
@@ -301,10 +306,10 @@ TEST(ProgramRange, SelectedRowsOrTheirNumbers) {
   List list;
   list.selected = {false, false, true, false, false, true, true};
   list.numbers = {"0", "1", "12.9", "3", "4", "x", "-7.5"};
-  EXPECT_EQ(Window_Menus::GetProgramRange(list, -1), (std::vector<int>{2, 5, 6}));
-  EXPECT_EQ(Window_Menus::GetProgramRange(list, 0), (std::vector<int>{12, 0, -7}));
+  EXPECT_EQ(ProgramListViews::GetProgramRange(list, -1), (std::vector<int>{2, 5, 6}));
+  EXPECT_EQ(ProgramListViews::GetProgramRange(list, 0), (std::vector<int>{12, 0, -7}));
   list.selected.assign(7, false);
-  EXPECT_TRUE(Window_Menus::GetProgramRange(list, -1).empty());
+  EXPECT_TRUE(ProgramListViews::GetProgramRange(list, -1).empty());
 }
 
 }  // namespace

@@ -12,16 +12,16 @@
 
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
+#include "services/BankTransmitCommands.h"
 #include "services/CurrentProgram.h"
 #include "services/CurrentSamples.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileLoading.h"
+#include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
-#include "services/NewLibrary_Module.h"
 #include "services/OutgoingBank.h"
 #include "services/ProgramExchange.h"
 #include "services/WinPrgSendQueue.h"
-#include "services/Window_Menus.h"
 #include "support/TransferRig.h"
 
 namespace {
@@ -62,8 +62,8 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
       {"Receive Program Bank User 2", [] { carvelle::Receiver().ShowMe(2); }},
       {"Receive Program Bank Factory 1", [] { carvelle::Receiver().ShowMe(5); }},
       {"Requesting the sample list", CurrentSamples::RequestSampleNames},
-      {"Transmit Bank", [] { Window_Menus::MenuTransmitBank(2); }},
-      {"Transmit All User Banks", Window_Menus::MenuTransmitAllUser},
+      {"Transmit Bank", [] { BankTransmitCommands::MenuTransmitBank(2); }},
+      {"Transmit All User Banks", BankTransmitCommands::MenuTransmitAllUser},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
@@ -138,10 +138,10 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
     for (int k = 0; k < 3; ++k) {
       ProgramRecord program;
       (void)program.SetData(TransferRig::EditorProgram(10, k));
-      NewLibrary_Module::State().PLIB.DragAddProgram(program, k == 0);
+      LibraryStore::State().PLIB.DragAddProgram(program, k == 0);
     }
     rig_.asker.answers.push_back(carvelle::Answer::kOk);
-    (void)NewLibrary_Module::State().PLIB.DragToBankProgram("Obj_Library", 6, 20);
+    (void)LibraryStore::State().PLIB.DragToBankProgram("Obj_Library", 6, 20);
   };
   const auto load = [] {
     ASSERT_TRUE(

@@ -4,11 +4,10 @@
 #include <QTemporaryDir>
 
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditBuffer.h"
-#include "services/Files_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "model/EditorMemory.h"
+#include "services/FileChooser.h"
+#include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramExchange.h"
@@ -49,15 +48,15 @@ QByteArray BasicBytes() {
 class PhantomOps : public ::testing::Test {
  protected:
   PhantomOps() {
-    Files_Module::SetFileDialogs(&dialogs_);
+    FileChooser::SetFileDialogs(&dialogs_);
     store().BANKS = {
         {"Pads", BankOf("Pad", 0)}, {"Leads", BankOf("Lead", 1)}, {"Bass", BankOf("Bass", 2)}};
     store().ACTIVE = true;
     store().populate(&banks_, &programs_);
   }
-  ~PhantomOps() override { Files_Module::SetFileDialogs(nullptr); }
+  ~PhantomOps() override { FileChooser::SetFileDialogs(nullptr); }
   static PhantomRows& store() { return PhantomFiles::Phantoms(); }
-  static ProgramLibrary& library() { return NewLibrary_Module::State().PLIB; }
+  static ProgramLibrary& library() { return LibraryStore::State().PLIB; }
   void SelectBank(int bank) {
     banks_.SelectRow(bank);
     store().SelectBank();
@@ -211,10 +210,10 @@ TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
     SCOPED_TRACE(c.kids);
     store().BANKS.clear();
     store().populate(&banks_, &programs_);
-    Declaration_Module::State().TopKids.assign(static_cast<size_t>(c.kids), ProgramRecord());
+    EditorMemory::State().TopKids.assign(static_cast<size_t>(c.kids), ProgramRecord());
     for (int i = 0; i < c.kids; ++i)
-      (void)Declaration_Module::State().TopKids[static_cast<size_t>(i)].SetData(ProgramOf(i, "Kid"));
-    Declaration_Module::State().TopKidsCount = c.kids;
+      (void)EditorMemory::State().TopKids[static_cast<size_t>(i)].SetData(ProgramOf(i, "Kid"));
+    EditorMemory::State().TopKidsCount = c.kids;
     store().MenuLoadFromGeneticsTopOffSpring();
     ASSERT_EQ(store().BANKS.size(), c.taken.size());
     int kid = 0;
@@ -355,10 +354,10 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   SelectRows({4});
   store().phan_PROG = 4;
   store().SetPrgData(0, 4, BasicBytes());
-  (void)Declaration_Module::State().EVL_EDIT.SetData(ProgramOf(77, "Edit"));
+  (void)EditorMemory::State().EVL_EDIT.SetData(ProgramOf(77, "Edit"));
   EXPECT_TRUE(store().ExeAddCurrentProg("Fresh", 2, true));
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
-  EXPECT_EQ(Stored(0, 4), Declaration_Module::State().EVL_EDIT.getData());
+  EXPECT_EQ(Stored(0, 4), EditorMemory::State().EVL_EDIT.getData());
 
   // An edited program that still bears the basic program's name is asked for.
   ProgramRecord edited;
@@ -389,7 +388,7 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   EXPECT_EQ(store().BANKS[0].data, before);
 
   {
-    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     store().ChangeFactoryList(0);
   }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "services/PhantomFiles.h"
 #include "support/FreshState.h"
 #include "support/TransferRig.h"
@@ -35,7 +35,7 @@ class PhantomStore : public ::testing::Test {
  protected:
   PhantomStore() {
     PhantomFiles::Phantoms().BANKS = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
-    (void)Declaration_Module::State().EVL_EDIT.SetData(TransferRig::EditorProgram(6, 6));
+    (void)EditorMemory::State().EVL_EDIT.SetData(TransferRig::EditorProgram(6, 6));
   }
   PhantomRows& store() { return PhantomFiles::Phantoms(); }
   TransferRig rig_;
@@ -74,15 +74,15 @@ TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
   rig_.asker.answers = {carvelle::Answer::kNo};
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 3, false));
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 003  Ed 0 2?"});
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Ed 6 6") << "No changes nothing";
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "Ed 6 6") << "No changes nothing";
   EXPECT_EQ(store().BANKS[0].data.mid(2 * 4096, 4096), TransferRig::EditorProgram(0, 2));
 
   rig_.asker.answers = {carvelle::Answer::kYes};
   EXPECT_TRUE(store().ExeAddCurrentProg("New", 3, false));
   const QByteArray written = store().BANKS[0].data.mid(2 * 4096, 4096);
-  EXPECT_EQ(written, Declaration_Module::State().EVL_EDIT.getData());
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "New");
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.Cat(), 3);
+  EXPECT_EQ(written, EditorMemory::State().EVL_EDIT.getData());
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "New");
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.Cat(), 3);
   EXPECT_EQ(programs_.rows[2][1].trimmed(), "New");
   EXPECT_EQ(programs_.selected, 2);
   EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing goes to the instrument";

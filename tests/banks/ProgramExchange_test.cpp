@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
@@ -31,12 +31,12 @@ class ProgramExchangeTest : public ::testing::Test {
 
   // Loads slot (bank, slot) with a program of that name.
   static void Fill(int bank, int slot, const QString& name) {
-    ProgramRecord& p = Declaration_Module::State().PX_PROG[bank][slot];
+    ProgramRecord& p = EditorMemory::State().PX_PROG[bank][slot];
     p.INITIALIZE(BasicProgramA());
     p.SetNameA(name);
   }
   static QString NameAt(int bank, int slot) {
-    return Declaration_Module::State().PX_PROG[bank][slot].trimName();
+    return EditorMemory::State().PX_PROG[bank][slot].trimName();
   }
 
   std::vector<Written> written;
@@ -169,7 +169,7 @@ struct Rows : ProgramExchange::ProgramRowsTarget {
 // banks never, layer B's arpeggiator never.
 TEST_F(ProgramExchangeTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) {
   auto set = [](int bank, int slot, int byte, int value) {
-    ProgramRecord& p = Declaration_Module::State().PX_PROG[bank][slot];
+    ProgramRecord& p = EditorMemory::State().PX_PROG[bank][slot];
     if (!p.OK()) p.INITIALIZE(BasicProgramA());
     p.DATA[static_cast<size_t>(byte)] = static_cast<uint8_t>(value);
   };

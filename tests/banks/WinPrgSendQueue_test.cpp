@@ -5,10 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/Declaration_Module.h"
 #include "services/CurrentProgram.h"
 #include "services/DumpPacing.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "support/MidiTestRig.h"
 #include "support/TransferRig.h"
 
@@ -142,8 +141,8 @@ TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
 TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   TransferRig rig;
   CurrentProgram::State().Cur_SBn = 0;
-  NewLibrary_Module::State().PLIB.COPY = Clipboard(5);
-  NewLibrary_Module::State().PLIB.CopyPasteToBank(5, 126);
+  LibraryStore::State().PLIB.COPY = Clipboard(5);
+  LibraryStore::State().PLIB.CopyPasteToBank(5, 126);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
   EXPECT_EQ(rig.queue_view.label_b, "F2  P127  . . . F2  P128 in the Bank?");
   ASSERT_EQ(WriteQueue().DataCount(), 2);
@@ -153,8 +152,8 @@ TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   EXPECT_EQ(rig.Stored(5, 127), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig.Stored(0, 127), TransferRig::EditorProgram(0, 127));
 
-  NewLibrary_Module::State().PLIB.COPY = Clipboard(1);
-  NewLibrary_Module::State().PLIB.CopyPasteToBank(2, 0);
+  LibraryStore::State().PLIB.COPY = Clipboard(1);
+  LibraryStore::State().PLIB.CopyPasteToBank(2, 0);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig.queue_view.label_b, "U3  P1 Ed 2 0 in the Bank?");
   WriteQueue().PushCANAction();

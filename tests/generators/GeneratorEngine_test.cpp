@@ -8,10 +8,10 @@
 #include <set>
 
 #include "format/ProgramFormat.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
-#include "services/App.h"
+#include "services/DataFiles.h"
 #include "services/Morphing.h"
 
 namespace {
@@ -30,14 +30,16 @@ class Generator : public testing::Test {
  protected:
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();
-    Declaration_Module::State().MW_Kid.fill(ProgramRecord{});
+    EditorMemory::State().MW_Kid.fill(ProgramRecord{});
     Morphing::State().Morphers.fill(ProgramRecord{});
   }
   static void SetParents(const QByteArray& first, const QByteArray& second) {
-    ASSERT_TRUE(Declaration_Module::State().PX_PROG[0][0].SetData(first));
-    ASSERT_TRUE(Declaration_Module::State().PX_PROG[0][1].SetData(second));
+    ASSERT_TRUE(EditorMemory::State().PX_PROG[0][0].SetData(first));
+    ASSERT_TRUE(EditorMemory::State().PX_PROG[0][1].SetData(second));
   }
-  static uint8_t Kid(int child, int n) { return Declaration_Module::State().MW_Kid[static_cast<size_t>(child)].DATA[n]; }
+  static uint8_t Kid(int child, int n) {
+    return EditorMemory::State().MW_Kid[static_cast<size_t>(child)].DATA[n];
+  }
   static uint8_t Step(int step, int n) {
     return Morphing::State().Morphers[static_cast<size_t>(step)].DATA[n];
   }
@@ -127,7 +129,7 @@ TEST_F(Generator, MorphBreedingFloorsTowardTheSecondParent) {
   ASSERT_TRUE(gen.GeneratePx(GeneratorEngine::kModeMorph, 0, 0, 0, 1));
   EXPECT_EQ(Kid(0, kCutoff), 10);
   EXPECT_EQ(Kid(1, kCutoff), 9);
-  EXPECT_FALSE(Declaration_Module::State().MW_Kid[128].OK());
+  EXPECT_FALSE(EditorMemory::State().MW_Kid[128].OK());
 }
 
 TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
@@ -158,7 +160,7 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
       for (uint32_t seed : {1U, 99U}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode << " seed " << seed);
         ASSERT_TRUE(g.GeneratePx(mode, 0, 0, 0, 1, seed));
-        const std::array<ProgramRecord, 129> children = Declaration_Module::State().MW_Kid;
+        const std::array<ProgramRecord, 129> children = EditorMemory::State().MW_Kid;
         for (int child = 0; child < 128; child += 9) {
           for (int n = 0; n < kProgramSize; ++n) {
             const int a = static_cast<uint8_t>(first[n]);
@@ -180,7 +182,7 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
         }
         ASSERT_TRUE(g.GeneratePx(mode, 0, 0, 0, 1, seed));  // the same seed, the same children
         for (int child = 0; child < 128; ++child) {
-          ASSERT_EQ(Declaration_Module::State().MW_Kid[child].DATA, children[child].DATA) << child;
+          ASSERT_EQ(EditorMemory::State().MW_Kid[child].DATA, children[child].DATA) << child;
         }
       }
     }
@@ -202,8 +204,8 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
   const std::set<int> computed = Computed(gen);
 
   ASSERT_TRUE(gen.GeneratePx(GeneratorEngine::kModeMorph, 0, 0, 0, 1));
-  gen.MOM_PRG = Declaration_Module::State().PX_PROG[0][0];
-  gen.DAD_PRG = Declaration_Module::State().PX_PROG[0][1];
+  gen.MOM_PRG = EditorMemory::State().PX_PROG[0][0];
+  gen.DAD_PRG = EditorMemory::State().PX_PROG[0][1];
   ASSERT_TRUE(gen.MorphFunction());
   for (int n = 0; n < kProgramSize; ++n) {
     const char b = computed.count(n) ? second[n] : first[n];
@@ -214,7 +216,7 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
   }
   for (int slot = 101; slot < Morphing::kSlots; ++slot)
     EXPECT_FALSE(Morphing::State().Morphers[slot].OK());
-  EXPECT_FALSE(Declaration_Module::State().MW_Kid[128].OK());
+  EXPECT_FALSE(EditorMemory::State().MW_Kid[128].OK());
 }
 
 // The first parameter of the table with the range 0..127.
@@ -255,11 +257,12 @@ TEST_F(Generator, MissingParentsReplaceNothing) {
   gen.SetLayerFilter(0, true);
   SetParents(Bytes(1), Bytes(2));
   ASSERT_TRUE(gen.GeneratePx(GeneratorEngine::kModeMix, 0, 0, 0, 1, 5U));
-  const auto before = Declaration_Module::State().MW_Kid;
-  Declaration_Module::State().PX_PROG[0][2] = ProgramRecord{};
+  const auto before = EditorMemory::State().MW_Kid;
+  EditorMemory::State().PX_PROG[0][2] = ProgramRecord{};
   EXPECT_FALSE(gen.GeneratePx(GeneratorEngine::kModeMix, 0, 0, 0, 2));
   EXPECT_FALSE(gen.GeneratePx(GeneratorEngine::kModeMix, 13, 0, 0, 1));
-  for (int child = 0; child < 128; ++child) EXPECT_EQ(Declaration_Module::State().MW_Kid[child].DATA, before[child].DATA);
+  for (int child = 0; child < 128; ++child)
+    EXPECT_EQ(EditorMemory::State().MW_Kid[child].DATA, before[child].DATA);
 
   gen.MOM_PRG.SetData(Bytes(1));
   gen.DAD_PRG = ProgramRecord{};
@@ -269,10 +272,10 @@ TEST_F(Generator, MissingParentsReplaceNothing) {
 
 // ---- Settings files ----
 
-QString DataFile(const QString& name) { return App::PathPreferences() + name; }
+QString DataFile(const QString& name) { return DataFiles::PathPreferences() + name; }
 
 void WriteDataFile(const QString& name, const QByteArray& bytes) {
-  ASSERT_TRUE(App::PreferenceFileSaveBin(name, bytes));
+  ASSERT_TRUE(DataFiles::PreferenceFileSaveBin(name, bytes));
 }
 
 TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
@@ -286,7 +289,7 @@ TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
   EXPECT_FALSE(gen.FileLoadInstance(GeneratorEngine::kGeneticsCode));  // no file yet
   ASSERT_TRUE(gen.FileSaveInstance(GeneratorEngine::kGeneticsCode));
   QByteArray saved;
-  ASSERT_TRUE(App::PreferenceFileLoadBin(gen_file, &saved));
+  ASSERT_TRUE(DataFiles::PreferenceFileLoadBin(gen_file, &saved));
   EXPECT_EQ(saved, QByteArray(2100, '\0'));
   EXPECT_FALSE(QFile::exists(DataFile(morph_file)));
 

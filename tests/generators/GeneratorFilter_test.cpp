@@ -8,8 +8,8 @@
 
 #include <set>
 
-#include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "services/GeneratorEngine.h"
 
 namespace {
@@ -176,7 +176,7 @@ TEST(GeneratorFilter, ClicksOnNumbersAndNamesSwitchRows) {
 TEST(GeneratorFilter, MarksAreNotTakenWhileValuesAreShownOrOutsideTheEColumn) {
   OpenFilter f;
   {
-    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     f.filter.CellAction(100, 1, true);
   }

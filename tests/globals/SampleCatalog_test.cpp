@@ -7,9 +7,8 @@
 
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
 #include "model/MidiOutput.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/SettingsStore.h"
 #include "support/SampleLists.h"
 
 namespace {
@@ -102,7 +101,7 @@ TEST(SampleCatalog, RefusedListLeavesTheTableUnchanged) {
 }
 
 TEST(CurrentSamples, StartupTakesAConsistentStoredListOfAnySizeElseTheBuiltInOne) {
-  const QString file = Declaration_Module::DataSampleFile();
+  const QString file = SettingsStore::DataSampleFile();
   const QByteArray stored = SampleList({{{2, 3}, 60}});  // 1398 + 3840 + 1 bytes
   ASSERT_TRUE(FolderFiles::SavePrefer(file, stored).ok());
   CurrentSamples::LoadSamples();
@@ -149,15 +148,15 @@ TEST(SampleCatalog, OffsetsCountsAndTextsOfALaterGroup) {
 class ReceivedSamples : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(FolderFiles::SavePrefer(Declaration_Module::DataSampleFile(), old_list_).ok());
-    ASSERT_TRUE(FolderFiles::SavePrefer(Declaration_Module::DataUserFileName(), "old banks").ok());
+    ASSERT_TRUE(FolderFiles::SavePrefer(SettingsStore::DataSampleFile(), old_list_).ok());
+    ASSERT_TRUE(FolderFiles::SavePrefer(SettingsStore::DataUserFileName(), "old banks").ok());
     CurrentSamples::LoadSamples();
     ASSERT_EQ(CurrentSamples::Samples().DATA(), old_list_);
   }
   void ExpectUnchanged() const {
     EXPECT_EQ(CurrentSamples::Samples().DATA(), old_list_);
-    EXPECT_EQ(FolderFiles::LoadPrefer(Declaration_Module::DataSampleFile()), old_list_);
-    EXPECT_EQ(FolderFiles::LoadPrefer(Declaration_Module::DataUserFileName()), "old banks");
+    EXPECT_EQ(FolderFiles::LoadPrefer(SettingsStore::DataSampleFile()), old_list_);
+    EXPECT_EQ(FolderFiles::LoadPrefer(SettingsStore::DataUserFileName()), "old banks");
   }
   const QByteArray old_list_ = SampleList({{{0, 0}, 2}});
 };
@@ -166,9 +165,9 @@ TEST_F(ReceivedSamples, AListIsStoredAndReadBackByteForByte) {
   const QByteArray received = SampleList({{{0, 0}, 3}, {{5, 16}, 2}}, 17);
   ASSERT_TRUE(CurrentSamples::SaveSamples(received));
   EXPECT_EQ(CurrentSamples::Samples().GetCatCount(5, 16), 2);
-  EXPECT_EQ(FolderFiles::LoadPrefer(Declaration_Module::DataSampleFile()), received);
+  EXPECT_EQ(FolderFiles::LoadPrefer(SettingsStore::DataSampleFile()), received);
   EXPECT_TRUE(
-      FolderFiles::LoadPrefer(Declaration_Module::DataUserFileName()).startsWith("PX______Data>"));
+      FolderFiles::LoadPrefer(SettingsStore::DataUserFileName()).startsWith("PX______Data>"));
   CurrentSamples::LoadSamples();
   EXPECT_EQ(CurrentSamples::Samples().DATA(), received);
 }

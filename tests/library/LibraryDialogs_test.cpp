@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/LibraryImport.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramMessages.h"
 #include "support/FileRig.h"
 #include "support/FreshState.h"
@@ -25,7 +25,7 @@ class LibraryDialogs : public ::testing::Test {
   }
 
   FileRig rig;
-  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().PLIB;
   QString message;
 };
 
@@ -53,7 +53,7 @@ TEST_F(LibraryDialogs, SaveAsWritesTheImageOrSaysThereIsNothingToSave) {
 TEST_F(LibraryDialogs, LoadAsAddsALibraryFileAndRefusesAnythingElse) {
   AddProgram(4);
   const QByteArray image = lib.FileCollect();
-  carvelle_test::Renew<NewLibrary_Module::Librarian>();
+  carvelle_test::Renew<LibraryStore::Librarian>();
   rig.dialogs.answers = {"", rig.WriteFile("short.phtx_l", QByteArray(4095, 'x')),
                          rig.WriteFile("lib.phtx_l", image)};
   message = "stale";
@@ -83,7 +83,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
+    carvelle_test::Renew<LibraryStore::Librarian>();
     AddProgram(7);
     lib.Cat_Label[7] = "Kept name";
     lib.Current_Cat = 7;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
+#include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
-#include "services/NewLibrary_Module.h"
 #include "services/ProgramMessages.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
@@ -24,7 +24,7 @@ class DropOnBankSlots : public ::testing::Test {
   DropOnBankSlots() {
     for (int bank : {0, 2, 9}) {
       for (int slot = 0; slot < 128; ++slot) {
-        Declaration_Module::State().PX_PROG[bank][slot] = Named(QString("Old %1").arg(slot), 1000 + slot);
+        EditorMemory::State().PX_PROG[bank][slot] = Named(QString("Old %1").arg(slot), 1000 + slot);
       }
     }
     asker.standing = carvelle::Answer::kOk;
@@ -42,7 +42,7 @@ class DropOnBankSlots : public ::testing::Test {
   }
 
   MidiTestRig rig_;
-  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().PLIB;
   carvelle_test::ScriptedAsker asker;
 };
 
@@ -64,10 +64,10 @@ TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
     EXPECT_EQ(lib.DragToBankProgram("Obj_Library", 0, c.slot), "");
     EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{{c.question, carvelle::Choices::kOkNo}}));
     EXPECT_EQ(Dumps(), c.written);
-    EXPECT_EQ(Declaration_Module::State().PX_PROG[0][c.slot].trimName(), "D0");
+    EXPECT_EQ(EditorMemory::State().PX_PROG[0][c.slot].trimName(), "D0");
     EXPECT_EQ(lib.DragCount(), 0);
     for (int slot = c.slot; slot < 128; ++slot) {
-      Declaration_Module::State().PX_PROG[0][slot].SetNameA(QString("Old %1").arg(slot));
+      EditorMemory::State().PX_PROG[0][slot].SetNameA(QString("Old %1").arg(slot));
     }
   }
 }
@@ -92,7 +92,7 @@ TEST_F(DropOnBankSlots, RefusedDropsWriteNothingAndKeepTheDragList) {
     EXPECT_EQ(lib.DragToBankProgram(c.kind, c.bank, 5).isEmpty(), !c.refused);
     EXPECT_EQ(asker.asked.size(), c.asked ? 1u : 0u);
     EXPECT_EQ(Dumps(), 0);
-    EXPECT_EQ(Declaration_Module::State().PX_PROG[c.bank][5].trimName(), "Old 5");
+    EXPECT_EQ(EditorMemory::State().PX_PROG[c.bank][5].trimName(), "Old 5");
     EXPECT_EQ(lib.DragCount(), 2);
   }
 }

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramMessages.h"
 #include "services/SysexImport.h"
 #include "support/FreshState.h"
@@ -57,7 +57,7 @@ class LibraryImportTest : public ::testing::Test {
     return total;
   }
 
-  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().PLIB;
   DisplayCounter display;
   carvelle_test::ScriptedAsker asker;
   QString note;
@@ -76,7 +76,7 @@ TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
+    carvelle_test::Renew<LibraryStore::Librarian>();
     ASSERT_TRUE(Import(c.data)) << message.toStdString();
     EXPECT_EQ(lib.getItem(0, 9), p.getData());
     EXPECT_EQ(lib.Current_Cat, 9);  // the list follows the new program
@@ -97,14 +97,14 @@ TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
   EXPECT_EQ(lib.getCatSize(0), 5);  // programs 0, 31, 62, 93, 124
   EXPECT_EQ(lib.getItem(1, 0), Program(31, 0).getData());
 
-  carvelle_test::Renew<NewLibrary_Module::Librarian>();
+  carvelle_test::Renew<LibraryStore::Librarian>();
   lib.Current_Cat = 12;
   asker.standing = carvelle::Answer::kNo;  // all into the current category
   ASSERT_TRUE(Import(bank));
   EXPECT_EQ(lib.getCatSize(12), 128);
   EXPECT_EQ(static_cast<uint8_t>(lib.getItem(127, 12)[413]), 12);
 
-  carvelle_test::Renew<NewLibrary_Module::Librarian>();
+  carvelle_test::Renew<LibraryStore::Librarian>();
   asker.standing = carvelle::Answer::kCancel;
   note = "stale";
   EXPECT_TRUE(Import(bank).ok());  // a cancel is no failure ...

@@ -9,8 +9,10 @@
 
 #include "io/FolderFiles.h"
 #include "model/CategoryNames.h"
-#include "services/Additions_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "services/BankNaming.h"
+#include "services/LibraryStore.h"
+#include "services/ProgramListViews.h"
+#include "services/QuitSequence.h"
 #include "support/ProgramBytes.h"
 
 namespace {
@@ -64,7 +66,7 @@ QByteArray ReadAll(const QString& path) {
 
 // ---- Names of banks, slots and categories ----
 
-TEST(NewLibraryModule, BankAndSlotNamesFollowOneRuleForEveryBank) {
+TEST(BankNaming, BankAndSlotNamesFollowOneRuleForEveryBank) {
   struct Case {
     int bank;
     const char *shorter, *longer, *button;
@@ -77,19 +79,19 @@ TEST(NewLibraryModule, BankAndSlotNamesFollowOneRuleForEveryBank) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bank);
-    EXPECT_EQ(NewLibrary_Module::BankNameShort(c.bank), c.shorter);
-    EXPECT_EQ(NewLibrary_Module::BankNameLong(c.bank), c.longer);
-    EXPECT_EQ(NewLibrary_Module::BankNameButtons(c.bank), c.button);
+    EXPECT_EQ(BankNaming::BankNameShort(c.bank), c.shorter);
+    EXPECT_EQ(BankNaming::BankNameLong(c.bank), c.longer);
+    EXPECT_EQ(BankNaming::BankNameButtons(c.bank), c.button);
   }
   // The slot label counts slots from 0, unlike the rows of the lists.
-  EXPECT_EQ(NewLibrary_Module::BankProgNameShort(0, 0), "U1  P 0");
-  EXPECT_EQ(NewLibrary_Module::FormatBankProg(4, 127), "F1  P 127");
-  EXPECT_EQ(NewLibrary_Module::DefaultCategory(29), "Arpeggiator");
-  EXPECT_EQ(NewLibrary_Module::DefaultCategory(30), "");
-  EXPECT_EQ(NewLibrary_Module::DefaultCategory(-1), "");
-  EXPECT_EQ(NewLibrary_Module::RowHeightOfMode(0), 48);
-  EXPECT_EQ(NewLibrary_Module::RowHeightOfMode(1), 20);
-  EXPECT_EQ(NewLibrary_Module::RowHeightOfMode(7), 32);
+  EXPECT_EQ(BankNaming::BankProgNameShort(0, 0), "U1  P 0");
+  EXPECT_EQ(BankNaming::FormatBankProg(4, 127), "F1  P 127");
+  EXPECT_EQ(LibraryStore::DefaultCategory(29), "Arpeggiator");
+  EXPECT_EQ(LibraryStore::DefaultCategory(30), "");
+  EXPECT_EQ(LibraryStore::DefaultCategory(-1), "");
+  EXPECT_EQ(ProgramListViews::RowHeightOfMode(0), 48);
+  EXPECT_EQ(ProgramListViews::RowHeightOfMode(1), 20);
+  EXPECT_EQ(ProgramListViews::RowHeightOfMode(7), 32);
 }
 
 // ---- Records ----
@@ -394,26 +396,26 @@ class AutomaticCopy : public ::testing::Test {
  protected:
   void SetUp() override { RemoveDataFiles(); }
   void TearDown() override { RemoveDataFiles(); }
-  ProgramLibrary& lib = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().PLIB;
 };
 
 TEST_F(AutomaticCopy, QuitAndStartBringBackRecordsAndRenamedCategories) {
-  ASSERT_TRUE(NewLibrary_Module::CreateLibrary());  // first start: no file
+  ASSERT_TRUE(LibraryStore::CreateLibrary());  // first start: no file
   Add(lib, 1, 27);
   lib.Cat_Label[27] = "Noises";
   EXPECT_EQ(carvelle::CategoryName(27), "Noises");  // the whole editor sees the new name
-  ASSERT_TRUE(NewLibrary_Module::SaveLibrary());
+  ASSERT_TRUE(LibraryStore::SaveLibrary());
   const QByteArray saved = ReadAll(DataFile("proxlib.ini"));
 
-  ASSERT_TRUE(NewLibrary_Module::CreateLibrary());
+  ASSERT_TRUE(LibraryStore::CreateLibrary());
   EXPECT_EQ(lib.getCatSize(27), 1);
   EXPECT_EQ(lib.Cat_Label[27], "Noises");
 
   // An empty library keeps its names too.
   lib.ClearAll();
-  ASSERT_TRUE(NewLibrary_Module::SaveLibrary());
+  ASSERT_TRUE(LibraryStore::SaveLibrary());
   EXPECT_EQ(ReadAll(DataFile("proxlib.ini.bak")), saved);  // one previous copy kept
-  ASSERT_TRUE(NewLibrary_Module::CreateLibrary());
+  ASSERT_TRUE(LibraryStore::CreateLibrary());
   EXPECT_FALSE(lib.hasData());
   EXPECT_EQ(lib.Cat_Label[27], "Noises");
 }
@@ -435,13 +437,13 @@ TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(c.bytes);
     }
-    const carvelle::Status created = NewLibrary_Module::CreateLibrary();
+    const carvelle::Status created = LibraryStore::CreateLibrary();
     EXPECT_FALSE(created.ok());
     EXPECT_TRUE(created.reason().contains("proxlib.ini.damaged")) << created.reason().toStdString();
     EXPECT_FALSE(lib.hasData());
 
     Add(lib, 1, 3);
-    const carvelle::Status saved = NewLibrary_Module::SaveLibrary();
+    const carvelle::Status saved = LibraryStore::SaveLibrary();
     ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
     EXPECT_EQ(ReadAll(DataFile("proxlib.ini.damaged")), c.bytes);
     EXPECT_EQ(ReadAll(DataFile("proxlib.ini")), lib.FileCollect());
@@ -467,7 +469,7 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
       {"good copy, a file loaded", good, [&](ProgramLibrary& l) { ASSERT_TRUE(l.FileLoad(good)); },
        6, "Prog 14"},
       {"good copy, quit", good,
-       [](ProgramLibrary&) { ASSERT_TRUE(NewLibrary_Module::SaveLibrary()); }, 3, "Prog 14"},
+       [](ProgramLibrary&) { ASSERT_TRUE(LibraryStore::SaveLibrary()); }, 3, "Prog 14"},
       {"damaged copy", good.left(good.size() - 400),
        [](ProgramLibrary& l) { (void)l.getCatSize(0); }, 0, ""},
       {"no copy", QByteArray(), [](ProgramLibrary& l) { (void)l.hasData(); }, 0, ""},
@@ -482,9 +484,9 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
       file.write(c.bytes);
     };
     put();
-    const carvelle::Status at_once = NewLibrary_Module::CreateLibrary();
+    const carvelle::Status at_once = LibraryStore::CreateLibrary();
     put();
-    ASSERT_TRUE(NewLibrary_Module::BeginLibrary());
+    ASSERT_TRUE(LibraryStore::BeginLibrary());
     EXPECT_TRUE(lib.LoadPending());
     lib.StartReading();
     c.command(lib);
@@ -499,7 +501,7 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
       EXPECT_EQ(lib.GetName(3, c.in_3 - 1).trimmed(), c.last_in_3);
     }
     EXPECT_EQ(lib.Cat_Label[8],
-              c.bytes == good ? QString("Pads kept") : NewLibrary_Module::DefaultCategory(8));
+              c.bytes == good ? QString("Pads kept") : LibraryStore::DefaultCategory(8));
     // Nothing new: the quit wrote nothing, so kept no previous copy.
     EXPECT_FALSE(QFile::exists(DataFile("proxlib.ini.bak")));
   }
@@ -507,31 +509,31 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
 
 TEST_F(AutomaticCopy, UnreadableCopyIsSetAside) {
   ASSERT_TRUE(QDir().mkpath(DataFile("proxlib.ini")));  // a folder cannot be read as a file
-  const carvelle::Status created = NewLibrary_Module::CreateLibrary();
+  const carvelle::Status created = LibraryStore::CreateLibrary();
   EXPECT_FALSE(created.ok());
   EXPECT_TRUE(created.reason().contains("could not be read")) << created.reason().toStdString();
   EXPECT_TRUE(QFileInfo(DataFile("proxlib.ini.damaged")).isDir());
 }
 
 TEST_F(AutomaticCopy, FailedQuitWriteIsReportedAndTheOtherStepsStillRun) {
-  ASSERT_TRUE(NewLibrary_Module::CreateLibrary());
+  ASSERT_TRUE(LibraryStore::CreateLibrary());
   Add(lib, 1, 3);
   ASSERT_TRUE(QDir().mkpath(DataFile("proxlib.ini")));  // the write cannot replace a folder
 
-  NewLibrary_Module::WireStartAndQuit();
+  LibraryStore::WireStartAndQuit();
   bool phantom_saved = false;
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSavePhantomBanks, [&] {
+  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSavePhantomBanks, [&] {
     phantom_saved = true;
     return carvelle::Status::Ok();
   });
   QStringList reported;
-  Additions_Module::QuitLinks links;
+  QuitSequence::QuitLinks links;
   links.quit_despite = [&](const QStringList& failures) {
     reported = failures;
     return true;
   };
-  Additions_Module::SetQuitLinks(links);
-  EXPECT_FALSE(Additions_Module::QuitApp());
+  QuitSequence::SetQuitLinks(links);
+  EXPECT_FALSE(QuitSequence::QuitApp());
   EXPECT_TRUE(phantom_saved);
   ASSERT_EQ(reported.size(), 1);
   EXPECT_TRUE(reported[0].startsWith("library: ")) << reported[0].toStdString();

@@ -8,11 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "model/Command.h"
 #include "model/KeyState.h"
-#include "services/Key_Piano_Module.h"
 #include "services/MidiSetupTimers.h"
+#include "services/Shortcuts.h"
 #include "support/MidiTestRig.h"
 
 namespace {
@@ -36,18 +37,18 @@ class KeyPlayTest : public ::testing::Test {
  protected:
   KeyPlayTest() {
     carvelle::SetKeyState(&keys);
-    Key_Piano_Module::SetTextPopup([this](const QString& text) { texts.push_back(text); });
+    Shortcuts::SetTextPopup([this](const QString& text) { texts.push_back(text); });
   }
   ~KeyPlayTest() override {
     carvelle::SetKeyState(nullptr);
-    Key_Piano_Module::SetTextPopup(nullptr);
+    Shortcuts::SetTextPopup(nullptr);
     carvelle::SetCommandHandler(nullptr);
   }
 
   // A key goes down and types `text`, as the window hands it on.
   bool Press(int code, const QString& text, bool with_undo = false) {
     keys.Set(code, true);
-    return Key_Piano_Module::isShortcut(text, with_undo);
+    return Shortcuts::isShortcut(text, with_undo);
   }
   // The key is let go; the next poll tick follows.
   void Release(int code) {
@@ -73,9 +74,9 @@ TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
     SCOPED_TRACE(c.text);
     EXPECT_TRUE(Press(c.code, c.text));
     // Auto-repeat: taken, nothing sent, still taken after a tick.
-    EXPECT_TRUE(Key_Piano_Module::isShortcut(c.text, false));
+    EXPECT_TRUE(Shortcuts::isShortcut(c.text, false));
     MidiSetupTimers::Get().TimerNoteAction();
-    EXPECT_TRUE(Key_Piano_Module::isShortcut(c.text, false));
+    EXPECT_TRUE(Shortcuts::isShortcut(c.text, false));
     QByteArray on = Hex("90 00 64");
     on[1] = static_cast<char>(c.note);
     EXPECT_EQ(rig.TakeSent(), std::vector<QByteArray>{on});
@@ -107,17 +108,17 @@ TEST_F(KeyPlayTest, ANoteEndsWhereItStartedWhateverTheOctaveOrChannelAtRelease) 
   Press(8, "c");       // 90 34 64
   Press(35, "p");      // octave 60
   Release(35);
-  Key_Piano_Module::Keyboard().MIDI_CH = 5;
+  KeyboardSettings::Keyboard().MIDI_CH = 5;
   Release(8);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("90 34 64"), Hex("80 34 64")}));
-  EXPECT_EQ(Key_Piano_Module::Keyboard().octave, 60);
+  EXPECT_EQ(KeyboardSettings::Keyboard().octave, 60);
   Press(8, "c");  // the new octave and channel from now on
   Release(8);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("95 40 64"), Hex("85 40 64")}));
 }
 
 TEST_F(KeyPlayTest, TopOctaveNotesStopAt127) {
-  Key_Piano_Module::Keyboard().octave = 120;
+  KeyboardSettings::Keyboard().octave = 120;
   Press(11, "b");
   Press(4, "h");
   Release(11);
@@ -149,31 +150,31 @@ TEST_F(KeyPlayTest, OctaveAndVelocityStepWithinTheirBoundsAndShowTheirTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + c.shown);
-    Key_Piano_Module::Keyboard().octave = c.octave_before;
-    Key_Piano_Module::Keyboard().MIDIVolume = c.velocity_before;
+    KeyboardSettings::Keyboard().octave = c.octave_before;
+    KeyboardSettings::Keyboard().MIDIVolume = c.velocity_before;
     texts.clear();
     EXPECT_TRUE(Press(c.code, c.text));
-    EXPECT_FALSE(Key_Piano_Module::isShortcut(c.text, false));  // its repeat
-    EXPECT_EQ(Key_Piano_Module::Keyboard().octave, c.octave_after);
-    EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, c.velocity_after);
+    EXPECT_FALSE(Shortcuts::isShortcut(c.text, false));  // its repeat
+    EXPECT_EQ(KeyboardSettings::Keyboard().octave, c.octave_after);
+    EXPECT_EQ(KeyboardSettings::Keyboard().MIDIVolume, c.velocity_after);
     EXPECT_EQ(texts, std::vector<QString>{c.shown});
     Release(c.code);
   }
   EXPECT_TRUE(rig.TakeSent().empty());
 
   // Walking the velocity: 100 down to 0 in twenty steps, up to 125 in five.
-  Key_Piano_Module::Keyboard().MIDIVolume = 100;
+  KeyboardSettings::Keyboard().MIDIVolume = 100;
   for (int i = 0; i < 25; ++i) {
     Press(32, "u");
     Release(32);
   }
-  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, 0);
-  Key_Piano_Module::Keyboard().MIDIVolume = 100;
+  EXPECT_EQ(KeyboardSettings::Keyboard().MIDIVolume, 0);
+  KeyboardSettings::Keyboard().MIDIVolume = 100;
   for (int i = 0; i < 8; ++i) {
     Press(34, "i");
     Release(34);
   }
-  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, 125);
+  EXPECT_EQ(KeyboardSettings::Keyboard().MIDIVolume, 125);
 }
 
 TEST_F(KeyPlayTest, SpaceSilencesEveryChannelOnEveryPress) {
@@ -225,7 +226,7 @@ TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
     SCOPED_TRACE(QString("'%1' command %2 undo %3").arg(c.text).arg(c.command).arg(c.with_undo).toStdString());
     calls.clear();
     keys.Set(carvelle::kMacKeyCommand, c.command);
-    EXPECT_EQ(Key_Piano_Module::isShortcut(c.text, c.with_undo), c.taken);
+    EXPECT_EQ(Shortcuts::isShortcut(c.text, c.with_undo), c.taken);
     EXPECT_EQ(calls, c.call ? std::vector<Command>{*c.call} : std::vector<Command>{});
     keys.ReleaseAll();
     MidiSetupTimers::Get().TimerNoteAction();
@@ -235,7 +236,7 @@ TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
   }
   // The window may pass the event's Command state itself.
   calls.clear();
-  EXPECT_TRUE(Key_Piano_Module::isShortcut("z", true, true));
+  EXPECT_TRUE(Shortcuts::isShortcut("z", true, true));
   EXPECT_EQ(calls, std::vector<Command>{Command::kUndo});
 }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/MidiSetupTimers.h"
 #include "support/EditBufferRig.h"
@@ -15,8 +15,7 @@ using carvelle_test::EditBufferRig;
 
 namespace {
 
-ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
-
+ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
 
 }  // namespace
 
@@ -57,7 +56,7 @@ TEST(EditBufferTarget, SwitchesAndProgramChangesFollowTheInstrument) {
   const QByteArray before = Edit().getData();
   link.LoadStoredProgram(3, 7);  // never filled: the edit buffer stays
   EXPECT_EQ(Edit().getData(), before);
-  ASSERT_TRUE(Declaration_Module::State().PX_PROG[3][7].SetData(carvelle_test::PatternProgram(33)));
+  ASSERT_TRUE(EditorMemory::State().PX_PROG[3][7].SetData(carvelle_test::PatternProgram(33)));
   link.LoadStoredProgram(3, 7);
   EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(33));
   EXPECT_TRUE(rig.SentSysex().empty());

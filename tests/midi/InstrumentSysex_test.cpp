@@ -6,14 +6,13 @@
 #include <functional>
 #include <vector>
 
+#include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
-#include "services/Key_Piano_Module.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramMessages.h"
@@ -38,8 +37,10 @@ class Transfer : public ::testing::Test {
   Transfer() : instrument_(&rig_.service(), MidiTestRig::kInstrumentPort) {}
 
   void Deliver() { rig_.service().DeliverPending(); }
-  QByteArray Edit() const { return Declaration_Module::State().EVL_EDIT.getData(); }
-  QByteArray Slot(int bank, int program) const { return Declaration_Module::State().PX_PROG[bank][program].getData(); }
+  QByteArray Edit() const { return EditorMemory::State().EVL_EDIT.getData(); }
+  QByteArray Slot(int bank, int program) const {
+    return EditorMemory::State().PX_PROG[bank][program].getData();
+  }
 
   MidiTestRig rig_;
   SimulatedInstrument instrument_;
@@ -90,7 +91,7 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   EXPECT_EQ(CurrentProgram::State().Cur_SBn, 2);
   EXPECT_EQ(CurrentProgram::State().Cur_SPr, 17);
   EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
   EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2"}));
 }
 
@@ -122,7 +123,7 @@ TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
   for (int p = 0; p < 128; ++p) {
     ASSERT_EQ(Slot(2, p), Bytes(SimulatedInstrument::PatternProgram(2, p))) << p;
   }
-  EXPECT_FALSE(Declaration_Module::State().EVL_EDIT.OK());  // the edit buffer is left alone
+  EXPECT_FALSE(EditorMemory::State().EVL_EDIT.OK());  // the edit buffer is left alone
   EXPECT_EQ(receiver.calls[0], "progress 1 Receiving Program: U3  P1 Sim B02 P000");
   EXPECT_EQ(receiver.calls[receiver.calls.size() - 2], "banks 2");
   EXPECT_EQ(receiver.calls.back(), "close");
@@ -169,10 +170,10 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
   const QByteArray before_edit = Bytes(SimulatedInstrument::PatternProgram(0, 0));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    carvelle_test::Renew<Declaration_Module::SharedObjects>();
+    carvelle_test::Renew<EditorMemory::SharedObjects>();
     CurrentProgram::State().Cur_SBn = 0;
-    (void)Declaration_Module::State().EVL_EDIT.SetData(before_edit);
-    for (int p = 0; p < 3; ++p) (void)Declaration_Module::State().PX_PROG[1][p].SetData(before_edit);
+    (void)EditorMemory::State().EVL_EDIT.SetData(before_edit);
+    for (int p = 0; p < 3; ++p) (void)EditorMemory::State().PX_PROG[1][p].SetData(before_edit);
     rig_.routing().calls.clear();
     CurrentProgram::State().Receive_ON = c.receive;
     CurrentProgram::State().Receive_TYPE = c.receive ? 2 : 0;
@@ -183,7 +184,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
     EXPECT_EQ(CurrentProgram::State().Cur_SBn, 0);
     EXPECT_TRUE(rig_.routing().calls.empty());
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
     // The link recovers: the next good answer is taken.
     instrument_.SetDamage(Damage::kNone);
     if (c.receive) CurrentProgram::State().Receive_ON = false;
@@ -198,7 +199,7 @@ TEST_F(Transfer, SilentAndLateInstrument) {
   InstrumentSysex::DumpRequest(6, 0, 0);
   Deliver();
   EXPECT_FALSE(MidiConnection::ProgramTransport().instrument_online());
-  EXPECT_FALSE(Declaration_Module::State().EVL_EDIT.OK());
+  EXPECT_FALSE(EditorMemory::State().EVL_EDIT.OK());
   instrument_.ReleaseHeld();
   Deliver();
   EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
@@ -261,7 +262,7 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
     InstrumentSysex::MIDIExclRec(c.message);
     EXPECT_EQ(rig.routing().calls, c.calls);
     EXPECT_EQ(MidiConnection::ProgramTransport().instrument_online(), c.online);
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
   }
 }
 
@@ -281,13 +282,13 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   MidiTestRig rig;
   const QByteArray program = SimulatedInstrument::ProgramDump(1, 1, SimulatedInstrument::PatternProgram(1, 1));
   const QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(2, 2));
-  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
   ProgramExchange::Exchange().EXCH_ENA = true;
   InstrumentSysex::MIDIExclRec(edit);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
   EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
   InstrumentSysex::MIDIExclRec(program);
-  EXPECT_TRUE(Declaration_Module::State().PX_PROG[1][1].OK());
+  EXPECT_TRUE(EditorMemory::State().PX_PROG[1][1].OK());
 
   // A globals dump is dropped the same way.
   rig.routing().calls.clear();
@@ -298,7 +299,7 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
 }
 
 TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {
-  Key_Piano_Module::Keyboard().MIDI_CH = 2;
+  KeyboardSettings::Keyboard().MIDI_CH = 2;
   MidiConnection::Send_NRPN(2436, 200);
   MidiConnection::SendCc(0xB2, 32, 4);
   MidiConnection::SendPr(0xC2, 9);

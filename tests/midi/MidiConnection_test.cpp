@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "midi/KeyboardSettings.h"
 #include "services/GlobalSettings.h"
-#include "services/Key_Piano_Module.h"
 #include "services/MidiPorts.h"
 #include "support/MidiTestRig.h"
 
@@ -48,7 +48,7 @@ TEST(MidiSending, NrpnGoesOutAsFourControllersOnTheCurrentChannel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
-    Key_Piano_Module::Keyboard().MIDI_CH = c.channel;
+    KeyboardSettings::Keyboard().MIDI_CH = c.channel;
     MidiConnection::Send_NRPN(c.n, c.v);
     std::vector<QByteArray> expected;
     for (const char* p : c.packets) expected.push_back(Hex(p));
@@ -130,14 +130,14 @@ TEST(MidiSending, ChannelChoiceTellsTheInstrumentOnTheOldChannelFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
     MidiTestRig rig;
-    Key_Piano_Module::Keyboard().MIDI_CH = c.old_channel;
+    KeyboardSettings::Keyboard().MIDI_CH = c.old_channel;
     GlobalSettings::SetMidiChan(c.choice);
     const std::vector<QByteArray> sent = rig.TakeSent();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0], Hex(c.first));  // NRPN 4142 = 32 * 128 + 46
     EXPECT_EQ(sent[1].right(1), Hex("2E"));
     EXPECT_EQ(static_cast<uint8_t>(sent[3][2]), c.choice);
-    EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, c.new_channel);
+    EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, c.new_channel);
   }
 }
 

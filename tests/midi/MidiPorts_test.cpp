@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "midi/MidiConnection.h"
-#include "services/Key_Piano_Module.h"
 #include "services/MidiSetupTimers.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"

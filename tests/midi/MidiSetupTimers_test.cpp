@@ -6,13 +6,11 @@
 
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferTarget.h"
-#include "services/Key_Piano_Module.h"
 #include "support/MidiTestRig.h"
 
 namespace {
@@ -64,7 +62,7 @@ TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
     MidiTestRig rig;
     EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
     for (const bool up : rig.changes().guard_up) EXPECT_TRUE(up);
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
     EXPECT_EQ(MidiConnection::ProgramTransport().ParameterQueue().Count, 0);
     EXPECT_TRUE(rig.TakeSent().empty());  // nothing goes back
   }
@@ -234,7 +232,7 @@ using carvelle_test::MidiTestRig;
 TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
-  Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+  EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
   MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
   int n = -1;
@@ -256,11 +254,11 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   };
   rig.Receive({nrpn(n, 1), nrpn(n + 2048, 1000)});
   MidiSetupTimers::Get().PArMIDITimerAction();
-  const QByteArray data = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray data = EditorMemory::State().EVL_EDIT.getData();
   EXPECT_EQ(static_cast<uint8_t>(data[n]), 1);
   EXPECT_EQ(static_cast<uint8_t>(data[n + 2048]), max);
   EXPECT_TRUE(rig.TakeSent().empty());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
   ProgramParameters::Reset();
 }
 

@@ -4,11 +4,11 @@
 #include <future>
 #include <vector>
 
-#include "model/Declaration_Module.h"
+#include "model/ProgramBanks.h"
 
 namespace {
 
-using Declaration_Module::ProgramBanks;
+using EditorMemory::ProgramBanks;
 
 // The start-up load makes the banks on its worker while the window's thread
 // may reach for them: both must find the one set, made once.
@@ -29,7 +29,7 @@ TEST(ProgramBanks, ThreadsThatReachThemAtOnceFindOneSetOfFreshPrograms) {
     for (size_t i = 1; i < reached.size(); ++i) EXPECT_EQ(reached[i].get(), first);
     EXPECT_EQ(&banks[0], &first->front());
     const ProgramRecord& last =
-        banks[Declaration_Module::kBankRows - 1][Declaration_Module::kBankColumns - 1];
+        banks[EditorMemory::kBankRows - 1][EditorMemory::kBankColumns - 1];
     const std::array<uint8_t, carvelle::kProgramSize> fresh{};
     EXPECT_EQ(last.DATA, fresh);
   }
@@ -42,10 +42,10 @@ TEST(ProgramBanks, ReadLikeTheTableTheyReplace) {
   EXPECT_EQ(seen[3][5].DATA[7], 9);
   int rows = 0;
   for (const auto& row : seen) {
-    EXPECT_EQ(row.size(), static_cast<size_t>(Declaration_Module::kBankColumns));
+    EXPECT_EQ(row.size(), static_cast<size_t>(EditorMemory::kBankColumns));
     ++rows;
   }
-  EXPECT_EQ(rows, Declaration_Module::kBankRows);
+  EXPECT_EQ(rows, EditorMemory::kBankRows);
   const ProgramBanks::Rows& table = banks;
   EXPECT_EQ(&table[3][5], &banks[3][5]);
 }

@@ -8,9 +8,9 @@
 #include <functional>
 #include <map>
 
-#include "services/Additions_Module.h"
-#include "pictures/PictureArt.h"
 #include "io/ResourceFiles.h"
+#include "pictures/PictureArt.h"
+#include "services/KnobFilm.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -279,8 +279,8 @@ QImage Sheet(int height) {
 TEST(Pictures, ContactSheetForReview) {
   const QString folder = carvelle_test::ShotsFolder();
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
-  ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
-  const QImage& film = Additions_Module::State().KnobFilmImage;
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
+  const QImage& film = KnobFilm::State().KnobFilmImage;
 
   QImage sheet = Sheet(2400);
   int y = LayOut(sheet, [](const QImage& picture) {

@@ -16,7 +16,7 @@
 #include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
 #include "resources/DefaultResources.h"
-#include "services/Additions_Module.h"
+#include "services/KnobFilm.h"
 
 namespace {
 
@@ -159,8 +159,8 @@ TEST_F(ResourceFilesTest, DefaultSampleListCountsMatchItsRecords) {
 }
 
 TEST_F(ResourceFilesTest, KnobFilmFromTheDataFileLinesUpWithItsMaskFrameByFrame) {
-  ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
-  const QImage& film = Additions_Module::State().KnobFilmImage;
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
+  const QImage& film = KnobFilm::State().KnobFilmImage;
   ASSERT_EQ(film.size(), QSize(3651, 56));
   QImage previous;
   for (int k = 0; k < carvelle::Pictures::kKnobFrames; ++k) {
@@ -190,9 +190,9 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
   QByteArray unmarked_banks = carvelle::DefaultResources::UserBanks();
   unmarked_banks[0] = 'Q';
   QByteArray bad_film = carvelle::DefaultResources::Basicres();
-  bad_film[qsizetype(Additions_Module::kFilmMaskOffset) + 1] = 'X';  // breaks the mask's PNG signature
+  bad_film[qsizetype(KnobFilm::kFilmMaskOffset) + 1] = 'X';  // breaks the mask's PNG signature
   QByteArray cut_film = carvelle::DefaultResources::Basicres();  // the colour picture's data cut short
-  cut_film.replace(Additions_Module::kFilmColourOffset + 100, 2000, QByteArray(2000, '\0'));
+  cut_film.replace(KnobFilm::kFilmColourOffset + 100, 2000, QByteArray(2000, '\0'));
   QByteArray sample_counts_too_big = carvelle::DefaultResources::SampleList();
   sample_counts_too_big[5] = 0x7F;
   QByteArray not_samples = carvelle::DefaultResources::SampleList();
@@ -232,8 +232,8 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
        carvelle::DefaultResources::SampleList,
        "zizirar_i_smp.dat: not a sample-names message; using the built-in default"},
   };
-  ASSERT_TRUE(Additions_Module::BuildKnobFilm(carvelle::DefaultResources::Basicres()));
-  const QImage default_film = Additions_Module::State().KnobFilmImage;
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(carvelle::DefaultResources::Basicres()));
+  const QImage default_film = KnobFilm::State().KnobFilmImage;
   for (const Case& c : cases) {
     // The knob pictures file is also read on a worker begun early; the
     // first thing that asks takes the read in, the problems list first.
@@ -258,24 +258,24 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
       EXPECT_EQ(Problems().join(QLatin1Char('|')).toStdString(), std::string(c.report));
       if (knobs) {
         // The knobs get the default film.
-        EXPECT_TRUE(Additions_Module::BuildKnobFilmFromResource());
-        EXPECT_EQ(Additions_Module::State().KnobFilmImage, default_film);
+        EXPECT_TRUE(KnobFilm::BuildKnobFilmFromResource());
+        EXPECT_EQ(KnobFilm::State().KnobFilmImage, default_film);
       }
     }
   }
-  Additions_Module::State() = Additions_Module::Additions{};
+  KnobFilm::State() = KnobFilm::Film{};
 }
 
 TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecodedOnce) {
-  ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
-  const QImage from_bytes = Additions_Module::State().KnobFilmImage;
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
+  const QImage from_bytes = KnobFilm::State().KnobFilmImage;
   carvelle::ResourceFiles::Reset();
-  ASSERT_TRUE(Additions_Module::BuildKnobFilmFromResource());
-  const QImage at_once = Additions_Module::State().KnobFilmImage;
+  ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource());
+  const QImage at_once = KnobFilm::State().KnobFilmImage;
   carvelle::ResourceFiles::Reset();
   carvelle::ResourceFiles::BeginReadingKnobPictures();
-  ASSERT_TRUE(Additions_Module::BuildKnobFilmFromResource());
-  const QImage& early = Additions_Module::State().KnobFilmImage;
+  ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource());
+  const QImage& early = KnobFilm::State().KnobFilmImage;
   EXPECT_EQ(early.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(at_once.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(early, at_once);
@@ -283,7 +283,7 @@ TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecod
   // The checked pictures went into the film and the file was let go.
   EXPECT_TRUE(carvelle::ResourceFiles::TakeKnobPictures().colour.isNull());
   EXPECT_TRUE(Problems().isEmpty()) << Problems().join('\n').toStdString();
-  Additions_Module::State() = Additions_Module::Additions{};
+  KnobFilm::State() = KnobFilm::Film{};
 }
 
 TEST_F(ResourceFilesTest, AFileIsReadOnceEvenWhenItChangesLater) {

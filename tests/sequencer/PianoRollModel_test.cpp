@@ -1,10 +1,9 @@
 #include "model/PianoRollModel.h"
+#include "model/EditorMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
-
-#include "model/Declaration_Module.h"
 
 namespace {
 
@@ -15,7 +14,7 @@ class SequencerModel : public ::testing::Test {
  protected:
   void SetUp() override { SeqX_Module::Constructor(); }
   PianoRollModel& model() { return *SeqX_Module::State().SEQ_EDIT; }
-  static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[offset]; }
+  static uint8_t& Byte(int offset) { return EditorMemory::State().EVL_EDIT.DATA[offset]; }
   // Flags steps first..last of track 0 of a layer as inside the sequence.
   static void Flag(int layer, int first, int last) {
     for (int s = first; s <= last; ++s) Byte(PianoRollModel::OffsetVel(layer, 0) + s) |= 0x80;
@@ -45,7 +44,7 @@ TEST_F(SequencerModel, LengthIsTheLeadingFlaggedRunAndIsKeptPerLayer) {
                      {"layer B 0..31", 1, 0, 31, -1, -1, 31}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Declaration_Module::State().EVL_EDIT.DATA.fill(0);
+    EditorMemory::State().EVL_EDIT.DATA.fill(0);
     Flag(c.layer, c.first, c.last);
     if (c.gap_first >= 0) Flag(c.layer, c.gap_first, c.gap_last);
     model().SeqLen_A = model().SeqLen_B = 99;
@@ -107,7 +106,7 @@ TEST_F(SequencerModel, ViewStartsSixRowsAboveTheHighestNoteAndNeverBelowRow78) {
                      {"note 127: rows above the surface", 127, 5 * 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Declaration_Module::State().EVL_EDIT.DATA.fill(0);
+    EditorMemory::State().EVL_EDIT.DATA.fill(0);
     Flag(0, 0, 3);
     Note(0, 1, 0, c.note, 80);
     const QImage view = Miniature(model(), 0);

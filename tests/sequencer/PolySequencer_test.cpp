@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "format/SeqStepLayout.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/ProgramViews.h"
 #include "support/EditBufferRig.h"
@@ -30,15 +30,17 @@ class SequencerSteps : public ::testing::Test {
  protected:
   void SetUp() override {
     SeqX_Module::Constructor();
-    Declaration_Module::MakeEvlSeq();
+    EditorMemory::MakeEvlSeq();
     carvelle::ProgramViews::SetSequencerWindow(&window);
     (void)rig.SentNrpns();
   }
   void TearDown() override { carvelle::ProgramViews::SetSequencerWindow(nullptr); }
-  PolySequencer& seq() { return *Declaration_Module::Sequencer().EVL_SEQ; }
-  static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
+  PolySequencer& seq() { return *EditorMemory::Sequencer().EVL_SEQ; }
+  static uint8_t& Byte(int offset) {
+    return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(offset)];
+  }
   static std::vector<uint8_t> Bytes() {
-    const auto& d = Declaration_Module::State().EVL_EDIT.DATA;
+    const auto& d = EditorMemory::State().EVL_EDIT.DATA;
     return {d.begin(), d.end()};
   }
   // The offsets whose bytes differ between two images.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
@@ -60,8 +60,8 @@ class SequencerFunctions : public ::testing::Test {
  protected:
   void SetUp() override {
     SeqX_Module::Constructor();
-    Declaration_Module::MakeEvlSeq();
-    auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+    EditorMemory::MakeEvlSeq();
+    auto& data = EditorMemory::State().EVL_EDIT.DATA;
     // Layer B: a 16-step sequence, every track holding notes 40 + track.
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
@@ -77,9 +77,9 @@ class SequencerFunctions : public ::testing::Test {
     (void)rig.SentSysex();
     (void)rig.SentNrpns();
   }
-  PolySequencer& seq() { return *Declaration_Module::Sequencer().EVL_SEQ; }
+  PolySequencer& seq() { return *EditorMemory::Sequencer().EVL_SEQ; }
   static QByteArray Bytes() {
-    const auto& d = Declaration_Module::State().EVL_EDIT.DATA;
+    const auto& d = EditorMemory::State().EVL_EDIT.DATA;
     return QByteArray(reinterpret_cast<const char*>(d.data()), static_cast<qsizetype>(d.size()));
   }
   void Choose(std::initializer_list<int> tracks) {

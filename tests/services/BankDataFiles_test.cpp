@@ -16,9 +16,9 @@
 #include "format/ResourceLayouts.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
-#include "services/Additions_Module.h"
+#include "model/EditorMemory.h"
 #include "services/FileLoading.h"
+#include "services/QuitSequence.h"
 #include "support/FileRig.h"
 #include "support/FileSizeLimit.h"
 #include "support/FreshState.h"
@@ -35,7 +35,7 @@ const QByteArray kEnd = "<PX______Data";
 constexpr int kPayload = 2097152;
 
 QByteArray Stored(int bank, int slot) {
-  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+  return EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
       .getData();
 }
 
@@ -106,7 +106,7 @@ TEST(BankDataFile, RoundTripIsByteForByte) {
   EXPECT_EQ(text.right(13), kEnd);
   EXPECT_EQ(text.mid(13 + 2 * 524288 + 5 * 4096, 4096), Stored(2, 5));
 
-  carvelle_test::Renew<Declaration_Module::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::SharedObjects>();
   QString error;
   ASSERT_TRUE(FileLoading::PreLoadUser(text).Report(&error)) << error.toStdString();
   EXPECT_EQ(Stored(3, 127), PatternProgram(4000 + 127));
@@ -119,10 +119,10 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
   // Name bytes 418..430 of U1 P1 spell the end tag.
   QByteArray named = Stored(0, 0);
   named.replace(418, 13, kEnd);
-  Declaration_Module::State().PX_PROG[0][0].SetData(named);
+  EditorMemory::State().PX_PROG[0][0].SetData(named);
   const QByteArray text = FileLoading::SaveSynthAllBanks();
 
-  carvelle_test::Renew<Declaration_Module::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::SharedObjects>();
   QString error;
   ASSERT_TRUE(FileLoading::PreLoadUser(text).Report(&error)) << error.toStdString();
   EXPECT_EQ(Stored(0, 0), named);
@@ -152,7 +152,7 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    carvelle_test::Renew<Declaration_Module::SharedObjects>();
+    carvelle_test::Renew<EditorMemory::SharedObjects>();
     QString error;
     EXPECT_FALSE(FileLoading::PreLoadUser(c.text).Report(&error));
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
@@ -175,8 +175,8 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   EXPECT_EQ(Stored(11, 127), basic.getData());
 
   FileLoading::InstallQuitSteps();
-  ASSERT_FALSE(Additions_Module::QuitApp());
-  Additions_Module::State() = Additions_Module::Additions{};
+  ASSERT_FALSE(QuitSequence::QuitApp());
+  QuitSequence::State() = QuitSequence::Steps{};
   for (const char* name : {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"}) {
     EXPECT_EQ(DataFile(name).size(), 2097178) << name;
   }
@@ -190,7 +190,7 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   WriteDataFile("zizirar_i_factory.dat", FileLoading::SaveSynthFactoryBanks());
   const QByteArray damaged = FileLoading::SaveSynthFactoryBanks().left(1500000);
   WriteDataFile("zizirar_i_user.dat", damaged);
-  carvelle_test::Renew<Declaration_Module::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::SharedObjects>();
 
   const QStringList problems = FileLoading::PreLoadBankFiles();
   ASSERT_EQ(problems.size(), 1);
@@ -240,7 +240,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
     SCOPED_TRACE(c.what);
     const File files[] = {c.user, c.factory, c.add_on};
     // What the whole-text loaders make of the files.
-    carvelle_test::Renew<Declaration_Module::SharedObjects>();
+    carvelle_test::Renew<EditorMemory::SharedObjects>();
     (void)FileLoading::PreLoadUser(c.user.value_or(QByteArray()));
     (void)FileLoading::PreLoadFactory(c.factory.value_or(QByteArray()));
     (void)FileLoading::PreLoadAddOn(c.add_on.value_or(QByteArray()));
@@ -258,7 +258,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
         ASSERT_TRUE(written.open(QIODevice::ReadWrite));
         ASSERT_TRUE(written.setFileTime(long_ago, QFileDevice::FileModificationTime));
       }
-      carvelle_test::Renew<Declaration_Module::SharedObjects>();
+      carvelle_test::Renew<EditorMemory::SharedObjects>();
       carvelle_test::Renew<FileLoading::FileLoads>();
       QStringList problems;
       if (early) {
@@ -330,16 +330,16 @@ TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
   // write fails the way a full disk makes it fail.
   const QString listed = carvelle_test::RunWithFileSizeLimit(1 << 20, [] {
     QStringList failures;
-    Additions_Module::QuitLinks links;
+    QuitSequence::QuitLinks links;
     links.quit_despite = [&failures](const QStringList& failed) {
       failures = failed;
       return true;
     };
-    Additions_Module::SetQuitLinks(links);
-    const bool stay = Additions_Module::QuitApp();
+    QuitSequence::SetQuitLinks(links);
+    const bool stay = QuitSequence::QuitApp();
     return QString(stay ? "stayed\n" : "quit\n") + failures.join("\n");
   });
-  Additions_Module::State() = Additions_Module::Additions{};
+  QuitSequence::State() = QuitSequence::Steps{};
 
   EXPECT_TRUE(listed.startsWith("quit\n")) << listed.toStdString();
   EXPECT_EQ(DataFile("zizirar_i_user.dat"), old_file);

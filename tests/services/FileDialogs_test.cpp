@@ -4,11 +4,11 @@
 
 #include <QDir>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
+#include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
-#include "services/Files_Module.h"
-#include "services/Migration_Module.h"
+#include "services/FilePaths.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
@@ -33,7 +33,7 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
   EXPECT_EQ(rig.dialogs.saved[0].filter,
             "Zizirar I Program Bank (*.phtx_b);;Raw Sysex Data (*.syx)");
   EXPECT_EQ(rig.dialogs.saved[0].suggested_name, "Zizirar I Bank U1");
-  EXPECT_EQ(Migration_Module::DefaultPath(), path);
+  EXPECT_EQ(FilePaths::DefaultPath(), path);
   EXPECT_EQ(FileCommands::State().FILEMAN_FileName, path);
 
   // A cancel: nothing written, the remembered path kept, no message.
@@ -42,14 +42,14 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
   EXPECT_EQ(rig.dialogs.saved[1].suggested_name, "Pad  A  B");
   EXPECT_EQ(rig.dialogs.saved[1].start_path, path);
   EXPECT_TRUE(FileCommands::State().FILEMAN_FileName.isEmpty());
-  EXPECT_EQ(Migration_Module::DefaultPath(), path);
+  EXPECT_EQ(FilePaths::DefaultPath(), path);
   EXPECT_TRUE(rig.asker.asked.empty());
 }
 
 TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {
   FileRig rig;
   FileRig::FillBank(3, 1);
-  Declaration_Module::State().PX_PROG[3][64] = ProgramRecord();
+  EditorMemory::State().PX_PROG[3][64] = ProgramRecord();
   EXPECT_FALSE(FileCommands::SaveSingleBankAs(3, "x"));
   EXPECT_FALSE(FileCommands::SaveSnapShots());
   EXPECT_TRUE(rig.dialogs.saved.empty());
@@ -71,18 +71,18 @@ TEST(FileDialogs, FailedWriteKeepsTheOldFileAndSaysSo) {
 TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   FileRig rig;
   EditBufferRig edit;
-  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
   rig.dialogs.answers = {rig.WriteFile("long.syx", QByteArray(4692, '\0'))};
   EXPECT_FALSE(FileCommands::LoadRamProgramAs());
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("long.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("4692 bytes")) << rig.asker.asked[0].text.toStdString();
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program");
 
   rig.dialogs.answers = {rig.WriteFile("good.phtx_p", EditDumpOf(PatternProgram(8)))};
   EXPECT_TRUE(FileCommands::LoadRamProgramAs());
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), PatternProgram(8));
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), PatternProgram(8));
   EXPECT_EQ(edit.SentSysex().size(), 1u);
 
   rig.dialogs.answers = {QString()};
@@ -134,7 +134,7 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 7 * bank);
   const QString path = rig.Path("all.phtx_2");
   rig.dialogs.answers = {path};
-  Files_Module::FSave(Files_Module::kAllBanksData);
+  DataKindFiles::FSave(DataKindFiles::kAllBanksData);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save   Zizirar I All Banks Data");
   EXPECT_EQ(rig.dialogs.saved[0].filter, "Zizirar I All Banks Data (*.phtx_2)");
@@ -143,16 +143,16 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
   EXPECT_EQ(FileRig::ReadFile(path), FileLoading::SaveSynthAllBanks());
 
   // Template lists: no grid, or an empty list, open no dialog.
-  Files_Module::FSave(Files_Module::kArpTemplates);
-  Files_Module::SetTemplateGrid(Files_Module::kArpTemplates,
+  DataKindFiles::FSave(DataKindFiles::kArpTemplates);
+  DataKindFiles::SetTemplateGrid(DataKindFiles::kArpTemplates,
                                 {[] { return QByteArray(); }, [](const QByteArray&) {}});
-  Files_Module::FSave(Files_Module::kArpTemplates);
-  Files_Module::FSave(99);
+  DataKindFiles::FSave(DataKindFiles::kArpTemplates);
+  DataKindFiles::FSave(99);
   EXPECT_EQ(rig.dialogs.saved.size(), 1u);
 
   // The four User banks as one SysEx file.
   rig.dialogs.answers = {rig.Path("all.syx")};
-  Files_Module::FSave(Files_Module::kUserBanksSysex, QString(), 98);
+  DataKindFiles::FSave(DataKindFiles::kUserBanksSysex, QString(), 98);
   EXPECT_EQ(rig.dialogs.saved[1].title, "Save   Raw Sysex Data");
   EXPECT_EQ(FileRig::ReadFile(rig.Path("all.syx")).size(), 2401280);
 }
@@ -160,29 +160,30 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
 TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   FileRig rig;
   QByteArray loaded;
-  Files_Module::SetTemplateGrid(Files_Module::kFxTemplates,
+  DataKindFiles::SetTemplateGrid(DataKindFiles::kFxTemplates,
                                 {[] { return QByteArray(); },
                                  [&loaded](const QByteArray& text) { loaded = text; }});
   rig.dialogs.answers = {rig.WriteFile("fx.phtx_fx", "FX templates"), rig.WriteFile("empty", "")};
-  Files_Module::FLoad(Files_Module::kFxTemplates);
+  DataKindFiles::FLoad(DataKindFiles::kFxTemplates);
   EXPECT_EQ(loaded, "FX templates");
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I FX Templates");
-  Files_Module::FLoad(Files_Module::kFxTemplates);  // a file of 0 bytes changes nothing
+  DataKindFiles::FLoad(DataKindFiles::kFxTemplates);  // a file of 0 bytes changes nothing
   EXPECT_EQ(loaded, "FX templates");
 
   // No receiver, no dialog: a grid that is not there, option 99 with no
   // library import, kind 6 without the bank loader.
-  Files_Module::FLoad(Files_Module::kLayerTemplates);
-  Files_Module::FLoad(Files_Module::kInstrumentTemplates);
-  Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToLibrary);
+  DataKindFiles::FLoad(DataKindFiles::kLayerTemplates);
+  DataKindFiles::FLoad(DataKindFiles::kInstrumentTemplates);
+  DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(), DataKindFiles::kOptionToLibrary);
   FileLoading::SetBankLoader(nullptr);
-  Files_Module::FLoad(Files_Module::kAllBanksData);
+  DataKindFiles::FLoad(DataKindFiles::kAllBanksData);
   EXPECT_EQ(rig.dialogs.opened.size(), 2u);
 
   // A SysEx file with no program in it says so.
   FileLoading::SetBankLoader(&rig.loader);
   rig.dialogs.answers = {rig.WriteFile("other.syx", QByteArray::fromHex("F07E7F0601F7"))};
-  Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(), Files_Module::kOptionToBankLoader);
+  DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
+                       DataKindFiles::kOptionToBankLoader);
   EXPECT_EQ(rig.dialogs.opened[2].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(), QStringList{"No Zizirar I Programs Data found in this file!"});
   EXPECT_EQ(rig.loader.calls, 0);
@@ -195,25 +196,25 @@ TEST(DropFile, EachKindByItsRule) {
   FileRig::FillBank(7, 700);
   QByteArray bank = FileLoading::ProgramBankFileText(7);
   bank.replace(2 * 4690, 4690, EditDumpOf(PatternProgram(1)));
-  const QByteArray slot2 = Declaration_Module::State().PX_PROG[6][2].getData();
+  const QByteArray slot2 = EditorMemory::State().PX_PROG[6][2].getData();
 
   EXPECT_TRUE(FileCommands::Drop_File(rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[6][0].getData(), PatternProgram(700));
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[6][2].getData(), slot2);
+  EXPECT_EQ(EditorMemory::State().PX_PROG[6][0].getData(), PatternProgram(700));
+  EXPECT_EQ(EditorMemory::State().PX_PROG[6][2].getData(), slot2);
   EXPECT_TRUE(edit.SentSysex().empty());  // nothing goes to the instrument
 
   EXPECT_TRUE(FileCommands::Drop_File(rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0,
                                       "ProgEdit", 0));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), PatternProgram(9));
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), PatternProgram(9));
 
   QByteArray damaged = FileLoading::ProgramBankFileText(7);
   damaged[4690 * 100 + 50] = char(0xFF);
-  const QByteArray before = Declaration_Module::State().PX_PROG[6][0].getData();
+  const QByteArray before = EditorMemory::State().PX_PROG[6][0].getData();
   EXPECT_FALSE(FileCommands::Drop_File(rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
   EXPECT_FALSE(
       FileCommands::Drop_File(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
   EXPECT_FALSE(FileCommands::Drop_File(QString(), 0, "ProgEdit", 0));
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[6][0].getData(), before);
+  EXPECT_EQ(EditorMemory::State().PX_PROG[6][0].getData(), before);
   ASSERT_EQ(rig.asker.asked.size(), 2u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("message 101")) << rig.asker.asked[0].text.toStdString();

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "services/Migration_Module.h"
+#include "services/DataKindFiles.h"
+#include "services/FilePaths.h"
 #include "services/PhantomFiles.h"
 
 TEST(FileTypes, FifteenTypesInRegistrationOrder) {
@@ -45,7 +46,7 @@ TEST(FileTypes, DropsAreAcceptedByExtension) {
   for (const Case& c : cases) EXPECT_EQ(c.type.Accepts(c.path), c.accepted) << c.path;
 }
 
-TEST(MigrationModule, FilterTypeOfEachDataKind) {
+TEST(DataKindFiles, FilterTypeOfEachDataKind) {
   const std::pair<int, const char*> cases[] = {
       {0, "Raw Sysex Data"},
       {3, "Raw Sysex Data"},
@@ -63,7 +64,7 @@ TEST(MigrationModule, FilterTypeOfEachDataKind) {
       {27, "Zizirar I Instrument Templates"},
   };
   for (const auto& [kind, name] : cases) {
-    EXPECT_EQ(Migration_Module::GetFilterType(kind).Name(), name) << kind;
+    EXPECT_EQ(DataKindFiles::GetFilterType(kind).Name(), name) << kind;
   }
 }
 
@@ -85,9 +86,9 @@ TEST(PhantomFiles, CheckFileNameTable) {
   }
 }
 
-TEST(MigrationModule, PathsOfDroppedItems) {
-  EXPECT_TRUE(Migration_Module::CheckPath(QUrl::fromLocalFile("/tmp/a.phtx_p")));
-  EXPECT_EQ(Migration_Module::GetFolderPath(QUrl::fromLocalFile("/tmp/a.phtx_p")), "/tmp/a.phtx_p");
-  EXPECT_FALSE(Migration_Module::CheckPath(QUrl()));
-  EXPECT_FALSE(Migration_Module::CheckPath(QUrl("https://example.com/a.phtx_p")));
+TEST(FilePaths, PathsOfDroppedItems) {
+  EXPECT_TRUE(FilePaths::CheckPath(QUrl::fromLocalFile("/tmp/a.phtx_p")));
+  EXPECT_EQ(FilePaths::GetFolderPath(QUrl::fromLocalFile("/tmp/a.phtx_p")), "/tmp/a.phtx_p");
+  EXPECT_FALSE(FilePaths::CheckPath(QUrl()));
+  EXPECT_FALSE(FilePaths::CheckPath(QUrl("https://example.com/a.phtx_p")));
 }

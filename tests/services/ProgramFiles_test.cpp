@@ -6,7 +6,7 @@
 #include "format/SevenBitPacking.h"
 #include "io/Folders.h"
 #include "io/ProgramFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/SessionHistory.h"
 #include "services/FileLoading.h"
 #include "services/ProgramMessages.h"
@@ -24,7 +24,7 @@ using carvelle_test::ProgramDumpOf;
 namespace {
 
 QByteArray Stored(int bank, int slot) {
-  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+  return EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
       .getData();
 }
 
@@ -83,17 +83,17 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   EditBufferRig rig;
   const QByteArray record = PatternProgram(31);
   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(ProgramDumpOf(record, 5, 17), 0, 0, false));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), record);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(record)});
   ASSERT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
   EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), "Program load");
 
   // A refused file changes and sends nothing.
-  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
   QString error;
   EXPECT_FALSE(
       FileLoading::LoadProgramSingleFile(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
 }
@@ -110,7 +110,7 @@ TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   QString error;
   EXPECT_FALSE(FileLoading::LoadProgramSingleFile(record, 8, 0, true).Report(&error));
   EXPECT_TRUE(error.contains("A1  P1")) << error.toStdString();
-  EXPECT_FALSE(Declaration_Module::State().PX_PROG[8][0].OK());
+  EXPECT_FALSE(EditorMemory::State().PX_PROG[8][0].OK());
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
@@ -145,7 +145,7 @@ TEST(ProgramBankFile, SaveAndReadBackByteForByte) {
   ASSERT_TRUE(FileLoading::ReadBankFile(text, &programs).ok());
   for (int slot = 0; slot < 128; ++slot) EXPECT_EQ(programs[slot], Stored(9, slot)) << slot;
 
-  Declaration_Module::State().PX_PROG[2][5] = ProgramRecord();
+  EditorMemory::State().PX_PROG[2][5] = ProgramRecord();
   EXPECT_TRUE(FileLoading::ProgramBankFileText(2).isEmpty());
 }
 

@@ -6,7 +6,7 @@
 
 #include "format/SevenBitPacking.h"
 #include "io/SysexExport.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "services/InstrumentSysex.h"
 #include "services/ProgramMessages.h"
 #include "support/FreshState.h"
@@ -51,7 +51,7 @@ TEST(ProgramMessages, EditDumpIsHeaderPackedBodyAndEnd) {
 }
 
 TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
-  carvelle_test::Renew<Declaration_Module::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::SharedObjects>();
   SysexExport::State() = SysexExport::ExportQueue{};
   ProgramRecord single = Loaded(3);
   SysexExport::FormatProgramSet(single, 11, 5);
@@ -62,7 +62,7 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   single.DATA[0] ^= 0xFF;
   EXPECT_EQ(SysexExport::State().Q_BANK_SYX[0], queued);
 
-  auto& banks = Declaration_Module::State().PX_PROG;
+  auto& banks = EditorMemory::State().PX_PROG;
   for (int bank : {2, 9}) {
     for (int i = 0; i < 128; ++i) {
       ASSERT_TRUE(banks[bank][i].SetData(PatternProgram(static_cast<uint32_t>(bank * 1000 + i))));
@@ -77,7 +77,7 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   EXPECT_EQ(SysexExport::State().Q_BANK_SYX[128].mid(4, 2), QByteArray::fromHex("0900"));
   EXPECT_EQ(SevenBitPacking::UnPackData(SysexExport::State().Q_BANK_SYX[200]),
             banks[9][72].getData());
-  carvelle_test::Renew<Declaration_Module::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::SharedObjects>();
   SysexExport::State() = SysexExport::ExportQueue{};
 }
 

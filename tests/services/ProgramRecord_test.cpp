@@ -5,7 +5,6 @@
 #include "format/SevenBitPacking.h"
 #include "io/ResourceFiles.h"
 #include "model/BasicProgramA.h"
-#include "model/Declarations.h"
 #include "services/ProgramMessages.h"
 #include "support/ProgramBytes.h"
 

@@ -11,9 +11,9 @@
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/SafeWrite.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/QuitSequence.h"
+#include "services/SettingsStore.h"
+#include "services/StartSteps.h"
 #include "support/FileSizeLimit.h"
 
 namespace {
@@ -31,10 +31,10 @@ class SaveAtQuitAndStart : public ::testing::Test {
     ResetAll();
   }
   static void ResetAll() {
-    Additions_Module::State() = Additions_Module::Additions{};
-    App::State() = App::RunState{};
-    Declaration_Module::Shell() = Declaration_Module::ShellState{};
-    Declarations::Ini() = Declarations::IniFileLines{};
+    QuitSequence::State() = QuitSequence::Steps{};
+    StartSteps::State() = StartSteps::Steps{};
+    SettingsStore::State() = SettingsStore::StoreState{};
+    SettingsStore::Ini() = SettingsStore::IniFileLines{};
     EditorPreferences::State() = EditorPreferences::Preferences{};
   }
   static QString Config() { return FolderFiles::AppAppPath(); }
@@ -53,19 +53,19 @@ TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
   for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini"}) {
     ASSERT_TRUE(carvelle::SafeWrite::WriteText(Config() + name, QString("old %1\n").arg(name)));
   }
-  Declaration_Module::OwnIniValues().default_path = QString(2000, QLatin1Char('p'));
-  Declaration_Module::OwnMidiPortValues().midi_in_string = "Synth In";
+  SettingsStore::OwnIniValues().default_path = QString(2000, QLatin1Char('p'));
+  SettingsStore::OwnMidiPortValues().midi_in_string = "Synth In";
   EditorPreferences::State().Pref_Control[20] = 4321;
 
   const QString report = carvelle_test::RunWithFileSizeLimit(1000, [] {
     QStringList shown;
-    Additions_Module::QuitLinks links;
+    QuitSequence::QuitLinks links;
     links.quit_despite = [&shown](const QStringList& failures) {
       shown = failures;
       return true;
     };
-    Additions_Module::SetQuitLinks(links);
-    Additions_Module::QuitApp();
+    QuitSequence::SetQuitLinks(links);
+    QuitSequence::QuitApp();
     return shown.join(QLatin1Char('\n'));
   });
   const QStringList failures = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -99,7 +99,7 @@ TEST_F(SaveAtQuitAndStart, StartRemovesLeftoversOfAnInterruptedSaveOnly) {
   for (const QString& name : data_leftovers + data_kept) leave(Data() + name, name);
 
   QStringList problems;
-  App::StartMeUp(&problems);
+  StartSteps::StartMeUp(&problems);
 
   QStringList expected_config = config_kept;
   expected_config.sort();
@@ -136,7 +136,7 @@ TEST_F(SaveAtQuitAndStart, StartRemovesTheLeftoversOfEveryFileTheProgramWrites) 
     }
   }
   QStringList problems;
-  App::StartMeUp(&problems);
+  StartSteps::StartMeUp(&problems);
   for (const auto& [folder, names] : {std::pair{Config(), config_files}, std::pair{Data(), data_files}}) {
     for (const QString& name : names) {
       SCOPED_TRACE(name.toStdString());

@@ -8,7 +8,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/BasicProgramA.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramRecord.h"
 #include "resources/DefaultResources.h"
@@ -23,7 +23,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 namespace {
 
-ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
 
 // An editor's change of parameter 100 through the model's edit path.
 void EditParameter(int value) { ParameterEdit::SendParamChange(1, 100, 0, 100, value, true); }

@@ -13,7 +13,7 @@
 
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/SettingsStore.h"
 
 namespace {
 
@@ -109,8 +109,8 @@ TEST_F(SettingsFileTest, IniRoundTripKeepsFreeLinesAndDropsUnusedOnes) {
   WriteRaw(Path("zezid.ini"),
            NumberedLines(52, {{2, "3"}, {3, "-1"}, {4, "2"}, {29, "9"}, {32, "77"},
                               {49, "  /home/ä user/sounds  "}}));
-  ASSERT_TRUE(Declaration_Module::ReadWriteIni("R"));
-  const IniValues read = Declaration_Module::OwnIniValues();
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("R"));
+  const IniValues read = SettingsStore::OwnIniValues();
   EXPECT_EQ(read.midi_in_number, 3);
   EXPECT_EQ(read.midi_out_number, -1);
   EXPECT_EQ(read.midi_kbd_number, 2);
@@ -118,7 +118,7 @@ TEST_F(SettingsFileTest, IniRoundTripKeepsFreeLinesAndDropsUnusedOnes) {
   EXPECT_EQ(read.midi_volume, 77);
   EXPECT_EQ(read.default_path, "  /home/ä user/sounds  ");
 
-  ASSERT_TRUE(Declaration_Module::ReadWriteIni("W"));
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("W"));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("zezid.ini")));
   ASSERT_EQ(lines.size(), 50);
   for (int i = 0; i < 50; ++i) {
@@ -136,17 +136,17 @@ TEST_F(SettingsFileTest, IniRoundTripKeepsFreeLinesAndDropsUnusedOnes) {
 }
 
 TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
-  Declaration_Module::OwnIniValues().midi_volume = 100;
-  Declaration_Module::OwnIniValues().default_path = "/before";
-  ASSERT_TRUE(Declaration_Module::ReadWriteIni("R"));  // no file: nothing changes
-  EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 100);
-  EXPECT_EQ(Declaration_Module::OwnIniValues().default_path, "/before");
+  SettingsStore::OwnIniValues().midi_volume = 100;
+  SettingsStore::OwnIniValues().default_path = "/before";
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("R"));  // no file: nothing changes
+  EXPECT_EQ(SettingsStore::OwnIniValues().midi_volume, 100);
+  EXPECT_EQ(SettingsStore::OwnIniValues().default_path, "/before");
 
   WriteRaw(Path("zezid.ini"), NumberedLines(150, {{2, "5"}, {32, "64"}}));
-  EXPECT_TRUE(Declaration_Module::ReadWriteIni("R"));  // too long: no value applied
-  EXPECT_EQ(Declaration_Module::OwnIniValues().midi_in_number, 0);
-  EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 100);
-  ASSERT_TRUE(Declaration_Module::ReadWriteIni("W"));
+  EXPECT_TRUE(SettingsStore::ReadWriteIni("R"));  // too long: no value applied
+  EXPECT_EQ(SettingsStore::OwnIniValues().midi_in_number, 0);
+  EXPECT_EQ(SettingsStore::OwnIniValues().midi_volume, 100);
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("W"));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("zezid.ini")));
   ASSERT_EQ(lines.size(), 50);
   EXPECT_EQ(lines[0], "L0");
@@ -154,8 +154,8 @@ TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
   EXPECT_EQ(lines[32], "100");
 
   WriteRaw(Path("zezid.ini"), NumberedLines(10, {{2, "4"}, {3, "5"}, {4, "6"}}));
-  ASSERT_TRUE(Declaration_Module::ReadWriteIni("R"));
-  const IniValues read = Declaration_Module::OwnIniValues();
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("R"));
+  const IniValues read = SettingsStore::OwnIniValues();
   EXPECT_EQ(read.midi_in_number, 4);
   EXPECT_EQ(read.midi_out_number, 5);
   EXPECT_EQ(read.midi_kbd_number, 6);
@@ -165,29 +165,29 @@ TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
 }
 
 TEST_F(SettingsFileTest, LineBreakInASavedTextCannotShiftLaterLines) {
-  Declaration_Module::OwnIniValues().default_path = "/a\nb\r\nc";
-  Declaration_Module::OwnMidiPortValues().midi_in_string = "Port\n7";
-  Declaration_Module::OwnMidiPortValues().vsysex_on = true;
-  ASSERT_TRUE(Declaration_Module::ReadWriteIni("W"));
-  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+  SettingsStore::OwnIniValues().default_path = "/a\nb\r\nc";
+  SettingsStore::OwnMidiPortValues().midi_in_string = "Port\n7";
+  SettingsStore::OwnMidiPortValues().vsysex_on = true;
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("W"));
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("W"));
   EXPECT_EQ(Lines(ReadRaw(Path("zezid.ini"))).size(), 50);
   EXPECT_EQ(Lines(ReadRaw(Path("kvoulmpx.ini"))).size(), 10);
 
-  Declaration_Module::Shell() = Declaration_Module::ShellState{};
-  Declarations::Ini() = Declarations::IniFileLines{};
-  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
-  EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_in_string, "Port 7");
-  EXPECT_TRUE(Declaration_Module::OwnMidiPortValues().vsysex_on);
+  SettingsStore::State() = SettingsStore::StoreState{};
+  SettingsStore::Ini() = SettingsStore::IniFileLines{};
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));
+  EXPECT_EQ(SettingsStore::OwnMidiPortValues().midi_in_string, "Port 7");
+  EXPECT_TRUE(SettingsStore::OwnMidiPortValues().vsysex_on);
 }
 
 TEST_F(SettingsFileTest, MidiPortFileRoundTripsNamesAndFlags) {
-  MidiPortValues& own = Declaration_Module::OwnMidiPortValues();
+  MidiPortValues& own = SettingsStore::OwnMidiPortValues();
   own = {2, -1, 4, "Zizirar I: Port 1 ü", "Keys", "Zizirar I: Out", true, false, true, false};
-  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("W"));
   EXPECT_EQ(ReadRaw(Path("kvoulmpx.ini")),
             "2\n-1\n4\nZizirar I: Port 1 \xC3\xBC\nKeys\nZizirar I: Out\non\noff\non\noff\n");
   own = MidiPortValues();
-  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));
   EXPECT_EQ(own.midi_in_string, "Zizirar I: Port 1 ü");
   EXPECT_EQ(own.midi_out_number, -1);
   EXPECT_TRUE(own.clock_on);
@@ -210,31 +210,31 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Declaration_Module::Shell() = Declaration_Module::ShellState{};
-    Declarations::Ini() = Declarations::IniFileLines{};
-    Declaration_Module::OwnMidiPortValues().clock_on = c.clock_before;
+    SettingsStore::State() = SettingsStore::StoreState{};
+    SettingsStore::Ini() = SettingsStore::IniFileLines{};
+    SettingsStore::OwnMidiPortValues().clock_on = c.clock_before;
     WriteRaw(Path("kvoulmpx.ini"), c.file);
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
-    const MidiPortValues& v = Declaration_Module::OwnMidiPortValues();
+    ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));
+    const MidiPortValues& v = SettingsStore::OwnMidiPortValues();
     EXPECT_EQ(v.clock_on, c.clock);
     EXPECT_EQ(v.real_tm_cnt, c.real_tm);
     EXPECT_EQ(v.vsysex_on, c.vsysex);
     EXPECT_EQ(v.xp_on, c.xp);
   }
-  Declaration_Module::Shell() = Declaration_Module::ShellState{};
-  Declarations::Ini() = Declarations::IniFileLines{};
+  SettingsStore::State() = SettingsStore::StoreState{};
+  SettingsStore::Ini() = SettingsStore::IniFileLines{};
   WriteRaw(Path("kvoulmpx.ini"), "1\n2\n3\nin\nkbd\nout\n");
-  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
-  EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_kbd_number, 3);
-  EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_kbd_string, "kbd");
-  EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_out_string, "out");
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));
+  EXPECT_EQ(SettingsStore::OwnMidiPortValues().midi_kbd_number, 3);
+  EXPECT_EQ(SettingsStore::OwnMidiPortValues().midi_kbd_string, "kbd");
+  EXPECT_EQ(SettingsStore::OwnMidiPortValues().midi_out_string, "out");
 
-  Declaration_Module::Shell() = Declaration_Module::ShellState{};
-  Declarations::Ini() = Declarations::IniFileLines{};
+  SettingsStore::State() = SettingsStore::StoreState{};
+  SettingsStore::Ini() = SettingsStore::IniFileLines{};
   WriteRaw(Path("kvoulmpx.ini"), NumberedLines(50, {{0, "7"}, {6, "on"}}));
-  ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));  // too long: nothing set
-  EXPECT_EQ(Declaration_Module::OwnMidiPortValues().midi_in_number, 0);
-  EXPECT_FALSE(Declaration_Module::OwnMidiPortValues().clock_on);
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));  // too long: nothing set
+  EXPECT_EQ(SettingsStore::OwnMidiPortValues().midi_in_number, 0);
+  EXPECT_FALSE(SettingsStore::OwnMidiPortValues().clock_on);
 }
 
 TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
@@ -364,8 +364,8 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
     int64_t min, max, fallback;
     std::function<int64_t()> read;
   };
-  const auto ini = [] { return Declaration_Module::OwnIniValues(); };
-  const auto ports = [] { return Declaration_Module::OwnMidiPortValues(); };
+  const auto ini = [] { return SettingsStore::OwnIniValues(); };
+  const auto ports = [] { return SettingsStore::OwnMidiPortValues(); };
   const Line lines[] = {
       {"ini input port", File::kIni, 2, -1, 65535, 0, [&] { return ini().midi_in_number; }},
       {"ini output port", File::kIni, 3, -1, 65535, 0, [&] { return ini().midi_out_number; }},
@@ -411,11 +411,11 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
       switch (l.file) {
         case File::kIni:
           WriteRaw(Path("zezid.ini"), NumberedLines(50, {{l.line, v.text}}));
-          ASSERT_TRUE(Declaration_Module::ReadWriteIni("R"));
+          ASSERT_TRUE(SettingsStore::ReadWriteIni("R"));
           break;
         case File::kPorts:
           WriteRaw(Path("kvoulmpx.ini"), NumberedLines(10, {{l.line, v.text}}));
-          ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
+          ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));
           break;
         case File::kPrefs:
           WriteRaw(Path("carvpf.ini"), NumberedLines(34, {{l.line, v.text}}));

@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "io/FolderFiles.h"
-#include "services/Additions_Module.h"
 #include "services/FileLoading.h"
+#include "services/QuitSequence.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 
@@ -48,8 +48,8 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   for (uint32_t seed : {11u, 12u, 13u}) rig.snapshots.Add(Program(seed));
   ASSERT_TRUE(FileLoading::State().SnapShots_Modified);
   FileLoading::InstallQuitSteps();
-  ASSERT_FALSE(Additions_Module::QuitApp());
-  Additions_Module::State() = Additions_Module::Additions{};
+  ASSERT_FALSE(QuitSequence::QuitApp());
+  QuitSequence::State() = QuitSequence::Steps{};
   const QByteArray stored = SnapFile();
   ASSERT_EQ(stored.size(), 12314);
   EXPECT_EQ(stored, kStart + PatternProgram(11) + PatternProgram(12) + PatternProgram(13) + kEnd);
@@ -72,15 +72,15 @@ TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
   ASSERT_TRUE(FileLoading::PreLoadSnapShots());
   rig.snapshots.programs.clear();  // "Clear the list" does not mark it changed
-  ASSERT_FALSE(Additions_Module::QuitApp());
-  Additions_Module::State() = Additions_Module::Additions{};
+  ASSERT_FALSE(QuitSequence::QuitApp());
+  QuitSequence::State() = QuitSequence::Steps{};
   EXPECT_EQ(SnapFile().size(), 26 + 4096);
 
   // An empty list that changed writes the 26-byte file of the two tags.
   FileLoading::State().SnapShots_Modified = true;
   FileLoading::InstallQuitSteps();
-  ASSERT_FALSE(Additions_Module::QuitApp());
-  Additions_Module::State() = Additions_Module::Additions{};
+  ASSERT_FALSE(QuitSequence::QuitApp());
+  QuitSequence::State() = QuitSequence::Steps{};
   EXPECT_EQ(SnapFile(), kStart + kEnd);
   Restart(rig);
   EXPECT_TRUE(FileLoading::PreLoadSnapShots());

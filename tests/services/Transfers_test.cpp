@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "model/Declaration_Module.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/LayerImage.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
@@ -20,7 +20,7 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
 
 // A source whose every byte differs from the edit buffer's bytes at the
 // same place in either layer, so that every written byte shows.
@@ -119,15 +119,15 @@ TEST(LayerTransfer, CopyThenPasteSendsOneUndoStepAndEmptyClipboardDoesNothing) {
   EditBufferRig rig;
   const QByteArray before = Edit().getData();
   // Paste before any copy: the clipboard has no image.
-  EXPECT_FALSE(Declaration_Module::State().COPY_LAYER.HasData());
-  Edit().ImportLayer(0, Declaration_Module::State().COPY_LAYER.getData(), true);
+  EXPECT_FALSE(EditorMemory::State().COPY_LAYER.HasData());
+  Edit().ImportLayer(0, EditorMemory::State().COPY_LAYER.getData(), true);
   EXPECT_EQ(Edit().getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
 
   Edit().CopyLayer(1);
   Edit().DATA[2100] ^= 0xFF;  // later edits do not reach the clipboard
-  Edit().ImportLayer(1, Declaration_Module::State().COPY_LAYER.getData(), true);
+  Edit().ImportLayer(1, EditorMemory::State().COPY_LAYER.getData(), true);
   EXPECT_EQ(Edit().getData(), before);
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);

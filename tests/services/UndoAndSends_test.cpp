@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "format/SevenBitPacking.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
@@ -16,7 +16,7 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
 UndoHistory& Undo() { return SessionHistory::State().UNDO_PARAM; }
 
 struct Captions : carvelle::UndoMenuView {
@@ -69,7 +69,7 @@ TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
   EXPECT_TRUE(rig.SentSysex().empty());
   ProgramMessages::SendWriteProgram(ProgramRecord(), 0, 0, true);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_FALSE(Declaration_Module::State().PX_PROG[0][0].OK());
+  EXPECT_FALSE(EditorMemory::State().PX_PROG[0][0].OK());
 }
 
 TEST(Sends, BulkEditRecordsTheProgramBeforeTheChangeAndSendsTheProgramAfter) {
@@ -119,8 +119,8 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   EXPECT_EQ(sent[1].mid(4, 2), QByteArray::fromHex("0305"));
   EXPECT_EQ(lists.banks, std::vector<int>{7});
   program.DATA[0] ^= 0xFF;
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[7][127].getData(), PatternProgram(11));
-  EXPECT_FALSE(Declaration_Module::State().PX_PROG[8][0].OK());
+  EXPECT_EQ(EditorMemory::State().PX_PROG[7][127].getData(), PatternProgram(11));
+  EXPECT_FALSE(EditorMemory::State().PX_PROG[8][0].OK());
 }
 
 TEST(UndoHistory, RunsOfOneParameterAreOneStep) {

@@ -6,9 +6,8 @@
 #include <algorithm>
 
 #include "ProgramBytes.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
@@ -20,9 +19,9 @@ EditBufferRig::EditBufferRig() {
       std::any_of(ProgramParameters::Table().ParD.begin(), ProgramParameters::Table().ParD.end(),
                   [](const carvelle::ParamDef& row) { return !row.Caption.isEmpty(); });
   if (!table_built) ProgramParameters::LoadP6Parameters();
-  EXPECT_TRUE(Declaration_Module::State().EVL_EDIT.SetData(PatternProgram()));
+  EXPECT_TRUE(EditorMemory::State().EVL_EDIT.SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.
-  EXPECT_NE(Declaration_Module::State().EVL_EDIT.Changes(), nullptr);
+  EXPECT_NE(EditorMemory::State().EVL_EDIT.Changes(), nullptr);
   carvelle::ProgramViews::SetEditor(&editor);
   // The instrument answered its connection check.
   MidiSetupTimers::Get().SetOnLine();

@@ -5,7 +5,8 @@
 
 #include "format/SessionState.h"
 #include "io/FolderFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
+#include "services/FileChooser.h"
 #include "services/FileCommands.h"
 #include "support/ProgramBytes.h"
 
@@ -18,12 +19,12 @@ QString ScriptedFileDialogs::Next() {
   return answer;
 }
 
-QString ScriptedFileDialogs::ChooseOpenFile(const Files_Module::DialogRequest& request) {
+QString ScriptedFileDialogs::ChooseOpenFile(const FileChooser::DialogRequest& request) {
   opened.push_back(request);
   return Next();
 }
 
-QString ScriptedFileDialogs::ChooseSaveFile(const Files_Module::DialogRequest& request) {
+QString ScriptedFileDialogs::ChooseSaveFile(const FileChooser::DialogRequest& request) {
   saved.push_back(request);
   return Next();
 }
@@ -75,7 +76,7 @@ void RemoveStoredDataFiles() {
 
 FileRig::FileRig() {
   RemoveStoredDataFiles();
-  Files_Module::SetFileDialogs(&dialogs);
+  FileChooser::SetFileDialogs(&dialogs);
   FileLoading::SetSnapshotList(snapshots.Link());
   FileLoading::SetBankLoader(&loader);
   asker.standing = carvelle::Answer::kOk;
@@ -101,7 +102,7 @@ QByteArray FileRig::ReadFile(const QString& path) {
 
 void FileRig::FillBank(int bank, uint32_t seed) {
   for (int slot = 0; slot < 128; ++slot) {
-    Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
+    EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
         PatternProgram(seed + static_cast<uint32_t>(slot)));
   }
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "model/ProgramRecord.h"
+#include "services/FileChooser.h"
 #include "services/FileLoading.h"
-#include "services/Files_Module.h"
 #include "support/ScriptedAsker.h"
 
 namespace carvelle_test {
@@ -18,14 +18,14 @@ namespace carvelle_test {
 // File dialogs that answer from a script: each dialog takes the next
 // answer (a path, or empty text for a cancel; a cancel when the script is
 // empty) and is recorded.
-class ScriptedFileDialogs : public Files_Module::FileDialogs {
+class ScriptedFileDialogs : public FileChooser::FileDialogs {
  public:
-  QString ChooseOpenFile(const Files_Module::DialogRequest& request) override;
-  QString ChooseSaveFile(const Files_Module::DialogRequest& request) override;
+  QString ChooseOpenFile(const FileChooser::DialogRequest& request) override;
+  QString ChooseSaveFile(const FileChooser::DialogRequest& request) override;
 
   std::deque<QString> answers;
-  std::vector<Files_Module::DialogRequest> opened;  // open dialogs, in order
-  std::vector<Files_Module::DialogRequest> saved;   // save dialogs, in order
+  std::vector<FileChooser::DialogRequest> opened;  // open dialogs, in order
+  std::vector<FileChooser::DialogRequest> saved;   // save dialogs, in order
 
  private:
   QString Next();

@@ -4,12 +4,10 @@
 #include "format/SessionState.h"
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
-#include "services/Key_Piano_Module.h"
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
@@ -85,7 +83,7 @@ void MidiTestRig::Receive(const std::vector<QByteArray>& packets) {
 
 void ChangeRecorder::Note(const QString& call) {
   calls.push_back(call);
-  guard_up.push_back(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+  guard_up.push_back(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
 }
 
 QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 
 namespace carvelle_test {
 
@@ -11,7 +11,7 @@ namespace carvelle_test {
 // changed no stored bank.
 inline QByteArray StoredBanksHash() {
   QCryptographicHash hash(QCryptographicHash::Sha1);
-  for (const auto& bank : Declaration_Module::State().PX_PROG) {
+  for (const auto& bank : EditorMemory::State().PX_PROG) {
     for (const ProgramRecord& p : bank) hash.addData(p.getData());
   }
   return hash.result();

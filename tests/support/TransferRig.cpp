@@ -1,11 +1,10 @@
 #include "support/TransferRig.h"
 
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "services/BankTransmit.h"
 #include "services/DumpPacing.h"
 #include "services/MidiSetupTimers.h"
-#include "services/NewLibrary_Module.h"
 #include "services/PhantomFiles.h"
 #include "services/TransferStaging.h"
 #include "support/ProgramBytes.h"
@@ -14,8 +13,9 @@ namespace carvelle_test {
 TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumentPort) {
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {
-      (void)Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
-          EditorProgram(bank, slot));
+      (void)EditorMemory::State()
+          .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+          .SetData(EditorProgram(bank, slot));
     }
   }
   carvelle::Transmitter().SetView(&transmit_view);
@@ -48,7 +48,7 @@ QByteArray TransferRig::Bytes(const SimulatedInstrument::Program& program) {
 
 QByteArray TransferRig::Stored(int bank, int slot) const {
   const ProgramRecord& program =
-      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   return program.OK() ? program.getData() : QByteArray();
 }
 

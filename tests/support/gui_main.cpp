@@ -9,7 +9,7 @@
 #include "StartupSeams.h"
 #include "TestEnvironment.h"
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "resources/DefaultResources.h"
 #include "services/Session.h"
 #include "ui/app/CarvelleApplication.h"
@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   carvelle_test::StartRunSeams();
   carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
   carvelle_test::KeepRunSeam([] { (void)carvelle::ResourceFiles::UseBuiltInData(carvelle::DefaultResources::BuiltIn()); });
-  carvelle_test::KeepRunSeam([&session] { Declaration_Module::State().EVL_EDIT.SetChanges(&session.edit_buffer()); });
+  carvelle_test::KeepRunSeam(
+      [&session] { EditorMemory::State().EVL_EDIT.SetChanges(&session.edit_buffer()); });
   carvelle_test::KeepRunSeam([] { carvelle::ParameterControls::Install(); });
   carvelle_test::KeepRunSeam(&carvelle_test::InstallStartupSeams);
   ::testing::InitGoogleTest(&argc, argv);

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "io/FolderFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
@@ -206,7 +206,7 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " to layer " << c.layer);
     const QByteArray start = carvelle_test::PatternProgram(1);
-    ASSERT_TRUE(Declaration_Module::State().EVL_EDIT.SetData(start));
+    ASSERT_TRUE(EditorMemory::State().EVL_EDIT.SetData(start));
     rig.SentSysex();
     rig.SentNrpns();
     const int undo_before = SessionHistory::State().UNDO_PARAM.UndoCount();
@@ -216,7 +216,7 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
     store.to_Layer = c.layer;
     ASSERT_TRUE(store.SendTemplate(0));
 
-    const QByteArray now = Declaration_Module::State().EVL_EDIT.getData();
+    const QByteArray now = EditorMemory::State().EVL_EDIT.getData();
     const int offset = c.layer == 0 ? 0 : 2048;
     for (int n = 0; n < 4096; ++n) {
       const int k = n - offset;
@@ -236,10 +236,10 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
 
 TEST_F(TemplateSending, NothingIsSentWithoutAValidSelectionOrAShownList) {
   TemplateStore store = Store(TemplateStore::kFilter, 2);
-  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
   for (int row : {-1, 2, 5}) EXPECT_FALSE(store.SendTemplate(row));
   EXPECT_FALSE(store.SendTemplate(0, /*shown=*/false));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
@@ -252,52 +252,53 @@ TEST_F(TemplateEditing, AddAppendsBothLayersOfTheEditBuffer) {
   TemplateStore store = Store(TemplateStore::kFilter, 3);
   store.AddCurrent();
   ASSERT_EQ(store.ObjCount(), 5);
-  EXPECT_EQ(store.OBJ_COL[3].getData(), Declaration_Module::State().EVL_EDIT.ExportLayer(0));
-  EXPECT_EQ(store.OBJ_COL[4].getData(), Declaration_Module::State().EVL_EDIT.ExportLayer(1));
-  EXPECT_EQ(store.OBJ_COL[3].Name(), Declaration_Module::State().EVL_EDIT.Name());
+  EXPECT_EQ(store.OBJ_COL[3].getData(), EditorMemory::State().EVL_EDIT.ExportLayer(0));
+  EXPECT_EQ(store.OBJ_COL[4].getData(), EditorMemory::State().EVL_EDIT.ExportLayer(1));
+  EXPECT_EQ(store.OBJ_COL[3].Name(), EditorMemory::State().EVL_EDIT.Name());
 }
 
 TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
   for (int bank : {0, 7}) {
     for (int p = 0; p < 128; ++p) {
-      ASSERT_TRUE(Declaration_Module::State().PX_PROG[bank][p].SetData(carvelle_test::PatternProgram(1000 * bank + p + 1)));
+      ASSERT_TRUE(EditorMemory::State().PX_PROG[bank][p].SetData(
+          carvelle_test::PatternProgram(1000 * bank + p + 1)));
     }
   }
   const QByteArray banks = carvelle_test::StoredBanksHash();
   TemplateStore store = Store(TemplateStore::kPoly, 10);
   EXPECT_TRUE(store.PopMenuLoad(2));  // From Bank User 1
   ASSERT_EQ(store.ObjCount(), 266);
-  EXPECT_EQ(store.OBJ_COL[10].getData(), Declaration_Module::State().PX_PROG[0][0].ExportLayer(0));
-  EXPECT_EQ(store.OBJ_COL[11].getData(), Declaration_Module::State().PX_PROG[0][0].ExportLayer(1));
+  EXPECT_EQ(store.OBJ_COL[10].getData(), EditorMemory::State().PX_PROG[0][0].ExportLayer(0));
+  EXPECT_EQ(store.OBJ_COL[11].getData(), EditorMemory::State().PX_PROG[0][0].ExportLayer(1));
   EXPECT_EQ(store.OBJ_COL[265].getData(),
-            Declaration_Module::State().PX_PROG[0][127].ExportLayer(1));
+            EditorMemory::State().PX_PROG[0][127].ExportLayer(1));
   store.PopMenuLoad(2);
   EXPECT_EQ(store.ObjCount(), 522);
   store.PopMenuLoad(9);  // From Bank Factory 4
-  EXPECT_EQ(store.OBJ_COL[522].getData(), Declaration_Module::State().PX_PROG[7][0].ExportLayer(0));
+  EXPECT_EQ(store.OBJ_COL[522].getData(), EditorMemory::State().PX_PROG[7][0].ExportLayer(0));
   for (int separator : {1, 10}) EXPECT_FALSE(store.PopMenuLoad(separator));
   EXPECT_EQ(store.ObjCount(), 522 + 256);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
 }
 
 TEST_F(TemplateEditing, ActiveSequencersLoadTheLayersWhoseSequenceHoldsANote) {
-  for (auto& bank : Declaration_Module::State().PX_PROG) {
+  for (auto& bank : EditorMemory::State().PX_PROG) {
     for (ProgramRecord& p : bank) p.DATA.fill(0);
   }
-  auto& a = Declaration_Module::State().PX_PROG[1][5].DATA;  // layer B: 3 steps, a note on track 2
+  auto& a = EditorMemory::State().PX_PROG[1][5].DATA;  // layer B: 3 steps, a note on track 2
   for (int step = 0; step < 3; ++step) a[2048 + 503 + step] = 0x80;
   a[2048 + 503 + 256 + 2] = 0x40;
-  auto& rest = Declaration_Module::State().PX_PROG[6][0].DATA;  // a velocity outside the sequence
+  auto& rest = EditorMemory::State().PX_PROG[6][0].DATA;  // a velocity outside the sequence
   rest[503] = 0x80;
   rest[503 + 1] = 0x40;
-  Declaration_Module::State().PX_PROG[9][0].DATA[503] = 0xC0;  // add-on banks are not read
+  EditorMemory::State().PX_PROG[9][0].DATA[503] = 0xC0;  // add-on banks are not read
 
   TemplateStore arp = Store(TemplateStore::kArp);
   EXPECT_FALSE(arp.PopMenuLoad(11));
   TemplateStore poly = Store(TemplateStore::kPoly);
   EXPECT_TRUE(poly.PopMenuLoad(11));
   ASSERT_EQ(poly.ObjCount(), 1);
-  EXPECT_EQ(poly.OBJ_COL[0].getData(), Declaration_Module::State().PX_PROG[1][5].ExportLayer(1));
+  EXPECT_EQ(poly.OBJ_COL[0].getData(), EditorMemory::State().PX_PROG[1][5].ExportLayer(1));
 }
 
 TEST_F(TemplateEditing, CopyPasteDeleteAndClear) {

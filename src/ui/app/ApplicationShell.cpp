@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "format/Clamping.h"
 #include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
+#include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
@@ -17,21 +19,22 @@
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
 #include "resources/DefaultResources.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
 #include "services/CurrentProgram.h"
 #include "services/CurrentSamples.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/EditBufferTarget.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
-#include "services/Key_Piano_Module.h"
+#include "services/KnobFilm.h"
+#include "services/LibraryStore.h"
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"
-#include "services/NewLibrary_Module.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramMidiOutput.h"
+#include "services/QuitSequence.h"
 #include "services/SequencerClock.h"
+#include "services/SettingsStore.h"
+#include "services/Shortcuts.h"
+#include "services/StartSteps.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/QtFileDialogs.h"
 #include "ui/app/QuestionBox.h"
@@ -60,15 +63,15 @@ QStringList PicturesBeforeFirstFrame() {
           QStringLiteral("SideWood_R")};
 }
 
-using StartStep = App::StartStep;
-using QuitStep = Additions_Module::QuitStep;
+using StartStep = StartSteps::StartStep;
+using QuitStep = QuitSequence::QuitStep;
 
 // MIDI channels run 0..15; a channel byte is built as status + channel, so
 // any other value from a damaged file would change the kind of message.
 constexpr int64_t kLastChannel = 15;
 
 int ToInt(int64_t value) {
-  return static_cast<int>(Declaration_Module::AssertSize(value, INT32_MIN, INT32_MAX));
+  return static_cast<int>(carvelle::AssertSize(value, INT32_MIN, INT32_MAX));
 }
 
 // The computer keyboard: the key state the player polls, and the pop-up
@@ -76,34 +79,34 @@ int ToInt(int64_t value) {
 void WireKeyboard() {
   carvelle::KeyStateWatcher::Install();
   carvelle::InstallKeyboardWindows();
-  Key_Piano_Module::SetTextPopup([](const QString& text) { PopupNote::Get()->ShowText(text); });
+  Shortcuts::SetTextPopup([](const QString& text) { PopupNote::Get()->ShowText(text); });
 }
 
 // The settings files read into and write from the transport's globals.
 void WireSettings() {
-  Declaration_Module::SettingsLinks links;
+  SettingsStore::SettingsLinks links;
   links.collect_ini = [] {
-    carvelle::IniValues values = Declaration_Module::OwnIniValues();
+    carvelle::IniValues values = SettingsStore::OwnIniValues();
     values.midi_in_number = MidiConnection::Ports().MIDI_IN_NUMBER;
     values.midi_out_number = MidiConnection::Ports().MIDI_OUT_NUMBER;
     values.midi_kbd_number = MidiConnection::Ports().MIDI_KBD_NUMBER;
-    values.midi_ch = Key_Piano_Module::Keyboard().MIDI_CH;
-    values.midi_volume = Key_Piano_Module::Keyboard().MIDIVolume;
+    values.midi_ch = KeyboardSettings::Keyboard().MIDI_CH;
+    values.midi_volume = KeyboardSettings::Keyboard().MIDIVolume;
     return values;
   };
   links.apply_ini = [](const carvelle::IniValues& values) {
-    Declaration_Module::OwnIniValues() = values;
+    SettingsStore::OwnIniValues() = values;
     MidiConnection::Ports().MIDI_IN_NUMBER = ToInt(values.midi_in_number);
     MidiConnection::Ports().MIDI_OUT_NUMBER = ToInt(values.midi_out_number);
     MidiConnection::Ports().MIDI_KBD_NUMBER = ToInt(values.midi_kbd_number);
     const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
-    Key_Piano_Module::Keyboard().MIDI_CH = channel_ok ? ToInt(values.midi_ch) : 0;
+    KeyboardSettings::Keyboard().MIDI_CH = channel_ok ? ToInt(values.midi_ch) : 0;
     // The settings reader has limited the velocity to 0..127.
-    Key_Piano_Module::Keyboard().MIDIVolume = ToInt(values.midi_volume);
+    KeyboardSettings::Keyboard().MIDIVolume = ToInt(values.midi_volume);
   };
   links.collect_midi = MidiPorts::PortValues;
   links.apply_midi = MidiPorts::ApplyPortValues;
-  Declaration_Module::SetSettingsLinks(std::move(links));
+  SettingsStore::SetSettingsLinks(std::move(links));
 }
 
 // What the last write of the MIDI port file reported; the transport calls
@@ -116,46 +119,46 @@ QString& PortFileError() { return carvelle::SessionState::Of<PortFile>().error; 
 void WireMidi() {
   MidiPorts::SetPortFile(
       [] {
-        const carvelle::Status read = Declaration_Module::ReadWriteMIDI("R");
+        const carvelle::Status read = SettingsStore::ReadWriteMIDI("R");
         if (!read.ok()) qWarning("%s", qPrintable(read.reason()));
       },
       [] {
         // A failure always carries its reason.
-        PortFileError() = Declaration_Module::ReadWriteMIDI("W").reason();
+        PortFileError() = SettingsStore::ReadWriteMIDI("W").reason();
       });
 }
 
-
 // The phantom banks: loaded after the SysEx header, written last at quit.
 void WirePhantomBanks() {
-  App::SetStartStep(StartStep::kPhantomBanks, [] { return PhantomFiles::Phantoms().StartUp(); });
-  Additions_Module::SetQuitStep(QuitStep::kSavePhantomBanks,
+  StartSteps::SetStartStep(StartStep::kPhantomBanks,
+                           [] { return PhantomFiles::Phantoms().StartUp(); });
+  QuitSequence::SetQuitStep(QuitStep::kSavePhantomBanks,
                                 [] { return PhantomFiles::Phantoms().SaveAtQuit(); });
 }
 
 void WireStartSteps(QObject* midi_owner) {
-  App::SetStartStep(StartStep::kUndoHistory, [] {
+  StartSteps::SetStartStep(StartStep::kUndoHistory, [] {
     SessionHistory::State().UNDO_PARAM.Constructor();
     return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kParameterQueue, [] {
+  StartSteps::SetStartStep(StartStep::kParameterQueue, [] {
     MidiConnection::ProgramTransport().ParameterQueue().Clear();
     return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kKeyboardDefaults, [] {
-    Key_Piano_Module::Keyboard().MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
-    Key_Piano_Module::Keyboard().octave = Key_Piano_Module::kDefaultOctave;
+  StartSteps::SetStartStep(StartStep::kKeyboardDefaults, [] {
+    KeyboardSettings::Keyboard().MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
+    KeyboardSettings::Keyboard().octave = KeyboardSettings::kDefaultOctave;
     return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kReceiveType, [] {
+  StartSteps::SetStartStep(StartStep::kReceiveType, [] {
     CurrentProgram::State().Receive_TYPE = -1;
     return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kMidi, [midi_owner] {
+  StartSteps::SetStartStep(StartStep::kMidi, [midi_owner] {
     carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
     return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(service), *service);
   });
-  App::SetStartStep(StartStep::kSequencerDrawing, [midi_owner] {
+  StartSteps::SetStartStep(StartStep::kSequencerDrawing, [midi_owner] {
     SeqX_Module::Constructor();
     // The clock followers read the clock divide and the lengths through it.
     MidiConnection::SetSequencerClockSource(
@@ -164,26 +167,27 @@ void WireStartSteps(QObject* midi_owner) {
     ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), midi_owner);
     return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kParameterTable, [] {
+  StartSteps::SetStartStep(StartStep::kParameterTable, [] {
     ProgramParameters::LoadP6Parameters();
     return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kEditBuffer, [] {
-    Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+  StartSteps::SetStartStep(StartStep::kEditBuffer, [] {
+    EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
     carvelle::ConnectEditBuffer();
-    if (Declaration_Module::State().EVL_EDIT.OK()) return carvelle::Status::Ok();
+    if (EditorMemory::State().EVL_EDIT.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
-  App::SetStartStep(StartStep::kSequencerModel, [] {
-    Declaration_Module::MakeEvlSeq();
+  StartSteps::SetStartStep(StartStep::kSequencerModel, [] {
+    EditorMemory::MakeEvlSeq();
     return carvelle::Status::Ok();
   });
-  App::SetStartStep(StartStep::kKnobFilm, [] { return Additions_Module::BuildKnobFilmFromResource(); });
+  StartSteps::SetStartStep(StartStep::kKnobFilm,
+                           [] { return KnobFilm::BuildKnobFilmFromResource(); });
 }
 
 // The main window registers the window-bounds step itself.
 void WireQuitSteps() {
-  Additions_Module::SetQuitStep(QuitStep::kCloseMidi, [] {
+  QuitSequence::SetQuitStep(QuitStep::kCloseMidi, [] {
     PortFileError().clear();
     MidiPorts::CloseMidi();
     return PortFileError().isEmpty() ? carvelle::Status::Ok() : carvelle::Status::Error(PortFileError());
@@ -215,7 +219,7 @@ void WireSnapshots() {
 }
 
 void WireQuestions(QWidget* parent) {
-  Additions_Module::QuitLinks links;
+  QuitSequence::QuitLinks links;
   links.confirm = [parent] {
     return QMessageBox::question(parent, "Carvelle", "Are you sure you want to exit?",
                                  QMessageBox::Yes | QMessageBox::No,
@@ -229,7 +233,7 @@ void WireQuestions(QWidget* parent) {
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   };
-  Additions_Module::SetQuitLinks(std::move(links));
+  QuitSequence::SetQuitLinks(std::move(links));
 }
 
 }  // namespace
@@ -253,7 +257,7 @@ ApplicationShell::ApplicationShell()
   FileLoading::InstallQuitSteps();
   WireSnapshots();
   WireStartSteps(&midi_owner_);
-  NewLibrary_Module::WireStartAndQuit();
+  LibraryStore::WireStartAndQuit();
   WirePhantomBanks();
 }
 
@@ -266,7 +270,7 @@ void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
   QObject::connect(&window, &EditorWindow::RedoRequested, &window,
                    [] { SessionHistory::State().UNDO_PARAM.FunctionRedo(); });
   QObject::connect(&window, &EditorWindow::SequencerSwitchRequested, &window, [] {
-    const int state = Declaration_Module::State().EVL_EDIT.SequencerState == 0 ? 1 : 0;
+    const int state = EditorMemory::State().EVL_EDIT.SequencerState == 0 ? 1 : 0;
     ProgramParameters::SetSequencerOnOff(0, state, true);
   });
   // The switches record no undo step.
@@ -290,7 +294,7 @@ QStringList ApplicationShell::Start() {
   FileLoading::BeginBankFiles();
   // So is the phantom bank collection, taken in at its start step.
   PhantomFiles::Phantoms().BeginStartUp();
-  problems << App::EventOpen();
+  problems << StartSteps::EventOpen();
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditorWindow>();
   ConnectMenuRequests(*window_);
@@ -310,15 +314,16 @@ QStringList ApplicationShell::Start() {
   FollowLibraryLoad();
   // Taken in already (something read the library while the window was
   // built): its problem goes with the others.
-  const carvelle::Status library = NewLibrary_Module::State().PLIB.TakeLoadResult();
+  const carvelle::Status library = LibraryStore::State().PLIB.TakeLoadResult();
   if (!library.ok()) {
-    problems << QString("%1: %2").arg(App::StartStepName(StartStep::kLibrary), library.reason());
+    problems << QString("%1: %2").arg(StartSteps::StartStepName(StartStep::kLibrary),
+                                      library.reason());
   }
   return problems;
 }
 
 void ApplicationShell::FollowLibraryLoad() {
-  if (!NewLibrary_Module::State().PLIB.LoadPending()) return;
+  if (!LibraryStore::State().PLIB.LoadPending()) return;
   constexpr int kTickMs = 50;
   library_line_ = new QLabel(window_.get());
   library_line_->setObjectName(QStringLiteral("LibraryLoadLine"));
@@ -329,12 +334,13 @@ void ApplicationShell::FollowLibraryLoad() {
   library_watch_.start();
   ShowLibraryLoad();
   // The file is read once the window is on screen, not while it is built.
-  QTimer::singleShot(0, window_.get(), [] { NewLibrary_Module::State().PLIB.StartReading(); });
+  QTimer::singleShot(0, window_.get(), [] { LibraryStore::State().PLIB.StartReading(); });
 }
 
 void ApplicationShell::ShowLibraryLoad() {
   if (library_line_ == nullptr) return;
-  library_line_->setText(QString("Loading the library... %1%").arg(NewLibrary_Module::State().PLIB.LoadPercent()));
+  library_line_->setText(
+      QString("Loading the library... %1%").arg(LibraryStore::State().PLIB.LoadPercent()));
   library_line_->adjustSize();
   library_line_->move(0, window_->height() - library_line_->height());
   library_line_->show();
@@ -342,7 +348,7 @@ void ApplicationShell::ShowLibraryLoad() {
 }
 
 void ApplicationShell::LibraryLoadTick() {
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   if (library.LoadPending() && !library.LoadReady()) {
     ShowLibraryLoad();
     return;
@@ -356,14 +362,15 @@ void ApplicationShell::LibraryLoadTick() {
     for (int category = 0; category < ProgramLibrary::kCategories; ++category)
       lists->CategoryRenamed(category);
   }
-  const int shown = Declaration_Module::State().EVL_EDIT.Cat();
+  const int shown = EditorMemory::State().EVL_EDIT.Cat();
   if (shown < ProgramLibrary::kCategories &&
-      library.Cat_Label[static_cast<size_t>(shown)] != NewLibrary_Module::DefaultCategory(shown)) {
+      library.Cat_Label[static_cast<size_t>(shown)] != LibraryStore::DefaultCategory(shown)) {
     window_->VoiceDisplay();
   }
   const carvelle::Status loaded = library.TakeLoadResult();
   if (loaded.ok()) return;
-  const QStringList problems{QString("%1: %2").arg(App::StartStepName(StartStep::kLibrary), loaded.reason())};
+  const QStringList problems{
+      QString("%1: %2").arg(StartSteps::StartStepName(StartStep::kLibrary), loaded.reason())};
   EditorWindow* window = window_.get();
   window->WhenIntroGone([window, problems] { ReportProblems(window, problems); });
 }
@@ -371,7 +378,8 @@ void ApplicationShell::LibraryLoadTick() {
 std::unique_ptr<QMessageBox> ApplicationShell::ProblemBox(QWidget* parent, const QStringList& problems) {
   if (problems.isEmpty()) return nullptr;
   // The MIDI step fails only when there is no MIDI service at all.
-  const QString midi_step = QString::fromLatin1(App::StartStepName(StartStep::kMidi)) + QStringLiteral(": ");
+  const QString midi_step =
+      QString::fromLatin1(StartSteps::StartStepName(StartStep::kMidi)) + QStringLiteral(": ");
   QStringList midi;
   QStringList others;
   for (const QString& problem : problems) {

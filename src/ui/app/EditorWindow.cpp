@@ -17,23 +17,22 @@
 #include "io/EditorPreferences.h"
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
-#include "model/Declaration_Module.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterLayout.h"
 #include "model/ProgramParameters.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
 #include "services/CurrentProgram.h"
 #include "services/CurrentSamples.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/EditBufferRequests.h"
 #include "services/EditBufferTarget.h"
 #include "services/FileCommands.h"
 #include "services/GlobalSettings.h"
 #include "services/InstrumentSysex.h"
 #include "services/LibraryImport.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramExchange.h"
+#include "services/QuitSequence.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/LayerContainer.h"
 #include "ui/app/MainMenuBar.h"
@@ -243,7 +242,7 @@ void EditorWindow::RegisterSeams() {
   // the split-point window and the sample browser.
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
     connect(layer, &LayerContainer::RenameRequested, this, [](const QString& code) {
-      RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, code);
+      RenameDialog::Get()->SetRename(EditorMemory::State().EVL_EDIT, 0, 0, code);
     });
     connect(layer, &LayerContainer::SplitWindowRequested, this, &SplitPointWindow::OpenAt);
     connect(layer, &LayerContainer::SampleBrowserRequested, this, &SampleSelectWindow::Open);
@@ -257,11 +256,11 @@ void EditorWindow::RegisterSeams() {
   intro_links.start_first_request = [this] { timer1_.start(); };
   intro_->SetLinks(intro_links);
 
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds, [this] {
+  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, [this] {
     StoreBounds();
     return carvelle::Status::Ok();
   });
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings,
+  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings,
                                 [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
   carvelle::TemplateWindows::Install();
   carvelle::EditBufferTarget::Default().main_parameter = [this](int n, int v) {
@@ -276,8 +275,8 @@ void EditorWindow::ForgetSeams() {
   if (CurrentProgram::DumpTarget() == this) CurrentProgram::SetDumpRoutingTarget(nullptr);
   carvelle::SetCommandHandler(nullptr);
   EditBufferRequests::SetAnswerTimerStarter(nullptr);
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kWindowBounds, &carvelle::Status::Ok);
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
+  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);
+  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
   carvelle::TemplateWindows::Uninstall();
   carvelle::EditBufferTarget::Default().main_parameter = nullptr;
   PatchMaker::CloseAll();
@@ -291,7 +290,7 @@ void EditorWindow::EventOpen() {
   // A new window shows no view until the switch below.
   EditorLayout::State().Display_Type = 0;
   EditorLayout::ResizeAll();
-  Declaration_Module::State().EVL_EDIT.DisplaySound();
+  EditorMemory::State().EVL_EDIT.DisplaySound();
   GroupsChanged(0);
   if (QAction* debug = menu_->Item(QStringLiteral("HelpDebugNRPN"))) debug->setVisible(false);
   intro_->raise();
@@ -302,7 +301,7 @@ QSize EditorWindow::FullPageSize() const {
   // panel beside them, between the wooden sides; both layers below the strip.
   const int width = ProgramParameters::Table().GrpWidth[1] +
                     ProgramParameters::Table().GrpWidth[kDisplayGroup] +
-                    2 * Declaration_Module::State().Wood_Width;
+                    2 * EditorMemory::State().Wood_Width;
   const int height = menu_->sizeHint().height() + kLayerBTop + kLayerHeight;
   return QSize(width, height).expandedTo(QSize(kDesignWidth, kDesignHeight));
 }
@@ -405,7 +404,7 @@ bool EditorWindow::event(QEvent* event) {
 }
 
 void EditorWindow::EventActivate() {
-  if (Declaration_Module::State().Win_split) {
+  if (EditorMemory::State().Win_split) {
     if (close_split_) {
       close_split_();
     } else {
@@ -435,14 +434,14 @@ void EditorWindow::AddToLibrary() {
   BankManagerWindow* manager = BankManagerWindow::Access();
   QString note;
   const carvelle::Status added =
-      LibraryImport::LoadProgramSingleToLib(Declaration_Module::State().EVL_EDIT.getData(), &note);
+      LibraryImport::LoadProgramSingleToLib(EditorMemory::State().EVL_EDIT.getData(), &note);
   const QString& message = LibraryImport::MessageOf(added, note);
   if (!message.isEmpty()) ShowMessage(message);
   manager->DisplayCats();
 }
 
 void EditorWindow::AddToPhantom() {
-  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   (void)PhantomFiles::Phantoms().ExeAddCurrentProg(edit.trimName(), edit.Cat(), true);
 }
 
@@ -451,7 +450,7 @@ void EditorWindow::OpenWriteDialog() {
 }
 
 void EditorWindow::CopyToClipboard() {
-  NewLibrary_Module::State().PLIB.CopyAddOneProgram(Declaration_Module::State().EVL_EDIT, true);
+  LibraryStore::State().PLIB.CopyAddOneProgram(EditorMemory::State().EVL_EDIT, true);
 }
 
 void EditorWindow::SaveToFile(const QByteArray& dump, const QString& name) {
@@ -542,7 +541,7 @@ int EditorWindow::WindowHeight() const { return area_->height(); }
 
 int EditorWindow::PartWidth(carvelle::EditorPart part) const {
   const QWidget* widget = Part(part);
-  return widget != nullptr ? widget->width() : Declaration_Module::State().Wood_Width;
+  return widget != nullptr ? widget->width() : EditorMemory::State().Wood_Width;
 }
 
 bool EditorWindow::IsVisible(carvelle::EditorPart part) const {
@@ -626,11 +625,11 @@ void EditorWindow::resizeEvent(QResizeEvent* event) {
 // The edit buffer in the voice view.
 
 void EditorWindow::VoiceDisplay() {
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   LayerContainer::Panel* lcd_a = edp_a_->ParGroupA(kDisplayGroup);
   LayerContainer::Panel* lcd_b = edp_b_->ParGroupA(kDisplayGroup);
   lcd_a->SetLcd(edit.trimName(), edit.Category(),
-                Declaration_Module::FormatPrg(CurrentProgram::State().Cur_SBn,
+                carvelle::FormatPrg(CurrentProgram::State().Cur_SBn,
                                               CurrentProgram::State().Cur_SPr));
   lcd_b->SetLcd(edit.LayerNameB(), QString(), QString());
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
@@ -699,7 +698,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (App::EventCancelClose()) {
+  if (QuitSequence::EventCancelClose()) {
     event->ignore();
     return;
   }

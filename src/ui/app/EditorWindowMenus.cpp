@@ -4,19 +4,20 @@
 #include <QMenuBar>
 
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/SnapshotStore.h"
+#include "services/BankNaming.h"
+#include "services/BankTransmitCommands.h"
 #include "services/CurrentProgram.h"
+#include "services/DataKindFiles.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
-#include "services/Files_Module.h"
 #include "services/InstrumentCheck.h"
 #include "services/InstrumentSysex.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramMessages.h"
 #include "services/TemplateStore.h"
-#include "services/Window_Menus.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -71,8 +72,8 @@ void RunOnCurrentSlot(carvelle::ProgramCommand command) {
 
 void EditorWindow::AddMenuHandlers() {
   MainMenuBar* m = menu_;
-  m->SetHandler("FileSaveAllSynthData", [] { Files_Module::FSave(6); });
-  m->SetHandler("FileSaveAllDataasSysexfile", [] { Files_Module::FSave(15); });
+  m->SetHandler("FileSaveAllSynthData", [] { DataKindFiles::FSave(6); });
+  m->SetHandler("FileSaveAllDataasSysexfile", [] { DataKindFiles::FSave(15); });
   m->SetHandler("ProgramLoadSingleProgram", [this] {
     // The dialog takes the focus; coming back must not fetch the
     // instrument's edit buffer over the loaded program.
@@ -80,7 +81,7 @@ void EditorWindow::AddMenuHandlers() {
     RunOnEditBuffer(carvelle::ProgramCommand::kLoadIntoEditBuffer);
   });
   m->SetArrayHandler("SaveProgramBanks", [](int bank) {
-    (void)FileCommands::SaveSingleBankAs(bank, Window_Menus::GetSynthBankName(bank));
+    (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
   });
   m->SetHandler("FilePreferences", [] { PreferencesDialog::Open(); });
   m->SetHandler("FileQuit", [this] { close(); });
@@ -93,8 +94,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("ParametersSequencerOnOff", [this] { emit SequencerSwitchRequested(); });
   m->SetHandler("ParametersArpAOnOff", [this] { emit ArpSwitchRequested(0); });
   m->SetHandler("ParametersArpBOnOff", [this] { emit ArpSwitchRequested(1); });
-  m->SetHandler("CopyLayerLayerA", [] { Declaration_Module::State().EVL_EDIT.CopyLayer(0); });
-  m->SetHandler("CopyLayerLayerB", [] { Declaration_Module::State().EVL_EDIT.CopyLayer(1); });
+  m->SetHandler("CopyLayerLayerA", [] { EditorMemory::State().EVL_EDIT.CopyLayer(0); });
+  m->SetHandler("CopyLayerLayerB", [] { EditorMemory::State().EVL_EDIT.CopyLayer(1); });
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayerAction(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayerAction(1); });
   m->SetHandler("EditInitializeProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSendBasicProgram); });
@@ -147,15 +148,15 @@ void EditorWindow::AddTransmitBankHandlers() {
   MainMenuBar* m = menu_;
   for (int bank = 0; bank < 4; ++bank) {
     m->SetHandler(QStringLiteral("TransmitBankProgramBankU%1").arg(bank + 1),
-                  [bank] { Window_Menus::MenuTransmitBank(bank); });
+                  [bank] { BankTransmitCommands::MenuTransmitBank(bank); });
     // The Factory items are named after the banks' numbers 5..8.
     m->SetHandler(QStringLiteral("TransmitBankProgramBankF%1").arg(bank + 5),
-                  [bank] { Window_Menus::MenuTransmitBank(bank + 4); });
+                  [bank] { BankTransmitCommands::MenuTransmitBank(bank + 4); });
     // The Add-on banks take no program dumps: their items say so.
     m->SetHandler(QStringLiteral("TransmitBankProgramBankA%1").arg(bank + 1),
-                  [bank] { Window_Menus::MenuTransmitBank(bank + 8); });
+                  [bank] { BankTransmitCommands::MenuTransmitBank(bank + 8); });
   }
-  m->SetHandler("TransmitBankAllBanks", [] { Window_Menus::MenuTransmitAllUser(); });
+  m->SetHandler("TransmitBankAllBanks", [] { BankTransmitCommands::MenuTransmitAllUser(); });
   m->SetHandler("TransmitBankAllFactoryBanksCategorized", [] { carvelle::TransmitFactoryPresets(); });
 }
 
@@ -181,7 +182,7 @@ void EditorWindow::EditRenameProgramAction() {
   if (prbk_->isVisible()) {
     RunOnCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
   } else {
-    RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0,
+    RenameDialog::Get()->SetRename(EditorMemory::State().EVL_EDIT, 0, 0,
                                    QStringLiteral("ED"));
   }
 }
@@ -203,10 +204,10 @@ void EditorWindow::AddDeveloperMenu() {
   QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [] {
     DumpCompareWindow::Get();
     ProgramRecord stored =
-        Declaration_Module::State()
+        EditorMemory::State()
             .PX_PROG[CurrentProgram::State().Cur_SBn][CurrentProgram::State().Cur_SPr];
     stored.TestData(stored.getData(),
-                    ProgramMessages::FormatPxProgramEdit(Declaration_Module::State().EVL_EDIT));
+                    ProgramMessages::FormatPxProgramEdit(EditorMemory::State().EVL_EDIT));
   });
   compare->setObjectName(QStringLiteral("Dump_Comparison"));
   QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this,
@@ -216,8 +217,9 @@ void EditorWindow::AddDeveloperMenu() {
 
 void EditorWindow::PasteLayerAction(int layer) {
   // Before the first Copy Layer the clipboard is empty: nothing happens.
-  if (!Declaration_Module::State().COPY_LAYER.HasData()) return;
-  Declaration_Module::State().EVL_EDIT.ImportLayer(layer, Declaration_Module::State().COPY_LAYER.getData(), true);
+  if (!EditorMemory::State().COPY_LAYER.HasData()) return;
+  EditorMemory::State().EVL_EDIT.ImportLayer(layer, EditorMemory::State().COPY_LAYER.getData(),
+                                             true);
 }
 
 void EditorWindow::DisplayFullScreenAction() { SetFullScreen(!isFullScreen()); }
@@ -238,7 +240,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       return;
     case Command::kSendEditBuffer: {
       if (!carvelle::CheckInstrument(QStringLiteral("Sending the current program to the instrument"))) return;
-      ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+      ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
       edit.SendEditProgram(edit, true);
       return;
     }
@@ -271,7 +273,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       SnapshotsWindow::Show(this);
       return;
     case Command::kAddSnapshot:
-      SnapshotStore::AddSnapShot(Declaration_Module::State().EVL_EDIT);
+      SnapshotStore::AddSnapShot(EditorMemory::State().EVL_EDIT);
       return;
     case Command::kShowBankView:
       ShowView(kBankViewNumber);
@@ -300,7 +302,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     }
     case Command::kShowSequencerBytes: {
       EditBufferDebugWindow& list = EditBufferDebugWindow::Get();
-      list.DispSq(Declaration_Module::State().EVL_EDIT);
+      list.DispSq(EditorMemory::State().EVL_EDIT);
       list.show();
       list.raise();
       return;

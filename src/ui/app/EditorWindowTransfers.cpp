@@ -3,8 +3,8 @@
 #include <array>
 
 #include "services/BankReceive.h"
+#include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
-#include "services/Files_Module.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/banks/BankLoaderWindows.h"
@@ -44,10 +44,10 @@ void EditorWindow::AddReceiveAndLoaderHandlers() {
     const int code = item.code;
     m->SetHandler(item.name, [code] { ReceiveWindow::ShowMe(code); });
   }
-  m->SetHandler("FileLoadAllSynthData", [] { Files_Module::FLoad(Files_Module::kAllBanksData); });
+  m->SetHandler("FileLoadAllSynthData", [] { DataKindFiles::FLoad(DataKindFiles::kAllBanksData); });
   m->SetHandler("FileLoadSysexFile", [] {
-    Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(),
-                         Files_Module::kOptionToBankLoader);
+    DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
+                         DataKindFiles::kOptionToBankLoader);
   });
   m->SetArrayHandler("LoadProgramBanks",
                      [](int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); });

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "format/SessionState.h"
+#include "services/FileChooser.h"
 
 namespace carvelle {
 
@@ -27,7 +28,7 @@ QString Run(QFileDialog& dialog) {
 
 }  // namespace
 
-void QtFileDialogs::Prepare(QFileDialog& dialog, const Files_Module::DialogRequest& request) {
+void QtFileDialogs::Prepare(QFileDialog& dialog, const FileChooser::DialogRequest& request) {
   dialog.setWindowTitle(request.title);
   dialog.setNameFilter(request.filter);
   if (!request.start_path.isEmpty()) {
@@ -46,7 +47,7 @@ void QtFileDialogs::Prepare(QFileDialog& dialog, const Files_Module::DialogReque
 namespace {
 
 // The path chosen in a dialog of that mode, or an empty string.
-QString Choose(const Files_Module::DialogRequest& request, QFileDialog::AcceptMode accept,
+QString Choose(const FileChooser::DialogRequest& request, QFileDialog::AcceptMode accept,
                QFileDialog::FileMode mode) {
   QFileDialog dialog(QApplication::activeWindow());
   dialog.setAcceptMode(accept);
@@ -57,17 +58,17 @@ QString Choose(const Files_Module::DialogRequest& request, QFileDialog::AcceptMo
 
 }  // namespace
 
-QString QtFileDialogs::ChooseOpenFile(const Files_Module::DialogRequest& request) {
+QString QtFileDialogs::ChooseOpenFile(const FileChooser::DialogRequest& request) {
   return Choose(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
-QString QtFileDialogs::ChooseSaveFile(const Files_Module::DialogRequest& request) {
+QString QtFileDialogs::ChooseSaveFile(const FileChooser::DialogRequest& request) {
   return Choose(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 void QtFileDialogs::Install() {
   // It keeps nothing: the session's one stays good across renewals.
-  Files_Module::SetFileDialogs(&SessionState::Of<QtFileDialogs>());
+  FileChooser::SetFileDialogs(&SessionState::Of<QtFileDialogs>());
 }
 
 }  // namespace carvelle

@@ -10,13 +10,12 @@
 #include <QPushButton>
 
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/Additions_Module.h"
-#include "services/Key_Piano_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "services/ComputerKeyboardPlayer.h"
+#include "services/LibraryStore.h"
+#include "services/QuitSequence.h"
 #include "ui/banks/CategoryMenu.h"
 #include "ui/widgets/DisplayListBox.h"
 #include "ui/widgets/KeyStateWatcher.h"
@@ -135,7 +134,7 @@ SnapshotsWindow::~SnapshotsWindow() {
 
 void SnapshotsWindow::EventOpen() {
   CurSnap = -1;
-  Declaration_Module::State().Win_Open_SN = 1;
+  EditorMemory::State().Win_Open_SN = 1;
   grid_->setRowCount(0);
   for (int i = 0; i < SnapshotStore::State().SnapPrgCount; ++i) {
     grid_->insertRow(i);
@@ -189,7 +188,7 @@ int SnapshotsWindow::SelectedSnap() const {
 }
 
 bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || row < 0 ||
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()) || row < 0 ||
       row >= grid_->rowCount())
     return false;
   const QTableWidgetItem* number = grid_->item(row, kNumber);
@@ -205,14 +204,14 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
       SnapList(CurSnap);
     }
   } else if (column == kSend) {
-    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     timer_stat_.start();
     stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
-    Declaration_Module::State().EVL_EDIT.SendEditProgram(snap, true);
+    EditorMemory::State().EVL_EDIT.SendEditProgram(snap, true);
   }
   // Every left click ends with All Notes Off, after any send.
-  Key_Piano_Module::SetSilence();
+  ComputerKeyboardPlayer::SetSilence();
   return false;
 }
 
@@ -250,7 +249,7 @@ void SnapshotsWindow::RenameOne(const QString& text) {
 void SnapshotsWindow::PushEditAction() {
   const int snap = SelectedSnap();
   if (!SnapshotStore::IsValid(snap)) return;
-  Declaration_Module::State().EVL_EDIT.SendEditProgram(
+  EditorMemory::State().EVL_EDIT.SendEditProgram(
       SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)], true);
   hide();
 }
@@ -261,7 +260,7 @@ void SnapshotsWindow::PushSendAction() {
   if (!SnapshotStore::IsValid(CurSnap)) return;
   const ProgramRecord& snap = SnapshotStore::State().SnapPrg[static_cast<size_t>(CurSnap)];
   stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
-  Declaration_Module::State().EVL_EDIT.SendEditProgram(snap, true);
+  EditorMemory::State().EVL_EDIT.SendEditProgram(snap, true);
 }
 
 void SnapshotsWindow::PushFileAction() {
@@ -297,7 +296,7 @@ void SnapshotsWindow::ContextMenu() {
   // through the rename dialog.
   const bool valid = SnapshotStore::IsValid(CurSnap);
   const QString label = valid ? QStringLiteral(" ") + SnapshotStore::Label(CurSnap) : QString();
-  const ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  const ProgramLibrary& library = LibraryStore::State().PLIB;
   carvelle::MenuItem menu;
   menu.AddItem(QStringLiteral("Copy") + label, kCopy).SetEnabled(valid);
   menu.AddItem(library.CopyCount() > 0 ? QStringLiteral("Paste ") + library.CopyRangeString(true)
@@ -310,9 +309,9 @@ void SnapshotsWindow::ContextMenu() {
 
 void SnapshotsWindow::ContextMenuChoice(int tag) {
   if (tag == kCopy && SnapshotStore::IsValid(CurSnap)) {
-    NewLibrary_Module::State().PLIB.CopyAddProgramsFromSnap();
+    LibraryStore::State().PLIB.CopyAddProgramsFromSnap();
   } else if (tag == kPaste) {
-    NewLibrary_Module::State().PLIB.CopyPasteToSnaps();
+    LibraryStore::State().PLIB.CopyPasteToSnaps();
   } else if (tag == kRename && SnapshotStore::IsValid(CurSnap)) {
     const int snap = CurSnap;
     RenameDialog::Get()->SetRename(SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)], 0,
@@ -364,5 +363,5 @@ void SnapshotsWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void SnapshotsWindow::closeEvent(QCloseEvent* event) {
-  carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED);
+  carvelle::CloseOrHide(*this, *event, QuitSequence::State().QUITED);
 }

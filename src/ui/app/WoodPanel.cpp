@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/LscrollClass.h"
 
@@ -20,7 +20,7 @@ WoodPanel::WoodPanel(QWidget* parent) : QWidget(parent), ls_(new LscrollClass(th
 void WoodPanel::ScaleMe() {
   const QWidget* host = parentWidget();
   if (host == nullptr) return;
-  const int left = woodType == 0 ? 0 : host->width() - Declaration_Module::State().Wood_Width;
+  const int left = woodType == 0 ? 0 : host->width() - EditorMemory::State().Wood_Width;
   setGeometry(left, 0, kWidth, host->height());
 }
 

@@ -7,10 +7,10 @@
 #include <QPainter>
 
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
-#include "services/Key_Piano_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
+#include "services/ProgramListViews.h"
 #include "ui/banks/CategoryView.h"
 #include "ui/banks/StoredBankLists.h"
 #include "ui/widgets/CommandButton.h"
@@ -125,13 +125,13 @@ void BankListsPanel::ButViewChanged() {
       {QStringLiteral("Names only "), QStringLiteral("Names and Categories"), QStringLiteral("Expanded")}, at.x(),
       at.y());
   constexpr int kModes[] = {1, 2, 0};
-  if (chosen >= 0 && chosen < 3) NewLibrary_Module::ChangeListViewMode(kModes[chosen]);
+  if (chosen >= 0 && chosen < 3) ProgramListViews::ChangeListViewMode(kModes[chosen]);
 }
 
 void BankListsPanel::EventResized() {
   const QWidget* host = parentWidget();
   if (host == nullptr) return;
-  const int wood = side_panel_ != nullptr ? side_panel_->width() : Declaration_Module::State().Wood_Width;
+  const int wood = side_panel_ != nullptr ? side_panel_->width() : EditorMemory::State().Wood_Width;
   setBounds(wood, kTop, host->width() - 2 * wood, host->height() - kTop);
   const int room = width() - kScrollLeft;
   if (room >= kMinScrollWidth) {
@@ -188,5 +188,6 @@ void BankListsPanel::ChangeView(int mode) {
 
 void BankListsPanel::CategoryRenamed(int category) {
   if (category < 0 || category >= CategoryView::kCategoryButtons) return;
-  cat_bank_->ButC(category)->SetCaption(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(category)]);
+  cat_bank_->ButC(category)->SetCaption(
+      LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(category)]);
 }

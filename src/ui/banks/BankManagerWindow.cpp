@@ -11,27 +11,29 @@
 #include <algorithm>
 
 #include "io/ResourceFiles.h"
+#include "model/BankNames.h"
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
 #include "model/ProgramViews.h"
 #include "model/Question.h"
-#include "services/Additions_Module.h"
+#include "services/BankManagerTransfers.h"
+#include "services/BankNaming.h"
+#include "services/BankTransmitCommands.h"
 #include "services/CurrentProgram.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/DataKindFiles.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
-#include "services/Files_Module.h"
 #include "services/InstrumentCheck.h"
-#include "services/Key_Piano_Module.h"
+#include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
-#include "services/NewLibrary_Module.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramListViews.h"
 #include "services/ProgramMessages.h"
-#include "services/Window_Menus.h"
+#include "services/QuitSequence.h"
+#include "services/Shortcuts.h"
 #include "ui/banks/BankManagerMenuBar.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/BankProgramList.h"
@@ -189,7 +191,7 @@ BankManagerWindow::BankManagerWindow()
 
 BankManagerWindow::~BankManagerWindow() {
   carvelle::SingleWindow<BankManagerWindow>::Forget(this);
-  NewLibrary_Module::State().Win_Lib_prg = false;
+  ProgramListViews::State().Win_Lib_prg = false;
 }
 
 // Controls.
@@ -236,7 +238,7 @@ void BankManagerWindow::_CreateControls0() {
     const int left = kBankLeft + kBankPitch * (i % 4) + (i >= 4 && i < 8 ? kFactoryShift : 0);
     button->setBounds(left, i < 8 ? kBankTop : kAddOnTop, kBankButtonWidth, kButtonHeight);
     button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
-    button->SetCaption(NewLibrary_Module::BankNameButtons(i));
+    button->SetCaption(BankNaming::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
     but_b_[static_cast<size_t>(i)] = button;
@@ -259,19 +261,19 @@ void BankManagerWindow::_CreateControls0() {
   bank_button(4);
 
   connect(but_bank_load_, &CommandButton::Changed, this,
-          [] { NewLibrary_Module::ProgLibLoadBank(CurrentProgram::State().Cur_SBn); });
+          [] { BankManagerTransfers::ProgLibLoadBank(CurrentProgram::State().Cur_SBn); });
   connect(but_bank_save_, &CommandButton::Changed, this,
-          [] { NewLibrary_Module::ProgLibSaveBank(CurrentProgram::State().Cur_SBn); });
+          [] { BankManagerTransfers::ProgLibSaveBank(CurrentProgram::State().Cur_SBn); });
   connect(but_bank_rec_, &CommandButton::Changed, this,
-          [] { NewLibrary_Module::ProgLibReceiveBank(CurrentProgram::State().Cur_SBn); });
+          [] { BankManagerTransfers::ProgLibReceiveBank(CurrentProgram::State().Cur_SBn); });
   connect(but_bank_tran_, &CommandButton::Changed, this,
-          [] { (void)NewLibrary_Module::ProgLibTransmitBank(CurrentProgram::State().Cur_SBn); });
+          [] { (void)BankManagerTransfers::ProgLibTransmitBank(CurrentProgram::State().Cur_SBn); });
   connect(push_ed_b_, &CommandButton::Changed, this, &BankManagerWindow::PushEdBChanged);
   connect(push_ed_l_, &CommandButton::Changed, this, &BankManagerWindow::PushEdLChanged);
   connect(but_lib_add_cur_, &CommandButton::Changed, this,
           [] { EditBufferRequests::ReqDumpToLIB(); });
   connect(but_lib_save_, &CommandButton::Changed, this, [] {
-    const carvelle::Status saved = NewLibrary_Module::State().PLIB.FileSaveLibraryAs(QString());
+    const carvelle::Status saved = LibraryStore::State().PLIB.FileSaveLibraryAs(QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   connect(but_lib_new_, &CommandButton::Changed, this, [this] { lib_grid_->FunNewLibrary(); });
@@ -350,7 +352,7 @@ void BankManagerWindow::_CreateControls1() {
     button->setObjectName(QStringLiteral("ButB%1").arg(i));
     button->setBounds(kBankLeft + kBankPitch * (i % 4) + kFactoryShift, kBankTop, kBankButtonWidth, kButtonHeight);
     button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
-    button->SetCaption(NewLibrary_Module::BankNameButtons(i));
+    button->SetCaption(BankNaming::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
     but_b_[static_cast<size_t>(i)] = button;
@@ -363,7 +365,7 @@ void BankManagerWindow::_CreateControls2() {
     button->setObjectName(QStringLiteral("ButB%1").arg(i));
     button->setBounds(kBankLeft + kBankPitch * (i % 4), kAddOnTop, kBankButtonWidth, kButtonHeight);
     button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
-    button->SetCaption(NewLibrary_Module::BankNameButtons(i));
+    button->SetCaption(BankNaming::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
     but_b_[static_cast<size_t>(i)] = button;
@@ -387,11 +389,11 @@ void BankManagerWindow::showEvent(QShowEvent* event) {
 
 void BankManagerWindow::EventOpen() {
   opened_ = true;
-  const QString name = QString::fromLatin1(NewLibrary_Module::SYNTH_NAME);
+  const QString name = QString::fromLatin1(BankNaming::SYNTH_NAME);
   SetMenuText("File_LoadAll", QStringLiteral("Load All ") + name + QStringLiteral(" Data"));
   SetMenuText("File_SaveAll", QStringLiteral("Save All ") + name + QStringLiteral(" Data"));
   SetMenuText("Librarian_LoadFile", QStringLiteral("Load ") + name + QStringLiteral(" File"));
-  NewLibrary_Module::State().Win_Lib_prg = true;
+  ProgramListViews::State().Win_Lib_prg = true;
 
   const int arrows = prg_grid_->x() + prg_grid_->width() + kArrowGap;
   but_arrow_to_lib_->move(arrows, but_arrow_to_lib_->y());
@@ -431,7 +433,7 @@ void BankManagerWindow::EventActivate() {
   lib_grid_->setEnabled(true);
   {
     // Shows the current program again without selecting it anew.
-    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     prg_grid_->SetListIndex(CurrentProgram::State().Cur_SPr);
   }
@@ -446,14 +448,14 @@ void BankManagerWindow::EventDeactivate() {
 
 void BankManagerWindow::closeEvent(QCloseEvent* event) {
   // The user's close only hides: the lists stay current while hidden.
-  if (carvelle::CloseOrHide(*this, *event, quitting_ || Additions_Module::State().QUITED)) {
-    NewLibrary_Module::State().Win_Lib_prg = false;
+  if (carvelle::CloseOrHide(*this, *event, quitting_ || QuitSequence::State().QUITED)) {
+    ProgramListViews::State().Win_Lib_prg = false;
   }
 }
 
 void BankManagerWindow::keyPressEvent(QKeyEvent* event) {
   const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (!event->text().isEmpty()) (void)Key_Piano_Module::isShortcut(event->text(), false, command);
+  if (!event->text().isEmpty()) (void)Shortcuts::isShortcut(event->text(), false, command);
   event->accept();
 }
 
@@ -486,7 +488,7 @@ void BankManagerWindow::SetMenuText(const char* name, const QString& text) {
 }
 
 void BankManagerWindow::DisplayBank() {
-  const QString name = NewLibrary_Module::BankNameLong(CurrentProgram::State().Cur_SBn);
+  const QString name = BankNaming::BankNameLong(CurrentProgram::State().Cur_SBn);
   prg_grid_->RefreshMe();
   SetMenuText(kLoadUserBank, QStringLiteral("Load to ") + name);
   SetMenuText(kSaveUserBank, QStringLiteral("Save ") + name);
@@ -496,7 +498,7 @@ void BankManagerWindow::DisplayBank() {
 }
 
 void BankManagerWindow::DisplayCats() {
-  const ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  const ProgramLibrary& library = LibraryStore::State().PLIB;
   lib_grid_->FunDisplayCat(library.Current_Cat);
   cur_c_lab_->setText(library.Cat_Label[static_cast<size_t>(std::clamp(library.Current_Cat, 0, 30))]);
   for (CategoryBox* box : cat_box_) {
@@ -556,7 +558,7 @@ void BankManagerWindow::AddFromBankToLib() {
   if (selected.empty()) return;
   if (selected.size() == 1) {
     const ProgramRecord& p =
-        Declaration_Module::State()
+        EditorMemory::State()
             .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
     // A category byte the library has no category for files it under 0.
     const int category = p.Cat() < ProgramLibrary::kCategories ? p.Cat() : 0;
@@ -574,14 +576,15 @@ void BankManagerWindow::AddFromBankToLib() {
 void BankManagerWindow::CopyFromTopToLib() {
   // Only the genetics panel keeps top offspring: before it was first opened
   // there are none.
-  if (Declaration_Module::State().TopKidsCount <= 0 || Declaration_Module::State().TopKids.empty()) {
+  if (EditorMemory::State().TopKidsCount <= 0 || EditorMemory::State().TopKids.empty()) {
     Tell(QStringLiteral("Nothing to paste!"));
     return;
   }
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
-  const int count = std::min(Declaration_Module::State().TopKidsCount, static_cast<int>(Declaration_Module::State().TopKids.size()));
+  ProgramLibrary& library = LibraryStore::State().PLIB;
+  const int count = std::min(EditorMemory::State().TopKidsCount,
+                             static_cast<int>(EditorMemory::State().TopKids.size()));
   for (int i = 0; i < count; ++i) {
-    QByteArray record = Declaration_Module::State().TopKids[static_cast<size_t>(i)].getData();
+    QByteArray record = EditorMemory::State().TopKids[static_cast<size_t>(i)].getData();
     (void)library.AddItem(record, library.Current_Cat);
   }
   DisplayCats();
@@ -593,7 +596,7 @@ bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
     case carvelle::Answer::kOk:
       return FileCommands::SaveSingleBankAs(
           CurrentProgram::State().Cur_SBn,
-          NewLibrary_Module::SavedBankName(CurrentProgram::State().Cur_SBn));
+          BankNaming::SavedBankName(CurrentProgram::State().Cur_SBn));
     case carvelle::Answer::kNo: return true;
     default: return false;
   }
@@ -602,7 +605,7 @@ bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
 // Category boxes.
 
 QString BankManagerWindow::CatBoxGetCaption(int i) const {
-  return NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(std::clamp(i, 0, 30))];
+  return LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(std::clamp(i, 0, 30))];
 }
 
 QString BankManagerWindow::CatBoxGetNumOfItems(int i) const {
@@ -610,7 +613,7 @@ QString BankManagerWindow::CatBoxGetNumOfItems(int i) const {
 }
 
 int BankManagerWindow::CatBoxGetCurCat() const {
-  return NewLibrary_Module::State().PLIB.Current_Cat;
+  return LibraryStore::State().PLIB.Current_Cat;
 }
 
 void BankManagerWindow::CatBoxMouseDownName(int i) {
@@ -626,9 +629,9 @@ void BankManagerWindow::CatBoxMouseDownNum(int i) {
 }
 
 void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   const QString name = CatBoxGetCaption(i);
-  const QString default_name = NewLibrary_Module::DefaultCategory(i);
+  const QString default_name = LibraryStore::DefaultCategory(i);
   enum Choice { kPaste, kClear, kRename, kReset };
   QStringList items;
   std::vector<Choice> choices;
@@ -718,7 +721,7 @@ void BankManagerWindow::WireCatBox(CategoryBox* box, int i) {
 void BankManagerWindow::CatTextShow() {
   if (CatToChange < 1 || CatToChange >= kCategoryBoxes) return;
   const QWidget* box = cat_box_[static_cast<size_t>(CatToChange)];
-  cat_text_->setText(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(CatToChange)]);
+  cat_text_->setText(LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(CatToChange)]);
   cat_text_->setGeometry(box->x(), box->y(), kBoxNameWidth, box->height());
   cat_text_->selectAll();
   cat_text_->show();
@@ -734,7 +737,7 @@ void BankManagerWindow::CatTextHide() {
 
 void BankManagerWindow::RenameCategory(const QString& name, int category) {
   QString why;
-  if (!NewLibrary_Module::State().PLIB.SetCategoryName(category, name, &why)) {
+  if (!LibraryStore::State().PLIB.SetCategoryName(category, name, &why)) {
     if (!why.isEmpty()) Tell(why);
     return;
   }
@@ -747,14 +750,15 @@ void BankManagerWindow::RenameCategory(const QString& name, int category) {
 // Menu commands.
 
 void BankManagerWindow::BankNewBank() {
-  const carvelle::Answer answer = carvelle::Ask({QStringLiteral("Would you like to save changes to the  ") +
-                                                     NewLibrary_Module::SYNTH_NAME + QStringLiteral("  Bank?"),
-                                                 carvelle::Choices::kCancelOkNo});
+  const carvelle::Answer answer =
+      carvelle::Ask({QStringLiteral("Would you like to save changes to the  ") +
+                         BankNaming::SYNTH_NAME + QStringLiteral("  Bank?"),
+                     carvelle::Choices::kCancelOkNo});
   if (!BankWarning(answer)) return;
   const int bank = CurrentProgram::State().Cur_SBn;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
-    Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].INITIALIZE(
+    EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].INITIALIZE(
         BasicProgramA());
   }
   DisplayBank();
@@ -766,14 +770,15 @@ void BankManagerWindow::BankInitialize() {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
   if (ProgramExchange::IsAddOnBank(bank)) {
     Tell(QStringLiteral("The Add-On banks take no program dumps: ") +
-         NewLibrary_Module::BankNameLong(bank) + QStringLiteral(" cannot be initialized."));
+         BankNaming::BankNameLong(bank) + QStringLiteral(" cannot be initialized."));
     return;
   }
   ProgramRecord fresh;
   fresh.INITIALIZE(BasicProgramA());
-  Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
+  EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
   ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
-  carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
+  carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, slot),
+                             QStringLiteral("an initialized program"));
 }
 
 void BankManagerWindow::BankRename() {
@@ -794,7 +799,7 @@ void BankManagerWindow::FileReplaceFactoryF1F4banks() {
     return;
   }
   BlockMe = true;
-  Window_Menus::MenuTransmitAllFactoryBanksCategorized();
+  BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized();
   BlockMe = false;
 }
 
@@ -806,16 +811,16 @@ void BankManagerWindow::AddMenuHandlers() {
   BankManagerMenuBar* m = menu_;
   const auto bank = [] { return CurrentProgram::State().Cur_SBn; };
 
-  m->SetHandler("File_LoadAll", [] { NewLibrary_Module::ProgLibLoadAllData(); });
-  m->SetHandler("File_SaveAll", [] { NewLibrary_Module::ProgLibSaveAllData(); });
+  m->SetHandler("File_LoadAll", [] { BankManagerTransfers::ProgLibLoadAllData(); });
+  m->SetHandler("File_SaveAll", [] { BankManagerTransfers::ProgLibSaveAllData(); });
   m->SetHandler("File_LoadSysexFile", [] {
-    Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(),
-                        Files_Module::kOptionToBankLoader);
+    DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
+                        DataKindFiles::kOptionToBankLoader);
   });
   m->SetHandler("File_SaveAllBanksasSysexFile",
-                [] { Files_Module::FSave(Files_Module::kUserBanksSysex); });
+                [] { DataKindFiles::FSave(DataKindFiles::kUserBanksSysex); });
   m->SetHandler("File_LoadFactoryPresets",
-                [] { (void)NewLibrary_Module::ProgLibLoadFactoryPresets(); });
+                [] { (void)BankManagerTransfers::ProgLibLoadFactoryPresets(); });
   m->SetHandler("FileReplaceFactoryF1F4banks", [this] { FileReplaceFactoryF1F4banks(); });
   m->SetHandler("File_ProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowBankView); });
   m->SetHandler("File_PhantomProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
@@ -827,13 +832,13 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_Initialize", [this] { BankInitialize(); });
   m->SetHandler("Bank_EditProgramFromBank", [] { SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot); });
   m->SetHandler("Bank_NewBank", [this] { BankNewBank(); });
-  m->SetHandler("Bank_LoadUserBank", [bank] { NewLibrary_Module::ProgLibLoadBank(bank()); });
-  m->SetHandler("Bank_SaveUserBank", [bank] { NewLibrary_Module::ProgLibSaveBank(bank()); });
+  m->SetHandler("Bank_LoadUserBank", [bank] { BankManagerTransfers::ProgLibLoadBank(bank()); });
+  m->SetHandler("Bank_SaveUserBank", [bank] { BankManagerTransfers::ProgLibSaveBank(bank()); });
   m->SetHandler("Bank_Search", [this] { ProgramSearchWindow::Show(this); });
 
   m->SetHandler("Librarian_Copy", [this] { lib_grid_->FunCopyProgramsFromLib(); });
   m->SetHandler("Librarian_Paste", [this] {
-    lib_grid_->FunAddFromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat);
+    lib_grid_->FunAddFromCopyToLib(LibraryStore::State().PLIB.Current_Cat);
   });
   m->SetHandler("Librarian_Cut", [this] { LibrarianCut(); });
   m->SetHandler("Librarian_Delete", [this] { lib_grid_->FunDeleteSelected(); });
@@ -846,7 +851,7 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Librarian_LoadFile", [this] { lib_grid_->LoadLibraryPrgImportAs(QString()); });
   m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)lib_grid_->FunAddBankToLib(); });
   m->SetHandler("Librarian_Save", [] {
-    const carvelle::Status saved = NewLibrary_Module::State().PLIB.FileSaveLibraryAs(QString());
+    const carvelle::Status saved = LibraryStore::State().PLIB.FileSaveLibraryAs(QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   m->SetHandler("Librarian_LoadSingleProgram", [] { carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer}); });
@@ -854,18 +859,19 @@ void BankManagerWindow::AddMenuHandlers() {
 
   m->SetHandler("MIDI_MidiSetup", [] { carvelle::SendCommand(carvelle::Command::kShowMidiSetup); });
   m->SetHandler("MIDI_GlobalSettings", [] { carvelle::SendCommand(carvelle::Command::kShowGlobalView); });
-  m->SetHandler("MIDI_ReceiveUserBank", [bank] { NewLibrary_Module::ProgLibReceiveBank(bank()); });
+  m->SetHandler("MIDI_ReceiveUserBank",
+                [bank] { BankManagerTransfers::ProgLibReceiveBank(bank()); });
   m->SetHandler("MIDI_TransmitUserBank",
-                [bank] { (void)NewLibrary_Module::ProgLibTransmitBank(bank()); });
+                [bank] { (void)BankManagerTransfers::ProgLibTransmitBank(bank()); });
 
   m->SetHandler("Generator_Genetics", [] { carvelle::SendCommand(carvelle::Command::kShowGenetics); });
   m->SetHandler("Generator_Morpher", [] { carvelle::SendCommand(carvelle::Command::kShowMorpher); });
   m->SetHandler("Options_Piano", [] { carvelle::SendCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("Options_XYPad", [] { carvelle::SendCommand(carvelle::Command::kShowPad); });
 
-  m->SetHandler("ViewExpanded", [] { NewLibrary_Module::ChangeListViewMode(0); });
-  m->SetHandler("ViewNameOnly", [] { NewLibrary_Module::ChangeListViewMode(1); });
-  m->SetHandler("ViewNamesandCategory", [] { NewLibrary_Module::ChangeListViewMode(2); });
+  m->SetHandler("ViewExpanded", [] { ProgramListViews::ChangeListViewMode(0); });
+  m->SetHandler("ViewNameOnly", [] { ProgramListViews::ChangeListViewMode(1); });
+  m->SetHandler("ViewNamesandCategory", [] { ProgramListViews::ChangeListViewMode(2); });
 
   m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
   m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });

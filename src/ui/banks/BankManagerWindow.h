@@ -29,7 +29,7 @@ class ManagerListsLink;
 //
 // At most one exists. It is created on first request and shows itself; a
 // close by the user only hides it, so its lists, bank, selection and
-// switches survive until the program quits (NewLibrary_Module::State().Win_Lib_prg
+// switches survive until the program quits (ProgramListViews::State().Win_Lib_prg
 // stays true meanwhile). Positions are those of the window's body below
 // the menu bar, and its height is the body's.
 class BankManagerWindow : public QMainWindow {

@@ -2,12 +2,14 @@
 
 #include <QPainter>
 
+#include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
-#include "services/Declaration_Module_Shell.h"
-#include "services/NewLibrary_Module.h"
-#include "services/Window_Menus.h"
+#include "model/EditorMemory.h"
+#include "services/BankNaming.h"
+#include "services/CategoryPopUp.h"
+#include "services/LibraryStore.h"
+#include "services/ProgramListViews.h"
 #include "ui/banks/ProgramSlotMenu.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -53,7 +55,7 @@ CategoryView::CategoryView(QWidget* parent)
     auto* button = new CommandButton(this, i);
     button->setBounds(kGridLeft + kBankPitchX * (i % 4), kBankTop + kBankPitchY * (i / 4), 64, 18);
     button->SetMe(QString(), CommandButton::kRaiseChanged, 202);
-    button->SetCaption(Window_Menus::GetBankName(i));
+    button->SetCaption(BankNaming::GetBankName(i));
     connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
     bank_buttons_[static_cast<size_t>(i)] = button;
   }
@@ -61,7 +63,7 @@ CategoryView::CategoryView(QWidget* parent)
     auto* button = new CommandButton(this, i);
     button->setBounds(kGridLeft + kCategoryPitchX * (i % 3), kCategoryTop + kCategoryPitchY * (i / 3), 86, 20);
     button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
-    button->SetCaption(NewLibrary_Module::State().PLIB.Cat_Label[static_cast<size_t>(i)]);
+    button->SetCaption(LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(i)]);
     connect(button, &CommandButton::Changed, this, [this, i] { ButCChanged(i); });
     category_buttons_[static_cast<size_t>(i)] = button;
   }
@@ -118,9 +120,9 @@ QString CategoryView::PrGDGetCaption(int row, int column) const {
   const int64_t bank = list_->BN[static_cast<size_t>(row)];
   const int64_t slot = list_->PR[static_cast<size_t>(row)];
   const ProgramRecord& program =
-      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   switch (column) {
-    case 0: return Declaration_Module::FormatPrg(bank, slot);
+    case 0: return carvelle::FormatPrg(bank, slot);
     case 1: return program.trimName();
     case 2: return program.Category();
     case 4: return program.ArpAOn() ? QStringLiteral("(A)") : QString();
@@ -130,13 +132,13 @@ QString CategoryView::PrGDGetCaption(int row, int column) const {
 
 void CategoryView::PrGDValueChanged(int row) {
   if (!Listed(row)) return;
-  NewLibrary_Module::SelectBankProgram(static_cast<int>(list_->BN[static_cast<size_t>(row)]),
+  ProgramListViews::SelectBankProgram(static_cast<int>(list_->BN[static_cast<size_t>(row)]),
                                        static_cast<int>(list_->PR[static_cast<size_t>(row)]), true);
 }
 
 void CategoryView::PrGDPop(int row) {
   if (!Listed(row)) return;
-  Declaration_Module::PopCatMenu(QStringLiteral("BN"), list_->BN[static_cast<size_t>(row)],
+  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), list_->BN[static_cast<size_t>(row)],
                                  list_->PR[static_cast<size_t>(row)]);
 }
 
@@ -145,7 +147,7 @@ void CategoryView::PrGDPopMenu(int row) {
   const int bank = static_cast<int>(list_->BN[static_cast<size_t>(row)]);
   const int slot = static_cast<int>(list_->PR[static_cast<size_t>(row)]);
   const ProgramRecord& program =
-      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   carvelle::PopUpProgramSlotMenu(program.trimName(), bank, slot);
 }
 

@@ -7,11 +7,10 @@
 #include "io/OsUpdate.h"
 #include "midi/MidiConnection.h"
 #include "model/Question.h"
+#include "services/DataKindFiles.h"
 #include "services/DumpPacing.h"
 #include "services/FileLoading.h"
-#include "services/Files_Module.h"
 #include "services/InstrumentCheck.h"
-#include "services/Migration_Module.h"
 #include "ui/widgets/SingleWindow.h"
 
 using carvelle::Tell;
@@ -189,12 +188,12 @@ OsUpdateFileWindow::OsUpdateFileWindow(QWidget* parent)
 }
 
 QByteArray OsUpdateFileWindow::OpenUpdate() {
-  return Migration_Module::LoadFileAs(Files_Module::kUserBanksSysex, QString());
+  return DataKindFiles::LoadFileAs(DataKindFiles::kUserBanksSysex, QString());
 }
 
 void OsUpdateFileWindow::PushButAction() {
   const QByteArray bytes = OpenUpdate();
-  Files_Module::State().FILEMANData = bytes;
+  FileLoading::State().FILEMANData = bytes;
   // Cancelled, or an empty file: the window stays for another choice.
   if (bytes.isEmpty()) return;
   const QString name = FileLoading::State().FILEMANFileName;

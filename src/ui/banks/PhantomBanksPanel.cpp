@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "services/NewLibrary_Module.h"
+#include "services/BankNaming.h"
 #include "services/PhantomFiles.h"
 #include "ui/banks/PhantomBankList.h"
 #include "ui/banks/PhantomProgramList.h"
@@ -124,7 +124,7 @@ PhantomBanksPanel::~PhantomBanksPanel() {
 void PhantomBanksPanel::FacListOpen() {
   fac_list_->ClearRows();
   for (int i = 0; i < 4; ++i) {
-    fac_list_->AddRow({QString(), NewLibrary_Module::BankNameLong(i + 4)});
+    fac_list_->AddRow({QString(), BankNaming::BankNameLong(i + 4)});
   }
 }
 

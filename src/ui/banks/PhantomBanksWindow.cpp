@@ -5,10 +5,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include "services/Additions_Module.h"
+#include "services/BankNaming.h"
 #include "services/EditBufferRequests.h"
-#include "services/NewLibrary_Module.h"
 #include "services/PhantomFiles.h"
+#include "services/QuitSequence.h"
 #include "ui/banks/PhantomBankList.h"
 #include "ui/banks/PhantomBanksPanel.h"
 #include "ui/banks/PhantomMenuBar.h"
@@ -109,7 +109,7 @@ void PhantomBanksWindow::PconSwitchPanels() {
 
 void PhantomBanksWindow::EventOpen() {
   for (int bank = 0; bank < PhantomMenuBar::kBanks; ++bank) {
-    const QString caption = NewLibrary_Module::BankNameLong(bank);
+    const QString caption = BankNaming::BankNameLong(bank);
     for (const char* family : PhantomMenuBar::kFamilies) {
       if (QAction* item = menu_->Item(QString::fromLatin1(family), bank)) item->setText(caption);
     }
@@ -151,5 +151,5 @@ void PhantomBanksWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void PhantomBanksWindow::closeEvent(QCloseEvent* event) {
-  carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED);
+  carvelle::CloseOrHide(*this, *event, QuitSequence::State().QUITED);
 }

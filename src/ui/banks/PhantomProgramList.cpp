@@ -11,11 +11,10 @@
 #include <QStyledItemDelegate>
 
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditBuffer.h"
-#include "services/Key_Piano_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "model/EditorMemory.h"
+#include "services/ComputerKeyboardPlayer.h"
+#include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/ProgramDragPicture.h"
@@ -96,7 +95,7 @@ PhantomProgramList::PhantomProgramList(QWidget* parent) : PhantomListBox(parent)
 void PhantomProgramList::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
 
 bool PhantomProgramList::EventCellClick(int row, int column) {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || row < 0 ||
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()) || row < 0 ||
       row >= rowCount())
     return false;
   if (CellText(row, kNameColumn).isEmpty()) return true;
@@ -110,9 +109,9 @@ bool PhantomProgramList::EventCellClick(int row, int column) {
   } else if (column == kSendColumn) {
     if (SelectedRow() != row) SelectRow(row);
     const ProgramRecord& program = store.PhanP[static_cast<size_t>(row)];
-    Declaration_Module::State().EVL_EDIT.SendEditProgram(program, true);
+    EditorMemory::State().EVL_EDIT.SendEditProgram(program, true);
     emit updateStatus("Sent: " + program.Name());
-    Key_Piano_Module::SetSilence();
+    ComputerKeyboardPlayer::SetSilence();
   }
   return false;
 }
@@ -161,7 +160,7 @@ void PhantomProgramList::mouseDoubleClickEvent(QMouseEvent* event) {
 void PhantomProgramList::startDrag(Qt::DropActions) { (void)EventDragRow(); }
 
 bool PhantomProgramList::EventDragRow() {
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   library.DRAG.clear();
   const auto& programs = PhantomFiles::Phantoms().PhanP;
   for (int row = 0; row < rowCount() && row < static_cast<int>(programs.size()); ++row) {

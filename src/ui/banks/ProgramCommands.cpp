@@ -1,15 +1,15 @@
 #include "ui/banks/ProgramCommands.h"
 
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
 #include "services/CurrentProgram.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
 #include "services/InstrumentCheck.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramMessages.h"
 #include "ui/widgets/RenameDialog.h"
@@ -19,25 +19,27 @@ namespace carvelle {
 namespace {
 
 bool IsStoredSlot(int bank, int slot) {
-  return bank >= 0 && slot >= 0 && static_cast<size_t>(bank) < Declaration_Module::State().PX_PROG.size() &&
-         static_cast<size_t>(slot) < Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)].size();
+  return bank >= 0 && slot >= 0 &&
+         static_cast<size_t>(bank) < EditorMemory::State().PX_PROG.size() &&
+         static_cast<size_t>(slot) <
+             EditorMemory::State().PX_PROG[static_cast<size_t>(bank)].size();
 }
 
 const ProgramRecord& Stored(int bank, int slot) {
-  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 void InitializeSlot(int bank, int slot) {
   if (!IsStoredSlot(bank, slot) || ProgramExchange::IsAddOnBank(bank) || bank >= kBankCount) return;
   // The slot's program is lost in the editor and the instrument: ask.
-  const QString question = QStringLiteral("Initialize ") + Declaration_Module::FormatPrg(bank, slot) + " " +
+  const QString question = QStringLiteral("Initialize ") + carvelle::FormatPrg(bank, slot) + " " +
                            Stored(bank, slot).trimName() + "?";
   if (Ask({question, Choices::kYesNo}) != Answer::kYes) return;
   ProgramRecord fresh;
   fresh.INITIALIZE(BasicProgramA());
   if (!fresh.OK()) return;
   ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
-  TellIfNotWritten(Declaration_Module::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
+  TellIfNotWritten(carvelle::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
 }
 
 void SaveSlot(int bank, int slot) {
@@ -52,14 +54,14 @@ void SaveSlot(int bank, int slot) {
 void SendBasicProgram() {
   ProgramRecord fresh;
   fresh.INITIALIZE(BasicProgramA());
-  if (fresh.OK()) Declaration_Module::State().EVL_EDIT.SendEditProgram(fresh, true);
+  if (fresh.OK()) EditorMemory::State().EVL_EDIT.SendEditProgram(fresh, true);
 }
 
 void SendCurrentSlot() {
   if (!IsStoredSlot(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr)) return;
   const ProgramRecord& current =
       Stored(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
-  if (current.OK()) Declaration_Module::State().EVL_EDIT.SendEditProgram(current, true);
+  if (current.OK()) EditorMemory::State().EVL_EDIT.SendEditProgram(current, true);
 }
 
 }  // namespace
@@ -70,16 +72,16 @@ void RunProgramCommand(const ProgramRequest& request) {
   switch (request.command) {
     case ProgramCommand::kCopySlot:
       if (IsStoredSlot(bank, slot))
-        NewLibrary_Module::State().PLIB.CopyAddOneProgram(Stored(bank, slot), true);
+        LibraryStore::State().PLIB.CopyAddOneProgram(Stored(bank, slot), true);
       return;
     case ProgramCommand::kCopyEditBuffer:
-      NewLibrary_Module::State().PLIB.CopyAddEditProgram();
+      LibraryStore::State().PLIB.CopyAddEditProgram();
       return;
     case ProgramCommand::kPasteToEditBuffer:
-      NewLibrary_Module::State().PLIB.CopyPasteToEdit();
+      LibraryStore::State().PLIB.CopyPasteToEdit();
       return;
     case ProgramCommand::kPasteToSlot:
-      NewLibrary_Module::State().PLIB.CopyPasteToBank(bank, slot);
+      LibraryStore::State().PLIB.CopyPasteToBank(bank, slot);
       return;
     case ProgramCommand::kSaveSlot:
       SaveSlot(bank, slot);

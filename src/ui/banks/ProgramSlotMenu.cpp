@@ -1,9 +1,9 @@
 #include "ui/banks/ProgramSlotMenu.h"
 
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
 
 namespace carvelle {
@@ -14,8 +14,10 @@ namespace {
 constexpr int kLastMenuBank = 7;
 
 bool IsStoredSlot(int bank, int slot) {
-  return bank >= 0 && slot >= 0 && static_cast<size_t>(bank) < Declaration_Module::State().PX_PROG.size() &&
-         static_cast<size_t>(slot) < Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)].size();
+  return bank >= 0 && slot >= 0 &&
+         static_cast<size_t>(bank) < EditorMemory::State().PX_PROG.size() &&
+         static_cast<size_t>(slot) <
+             EditorMemory::State().PX_PROG[static_cast<size_t>(bank)].size();
 }
 
 void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramRequest{command, bank, slot}); }
@@ -25,7 +27,7 @@ void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramReque
 void PopUpProgramSlotMenu(const QString& name, int bank, int slot) {
   if (bank > kLastMenuBank || !IsStoredSlot(bank, slot)) return;
   const QString trimmed = name.trimmed();
-  const ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  const ProgramLibrary& library = LibraryStore::State().PLIB;
   MenuItem menu;
   menu.AddItem(QStringLiteral("Copy ") + trimmed, kSlotMenuCopy);
   // Offered whenever the clipboard holds programs, also when the first

@@ -15,14 +15,15 @@
 #include <algorithm>
 
 #include "format/FileTypes.h"
-#include "model/Declaration_Module.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
 #include "model/Question.h"
 #include "services/CurrentProgram.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
-#include "services/Files_Module.h"
-#include "services/Key_Piano_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
+#include "services/ProgramListViews.h"
+#include "services/Shortcuts.h"
 #include "services/TransferStaging.h"
 #include "ui/widgets/DisplayListBox.h"
 #include "ui/widgets/FileDropTarget.h"
@@ -199,12 +200,12 @@ StagedBanksWindow::StagedBanksWindow(QWidget* parent)
 void StagedBanksWindow::BuildMenu() {
   QMenu* file = menu_->addMenu(QStringLiteral("&File"));
   connect(file->addAction(QStringLiteral("Load All Zizirar I Data")), &QAction::triggered, this,
-          [] { Files_Module::FLoad(Files_Module::kAllBanksData); });
+          [] { DataKindFiles::FLoad(DataKindFiles::kAllBanksData); });
   connect(file->addAction(QStringLiteral("Load Program Bank")), &QAction::triggered, this,
           [] { (void)FileCommands::LoadSingleBankAs(0, QString()); });
   connect(file->addAction(QStringLiteral("Load Sysex File")), &QAction::triggered, this, [] {
-    Files_Module::FLoad(Files_Module::kUserBanksSysex, QString(),
-                         Files_Module::kOptionToBankLoader);
+    DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
+                         DataKindFiles::kOptionToBankLoader);
   });
   file->addSeparator();
   QAction* quit = file->addAction(QStringLiteral("&Quit"));
@@ -382,7 +383,7 @@ void StagedBanksWindow::SendBank(int source, int destination) {
   OutgoingBank* staged = Staged(source);
   if (staged == nullptr) return;
   staged->SendBank(destination, true);
-  NewLibrary_Module::UpdateProgramBanks(destination);
+  ProgramListViews::UpdateProgramBanks(destination);
 }
 
 void StagedBanksWindow::SendAll() {
@@ -406,7 +407,7 @@ void StagedBanksWindow::SendAll() {
 }
 
 void StagedBanksWindow::CopyFromBank(int bank) {
-  NewLibrary_Module::State().PLIB.CopyAddProgramsFromPstLoader(bank);
+  LibraryStore::State().PLIB.CopyAddProgramsFromPstLoader(bank);
 }
 
 std::vector<ProgramRecord> StagedBanksWindow::SelectedPrograms(int bank) {
@@ -443,7 +444,7 @@ bool StagedBanksWindow::LDbankMouseDown(int x, int y) {
   QStringList items;
   if (rows.size() == 1) {
     const QString label =
-        Declaration_Module::FormatPrg(source, row) + QStringLiteral("  ") + program.trimName();
+        carvelle::FormatPrg(source, row) + QStringLiteral("  ") + program.trimName();
     items << QStringLiteral("Copy  ") + label << QStringLiteral("-");
     // An empty slot has nothing to audition.
     items << (program.OK() ? QStringLiteral("Audit - send to edit buffer") : QString());
@@ -455,7 +456,7 @@ bool StagedBanksWindow::LDbankMouseDown(int x, int y) {
   if (chosen == 0) {
     CopyFromBank(source);
   } else if (chosen == 2 && program.OK()) {
-    Declaration_Module::State().EVL_EDIT.SendEditProgram(program, true);
+    EditorMemory::State().EVL_EDIT.SendEditProgram(program, true);
   }
   return true;
 }
@@ -486,7 +487,7 @@ void StagedBanksWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Other keys play the computer keyboard's toggles while the loader is in front.
-  if (Key_Piano_Module::isShortcut(event->text(), false)) {
+  if (Shortcuts::isShortcut(event->text(), false)) {
     event->accept();
   } else {
     event->ignore();

@@ -5,14 +5,13 @@
 
 #include "format/FileTypes.h"
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
+#include "services/CategoryPopUp.h"
 #include "services/CurrentSamples.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
-#include "services/Key_Piano_Module.h"
-#include "services/NewLibrary_Module.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramListViews.h"
 #include "ui/banks/ProgramSlotMenu.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/FileDropTarget.h"
@@ -128,16 +127,16 @@ void StoredBankLists::keyPressEvent(QKeyEvent* event) {
 }
 
 void StoredBankLists::PBGridValueChanged(int bank, int row) {
-  NewLibrary_Module::SelectBankProgram(bank, row, true);
+  ProgramListViews::SelectBankProgram(bank, row, true);
 }
 
 void StoredBankLists::PBGridPop(int bank, int row) {
-  Declaration_Module::PopCatMenu(QStringLiteral("BN"), bank, row);
+  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), bank, row);
 }
 
 void StoredBankLists::PBGridPopMenu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
   const ProgramRecord& program =
-      Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(row)];
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(row)];
   carvelle::PopUpProgramSlotMenu(program.trimName(), bank, row);
 }

@@ -1,10 +1,9 @@
 #include "ui/banks/TransferWindows.h"
 
-#include "model/Declaration_Module.h"
 #include "model/Question.h"
 #include "services/BankTransmit.h"
+#include "services/BankTransmitCommands.h"
 #include "services/WinPrgSendQueue.h"
-#include "services/Window_Menus.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WinPrgSend.h"
 
@@ -20,8 +19,9 @@ void InstallTransferWindows() {
 }
 
 void TransmitFactoryPresets() {
-  if (Ask({QString::fromLatin1(Window_Menus::kFactoryPresetsQuestion), Choices::kCancelOk}) == Answer::kOk) {
-    Window_Menus::MenuTransmitAllFactoryBanksCategorized();
+  if (Ask({QString::fromLatin1(BankTransmitCommands::kFactoryPresetsQuestion),
+           Choices::kCancelOk}) == Answer::kOk) {
+    BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized();
   }
 }
 

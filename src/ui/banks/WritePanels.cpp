@@ -7,10 +7,11 @@
 
 #include <cmath>
 
+#include "model/BankNames.h"
 #include "model/CategoryNames.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
+#include "services/CategoryPopUp.h"
 #include "services/CurrentProgram.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/PhantomFiles.h"
 #include "services/WriteSlots.h"
 #include "ui/banks/PhantomBankList.h"
@@ -103,7 +104,7 @@ void WritePanel::FitLists(QWidget* bank_list, QWidget* program_list) {
 
 bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == categ_ && event->type() == QEvent::MouseButtonPress) {
-    Declaration_Module::PopCatMenu(QStringLiteral("WR"), 0, 0);
+    CategoryPopUp::PopCatMenu(QStringLiteral("WR"), 0, 0);
     return true;
   }
   return QWidget::eventFilter(watched, event);
@@ -125,7 +126,8 @@ WriteProgContainer::WriteProgContainer(QWidget* parent)
   // Opening: the eight writable banks.
   combo_bnk_->setRowCount(kWritableBanks);
   for (int bank = 0; bank < kWritableBanks; ++bank) {
-    SetRowCells(combo_bnk_, bank, {QString::number(bank + 1), "BANK " + Declaration_Module::FormatBank(bank)});
+    SetRowCells(combo_bnk_, bank,
+                {QString::number(bank + 1), "BANK " + carvelle::FormatBank(bank)});
   }
   connect(combo_bnk_, &QTableWidget::itemSelectionChanged, this, [this] { ComboBnkChange(); });
   resizeMe();
@@ -137,11 +139,11 @@ void WriteProgContainer::ComboBnkChange() {
   const QSignalBlocker block(combo_prg_);
   combo_prg_->setRowCount(0);
   combo_prg_->setRowCount(kSlots);
-  const auto& stored = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
+  const auto& stored = EditorMemory::State().PX_PROG[static_cast<size_t>(bank)];
   for (int slot = 0; slot < kSlots; ++slot) {
     const ProgramRecord& program = stored[static_cast<size_t>(slot)];
     SetRowCells(combo_prg_, slot,
-                {Declaration_Module::FormatPrg(bank, slot), program.Name(), program.Category()});
+                {carvelle::FormatPrg(bank, slot), program.Name(), program.Category()});
   }
   const int current = CurrentProgram::State().Cur_SPr;
   if (current >= 0 && current < kSlots) {

@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
+#include "services/BankNaming.h"
+#include "services/CategoryPopUp.h"
 #include "services/CurrentProgram.h"
-#include "services/Declaration_Module_Shell.h"
-#include "services/Key_Piano_Module.h"
-#include "services/NewLibrary_Module.h"
 #include "services/PhantomFiles.h"
+#include "services/Shortcuts.h"
 #include "ui/banks/PhantomBankList.h"
 #include "ui/banks/WritePanels.h"
 #include "ui/widgets/SingleWindow.h"
@@ -76,7 +76,7 @@ WriteWindow::WriteWindow(QWidget* parent)
 void WriteWindow::SetType(bool phantom) {
   PhantomFiles::Phantoms().WRITE_TYPE = phantom;
   setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
-                         : QStringLiteral("Write Program to ") + NewLibrary_Module::SYNTH_NAME);
+                         : QStringLiteral("Write Program to ") + BankNaming::SYNTH_NAME);
   write_prog_->move(phantom ? kHiddenLeft : 0, kPanelTop);
   write_phan_->move(phantom ? 0 : kHiddenLeft, kPanelTop);
   write_phan_->setVisible(phantom);
@@ -94,13 +94,13 @@ void WriteWindow::ResizeMe() {
 
 void WriteWindow::Refill() {
   // The category pop-up of either panel sets both.
-  Declaration_Module::SetCategoryReceiver(QStringLiteral("WR"), [this](int category) {
+  CategoryPopUp::SetCategoryReceiver(QStringLiteral("WR"), [this](int category) {
     write_prog_->SetCategory(category);
     write_phan_->SetCategory(category);
   });
   SetType(PhantomFiles::Phantoms().WRITE_TYPE);
   PhantomFiles::Phantoms().populate(write_phan_->ComboBank(), write_phan_->ComboProg());
-  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
     panel->sper()->setText(edit.trimName());
     panel->SetCategory(edit.Cat());
@@ -136,7 +136,8 @@ void WriteWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (!event->text().isEmpty()) {
-    (void)Key_Piano_Module::isShortcut(event->text(), true, (event->modifiers() & Qt::ControlModifier) != 0);
+    (void)Shortcuts::isShortcut(event->text(), true,
+                                (event->modifiers() & Qt::ControlModifier) != 0);
   }
   event->accept();
 }

@@ -7,7 +7,7 @@
 #include "midi/MidiConnection.h"
 #include "model/DebugText.h"
 #include "ui/widgets/SingleWindow.h"
-#include "ui/widgets/param/PGlobals_Module.h"
+#include "ui/widgets/param/GlobalSettingsTable.h"
 #include "ui/widgets/param/SettingControl.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 
 #include "model/DebugText.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "ui/widgets/SingleWindow.h"
@@ -61,7 +61,7 @@ QTableWidget* MakeList(QWidget* parent, int top, int height) {
 
 void SetCell(QTableWidget* list, int row, int step, const QString& value) { list->item(row, step)->setText(value); }
 
-int EditByte(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+int EditByte(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
 QLabel* ValueLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                    int point_size, bool centred) {

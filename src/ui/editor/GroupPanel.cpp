@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
 #include "pictures/Pictures.h"
@@ -190,7 +190,7 @@ void GroupPanel::ParamSSetGroup() {
 }
 
 void GroupPanel::SetGroupFromBytes() {
-  const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+  const auto& data = EditorMemory::State().EVL_EDIT.DATA;
   for (int i = 0; i <= ParEnd && i < static_cast<int>(CntNo.size()); ++i) {
     const int n = CntNo[static_cast<size_t>(i)];
     ParameterWidget* control = Control(n);
@@ -289,7 +289,7 @@ void GroupPanel::ParSyncClick() {
 
 bool GroupPanel::IsLeftCorner(int x, int y) const {
   return width() > 60 && x < 20 && y < 20 &&
-         Declaration_Module::State().EVL_EDIT.GroupFilterCopyOK(GroupType);
+         EditorMemory::State().EVL_EDIT.GroupFilterCopyOK(GroupType);
 }
 
 int GroupPanel::FindControl(int x, int y) const {
@@ -306,7 +306,7 @@ bool GroupPanel::MouseDown(int x, int y, bool contextual) {
   NeedPicture();
   // 1, 2: the group's copy-and-paste menu.
   if (contextual || IsLeftCorner(x, y)) {
-    Declaration_Module::State().EVL_EDIT.GroupPopParMenu(GrpLayerInx, GroupType, x, y);
+    EditorMemory::State().EVL_EDIT.GroupPopParMenu(GrpLayerInx, GroupType, x, y);
     return false;
   }
   // 3, 4: the envelope graph.

@@ -8,7 +8,7 @@
 
 #include <QFont>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
 #include "services/CurrentSamples.h"
@@ -81,8 +81,8 @@ class Instrument {
   ParameterWidget* P(int n) const {
     return ProgramParameters::Drawn().ParV[static_cast<size_t>(N(n))].get();
   }
-  int v(int n) const { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(N(n))]; }
-  int w(int n) const { return Declaration_Module::State().EVL_EDIT.LmGet(N(n)); }
+  int v(int n) const { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(N(n))]; }
+  int w(int n) const { return EditorMemory::State().EVL_EDIT.LmGet(N(n)); }
   // A switch byte above 0 is on.
   bool On(int n) const { return v(n) > 0; }
 

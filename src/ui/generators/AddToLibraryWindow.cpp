@@ -7,10 +7,10 @@
 
 #include "model/CategoryNames.h"
 #include "model/Command.h"
-#include "services/Declaration_Module_Shell.h"
-#include "services/NewLibrary_Module.h"
-#include "ui/widgets/Declaration_Module_Windows.h"
+#include "services/CategoryPopUp.h"
+#include "services/LibraryStore.h"
 #include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ AddToLibraryWindow::AddToLibraryWindow(QWidget* parent)
   categ1_->installEventFilter(this);
   connect(push_button1_, &QPushButton::clicked, this, [this] { close(); });
   connect(push_button2_, &QPushButton::clicked, this, [this] { OK(); });
-  Declaration_Module::SetCategoryReceiver(ReceiverCode(), [this](int category) { SetCategory(category); });
+  CategoryPopUp::SetCategoryReceiver(ReceiverCode(),
+                                     [this](int category) { SetCategory(category); });
 }
 
 void AddToLibraryWindow::AddToLib(const ProgramRecord& program) {
@@ -71,7 +72,7 @@ void AddToLibraryWindow::AddToLib(const ProgramRecord& program) {
   e_text_->setText(atl_.trimName().trimmed());
   categ_->setVisible(true);
   show();
-  Declaration_Module::CenterWithSize(this);
+  WindowPlacement::CenterWithSize(this);
   raise();
   activateWindow();
   e_text_->setFocus();
@@ -82,14 +83,15 @@ void AddToLibraryWindow::SetCategory(int category) {
   categ_->setText(carvelle::CategoryName(category));
 }
 
-void AddToLibraryWindow::PopCatAP() { Declaration_Module::PopCatMenu(ReceiverCode(), 0, 0); }
+void AddToLibraryWindow::PopCatAP() { CategoryPopUp::PopCatMenu(ReceiverCode(), 0, 0); }
 
 void AddToLibraryWindow::OK() {
   if (!isVisible()) return;  // one entry per opening
   atl_.SetNameA(e_text_->text());
   atl_.SetCat(categ_x_);
   QByteArray record = atl_.getData();
-  if (NewLibrary_Module::State().PLIB.AddItem(record, categ_x_)) NewLibrary_Module::State().PLIB.Current_Cat = categ_x_;
+  if (LibraryStore::State().PLIB.AddItem(record, categ_x_))
+    LibraryStore::State().PLIB.Current_Cat = categ_x_;
   // The library list lives in the bank manager, which opens to show it.
   carvelle::SendCommand(carvelle::Command::kShowBankManager);
   close();

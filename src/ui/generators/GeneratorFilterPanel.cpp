@@ -7,8 +7,8 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
-#include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -240,7 +240,7 @@ void GeneratorFilterPanel::Open() {
 void GeneratorFilterPanel::LoadPref() { ShowState(); }
 
 void GeneratorFilterPanel::MarkByCode(int row, bool mark) {
-  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   filter_.MarkByCode(row, mark);
   rows_->RefreshMarks();

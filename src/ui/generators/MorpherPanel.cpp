@@ -4,16 +4,15 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "model/Declaration_Module.h"
+#include "model/BankNames.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/SequencerEditorState.h"
 #include "model/SessionHistory.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/EditBufferRequests.h"
 #include "services/GeneratorEngine.h"
 #include "services/Morphing.h"
 #include "services/ProgramExchange.h"
-#include "services/Window_Menus.h"
 #include "ui/generators/AddToLibraryWindow.h"
 #include "ui/generators/GeneratorFilterPanel.h"
 #include "ui/generators/GeneratorPanelHooks.h"
@@ -154,7 +153,7 @@ MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
     but_add_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202);
   });
   connect(but_add_, &CommandButton::Changed, this,
-          [] { AddToLibraryWindow::Get().AddToLib(Declaration_Module::State().EVL_EDIT); });
+          [] { AddToLibraryWindow::Get().AddToLib(EditorMemory::State().EVL_EDIT); });
   but_write_ = new CommandButton(this);
   but_write_->setObjectName(QStringLiteral("BUT_WRITE1"));
   but_write_->setGeometry(723, 4, 92, 16);
@@ -238,10 +237,10 @@ void MorpherPanel::SetPrograms(int position) {
   gen.DAD_PRG.CopyFrom(*b);
   if (!gen.MorphFunction()) return;
   const size_t ra = static_cast<size_t>(prga_->Row), rb = static_cast<size_t>(prgb_->Row);
-  SetFittedText(label_t_, Declaration_Module::FormatPrg(prga_->BN[ra], prga_->PR[ra]) + QStringLiteral("  ") +
+  SetFittedText(label_t_, carvelle::FormatPrg(prga_->BN[ra], prga_->PR[ra]) + QStringLiteral("  ") +
                                a->trimName());
   label_m_->setText(QStringLiteral(" to -> "));
-  SetFittedText(label_b_, Declaration_Module::FormatPrg(prgb_->BN[rb], prgb_->PR[rb]) + QStringLiteral("  ") +
+  SetFittedText(label_b_, carvelle::FormatPrg(prgb_->BN[rb], prgb_->PR[rb]) + QStringLiteral("  ") +
                                b->trimName());
   SlidTag = -1;
   scr_->Value = -1;
@@ -255,12 +254,12 @@ void MorpherPanel::QSvChange() {
       !Morphing::State().Morphers[static_cast<size_t>(step)].OK())
     return;
   {
-    const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     // A sweep of the slider is one undo step: Undo gives back the program
     // from before the morph.
     SessionHistory::State().UNDO_PARAM.AddRun(carvelle::EditCommand::kMorph);
-    ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+    ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
     edit.CopyFrom(Morphing::State().Morphers[static_cast<size_t>(step)]);
     edit.SendEdit();
   }

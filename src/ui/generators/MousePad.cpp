@@ -5,15 +5,15 @@
 
 #include "format/SessionState.h"
 #include "io/FolderFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
+#include "services/DataFiles.h"
 #include "services/PadPresetList.h"
+#include "services/QuitSequence.h"
 #include "ui/generators/PadControl.h"
-#include "ui/widgets/Declaration_Module_Windows.h"
 #include "ui/widgets/LedCheck.h"
 #include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -52,11 +52,11 @@ MousePad* MousePad::Existing() { return TheWindow::Existing(); }
 MousePad& MousePad::Get() {
   return TheWindow::Get([] { return new MousePad(); },
                         [](MousePad& window) {
-                          Declaration_Module::State().MousePad_ON = true;
+                          EditorMemory::State().MousePad_ON = true;
                           if (window.FileLoadPad()) window.pad_->LoadPad(window.GfPadset);
-                          Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSavePad, SaveAtQuit);
+                          QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSavePad, SaveAtQuit);
                           window.show();
-                          Declaration_Module::CenterWithSize(&window);
+                          WindowPlacement::CenterWithSize(&window);
                         });
 }
 
@@ -76,7 +76,7 @@ void MousePad::CloseAll() {
 bool MousePad::FileLoadPad() {
   const QString name = QString::fromLatin1(kFileName);
   QByteArray block;
-  const bool read = App::PreferenceFileLoadBin(name, &block).ok();
+  const bool read = DataFiles::PreferenceFileLoadBin(name, &block).ok();
   if (read && block.isEmpty()) return false;  // none stored yet
   // A record of zeros is what an unnamed preset at row 0 writes.
   const bool zeros =
@@ -90,7 +90,7 @@ bool MousePad::FileLoadPad() {
   }
   GfPadset = QByteArray(block.size(), '\0');
   GfPadset.replace(0, PadPresetList::kRecordSize, block.left(PadPresetList::kRecordSize));
-  saved_.Note(App::PathPreferences() + name, block);
+  saved_.Note(DataFiles::PathPreferences() + name, block);
   return true;
 }
 
@@ -101,7 +101,7 @@ carvelle::Status MousePad::FileSavePad() {
         QStringLiteral("%1 could not be read and could not be moved aside, so it was left as it is.")
             .arg(QString::fromLatin1(kFileName)));
   }
-  return App::PreferenceFileSaveBin(QString::fromLatin1(kFileName), GfPadset, &saved_);
+  return DataFiles::PreferenceFileSaveBin(QString::fromLatin1(kFileName), GfPadset, &saved_);
 }
 
 void MousePad::paintEvent(QPaintEvent*) {

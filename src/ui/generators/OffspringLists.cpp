@@ -5,18 +5,16 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/Question.h"
 #include "model/SequencerEditorState.h"
 #include "model/SessionHistory.h"
-#include "services/Additions_Module.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/EditBufferRequests.h"
 #include "services/GeneratorEngine.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
+#include "services/OffspringCells.h"
 #include "services/ProgramExchange.h"
-#include "services/Window_Menus.h"
 #include "ui/generators/AddToLibraryWindow.h"
 #include "ui/generators/GeneratorFilterPanel.h"
 #include "ui/generators/GeneratorPanelHooks.h"
@@ -53,7 +51,7 @@ OffspringList::OffspringList(QWidget* parent) : ProgramListBox(parent) {
 int OffspringList::ScrollPosition() const { return verticalScrollBar()->value(); }
 
 void OffspringList::PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const {
-  Additions_Module::LibCellBack(g, cell);
+  OffspringCells::LibCellBack(g, cell);
   if (selected) g.fillRect(cell, palette().color(QPalette::Highlight));
   const int chosen = ListIndex();
   g.setFont(font());
@@ -209,7 +207,7 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
   connect(but_add_, &CommandButton::OpenMe, but_add_,
           [this] { but_add_->Caption = QStringLiteral("Add to Lib"); });
   connect(but_add_, &CommandButton::Changed, this,
-          [] { AddToLibraryWindow::Get().AddToLib(Declaration_Module::State().EVL_EDIT); });
+          [] { AddToLibraryWindow::Get().AddToLib(EditorMemory::State().EVL_EDIT); });
   but_write_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
   connect(but_write_, &CommandButton::OpenMe, but_write_,
           [this] { but_write_->Caption = QStringLiteral("Write"); });
@@ -233,11 +231,11 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
 
   kids_->CellText = [](int row, int column) -> QString {
     if (column == 0) return QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0'));
-    const ProgramRecord& kid = Declaration_Module::State().MW_Kid[static_cast<size_t>(row)];
+    const ProgramRecord& kid = EditorMemory::State().MW_Kid[static_cast<size_t>(row)];
     return kid.OK() ? kid.Name() : QString();
   };
   kids_->TextColour = [](QPainter& g, int row, int chosen, int column) {
-    Additions_Module::KidCellText(g, row, chosen, column);
+    OffspringCells::KidCellText(g, row, chosen, column);
   };
   kids_->Change = [this] { KidsChange(); };
   kids_->DragRow = [this](int row, QMimeData& mime, QImage& picture) {
@@ -247,11 +245,11 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
 
   top_list_->CellText = [](int row, int column) -> QString {
     if (column == 0) return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
-    if (row >= Declaration_Module::State().TopKidsCount) return {};
-    return Declaration_Module::State().TopKids[static_cast<size_t>(row)].trimName();
+    if (row >= EditorMemory::State().TopKidsCount) return {};
+    return EditorMemory::State().TopKids[static_cast<size_t>(row)].trimName();
   };
   top_list_->TextColour = [](QPainter& g, int row, int chosen, int column) {
-    Additions_Module::TopCellText(g, row, chosen, column);
+    OffspringCells::TopCellText(g, row, chosen, column);
   };
   top_list_->Change = [this] { TopListChange(); };
   top_list_->DragRow = [this](int row, QMimeData& mime, QImage& picture) {
@@ -337,12 +335,12 @@ void OffspringLists::FillPicker(ProgramGridCanvas* grid, int index) {
 }
 
 void OffspringLists::Audition(const ProgramRecord& program) {
-  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   // Programs auditioned one after another are one undo step: Undo gives
   // back the program from before them.
   SessionHistory::State().UNDO_PARAM.AddRun(carvelle::EditCommand::kGenetics);
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   edit.CopyFrom(program);
   edit.SendEdit();
 }
@@ -381,45 +379,45 @@ void OffspringLists::Generate(int mode) {
 }
 
 void OffspringLists::KidsChange() {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes())) return;
   const int row = kids_->ListIndex();
   if (row < 0 || kids_->ListCount() == 0) return;
   kdrow = row;
-  const ProgramRecord& kid = Declaration_Module::State().MW_Kid[static_cast<size_t>(row)];
+  const ProgramRecord& kid = EditorMemory::State().MW_Kid[static_cast<size_t>(row)];
   if (kid.OK() && AutoSend) Audition(kid);
 }
 
 void OffspringLists::TopListChange() {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes())) return;
   const int row = top_list_->ListIndex();
   if (row < 0 || top_list_->ListCount() == 0) return;
   torow = row;
-  if (row >= Declaration_Module::State().TopKidsCount) return;
-  const ProgramRecord& entry = Declaration_Module::State().TopKids[static_cast<size_t>(row)];
+  if (row >= EditorMemory::State().TopKidsCount) return;
+  const ProgramRecord& entry = EditorMemory::State().TopKids[static_cast<size_t>(row)];
   if (entry.OK() && AutoSend) Audition(entry);
 }
 
 bool OffspringLists::AddToTopOf(const ProgramRecord& program) {
-  if (!program.OK() || Declaration_Module::State().TopKidsCount >= kTopLimit) return false;
-  auto& store = Declaration_Module::State().TopKids;
-  const size_t at = static_cast<size_t>(Declaration_Module::State().TopKidsCount);
+  if (!program.OK() || EditorMemory::State().TopKidsCount >= kTopLimit) return false;
+  auto& store = EditorMemory::State().TopKids;
+  const size_t at = static_cast<size_t>(EditorMemory::State().TopKidsCount);
   if (store.size() <= at) store.resize(at + 1);
   store[at] = ProgramRecord();
   store[at].CopyFrom(program);
-  ++Declaration_Module::State().TopKidsCount;
-  top_list_->SetRows(Declaration_Module::State().TopKidsCount);
+  ++EditorMemory::State().TopKidsCount;
+  top_list_->SetRows(EditorMemory::State().TopKidsCount);
   top_ls_->SetMax();
   return false;
 }
 
 void OffspringLists::AButtonAction() {
   if (kdrow < 0 || kdrow >= kKids) return;
-  const ProgramRecord& kid = Declaration_Module::State().MW_Kid[static_cast<size_t>(kdrow)];
+  const ProgramRecord& kid = EditorMemory::State().MW_Kid[static_cast<size_t>(kdrow)];
   if (kid.OK()) (void)AddToTopOf(kid);
 }
 
 void OffspringLists::ClearTop() {
-  Declaration_Module::State().TopKidsCount = 0;
+  EditorMemory::State().TopKidsCount = 0;
   top_list_->SetRows(0);
   top_ls_->SetMax();
 }
@@ -427,8 +425,8 @@ void OffspringLists::ClearTop() {
 std::vector<ProgramRecord> OffspringLists::SelectedPrograms(int /*bank*/) {
   std::vector<ProgramRecord> programs;
   for (int row : top_list_->SelectedRows()) {
-    if (row < Declaration_Module::State().TopKidsCount)
-      programs.push_back(Declaration_Module::State().TopKids[static_cast<size_t>(row)]);
+    if (row < EditorMemory::State().TopKidsCount)
+      programs.push_back(EditorMemory::State().TopKids[static_cast<size_t>(row)]);
   }
   return programs;
 }
@@ -436,15 +434,15 @@ std::vector<ProgramRecord> OffspringLists::SelectedPrograms(int /*bank*/) {
 bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int row,
                               QMimeData& mime, QImage& picture) {
   if (from_top) TopList_Dragging = true;
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   library.DRAG.clear();
   for (int i : list->SelectedRows()) {
     const ProgramRecord* program = nullptr;
     if (from_top) {
-      if (i < Declaration_Module::State().TopKidsCount)
-        program = &Declaration_Module::State().TopKids[static_cast<size_t>(i)];
+      if (i < EditorMemory::State().TopKidsCount)
+        program = &EditorMemory::State().TopKids[static_cast<size_t>(i)];
     } else if (i < kKids) {
-      program = &Declaration_Module::State().MW_Kid[static_cast<size_t>(i)];
+      program = &EditorMemory::State().MW_Kid[static_cast<size_t>(i)];
     }
     if (program != nullptr) library.DragAddProgram(*program, false);
   }
@@ -461,7 +459,7 @@ void OffspringLists::TopListDropObject(const QMimeData& mime) {
   }
   if (mime.text() == kProgramDrag) {
     // A copy: adding does not change the drag list.
-    const std::vector<ProgramRecord> dragged = NewLibrary_Module::State().PLIB.DRAG;
+    const std::vector<ProgramRecord> dragged = LibraryStore::State().PLIB.DRAG;
     for (const ProgramRecord& program : dragged) (void)AddToTopOf(program);
   }
   top_ls_->SetMax();

@@ -59,7 +59,7 @@ class OffspringList : public ProgramListBox {
 
 // The genetics panel, view 4 of the main window's editor area: two parent
 // pickers, four breeding buttons, the 128 kids of the last breeding, the
-// "Top Offspring" the user keeps (Declaration_Module::TopKids), auditions
+// "Top Offspring" the user keeps (EditorMemory::TopKids), auditions
 // of parents, kids and kept programs through the edit buffer, and the
 // exclusion filter whose generator breeds.
 class OffspringLists : public QWidget, public carvelle::ProgramListLink {

@@ -5,12 +5,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include "format/Clamping.h"
 #include "format/ProgramFormat.h"
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
 #include "model/UndoHistory.h"
 #include "pictures/Pictures.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/GeneratorEngine.h"
 #include "services/PadPresetList.h"
 #include "ui/widgets/CanvasControl.h"
@@ -195,7 +195,8 @@ void PadControl::AxisWheel(int axis, int delta_y) {
   // A sideways scroll steps nothing.
   if (delta_y == 0) return;
   const int64_t target = axis_[static_cast<size_t>(axis)]->tag + (delta_y < 0 ? -1 : 1);
-  SetAxis(axis, static_cast<int>(Declaration_Module::AssertSize(target, -1, presets_->GPC().GenUsablePar_Count)));
+  SetAxis(axis,
+          static_cast<int>(carvelle::AssertSize(target, -1, presets_->GPC().GenUsablePar_Count)));
 }
 
 void PadControl::PresetsClicked() {
@@ -206,7 +207,7 @@ void PadControl::PresetsClicked() {
 void PadControl::PresetsWheel(int delta_y) {
   if (delta_y == 0) return;
   const int64_t target = presets_button_->tag + (delta_y < 0 ? -1 : 1);
-  SetPreset(static_cast<int>(Declaration_Module::AssertSize(target, -1, presets_->Size())));
+  SetPreset(static_cast<int>(carvelle::AssertSize(target, -1, presets_->Size())));
 }
 
 void PadControl::PadMouseDown() {

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
 #include "model/SequencerEditorState.h"
-#include "services/Window_Menus.h"
+#include "services/BankNaming.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/GroupSourceRow.h"
 #include "ui/widgets/KeyStateWatcher.h"
@@ -51,7 +51,7 @@ class OledHost : public QWidget, public OledDisplay::Observer {
   OledDisplay& Display() { return oled_; }
   void OLEDRepaintRequested(OledDisplay&) override { update(); }
   void OLEDRenameRequested(OledDisplay&, const QString& code) override {
-    RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, code);
+    RenameDialog::Get()->SetRename(EditorMemory::State().EVL_EDIT, 0, 0, code);
   }
 
  protected:
@@ -100,7 +100,6 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int poin
   label->setStyleSheet(QStringLiteral("color: #E0E0E0; background: transparent;"));
   return label;
 }
-
 
 }  // namespace
 
@@ -151,7 +150,7 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
     auto* b = new CommandButton(this, index);
     b->setBounds(left, top, width, 18);
     b->SetMe(QString(), CommandButton::kRaiseChanged, 203);
-    b->Caption = index < 12 ? Window_Menus::GetBankName(index) : QStringLiteral("By Category");
+    b->Caption = index < 12 ? BankNaming::GetBankName(index) : QStringLiteral("By Category");
     connect(b, &CommandButton::Changed, this, [this, index] { PopulateList(index); });
     but_a_[index] = b;
   };
@@ -192,7 +191,7 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
   }
   rules_ = std::make_unique<PatchMakerRules>(a, b, [this] { timer_send_->start(); }, [this] { timer_send_->stop(); });
 
-  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
 }
 
@@ -285,7 +284,7 @@ void PatchMaker::paintEvent(QPaintEvent*) {
 void PatchMaker::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+    const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
     oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
     setFocus(Qt::ActiveWindowFocusReason);
   }

@@ -1,17 +1,17 @@
 #include "ui/generators/ProgramPickers.h"
 
-#include "model/Declaration_Module.h"
-#include "services/Declaration_Module_Shell.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
+#include "services/BankNaming.h"
 #include "services/ProgramExchange.h"
-#include "services/Window_Menus.h"
 #include "ui/widgets/ProgramGridCanvas.h"
 
 namespace ProgramPickers {
 
 const ProgramRecord* StoredProgram(int64_t bank, int64_t slot) {
-  if (bank < 0 || slot < 0 || static_cast<size_t>(bank) >= Declaration_Module::State().PX_PROG.size())
+  if (bank < 0 || slot < 0 || static_cast<size_t>(bank) >= EditorMemory::State().PX_PROG.size())
     return nullptr;
-  const auto& row = Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)];
+  const auto& row = EditorMemory::State().PX_PROG[static_cast<size_t>(bank)];
   return static_cast<size_t>(slot) < row.size() ? &row[static_cast<size_t>(slot)] : nullptr;
 }
 
@@ -44,7 +44,7 @@ QString CellText(const ProgramGridCanvas& grid, int row, int column) {
   const ProgramRecord* program = StoredProgram(bank, slot);
   switch (column) {
     case 0:
-      return Declaration_Module::FormatPrg(bank, slot);
+      return carvelle::FormatPrg(bank, slot);
     case 1:
       return program != nullptr ? program->trimName() : QString();
     // A program that is not loaded has no category to name.
@@ -56,7 +56,7 @@ QString CellText(const ProgramGridCanvas& grid, int row, int column) {
 }
 
 QString ButtonCaption(int index) {
-  if (index >= 0 && index <= 11) return Window_Menus::GetBankName(index);
+  if (index >= 0 && index <= 11) return BankNaming::GetBankName(index);
   if (index == kArps) return QStringLiteral("Arps");
   if (index == kByCategory) return QStringLiteral("By Category");
   if (index == kFromKids) return QStringLiteral("From Kids");

@@ -16,7 +16,7 @@
 #include "services/CurrentProgram.h"
 #include "services/InstrumentSysex.h"
 #include "ui/widgets/KeyStateWatcher.h"
-#include "ui/widgets/param/PGlobals_Module.h"
+#include "ui/widgets/param/GlobalSettingsTable.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ void GlobalSettingsPanel::DrawPar(int index) {
 void GlobalSettingsPanel::ShowMidiChannel(int channel) { emit MidiChannelFollowed(channel); }
 
 void GlobalSettingsPanel::MainParameter(int nrpn, int value) {
-  const int index = PGlobals_Module::ReceivedIndex(nrpn);
+  const int index = GlobalSettingsTable::ReceivedIndex(nrpn);
   if (index < 0) return;
   if (index == GlobalSettings::kChannelIndex) {
     GlobalSettings::FollowChannel(value);

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/SequencerEditorState.h"
@@ -14,12 +14,12 @@
 #include "pictures/Pictures.h"
 #include "services/CurrentSamples.h"
 #include "ui/widgets/CommandButton.h"
-#include "ui/widgets/Declaration_Module_Windows.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/KnobGroupCanvas.h"
 #include "ui/widgets/ProgramGridCanvas.h"
 #include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/TextLabel.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ void SampleSelectWindow::ShowSam(int layer, int instrument) {
   PopulateSamg(Table().GetCatCount(Sam_Group, Sam_Categ));
   InstMix->InitializeGateGroup(
       instrument == 1 ? KnobGroupCanvas::kInstrument1 : KnobGroupCanvas::kInstrument2, layer);
-  Declaration_Module::CenterWithSize(this);
+  WindowPlacement::CenterWithSize(this);
 }
 
 int SampleSelectWindow::GroupParameter() const {
@@ -186,7 +186,7 @@ QString SampleSelectWindow::ButtonCaption(int category) const {
 }
 
 void SampleSelectWindow::SetInstrumentLcd() {
-  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   if (Sam_InsNo == 1) {
     Sam_Group = edit.GetInstrumentGroupA(Sam_LR);
     Sam_Categ = edit.GetInstrumentCategoryA(Sam_LR);
@@ -295,10 +295,10 @@ void SampleSelectWindow::TimerRCAction() {
 void SampleSelectWindow::InstMixParamChanged(int parameter, int value) {
   (void)value;
   if (parameter < 0 ||
-      parameter >= static_cast<int>(Declaration_Module::State().EVL_EDIT.DATA.size()))
+      parameter >= static_cast<int>(EditorMemory::State().EVL_EDIT.DATA.size()))
     return;
   InstMix->ParSetValue(parameter,
-                       Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+                       EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
 }
 
 void SampleSelectWindow::paintEvent(QPaintEvent*) {

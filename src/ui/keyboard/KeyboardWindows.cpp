@@ -1,8 +1,8 @@
 #include "ui/keyboard/KeyboardWindows.h"
 
+#include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
-#include "services/Key_Piano_Module.h"
+#include "model/EditorMemory.h"
 #include "ui/keyboard/OnScreenPiano.h"
 #include "ui/keyboard/SplitPointWindow.h"
 
@@ -15,7 +15,7 @@ OnScreenPiano* ExistingPiano() { return OnScreenPiano::Existing(); }
 
 void NoteReceived(PortRole role, bool on, int channel, int note) {
   OnScreenPiano* piano =
-      channel == Key_Piano_Module::Keyboard().MIDI_CH ? ExistingPiano() : nullptr;
+      channel == KeyboardSettings::Keyboard().MIDI_CH ? ExistingPiano() : nullptr;
   if (role == PortRole::kKeyboard) {
     if (piano == nullptr) return;
     if (on) {
@@ -32,7 +32,7 @@ void NoteReceived(PortRole role, bool on, int channel, int note) {
       piano->NoteOFF(note);
     }
   }
-  if (!on || !Declaration_Module::State().Win_split) return;
+  if (!on || !EditorMemory::State().Win_split) return;
   if (SplitPointWindow* split = SplitPointWindow::Existing()) split->SetNote(note);
 }
 

@@ -5,18 +5,18 @@
 #include <QPainter>
 #include <QSlider>
 
+#include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "model/NoteNames.h"
-#include "services/Additions_Module.h"
-#include "services/Key_Piano_Module.h"
+#include "services/QuitSequence.h"
 #include "ui/keyboard/PianoKeyboard.h"
 #include "ui/widgets/ControlDrawing.h"
-#include "ui/widgets/Declaration_Module_Windows.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/TextLabel.h"
 #include "ui/widgets/ToolWindow.h"
 #include "ui/widgets/ValueControl.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void OnScreenPiano::Show() {
   const bool is_new = Existing() == nullptr;
   OnScreenPiano* window = Get();
   if (is_new) {
-    Declaration_Module::CenterWithSize(window);
+    WindowPlacement::CenterWithSize(window);
   } else {
     window->show();
   }
@@ -140,11 +140,13 @@ OnScreenPiano::OnScreenPiano()
 OnScreenPiano::~OnScreenPiano() = default;
 
 void OnScreenPiano::ShowChannel() {
-  MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(Key_Piano_Module::Keyboard().MIDI_CH + 1));
+  MIDIbox->setText(QStringLiteral("Chn. ") +
+                   QString::number(KeyboardSettings::Keyboard().MIDI_CH + 1));
 }
 
 void OnScreenPiano::ShowVelocity() {
-  LabVol->setText(QStringLiteral("Vel.") + QString::number(Key_Piano_Module::Keyboard().MIDIVolume));
+  LabVol->setText(QStringLiteral("Vel.") +
+                  QString::number(KeyboardSettings::Keyboard().MIDIVolume));
 }
 
 void OnScreenPiano::ShowOctave() {
@@ -163,40 +165,41 @@ void OnScreenPiano::NoteOFF(int note) {
 
 void OnScreenPiano::FirePiano(int note, int velocity) {
   if (note < 128)
-    MidiConnection::SendCc(kNoteOn + Key_Piano_Module::Keyboard().MIDI_CH, note, velocity);
+    MidiConnection::SendCc(kNoteOn + KeyboardSettings::Keyboard().MIDI_CH, note, velocity);
 }
 
 void OnScreenPiano::GrandPKeyOn(int key) {
   const int note = key + Transp;
   if (note > kHighestNote) return;
-  FirePiano(note, Key_Piano_Module::Keyboard().MIDIVolume);
-  Stat->setText(QStringLiteral("Play Chn: ") + QString::number(Key_Piano_Module::Keyboard().MIDI_CH + 1) +
+  FirePiano(note, KeyboardSettings::Keyboard().MIDIVolume);
+  Stat->setText(QStringLiteral("Play Chn: ") +
+                QString::number(KeyboardSettings::Keyboard().MIDI_CH + 1) +
                 QStringLiteral(" Key: ") + NoteNames::KeyListCol(note) + QStringLiteral(" Vel: ") +
-                QString::number(Key_Piano_Module::Keyboard().MIDIVolume));
+                QString::number(KeyboardSettings::Keyboard().MIDIVolume));
 }
 
 void OnScreenPiano::GrandPKeyOff(int key) {
   const int note = key + Transp;
   if (note > kHighestNote) return;
-  MidiConnection::SendCc(kNoteOff + Key_Piano_Module::Keyboard().MIDI_CH, note, 0);
+  MidiConnection::SendCc(kNoteOff + KeyboardSettings::Keyboard().MIDI_CH, note, 0);
 }
 
 void OnScreenPiano::ModC11ValueChanged() {
   const int value = static_cast<int>(ModC11->Value);
   Stat->setText(QStringLiteral("Modul: ") + QString::number(value));
-  MidiConnection::SendCc(kControlChange + Key_Piano_Module::Keyboard().MIDI_CH, kModulation, value);
+  MidiConnection::SendCc(kControlChange + KeyboardSettings::Keyboard().MIDI_CH, kModulation, value);
 }
 
 void OnScreenPiano::WheelC11ValueChanged() {
   const int value = static_cast<int>(WheelC11->Value);
   Stat->setText(QStringLiteral("Pitch: ") + QString::number(value));
-  MidiConnection::SendCc(kPitchBend + Key_Piano_Module::Keyboard().MIDI_CH, 0, value);
+  MidiConnection::SendCc(kPitchBend + KeyboardSettings::Keyboard().MIDI_CH, 0, value);
 }
 
 void OnScreenPiano::WheelC11MouseUp() {
   // Back to the centre; the status line keeps the last pitch text.
   WheelC11->SetValue(kWheelCentre);
-  MidiConnection::SendCc(kPitchBend + Key_Piano_Module::Keyboard().MIDI_CH, 0, kWheelCentre);
+  MidiConnection::SendCc(kPitchBend + KeyboardSettings::Keyboard().MIDI_CH, 0, kWheelCentre);
 }
 
 void OnScreenPiano::OpenSlider(int mode) {
@@ -204,11 +207,11 @@ void OnScreenPiano::OpenSlider(int mode) {
   switch (mode) {
     case kChannel:
       Slid->setRange(0, 15);
-      Slid->setValue(Key_Piano_Module::Keyboard().MIDI_CH);
+      Slid->setValue(KeyboardSettings::Keyboard().MIDI_CH);
       break;
     case kVelocity:
       Slid->setRange(0, 127);
-      Slid->setValue(Key_Piano_Module::Keyboard().MIDIVolume);
+      Slid->setValue(KeyboardSettings::Keyboard().MIDIVolume);
       break;
     default:
       Slid->setRange(0, 6);
@@ -223,11 +226,11 @@ void OnScreenPiano::OpenSlider(int mode) {
 void OnScreenPiano::SlidValueChanged(int value) {
   switch (Adj) {
     case kChannel:
-      Key_Piano_Module::Keyboard().MIDI_CH = value;
+      KeyboardSettings::Keyboard().MIDI_CH = value;
       MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(value + 1));
       break;
     case kVelocity:
-      Key_Piano_Module::Keyboard().MIDIVolume = value;
+      KeyboardSettings::Keyboard().MIDIVolume = value;
       LabVol->setText(QStringLiteral("Vel.") + QString::number(value));
       break;
     case kOctaveMode:
@@ -264,7 +267,7 @@ void OnScreenPiano::paintEvent(QPaintEvent*) {
 }
 
 void OnScreenPiano::closeEvent(QCloseEvent* event) {
-  carvelle::CloseOrHide(*this, *event, Additions_Module::State().QUITED);
+  carvelle::CloseOrHide(*this, *event, QuitSequence::State().QUITED);
 }
 
 void OnScreenPiano::keyPressEvent(QKeyEvent* event) {

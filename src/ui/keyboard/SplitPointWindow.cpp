@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ValueTexts.h"
-#include "services/Key_Piano_Module.h"
+#include "services/ComputerKeyboardPlayer.h"
 #include "ui/keyboard/KeyPickerStrip.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/KeyStateWatcher.h"
@@ -73,12 +73,12 @@ SplitPointWindow::SplitPointWindow() : QWidget(nullptr, Qt::Tool | Qt::Frameless
   StaticText1->setStyleSheet(QStringLiteral("color: rgb(234, 234, 234); background: transparent;"));
 
   // Open.
-  Declaration_Module::State().Win_split = true;
+  EditorMemory::State().Win_split = true;
 }
 
 SplitPointWindow::~SplitPointWindow() {
   // A window opened since this one closed keeps the flag.
-  if (Existing() == nullptr || Existing() == this) Declaration_Module::State().Win_split = false;
+  if (Existing() == nullptr || Existing() == this) EditorMemory::State().Win_split = false;
 }
 
 void SplitPointWindow::ShowMe(int value) {
@@ -95,12 +95,12 @@ void SplitPointWindow::SetSplitPoint(int value) {
 }
 
 void SplitPointWindow::PianoKeyKeyON(int key) {
-  Key_Piano_Module::SetSilence();
+  ComputerKeyboardPlayer::SetSilence();
   SetSplitPoint(std::min(key, kHighestSplit));
 }
 
 void SplitPointWindow::PianoKeyKeyOFF(int key) {
-  if (key == mValue && Declaration_Module::State().Win_split) {
+  if (key == mValue && EditorMemory::State().Win_split) {
     close();
     return;
   }
@@ -108,7 +108,7 @@ void SplitPointWindow::PianoKeyKeyOFF(int key) {
 }
 
 void SplitPointWindow::SetNote(int note) {
-  Key_Piano_Module::SetSilence();
+  ComputerKeyboardPlayer::SetSilence();
   note = std::min(note, kHighestSplit);
   PianoKey->Caption = ProgramParameters::ValDesSplitPoint(note);
   PianoKey->reDrawRect(0, 0, kCaptionWidth, PianoKey->height(), false);
@@ -121,7 +121,7 @@ bool SplitPointWindow::event(QEvent* event) {
 }
 
 void SplitPointWindow::closeEvent(QCloseEvent* event) {
-  Declaration_Module::State().Win_split = false;
+  EditorMemory::State().Win_split = false;
   // The next use makes a fresh window, even before this one is deleted.
   carvelle::SingleWindow<SplitPointWindow>::Forget(this);
   QWidget::closeEvent(event);

@@ -12,7 +12,7 @@ class KeyPickerStrip;
 // becomes the split point at once, in the edit buffer and on the instrument;
 // picking the same key again closes the window.
 //
-// One window at a time, destroyed when it closes; Declaration_Module::
+// One window at a time, destroyed when it closes; EditorMemory::
 // Win_split is true exactly while it is open. Opened by the layer-A display
 // panel's key-zone picture and closed by a repeated pick or by the main
 // window's activation.

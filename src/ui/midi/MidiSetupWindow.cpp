@@ -7,11 +7,11 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
 #include "services/GlobalSettings.h"
 #include "services/InstrumentCheck.h"
-#include "services/Key_Piano_Module.h"
 #include "ui/widgets/ToolWindow.h"
 
 namespace {
@@ -48,7 +48,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   channel_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   MChannel = new MidiChannelSelector(this);
   MChannel->setFixedSize(MChannel->sizeHint());
-  MChannel->SetChannel(Key_Piano_Module::Keyboard().MIDI_CH + 1);
+  MChannel->SetChannel(KeyboardSettings::Keyboard().MIDI_CH + 1);
   auto* note = Caption(QStringLiteral("Important : In order for the editor to control the Zizirar I correctly set "
                                       "Global Settings."),
                        this);

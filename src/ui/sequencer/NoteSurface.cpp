@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/NoteNames.h"
 #include "model/PianoRollModel.h"
@@ -40,7 +40,7 @@ NoteSurface::NoteSurface(QWidget* parent) : CanvasControl(parent) {
   Initialized = true;
 }
 
-PolySequencer* NoteSurface::Seq() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
+PolySequencer* NoteSurface::Seq() { return EditorMemory::Sequencer().EVL_SEQ.get(); }
 
 void NoteSurface::MakeSurface() {
   for (int k = 0; k <= 10; ++k) {
@@ -244,12 +244,12 @@ void NoteSurface::DragSurface(int track, int x, int y) {
 
 void NoteSurface::PopNoteCreate(int track, int step, int note) {
   if (Seq() == nullptr || step < 0 || step > 63) return;
-  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
-  Declaration_Module::State().BaseMenu.AddItem(
+  EditorMemory::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().BaseMenu.AddItem(
       QStringLiteral("Create note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
           QString::number(step + 1),
       kMenuTag);
-  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag)
+  if (carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0) == kMenuTag)
     NoteCreate(track, step, note);
 }
 
@@ -270,7 +270,7 @@ void NoteSurface::NoteCreate(int track, int step, int note) {
       if (free(t)) target = t;
     }
     if (target < 0) return;
-    if (target > 0 && Declaration_Module::State().EVL_EDIT.IsUnison(Layer_ID) &&
+    if (target > 0 && EditorMemory::State().EVL_EDIT.IsUnison(Layer_ID) &&
         !WarningMenu(QStringLiteral("Unison Mode ON - Create anyway?"))) {
       return;
     }
@@ -283,19 +283,19 @@ void NoteSurface::NoteCreate(int track, int step, int note) {
 }
 
 bool NoteSurface::WarningMenu(const QString& text) {
-  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
-  Declaration_Module::State().BaseMenu.AddItem(text, 0);
-  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == 0;
+  EditorMemory::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().BaseMenu.AddItem(text, 0);
+  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0) == 0;
 }
 
 void NoteSurface::PopNoteDelete(int track, int step, int note) {
   if (note < 0 || step < 0 || step > 63) return;
-  Declaration_Module::State().BaseMenu = carvelle::MenuItem();
-  Declaration_Module::State().BaseMenu.AddItem(
+  EditorMemory::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().BaseMenu.AddItem(
       QStringLiteral("Delete note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
           QString::number(step + 1),
       kMenuTag);
-  if (carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0) == kMenuTag)
+  if (carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0) == kMenuTag)
     NoteDelete(track, step);
 }
 

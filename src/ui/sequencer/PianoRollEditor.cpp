@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
@@ -143,7 +142,7 @@ PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
   // The length as the model holds it, as the voice page shows it: "0"
   // while step 0 lies outside the sequence (the scroller cannot go below 1).
   length_->GetCaption = [this] {
-    const PolySequencer* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
+    const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
     return QString::number((seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : length_->Value) + 1);
   };
   connect(length_, &SequencerScrollBar::Changed, this, &PianoRollEditor::ScrLenChanged);
@@ -263,7 +262,7 @@ void PianoRollEditor::ScrollSurf(int row) {
 }
 
 void PianoRollEditor::UpdatePoly(int layer, int track) {
-  const PolySequencer* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
+  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
   UpdateSeqLength(layer);
@@ -274,7 +273,7 @@ void PianoRollEditor::UpdatePoly(int layer, int track) {
 }
 
 void PianoRollEditor::UpdateSeqLength(int layer) {
-  const PolySequencer* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
+  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
   ruler_->upDateLen(len);
@@ -284,7 +283,7 @@ void PianoRollEditor::UpdateSeqLength(int layer) {
 }
 
 void PianoRollEditor::UpdateSeqStep(int layer, int track, int step) {
-  const PolySequencer* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
+  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
   if (seq == nullptr || step < 0 || step > 63 || seq->IsTie(layer, track, step)) return;
   auto redraw = [&](int s) {
     surface_->PaintSurfaceCol(s);
@@ -352,7 +351,7 @@ void PianoRollEditor::SqSSurfWheelScroll(int delta) {
 }
 
 void PianoRollEditor::SqSVelValueChanged(int track, int step) {
-  const PolySequencer* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
+  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
   velocity_captions_->SetVelCaption(track, step, true);
   surface_->PaintSurfaceCol(step);
   surface_->PaintNote(step, false);
@@ -364,7 +363,7 @@ void PianoRollEditor::SqSVelValueChanged(int track, int step) {
 }
 
 void PianoRollEditor::SqSCapVValueChanged(int track, int step) {
-  const PolySequencer* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
+  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
   if (seq == nullptr || track < 0 || track > 5 || step < 0 || step > 63) return;
   AddUndo(carvelle::EditCommand::kNoteVelocity);
   int& remembered = velocity_captions_->TAG[static_cast<size_t>(track)][static_cast<size_t>(step)];
@@ -385,7 +384,7 @@ void PianoRollEditor::SqSCapTHasChanged(int track, int) {
 }
 
 void PianoRollEditor::ScrLenChanged() {
-  if (PolySequencer* seq = Declaration_Module::Sequencer().EVL_SEQ.get())
+  if (PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get())
     seq->SendSequencerLength(Layer_ID, length_->Value);
   UpdatePoly(Layer_ID, SequencerEditorState::State().Cur_Track);
 }

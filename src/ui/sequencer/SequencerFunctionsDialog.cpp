@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "model/Declaration_Module.h"
 #include "model/PolySequencer.h"
 #include "model/SequenceFunctions.h"
 #include "model/SequencerEditorState.h"
@@ -27,7 +26,7 @@ constexpr int kStatusTop = 310;
 constexpr int kStatusHiddenTop = -20;
 const char* const kNoTrack = "No track selected. Select tracks 1 - 6.";
 
-PolySequencer* Model() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
+PolySequencer* Model() { return EditorMemory::Sequencer().EVL_SEQ.get(); }
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "model/Declaration_Module.h"
 #include "model/NoteNames.h"
 #include "model/PolySequencer.h"
 #include "pictures/Pictures.h"
@@ -82,7 +81,7 @@ void StepRuler::PaintBUFF() {
   g.setCompositionMode(QPainter::CompositionMode_Source);
   g.drawImage(QPoint(0, 0), PANEL_T, QRect(kStepWidth * pLeft, 0, BUFF.width(), BUFF.height()));
   g.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const PolySequencer* seq = Declaration_Module::Sequencer().EVL_SEQ.get();
+  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
   const int last = seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : 63;
   const int x = kStepWidth * (last + 1 - pLeft);
   if (x < BUFF.width()) g.drawImage(QRect(x, 0, BUFF.width() - x, BUFF.height()), MSK);

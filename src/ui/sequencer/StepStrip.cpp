@@ -48,7 +48,7 @@ void StepStrip::setLeft(int first) {
 
 void StepStrip::reDrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
 
-PolySequencer* StepStrip::Seq() { return Declaration_Module::Sequencer().EVL_SEQ.get(); }
+PolySequencer* StepStrip::Seq() { return EditorMemory::Sequencer().EVL_SEQ.get(); }
 
 int StepStrip::LastStep() const {
   const PolySequencer* seq = Seq();

@@ -6,14 +6,14 @@
 
 #include "format/SessionState.h"
 #include "model/BankNames.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "services/LayerLibrary.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlDrawing.h"
-#include "ui/widgets/Declaration_Module_Windows.h"
 #include "ui/widgets/LayerGrid.h"
 #include "ui/widgets/ListWindow.h"
 #include "ui/widgets/SingleWindow.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ LayerLibraryWindow& LayerLibraryWindow::Get() {
 
 void LayerLibraryWindow::ShowFromMenu() {
   LayerLibraryWindow& window = Get();
-  Declaration_Module::CenterWithSize(&window);
+  WindowPlacement::CenterWithSize(&window);
   window.raise();
   window.activateWindow();
 }
@@ -126,8 +126,8 @@ void LayerLibraryWindow::PopulateList(int n) {
 }
 
 int LayerLibraryWindow::PopulateCatMenu() {
-  Declaration_Module::State().BaseMenu = carvelle::LayerLibrary::CategoryMenu();
-  return carvelle::PopUpMenu(Declaration_Module::State().BaseMenu, 0);
+  EditorMemory::State().BaseMenu = carvelle::LayerLibrary::CategoryMenu();
+  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0);
 }
 
 void LayerLibraryWindow::PopulateCateg(int category) {
@@ -146,8 +146,9 @@ void LayerLibraryWindow::ResizeMe() {
 
 QString LayerLibraryWindow::LayGridGetCaption(int row, int column) const {
   if (row < 0 || row >= static_cast<int>(grid_->BANK.size())) return QString();
-  const auto& p = Declaration_Module::State().PX_PROG[static_cast<size_t>(grid_->BANK[static_cast<size_t>(row)])]
-                                             [static_cast<size_t>(grid_->PROG[static_cast<size_t>(row)])];
+  const auto& p =
+      EditorMemory::State().PX_PROG[static_cast<size_t>(grid_->BANK[static_cast<size_t>(row)])]
+                                   [static_cast<size_t>(grid_->PROG[static_cast<size_t>(row)])];
   switch (column) {
     case 0:
       return QString::number(row + 1);

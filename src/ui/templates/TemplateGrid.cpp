@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "services/Files_Module.h"
+#include "services/DataKindFiles.h"
 #include "ui/widgets/ControlDrawing.h"
 
 using carvelle::TemplateStore;
@@ -55,7 +55,7 @@ carvelle::Status TemplateGrid::PreLoadLib() {
 
 void TemplateGrid::LoadTemplatesAs() {
   const int kind = store_.FileKind();
-  if (kind != 0) Files_Module::FLoad(kind);
+  if (kind != 0) DataKindFiles::FLoad(kind);
 }
 
 void TemplateGrid::setVisible() {

@@ -39,7 +39,7 @@ class TemplateGrid : public carvelle::GridList {
   // aside and reported by the caller.
   carvelle::Status PreLoadLib();
   carvelle::Status PreSaveLib() const { return store_.PreSaveLib(); }
-  // Asks for a template file of the kind (through Files_Module::FLoad,
+  // Asks for a template file of the kind (through DataKindFiles::FLoad,
   // which hands it to LoadTemplates of the kind's window).
   void LoadTemplatesAs();
 

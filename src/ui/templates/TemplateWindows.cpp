@@ -9,23 +9,23 @@
 
 #include "format/SessionState.h"
 #include "model/BankNames.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/Question.h"
 #include "model/SampleCatalog.h"
 #include "pictures/Pictures.h"
-#include "services/Additions_Module.h"
 #include "services/CurrentSamples.h"
+#include "services/DataKindFiles.h"
 #include "services/FileLoading.h"
-#include "services/Files_Module.h"
+#include "services/QuitSequence.h"
 #include "services/TemplateWindowFlags.h"
 #include "ui/templates/LayerLibraryWindow.h"
 #include "ui/templates/TemplateGrid.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlDrawing.h"
-#include "ui/widgets/Declaration_Module_Windows.h"
 #include "ui/widgets/KnobGroupCanvas.h"
 #include "ui/widgets/LedCheck.h"
 #include "ui/widgets/ListWindow.h"
+#include "ui/widgets/WindowPlacement.h"
 
 using carvelle::TemplateStore;
 
@@ -185,7 +185,7 @@ void TemplateWindow::ShowFromMenu(int code) {
   if (code == TemplateStore::kArp || code == TemplateStore::kFilter) {
     window.show();
   } else {
-    Declaration_Module::CenterWithSize(&window);
+    WindowPlacement::CenterWithSize(&window);
   }
   window.raise();
   window.activateWindow();
@@ -222,7 +222,7 @@ void TemplateWindow::UpdateControls() {
   if (!isVisible()) return;
   if (knobs_ != nullptr) {
     // The knobs of the target layer: the group lists their numbers.
-    const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+    const auto& data = EditorMemory::State().EVL_EDIT.DATA;
     for (int i = 0; i <= knobs_->ParEnd && i < static_cast<int>(knobs_->CntNo.size()); ++i) {
       const int n = knobs_->CntNo[static_cast<size_t>(i)];
       if (n >= 0 && n < static_cast<int>(data.size()))
@@ -247,10 +247,10 @@ void TemplateWindow::ButLoadPopMenu(int entry) { grid_->PopMenuLoad(entry); }
 
 void TemplateWindow::ButEditPopMenu(int entry) { grid_->PopMenuEdit(entry); }
 
-void TemplateWindow::ButSaveChanged() { Files_Module::FSave(grid_->store().FileKind()); }
+void TemplateWindow::ButSaveChanged() { DataKindFiles::FSave(grid_->store().FileKind()); }
 
 void TemplateWindow::KnobGroupParamChanged(int parameter, int /*value*/) {
-  const auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+  const auto& data = EditorMemory::State().EVL_EDIT.DATA;
   if (parameter < 0 || parameter >= static_cast<int>(data.size())) return;
   knobs_->ParSetValue(parameter, data[static_cast<size_t>(parameter)]);
 }
@@ -377,14 +377,14 @@ std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(int group, int ca
 }
 
 void InstrumentTemplatesWindow::Set_Instrument_LCD_1() {
-  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   const int layer = tpGrid()->store().to_Layer;
   Compose(back_a_, lcd_a_, edit.GetInstrumentGroupA(layer), edit.GetInstrumentCategoryA(layer),
           edit.GetInstrumentSampleA(layer));
 }
 
 void InstrumentTemplatesWindow::Set_Instrument_LCD_2() {
-  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   const int layer = tpGrid()->store().to_Layer;
   Compose(back_b_, lcd_b_, edit.GetInstrumentGroupB(layer), edit.GetInstrumentCategoryB(layer),
           edit.GetInstrumentSampleB(layer));
@@ -416,16 +416,16 @@ void Install() {
   for (int code : TemplateStore::Kinds()) {
     TemplateStore probe;
     probe.InitializeMe(code);
-    Files_Module::TemplateGridLink link;
+    DataKindFiles::TemplateGridLink link;
     link.save = [code] { return TemplateWindow::Get(code).tpGrid()->SaveTemplates(); };
     link.load = [code](const QByteArray& data) {
       const carvelle::Status loaded = TemplateWindow::Get(code).tpGrid()->LoadTemplates(
           data, FileLoading::State().FILEMANFileName);
       if (!loaded.ok()) carvelle::Tell(loaded.reason());
     };
-    Files_Module::SetTemplateGrid(probe.FileKind(), std::move(link));
+    DataKindFiles::SetTemplateGrid(probe.FileKind(), std::move(link));
   }
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveTemplates, &TemplateWindow::SaveAllLists);
+  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates, &TemplateWindow::SaveAllLists);
   // Once per application: the connection's context, a child of the
   // application, says that it is made.
   static constexpr QLatin1StringView kQuitHook("TemplateWindowsAtQuit");
@@ -443,9 +443,9 @@ void Uninstall() {
   for (int code : TemplateStore::Kinds()) {
     TemplateStore probe;
     probe.InitializeMe(code);
-    Files_Module::SetTemplateGrid(probe.FileKind(), {});
+    DataKindFiles::SetTemplateGrid(probe.FileKind(), {});
   }
-  Additions_Module::SetQuitStep(Additions_Module::QuitStep::kSaveTemplates, nullptr);
+  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates, nullptr);
   TemplateWindow::CloseAll();
   LayerLibraryWindow::CloseAll();
 }

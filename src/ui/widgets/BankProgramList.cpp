@@ -5,20 +5,18 @@
 #include <QUrl>
 
 #include "format/FileTypes.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/BankNames.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramRows.h"
 #include "model/Question.h"
+#include "services/BankNaming.h"
+#include "services/BankWrites.h"
 #include "services/CurrentProgram.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/FileCommands.h"
-#include "services/Files_Module.h"
-#include "services/Migration_Module.h"
-#include "services/NewLibrary_Module.h"
-#include "services/Window_Menus.h"
+#include "services/LibraryStore.h"
+#include "services/ProgramListViews.h"
 #include "ui/widgets/RenameDialog.h"
-
 
 namespace {
 
@@ -28,14 +26,14 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuRename = 2, kMenuInitialize = 
 constexpr int kMarksMargin = 24;
 
 ProgramRecord& Stored(int bank, int slot) {
-  return Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 }  // namespace
 
 BankProgramList::BankProgramList(QWidget* parent)
     : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Program"), FileTypes::ProgramBank()) {
-  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
+  SetDefaultRowHeight(ProgramListViews::State().RowsHeight);
   SetRowCount(kRows);
 }
 
@@ -45,7 +43,7 @@ int BankProgramList::ShownBank() {
 }
 
 QString BankProgramList::Label(int bank, int slot) {
-  return Declaration_Module::FormatPrg(bank, slot) + "  " + Stored(bank, slot).trimName();
+  return carvelle::FormatPrg(bank, slot) + "  " + Stored(bank, slot).trimName();
 }
 
 void BankProgramList::showEvent(QShowEvent* event) {
@@ -53,23 +51,23 @@ void BankProgramList::showEvent(QShowEvent* event) {
   if (opened_) return;
   opened_ = true;
   if (OpenMe) OpenMe();
-  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
+  SetDefaultRowHeight(ProgramListViews::State().RowsHeight);
   SetRowCount(kRows);
 }
 
 void BankProgramList::Action(int slot) {
   if (slot < 0 || slot >= kRows || ListCount() == 0 ||
-      carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()))
+      carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()))
     return;
   CurrentProgram::State().Cur_SPr = slot;
   const int bank = ShownBank();
   if (!Auto()) {
-    NewLibrary_Module::SelectBankProgram(bank, slot, true);
+    ProgramListViews::SelectBankProgram(bank, slot, true);
     return;
   }
   const ProgramRecord& stored = Stored(bank, slot);
   if (!stored.OK()) return;
-  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   ProgramRecord sender;
   sender.SendEditProgram(stored, false);
@@ -106,7 +104,7 @@ carvelle::DrawnTexts BankProgramList::CellTexts(int row, bool selected, QSize si
 }
 
 void BankProgramList::EventChange() {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes())) return;
   const int current = ListIndex();
   if (current >= 0) Action(current);
 }
@@ -127,12 +125,12 @@ bool BankProgramList::PopUp(int x, int y) {
   if (rows.size() == 1) {
     const QString label = Label(bank, CurrentProgram::State().Cur_SPr);
     texts[kMenuCopy] = "Copy: " + label;
-    if (NewLibrary_Module::State().PLIB.CopyCount() > 0)
-      texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true);
+    if (LibraryStore::State().PLIB.CopyCount() > 0)
+      texts[kMenuPaste] = "Paste: " + LibraryStore::State().PLIB.CopyRangeString(true);
     texts[kMenuRename] = "Rename: " + label;
     texts[kMenuInitialize] = "Initialize: " + label;
   } else {
-    const QString range = Window_Menus::StringProgramRange(bank, rows.front(), bank, rows.back());
+    const QString range = BankNaming::StringProgramRange(bank, rows.front(), bank, rows.back());
     texts[kMenuCopy] = "Copy: " + range;
     texts[kMenuInitialize] = "Initialize: " + range;
   }
@@ -156,15 +154,15 @@ bool BankProgramList::PopUp(int x, int y) {
 }
 
 void BankProgramList::ExeCopyFromBank() {
-  NewLibrary_Module::State().PLIB.COPY.clear();
+  LibraryStore::State().PLIB.COPY.clear();
   const int bank = ShownBank();
   for (const int row : SelectedRows())
-    NewLibrary_Module::State().PLIB.CopyAddOneProgram(Stored(bank, row), false);
+    LibraryStore::State().PLIB.CopyAddOneProgram(Stored(bank, row), false);
 }
 
 void BankProgramList::ExePasteToBank() {
   if (ListIndex() < 0) return;
-  NewLibrary_Module::State().PLIB.CopyPasteToBank(ShownBank(), ListIndex());
+  LibraryStore::State().PLIB.CopyPasteToBank(ShownBank(), ListIndex());
 }
 
 void BankProgramList::ExeRenameProgram() {
@@ -185,20 +183,20 @@ void BankProgramList::ExeInitializeInBank() {
   // Slots are named as every list shows them, counted from 1.
   if (rows.size() == 1) {
     line1 = QStringLiteral("Write/Replace Program: ");
-    line2 = Declaration_Module::FormatPrg(bank, rows.front()) + " " + Stored(bank, rows.front()).trimName() +
+    line2 = carvelle::FormatPrg(bank, rows.front()) + " " + Stored(bank, rows.front()).trimName() +
             " in the Bank?";
   } else {
     line1 = QStringLiteral("Write/Replace Programs: ");
-    line2 = Declaration_Module::FormatPrg(bank, rows.front()) + "  . . . " +
-            Declaration_Module::FormatPrg(bank, rows.back()) + " in the Bank?";
+    line2 = carvelle::FormatPrg(bank, rows.front()) + "  . . . " +
+            carvelle::FormatPrg(bank, rows.back()) + " in the Bank?";
   }
-  NewLibrary_Module::ExeInitializeProgramsInBank(bank, line1, line2, rows);
+  BankWrites::ExeInitializeProgramsInBank(bank, line1, line2, rows);
 }
 
 void BankProgramList::AddSelectionToDrag() {
   const int bank = ShownBank();
   for (const int r : SelectedRows())
-    NewLibrary_Module::State().PLIB.DragAddProgram(Stored(bank, r), false);
+    LibraryStore::State().PLIB.DragAddProgram(Stored(bank, r), false);
 }
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
@@ -208,8 +206,8 @@ void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused = NewLibrary_Module::State().PLIB.DragToBankProgram(
+  const QString refused = LibraryStore::State().PLIB.DragToBankProgram(
       mime.text(), bank, CurrentProgram::State().Cur_SPr);
   if (!refused.isEmpty()) carvelle::Tell(refused);
-  NewLibrary_Module::UpdateProgramBanks(bank);
+  ProgramListViews::UpdateProgramBanks(bank);
 }

@@ -1,11 +1,10 @@
 #include "ui/widgets/FileDropTarget.h"
+#include "services/FilePaths.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QWidget>
-
-#include "services/Migration_Module.h"
 
 namespace carvelle {
 
@@ -25,8 +24,8 @@ QStringList FileDropTarget::Accepted(const QMimeData* data) const {
   QStringList paths;
   if (!data || !data->hasUrls()) return paths;
   for (const QUrl& url : data->urls()) {
-    if (!Migration_Module::CheckPath(url)) continue;
-    const QString path = Migration_Module::GetFolderPath(url);
+    if (!FilePaths::CheckPath(url)) continue;
+    const QString path = FilePaths::GetFolderPath(url);
     if (type_.Accepts(path)) paths << path;
   }
   return paths;

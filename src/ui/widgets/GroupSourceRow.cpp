@@ -5,18 +5,19 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "model/Declaration_Module.h"
-#include "services/Declaration_Module_Shell.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "ui/widgets/ControlDrawing.h"
 
 GroupSourceRow::GroupSourceRow(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
 
-QString GroupSourceRow::GetBankProg() const { return Declaration_Module::FormatPrg(gBank, gProg); }
+QString GroupSourceRow::GetBankProg() const { return carvelle::FormatPrg(gBank, gProg); }
 
 int GroupSourceRow::NameLeft() const {
   const QFontMetrics metrics(carvelle::SystemFont(12, true));
-  return std::max(50, 5 + metrics.horizontalAdvance(Declaration_Module::FormatPrg(11, 127)) + 6);
+  return std::max(50, 5 + metrics.horizontalAdvance(carvelle::FormatPrg(11, 127)) + 6);
 }
 
 void GroupSourceRow::SelectItem(int64_t bank, int64_t program, bool raise,
@@ -55,9 +56,9 @@ void GroupSourceRow::PaintMe(QPainter& painter) const {
   carvelle::DrawTextAt(painter, 5, 15, GetBankProg());
   QString name;
   // Banks and programs outside the stored copy show no name.
-  if (gBank >= 0 && gBank < Declaration_Module::kBankRows && gProg >= 0 &&
-      gProg < Declaration_Module::kBankColumns) {
-    name = Declaration_Module::State().PX_PROG[static_cast<size_t>(gBank)]
+  if (gBank >= 0 && gBank < EditorMemory::kBankRows && gProg >= 0 &&
+      gProg < EditorMemory::kBankColumns) {
+    name = EditorMemory::State().PX_PROG[static_cast<size_t>(gBank)]
                                       [static_cast<size_t>(gProg)]
                                           .trimName();
   }

@@ -1,9 +1,8 @@
 #include "ui/widgets/KeyStateWatcher.h"
+#include "services/Shortcuts.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-
-#include "services/Key_Piano_Module.h"
 
 namespace carvelle {
 
@@ -59,7 +58,7 @@ namespace {
 // one used it.
 bool HandKeyText(QKeyEvent& event, const QString& text, bool with_undo) {
   const bool command = (event.modifiers() & Qt::ControlModifier) != 0;
-  if (!Key_Piano_Module::isShortcut(text, with_undo, command)) return false;
+  if (!Shortcuts::isShortcut(text, with_undo, command)) return false;
   event.accept();
   return true;
 }

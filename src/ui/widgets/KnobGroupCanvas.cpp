@@ -7,7 +7,7 @@
 #include <array>
 
 #include "format/ProgramFormat.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -143,7 +143,7 @@ void KnobGroupCanvas::reDrawRect(int left, int top, int width, int height,
 }
 
 void KnobGroupCanvas::ParamSSetValueS() {
-  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   for (size_t i = 0; i < knobs_.size(); ++i) {
     const int n = CntNo[i];
     if (n < 0 || n >= carvelle::kProgramSize) continue;

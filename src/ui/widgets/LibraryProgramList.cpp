@@ -8,20 +8,18 @@
 #include <algorithm>
 
 #include "format/FileTypes.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/BankNames.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/Question.h"
 #include "model/ValueTexts.h"
 #include "pictures/Pictures.h"
+#include "services/BankWrites.h"
 #include "services/CurrentProgram.h"
-#include "services/Declaration_Module_Shell.h"
-#include "services/Files_Module.h"
 #include "services/LibraryImport.h"
-#include "services/Migration_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
+#include "services/ProgramListViews.h"
 #include "ui/widgets/RenameDialog.h"
-
 
 namespace {
 
@@ -44,22 +42,22 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
 LibraryProgramList::LibraryProgramList(QWidget* parent)
     : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), FileTypes::P6Library()) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
+  SetDefaultRowHeight(ProgramListViews::State().RowsHeight);
 }
 
 void LibraryProgramList::showEvent(QShowEvent* event) {
   carvelle::ProgramListBox::showEvent(event);
   if (opened_) return;
   opened_ = true;
-  SetDefaultRowHeight(NewLibrary_Module::State().RowsHeight);
+  SetDefaultRowHeight(ProgramListViews::State().RowsHeight);
   if (OpenMe) OpenMe();
 }
 
 // ---- Display ----
 
 void LibraryProgramList::FunDisplayCat(int category) {
-  NewLibrary_Module::State().PLIB.Current_Cat = category;
-  SetRowCount(NewLibrary_Module::State().PLIB.getCatSize(category));
+  LibraryStore::State().PLIB.Current_Cat = category;
+  SetRowCount(LibraryStore::State().PLIB.getCatSize(category));
   setVisible(ListCount() > 0);
   setHeight();
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -79,12 +77,12 @@ void LibraryProgramList::setHeight() {
 }
 
 QString LibraryProgramList::FunGetCatSizeString(int category) const {
-  const int n = NewLibrary_Module::State().PLIB.getCatSize(category);
+  const int n = LibraryStore::State().PLIB.getCatSize(category);
   return n > 0 ? "(" + QString::number(n) + ")" : QStringLiteral("-");
 }
 
 void LibraryProgramList::SelectCurCat(int category) {
-  NewLibrary_Module::State().PLIB.Current_Cat = category;
+  LibraryStore::State().PLIB.Current_Cat = category;
   RaiseChangeCategory();
   scrollToTop();
 }
@@ -99,8 +97,10 @@ void LibraryProgramList::RefreshMe() {
 
 void LibraryProgramList::Audition(int row) {
   ProgramRecord program;
-  if (!program.SetData(NewLibrary_Module::State().PLIB.getItem(row, NewLibrary_Module::State().PLIB.Current_Cat))) return;
-  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+  if (!program.SetData(
+          LibraryStore::State().PLIB.getItem(row, LibraryStore::State().PLIB.Current_Cat)))
+    return;
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   program.SendEditProgram(program, Miscellinous::LIVEEDIT);
 }
@@ -116,16 +116,16 @@ void LibraryProgramList::SendLibSelection(int row) {
 }
 
 void LibraryProgramList::Action() {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || !Assert() ||
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()) || !Assert() ||
       !Auto())
     return;
-  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   SEND(ListIndex());
 }
 
 void LibraryProgramList::SEND(int row) {
-  NewLibrary_Module::State().PLIB.SendItem(row, NewLibrary_Module::State().PLIB.Current_Cat);
+  LibraryStore::State().PLIB.SendItem(row, LibraryStore::State().PLIB.Current_Cat);
 }
 
 // ---- Rows ----
@@ -137,7 +137,7 @@ bool LibraryProgramList::notAsserted(int row) const {
 }
 
 QString LibraryProgramList::GetName(int row) const {
-  return NewLibrary_Module::State().PLIB.GetName(NewLibrary_Module::State().PLIB.Current_Cat, row);
+  return LibraryStore::State().PLIB.GetName(LibraryStore::State().PLIB.Current_Cat, row);
 }
 
 QString LibraryProgramList::Label(int row) const {
@@ -156,16 +156,16 @@ bool LibraryProgramList::InSendArea(int width, int h, int x, int y) {
 
 void LibraryProgramList::PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const {
   const QSize size = cell.size();
-  const int category = NewLibrary_Module::State().PLIB.Current_Cat;
+  const int category = LibraryStore::State().PLIB.Current_Cat;
   switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
     case carvelle::RowStyle::kExpanded:
-      NewLibrary_Module::State().PLIB.RowBoxExp(selected, category, row, g, size);
+      LibraryStore::State().PLIB.RowBoxExp(selected, category, row, g, size);
       break;
     case carvelle::RowStyle::kNameOnly:
-      NewLibrary_Module::State().PLIB.RowBoxNn(selected, category, row, g, size);
+      LibraryStore::State().PLIB.RowBoxNn(selected, category, row, g, size);
       break;
     case carvelle::RowStyle::kNameAndCategory:
-      NewLibrary_Module::State().PLIB.RowBoxNcat(selected, category, row, g, size);
+      LibraryStore::State().PLIB.RowBoxNcat(selected, category, row, g, size);
       break;
   }
   if (Auto()) return;
@@ -178,7 +178,7 @@ void LibraryProgramList::PaintCell(QPainter& g, int row, bool selected, const QR
 }
 
 void LibraryProgramList::EventChange() {
-  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes())) return;
   const int current = ListIndex();
   if (current >= 0 && ListCount() > 0) ChangeLibSelection(current);
 }
@@ -208,9 +208,9 @@ bool LibraryProgramList::EventCellClick(int row, int x, int y) {
 void LibraryProgramList::AddSelectionToDrag() {
   ProgramRecord working;
   for (const int r : SelectedRows()) {
-    if (working.SetData(NewLibrary_Module::State().PLIB.getItem(
-            r, NewLibrary_Module::State().PLIB.Current_Cat)))
-      NewLibrary_Module::State().PLIB.DragAddProgram(working, false);
+    if (working.SetData(LibraryStore::State().PLIB.getItem(
+            r, LibraryStore::State().PLIB.Current_Cat)))
+      LibraryStore::State().PLIB.DragAddProgram(working, false);
   }
 }
 
@@ -219,7 +219,7 @@ void LibraryProgramList::DropFile(const QString& path, Qt::DropAction action) {
 }
 
 void LibraryProgramList::DropPrograms(const QMimeData&) {
-  FunAddFromDragToLib(NewLibrary_Module::State().PLIB.Current_Cat);
+  FunAddFromDragToLib(LibraryStore::State().PLIB.Current_Cat);
 }
 
 // ---- Commands ----
@@ -237,8 +237,8 @@ void LibraryProgramList::PopUp(int x, int y) {
   const QString label =
       rows.size() == 1 ? Label(rows.front()) : Label(rows.front()) + " ... " + Label(rows.back());
   texts[kMenuCopy] = "Copy: " + label;
-  if (NewLibrary_Module::State().PLIB.CopyCount() >= 1)
-    texts[kMenuPaste] = "Paste: " + NewLibrary_Module::State().PLIB.CopyRangeString(true);
+  if (LibraryStore::State().PLIB.CopyCount() >= 1)
+    texts[kMenuPaste] = "Paste: " + LibraryStore::State().PLIB.CopyRangeString(true);
   texts[kMenuCut] = "Cut: " + label;
   texts[kMenuDelete] = "Delete: " + label;
   texts[kMenuRename] = "Rename: " + label;
@@ -249,7 +249,7 @@ void LibraryProgramList::PopUp(int x, int y) {
       FunCopyProgramsFromLib();
       break;
     case kMenuPaste:
-      FunAddFromCopyToLib(NewLibrary_Module::State().PLIB.Current_Cat);
+      FunAddFromCopyToLib(LibraryStore::State().PLIB.Current_Cat);
       break;
     case kMenuCut:
       FunCopyProgramsFromLib();
@@ -271,56 +271,56 @@ void LibraryProgramList::PopUp(int x, int y) {
 
 void LibraryProgramList::RenameItem() {
   if (!Assert()) return;
-  RenameDialog::Get()->SetRenameLib(NewLibrary_Module::State().PLIB.Current_Cat, ListIndex(),
+  RenameDialog::Get()->SetRenameLib(LibraryStore::State().PLIB.Current_Cat, ListIndex(),
                                     QStringLiteral("LL"));
 }
 
 void LibraryProgramList::FunCopyProgramsFromLib() {
   if (ListIndex() < 0) return;
-  NewLibrary_Module::State().PLIB.COPY.clear();
-  NewLibrary_Module::State().PLIB.CopyAddProgramsFromLib(
-      SelectedRows(), NewLibrary_Module::State().PLIB.Current_Cat, true);
+  LibraryStore::State().PLIB.COPY.clear();
+  LibraryStore::State().PLIB.CopyAddProgramsFromLib(
+      SelectedRows(), LibraryStore::State().PLIB.Current_Cat, true);
 }
 
 void LibraryProgramList::FunDeleteSelected() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
-  NewLibrary_Module::State().PLIB.DeleteItemS(rows, NewLibrary_Module::State().PLIB.Current_Cat);
+  LibraryStore::State().PLIB.DeleteItemS(rows, LibraryStore::State().PLIB.Current_Cat);
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunDeleteCurrentCat() {
   SetRowCount(0);
-  NewLibrary_Module::State().PLIB.ClearCat(NewLibrary_Module::State().PLIB.Current_Cat);
+  LibraryStore::State().PLIB.ClearCat(LibraryStore::State().PLIB.Current_Cat);
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunDeleteAll() {
-  NewLibrary_Module::State().PLIB.Current_Cat = 0;
-  NewLibrary_Module::State().PLIB.ClearAll();
+  LibraryStore::State().PLIB.Current_Cat = 0;
+  LibraryStore::State().PLIB.ClearAll();
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunMoveFromCurCatToOtherCat(int target) {
-  const int current = NewLibrary_Module::State().PLIB.Current_Cat;
+  const int current = LibraryStore::State().PLIB.Current_Cat;
   if (target == current || target < 0 || target >= ProgramLibrary::kCategories) return;
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
   std::vector<QByteArray> moved;
   for (const int row : rows) {
-    QByteArray record = NewLibrary_Module::State().PLIB.getItem(row, current);
+    QByteArray record = LibraryStore::State().PLIB.getItem(row, current);
     if (!record.isEmpty()) moved.push_back(std::move(record));
   }
-  NewLibrary_Module::State().PLIB.DeleteItemS(rows, current);
+  LibraryStore::State().PLIB.DeleteItemS(rows, current);
   // AddItem files each under the target, byte 413 included.
-  for (QByteArray& record : moved) (void)NewLibrary_Module::State().PLIB.AddItem(record, target);
-  if (rows.size() == 1) NewLibrary_Module::State().PLIB.Current_Cat = target;
+  for (QByteArray& record : moved) (void)LibraryStore::State().PLIB.AddItem(record, target);
+  if (rows.size() == 1) LibraryStore::State().PLIB.Current_Cat = target;
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunAddProgram(QByteArray record, int category) {
-  if (!NewLibrary_Module::State().PLIB.AddItem(record, category)) return;
-  NewLibrary_Module::State().PLIB.Current_Cat = category;
+  if (!LibraryStore::State().PLIB.AddItem(record, category)) return;
+  LibraryStore::State().PLIB.Current_Cat = category;
   RaiseChangeCategory();
 }
 
@@ -329,7 +329,7 @@ void LibraryProgramList::FunAddProgramsToCat(const std::vector<ProgramRecord>& p
   if (programs.empty()) return;
   for (const ProgramRecord& program : programs) {
     QByteArray data = program.getData();
-    (void)NewLibrary_Module::State().PLIB.AddItem(data, category);
+    (void)LibraryStore::State().PLIB.AddItem(data, category);
   }
   RaiseChangeCategory();
 }
@@ -340,29 +340,29 @@ void LibraryProgramList::FunAddProgramsFromBankToLIB(const std::vector<int>& ban
   for (const int slot : bank_slots) {
     if (slot < 0 || slot > kLastSlot) continue;
     const ProgramRecord& stored =
-        Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+        EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.getData();
     // A category byte the library has no category for files the copy
     // under category 0.
     int target = category >= 0 ? category : stored.Cat();
     if (target >= ProgramLibrary::kCategories) target = 0;
-    (void)NewLibrary_Module::State().PLIB.AddItem(data, target);
+    (void)LibraryStore::State().PLIB.AddItem(data, target);
   }
-  if (bank_slots.size() == 1 && category >= 0) NewLibrary_Module::State().PLIB.Current_Cat = category;
+  if (bank_slots.size() == 1 && category >= 0) LibraryStore::State().PLIB.Current_Cat = category;
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunAddFromCopyToLib(int category) {
-  for (const ProgramRecord& program : NewLibrary_Module::State().PLIB.COPY) {
+  for (const ProgramRecord& program : LibraryStore::State().PLIB.COPY) {
     QByteArray data = program.getData();
-    (void)NewLibrary_Module::State().PLIB.AddItem(data, category);
+    (void)LibraryStore::State().PLIB.AddItem(data, category);
   }
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunAddFromDragToLib(int category) {
-  NewLibrary_Module::State().PLIB.DragToLib(category);
-  if (category >= 0) NewLibrary_Module::State().PLIB.Current_Cat = category;
+  LibraryStore::State().PLIB.DragToLib(category);
+  if (category >= 0) LibraryStore::State().PLIB.Current_Cat = category;
   RaiseChangeCategory();
 }
 
@@ -373,11 +373,11 @@ bool LibraryProgramList::FunAddBankToLib() {
   const int bank = std::clamp(CurrentProgram::State().Cur_SBn, 0, carvelle::kBankCount - 1);
   for (int slot = 0; slot <= kLastSlot; ++slot) {
     const ProgramRecord& stored =
-        Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+        EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.getData();
     int target = answer == carvelle::Answer::kOk ? stored.Cat() : 0;
     if (target >= ProgramLibrary::kCategories) target = 0;
-    (void)NewLibrary_Module::State().PLIB.AddItem(data, target);
+    (void)LibraryStore::State().PLIB.AddItem(data, target);
   }
   RaiseChangeCategory();
   return true;
@@ -395,16 +395,18 @@ void LibraryProgramList::FunWriteProgramsFromLib() {
   // Slots are named as every list shows them, counted from 1.
   if (last == s) {
     line1 = QStringLiteral("Write/Replace Program: ");
-    line2 = Declaration_Module::FormatPrg(bank, s) + " " +
-            Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(s)].trimName() +
+    line2 = carvelle::FormatPrg(bank, s) + " " +
+            EditorMemory::State()
+                .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(s)]
+                .trimName() +
             " in the Bank?";
   } else {
     line1 = QStringLiteral("Write/Replace Programs: ");
-    line2 = Declaration_Module::FormatPrg(bank, s) + "  . . . " + Declaration_Module::FormatPrg(bank, last) +
+    line2 = carvelle::FormatPrg(bank, s) + "  . . . " + carvelle::FormatPrg(bank, last) +
             " in the Bank?";
   }
-  NewLibrary_Module::ExeWriteProgramsFromLib(
-      bank, s, last, NewLibrary_Module::State().PLIB.Current_Cat, line1, line2, rows);
+  BankWrites::ExeWriteProgramsFromLib(
+      bank, s, last, LibraryStore::State().PLIB.Current_Cat, line1, line2, rows);
 }
 
 // ---- Files ----

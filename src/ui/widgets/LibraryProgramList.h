@@ -12,7 +12,7 @@
 class ProgramRecord;
 
 // The bank manager's list of one library category: one row per record of
-// the library's current category (NewLibrary_Module::State().PLIB.Current_Cat),
+// the library's current category (LibraryStore::State().PLIB.Current_Cat),
 // each painted by the library (ROW_BOX_*) in the style of the row height.
 // Selecting a row auditions it when the host's auto audition is on;
 // otherwise each row carries a send mark that auditions its record. The

@@ -1,6 +1,6 @@
 #include "ui/widgets/ManagerListsLink.h"
 
-#include "services/NewLibrary_Module.h"
+#include "services/ProgramListViews.h"
 #include "ui/widgets/BankProgramList.h"
 #include "ui/widgets/LibraryProgramList.h"
 
@@ -17,12 +17,12 @@ ManagerListsLink::~ManagerListsLink() {
 }
 
 void ManagerListsLink::UpdateProgramBanks(int) {
-  if (NewLibrary_Module::State().Win_Lib_prg) bank_list_->RefreshMe();
+  if (ProgramListViews::State().Win_Lib_prg) bank_list_->RefreshMe();
 }
 
 void ManagerListsLink::ChangeView(int mode) {
-  if (!NewLibrary_Module::State().Win_Lib_prg) return;
-  const int row_height = NewLibrary_Module::RowHeightOfMode(mode);
+  if (!ProgramListViews::State().Win_Lib_prg) return;
+  const int row_height = ProgramListViews::RowHeightOfMode(mode);
   bank_list_->SetDefaultRowHeight(row_height);
   library_list_->SetDefaultRowHeight(row_height);
   if (display_cats_) display_cats_();

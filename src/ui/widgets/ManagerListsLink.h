@@ -13,9 +13,9 @@ namespace carvelle {
 // it lives it is the bank manager's bank-list view
 // (ProgramViews::BankManagerLists). Stored-bank changes repaint the bank
 // list whatever bank it shows; a view mode gives both lists its row height
-// (NewLibrary_Module::State().RowsHeight), then `display_cats` (the window's
+// (ProgramListViews::State().RowsHeight), then `display_cats` (the window's
 // DisplayCats) shows the library's current category again. Both act only
-// while NewLibrary_Module::State().Win_Lib_prg is True. The lists must outlive the
+// while ProgramListViews::State().Win_Lib_prg is True. The lists must outlive the
 // link.
 class ManagerListsLink : public BankListsView {
  public:

@@ -6,12 +6,11 @@
 
 #include "format/FileTypes.h"
 #include "services/CurrentProgram.h"
-#include "services/Migration_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "services/FilePaths.h"
+#include "services/LibraryStore.h"
 #include "ui/widgets/ProgramDragPicture.h"
 
 namespace carvelle {
-
 
 ProgramDragList::ProgramDragList(QWidget* parent, const QString& drag_text,
                                  const FileTypes::FileType& files)
@@ -25,17 +24,18 @@ int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
 
 bool ProgramDragList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
   Dragging = true;
-  NewLibrary_Module::State().PLIB.DRAG.clear();
+  LibraryStore::State().PLIB.DRAG.clear();
   AddSelectionToDrag();
-  if (NewLibrary_Module::State().PLIB.DragCount() == 0) return false;
+  if (LibraryStore::State().PLIB.DragCount() == 0) return false;
   mime.setText(drag_text_);
-  picture = carvelle::ProgramDragPicture(NewLibrary_Module::State().PLIB.DRAG, row, width(), DefaultRowHeight());
+  picture = carvelle::ProgramDragPicture(LibraryStore::State().PLIB.DRAG, row, width(),
+                                         DefaultRowHeight());
   return true;
 }
 
 bool ProgramDragList::AcceptsFiles(const QMimeData& mime) const {
   for (const QUrl& url : mime.urls()) {
-    if (files_.Accepts(Migration_Module::GetFolderPath(url))) return true;
+    if (files_.Accepts(FilePaths::GetFolderPath(url))) return true;
   }
   return false;
 }
@@ -46,8 +46,8 @@ void ProgramDragList::EventDropObject(const QMimeData& mime, Qt::DropAction acti
     return;
   }
   for (const QUrl& url : mime.urls()) {
-    if (!Migration_Module::CheckPath(url)) continue;
-    DropFile(Migration_Module::GetFolderPath(url), action);
+    if (!FilePaths::CheckPath(url)) continue;
+    DropFile(FilePaths::GetFolderPath(url), action);
     return;
   }
   DropPrograms(mime);

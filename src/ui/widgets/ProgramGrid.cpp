@@ -1,11 +1,10 @@
 #include "ui/widgets/ProgramGrid.h"
+#include "services/DoubleClick.h"
 
 #include <algorithm>
 #include <utility>
 
 #include <QPainter>
-
-#include "services/App.h"
 
 namespace carvelle {
 
@@ -41,7 +40,7 @@ bool ProgramGrid::EventMouseDown(int x, int y) {
   drag_On = false;
   drag_OBJ = false;
   ProgramExchange::Drag().dragprg_OBJ = false;
-  if (x < width() - kDoubleClickEdge && App::IsDoubleClick(x, y)) {
+  if (x < width() - kDoubleClickEdge && DoubleClick::IsDoubleClick(x, y)) {
     emit MouseDoubleClick();
     return false;
   }

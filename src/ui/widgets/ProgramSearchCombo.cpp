@@ -1,11 +1,11 @@
 #include "ui/widgets/ProgramSearchCombo.h"
+#include "model/EditorMemory.h"
+#include "services/LibraryStore.h"
+#include "services/ProgramListViews.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
-
-#include "model/Declaration_Module.h"
-#include "services/NewLibrary_Module.h"
 
 namespace {
 
@@ -43,7 +43,9 @@ void ProgramSearchCombo::PREPARESEARCH(int, const QString& mode) {
     for (int bank = 0; bank < kSearchedBanks; ++bank) {
       for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
         ENO.push_back(bank * kAddressBank + slot);
-        ITEMZ << Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName();
+        ITEMZ << EditorMemory::State()
+                     .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+                     .trimName();
       }
     }
     addItems(ITEMZ);
@@ -59,13 +61,15 @@ void ProgramSearchCombo::SEARCH(int row) {
   const int bank = ENO[static_cast<size_t>(row)] / kAddressBank;
   const int slot = ENO[static_cast<size_t>(row)] - bank * kAddressBank;
   if (SearchMode.isEmpty()) return;
-  NewLibrary_Module::SelectBankProgram(bank, slot, true);
+  ProgramListViews::SelectBankProgram(bank, slot, true);
   emit FOUND(bank, slot,
-             Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].trimName());
+             EditorMemory::State()
+                 .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+                 .trimName());
 }
 
 int ProgramSearchCombo::FindSelected(const QString& text) const {
-  return NewLibrary_Module::FindWholeName(ITEMZ.mid(0, ListUBound + 1), text);
+  return LibraryStore::FindWholeName(ITEMZ.mid(0, ListUBound + 1), text);
 }
 
 void ProgramSearchCombo::EventChange(int row) {

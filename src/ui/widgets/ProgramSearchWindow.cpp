@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "services/Declaration_Module_Shell.h"
+#include "model/BankNames.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ProgramSearchCombo.h"
 #include "ui/widgets/SingleWindow.h"
@@ -63,7 +63,7 @@ ProgramSearchWindow::ProgramSearchWindow(QWidget* parent) : QDialog(parent) {
 ProgramSearchWindow::~ProgramSearchWindow() = default;
 
 void ProgramSearchWindow::SearchBoxPrgFound(int bank, int slot, const QString& name) {
-  STAT->setText(Declaration_Module::FormatPrg(bank, slot) + "   " + name);
+  STAT->setText(carvelle::FormatPrg(bank, slot) + "   " + name);
 }
 
 void ProgramSearchWindow::paintEvent(QPaintEvent*) {

@@ -7,15 +7,17 @@
 #include <QPushButton>
 
 #include "format/SessionState.h"
+#include "model/BankNames.h"
 #include "model/CategoryNames.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
 #include "model/SnapshotStore.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/CategoryPopUp.h"
 #include "services/InstrumentCheck.h"
 #include "services/LibraryImport.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramMessages.h"
@@ -95,14 +97,14 @@ RenameDialog::RenameDialog(QWidget* parent)
   PushButton2->setDefault(true);
   connect(PushButton1, &QPushButton::clicked, this, &RenameDialog::PushButton1Action);
   connect(PushButton2, &QPushButton::clicked, this, &RenameDialog::PushButton2Action);
-  Declaration_Module::SetCategoryReceiver(QStringLiteral("RN"), [this](int category) {
+  CategoryPopUp::SetCategoryReceiver(QStringLiteral("RN"), [this](int category) {
     categX = category;
     Categ->setText(carvelle::CategoryName(category));
   });
 }
 
 RenameDialog::~RenameDialog() {
-  Declaration_Module::SetCategoryReceiver(QStringLiteral("RN"), nullptr);
+  CategoryPopUp::SetCategoryReceiver(QStringLiteral("RN"), nullptr);
   if (S().g_open == this) S().g_open = nullptr;
 }
 
@@ -135,7 +137,7 @@ void RenameDialog::SetRenameLib(int category, int index, const QString& code) {
   BankX = category;
   ProgX = index;
   categX = category;
-  EText->setText(NewLibrary_Module::State().PLIB.GetName(category, index).trimmed());
+  EText->setText(LibraryStore::State().PLIB.GetName(category, index).trimmed());
   Categ1->hide();
   Categ->hide();
   ShowModal();
@@ -165,19 +167,19 @@ void RenameDialog::PushButton1Action() { close(); }
 void RenameDialog::PushButton2Action() {
   // The name exactly as typed: the program stores it padded and cut.
   const QString name = EText->text();
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   if (Typex == QLatin1String("BN")) {
-    if (BankX >= 0 && BankX < Declaration_Module::kBankRows && ProgX >= 0 &&
-        ProgX < Declaration_Module::kBankColumns) {
-      ProgramRecord& stored = Declaration_Module::State()
+    if (BankX >= 0 && BankX < EditorMemory::kBankRows && ProgX >= 0 &&
+        ProgX < EditorMemory::kBankColumns) {
+      ProgramRecord& stored = EditorMemory::State()
                                   .PX_PROG[static_cast<size_t>(BankX)][static_cast<size_t>(ProgX)];
       stored.SetNameA(name);
       stored.SetCat(categX);
       ProgramMessages::WriteOrStoreProgram(stored, BankX, ProgX);
-      carvelle::TellIfNotWritten(Declaration_Module::FormatPrg(BankX, ProgX), QStringLiteral("the new name"));
+      carvelle::TellIfNotWritten(carvelle::FormatPrg(BankX, ProgX), QStringLiteral("the new name"));
     }
   } else if (Typex == QLatin1String("LL")) {
-    NewLibrary_Module::State().PLIB.SetName(BankX, ProgX, name);
+    LibraryStore::State().PLIB.SetName(BankX, ProgX, name);
     if (LibraryImport::LibraryDisplay* display = LibraryImport::Display()) display->DisplayCats();
   } else if (Typex == QLatin1String("SN")) {
     SnapshotStore::Rename(ProgX, name);
@@ -200,7 +202,7 @@ void RenameDialog::PushButton2Action() {
   close();
 }
 
-void RenameDialog::CategMouseDown() { Declaration_Module::PopCatMenu(QStringLiteral("RN"), 0, 0); }
+void RenameDialog::CategMouseDown() { CategoryPopUp::PopCatMenu(QStringLiteral("RN"), 0, 0); }
 
 bool RenameDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Categ && event->type() == QEvent::MouseButtonPress) {

@@ -7,9 +7,10 @@
 #include <QPainter>
 
 #include "format/SessionState.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRows.h"
-#include "services/NewLibrary_Module.h"
+#include "services/ProgramListViews.h"
 
 namespace {
 
@@ -27,14 +28,13 @@ struct Drags {
 };
 StoredProgramList::DragRunner& Runner() { return carvelle::SessionState::Of<Drags>().runner; }
 
-
 }  // namespace
 
 StoredProgramList::StoredProgramList(QWidget* parent, int index)
     : carvelle::ProgramGrid(parent, index) {
   Color_Grid = carvelle::Rgb(0x8F8F8F);
   Color_Back = carvelle::Rgb(0x000000);
-  RowHeight = NewLibrary_Module::RowHeightOfMode(0);
+  RowHeight = ProgramListViews::RowHeightOfMode(0);
 }
 
 void StoredProgramList::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
@@ -44,12 +44,12 @@ void StoredProgramList::EventOpen() {
   RPIC = carvelle::BlankPicture(20, 20);
   LIST = carvelle::BlankPicture(20, 20);
   // Every list opens in the expanded view, whatever its host asked for.
-  RowHeight = NewLibrary_Module::RowHeightOfMode(0);
+  RowHeight = ProgramListViews::RowHeightOfMode(0);
 }
 
 void StoredProgramList::ChangeView(int64_t mode) {
   Style = mode;
-  RowHeight = NewLibrary_Module::RowHeightOfMode(static_cast<int>(mode));
+  RowHeight = ProgramListViews::RowHeightOfMode(static_cast<int>(mode));
   SetMax();
   Action();
 }
@@ -57,10 +57,11 @@ void StoredProgramList::ChangeView(int64_t mode) {
 const ProgramRecord* StoredProgramList::ProgramOf(int64_t row) const {
   const int64_t bank = BankOf(row);
   const int64_t slot = SlotOf(row);
-  if (bank < 0 || bank >= Declaration_Module::kBankRows || slot < 0 || slot >= Declaration_Module::kBankColumns) {
+  if (bank < 0 || bank >= EditorMemory::kBankRows || slot < 0 ||
+      slot >= EditorMemory::kBankColumns) {
     return nullptr;
   }
-  return &Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return &EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 void StoredProgramList::DrawRow(int64_t row, bool selected, QImage& picture) const {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
 #include "support/FreshState.h"
 
@@ -16,8 +16,8 @@ inline void RenewBankViewState() {
   ProgramExchange::Drag() = ProgramExchange::ProgramDrag{};
   ProgramExchange::SetExchangeTimerStarter(nullptr);
   ProgramExchange::SetProgramWriter(nullptr);
-  Renew<NewLibrary_Module::Librarian>();
-  Renew<Declaration_Module::SharedObjects>();
+  Renew<LibraryStore::Librarian>();
+  Renew<EditorMemory::SharedObjects>();
   CurrentProgram::State() = CurrentProgram::ProgramSelection{};
   CurrentProgram::SetDumpRoutingTarget(nullptr);
   CurrentProgram::SetRequestedSlot(-1, -1);

@@ -3,10 +3,10 @@
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
-#include "services/Additions_Module.h"
 #include "services/CurrentSamples.h"
+#include "services/KnobFilm.h"
 #include "services/SequencerClock.h"
 #include "ui/editor/GroupPanel.h"
 
@@ -19,7 +19,7 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), &cursor_connections_);
   CurrentSamples::LoadSamples();
   EditorPreferences::State().Pref_Control[0] = 1;  // one wheel step, as start-up sets it
-  (void)Additions_Module::BuildKnobFilm(basicres());
+  (void)KnobFilm::BuildKnobFilm(basicres());
   host.resize(1100, 800);
   carvelle::ProgramViews::SetEditor(this);
   for (int layer : {0, 1}) {
@@ -47,12 +47,12 @@ GroupPanelRig::~GroupPanelRig() {
 
 GroupPanel& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({layer, kind}); }
 
-void GroupPanelRig::RefreshAll() { Declaration_Module::State().EVL_EDIT.DisplaySound(); }
+void GroupPanelRig::RefreshAll() { EditorMemory::State().EVL_EDIT.DisplaySound(); }
 
 // As the main window shows a program: both displays, every panel, the
 // split zone, then the four instrument displays.
 void GroupPanelRig::VoiceDisplay() {
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   if (auto* a = ParGroupA(0, 24))
     static_cast<GroupPanel*>(a)->SetLcd(edit.trimName(), edit.Category(), "U1  P1");
   if (auto* b = ParGroupA(1, 24)) static_cast<GroupPanel*>(b)->SetLcd(edit.LayerNameB(), "", "");

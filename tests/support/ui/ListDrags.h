@@ -11,8 +11,8 @@
 #include <QTest>
 #include <initializer_list>
 
-#include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "ui/widgets/ProgramListBox.h"
 
 namespace carvelle_test {
@@ -57,7 +57,7 @@ class DropOn {
 // Selects `rows` of `list` as the program would, without the selection
 // reaching the instrument.
 inline void SelectQuietly(QAbstractItemView& list, std::initializer_list<int> rows) {
-  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   list.clearSelection();
   for (const int row : rows) {

@@ -4,8 +4,8 @@
 
 #include <QTest>
 
-#include "services/App.h"
 #include "services/BankTransmit.h"
+#include "services/StartSteps.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
@@ -17,7 +17,7 @@
 namespace carvelle_test {
 
 EditorWindow* StartRunningProgram(ApplicationShell& shell) {
-  App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
   EditorWindow* window = shell.MainWindow();
   // The intro shows 200 ms after the window: stopped before any event is

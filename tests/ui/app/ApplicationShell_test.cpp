@@ -22,18 +22,19 @@
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "io/SafeWrite.h"
+#include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/FileLoading.h"
-#include "services/Key_Piano_Module.h"
+#include "services/KnobFilm.h"
+#include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
-#include "services/NewLibrary_Module.h"
 #include "services/PhantomFiles.h"
+#include "services/QuitSequence.h"
+#include "services/SettingsStore.h"
+#include "services/StartSteps.h"
 #include "services/TemplateStore.h"
 #include "support/FreshState.h"
 #include "support/PageLayout.h"
@@ -53,8 +54,8 @@
 
 namespace {
 
-using Additions_Module::QuitStep;
-using StartStep = App::StartStep;
+using QuitSequence::QuitStep;
+using StartStep = StartSteps::StartStep;
 
 QString SettingsPath(const char* name) { return FolderFiles::AppAppPath() + name; }
 
@@ -84,11 +85,11 @@ class ApplicationShellTest : public ::testing::Test {
     }
   }
   // The quit links AnswerQuit gives point into this fixture: drop them before it goes.
-  void TearDown() override { Additions_Module::State() = Additions_Module::Additions{}; }
+  void TearDown() override { QuitSequence::State() = QuitSequence::Steps{}; }
 
   // Quits through the main window's close, as the user does; counts questions.
   void AnswerQuit(bool yes) {
-    Additions_Module::QuitLinks links;
+    QuitSequence::QuitLinks links;
     links.confirm = [this, yes] {
       ++questions_;
       return yes;
@@ -98,7 +99,7 @@ class ApplicationShellTest : public ::testing::Test {
       return quit_despite_;
     };
     links.reopen_midi = [this] { ++midi_reopened_; };
-    Additions_Module::SetQuitLinks(links);
+    QuitSequence::SetQuitLinks(links);
   }
 
   int questions_ = 0;
@@ -124,11 +125,11 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(EditorPreferences::State().Pref_Control[0], -1);  // read after the built-in 1
   EXPECT_EQ(EditorPreferences::State().Pref_Control[1], 2);
-  EXPECT_EQ(Declaration_Module::OwnIniValues().midi_volume, 90);
-  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, 90);  // the keyboard's velocity
-  EXPECT_EQ(Key_Piano_Module::Keyboard().octave, 48);
-  EXPECT_TRUE(Declaration_Module::State().EVL_EDIT.OK());
-  Key_Piano_Module::Keyboard().MIDIVolume = 77;  // the piano's slider, before quit
+  EXPECT_EQ(SettingsStore::OwnIniValues().midi_volume, 90);
+  EXPECT_EQ(KeyboardSettings::Keyboard().MIDIVolume, 90);  // the keyboard's velocity
+  EXPECT_EQ(KeyboardSettings::Keyboard().octave, 48);
+  EXPECT_TRUE(EditorMemory::State().EVL_EDIT.OK());
+  KeyboardSettings::Keyboard().MIDIVolume = 77;  // the piano's slider, before quit
 
   AnswerQuit(false);
   window->close();
@@ -140,7 +141,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   window->close();
   window->close();  // a second close after the confirmed quit asks nothing
   EXPECT_EQ(questions_, 2);  // the refused quit and the confirmed one
-  EXPECT_TRUE(Additions_Module::State().QUITED);
+  EXPECT_TRUE(QuitSequence::State().QUITED);
   EXPECT_EQ(LineCount(SettingsPath("kvoulmpx.ini")), 10);
   EXPECT_EQ(LineCount(SettingsPath("zezid.ini")), 50);
   EXPECT_EQ(LineCount(SettingsPath("carvpf.ini")), 34);
@@ -195,10 +196,10 @@ TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceThe
 TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
   ApplicationShell shell;
   QStringList ran;
-  for (int i = 0; i < App::kStartStepCount; ++i) {
+  for (int i = 0; i < StartSteps::kStartStepCount; ++i) {
     const auto step = static_cast<StartStep>(i);
-    App::SetStartStep(step, [&ran, step] {
-      ran.append(App::StartStepName(step));
+    StartSteps::SetStartStep(step, [&ran, step] {
+      ran.append(StartSteps::StartStepName(step));
       if (step == StartStep::kKnobFilm) return carvelle::Status::Error("no pictures");
       // A failure without a reason of its own is named by its step.
       if (step == StartStep::kSequencerModel) return carvelle::Status::Error(QString());
@@ -232,7 +233,8 @@ TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderThey
             "basicres.dat: missing from the program; using the built-in default\n"
             "BasicProgramA.dat: missing from the program; using the built-in default\n"
             "zizirar_i_smp.dat: missing from the program; using the built-in default");
-  EXPECT_EQ(Additions_Module::State().KnobFilmImage.size(), QSize(Additions_Module::kFilmWidth, Additions_Module::kFilmHeight));
+  EXPECT_EQ(KnobFilm::State().KnobFilmImage.size(),
+            QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight));
 }
 
 // The start draws the pictures its first frame needs on a worker; the
@@ -262,10 +264,10 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
   ApplicationShell shell;
   shell.Start();
   QStringList ran;
-  for (int i = 0; i < Additions_Module::kQuitStepCount; ++i) {
+  for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
     const auto step = static_cast<QuitStep>(i);
-    Additions_Module::SetQuitStep(step, [&ran, step] {
-      ran.append(Additions_Module::QuitStepName(step));
+    QuitSequence::SetQuitStep(step, [&ran, step] {
+      ran.append(QuitSequence::QuitStepName(step));
       if (step == QuitStep::kSaveFactoryBanks) return carvelle::Status::Error("disk full");
       if (step == QuitStep::kSavePad) return carvelle::Status::Error(QString());
       return carvelle::Status::Ok();
@@ -280,15 +282,15 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
                               "sound generator settings", "X-Y pad preset"}));
   EXPECT_EQ(failures_, (QStringList{"Factory banks: disk full", "Could not save the X-Y pad preset."}));
   EXPECT_TRUE(shell.MainWindow()->isVisible());  // the user chose to stay
-  EXPECT_FALSE(Additions_Module::State().QUITED);
+  EXPECT_FALSE(QuitSequence::State().QUITED);
   EXPECT_EQ(midi_reopened_, 1);
 
   quit_despite_ = true;  // the next quit asks and saves again
   ran.clear();
   shell.MainWindow()->close();
   EXPECT_EQ(questions_, 2);
-  EXPECT_EQ(ran.size(), Additions_Module::kQuitStepCount);
-  EXPECT_TRUE(Additions_Module::State().QUITED);
+  EXPECT_EQ(ran.size(), QuitSequence::kQuitStepCount);
+  EXPECT_TRUE(QuitSequence::State().QUITED);
 }
 
 TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
@@ -307,7 +309,7 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
     EXPECT_EQ(ProgramParameters::Table().GrpLeft, carvelle_test::PageLayout(page))
         << "page " << page;
   }
-  const int sequencer_state = Declaration_Module::State().EVL_EDIT.SequencerState;
+  const int sequencer_state = EditorMemory::State().EVL_EDIT.SequencerState;
   QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // Show Sequencer B
   QTest::keyClick(window, Qt::Key_F9);
   EXPECT_EQ(layers, QList<int>{1});
@@ -315,9 +317,9 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   // The shell's wiring carries both out.
   ASSERT_NE(shell.Sequencer().Open(), nullptr);
   EXPECT_EQ(shell.Sequencer().Open()->Layer_ID, 1);
-  EXPECT_NE(Declaration_Module::State().EVL_EDIT.SequencerState, sequencer_state);
+  EXPECT_NE(EditorMemory::State().EVL_EDIT.SequencerState, sequencer_state);
   QTest::keyClick(window, Qt::Key_F9);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.SequencerState, sequencer_state);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.SequencerState, sequencer_state);
   shell.Sequencer().Close();
 
   MainMenuBar* bar = window->Menu();
@@ -406,7 +408,7 @@ TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
   EditorWindow* window = shell.MainWindow();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   const bool b_before = edit.ArpBOn();
   const bool a_before = edit.ArpAOn();
   QTest::keyClick(window, Qt::Key_F7);
@@ -457,8 +459,8 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   file.close();
   EXPECT_EQ(written.size(), 2 * 524288 + 10 + 18 + 6);
 
-  App::State() = App::RunState{};
-  Additions_Module::State() = Additions_Module::Additions{};
+  StartSteps::State() = StartSteps::Steps{};
+  QuitSequence::State() = QuitSequence::Steps{};
   carvelle_test::Renew<PhantomRows>();
   ApplicationShell next;
   (void)next.Start();
@@ -514,9 +516,9 @@ void RunOnce(const std::function<void()>& change) {
   (void)shell.Start();
   for (const char* item : kWindowsWithFiles) shell.MainWindow()->Menu()->Item(item)->trigger();
   change();
-  Additions_Module::SetQuitLinks({});
+  QuitSequence::SetQuitLinks({});
   shell.MainWindow()->close();
-  ASSERT_TRUE(Additions_Module::State().QUITED);
+  ASSERT_TRUE(QuitSequence::State().QUITED);
 }
 
 // A quit with nothing changed writes no file, whatever windows were open;
@@ -539,9 +541,9 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   EXPECT_EQ(FileStamps(), first);
 
   RunOnce([] {
-    Declaration_Module::State().PX_PROG[1][5].SetNameA("Changed here");
-    QByteArray record = Declaration_Module::State().PX_PROG[1][5].getData();
-    ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 3));
+    EditorMemory::State().PX_PROG[1][5].SetNameA("Changed here");
+    QByteArray record = EditorMemory::State().PX_PROG[1][5].getData();
+    ASSERT_TRUE(LibraryStore::State().PLIB.AddItem(record, 3));
     TemplateWindow::Existing(carvelle::TemplateStore::kArp)->tpGrid()->AddCurrent();
   });
   std::map<std::string, std::string> changed = FileStamps();
@@ -577,7 +579,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   ASSERT_TRUE(stored.SetCategoryName(2, "Kept name"));
   const QString path = FolderFiles::PreferFolder() + "proxlib.ini";
   WriteFile(path, stored.FileCollect());
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   {
     carvelle::SessionState::RenewCurrent();
     ApplicationShell shell;
@@ -592,7 +594,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
     EXPECT_EQ(window->findChild<QLabel*>("LibraryLoadLine"), nullptr);
     EXPECT_EQ(library.getCatSize(1), 10);
     EXPECT_EQ(library.Cat_Label[2], "Kept name");
-    Additions_Module::SetQuitLinks({});
+    QuitSequence::SetQuitLinks({});
     window->close();
   }
   const std::map<std::string, std::string> first = FileStamps();

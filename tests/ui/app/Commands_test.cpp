@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "model/SessionHistory.h"
-#include "services/App.h"
+#include "services/StartSteps.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
@@ -31,7 +31,7 @@ class RunningProgramCommands : public ::testing::Test {
     shell.Sequencer().Close();
     CloseDeferred();
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
   }
   static void CloseDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   // The title of the open poly-sequencer window; empty when none is open.

@@ -10,12 +10,12 @@
 #include <QTest>
 
 #include "format/SevenBitPacking.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/SnapshotStore.h"
-#include "services/App.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
-#include "services/Files_Module.h"
+#include "services/FileChooser.h"
+#include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kProgramDumpSize = 4690;
 
-ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
 
 void Activate(EditorWindow& window) {
   QEvent activate(QEvent::WindowActivate);
@@ -70,7 +70,7 @@ class EditorWindowFilesTest : public ::testing::Test {
     SnapshotStore::State() = SnapshotStore::SnapshotList{};
     // The shell installs the real dialogs and message boxes: the rig's
     // scripted ones take their place again.
-    Files_Module::SetFileDialogs(&files.dialogs);
+    FileChooser::SetFileDialogs(&files.dialogs);
     files.asker.Install();
     window = std::make_unique<EditorWindow>();
     shell.ConnectMenuRequests(*window);
@@ -79,7 +79,7 @@ class EditorWindowFilesTest : public ::testing::Test {
   ~EditorWindowFilesTest() override {
     window.reset();
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
   }
 
   FileRig files;
@@ -112,7 +112,7 @@ TEST_F(EditorWindowFilesTest, SaveProgramBankWritesTheWholeBankOrSaysWhyNot) {
   EXPECT_TRUE(files.asker.asked.empty());
 
   // The bank view loads the banks when the window opens: F-4 is emptied here.
-  for (ProgramRecord& slot : Declaration_Module::State().PX_PROG[7]) slot = ProgramRecord{};
+  for (ProgramRecord& slot : EditorMemory::State().PX_PROG[7]) slot = ProgramRecord{};
   ClickItem(*submenu, items[7]);
   EXPECT_EQ(files.dialogs.saved.size(), 1u);  // no dialog for an incomplete bank
   EXPECT_EQ(files.asker.asked, std::vector{carvelle::Question::Notice("Program Bank not complete!")});

@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "model/Declaration_Module.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "services/BankTransmit.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
-#include "services/Files_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "services/FileChooser.h"
+#include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/PhantomRows.h"
 #include "services/WinPrgSendQueue.h"
@@ -66,28 +66,29 @@ QByteArray PhantomSlotBefore() { return TransferRig::EditorProgram(0, 2); }
 class WindowWithInstrument {
  public:
   WindowWithInstrument() {
-    Files_Module::SetFileDialogs(&dialogs);
+    FileChooser::SetFileDialogs(&dialogs);
     window = std::make_unique<EditorWindow>();
     window->SetMessageBox([this](const QString& text) { messages << text; });
-    window->SetWriteDialog([this] { write_dialogs.push_back(Declaration_Module::State().EVL_EDIT.getData()); });
+    window->SetWriteDialog(
+        [this] { write_dialogs.push_back(EditorMemory::State().EVL_EDIT.getData()); });
     StartAfresh();
   }
   ~WindowWithInstrument() {
     window.reset();
-    Files_Module::SetFileDialogs(nullptr);
+    FileChooser::SetFileDialogs(nullptr);
   }
 
   // Everything a case looks at back to the start; the window stays.
   void StartAfresh() {
     window->TimerED().stop();
     EditBufferRequests::Reset();
-    carvelle_test::Renew<NewLibrary_Module::Librarian>();
+    carvelle_test::Renew<LibraryStore::Librarian>();
     carvelle_test::Renew<PhantomRows>();
     rig.instrument.SetSilent(false);
     rig.instrument.SetLate(false);
     const QByteArray answer = InstrumentProgram();
     std::copy(answer.begin(), answer.end(), rig.instrument.EditBuffer().begin());
-    (void)Declaration_Module::State().EVL_EDIT.SetData(EditorsOwn());
+    (void)EditorMemory::State().EVL_EDIT.SetData(EditorsOwn());
     QByteArray phantom_bank;
     for (int slot = 0; slot < 128; ++slot) phantom_bank += TransferRig::EditorProgram(0, slot);
     PhantomFiles::Phantoms().BANKS = {{"Pads", phantom_bank}};
@@ -96,7 +97,7 @@ class WindowWithInstrument {
     PhantomFiles::Phantoms().phan_PROG = 2;
     ProgramRecord before;
     (void)before.SetData(ClipboardBefore());
-    NewLibrary_Module::State().PLIB.CopyAddOneProgram(before, true);
+    LibraryStore::State().PLIB.CopyAddOneProgram(before, true);
     dialogs.saved.clear();
     messages.clear();
     write_dialogs.clear();
@@ -152,7 +153,7 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
         case 'L': EditBufferRequests::ReqDumpToLIB(); break;
         case 'P': EditBufferRequests::ReqDumpToPHAN(); break;
         case 'W': EditBufferRequests::ReqDumpToWRITE(); break;
-        case 'C': NewLibrary_Module::State().PLIB.CopyAddEditProgram(); break;
+        case 'C': LibraryStore::State().PLIB.CopyAddEditProgram(); break;
         case 'S': EditBufferRequests::ReqDumpToSAVE(); break;
       }
     }
@@ -171,13 +172,14 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     const bool in_time = c.answer == Answer::kInTime;
     const auto served = [&](char job) { return in_time && requests.contains(QLatin1Char(job)); };
     EXPECT_EQ(w.messages, QStringList(c.check_connection, "Check connection."));
-    EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(),
+    EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(),
               c.answer == Answer::kNone ? EditorsOwn() : InstrumentProgram());
-    EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), served('L') ? 1 : 0);
-    if (served('L')) EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(0, 5), InstrumentProgram());
+    EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(5), served('L') ? 1 : 0);
+    if (served('L')) EXPECT_EQ(LibraryStore::State().PLIB.getItem(0, 5), InstrumentProgram());
     EXPECT_EQ(w.PhantomSlot(), served('P') ? InstrumentProgram() : PhantomSlotBefore());
-    ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
-    EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), served('C') ? InstrumentProgram() : ClipboardBefore());
+    ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 1);
+    EXPECT_EQ(LibraryStore::State().PLIB.COPY[0].getData(),
+              served('C') ? InstrumentProgram() : ClipboardBefore());
     ASSERT_EQ(w.dialogs.saved.size(), served('S') ? 1u : 0u);
     if (served('S')) EXPECT_EQ(w.dialogs.saved[0].suggested_name, "Ed 3 3");
     // The write dialog opens on what the instrument sent, or after the
@@ -197,18 +199,18 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
 TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   WindowWithInstrument w;
   BankManagerWindow* manager = BankManagerWindow::AccessAndShow();
-  NewLibrary_Module::State().PLIB.Current_Cat = 2;
+  LibraryStore::State().PLIB.Current_Cat = 2;
   manager->DisplayCats();
   QTest::mouseClick(manager->findChild<CommandButton*>("but_Lib_AddCur"), Qt::LeftButton, {},
                     QPoint(60, 9));
   EXPECT_EQ(w.TakeRequests(), 1);
   w.rig.midi.service().DeliverPending();
   w.window->TimerED().stop();
-  ASSERT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 1);
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.getItem(0, 5), InstrumentProgram());
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.Current_Cat, 5);
+  ASSERT_EQ(LibraryStore::State().PLIB.getCatSize(5), 1);
+  EXPECT_EQ(LibraryStore::State().PLIB.getItem(0, 5), InstrumentProgram());
+  EXPECT_EQ(LibraryStore::State().PLIB.Current_Cat, 5);
   EXPECT_EQ(manager->LibGrid()->ListCount(), 1);
-  EXPECT_EQ(manager->CurCLab()->text(), NewLibrary_Module::State().PLIB.Cat_Label[5]);
+  EXPECT_EQ(manager->CurCLab()->text(), LibraryStore::State().PLIB.Cat_Label[5]);
   EXPECT_TRUE(w.messages.isEmpty());
   BankManagerWindow::Destroy();
 }
@@ -220,8 +222,8 @@ TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
   w.rig.midi.service().DeliverPending();
   w.rig.instrument.SendRaw(carvelle_test::SimulatedInstrument::EditBufferDump(w.rig.instrument.EditBuffer()));
   w.rig.midi.service().DeliverPending();
-  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), InstrumentProgram());
+  ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 1);
+  EXPECT_EQ(LibraryStore::State().PLIB.COPY[0].getData(), InstrumentProgram());
   w.window->TimerEDAction();
   EXPECT_TRUE(w.messages.isEmpty());
 }
@@ -256,13 +258,13 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   CurrentProgram::State().Cur_SBn = 4;
   CurrentProgram::State().Cur_SPr = 9;
   // The bank view loaded the shipped banks when the window opened.
-  ASSERT_TRUE(Declaration_Module::State().PX_PROG[4][9].SetData(TransferRig::EditorProgram(4, 9)));
+  ASSERT_TRUE(EditorMemory::State().PX_PROG[4][9].SetData(TransferRig::EditorProgram(4, 9)));
   w.Trigger("EditCopyProgram");
   EditorLayout::State().Display_Type = 2;
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 0);
-  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.COPY[0].getData(), TransferRig::EditorProgram(4, 9));
+  ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 1);
+  EXPECT_EQ(LibraryStore::State().PLIB.COPY[0].getData(), TransferRig::EditorProgram(4, 9));
   CurrentProgram::State() = CurrentProgram::ProgramSelection{};
   CurrentProgram::SetDumpRoutingTarget(nullptr);
   CurrentProgram::SetRequestedSlot(-1, -1);

@@ -16,13 +16,13 @@
 
 #include "io/EditorPreferences.h"
 #include "midi/MidiConnection.h"
-#include "model/Declaration_Module.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/RecordingViews.h"
 #include "support/TestEnvironment.h"
@@ -58,11 +58,11 @@ class VoiceEditorWindow : public ::testing::Test {
     rig.SentNrpns();
   }
   void TearDown() override {
-    Additions_Module::QuitLinks links;
+    QuitSequence::QuitLinks links;
     links.confirm = [] { return false; };
-    Additions_Module::SetQuitLinks(links);
+    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
   }
 
   GroupPanel& Panel(int layer, int kind) {
@@ -74,7 +74,7 @@ class VoiceEditorWindow : public ::testing::Test {
     for (int page = 1; page <= 9 && !Panel(0, kind).isVisible; ++page) Page(page);
     ASSERT_TRUE(Panel(0, kind).isVisible) << kind;
   }
-  static int Stored(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Stored(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
   static const ParameterWidget& Control(int n) {
     return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)];
   }
@@ -190,7 +190,7 @@ TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
 
   // A knob dragged 10 pixels up, two pixels a step.
   constexpr int kShapeMod = 139;  // 0..127
-  Declaration_Module::State().EVL_EDIT.SetParamChangeA(kShapeMod, 40);
+  EditorMemory::State().EVL_EDIT.SetParamChangeA(kShapeMod, 40);
   const QImage knob_before = Picture(osc, kShapeMod);
   const QPoint at = Centre(kShapeMod);
   QTest::mousePress(&osc, Qt::LeftButton, {}, at);
@@ -232,29 +232,29 @@ TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
 TEST_F(VoiceEditorWindow, BareGroundDragChangesNothingAndRightClickOpensTheGroupMenu) {
   Page(2);
   GroupPanel& osc = Panel(0, 3);
-  const auto before = Declaration_Module::State().EVL_EDIT.DATA;
+  const auto before = EditorMemory::State().EVL_EDIT.DATA;
   ASSERT_EQ(osc.FindControl(700, 165), -1);
   QTest::mousePress(&osc, Qt::LeftButton, {}, QPoint(700, 165));
   QTest::mouseMove(&osc, QPoint(700, 120));
   QTest::mouseRelease(&osc, Qt::LeftButton, {}, QPoint(700, 120));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA, before);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA, before);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   QTest::mouseClick(&osc, Qt::RightButton, {}, Centre(139));
   EXPECT_EQ(menus.opened, QStringList{"Copy OSCILLATORS"});
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA, before);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA, before);
 }
 
 TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
   Page(2);
   GroupPanel& lfo = Panel(0, 10);
   ASSERT_FALSE(lfo.isVisible);
-  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 0);
+  EditorMemory::State().EVL_EDIT.SetParamChangeA(253, 0);
   Page(7);  // LFO
   ASSERT_TRUE(lfo.isVisible);
   const QImage low = Picture(lfo, 253);
   Page(2);
-  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 254);
+  EditorMemory::State().EVL_EDIT.SetParamChangeA(253, 254);
   Page(7);
   EXPECT_NE(Picture(lfo, 253), low);
 }
@@ -264,7 +264,7 @@ TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
 TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
   PageWith(5);  // AMPLIFIER
   GroupPanel& amp = Panel(0, 5);
-  for (int i = 0; i < 4; ++i) Declaration_Module::State().EVL_EDIT.SetParamChangeA(217 + i, 40);
+  for (int i = 0; i < 4; ++i) EditorMemory::State().EVL_EDIT.SetParamChangeA(217 + i, 40);
   rig.SentNrpns();
   const EnvelopeGraph& graph = *amp.Env_CNT;
   const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
@@ -299,7 +299,7 @@ TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
 // buffer: layer A's on the program's name, layer B's on its layer name.
 TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
   PageWith(24);
-  Declaration_Module::State().EVL_EDIT.SetNameA("Warm Pad");
+  EditorMemory::State().EVL_EDIT.SetNameA("Warm Pad");
   QStringList shown;
   for (int layer : {0, 1}) {
     GroupPanel& lcd = Panel(layer, 24);
@@ -312,7 +312,8 @@ TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
     });
     QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(lcd.OLED->Left + 5, lcd.OLED->Top + 5));
   }
-  EXPECT_EQ(shown, (QStringList{"ED Warm Pad", "LR " + Declaration_Module::State().EVL_EDIT.LayerNameB().trimmed()}));
+  EXPECT_EQ(shown, (QStringList{"ED Warm Pad",
+                                "LR " + EditorMemory::State().EVL_EDIT.LayerNameB().trimmed()}));
 }
 
 }  // namespace

@@ -12,15 +12,15 @@
 
 #include "io/ResourceFiles.h"
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
 #include "services/EditBufferRequests.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramMessages.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/PageLayout.h"
 #include "support/TestEnvironment.h"
@@ -63,7 +63,7 @@ class EditorWindowTest : public ::testing::Test {
   ~EditorWindowTest() override {
     window.reset();
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
   }
   // Shows the window with an editor area of `width` x `height`.
   void ShowArea(int width, int height) {
@@ -85,7 +85,7 @@ TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
   const auto page3 = ProgramParameters::Table().GrpLeft;
   const QByteArray request = Hex("F0 01 30 06 F7");
   const QByteArray edit_dump =
-      ProgramMessages::FormatPxProgramEdit(Declaration_Module::State().EVL_EDIT);
+      ProgramMessages::FormatPxProgramEdit(EditorMemory::State().EVL_EDIT);
   constexpr int kVoice = EditorWindow::kVoiceView;
   struct Case {
     Command command;
@@ -148,7 +148,7 @@ TEST_F(EditorWindowTest, ShortcutToolAndProgramCommandsReachTheirActions) {
   EXPECT_TRUE(rig.SentSysex().empty());
 
   carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kSendBasicProgram});
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Basic Program");
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "Basic Program");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -214,11 +214,11 @@ TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   window->SetSplitPickerCloser([&] { ++closed; });
   Activate(*window);
   EXPECT_EQ(closed, 0);
-  Declaration_Module::State().Win_split = true;
+  EditorMemory::State().Win_split = true;
   Activate(*window);
   Activate(*window);
   EXPECT_EQ(closed, 2);
-  Declaration_Module::State().Win_split = false;
+  EditorMemory::State().Win_split = false;
   window->Timer1().stop();
 }
 
@@ -248,9 +248,9 @@ TEST_F(EditorWindowTest, IntroEndsWithTheFirstEditBufferRequest) {
   window->resize(900, 600);  // a new layout closes the about box
   EXPECT_FALSE(intro->isVisible());
   // Closing is a quit: refuse it so the window stays.
-  Additions_Module::QuitLinks links;
+  QuitSequence::QuitLinks links;
   links.confirm = [] { return false; };
-  Additions_Module::SetQuitLinks(links);
+  QuitSequence::SetQuitLinks(links);
   window->close();
   EXPECT_TRUE(window->isVisible());
 }
@@ -320,7 +320,7 @@ TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
   });
   const LayerContainer::Panel* display = window->EdPA()->ParGroupA(24);
   ASSERT_FALSE(display->isVisible);
-  EXPECT_EQ(display->OLED->CurSndT, Declaration_Module::State().EVL_EDIT.trimName());
+  EXPECT_EQ(display->OLED->CurSndT, EditorMemory::State().EVL_EDIT.trimName());
 }
 
 TEST_F(EditorWindowTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
@@ -462,14 +462,14 @@ TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
   EXPECT_EQ(opened[0].host(), "www.example.com");
 
   // Paste Layer before any Copy Layer changes nothing and sends nothing.
-  Declaration_Module::State().COPY_LAYER = LayerImage();
-  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
+  EditorMemory::State().COPY_LAYER = LayerImage();
+  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
   bar->Item("PasteLayerToLayerB")->trigger();
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   bar->Item("CopyLayerLayerA")->trigger();
   bar->Item("PasteLayerToLayerB")->trigger();
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData().mid(2048, 300), before.left(300));
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData().mid(2048, 300), before.left(300));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -508,9 +508,9 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
 // missing, and a hidden one stays hidden.
 TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
   ASSERT_EQ(BankManagerWindow::Get(), nullptr);
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
-  Declaration_Module::State().EVL_EDIT.INITIALIZE(BasicProgramA());
-  Declaration_Module::State().EVL_EDIT.SetCat(12);
+  ProgramLibrary& library = LibraryStore::State().PLIB;
+  EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+  EditorMemory::State().EVL_EDIT.SetCat(12);
   const int before = library.getCatSize(12);
   window->AddToLibrary();
   BankManagerWindow* manager = BankManagerWindow::Get();
@@ -533,7 +533,7 @@ TEST_F(EditorWindowTest, SharedKeysRunOnceAndTextFieldsKeepTheirKeys) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  const int state = Declaration_Module::State().EVL_EDIT.SequencerState;
+  const int state = EditorMemory::State().EVL_EDIT.SequencerState;
   QTest::keyClick(window.get(), Qt::Key_F9);
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4188, state == 0 ? 1 : 0}}));
 

@@ -28,8 +28,8 @@
 #include <string>
 
 #include "model/DebugText.h"
-#include "model/Declaration_Module.h"
-#include "services/App.h"
+#include "model/EditorMemory.h"
+#include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
@@ -320,7 +320,7 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
     ASSERT_NE(main_, nullptr);
   }
   // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-  void TearDown() override { App::State() = App::RunState{}; }
+  void TearDown() override { StartSteps::State() = StartSteps::Steps{}; }
 
   // The window a menu item opens: the top-level window that shows after it
   // and did not before.
@@ -435,7 +435,8 @@ const WindowRow kRows[] = {
        namespace text = carvelle::DebugText;
        for (int track = 0; track < text::kSeqTracks; ++track) {
          for (int step = 0; step < text::kSeqSteps; ++step) {
-           Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
+           EditorMemory::State()
+               .EVL_EDIT.DATA[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
          }
        }
        SequencerDebugWindow& editor = SequencerDebugWindow::Get();

@@ -6,12 +6,13 @@
 #include <QTemporaryDir>
 
 #include "format/FileTypes.h"
+#include "services/FileChooser.h"
 
 TEST(QtFileDialogs, StartsAtTheRememberedFileWithTheTypesOffered) {
   QTemporaryDir folder;
   QFileDialog dialog;
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  Files_Module::DialogRequest request;
+  FileChooser::DialogRequest request;
   request.title = "Save Zizirar I Program Bank";
   request.filter = FileTypes::Filter({&FileTypes::ProgramBank(), &FileTypes::RawSysex()});
   request.start_path = folder.path() + "/last.syx";

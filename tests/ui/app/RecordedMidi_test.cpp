@@ -22,11 +22,11 @@
 #include "model/ProgramParameters.h"
 #include "model/SequencerEditorState.h"
 #include "model/SessionHistory.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
 #include "services/CurrentProgram.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
 #include "services/TemplateStore.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedAsker.h"
@@ -122,12 +122,12 @@ class RecordedMidi : public ::testing::Test {
     TemplateWindow::CloseAll();
     shell.Sequencer().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Additions_Module::QuitLinks links;
+    QuitSequence::QuitLinks links;
     links.confirm = [] { return false; };
-    Additions_Module::SetQuitLinks(links);
+    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner and the editor area its
     // main window: let go of them before the shell goes.
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
     EditorLayout::State() = EditorLayout::EditorArea{};
     carvelle_test::EmptySettingsAndDataFolders();  // the received sample list and banks
   }

@@ -19,15 +19,14 @@
 #include "format/SessionState.h"
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
 #include "services/CurrentSamples.h"
-#include "services/Declaration_Module_Shell.h"
 #include "services/GeneratorEngine.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
 #include "services/TemplateStore.h"
 #include "support/EditBufferRig.h"
 #include "support/SimulatedInstrument.h"
@@ -63,10 +62,10 @@ void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
   ASSERT_NE(window, nullptr);
   changes(window, rig.midi());
   rig.midi().service().DeliverPending();
-  Additions_Module::SetQuitLinks({});
+  QuitSequence::SetQuitLinks({});
   window->close();
-  ASSERT_TRUE(Additions_Module::State().QUITED);
-  App::State() = App::RunState{};
+  ASSERT_TRUE(QuitSequence::State().QUITED);
+  StartSteps::State() = StartSteps::Steps{};
   EditorPreferences::State() = EditorPreferences::Preferences{};
 }
 
@@ -96,21 +95,22 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
     knob.SendChange();
     // The edit buffer stored and named in U2 slot 6.
-    ProgramRecord& slot = Declaration_Module::State().PX_PROG[1][5];
-    ASSERT_TRUE(slot.SetData(Declaration_Module::State().EVL_EDIT.getData()));
+    ProgramRecord& slot = EditorMemory::State().PX_PROG[1][5];
+    ASSERT_TRUE(slot.SetData(EditorMemory::State().EVL_EDIT.getData()));
     slot.SetNameA("Recorded One");
     // A factory and an add-on slot named.
-    Declaration_Module::State().PX_PROG[4][2].SetNameA("Factory Two");
-    Declaration_Module::State().PX_PROG[8][3].SetNameA("Add On Three");
+    EditorMemory::State().PX_PROG[4][2].SetNameA("Factory Two");
+    EditorMemory::State().PX_PROG[8][3].SetNameA("Add On Three");
     // The library: a program added, a category renamed.
     QByteArray record = slot.getData();
-    ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 3));
-    ASSERT_TRUE(NewLibrary_Module::State().PLIB.SetCategoryName(4, "Recorded Pads"));
+    ASSERT_TRUE(LibraryStore::State().PLIB.AddItem(record, 3));
+    ASSERT_TRUE(LibraryStore::State().PLIB.SetCategoryName(4, "Recorded Pads"));
     // A snapshot of the edit buffer.
     TriggerMenuItem(window, "SnapShotAddSnapshot");
     // A phantom bank filled from U1.
     QByteArray bank;
-    for (int p = 0; p < 128; ++p) bank += Declaration_Module::State().PX_PROG[0][static_cast<size_t>(p)].getData();
+    for (int p = 0; p < 128; ++p)
+      bank += EditorMemory::State().PX_PROG[0][static_cast<size_t>(p)].getData();
     PhantomFiles::Phantoms().BANKS.push_back({"Recorded Bank", bank});
     // The edit buffer added to each template list.
     const std::pair<const char*, int> templates[] = {
@@ -152,8 +152,8 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
 
   // The second run changes the library again: its previous copy is kept.
   RunOnce([](EditorWindow*, MidiTestRig&) {
-    QByteArray record = Declaration_Module::State().PX_PROG[0][9].getData();
-    ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 4));
+    QByteArray record = EditorMemory::State().PX_PROG[0][9].getData();
+    ASSERT_TRUE(LibraryStore::State().PLIB.AddItem(record, 4));
   });
   lines << FolderLines(2, &files);
   carvelle_test::EmptySettingsAndDataFolders();

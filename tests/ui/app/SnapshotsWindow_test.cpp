@@ -10,13 +10,13 @@
 #include <QTest>
 
 #include "io/EditorPreferences.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
 #include "services/FileLoading.h"
 #include "services/ProgramMessages.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/FreshState.h"
 #include "support/TestEnvironment.h"
@@ -59,7 +59,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
     }
   }
   ASSERT_NE(knob, nullptr);
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(knob->Min);
   fx->ParamSSetGroup();
   const QByteArray before = edit.getData();
@@ -80,10 +80,10 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EXPECT_EQ(edit.getData(), before);
   EXPECT_EQ(rig.SentSysex().size(), 1u);  // the restored program goes out whole
 
-  Additions_Module::QuitLinks links;
+  QuitSequence::QuitLinks links;
   links.confirm = [] { return false; };
-  Additions_Module::SetQuitLinks(links);
-  App::State() = App::RunState{};
+  QuitSequence::SetQuitLinks(links);
+  StartSteps::State() = StartSteps::Steps{};
   EditorPreferences::State() = EditorPreferences::Preferences{};
 }
 
@@ -95,7 +95,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   rig.SentSysex();
   rig.SentControls();
 
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   for (int i = 1; i <= 3; ++i) {
     edit.SetNameA(QString("Snap %1").arg(i));
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
@@ -160,10 +160,10 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   EXPECT_EQ(grid->rowCount(), 0);
   EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 0);
 
-  Additions_Module::QuitLinks links;
+  QuitSequence::QuitLinks links;
   links.confirm = [] { return false; };
-  Additions_Module::SetQuitLinks(links);
-  App::State() = App::RunState{};
+  QuitSequence::SetQuitLinks(links);
+  StartSteps::State() = StartSteps::Steps{};
   SnapshotStore::State() = SnapshotStore::SnapshotList{};
   carvelle_test::Renew<FileLoading::FileLoads>();
 }

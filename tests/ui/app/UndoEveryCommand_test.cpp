@@ -14,18 +14,19 @@
 #include <functional>
 #include <optional>
 
-#include "model/Declaration_Module.h"
 #include "model/EditCommand.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/PolySequencer.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
 #include "model/SequenceFunctions.h"
 #include "model/SequencerEditorState.h"
 #include "model/SessionHistory.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
 #include "services/FileLoading.h"
 #include "services/LayerLibrary.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
 #include "services/TemplateStore.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
@@ -64,7 +65,7 @@ using carvelle_test::MidiTestRig;
 using carvelle_test::PatternProgram;
 using carvelle_test::SimulatedInstrument;
 
-ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
 
 void Click(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
 
@@ -113,10 +114,11 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     // Stored programs the morpher, the genetics view, the layer library and
     // the Patch Maker take from: distinct from each other and from the
     // programs before.
-    for (int bank = 0; bank < Declaration_Module::kBankRows; ++bank) {
+    for (int bank = 0; bank < EditorMemory::kBankRows; ++bank) {
       for (int slot = 0; slot < 8; ++slot) {
-        ASSERT_TRUE(Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
-            PatternProgram(static_cast<uint32_t>(100 + bank * 8 + slot))));
+        ASSERT_TRUE(EditorMemory::State()
+                        .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+                        .SetData(PatternProgram(static_cast<uint32_t>(100 + bank * 8 + slot))));
       }
     }
   }
@@ -127,12 +129,12 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     MousePad::CloseAll();
     shell.Sequencer().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Additions_Module::QuitLinks links;
+    QuitSequence::QuitLinks links;
     links.confirm = [] { return false; };
-    Additions_Module::SetQuitLinks(links);
+    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner and the editor area its
     // main window: let go of them before the shell goes.
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
     EditorLayout::State() = EditorLayout::EditorArea{};
   }
 
@@ -268,7 +270,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{SequenceProgram(),
                  [this] {
                    OpenSequencer();
-                   PolySequencer& model = *Declaration_Module::Sequencer().EVL_SEQ;
+                   PolySequencer& model = *EditorMemory::Sequencer().EVL_SEQ;
                    model.Track_E = {};
                    model.Track_E[2] = true;
                    model.SeqFunStart = 0;

@@ -14,12 +14,12 @@
 #include <QTimer>
 
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/ProgramViews.h"
 #include "services/CurrentProgram.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
+#include "services/ProgramListViews.h"
 #include "support/FileRig.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
@@ -61,7 +61,9 @@ struct ScriptedMenu : carvelle::MenuPresenter {
 QByteArray Bank(int bank) {
   QByteArray all;
   for (int slot = 0; slot < 128; ++slot) {
-    all += Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].getData();
+    all += EditorMemory::State()
+               .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+               .getData();
   }
   return all;
 }
@@ -106,7 +108,7 @@ class BankManager : public ::testing::Test {
   // Adds the rig's programs (bank, first..first + count - 1) to `category`
   // and shows that category.
   void FillCategory(int category, int bank, int first, int count) {
-    ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+    ProgramLibrary& library = LibraryStore::State().PLIB;
     for (int i = 0; i < count; ++i) {
       QByteArray record = TransferRig::EditorProgram(bank, first + i);
       (void)library.AddItem(record, category);
@@ -123,7 +125,7 @@ class BankManager : public ::testing::Test {
 
 TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
   EXPECT_EQ(window_->windowTitle(), "Program Bank Manager");
-  EXPECT_TRUE(NewLibrary_Module::State().Win_Lib_prg);
+  EXPECT_TRUE(ProgramListViews::State().Win_Lib_prg);
   EXPECT_EQ(window_->Body()->size(), QSize(1025, 794));
   struct Place {
     const char* name;
@@ -192,7 +194,7 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   window_->close();
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(BankManagerWindow::Get(), window_);
-  EXPECT_TRUE(NewLibrary_Module::State().Win_Lib_prg);
+  EXPECT_TRUE(ProgramListViews::State().Win_Lib_prg);
 
   // A request that only needs the window leaves the hidden one hidden.
   EXPECT_EQ(BankManagerWindow::Access(), window_);
@@ -279,7 +281,7 @@ TEST_F(BankManager, KeysReachTheirCommandsAndEveryKeyIsConsumed) {
 
   // Cmd+C copies the selected bank slots, the same letter with Shift and
   // Option the selected library entries.
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   FillCategory(6, 2, 40, 3);
   CurrentProgram::State().Cur_SBn = 1;
   window_->activateWindow();
@@ -387,28 +389,28 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
   window_->RunCommand("Librarian_AddTopOffspring");
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Nothing to paste!"});
 
-  Declaration_Module::State().TopKids.assign(4, ProgramRecord());
+  EditorMemory::State().TopKids.assign(4, ProgramRecord());
   for (int i = 0; i < 4; ++i) {
-    Declaration_Module::State().TopKids[static_cast<size_t>(i)].INITIALIZE(BasicProgramA());
-    Declaration_Module::State().TopKids[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
+    EditorMemory::State().TopKids[static_cast<size_t>(i)].INITIALIZE(BasicProgramA());
+    EditorMemory::State().TopKids[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
   }
-  Declaration_Module::State().TopKidsCount = 4;
-  NewLibrary_Module::State().PLIB.Current_Cat = 5;
+  EditorMemory::State().TopKidsCount = 4;
+  LibraryStore::State().PLIB.Current_Cat = 5;
   window_->hide();
   window_->RunCommand("Librarian_AddTopOffspring");
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.getCatSize(5), 4);
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.GetName(5, 3).trimmed(), "Kid 3");
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.GetCat(5, 0), 5);
+  EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(5), 4);
+  EXPECT_EQ(LibraryStore::State().PLIB.GetName(5, 3).trimmed(), "Kid 3");
+  EXPECT_EQ(LibraryStore::State().PLIB.GetCat(5, 0), 5);
   EXPECT_EQ(window_->CurCLab()->text(), "Leads");
 }
 
 TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   QByteArray record = TransferRig::EditorProgram(0, 0);
   (void)library.AddItem(record, 1);
   (void)library.SetCategoryName(2, "Hammond");
-  library.COPY.assign(3, Declaration_Module::State().PX_PROG[0][0]);
-  library.COPY[2] = Declaration_Module::State().PX_PROG[0][9];
+  library.COPY.assign(3, EditorMemory::State().PX_PROG[0][0]);
+  library.COPY[2] = EditorMemory::State().PX_PROG[0][9];
 
   struct Case {
     int box;
@@ -444,7 +446,7 @@ TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
 }
 
 TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   library.Current_Cat = 3;
   menu_.answer = 0;  // Rename: category 3 is empty and the clipboard too
   window_->CatBoxPopUpName(3, 10, 10);
@@ -488,11 +490,11 @@ TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) 
 // a question; several after one, by their own categories (OK), all into
 // category 0 (NO) or not at all (Cancel).
 TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   CurrentProgram::State().Cur_SBn = 3;
   const int categories[] = {4, 7, 7, 200};
   for (int slot = 0; slot < 4; ++slot) {
-    Declaration_Module::State().PX_PROG[3][static_cast<size_t>(slot + 10)].SetCat(categories[slot]);
+    EditorMemory::State().PX_PROG[3][static_cast<size_t>(slot + 10)].SetCat(categories[slot]);
   }
   struct Case {
     const char* name;
@@ -533,7 +535,7 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
 }
 
 TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   CurrentProgram::State().Cur_SBn = 1;
   library.Current_Cat = 2;
   window_->DisplayCats();
@@ -590,7 +592,7 @@ struct RenamedCategories : carvelle::BankListsView {
 TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBytes) {
   RenamedCategories main_view;
   carvelle::ProgramViews::SetBankLists(&main_view);
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   library.Current_Cat = 3;
   window_->DisplayCats();
   QLineEdit* field = window_->CatText();
@@ -646,7 +648,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
 // its count strip ends a rename and sets the move target. So clicking the
 // name of the box being renamed keeps the rename open.
 TEST_F(BankManager, NameAndCountClicksOfABoxEachDoOnlyTheirOwnJob) {
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   library.Current_Cat = 1;
   window_->DisplayCats();
   LibraryProgramList& list = *window_->LibGrid();
@@ -737,7 +739,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   QTest::mouseClick(library_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 1);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Ed 2 50");
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "Ed 2 50");
 
   // The bank Edit sends the current program, selected or not.
   window_->ShowMe();
@@ -748,11 +750,11 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   QTest::mouseClick(bank_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 2);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Ed 1 6");
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "Ed 1 6");
 }
 
 TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
-  ProgramLibrary& library = NewLibrary_Module::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().PLIB;
   FillCategory(11, 0, 60, 4);
   // Cut without a selection does nothing.
   library.COPY.clear();
@@ -843,7 +845,7 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
       {"but_Lib_IMPORT", 1, 0, {}},
   };
   const QByteArray bank = Bank(1);
-  const auto library = [] { return NewLibrary_Module::State().PLIB.FileCollect(); };
+  const auto library = [] { return LibraryStore::State().PLIB.FileCollect(); };
   const QByteArray before = library();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -898,7 +900,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   answer("Bank Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][6].trimName(), "Bank Lead");
+  EXPECT_EQ(EditorMemory::State().PX_PROG[0][6].trimName(), "Bank Lead");
   rig_.midi.service().DeliverPending();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 6}}));
 
@@ -909,7 +911,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   answer("Library Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(dialogs, 2);
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.GetName(4, 1).trimmed(), "Library Lead");
+  EXPECT_EQ(LibraryStore::State().PLIB.GetName(4, 1).trimmed(), "Library Lead");
 }
 
 }  // namespace

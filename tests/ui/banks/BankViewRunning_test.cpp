@@ -17,16 +17,17 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "model/Declaration_Module.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
 #include "services/CurrentProgram.h"
 #include "services/FileLoading.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/OutgoingBank.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramListViews.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
 #include "services/TransferStaging.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedAsker.h"
@@ -125,7 +126,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EditBufferRig rig;
   SimulatedInstrument instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort);
   ApplicationShell shell;
-  App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
   EditorWindow* window = shell.MainWindow();
   window->activateWindow();
@@ -136,8 +137,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
 
   // A first start with an empty data folder: the default banks, and
   // basic programs in the Add-on banks.
-  EXPECT_TRUE(Declaration_Module::State().PX_PROG[0][0].OK());
-  EXPECT_TRUE(Declaration_Module::State().PX_PROG[11][127].OK());
+  EXPECT_TRUE(EditorMemory::State().PX_PROG[0][0].OK());
+  EXPECT_TRUE(EditorMemory::State().PX_PROG[11][127].OK());
 
   window->Menu()->Item("FileProgramBanks")->trigger();
   BankListsPanel* bar = window->PRBK();
@@ -162,7 +163,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(CurrentProgram::State().Cur_SPr, 2);
   EXPECT_EQ(u1->Row, 2);
   rig.midi().service().DeliverPending();  // the instrument's answer
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][2].getData(),
+  EXPECT_EQ(EditorMemory::State().PX_PROG[0][2].getData(),
             QByteArray(reinterpret_cast<const char*>(instrument.Stored(0, 2).data()), 4096));
 
   // An arrow key selects the next slot.
@@ -175,14 +176,14 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   (void)SysexSent(rig);
 
   // Shift-drag U1 P6 onto U2 P8: two dumps, the target first.
-  Declaration_Module::State().PX_PROG[0][5].SetNameA("Drag Source");
-  Declaration_Module::State().PX_PROG[1][7].SetNameA("Drag Target");
-  const QByteArray from = Declaration_Module::State().PX_PROG[0][5].getData();
-  const QByteArray to = Declaration_Module::State().PX_PROG[1][7].getData();
+  EditorMemory::State().PX_PROG[0][5].SetNameA("Drag Source");
+  EditorMemory::State().PX_PROG[1][7].SetNameA("Drag Target");
+  const QByteArray from = EditorMemory::State().PX_PROG[0][5].getData();
+  const QByteArray to = EditorMemory::State().PX_PROG[1][7].getData();
   DropDragsOn(u2, RowCentre(7));
   DragRow(u1, 5, Qt::ShiftModifier);
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[1][7].getData(), from);
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][5].getData(), to);
+  EXPECT_EQ(EditorMemory::State().PX_PROG[1][7].getData(), from);
+  EXPECT_EQ(EditorMemory::State().PX_PROG[0][5].getData(), to);
   // The instrument's answer to the press's request is the echo the guard
   // drops.
   EXPECT_TRUE(ProgramExchange::Exchange().EXCH_ENA);
@@ -194,8 +195,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(dumps[1].mid(3, 3), Hex("02 00 05"));
   rig.midi().service().DeliverPending();
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(instrument.Stored(1, 7), Stored(Declaration_Module::State().PX_PROG[1][7]));
-  EXPECT_EQ(instrument.Stored(0, 5), Stored(Declaration_Module::State().PX_PROG[0][5]));
+  EXPECT_EQ(instrument.Stored(1, 7), Stored(EditorMemory::State().PX_PROG[1][7]));
+  EXPECT_EQ(instrument.Stored(0, 5), Stored(EditorMemory::State().PX_PROG[0][5]));
   EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
 
   // The guard drops the next message of any kind: an edit-buffer dump
@@ -206,33 +207,33 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   ASSERT_TRUE(ProgramExchange::Exchange().EXCH_ENA);
   EXPECT_EQ(Dumps(SysexSent(rig)).size(), 2u);
   rig.midi().service().DeliverPending();
-  const QByteArray edit_before = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray edit_before = EditorMemory::State().EVL_EDIT.getData();
   instrument.SendRaw(SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(3, 3)));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit_before);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), edit_before);
   holder->TimerEX().stop();
   holder->TimerEXAction();  // 500 ms later
   const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
   instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(Stored(Declaration_Module::State().PX_PROG[6][6]), later);
+  EXPECT_EQ(Stored(EditorMemory::State().PX_PROG[6][6]), later);
 
   // An Option-drag (the macOS layout's replace key) asks; Yes replaces.
   carvelle_test::ScriptedAsker asker;
   asker.standing = carvelle::Answer::kYes;
   DropDragsOn(u3, RowCentre(4));
-  const QByteArray source = Declaration_Module::State().PX_PROG[0][1].getData();
+  const QByteArray source = EditorMemory::State().PX_PROG[0][1].getData();
   DragRow(u1, 1, Qt::AltModifier);
   ASSERT_EQ(asker.asked.size(), 1u);
   EXPECT_EQ(asker.asked[0].choices, carvelle::Choices::kYesNo);
   EXPECT_TRUE(asker.asked[0].text.startsWith("Replace: U3  P5 "));
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[2][4].getData(), source);
+  EXPECT_EQ(EditorMemory::State().PX_PROG[2][4].getData(), source);
   const auto replaced = Dumps(SysexSent(rig));
   ASSERT_EQ(replaced.size(), 1u);
   EXPECT_EQ(replaced[0].mid(3, 3), Hex("02 02 04"));
   rig.midi().service().DeliverPending();
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(instrument.Stored(2, 4), Stored(Declaration_Module::State().PX_PROG[2][4]));
+  EXPECT_EQ(instrument.Stored(2, 4), Stored(EditorMemory::State().PX_PROG[2][4]));
   EXPECT_FALSE(ProgramExchange::Drag().drag_REPLACE);
   StoredProgramList::SetDragRunner(nullptr);
   holder->TimerEXAction();
@@ -269,10 +270,10 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       const char* file;
     } views[] = {{0, "/bank-view-expanded.png"}, {1, "/bank-view-names.png"}, {2, "/bank-view-categories.png"}};
     for (const auto& view : views) {
-      NewLibrary_Module::ChangeListViewMode(view.mode);
+      ProgramListViews::ChangeListViewMode(view.mode);
       save(QString::fromLatin1(view.file));
     }
-    NewLibrary_Module::ChangeListViewMode(0);
+    ProgramListViews::ChangeListViewMode(0);
     bar->ButCt()->Clicked();
     bar->CatBank()->ButC(4)->Clicked();
     save(QStringLiteral("/bank-view-category.png"));
@@ -282,14 +283,14 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       dialog->grab().save(folder + "/rename-LR.png");
       dialog->PushButton1->click();
     });
-    RenameDialog::Get()->SetRename(Declaration_Module::State().EVL_EDIT, 0, 0, "LR");
+    RenameDialog::Get()->SetRename(EditorMemory::State().EVL_EDIT, 0, 0, "LR");
   }
 
   carvelle::InstallMenuPresenter(nullptr);
-  Additions_Module::QuitLinks links;
+  QuitSequence::QuitLinks links;
   links.confirm = [] { return false; };
-  Additions_Module::SetQuitLinks(links);
-  App::State() = App::RunState{};
+  QuitSequence::SetQuitLinks(links);
+  StartSteps::State() = StartSteps::Steps{};
 }
 
 // The running program with the bank view shown, for the bar's buttons,
@@ -297,7 +298,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
 class RunningBankView : public ::testing::Test {
  protected:
   RunningBankView() : instrument_(&rig_.midi().service(), MidiTestRig::kInstrumentPort) {
-    App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+    StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
     shell_.Start();
     window_ = shell_.MainWindow();
     window_->activateWindow();
@@ -310,11 +311,11 @@ class RunningBankView : public ::testing::Test {
   }
   ~RunningBankView() override {
     if (ProgramSearchWindow* open = ProgramSearchWindow::Current()) delete open;
-    Additions_Module::QuitLinks links;
+    QuitSequence::QuitLinks links;
     links.confirm = [] { return false; };
-    Additions_Module::SetQuitLinks(links);
+    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
   }
 
   EditBufferRig rig_;
@@ -328,7 +329,7 @@ class RunningBankView : public ::testing::Test {
 // program found there becomes the selected row of its bank's list.
 TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   ASSERT_TRUE(bar_->isVisible());
-  Declaration_Module::State().PX_PROG[2][9].SetNameA("Glassy Choir");
+  EditorMemory::State().PX_PROG[2][9].SetNameA("Glassy Choir");
   QTest::mouseClick(bar_->ButSrch(), Qt::LeftButton, {}, QPoint(40, 8));
   ProgramSearchWindow* search = ProgramSearchWindow::Current();
   ASSERT_NE(search, nullptr);
@@ -353,7 +354,8 @@ TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
 // were until the user sends them from there.
 TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   for (int bank = 0; bank < 4; ++bank) {
-    Declaration_Module::State().PX_PROG[static_cast<size_t>(bank)][3].SetNameA(QString("Dropped %1").arg(bank + 1));
+    EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][3].SetNameA(
+        QString("Dropped %1").arg(bank + 1));
   }
   QTemporaryDir folder;
   const QString path = folder.filePath("four banks.phtx_2");
@@ -361,7 +363,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(FileLoading::SaveSynthAllBanks());
   file.close();
-  Declaration_Module::State().PX_PROG[0][3].SetNameA("Kept In The Editor");
+  EditorMemory::State().PX_PROG[0][3].SetNameA("Kept In The Editor");
   const QByteArray before = StoredBanksHash();
 
   // The list takes program drags only; the file goes on to its panel.
@@ -434,12 +436,12 @@ TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
 TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   ChoosingPresenter menu;
   carvelle::InstallMenuPresenter(&menu);
-  Declaration_Module::State().PX_PROG[0][2].SetNameA("Copied Program");
-  const QByteArray copied = Declaration_Module::State().PX_PROG[0][2].getData();
+  EditorMemory::State().PX_PROG[0][2].SetNameA("Copied Program");
+  const QByteArray copied = EditorMemory::State().PX_PROG[0][2].getData();
   menu.choice = carvelle::kSlotMenuCopy;
   QTest::mouseClick(bar_->BankHolder()->PBGrid(0), Qt::RightButton, {}, RowCentre(2));
-  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
-  const QString target_name = Declaration_Module::State().PX_PROG[1][4].trimName();
+  ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 1);
+  const QString target_name = EditorMemory::State().PX_PROG[1][4].trimName();
 
   QString question;
   QTimer::singleShot(0, [&question] {
@@ -453,8 +455,8 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
   EXPECT_FALSE(WinPrgSend::Get().isVisible());
   rig_.midi().service().DeliverPending();
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[1][4].getData(), copied);
-  EXPECT_EQ(instrument_.Stored(1, 4), Stored(Declaration_Module::State().PX_PROG[1][4]));
+  EXPECT_EQ(EditorMemory::State().PX_PROG[1][4].getData(), copied);
+  EXPECT_EQ(instrument_.Stored(1, 4), Stored(EditorMemory::State().PX_PROG[1][4]));
   carvelle::InstallMenuPresenter(nullptr);
 }
 

@@ -21,13 +21,13 @@
 
 #include <functional>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/SessionHistory.h"
 #include "model/UndoHistory.h"
+#include "services/CategoryPopUp.h"
 #include "services/CurrentProgram.h"
-#include "services/Declaration_Module_Shell.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
@@ -66,7 +66,7 @@ struct ChoosingPresenter : carvelle::MenuPresenter {
 };
 
 void Fill(int bank, int slot, const QString& name, int category = 0) {
-  ProgramRecord& p = Declaration_Module::State().PX_PROG[bank][slot];
+  ProgramRecord& p = EditorMemory::State().PX_PROG[bank][slot];
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot + 1)));
   p.SetNameA(name);
   p.SetCat(category);
@@ -226,14 +226,14 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   menu_.choice = carvelle::kSlotMenuCopy;
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   menu_.choice = -1;
-  ASSERT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 1);
+  ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 1);
   ProgramExchange::ExchangeSetSourceA(2, 3);  // the last program clicked
   carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Paste Copied", "Exchange Copied <-> Nine", "Rename Nine",
                                       "Save Nine", "Load Program", "Initialize "}));
 
   // A clipboard program with a blank name can still be pasted.
-  NewLibrary_Module::State().PLIB.COPY[0].SetNameA("");
+  LibraryStore::State().PLIB.COPY[0].SetNameA("");
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   EXPECT_EQ(menu_.captions.size(), 6u);
   EXPECT_EQ(menu_.captions[1], "Paste ");
@@ -242,20 +242,20 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   ProgramExchange::ExchangeSetSourceA(0, 9);
   menu_.choice = carvelle::kSlotMenuExchange;
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[2][3].trimName(), "Nine");
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][9].trimName(), "Copied");
+  EXPECT_EQ(EditorMemory::State().PX_PROG[2][3].trimName(), "Nine");
+  EXPECT_EQ(EditorMemory::State().PX_PROG[0][9].trimName(), "Copied");
   EXPECT_EQ(rig_.SentSysex().size(), 2u);
 }
 
 TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   asker_.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
-  const QByteArray before = Declaration_Module::State().PX_PROG[4][0].getData();
+  const QByteArray before = EditorMemory::State().PX_PROG[4][0].getData();
   carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[4][0].getData(), before);
+  EXPECT_EQ(EditorMemory::State().PX_PROG[4][0].getData(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
   carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
-  EXPECT_NE(Declaration_Module::State().PX_PROG[4][0].getData(), before);
+  EXPECT_NE(EditorMemory::State().PX_PROG[4][0].getData(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].mid(0, 6), carvelle_test::Hex("F0 01 30 02 04 00"));
@@ -285,14 +285,14 @@ QByteArray Bytes(const ProgramRecord& p, int from, int count) {
 }
 
 TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
-  ProgramRecord& slot = Declaration_Module::State().PX_PROG[0][5];
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& slot = EditorMemory::State().PX_PROG[0][5];
   const auto type_and_ok = [](const QString& text, int category) {
     return [text, category](RenameDialog* r) {
       EXPECT_TRUE(r->EText->hasSelectedText());
       QTest::keyClicks(r->EText, text);  // replaces the selected name
       if (category >= 0) {
-        Declaration_Module::PopCatMenu("RN", 0, 0);
+        CategoryPopUp::PopCatMenu("RN", 0, 0);
         EXPECT_EQ(r->categX, category);
       }
       QTest::keyClick(r->EText, Qt::Key_Return);
@@ -338,7 +338,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   const QByteArray before = slot.getData();
   WhileRenaming(
       [](RenameDialog* r) {
-        Declaration_Module::PopCatMenu("RN", 0, 0);
+        CategoryPopUp::PopCatMenu("RN", 0, 0);
         QTest::keyClicks(r->EText, "Other");
         r->PushButton1->click();
       },
@@ -348,7 +348,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 
   // "LL": the library entry's name, nothing sent.
   QByteArray record = slot.getData();
-  ASSERT_TRUE(NewLibrary_Module::State().PLIB.AddItem(record, 2));
+  ASSERT_TRUE(LibraryStore::State().PLIB.AddItem(record, 2));
   WhileRenaming(
       [](RenameDialog* r) {
         EXPECT_TRUE(r->Categ->isHidden());
@@ -356,17 +356,17 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClick(r->EText, Qt::Key_Return);
       },
       [&] { RenameDialog::Get()->SetRenameLib(2, 0, "LL"); });
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.GetName(2, 0).trimmed(), "Library One");
+  EXPECT_EQ(LibraryStore::State().PLIB.GetName(2, 0).trimmed(), "Library One");
   EXPECT_TRUE(rig_.SentSysex().empty());
 }
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
-  const QByteArray before = Declaration_Module::State().PX_PROG[10][3].getData();
-  RenameDialog::Get()->SetRename(Declaration_Module::State().PX_PROG[10][3], 10, 3, "BN");
+  const QByteArray before = EditorMemory::State().PX_PROG[10][3].getData();
+  RenameDialog::Get()->SetRename(EditorMemory::State().PX_PROG[10][3], 10, 3, "BN");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(asker_.asked.size(), 1u);
   EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[10][3].getData(), before);
+  EXPECT_EQ(EditorMemory::State().PX_PROG[10][3].getData(), before);
   EXPECT_EQ(RenameDialog::Current(), nullptr);
 }
 
@@ -405,7 +405,7 @@ TEST_F(BankView, BankNamesListing) {
   BankPreview* window = BankPreview::Get();
   Fill(0, 0, "  Glass Pad", 4);
   Fill(0, 99, "Hundred", 0);
-  Declaration_Module::State().PX_PROG[0][1].DATA[418] = 201;  // reads as an empty name
+  EditorMemory::State().PX_PROG[0][1].DATA[418] = 201;  // reads as an empty name
   EXPECT_EQ(BankPreview::NameOfBank(0), "Bank User 1");
   EXPECT_EQ(BankPreview::NameOfBank(7), "Bank Factory 4");
   EXPECT_EQ(BankPreview::NameOfBank(11), "Bank Add-on 4");

@@ -11,7 +11,7 @@
 #include "io/OsUpdate.h"
 #include "midi/MidiConnection.h"
 #include "services/DumpPacing.h"
-#include "services/Files_Module.h"
+#include "services/FileLoading.h"
 #include "support/FileRig.h"
 #include "support/MidiTestRig.h"
 #include "support/TestEnvironment.h"
@@ -121,7 +121,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   OsUpdateSendWindow& sender = OsUpdateSendWindow::Get();
   ASSERT_TRUE(sender.isVisible());
   EXPECT_EQ(sender.Stat()->text(), "---");
-  EXPECT_EQ(Files_Module::State().FILEMANData, file);
+  EXPECT_EQ(FileLoading::State().FILEMANData, file);
   Shot(sender, "M_UP");
   QTest::mouseClick(sender.StartCom(), Qt::LeftButton);
   EXPECT_FALSE(sender.StartCom()->isEnabled());

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "model/EditorMemory.h"
+#include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "support/FakePhantomList.h"
 #include "support/ScriptedMenus.h"
@@ -129,7 +129,7 @@ TEST_F(PhantomBanksWindowTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine)
   const auto& received = rig_.instrument.SysexReceived();
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back().size(), 4688);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), TransferRig::EditorProgram(0, 5));
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), TransferRig::EditorProgram(0, 5));
   EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5"))
       << panel()->Stat()->text().toStdString();
   EXPECT_TRUE(panel()->TimerStat().isActive());
@@ -186,7 +186,7 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
   });
   ASSERT_TRUE(programs()->EventDragRow());
   EXPECT_TRUE(dropped);
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.DragCount(), 2);
+  EXPECT_EQ(LibraryStore::State().PLIB.DragCount(), 2);
   EXPECT_EQ(PhantomFiles::Phantoms().BANKS[0].data, before);
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_FALSE(programs()->Dragging);
@@ -208,7 +208,7 @@ TEST_F(PhantomBanksWindowTest, CopyAndPasteFromTheMenu) {
   programs()->SelectRow(6);
   programs()->AddToSelection(7);
   Item("EditCopyX")->trigger();
-  EXPECT_EQ(NewLibrary_Module::State().PLIB.CopyCount(), 2);
+  EXPECT_EQ(LibraryStore::State().PLIB.CopyCount(), 2);
   QTest::mouseClick(
       panel()->ComboBank()->viewport(), Qt::LeftButton, {},
       panel()->ComboBank()->visualItemRect(panel()->ComboBank()->item(1, 1)).center());
@@ -282,7 +282,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
 
   // A click on the category picks a category for that program.
   menus.prefix.clear();
-  menus.pick = {NewLibrary_Module::State().PLIB.Cat_Label[7]};
+  menus.pick = {LibraryStore::State().PLIB.Cat_Label[7]};
   QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(8, 2));
   EXPECT_EQ(static_cast<uint8_t>(PhantomFiles::Phantoms().GetPrgData(0, 8)[413]), 7);
   EXPECT_EQ(programs()->SelectedRow(), 8);
@@ -290,7 +290,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   // EDIT sends the selected program to the instrument and the editor.
   rig_.instrument.ClearReceived();
   QTest::mouseClick(panel()->ButEdit(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(),
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(),
             PhantomFiles::Phantoms().GetPrgData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
   EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);

@@ -10,14 +10,15 @@
 #include "format/SevenBitPacking.h"
 #include "io/ResourceFiles.h"
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/SnapshotStore.h"
+#include "services/ComputerKeyboardPlayer.h"
 #include "services/CurrentProgram.h"
+#include "services/DataKindFiles.h"
 #include "services/EditBufferRequests.h"
-#include "services/Files_Module.h"
-#include "services/Key_Piano_Module.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
+#include "services/Shortcuts.h"
 #include "services/WinPrgSendQueue.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
@@ -37,7 +38,7 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
 
 struct ChoosingPresenter : carvelle::MenuPresenter {
   int choice = -1;
@@ -85,8 +86,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   FileRig files;
   EditBufferRig rig;
   files.asker.standing.reset();  // every question is declined
-  Declaration_Module::State().PX_PROG[1][3].SetData(PatternProgram(13));
-  Declaration_Module::State().PX_PROG[5][5].SetData(PatternProgram(55));
+  EditorMemory::State().PX_PROG[1][3].SetData(PatternProgram(13));
+  EditorMemory::State().PX_PROG[5][5].SetData(PatternProgram(55));
   CurrentProgram::State().Cur_SBn = 5;
   CurrentProgram::State().Cur_SPr = 5;
   const QByteArray edit = PatternProgram(7);
@@ -117,8 +118,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.command));
     Edit().SetData(edit);
-    NewLibrary_Module::State().PLIB.COPY.clear();
-    if (c.with_clipboard) NewLibrary_Module::State().PLIB.COPY.push_back(clipped);
+    LibraryStore::State().PLIB.COPY.clear();
+    if (c.with_clipboard) LibraryStore::State().PLIB.COPY.push_back(clipped);
     files.dialogs.saved.clear();
     files.dialogs.opened.clear();
     files.asker.Forget();
@@ -142,19 +143,20 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          static_cast<int>(files.asker.asked.size()),
                          renames,
                          carvelle::WriteQueue().DataCount(),
-                         NewLibrary_Module::State().PLIB.CopyCount(),
+                         LibraryStore::State().PLIB.CopyCount(),
                          EditBufferRequests::Jobs().WRITE_ADD_toCOPY,
                          EditBufferRequests::Jobs().WRITE_ADD_toSAVE,
                          Edit().getData()};
     EXPECT_EQ(left, c.expected);
   }
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[1][3].getData(), PatternProgram(13));  // every question declined
+  EXPECT_EQ(EditorMemory::State().PX_PROG[1][3].getData(),
+            PatternProgram(13));  // every question declined
 
   SnapshotStore::State() = SnapshotStore::SnapshotList{};
   carvelle::SendCommand(Command::kAddSnapshot);
   EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 0);
   carvelle::SetCommandHandler(nullptr);
-  NewLibrary_Module::State().PLIB.COPY.clear();
+  LibraryStore::State().PLIB.COPY.clear();
   EditBufferRequests::Reset();
   carvelle::WriteQueue().Reset();
   CurrentProgram::State().Cur_SBn = 0;
@@ -162,7 +164,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
 }
 
 TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
-  Declaration_Module::State().PX_PROG[5][5].SetData(carvelle_test::PatternProgram(55));
+  EditorMemory::State().PX_PROG[5][5].SetData(carvelle_test::PatternProgram(55));
   CurrentProgram::State().Cur_SBn = 5;
   CurrentProgram::State().Cur_SPr = 5;
   carvelle::RunProgramCommand({ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
@@ -187,7 +189,7 @@ TEST_F(ProgramCommandsTest, CategoryPopUpOffersThirtyNames) {
 }
 
 TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {
-  Key_Piano_Module::SetSilence();
+  ComputerKeyboardPlayer::SetSilence();
   std::vector<QByteArray> expected;
   for (int channel = 0; channel < 16; ++channel) {
     expected.push_back(Hex("B0 7B 00"));
@@ -199,19 +201,19 @@ TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {
   carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
     sent.push_back(std::get<Command>(message));
   });
-  EXPECT_TRUE(Key_Piano_Module::isShortcut("7", false));
+  EXPECT_TRUE(Shortcuts::isShortcut("7", false));
   // Undo keys only where asked for: elsewhere Command-z plays the "z" note.
-  EXPECT_TRUE(Key_Piano_Module::isShortcut("z", false, true));
-  EXPECT_TRUE(Key_Piano_Module::isShortcut("z", true, true));
-  EXPECT_FALSE(Key_Piano_Module::isShortcut("q", true));
+  EXPECT_TRUE(Shortcuts::isShortcut("z", false, true));
+  EXPECT_TRUE(Shortcuts::isShortcut("z", true, true));
+  EXPECT_FALSE(Shortcuts::isShortcut("q", true));
   EXPECT_EQ(sent, (std::vector<Command>{Command::kToggleArpA, Command::kUndo}));
 }
 
 TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   FileRig files;
   EditBufferRig rig;
-  Declaration_Module::State().PX_PROG[1][3].SetData(PatternProgram(13));
-  Declaration_Module::State().PX_PROG[9][3].SetData(PatternProgram(93));
+  EditorMemory::State().PX_PROG[1][3].SetData(PatternProgram(13));
+  EditorMemory::State().PX_PROG[9][3].SetData(PatternProgram(93));
 
   // Save: the raw program, then its edit-buffer dump; a cancel of the first
   // still brings the second.
@@ -229,12 +231,12 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   const QString file = files.WriteFile("in.phtx_p", PatternProgram(44));
   files.dialogs.answers = {file, file};
   carvelle::RunProgramCommand({ProgramCommand::kLoadIntoSlot, 1, 3});
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[1][3].getData(), PatternProgram(44));
+  EXPECT_EQ(EditorMemory::State().PX_PROG[1][3].getData(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(SevenBitPacking::UnPackData(written[0]), PatternProgram(44));
   carvelle::RunProgramCommand({ProgramCommand::kLoadIntoSlot, 9, 3});
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[9][3].getData(), PatternProgram(93));
+  EXPECT_EQ(EditorMemory::State().PX_PROG[9][3].getData(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(files.asker.asked.size(), 1u);
 
@@ -247,7 +249,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   // Save all data (the menus' "Save All"): the User banks as one all-data file.
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 1000 * static_cast<uint32_t>(bank));
   files.dialogs.answers = {files.Path("all.phtx_2")};
-  Files_Module::FSave(Files_Module::kAllBanksData);
+  DataKindFiles::FSave(DataKindFiles::kAllBanksData);
   const QByteArray all = FileRig::ReadFile(files.Path("all.phtx_2"));
   ASSERT_EQ(all.size(), 2097178);
   EXPECT_TRUE(all.startsWith("PX______Data>"));

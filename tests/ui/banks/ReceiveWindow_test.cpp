@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "midi/OnlineCheck.h"
-#include "model/Declaration_Module.h"
 #include "model/DumpRouting.h"
+#include "model/EditorMemory.h"
 #include "services/BankReceive.h"
 #include "services/CurrentProgram.h"
 #include "support/TestEnvironment.h"
@@ -96,7 +96,7 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   EXPECT_EQ(CurrentProgram::State().Receive_TYPE, 1);
   window_.HScroll1()->setValue(25);
   EXPECT_EQ(window_.SSPanel1()->text(), "250 mS");
-  EXPECT_EQ(Declaration_Module::State().TimeIntRP, 25);
+  EXPECT_EQ(EditorMemory::State().TimeIntRP, 25);
 
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
   EXPECT_TRUE(CurrentProgram::State().Receive_ON);
@@ -196,7 +196,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
     EXPECT_EQ(window_.PBar()->value(), 1);
     QTest::mouseClick(window_.PushButton1(), Qt::LeftButton);
     EXPECT_FALSE(window_.isVisible());
-    (void)Declaration_Module::State().PX_PROG[1][0].SetData(TransferRig::EditorProgram(1, 0));
+    (void)EditorMemory::State().PX_PROG[1][0].SetData(TransferRig::EditorProgram(1, 0));
   }
 }
 

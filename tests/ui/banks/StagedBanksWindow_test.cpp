@@ -12,10 +12,11 @@
 #include <QTest>
 #include <vector>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
+#include "services/BankManagerTransfers.h"
 #include "services/BankTransmit.h"
-#include "services/NewLibrary_Module.h"
+#include "services/LibraryStore.h"
 #include "services/TransferStaging.h"
 #include "support/FileRig.h"
 #include "support/TestEnvironment.h"
@@ -175,7 +176,7 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   (void)staged.SetData(TransferRig::Bytes(LoaderProgram(4)));
   EXPECT_EQ(menu_.captions, (QStringList{"Copy  U1  P5  " + staged.trimName(), "-",
                                          "Audit - send to edit buffer"}));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), staged.getData());
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), staged.getData());
   std::vector<QByteArray> edit_dumps;
   for (const QByteArray& m : rig_.instrument.SysexReceived()) {
     if (m.size() == 4688) edit_dumps.push_back(m);
@@ -193,7 +194,7 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   menu_.answer = 0;
   RightClickRow(7);
   EXPECT_EQ(menu_.captions, QStringList{"Copy  Programs"});
-  auto& clipboard = NewLibrary_Module::State().PLIB.COPY;
+  auto& clipboard = LibraryStore::State().PLIB.COPY;
   ASSERT_EQ(clipboard.size(), 3u);
   EXPECT_EQ(clipboard[0].getData(), TransferRig::Bytes(LoaderProgram(3)));
   EXPECT_EQ(clipboard[1].getData(), TransferRig::Bytes(LoaderProgram(7)));
@@ -219,7 +220,7 @@ TEST_F(BankLoaderWindow, ResizingMovesDoneAndSendAllAndGrowsTheProgramList) {
 }
 
 TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
-  ASSERT_TRUE(NewLibrary_Module::ProgLibLoadFactoryPresets());
+  ASSERT_TRUE(BankManagerTransfers::ProgLibLoadFactoryPresets());
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.StatC()->text(), "Factory Presets");
   for (int bank = 0; bank < 12; ++bank)

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "services/BankTransmit.h"
+#include "services/BankTransmitCommands.h"
 #include "services/WinPrgSendQueue.h"
-#include "services/Window_Menus.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/RunningProgram.h"
@@ -46,7 +46,7 @@ class TransferWindows : public ::testing::Test {
 TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
   TransmitWindow& window = TransmitWindow::Get();
   rig_.asker.answers = {carvelle::Answer::kYes};
-  Window_Menus::MenuTransmitBank(2);
+  BankTransmitCommands::MenuTransmitBank(2);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.SType()->text(), "Transmit Program  Bank User 3");
   EXPECT_EQ(window.ButTM()->text(), "10 mS");
@@ -74,7 +74,7 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
 
 TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
   TransmitWindow& window = TransmitWindow::Get();
-  Window_Menus::MenuTransmitAllUser();
+  BankTransmitCommands::MenuTransmitAllUser();
   QTest::mouseClick(window.StartCom(), Qt::LeftButton);
   carvelle_test::RunTransmitWindow(2);
   QTest::mouseClick(window.PushClose(), Qt::LeftButton);
@@ -83,7 +83,7 @@ TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 0}, {0, 1}, {0, 2}}));
 
   // The next transfer starts afresh in the same window.
-  Window_Menus::MenuTransmitAllUser();
+  BankTransmitCommands::MenuTransmitAllUser();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.StartCom()->isEnabled());
   EXPECT_EQ(window.PBar()->value(), 0);

@@ -9,7 +9,7 @@
 
 #include "model/CategoryNames.h"
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/CurrentProgram.h"
 #include "services/PhantomFiles.h"
@@ -49,7 +49,7 @@ void Shot(QWidget& window, const QString& name) {
 class WriteDialog : public ::testing::Test {
  protected:
   WriteDialog() {
-    (void)Declaration_Module::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
+    (void)EditorMemory::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
     CurrentProgram::State().Cur_SBn = 1;
     CurrentProgram::State().Cur_SPr = 3;
     carvelle::InstallMenuPresenter(&menu_);
@@ -93,7 +93,7 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace F1  P6  Ed 4 5?"});
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.TakeWrites(), (std::vector<std::pair<int, int>>{{4, 5}}));
-  const ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   EXPECT_EQ(edit.trimName(), "zsx Pad");
   EXPECT_EQ(edit.Cat(), 7);
   EXPECT_EQ(rig_.Instrument(4, 5), edit.getData());
@@ -110,7 +110,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
   EXPECT_EQ(rig_.Stored(1, 3), TransferRig::EditorProgram(1, 3));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), TransferRig::EditorProgram(11, 11));
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), TransferRig::EditorProgram(11, 11));
   dialog_.hide();
 
   CurrentProgram::State().Cur_SBn = 9;  // an Add-on bank is current: nothing preselected
@@ -181,9 +181,9 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 010  Ed 0 9?"});
   EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].data.mid(9 * 4096, 4096),
-            Declaration_Module::State().EVL_EDIT.getData());
+            EditorMemory::State().EVL_EDIT.getData());
   EXPECT_EQ(PhantomFiles::Phantoms().BANKS[0].data, bank);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.trimName(), "Night Pad");
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "Night Pad");
   EXPECT_FALSE(PhantomFiles::Phantoms().ACTIVE);
   EXPECT_TRUE(rig_.TakeWrites().empty());
   EXPECT_EQ(CurrentProgram::State().Cur_SBn, 1);

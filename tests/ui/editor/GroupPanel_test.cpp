@@ -16,13 +16,13 @@
 
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
-#include "services/Additions_Module.h"
+#include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/RecordingViews.h"
 #include "support/TestEnvironment.h"
@@ -66,8 +66,8 @@ class GroupPanels : public ::testing::Test {
   void SetUp() override {
     EditorPreferences::State().Pref_Control[0] = 1;  // one wheel notch, one step
     EditorPreferences::State().Pref_Control[1] = 1;  // knobs follow vertical drags
-    if (Additions_Module::State().KnobFilmImage.isNull()) {
-      ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
+    if (KnobFilm::State().KnobFilmImage.isNull()) {
+      ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
     }
   }
 
@@ -255,7 +255,7 @@ TEST_F(GroupPanels, FindControlUsesStrictEdgesListOrderAndSkipsHiddenControls) {
 }
 
 TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
-  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().EVL_EDIT.DATA;
   GroupPanel& lfo = editor.Panel(0, 10);
 
   // A contextual click on a knob opens the group menu, not the knob.
@@ -300,9 +300,9 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
 }
 
 TEST_F(GroupPanels, TheWheelActsWhereTheEventSaysThePointerIs) {
-  auto& data = Declaration_Module::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().EVL_EDIT.DATA;
   GroupPanel& lfo = editor.Panel(0, 10);
-  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 100);
+  EditorMemory::State().EVL_EDIT.SetParamChangeA(253, 100);
   const uint8_t frequency = data[252];
   const uint8_t amount = data[253];
   lfo.MouseMove(120, 50);         // last seen over FREQUENCY ...
@@ -317,9 +317,9 @@ TEST_F(GroupPanels, AValueStoredIntoAHiddenPanelIsInItsPicture) {
   ASSERT_FALSE(lfo.isVisible);
   const ParameterWidget& knob = *ProgramParameters::Drawn().ParV[253];
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
-  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 0);
+  EditorMemory::State().EVL_EDIT.SetParamChangeA(253, 0);
   const QImage before = lfo.BUFF.copy(rect);
-  Declaration_Module::State().EVL_EDIT.SetParamChangeA(253, 254);
+  EditorMemory::State().EVL_EDIT.SetParamChangeA(253, 254);
   EXPECT_NE(lfo.BUFF.copy(rect), before);
 }
 
@@ -341,7 +341,7 @@ TEST_F(GroupPanels, LayerSyncMarkAnswersInsideItsBoxOnly) {
 // show: what the main window does on a start or a page switch.
 void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   carvelle::ProgramViews::SetEditor(&panels);
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   edit.DisplaySound();
   panels.Panel(0, 24).SetLcd(edit.trimName(), edit.Category(), QStringLiteral("U1  P1"));
   panels.Panel(1, 24).SetLcd(edit.LayerNameB(), QString(), QString());
@@ -368,7 +368,7 @@ QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 // panel's refresh can store a value into it): that paint draws what the
 // picture holds, and makes no picture.
 TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   for (int n = 0; n < 4096; ++n) {
     const ParameterWidget* c = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
     if (c != nullptr) edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(std::clamp(c->Max, 0, 255));
@@ -409,7 +409,7 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
 // or at once when a value reaches it first, before or after that paint;
 // the screen shows the value either way.
 TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
-  ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   const ParameterWidget& knob = *ProgramParameters::Drawn().ParV[253];
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
   const struct {

@@ -4,7 +4,7 @@
 
 #include "midi/MidiConnection.h"
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
@@ -27,7 +27,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 constexpr int kB = 2048;
 
-uint8_t& Byte(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+uint8_t& Byte(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 void Pair(int n, int v) {
   Byte(n) = uint8_t(v / 256);
   Byte(n + 1) = uint8_t(v % 256);
@@ -64,7 +64,7 @@ TEST(EnvelopePanels, PointsFollowTheLayersOwnBytes) {
   }
   // A stored layer-A value moves only layer A's graph and knob.
   const int before = rig.panel(1, 5).Env_CNT->XX[4];
-  Declaration_Module::State().EVL_EDIT.SetParamChangeA(220, 100);
+  EditorMemory::State().EVL_EDIT.SetParamChangeA(220, 100);
   EXPECT_EQ(rig.panel(0, 5).Env_CNT->ValueX[4], 100);
   EXPECT_EQ(Control(220).xValue, 100);
   EXPECT_EQ(rig.panel(1, 5).Env_CNT->XX[4], before);
@@ -307,7 +307,7 @@ TEST(InstrumentPanels, LoopOffErasesLoopModeAndCenterAndKeepsTheBytes) {
     EXPECT_EQ(Pixel(panel, c.Left + 60, c.Top + 30), ImgGroupPx().pixel(10, 30) & 0xFFFFFF);
   }
   EXPECT_EQ(Byte(6), 3);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.LmGet(15), 400);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.LmGet(15), 400);
   for (int mode = 0; mode <= 5; ++mode) {
     Byte(5) = 1;
     Byte(6) = uint8_t(mode);
@@ -341,12 +341,12 @@ TEST(InstrumentPanels, StartAndEndLimitEachOtherAndTheCenter) {
     EXPECT_EQ(Control(b + 9).xValue, c.end_shown);
     EXPECT_EQ(Control(b + 15).Min, c.center_min);
     EXPECT_EQ(Control(b + 15).Max, c.center_max);
-    EXPECT_EQ(Declaration_Module::State().EVL_EDIT.LmGet(b + 7), c.start);  // nothing stored
+    EXPECT_EQ(EditorMemory::State().EVL_EDIT.LmGet(b + 7), c.start);  // nothing stored
     EXPECT_TRUE(rig.edit.SentNrpns().empty());                       // nothing sent
   }
   // A stored END moves the others' limits at once.
   Pair(b + 7, 100);
-  Declaration_Module::State().EVL_EDIT.SetParamChangeB(b + 9, 300);
+  EditorMemory::State().EVL_EDIT.SetParamChangeB(b + 9, 300);
   EXPECT_EQ(Control(b + 7).Max, 300);
   EXPECT_EQ(Control(b + 15).Max, 300);
 }
@@ -379,8 +379,8 @@ TEST(InstrumentDisplay, OutOfRangeSampleBytesLoadAndDisplay) {
   Byte(kB + 100) = 255;
   rig.RefreshAll();
   for (int layer : {0, 1}) {
-    Declaration_Module::State().EVL_EDIT.InstrumentLcd1(layer);
-    Declaration_Module::State().EVL_EDIT.InstrumentLcd2(layer);
+    EditorMemory::State().EVL_EDIT.InstrumentLcd1(layer);
+    EditorMemory::State().EVL_EDIT.InstrumentLcd2(layer);
   }
   EXPECT_EQ(GroupPanel::InstrumentLcdLines(255, 200, 255), (QStringList{"P247/", "", "  "}));
   EXPECT_EQ(GroupPanel::InstrumentLcdLines(41, 17, 255)[1], "");
@@ -434,7 +434,7 @@ TEST(DisplayPanels, LayerSwitchSendsAndAReceivedLayerMovesItSilently) {
   const QPoint on_switch(a.sControl->Left + 5, a.sControl->Top + 5);
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(a.sControl->Value, 1);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.EditBOn, 1);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.EditBOn, 1);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 1}}));
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 0}}));

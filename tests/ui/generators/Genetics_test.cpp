@@ -13,11 +13,10 @@
 #include <memory>
 #include <utility>
 
-#include "model/Declaration_Module.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/GeneratorEngine.h"
-#include "services/NewLibrary_Module.h"
 #include "support/ScriptedAsker.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
@@ -135,7 +134,7 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   EXPECT_EQ(G().Kids()->CellText(0, 0), QStringLiteral("01"));
   EXPECT_EQ(G().Kids()->CellText(99, 0), QStringLiteral("100"));
   EXPECT_EQ(G().Kids()->CellText(127, 0), QStringLiteral("128"));
-  EXPECT_EQ(G().Kids()->CellText(5, 1), Declaration_Module::State().MW_Kid[5].Name());  // untrimmed
+  EXPECT_EQ(G().Kids()->CellText(5, 1), EditorMemory::State().MW_Kid[5].Name());  // untrimmed
   EXPECT_EQ(G().Kids()->CellText(5, 1).size(), 20);
   EXPECT_EQ(TakeDumps(), 1);  // parent 2's audition; breeding sends nothing
 
@@ -152,11 +151,11 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
 
   // A parent that holds no program: nothing is bred, and the user is told.
-  const QByteArray kid_before = Declaration_Module::State().MW_Kid[0].getData();
-  Declaration_Module::State().PX_PROG[0][1] = ProgramRecord();
+  const QByteArray kid_before = EditorMemory::State().MW_Kid[0].getData();
+  EditorMemory::State().PX_PROG[0][1] = ProgramRecord();
   Click(G().ButGen(3), QPoint(20, 8));
   EXPECT_EQ(asker.asked.size(), 2u);
-  EXPECT_EQ(Declaration_Module::State().MW_Kid[0].getData(), kid_before);
+  EXPECT_EQ(EditorMemory::State().MW_Kid[0].getData(), kid_before);
 }
 
 TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
@@ -167,7 +166,8 @@ TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
   ASSERT_EQ(G().PrGM()->Rows, 128);
   EXPECT_EQ(G().PrGM()->BN.front(), 12);
   EXPECT_EQ(G().PrGM()->Row, -1);
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[12][5].getData(), Declaration_Module::State().MW_Kid[5].getData());
+  EXPECT_EQ(EditorMemory::State().PX_PROG[12][5].getData(),
+            EditorMemory::State().MW_Kid[5].getData());
   EXPECT_EQ(G().PrGM()->GetCaption(0, 0), QStringLiteral("001"));
   EXPECT_EQ(G().PrGM()->GetCaption(0, 3), QString());
 }
@@ -179,15 +179,15 @@ TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {
   Click(kids.viewport(), RowAt(kids, 4));
   EXPECT_EQ(G().kdrow, 4);
   EXPECT_EQ(TakeDumps(), 1);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Declaration_Module::State().MW_Kid[4].getData());
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), EditorMemory::State().MW_Kid[4].getData());
 
   Click(G().AutoD(), QPoint(5, 10));
   EXPECT_FALSE(G().AutoSend);
-  const QByteArray edit = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray edit = EditorMemory::State().EVL_EDIT.getData();
   Click(kids.viewport(), RowAt(kids, 9));
   EXPECT_EQ(G().kdrow, 9);
   EXPECT_EQ(TakeDumps(), 0);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), edit);
 }
 
 TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {
@@ -195,14 +195,14 @@ TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {
   Click(G().Kids()->viewport(), RowAt(*G().Kids(), 6));
   for (int i = 0; i < 2; ++i) Click(G().AButton(), QPoint(14, 42));
   EXPECT_EQ(TopTexts(0), (QStringList{"001", "002"}));
-  ASSERT_EQ(Declaration_Module::State().TopKidsCount, 2);
+  ASSERT_EQ(EditorMemory::State().TopKidsCount, 2);
   for (int i = 0; i < 2; ++i)
-    EXPECT_EQ(Declaration_Module::State().TopKids[static_cast<size_t>(i)].getData(),
-              Declaration_Module::State().MW_Kid[6].getData());
-  EXPECT_EQ(TopTexts(1).front(), Declaration_Module::State().MW_Kid[6].trimName());
+    EXPECT_EQ(EditorMemory::State().TopKids[static_cast<size_t>(i)].getData(),
+              EditorMemory::State().MW_Kid[6].getData());
+  EXPECT_EQ(TopTexts(1).front(), EditorMemory::State().MW_Kid[6].trimName());
 
   Click(G().ButCt(), QPoint(20, 8));
-  EXPECT_EQ(Declaration_Module::State().TopKidsCount, 0);
+  EXPECT_EQ(EditorMemory::State().TopKidsCount, 0);
   EXPECT_EQ(G().TopList()->ListCount(), 0);
   Click(G().AButton(), QPoint(14, 42));
   EXPECT_EQ(TopTexts(0), QStringList{"001"});
@@ -223,14 +223,14 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   ASSERT_EQ(kids.SelectedRows(), (std::vector<int>{3, 5}));
   DropDragsOn(top.viewport());
   DragFrom(kids, RowAt(kids, 5));
-  ASSERT_EQ(Declaration_Module::State().TopKidsCount, 2);
-  EXPECT_EQ(Declaration_Module::State().TopKids[0].getData(), Declaration_Module::State().MW_Kid[3].getData());
-  EXPECT_EQ(Declaration_Module::State().TopKids[1].getData(), Declaration_Module::State().MW_Kid[5].getData());
+  ASSERT_EQ(EditorMemory::State().TopKidsCount, 2);
+  EXPECT_EQ(EditorMemory::State().TopKids[0].getData(), EditorMemory::State().MW_Kid[3].getData());
+  EXPECT_EQ(EditorMemory::State().TopKids[1].getData(), EditorMemory::State().MW_Kid[5].getData());
 
   // The top list's own rows dropped back on it add nothing.
   Click(top.viewport(), RowAt(top, 0));
   DragFrom(top, RowAt(top, 0));
-  EXPECT_EQ(Declaration_Module::State().TopKidsCount, 2);
+  EXPECT_EQ(EditorMemory::State().TopKidsCount, 2);
   EXPECT_FALSE(G().TopList_Dragging);
 
   // A cancelled drag of its own rows does not swallow the next drop.
@@ -240,8 +240,8 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   DropDragsOn(top.viewport());
   Click(kids.viewport(), RowAt(kids, 7));
   DragFrom(kids, RowAt(kids, 7));
-  ASSERT_EQ(Declaration_Module::State().TopKidsCount, 3);
-  EXPECT_EQ(Declaration_Module::State().TopKids[2].getData(), Declaration_Module::State().MW_Kid[7].getData());
+  ASSERT_EQ(EditorMemory::State().TopKidsCount, 3);
+  EXPECT_EQ(EditorMemory::State().TopKids[2].getData(), EditorMemory::State().MW_Kid[7].getData());
 
   // A text from elsewhere adds nothing.
   QMimeData text;
@@ -250,19 +250,19 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   QApplication::sendEvent(top.viewport(), &enter);
   QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(top.viewport(), &drop);
-  EXPECT_EQ(Declaration_Module::State().TopKidsCount, 3);
+  EXPECT_EQ(EditorMemory::State().TopKidsCount, 3);
 }
 
 TEST_F(GeneticsView, TopOffspringStopsAtItsLimitWithoutAWord) {
   Breed(2);
-  Declaration_Module::State().TopKids.resize(OffspringLists::kTopLimit);
-  Declaration_Module::State().TopKidsCount = OffspringLists::kTopLimit - 1;
-  EXPECT_FALSE(G().AddToTopOf(Declaration_Module::State().MW_Kid[0]));
-  EXPECT_EQ(Declaration_Module::State().TopKidsCount, OffspringLists::kTopLimit);
+  EditorMemory::State().TopKids.resize(OffspringLists::kTopLimit);
+  EditorMemory::State().TopKidsCount = OffspringLists::kTopLimit - 1;
+  EXPECT_FALSE(G().AddToTopOf(EditorMemory::State().MW_Kid[0]));
+  EXPECT_EQ(EditorMemory::State().TopKidsCount, OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->CellText(999, 0), QStringLiteral("1000"));
-  (void)G().AddToTopOf(Declaration_Module::State().MW_Kid[1]);
-  EXPECT_EQ(Declaration_Module::State().TopKidsCount, OffspringLists::kTopLimit);
+  (void)G().AddToTopOf(EditorMemory::State().MW_Kid[1]);
+  EXPECT_EQ(EditorMemory::State().TopKidsCount, OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
   EXPECT_FALSE(G().AddToTopOf(ProgramRecord()));  // not a program
   EXPECT_TRUE(asker.asked.empty());
@@ -285,9 +285,9 @@ TEST_F(GeneticsView, SizeFollowsTheHeightFromThreeHundredFortyFour) {
   }
   // At 600: 13 rows fit; 13 rows show no bar, 14 show it with maximum 2.
   Breed(0);
-  for (int i = 0; i < 13; ++i) (void)G().AddToTopOf(Declaration_Module::State().MW_Kid[0]);
+  for (int i = 0; i < 13; ++i) (void)G().AddToTopOf(EditorMemory::State().MW_Kid[0]);
   EXPECT_FALSE(G().TopListLS()->isVisibleTo(&G()));
-  (void)G().AddToTopOf(Declaration_Module::State().MW_Kid[0]);
+  (void)G().AddToTopOf(EditorMemory::State().MW_Kid[0]);
   EXPECT_TRUE(G().TopListLS()->isVisibleTo(&G()));
   EXPECT_EQ(G().TopListLS()->Max, 2);
 }

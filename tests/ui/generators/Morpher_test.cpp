@@ -11,14 +11,14 @@
 #include <QTest>
 #include <memory>
 
-#include "model/Declaration_Module.h"
+#include "model/BankNames.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
-#include "services/Declaration_Module_Shell.h"
+#include "services/DataFiles.h"
 #include "services/GeneratorEngine.h"
 #include "services/Morphing.h"
+#include "services/QuitSequence.h"
 #include "support/TransferRig.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -52,7 +52,8 @@ void Click(QWidget* w, QPoint at) {
 }
 
 QString SettingsPath() {
-  return App::PathPreferences() + GeneratorEngine::SettingsFileName(GeneratorEngine::kMorpherCode);
+  return DataFiles::PathPreferences() +
+         GeneratorEngine::SettingsFileName(GeneratorEngine::kMorpherCode);
 }
 
 // The main window over the simulated instrument with the stored banks of
@@ -67,7 +68,7 @@ class MorpherView : public ::testing::Test {
     window = std::make_unique<EditorWindow>();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    (void)Declaration_Module::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
+    (void)EditorMemory::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
     Deliver();
     rig.instrument.ClearReceived();
   }
@@ -118,20 +119,20 @@ class MorpherView : public ::testing::Test {
 };
 
 TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
-  const QByteArray edit_before = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray edit_before = EditorMemory::State().EVL_EDIT.getData();
   ShowMorpher();
   ASSERT_TRUE(M().isVisible());
   EXPECT_EQ(EditorLayout::State().Display_Type, kMorpherView);
   EXPECT_TRUE(TakeDumps().empty());
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), edit_before);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), edit_before);
   EXPECT_EQ(M().SlidTag, -1);
   EXPECT_EQ(M().SCR()->Value, 41);
   EXPECT_EQ(M().SCR()->GetCaption(), QStringLiteral("41 %"));
   EXPECT_EQ(M().PrGA()->Row, 50);
   EXPECT_EQ(M().PrGB()->Row, 93);
   EXPECT_EQ(M().PrGA()->BN.front(), 4);
-  const ProgramRecord& a = Declaration_Module::State().PX_PROG[4][50];
-  EXPECT_EQ(M().mLabelT()->text(), Declaration_Module::FormatPrg(4, 50) + "  " + a.trimName());
+  const ProgramRecord& a = EditorMemory::State().PX_PROG[4][50];
+  EXPECT_EQ(M().mLabelT()->text(), carvelle::FormatPrg(4, 50) + "  " + a.trimName());
   EXPECT_EQ(M().mLabelM()->text(), QStringLiteral(" to -> "));
   EXPECT_EQ(M().GFT()->GenObj().MOM_PRG.getData(), a.getData());
   EXPECT_TRUE(Morphing::State().Morphers[41].OK());
@@ -160,7 +161,7 @@ TEST_F(MorpherView, SliderDragSendsOneDumpPerNewValue) {
     EXPECT_EQ(static_cast<uint8_t>(dump.back()), 0xF7);
   }
   EXPECT_EQ(M().SlidTag, values.back());
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Step(static_cast<int>(values.back())));
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), Step(static_cast<int>(values.back())));
   // The step the slider stands on again is not sent again.
   M().SCR()->SetPosition(values.back());
   EXPECT_TRUE(TakeDumps().empty());
@@ -173,8 +174,8 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   EXPECT_EQ(M().SCR()->Value, 0);
   ASSERT_EQ(TakeDumps().size(), 1u);
   EXPECT_EQ(M().GFT()->GenObj().MOM_PRG.getData(),
-            Declaration_Module::State().PX_PROG[4][2].getData());
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Step(0));
+            EditorMemory::State().PX_PROG[4][2].getData());
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), Step(0));
   PickRow(M().PrGB(), 3);
   EXPECT_EQ(M().SCR()->Value, 100);
   EXPECT_EQ(TakeDumps().size(), 1u);
@@ -189,7 +190,7 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   PickRow(M().PrGA(), 5);
   EXPECT_EQ(M().SCR()->Value, position);
   EXPECT_EQ(TakeDumps().size(), 1u);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Step(static_cast<int>(position)));
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), Step(static_cast<int>(position)));
 }
 
 TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {
@@ -281,12 +282,12 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   // A change after the last hiding reaches the file at quit.
   ShowMorpher();
   Click(M().GFT()->EXCLF(17), QPoint(5, 5));
-  for (int i = 0; i < Additions_Module::kQuitStepCount; ++i) {
-    const auto step = static_cast<Additions_Module::QuitStep>(i);
-    if (step != Additions_Module::QuitStep::kSaveGeneratorSettings)
-      Additions_Module::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
+  for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
+    const auto step = static_cast<QuitSequence::QuitStep>(i);
+    if (step != QuitSequence::QuitStep::kSaveGeneratorSettings)
+      QuitSequence::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
   }
-  EXPECT_FALSE(Additions_Module::QuitApp());
+  EXPECT_FALSE(QuitSequence::QuitApp());
   GeneratorEngine next_run;
   ASSERT_TRUE(next_run.FileLoadInstance(GeneratorEngine::kMorpherCode));
   EXPECT_EQ(next_run.GfFilter, gen.GfFilter);
@@ -296,7 +297,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   // The next run's first showing shows the stored filter, box 121 included.
   window.reset();
   EditorLayout::State() = EditorLayout::EditorArea{};
-  Additions_Module::State() = Additions_Module::Additions{};
+  QuitSequence::State() = QuitSequence::Steps{};
   window = std::make_unique<EditorWindow>();
   window->show();
   ShowMorpher();

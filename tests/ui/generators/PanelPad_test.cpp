@@ -13,15 +13,15 @@
 #include <memory>
 
 #include "format/ProgramFormat.h"
-#include "model/Declaration_Module.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
+#include "services/DataFiles.h"
 #include "services/GeneratorEngine.h"
 #include "services/PadMotion.h"
 #include "services/PadPresetList.h"
+#include "services/QuitSequence.h"
 #include "support/TransferRig.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -61,7 +61,7 @@ const Panel kPanels[] = {
 };
 
 QString SettingsPath(int code) {
-  return App::PathPreferences() + GeneratorEngine::SettingsFileName(code);
+  return DataFiles::PathPreferences() + GeneratorEngine::SettingsFileName(code);
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -100,7 +100,7 @@ class PanelPad : public ::testing::Test {
     window = std::make_unique<EditorWindow>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    (void)Declaration_Module::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
+    (void)EditorMemory::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
     Heard();
   }
   void Show(const Panel& p) { window->Menu()->Item(QString::fromLatin1(p.menu_item))->trigger(); }
@@ -154,7 +154,7 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     EXPECT_EQ(Heard(), (Nrpns{{xa, middle}, {kLayerSize + xb, middle}}));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(85, 0));
     EXPECT_TRUE(Heard().empty());
-    EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(xa)], middle);
+    EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(xa)], middle);
     EXPECT_EQ(std::make_pair(pad->Pad_X, pad->Pad_Y), std::make_pair(85, 0));
 
     // The panel wide enough to show the whole pad (the genetics pad reaches
@@ -211,10 +211,10 @@ TEST_F(PanelPad, RecordIsSavedOnHidingAndComesBackByteForByteNextRun) {
 }
 
 TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
-  for (int i = 0; i < Additions_Module::kQuitStepCount; ++i) {
-    const auto step = static_cast<Additions_Module::QuitStep>(i);
-    if (step != Additions_Module::QuitStep::kSaveGeneratorSettings)
-      Additions_Module::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
+  for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
+    const auto step = static_cast<QuitSequence::QuitStep>(i);
+    if (step != QuitSequence::QuitStep::kSaveGeneratorSettings)
+      QuitSequence::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
   }
   for (const Panel& p : kPanels) {
     Show(p);
@@ -222,8 +222,8 @@ TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
     Show(p);
     Pad(p)->SetPreset(4);
   }
-  EXPECT_FALSE(Additions_Module::QuitApp());
-  Additions_Module::State() = Additions_Module::Additions{};
+  EXPECT_FALSE(QuitSequence::QuitApp());
+  QuitSequence::State() = QuitSequence::Steps{};
   for (const Panel& p : kPanels) {
     EXPECT_EQ(FileBytes(SettingsPath(p.code)).mid(2000), FactoryRecord(4)) << p.name;
   }

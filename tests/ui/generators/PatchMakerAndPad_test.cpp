@@ -15,13 +15,13 @@
 #include "format/ProgramFormat.h"
 #include "io/FolderFiles.h"
 #include "model/BankNames.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
 #include "services/GeneratorEngine.h"
 #include "services/PadMotion.h"
 #include "services/PadPresetList.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"
 #include "support/SimulatedInstrument.h"
@@ -77,11 +77,11 @@ class SoundToolWindows : public ::testing::Test {
   void TearDown() override {
     PatchMaker::CloseAll();
     MousePad::CloseAll();
-    Additions_Module::QuitLinks links;
+    QuitSequence::QuitLinks links;
     links.confirm = [] { return false; };
-    Additions_Module::SetQuitLinks(links);
+    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
     QFile::remove(PadFile());
     QDir().rmdir(PadFile());
   }
@@ -110,19 +110,19 @@ class SoundToolWindows : public ::testing::Test {
   // shown.
   QStringList Quit() {
     QStringList shown;
-    Additions_Module::QuitLinks links;
+    QuitSequence::QuitLinks links;
     links.confirm = [] { return true; };
     links.quit_despite = [&shown](const QStringList& failures) {
       shown = failures;
       return false;
     };
-    Additions_Module::SetQuitLinks(links);
-    Additions_Module::State().QUITED = false;
-    (void)Additions_Module::QuitApp();
-    Additions_Module::State().QUITED = false;
+    QuitSequence::SetQuitLinks(links);
+    QuitSequence::State().QUITED = false;
+    (void)QuitSequence::QuitApp();
+    QuitSequence::State().QUITED = false;
     return shown.filter(QStringLiteral("X-Y pad"));
   }
-  static int Edit(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Edit(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
   carvelle_test::EditBufferRig rig;
   SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
@@ -184,7 +184,7 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
 TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   QByteArray source(kProgramSize, char(0x0A));
   source.replace(kLayerSize, kLayerSize, QByteArray(kLayerSize, char(0x0B)));
-  ASSERT_TRUE(Declaration_Module::State().PX_PROG[0][1].SetData(source));
+  ASSERT_TRUE(EditorMemory::State().PX_PROG[0][1].SetData(source));
   Trigger("SoundGeneratorsPatchMaker");
   PatchMaker& pm = *PatchMaker::Existing();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&pm));
@@ -211,7 +211,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   const auto dumps = Dumps();
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
-  EXPECT_EQ(instrument.EditBuffer(), Declaration_Module::State().EVL_EDIT.DATA);  // what was built
+  EXPECT_EQ(instrument.EditBuffer(), EditorMemory::State().EVL_EDIT.DATA);  // what was built
 
   // Ten wheel steps over one selector: ten copies, the delay starts over,
   // one dump.
@@ -245,7 +245,7 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   EXPECT_EQ(w->windowTitle(), "X-Y Pad");
   EXPECT_EQ(w->size(), QSize(204, 399));
   EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
-  EXPECT_TRUE(Declaration_Module::State().MousePad_ON);
+  EXPECT_TRUE(EditorMemory::State().MousePad_ON);
   PadControl& pad = *w->PadC();
   EXPECT_EQ(pad.P_A_D()->geometry(), QRect(7, 4, 170, 170));
   EXPECT_EQ(pad.Presets()->Caption, "Cutoff / Resonance");
@@ -450,9 +450,9 @@ TEST_F(SoundToolWindows, BothWindowsHandTheirKeysToTheShortcuts) {
   Trigger("OptionsMousePad");
   for (QWidget* w : std::initializer_list<QWidget*>{PatchMaker::Existing(), MousePad::Existing()}) {
     SCOPED_TRACE(w->windowTitle().toStdString());
-    const bool before = Declaration_Module::State().EVL_EDIT.ArpAOn();
+    const bool before = EditorMemory::State().EVL_EDIT.ArpAOn();
     QTest::keyClick(w, Qt::Key_7, Qt::NoModifier);  // the arpeggiator of layer A
-    EXPECT_NE(Declaration_Module::State().EVL_EDIT.ArpAOn(), before);
+    EXPECT_NE(EditorMemory::State().EVL_EDIT.ArpAOn(), before);
   }
 }
 

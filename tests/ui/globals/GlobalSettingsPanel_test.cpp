@@ -17,13 +17,13 @@
 
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
+#include "midi/KeyboardSettings.h"
 #include "model/EditBuffer.h"
 #include "model/EditorLayout.h"
-#include "services/Additions_Module.h"
+#include "model/EditorMemory.h"
 #include "services/EditBufferTarget.h"
 #include "services/GlobalSettings.h"
-#include "services/Key_Piano_Module.h"
+#include "services/KnobFilm.h"
 #include "services/MidiSetupTimers.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"
@@ -35,7 +35,7 @@
 #include "ui/app/TopFrame.h"
 #include "ui/midi/MidiSetupWindow.h"
 #include "ui/widgets/CommandButton.h"
-#include "ui/widgets/param/PGlobals_Module.h"
+#include "ui/widgets/param/GlobalSettingsTable.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ struct ReminderAnswer {
 class GlobalView : public ::testing::Test {
  protected:
   GlobalView() : instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort) {
-    (void)Additions_Module::BuildKnobFilm(basicres());  // the knobs' pictures
-    PGlobals_Module::ConstructMain();
+    (void)KnobFilm::BuildKnobFilm(basicres());  // the knobs' pictures
+    GlobalSettingsTable::ConstructMain();
     EditorPreferences::State().Pref_Control[0] = 1;
     EditorPreferences::State().Pref_Control[1] = 1;
     window = std::make_unique<EditorWindow>();
@@ -119,7 +119,7 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
 
   rig.midi().service().DeliverPending();  // the instrument's answer: channel 1, ...
   EXPECT_EQ(Control(2).xCaption, "Channel 1");
-  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 0);
+  EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, 0);
   EXPECT_EQ(GlobalSettings::State().MAIN_PAR[20], 20 % 17);
   // The panel shows what the control shows, in its own image.
   const SettingControl& field = Control(2);
@@ -189,7 +189,7 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   rig.midi().service().DeliverPending();
   EXPECT_EQ(GlobalSettings::State().MAIN_PAR[39], 39);
   EXPECT_EQ(GlobalSettings::State().MAIN_PAR[40], 99);
-  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 15);
+  EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, 15);
   EXPECT_EQ(Control(2).xCaption, "Channel 16");
 
   InstrumentSends(4122, 3);
@@ -203,7 +203,7 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   MidiSetupWindow setup;
   setup.show();
   InstrumentSends(4142, 0);
-  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 0);
+  EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, 0);
   EXPECT_EQ(setup.MChannel->Cap, "All Channels");
   EXPECT_TRUE(instrument.Nrpns().empty());  // nothing echoed back
 }
@@ -213,7 +213,7 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();  // all values as the instrument has them
   instrument.ClearReceived();
-  Key_Piano_Module::Keyboard().MIDI_CH = 0;
+  KeyboardSettings::Keyboard().MIDI_CH = 0;
 
   // A switch press toggles "Multi Mode" (350, 106); on its left column it
   // is no hit.
@@ -244,12 +244,12 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   ClickPanel(340, 58);
   EXPECT_EQ(rig.midi().TakeSent(),
             (std::vector<QByteArray>{Hex("B0 63 20"), Hex("B0 62 2E"), Hex("B0 06 00"), Hex("B0 26 05")}));
-  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 4);
+  EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, 4);
   ClickPanel(355, 116);
   EXPECT_EQ(rig.midi().TakeSent().front(), Hex("B4 63 20"));
 
   // While received values are applied nothing is sent.
-  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   ClickPanel(355, 116);
   EXPECT_EQ(Control(16).xValue, 1 - multi);

@@ -9,11 +9,11 @@
 #include <QTest>
 
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
 #include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
 #include "model/SessionHistory.h"
-#include "services/Additions_Module.h"
 #include "services/CurrentSamples.h"
+#include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/SampleLists.h"
 #include "support/TestEnvironment.h"
@@ -36,13 +36,13 @@ class SampleBrowser : public ::testing::Test {
  protected:
   SampleBrowser() {
     EXPECT_TRUE(CurrentSamples::SaveSamples(SampleList({{{2, 5}, 3}, {{2, 3}, 2}, {{3, 5}, 1}})));
-    (void)Additions_Module::BuildKnobFilm(basicres());  // the knobs' pictures
+    (void)KnobFilm::BuildKnobFilm(basicres());  // the knobs' pictures
     window = std::make_unique<EditorWindow>();
     shell.ConnectMenuRequests(*window);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Layer B, instrument 2: USER 2, "6. Drums", its sample 1.
-    ProgramRecord& edit = Declaration_Module::State().EVL_EDIT;
+    ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
     edit.DATA[2147] = 2;
     edit.DATA[2148] = 1;
     edit.DATA[2149] = 5;
@@ -102,12 +102,12 @@ TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   const int steps = SessionHistory::State().UNDO_PARAM.UndoCount();
   ClickRow(browser, 2);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2148, 2}}));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[2148], 2);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[2148], 2);
   EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), steps + 1);
 
   QTest::mouseClick(browser.bCat[3], Qt::LeftButton, {}, QPoint(45, 9));
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2149, 3}}));
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[2148], 2);  // the sample number stays
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[2148], 2);  // the sample number stays
   EXPECT_EQ(browser.SAMG->Rows, 2);
   EXPECT_EQ(browser.Cat_Text->text(), "Category: 4. Choir (2)");
 
@@ -119,7 +119,7 @@ TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), steps + 3);
 
   SessionHistory::State().UNDO_PARAM.FunctionUndo();
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[2147], 2);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[2147], 2);
 }
 
 TEST_F(SampleBrowser, ReceivedListIsAnnouncedUntilTheTimerTicks) {

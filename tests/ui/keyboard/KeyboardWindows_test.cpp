@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
-#include "services/Key_Piano_Module.h"
 #include "ui/keyboard/OnScreenPiano.h"
 #include "ui/keyboard/PianoKeyboard.h"
 
@@ -39,7 +39,7 @@ class KeyboardWindowsTest : public ::testing::Test {
  protected:
   KeyboardWindowsTest() {
     carvelle::InstallKeyboardWindows();
-    Key_Piano_Module::Keyboard().MIDI_CH = 1;
+    KeyboardSettings::Keyboard().MIDI_CH = 1;
   }
   ~KeyboardWindowsTest() override { OnScreenPiano::Destroy(); }
 };

@@ -9,13 +9,13 @@
 #include <QSlider>
 #include <QTest>
 
-#include "model/Declaration_Module.h"
+#include "midi/KeyboardSettings.h"
+#include "model/EditorMemory.h"
 #include "model/KeyState.h"
 #include "model/ParameterEdit.h"
 #include "pictures/Pictures.h"
-#include "services/App.h"
-#include "services/Key_Piano_Module.h"
 #include "services/MidiSetupTimers.h"
+#include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
@@ -38,7 +38,7 @@ using carvelle_test::Hex;
 class PianoTest : public ::testing::Test {
  protected:
   PianoTest() {
-    App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+    StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
     shell.Start();
     window = shell.MainWindow();
     window->activateWindow();
@@ -144,7 +144,7 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   EXPECT_EQ(piano->Adj, 1);
   EXPECT_EQ(piano->Slid->maximum(), 15);
   piano->Slid->setValue(15);
-  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDI_CH, 15);
+  EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, 15);
   EXPECT_EQ(piano->MIDIbox->text(), "Chn. 16");
 
   QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
@@ -158,10 +158,10 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   QTest::mouseClick(piano->LabVol, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(piano->Adj, 2);
   piano->Slid->setValue(0);
-  EXPECT_EQ(Key_Piano_Module::Keyboard().MIDIVolume, 0);
+  EXPECT_EQ(KeyboardSettings::Keyboard().MIDIVolume, 0);
   QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
   EXPECT_EQ(rig.SentControls(), Controls({"9F 3C 00", "8F 3C 00"}));
-  Key_Piano_Module::Keyboard().MIDIVolume = 105;
+  KeyboardSettings::Keyboard().MIDIVolume = 105;
   piano->EventActivate();
   EXPECT_EQ(piano->LabVol->text(), "Vel.105");
 
@@ -171,7 +171,7 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   piano->Slid->setValue(6);
   EXPECT_EQ(piano->Transp, 72);
   EXPECT_EQ(piano->LabOct->text(), " Oct + 6");
-  Key_Piano_Module::Keyboard().MIDI_CH = 0;
+  KeyboardSettings::Keyboard().MIDI_CH = 0;
 }
 
 TEST_F(PianoTest, TheSliderAndLabelsStayInsideTheWindowAtEveryWidth) {
@@ -281,7 +281,7 @@ TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
 
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  EXPECT_FALSE(Declaration_Module::State().Win_split);
+  EXPECT_FALSE(EditorMemory::State().Win_split);
   EXPECT_EQ(SplitPointWindow::Existing(), nullptr);
 }
 

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "pictures/Pictures.h"
 #include "support/EditBufferRig.h"
 #include "support/TestEnvironment.h"
@@ -141,7 +141,7 @@ class SplitWindowTest : public ::testing::Test {
   SplitPointWindow* Open() {
     SplitPointWindow::OpenAt(350, 200);
     SplitPointWindow* window = SplitPointWindow::Existing();
-    EXPECT_TRUE(Declaration_Module::State().Win_split);
+    EXPECT_TRUE(EditorMemory::State().Win_split);
     rig.midi().TakeSent();
     return window;
   }
@@ -190,8 +190,8 @@ TEST_F(SplitWindowTest, PickSequencesSetTheSplitPointAndCloseOnARepeat) {
     for (const Pick& pick : c.picks) {
       QTest::mouseClick(window->PianoKey, Qt::LeftButton, {}, QPoint(pick.x, 40));
       EXPECT_EQ(Sent(), SilenceThenSplit(pick.value));
-      EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[409], pick.value);
-      EXPECT_EQ(Declaration_Module::State().Win_split, pick.open_after);
+      EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[409], pick.value);
+      EXPECT_EQ(EditorMemory::State().Win_split, pick.open_after);
     }
     SplitPointWindow::CloseIfOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -218,7 +218,7 @@ TEST_F(SplitWindowTest, NotesFromTheInstrumentSetItWhileTheWindowIsOpen) {
   }
 
   SplitPointWindow::CloseIfOpen();
-  EXPECT_FALSE(Declaration_Module::State().Win_split);
+  EXPECT_FALSE(EditorMemory::State().Win_split);
   rig.midi().Receive({Hex("90 3C 40")});
   EXPECT_TRUE(Sent().isEmpty());
   EXPECT_EQ(SplitPointWindow::Existing(), nullptr);

@@ -5,9 +5,8 @@
 
 #include <QWidget>
 
-#include "model/Declaration_Module.h"
 #include "services/CurrentProgram.h"
-#include "services/NewLibrary_Module.h"
+#include "services/ProgramListViews.h"
 #include "support/EditBufferRig.h"
 #include "support/ui/BankViewState.h"
 #include "ui/banks/BankListsPanel.h"
@@ -41,8 +40,8 @@ TEST_F(ListViews, ViewModesReachEveryListOfThePanel) {
   } const cases[] = {{0, 48}, {1, 20}, {2, 32}, {7, 32}, {-1, 32}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    NewLibrary_Module::ChangeListViewMode(c.mode);
-    EXPECT_EQ(NewLibrary_Module::State().RowsHeight, c.row_height);
+    ProgramListViews::ChangeListViewMode(c.mode);
+    EXPECT_EQ(ProgramListViews::State().RowsHeight, c.row_height);
     for (int i = 0; i < 12; ++i) {
       EXPECT_EQ(Bank(i)->Style, c.mode) << i;
       EXPECT_EQ(Bank(i)->RowHeight, c.row_height) << i;
@@ -57,7 +56,7 @@ TEST_F(ListViews, SelectingAProgramMarksItInItsBankListAlone) {
   bar_->CatBank()->PrGD()->ListIndex(4);
   Bank(1)->ListIndex(5);
   Bank(7)->ListIndex(0);
-  NewLibrary_Module::SelectBankProgram(3, 9, false);
+  ProgramListViews::SelectBankProgram(3, 9, false);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(Bank(i)->Row, i == 3 ? 9 : -1) << i;
   EXPECT_EQ(bar_->CatBank()->PrGD()->Row, 4) << "the category list is left alone";
 

@@ -7,10 +7,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "model/Declaration_Module.h"
+#include "midi/KeyboardSettings.h"
+#include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
-#include "services/Key_Piano_Module.h"
-#include "services/NewLibrary_Module.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/SimulatedInstrument.h"
@@ -24,7 +23,7 @@ using carvelle_test::MidiTestRig;
 using carvelle_test::SimulatedInstrument;
 
 void Name(int bank, int slot, const QString& name) {
-  ProgramRecord& p = Declaration_Module::State().PX_PROG[bank][slot];
+  ProgramRecord& p = EditorMemory::State().PX_PROG[bank][slot];
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot)));
   p.SetNameA(name);
 }
@@ -40,7 +39,7 @@ class ProgramSearch : public ::testing::Test {
     Name(9, 0, "Add-on Only");  // Add-on banks are not searched
     CurrentProgram::State().Cur_SBn = 5;
     CurrentProgram::State().Cur_SPr = 77;
-    Key_Piano_Module::Keyboard().MIDI_CH = 2;
+    KeyboardSettings::Keyboard().MIDI_CH = 2;
   }
   ~ProgramSearch() override {
     if (ProgramSearchWindow* open = ProgramSearchWindow::Current()) delete open;
@@ -65,7 +64,8 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   QTest::keyClicks(box->lineEdit(), "wARM pAD");
   EXPECT_EQ(CurrentProgram::State().Cur_SBn, 0);
   EXPECT_EQ(CurrentProgram::State().Cur_SPr, 4);
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), Declaration_Module::State().PX_PROG[0][4].getData());
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(),
+            EditorMemory::State().PX_PROG[0][4].getData());
   EXPECT_EQ(rig_.TakeSent(),
             (std::vector<QByteArray>{Hex("B2 20 00"), Hex("C2 04"), Hex("F0 01 30 05 00 04 F7")}));
   rig_.service().DeliverPending();

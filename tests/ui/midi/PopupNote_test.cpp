@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "model/Command.h"
-#include "services/Key_Piano_Module.h"
 #include "support/MidiTestRig.h"
 
 namespace {

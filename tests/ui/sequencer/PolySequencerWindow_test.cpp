@@ -15,13 +15,13 @@
 
 #include "midi/MidiConnection.h"
 #include "model/Command.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
 #include "model/SessionHistory.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"
 #include "support/TestEnvironment.h"
@@ -43,7 +43,9 @@
 
 namespace {
 
-uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
+uint8_t& Byte(int offset) {
+  return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(offset)];
+}
 
 // Layer `layer`: 16 steps; track 0 note `top` at step 2, track 2 note 60 at
 // step 4 tied over steps 5 and 6.
@@ -72,7 +74,7 @@ void SaveShot(QWidget* widget, const char* name) {
 class RunningSequencer : public ::testing::Test {
  protected:
   void SetUp() override {
-    App::SetStartStep(App::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+    StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
     shell.Start();
     window = shell.MainWindow();
     window->TimerIntr().stop();
@@ -83,11 +85,11 @@ class RunningSequencer : public ::testing::Test {
   void TearDown() override {
     shell.Sequencer().Close();
     DeleteClosedWindows();
-    Additions_Module::QuitLinks links;
+    QuitSequence::QuitLinks links;
     links.confirm = [] { return false; };
-    Additions_Module::SetQuitLinks(links);
+    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
   }
   PolySequencerWindow* Open(const char* item) {
     window->Menu()->Item(item)->trigger();
@@ -126,7 +128,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   DeleteClosedWindows();
 
   // The edit buffer shown anew while closed creates nothing.
-  Declaration_Module::State().EVL_EDIT.DisplaySound();
+  EditorMemory::State().EVL_EDIT.DisplaySound();
   EXPECT_EQ(shell.Sequencer().Open(), nullptr);
 
   PolySequencerWindow* b = Open("ParametersSequencerB");
@@ -178,7 +180,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   const QRgb empty = SurfacePixel(a, x, y);
   Byte(PolySequencer::OffsetNote(0, 0) + 9) = 70;
   Byte(PolySequencer::OffsetVel(0, 0) + 9) = 0x80 | 100;
-  Declaration_Module::State().EVL_EDIT.DisplaySound();
+  EditorMemory::State().EVL_EDIT.DisplaySound();
   EXPECT_NE(SurfacePixel(a, x, y), empty);
   EXPECT_EQ(SurfacePixel(a, x, y), qRgb(228, 14, 55) & 0xFFFFFF);
 
@@ -258,7 +260,7 @@ TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) 
 
 TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   PolySequencerWindow* a = Open("ParametersSequencerA");
-  Declaration_Module::Sequencer().EVL_SEQ->Track_E.fill(false);
+  EditorMemory::Sequencer().EVL_SEQ->Track_E.fill(false);
   CommandButton* functions = a->SeqPE()->SeqFunctions();
   EXPECT_EQ(functions->geometry(), QRect(680, 3, 69, 17));
   QTest::mouseClick(functions, Qt::LeftButton, {}, QPoint(30, 8));
@@ -280,7 +282,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   dialog->ScrStart()->SetPosition(5, true);
   EXPECT_EQ(dialog->StartCap()->xCaption, "6");
   dialog->ScrEnd()->SetPosition(2, true);  // before the start: the start follows
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SeqFunStart, 2);
+  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->SeqFunStart, 2);
   EXPECT_EQ(dialog->StartCap()->xCaption, "3");
   EXPECT_EQ(dialog->EndCap()->xCaption, "3");
   EXPECT_EQ(dialog->ScrStart()->Value, 2);
@@ -294,33 +296,33 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
     ASSERT_EQ(items.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
   };
-  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
   click_row(dialog->List2(), "Transpose Up");
   EXPECT_TRUE(dialog->Stat()->isVisible());
   EXPECT_EQ(dialog->Stat()->xCaption, "No track selected. Select tracks 1 - 6.");
   EXPECT_TRUE(dialog->Timer1().isActive());
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
   dialog->Timer1Action();
   EXPECT_FALSE(dialog->Stat()->isVisible());
 
   // Tracks 1 and 3 ticked by their boxes, then a function and a riff.
   QTest::mouseClick(dialog->TrE(0), Qt::LeftButton, {}, QPoint(5, 6));
   QTest::mouseClick(dialog->TrE(2), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(Declaration_Module::Sequencer().EVL_SEQ->Track_E[0]);
-  EXPECT_FALSE(Declaration_Module::Sequencer().EVL_SEQ->Track_E[1]);
-  EXPECT_TRUE(Declaration_Module::Sequencer().EVL_SEQ->Track_E[2]);
+  EXPECT_TRUE(EditorMemory::Sequencer().EVL_SEQ->Track_E[0]);
+  EXPECT_FALSE(EditorMemory::Sequencer().EVL_SEQ->Track_E[1]);
+  EXPECT_TRUE(EditorMemory::Sequencer().EVL_SEQ->Track_E[2]);
   (void)rig.SentSysex();
   click_row(dialog->List2(), "Transpose Up");
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->GetValueNote(0, 0, 2), 73);
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->GetValueNote(0, 2, 4), 61);
+  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->GetValueNote(0, 0, 2), 73);
+  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->GetValueNote(0, 2, 4), 61);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Transpose Up");
   EXPECT_FALSE(dialog->Stat()->isVisible());
   click_row(dialog->List11(), "Major");
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo riffs");
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->GetValueNote(0, 0, 1),
+  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->GetValueNote(0, 0, 1),
             64);  // from the rest at step 0, note 60
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->GetValueNote(0, 0, 2), 67);
+  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->GetValueNote(0, 0, 2), 67);
 
   // Closing the sequencer window closes the dialog and its range mark.
   a->close();
@@ -330,7 +332,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 std::vector<uint8_t> Image() {
-  const auto& d = Declaration_Module::State().EVL_EDIT.DATA;
+  const auto& d = EditorMemory::State().EVL_EDIT.DATA;
   return {d.begin(), d.end()};
 }
 
@@ -602,7 +604,7 @@ TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
   // Track 0 holds step 2: the note goes to the first free track, 1, after
   // the question when the layer plays in unison.
   Byte(358) = 1;  // unison on layer A
-  ASSERT_TRUE(Declaration_Module::State().EVL_EDIT.IsUnison(0));
+  ASSERT_TRUE(EditorMemory::State().EVL_EDIT.IsUnison(0));
   user.tag = -1;
   surface->NoteCreate(0, 2, 48);
   EXPECT_EQ(user.Captions(), QStringList{"Unison Mode ON - Create anyway?"});
@@ -616,25 +618,25 @@ TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
 TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtendsIt) {
   // No step of track 0 in the sequence, as in the basic program.
   for (int s = 0; s < 64; ++s) Byte(PolySequencer::OffsetVel(0, 0) + s) &= 0x7F;
-  Declaration_Module::State().EVL_EDIT.DisplaySound();
-  ASSERT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), -1);
+  EditorMemory::State().EVL_EDIT.DisplaySound();
+  ASSERT_EQ(EditorMemory::Sequencer().EVL_SEQ->SequencerLen(0, 0), -1);
   EXPECT_EQ(editor->ScrLen()->GetCaption(), "0");  // as the voice page's "0 STEPS"
-  const QByteArray before = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
   (void)rig.SentNrpns();
   const int undos = Undos();
 
   user.tag = NoteSurface::kMenuTag;
   QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(5 * 30 + 15, RowY(66)));
   EXPECT_EQ(user.Captions(), QStringList{"Create note F#5 on Step 6"});
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), 5);
-  EXPECT_TRUE(Declaration_Module::Sequencer().EVL_SEQ->IsNote(0, 0, 5));
+  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->SequencerLen(0, 0), 5);
+  EXPECT_TRUE(EditorMemory::Sequencer().EVL_SEQ->IsNote(0, 0, 5));
   EXPECT_EQ(editor->ScrLen()->GetCaption(), "6");
   EXPECT_EQ(rig.SentNrpns().size(), 64u + 2u);  // the length flags, then the note
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Create a Note");
 
   SessionHistory::State().UNDO_PARAM.FunctionUndo();
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
   EXPECT_EQ(editor->ScrLen()->GetCaption(), "0");
 }
 
@@ -682,7 +684,7 @@ TEST_F(SequencerEditing, HeldLengthArrowSendsTheFlagsAtEveryStepUnderOneUndoStep
   ASSERT_EQ(sent.size(), 3u * 64);
   for (int i = 0; i < 64; ++i) EXPECT_EQ(sent[static_cast<size_t>(128 + i)].first, 503 + i);
   EXPECT_EQ(ChangedSince(before), (std::set<int>{503 + 16, 503 + 17, 503 + 18}));
-  EXPECT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), 18);
+  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->SequencerLen(0, 0), 18);
   EXPECT_EQ(length->GetCaption(), "19");
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Sequencer Lenght");
@@ -756,7 +758,7 @@ TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {
   }
   editor->ScrLen()->SetPosition(63, true);  // the whole sequence
   editor->CenterThis(0);
-  ASSERT_EQ(Declaration_Module::Sequencer().EVL_SEQ->SequencerLen(0, 0), 63);
+  ASSERT_EQ(EditorMemory::Sequencer().EVL_SEQ->SequencerLen(0, 0), 63);
   for (int t = 0; t < 6; ++t) {
     const int note = 62 + 3 * t;
     const int x = (16 + 2 * t - surface->pLeft) * 30 + 15;

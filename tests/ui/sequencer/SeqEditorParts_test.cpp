@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/NoteNames.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
@@ -135,7 +135,7 @@ class SequencerParts : public ::testing::Test {
  protected:
   void SetUp() override {
     SeqX_Module::Constructor();
-    Declaration_Module::MakeEvlSeq();
+    EditorMemory::MakeEvlSeq();
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
         Byte(PolySequencer::OffsetNote(0, t) + s) = 60;
@@ -144,7 +144,9 @@ class SequencerParts : public ::testing::Test {
     }
     (void)rig.SentNrpns();
   }
-  static uint8_t& Byte(int offset) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(offset)]; }
+  static uint8_t& Byte(int offset) {
+    return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(offset)];
+  }
   // A note of `track` from `root`, tied over `tied` more steps.
   static void Note(int track, int root, int note, int velocity, int tied) {
     Byte(PolySequencer::OffsetNote(0, track) + root) = static_cast<uint8_t>(note);

@@ -14,10 +14,10 @@
 
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/SessionHistory.h"
 #include "pictures/Pictures.h"
-#include "services/Additions_Module.h"
+#include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/TestEnvironment.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -37,8 +37,8 @@ class KnobGroupTest : public ::testing::Test {
   void SetUp() override {
     EditorPreferences::State().Pref_Control[0] = 1;  // one wheel notch, one step
     EditorPreferences::State().Pref_Control[1] = 1;  // knobs follow vertical drags
-    if (Additions_Module::State().KnobFilmImage.isNull()) {
-      ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
+    if (KnobFilm::State().KnobFilmImage.isNull()) {
+      ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
     }
     rig.SentNrpns();
   }
@@ -51,13 +51,15 @@ class KnobGroupTest : public ::testing::Test {
     QObject::connect(g, &KnobGroupCanvas::ParamChanged, [this, g](int parameter, int value) {
       events.push_back({parameter, value});
       g->ParSetValue(parameter,
-                     Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+                     EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
     });
     return group;
   }
 
-  static void SetByte(int n, int v) { Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v); }
-  static int Byte(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static void SetByte(int n, int v) {
+    EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
+  }
+  static int Byte(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
   carvelle_test::EditBufferRig rig;
   std::vector<Event> events;

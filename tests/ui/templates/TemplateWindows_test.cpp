@@ -15,12 +15,13 @@
 
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/SessionHistory.h"
-#include "services/Additions_Module.h"
-#include "services/App.h"
-#include "services/Files_Module.h"
+#include "services/DataKindFiles.h"
+#include "services/FileChooser.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
 #include "services/TemplateWindowFlags.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
@@ -82,11 +83,11 @@ class TemplateWindows : public ::testing::Test {
   void TearDown() override {
     carvelle::TemplateWindows::Uninstall();
     carvelle::InstallMenuPresenter(nullptr);
-    Additions_Module::QuitLinks links;
+    QuitSequence::QuitLinks links;
     links.confirm = [] { return false; };
-    Additions_Module::SetQuitLinks(links);
+    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    App::State() = App::RunState{};
+    StartSteps::State() = StartSteps::Steps{};
     RemoveLibraryFiles();
   }
   void Trigger(const char* item) {
@@ -95,7 +96,7 @@ class TemplateWindows : public ::testing::Test {
     ASSERT_TRUE(items[0]->isEnabled()) << item;
     items[0]->trigger();
   }
-  static int Byte(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Byte(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
   carvelle_test::EditBufferRig rig;
   ApplicationShell shell;
@@ -188,7 +189,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   TemplateGrid& grid = *w.tpGrid();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
-  const QByteArray start = Declaration_Module::State().EVL_EDIT.getData();
+  const QByteArray start = EditorMemory::State().EVL_EDIT.getData();
   QTest::mouseClick(w.ButAdd(), Qt::LeftButton, {}, QPoint(10, 9));
   ASSERT_EQ(grid.store().ObjCount(), 2);
   EXPECT_TRUE(grid.isVisible());
@@ -223,8 +224,8 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   EXPECT_EQ(grid.store().ObjCount(), 2);
   EXPECT_EQ(grid.Row, 0);
 
-  Declaration_Module::State().EVL_EDIT.DATA[2434] = 120;
-  Declaration_Module::State().EVL_EDIT.DisplaySound();
+  EditorMemory::State().EVL_EDIT.DATA[2434] = 120;
+  EditorMemory::State().EVL_EDIT.DisplaySound();
   KnobGroupCanvas& knobs = *w.KnobGroup();
   ASSERT_EQ(knobs.Knob(2434)->xValue, 120);
   const ParameterWidget& bpm = *knobs.Knob(2434);
@@ -245,7 +246,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
 // refused by name and stays where it is.
 TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   carvelle_test::ScriptedFileDialogs dialogs;
-  Files_Module::SetFileDialogs(&dialogs);
+  FileChooser::SetFileDialogs(&dialogs);
   carvelle_test::ScriptedAsker asker;
   asker.standing = carvelle::Answer::kOk;
   QTemporaryDir folder;
@@ -292,7 +293,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   out.write(arp.SaveTemplates());
   out.close();
   dialogs.answers = {arp_file};
-  Files_Module::FLoad(Files_Module::kArpTemplates);
+  DataKindFiles::FLoad(DataKindFiles::kArpTemplates);
   TemplateWindow* arp_window = TemplateWindow::Existing(TemplateStore::kArp);
   ASSERT_NE(arp_window, nullptr);
   EXPECT_TRUE(arp_window->isVisible());
@@ -301,7 +302,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   EXPECT_EQ(dialogs.opened.back().title, "Load Zizirar I Arp Templates");
   EXPECT_EQ(asker.asked.size(), 1u);
 
-  Files_Module::SetFileDialogs(nullptr);
+  FileChooser::SetFileDialogs(nullptr);
 }
 
 // The notes and shortcut keys of the editor work while a template window
@@ -348,7 +349,7 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   const auto outside = InstrumentTemplatesWindow::DisplayLines(99, 40, 9999);
   EXPECT_TRUE(outside[1].isEmpty());
 
-  auto& d = Declaration_Module::State().EVL_EDIT.DATA;
+  auto& d = EditorMemory::State().EVL_EDIT.DATA;
   d[34] = 0;
   d[36] = 2;
   d[2082] = 3;
@@ -374,15 +375,16 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
 TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   for (int bank : {0, 5}) {
     for (int p = 0; p < 128; ++p) {
-      ASSERT_TRUE(Declaration_Module::State().PX_PROG[bank][p].SetData(carvelle_test::PatternProgram(300 + 128 * bank + p)));
+      ASSERT_TRUE(EditorMemory::State().PX_PROG[bank][p].SetData(
+          carvelle_test::PatternProgram(300 + 128 * bank + p)));
     }
   }
   for (int bank = 0; bank < 8; ++bank) {
-    for (ProgramRecord& p : Declaration_Module::State().PX_PROG[bank]) p.DATA[413] = 0;
+    for (ProgramRecord& p : EditorMemory::State().PX_PROG[bank]) p.DATA[413] = 0;
   }
-  Declaration_Module::State().PX_PROG[5][3].DATA[413] = 7;
-  Declaration_Module::State().PX_PROG[0][9].DATA[413] = 7;
-  Declaration_Module::State().PX_PROG[9][0].DATA[413] = 7;  // add-on banks are not searched
+  EditorMemory::State().PX_PROG[5][3].DATA[413] = 7;
+  EditorMemory::State().PX_PROG[0][9].DATA[413] = 7;
+  EditorMemory::State().PX_PROG[9][0].DATA[413] = 7;  // add-on banks are not searched
 
   Trigger("TemplatesLayerTemplates");
   LayerLibraryWindow& lib = *LayerLibraryWindow::Existing();
@@ -395,13 +397,13 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   EXPECT_TRUE(rig.SentSysex().empty());
 
   const QByteArray banks = carvelle_test::StoredBanksHash();
-  const uint8_t mode = Declaration_Module::State().EVL_EDIT.DATA[407];
-  const uint8_t split = Declaration_Module::State().EVL_EDIT.DATA[409];
+  const uint8_t mode = EditorMemory::State().EVL_EDIT.DATA[407];
+  const uint8_t split = EditorMemory::State().EVL_EDIT.DATA[409];
   const int undo_before = SessionHistory::State().UNDO_PARAM.UndoCount();
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 35));  // lower line of row 2
   EXPECT_EQ(lib.fromCurLayer, 1);
   QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));
-  const QByteArray source = Declaration_Module::State().PX_PROG[0][1].ExportLayer(1);
+  const QByteArray source = EditorMemory::State().PX_PROG[0][1].ExportLayer(1);
   for (int k = 0; k < 2048; ++k) {
     if (k == 407 || k == 409) continue;
     ASSERT_EQ(Byte(k), static_cast<uint8_t>(source[k])) << k;

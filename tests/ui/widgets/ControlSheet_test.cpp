@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QTest>
 
-#include "model/Declaration_Module.h"
-#include "services/Declaration_Module_Shell.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
 #include "support/FreshState.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/CommandButton.h"
@@ -45,7 +45,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   const char* names[] = {"Glass Pad", "Deep Bass", "Wind Choir", "Sync Lead",
                          "Bells",     "Pulse Arp", "Strings",    "Noise FX"};
   for (int i = 0; i < 8; ++i) {
-    Declaration_Module::State().PX_PROG[0][i].SetNameA(names[i]);
+    EditorMemory::State().PX_PROG[0][i].SetNameA(names[i]);
   }
   QWidget sheet;
   sheet.resize(1000, 720);
@@ -169,8 +169,8 @@ TEST(ControlSheet, EveryControlInItsStates) {
   auto* programs = Place<ProgramGridCanvas>(&sheet, 10, 446, 210, 222);
   programs->Style = 1;
   programs->GetCaption = [](int row, int column) {
-    return column == 0 ? Declaration_Module::FormatPrg(0, row)
-                       : Declaration_Module::State().PX_PROG[0][row].trimName();
+    return column == 0 ? carvelle::FormatPrg(0, row)
+                       : EditorMemory::State().PX_PROG[0][row].trimName();
   };
   auto* samples = Place<ProgramGridCanvas>(&sheet, 230, 446, 210, 100);
   samples->Style = 2;
@@ -182,15 +182,15 @@ TEST(ControlSheet, EveryControlInItsStates) {
   bank->Style = 0;
   bank->GetCaption = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1),
-                             Declaration_Module::State().PX_PROG[0][row].trimName(),
+                             EditorMemory::State().PX_PROG[0][row].trimName(),
                              "Pad", "A", "S", "L"};
     return texts[column];
   };
   auto* layers = Place<LayerGrid>(&sheet, 560, 446, 212, 240);
   layers->GetCaption = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1), "A:", "B:",
-                             Declaration_Module::State().PX_PROG[0][row].trimName(),
-                             Declaration_Module::State().PX_PROG[0][row + 1].trimName()};
+                             EditorMemory::State().PX_PROG[0][row].trimName(),
+                             EditorMemory::State().PX_PROG[0][row + 1].trimName()};
     return texts[column];
   };
   auto* list = Place<DisplayListBox>(&sheet, 780, 446, 210, 240);
@@ -227,7 +227,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   // darker than the released one, the selected program row is flat grey.
   EXPECT_LT(qGray(image.pixel(120 + 50, 22)), qGray(image.pixel(10 + 50, 22)));
   EXPECT_EQ(image.pixel(10 + 150, 446 + 44 + 20) & 0xFFFFFF, 0x4E4E4Eu);
-  carvelle_test::Renew<Declaration_Module::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::SharedObjects>();
 }
 
 }  // namespace

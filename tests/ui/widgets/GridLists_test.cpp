@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
-#include "services/App.h"
+#include "model/EditorMemory.h"
+#include "services/DoubleClick.h"
 #include "services/ProgramExchange.h"
 #include "support/FreshState.h"
 #include "ui/widgets/ControlTestSupport.h"
@@ -233,7 +233,7 @@ TEST_F(GridTest, RowPresses) {
   QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
   Press(grid, {50, 200});  // below the last row of a short list
   EXPECT_EQ(grid.Row, 4);
-  App::State() = App::RunState{};
+  DoubleClick::State() = DoubleClick::LastPress{};
   Press(grid, {50, 30}, Qt::RightButton);  // contextual, style 1: selects
   EXPECT_EQ(grid.Row, 1);
   EXPECT_EQ(changed.count(), 2);
@@ -255,7 +255,7 @@ TEST_F(GridTest, Style0PopZonesAndContextMenu) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    App::State() = App::RunState{};
+    DoubleClick::State() = DoubleClick::LastPress{};
     TestGrid grid;
     grid.Style = 0;
     grid.resize(300, 230);
@@ -361,16 +361,16 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
 
   // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
   // programs swap.
-  Declaration_Module::State().PX_PROG[0][1].INITIALIZE(BasicProgramA());
-  Declaration_Module::State().PX_PROG[0][1].SetNameA("From");
-  Declaration_Module::State().PX_PROG[5][2].INITIALIZE(BasicProgramA());
-  Declaration_Module::State().PX_PROG[5][2].SetNameA("To");
+  EditorMemory::State().PX_PROG[0][1].INITIALIZE(BasicProgramA());
+  EditorMemory::State().PX_PROG[0][1].SetNameA("From");
+  EditorMemory::State().PX_PROG[5][2].INITIALIZE(BasicProgramA());
+  EditorMemory::State().PX_PROG[5][2].SetNameA("To");
   TestGrid source(nullptr, 0);
   source.Style = 0;
   source.resize(300, 230);
   source.show();
   source.ResetTopIndex();
-  App::State() = App::RunState{};
+  DoubleClick::State() = DoubleClick::LastPress{};
   Press(source, {50, 60}, Qt::LeftButton, Qt::ShiftModifier);
   DragTo(source, {60, 70});
   QDragEnterEvent enter_two(QPoint(40, 100), Qt::MoveAction, &mime,
@@ -380,10 +380,10 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QDropEvent drop_two(QPointF(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
                       Qt::NoModifier);
   QApplication::sendEvent(&target, &drop_two);
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[0][1].trimName(), "To");
-  EXPECT_EQ(Declaration_Module::State().PX_PROG[5][2].trimName(), "From");
+  EXPECT_EQ(EditorMemory::State().PX_PROG[0][1].trimName(), "To");
+  EXPECT_EQ(EditorMemory::State().PX_PROG[5][2].trimName(), "From");
   EXPECT_FALSE(ProgramExchange::Drag().DPR.has_value());
-  carvelle_test::Renew<Declaration_Module::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::SharedObjects>();
 
   // Other texts are ignored.
   QMimeData other;

@@ -11,11 +11,11 @@
 #include "ParamControlCanvas.h"
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
-#include "services/Additions_Module.h"
+#include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/ui/ParamPanels.h"
 #include "ui/widgets/param/EnvelopeGraph.h"
@@ -27,7 +27,7 @@ namespace {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
-int Stored(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+int Stored(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
 // Puts control n at (x, y) on the test canvas, showing the edit buffer's
 // value as a panel does when it is built.
@@ -46,7 +46,7 @@ class ParamControls : public ::testing::Test {
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();  // fresh: controls are moved below
     carvelle::ProgramViews::SetEditor(&panels_);
-    if (Additions_Module::State().KnobFilmImage.isNull()) (void)Additions_Module::BuildKnobFilm(basicres());
+    if (KnobFilm::State().KnobFilmImage.isNull()) (void)KnobFilm::BuildKnobFilm(basicres());
     EditorPreferences::State().Pref_Control[0] = 1;
     EditorPreferences::State().Pref_Control[1] = 1;
   }
@@ -72,7 +72,7 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   canvas.Add(&env);
   panels_.SetEnvelope(0, 4, &env);
 
-  auto& edit = Declaration_Module::State().EVL_EDIT;
+  auto& edit = EditorMemory::State().EVL_EDIT;
   edit.SetParamChangeA(140, 64);
   edit.SetParamChangeA(408, 0);
   edit.SetParamChangeA(389, 0);

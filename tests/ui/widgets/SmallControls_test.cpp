@@ -11,8 +11,8 @@
 #include <QFontMetrics>
 
 #include "io/EditorPreferences.h"
-#include "model/Declaration_Module.h"
-#include "services/Declaration_Module_Shell.h"
+#include "model/BankNames.h"
+#include "model/EditorMemory.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/ControlTestSupport.h"
@@ -358,7 +358,7 @@ TEST(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
   for (const auto& [bank, prog, label] : cases) {
     row.SelectItem(bank, prog, false, false);
     EXPECT_EQ(row.GetBankProg(), label);
-    EXPECT_EQ(row.GetBankProg(), Declaration_Module::FormatPrg(bank, prog));
+    EXPECT_EQ(row.GetBankProg(), carvelle::FormatPrg(bank, prog));
     // The name starts past the label, bold or not.
     EXPECT_LT(5 + metrics.horizontalAdvance(row.GetBankProg()), row.NameLeft()) << label;
   }
@@ -387,7 +387,7 @@ TEST(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
 }
 
 TEST(GroupPrgTest, ClickFlipsSelectionAndPaintsTheProgramName) {
-  Declaration_Module::State().PX_PROG[3][7].SetNameA("  Glass Pad ");
+  EditorMemory::State().PX_PROG[3][7].SetNameA("  Glass Pad ");
   GroupSourceRow row;
   row.resize(160, 22);
   row.SelectItem(3, 7, false, false);

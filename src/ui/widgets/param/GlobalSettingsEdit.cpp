@@ -1,12 +1,11 @@
 // The panel's edits of the global settings, on their way to the
 // instrument. Apart from the rest of GlobalSettings because it reaches the
 // drawn controls (their ranges, and their values while no panel exists).
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "services/GlobalSettings.h"
-#include "ui/widgets/param/PGlobals_Module.h"
+#include "ui/widgets/param/GlobalSettingsTable.h"
 
 namespace GlobalSettings {
 
@@ -27,7 +26,7 @@ void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool s
   } else if (control != nullptr) {
     control->setValue(value, false);
   }
-  if (carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()) || !send) return;
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()) || !send) return;
   carvelle::Midi().SendNrpn(nrpn, value);
   // The message that moves the instrument to its new channel goes out on
   // the old one; only then does the editor follow.

@@ -15,7 +15,7 @@
 #include "format/MemoryPages.h"
 #include "format/SessionState.h"
 #include "model/ProgramParameters.h"
-#include "ui/widgets/param/PGlobals_Module.h"
+#include "ui/widgets/param/GlobalSettingsTable.h"
 
 namespace ProgramParameters {
 
@@ -108,12 +108,12 @@ class Controls final : public ParameterControlsView {
       control->Define(definitions[static_cast<size_t>(n)]);
       drawn_.ParV[static_cast<size_t>(n)] = std::move(control);
     }
-    PGlobals_Module::ConstructMain();
+    GlobalSettingsTable::ConstructMain();
   }
   void TableReset() override {
     for (auto& control : drawn_.ParV) control.reset();
     for (auto& control : drawn_.GateV) control.reset();
-    PGlobals_Module::Reset();
+    GlobalSettingsTable::Reset();
   }
   void ShowValue(int n, int v) override {
     if (ParameterWidget* c = At(n)) c->setValueNS(v);

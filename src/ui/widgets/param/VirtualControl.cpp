@@ -11,7 +11,7 @@
 #include "format/SaturatingMath.h"
 #include "model/DrawnText.h"
 #include "pictures/Pictures.h"
-#include "services/Additions_Module.h"
+#include "services/KnobFilm.h"
 #include "ui/widgets/param/KnobArithmetic.h"
 
 namespace carvelle {
@@ -283,7 +283,7 @@ void VirtualControl::DrawFieldOver(QPainter& p, const QFont& font) const {
 void VirtualControl::DrawKnobOver(QPainter& p, const QFont& font) const {
   const int k = KnobIndex < 0 ? 0 : (KnobIndex > 60 ? 60 : KnobIndex);
   // The film is built at start-up; until then knobs show no frame.
-  p.drawImage(QPoint((Width - 50) / 2, 0), Additions_Module::State().KnobFilmImage,
+  p.drawImage(QPoint((Width - 50) / 2, 0), KnobFilm::State().KnobFilmImage,
               QRect(Pictures::KnobFrameX(k), 0, Pictures::kKnobFrameSize,
                     Pictures::kKnobFrameSize));
   if (xCaption.isEmpty()) return;

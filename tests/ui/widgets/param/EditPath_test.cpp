@@ -5,9 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
@@ -22,7 +21,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 namespace {
 
-ProgramRecord& Edit() { return Declaration_Module::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
 
 }  // namespace
 
@@ -166,7 +165,7 @@ TEST(SendParamChange, OutsideOriginSendFlagAndDismissedMenuSendNothing) {
        {carvelle::ChangeOrigin::kInstrument, carvelle::ChangeOrigin::kShown}) {
     EditBufferRig rig;
     {
-      const carvelle::ChangeOriginScope outside(Declaration_Module::State().EVL_EDIT.Changes(), origin);
+      const carvelle::ChangeOriginScope outside(EditorMemory::State().EVL_EDIT.Changes(), origin);
       ParameterEdit::SendParamChange(1, 172, 0, 172, 33, true);
       EXPECT_EQ(Edit().DATA[172], 33);
       EXPECT_TRUE(rig.SentNrpns().empty());
@@ -306,7 +305,7 @@ TEST(DisplaySound, FillsEveryControlUnlimitedAndRefreshesOpenViewsInOrder) {
   for (int n : {0, 2047, 2048, 4095})
     EXPECT_EQ(ProgramParameters::Drawn().ParV[n]->xValue, Edit().DATA[n]);
   EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "sequencer", "arp", "instrument"}));
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
 }
 
 TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
@@ -317,11 +316,11 @@ TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
   };
   Edit().DisplaySound();
   EXPECT_TRUE(rig.SentNrpns().empty());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
 
   rig.editor.on_display = [] { throw std::runtime_error("view failed"); };
   EXPECT_THROW(Edit().DisplaySound(), std::runtime_error);
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(Declaration_Module::State().EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
   // Later edits still reach the instrument.
   ParameterEdit::SendParamChange(1, 172, 0, 172, 13, true);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{172, 13}}));

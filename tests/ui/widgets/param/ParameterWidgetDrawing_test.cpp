@@ -10,7 +10,7 @@
 
 #include "io/ResourceFiles.h"
 #include "pictures/Pictures.h"
-#include "services/Additions_Module.h"
+#include "services/KnobFilm.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
@@ -67,8 +67,8 @@ std::unique_ptr<ParameterWidget> Control(int index, int kind, int left, int top,
 
 // The knob film as start-up builds it.
 void EnsureKnobFilm() {
-  if (Additions_Module::State().KnobFilmImage.isNull()) {
-    ASSERT_TRUE(Additions_Module::BuildKnobFilm(basicres()));
+  if (KnobFilm::State().KnobFilmImage.isNull()) {
+    ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
   }
 }
 
@@ -90,7 +90,7 @@ QImage FrameOverBackground(int frame, int x) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(0, 0, ParGBack(), x, 0, 56, 56);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(0, 0, Additions_Module::State().KnobFilmImage,
+  p.drawImage(0, 0, KnobFilm::State().KnobFilmImage,
               carvelle::Pictures::KnobFrameX(frame), 0, 56, 56);
   return expected;
 }

@@ -1,7 +1,7 @@
 // The effect knobs follow their effect's type and clock-sync switch.
 #include <gtest/gtest.h>
 
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "support/EditBufferRig.h"
@@ -15,9 +15,9 @@ ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().ParV[static_cas
 
 void Set(int n, int v) {
   if (n < 2048) {
-    Declaration_Module::State().EVL_EDIT.SetParamChangeA(n, v);
+    EditorMemory::State().EVL_EDIT.SetParamChangeA(n, v);
   } else {
-    Declaration_Module::State().EVL_EDIT.SetParamChangeB(n, v);
+    EditorMemory::State().EVL_EDIT.SetParamChangeB(n, v);
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(ParameterWidgetEffects, UserEditOfTheTypeRelabelsThroughTheEditPath) {
   ParameterWidget& type = Par(183);
   type.chValue = 2;  // BBD DELAY
   type.SendChange();
-  EXPECT_EQ(Declaration_Module::State().EVL_EDIT.DATA[183], 2);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[183], 2);
   EXPECT_EQ(Captions(185), (QStringList{"Time", "Feedback", "LPF"}));
   EXPECT_TRUE(Par(189).Visible);
   EXPECT_EQ(rig_.SentNrpns(), (std::vector<std::pair<int, int>>{{183, 2}}));

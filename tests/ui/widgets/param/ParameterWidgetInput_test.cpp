@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "io/EditorPreferences.h"
-#include "model/Declaration_Module.h"
+#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
@@ -22,7 +22,7 @@ namespace {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
-int Stored(int n) { return Declaration_Module::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+int Stored(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 const UndoHistory& Undo() { return SessionHistory::State().UNDO_PARAM; }
 
 // Answers every value menu with a fixed choice (-1: dismissed) and counts
@@ -55,9 +55,9 @@ class ParameterWidgetInput : public ::testing::Test {
   // Puts a value into the edit buffer the way a received program does.
   void Show(int n, int v) {
     if (n < 2048) {
-      Declaration_Module::State().EVL_EDIT.SetParamChangeA(n, v);
+      EditorMemory::State().EVL_EDIT.SetParamChangeA(n, v);
     } else {
-      Declaration_Module::State().EVL_EDIT.SetParamChangeB(n, v);
+      EditorMemory::State().EVL_EDIT.SetParamChangeB(n, v);
     }
     rig_.SentNrpns();
   }

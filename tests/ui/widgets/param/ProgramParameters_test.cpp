@@ -7,7 +7,7 @@
 #include "midi/MidiConnection.h"
 #include "model/ParameterLayout.h"
 #include "services/GlobalSettings.h"
-#include "ui/widgets/param/PGlobals_Module.h"
+#include "ui/widgets/param/GlobalSettingsTable.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "io/EditorPreferences.h"
-#include "model/Declaration_Module.h"
 #include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "services/GlobalSettings.h"
 #include "support/ScriptedMenus.h"
-#include "ui/widgets/param/PGlobals_Module.h"
+#include "ui/widgets/param/GlobalSettingsTable.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ struct SentNrpns : carvelle::MidiOutput {
 class GlobalControl : public ::testing::Test {
  protected:
   void SetUp() override {
-    PGlobals_Module::ConstructMain();
+    GlobalSettingsTable::ConstructMain();
     previous_ = &carvelle::Midi();
     carvelle::SetMidiOutput(&midi_);
     EditorPreferences::State().Pref_Control[0] = 1;
@@ -40,7 +40,7 @@ class GlobalControl : public ::testing::Test {
   }
   void TearDown() override {
     carvelle::SetMidiOutput(previous_);
-    PGlobals_Module::Reset();
+    GlobalSettingsTable::Reset();
   }
   static SettingControl& Control(int index) {
     return *GlobalSettings::Drawn().MprV[static_cast<size_t>(index)];
@@ -172,7 +172,7 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   EXPECT_EQ(GlobalSettings::State().MAIN_PAR[2], 0);  // edits do not pose as received values
 
   // While received values are applied, an edit shows and is not sent.
-  const carvelle::ChangeOriginScope shown(Declaration_Module::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   menus.prefix = "Channel 9";
   ASSERT_TRUE(channel.MouseDown(10, 5));

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "model/LayerImage.h"
+#include "model/MenuItem.h"
+#include "model/ProgramBanks.h"
+#include "model/ProgramRecord.h"
+
+// The editor's memory, kept by the session from start-up until quit: the
+// edit buffer, the stored banks, the clipboards and the flags that windows
+// of several subsystems read. Everything runs on the GUI thread; there is
+// no locking.
+namespace EditorMemory {
+
+struct SharedObjects {
+  // The edit buffer: the program the main window shows and the destination
+  // of every parameter change. Unloaded at first; start-up loads the basic
+  // program into it (INITIALIZE) and never replaces it.
+  ProgramRecord EVL_EDIT;
+
+  // The stored copy of the instrument's banks: row = bank 0..11 (User 0..3,
+  // Factory 4..7, Add-on 8..11), column = program 0..127. Row 12 holds the
+  // genetics offspring copies for listing; column 128 is never used.
+  ProgramBanks PX_PROG;
+
+  // The layer clipboard: empty (no data) until a layer is copied.
+  LayerImage COPY_LAYER;
+
+  // The root of the pop-up menu built and shown last. Every builder of a
+  // pop-up menu puts a new, empty root here, builds into it and pops it up
+  // (carvelle::PopUpMenu); it stays until the next builder replaces it.
+  // Empty at start.
+  carvelle::MenuItem BaseMenu;
+
+  // The genetics generator's offspring (0..127 used) and its list of top
+  // offspring with their count.
+  std::array<ProgramRecord, 129> MW_Kid;
+  std::vector<ProgramRecord> TopKids;
+  int TopKidsCount = 0;
+
+  // Window flags read across subsystems.
+  int Win_Open_SN = 0;        // 1 once the snapshot window was opened
+  bool Win_split = false;     // split-point window open
+  bool MousePad_ON = false;   // XY pad window opened once
+  int TimeIntRP = 0;          // bank-receive interval, in 10 ms units
+  int Wood_Width = 33;        // width of the wood side panels, 33
+};
+
+// This session's shared objects.
+SharedObjects& State();
+
+}  // namespace EditorMemory

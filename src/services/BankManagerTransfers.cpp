@@ -1,0 +1,67 @@
+#include "services/BankManagerTransfers.h"
+
+#include "format/ProgramFormat.h"
+#include "io/ProgramFiles.h"
+#include "io/ResourceFiles.h"
+#include "model/Question.h"
+#include "services/BankNaming.h"
+#include "services/BankReceive.h"
+#include "services/DataKindFiles.h"
+#include "services/FileCommands.h"
+#include "services/FileLoading.h"
+#include "services/OutgoingBank.h"
+
+// The library's entry points into the bank transfers and the bank loader.
+namespace BankManagerTransfers {
+namespace {
+
+// DO NOT CHANGE: the framing of the shipped bank data and its size.
+constexpr char kDataStart[] = "PX______Data>";
+constexpr char kDataEnd[] = "<PX______Data";
+constexpr int kPresetPrograms = 4 * 128;
+// The factory presets go to the Factory banks F1..F4.
+constexpr int kFactoryBanks = 4;
+
+}  // namespace
+
+void ProgLibTransmitBank(int bank) {
+  if (bank < 0 || bank >= carvelle::kBankCount) return;
+  if (bank >= carvelle::kWritableBanks) {
+    carvelle::Tell(QString("%1 cannot be transmitted: the instrument takes programs only in the User and "
+                           "Factory banks.")
+                       .arg(BankNaming::BankNameLong(bank)));
+    return;
+  }
+  OutgoingBank transfer(bank);
+  transfer.WriteBank(bank, false);
+}
+
+void ProgLibSaveBank(int bank) {
+  (void)FileCommands::SaveSingleBankAs(bank, BankNaming::SavedBankName(bank));
+}
+
+void ProgLibLoadBank(int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); }
+
+void ProgLibLoadAllData() { DataKindFiles::FLoad(DataKindFiles::kAllBanksData); }
+
+void ProgLibSaveAllData() { DataKindFiles::FSave(DataKindFiles::kAllBanksData); }
+
+void ProgLibReceiveBank(int bank) { carvelle::Receiver().ShowMe(bank + 1); }
+
+bool ProgLibLoadFactoryPresets() {
+  carvelle::BankLoader* loader = FileLoading::BankLoaderWindow();
+  if (loader == nullptr) return false;
+  QByteArray data;
+  // The end marker counts only where the 512th program ends, so a program
+  // named like the marker cannot cut the presets short.
+  if (!carvelle::TaggedRecords(QByteArray(kDataStart), QByteArray(kDataEnd),
+                                       zizirar_i_user(), carvelle::kProgramSize, kPresetPrograms,
+                                       QStringLiteral("factory presets"), &data)
+           .ok()) {
+    return false;
+  }
+  loader->LoadBanksToBanks(data, QStringLiteral("Factory Presets"), kFactoryBanks);
+  return true;
+}
+
+}  // namespace BankManagerTransfers

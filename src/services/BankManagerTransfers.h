@@ -1,0 +1,27 @@
+#pragma once
+
+namespace BankManagerTransfers {
+
+// The bank manager's transfers of its current bank.
+//   Writes stored bank `bank` into the same bank of the instrument through
+//   the bank transmit window. The Add-on banks take no program dumps: for
+//   them nothing opens and the user is told so.
+void ProgLibTransmitBank(int bank);
+//   Opens the bank receive window for `bank` (receive code bank + 1).
+void ProgLibReceiveBank(int bank);
+//   Saves stored bank `bank` as a program bank file through the save
+//   dialog, suggesting "Zizirar I Bank U1" and so on.
+void ProgLibSaveBank(int bank);
+//   A program bank file chosen in the open dialog goes to the bank loader
+//   with `bank` as its destination.
+void ProgLibLoadBank(int bank);
+//   An all-banks data file chosen in the open dialog goes to the bank
+//   loader; the User banks are saved as one through the save dialog.
+void ProgLibLoadAllData();
+void ProgLibSaveAllData();
+//   The factory presets that ship with the program (four banks) go to the
+//   bank loader under the title "Factory Presets", proposed for the Factory
+//   banks F1..F4. False when no bank loader is there.
+bool ProgLibLoadFactoryPresets();
+
+}  // namespace BankManagerTransfers

@@ -1,0 +1,72 @@
+#include "services/BankTransmitCommands.h"
+
+#include <vector>
+
+#include "format/ResourceLayouts.h"
+#include "io/ResourceFiles.h"
+#include "model/BankNames.h"
+#include "model/Question.h"
+#include "services/BankTransmit.h"
+#include "services/InstrumentCheck.h"
+#include "services/OutgoingBank.h"
+
+namespace BankTransmitCommands {
+namespace {
+
+namespace layout = carvelle::resource_layout;
+
+constexpr int kFirstFactoryBank = 4;
+constexpr int kLastWritableBank = 7;
+
+// The four factory banks as they ship, each in a bank object of its own.
+// A bank the shipped data does not cover stays without programs.
+std::vector<OutgoingBank> ShippedFactoryBanks() {
+  const QByteArray& file = zizirar_i_user();
+  const QByteArray payload = file.mid(layout::kBankMarkerLength, layout::kBankPayloadSize);
+  std::vector<OutgoingBank> banks;
+  for (int i = 0; i < layout::kBanksInFile; ++i) {
+    banks.emplace_back(kFirstFactoryBank + i);
+    for (int k = 0; k < OutgoingBank::kPrograms; ++k) {
+      const qsizetype offset = static_cast<qsizetype>(i) * layout::kBankSize +
+                               static_cast<qsizetype>(k) * carvelle::kProgramSize;
+      (void)banks.back().PRG[static_cast<size_t>(k)].SetData(payload.mid(offset, carvelle::kProgramSize));
+    }
+  }
+  return banks;
+}
+
+}  // namespace
+
+void MenuTransmitBank(int bank) {
+  if (bank < 0 || bank > kLastWritableBank) {
+    carvelle::Tell(carvelle::BankName(bank, carvelle::BankNameForm::kName) +
+                   " cannot be written into the instrument: only the User and Factory banks take "
+                   "program dumps.");
+    return;
+  }
+  // The computer already holds the bank: without the instrument there is
+  // nothing to do, so say so before asking.
+  if (!carvelle::CheckInstrument(QStringLiteral("Transmit Bank"))) return;
+  const QString question =
+      "This will replace " + carvelle::BankName(bank, carvelle::BankNameForm::kName) + ". Are you sure?";
+  if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
+  OutgoingBank object(bank);
+  object.WriteBank(bank, true);
+}
+
+void MenuTransmitAllUser() {
+  if (!carvelle::CheckInstrument(QStringLiteral("Transmit All User Banks"))) return;
+  OutgoingBank object(0);
+  object.WriteBanksUser(true);
+}
+
+void MenuTransmitAllFactoryBanksCategorized() {
+  if (carvelle::Ask({QStringLiteral("Send Banks to ") + carvelle::kSynthName + "? ",
+                     carvelle::Choices::kCancelOkNo}) != carvelle::Answer::kOk) {
+    return;
+  }
+  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kAllFactory, ShippedFactoryBanks(),
+                                      {4, 5, 6, 7}, true);
+}
+
+}  // namespace BankTransmitCommands

@@ -1,0 +1,161 @@
+#include "services/DataKindFiles.h"
+
+#include <QFileInfo>
+
+#include <map>
+
+#include "format/SessionState.h"
+#include "io/SafeWrite.h"
+#include "model/Question.h"
+#include "services/FileChooser.h"
+#include "services/FileLoading.h"
+#include "services/PhantomFiles.h"
+
+namespace DataKindFiles {
+
+namespace {
+
+// Who takes each kind of loaded file.
+struct Receivers {
+  std::map<int, TemplateGridLink> grids;
+  std::function<void(const QByteArray&)> library_import;
+};
+Receivers& S() { return carvelle::SessionState::Of<Receivers>(); }
+
+bool IsTemplateKind(int kind) {
+  switch (kind) {
+    case kPolySequencerTemplates:
+    case kArpTemplates:
+    case kFilterTemplates:
+    case kLayerTemplates:
+    case kFxTemplates:
+    case kInstrumentTemplates:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void SetTemplateGrid(int kind, TemplateGridLink link) {
+  if (!IsTemplateKind(kind)) return;
+  if (link.save || link.load) {
+    S().grids[kind] = std::move(link);
+  } else {
+    S().grids.erase(kind);
+  }
+}
+
+bool HasTemplateGrid(int kind) { return S().grids.count(kind) > 0; }
+
+QByteArray TemplateGridData(int kind) {
+  const auto grid = S().grids.find(kind);
+  if (grid == S().grids.end() || !grid->second.save) return QByteArray();
+  return grid->second.save();
+}
+
+void SetLibrarySysexImport(std::function<void(const QByteArray&)> import) {
+  S().library_import = std::move(import);
+}
+
+void FSave(int kind, const QString&, int, const QString&) {
+  const QByteArray data = GetDataToSave(kind);
+  if (data.isEmpty()) return;
+  SaveFileAs(kind, QString(), data);
+}
+
+bool CanLoad(int kind, int option) {
+  if (kind == kAllBanksData) return FileLoading::BankLoaderWindow() != nullptr;
+  if (kind == kUserBanksSysex) {
+    if (option == kOptionToBankLoader) return FileLoading::BankLoaderWindow() != nullptr;
+    if (option == kOptionToLibrary) return static_cast<bool>(S().library_import);
+    return false;
+  }
+  const auto grid = S().grids.find(kind);
+  return grid != S().grids.end() && grid->second.load;
+}
+
+void FLoad(int kind, const QString&, int option, int) {
+  // The receiver is known before the dialog opens: a file nobody takes is
+  // not asked for.
+  if (!CanLoad(kind, option)) return;
+  const QByteArray data = LoadFileAs(kind, QString());
+  if (data.isEmpty()) return;
+  carvelle::Status loaded;
+  if (kind == kAllBanksData) {
+    loaded = FileLoading::LoadSynthAll(data);
+  } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
+    loaded = FileLoading::LoadSysexFileToBanks(data);
+  } else if (kind == kUserBanksSysex) {
+    S().library_import(data);
+  } else {
+    S().grids[kind].load(data);
+  }
+  if (!loaded.ok()) carvelle::Tell(loaded.reason());
+}
+
+carvelle::Status SaveFile(const QString& path, const QByteArray& data) {
+  return carvelle::SafeWrite::WriteFile(path, data);
+}
+
+carvelle::Status SaveSettings(const QString& path, const QByteArray& data) {
+  return SaveFile(path, data);
+}
+
+const FileTypes::FileType& GetFilterType(int kind) {
+  switch (kind) {
+    case 5: return FileTypes::P6MainSettings();
+    case kAllBanksData: return FileTypes::P6AllData();
+    case kPolySequencerTemplates: return FileTypes::P6SequencerTemplatesPoly();
+    case kArpTemplates: return FileTypes::P6ArpTemplates();
+    case kFilterTemplates: return FileTypes::P6FilterTemplates();
+    case kLayerTemplates: return FileTypes::P6LayerTemplates();
+    case 19: return FileTypes::P6SequencerTemplatesGated();
+    case kFxTemplates: return FileTypes::P6FXTemplates();
+    case kInstrumentTemplates: return FileTypes::RozovurXInstrumentTemplates();
+    default: return FileTypes::RawSysex();
+  }
+}
+
+QByteArray GetDataToSave(int kind) {
+  if (kind == kAllBanksData) return FileLoading::SaveSynthAllBanks();
+  if (kind == kUserBanksSysex) return FileLoading::SaveAllBanksasSysexFile();
+  return TemplateGridData(kind);
+}
+
+bool SaveFileAs(int kind, const QString& name, const QByteArray& data) {
+  const QByteArray bytes = data.isEmpty() ? GetDataToSave(kind) : data;
+  if (bytes.isEmpty()) return false;
+  const FileTypes::FileType& type = GetFilterType(kind);
+  FileChooser::DialogRequest request;
+  request.title = QStringLiteral("Save   ") + type.Name();
+  request.filter = type.Filter();
+  request.suggested_name = PhantomFiles::checkFileName(name);
+  const QString path = FileChooser::ChooseSaveFile(request);
+  if (path.isEmpty()) return false;
+  if (const carvelle::Status saved = SaveFile(path, bytes); !saved.ok()) {
+    carvelle::Tell(saved.reason());
+    return false;
+  }
+  return true;
+}
+
+QByteArray LoadFileAs(int kind, const QString& name) {
+  const FileTypes::FileType& type = GetFilterType(kind);
+  FileChooser::DialogRequest request;
+  request.title = QStringLiteral("Load ") + type.Name();
+  request.filter = type.Filter();
+  request.suggested_name = name;
+  const QString path = FileChooser::ChooseOpenFile(request);
+  if (path.isEmpty()) return QByteArray();
+  FileLoading::State().FILEMANFileName = QFileInfo(path).fileName();
+  QByteArray data;
+  if (const carvelle::Status read = carvelle::SafeWrite::ReadFile(path, &data); !read.ok()) {
+    carvelle::Tell(read.reason());
+    return QByteArray();
+  }
+  return data;
+}
+
+}  // namespace DataKindFiles

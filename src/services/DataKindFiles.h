@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+#include "format/FileTypes.h"
+#include "format/Status.h"
+
+// Saving and loading whole bodies of data steered by a data kind, through
+// the file dialogs, and the whole-file write they end in.
+namespace DataKindFiles {
+
+// The data kinds that saving and loading by kind serve.
+// DO NOT CHANGE: the menus and windows that call FSave and FLoad pass
+// these numbers.
+inline constexpr int kAllBanksData = 6;
+inline constexpr int kPolySequencerTemplates = 12;
+inline constexpr int kUserBanksSysex = 15;
+inline constexpr int kArpTemplates = 16;
+inline constexpr int kFilterTemplates = 17;
+inline constexpr int kLayerTemplates = 18;
+inline constexpr int kFxTemplates = 25;
+inline constexpr int kInstrumentTemplates = 27;
+// FLoad options: the SysEx loads that end in the bank loader, and the
+// librarian's SysEx load.
+inline constexpr int kOptionToBankLoader = 98;
+inline constexpr int kOptionToLibrary = 99;
+
+// A template window's list as a file: `save` gives the file text (empty
+// when the list is empty), `load` replaces the list from a file's text.
+struct TemplateGridLink {
+  std::function<QByteArray()> save;
+  std::function<void(const QByteArray&)> load;
+};
+// The template windows register their grid for their data kind (12, 16, 17,
+// 18, 25, 27); an empty link removes it. A kind without a grid opens no
+// dialog.
+void SetTemplateGrid(int kind, TemplateGridLink link);
+bool HasTemplateGrid(int kind);
+QByteArray TemplateGridData(int kind);
+
+// The receiver of the librarian's SysEx load (option 99); empty removes it.
+void SetLibrarySysexImport(std::function<void(const QByteArray&)> import);
+
+// Saves the data of `kind` through a save dialog. Nothing opens when the
+// kind has no data (an empty template list, a kind without a source).
+// `name`, `option` and `text` are not read.
+void FSave(int kind, const QString& name = QString(), int option = 0,
+            const QString& text = QString());
+
+// Loads a file of `kind` and hands it to the part of the program that takes
+// it: kind 6 and kind 15 with option 98 to the bank loader, 15 with option
+// 99 to the library, the template kinds to their grid. No dialog opens
+// while that receiver is missing. A refused file is reported. `name` and
+// `extra` are not read.
+void FLoad(int kind, const QString& name = QString(), int option = 0, int extra = 0);
+
+// True when FLoad(kind, option) has a receiver (a menu item enables by it).
+bool CanLoad(int kind, int option = 0);
+
+// Writes `data` as the whole file at `path`, replacing any file there: the
+// new bytes go to a temporary file that replaces the old one only once it
+// is complete. On failure the old file is untouched.
+carvelle::Status SaveFile(const QString& path, const QByteArray& data);
+// The same write, for files in the data folder.
+carvelle::Status SaveSettings(const QString& path, const QByteArray& data);
+
+// The file type of a data kind: 5, 6, 12, 16, 17, 18, 19, 25 and 27 have
+// their own, every other kind is Raw Sysex Data.
+const FileTypes::FileType& GetFilterType(int kind);
+
+// The data a save of `kind` writes (kinds 6, 12, 15, 16, 17,
+// 18, 25, 27); empty for any other kind or when there is nothing to save.
+QByteArray GetDataToSave(int kind);
+
+// Save dialog "Save   " + the kind's type name, then the whole-file write
+// of `data` (of GetDataToSave when `data` is empty). Returns true when
+// written; false when there was nothing to save, the user cancelled, or
+// the write failed (reported).
+bool SaveFileAs(int kind, const QString& name, const QByteArray& data);
+
+// Open dialog "Load " + the kind's type name; the whole chosen file, or
+// empty when cancelled. A file that cannot be read is reported and gives
+// empty.
+QByteArray LoadFileAs(int kind, const QString& name);
+
+}  // namespace DataKindFiles

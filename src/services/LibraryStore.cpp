@@ -1,0 +1,75 @@
+#include "services/LibraryStore.h"
+
+#include "format/SessionState.h"
+#include "model/CategoryNames.h"
+#include "model/Question.h"
+#include "services/DataKindFiles.h"
+#include "services/LibraryImport.h"
+#include "services/QuitSequence.h"
+#include "services/StartSteps.h"
+
+namespace LibraryStore {
+
+Librarian& State() { return carvelle::SessionState::Of<Librarian>(); }
+
+namespace {
+
+void EmptyLibrary() {
+  State().PLIB.ClearAll();
+  for (int i = 0; i < ProgramLibrary::kCategories; ++i)
+    State().PLIB.Cat_Label[static_cast<size_t>(i)] = DefaultCategory(i);
+  State().PLIB.Current_Cat = 0;
+  State().PLIB.COPY.clear();
+  State().PLIB.DRAG.clear();
+}
+
+}  // namespace
+
+QString DefaultCategory(int n) { return carvelle::DefaultCategoryName(n); }
+
+int FindWholeName(const QStringList& names, const QString& text) {
+  if (text.isEmpty()) return -1;
+  for (int row = 0; row < names.size(); ++row) {
+    if (names[row].compare(text, Qt::CaseInsensitive) == 0) return row;
+  }
+  return -1;
+}
+
+namespace {
+
+void EmptyAndName() {
+  EmptyLibrary();
+  carvelle::SetCategoryNameSource([](int number) {
+    if (number < 0 || number >= ProgramLibrary::kCategories) return QString();
+    return State().PLIB.Cat_Label[static_cast<size_t>(number)];
+  });
+}
+
+}  // namespace
+
+carvelle::Status CreateLibrary() {
+  EmptyAndName();
+  return State().PLIB.PreLoadLib();
+}
+
+carvelle::Status BeginLibrary() {
+  EmptyAndName();
+  State().PLIB.BeginLoad();
+  return carvelle::Status::Ok();
+}
+
+carvelle::Status SaveLibrary() { return State().PLIB.PreSaveLib(); }
+
+void WireStartAndQuit() {
+  StartSteps::SetStartStep(StartSteps::StartStep::kLibrary, BeginLibrary);
+  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveLibrary, SaveLibrary);
+  // The librarian's SysEx load of the file commands.
+  DataKindFiles::SetLibrarySysexImport([](const QByteArray& data) {
+    QString note;
+    const carvelle::Status loaded = LibraryImport::LoadLibraryPrgSysexFile(data, &note);
+    const QString& message = LibraryImport::MessageOf(loaded, note);
+    if (!message.isEmpty()) carvelle::Tell(message);
+  });
+}
+
+}  // namespace LibraryStore

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "format/Status.h"
+#include "services/ProgramLibrary.h"
+
+// The one program library of the editor: made at start-up, saved at quit,
+// and the names of its categories.
+namespace LibraryStore {
+
+struct Librarian {
+  // The one program library. Start-up fills it (CreateLibrary), quit saves
+  // it (SaveLibrary); it is never replaced.
+  ProgramLibrary PLIB;
+};
+
+// This session's library.
+Librarian& State();
+
+// The default name of library category n: 0 "- Not Assigned -" to 29
+// "Arpeggiator"; empty for any other number, 30 included.
+QString DefaultCategory(int n);
+
+// The program search's match: the index of the first of `names` that
+// equals `text`, letter case ignored; only whole names match. -1 when none
+// does, and always for the empty text.
+int FindWholeName(const QStringList& names, const QString& text);
+
+// Start-up: empties the library, gives the categories their default names,
+// installs the library's names as the category names of the whole editor,
+// and loads the automatic copy (ProgramLibrary::PreLoadLib). Fails with a
+// message when the copy was refused or only partly usable.
+carvelle::Status CreateLibrary();
+// The start-up step: as CreateLibrary, but the automatic copy is only put
+// under way (ProgramLibrary::BeginLoad): the shell has it read on a worker
+// once the main window shows; its result is ProgramLibrary::TakeLoadResult
+// once it is taken in.
+carvelle::Status BeginLibrary();
+// Quit: writes the automatic copy (ProgramLibrary::PreSaveLib).
+carvelle::Status SaveLibrary();
+// Fills the library's start-up and quit steps and takes the librarian's
+// SysEx load of the file commands.
+void WireStartAndQuit();
+
+}  // namespace LibraryStore

@@ -1,0 +1,85 @@
+#include "services/ProgramListViews.h"
+
+#include <cmath>
+
+#include "format/SessionState.h"
+#include "model/EditorMemory.h"
+#include "model/MidiOutput.h"
+#include "model/ProgramParameters.h"
+#include "model/ProgramViews.h"
+#include "services/CurrentProgram.h"
+
+namespace ProgramListViews {
+
+namespace {
+
+// Row heights of the three view modes.
+constexpr int kExpandedHeight = 48;
+constexpr int kNamesOnlyHeight = 20;
+constexpr int kNamesAndCategoriesHeight = 32;
+
+// Messages of a selection.
+constexpr int kControlStatus = 0xB0;
+constexpr int kProgramChangeStatus = 0xC0;
+constexpr int kBankSelectLsb = 32;
+constexpr int kProgramRequest = 5;
+
+}  // namespace
+
+ListState& State() { return carvelle::SessionState::Of<ListState>(); }
+
+int RowHeightOfMode(int mode) {
+  if (mode == 0) return kExpandedHeight;
+  if (mode == 1) return kNamesOnlyHeight;
+  return kNamesAndCategoriesHeight;
+}
+
+void SelectBankProgram(int bank, int slot, bool send) {
+  if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank)
+    return;
+  CurrentProgram::State().Cur_SBn = bank;
+  CurrentProgram::State().Cur_SPr = slot;
+  ProgramParameters::SetSequencerOnOff(0, 0, false);
+  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  edit.CopyFrom(
+      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
+  edit.DisplaySound();
+  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->SelectProgram(bank, slot);
+  if (!send) return;
+  carvelle::MidiOutput& midi = carvelle::Midi();
+  const int channel = midi.SendChannel();
+  midi.SendControlChange(kControlStatus + channel, kBankSelectLsb, bank);
+  midi.SendProgramChange(kProgramChangeStatus + channel, slot);
+  midi.RequestDump(kProgramRequest, bank, slot);
+}
+
+void UpdateProgramBanks(int bank) { carvelle::ProgramViews::UpdateProgramBanks(bank); }
+
+void ChangeListViewMode(int mode) {
+  State().RowsHeight = RowHeightOfMode(mode);
+  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->ChangeView(mode);
+  if (auto* manager = carvelle::ProgramViews::BankManagerLists();
+      manager != nullptr && State().Win_Lib_prg) {
+    manager->ChangeView(mode);
+  }
+}
+
+std::vector<int> GetProgramRange(const ProgramRangeList& list, int column) {
+  std::vector<int> result;
+  if (list.ListIndex() < 0 || list.RowCount() <= 0) return result;
+  for (int row = 0; row < list.RowCount(); ++row) {
+    if (!list.Selected(row)) continue;
+    if (column < 0) {
+      result.push_back(row);
+    } else {
+      bool ok = false;
+      const double value = list.Cell(row, column).trimmed().toDouble(&ok);
+      result.push_back(ok && std::isfinite(value) && std::abs(value) < 2e9
+                           ? static_cast<int>(std::trunc(value))
+                           : 0);
+    }
+  }
+  return result;
+}
+
+}  // namespace ProgramListViews

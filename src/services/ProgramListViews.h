@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// The list-wide operations over the program lists of the main window and
+// the bank manager: their view mode and row height, the repaint of a bank,
+// the selection of a stored program as the current program, and the
+// selected range of a list.
+namespace ProgramListViews {
+
+struct ListState {
+  // Row height of the current view mode of the program lists: 48 expanded,
+  // 20 names only, 32 names and categories. Not saved: every run starts at
+  // 48.
+  int RowsHeight = 48;
+  // True once the bank manager window exists (hiding it does not clear it).
+  bool Win_Lib_prg = false;
+};
+
+// This session's list settings.
+ListState& State();
+
+// The row height of a view mode: 0 gives 48, 1 gives 20, any other 32.
+int RowHeightOfMode(int mode);
+
+// Makes stored program (bank, slot) the current program: the sequencer
+// stops (nothing sent), the edit buffer takes a copy and is shown, the
+// bank lists mark the slot, and with `send` the instrument gets CC 32 with
+// the bank, a program change to the slot and a dump request for it, on the
+// editor's channel. Nothing at all for slot -1 or a slot outside the
+// stored banks (bank 0..11, slot 0..127).
+void SelectBankProgram(int bank, int slot, bool send);
+// Every list that shows `bank` repaints (the bank manager's bank list
+// whatever bank it shows). No data changes, nothing is sent.
+void UpdateProgramBanks(int bank);
+// Switches every program list to view mode `mode` (0 expanded, 1 names
+// only, any other value names and categories) and keeps its row height in
+// RowsHeight; the bank manager's lists (carvelle::ProgramViews::
+// BankManagerLists) only while Win_Lib_prg is True.
+void ChangeListViewMode(int mode);
+
+// A list box as GetProgramRange reads it.
+class ProgramRangeList {
+ public:
+  virtual ~ProgramRangeList() = default;
+  virtual int RowCount() const = 0;
+  virtual int ListIndex() const = 0;  // -1 with no selection
+  virtual bool Selected(int row) const = 0;
+  virtual QString Cell(int row, int column) const = 0;
+};
+
+// The selected rows of `list` in ascending order (column < 0), or the
+// numbers in that column of the selected rows (the text read as a number
+// and truncated; text that is no number reads 0). Empty with no selection
+// or no rows.
+std::vector<int> GetProgramRange(const ProgramRangeList& list, int column);
+
+}  // namespace ProgramListViews

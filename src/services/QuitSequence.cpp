@@ -1,0 +1,108 @@
+#include "services/QuitSequence.h"
+
+#include <QString>
+
+#include <utility>
+
+#include "format/SessionState.h"
+#include "io/EditorPreferences.h"
+#include "services/SettingsStore.h"
+
+namespace QuitSequence {
+
+namespace {
+
+Step BuiltInStep(QuitStep step) {
+  switch (step) {
+    case QuitStep::kCloseMidi:
+      return [] { return SettingsStore::ReadWriteMIDI("W"); };
+    case QuitStep::kWriteIni:
+      return [] { return SettingsStore::ReadWriteIni("W"); };
+    case QuitStep::kWritePreferences:
+      return [] { return EditorPreferences::ReadWritePref(false); };
+    case QuitStep::kSaveUserBanks:
+    case QuitStep::kSaveFactoryBanks:
+    case QuitStep::kSaveAddOnBanks:
+    case QuitStep::kSaveSnapshots:
+    case QuitStep::kWindowBounds:
+    case QuitStep::kSaveLibrary:
+    case QuitStep::kSavePhantomBanks:
+    case QuitStep::kSaveTemplates:
+    case QuitStep::kSaveGeneratorSettings:
+    case QuitStep::kSavePad:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+std::array<Step, kQuitStepCount> BuiltInSteps() {
+  std::array<Step, kQuitStepCount> built_in;
+  for (int i = 0; i < kQuitStepCount; ++i) built_in[i] = BuiltInStep(static_cast<QuitStep>(i));
+  return built_in;
+}
+
+}  // namespace
+
+const char* QuitStepName(QuitStep step) {
+  switch (step) {
+    case QuitStep::kCloseMidi: return "MIDI settings";
+    case QuitStep::kSaveUserBanks: return "User banks";
+    case QuitStep::kSaveFactoryBanks: return "Factory banks";
+    case QuitStep::kSaveAddOnBanks: return "Add-on banks";
+    case QuitStep::kSaveSnapshots: return "snapshots";
+    case QuitStep::kWriteIni: return "settings";
+    case QuitStep::kWindowBounds: return "window position";
+    case QuitStep::kWritePreferences: return "preferences";
+    case QuitStep::kSaveLibrary: return "library";
+    case QuitStep::kSavePhantomBanks: return "phantom banks";
+    case QuitStep::kSaveTemplates: return "template lists";
+    case QuitStep::kSaveGeneratorSettings: return "sound generator settings";
+    case QuitStep::kSavePad: return "X-Y pad preset";
+  }
+  return "";
+}
+
+void SetQuitStep(QuitStep step, Step action) {
+  State().steps[static_cast<int>(step)] = std::move(action);
+}
+
+void SetQuitLinks(QuitLinks new_links) { State().links = std::move(new_links); }
+
+bool QuitApp() {
+  Steps& s = State();
+  if (s.QUITED) return false;
+  if (s.links.confirm && !s.links.confirm()) return true;
+  s.QUITED = true;
+
+  QStringList failures;
+  for (int i = 0; i < kQuitStepCount; ++i) {
+    if (!s.steps[i]) continue;
+    carvelle::Status status;
+    try {
+      status = s.steps[i]();
+    } catch (...) {
+      status = carvelle::Status::Error(QStringLiteral("unexpected error"));
+    }
+    if (!status.ok()) {
+      const QString what = QuitStepName(static_cast<QuitStep>(i));
+      failures.append(status.reason_given() ? QString("%1: %2").arg(what, status.reason())
+                                            : QString("Could not save the %1.").arg(what));
+    }
+  }
+  if (failures.isEmpty()) return false;
+  if (!s.links.quit_despite || s.links.quit_despite(failures)) return false;
+
+  // The user stays to rescue what could not be saved: the next quit asks
+  // and saves again.
+  s.QUITED = false;
+  if (s.links.reopen_midi) s.links.reopen_midi();
+  return true;
+}
+
+bool EventCancelClose() { return QuitApp(); }
+
+Steps::Steps() : steps(BuiltInSteps()) {}
+
+Steps& State() { return carvelle::SessionState::Of<Steps>(); }
+
+}  // namespace QuitSequence

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+#include "format/Status.h"
+
+// The way out of the program: one question, then every save in its order.
+namespace QuitSequence {
+
+// Every way out of the program asks here. Returns true to keep running.
+// Asks once ("Are you sure you want to exit?"); on yes closes MIDI and
+// writes every data and settings file. Each save runs on its own and a
+// failure never skips the later ones; when any failed, the user is told
+// which and may stay in the program (the answer is then true and a later
+// quit asks again).
+bool QuitApp();
+
+// DO NOT REORDER: the MIDI port file is written first, the preferences
+// after the window bounds were taken.
+enum class QuitStep : int {
+  kCloseMidi,         // writes kvoulmpx.ini, closes the ports
+  kSaveUserBanks,     // zizirar_i_user.dat
+  kSaveFactoryBanks,  // zizirar_i_factory.dat
+  kSaveAddOnBanks,    // rozovur__x_add_on.dat
+  kSaveSnapshots,     // pxsnap.ini, only when the snapshots changed
+  kWriteIni,          // zezid.ini
+  kWindowBounds,      // main window bounds into EditorPreferences
+  kWritePreferences,  // carvpf.ini
+  kSaveLibrary,       // proxlib.ini
+  kSavePhantomBanks,  // pxphantombanks.dat
+  kSaveTemplates,     // the template lists of the windows opened this run
+  kSaveGeneratorSettings,  // soundMorph.prfn and soundGen.prfn, once shown
+  kSavePad,           // soundPad.prfn, when the X-Y Pad window was opened this run
+};
+inline constexpr int kQuitStepCount = static_cast<int>(QuitStep::kSavePad) + 1;
+const char* QuitStepName(QuitStep step);
+
+// A failed step is listed as "<step name>: <reason>", or as "Could not save
+// the <step name>." when it gave no reason of its own
+// (carvelle::Status::reason_given).
+using Step = std::function<carvelle::Status()>;
+// Replaces one quit step. The MIDI port file, INI and preferences steps have
+// built-in actions; the others do nothing until set.
+void SetQuitStep(QuitStep step, Step action);
+
+struct QuitLinks {
+  // Asks whether to quit; true means yes. Unset: yes.
+  std::function<bool()> confirm;
+  // Shows what could not be saved; true means quit anyway. Unset: quit.
+  std::function<bool(const QStringList& failures)> quit_despite;
+  // Reopens MIDI when the user stays after a failed save. Unset: nothing.
+  std::function<void()> reopen_midi;
+};
+void SetQuitLinks(QuitLinks links);
+
+// The application's cancel-close: true keeps the program running.
+bool EventCancelClose();
+
+struct Steps {
+  // The built-in steps, empty links, no quit.
+  Steps();
+  // True once the user has confirmed the quit; never cleared by a quit that
+  // went through.
+  bool QUITED = false;
+  // The quit steps, by QuitStep, and the links of the quit sequence.
+  std::array<Step, kQuitStepCount> steps;
+  QuitLinks links;
+};
+
+// This session's quit sequence.
+Steps& State();
+
+}  // namespace QuitSequence

@@ -1,0 +1,70 @@
+#include "services/Shortcuts.h"
+
+#include "format/SessionState.h"
+#include "model/Command.h"
+#include "model/KeyState.h"
+#include "services/ComputerKeyboardPlayer.h"
+
+namespace Shortcuts {
+
+namespace {
+
+// Sends the command of a shortcut key; the key is taken.
+bool Send(carvelle::Command command) {
+  carvelle::SendCommand(command);
+  return true;
+}
+
+// Where ShowText shows its texts; nothing until start-up sets it.
+struct Popup {
+  std::function<void(const QString&)> show;
+};
+
+std::function<void(const QString&)>& TextPopup() { return carvelle::SessionState::Of<Popup>().show; }
+
+// The first byte of the key text, 0 for an empty text.
+char FirstByte(const QString& key) {
+  const QByteArray bytes = key.toUtf8();
+  return bytes.isEmpty() ? '\0' : bytes.at(0);
+}
+
+}  // namespace
+
+bool CommandHeld(bool command) {
+  if (command) return true;
+  const carvelle::KeyState* state = carvelle::CurrentKeyState();
+  return state != nullptr && state->CommandDown();
+}
+
+bool isShortcut(const QString& key, bool with_undo, bool command) {
+  const bool command_held = CommandHeld(command);
+  if (with_undo && command_held && key.toLower() == QLatin1String("z")) {
+    return Send(carvelle::Command::kUndo);
+  }
+  const ComputerKeyboardPlayer::KeyPlay play = ComputerKeyboardPlayer::PlayNoteON(key);
+  if (!play.text.isEmpty()) ShowText(play.text);
+  if (play.taken) return true;
+  return ShortcutMac(key, with_undo, command_held);
+}
+
+bool ShortcutMac(const QString& key, bool with_undo, bool command) {
+  switch (FirstByte(key)) {
+    case '7': return Send(carvelle::Command::kToggleArpA);
+    case '8': return Send(carvelle::Command::kToggleArpB);
+    case '9': return Send(carvelle::Command::kToggleSequencer);
+    default: break;
+  }
+  if (!with_undo || !CommandHeld(command)) return false;
+  const QString lower = key.toLower();
+  if (lower == QLatin1String("z")) return Send(carvelle::Command::kUndo);
+  if (lower == QLatin1String("y")) return Send(carvelle::Command::kRedo);
+  return false;
+}
+
+void SetTextPopup(std::function<void(const QString&)> show) { TextPopup() = std::move(show); }
+
+void ShowText(const QString& text) {
+  if (TextPopup()) TextPopup()(text);
+}
+
+}  // namespace Shortcuts

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+#include "format/Status.h"
+
+// Start-up in its fixed order. Start-up creates objects that many
+// subsystems own. Each step is a slot that the program fills when it wires
+// itself (the application shell, ui/app/ApplicationShell.cpp), so the
+// order lives here, once. Every step runs on its own: a step that fails is
+// reported and the later steps still run, so every shared object exists
+// after start-up even when a resource is missing.
+namespace StartSteps {
+
+// A step's failure is listed as "<step name>: <reason>", or as
+// "<step name> failed." when it gave no reason of its own
+// (carvelle::Status::reason_given).
+using Step = std::function<carvelle::Status()>;
+
+// DO NOT REORDER: each step relies on the ones before it.
+enum class StartStep : int {
+  kUndoHistory,       // SessionHistory::UNDO_PARAM
+  kSequencerDrawing,  // SeqX_Module::SEQ_EDIT
+  kParameterTable,    // ProgramParameters::LoadP6Parameters
+  kParameterQueue,    // the transport's received-parameter queue
+  kWheelOption,       // EditorPreferences::State().Pref_Control[0] = 1
+  kReceiveType,       // CurrentProgram::State().Receive_TYPE = -1
+  kKeyboardDefaults,  // velocity 100, octave offset 48
+  kReadIni,           // zezid.ini
+  kReadPreferences,   // carvpf.ini
+  kKnobFilm,          // KnobFilm::State().KnobFilmImage
+  kEditBuffer,        // EditorMemory::EVL_EDIT from the basic program
+  kSequencerModel,    // EditorMemory::EVL_SEQ
+  kSysexHeader,       // SysexProtocol::QHEAD = F0 01 30
+  kPhantomBanks,      // PhantomFiles::Phantoms()
+  kLibrary,           // LibraryStore::State().PLIB
+  kMidi,              // MidiPorts::MidiInitialize
+};
+inline constexpr int kStartStepCount = static_cast<int>(StartStep::kMidi) + 1;
+const char* StartStepName(StartStep step);
+
+// Replaces one start-up step. Steps the shell does itself (wheel option,
+// keyboard defaults, the two settings files, SysEx header) have built-in
+// actions; the others, the knob film among them, do nothing until set.
+void SetStartStep(StartStep step, Step action);
+
+// The open event: runs every step in order. Returns the problems met, one
+// line per failed step, for the main window to show once.
+QStringList EventOpen();
+
+// The settings and pictures part of start-up: the leftovers of
+// interrupted saves, keyboard defaults, INI file, preferences file, knob
+// film. Called by EventOpen.
+void StartMeUp(QStringList* problems);
+
+// Removes the temporary files that a save of one of the program's own
+// files, interrupted by a kill or a crash, left in the settings folder or
+// the data folder; no other file. Returns the paths removed.
+QStringList RemoveSaveLeftovers();
+
+struct Steps {
+  // The built-in steps.
+  Steps();
+  // The action of each start-up step, by StartStep.
+  std::array<Step, kStartStepCount> steps;
+};
+// This session's start-up steps.
+Steps& State();
+
+}  // namespace StartSteps

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "ui/widgets/param/SettingControl.h"
+
+namespace GlobalSettings {
+
+struct SettingControls {
+  // One control per dump index, created by GlobalSettingsTable::ConstructMain
+  // each time the parameter table is built and kept until quit; only the
+  // settings the instrument has are defined (group 77), the others stay
+  // empty and hidden.
+  std::array<std::unique_ptr<SettingControl>, 101> MprV;
+};
+
+// The installed parameter controls' (carvelle::ParameterControls::Install,
+// defined there); without them, an empty set of the session's.
+SettingControls& Drawn();
+
+}  // namespace GlobalSettings
+
+// Builds the table of the instrument's global settings.
+namespace GlobalSettingsTable {
+
+// Creates a new control for every index 0..100 of GlobalSettings::Drawn().MprV and
+// defines the 27 settings the instrument has (group 77, NRPN numbers
+// 4102..4145). Draws and sends nothing; leaves GlobalSettings::State().MAIN_PAR
+// alone. Called by the parameter controls each time the parameter table
+// is built.
+void ConstructMain();
+
+// The dump index of the setting the instrument sends under `nrpn`, read
+// from the same table, or -1 for a number no setting uses.
+int ReceivedIndex(int nrpn);
+
+// Empties MprV (for tests).
+void Reset();
+
+}  // namespace GlobalSettingsTable

@@ -1,0 +1,69 @@
+
+#include <gtest/gtest.h>
+
+#include "io/ResourceFiles.h"
+#include "midi/KeyboardSettings.h"
+#include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
+#include "model/ProgramViews.h"
+#include "services/CurrentProgram.h"
+#include "services/ProgramListViews.h"
+#include "support/MidiTestRig.h"
+#include "support/ProgramBytes.h"
+
+namespace {
+
+using carvelle_test::Hex;
+using carvelle_test::MidiTestRig;
+
+struct BankListsRecorder : carvelle::BankListsView {
+  std::vector<QString> calls;
+  void UpdateProgramBanks(int bank) override { calls.push_back(QString("update %1").arg(bank)); }
+  void SelectProgram(int bank, int slot) override { calls.push_back(QString("select %1/%2").arg(bank).arg(slot)); }
+};
+
+class BankSelection : public ::testing::Test {
+ protected:
+  BankSelection() {
+    (void)EditorMemory::State().PX_PROG[3][9].SetData(carvelle_test::PatternProgram(39));
+    EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+    carvelle::ProgramViews::SetBankLists(&lists_);
+    KeyboardSettings::Keyboard().MIDI_CH = 5;
+    rig_.TakeSent();
+  }
+  ~BankSelection() override {
+    carvelle::ProgramViews::SetBankLists(nullptr);
+  }
+  MidiTestRig rig_;
+  BankListsRecorder lists_;
+};
+
+TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) {
+  // An outside origin stops echoes, never a selection.
+  const carvelle::ChangeOriginScope received(EditorMemory::State().EVL_EDIT.Changes(),
+                                             carvelle::ChangeOrigin::kInstrument);
+  ProgramListViews::SelectBankProgram(3, 9, true);
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 3);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 9);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), carvelle_test::PatternProgram(39));
+  EXPECT_EQ(lists_.calls, std::vector<QString>{"select 3/9"});
+  EXPECT_EQ(rig_.TakeSent(),
+            (std::vector<QByteArray>{Hex("B5 20 03"), Hex("C5 09"), Hex("F0 01 30 05 03 09 F7")}));
+}
+
+TEST_F(BankSelection, WithoutSendNothingGoesOutAndSlotMinusOneDoesNothing) {
+  ProgramListViews::SelectBankProgram(3, 9, false);
+  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 9);
+  EXPECT_TRUE(rig_.TakeSent().empty());
+
+  const QByteArray edit = EditorMemory::State().EVL_EDIT.getData();
+  for (const auto& [bank, slot] : {std::pair{2, -1}, std::pair{12, 0}, std::pair{0, 128}}) {
+    ProgramListViews::SelectBankProgram(bank, slot, true);
+  }
+  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 3);
+  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), edit);
+  EXPECT_TRUE(rig_.TakeSent().empty());
+  EXPECT_EQ(lists_.calls.size(), 1u);
+}
+
+}  // namespace
