@@ -7,7 +7,7 @@
 #include "model/ProgramParameters.h"
 #include "ui/generators/MorpherPanel.h"
 #include "ui/generators/OffspringLists.h"
-#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ListScrollBar.h"
 
 // The generator views' work while the user drags: one morph slider step
 // (the step's edit-buffer dump built and handed on, the graph drawn), and

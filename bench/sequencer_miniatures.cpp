@@ -39,21 +39,21 @@ void FullSequence() {
 
 void BmBothMiniatures(benchmark::State& state) {
   FullSequence();
-  SeqX_Module::Constructor();
+  PianoRollDrawing::Constructor();
   QImage panel(420, 320, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&panel);
-    SeqX_Module::State().SEQ_EDIT->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
-    SeqX_Module::State().SEQ_EDIT->Surface(1).PaintSequencer(g, 30, 60, 0, 0);
+    PianoRollDrawing::State().SEQ_EDIT->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
+    PianoRollDrawing::State().SEQ_EDIT->Surface(1).PaintSequencer(g, 30, 60, 0, 0);
     benchmark::DoNotOptimize(panel.constBits());
   }
-  SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
+  PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
 }
 BENCHMARK(BmBothMiniatures)->Unit(benchmark::kMicrosecond);
 
 void BmUpdatePoly(benchmark::State& state) {
   FullSequence();
-  SeqX_Module::Constructor();
+  PianoRollDrawing::Constructor();
   EditorMemory::MakeEvlSeq();
   {
     PianoRollEditor editor;
@@ -69,7 +69,7 @@ void BmUpdatePoly(benchmark::State& state) {
     state.counters["surface_height"] = editor.SqSSurf()->height();
   }
   EditorMemory::ResetEvlSeq();
-  SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
+  PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
 }
 BENCHMARK(BmUpdatePoly)->Unit(benchmark::kMicrosecond);
 

@@ -55,7 +55,7 @@ void StartEditor() {
   if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
   SessionHistory::State().UNDO_PARAM.Constructor();
   EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
-  SeqX_Module::Constructor();
+  PianoRollDrawing::Constructor();
 }
 
 }  // namespace
@@ -92,10 +92,10 @@ static void BmClockMovesTheCursor(benchmark::State& state) {
   EditorMemory::State().EVL_EDIT.DATA[387] = 11;  // the shortest clock divide
   EditorMemory::State().EVL_EDIT.DATA[2048 + 387] = 11;
   for (int s = 0; s < 16; ++s) EditorMemory::State().EVL_EDIT.DATA[503 + s] |= 0x80;
-  SeqX_Module::State().SEQ_EDIT->SequencerLen(0, 0);
+  PianoRollDrawing::State().SEQ_EDIT->SequencerLen(0, 0);
   MidiConnection::RunnerStart();
   for (auto _ : state) MidiConnection::RunnerRunA();
-  MidiConnection::Runner_STOP();
+  MidiConnection::StopRunners();
   MidiConnection::SetSequencerClockSource(nullptr);
 }
 BENCHMARK(BmClockMovesTheCursor)->Unit(benchmark::kMicrosecond);

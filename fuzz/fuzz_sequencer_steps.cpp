@@ -17,7 +17,7 @@
 namespace carvelle_fuzz {
 
 void Setup() {
-  SeqX_Module::Constructor();
+  PianoRollDrawing::Constructor();
   EditorMemory::MakeEvlSeq();
 }
 
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(static_cast<uint8_t>(before[i]) == edit[static_cast<size_t>(i)], "a function wrote outside its track");
   }
 
-  PianoRollModel& drawing = *SeqX_Module::State().SEQ_EDIT;
+  PianoRollModel& drawing = *PianoRollDrawing::State().SEQ_EDIT;
   for (int l = 0; l < 2; ++l) {
     drawing.Surface(l).RENDER();
     Check(drawing.Surface(l).Most_Top_Note >= 1 && drawing.Surface(l).Most_Top_Note <= 127, "a top note outside 1..127");

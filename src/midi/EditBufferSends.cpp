@@ -8,7 +8,7 @@ namespace carvelle {
 void SendEditBufferChanges(EditBuffer& buffer) {
   QObject::connect(&buffer, &EditBuffer::ParameterChanged, &buffer,
                    [](int number, int value, ChangeOrigin origin) {
-                     if (origin == ChangeOrigin::kEditor) MidiConnection::Send_NRPN(number, value);
+                     if (origin == ChangeOrigin::kEditor) MidiConnection::SendNrpn(number, value);
                    });
   QObject::connect(&buffer, &EditBuffer::ProgramReplaced, &buffer,
                    [](const QByteArray& dump, ChangeOrigin origin) {

@@ -26,15 +26,15 @@ void SendCc(int status, int data1, int data2) {
   ProgramTransport().SendControlChange(status, data1, data2);
 }
 
-void Send_NRPN(int n, int v) {
+void SendNrpn(int n, int v) {
   ProgramTransport().SendNrpn(KeyboardSettings::Keyboard().MIDI_CH, n, v);
 }
 
 void SendPr(int status, int program) { ProgramTransport().SendProgramChange(status, program); }
 
-void Send_sysex(std::span<const uint8_t> message) { ProgramTransport().SendSysex(message); }
+void SendSysex(std::span<const uint8_t> message) { ProgramTransport().SendSysex(message); }
 
-void Send_sysex(const QByteArray& message) { Send_sysex(Bytes(message)); }
+void SendSysex(const QByteArray& message) { SendSysex(Bytes(message)); }
 
 void SendSysexEB(std::span<const uint8_t> message) {
   ProgramTransport().SendEditBufferDump(message, Ports().MIDI_OUT_STRING);
@@ -53,7 +53,7 @@ void SysexFilter(const QByteArray& packet) { SysexFilter(Bytes(packet)); }
 // ---- MIDI-clock followers ----
 
 void RunnerStart() { ProgramTransport().StartClockFollowers(); }
-void Runner_STOP() { ProgramTransport().StopClockFollowers(); }
+void StopRunners() { ProgramTransport().StopClockFollowers(); }
 void RunnerRunA() { ProgramTransport().FollowClock(0); }
 void RunnerRunB() { ProgramTransport().FollowClock(1); }
 

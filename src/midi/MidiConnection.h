@@ -71,13 +71,13 @@ void SendCc(int status, int data1, int data2);
 // Sends parameter `n` = `v` as CC 99 (n div 128), CC 98 (n mod 128), CC 6
 // (v div 128), CC 38 (v mod 128) on the current channel. Does not look at the
 // origin of the change; callers do.
-void Send_NRPN(int n, int v);
+void SendNrpn(int n, int v);
 // Sends the two-byte message `status program`.
 void SendPr(int status, int program);
 // Sends a complete SysEx message (requests, program dumps, the sample-name
 // request, the OS update) in packets of 256 bytes.
-void Send_sysex(std::span<const uint8_t> message);
-void Send_sysex(const QByteArray& message);
+void SendSysex(std::span<const uint8_t> message);
+void SendSysex(const QByteArray& message);
 // Sends an edit-buffer dump: under 50 bytes whole, else packets of 3 bytes,
 // or 12 when MIDI_OUT_STRING begins with "re" (any case).
 void SendSysexEB(std::span<const uint8_t> message);
@@ -95,7 +95,7 @@ void SysexFilter(const QByteArray& packet);
 // The followers of ProgramTransport(): start, stop, one clock for layer A,
 // one for layer B.
 void RunnerStart();
-void Runner_STOP();
+void StopRunners();
 void RunnerRunA();
 void RunnerRunB();
 

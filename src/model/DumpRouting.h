@@ -22,7 +22,9 @@ class DumpRoutingTarget {
   // The bank-receive window: its progress bar and status line, the next
   // request (sent after the window's request delay) and closing it.
   virtual void ReceiveProgress(int value, const QString& status) { (void)value, (void)status; }
-  virtual void Fire_Req(int type, int bank, int program) { (void)type, (void)bank, (void)program; }
+  virtual void FireRequest(int type, int bank, int program) {
+    (void)type, (void)bank, (void)program;
+  }
   virtual void CloseReceive() {}
 
   // Jobs waiting for the edit buffer, each served once the dump is loaded.

@@ -122,10 +122,10 @@ void PianoRollModel::FunResetAllTracks(int layer) {
   for (int track = 0; track < kTracks; ++track) FunResetTrack(layer, track, 0, kSteps - 1);
 }
 
-namespace SeqX_Module {
+namespace PianoRollDrawing {
 
 SequencerDrawing& State() { return carvelle::SessionState::Of<SequencerDrawing>(); }
 
 void Constructor() { State().SEQ_EDIT = std::make_unique<PianoRollModel>(); }
 
-}  // namespace SeqX_Module
+}  // namespace PianoRollDrawing

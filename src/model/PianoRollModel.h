@@ -91,7 +91,7 @@ class PianoRollModel {
   std::array<std::unique_ptr<SequencePicture>, 2> Seq_S;
 };
 
-namespace SeqX_Module {
+namespace PianoRollDrawing {
 
 struct SequencerDrawing {
   // The drawing model, made by start-up (Constructor) and kept until quit;
@@ -105,4 +105,4 @@ SequencerDrawing& State();
 // Makes SEQ_EDIT (again).
 void Constructor();
 
-}  // namespace SeqX_Module
+}  // namespace PianoRollDrawing

@@ -150,7 +150,7 @@ void PolySequencer::SendSequencerLength(int layer, int lastStep) {
     Store(first + step, lastStep >= step ? velocity + kLengthFlag : velocity);
     Send(first + step);
   }
-  if (PianoRollModel* drawing = SeqX_Module::State().SEQ_EDIT.get())
+  if (PianoRollModel* drawing = PianoRollDrawing::State().SEQ_EDIT.get())
     (layer == 0 ? drawing->SeqLen_A : drawing->SeqLen_B) = lastStep;
 }
 
@@ -324,7 +324,7 @@ void PolySequencer::PsApplyShiftRight(int layer, int track) {
 }
 
 void PolySequencer::PsApplyResetTrack(int layer, int track) {
-  if (PianoRollModel* drawing = SeqX_Module::State().SEQ_EDIT.get())
+  if (PianoRollModel* drawing = PianoRollDrawing::State().SEQ_EDIT.get())
     drawing->FunResetTrack(layer, track, SeqFunStart, SeqFunEnd);
 }
 

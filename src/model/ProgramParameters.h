@@ -124,6 +124,6 @@ QString LayerName(int layer);
 // Sets one sync flag, clears the other, updates the pads' check boxes and
 // the sync lamp.
 void SetParSync(bool on);
-void set_PAD_SYNC(bool on);
+void SetPadSync(bool on);
 
 }  // namespace ProgramParameters

@@ -80,7 +80,7 @@ void SetParSync(bool on) {
   ShowSyncState();
 }
 
-void set_PAD_SYNC(bool on) {
+void SetPadSync(bool on) {
   Switches().PadLayer_SYNC = on;
   Switches().PAR_SYNC = false;
   ShowSyncState();

@@ -179,8 +179,8 @@ class ProgramRecord {
   void InstrumentLcd2(int layer);
   // Stores the sample choice bytes of instrument 1 / 2 of the layer, then
   // redraws its display.
-  void set_Instrument_LCD_1(int layer, int group, int sample, int category);
-  void set_Instrument_LCD_2(int layer, int group, int sample, int category);
+  void SetInstrumentLcd1(int layer, int group, int sample, int category);
+  void SetInstrumentLcd2(int layer, int group, int sample, int category);
 
   // Layer and group transfers (ProgramRecordTransfer.cpp). They only change
   // bytes of this program; the source is never written. Layer selectors
@@ -221,7 +221,7 @@ class ProgramRecord {
   // carries out the choice.
   void GroupPopParMenu(int layer, int group, int x, int y);
   // Copies the group's bytes of the layer into the group clipboard.
-  void Group_Copy(int layer, int group);
+  void CopyGroup(int layer, int group);
   // Writes the clipboard's copy of the group into the layer and sends the
   // edit buffer with one undo step; nothing while the slot is empty.
   void GroupPaste(int layer, int group);

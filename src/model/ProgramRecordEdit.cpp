@@ -183,8 +183,8 @@ void ProgramRecord::SetInstrument(int layer, int instrument, int n, int v) {
   const int sample_byte = DATA[static_cast<size_t>(base + kSample)];
   const int category_byte = DATA[static_cast<size_t>(base + kSampleCategory)];
   if (n == base + kSampleGroup || n == base + kSample || n == base + kSampleCategory) {
-    first ? set_Instrument_LCD_1(layer, group_byte, sample_byte, category_byte)
-          : set_Instrument_LCD_2(layer, group_byte, sample_byte, category_byte);
+    first ? SetInstrumentLcd1(layer, group_byte, sample_byte, category_byte)
+          : SetInstrumentLcd2(layer, group_byte, sample_byte, category_byte);
   }
   if (!panel) return;
   // The switches the panel draws apart, for its first and its second
@@ -258,7 +258,7 @@ void ProgramRecord::InstrumentLcd2(int layer) {
   }
 }
 
-void ProgramRecord::set_Instrument_LCD_1(int layer, int group, int sample, int category) {
+void ProgramRecord::SetInstrumentLcd1(int layer, int group, int sample, int category) {
   const int base = InstrumentBase(layer, 1);
   DATA[static_cast<size_t>(base + kSampleCategory)] = static_cast<uint8_t>(category);
   DATA[static_cast<size_t>(base + kSample)] = static_cast<uint8_t>(sample);
@@ -266,7 +266,7 @@ void ProgramRecord::set_Instrument_LCD_1(int layer, int group, int sample, int c
   InstrumentLcd1(layer);
 }
 
-void ProgramRecord::set_Instrument_LCD_2(int layer, int group, int sample, int category) {
+void ProgramRecord::SetInstrumentLcd2(int layer, int group, int sample, int category) {
   const int base = InstrumentBase(layer, 2);
   DATA[static_cast<size_t>(base + kSampleCategory)] = static_cast<uint8_t>(category);
   DATA[static_cast<size_t>(base + kSample)] = static_cast<uint8_t>(sample);

@@ -278,7 +278,7 @@ void ProgramRecord::GroupPopParMenu(int layer, int group, int /*x*/, int /*y*/) 
       .SetChecked(ProgramParameters::Switches().PAR_SYNC);
   switch (carvelle::PopUpMenu(menu, 0)) {
     case kTagCopy:
-      Group_Copy(layer, group);
+      CopyGroup(layer, group);
       break;
     case kTagPaste:
       GroupPaste(layer, group);
@@ -291,7 +291,7 @@ void ProgramRecord::GroupPopParMenu(int layer, int group, int /*x*/, int /*y*/) 
   }
 }
 
-void ProgramRecord::Group_Copy(int layer, int group) {
+void ProgramRecord::CopyGroup(int layer, int group) {
   if (group < 0 || group > kGroupDisplay) return;
   const int base = layer * kLayerSize;
   std::vector<int> values;

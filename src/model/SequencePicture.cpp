@@ -78,13 +78,13 @@ const QImage& Shade() {
 
 }  // namespace
 
-void NoteSmClass::initialize(int layer, int track, int step) {
+void StepCell::initialize(int layer, int track, int step) {
   LAYER = layer;
   TRACK = track;
   STP = step;
 }
 
-void NoteSmClass::setNote(PianoRollModel& model) {
+void StepCell::setNote(PianoRollModel& model) {
   ON = false;
   noteValue = 0;
   const int last = model.SequencerLen(LAYER, 0);
@@ -98,7 +98,7 @@ void NoteSmClass::setNote(PianoRollModel& model) {
   ON = Velocity > 0;
 }
 
-void NoteSmClass::DrawMeSm(QPainter& g, const PianoRollModel& model) {
+void StepCell::DrawMeSm(QPainter& g, const PianoRollModel& model) {
   if (!ON) return;
   noteValue = model.GetValueNote(LAYER, TRACK, STP);
   g.fillRect(SequencePicture::kStepWidth * STP, RowY(noteValue),
@@ -127,7 +127,7 @@ int SequencePicture::CenterIt(int last) {
   int top = 1;
   for (int step = 0; step <= last && step < 64; ++step) {
     for (int track = 0; track < 6; ++track) {
-      const NoteSmClass& cell = Cell(track, step);
+      const StepCell& cell = Cell(track, step);
       if (cell.ON) top = std::max(top, cell.noteValue);
     }
   }

@@ -8,7 +8,7 @@ class QPainter;
 
 // One cell of a drawing surface: one step of one track of one layer, as
 // last read from the edit buffer.
-class NoteSmClass {
+class StepCell {
  public:
   void initialize(int layer, int track, int step);
   // Reads the cell: a note starts here when the step lies inside the
@@ -64,10 +64,10 @@ class SequencePicture {
   int Most_Top_Note = 1;
 
  private:
-  NoteSmClass& Cell(int track, int step) { return NOTES[track][step]; }
+  StepCell& Cell(int track, int step) { return NOTES[track][step]; }
 
   PianoRollModel& model_;
   int LAYER = 0;
   QImage SURFACE;
-  std::array<std::array<NoteSmClass, 64>, 6> NOTES;
+  std::array<std::array<StepCell, 64>, 6> NOTES;
 };

@@ -124,7 +124,7 @@ void ReceiveSession::ReceiveProgress(int value, const QString& status) {
   }
 }
 
-void ReceiveSession::Fire_Req(int type, int bank, int program) {
+void ReceiveSession::FireRequest(int type, int bank, int program) {
   fire_req_ = type;
   fire_hh_ = bank;
   fire_ll_ = program;

@@ -37,7 +37,7 @@ class ReceiveView {
 // The receive of whole banks from the instrument, one program request
 // (SysEx 05) at a time. The program-dump handler (CurrentProgram::SoundDump)
 // stores each answer and reports it here through the dump routing
-// (ReceiveProgress, Fire_Req, CloseReceive); the session paces the next
+// (ReceiveProgress, FireRequest, CloseReceive); the session paces the next
 // request by the user's delay and watches every request, the first
 // included, with a time-out long enough for a program dump to cross a
 // 5-pin MIDI link. A time-out asks whether to request the same program
@@ -92,7 +92,7 @@ class ReceiveSession {
 
   // From the program-dump handler.
   void ReceiveProgress(int value, const QString& status);
-  void Fire_Req(int type, int bank, int program);
+  void FireRequest(int type, int bank, int program);
   void CloseReceive() { Close(); }
 
   // Timer actions.

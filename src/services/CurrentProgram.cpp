@@ -64,7 +64,7 @@ void NextOfBankReceive(int bank, int program) {
   if (S().g_target == nullptr) return;
   if (type >= 1 && type <= 12) {
     if (program < kPrograms - 1) {
-      S().g_target->Fire_Req(5, bank, program + 1);
+      S().g_target->FireRequest(5, bank, program + 1);
     } else {
       S().g_target->UpdateProgramBanks(bank);
       S().g_target->CloseReceive();
@@ -74,14 +74,14 @@ void NextOfBankReceive(int bank, int program) {
   const int last_bank = LastBankOf(type);
   if (last_bank < 0) return;
   if (program < kPrograms - 1) {
-    S().g_target->Fire_Req(5, bank, program + 1);
+    S().g_target->FireRequest(5, bank, program + 1);
     return;
   }
   S().g_target->UpdateProgramBanks(bank);
   if (bank >= last_bank) {
     S().g_target->CloseReceive();
   } else {
-    S().g_target->Fire_Req(5, bank + 1, 0);
+    S().g_target->FireRequest(5, bank + 1, 0);
   }
 }
 

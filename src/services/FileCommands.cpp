@@ -201,7 +201,7 @@ bool LoadSnapShots(const QString&) {
   return false;
 }
 
-bool Drop_File(const QString& path, int, const QString& kind, int bank) {
+bool LoadDroppedFile(const QString& path, int, const QString& kind, int bank) {
   if (path.isEmpty()) return false;
   FileLoading::State().FILEMANFileName = QFileInfo(path).fileName();
   QByteArray bytes;

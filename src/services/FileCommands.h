@@ -64,6 +64,6 @@ inline constexpr char kDropBankData[] = "BankData";  // program bank file into s
 
 // Loads a dropped file by its kind. True when something was loaded; a
 // refused file is reported. `index` is not read.
-bool Drop_File(const QString& path, int index, const QString& kind, int bank);
+bool LoadDroppedFile(const QString& path, int index, const QString& kind, int bank);
 
 }  // namespace FileCommands

@@ -98,7 +98,7 @@ void DumpRequest(int type, int bank, int prog) {
       return;
   }
   buffer.append(static_cast<char>(kSysexEnd));
-  MidiConnection::Send_sysex(buffer);
+  MidiConnection::SendSysex(buffer);
 }
 
 }  // namespace InstrumentSysex

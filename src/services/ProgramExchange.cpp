@@ -195,7 +195,7 @@ void PopulateUnison(ProgramRowsTarget& grid) {
   FillWhere([](const ProgramRecord& p) { return p.IsUnison(0); }, grid);
 }
 
-void Populate_Cat_Menu(ProgramRowsTarget& grid) {
+void PopulateCatMenu(ProgramRowsTarget& grid) {
   EditorMemory::State().BaseMenu = carvelle::MenuItem();
   for (int i = 0; i < kMenuCategories; ++i) {
     EditorMemory::State().BaseMenu.AddItem(carvelle::CategoryName(i), i);

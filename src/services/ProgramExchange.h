@@ -105,9 +105,9 @@ void PopulateCat(int64_t category, ProgramRowsTarget& grid);
 void PopulateArp(ProgramRowsTarget& grid);
 //   PopulateUnison: the programs with unison on in layer A (byte 358).
 void PopulateUnison(ProgramRowsTarget& grid);
-//   Populate_Cat_Menu: pops up the category names 0..29; a choice fills
+//   PopulateCatMenu: pops up the category names 0..29; a choice fills
 //   as PopulateCat, a dismissed menu leaves the grid as it was.
-void Populate_Cat_Menu(ProgramRowsTarget& grid);
+void PopulateCatMenu(ProgramRowsTarget& grid);
 //   PopulateFromKids: the 128 offspring copied into bank 12 and listed;
 //   nothing before the first genetics run.
 void PopulateFromKids(ProgramRowsTarget& grid);

@@ -12,8 +12,8 @@ namespace {
 
 class TransportOutput final : public MidiOutput {
  public:
-  void SendNrpn(int n, int v) override { MidiConnection::Send_NRPN(n, v); }
-  void SendSysex(const QByteArray& message) override { MidiConnection::Send_sysex(message); }
+  void SendNrpn(int n, int v) override { MidiConnection::SendNrpn(n, v); }
+  void SendSysex(const QByteArray& message) override { MidiConnection::SendSysex(message); }
   void SendControlChange(int status, int data1, int data2) override {
     MidiConnection::SendCc(status, data1, data2);
   }
@@ -24,7 +24,7 @@ class TransportOutput final : public MidiOutput {
     InstrumentSysex::DumpRequest(type, bank, program);
   }
   void StartSequencerCursor() override { MidiConnection::RunnerStart(); }
-  void StopSequencerCursor() override { MidiConnection::Runner_STOP(); }
+  void StopSequencerCursor() override { MidiConnection::StopRunners(); }
   void ResetNrpnReceiver() override { MidiConnection::ProgramTransport().ForgetNrpnNumber(); }
   void SetSendChannel(int channel) override { KeyboardSettings::Keyboard().MIDI_CH = channel; }
   int SendChannel() const override { return KeyboardSettings::Keyboard().MIDI_CH; }

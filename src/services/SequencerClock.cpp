@@ -8,7 +8,7 @@ int EditBufferSequencerClock::getClockDivider(int layer) const {
 }
 
 int EditBufferSequencerClock::SeqLen(int layer) const {
-  const PianoRollModel* model = SeqX_Module::State().SEQ_EDIT.get();
+  const PianoRollModel* model = PianoRollDrawing::State().SEQ_EDIT.get();
   return model != nullptr ? model->GetSequenceLen(layer) : 0;
 }
 

@@ -4,7 +4,7 @@
 
 // What the MIDI-clock followers read each clock: the edit buffer's clock
 // divides, tempos, A/B mode and edited layer, and the sequence lengths the
-// sequencer drawing model last kept (SeqX_Module::SEQ_EDIT; 0 while it does
+// sequencer drawing model last kept (PianoRollDrawing::SEQ_EDIT; 0 while it does
 // not exist).
 class EditBufferSequencerClock : public carvelle::SequencerClockSource {
  public:

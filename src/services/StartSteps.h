@@ -24,7 +24,7 @@ using Step = std::function<carvelle::Status()>;
 // DO NOT REORDER: each step relies on the ones before it.
 enum class StartStep : int {
   kUndoHistory,       // SessionHistory::UNDO_PARAM
-  kSequencerDrawing,  // SeqX_Module::SEQ_EDIT
+  kSequencerDrawing,  // PianoRollDrawing::SEQ_EDIT
   kParameterTable,    // ProgramParameters::LoadP6Parameters
   kParameterQueue,    // the transport's received-parameter queue
   kWheelOption,       // EditorPreferences::State().Pref_Control[0] = 1

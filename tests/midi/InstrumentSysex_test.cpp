@@ -109,8 +109,8 @@ TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
 TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
   // Stands in for the bank-receive window: asks for the next program at once.
   struct Receiver : carvelle_test::RoutingRecorder {
-    void Fire_Req(int type, int bank, int program) override {
-      RoutingRecorder::Fire_Req(type, bank, program);
+    void FireRequest(int type, int bank, int program) override {
+      RoutingRecorder::FireRequest(type, bank, program);
       InstrumentSysex::DumpRequest(type, bank, program);
     }
   } receiver;
@@ -300,12 +300,12 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
 
 TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {
   KeyboardSettings::Keyboard().MIDI_CH = 2;
-  MidiConnection::Send_NRPN(2436, 200);
+  MidiConnection::SendNrpn(2436, 200);
   MidiConnection::SendCc(0xB2, 32, 4);
   MidiConnection::SendPr(0xC2, 9);
   ProgramRecord program;
   (void)program.SetData(Bytes(SimulatedInstrument::PatternProgram(5, 5)));
-  MidiConnection::Send_sysex(ProgramMessages::FormatPxProgram(program, 7, 127));
+  MidiConnection::SendSysex(ProgramMessages::FormatPxProgram(program, 7, 127));
   EXPECT_EQ(instrument_.Nrpns(), (std::vector<std::pair<int, int>>{{2436, 200}}));
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{4, 9}}));
   EXPECT_EQ(Bytes(instrument_.Stored(7, 127)), program.getData());

@@ -49,7 +49,7 @@ TEST(MidiSending, NrpnGoesOutAsFourControllersOnTheCurrentChannel) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
     KeyboardSettings::Keyboard().MIDI_CH = c.channel;
-    MidiConnection::Send_NRPN(c.n, c.v);
+    MidiConnection::SendNrpn(c.n, c.v);
     std::vector<QByteArray> expected;
     for (const char* p : c.packets) expected.push_back(Hex(p));
     EXPECT_EQ(rig.TakeSent(), expected);
@@ -91,7 +91,7 @@ TEST(MidiSending, SysexIsSlicedByKind) {
     if (c.edit_buffer) {
       MidiConnection::SendSysexEB(m);
     } else {
-      MidiConnection::Send_sysex(m);
+      MidiConnection::SendSysex(m);
     }
     const std::vector<QByteArray> sent = rig.TakeSent();
     EXPECT_EQ(Sizes(sent), c.slices);
@@ -104,7 +104,7 @@ TEST(MidiSending, NothingGoesOutWithoutAnOutput) {
   rig.service().CloseOutput();
   MidiConnection::SendCc(0xB0, 1, 2);
   MidiConnection::SendPr(0xC0, 5);
-  MidiConnection::Send_sysex(Message(300));
+  MidiConnection::SendSysex(Message(300));
   MidiConnection::SendSysexEB(Message(300));
   EXPECT_TRUE(rig.TakeSent().empty());
   EXPECT_EQ(rig.lights().out, 0);

@@ -217,9 +217,9 @@ TEST(ClockFollowing, StopRemovesTheCursorsAndDisarms) {
   carvelle_test::Announcements cursors;
   MidiConnection::SetSequencerClockSource(&clock);
   MidiConnection::RunnerStart();
-  MidiConnection::Runner_STOP();
+  MidiConnection::StopRunners();
   rig.Receive({Hex("F8 F8 F8 F8 F8 F8 F8")});
-  MidiConnection::Runner_STOP();  // with none running: the window's ruler still hears it
+  MidiConnection::StopRunners();  // with none running: the window's ruler still hears it
   EXPECT_EQ(cursors.calls, (Calls{"stopped 1 1", "stopped 0 0"}));
 }
 

@@ -156,7 +156,7 @@ TEST_F(ViewSwitch, GeneratorPanelsArePreparedBeforePlacingAndToldWhenShownAndHid
   for (bool pad_sync : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.name);
-      ProgramParameters::set_PAD_SYNC(pad_sync);
+      ProgramParameters::SetPadSync(pad_sync);
       EditorLayout::OrganizeEdit(2, 0);
       host.Take();
       EditorLayout::OrganizeEdit(c.view, 0);

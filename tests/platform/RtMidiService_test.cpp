@@ -35,7 +35,7 @@ TEST(RtMidiService, StartsOfflineWhereTheSystemHasNoMidi) {
   EXPECT_TRUE(service.InputPortNames().isEmpty());
   EXPECT_FALSE(service.OpenOutput(0));
   EXPECT_EQ(service.OpenInputIndex(carvelle::PortRole::kInstrument), -1);
-  MidiConnection::Send_NRPN(1, 1);  // harmless
+  MidiConnection::SendNrpn(1, 1);  // harmless
   const uint8_t bytes[] = {0xF0, 0xF7};
   service.Send(bytes);
   MidiPorts::CloseMidi();

@@ -12,8 +12,8 @@ constexpr int kLayerB = 2048;
 // A new drawing model over the session's unloaded (all-zero) edit buffer.
 class SequencerModel : public ::testing::Test {
  protected:
-  void SetUp() override { SeqX_Module::Constructor(); }
-  PianoRollModel& model() { return *SeqX_Module::State().SEQ_EDIT; }
+  void SetUp() override { PianoRollDrawing::Constructor(); }
+  PianoRollModel& model() { return *PianoRollDrawing::State().SEQ_EDIT; }
   static uint8_t& Byte(int offset) { return EditorMemory::State().EVL_EDIT.DATA[offset]; }
   // Flags steps first..last of track 0 of a layer as inside the sequence.
   static void Flag(int layer, int first, int last) {

@@ -29,7 +29,7 @@ struct MarkingWindow : carvelle::SequencerWindowView {
 class SequencerSteps : public ::testing::Test {
  protected:
   void SetUp() override {
-    SeqX_Module::Constructor();
+    PianoRollDrawing::Constructor();
     EditorMemory::MakeEvlSeq();
     carvelle::ProgramViews::SetSequencerWindow(&window);
     (void)rig.SentNrpns();
@@ -225,7 +225,7 @@ TEST_F(SequencerSteps, LengthWriterFlagsTrackZeroOnlyAndSendsAll64Bytes) {
     ASSERT_EQ(sent.size(), 64u);
     for (int s = 0; s < 64; ++s) EXPECT_EQ(sent[s], std::make_pair(first + s, int(Byte(first + s))));
     EXPECT_EQ(seq().SequencerLen(layer, 0), 7);
-    EXPECT_EQ(SeqX_Module::State().SEQ_EDIT->GetSequenceLen(layer), 7);
+    EXPECT_EQ(PianoRollDrawing::State().SEQ_EDIT->GetSequenceLen(layer), 7);
     // A gap ends the sequence: later flags do not count.
     Byte(first + 4) &= 0x7F;
     EXPECT_EQ(seq().SequencerLen(layer, 0), 3);

@@ -59,7 +59,7 @@ TEST(SequencerPatterns, ChordTableAndRandomLists) {
 class SequencerFunctions : public ::testing::Test {
  protected:
   void SetUp() override {
-    SeqX_Module::Constructor();
+    PianoRollDrawing::Constructor();
     EditorMemory::MakeEvlSeq();
     auto& data = EditorMemory::State().EVL_EDIT.DATA;
     // Layer B: a 16-step sequence, every track holding notes 40 + track.

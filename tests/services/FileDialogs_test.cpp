@@ -198,22 +198,23 @@ TEST(DropFile, EachKindByItsRule) {
   bank.replace(2 * 4690, 4690, EditDumpOf(PatternProgram(1)));
   const QByteArray slot2 = EditorMemory::State().PX_PROG[6][2].getData();
 
-  EXPECT_TRUE(FileCommands::Drop_File(rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
+  EXPECT_TRUE(FileCommands::LoadDroppedFile(rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
   EXPECT_EQ(EditorMemory::State().PX_PROG[6][0].getData(), PatternProgram(700));
   EXPECT_EQ(EditorMemory::State().PX_PROG[6][2].getData(), slot2);
   EXPECT_TRUE(edit.SentSysex().empty());  // nothing goes to the instrument
 
-  EXPECT_TRUE(FileCommands::Drop_File(rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0,
-                                      "ProgEdit", 0));
+  EXPECT_TRUE(FileCommands::LoadDroppedFile(
+      rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0, "ProgEdit", 0));
   EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), PatternProgram(9));
 
   QByteArray damaged = FileLoading::ProgramBankFileText(7);
   damaged[4690 * 100 + 50] = char(0xFF);
   const QByteArray before = EditorMemory::State().PX_PROG[6][0].getData();
-  EXPECT_FALSE(FileCommands::Drop_File(rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
   EXPECT_FALSE(
-      FileCommands::Drop_File(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
-  EXPECT_FALSE(FileCommands::Drop_File(QString(), 0, "ProgEdit", 0));
+      FileCommands::LoadDroppedFile(rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
+  EXPECT_FALSE(
+      FileCommands::LoadDroppedFile(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
+  EXPECT_FALSE(FileCommands::LoadDroppedFile(QString(), 0, "ProgEdit", 0));
   EXPECT_EQ(EditorMemory::State().PX_PROG[6][0].getData(), before);
   ASSERT_EQ(rig.asker.asked.size(), 2u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();

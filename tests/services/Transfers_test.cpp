@@ -223,7 +223,7 @@ TEST(TemplateTransfer, GroupsWriteTheirWindows) {
 TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
   EditBufferRig rig;
   const QByteArray before = Edit().getData();
-  Edit().Group_Copy(0, 1);
+  Edit().CopyGroup(0, 1);
   Edit().GroupPaste(1, 2);
   const std::set<int> changed = Changed(before);
   EXPECT_LE(changed.size(), 29u);
@@ -239,7 +239,7 @@ TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
 
 TEST(GroupCopyPaste, PasteRestoresTheCopiedValuesAndNothingElse) {
   EditBufferRig rig;
-  Edit().Group_Copy(1, 17);
+  Edit().CopyGroup(1, 17);
   const QByteArray copied = Edit().getData();
   for (int n = 2048 + 439; n <= 2048 + 1206; ++n) Edit().DATA[n] ^= 0x55;
   Edit().DATA[2446] ^= 0x55;  // the sequencer switch is no part of the copy
@@ -253,10 +253,10 @@ TEST(GroupCopyPaste, PasteRestoresTheCopiedValuesAndNothingElse) {
 TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
   EditBufferRig rig;
   const QByteArray before = Edit().getData();
-  Edit().Group_Copy(0, 8);
+  Edit().CopyGroup(0, 8);
   Edit().GroupPaste(0, 9);  // effect 2 has a slot of its own
   Edit().GroupPaste(0, 3);
-  Edit().Group_Copy(0, 25);
+  Edit().CopyGroup(0, 25);
   Edit().GroupPaste(0, 25);
   EXPECT_EQ(Edit().getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());

@@ -66,7 +66,7 @@ struct RoutingRecorder : carvelle::DumpRoutingTarget {
   void ReceiveProgress(int value, const QString& status) override {
     calls.push_back(QString("progress %1 %2").arg(value).arg(status));
   }
-  void Fire_Req(int type, int bank, int program) override {
+  void FireRequest(int type, int bank, int program) override {
     calls.push_back(QString("request %1 %2 %3").arg(type).arg(bank).arg(program));
   }
   void CloseReceive() override { calls.push_back("close"); }

@@ -159,7 +159,7 @@ void WireStartSteps(QObject* midi_owner) {
     return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(service), *service);
   });
   StartSteps::SetStartStep(StartStep::kSequencerDrawing, [midi_owner] {
-    SeqX_Module::Constructor();
+    PianoRollDrawing::Constructor();
     // The clock followers read the clock divide and the lengths through it.
     MidiConnection::SetSequencerClockSource(
         &carvelle::SessionState::Of<EditBufferSequencerClock>());

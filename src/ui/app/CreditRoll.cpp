@@ -33,7 +33,7 @@ constexpr int kIntroTicks = 6;
 
 }  // namespace
 
-CreditClass::CreditClass(CreditRoll* panel)
+ScrollingCredits::ScrollingCredits(CreditRoll* panel)
     : QWidget(panel), panel_(panel), CRPIC(kCreditSize, QImage::Format_ARGB32_Premultiplied),
       NSS(GetCredits()) {
   setObjectName("Credlab");
@@ -42,7 +42,7 @@ CreditClass::CreditClass(CreditRoll* panel)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QStringList CreditClass::GetCredits() {
+QStringList ScrollingCredits::GetCredits() {
   return {"Special thanks to:",
           "",
           "The Qt Project",
@@ -59,19 +59,19 @@ QStringList CreditClass::GetCredits() {
           ""};
 }
 
-void CreditClass::InitCredit(int left, int top) {
+void ScrollingCredits::InitCredit(int left, int top) {
   CRPIC = QImage(size(), QImage::Format_ARGB32_Premultiplied);
   CRPIC.fill(Qt::black);
   QPainter painter(&CRPIC);
   painter.drawImage(QPoint(0, 0), panel_->Splash(), QRect(QPoint(left, top), size()));
 }
 
-void CreditClass::FireImg() {
+void ScrollingCredits::FireImg() {
   MakeCredit();
   update();
 }
 
-void CreditClass::MakeCredit() {
+void ScrollingCredits::MakeCredit() {
   QPainter painter(&CRPIC);
   CRPIC.fill(Qt::black);
   const QPoint source(x() - panel_->Picleft, y() - panel_->Pictop);
@@ -86,7 +86,7 @@ void CreditClass::MakeCredit() {
   CR = static_cast<int>(CR + 3.5);
 }
 
-void CreditClass::paintEvent(QPaintEvent*) {
+void ScrollingCredits::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), CRPIC);
 }
@@ -96,7 +96,7 @@ CreditRoll::CreditRoll(QWidget* host)
       image_(new QLabel(this)),
       support_(new QLabel("For software support and updates visit:", this)),
       url_(new QLabel(this)),
-      credlab_(new CreditClass(this)),
+      credlab_(new ScrollingCredits(this)),
       ok_(new QPushButton("OK", this)) {
   setObjectName("IntroPanel");
   setGeometry(0, 0, 300, 300);

@@ -13,11 +13,11 @@ class CreditRoll;
 
 // The credit roll on the splash: lines scroll up 3 pixels per frame over
 // the part of the splash beneath the canvas, once, without wrapping.
-class CreditClass : public QWidget {
+class ScrollingCredits : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CreditClass(CreditRoll* panel);
+  explicit ScrollingCredits(CreditRoll* panel);
 
   // The credit lines: a heading, an empty line, ten thanks, two empty lines.
   static QStringList GetCredits();
@@ -86,7 +86,7 @@ class CreditRoll : public QWidget {
   // The splash beneath the credit roll: the composed one, which is opaque
   // and bare of text there.
   const QImage& Splash() const { return Pic; }
-  CreditClass* Credlab() const { return credlab_; }
+  ScrollingCredits* Credlab() const { return credlab_; }
   QLabel* SoftSupCap() const { return support_; }
   QLabel* URLCAP() const { return url_; }
   QPushButton* KvoButOK() const { return ok_; }
@@ -119,7 +119,7 @@ class CreditRoll : public QWidget {
   QLabel* image_;  // SplImg
   QLabel* support_;
   QLabel* url_;
-  CreditClass* credlab_;
+  ScrollingCredits* credlab_;
   QPushButton* ok_;
   QTimer timer_start_;
   QTimer timer_credit_;

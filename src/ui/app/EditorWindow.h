@@ -162,7 +162,7 @@ class EditorWindow : public QMainWindow,
   // The bank receive's progress, next request and end go to the receive
   // window (carvelle::Receiver()).
   void ReceiveProgress(int value, const QString& status) override;
-  void Fire_Req(int type, int bank, int program) override;
+  void FireRequest(int type, int bank, int program) override;
   void CloseReceive() override;
   // The global settings and the sample list the instrument sent; a list
   // that replaced the table is announced in the open sample browser.

@@ -57,8 +57,8 @@ void EditorWindow::ReceiveProgress(int value, const QString& status) {
   carvelle::Receiver().ReceiveProgress(value, status);
 }
 
-void EditorWindow::Fire_Req(int type, int bank, int program) {
-  carvelle::Receiver().Fire_Req(type, bank, program);
+void EditorWindow::FireRequest(int type, int bank, int program) {
+  carvelle::Receiver().FireRequest(type, bank, program);
 }
 
 void EditorWindow::CloseReceive() { carvelle::Receiver().CloseReceive(); }

@@ -29,7 +29,8 @@ LayerContainer::LayerContainer(QWidget* parent)
   // A program file dropped on either layer becomes the whole edit buffer,
   // both layers, not just this one.
   carvelle::FileDropTarget::Install(this, FileTypes::P6SingleProgram(), [](const QString& path) {
-    (void)FileCommands::Drop_File(path, 0, QString::fromLatin1(FileCommands::kDropProgEdit), 0);
+    (void)FileCommands::LoadDroppedFile(path, 0, QString::fromLatin1(FileCommands::kDropProgEdit),
+                                        0);
   });
 }
 

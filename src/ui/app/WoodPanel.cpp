@@ -4,9 +4,9 @@
 
 #include "model/EditorMemory.h"
 #include "pictures/Pictures.h"
-#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ListScrollBar.h"
 
-WoodPanel::WoodPanel(QWidget* parent) : QWidget(parent), ls_(new LscrollClass(this)) {
+WoodPanel::WoodPanel(QWidget* parent) : QWidget(parent), ls_(new ListScrollBar(this)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   resize(kWidth, kPictureHeight);
   ls_->setGeometry(8, 100, 16, 400);

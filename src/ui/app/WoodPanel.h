@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class LscrollClass;
+class ListScrollBar;
 
 // One of the main window's two wooden side panels: a strip 33 pixels wide
 // and as high as the window, painted with the wood picture of its side.
@@ -26,12 +26,12 @@ class WoodPanel : public QWidget {
   // Asks for a repaint of the whole panel.
   void reDraw(bool erase);
   // The panel's scroll bar, never shown.
-  LscrollClass* LS() const { return ls_; }
+  ListScrollBar* LS() const { return ls_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:
-  LscrollClass* ls_;
+  ListScrollBar* ls_;
 };

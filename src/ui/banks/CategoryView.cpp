@@ -88,7 +88,7 @@ CategoryView::CategoryView(QWidget* parent)
   list_->Rows = 0;
   connect(list_, &StoredProgramList::ValueChanged, this, &CategoryView::PrGDValueChanged);
   connect(list_, &StoredProgramList::Pop, this, [this](int row, int, int, int) { PrGDPop(row); });
-  connect(list_, &StoredProgramList::Pop_Menu, this,
+  connect(list_, &StoredProgramList::PopMenu, this,
           [this](int row, int, int, int) { PrGDPopMenu(row); });
   connect(list_, &StoredProgramList::MouseDoubleClick, this,
           [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });

@@ -119,7 +119,7 @@ void OsUpdateSendWindow::SendOS() {
 void OsUpdateSendWindow::SendNextMessage() {
   if (!busy_ || timer_hold_.isActive()) return;
   if (sent_ < messages_.size()) {
-    MidiConnection::Send_sysex(messages_[sent_]);
+    MidiConnection::SendSysex(messages_[sent_]);
     ++sent_;
     hold_bar_->setValue(sent_);
     timer_send_.start(DumpPacing::State().TimerSpoolPeriod);

@@ -192,7 +192,8 @@ StagedBanksWindow::StagedBanksWindow(QWidget* parent)
   BuildMenu();
   // An All Banks Data file dropped on the window is loaded here.
   carvelle::FileDropTarget::Install(body_, FileTypes::P6AllData(), [](const QString& path) {
-    (void)FileCommands::Drop_File(path, 0, QString::fromLatin1(FileCommands::kDropAllData), 0);
+    (void)FileCommands::LoadDroppedFile(path, 0, QString::fromLatin1(FileCommands::kDropAllData),
+                                        0);
   });
   resize(kMinWidth, kMinHeight + menu_->sizeHint().height());
 }

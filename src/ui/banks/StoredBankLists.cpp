@@ -50,7 +50,7 @@ StoredBankLists::StoredBankLists(QWidget* parent) : QWidget(parent) {
             [this, bank](int row) { PBGridValueChanged(bank, row); });
     connect(list, &StoredProgramList::Pop, this,
             [this, bank](int row, int, int, int) { PBGridPop(bank, row); });
-    connect(list, &StoredProgramList::Pop_Menu, this,
+    connect(list, &StoredProgramList::PopMenu, this,
             [this, bank](int row, int, int, int) { PBGridPopMenu(bank, row); });
     connect(list, &StoredProgramList::MouseDoubleClick, this,
             [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
@@ -61,7 +61,8 @@ StoredBankLists::StoredBankLists(QWidget* parent) : QWidget(parent) {
   ProgramExchange::SetExchangeTimerStarter([this] { timer_ex_.start(); });
   carvelle::FileDropTarget::Install(this, FileTypes::P6AllData(), [](const QString& path) {
     if (path.isEmpty()) return;
-    (void)FileCommands::Drop_File(path, 0, QString::fromLatin1(FileCommands::kDropAllData), 0);
+    (void)FileCommands::LoadDroppedFile(path, 0, QString::fromLatin1(FileCommands::kDropAllData),
+                                        0);
   });
   EventOpen();
 }

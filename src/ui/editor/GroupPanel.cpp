@@ -313,7 +313,7 @@ bool GroupPanel::MouseDown(int x, int y, bool contextual) {
   Down_ENV = false;
   if (GroupType >= 4 && GroupType <= 7 && Env_CNT && Env_CNT->IsMe(x, y)) {
     Down_ENV = true;
-    return Env_CNT->Mouse_Down(x - Env_CNT->Left, y - Env_CNT->Top);
+    return Env_CNT->MouseDown(x - Env_CNT->Left, y - Env_CNT->Top);
   }
   // 5..7: the drawn controls of the sequencer and display panels.
   if (GroupType == kSequencerKind || GroupType == kDisplayKind) {
@@ -333,7 +333,7 @@ bool GroupPanel::MouseDown(int x, int y, bool contextual) {
 void GroupPanel::MouseDrag(int x, int y) {
   NeedPicture();
   if (Down_ENV) {
-    if (Env_CNT) Env_CNT->Mouse_Drag(x - Env_CNT->Left, y - Env_CNT->Top);
+    if (Env_CNT) Env_CNT->MouseDrag(x - Env_CNT->Left, y - Env_CNT->Top);
     EnvelopePaint();
     return;
   }

@@ -219,8 +219,8 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   // The play-step cursor: a 2 x 2 dot at (30 + 6 x step, 60) on the
   // miniature's top row; run_mLeft is the x of the dot last drawn.
   void RunnerPulse(int step);
-  void runner_Stop();
-  void runner_ON(int x);
+  void StopRunner();
+  void ShowRunnerAt(int x);
   void RunnerOff(int x);
   // x of the cursor dot of a step: 30 + 6 x step.
   static int CursorX(int step);

@@ -69,8 +69,8 @@ void GroupPanel::DrawLcdGround() {
   const QSize size = KindSize();
   ImgGroupLcd(*bgh, 0, 0, size.width(), size.height());
   if (GrpLayerInx != 0) {
-    if (ButtonSeq_A) ButtonSeq_A->draw_button(*bgh, true);
-    if (ButtonSeq_B) ButtonSeq_B->draw_button(*bgh, true);
+    if (ButtonSeq_A) ButtonSeq_A->DrawButton(*bgh, true);
+    if (ButtonSeq_B) ButtonSeq_B->DrawButton(*bgh, true);
     if (OLED) OLED->Render(*bgh);
     return;
   }
@@ -160,7 +160,7 @@ void GroupPanel::SControlSetValue(int layer) {
   NeedPicture();
   if (GrpLayerInx != 0 || !sControl) return;
   if (!bgh) {  // the picture, when made, shows the value
-    sControl->set_Value(layer, false);
+    sControl->SetValue(layer, false);
     return;
   }
   sControl->setValue(*bgh, layer, false);
@@ -176,7 +176,7 @@ void GroupPanel::SControlClick() {
 // comes back here.
 bool GroupPanel::PressButton(PanelButton& button, int x, int y) {
   if (!button.isMe(x, y)) return false;
-  if (bgh && button.draw_button(*bgh, isVisible)) {
+  if (bgh && button.DrawButton(*bgh, isVisible)) {
     reDrawRect(button.Left, button.Top, button.Width, button.Height, false);
   }
   return true;
@@ -188,7 +188,7 @@ void GroupPanel::ReleaseButton(PanelButton& button, int x, int y) {
   if (button.isMe(x, y)) button.Action();
   if (!button.ButDown) return;
   button.ButDown = false;
-  if (bgh && button.draw_button(*bgh, isVisible)) {
+  if (bgh && button.DrawButton(*bgh, isVisible)) {
     reDrawRect(button.Left, button.Top, button.Width, button.Height, false);
   }
 }

@@ -223,7 +223,7 @@ void GroupPanel::DrawGround() {
       DrawText(*bgh, Arial(10, false), kLabelColour, QPointF(35, 50), QStringLiteral("OFF/ON"));
       if (SeqPolyBut) SeqPolyBut->Paint(*bgh);
       // Drawn only on a shown panel; the first refresh draws it with the length.
-      if (ButtonSeq_A) ButtonSeq_A->draw_button(*bgh, isVisible);
+      if (ButtonSeq_A) ButtonSeq_A->DrawButton(*bgh, isVisible);
       return;
     }
     case 22: DrawControllerGround(); return;

@@ -31,7 +31,7 @@ void GroupPanel::MakeSeqControls() {
                                                GrpLayerInx == 0 ? carvelle::Command::kShowSequencerA
                                                                 : carvelle::Command::kShowSequencerB);
   // Drawn only on a shown panel; the first refresh draws it with the length.
-  if (bgh) ButtonSeq_A->draw_button(*bgh, isVisible);
+  if (bgh) ButtonSeq_A->DrawButton(*bgh, isVisible);
 }
 
 QString GroupPanel::StepsCaption(int len) {
@@ -40,12 +40,12 @@ QString GroupPanel::StepsCaption(int len) {
 }
 
 void GroupPanel::ParamSSetGroupSeq() {
-  PianoRollModel* model = SeqX_Module::State().SEQ_EDIT.get();
+  PianoRollModel* model = PianoRollDrawing::State().SEQ_EDIT.get();
   if (model != nullptr && ButtonSeq_A) {
     ButtonSeq_A->Caption = StepsCaption(model->SequencerLen(GrpLayerInx, 0));
   }
   if (bgh) {
-    if (ButtonSeq_A) ButtonSeq_A->draw_button(*bgh, true);
+    if (ButtonSeq_A) ButtonSeq_A->DrawButton(*bgh, true);
     // Paints over any cursor dot as well.
     if (model != nullptr) model->Surface(GrpLayerInx).PaintSequencer(*bgh, kMiniatureLeft, kMiniatureTop, 0, 0);
   }
@@ -61,7 +61,7 @@ void GroupPanel::SeqPolyButSet(int state) {
   NeedPicture();
   if (!SeqPolyBut) return;
   if (!bgh) {  // the picture, when made, shows the state
-    SeqPolyBut->set_Value(state != 0 ? 1 : 0, false);
+    SeqPolyBut->SetValue(state != 0 ? 1 : 0, false);
     return;
   }
   SeqPolyBut->setValue(*bgh, state != 0 ? 1 : 0, false);
@@ -78,15 +78,15 @@ void GroupPanel::RunnerPulse(int step) {
   // away (x 0 would paint over the panel's frame).
   if (run_mLeft != 0) RunnerOff(run_mLeft);
   run_mLeft = CursorX(step);
-  runner_ON(run_mLeft);
+  ShowRunnerAt(run_mLeft);
 }
 
-void GroupPanel::runner_Stop() {
+void GroupPanel::StopRunner() {
   NeedPicture();
   if (run_mLeft != 0) RunnerOff(run_mLeft);
 }
 
-void GroupPanel::runner_ON(int x) { PaintCursor(x, kCursorOn); }
+void GroupPanel::ShowRunnerAt(int x) { PaintCursor(x, kCursorOn); }
 void GroupPanel::RunnerOff(int x) { PaintCursor(x, kCursorOff); }
 
 // The dot is painted into the panel's picture; a removed one is painted

@@ -41,7 +41,7 @@ QImage PanelButton::Picture() const {
   return image;
 }
 
-bool PanelButton::draw_button(QPainter& g, bool show) const {
+bool PanelButton::DrawButton(QPainter& g, bool show) const {
   if (show) g.drawImage(Left, Top, Picture());
   return show;
 }

@@ -21,7 +21,7 @@ class PanelButton {
   // the caption centred.
   QImage Picture() const;
   // Draws the picture at (Left, Top) when `show`; returns `show`.
-  bool draw_button(QPainter& g, bool show) const;
+  bool DrawButton(QPainter& g, bool show) const;
   // Bounds included: Left <= x <= Left + Width, Top <= y <= Top + Height.
   bool Contains(int x, int y) const;
   // Contains; a hit also marks the button down.

@@ -23,7 +23,7 @@ void ConnectPanelSequencerCursors(carvelle::Transport& transport, QObject* conte
                    [](bool layer_a, bool layer_b) {
                      for (int layer : {0, 1}) {
                        if (!(layer == 0 ? layer_a : layer_b)) continue;
-                       if (GroupPanel* panel = SequencerPanel(layer)) panel->runner_Stop();
+                       if (GroupPanel* panel = SequencerPanel(layer)) panel->StopRunner();
                      }
                    });
 }

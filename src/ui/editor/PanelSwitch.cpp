@@ -63,13 +63,13 @@ bool PanelSwitch::IsMe(int x, int y) const {
   return Visible && Left < x && x < Left + Width && Top < y && y < Top + Height;
 }
 
-void PanelSwitch::set_Value(int value, bool send) {
+void PanelSwitch::SetValue(int value, bool send) {
   Value = value;
-  if (send && nrpn >= 0) MidiConnection::Send_NRPN(nrpn, value);
+  if (send && nrpn >= 0) MidiConnection::SendNrpn(nrpn, value);
   if (CntType == kLedSwitch) DrawLed();
 }
 
 void PanelSwitch::setValue(QPainter& g, int value, bool send) {
-  set_Value(value, send);
+  SetValue(value, send);
   Paint(g);
 }

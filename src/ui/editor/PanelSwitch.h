@@ -30,7 +30,7 @@ class PanelSwitch {
   // instrument is told; then draws into `g`.
   void setValue(QPainter& g, int value, bool send);
   // The same without drawing into a host.
-  void set_Value(int value, bool send);
+  void SetValue(int value, bool send);
 
   int Width = 0, Height = 0, Top = 0, Left = 0;
   bool Visible = true;

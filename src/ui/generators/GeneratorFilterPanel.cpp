@@ -13,7 +13,7 @@
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/LedCheck.h"
-#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ListScrollBar.h"
 
 namespace carvelle {
 
@@ -167,7 +167,7 @@ GeneratorFilterPanel::GeneratorFilterPanel(QWidget* parent)
   pp_grid_->setColumnWidth(1, 18);
   pp_grid_->setColumnWidth(2, 170);
 
-  ls_ = new LscrollClass(this);
+  ls_ = new ListScrollBar(this);
   ls_->setObjectName(QStringLiteral("LS"));
   ls_->setGeometry(358, kGridTop, 16, 100);
   ls_->Max = 100;

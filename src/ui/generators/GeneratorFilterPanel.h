@@ -11,7 +11,7 @@
 
 class PlainLedCheck;
 class CommandButton;
-class LscrollClass;
+class ListScrollBar;
 
 namespace carvelle {
 
@@ -90,7 +90,7 @@ class GeneratorFilterPanel : public QWidget {
   GeneratorFilter& Filter() { return filter_; }
   carvelle::FilterListView* PPGrid() const { return pp_grid_; }
   carvelle::GenFilterRows* Rows() const { return rows_; }
-  LscrollClass* LS() const { return ls_; }
+  ListScrollBar* LS() const { return ls_; }
   CommandButton* ResetBut() const { return reset_but_; }
   // The group box with that index, or nullptr.
   PlainLedCheck* EXCLF(int index) const;
@@ -111,7 +111,7 @@ class GeneratorFilterPanel : public QWidget {
   GeneratorFilter filter_;
   carvelle::GenFilterRows* rows_;
   carvelle::FilterListView* pp_grid_;
-  LscrollClass* ls_;
+  ListScrollBar* ls_;
   CommandButton* reset_but_;
   std::map<int, PlainLedCheck*> exclf_;
   PlainLedCheck* inclay_[2];

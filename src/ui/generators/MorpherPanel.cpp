@@ -22,7 +22,7 @@
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/LedCheck.h"
-#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ListScrollBar.h"
 #include "ui/widgets/ProgramGridCanvas.h"
 #include "ui/widgets/TextLabel.h"
 
@@ -82,7 +82,7 @@ MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
   mrpi_->setObjectName(QStringLiteral("MRPI"));
   mrpi_->setGeometry(10, 10, kGraphWidth, kGraphHeight);
 
-  scr_ = new LscrollClass(this);
+  scr_ = new ListScrollBar(this);
   scr_->setObjectName(QStringLiteral("SCR"));
   scr_->setGeometry(172, 150, 280, 16);
   scr_->Orient = 1;
@@ -90,7 +90,7 @@ MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
   scr_->LargeChange = 10;
   scr_->Value = 0;
   scr_->GetCaption = [this] { return QStringLiteral("%1 %").arg(scr_->Value); };
-  connect(scr_, &LscrollClass::Changed, this, [this] { ScrChanged(); });
+  connect(scr_, &ListScrollBar::Changed, this, [this] { ScrChanged(); });
 
   prga_ = new ProgramGridCanvas(this);
   prgb_ = new ProgramGridCanvas(this);

@@ -13,7 +13,7 @@ class PlainLedCheck;
 class CommandButton;
 class ProgramGridCanvas;
 class TextLabel;
-class LscrollClass;
+class ListScrollBar;
 class PadControl;
 
 namespace carvelle {
@@ -62,7 +62,7 @@ class MorpherPanel : public QWidget {
   int gHeight = 0;
 
   GeneratorFilterPanel* GFT() const { return gft_; }
-  LscrollClass* SCR() const { return scr_; }
+  ListScrollBar* SCR() const { return scr_; }
   ProgramGridCanvas* PrGA() const { return prga_; }
   ProgramGridCanvas* PrGB() const { return prgb_; }
   CommandButton* ButA(int index) const;
@@ -91,7 +91,7 @@ class MorpherPanel : public QWidget {
                                int index, int left, int top, int width);
 
   GeneratorFilterPanel* gft_;
-  LscrollClass* scr_;
+  ListScrollBar* scr_;
   ProgramGridCanvas* prga_;
   ProgramGridCanvas* prgb_;
   std::map<int, CommandButton*> but_a_;

@@ -25,7 +25,7 @@
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/LedCheck.h"
-#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ListScrollBar.h"
 #include "ui/widgets/ProgramDragPicture.h"
 #include "ui/widgets/ProgramGridCanvas.h"
 
@@ -129,8 +129,8 @@ constexpr PickerButton kPickerButtons[] = {
     {ProgramPickers::kFromKids, 138, 380, 91, 77},
 };
 
-LscrollClass* NewBar(QWidget* parent, const QString& name, int left, int top) {
-  auto* bar = new LscrollClass(parent);
+ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
+  auto* bar = new ListScrollBar(parent);
   bar->setObjectName(name);
   bar->setGeometry(left, top, 16, 131);
   bar->Max = 100;

@@ -15,7 +15,7 @@ class GeneratorFilterPanel;
 class CommandButton;
 class ProgramGridCanvas;
 class LedCheck;
-class LscrollClass;
+class ListScrollBar;
 class PadControl;
 
 namespace carvelle {
@@ -97,8 +97,8 @@ class OffspringLists : public QWidget, public carvelle::ProgramListLink {
   carvelle::OffspringList* TopList() const { return top_list_; }
   carvelle::OffspringList* Kids() const { return kids_; }
   GeneratorFilterPanel* GFT() const { return gft_; }
-  LscrollClass* TopListLS() const { return top_ls_; }
-  LscrollClass* KidsLS() const { return kids_ls_; }
+  ListScrollBar* TopListLS() const { return top_ls_; }
+  ListScrollBar* KidsLS() const { return kids_ls_; }
   CommandButton* ButM(int index) const;
   CommandButton* ButD(int index) const;
   CommandButton* ButGen(int index) const;
@@ -135,8 +135,8 @@ class OffspringLists : public QWidget, public carvelle::ProgramListLink {
   carvelle::OffspringList* top_list_;
   carvelle::OffspringList* kids_;
   GeneratorFilterPanel* gft_;
-  LscrollClass* top_ls_;
-  LscrollClass* kids_ls_;
+  ListScrollBar* top_ls_;
+  ListScrollBar* kids_ls_;
   std::map<int, CommandButton*> but_m_;
   std::map<int, CommandButton*> but_d_;
   std::map<int, CommandButton*> but_gen_;

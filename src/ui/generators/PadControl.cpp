@@ -92,7 +92,7 @@ PadControl::PadControl(QWidget* parent, carvelle::PadKind kind)
 
   par_sync_ = MakeCheck(this, 339, QStringLiteral("Layer A and B parameter sync."));
   connect(par_sync_, &PlainLedCheck::Clicked, this,
-          [this] { ProgramParameters::set_PAD_SYNC(par_sync_->Value); });
+          [this] { ProgramParameters::SetPadSync(par_sync_->Value); });
   reset_b_ = MakeCheck(
       this, 358,
       QStringLiteral("This option should be enabled if Zizirar I causes a drop in USB communication while "
@@ -115,7 +115,7 @@ PadControl::~PadControl() {
   if (carvelle::ProgramViews::PadSync(kind_) == this) carvelle::ProgramViews::SetPadSync(kind_, nullptr);
 }
 
-QWidget* PadControl::P_A_D() const { return surface_; }
+QWidget* PadControl::Surface() const { return surface_; }
 
 void PadControl::SetValue(bool on) { par_sync_->SetValue(on); }
 

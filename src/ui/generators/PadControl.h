@@ -71,7 +71,7 @@ class PadControl : public QWidget, public carvelle::PadSyncView {
   CommandButton* AxisButton(int axis) const { return axis_[static_cast<size_t>(axis)]; }
   PlainLedCheck* ParSync() const { return par_sync_; }
   PlainLedCheck* ResetB() const { return reset_b_; }
-  QWidget* P_A_D() const;
+  QWidget* Surface() const;
   QTimer* TimePar() const { return time_par_; }
 
   int Pad_X = 0;

@@ -69,7 +69,7 @@ void Fill(ProgramGridCanvas& grid, int index) {
   } else if (index == kArps) {
     ProgramExchange::PopulateArp(grid);
   } else if (index == kByCategory) {
-    ProgramExchange::Populate_Cat_Menu(grid);
+    ProgramExchange::PopulateCatMenu(grid);
   } else if (index == kFromKids) {
     ProgramExchange::PopulateFromKids(grid);
   }

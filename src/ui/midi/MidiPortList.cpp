@@ -56,7 +56,7 @@ MidiPortList::MidiPortList(QWidget* parent) : QListWidget(parent) {
   });
 }
 
-void MidiPortList::add_Row(const QString& name) {
+void MidiPortList::AddRow(const QString& name) {
   addItem(QString());
   const int row = count() - 1;
   if (row < static_cast<int>(PortName.size())) PortName[static_cast<size_t>(row)] = name;
@@ -66,7 +66,7 @@ void MidiPortList::SetPortsIn() {
   BLOCKED = true;
   clear();
   for (int k = 1; k <= MidiConnection::Ports().MIDIPORT_IN_COUNT; ++k)
-    add_Row(MidiConnection::Ports().MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
+    AddRow(MidiConnection::Ports().MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
   BLOCKED = false;
 }
 
@@ -74,7 +74,7 @@ void MidiPortList::SetPortsOut() {
   BLOCKED = true;
   clear();
   for (int k = 1; k <= MidiConnection::Ports().MIDIPORT_OUT_COUNT; ++k)
-    add_Row(MidiConnection::Ports().MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
+    AddRow(MidiConnection::Ports().MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
   BLOCKED = false;
 }
 

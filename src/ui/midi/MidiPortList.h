@@ -19,7 +19,7 @@ class MidiPortList : public QListWidget {
   // Refills the rows from the transport's input or output port names.
   void SetPortsIn();
   void SetPortsOut();
-  void add_Row(const QString& name);
+  void AddRow(const QString& name);
   // Selects `row` (-1 clears) without raising Action.
   void SelectPort(int row);
   // The selected row, or -1.

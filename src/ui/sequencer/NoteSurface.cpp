@@ -117,7 +117,7 @@ void NoteSurface::PaintANote(int track, int step) {
 
 void NoteSurface::PaintNote(int step, bool redraw) {
   for (int track = 0; track < kTracks; ++track) PaintANote(track, step);
-  if (redraw) D_R_A_W();
+  if (redraw) Redraw();
 }
 
 void NoteSurface::DrawStep(int step, bool redraw) {
@@ -130,7 +130,7 @@ void NoteSurface::DrawStep(int step, bool redraw) {
     PaintSurfaceCol(s);
     PaintNote(s, false);
   }
-  if (redraw) D_R_A_W();
+  if (redraw) Redraw();
 }
 
 void NoteSurface::PaintSelected() {
@@ -148,10 +148,10 @@ void NoteSurface::SetSurface() {
   for (int s = 0; s < kSteps; ++s) PaintSurfaceCol(s);
   for (int s = 0; s < kSteps; ++s) PaintNote(s, false);
   if (HasStepsSelected) PaintSelected();
-  D_R_A_W();
+  Redraw();
 }
 
-void NoteSurface::D_R_A_W() { update(); }
+void NoteSurface::Redraw() { update(); }
 
 void NoteSurface::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -235,8 +235,8 @@ void NoteSurface::DragSurface(int track, int x, int y) {
   if (seq == nullptr || row < 0 || row > kHighestEditableRow || CurStep < 0 || CurStep > 63) return;
   int s = CurStep;
   if (seq->IsTie(Layer_ID, track, s)) s = seq->FindTieRoot(Layer_ID, track, s);
-  if (SeqX_Module::State().SEQ_EDIT) {
-    SeqX_Module::State().SEQ_EDIT->PlayNoteOn(seq->GetValueNote(Layer_ID, track, s),
+  if (PianoRollDrawing::State().SEQ_EDIT) {
+    PianoRollDrawing::State().SEQ_EDIT->PlayNoteOn(seq->GetValueNote(Layer_ID, track, s),
                                               seq->GetValueVel(Layer_ID, track, s));
   }
   SetNoteValue(track, s, row, true, true);
@@ -345,9 +345,10 @@ bool NoteSurface::EventMouseDown(int x, int y) {
     setCursor(Qt::SizeHorCursor);
     if (track != SequencerEditorState::State().Cur_Track) SequencerEditorState::SetCurTrack(track);
     tie_changed = false;
-    b_NoteLength = SeqX_Module::State().SEQ_EDIT
-                       ? SeqX_Module::State().SEQ_EDIT->GetNoteLength(Layer_ID, track, edge_Step)
-                       : 0;
+    b_NoteLength =
+        PianoRollDrawing::State().SEQ_EDIT
+            ? PianoRollDrawing::State().SEQ_EDIT->GetNoteLength(Layer_ID, track, edge_Step)
+            : 0;
     tie_reach_ = edge_Step + b_NoteLength;
     for (int s = 0; s < kSteps; ++s)
       ties_at_press_[static_cast<size_t>(s)] = seq->IsTie(Layer_ID, track, s);
@@ -377,7 +378,7 @@ void NoteSurface::EventMouseDrag(int x, int y) {
 }
 
 void NoteSurface::EventMouseUp(int x, int) {
-  if (SeqX_Module::State().SEQ_EDIT) SeqX_Module::State().SEQ_EDIT->PlayNoteOff();
+  if (PianoRollDrawing::State().SEQ_EDIT) PianoRollDrawing::State().SEQ_EDIT->PlayNoteOff();
   if (Drag_Type == 5) SetTies(SequencerEditorState::State().Cur_Track, x);
   mC = -1;
   mR = -1;

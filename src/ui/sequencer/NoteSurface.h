@@ -47,7 +47,7 @@ class NoteSurface : public carvelle::CanvasControl {
   // Repaints the step and the steps tied after it on the current track.
   void DrawStep(int step, bool redraw);
   void VisibleTracks(const std::array<bool, 6>& flags) { Trk_ON = flags; }
-  void D_R_A_W();
+  void Redraw();
 
   // The step under x (at most 63, no lower limit) and the note under y (at
   // least 0, no upper limit).

@@ -105,7 +105,8 @@ PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
   auto_note_->GroupType = 1;
   auto_note_->setToolTip(QStringLiteral("If enabled, a  selected note will be played."));
   // The switch shows the preview as it is (it outlives the window).
-  if (SeqX_Module::State().SEQ_EDIT) auto_note_->SetValue(SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled);
+  if (PianoRollDrawing::State().SEQ_EDIT)
+    auto_note_->SetValue(PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled);
   debug_ = new CommandButton(this);
   debug_->setGeometry(830, 3, 43, 17);
   debug_->hide();
@@ -248,8 +249,8 @@ void PianoRollEditor::SequencerSetValuePs(int layer) {
 }
 
 void PianoRollEditor::CenterThis(int) {
-  if (!SeqX_Module::State().SEQ_EDIT) return;
-  PianoRollModel& model = *SeqX_Module::State().SEQ_EDIT;
+  if (!PianoRollDrawing::State().SEQ_EDIT) return;
+  PianoRollModel& model = *PianoRollDrawing::State().SEQ_EDIT;
   const int last = model.SequencerLen(Layer_ID, 0);
   const int top = model.Surface(Layer_ID).CenterIt(last);
   ScrollSurf(127 - top - 12);
@@ -293,7 +294,7 @@ void PianoRollEditor::UpdateSeqStep(int layer, int track, int step) {
   };
   redraw(step);
   for (int s = step + 1; s <= 63 && seq->IsTie(layer, track, s); ++s) redraw(s);
-  surface_->D_R_A_W();
+  surface_->Redraw();
 }
 
 void PianoRollEditor::SetTracks() {
@@ -320,7 +321,8 @@ void PianoRollEditor::SeqFunctionsChanged() {
 }
 
 void PianoRollEditor::AutoNOTEClicked() {
-  if (SeqX_Module::State().SEQ_EDIT) SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled = auto_note_->Value;
+  if (PianoRollDrawing::State().SEQ_EDIT)
+    PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled = auto_note_->Value;
 }
 
 void PianoRollEditor::SeqDebChanged() {
@@ -359,7 +361,7 @@ void PianoRollEditor::SqSVelValueChanged(int track, int step) {
     surface_->PaintSurfaceCol(s);
     surface_->PaintNote(s, false);
   }
-  surface_->D_R_A_W();
+  surface_->Redraw();
 }
 
 void PianoRollEditor::SqSCapVValueChanged(int track, int step) {

@@ -75,7 +75,7 @@ void PolySequencerWindow::FollowClockCursor(carvelle::Transport& transport) {
               editor_->SHC()->RunnerPulse(step);
           });
   connect(&transport, &carvelle::Transport::SequencerStepsStopped, this, [this, open] {
-    if (open()) editor_->SHC()->runner_Stop();
+    if (open()) editor_->SHC()->StopRunner();
   });
 }
 

@@ -88,7 +88,7 @@ void StepRuler::PaintBUFF() {
   if (runner_on_) g.fillRect(run_mLeft, kMarkerTop, kMarkerWidth, kMarkerHeight, QColor::fromRgb(kMarker));
 }
 
-void StepRuler::runner_ON(int x) {
+void StepRuler::ShowRunnerAt(int x) {
   runner_on_ = true;
   {
     QPainter g(&BUFF);
@@ -110,10 +110,10 @@ void StepRuler::RunnerOff(int x) {
 void StepRuler::RunnerPulse(int step) {
   RunnerOff(run_mLeft);
   run_mLeft = kStepWidth * step - kStepWidth * pLeft;
-  runner_ON(run_mLeft);
+  ShowRunnerAt(run_mLeft);
 }
 
-void StepRuler::runner_Stop() { RunnerOff(run_mLeft); }
+void StepRuler::StopRunner() { RunnerOff(run_mLeft); }
 
 void StepRuler::paintEvent(QPaintEvent*) {
   PaintBUFF();

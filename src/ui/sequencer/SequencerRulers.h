@@ -29,8 +29,8 @@ class StepRuler : public carvelle::CanvasControl {
   // until the next pulse; only the old and new 2 x 20 rectangles repaint.
   void RunnerPulse(int step);
   // Takes the marker away.
-  void runner_Stop();
-  void runner_ON(int x);
+  void StopRunner();
+  void ShowRunnerAt(int x);
   void RunnerOff(int x);
   int MaxHor() const { return 64 - width() / kStepWidth; }
   // Renders the ruler into BUFF (also done by every paint).

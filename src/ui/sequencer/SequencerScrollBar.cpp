@@ -23,7 +23,7 @@ SequencerScrollBar::SequencerScrollBar(int orient, QWidget* parent)
   } else {
     resize(kThick, 100);
   }
-  Paint_Me();
+  PaintMe();
 }
 
 float SequencerScrollBar::Scale() const {
@@ -42,7 +42,7 @@ void SequencerScrollBar::SetPosition(int value, bool notify) {
   if (clamped == Value) return;
   Value = clamped;
   if (notify) emit Changed();
-  Paint_Me();
+  PaintMe();
 }
 
 void SequencerScrollBar::Increase(int step) {
@@ -58,7 +58,7 @@ void SequencerScrollBar::setSize(int length) {
   }
 }
 
-void SequencerScrollBar::resizeEvent(QResizeEvent*) { Paint_Me(); }
+void SequencerScrollBar::resizeEvent(QResizeEvent*) { PaintMe(); }
 
 QImage SequencerScrollBar::FScrollHor() {
   const int t = std::max(1, width() - 36);
@@ -93,7 +93,7 @@ QImage SequencerScrollBar::FScrollVer() const {
   return track;
 }
 
-void SequencerScrollBar::Paint_Me() {
+void SequencerScrollBar::PaintMe() {
   PIC = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
   PIC.fill(Qt::black);
   QPainter g(&PIC);
@@ -121,7 +121,7 @@ bool SequencerScrollBar::EventMouseDown(int x, int y) {
   Down_DEC = 0;
   Down_INC = 0;
   if (IsContextualClick()) {
-    emit Pop_up(x, y);
+    emit PopUp(x, y);
     return false;
   }
   emit OnMouseDown();
@@ -130,14 +130,14 @@ bool SequencerScrollBar::EventMouseDown(int x, int y) {
   if (p < kArrow) {
     Down_DEC = 1;
     emit ArrowStart(-1);
-    Paint_Me();
+    PaintMe();
     Increase(-1);
     return true;
   }
   if (p > Length() - kArrow) {
     Down_INC = 1;
     emit ArrowStart(+1);
-    Paint_Me();
+    PaintMe();
     Increase(+1);
     return true;
   }
@@ -171,7 +171,7 @@ void SequencerScrollBar::EventMouseUp(int, int) {
   Down_DEC = 0;
   Down_INC = 0;
   emit ArrowStop();
-  Paint_Me();
+  PaintMe();
 }
 
 bool SequencerScrollBar::EventMouseWheel(int, int, int, int delta_y) {

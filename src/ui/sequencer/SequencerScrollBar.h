@@ -58,7 +58,7 @@ class SequencerScrollBar : public carvelle::CanvasControl {
   void OnMouseDown();
   void OnMouseUp();
   void OnMouseWheel();
-  void Pop_up(int x, int y);
+  void PopUp(int x, int y);
 
  protected:
   bool EventMouseDown(int x, int y) override;
@@ -71,7 +71,7 @@ class SequencerScrollBar : public carvelle::CanvasControl {
  private:
   // The thumb's scale in single precision; 0 when Max is not above 0.
   float Scale() const;
-  void Paint_Me();
+  void PaintMe();
   QImage FScrollHor();
   QImage FScrollVer() const;
 

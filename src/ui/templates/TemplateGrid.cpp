@@ -162,5 +162,5 @@ void TemplateGrid::Increment(int step) {
 
 void TemplateGrid::ValueChanged(int row) {
   if (store_.AutoSend) SendTemplate();
-  emit Value_Changed(row);
+  emit RowChanged(row);
 }

@@ -71,7 +71,7 @@ class TemplateGrid : public carvelle::GridList {
   QSize sizeHint() const override { return QSize(321, 244); }
 
  signals:
-  void Value_Changed(int row);
+  void RowChanged(int row);
 
  protected:
   void AfterTopIndex() override { Action(); }

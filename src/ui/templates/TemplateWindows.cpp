@@ -358,8 +358,8 @@ void InstrumentTemplatesWindow::BeforeOpen() {
 }
 
 void InstrumentTemplatesWindow::AfterUpdateControls() {
-  Set_Instrument_LCD_1();
-  Set_Instrument_LCD_2();
+  SetInstrumentLcd1();
+  SetInstrumentLcd2();
 }
 
 std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(int group, int category,
@@ -376,14 +376,14 @@ std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(int group, int ca
   return lines;
 }
 
-void InstrumentTemplatesWindow::Set_Instrument_LCD_1() {
+void InstrumentTemplatesWindow::SetInstrumentLcd1() {
   const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   const int layer = tpGrid()->store().to_Layer;
   Compose(back_a_, lcd_a_, edit.GetInstrumentGroupA(layer), edit.GetInstrumentCategoryA(layer),
           edit.GetInstrumentSampleA(layer));
 }
 
-void InstrumentTemplatesWindow::Set_Instrument_LCD_2() {
+void InstrumentTemplatesWindow::SetInstrumentLcd2() {
   const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
   const int layer = tpGrid()->store().to_Layer;
   Compose(back_b_, lcd_b_, edit.GetInstrumentGroupB(layer), edit.GetInstrumentCategoryB(layer),

@@ -151,8 +151,8 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
   const QImage& BackSamB() const { return back_b_; }
 
   // Recompose one display from the edit buffer and repaint it.
-  void Set_Instrument_LCD_1();
-  void Set_Instrument_LCD_2();
+  void SetInstrumentLcd1();
+  void SetInstrumentLcd2();
 
   // The three lines a display shows for a sample (group, category, number
   // within the category); out-of-range values show what they can and read

@@ -200,7 +200,7 @@ void BankProgramList::AddSelectionToDrag() {
 }
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
-  (void)FileCommands::Drop_File(path, static_cast<int>(action),
+  (void)FileCommands::LoadDroppedFile(path, static_cast<int>(action),
                                 QString::fromLatin1(FileCommands::kDropBankData), ShownBank());
 }
 

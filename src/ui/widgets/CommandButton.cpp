@@ -122,7 +122,7 @@ int CommandButton::CaptionLeft() const {
       width(), carvelle::TextWidth(carvelle::SystemFont(FontSize), Caption));
 }
 
-void CommandButton::Paint_Me(QPainter& painter) const {
+void CommandButton::PaintMe(QPainter& painter) const {
   using carvelle::DrawTextAt;
   const int w = width();
   const int h = height();
@@ -207,13 +207,13 @@ void CommandButton::Paint_Me(QPainter& painter) const {
 
 void CommandButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  Paint_Me(painter);
+  PaintMe(painter);
 }
 
 bool CommandButton::EventMouseDown(int x, int y) {
   if (MenuItemsCount >= 1) {
     emit MenuStatus();
-    PopUp_Menu(x, y);
+    OpenMenu(x, y);
     return false;
   }
   if (IsContextualClick() && PopRight && PopRight()) return false;
@@ -232,7 +232,7 @@ void CommandButton::Clicked() {
   carvelle::SendCommand(*command);
 }
 
-void CommandButton::PopUp_Menu(int /*x*/, int /*y*/) {
+void CommandButton::OpenMenu(int /*x*/, int /*y*/) {
   // The menu opens at the button's lower-left corner.
   QMenu* menu = carvelle::BuildOwnMenu(Menu_Item, Menu_Check, MenuItemsCount,
                                        this);

@@ -50,7 +50,7 @@ class CommandButton : public carvelle::CanvasControl {
   void Clicked();
   void setBounds(int left, int top, int width, int height);
   // Paints the button into `painter` at the control's size.
-  void Paint_Me(QPainter& painter) const;
+  void PaintMe(QPainter& painter) const;
 
   // Left end of the caption: 0, or centred when Justific is not 0.
   int CaptionLeft() const;
@@ -106,7 +106,7 @@ class CommandButton : public carvelle::CanvasControl {
  private:
   void SetJustific(int64_t justific, int64_t font_size, int64_t left_offset,
                    int64_t top_offset);
-  void PopUp_Menu(int x, int y);
+  void OpenMenu(int x, int y);
 
   int64_t style_ = 0;
 };

@@ -43,7 +43,7 @@ int64_t GridList::VisibleRows() const {
                               static_cast<double>(RowHeight));
 }
 
-int64_t GridList::get_Row(int, int y) const {
+int64_t GridList::GetRow(int, int y) const {
   if (RowHeight <= 0 || Rows <= 0) return Rows <= 0 ? -1 : 0;
   int64_t r = static_cast<int64_t>(
       static_cast<double>(TopIndex) +
@@ -51,7 +51,7 @@ int64_t GridList::get_Row(int, int y) const {
   return std::clamp<int64_t>(r, 0, Rows - 1);
 }
 
-int64_t GridList::find_column(int x) const {
+int64_t GridList::FindColumn(int x) const {
   int64_t sum = 0;
   for (int64_t i = 0; i <= Cols && i < kColumns; ++i) {
     sum += ColWidth[static_cast<size_t>(i)];
@@ -162,9 +162,9 @@ bool GridList::StartPress(int x, int y, bool menu_answer, int64_t* row, bool* an
     *answer = ScrollMouseDown(y);
     return false;
   }
-  *row = get_Row(x, y);
+  *row = GetRow(x, y);
   if (!IsContextualClick()) return true;
-  emit Pop_Menu(static_cast<int>(*row), static_cast<int>(find_column(x)), x, y);
+  emit PopMenu(static_cast<int>(*row), static_cast<int>(FindColumn(x)), x, y);
   Action();
   *answer = menu_answer;
   return false;
@@ -340,7 +340,7 @@ void GridList::dragEnterEvent(QDragEnterEvent* event) {
 void GridList::dragMoveEvent(QDragMoveEvent* event) {
   if (!IsProgramDrag(event->mimeData())) return;
   const QPoint p = event->position().toPoint();
-  ProgramExchange::ExchangeSetSourceB(Index(), get_Row(p.x(), p.y()));
+  ProgramExchange::ExchangeSetSourceB(Index(), GetRow(p.x(), p.y()));
   event->acceptProposedAction();
 }
 

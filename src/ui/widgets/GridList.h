@@ -67,10 +67,10 @@ class GridList : public CanvasControl {
   // Rows that fit: trunc(H / RowHeight); 0 without a row height.
   int64_t VisibleRows() const;
   // The row under a point, limited to 0..Rows-1 (x is not used).
-  int64_t get_Row(int x, int y) const;
+  int64_t GetRow(int x, int y) const;
   // The column under x: the first i whose running width sum exceeds x, or
   // Cols beyond all of them.
-  int64_t find_column(int x) const;
+  int64_t FindColumn(int x) const;
   // The thumb's offset inside the track: trunc(Value x s), s = (H - 74) /
   // Max held in single precision.
   int64_t CalculateTop() const;
@@ -90,7 +90,7 @@ class GridList : public CanvasControl {
   void setTextLefts(const std::vector<int64_t>& values);
 
  signals:
-  void Pop_Menu(int row, int column, int x, int y);
+  void PopMenu(int row, int column, int x, int y);
 
  protected:
   explicit GridList(QWidget* parent, int index);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ListScrollBar.h"
 
 // The drawn scroll bar with a 60-pixel thumb made from the button skin.
 // A horizontal bar has no end caps. SetPosition raises Changed only when

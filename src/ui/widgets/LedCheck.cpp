@@ -78,23 +78,23 @@ PlainLedCheck::PlainLedCheck(QWidget* parent, int index)
 LabelledLedCheck::LabelledLedCheck(QWidget* parent, int index)
     : LedCheckBase(parent, index, Background::kFlat) {}
 
-msCheckClass::msCheckClass(QWidget* parent, int index)
+LedOnlyCheck::LedOnlyCheck(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
 
-void msCheckClass::SetValue(bool on) {
+void LedOnlyCheck::SetValue(bool on) {
   mValue = on;
   reDraw(false);
 }
 
-void msCheckClass::EventOpen() { resize(20, 20); }
+void LedOnlyCheck::EventOpen() { resize(20, 20); }
 
-bool msCheckClass::EventMouseDown(int, int) {
+bool LedOnlyCheck::EventMouseDown(int, int) {
   SetValue(!mValue);
   emit Clicked();
   return false;
 }
 
-void msCheckClass::paintEvent(QPaintEvent*) {
+void LedOnlyCheck::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QImage& on = carvelle::ControlPicture("LED_Ch1");
   painter.drawImage(QPointF((width() - on.width()) / 2.0,

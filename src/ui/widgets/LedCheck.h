@@ -78,11 +78,11 @@ class LabelledLedCheck : public carvelle::LedCheckBase {
 };
 
 // The LED alone, centred in a control that makes itself 20 x 20 on opening.
-class msCheckClass : public carvelle::CanvasControl {
+class LedOnlyCheck : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
-  explicit msCheckClass(QWidget* parent = nullptr, int index = -1);
+  explicit LedOnlyCheck(QWidget* parent = nullptr, int index = -1);
 
   void SetValue(bool on);
   QSize sizeHint() const override { return QSize(20, 20); }

@@ -51,7 +51,7 @@ bool ProgramGrid::EventMouseDown(int x, int y) {
     return drag_On;
   }
   setToolTip(QString());
-  const int64_t row = get_Row(x, y);
+  const int64_t row = GetRow(x, y);
   const int64_t offset = RowHeight > 0 ? y - RowHeight * (y / RowHeight) : 0;
   return RowPressed(x, y, row, offset);
 }

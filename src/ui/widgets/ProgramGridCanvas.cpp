@@ -92,7 +92,7 @@ void ProgramGridCanvas::RePaint(QPainter& painter) {
 bool ProgramGridCanvas::RowPressed(int x, int y, int64_t row, int64_t offset) {
   if (Style == 0) {
     if (IsContextualClick()) {
-      emit Pop_Menu(static_cast<int>(row), static_cast<int>(find_column(x)),
+      emit PopMenu(static_cast<int>(row), static_cast<int>(FindColumn(x)),
                     x, y);
       Action();
       return false;

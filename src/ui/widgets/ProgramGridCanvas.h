@@ -12,7 +12,7 @@ class QDrag;
 // offspring) or of samples, in one of three layouts (Style 0: 46-pixel rows
 // with six texts; 1 and 2: 22-pixel rows with two). BN and PR name the
 // program of each row for the host; the grid only passes row numbers to
-// GetCaption. Style 0 also raises Pop and Pop_Menu, marks exchange sources
+// GetCaption. Style 0 also raises Pop and PopMenu, marks exchange sources
 // and accepts program drops. A press with Shift, Alt, Control or Meta held
 // that then moves drags the program to another grid.
 class ProgramGridCanvas : public carvelle::ProgramGrid {

@@ -139,7 +139,7 @@ bool StoredProgramList::RowPressed(int x, int y, int64_t row, int64_t offset) {
   // Control-click is a contextual click, as the secondary button is.
   const bool contextual = IsContextualClick();
   if (contextual) {
-    emit Pop_Menu(static_cast<int>(row), 0, x, y);
+    emit PopMenu(static_cast<int>(row), 0, x, y);
     Action();
     return false;
   }

@@ -19,7 +19,7 @@ class QDrag;
 // and answers from them.
 //
 // Gestures: a plain click selects and raises ValueChanged; a contextual
-// click raises Pop_Menu (its column argument is always 0); a click in the
+// click raises PopMenu (its column argument is always 0); a click in the
 // category zone (the 50 pixels before the scroll bar, more than 20 pixels
 // below the row's top) raises Pop; a double click raises MouseDoubleClick.
 // A click with Shift held arms an exchange drag; with the replace key held
@@ -55,7 +55,7 @@ class StoredProgramList : public carvelle::ProgramGrid {
   void PopulateArp() { ProgramExchange::PopulateArp(*this); }
   void PopulateUnison() { ProgramExchange::PopulateUnison(*this); }
   void PopulateFromKids() { ProgramExchange::PopulateFromKids(*this); }
-  void Populate_Cat_Menu() { ProgramExchange::Populate_Cat_Menu(*this); }
+  void PopulateCatMenu() { ProgramExchange::PopulateCatMenu(*this); }
 
   // Starts dragging `row` as a program of `bank`.
   void BankDragStart(int x, int y, int64_t bank, int64_t row) override;

@@ -13,7 +13,7 @@
 namespace carvelle_test {
 
 GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
-  SeqX_Module::Constructor();
+  PianoRollDrawing::Constructor();
   static const EditBufferSequencerClock clock;
   MidiConnection::SetSequencerClockSource(&clock);
   ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), &cursor_connections_);
@@ -40,7 +40,7 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
 GroupPanelRig::~GroupPanelRig() {
   carvelle::ProgramViews::SetEditor(nullptr);
   MidiConnection::SetSequencerClockSource(nullptr);
-  SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
+  PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
   CurrentSamples::State() = CurrentSamples::SampleList{};
   EditorPreferences::State().Pref_Control[0] = 0;
 }

@@ -376,7 +376,7 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   setups.first()->hide();
 
   // The pads' layer sync switched on before the generator views exist.
-  ProgramParameters::set_PAD_SYNC(true);
+  ProgramParameters::SetPadSync(true);
   window->Menu()->Item(QStringLiteral("OptionsMorpher"))->trigger();
   MorpherPanel* morpher = window->findChild<MorpherPanel*>();
   ASSERT_NE(morpher, nullptr);
@@ -390,7 +390,7 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   EXPECT_TRUE(genetics->isVisible());
   EXPECT_FALSE(morpher->isVisible());
   EXPECT_TRUE(genetics->PadC()->ParSync()->Value);
-  ProgramParameters::set_PAD_SYNC(false);
+  ProgramParameters::SetPadSync(false);
 
   // A bank staged through the file readers' loader makes and shows the
   // bank loader window.

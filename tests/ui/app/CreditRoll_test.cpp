@@ -94,9 +94,9 @@ TEST_F(CreditRollTest, SplashIsCentredAndClippedInASmallWindow) {
 
 TEST_F(CreditRollTest, CreditRollMovesUpThreePixelsAFrameAndRestartsOnShow) {
   panel_->ShowAbout(1074, 740);
-  CreditClass* roll = panel_->Credlab();
-  EXPECT_EQ(CreditClass::GetCredits().size(), 14);
-  EXPECT_EQ(CreditClass::GetCredits().first(), "Special thanks to:");
+  ScrollingCredits* roll = panel_->Credlab();
+  EXPECT_EQ(ScrollingCredits::GetCredits().size(), 14);
+  EXPECT_EQ(ScrollingCredits::GetCredits().first(), "Special thanks to:");
   roll->FireImg();
   EXPECT_EQ(roll->CR, 3);
   const QImage first = roll->Frame();

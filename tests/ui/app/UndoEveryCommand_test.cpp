@@ -210,7 +210,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       for (int n : {172, 173, 2048 + 172, 2048 + 173}) before[n] = 20;
       return Row{before, [this] { Trigger("OptionsMousePad"); },
                  [] {
-                   QWidget* surface = MousePad::Existing()->PadC()->P_A_D();
+                   QWidget* surface = MousePad::Existing()->PadC()->Surface();
                    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
                    QTest::mouseMove(surface, QPoint(170, 0));
                    QTest::mouseMove(surface, QPoint(120, 40));
@@ -295,7 +295,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{pattern,
                  [this] {
                    ASSERT_TRUE(group_source.SetData(PatternProgram(56)));
-                   group_source.Group_Copy(0, 3);
+                   group_source.CopyGroup(0, 3);
                  },
                  [] { Edit().GroupPaste(1, 3); }, "Paste " + ProgramParameters::Table().GrpName[3]};
     case EditCommand::kTemplate:

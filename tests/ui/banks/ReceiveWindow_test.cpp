@@ -35,8 +35,8 @@ struct ReceiveRouting : carvelle::DumpRoutingTarget {
   void ReceiveProgress(int value, const QString& status) override {
     carvelle::Receiver().ReceiveProgress(value, status);
   }
-  void Fire_Req(int type, int bank, int program) override {
-    carvelle::Receiver().Fire_Req(type, bank, program);
+  void FireRequest(int type, int bank, int program) override {
+    carvelle::Receiver().FireRequest(type, bank, program);
   }
   void CloseReceive() override { carvelle::Receiver().CloseReceive(); }
 };

@@ -241,7 +241,7 @@ TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   delete NrpnLogWindow::Existing();
   DebugLogWindow& log = DebugLogWindow::Get();
   NrpnLogWindow& monitor = NrpnLogWindow::Get();
-  MidiConnection::Send_NRPN(140, 5);
+  MidiConnection::SendNrpn(140, 5);
   rig.Receive({carvelle_test::Hex("B0 63 01 B0 62 0C B0 06 00 B0 26 07")});
   EXPECT_TRUE(log.DebStr().startsWith("TRN (3) B0 63 1 \r\n")) << log.DebStr().toStdString();
   EXPECT_TRUE(log.DebStr().contains("REC (3) B0 26 7 \r\n"));
@@ -253,7 +253,7 @@ TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   log.close();
   monitor.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  MidiConnection::Send_NRPN(140, 6);  // nobody listens any more: nothing to reach
+  MidiConnection::SendNrpn(140, 6);  // nobody listens any more: nothing to reach
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST(SequencerPanel, CursorDotMovesSixPixelsAStepAndIsPaintedOut) {
     if (previous != 0 && previous != panel.run_mLeft) EXPECT_EQ(Pixel(panel, previous, 60), 0x2A2A2Au);
   }
   EXPECT_EQ(Pixel(panel, 0, 60), frame);  // the first step took nothing away at x 0
-  panel.runner_Stop();
+  panel.StopRunner();
   EXPECT_EQ(Pixel(panel, 30 + 6 * 63, 60), 0x2A2A2Au);
 }
 

@@ -91,7 +91,7 @@ TEST(PanelSwitch, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
   EXPECT_EQ(panel.pixel(34 + 17, 210 + 11), led.ImageX.pixel(17, 11));
 
   PanelSwitch silent(40, 14, 28, 20, 1, 0, "", 0, 1, -1, true);
-  silent.set_Value(1, true);
+  silent.SetValue(1, true);
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
 

@@ -13,7 +13,7 @@
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlTestSupport.h"
 #include "ui/widgets/LedCheck.h"
-#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ListScrollBar.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlTestSupport.h"
 #include "ui/widgets/LedCheck.h"
-#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ListScrollBar.h"
 #include "ui/widgets/ProgramGridCanvas.h"
 #include "ui/widgets/TextLabel.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -92,7 +92,7 @@ class MorpherView : public ::testing::Test {
   void ShowMorpher() { window->Menu()->Item(QStringLiteral("OptionsMorpher"))->trigger(); }
   // Drags the slider's thumb from where it stands to each x in turn.
   void DragSlider(std::initializer_list<int> xs) {
-    LscrollClass* bar = M().SCR();
+    ListScrollBar* bar = M().SCR();
     const QPoint grab(bar->CalculateTop() + 21, 8);
     Press(bar, grab);
     QPoint last = grab;
@@ -148,7 +148,7 @@ TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
 TEST_F(MorpherView, SliderDragSendsOneDumpPerNewValue) {
   ShowMorpher();
   std::vector<int64_t> values;
-  QObject::connect(M().SCR(), &LscrollClass::Changed, M().SCR(),
+  QObject::connect(M().SCR(), &ListScrollBar::Changed, M().SCR(),
                    [&] { values.push_back(M().SCR()->Value); });
   const int at = M().SCR()->CalculateTop() + 21;
   // Four moves, one of them to where the pointer already is.

@@ -90,7 +90,7 @@ class PanelPad : public ::testing::Test {
   }
   ~PanelPad() override {
     window.reset();
-    ProgramParameters::set_PAD_SYNC(false);
+    ProgramParameters::SetPadSync(false);
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
   }
   // A new main window, as a new run of the program sees it.
@@ -141,7 +141,7 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     const int x_max = ProgramParameters::Table().ParD[static_cast<size_t>(xa)].Max;
     const int y_max = ProgramParameters::Table().ParD[static_cast<size_t>(ya)].Max;
 
-    QWidget* surface = pad->P_A_D();
+    QWidget* surface = pad->Surface();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
     // The first press of the run opens the undo step (a later one in a row
     // adds none).
@@ -246,13 +246,13 @@ TEST_F(PanelPad, FileWithoutAPadRecordLeavesThePadOnItsPreset) {
 }
 
 TEST_F(PanelPad, SyncBoxesFollowTheSwitchAndSetIt) {
-  ProgramParameters::set_PAD_SYNC(true);
+  ProgramParameters::SetPadSync(true);
   for (const Panel& p : kPanels) {
     SCOPED_TRACE(p.name);
     EXPECT_EQ(carvelle::ProgramViews::PadSync(p.kind), Pad(p));
     EXPECT_TRUE(Pad(p)->ParSync()->Value);
   }
-  ProgramParameters::set_PAD_SYNC(false);
+  ProgramParameters::SetPadSync(false);
   for (const Panel& p : kPanels) EXPECT_FALSE(Pad(p)->ParSync()->Value) << p.name;
 
   // A click on the morpher pad's box switches the sync for every pad.

@@ -247,12 +247,12 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
   EXPECT_TRUE(EditorMemory::State().MousePad_ON);
   PadControl& pad = *w->PadC();
-  EXPECT_EQ(pad.P_A_D()->geometry(), QRect(7, 4, 170, 170));
+  EXPECT_EQ(pad.Surface()->geometry(), QRect(7, 4, 170, 170));
   EXPECT_EQ(pad.Presets()->Caption, "Cutoff / Resonance");
   EXPECT_EQ(pad.AxisButton(0)->Caption, "LPF: Filter Cutoff");
   ASSERT_FALSE(pad.ResetB()->Value);
 
-  QWidget* surface = pad.P_A_D();
+  QWidget* surface = pad.Surface();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Pad Changes");
   EXPECT_TRUE(Heard().empty());  // a press sends nothing
@@ -280,7 +280,7 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   QTest::mouseClick(pad.ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
   ASSERT_TRUE(pad.ResetB()->Value);
 
-  QWidget* surface = pad.P_A_D();
+  QWidget* surface = pad.Surface();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(0, 170));
   QTest::mouseMove(surface, QPoint(170, 170));
   QTest::mouseMove(surface, QPoint(85, 170));

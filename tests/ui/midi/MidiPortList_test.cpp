@@ -11,7 +11,7 @@ namespace {
 TEST(MidiPortList, OnlyTheUsersChoiceRaisesAction) {
   MidiPortList list;
   list.resize(270, 100);
-  for (const char* name : {"A:A", "B:B", "C:C"}) list.add_Row(name);
+  for (const char* name : {"A:A", "B:B", "C:C"}) list.AddRow(name);
   list.show();
   QSignalSpy action(&list, &MidiPortList::Action);
   list.SelectPort(2);
@@ -29,8 +29,8 @@ TEST(MidiPortList, OnlyTheUsersChoiceRaisesAction) {
 TEST(MidiPortList, SelectedRowIsDrawnOnGold) {
   MidiPortList list;
   list.resize(270, 100);
-  list.add_Row("A:A");
-  list.add_Row("B:B");
+  list.AddRow("A:A");
+  list.AddRow("B:B");
   list.show();
   list.SelectPort(1);
   const QImage image = list.viewport()->grab().toImage();

@@ -198,7 +198,7 @@ TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
   auto colour_at = [&lights](int x) { return QColor(lights.grab().toImage().pixel(x + 3, 5)); };
   EXPECT_EQ(colour_at(32), dark);
 
-  for (int i = 0; i < 10; ++i) MidiConnection::Send_NRPN(388, i);
+  for (int i = 0; i < 10; ++i) MidiConnection::SendNrpn(388, i);
   EXPECT_TRUE(lights.M_OUT);
   EXPECT_EQ(lights.RepaintRequests(), 1);  // one repaint for forty messages
   EXPECT_TRUE(lights.Timer_OUT.isActive());

@@ -198,7 +198,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   QTest::keyClick(a, Qt::Key_7);
   EXPECT_NE(Byte(388), arp);
   QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  EXPECT_TRUE(SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled);
+  EXPECT_TRUE(PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled);
   a->close();
   EXPECT_EQ(shell.Sequencer().Open(), nullptr);
   emit transport.SequencerStepReached(0, 6);  // a closed window follows no more
@@ -209,7 +209,7 @@ TEST_F(RunningSequencer, PlayNotesSwitchShowsThePreviewStateInEveryNewWindow) {
   PolySequencerWindow* a = Open("ParametersSequencerA");
   EXPECT_FALSE(a->SeqPE()->AutoNOTE()->Value);
   QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  ASSERT_TRUE(SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled);
+  ASSERT_TRUE(PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled);
   a->close();
   DeleteClosedWindows();
   // Reopened (for the other layer too) the switch is lit while notes play.
@@ -217,7 +217,7 @@ TEST_F(RunningSequencer, PlayNotesSwitchShowsThePreviewStateInEveryNewWindow) {
   EXPECT_TRUE(b->SeqPE()->AutoNOTE()->Value);
   QTest::mouseClick(b->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
   EXPECT_FALSE(b->SeqPE()->AutoNOTE()->Value);
-  EXPECT_FALSE(SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled);
+  EXPECT_FALSE(PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled);
 }
 
 TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) {
@@ -426,7 +426,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
 
   // Track 0's note 72 dragged down two rows, heard while "Play Notes" is on.
   QTest::mouseClick(editor->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  ASSERT_TRUE(SeqX_Module::State().SEQ_EDIT->PlayNotes_Enabled);
+  ASSERT_TRUE(PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled);
   before = Image();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(2 * 30 + 15, RowY(72)));
   EXPECT_EQ(UndoText(), "Undo Transpose Note");
@@ -728,7 +728,7 @@ TEST_F(SequencerEditing, ClockTicksMoveTheRulersMarkerAndStopRemovesIt) {
   EXPECT_EQ(ruler->run_mLeft, x + 30);
   ruler->PaintBUFF();
   EXPECT_NE(ruler->Picture().pixel(x + 1, 15), qRgb(0xE2, 0xB1, 0x1D));
-  MidiConnection::Runner_STOP();
+  MidiConnection::StopRunners();
   EXPECT_FALSE(ruler->RunnerOn());
   ruler->PaintBUFF();
   EXPECT_NE(ruler->Picture().pixel(x + 31, 15), qRgb(0xE2, 0xB1, 0x1D));
@@ -771,17 +771,17 @@ TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {
 TEST(SequencerMiniatures, BothLayersPaintedForReview) {
   if (carvelle_test::ShotsFolder().isEmpty()) GTEST_SKIP() << "pictures only for review";
   carvelle_test::EditBufferRig rig;
-  SeqX_Module::Constructor();
+  PianoRollDrawing::Constructor();
   LoadSequence(0, 72);
   LoadSequence(1, 43);
   QImage picture(860, 330, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::darkGray);
   QPainter g(&picture);
-  SeqX_Module::State().SEQ_EDIT->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
-  SeqX_Module::State().SEQ_EDIT->Surface(1).PaintSequencer(g, 450, 60, 0, 0);
+  PianoRollDrawing::State().SEQ_EDIT->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
+  PianoRollDrawing::State().SEQ_EDIT->Surface(1).PaintSequencer(g, 450, 60, 0, 0);
   g.end();
   picture.save(carvelle_test::ShotsFolder() + "/Sequencer_miniatures.png");
-  SeqX_Module::State() = SeqX_Module::SequencerDrawing{};
+  PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(ScrollBar, HeldArrowStepsAtOnceThenEveryTickUntilReleased) {
 
 TEST_F(ScrollBar, WheelStepsOnceAndContextualClicksOnlyReport) {
   QSignalSpy wheels(&bar, &SequencerScrollBar::OnMouseWheel);
-  QSignalSpy popups(&bar, &SequencerScrollBar::Pop_up);
+  QSignalSpy popups(&bar, &SequencerScrollBar::PopUp);
   bar.SetPosition(10, false);
   Wheel(&bar, QPoint(200, 9), false);  // away from the user: a negative delta, one up
   EXPECT_EQ(bar.Value, 11);
@@ -134,7 +134,7 @@ TEST_F(ScrollBar, WheelStepsOnceAndContextualClicksOnlyReport) {
 class SequencerParts : public ::testing::Test {
  protected:
   void SetUp() override {
-    SeqX_Module::Constructor();
+    PianoRollDrawing::Constructor();
     EditorMemory::MakeEvlSeq();
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
@@ -304,7 +304,7 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
   EXPECT_EQ(ruler.run_mLeft, -30);
   ruler.PaintBUFF();
   EXPECT_NE(ruler.Picture().pixel(91, 15), qRgb(0xE2, 0xB1, 0x1D));
-  ruler.runner_Stop();
+  ruler.StopRunner();
   EXPECT_FALSE(ruler.RunnerOn());
 
   // On screen a marker step repaints the old and the new marker only (2
@@ -331,7 +331,7 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
   };
   const std::vector<std::array<int, 4>> markers{{30, 10, 2, 9}, {120, 10, 2, 9}};
   EXPECT_EQ(rects(regions.painted), markers);
-  ruler.runner_Stop();
+  ruler.StopRunner();
   QCoreApplication::processEvents();
   EXPECT_EQ(rects(regions.painted), markers);
   ruler.PaintBUFF();

@@ -19,7 +19,7 @@
 #include "ui/widgets/HorizontalScrollBar.h"
 #include "ui/widgets/LayerGrid.h"
 #include "ui/widgets/LedCheck.h"
-#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ListScrollBar.h"
 #include "ui/widgets/MidiChannelSelector.h"
 #include "ui/widgets/ProgramGridCanvas.h"
 #include "ui/widgets/SimpleLabel.h"
@@ -119,7 +119,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
     auto* b = Place<LabelledLedCheck>(&sheet, 10 + on * 150, 176, 130, 16);
     b->Caption = "Use Loaded Data";
     b->SetValue(on);
-    auto* m = Place<msCheckClass>(&sheet, 310 + on * 30, 174, 20, 20);
+    auto* m = Place<LedOnlyCheck>(&sheet, 310 + on * 30, 174, 20, 20);
     m->SetValue(on);
   }
 
@@ -144,9 +144,9 @@ TEST(ControlSheet, EveryControlInItsStates) {
 
   // Scroll bars.
   Caption(&sheet, 10, 268, "LscrollClass vertical / horizontal, HorScrollClass");
-  auto* vertical = Place<LscrollClass>(&sheet, 10, 284, 16, 131);
+  auto* vertical = Place<ListScrollBar>(&sheet, 10, 284, 16, 131);
   vertical->SetPosition(40);
-  auto* morph = Place<LscrollClass>(&sheet, 40, 284, 280, 16);
+  auto* morph = Place<ListScrollBar>(&sheet, 40, 284, 280, 16);
   morph->Orient = 1;
   morph->SetPosition(35);
   morph->GetCaption = [morph] { return QString::number(morph->Value) + " %"; };

@@ -262,7 +262,7 @@ TEST_F(GridTest, Style0PopZonesAndContextMenu) {
     grid.show();
     grid.ResetTopIndex();
     QSignalSpy pop(&grid, &ProgramGridCanvas::Pop);
-    QSignalSpy menu(&grid, &ProgramGridCanvas::Pop_Menu);
+    QSignalSpy menu(&grid, &ProgramGridCanvas::PopMenu);
     Press(grid, c.at, c.button);
     EXPECT_EQ(pop.count(), c.pops);
     EXPECT_EQ(menu.count(), c.menus);

@@ -56,7 +56,7 @@ class ParamControlCanvas : public QWidget {
     for (EnvelopeGraph* e : envelopes_) {
       if (e->IsMe(at.x(), at.y())) {
         current_envelope_ = e;
-        tracking_ = e->Mouse_Down(at.x() - e->Left, at.y() - e->Top);
+        tracking_ = e->MouseDown(at.x() - e->Left, at.y() - e->Top);
         Refresh();
         return;
       }
@@ -76,7 +76,7 @@ class ParamControlCanvas : public QWidget {
     last_ = event->position().toPoint();
     if (!tracking_) return;
     if (current_envelope_ != nullptr) {
-      current_envelope_->Mouse_Drag(last_.x() - current_envelope_->Left,
+      current_envelope_->MouseDrag(last_.x() - current_envelope_->Left,
                                     last_.y() - current_envelope_->Top);
     } else if (current_ != nullptr) {
       current_->MouseDrag(last_.x() - current_->Left, last_.y() - current_->Top);

@@ -139,13 +139,13 @@ TEST_F(ParamControls, EnvelopeGrabsInDifferentEnvelopesAreSeparateUndoSteps) {
   }
   const int x = 10 + filter.XX[2];
   const int y = 10 + filter.YY[2];
-  ASSERT_TRUE(filter.Mouse_Down(x, y));
-  filter.Mouse_Drag(x + 3, y);
-  ASSERT_TRUE(amp.Mouse_Down(x, y));
-  amp.Mouse_Drag(x + 3, y);
+  ASSERT_TRUE(filter.MouseDown(x, y));
+  filter.MouseDrag(x + 3, y);
+  ASSERT_TRUE(amp.MouseDown(x, y));
+  amp.MouseDrag(x + 3, y);
   EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 2);
   // Grabbing the same point of the same envelope again continues the step.
-  ASSERT_TRUE(amp.Mouse_Down(10 + amp.XX[2], y));
+  ASSERT_TRUE(amp.MouseDown(10 + amp.XX[2], y));
   EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 2);
 }
 
@@ -188,7 +188,7 @@ TEST_F(ParamControls, SheetOfEveryKind) {
       QImage cell(k.width, k.height, QImage::Format_ARGB32_Premultiplied);
       cell.fill(Qt::transparent);
       QPainter cg(&cell);
-      c.Get_Image(cg);
+      c.GetImageAtOrigin(cg);
       cg.end();
       ASSERT_TRUE(c.HasPicture()) << "kind " << k.kind;
       g.drawImage(i * column + 10, y + 10, cell);
@@ -201,7 +201,7 @@ TEST_F(ParamControls, SheetOfEveryKind) {
     voices.setValueNS(i);
     QImage cell(voices.Width, voices.Height, QImage::Format_ARGB32_Premultiplied);
     QPainter cg(&cell);
-    voices.Get_Image(cg);
+    voices.GetImageAtOrigin(cg);
     cg.end();
     g.drawImage(i * column + 10, y + 10, cell);
   }

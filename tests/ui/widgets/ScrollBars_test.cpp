@@ -9,7 +9,7 @@
 
 #include "ui/widgets/ControlTestSupport.h"
 #include "ui/widgets/HorizontalScrollBar.h"
-#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ListScrollBar.h"
 
 namespace {
 
@@ -75,12 +75,12 @@ TEST(ScrollPressStep, ZonesInOrder) {
   EXPECT_EQ(carvelle::ScrollPressStep(186, 200, 15, 60, 60, 1, 2), 1);
 }
 
-TEST(LscrollClass, PressesStepAndTheThumbDrags) {
-  LscrollClass bar;
+TEST(ListScrollBar, PressesStepAndTheThumbDrags) {
+  ListScrollBar bar;
   bar.resize(16, 200);
   bar.Max = 100;
   bar.LargeChange = 10;
-  QSignalSpy changed(&bar, &LscrollClass::Changed);
+  QSignalSpy changed(&bar, &ListScrollBar::Changed);
   Press(bar, {8, 190});  // bottom end
   Release(bar, {8, 190});
   EXPECT_EQ(bar.Value, 10);
@@ -101,11 +101,11 @@ TEST(LscrollClass, PressesStepAndTheThumbDrags) {
   Release(bar, {8, 500});
 }
 
-TEST(LscrollClass, SetPositionLimitsAndRaisesOnlyOnChange) {
-  LscrollClass bar;
+TEST(ListScrollBar, SetPositionLimitsAndRaisesOnlyOnChange) {
+  ListScrollBar bar;
   bar.resize(16, 100);
   bar.Max = 5;
-  QSignalSpy changed(&bar, &LscrollClass::Changed);
+  QSignalSpy changed(&bar, &ListScrollBar::Changed);
   bar.SetPosition(9);
   EXPECT_EQ(bar.Value, 5);
   bar.SetPosition(5);
@@ -116,8 +116,8 @@ TEST(LscrollClass, SetPositionLimitsAndRaisesOnlyOnChange) {
   EXPECT_EQ(changed.count(), 2);
 }
 
-TEST(LscrollClass, WheelStepsByOneAndIsNotConsumed) {
-  LscrollClass bar;
+TEST(ListScrollBar, WheelStepsByOneAndIsNotConsumed) {
+  ListScrollBar bar;
   bar.resize(16, 100);
   bar.Max = 10;
   bar.SetPosition(5);
@@ -128,7 +128,7 @@ TEST(LscrollClass, WheelStepsByOneAndIsNotConsumed) {
   EXPECT_EQ(bar.Value, 6);
 }
 
-TEST(LscrollClass, LinkedListGivesRangeVisibilityAndScroll) {
+TEST(ListScrollBar, LinkedListGivesRangeVisibilityAndScroll) {
   struct Case {
     int rows;
     bool visible;
@@ -146,7 +146,7 @@ TEST(LscrollClass, LinkedListGivesRangeVisibilityAndScroll) {
     list.verticalHeader()->setMinimumSectionSize(1);
     list.verticalHeader()->setDefaultSectionSize(10);
     list.resize(120, 100);
-    LscrollClass bar(&window);
+    ListScrollBar bar(&window);
     bar.resize(16, 40);
     bar.LSB = &list;
     window.show();

@@ -94,11 +94,11 @@ TEST(LedCheckBox, CaptionColoursAndBackgrounds) {
   flat.resize(85, 14);
   EXPECT_EQ(Grab(flat).pixel(80, 12) & 0xFFFFFF, 0x282828u);
 
-  msCheckClass small;
+  LedOnlyCheck small;
   small.resize(22, 16);
   small.show();
   EXPECT_EQ(small.size(), QSize(20, 20));
-  QSignalSpy clicked(&small, &msCheckClass::Clicked);
+  QSignalSpy clicked(&small, &LedOnlyCheck::Clicked);
   Press(small, {3, 3});
   EXPECT_TRUE(small.mValue);
   EXPECT_EQ(clicked.count(), 1);

@@ -150,7 +150,7 @@ int EnvelopeGraph::UndoKey(int index) const {
   return Par1 * 1000 + index * 100 + 14;
 }
 
-bool EnvelopeGraph::Mouse_Down(int x, int y) {
+bool EnvelopeGraph::MouseDown(int x, int y) {
   DragOn = false;
   for (int i = 0; i <= NumberOfLines + 1; ++i) {
     const int px = XX[i] + Eleft;
@@ -171,7 +171,7 @@ bool EnvelopeGraph::Mouse_Down(int x, int y) {
   return false;
 }
 
-void EnvelopeGraph::Mouse_Drag(int x, int y) {
+void EnvelopeGraph::MouseDrag(int x, int y) {
   if (!DragOn) return;
   if (x != xxx) {
     xxx = x;

@@ -61,9 +61,9 @@ class EnvelopeGraph {
   // Grabs the first grabbable point within 6 pixels (exclusive) of (x, y),
   // box coordinates; records an undo step and starts the drag. Returns
   // whether a point was grabbed.
-  bool Mouse_Down(int x, int y);
+  bool MouseDown(int x, int y);
   // Moves the held point, one value unit per pixel; box coordinates.
-  void Mouse_Drag(int x, int y);
+  void MouseDrag(int x, int y);
   // Whether (x, y), panel coordinates, lies strictly inside the box.
   bool IsMe(int x, int y) const;
 

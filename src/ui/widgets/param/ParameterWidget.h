@@ -76,7 +76,7 @@ class ParameterWidget : public carvelle::VirtualControl {
   // (0, 0), when visible; makes and paints the picture first when the
   // control has none yet.
   void GetImage(QPainter& g);
-  void Get_Image(QPainter& g);
+  void GetImageAtOrigin(QPainter& g);
   // What a panel draws its controls with: draws the control into the
   // panel's picture `g` at (Left, Top) when visible. A control whose whole
   // look is drawn anew at every paint, over a ground that covers it, is

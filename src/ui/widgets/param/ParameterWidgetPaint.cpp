@@ -291,7 +291,7 @@ void ParameterWidget::GetImage(QPainter& g) {
   if (!ImageX.isNull()) g.drawImage(Left, Top, ImageX);
 }
 
-void ParameterWidget::Get_Image(QPainter& g) {
+void ParameterWidget::GetImageAtOrigin(QPainter& g) {
   if (!Visible) return;
   if (ImageX.isNull()) {
     MakePicture();

@@ -232,7 +232,7 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         SCOPED_TRACE(testing::Message() << "layer " << c.layer << " sync " << c.sync << " byte " << c.before);
         EditBufferRig rig;
         if (c.sync == kEditor) ProgramParameters::SetParSync(true);
-        if (c.sync == kPad) ProgramParameters::set_PAD_SYNC(true);
+        if (c.sync == kPad) ProgramParameters::SetPadSync(true);
         const int n = c.layer == 0 ? 388 : 2436;
         const int twin = c.layer == 0 ? 2436 : 388;
         Edit().DATA[n] = static_cast<uint8_t>(c.before);
@@ -277,7 +277,7 @@ TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
   } genetics, morpher;
   carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kGenetics, &genetics);
   carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kMorpher, &morpher);
-  ProgramParameters::set_PAD_SYNC(true);
+  ProgramParameters::SetPadSync(true);
   EXPECT_TRUE(ProgramParameters::Switches().PadLayer_SYNC);
   EXPECT_EQ(genetics.shown, 1);
   ProgramParameters::SetParSync(true);

@@ -1,4 +1,4 @@
-#include "ui/widgets/LscrollClass.h"
+#include "ui/widgets/ListScrollBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +52,7 @@ int64_t ScrollPressStep(int along, int length, int across, int thumb_top,
   return 0;
 }
 
-void draw_picture(QPainter& painter, const QImage& picture, int x, int y) {
+void DrawPictureAt(QPainter& painter, const QImage& picture, int x, int y) {
   painter.drawImage(QPoint(x, y), picture, picture.rect());
 }
 
@@ -113,7 +113,7 @@ void DrawnScrollBar::Increase(int64_t step) {
   MoveTo(n);
 }
 
-bool DrawnScrollBar::Mouse_Down(int x, int y) {
+bool DrawnScrollBar::MouseDown(int x, int y) {
   if (LSB) RefreshRange();
   const int top = CalculateTop();
   const int t = ThumbLength();
@@ -127,11 +127,11 @@ bool DrawnScrollBar::Mouse_Down(int x, int y) {
   return false;
 }
 
-void DrawnScrollBar::Mouse_Drag(int x, int y) {
+void DrawnScrollBar::MouseDrag(int x, int y) {
   MoveTo(Geometry().DragPosition(IsVertical() ? y : x));
 }
 
-bool DrawnScrollBar::Mouse_Wheel(int, int delta_y) {
+bool DrawnScrollBar::MouseWheel(int, int delta_y) {
   // Turning the wheel away from the user moves the bar forward.
   if (delta_y < 0) Increase(1);
   if (delta_y > 0) Increase(-1);
@@ -142,7 +142,7 @@ QImage DrawnScrollBar::FScrollVer() const {
   QImage track = BlankPicture(kEnd, height() - 2 * kEnd);
   track.fill(Rgb(0x808080));
   QPainter painter(&track);
-  draw_picture(painter, ControlPicture("Thumb_Ver"), 0,
+  DrawPictureAt(painter, ControlPicture("Thumb_Ver"), 0,
                Geometry().ThumbOffset(Value));
   return track;
 }
@@ -154,7 +154,7 @@ QImage DrawnScrollBar::FScrollHor() const {
   painter.setPen(Rgb(0x616161));
   painter.drawRect(0, 0, track.width() - 1, kEnd - 1);
   const int offset = Geometry().ThumbOffset(Value);
-  draw_picture(painter, HorizontalThumb(), offset, 0);
+  DrawPictureAt(painter, HorizontalThumb(), offset, 0);
   const QString caption = GetCaption ? GetCaption() : QString();
   if (!caption.isEmpty()) {
     const QFont font = SystemFont(11);
@@ -167,31 +167,31 @@ QImage DrawnScrollBar::FScrollHor() const {
   return track;
 }
 
-void DrawnScrollBar::Paint_Me(QPainter& painter) const {
+void DrawnScrollBar::PaintMe(QPainter& painter) const {
   if (IsVertical()) {
-    draw_picture(painter, FScrollVer(), 0, kEnd);
+    DrawPictureAt(painter, FScrollVer(), 0, kEnd);
   } else {
-    draw_picture(painter, FScrollHor(), kEnd, 0);
+    DrawPictureAt(painter, FScrollHor(), kEnd, 0);
   }
 }
 
 void DrawnScrollBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (IsVertical()) {
-    draw_picture(painter, ControlPicture("Top_Ver"), 0, 0);
-    draw_picture(painter, ControlPicture("Bottom_Ver"), 0, height() - kEnd);
+    DrawPictureAt(painter, ControlPicture("Top_Ver"), 0, 0);
+    DrawPictureAt(painter, ControlPicture("Bottom_Ver"), 0, height() - kEnd);
   } else {
     PaintHorizontalBackground(painter);
   }
-  Paint_Me(painter);
+  PaintMe(painter);
 }
 
 }  // namespace carvelle
 
-LscrollClass::LscrollClass(QWidget* parent, int index)
+ListScrollBar::ListScrollBar(QWidget* parent, int index)
     : DrawnScrollBar(parent, index) {}
 
-void LscrollClass::SetPosition(int64_t v) {
+void ListScrollBar::SetPosition(int64_t v) {
   if (!StorePosition(v)) return;
   reDraw(false);
   emit Changed();
@@ -201,7 +201,7 @@ void LscrollClass::SetPosition(int64_t v) {
   }
 }
 
-void LscrollClass::SetMax() {
+void ListScrollBar::SetMax() {
   if (LSB) {
     RangeFromList();
     return;
@@ -209,14 +209,14 @@ void LscrollClass::SetMax() {
   reDraw(false);
 }
 
-void LscrollClass::RefreshRange() { SetMax(); }
+void ListScrollBar::RefreshRange() { SetMax(); }
 
-void LscrollClass::PaintHorizontalBackground(QPainter& painter) const {
-  carvelle::draw_picture(painter, carvelle::ControlPicture("Left_Hor"), 0, 0);
-  carvelle::draw_picture(painter, carvelle::ControlPicture("right_Hor"),
+void ListScrollBar::PaintHorizontalBackground(QPainter& painter) const {
+  carvelle::DrawPictureAt(painter, carvelle::ControlPicture("Left_Hor"), 0, 0);
+  carvelle::DrawPictureAt(painter, carvelle::ControlPicture("right_Hor"),
                          width() - 16, 0);
 }
 
-QImage LscrollClass::HorizontalThumb() const {
+QImage ListScrollBar::HorizontalThumb() const {
   return carvelle::ControlPicture("Thumb_Hor");
 }

@@ -94,32 +94,32 @@ class DrawnScrollBar : public CanvasControl {
   virtual void PaintHorizontalBackground(QPainter& painter) const = 0;
   virtual QImage HorizontalThumb() const = 0;
 
-  bool Mouse_Down(int x, int y);
-  void Mouse_Drag(int x, int y);
-  bool Mouse_Wheel(int delta_x, int delta_y);
-  void Paint_Me(QPainter& painter) const;
+  bool MouseDown(int x, int y);
+  void MouseDrag(int x, int y);
+  bool MouseWheel(int delta_x, int delta_y);
+  void PaintMe(QPainter& painter) const;
 
-  bool EventMouseDown(int x, int y) override { return Mouse_Down(x, y); }
-  void EventMouseDrag(int x, int y) override { Mouse_Drag(x, y); }
+  bool EventMouseDown(int x, int y) override { return MouseDown(x, y); }
+  void EventMouseDrag(int x, int y) override { MouseDrag(x, y); }
   bool EventMouseWheel(int, int, int delta_x, int delta_y) override {
-    return Mouse_Wheel(delta_x, delta_y);
+    return MouseWheel(delta_x, delta_y);
   }
   void paintEvent(QPaintEvent* event) override;
 };
 
 // Draws the whole picture at its own size with its top-left corner at
 // (x, y).
-void draw_picture(QPainter& painter, const QImage& picture, int x, int y);
+void DrawPictureAt(QPainter& painter, const QImage& picture, int x, int y);
 
 }  // namespace carvelle
 
 // The drawn scroll bar with a 42-pixel thumb, standing alone or linked to
 // a list box. Every change of position raises Changed.
-class LscrollClass : public carvelle::DrawnScrollBar {
+class ListScrollBar : public carvelle::DrawnScrollBar {
   Q_OBJECT
 
  public:
-  explicit LscrollClass(QWidget* parent = nullptr, int index = -1);
+  explicit ListScrollBar(QWidget* parent = nullptr, int index = -1);
 
   // Moves to v limited to 0..Max; repaints, raises Changed and scrolls the
   // linked list. Nothing when the limited value is the current one.
