@@ -52,7 +52,6 @@ QString BankName(int bank, BankNameForm form) {
   return QString();
 }
 
-
 QString FormatPrg(int64_t bank, int64_t program) {
   static const char* const kPrefixes[12] = {"U1  P", "U2  P", "U3  P", "U4  P",
                                             "F1  P", "F2  P", "F3  P", "F4  P",

@@ -31,7 +31,6 @@ QString BankName(int bank, BankNameForm form);
 
 // The slot and bank texts of the bank lists and messages.
 
-
 // The slot label: "U1  P5" for bank 0, program 4 (banks 0..11 give U1..U4,
 // F1..F4, A1..A4); any other bank gives program + 1 with at least three
 // digits ("004").

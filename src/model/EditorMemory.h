@@ -41,11 +41,11 @@ struct SharedObjects {
   int TopKidsCount = 0;
 
   // Window flags read across subsystems.
-  int Win_Open_SN = 0;        // 1 once the snapshot window was opened
-  bool Win_split = false;     // split-point window open
-  bool MousePad_ON = false;   // XY pad window opened once
-  int TimeIntRP = 0;          // bank-receive interval, in 10 ms units
-  int Wood_Width = 33;        // width of the wood side panels, 33
+  int Win_Open_SN = 0;       // 1 once the snapshot window was opened
+  bool Win_split = false;    // split-point window open
+  bool MousePad_ON = false;  // XY pad window opened once
+  int TimeIntRP = 0;         // bank-receive interval, in 10 ms units
+  int Wood_Width = 33;       // width of the wood side panels, 33
 };
 
 // This session's shared objects.

@@ -15,9 +15,9 @@ void ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
                            const QString& line2);
 //   Library entries indices[k] of `category` into slot first + k.
 void ExeWriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
-                              const QString& line2, const std::vector<int>& indices);
+                             const QString& line2, const std::vector<int>& indices);
 //   One initialised program into each of `targets`.
 void ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
-                                     const std::vector<int>& targets);
+                                 const std::vector<int>& targets);
 
 }  // namespace BankWrites

@@ -31,7 +31,7 @@ carvelle::Status PreferenceFileLoadBin(const QString& name, QByteArray* data) {
 }
 
 carvelle::Status PreferenceFileSaveBin(const QString& name, const QByteArray& block,
-                                               carvelle::SavedContent* saved) {
+                                       carvelle::SavedContent* saved) {
   const QString folder = PathPreferences();
   if (folder.isEmpty()) {
     return carvelle::Status::Error(

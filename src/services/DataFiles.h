@@ -25,6 +25,6 @@ carvelle::Status PreferenceFileLoadBin(const QString& name, QByteArray* data);
 // is kept; most callers have nothing to do about it. With `saved`, a file
 // that already holds `block` is not written again (SafeWrite::WriteChanged).
 carvelle::Status PreferenceFileSaveBin(const QString& name, const QByteArray& block,
-                                                 carvelle::SavedContent* saved = nullptr);
+                                       carvelle::SavedContent* saved = nullptr);
 
 }  // namespace DataFiles

@@ -6,7 +6,6 @@
 
 #include "format/Clamping.h"
 
-
 namespace WindowPlacement {
 
 void CenterWithSize(QWidget* window) {
