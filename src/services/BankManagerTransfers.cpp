@@ -37,7 +37,7 @@ void ProgLibTransmitBank(int bank) {
 }
 
 void ProgLibSaveBank(int bank) {
-  (void)FileCommands::SaveSingleBankAs(bank, BankNaming::SavedBankName(bank));
+  (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
 }
 
 void ProgLibLoadBank(int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); }

@@ -26,10 +26,6 @@ QString BankNameButtons(int b) { return carvelle::BankName(b, carvelle::BankName
 QString BankProgNameShort(int b, int p) { return BankNameShort(b) + "  P " + QString::number(p); }
 QString FormatBankProg(int b, int p) { return BankProgNameShort(b, p); }
 
-QString SavedBankName(int bank) {
-  return carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile);
-}
-
 QString GetBankName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kLabel); }
 
 QString GetSynthBankName(int bank) {

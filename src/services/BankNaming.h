@@ -23,12 +23,10 @@ QString BankNameButtons(int b);
 QString BankProgNameShort(int b, int p);
 QString FormatBankProg(int b, int p);
 
-// The suggested file name of a saved bank: SYNTH_NAME, " Bank ",
-// BankNameShort.
-QString SavedBankName(int bank);
-// "U 1", "F 2", "A 4".
+// "U-1", "F-2", "A-4": the label of a bank's button, as BankNameButtons.
 QString GetBankName(int bank);
-// "Zizirar I Bank U1": the suggested name of a bank file.
+// "Zizirar I Bank U1": the suggested name of a saved bank file (SYNTH_NAME,
+// " Bank ", BankNameShort).
 QString GetSynthBankName(int bank);
 
 // The text naming slots first..last of one bank: one slot gives its label,

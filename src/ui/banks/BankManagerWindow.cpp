@@ -596,7 +596,7 @@ bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
     case carvelle::Answer::kOk:
       return FileCommands::SaveSingleBankAs(
           CurrentProgram::State().Cur_SBn,
-          BankNaming::SavedBankName(CurrentProgram::State().Cur_SBn));
+          BankNaming::GetSynthBankName(CurrentProgram::State().Cur_SBn));
     case carvelle::Answer::kNo: return true;
     default: return false;
   }
