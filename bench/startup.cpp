@@ -47,9 +47,11 @@
 #include "io/SafeWrite.h"
 #include "midi/MidiConnection.h"
 #include "platform/LoopbackMidiService.h"
+#include "resources/DefaultResources.h"
 #include "services/LibraryStore.h"
 #include "services/MidiPorts.h"
 #include "services/ProgramLibrary.h"
+#include "services/Session.h"
 #include "services/StartSteps.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
@@ -147,6 +149,7 @@ void StartWithLoopback(ApplicationShell& shell, carvelle::LoopbackMidiService& s
 void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   Application();
   PutLibrary(library_programs);
+  carvelle::Session session(carvelle::DefaultResources::BuiltIn());
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
   double total = 0;
@@ -155,7 +158,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     StartSteps::State() = StartSteps::Steps{};
-    ApplicationShell shell;
+    ApplicationShell shell(session);
     StartWithLoopback(shell, service);
     const QPixmap shown = shell.MainWindow()->grab();
     benchmark::DoNotOptimize(shown.cacheKey());
@@ -199,6 +202,7 @@ BENCHMARK(BmStartUpWithALibraryOf10000)->Unit(benchmark::kMillisecond);
 // inflate.
 void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   Application();
+  carvelle::Session session(carvelle::DefaultResources::BuiltIn());
   carvelle::LoopbackMidiService service;
   service.SetPorts({kPort}, {kPort});
   constexpr int kPages[] = {0, 3, 7};
@@ -210,7 +214,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     StartSteps::State() = StartSteps::Steps{};
-    ApplicationShell shell;
+    ApplicationShell shell(session);
     StartWithLoopback(shell, service);
     EditorWindow& window = *shell.MainWindow();
     window.TimerIntr().stop();

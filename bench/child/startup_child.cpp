@@ -15,11 +15,12 @@
 #include <QMenuBar>
 #include <QPixmap>
 
-#include "format/SessionState.h"
 #include "midi/MidiConnection.h"
 #include "platform/LoopbackMidiService.h"
+#include "resources/DefaultResources.h"
 #include "services/MidiPorts.h"
 #include "services/QuitSequence.h"
+#include "services/Session.h"
 #include "services/StartSteps.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CarvelleApplication.h"
@@ -62,11 +63,11 @@ long PeakResidentKib() {
 int LaunchEditor(int argc, char* argv[], bool quit) {
   CarvelleApplication app(argc, argv);
   // As the program's main() does.
-  const carvelle::SessionState state;
+  carvelle::Session session(carvelle::DefaultResources::BuiltIn());
   carvelle::LoopbackMidiService service;
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
-  ApplicationShell shell;
+  ApplicationShell shell(session);
   StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&service, port] {
     MidiConnection::Ports().MIDI_IN_STRING = port;
     MidiConnection::Ports().MIDI_OUT_STRING = port;

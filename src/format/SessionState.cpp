@@ -50,12 +50,13 @@ void* SessionState::Find(const void* key, Object (*make)()) {
   return made.object;
 }
 
-void SessionState::RenewCurrent() {
-  SessionState& session = Current();
+void SessionState::RenewCurrent() { Current().RenewObjects(); }
+
+void SessionState::RenewObjects() {
   // By index: a destructor may make another module's state, which lands at
   // the end, already new.
-  for (std::size_t i = session.objects_.size(); i-- > 0;) {
-    const Object object = session.objects_[i];
+  for (std::size_t i = objects_.size(); i-- > 0;) {
+    const Object object = objects_[i];
     object.renew(object.object);
   }
 }

@@ -52,6 +52,8 @@ class SessionState {
   // in place (destroyed and made again at the same address, so references
   // held to them stay good).
   static void RenewCurrent();
+  // The same for this session's objects.
+  void RenewObjects();
 
   // How many objects the session holds (tests).
   int size() const { return static_cast<int>(objects_.size()); }

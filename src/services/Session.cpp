@@ -1,20 +1,35 @@
 #include "services/Session.h"
 
 #include "midi/EditBufferSends.h"
+#include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
+#include "model/MidiOutput.h"
+#include "services/MidiSetupTimers.h"
+#include "services/ProgramMidiOutput.h"
 
 namespace carvelle {
 
-Session::Session(const ResourceFiles::BuiltInData& built_in)
-    : previous_edit_buffer_(EditorMemory::State().EVL_EDIT.Changes()),
-      previous_built_in_(ResourceFiles::UseBuiltInData(built_in)) {
-  EditorMemory::State().EVL_EDIT.SetChanges(&edit_buffer_);
+Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_in) {
   SendEditBufferChanges(edit_buffer_);
+  Wire();
 }
 
-Session::~Session() {
-  EditorMemory::State().EVL_EDIT.SetChanges(previous_edit_buffer_);
-  ResourceFiles::UseBuiltInData(previous_built_in_);
+// Nothing the state does while it goes reaches the edit buffer, which goes
+// before it.
+Session::~Session() { EditorMemory::State().EVL_EDIT.SetChanges(nullptr); }
+
+void Session::Wire() {
+  (void)ResourceFiles::UseBuiltInData(built_in_);
+  EditorMemory::State().EVL_EDIT.SetChanges(&edit_buffer_);
+  SetMidiOutput(&ProgramMidiOutput());
+  MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
 }
+
+void Session::RenewForTesting() {
+  state_.RenewObjects();
+  Wire();
+}
+
+void Session::RewireForTesting() { Wire(); }
 
 }  // namespace carvelle

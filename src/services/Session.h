@@ -1,20 +1,24 @@
 #pragma once
 
+#include "format/SessionState.h"
 #include "io/ResourceFiles.h"
 #include "model/EditBuffer.h"
 
 namespace carvelle {
 
-// The objects the program makes once when it starts and keeps until it
-// ends that are not windows: the edit buffer's announcer, connected to the
-// MIDI send path. The program (ApplicationShell) and each test runner make
-// one; a Session made while another lives takes over from it and hands the
-// program back to it when it goes (Sessions go in the reverse order they
-// were made).
+// What the program keeps for its whole run that is not a window: the state
+// of every module (a SessionState, made first and gone last), the edit
+// buffer's announcer, and the wiring below the windows that start-up
+// installs into that state: the edit buffer's changes go to the MIDI send
+// path, the model sends through the program's transport, the services act
+// on what it receives, and the data-file accessors fall back to the
+// built-in data the program fills from its builders
+// (DefaultResources::BuiltIn).
 //
-// It also hands the data-file accessors the built-in data they fall back
-// to (ResourceFiles::UseBuiltInData), which the program fills from its
-// builders (DefaultResources::BuiltIn).
+// main() makes one between the application object and the ApplicationShell;
+// each test of the services and windows gets its own from the test runner.
+// A Session made while another lives takes over from it and hands back to
+// it when it goes (Sessions go in the reverse order they were made).
 class Session {
  public:
   explicit Session(const ResourceFiles::BuiltInData& built_in);
@@ -26,11 +30,20 @@ class Session {
   // the editor's own go to the instrument.
   EditBuffer& edit_buffer() { return edit_buffer_; }
 
+  // Brings every module's state back to its start-up state in place
+  // (references held to it stay good) and wires the session into it again
+  // (tests; on the newest Session, whose state is the one in force).
+  void RenewForTesting();
+  // Wires the session into the modules' state again, after a test brought
+  // one module back to its start-up state (tests).
+  void RewireForTesting();
+
  private:
+  void Wire();
+
+  SessionState state_;  // first made, last gone
+  ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;
-  // What was in force before this Session, put back when it goes.
-  EditBuffer* previous_edit_buffer_ = nullptr;
-  ResourceFiles::BuiltInData previous_built_in_;
 };
 
 }  // namespace carvelle

@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "format/SessionState.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/PianoRollModel.h"
@@ -16,6 +15,7 @@
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
+#include "support/TestSession.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(SequencerPatterns, ChordTableAndRandomLists) {
   EXPECT_NE(a, SequenceFunctions::RandomizeSteps(63, 12));
   SequenceFunctions::SeedRandom(5);
   EXPECT_EQ(a, SequenceFunctions::RandomizeSteps(63, 12));
-  carvelle::SessionState::RenewCurrent();
+  carvelle_test::RenewSession();
   EXPECT_NE(SequenceFunctions::RandomizeSteps(63, 12), SequenceFunctions::RandomizeSteps(63, 12));
 }
 

@@ -15,6 +15,7 @@
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 
 using carvelle::ChangeOrigin;
 using carvelle::ChangeOriginScope;
@@ -31,13 +32,17 @@ void EditParameter(int value) { ParameterEdit::SendParamChange(1, 100, 0, 100, v
 }  // namespace
 
 // The model announces through the newest Session's edit buffer, whose
-// editor changes reach the transport once each; shown values stay home.
-// When the Session goes, the one before it takes the program back.
+// editor changes reach that Session's transport once each; shown values
+// stay home. When the Session goes, the one before it takes the program
+// back.
 TEST(Session, OwnsTheEditBufferWhoseEditorChangesReachTheTransport) {
-  carvelle_test::EditBufferRig rig;
+  carvelle_test::EditBufferRig outer_rig;
   carvelle::EditBuffer* const before = Edit().Changes();
+  ASSERT_EQ(before, &carvelle_test::CurrentSession().edit_buffer());
   {
-    Session session(carvelle::DefaultResources::BuiltIn());
+    carvelle_test::SessionForTest made;
+    Session& session = made.session();
+    carvelle_test::EditBufferRig rig;
     ASSERT_EQ(Edit().Changes(), &session.edit_buffer());
     EditParameter(9);
     EXPECT_EQ(rig.SentNrpns(), (Nrpns{{100, 9}}));
@@ -52,25 +57,33 @@ TEST(Session, OwnsTheEditBufferWhoseEditorChangesReachTheTransport) {
     EXPECT_EQ(rig.SentSysex(),
               std::vector<QByteArray>{ProgramMessages::FormatPxProgramEdit(program)});
   }
+  EXPECT_EQ(outer_rig.SentNrpns(), Nrpns{});
+  EXPECT_EQ(outer_rig.SentSysex(), std::vector<QByteArray>{});
   EXPECT_EQ(Edit().Changes(), before);
   EditParameter(11);
-  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{100, 11}}));
+  EXPECT_EQ(outer_rig.SentNrpns(), (Nrpns{{100, 11}}));
 }
 
-// Each Session has its own edit buffer, origin and connections: a change
-// announced through one is sent once, whatever the other does, and the
-// built-in data the inner one handed in goes with it.
+// Each Session has its own edit buffer, origin, connections and module
+// state: a change announced through one is sent once, whatever the other
+// does, and the built-in data the inner one handed in goes with it.
 TEST(Session, TwoSessionsShareNoState) {
-  carvelle_test::EditBufferRig rig;
   QTemporaryDir empty;  // no data files: every accessor falls back
-  carvelle::ResourceFiles::Reset();
-  carvelle::ResourceFiles::SetSourceFolderForTesting(empty.path());
+  const auto use_no_data_files = [&empty] {
+    carvelle::ResourceFiles::Reset();
+    carvelle::ResourceFiles::SetSourceFolderForTesting(empty.path());
+  };
   constexpr auto kMarker = [] { return QByteArray(carvelle::kProgramSize, '\x11'); };
   carvelle::ResourceFiles::BuiltInData marked;
   marked.basic_program = kMarker;
-  Session outer(carvelle::DefaultResources::BuiltIn());
+  Session& outer = carvelle_test::CurrentSession();
+  use_no_data_files();
+  carvelle_test::EditBufferRig outer_rig;
   {
-    Session inner(marked);
+    carvelle_test::SessionForTest made(marked);
+    Session& inner = made.session();
+    use_no_data_files();
+    carvelle_test::EditBufferRig rig;
     EXPECT_NE(&inner.edit_buffer(), &outer.edit_buffer());
     const ChangeOriginScope from_instrument(&outer.edit_buffer(), ChangeOrigin::kInstrument);
     EXPECT_FALSE(inner.edit_buffer().FollowingOutsideChange());
@@ -80,10 +93,11 @@ TEST(Session, TwoSessionsShareNoState) {
     EXPECT_EQ(rig.SentNrpns(), (Nrpns{{101, 21}}));
     EXPECT_EQ(BasicProgramA(), kMarker());
   }
+  EXPECT_EQ(outer_rig.SentNrpns(), Nrpns{});
   EXPECT_EQ(Edit().Changes(), &outer.edit_buffer());
   EXPECT_FALSE(outer.edit_buffer().FollowingOutsideChange());
   EditParameter(22);
-  EXPECT_EQ(rig.SentNrpns(), (Nrpns{{100, 22}}));
+  EXPECT_EQ(outer_rig.SentNrpns(), (Nrpns{{100, 22}}));
   carvelle::ResourceFiles::Release(QStringLiteral("BasicProgramA.dat"));
   EXPECT_EQ(BasicProgramA(), carvelle::DefaultResources::BasicProgram());
   carvelle::ResourceFiles::Reset();

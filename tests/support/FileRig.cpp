@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 
-#include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "model/EditorMemory.h"
 #include "services/FileChooser.h"
 #include "services/FileCommands.h"
 #include "support/ProgramBytes.h"
+#include "support/TestSession.h"
 
 namespace carvelle_test {
 
@@ -83,7 +83,7 @@ FileRig::FileRig() {
 }
 
 FileRig::~FileRig() {
-  carvelle::SessionState::RenewCurrent();  // drops the seams that point into this rig
+  RenewSession();  // drops the seams that point into this rig
   RemoveStoredDataFiles();
 }
 

@@ -1,7 +1,6 @@
 #include "MidiTestRig.h"
 
-#include "StartupSeams.h"
-#include "format/SessionState.h"
+#include "TestSession.h"
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
 #include "model/EditBuffer.h"
@@ -15,9 +14,8 @@
 namespace carvelle_test {
 
 void ResetMidiModules() {
-  carvelle::SessionState::RenewCurrent();
+  RenewSession();
   carvelle::SetMidiService(nullptr);
-  InstallStartupSeams();
 }
 
 LightCounter::LightCounter() {

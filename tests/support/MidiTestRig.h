@@ -115,8 +115,8 @@ class MidiTestRig {
   RoutingRecorder routing_;
 };
 
-// Brings every module to its start-up state, drops the MIDI service and
-// installs the runner's seams again (InstallStartupSeams).
+// Brings every module to its start-up state with the test's session wired
+// into it again (carvelle_test::RenewSession) and drops the MIDI service.
 void ResetMidiModules();
 
 // Bytes from hex text ("B0 63 20").

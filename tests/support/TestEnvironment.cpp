@@ -10,9 +10,7 @@
 #include <QtGlobal>
 #include <memory>
 #include <utility>
-#include <vector>
 
-#include "format/SessionState.h"
 
 namespace carvelle_test {
 
@@ -66,10 +64,11 @@ namespace {
 // and gone (with every window the test left) after it.
 class FreshSessions : public ::testing::EmptyTestEventListener {
  public:
+  explicit FreshSessions(TestSessionFactory make) : make_(std::move(make)) {}
+
   void OnTestStart(const ::testing::TestInfo&) override {
     EmptyStoreFolders();
-    session_ = std::make_unique<carvelle::SessionState>();
-    StartRunSeams();
+    session_ = make_();
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     session_.reset();
@@ -77,54 +76,15 @@ class FreshSessions : public ::testing::EmptyTestEventListener {
   }
 
  private:
-  std::unique_ptr<carvelle::SessionState> session_;
+  TestSessionFactory make_;
+  std::unique_ptr<TestSession> session_;
 };
 
 }  // namespace
 
-namespace {
-
-std::vector<std::function<void()>>& RunSeams() {
-  static std::vector<std::function<void()>> seams;
-  return seams;
-}
-
-// Set while a session's anchor is first made: the seams go in once it is
-// kept, so that what they make comes after it.
-bool& MakingAnchor() {
-  static bool making = false;
-  return making;
-}
-
-// The first object of each session. The session renews its objects last
-// made first, so this one is renewed after every module's state and puts
-// the run's seams back into the fresh state.
-struct RunSeamsAnchor {
-  RunSeamsAnchor() {
-    if (!MakingAnchor()) RestoreRunSeams();
-  }
-};
-
-}  // namespace
-
-void RestoreRunSeams() {
-  for (const auto& install : RunSeams()) install();
-}
-
-void StartRunSeams() {
-  MakingAnchor() = true;
-  (void)carvelle::SessionState::Of<RunSeamsAnchor>();
-  MakingAnchor() = false;
-  RestoreRunSeams();
-}
-
-void KeepRunSeam(std::function<void()> install) {
-  install();
-  RunSeams().push_back(std::move(install));
-}
-
-void StartEachTestFromStartUpState() {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSessions);  // gtest owns it
+void StartEachTestFromStartUpState(TestSessionFactory make) {
+  ::testing::UnitTest::GetInstance()->listeners().Append(
+      new FreshSessions(std::move(make)));  // gtest owns it
 }
 
 QString ShotsFolder() {

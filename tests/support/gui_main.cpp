@@ -1,17 +1,15 @@
 // Test runner for windows and controls: a QApplication on the offscreen
-// platform, with settings and data in temporary folders.
+// platform, with settings and data in temporary folders, and a
+// carvelle::Session of its own for each test.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 
-#include "StartupSeams.h"
+#include "SessionForTest.h"
 #include "TestEnvironment.h"
 #include "format/SessionState.h"
-#include "model/EditorMemory.h"
-#include "resources/DefaultResources.h"
-#include "services/Session.h"
 #include "ui/app/CarvelleApplication.h"
 #include "ui/widgets/param/ParameterControls.h"
 
@@ -32,6 +30,21 @@ class TidyAfterEachTest : public ::testing::EmptyTestEventListener {
   }
 };
 
+// The test's Session with the parameter controls following its parameter
+// table, as the program's ApplicationShell installs them.
+class SessionWithControls : public carvelle_test::SessionForTest {
+ public:
+  SessionWithControls() { carvelle::ParameterControls::Install(); }
+  void Renew() override {
+    SessionForTest::Renew();
+    carvelle::ParameterControls::Install();
+  }
+  void Rewire() override {
+    SessionForTest::Rewire();
+    carvelle::ParameterControls::Install();
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,16 +53,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Carvelle");
   // The program's look, as start-up sets it, so pictures match it.
   CarvelleApplication::ApplyLook(app);
-  const carvelle::SessionState state;  // the run's; each test makes its own on top
-  carvelle_test::StartRunSeams();
-  carvelle::Session session(carvelle::DefaultResources::BuiltIn());  // outlives every test
-  carvelle_test::KeepRunSeam([] { (void)carvelle::ResourceFiles::UseBuiltInData(carvelle::DefaultResources::BuiltIn()); });
-  carvelle_test::KeepRunSeam(
-      [&session] { EditorMemory::State().EVL_EDIT.SetChanges(&session.edit_buffer()); });
-  carvelle_test::KeepRunSeam([] { carvelle::ParameterControls::Install(); });
-  carvelle_test::KeepRunSeam(&carvelle_test::InstallStartupSeams);
+  const carvelle::SessionState state;  // what is reached between tests
   ::testing::InitGoogleTest(&argc, argv);
-  carvelle_test::StartEachTestFromStartUpState();
+  carvelle_test::StartEachTestFromStartUpState(
+      [] { return std::make_unique<SessionWithControls>(); });
   ::testing::UnitTest::GetInstance()->listeners().Append(new TidyAfterEachTest);  // gtest owns it
   return RUN_ALL_TESTS();
 }

@@ -18,7 +18,6 @@
 #include "model/SnapshotStore.h"
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
-#include "resources/DefaultResources.h"
 #include "services/CurrentProgram.h"
 #include "services/CurrentSamples.h"
 #include "services/EditBufferTarget.h"
@@ -27,9 +26,7 @@
 #include "services/KnobFilm.h"
 #include "services/LibraryStore.h"
 #include "services/MidiPorts.h"
-#include "services/MidiSetupTimers.h"
 #include "services/PhantomFiles.h"
-#include "services/ProgramMidiOutput.h"
 #include "services/QuitSequence.h"
 #include "services/SequencerClock.h"
 #include "services/SettingsStore.h"
@@ -238,16 +235,11 @@ void WireQuestions(QWidget* parent) {
 
 }  // namespace
 
-ApplicationShell::ApplicationShell()
-    : session_(carvelle::DefaultResources::BuiltIn()),
-      sequencer_(std::make_unique<SequencerWindows>()) {
-  // The model sends through the transport (the session sends the editor's
-  // changes of the edit buffer); the parameter controls follow the
-  // parameter table.
-  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
+ApplicationShell::ApplicationShell(carvelle::Session& session)
+    : session_(session), sequencer_(std::make_unique<SequencerWindows>()) {
+  // The session has wired the model to the transport and the services to
+  // what it receives; the parameter controls follow the parameter table.
   carvelle::ParameterControls::Install();
-  // What the services do with received messages.
-  MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
   WireSettings();
   WireMidi();
   WireKeyboard();

@@ -14,11 +14,12 @@ class QWidget;
 class EditorWindow;
 class SequencerWindows;
 
-// Starts and ends the program. The constructor does the early start-up:
-// it connects the start-up and quit steps, the menu commands and the
-// program-wide questions to the subsystems that own them. Start() then runs
-// the open event and opens the main window. One per process; tests make
-// their own and replace steps between the two calls.
+// Starts and ends the program's windows over a Session that outlives it.
+// The constructor does the early start-up: it connects the start-up
+// and quit steps, the menu commands and the program-wide questions to the
+// subsystems that own them. Start() then runs the open event and opens the
+// main window. One per process; tests make their own over the test's
+// Session and replace steps between the two calls.
 //
 // The stored banks are read on a worker while the main window is built and
 // taken in once it is; the knob pictures are decoded on another from the
@@ -28,7 +29,7 @@ class SequencerWindows;
 // found wrong is told as start-up problems are, once the splash has gone.
 class ApplicationShell {
  public:
-  ApplicationShell();
+  explicit ApplicationShell(carvelle::Session& session);
   ~ApplicationShell();
   ApplicationShell(const ApplicationShell&) = delete;
   ApplicationShell& operator=(const ApplicationShell&) = delete;
@@ -62,7 +63,7 @@ class ApplicationShell {
   void ShowLibraryLoad();
 
   QObject midi_owner_;  // owns the MIDI service until quit
-  carvelle::Session session_;  // what the program keeps for its whole run
+  carvelle::Session& session_;  // what the program keeps for its whole run
   std::unique_ptr<EditorWindow> window_;
   std::unique_ptr<SequencerWindows> sequencer_;
   QTimer library_watch_;

@@ -17,7 +17,6 @@
 #include <map>
 #include <string>
 
-#include "format/SessionState.h"
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
@@ -38,6 +37,7 @@
 #include "services/TemplateStore.h"
 #include "support/FreshState.h"
 #include "support/PageLayout.h"
+#include "support/SessionForTest.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -115,7 +115,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   for (int i = 0; i < 50; ++i) ini += (i == 29 ? "20" : i == 32 ? "90" : i == 0 ? "kept" : "") + QByteArray("\n");
   WriteFile(SettingsPath("zezid.ini"), ini);  // channel 20 does not exist
 
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   const QStringList problems = shell.Start();
   // Without a MIDI service the program starts offline and says so once.
   ASSERT_EQ(problems.filter("MIDI").size(), 1);
@@ -161,7 +161,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
 }
 
 TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceTheIntroHasGone) {
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   const QStringList problems = shell.Start();
   EditorWindow* window = shell.MainWindow();
   const std::unique_ptr<QMessageBox> box = ApplicationShell::ProblemBox(window, problems);
@@ -194,7 +194,7 @@ TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceThe
 }
 
 TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   QStringList ran;
   for (int i = 0; i < StartSteps::kStartStepCount; ++i) {
     const auto step = static_cast<StartStep>(i);
@@ -222,7 +222,7 @@ TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderThey
   const QTemporaryDir empty;
   carvelle::ResourceFiles::Reset();
   carvelle::ResourceFiles::SetSourceFolderForTesting(empty.path());
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   const QStringList problems = shell.Start();
   carvelle::ResourceFiles::Reset();
   QStringList told = problems;
@@ -246,7 +246,7 @@ TEST_F(ApplicationShellTest, PicturesDrawnAheadAtTheStartAreThePicturesDrawnAtOn
   carvelle::Pictures::Reset();
   const int before = carvelle::Pictures::DrawnCountForTesting();
   {
-    ApplicationShell shell;
+    ApplicationShell shell{carvelle_test::CurrentSession()};
     (void)shell.Start();
     EXPECT_FALSE(shell.MainWindow()->grab().isNull());
     AnswerQuit(false);
@@ -261,7 +261,7 @@ TEST_F(ApplicationShellTest, PicturesDrawnAheadAtTheStartAreThePicturesDrawnAtOn
 }
 
 TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   shell.Start();
   QStringList ran;
   for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
@@ -294,7 +294,7 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
 }
 
 TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   shell.Start();
   QList<int> layers;
   int switches = 0;
@@ -351,7 +351,7 @@ namespace {
 // The windows a start leaves hidden are made by their first opening, and
 // then show what they would have shown had they been made at start.
 TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   shell.Start();
   EditorWindow* window = shell.MainWindow();
   EXPECT_EQ(window->findChild<MidiSetupWindow*>(), nullptr);
@@ -403,7 +403,7 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
 }
 
 TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   shell.Start();
   EditorWindow* window = shell.MainWindow();
   window->activateWindow();
@@ -432,7 +432,7 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += QByteArray(4096, static_cast<char>(s));
   {
-    ApplicationShell shell;
+    ApplicationShell shell{carvelle_test::CurrentSession()};
     (void)shell.Start();
     ASSERT_EQ(PhantomFiles::Phantoms().BANKS.size(), 1u);
     EXPECT_EQ(PhantomFiles::Phantoms().BANKS[0].name, "INITIAL PROGRAMS");
@@ -462,7 +462,7 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   StartSteps::State() = StartSteps::Steps{};
   QuitSequence::State() = QuitSequence::Steps{};
   carvelle_test::Renew<PhantomRows>();
-  ApplicationShell next;
+  ApplicationShell next{carvelle_test::CurrentSession()};
   (void)next.Start();
   ASSERT_EQ(PhantomFiles::Phantoms().BANKS.size(), 2u);
   EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].name, "Caf\xe9");
@@ -511,8 +511,8 @@ constexpr const char* kWindowsWithFiles[] = {
 // Starts, opens every window with a file, lets `change` act on the running
 // program, quits.
 void RunOnce(const std::function<void()>& change) {
-  carvelle::SessionState::RenewCurrent();
-  ApplicationShell shell;
+  carvelle_test::RenewSession();
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   (void)shell.Start();
   for (const char* item : kWindowsWithFiles) shell.MainWindow()->Menu()->Item(item)->trigger();
   change();
@@ -581,8 +581,8 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   WriteFile(path, stored.FileCollect());
   ProgramLibrary& library = LibraryStore::State().PLIB;
   {
-    carvelle::SessionState::RenewCurrent();
-    ApplicationShell shell;
+    carvelle_test::RenewSession();
+    ApplicationShell shell{carvelle_test::CurrentSession()};
     (void)shell.Start();
     EditorWindow* window = shell.MainWindow();
     EXPECT_TRUE(window->isVisible());

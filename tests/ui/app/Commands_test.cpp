@@ -7,6 +7,7 @@
 
 #include "model/SessionHistory.h"
 #include "services/StartSteps.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
@@ -43,7 +44,7 @@ class RunningProgramCommands : public ::testing::Test {
     return OnScreenPiano::Existing() != nullptr && OnScreenPiano::Existing()->isVisible();
   }
 
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
@@ -84,7 +85,7 @@ class EditorWindowFilesTest : public ::testing::Test {
 
   FileRig files;
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell;  // its wiring, not its start-up
+  ApplicationShell shell{carvelle_test::CurrentSession()};  // its wiring, not its start-up
   std::unique_ptr<EditorWindow> window;
 };
 

@@ -25,6 +25,7 @@
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/RecordingViews.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
@@ -88,7 +89,7 @@ class VoiceEditorWindow : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   RecordingMenus menus;
   EditorWindow* window = nullptr;
 };

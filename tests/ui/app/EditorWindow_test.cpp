@@ -23,6 +23,7 @@
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/PageLayout.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CreditRoll.h"
@@ -74,7 +75,7 @@ class EditorWindowTest : public ::testing::Test {
   }
 
   EditBufferRig rig;
-  ApplicationShell shell;  // its wiring, not its start-up
+  ApplicationShell shell{carvelle_test::CurrentSession()};  // its wiring, not its start-up
   std::unique_ptr<EditorWindow> window;
   QStringList messages;
 };

@@ -31,6 +31,7 @@
 #include "model/EditorMemory.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
@@ -363,7 +364,7 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
 
  private:
   carvelle_test::EditBufferRig rig_;
-  ApplicationShell shell_;
+  ApplicationShell shell_{carvelle_test::CurrentSession()};
   EditorWindow* main_ = nullptr;
 };
 

@@ -30,6 +30,7 @@
 #include "services/TemplateStore.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RecordedBytes.h"
 #include "support/ui/RunningProgram.h"
@@ -153,7 +154,7 @@ class RecordedMidi : public ::testing::Test {
 
   carvelle_test::EditBufferRig rig;
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = nullptr;
   carvelle_test::ScriptedAsker asker;  // Yes to the replace questions
 };

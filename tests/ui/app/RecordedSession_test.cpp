@@ -16,7 +16,6 @@
 
 #include <functional>
 
-#include "format/SessionState.h"
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "model/EditorMemory.h"
@@ -29,6 +28,7 @@
 #include "services/StartSteps.h"
 #include "services/TemplateStore.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RecordedBytes.h"
 #include "support/ui/RunningProgram.h"
@@ -54,10 +54,10 @@ using carvelle_test::TriggerMenuItem;
 // Starts the running program over the simulated instrument, lets `changes`
 // act on it, quits as the user does (the question answered yes).
 void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
-  carvelle::SessionState::RenewCurrent();
+  carvelle_test::RenewSession();
   carvelle_test::EditBufferRig rig;
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = carvelle_test::StartRunningProgram(shell);
   ASSERT_NE(window, nullptr);
   changes(window, rig.midi());

@@ -19,6 +19,7 @@
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/FreshState.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
@@ -41,7 +42,7 @@ namespace {
 // A knob on a page shown by its page button edits, sends and undoes.
 TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EditBufferRig rig;
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = StartRunningProgram(shell);
   EditorPreferences::State().Pref_Control[1] = 1;  // knobs follow the mouse vertically
 
@@ -90,7 +91,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
 TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   SnapshotStore::State() = SnapshotStore::SnapshotList{};
   EditBufferRig rig;
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = StartRunningProgram(shell);
   rig.SentSysex();
   rig.SentControls();

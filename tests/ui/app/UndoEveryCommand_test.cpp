@@ -31,6 +31,7 @@
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/ApplicationShell.h"
@@ -176,7 +177,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
 
   carvelle_test::EditBufferRig rig;
   SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = nullptr;
   ProgramRecord group_source;
 };

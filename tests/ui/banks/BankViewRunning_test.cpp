@@ -31,6 +31,7 @@
 #include "services/TransferStaging.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
@@ -125,7 +126,7 @@ SimulatedInstrument::Program Stored(const ProgramRecord& p) {
 TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EditBufferRig rig;
   SimulatedInstrument instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort);
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
   EditorWindow* window = shell.MainWindow();
@@ -320,7 +321,7 @@ class RunningBankView : public ::testing::Test {
 
   EditBufferRig rig_;
   SimulatedInstrument instrument_;
-  ApplicationShell shell_;
+  ApplicationShell shell_{carvelle_test::CurrentSession()};
   EditorWindow* window_ = nullptr;
   BankListsPanel* bar_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/diagnostics/DebugLogWindow.h"
@@ -42,7 +43,7 @@ void CloseAll() {
 
 TEST(DeveloperMenu, OpensEachWindowOnlyWhenAskedFor) {
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell;  // its wiring, not its start-up
+  ApplicationShell shell{carvelle_test::CurrentSession()};  // its wiring, not its start-up
   {
     EditorWindow plain;
     EXPECT_EQ(DeveloperMenu(plain), nullptr);

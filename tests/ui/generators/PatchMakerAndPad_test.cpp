@@ -24,6 +24,7 @@
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
@@ -126,7 +127,7 @@ class SoundToolWindows : public ::testing::Test {
 
   carvelle_test::EditBufferRig rig;
   SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = nullptr;
   carvelle_test::ScriptedMenus menu;
 };

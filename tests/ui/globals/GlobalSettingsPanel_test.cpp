@@ -27,6 +27,7 @@
 #include "services/MidiSetupTimers.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
@@ -103,7 +104,7 @@ class GlobalView : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   SimulatedInstrument instrument;
   std::unique_ptr<EditorWindow> window;
 };

@@ -16,6 +16,7 @@
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/SampleLists.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
@@ -64,7 +65,7 @@ class SampleBrowser : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   std::unique_ptr<EditorWindow> window;
 };
 

@@ -17,6 +17,7 @@
 #include "services/MidiSetupTimers.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
@@ -74,7 +75,7 @@ class PianoTest : public ::testing::Test {
   }
 
   EditBufferRig rig;
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = nullptr;
 };
 

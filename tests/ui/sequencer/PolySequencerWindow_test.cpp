@@ -24,6 +24,7 @@
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/EditorWindow.h"
@@ -102,7 +103,7 @@ class RunningSequencer : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = nullptr;
 };
 

@@ -27,6 +27,7 @@
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
@@ -99,7 +100,7 @@ class TemplateWindows : public ::testing::Test {
   static int Byte(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
 
   carvelle_test::EditBufferRig rig;
-  ApplicationShell shell;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = nullptr;
 };
 

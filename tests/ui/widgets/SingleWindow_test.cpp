@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "format/SessionState.h"
+#include "resources/DefaultResources.h"
+#include "services/Session.h"
+#include "support/TestSession.h"
 #include "ui/widgets/ToolWindow.h"
 
 namespace {
@@ -63,7 +66,7 @@ TEST(ModalWait, ReturnsAtOnceWhenOffAndWaitsAgainAfterAModuleReset) {
   EXPECT_TRUE(dialog.isVisible());
   dialog.hide();
 
-  carvelle::SessionState::RenewCurrent();
+  carvelle_test::RenewSession();
   answer_soon();
   wait.Show(dialog);
   EXPECT_TRUE(answered);  // exec(): back only once answered
@@ -84,14 +87,14 @@ TEST(SingleWindow, GoesWithItsSessionAndIsNotSeenByTheNext) {
   using Slot = carvelle::SingleWindow<GoneProbe>;
   std::vector<bool> gone;  // one entry per window gone: its slot was empty
   {
-    const carvelle::SessionState session;
+    carvelle::Session session(carvelle::DefaultResources::BuiltIn());
     QPointer<GoneProbe> window = &Slot::Get([&gone] { return new GoneProbe(&gone); });
     {
-      const carvelle::SessionState inner;
+      const carvelle::Session inner(carvelle::DefaultResources::BuiltIn());
       EXPECT_EQ(Slot::Existing(), nullptr);  // a session of its own, its own windows
     }
     EXPECT_EQ(Slot::Existing(), window.data());
-    carvelle::SessionState::RenewCurrent();
+    session.RenewForTesting();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(Slot::Existing(), nullptr);
     Slot::Get([&gone] { return new GoneProbe(&gone); });
