@@ -32,7 +32,7 @@ struct View {
     ProgramParameters::LoadP6Parameters();
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).
-    carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
+    carvelle::SetMidiOutput(&output);
     EditorMemory::State().EVL_EDIT.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(edit_buffer);
     EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
@@ -40,6 +40,7 @@ struct View {
     holder->resize(3000, 416);
     holder->show();
   }
+  carvelle::TransportOutput output;
   carvelle::EditBuffer edit_buffer;
   std::unique_ptr<StoredBankLists> holder;
 };

@@ -33,7 +33,8 @@ QApplication& App() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
   // The program dumps go out through the transport, as in the program.
-  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
+  static carvelle::TransportOutput output;
+  carvelle::SetMidiOutput(&output);
   return app;
 }
 

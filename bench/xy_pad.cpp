@@ -19,8 +19,9 @@
 // write and its NRPN to the loopback instrument. The goal is under 1 ms
 // (1/16 of a 16 ms frame).
 static void BmPadDragFourAxes(benchmark::State& state) {
+  carvelle::TransportOutput output;
   carvelle_test::MidiTestRig rig;
-  carvelle::SetMidiOutput(&carvelle::ProgramMidiOutput());
+  carvelle::SetMidiOutput(&output);
   carvelle::EditBuffer edit_buffer;
   EditorMemory::State().EVL_EDIT.SetChanges(&edit_buffer);
   carvelle::SendEditBufferChanges(edit_buffer);

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "format/SessionState.h"
 #include "model/PianoRollModel.h"
 
 namespace {
@@ -29,7 +28,7 @@ bool IsBlackKey(int note) {
 int RowY(int note) { return SequencePicture::kNoteHeight * (127 - note); }
 
 // The note rows and step lines under every surface: the same for both
-// layers, drawn once and shared.
+// layers.
 QImage MakeGround() {
   QImage image(SequencePicture::kWidth, SequencePicture::kHeight,
                QImage::Format_ARGB32_Premultiplied);
@@ -46,33 +45,11 @@ QImage MakeGround() {
   return image;
 }
 
-// The shade over the steps after the last one, shared the same way.
+// The shade over the steps after the last one.
 QImage MakeShade() {
   QImage image(SequencePicture::kStepWidth, SequencePicture::kHeight,
                QImage::Format_ARGB32_Premultiplied);
   image.fill(QColor(0, 0, 0, kShadeAlpha));
-  return image;
-}
-
-// Each picture is drawn the first time a surface needs it in a session and
-// kept by the session.
-struct GroundPicture {
-  QImage image;
-};
-
-struct ShadePicture {
-  QImage image;
-};
-
-const QImage& Ground() {
-  QImage& image = carvelle::SessionState::Of<GroundPicture>().image;
-  if (image.isNull()) image = MakeGround();
-  return image;
-}
-
-const QImage& Shade() {
-  QImage& image = carvelle::SessionState::Of<ShadePicture>().image;
-  if (image.isNull()) image = MakeShade();
   return image;
 }
 
@@ -138,15 +115,16 @@ void SequencePicture::RENDER() {
   if (SURFACE.isNull()) SURFACE = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&SURFACE);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(0, 0, Ground());
+  if (ground_.isNull()) ground_ = MakeGround();
+  p.drawImage(0, 0, ground_);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   const int last = model_.SequencerLen(LAYER, 0);
   Most_Top_Note = CenterIt(last);
   for (int step = 0; step <= last; ++step) {
     for (int track = 0; track < 6; ++track) Cell(track, step).DrawMeSm(p, model_);
   }
-  const QImage& shade = Shade();
-  for (int step = last + 1; step < 64; ++step) p.drawImage(kStepWidth * step, 0, shade);
+  if (shade_.isNull()) shade_ = MakeShade();
+  for (int step = last + 1; step < 64; ++step) p.drawImage(kStepWidth * step, 0, shade_);
 }
 
 void SequencePicture::PaintSequencer(QPainter& g, int left, int top, int, int) {

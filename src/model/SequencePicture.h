@@ -69,5 +69,9 @@ class SequencePicture {
   PianoRollModel& model_;
   int LAYER = 0;
   QImage SURFACE;
+  // What SURFACE is drawn over (the rows and bars) and what covers the steps
+  // past the sequence's end: drawn by the first RENDER.
+  QImage ground_;
+  QImage shade_;
   std::array<std::array<StepCell, 64>, 6> NOTES;
 };

@@ -20,11 +20,6 @@ SampleList& State() { return carvelle::SessionState::Of<SampleList>(); }
 
 namespace {
 
-// What Samples() answers before the first load.
-struct EmptyTable {
-  const SampleCatalog table;
-};
-
 // DO NOT CHANGE: the instrument's number for the sample-names request.
 constexpr uint8_t kMsgSampleNamesRequest = 0x68;
 
@@ -37,7 +32,7 @@ void Store(const QString& name, const QByteArray& block) {
 
 const SampleCatalog& Samples() {
   const SampleList& list = State();
-  return list.SAMPLES ? *list.SAMPLES : carvelle::SessionState::Of<EmptyTable>().table;
+  return list.SAMPLES ? *list.SAMPLES : list.empty;
 }
 
 void LoadSamples() {

@@ -12,6 +12,8 @@ namespace CurrentSamples {
 
 struct SampleList {
   std::shared_ptr<const SampleCatalog> SAMPLES;
+  // What Samples() answers before the first load; stays empty.
+  SampleCatalog empty;
 };
 
 // This session's list.

@@ -58,17 +58,6 @@ using carvelle::Tell;
 
 QString CollectionFilter() { return FileTypes::Filter({&FileTypes::BankCollection()}); }
 
-// The bytes of an initialised program, made once a session.
-struct BasicProgram {
-  QByteArray bytes = [] {
-    ProgramRecord basic;
-    basic.INITIALIZE(BasicProgramA());
-    return basic.getData();
-  }();
-};
-
-const QByteArray& BasicProgramBytes() { return carvelle::SessionState::Of<BasicProgram>().bytes; }
-
 // FirstMarker's answer when the device could not be read.
 constexpr qint64 kUnreadable = -2;
 
@@ -96,17 +85,26 @@ qint64 FirstMarker(QIODevice& device) {
   }
 }
 
-// The factory programs of the shipped data, cut out once.
-struct FactoryPrograms {
-  QByteArray payload =
-      FileLoading::GetDataFromFile("PX______Data>", "<PX______Data", zizirar_i_user());
-};
-
-const QByteArray& FactoryPayload() { return carvelle::SessionState::Of<FactoryPrograms>().payload; }
-
 }  // namespace
 
 PhantomRows::PhantomRows() : PhanP(kPrograms) {}
+
+const QByteArray& PhantomRows::BasicProgramBytes() {
+  if (!basic_program_) {
+    ProgramRecord basic;
+    basic.INITIALIZE(BasicProgramA());
+    basic_program_ = basic.getData();
+  }
+  return *basic_program_;
+}
+
+const QByteArray& PhantomRows::FactoryPayload() {
+  if (!factory_payload_) {
+    factory_payload_ =
+        FileLoading::GetDataFromFile("PX______Data>", "<PX______Data", zizirar_i_user());
+  }
+  return *factory_payload_;
+}
 
 QString PhantomRows::InitialisedName() {
   ProgramRecord basic;

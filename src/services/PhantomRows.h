@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include "format/DataFileNames.h"
@@ -226,7 +227,7 @@ class PhantomRows : public QObject {
   void ChangeFactoryList(int bank);
   // The programs of factory bank `bank` (fewer than kBankBytes when the
   // shipped data is short).
-  static QByteArray FactoryBank(int bank);
+  QByteArray FactoryBank(int bank);
   void MenuLoadBankFromFromFile();
   // A bank from a file's bytes: a raw bank, or 128 program dumps that each
   // pass the dump check. Refused files give the reason.
@@ -276,6 +277,12 @@ class PhantomRows : public QObject {
   void EndStartRead();
   // The start-up read while it runs on a worker.
   std::future<StartRead> start_read_;
+  // The bytes of an initialised program, and the factory programs of the
+  // shipped data, cut out: each made the first time it is needed.
+  const QByteArray& BasicProgramBytes();
+  const QByteArray& FactoryPayload();
+  std::optional<QByteArray> basic_program_;
+  std::optional<QByteArray> factory_payload_;
 };
 
 namespace PhantomFiles {

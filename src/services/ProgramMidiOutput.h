@@ -8,8 +8,22 @@ namespace carvelle {
 // short messages go out through the MidiConnection senders, dump requests
 // through InstrumentSysex, the sequencer cursor through the clock
 // followers, the channel is KeyboardSettings::Keyboard().MIDI_CH, and the
-// instrument counts as on-line as MidiSetupTimers::InstrumentAnswers says. The
-// session's, made on first use; start-up installs it with SetMidiOutput.
-MidiOutput& ProgramMidiOutput();
+// instrument counts as on-line as MidiSetupTimers::InstrumentAnswers says.
+// It keeps nothing itself; the Session owns the program's and installs it
+// with SetMidiOutput.
+class TransportOutput final : public MidiOutput {
+ public:
+  void SendNrpn(int n, int v) override;
+  void SendSysex(const QByteArray& message) override;
+  void SendControlChange(int status, int data1, int data2) override;
+  void SendProgramChange(int status, int program) override;
+  void RequestDump(int type, int bank, int program) override;
+  void StartSequencerCursor() override;
+  void StopSequencerCursor() override;
+  void ResetNrpnReceiver() override;
+  void SetSendChannel(int channel) override;
+  int SendChannel() const override;
+  bool InstrumentOnLine() const override;
+};
 
 }  // namespace carvelle

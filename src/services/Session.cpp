@@ -5,7 +5,6 @@
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "services/MidiSetupTimers.h"
-#include "services/ProgramMidiOutput.h"
 
 namespace carvelle {
 
@@ -21,7 +20,7 @@ Session::~Session() { EditorMemory::State().EVL_EDIT.SetChanges(nullptr); }
 void Session::Wire() {
   (void)ResourceFiles::UseBuiltInData(built_in_);
   EditorMemory::State().EVL_EDIT.SetChanges(&edit_buffer_);
-  SetMidiOutput(&ProgramMidiOutput());
+  SetMidiOutput(&midi_output_);
   MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
 }
 

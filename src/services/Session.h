@@ -3,12 +3,13 @@
 #include "format/SessionState.h"
 #include "io/ResourceFiles.h"
 #include "model/EditBuffer.h"
+#include "services/ProgramMidiOutput.h"
 
 namespace carvelle {
 
 // What the program keeps for its whole run that is not a window: the state
-// of every module (a SessionState, made first and gone last), the edit
-// buffer's announcer, and the wiring below the windows that start-up
+// of every module (a SessionState), the edit buffer's announcer, the model's
+// way out to the transport, and the wiring below the windows that start-up
 // installs into that state: the edit buffer's changes go to the MIDI send
 // path, the model sends through the program's transport, the services act
 // on what it receives, and the data-file accessors fall back to the
@@ -41,7 +42,10 @@ class Session {
  private:
   void Wire();
 
-  SessionState state_;  // first made, last gone
+  // Keeps nothing; made before the state and gone after it, so that the
+  // model's sends reach the transport while the state goes too.
+  TransportOutput midi_output_;
+  SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;
 };

@@ -379,7 +379,7 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   const QByteArray before = store().BANKS[0].data;
   store().ACTIVE = false;
   store().ChangeFactoryList(2);
-  const QByteArray factory = PhantomRows::FactoryBank(2);
+  const QByteArray factory = PhantomFiles::Phantoms().FactoryBank(2);
   ASSERT_EQ(factory.size(), kBank);
   EXPECT_EQ(programs_.rows.size(), 128u);
   EXPECT_EQ(programs_.rows[0][0], "001");

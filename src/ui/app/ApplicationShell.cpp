@@ -4,12 +4,12 @@
 #include <QMessageBox>
 
 #include "format/Clamping.h"
-#include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
+#include "model/MenuItem.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
@@ -21,6 +21,7 @@
 #include "services/CurrentProgram.h"
 #include "services/CurrentSamples.h"
 #include "services/EditBufferTarget.h"
+#include "services/FileChooser.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
@@ -106,22 +107,16 @@ void WireSettings() {
   SettingsStore::SetSettingsLinks(std::move(links));
 }
 
-// What the last write of the MIDI port file reported; the transport calls
-// the writer itself while it closes.
-struct PortFile {
-  QString error;
-};
-QString& PortFileError() { return carvelle::SessionState::Of<PortFile>().error; }
-
-void WireMidi() {
+// `error` takes what each write of the MIDI port file reported.
+void WireMidi(QString* error) {
   MidiPorts::SetPortFile(
       [] {
         const carvelle::Status read = SettingsStore::ReadWriteMIDI("R");
         if (!read.ok()) qWarning("%s", qPrintable(read.reason()));
       },
-      [] {
+      [error] {
         // A failure always carries its reason.
-        PortFileError() = SettingsStore::ReadWriteMIDI("W").reason();
+        *error = SettingsStore::ReadWriteMIDI("W").reason();
       });
 }
 
@@ -133,7 +128,7 @@ void WirePhantomBanks() {
                                 [] { return PhantomFiles::Phantoms().SaveAtQuit(); });
 }
 
-void WireStartSteps(QObject* midi_owner) {
+void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) {
   StartSteps::SetStartStep(StartStep::kUndoHistory, [] {
     SessionHistory::State().UNDO_PARAM.Constructor();
     return carvelle::Status::Ok();
@@ -155,11 +150,10 @@ void WireStartSteps(QObject* midi_owner) {
     carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
     return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(service), *service);
   });
-  StartSteps::SetStartStep(StartStep::kSequencerDrawing, [midi_owner] {
+  StartSteps::SetStartStep(StartStep::kSequencerDrawing, [midi_owner, clock] {
     PianoRollDrawing::Constructor();
     // The clock followers read the clock divide and the lengths through it.
-    MidiConnection::SetSequencerClockSource(
-        &carvelle::SessionState::Of<EditBufferSequencerClock>());
+    MidiConnection::SetSequencerClockSource(clock);
     // The sequencer panels' play-step cursors, for the whole run.
     ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), midi_owner);
     return carvelle::Status::Ok();
@@ -182,12 +176,14 @@ void WireStartSteps(QObject* midi_owner) {
                            [] { return KnobFilm::BuildKnobFilmFromResource(); });
 }
 
-// The main window registers the window-bounds step itself.
-void WireQuitSteps() {
-  QuitSequence::SetQuitStep(QuitStep::kCloseMidi, [] {
-    PortFileError().clear();
+// The main window registers the window-bounds step itself. `port_file_error`
+// is what WireMidi's writer reports.
+void WireQuitSteps(QString* port_file_error) {
+  QuitSequence::SetQuitStep(QuitStep::kCloseMidi, [port_file_error] {
+    port_file_error->clear();
     MidiPorts::CloseMidi();
-    return PortFileError().isEmpty() ? carvelle::Status::Ok() : carvelle::Status::Error(PortFileError());
+    return port_file_error->isEmpty() ? carvelle::Status::Ok()
+                                      : carvelle::Status::Error(*port_file_error);
   });
 }
 
@@ -241,20 +237,29 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   // what it receives; the parameter controls follow the parameter table.
   carvelle::ParameterControls::Install();
   WireSettings();
-  WireMidi();
+  WireMidi(&port_file_error_);
   WireKeyboard();
   carvelle::InstallQuestionBoxes(nullptr);  // the Yes/No box waits for the main window
-  carvelle::QtMenuPresenter::Install();  // the core's pop-up menus open as QMenus
-  carvelle::QtFileDialogs::Install();
+  carvelle::InstallMenuPresenter(&menu_presenter_);
+  FileChooser::SetFileDialogs(&file_dialogs_);
   FileLoading::InstallQuitSteps();
   WireSnapshots();
-  WireStartSteps(&midi_owner_);
+  WireStartSteps(&midi_owner_, &sequencer_clock_);
   LibraryStore::WireStartAndQuit();
   WirePhantomBanks();
 }
 
-// Pictures still being drawn ahead need the application object.
-ApplicationShell::~ApplicationShell() { carvelle::Pictures::FinishDrawing(); }
+ApplicationShell::~ApplicationShell() {
+  // Pictures still being drawn ahead need the application object.
+  carvelle::Pictures::FinishDrawing();
+  // The session outlives the shell: nothing in it points at the shell's
+  // members once it has gone.
+  carvelle::InstallMenuPresenter(nullptr);
+  FileChooser::SetFileDialogs(nullptr);
+  MidiConnection::SetSequencerClockSource(nullptr);
+  MidiPorts::SetPortFile({}, {});
+  QuitSequence::SetQuitStep(QuitStep::kCloseMidi, {});
+}
 
 void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
   QObject::connect(&window, &EditorWindow::UndoRequested, &window,
@@ -299,7 +304,7 @@ QStringList ApplicationShell::Start() {
                    [] { GlobalSetupHelpWindow::Open(); });
   carvelle::InstallTransferWindows();
   carvelle::InstallQuestionBoxes(window_.get());
-  WireQuitSteps();
+  WireQuitSteps(&port_file_error_);
   WireQuestions(window_.get());
   window_->Place();
   window_->show();

@@ -6,7 +6,10 @@
 #include <QTimer>
 #include <memory>
 
+#include "services/SequencerClock.h"
 #include "services/Session.h"
+#include "ui/app/QtFileDialogs.h"
+#include "ui/widgets/QtMenuPresenter.h"
 
 class QLabel;
 class QMessageBox;
@@ -64,6 +67,15 @@ class ApplicationShell {
 
   QObject midi_owner_;  // owns the MIDI service until quit
   carvelle::Session& session_;  // what the program keeps for its whole run
+  // Installed for the shell's life: the core's pop-up menus open as QMenus,
+  // its file dialogs are the toolkit's, the clock followers read the clock
+  // divide and the lengths from the edit buffer.
+  carvelle::QtMenuPresenter menu_presenter_;
+  carvelle::QtFileDialogs file_dialogs_;
+  EditBufferSequencerClock sequencer_clock_;
+  // What the last write of the MIDI port file reported; the transport calls
+  // the writer itself while it closes.
+  QString port_file_error_;
   std::unique_ptr<EditorWindow> window_;
   std::unique_ptr<SequencerWindows> sequencer_;
   QTimer library_watch_;

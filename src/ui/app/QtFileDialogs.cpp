@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "format/SessionState.h"
 #include "services/FileChooser.h"
 
 namespace carvelle {
@@ -64,11 +63,6 @@ QString QtFileDialogs::ChooseOpenFile(const FileChooser::DialogRequest& request)
 
 QString QtFileDialogs::ChooseSaveFile(const FileChooser::DialogRequest& request) {
   return Choose(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
-}
-
-void QtFileDialogs::Install() {
-  // It keeps nothing: the session's one stays good across renewals.
-  FileChooser::SetFileDialogs(&SessionState::Of<QtFileDialogs>());
 }
 
 }  // namespace carvelle

@@ -10,7 +10,7 @@ namespace carvelle {
 // behind FileChooser's seam. A dialog starts in the folder of the request's
 // start file with that file selected; a save dialog adds the extension of
 // the chosen filter's first type when the user typed none. The running
-// program installs one at start-up (Install) for the whole run.
+// program's ApplicationShell keeps one for its whole life.
 class QtFileDialogs : public FileChooser::FileDialogs {
  public:
   QtFileDialogs() = default;
@@ -22,9 +22,6 @@ class QtFileDialogs : public FileChooser::FileDialogs {
 
   // Sets up `dialog` from `request` without showing it.
   static void Prepare(QFileDialog& dialog, const FileChooser::DialogRequest& request);
-
-  // Registers the one instance of the program.
-  static void Install();
 };
 
 }  // namespace carvelle

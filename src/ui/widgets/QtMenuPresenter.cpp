@@ -4,8 +4,6 @@
 #include <QCursor>
 #include <QMenu>
 
-#include "format/SessionState.h"
-
 namespace carvelle {
 
 namespace {
@@ -54,11 +52,6 @@ void QtMenuPresenter::Fill(QMenu& menu, const MenuItem& root) {
         break;
     }
   }
-}
-
-void QtMenuPresenter::Install() {
-  // It keeps nothing: the session's one stays good across renewals.
-  InstallMenuPresenter(&SessionState::Of<QtMenuPresenter>());
 }
 
 }  // namespace carvelle

@@ -11,8 +11,8 @@ namespace carvelle {
 
 // Shows the core's pop-up menus (MenuItem trees) as modal QMenus: value
 // items become actions, submenus QMenus, separators separator lines; check
-// marks and disabled items are kept. The running program installs one at
-// start-up (Install) for the whole run.
+// marks and disabled items are kept. The running program's ApplicationShell
+// keeps one for its whole life.
 class QtMenuPresenter : public MenuPresenter {
  public:
   QtMenuPresenter() = default;
@@ -29,9 +29,6 @@ class QtMenuPresenter : public MenuPresenter {
   // Fills `menu` with the entries of `root`; each action carries its tag as
   // its data. Submenus are children of `menu`.
   static void Fill(QMenu& menu, const MenuItem& root);
-
-  // Installs one presenter for the rest of the run, once.
-  static void Install();
 };
 
 }  // namespace carvelle

@@ -108,7 +108,7 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
   }
   EXPECT_TRUE(panel()->FacList()->isVisible());
   EXPECT_FALSE(panel()->ComboBank()->isVisible());
-  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), PhantomRows::FactoryBank(0));
+  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), PhantomFiles::Phantoms().FactoryBank(0));
   Shot("phantom-banks-factory-view");
 
   QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
@@ -250,7 +250,7 @@ TEST_F(PhantomBanksWindowTest, ActivationTakesTheListsBackFromTheWriteDialogInBo
   ASSERT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), BankOf(0));
   window_->EventActivate();
   EXPECT_EQ(PhantomFiles::Phantoms().LIST_PROG, programs());
-  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), PhantomRows::FactoryBank(0))
+  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), PhantomFiles::Phantoms().FactoryBank(0))
       << "the send mark sends what shows";
   EXPECT_EQ(programs()->CellText(0, 1), PhantomFiles::Phantoms().PhanP[0].trimName());
 

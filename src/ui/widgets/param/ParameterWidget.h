@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include "ui/widgets/param/VirtualControl.h"
@@ -153,4 +154,7 @@ class ParameterWidget : public carvelle::VirtualControl {
   // Whether the control's look is drawn whole by DrawBody and DrawCaption
   // over a ground that covers all of it (or it has no look at all).
   bool DrawnWhole() const;
+  // Where the panel ground picture reaches, looked up by the first
+  // DrawnWhole.
+  mutable QRect panel_ground_;
 };

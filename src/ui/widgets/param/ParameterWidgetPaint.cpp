@@ -3,7 +3,6 @@
 // look is drawn at every paint are drawn straight into the panel's picture.
 #include <QPainter>
 
-#include "format/SessionState.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/param/ParameterWidget.h"
 #include "ui/widgets/param/ParameterWidgetLayout.h"
@@ -196,18 +195,11 @@ void ParameterWidget::DrawBody(QPainter& p) const {
   }
 }
 
-namespace {
-
-// Where the panel ground picture reaches, looked up once per session.
-struct PanelGround {
-  QRect rect{QPoint(0, 0), carvelle::Pictures::DesignSize(u"ParGBack")};
-};
-
-}  // namespace
-
 bool ParameterWidget::DrawnWhole() const {
   // The panel ground is drawn only where the ground picture reaches.
-  const QRect& ground = carvelle::SessionState::Of<PanelGround>().rect;
+  if (panel_ground_.isNull())
+    panel_ground_ = QRect(QPoint(0, 0), carvelle::Pictures::DesignSize(u"ParGBack"));
+  const QRect& ground = panel_ground_;
   switch (CntType) {
     case kKindKnob:
       return ground.contains(QRect(0, 0, Width, Height));
