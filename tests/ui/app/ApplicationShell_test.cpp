@@ -24,8 +24,10 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
+#include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
+#include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
 #include "services/LibraryStore.h"
@@ -191,6 +193,18 @@ TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceThe
   QCoreApplication::processEvents();
   EXPECT_EQ(reported, 1);
   AnswerQuit(false);
+}
+
+// The shell installs its menu presenter and file dialogs into the session,
+// which outlives it, and takes them out when it goes: after it the session
+// answers as having none.
+TEST_F(ApplicationShellTest, TakesItsPresenterAndDialogsOutOfTheSessionWhenItGoes) {
+  { const ApplicationShell shell{carvelle_test::CurrentSession()}; }
+  carvelle::MenuItem root;
+  root.AddItem(QStringLiteral("Only"), 1);
+  EXPECT_EQ(carvelle::PopUpMenu(root, 0), -1);
+  EXPECT_EQ(FileChooser::ChooseOpenFile({}), QString());
+  EXPECT_EQ(FileChooser::ChooseSaveFile({}), QString());
 }
 
 TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
