@@ -27,7 +27,7 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   carvelle::SendEditBufferChanges(edit_buffer);
   carvelle::ParameterControls::Install();
   ProgramParameters::LoadP6Parameters();
-  PadControl pad(nullptr, carvelle::PadKind::kMousePad);
+  PadControl pad(nullptr);
   pad.SetPreset(3);
   int x = 0;
   int step = 1;

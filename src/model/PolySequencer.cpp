@@ -8,7 +8,7 @@
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/PianoRollModel.h"
-#include "model/ProgramViews.h"
+#include "model/ProgramDisplay.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ QString PolySequencer::TestSeqNote(int layer, int track, int step) const {
 // --- the step range ---
 
 void PolySequencer::MarkRange() const {
-  if (auto* window = carvelle::ProgramViews::SequencerWindow()) window->MarkStepRange();
+  emit carvelle::ProgramDisplay::Current().StepRangeChanged();
 }
 
 int PolySequencer::RangeStep(int layer, int step) const {

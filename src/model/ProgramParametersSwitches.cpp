@@ -3,6 +3,7 @@
 #include "format/SessionState.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
+#include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 
@@ -16,10 +17,7 @@ constexpr int kSequencerGroup = 17;
 constexpr int kDisplayGroup = 24;
 
 void ShowSyncState() {
-  using carvelle::PadKind;
-  for (PadKind pad : {PadKind::kMousePad, PadKind::kGenetics, PadKind::kMorpher}) {
-    if (auto* box = carvelle::ProgramViews::PadSync(pad)) box->SetValue(Switches().PadLayer_SYNC);
-  }
+  emit carvelle::ProgramDisplay::Current().PadSyncChanged(Switches().PadLayer_SYNC);
   if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->SyncSetValue(true);
 }
 

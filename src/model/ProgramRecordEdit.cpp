@@ -5,6 +5,7 @@
 
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
+#include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
 #include "model/ProgramViews.h"
@@ -236,12 +237,7 @@ void ProgramRecord::DisplaySound() {
     ProgramParameters::Controls().StoreShownValue(i, DATA[static_cast<size_t>(i)]);
   }
   if (auto* editor = carvelle::ProgramViews::Editor()) editor->VoiceDisplay();
-  if (auto* sequencer = carvelle::ProgramViews::SequencerWindow())
-    sequencer->SequencerSetValueAll();
-  for (int k = 0; k < carvelle::kTemplateKinds; ++k) {
-    const auto kind = static_cast<carvelle::TemplateKind>(k);
-    if (auto* window = carvelle::ProgramViews::TemplateWindow(kind)) window->UpdateControls();
-  }
+  emit carvelle::ProgramDisplay::Current().ProgramShown();
 }
 
 void ProgramRecord::InstrumentLcd1(int layer) {
@@ -324,10 +320,7 @@ void ProgramRecord::SendUndo(const QByteArray& block) {
 void ProgramRecord::TestData(const QByteArray& block, const QByteArray& reference) {
   (void)SetData(block);
   const QByteArray dump = FormatEditDump();
-  if (auto* view = carvelle::ProgramViews::DumpCompare()) {
-    view->CompareMEM(reference);
-    view->CompareMEM(dump);
-  }
+  emit carvelle::ProgramDisplay::Current().DumpChecked(reference, dump);
 }
 
 QString ProgramRecord::ArpClockDiv() const {

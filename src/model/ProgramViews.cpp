@@ -1,7 +1,5 @@
 #include "model/ProgramViews.h"
 
-#include <array>
-
 #include "format/SessionState.h"
 
 namespace carvelle {
@@ -30,11 +28,6 @@ namespace {
 
 struct State {
   EditorView* editor = nullptr;
-  SequencerWindowView* sequencer = nullptr;
-  std::array<TemplateWindowView*, kTemplateKinds> templates{};
-  std::array<PadSyncView*, kPadKinds> pads{};
-  UndoMenuView* undo_menu = nullptr;
-  DumpCompareView* dump_compare = nullptr;
   BankListsView* bank_lists = nullptr;
   BankListsView* manager_lists = nullptr;
 };
@@ -50,23 +43,6 @@ GroupPanelView* Panel(int layer, int group) {
   EditorView* editor = S().editor;
   return editor ? editor->ParGroupA(layer == 0 ? 0 : 1, group) : nullptr;
 }
-
-void SetSequencerWindow(SequencerWindowView* view) { S().sequencer = view; }
-SequencerWindowView* SequencerWindow() { return S().sequencer; }
-
-void SetTemplateWindow(TemplateKind kind, TemplateWindowView* view) {
-  S().templates[static_cast<size_t>(kind)] = view;
-}
-TemplateWindowView* TemplateWindow(TemplateKind kind) { return S().templates[static_cast<size_t>(kind)]; }
-
-void SetPadSync(PadKind kind, PadSyncView* view) { S().pads[static_cast<size_t>(kind)] = view; }
-PadSyncView* PadSync(PadKind kind) { return S().pads[static_cast<size_t>(kind)]; }
-
-void SetUndoMenu(UndoMenuView* view) { S().undo_menu = view; }
-UndoMenuView* UndoMenu() { return S().undo_menu; }
-
-void SetDumpCompare(DumpCompareView* view) { S().dump_compare = view; }
-DumpCompareView* DumpCompare() { return S().dump_compare; }
 
 void SetBankLists(BankListsView* view) { S().bank_lists = view; }
 BankListsView* BankLists() { return S().bank_lists; }

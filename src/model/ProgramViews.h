@@ -62,53 +62,6 @@ class EditorView {
   virtual GroupPanelView* ParGroupA(int layer, int group) = 0;
 };
 
-// The poly-sequencer window while it is open.
-class SequencerWindowView {
- public:
-  virtual ~SequencerWindowView() = default;
-  virtual void SequencerSetValueAll() = 0;
-  // The functions' step range changed: the note surface marks the range
-  // SeqFunStart..SeqFunEnd of the sequencer model and is rebuilt.
-  virtual void MarkStepRange() {}
-};
-
-// The template windows, refreshed in this order.
-// DO NOT REORDER: the refresh order follows it.
-enum class TemplateKind : uint8_t { kPoly = 0, kArp, kFilter, kFx, kLayer, kInstrum };
-inline constexpr int kTemplateKinds = 6;
-
-class TemplateWindowView {
- public:
-  virtual ~TemplateWindowView() = default;
-  virtual void UpdateControls() = 0;
-};
-
-// A layer-sync check box of an XY pad; SetValue only changes what it
-// shows and raises no click.
-enum class PadKind : uint8_t { kMousePad = 0, kGenetics, kMorpher };
-inline constexpr int kPadKinds = 3;
-
-class PadSyncView {
- public:
-  virtual ~PadSyncView() = default;
-  virtual void SetValue(bool on) = 0;
-};
-
-// The Edit menu's Undo and Redo captions.
-class UndoMenuView {
- public:
-  virtual ~UndoMenuView() = default;
-  virtual void SetMenuUndo(const QString& caption) = 0;
-  virtual void SetMenuRedo(const QString& caption) = 0;
-};
-
-// The dump-comparison window: shows successive blocks side by side.
-class DumpCompareView {
- public:
-  virtual ~DumpCompareView() = default;
-  virtual void CompareMEM(const QByteArray& block) = 0;
-};
-
 // Every list that shows a stored bank.
 class BankListsView {
  public:
@@ -134,21 +87,6 @@ void SetEditor(EditorView* view);
 EditorView* Editor();
 // The panel of `group` in `layer` (0 A, other B), or nullptr.
 GroupPanelView* Panel(int layer, int group);
-
-void SetSequencerWindow(SequencerWindowView* view);
-SequencerWindowView* SequencerWindow();
-
-void SetTemplateWindow(TemplateKind kind, TemplateWindowView* view);
-TemplateWindowView* TemplateWindow(TemplateKind kind);
-
-void SetPadSync(PadKind kind, PadSyncView* view);
-PadSyncView* PadSync(PadKind kind);
-
-void SetUndoMenu(UndoMenuView* view);
-UndoMenuView* UndoMenu();
-
-void SetDumpCompare(DumpCompareView* view);
-DumpCompareView* DumpCompare();
 
 void SetBankLists(BankListsView* view);
 BankListsView* BankLists();

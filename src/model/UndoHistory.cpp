@@ -3,8 +3,8 @@
 #include "format/SessionState.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
+#include "model/UndoCaptions.h"
 
 namespace SessionHistory {
 EditHistory& State() { return carvelle::SessionState::Of<EditHistory>(); }
@@ -13,11 +13,11 @@ EditHistory& State() { return carvelle::SessionState::Of<EditHistory>(); }
 namespace {
 
 void SetUndoCaption(const QString& caption) {
-  if (auto* menu = carvelle::ProgramViews::UndoMenu()) menu->SetMenuUndo(caption);
+  emit carvelle::UndoCaptions::Current().UndoCaptionChanged(caption);
 }
 
 void SetRedoCaption(const QString& caption) {
-  if (auto* menu = carvelle::ProgramViews::UndoMenu()) menu->SetMenuRedo(caption);
+  emit carvelle::UndoCaptions::Current().RedoCaptionChanged(caption);
 }
 
 QByteArray EditBufferBytes() { return EditorMemory::State().EVL_EDIT.getData(); }

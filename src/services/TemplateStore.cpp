@@ -21,7 +21,6 @@ struct KindInfo {
   const char* title;
   const char* undo_text;
   int file_kind;
-  TemplateKind view;
   // Parameter groups applied in this order; empty: the whole layer.
   std::array<int, 2> groups;
 };
@@ -30,18 +29,17 @@ constexpr int kNoGroup = 0;
 
 constexpr std::array<KindInfo, 6> kKinds{{
     {TemplateStore::kPoly, "PX__SeqPTmpl>", "<PX__SeqPTmpl", DataFileNames::kPolySequencerTemplates, "Poly Sequencer Templates",
-     "Sequencer Change", DataKindFiles::kPolySequencerTemplates, TemplateKind::kPoly, {15, 17}},
+     "Sequencer Change", DataKindFiles::kPolySequencerTemplates, {15, 17}},
     {TemplateStore::kArp, "PX__ArpTempl>", "<PX__ArpTempl", DataFileNames::kArpTemplates, "Arp Templates", "Arp Change",
-     DataKindFiles::kArpTemplates, TemplateKind::kArp, {15, 16}},
+     DataKindFiles::kArpTemplates, {15, 16}},
     {TemplateStore::kFilter, "PX__FltTempl>", "<PX__FltTempl", DataFileNames::kFilterTemplates, "Filter Templates", "Filter Change",
-     DataKindFiles::kFilterTemplates, TemplateKind::kFilter, {4, kNoGroup}},
+     DataKindFiles::kFilterTemplates, {4, kNoGroup}},
     {TemplateStore::kFx, "PX__FX_Templ>", "<PX__FX_Templ", DataFileNames::kFxTemplates, "Effect System Templates",
-     "Effect Change", DataKindFiles::kFxTemplates, TemplateKind::kFx, {8, 9}},
+     "Effect Change", DataKindFiles::kFxTemplates, {8, 9}},
     {TemplateStore::kLayer, "PX__LayTempl>", "<PX__LayTempl", DataFileNames::kLayerTemplates, "Layer Templates",
-     "Layer Change", DataKindFiles::kLayerTemplates, TemplateKind::kLayer, {kNoGroup, kNoGroup}},
+     "Layer Change", DataKindFiles::kLayerTemplates, {kNoGroup, kNoGroup}},
     {TemplateStore::kInstrument, "PX__InsTempl>", "<PX__InsTempl", DataFileNames::kInstrumentTemplates,
-     "Instruments Templates", "Instrument Change", DataKindFiles::kInstrumentTemplates,
-     TemplateKind::kInstrum, {1, 2}},
+     "Instruments Templates", "Instrument Change", DataKindFiles::kInstrumentTemplates, {1, 2}},
 }};
 
 const KindInfo* Find(int code) {
@@ -93,12 +91,6 @@ QString TemplateStore::GetTitle() const {
 int TemplateStore::FileKind() const {
   const KindInfo* kind = Find(tmpl_Type);
   return kind ? kind->file_kind : 0;
-}
-
-std::optional<TemplateKind> TemplateStore::ViewKind() const {
-  const KindInfo* kind = Find(tmpl_Type);
-  if (kind == nullptr) return std::nullopt;
-  return kind->view;
 }
 
 QByteArray TemplateStore::SaveTemplates() const {

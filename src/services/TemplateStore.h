@@ -10,7 +10,6 @@
 #include "format/Status.h"
 #include "io/SavedContent.h"
 #include "model/LayerImage.h"
-#include "model/ProgramViews.h"
 
 namespace carvelle {
 
@@ -67,8 +66,6 @@ class TemplateStore {
   QString GetTitle() const;
   // The file kind of DataKindFiles (12, 16, 17, 18, 25, 27); 0 outside.
   int FileKind() const;
-  // The window's place in the refresh order.
-  std::optional<TemplateKind> ViewKind() const;
 
   // The records 0..ObjCount()-1 in list order.
   std::vector<LayerImage> OBJ_COL;

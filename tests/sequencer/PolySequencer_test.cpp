@@ -10,7 +10,7 @@
 #include "format/SeqStepLayout.h"
 #include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
-#include "model/ProgramViews.h"
+#include "model/ProgramDisplay.h"
 #include "support/EditBufferRig.h"
 
 namespace {
@@ -18,10 +18,11 @@ namespace {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 // Counts the range marks the sequencer window would get.
-struct MarkingWindow : carvelle::SequencerWindowView {
-  void SequencerSetValueAll() override { ++reloads; }
-  void MarkStepRange() override { ++marks; }
-  int reloads = 0;
+struct MarkingWindow : QObject {
+  MarkingWindow() {
+    connect(&carvelle::ProgramDisplay::Current(), &carvelle::ProgramDisplay::StepRangeChanged, this,
+            [this] { ++marks; });
+  }
   int marks = 0;
 };
 
@@ -31,10 +32,8 @@ class SequencerSteps : public ::testing::Test {
   void SetUp() override {
     PianoRollDrawing::Constructor();
     EditorMemory::MakeEvlSeq();
-    carvelle::ProgramViews::SetSequencerWindow(&window);
     (void)rig.SentNrpns();
   }
-  void TearDown() override { carvelle::ProgramViews::SetSequencerWindow(nullptr); }
   PolySequencer& seq() { return *EditorMemory::Sequencer().EVL_SEQ; }
   static uint8_t& Byte(int offset) {
     return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(offset)];

@@ -3,9 +3,11 @@
 
 #include "format/SevenBitPacking.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
+#include "model/UndoCaptions.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
@@ -19,10 +21,16 @@ namespace {
 ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
 UndoHistory& Undo() { return SessionHistory::State().UNDO_PARAM; }
 
-struct Captions : carvelle::UndoMenuView {
+// The Edit menu's captions as the undo history announces them.
+struct Captions : QObject {
+  Captions() {
+    const carvelle::UndoCaptions& captions = carvelle::UndoCaptions::Current();
+    connect(&captions, &carvelle::UndoCaptions::UndoCaptionChanged, this,
+            [this](const QString& c) { undo = c; });
+    connect(&captions, &carvelle::UndoCaptions::RedoCaptionChanged, this,
+            [this](const QString& c) { redo = c; });
+  }
   QString undo = "Undo", redo = "Redo";
-  void SetMenuUndo(const QString& c) override { undo = c; }
-  void SetMenuRedo(const QString& c) override { redo = c; }
 };
 
 ProgramRecord Loaded(uint32_t seed) {
@@ -36,7 +44,6 @@ ProgramRecord Loaded(uint32_t seed) {
 TEST(Sends, SendEditProgramSendsTheArgumentAndCopiesOnlyWhenAsked) {
   EditBufferRig rig;
   Captions captions;
-  carvelle::ProgramViews::SetUndoMenu(&captions);
   const QByteArray own = Edit().getData();
   const ProgramRecord other = Loaded(9);
 
@@ -126,7 +133,6 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
 TEST(UndoHistory, RunsOfOneParameterAreOneStep) {
   EditBufferRig rig;
   Captions captions;
-  carvelle::ProgramViews::SetUndoMenu(&captions);
   for (int v = 0; v < 50; ++v) Undo().AddParam(172);
   EXPECT_EQ(Undo().UndoCount(), 1);
   Undo().AddParam(173);
@@ -143,7 +149,6 @@ TEST(UndoHistory, RunsOfOneParameterAreOneStep) {
 TEST(UndoHistory, UndoAndRedoRestoreAndSendWholePrograms) {
   EditBufferRig rig;
   Captions captions;
-  carvelle::ProgramViews::SetUndoMenu(&captions);
   const QByteArray first = Edit().getData();
   Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("one"));
   Edit().DATA[1] = 1;
@@ -205,7 +210,6 @@ TEST(UndoHistory, TheOldestTenStepsGoWhenTheHistoryIsFull) {
 TEST(UndoHistory, ResetTotalMarksOnceAndKeepsTheSteps) {
   EditBufferRig rig;
   Captions captions;
-  carvelle::ProgramViews::SetUndoMenu(&captions);
   Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("a"));
   Undo().ResetTotal();
   EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo "));
@@ -231,17 +235,19 @@ TEST(UndoHistory, ResetTotalMarksOnceAndKeepsTheSteps) {
 
 TEST(Sends, TestDataShowsTheReferenceBesideTheProgramsDump) {
   EditBufferRig rig;
-  struct Compare : carvelle::DumpCompareView {
-    std::vector<QByteArray> shown;
-    void CompareMEM(const QByteArray& block) override { shown.push_back(block); }
-  } compare;
-  carvelle::ProgramViews::SetDumpCompare(&compare);
+  std::vector<QByteArray> shown;  // the blocks the comparison shows, in order
+  const QObject compare;
+  QObject::connect(&carvelle::ProgramDisplay::Current(), &carvelle::ProgramDisplay::DumpChecked,
+                   &compare, [&shown](const QByteArray& reference, const QByteArray& dump) {
+                     shown.push_back(reference);
+                     shown.push_back(dump);
+                   });
   ProgramRecord p;
   const QByteArray reference = QByteArray::fromHex("F0013003F7");
   p.TestData(PatternProgram(12), reference);
   EXPECT_EQ(p.getData(), PatternProgram(12));
-  ASSERT_EQ(compare.shown.size(), 2u);
-  EXPECT_EQ(compare.shown[0], reference);
-  EXPECT_EQ(compare.shown[1], ProgramMessages::FormatPxProgramEdit(p));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], reference);
+  EXPECT_EQ(shown[1], ProgramMessages::FormatPxProgramEdit(p));
   EXPECT_TRUE(rig.SentSysex().empty());
 }

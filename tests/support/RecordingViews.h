@@ -74,17 +74,6 @@ class RecordingEditor : public carvelle::EditorView {
   std::array<std::array<std::unique_ptr<RecordingPanel>, 25>, 2> panels_;
 };
 
-class RecordingWindow : public carvelle::SequencerWindowView, public carvelle::TemplateWindowView {
- public:
-  RecordingWindow(QStringList* log, QString name) : log_(log), name_(std::move(name)) {}
-  void SequencerSetValueAll() override { log_->append(name_); }
-  void UpdateControls() override { log_->append(name_); }
-
- private:
-  QStringList* log_;
-  QString name_;
-};
-
 // The log lines that begin with `prefix`.
 QStringList Matching(const QStringList& log, const QString& prefix);
 

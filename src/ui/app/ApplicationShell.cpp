@@ -36,6 +36,7 @@
 #include "ui/app/EditorWindow.h"
 #include "ui/app/QtFileDialogs.h"
 #include "ui/app/QuestionBox.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/TransferWindows.h"
 #include "ui/editor/PanelSequencerCursors.h"
 #include "ui/globals/GlobalSetupHelpWindow.h"
@@ -236,6 +237,8 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
   carvelle::ParameterControls::Install();
+  // The open poly sequencer window follows the program's announcements.
+  carvelle::ConnectSequencerWindows(*sequencer_);
   WireSettings();
   WireMidi(&port_file_error_);
   WireKeyboard();

@@ -38,6 +38,7 @@
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/PreferencesDialog.h"
 #include "ui/app/TopFrame.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/app/WoodPanel.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/BankManagerWindow.h"
@@ -48,6 +49,7 @@
 #include "ui/generators/MorpherPanel.h"
 #include "ui/generators/MousePad.h"
 #include "ui/generators/OffspringLists.h"
+#include "ui/generators/PadControl.h"
 #include "ui/generators/PatchMaker.h"
 #include "ui/globals/GlobalSettingsPanel.h"
 #include "ui/globals/SampleSelectWindow.h"
@@ -224,7 +226,7 @@ EditorWindow* EditorWindow::Get() { return S().g_instance; }
 void EditorWindow::RegisterSeams() {
   EditorLayout::SetHost(this);
   carvelle::ProgramViews::SetEditor(this);
-  carvelle::ProgramViews::SetUndoMenu(this);
+  carvelle::ConnectMainWindow(*this);
   CurrentProgram::SetDumpRoutingTarget(this);
   carvelle::Transport& transport = MidiConnection::ProgramTransport();
   connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MIndi(),
@@ -271,7 +273,7 @@ void EditorWindow::RegisterSeams() {
 void EditorWindow::ForgetSeams() {
   if (EditorLayout::Host() == this) EditorLayout::SetHost(nullptr);
   if (carvelle::ProgramViews::Editor() == this) carvelle::ProgramViews::SetEditor(nullptr);
-  if (carvelle::ProgramViews::UndoMenu() == this) carvelle::ProgramViews::SetUndoMenu(nullptr);
+  carvelle::DisconnectMainWindow(*this);
   if (CurrentProgram::DumpTarget() == this) CurrentProgram::SetDumpRoutingTarget(nullptr);
   carvelle::SetCommandHandler(nullptr);
   EditBufferRequests::SetAnswerTimerStarter(nullptr);
@@ -657,6 +659,12 @@ void EditorWindow::SetMenuUndo(const QString& caption) {
 
 void EditorWindow::SetMenuRedo(const QString& caption) {
   if (QAction* item = menu_->Item(QStringLiteral("EditRedo"))) item->setText(caption);
+}
+
+void EditorWindow::ShowPadSync(bool on) {
+  if (MousePad* pad = MousePad::Existing()) pad->PadC()->SetValue(on);
+  if (snd_mut_ != nullptr) snd_mut_->PadC()->SetValue(on);
+  if (morpher_ != nullptr) morpher_->PadC()->SetValue(on);
 }
 
 void EditorWindow::ShowMessage(const QString& text) {

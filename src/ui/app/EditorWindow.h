@@ -33,10 +33,9 @@ class GeneratorPanelHooks;
 // captions, the command dispatch, the dump routing, the intro's links,
 // the exchange and answer timers and the sequencer cursor.
 class EditorWindow : public QMainWindow,
-              public carvelle::EditorView,
-              public carvelle::UndoMenuView,
-              public carvelle::DumpRoutingTarget,
-              public carvelle::EditorViewsHost {
+                     public carvelle::EditorView,
+                     public carvelle::DumpRoutingTarget,
+                     public carvelle::EditorViewsHost {
   Q_OBJECT
 
  public:
@@ -127,9 +126,12 @@ class EditorWindow : public QMainWindow,
   // EditorView.
   void VoiceDisplay() override;
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
-  // UndoMenuView.
-  void SetMenuUndo(const QString& caption) override;
-  void SetMenuRedo(const QString& caption) override;
+  // The Edit menu's Undo and Redo captions.
+  void SetMenuUndo(const QString& caption);
+  void SetMenuRedo(const QString& caption);
+  // The sync boxes of the pads that exist show `on`: the X-Y Pad window's,
+  // then the genetics panel's, then the morpher's.
+  void ShowPadSync(bool on);
   // EditorViewsHost: the containers the view switch and the layout place.
   bool Has(carvelle::EditorPart part) const override;
   int WindowWidth() const override;

@@ -44,11 +44,6 @@ DumpCompareWindow::DumpCompareWindow(QWidget* parent)
   QFont font = stat_->font();
   font.setPointSize(14);
   stat_->setFont(font);
-  carvelle::ProgramViews::SetDumpCompare(this);
-}
-
-DumpCompareWindow::~DumpCompareWindow() {
-  if (carvelle::ProgramViews::DumpCompare() == this) carvelle::ProgramViews::SetDumpCompare(nullptr);
 }
 
 void DumpCompareWindow::Fill(const QByteArray& block) {

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/ProgramViews.h"
-
 class QLabel;
 class QListWidget;
 class QScrollBar;
@@ -18,7 +16,7 @@ class QScrollBar;
 // every offset at which they differ is selected and listed in the status
 // line. The program record's encoding test reports here while the window
 // is open. One window at a time (DumpCompareWindow::Get).
-class DumpCompareWindow : public QWidget, public carvelle::DumpCompareView {
+class DumpCompareWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -27,9 +25,8 @@ class DumpCompareWindow : public QWidget, public carvelle::DumpCompareView {
 
   static DumpCompareWindow& Get();
   static DumpCompareWindow* Existing();
-  ~DumpCompareWindow() override;
-
-  void CompareMEM(const QByteArray& block) override;
+  // Fills the next list with `block`.
+  void CompareMEM(const QByteArray& block);
   // As CompareMEM with the low byte of each value; brings the window to
   // the front.
   void CompareINT(const std::vector<int64_t>& values);

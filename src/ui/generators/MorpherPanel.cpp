@@ -134,7 +134,7 @@ MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
   reset_m_->setToolTip(QStringLiteral("If enabled, selecting preset will reset to 0%"));
   reset_d_->setToolTip(QStringLiteral("If enabled, selecting preset will reset to 100%"));
 
-  pad_c_ = new PadControl(this, carvelle::PadKind::kMorpher);
+  pad_c_ = new PadControl(this);
   pad_c_->setObjectName(QStringLiteral("PadC"));
   pad_c_->setGeometry(223, 270, 180, 380);
 

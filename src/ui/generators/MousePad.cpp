@@ -41,7 +41,7 @@ MousePad::MousePad() : carvelle::ToolWindow(&ClosingForGood()) {
   setWindowTitle(QStringLiteral("X-Y Pad"));
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
-  pad_ = new PadControl(this, carvelle::PadKind::kMousePad);
+  pad_ = new PadControl(this);
   pad_->setGeometry(10, 14, 184, 378);
 }
 

@@ -218,7 +218,7 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
           [this] { but_ct_->Caption = QStringLiteral("Clear"); });
   connect(but_ct_, &CommandButton::Changed, this, [this] { ClearTop(); });
 
-  pad_c_ = new PadControl(this, carvelle::PadKind::kGenetics);
+  pad_c_ = new PadControl(this);
   pad_c_->setObjectName(QStringLiteral("PadC"));
   pad_c_->setGeometry(870, 100, 184, 409);
 

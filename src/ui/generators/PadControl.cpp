@@ -66,8 +66,8 @@ PlainLedCheck* MakeCheck(QWidget* parent, int top, const QString& tip) {
 
 }  // namespace
 
-PadControl::PadControl(QWidget* parent, carvelle::PadKind kind)
-    : QWidget(parent), kind_(kind), presets_(std::make_unique<PadPresetList>()) {
+PadControl::PadControl(QWidget* parent)
+    : QWidget(parent), presets_(std::make_unique<PadPresetList>()) {
   resize(kDesignWidth, kDesignHeight);
   surface_ = new carvelle::PadSurface(this);
   surface_->setGeometry(static_cast<int>((kDesignWidth - kPadSize) / 2.0), 4, kPadSize, kPadSize);
@@ -108,12 +108,9 @@ PadControl::PadControl(QWidget* parent, carvelle::PadKind kind)
   connect(time_par_, &QTimer::timeout, this, &PadControl::TimeParAction);
 
   SetPreset(0);
-  carvelle::ProgramViews::SetPadSync(kind_, this);
 }
 
-PadControl::~PadControl() {
-  if (carvelle::ProgramViews::PadSync(kind_) == this) carvelle::ProgramViews::SetPadSync(kind_, nullptr);
-}
+PadControl::~PadControl() = default;
 
 QWidget* PadControl::Surface() const { return surface_; }
 

@@ -3,11 +3,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QWidget>
-
 #include <array>
 #include <memory>
 
-#include "model/ProgramViews.h"
 #include "services/PadMotion.h"
 
 class PlainLedCheck;
@@ -27,9 +25,9 @@ class PadSurface;
 // lets at most one position through every 100 ms.
 //
 // Hosts embed one each (the X-Y Pad window, the genetics and morpher
-// panels); every pad has its own presets and position and registers its
-// sync box under its kind.
-class PadControl : public QWidget, public carvelle::PadSyncView {
+// panels); every pad has its own presets and position; its sync box shows
+// the pads' layer sync switch.
+class PadControl : public QWidget {
   Q_OBJECT
 
  public:
@@ -37,7 +35,7 @@ class PadControl : public QWidget, public carvelle::PadSyncView {
   static constexpr int kDesignHeight = 381;
   static constexpr int kTimedResetMs = 100;
 
-  PadControl(QWidget* parent, carvelle::PadKind kind);
+  explicit PadControl(QWidget* parent);
   ~PadControl() override;
 
   // Selects preset `index` and shows it; a negative index does nothing.
@@ -50,7 +48,7 @@ class PadControl : public QWidget, public carvelle::PadSyncView {
   // The selected preset as a 100-byte record.
   QByteArray SavePad() const;
   // The sync box shows `on` (raises nothing).
-  void SetValue(bool on) override;
+  void SetValue(bool on);
 
   // Axis assignment: the row into the selected preset and onto the button.
   void SetPadXA(int row);
@@ -103,7 +101,6 @@ class PadControl : public QWidget, public carvelle::PadSyncView {
   // Applies the pending position once and stops the timed reset.
   void FinishTimedReset();
 
-  carvelle::PadKind kind_;
   std::unique_ptr<PadPresetList> presets_;
   carvelle::PadMotion::Tracker tracker_;
   carvelle::PadSurface* surface_;

@@ -46,7 +46,6 @@ PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
   editor_ = new PianoRollEditor(this);
   editor_->hide();
   editor_->setGeometry(0, 0, width(), height());
-  carvelle::ProgramViews::SetSequencerWindow(this);
   FollowClockCursor(MidiConnection::ProgramTransport());
   SequencerEditorState::SetTrackView([this](int) {
     if (!IsOpen() || editor_ == nullptr) return;
@@ -59,7 +58,6 @@ PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
 }
 
 PolySequencerWindow::~PolySequencerWindow() {
-  if (carvelle::ProgramViews::SequencerWindow() == this) carvelle::ProgramViews::SetSequencerWindow(nullptr);
   // The track view stays with a newer open window.
   if (owner_ == nullptr || owner_->window_ == nullptr || owner_->window_ == this) {
     SequencerEditorState::SetTrackView(nullptr);
@@ -112,7 +110,6 @@ void PolySequencerWindow::closeEvent(QCloseEvent* event) {
   // window.
   if (owner_ != nullptr) owner_->last_bounds_ = geometry();
   if (functions_ != nullptr) functions_->close();
-  if (carvelle::ProgramViews::SequencerWindow() == this) carvelle::ProgramViews::SetSequencerWindow(nullptr);
   if (IsOpen()) owner_->window_ = nullptr;
   event->accept();
 }

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <optional>
 
-#include "model/ProgramViews.h"
 #include "ui/sequencer/SequencerFunctionsDialog.h"
 
 namespace carvelle {
@@ -45,7 +44,7 @@ class SequencerWindows : public QObject {
 // program's sequencer view (reloaded whenever the edit buffer is shown anew,
 // range marks of the sequencer functions) and follows the MIDI clock
 // through its editor's step ruler. Keys go to the shared shortcut handler.
-class PolySequencerWindow : public QWidget, public carvelle::SequencerWindowView {
+class PolySequencerWindow : public QWidget {
  public:
   static constexpr int kWidth = 920;
   static constexpr int kHeight = 700;
@@ -67,9 +66,11 @@ class PolySequencerWindow : public QWidget, public carvelle::SequencerWindowView
   // The open functions dialog, or nullptr.
   SequencerFunctionsDialog* Functions() const { return functions_; }
 
-  // carvelle::SequencerWindowView
-  void SequencerSetValueAll() override;
-  void MarkStepRange() override;
+  // Takes every value of the layer from the sequencer model again.
+  void SequencerSetValueAll();
+  // The note surface marks the functions' step range SeqFunStart..SeqFunEnd
+  // of the sequencer model and is rebuilt.
+  void MarkStepRange();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

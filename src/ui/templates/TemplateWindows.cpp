@@ -118,10 +118,6 @@ TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&Clo
 }
 
 TemplateWindow::~TemplateWindow() {
-  const TemplateStore& store = grid_->store();
-  if (const auto view = store.ViewKind()) {
-    if (carvelle::ProgramViews::TemplateWindow(*view) == this) carvelle::ProgramViews::SetTemplateWindow(*view, nullptr);
-  }
   if (bool* flag = TemplateWindowFlags::FlagOf(layout_.code)) *flag = false;
 }
 
@@ -130,7 +126,6 @@ void TemplateWindow::Open() {
   if (bool* flag = TemplateWindowFlags::FlagOf(layout_.code)) *flag = true;
   BuildKnobs();
   grid_->InitializeMe(layout_.code);
-  if (const auto view = grid_->store().ViewKind()) carvelle::ProgramViews::SetTemplateWindow(*view, this);
   setWindowTitle(grid_->GetTitle());
   const carvelle::Status loaded = grid_->PreLoadLib();
   ResizeMe();
@@ -178,6 +173,13 @@ TemplateWindow& TemplateWindow::Get(int code) {
   window->show();
   window->Open();
   return *window;
+}
+
+void TemplateWindow::UpdateAll() {
+  for (const int code : {TemplateStore::kPoly, TemplateStore::kArp, TemplateStore::kFilter,
+                         TemplateStore::kFx, TemplateStore::kLayer, TemplateStore::kInstrument}) {
+    if (TemplateWindow* window = Existing(code)) window->UpdateControls();
+  }
 }
 
 void TemplateWindow::ShowFromMenu(int code) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "format/Status.h"
-#include "model/ProgramViews.h"
 #include "ui/widgets/ToolWindow.h"
 
 class CommandButton;
@@ -20,8 +19,7 @@ class TemplateGrid;
 // of the target layer). Each kind has exactly one window, created on first
 // use, hidden (not closed) by its close box, and closed when the program
 // quits; its list is saved to the kind's library file by the quit step.
-// While it exists the window is the kind's TemplateWindowView.
-class TemplateWindow : public carvelle::ToolWindow, public carvelle::TemplateWindowView {
+class TemplateWindow : public carvelle::ToolWindow {
   Q_OBJECT
 
  public:
@@ -40,6 +38,10 @@ class TemplateWindow : public carvelle::ToolWindow, public carvelle::TemplateWin
   static carvelle::Status SaveAllLists();
   // Closes and deletes every window (quit, tests).
   static void CloseAll();
+  // Every existing window takes the edit buffer's values again
+  // (UpdateControls), in the order poly, arp, filter, effects, layer,
+  // instrument. DO NOT REORDER: the refresh order follows it.
+  static void UpdateAll();
 
   TemplateGrid* tpGrid() const { return grid_; }
   CommandButton* ButAdd() const { return add_; }
@@ -57,7 +59,7 @@ class TemplateWindow : public carvelle::ToolWindow, public carvelle::TemplateWin
   void ResizeMe() override;
   // While shown: the knobs from the target layer of the edit buffer (and
   // the instrument displays).
-  void UpdateControls() override;
+  void UpdateControls();
 
   // The control handlers (tests drive them as clicks would).
   void ButSendAChanged() { SendTo(0); }

@@ -50,14 +50,12 @@ struct Panel {
   int code;
   QRect pad_geometry;
   int first_preset;
-  carvelle::PadKind kind;
 };
 
 const Panel kPanels[] = {
-    {"morpher", "OptionsMorpher", GeneratorEngine::kMorpherCode, QRect(223, 270, 180, 380), 1,
-     carvelle::PadKind::kMorpher},
+    {"morpher", "OptionsMorpher", GeneratorEngine::kMorpherCode, QRect(223, 270, 180, 380), 1},
     {"genetics", "OptionsProgramGenetics", GeneratorEngine::kGeneticsCode,
-     QRect(870, 100, 184, 409), 0, carvelle::PadKind::kGenetics},
+     QRect(870, 100, 184, 409), 0},
 };
 
 QString SettingsPath(int code) {
@@ -246,12 +244,10 @@ TEST_F(PanelPad, FileWithoutAPadRecordLeavesThePadOnItsPreset) {
 }
 
 TEST_F(PanelPad, SyncBoxesFollowTheSwitchAndSetIt) {
+  // Both pads exist before the switch changes: they follow it.
+  for (const Panel& p : kPanels) ASSERT_FALSE(Pad(p)->ParSync()->Value) << p.name;
   ProgramParameters::SetPadSync(true);
-  for (const Panel& p : kPanels) {
-    SCOPED_TRACE(p.name);
-    EXPECT_EQ(carvelle::ProgramViews::PadSync(p.kind), Pad(p));
-    EXPECT_TRUE(Pad(p)->ParSync()->Value);
-  }
+  for (const Panel& p : kPanels) EXPECT_TRUE(Pad(p)->ParSync()->Value) << p.name;
   ProgramParameters::SetPadSync(false);
   for (const Panel& p : kPanels) EXPECT_FALSE(Pad(p)->ParSync()->Value) << p.name;
 

@@ -8,6 +8,7 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
+#include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
@@ -271,40 +272,35 @@ TEST(Switches, CurrentLayerKnowsTwoLayers) {
 
 TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
   EditBufferRig rig;
-  struct Box : carvelle::PadSyncView {
-    int shown = -1;
-    void SetValue(bool on) override { shown = on; }
-  } genetics, morpher;
-  carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kGenetics, &genetics);
-  carvelle::ProgramViews::SetPadSync(carvelle::PadKind::kMorpher, &morpher);
+  QList<bool> shown;  // what the pads' boxes were told, in order
+  const QObject listening;
+  QObject::connect(&carvelle::ProgramDisplay::Current(), &carvelle::ProgramDisplay::PadSyncChanged,
+                   &listening, [&shown](bool on) { shown.append(on); });
   ProgramParameters::SetPadSync(true);
   EXPECT_TRUE(ProgramParameters::Switches().PadLayer_SYNC);
-  EXPECT_EQ(genetics.shown, 1);
+  EXPECT_EQ(shown, (QList<bool>{true}));
   ProgramParameters::SetParSync(true);
   EXPECT_TRUE(ProgramParameters::Switches().PAR_SYNC);
   EXPECT_FALSE(ProgramParameters::Switches().PadLayer_SYNC);
-  EXPECT_EQ(genetics.shown, 0);
-  EXPECT_EQ(morpher.shown, 0);
+  EXPECT_EQ(shown.size(), 2);
+  EXPECT_FALSE(shown.back());
   ProgramParameters::SetParSync(false);
   EXPECT_FALSE(ProgramParameters::Switches().PAR_SYNC ||
                ProgramParameters::Switches().PadLayer_SYNC);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 Sync_setValue")).size(), 3);
 }
 
-TEST(DisplaySound, FillsEveryControlUnlimitedAndRefreshesOpenViewsInOrder) {
+TEST(DisplaySound, FillsEveryControlUnlimitedThenAnnouncesTheProgramOnce) {
   EditBufferRig rig;
-  carvelle_test::RecordingWindow sequencer(&rig.log, "sequencer");
-  carvelle_test::RecordingWindow arp(&rig.log, "arp");
-  carvelle_test::RecordingWindow instrument(&rig.log, "instrument");
-  carvelle::ProgramViews::SetSequencerWindow(&sequencer);
-  carvelle::ProgramViews::SetTemplateWindow(carvelle::TemplateKind::kInstrum, &instrument);
-  carvelle::ProgramViews::SetTemplateWindow(carvelle::TemplateKind::kArp, &arp);
+  const QObject listening;
+  QObject::connect(&carvelle::ProgramDisplay::Current(), &carvelle::ProgramDisplay::ProgramShown,
+                   &listening, [&rig] { rig.log.append("program shown"); });
   Edit().DATA[172] = 200;  // above the cutoff's range: shown as it is
   Edit().DisplaySound();
   EXPECT_EQ(ProgramParameters::Drawn().ParV[172]->xValue, 200);
   for (int n : {0, 2047, 2048, 4095})
     EXPECT_EQ(ProgramParameters::Drawn().ParV[n]->xValue, Edit().DATA[n]);
-  EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "sequencer", "arp", "instrument"}));
+  EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "program shown"}));
   EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+namespace carvelle {
+
+// Announces what the windows that show the edit buffer beside the voice
+// editor take again: the whole program, the sequencer functions' step
+// range, the pads' layer sync, the blocks of a dump check. One per session
+// (Current()); the model emits, the windows are connected to it and read
+// what they show from the edit buffer and the sequencer model.
+class ProgramDisplay : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ProgramDisplay(QObject* parent = nullptr) : QObject(parent) {}
+
+  // This session's announcer.
+  static ProgramDisplay& Current();
+
+ signals:
+  // Every value of the edit buffer was shown in the voice editor: the
+  // poly sequencer and the template windows take all of theirs again.
+  void ProgramShown();
+  // The sequencer functions' step range (SeqFunStart..SeqFunEnd of the
+  // sequencer model) changed.
+  void StepRangeChanged();
+  // The pads' layer sync switch is `on`; the pads' check boxes show it
+  // without a click of their own.
+  void PadSyncChanged(bool on);
+  // A dump check: `reference` is the block that was expected, `dump` the
+  // edit buffer's own dump after taking it; shown one after the other.
+  void DumpChecked(const QByteArray& reference, const QByteArray& dump);
+};
+
+}  // namespace carvelle
