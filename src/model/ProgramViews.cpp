@@ -28,8 +28,6 @@ namespace {
 
 struct State {
   EditorView* editor = nullptr;
-  BankListsView* bank_lists = nullptr;
-  BankListsView* manager_lists = nullptr;
 };
 
 State& S() { return carvelle::SessionState::Of<State>(); }
@@ -42,18 +40,6 @@ EditorView* Editor() { return S().editor; }
 GroupPanelView* Panel(int layer, int group) {
   EditorView* editor = S().editor;
   return editor ? editor->ParGroupA(layer == 0 ? 0 : 1, group) : nullptr;
-}
-
-void SetBankLists(BankListsView* view) { S().bank_lists = view; }
-BankListsView* BankLists() { return S().bank_lists; }
-
-void SetBankManagerLists(BankListsView* view) { S().manager_lists = view; }
-BankListsView* BankManagerLists() { return S().manager_lists; }
-
-void UpdateProgramBanks(int bank) {
-  const State& state = S();
-  if (state.bank_lists != nullptr) state.bank_lists->UpdateProgramBanks(bank);
-  if (state.manager_lists != nullptr) state.manager_lists->UpdateProgramBanks(bank);
 }
 
 }  // namespace ProgramViews

@@ -62,22 +62,6 @@ class EditorView {
   virtual GroupPanelView* ParGroupA(int layer, int group) = 0;
 };
 
-// Every list that shows a stored bank.
-class BankListsView {
- public:
-  virtual ~BankListsView() = default;
-  virtual void UpdateProgramBanks(int bank) = 0;
-  // Program (bank, slot) became the current program: the list of `bank`
-  // selects its row, every other bank list clears its selection.
-  virtual void SelectProgram(int bank, int slot) { (void)bank, (void)slot; }
-  // Every program list takes view mode `mode` (0 expanded, 1 names only,
-  // any other names and categories).
-  virtual void ChangeView(int mode) { (void)mode; }
-  // The library gave category `category` a new name: captions that show
-  // it take it again.
-  virtual void CategoryRenamed(int category) { (void)category; }
-};
-
 // The registry. A view registers itself when it opens and removes itself
 // (by registering nullptr) before it is destroyed; a registered pointer
 // must stay valid until then.
@@ -87,17 +71,6 @@ void SetEditor(EditorView* view);
 EditorView* Editor();
 // The panel of `group` in `layer` (0 A, other B), or nullptr.
 GroupPanelView* Panel(int layer, int group);
-
-void SetBankLists(BankListsView* view);
-BankListsView* BankLists();
-// The bank manager window's lists, registered while that window exists.
-// They hear every stored-bank change; view modes reach them through
-// ProgramListViews::ChangeListViewMode.
-void SetBankManagerLists(BankListsView* view);
-BankListsView* BankManagerLists();
-// Stored programs of `bank` changed: every registered bank-list view
-// repaints what it shows of them.
-void UpdateProgramBanks(int bank);
 
 }  // namespace ProgramViews
 }  // namespace carvelle

@@ -16,7 +16,7 @@
 // Redo put a snapshot back and send the whole program as one edit-buffer
 // dump. One instance,
 // SessionHistory::State().UNDO_PARAM, lives from start-up to quit; nothing
-// is saved. Captions go to the registered carvelle::UndoMenuView.
+// is saved. Captions are announced through carvelle::UndoCaptions.
 class UndoHistory {
  public:
   // More than this many snapshots: the oldest kDropped go at the next step.

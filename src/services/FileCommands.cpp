@@ -8,9 +8,9 @@
 #include "format/ProgramFormat.h"
 #include "format/SessionState.h"
 #include "io/SafeWrite.h"
+#include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
-#include "model/ProgramViews.h"
 #include "model/Question.h"
 #include "services/DataKindFiles.h"
 #include "services/FileChooser.h"
@@ -103,7 +103,7 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
   for (size_t slot = 0; slot < programs.size(); ++slot) {
     if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);
   }
-  carvelle::ProgramViews::UpdateProgramBanks(bank);
+  emit carvelle::BankListSignals::Current().BankChanged(bank);
   return carvelle::Status::Ok();
 }
 

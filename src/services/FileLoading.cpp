@@ -19,10 +19,10 @@
 #include "io/SafeWrite.h"
 #include "io/SavedContent.h"
 #include "io/SnapshotFile.h"
+#include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
-#include "model/ProgramViews.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"
 
@@ -171,7 +171,7 @@ void FillFourBanks(Banks& banks, int first_bank, const QByteArray& text, qsizety
 
 void TellBankLists(int first_bank) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
-    carvelle::ProgramViews::UpdateProgramBanks(bank);
+    emit carvelle::BankListSignals::Current().BankChanged(bank);
   }
 }
 
@@ -317,7 +317,7 @@ carvelle::Status LoadSynthBankData(int bank, const QByteArray& data) {
     FillProgram(EditorMemory::State().PX_PROG, bank, slot,
                 data.constData() + qsizetype{slot} * carvelle::kProgramSize);
   }
-  carvelle::ProgramViews::UpdateProgramBanks(bank);
+  emit carvelle::BankListSignals::Current().BankChanged(bank);
   return Status::Ok();
 }
 

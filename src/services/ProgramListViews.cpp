@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "format/SessionState.h"
+#include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "services/CurrentProgram.h"
 
 namespace ProgramListViews {
@@ -44,7 +44,7 @@ void SelectBankProgram(int bank, int slot, bool send) {
   edit.CopyFrom(
       EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
   edit.DisplaySound();
-  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->SelectProgram(bank, slot);
+  emit carvelle::BankListSignals::Current().ProgramSelected(bank, slot);
   if (!send) return;
   carvelle::MidiOutput& midi = carvelle::Midi();
   const int channel = midi.SendChannel();
@@ -53,15 +53,11 @@ void SelectBankProgram(int bank, int slot, bool send) {
   midi.RequestDump(kProgramRequest, bank, slot);
 }
 
-void UpdateProgramBanks(int bank) { carvelle::ProgramViews::UpdateProgramBanks(bank); }
+void UpdateProgramBanks(int bank) { emit carvelle::BankListSignals::Current().BankChanged(bank); }
 
 void ChangeListViewMode(int mode) {
   State().RowsHeight = RowHeightOfMode(mode);
-  if (auto* lists = carvelle::ProgramViews::BankLists()) lists->ChangeView(mode);
-  if (auto* manager = carvelle::ProgramViews::BankManagerLists();
-      manager != nullptr && State().Win_Lib_prg) {
-    manager->ChangeView(mode);
-  }
+  emit carvelle::BankListSignals::Current().ListViewModeChanged(mode);
 }
 
 std::vector<int> GetProgramRange(const ProgramRangeList& list, int column) {

@@ -37,8 +37,8 @@ void SelectBankProgram(int bank, int slot, bool send);
 void UpdateProgramBanks(int bank);
 // Switches every program list to view mode `mode` (0 expanded, 1 names
 // only, any other value names and categories) and keeps its row height in
-// RowsHeight; the bank manager's lists (carvelle::ProgramViews::
-// BankManagerLists) only while Win_Lib_prg is True.
+// RowsHeight; the bank manager's lists follow only while Win_Lib_prg is
+// True.
 void ChangeListViewMode(int mode);
 
 // A list box as GetProgramRange reads it.

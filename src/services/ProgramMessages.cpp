@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "format/SevenBitPacking.h"
+#include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
-#include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "services/InstrumentCheck.h"
 
@@ -37,7 +37,7 @@ void SendWriteProgram(const ProgramRecord& program, int bank, int prog, bool upd
   SessionHistory::State().UNDO_PARAM.ResetTotal();
   PUSHpr(program, bank, prog);
   if (update) {
-    carvelle::ProgramViews::UpdateProgramBanks(bank);
+    emit carvelle::BankListSignals::Current().BankChanged(bank);
   }
   carvelle::Midi().SendSysex(dump);
 }
@@ -49,7 +49,7 @@ void WriteOrStoreProgram(const ProgramRecord& program, int bank, int prog) {
   }
   if (FormatPxProgram(program, bank, prog).isEmpty()) return;
   PUSHpr(program, bank, prog);
-  carvelle::ProgramViews::UpdateProgramBanks(bank);
+  emit carvelle::BankListSignals::Current().BankChanged(bank);
 }
 
 QByteArray OpenFile(const QString& path) {

@@ -3,9 +3,9 @@
 
 #include "io/ResourceFiles.h"
 #include "midi/KeyboardSettings.h"
+#include "model/BankListSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
-#include "model/ProgramViews.h"
 #include "services/CurrentProgram.h"
 #include "services/ProgramListViews.h"
 #include "support/MidiTestRig.h"
@@ -16,10 +16,16 @@ namespace {
 using carvelle_test::Hex;
 using carvelle_test::MidiTestRig;
 
-struct BankListsRecorder : carvelle::BankListsView {
+struct BankListsRecorder : QObject {
+  BankListsRecorder() {
+    const carvelle::BankListSignals& banks = carvelle::BankListSignals::Current();
+    connect(&banks, &carvelle::BankListSignals::BankChanged, this,
+            [this](int bank) { calls.push_back(QString("update %1").arg(bank)); });
+    connect(&banks, &carvelle::BankListSignals::ProgramSelected, this, [this](int bank, int slot) {
+      calls.push_back(QString("select %1/%2").arg(bank).arg(slot));
+    });
+  }
   std::vector<QString> calls;
-  void UpdateProgramBanks(int bank) override { calls.push_back(QString("update %1").arg(bank)); }
-  void SelectProgram(int bank, int slot) override { calls.push_back(QString("select %1/%2").arg(bank).arg(slot)); }
 };
 
 class BankSelection : public ::testing::Test {
@@ -27,12 +33,8 @@ class BankSelection : public ::testing::Test {
   BankSelection() {
     (void)EditorMemory::State().PX_PROG[3][9].SetData(carvelle_test::PatternProgram(39));
     EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
-    carvelle::ProgramViews::SetBankLists(&lists_);
     KeyboardSettings::Keyboard().MIDI_CH = 5;
     rig_.TakeSent();
-  }
-  ~BankSelection() override {
-    carvelle::ProgramViews::SetBankLists(nullptr);
   }
   MidiTestRig rig_;
   BankListsRecorder lists_;

@@ -5,12 +5,12 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "model/UndoCaptions.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/TransferRig.h"
 
 using carvelle::EditCommand;
 using carvelle_test::EditBufferRig;
@@ -109,11 +109,7 @@ TEST(Sends, SendUndoRefusesABlockOfTheWrongSize) {
 
 TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   EditBufferRig rig;
-  struct Lists : carvelle::BankListsView {
-    std::vector<int> banks;
-    void UpdateProgramBanks(int bank) override { banks.push_back(bank); }
-  } lists;
-  carvelle::ProgramViews::SetBankLists(&lists);
+  carvelle_test::BankRefreshes lists;
   ProgramRecord program = Loaded(11);
   ProgramMessages::SendWriteProgram(program, 7, 127, true);
   ProgramMessages::SendWriteProgram(program, 8, 0, true);

@@ -20,7 +20,6 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
   }
   carvelle::Transmitter().SetView(&transmit_view);
   carvelle::WriteQueue().SetView(&queue_view);
-  carvelle::ProgramViews::SetBankLists(&refreshes);
   // The instrument answered its connection check.
   MidiSetupTimers::Get().SetOnLine();
   midi.TakeSent();

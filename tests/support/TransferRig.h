@@ -7,9 +7,9 @@
 #include <deque>
 #include <vector>
 
+#include "model/BankListSignals.h"
 #include "services/TransmitView.h"
 #include "services/WinPrgSendQueue.h"
-#include "model/ProgramViews.h"
 #include "support/MidiTestRig.h"
 #include "support/ScriptedAsker.h"
 #include "support/SimulatedInstrument.h"
@@ -56,9 +56,12 @@ struct FakeWriteQueueView : carvelle::WriteQueueView {
 };
 
 // Counts the refreshes of the bank lists.
-struct BankRefreshes : carvelle::BankListsView {
+struct BankRefreshes : QObject {
+  BankRefreshes() {
+    connect(&carvelle::BankListSignals::Current(), &carvelle::BankListSignals::BankChanged, this,
+            [this](int bank) { banks.push_back(bank); });
+  }
   std::vector<int> banks;
-  void UpdateProgramBanks(int bank) override { banks.push_back(bank); }
 };
 
 // The MIDI rig with the simulated instrument on-line, every transfer module renewed,

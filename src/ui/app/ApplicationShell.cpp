@@ -8,12 +8,12 @@
 #include "io/ResourceFiles.h"
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
+#include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "model/SnapshotStore.h"
 #include "pictures/Pictures.h"
@@ -358,10 +358,8 @@ void ApplicationShell::LibraryLoadTick() {
   library.WaitForLoad();  // nothing left to wait for
   // The loaded names replace the default ones the bank view and the edit
   // buffer's display may show.
-  if (carvelle::BankListsView* lists = carvelle::ProgramViews::BankLists()) {
-    for (int category = 0; category < ProgramLibrary::kCategories; ++category)
-      lists->CategoryRenamed(category);
-  }
+  for (int category = 0; category < ProgramLibrary::kCategories; ++category)
+    emit carvelle::BankListSignals::Current().CategoryRenamed(category);
   const int shown = EditorMemory::State().EVL_EDIT.Cat();
   if (shown < ProgramLibrary::kCategories &&
       library.Cat_Label[static_cast<size_t>(shown)] != LibraryStore::DefaultCategory(shown)) {

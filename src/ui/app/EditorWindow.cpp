@@ -17,6 +17,7 @@
 #include "io/EditorPreferences.h"
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
+#include "model/BankListSignals.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterLayout.h"
@@ -226,6 +227,7 @@ EditorWindow* EditorWindow::Get() { return S().g_instance; }
 void EditorWindow::RegisterSeams() {
   EditorLayout::SetHost(this);
   carvelle::ProgramViews::SetEditor(this);
+  carvelle::ConnectBankLists(*prbk_);
   carvelle::ConnectMainWindow(*this);
   CurrentProgram::SetDumpRoutingTarget(this);
   carvelle::Transport& transport = MidiConnection::ProgramTransport();
@@ -672,7 +674,7 @@ void EditorWindow::ShowMessage(const QString& text) {
 }
 
 void EditorWindow::UpdateProgramBanks(int bank) {
-  carvelle::ProgramViews::UpdateProgramBanks(bank);
+  emit carvelle::BankListSignals::Current().BankChanged(bank);
 }
 
 // Keys, closing and the text-field guard.

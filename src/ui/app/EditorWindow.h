@@ -29,9 +29,10 @@ class GeneratorPanelHooks;
 // the voice editor between two wooden side panels, the intro and about
 // panel and the menu bar MainMenuBar. Created once by start-up after MIDI,
 // alive until quit; closing it quits the program. It registers every seam
-// the core offers a main window: the editor views, the Undo and Redo
-// captions, the command dispatch, the dump routing, the intro's links,
-// the exchange and answer timers and the sequencer cursor.
+// the core offers a main window: the editor views, the command dispatch,
+// the dump routing, the intro's links, the exchange and answer timers and
+// the sequencer cursor; the announcements it and the windows it opens
+// follow are connected as it is built (WindowConnections).
 class EditorWindow : public QMainWindow,
                      public carvelle::EditorView,
                      public carvelle::DumpRoutingTarget,

@@ -1,11 +1,15 @@
 #include "ui/app/WindowConnections.h"
 
+#include "model/BankListSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/UndoCaptions.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/banks/BankListsPanel.h"
+#include "ui/banks/BankManagerWindow.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
 #include "ui/sequencer/PolySequencerWindow.h"
 #include "ui/templates/TemplateWindows.h"
+#include "ui/widgets/ManagerListsLink.h"
 
 namespace carvelle {
 
@@ -26,11 +30,46 @@ void ConnectMainWindow(EditorWindow& window) {
                        compare->CompareMEM(dump);
                      }
                    });
+
+  // After the main window's own bank lists (connected as it is built).
+  BankListSignals& banks = BankListSignals::Current();
+  const auto manager_link = []() -> ManagerListsLink* {
+    BankManagerWindow* manager = BankManagerWindow::Get();
+    return manager != nullptr ? manager->ListsLink() : nullptr;
+  };
+  QObject::connect(&banks, &BankListSignals::BankChanged, &window, [manager_link](int bank) {
+    if (ManagerListsLink* link = manager_link()) link->UpdateProgramBanks(bank);
+  });
+  QObject::connect(&banks, &BankListSignals::ListViewModeChanged, &window,
+                   [manager_link](int mode) {
+                     if (ManagerListsLink* link = manager_link()) link->ChangeView(mode);
+                   });
 }
 
 void DisconnectMainWindow(EditorWindow& window) {
   QObject::disconnect(&UndoCaptions::Current(), nullptr, &window, nullptr);
   QObject::disconnect(&ProgramDisplay::Current(), nullptr, &window, nullptr);
+  QObject::disconnect(&BankListSignals::Current(), nullptr, &window, nullptr);
+}
+
+void ConnectBankLists(BankListsPanel& lists) {
+  BankListSignals& banks = BankListSignals::Current();
+  QObject::connect(&banks, &BankListSignals::BankChanged, &lists,
+                   &BankListsPanel::UpdateProgramBanks);
+  QObject::connect(&banks, &BankListSignals::ProgramSelected, &lists,
+                   &BankListsPanel::SelectProgram);
+  QObject::connect(&banks, &BankListSignals::ListViewModeChanged, &lists,
+                   &BankListsPanel::ChangeView);
+  QObject::connect(&banks, &BankListSignals::CategoryRenamed, &lists,
+                   &BankListsPanel::CategoryRenamed);
+}
+
+void ConnectManagerLists(ManagerListsLink& link, QObject& context) {
+  BankListSignals& banks = BankListSignals::Current();
+  QObject::connect(&banks, &BankListSignals::BankChanged, &context,
+                   [&link](int bank) { link.UpdateProgramBanks(bank); });
+  QObject::connect(&banks, &BankListSignals::ListViewModeChanged, &context,
+                   [&link](int mode) { link.ChangeView(mode); });
 }
 
 void ConnectSequencerWindows(SequencerWindows& windows) {

@@ -1,21 +1,35 @@
 #pragma once
 
+class BankListsPanel;
 class EditorWindow;
+class QObject;
 class SequencerWindows;
 
 namespace carvelle {
 
+class ManagerListsLink;
+
 // Where the windows connect to what the model announces (UndoCaptions,
-// ProgramDisplay). A window reached through a lambda is looked up at each
+// ProgramDisplay, BankListSignals). A window reached through a lambda is looked up at each
 // announcement and left alone while it does not exist.
 
 // The main window's Edit menu takes the undo captions, its pads (and the
 // X-Y Pad window's) the pads' layer sync; the template windows follow the
-// shown program, the dump-comparison window the dump checks. The
+// shown program, the dump-comparison window the dump checks, the bank
+// manager window's lists the bank changes and view modes (after the main
+// window's own bank lists, connected first). The
 // connections end with `window` (DisconnectMainWindow: before it is taken
 // apart).
 void ConnectMainWindow(EditorWindow& window);
 void DisconnectMainWindow(EditorWindow& window);
+
+// The main window's bank lists take every list update. The connections end
+// with `lists`.
+void ConnectBankLists(BankListsPanel& lists);
+// The bank manager's lists behind `link` take the bank changes and view
+// modes; the connections end with `context`, which must not outlive
+// `link`. The main window connects the bank manager window's own link.
+void ConnectManagerLists(ManagerListsLink& link, QObject& context);
 
 // The open window of `windows` follows the shown program and the sequencer
 // functions' step range. The connections end with `windows`.

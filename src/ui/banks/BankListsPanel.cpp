@@ -92,12 +92,9 @@ BankListsPanel::BankListsPanel(QWidget* parent)
           [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
   connect(but_srch_, &CommandButton::Changed, this,
           [this] { ProgramSearchWindow::Show(window()); });
-  carvelle::ProgramViews::SetBankLists(this);
 }
 
-BankListsPanel::~BankListsPanel() {
-  if (carvelle::ProgramViews::BankLists() == this) carvelle::ProgramViews::SetBankLists(nullptr);
-}
+BankListsPanel::~BankListsPanel() = default;
 
 void BankListsPanel::setBounds(int left, int top, int width, int height) {
   if (x() != left || y() != top) move(left, top);

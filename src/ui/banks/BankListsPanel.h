@@ -3,8 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "model/ProgramViews.h"
-
 class StoredBankLists;
 class CategoryView;
 class HorizontalScrollBar;
@@ -18,7 +16,7 @@ class CommandButton;
 // its size changes. It is the program's bank-lists view: stored-bank
 // changes repaint its lists, selections mark them, view modes reach them.
 // Created once, hidden, by the main window.
-class BankListsPanel : public QWidget, public carvelle::BankListsView {
+class BankListsPanel : public QWidget {
   Q_OBJECT
 
  public:
@@ -68,11 +66,11 @@ class BankListsPanel : public QWidget, public carvelle::BankListsView {
   // inside then take it from the bar, see StoredBankLists).
   void EventActivate();
 
-  // BankListsView.
-  void UpdateProgramBanks(int bank) override;
-  void SelectProgram(int bank, int slot) override;
-  void ChangeView(int mode) override;
-  void CategoryRenamed(int category) override;
+  // What the bank lists show anew (carvelle::BankListSignals).
+  void UpdateProgramBanks(int bank);
+  void SelectProgram(int bank, int slot);
+  void ChangeView(int mode);
+  void CategoryRenamed(int category);
 
  protected:
   bool event(QEvent* event) override;

@@ -11,12 +11,12 @@
 #include <algorithm>
 
 #include "io/ResourceFiles.h"
+#include "model/BankListSignals.h"
 #include "model/BankNames.h"
 #include "model/Command.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
-#include "model/ProgramViews.h"
 #include "model/Question.h"
 #include "services/BankManagerTransfers.h"
 #include "services/BankNaming.h"
@@ -744,7 +744,7 @@ void BankManagerWindow::RenameCategory(const QString& name, int category) {
   if (category >= 0 && category < kCategoryBoxes) cat_box_[static_cast<size_t>(category)]->repaint();
   DisplayBank();
   DisplayCats();
-  if (carvelle::BankListsView* lists = carvelle::ProgramViews::BankLists()) lists->CategoryRenamed(category);
+  emit carvelle::BankListSignals::Current().CategoryRenamed(category);
 }
 
 // Menu commands.

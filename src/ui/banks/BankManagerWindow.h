@@ -36,6 +36,9 @@ class BankManagerWindow : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The link of the window's two lists to the list updates; nullptr before
+  // the lists are made.
+  carvelle::ManagerListsLink* ListsLink() const { return lists_link_.get(); }
   static constexpr int kBankButtons = 12;
   static constexpr int kCategoryBoxes = 30;
 

@@ -8,13 +8,7 @@ namespace carvelle {
 
 ManagerListsLink::ManagerListsLink(BankProgramList* bank_list, LibraryProgramList* library_list,
                                    std::function<void()> display_cats)
-    : bank_list_(bank_list), library_list_(library_list), display_cats_(std::move(display_cats)) {
-  ProgramViews::SetBankManagerLists(this);
-}
-
-ManagerListsLink::~ManagerListsLink() {
-  if (ProgramViews::BankManagerLists() == this) ProgramViews::SetBankManagerLists(nullptr);
-}
+    : bank_list_(bank_list), library_list_(library_list), display_cats_(std::move(display_cats)) {}
 
 void ManagerListsLink::UpdateProgramBanks(int) {
   if (ProgramListViews::State().Win_Lib_prg) bank_list_->RefreshMe();

@@ -2,31 +2,28 @@
 
 #include <functional>
 
-#include "model/ProgramViews.h"
-
 class LibraryProgramList;
 class BankProgramList;
 
 namespace carvelle {
 
-// Connects the bank manager window's two lists to the list updates: while
-// it lives it is the bank manager's bank-list view
-// (ProgramViews::BankManagerLists). Stored-bank changes repaint the bank
+// Passes the list updates (carvelle::BankListSignals) on to the bank
+// manager window's two lists. Stored-bank changes repaint the bank
 // list whatever bank it shows; a view mode gives both lists its row height
 // (ProgramListViews::State().RowsHeight), then `display_cats` (the window's
 // DisplayCats) shows the library's current category again. Both act only
 // while ProgramListViews::State().Win_Lib_prg is True. The lists must outlive the
 // link.
-class ManagerListsLink : public BankListsView {
+class ManagerListsLink {
  public:
   ManagerListsLink(BankProgramList* bank_list, LibraryProgramList* library_list,
                    std::function<void()> display_cats);
-  ~ManagerListsLink() override;
+  ~ManagerListsLink() = default;
   ManagerListsLink(const ManagerListsLink&) = delete;
   ManagerListsLink& operator=(const ManagerListsLink&) = delete;
 
-  void UpdateProgramBanks(int bank) override;
-  void ChangeView(int mode) override;
+  void UpdateProgramBanks(int bank);
+  void ChangeView(int mode);
 
  private:
   BankProgramList* bank_list_;

@@ -21,6 +21,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/BankManagerWindow.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/BankProgramList.h"
@@ -52,6 +53,8 @@ class ManagerLists : public ::testing::Test {
     CurrentProgram::State().Cur_SBn = 0;
     CurrentProgram::State().Cur_SPr = 0;
     window_ = BankManagerWindow::AccessAndShow();
+    // The list updates reach its lists as the main window passes them on.
+    carvelle::ConnectManagerLists(*window_->ListsLink(), *window_);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_));
     // In front, as the window system would bring it: the lists take clicks.
     QEvent activate(QEvent::WindowActivate);

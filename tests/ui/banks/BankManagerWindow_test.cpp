@@ -14,9 +14,9 @@
 #include <QTimer>
 
 #include "io/ResourceFiles.h"
+#include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "model/ProgramViews.h"
 #include "services/CurrentProgram.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramListViews.h"
@@ -24,6 +24,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/BankManagerMenuBar.h"
 #include "ui/banks/ProgramCommands.h"
 #include "ui/widgets/ArrowButton.h"
@@ -81,6 +82,8 @@ class BankManager : public ::testing::Test {
     // The window's program commands run as in the program.
     carvelle::SetCommandHandler(carvelle::RunProgramCommands);
     window_ = BankManagerWindow::AccessAndShow();
+    // The list updates reach its lists as the main window passes them on.
+    carvelle::ConnectManagerLists(*window_->ListsLink(), *window_);
     // The first activation reselects the current program; the tests'
     // own selections come after it.
     (void)QTest::qWaitForWindowActive(window_);
@@ -583,15 +586,16 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
 }
 
 // Records the category renames that reach the main window's bank view.
-struct RenamedCategories : carvelle::BankListsView {
+struct RenamedCategories : QObject {
+  RenamedCategories() {
+    connect(&carvelle::BankListSignals::Current(), &carvelle::BankListSignals::CategoryRenamed,
+            this, [this](int category) { renamed.push_back(category); });
+  }
   std::vector<int> renamed;
-  void UpdateProgramBanks(int) override {}
-  void CategoryRenamed(int category) override { renamed.push_back(category); }
 };
 
 TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBytes) {
   RenamedCategories main_view;
-  carvelle::ProgramViews::SetBankLists(&main_view);
   ProgramLibrary& library = LibraryStore::State().PLIB;
   library.Current_Cat = 3;
   window_->DisplayCats();
@@ -641,7 +645,6 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_TRUE(rig_.asker.Texts()[0].contains("CATEGORY04")) << rig_.asker.Texts()[0].toStdString();
   EXPECT_EQ(main_view.renamed, (std::vector<int>{3, 3}));
-  carvelle::ProgramViews::SetBankLists(nullptr);
 }
 
 // A click on a box's name selects its category and nothing more; a click on

@@ -35,6 +35,7 @@
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/BankViewState.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/BankPreview.h"
 #include "ui/banks/CategoryView.h"
 #include "ui/banks/ProgramCommands.h"
@@ -83,6 +84,7 @@ class BankView : public ::testing::Test {
     }
     host_.resize(1024, 700);
     bar_ = new BankListsPanel(&host_);
+    carvelle::ConnectBankLists(*bar_);  // as the main window does
     // The view opens with the stored banks of the data folder; the tests
     // give every slot a program of their own again.
     for (int bank = 0; bank < 12; ++bank) {

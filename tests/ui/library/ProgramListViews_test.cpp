@@ -9,6 +9,7 @@
 #include "services/ProgramListViews.h"
 #include "support/EditBufferRig.h"
 #include "support/ui/BankViewState.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/CategoryView.h"
 #include "ui/banks/StoredBankLists.h"
@@ -21,6 +22,7 @@ class ListViews : public ::testing::Test {
   void SetUp() override {
     host_.resize(1024, 700);
     bar_ = new BankListsPanel(&host_);
+    carvelle::ConnectBankLists(*bar_);  // as the main window does
     host_.show();  // the lists take their rows when they open
   }
   void TearDown() override {

@@ -27,6 +27,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/widgets/BankProgramList.h"
 #include "ui/widgets/CategoryBox.h"
 #include "ui/widgets/LibraryProgramList.h"
@@ -113,6 +114,7 @@ class Manager : public QWidget {
       DisplayCats();
     };
     link = std::make_unique<carvelle::ManagerListsLink>(bank, library, [this] { DisplayCats(); });
+    carvelle::ConnectManagerLists(*link, *this);  // as the main window does for the bank manager's
   }
   void DisplayCats() {
     library->FunDisplayCat(LibraryStore::State().PLIB.Current_Cat);

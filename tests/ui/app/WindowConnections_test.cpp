@@ -1,0 +1,45 @@
+// The windows take what the model announces through the connections the
+// main window makes, and only while the main window lives.
+#include "ui/app/WindowConnections.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <memory>
+
+#include "model/ProgramRecord.h"
+#include "model/UndoCaptions.h"
+#include "services/ProgramMessages.h"
+#include "support/ProgramBytes.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/MainMenuBar.h"
+#include "ui/diagnostics/DumpCompareWindow.h"
+
+TEST(WindowConnections, UndoCaptionsReachTheEditMenuOfTheLivingMainWindow) {
+  auto window = std::make_unique<EditorWindow>();
+  emit carvelle::UndoCaptions::Current().UndoCaptionChanged(QStringLiteral("Undo Cutoff"));
+  emit carvelle::UndoCaptions::Current().RedoCaptionChanged(QStringLiteral("Can't Redo "));
+  EXPECT_EQ(window->Menu()->Item(QStringLiteral("EditUndo"))->text(),
+            QStringLiteral("Undo Cutoff"));
+  EXPECT_EQ(window->Menu()->Item(QStringLiteral("EditRedo"))->text(),
+            QStringLiteral("Can't Redo "));
+  window.reset();
+  // Nothing is left connected to a window that is gone.
+  emit carvelle::UndoCaptions::Current().UndoCaptionChanged(QStringLiteral("Undo Resonance"));
+}
+
+TEST(WindowConnections, ADumpCheckFillsTheOpenComparisonReferenceFirst) {
+  auto window = std::make_unique<EditorWindow>();
+  DumpCompareWindow& compare = DumpCompareWindow::Get();
+  ProgramRecord program;
+  const QByteArray reference = QByteArray::fromHex("F0013003F7");
+  program.TestData(carvelle_test::PatternProgram(12), reference);
+  EXPECT_EQ(compare.ListB(0)->count(), reference.size());
+  EXPECT_EQ(compare.ListB(1)->count(), ProgramMessages::FormatPxProgramEdit(program).size());
+
+  // Without the main window the check reaches no list.
+  window.reset();
+  program.TestData(carvelle_test::PatternProgram(13), QByteArray::fromHex("F0F7"));
+  EXPECT_EQ(compare.ListB(0)->count(), reference.size());
+}
