@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "SessionForTest.h"
 #include "TestEnvironment.h"
@@ -19,7 +20,8 @@ namespace {
 // run) would lie over the next test's widgets on the offscreen screen and
 // take its pointer. A press a test made without its release leaves QTest
 // holding the button, which turns the next test's pointer moves into drags.
-// Every test ends with the top-level windows hidden and no button held.
+// Every test ends with the top-level windows hidden and no button held,
+// neither by QTest nor by the application.
 class TidyAfterEachTest : public ::testing::EmptyTestEventListener {
  public:
   void OnTestEnd(const ::testing::TestInfo&) override {
@@ -27,6 +29,17 @@ class TidyAfterEachTest : public ::testing::EmptyTestEventListener {
       if (window->isVisible()) window->hide();
     }
     QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    // A press delivered through the window system without its release
+    // leaves the application itself holding the button, and the offscreen
+    // cursor's moves then carry it.
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    if (held != Qt::NoButton) {
+      QWindow releaser;  // never shown; it only carries the releases
+      for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (held.testFlag(button)) QTest::mouseRelease(&releaser, button);
+      }
+      QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    }
   }
 };
 
