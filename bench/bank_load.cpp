@@ -79,7 +79,7 @@ void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   for (auto _ : state) {
     (void)FileLoading::LoadSysexFileToBanks(file);
     loader.ButtonSource(2);
-    benchmark::DoNotOptimize(TransferStaging::State().P5_Bank[3]->NumberOfProg);
+    benchmark::DoNotOptimize(TransferStaging::State().staged_banks[3]->program_count);
   }
   const double load = (CpuSeconds() - start) / static_cast<double>(state.iterations());
   unpack = (unpack + UnpackSeconds(file, 50)) / 2;

@@ -33,9 +33,9 @@ struct View {
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&output);
-    EditorMemory::State().EVL_EDIT.SetChanges(&edit_buffer);
+    EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(edit_buffer);
-    EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+    EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
     holder = std::make_unique<StoredBankLists>();
     holder->resize(3000, 416);
     holder->show();
@@ -73,7 +73,7 @@ void BmArrowKeyStep(benchmark::State& state) {
     const bool down = (step++ / 127) % 2 == 0;
     QKeyEvent key(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(list, &key);
-    benchmark::DoNotOptimize(EditorMemory::State().EVL_EDIT.DATA[0]);
+    benchmark::DoNotOptimize(EditorMemory::State().edit_buffer.DATA[0]);
   }
 }
 BENCHMARK(BmArrowKeyStep)->Unit(benchmark::kMicrosecond);

@@ -44,8 +44,8 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
   carvelle_test::SimulatedInstrument instrument(&rig.service(), carvelle_test::MidiTestRig::kInstrumentPort);
   for (int slot = 0; slot < 128; ++slot) {
     auto program = carvelle_test::SimulatedInstrument::PatternProgram(5, slot);
-    (void)EditorMemory::State().PX_PROG[0][static_cast<size_t>(slot)].SetData(
-        QByteArray(reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size())));
+    (void)EditorMemory::State().stored_banks[0][static_cast<size_t>(slot)].SetData(QByteArray(
+        reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size())));
   }
   TransmitWindow::SetWaitForClose(false);
   TransmitWindow& window = TransmitWindow::Get();

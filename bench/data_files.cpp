@@ -20,8 +20,9 @@ void WriteStoredFiles() {
     for (int slot = 0; slot < 128; ++slot) {
       QByteArray program(4096, '\0');
       for (int i = 0; i < 4096; ++i) program[i] = static_cast<char>((i * 7 + slot * 13 + bank) & 0xFF);
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
-          program);
+      EditorMemory::State()
+          .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+          .SetData(program);
     }
   }
   (void)FileLoading::PreSaveUser();

@@ -24,7 +24,7 @@ void StoredBanks() {
     for (int slot = 0; slot < 128; ++slot) {
       QByteArray bytes(4096, '\0');
       for (char& byte : bytes) byte = static_cast<char>(random() & 0x7F);
-      (void)EditorMemory::State().PX_PROG[bank][slot].SetData(bytes);
+      (void)EditorMemory::State().stored_banks[bank][slot].SetData(bytes);
     }
   }
 }
@@ -44,9 +44,9 @@ BENCHMARK(BmMorphSliderStep)->Unit(benchmark::kMicrosecond);
 void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
   OffspringLists panel;
-  const ProgramRecord& program = EditorMemory::State().PX_PROG[0][0];
+  const ProgramRecord& program = EditorMemory::State().stored_banks[0][0];
   for (auto _ : state) {
-    EditorMemory::State().TopKidsCount = 0;
+    EditorMemory::State().top_offspring_count = 0;
     for (int i = 0; i < OffspringLists::kTopLimit; ++i) (void)panel.AddToTopOf(program);
   }
   state.counters["seconds_per_append"] =

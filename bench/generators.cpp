@@ -24,12 +24,12 @@ void Parents(GeneratorEngine& generator) {
   for (int slot : {0, 1}) {
     QByteArray bytes(4096, '\0');
     for (char& byte : bytes) byte = static_cast<char>(random() & 0x7F);
-    EditorMemory::State().PX_PROG[0][slot].SetData(bytes);
+    EditorMemory::State().stored_banks[0][slot].SetData(bytes);
   }
   generator.SetLayerFilter(0, true);
   generator.SetLayerFilter(1, true);
-  generator.MOM_PRG = EditorMemory::State().PX_PROG[0][0];
-  generator.DAD_PRG = EditorMemory::State().PX_PROG[0][1];
+  generator.morph_a = EditorMemory::State().stored_banks[0][0];
+  generator.morph_b = EditorMemory::State().stored_banks[0][1];
 }
 
 void BmBreed128Children(benchmark::State& state) {

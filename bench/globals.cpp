@@ -35,8 +35,8 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   panel.InitializeGlobals();
   int shift = 0;
   for (auto _ : state) {
-    for (size_t i = 0; i < GlobalSettings::State().MAIN_PAR.size(); ++i) {
-      GlobalSettings::State().MAIN_PAR[i] = static_cast<int>((i + static_cast<size_t>(shift)) % 17);
+    for (size_t i = 0; i < GlobalSettings::State().values.size(); ++i) {
+      GlobalSettings::State().values[i] = static_cast<int>((i + static_cast<size_t>(shift)) % 17);
     }
     panel.DisplayMain();
     ++shift;

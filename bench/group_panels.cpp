@@ -30,7 +30,7 @@ class Panels : public carvelle::EditorView {
     (void)KnobFilm::BuildKnobFilm(basicres());
     carvelle::ParameterControls::Install();  // the table makes its controls through it
     ProgramParameters::LoadP6Parameters();
-    EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+    EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<GroupPanel>(host.get(), kind);
@@ -62,10 +62,10 @@ class Panels : public carvelle::EditorView {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         const GroupPanel& panel = *panels[layer][kind];
-        p.drawImage(ProgramParameters::Table().GrpLeft[kind] < 0
+        p.drawImage(ProgramParameters::Table().group_lefts[kind] < 0
                         ? 0
-                        : ProgramParameters::Table().GrpLeft[kind],
-                    layer * 344 + ProgramParameters::Table().GrpTop[kind], panel.BUFF);
+                        : ProgramParameters::Table().group_lefts[kind],
+                    layer * 344 + ProgramParameters::Table().group_tops[kind], panel.BUFF);
       }
     }
   }
@@ -101,8 +101,8 @@ void BmShowProgramOnAllPanels(benchmark::State& state) {
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   int i = 0;
   for (auto _ : state) {
-    EditorMemory::State().EVL_EDIT.DATA = programs[static_cast<size_t>(i)];
-    EditorMemory::State().EVL_EDIT.DisplaySound();
+    EditorMemory::State().edit_buffer.DATA = programs[static_cast<size_t>(i)];
+    EditorMemory::State().edit_buffer.DisplaySound();
     panels.PaintAll(window);
     i ^= 1;
   }

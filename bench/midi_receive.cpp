@@ -38,7 +38,7 @@ void BmReceiveBankOfProgramDumps(benchmark::State& state) {
   for (auto _ : state) {
     for (const QByteArray& packet : packets) MidiConnection::SysexFilter(packet);
   }
-  benchmark::DoNotOptimize(EditorMemory::State().PX_PROG[3][127].getData());
+  benchmark::DoNotOptimize(EditorMemory::State().stored_banks[3][127].getData());
   // Reported per dump: 128 dumps per iteration.
   state.SetItemsProcessed(state.iterations() * 128);
   state.counters["us_per_dump"] =

@@ -28,7 +28,7 @@ PhantomRows& Collection() {
     for (int b = 0; b < kBanks; ++b) {
       QByteArray data(PhantomRows::kBankBytes, '\0');
       for (qsizetype i = 0; i < data.size(); i += 97) data[i] = static_cast<char>(b + i);
-      made->BANKS.push_back({"Bank " + QByteArray::number(b), data});
+      made->phantom_banks.push_back({"Bank " + QByteArray::number(b), data});
     }
     return made;
   }();
@@ -68,7 +68,8 @@ void BmLoadCollection(benchmark::State& state) {
   (void)FileBytes();
   for (auto _ : state) {
     PhantomRows store;
-    if (!store.PreLoadPhantom(PathOf("seed.phtx_banks")).ok() || store.BANKS.size() != kBanks) {
+    if (!store.PreLoadPhantom(PathOf("seed.phtx_banks")).ok() ||
+        store.phantom_banks.size() != kBanks) {
       state.SkipWithError("not read");
     }
   }

@@ -40,7 +40,7 @@ struct Lists {
     for (int i = 0; i < kRecords; ++i) {
       record[386] = static_cast<char>(i % 200);
       record[418] = static_cast<char>('A' + i % 26);
-      (void)LibraryStore::State().PLIB.AddItem(record, kCategory);
+      (void)LibraryStore::State().library.AddItem(record, kCategory);
     }
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);

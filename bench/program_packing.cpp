@@ -52,7 +52,7 @@ BENCHMARK(BmUnpackEditDump);
 // A whole bank: 128 programs into the export queue, and back.
 void FillBank(int bank) {
   for (int i = 0; i < 128; ++i) {
-    EditorMemory::State().PX_PROG[bank][i].SetData(Program(static_cast<uint32_t>(i)));
+    EditorMemory::State().stored_banks[bank][i].SetData(Program(static_cast<uint32_t>(i)));
   }
 }
 
@@ -73,8 +73,8 @@ BENCHMARK(BmCopyBankQueue);
 void BmPackBankQueue(benchmark::State& state) {
   FillBank(0);
   for (auto _ : state) {
-    SysexExport::FormatProgramBank(EditorMemory::State().PX_PROG, 0, true);
-    benchmark::DoNotOptimize(SysexExport::State().Q_BANK_SYX.data());
+    SysexExport::FormatProgramBank(EditorMemory::State().stored_banks, 0, true);
+    benchmark::DoNotOptimize(SysexExport::State().program_dumps.data());
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);
 }
@@ -82,10 +82,10 @@ BENCHMARK(BmPackBankQueue);
 
 void BmUnpackBankQueue(benchmark::State& state) {
   FillBank(0);
-  SysexExport::FormatProgramBank(EditorMemory::State().PX_PROG, 0, true);
+  SysexExport::FormatProgramBank(EditorMemory::State().stored_banks, 0, true);
   for (auto _ : state) {
-    for (const QByteArray& dump : SysexExport::State().Q_BANK_SYX) {
-      benchmark::DoNotOptimize(EditorMemory::State().PX_PROG[1][0].setSysexDat(dump));
+    for (const QByteArray& dump : SysexExport::State().program_dumps) {
+      benchmark::DoNotOptimize(EditorMemory::State().stored_banks[1][0].setSysexDat(dump));
     }
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);

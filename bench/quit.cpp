@@ -38,7 +38,7 @@ const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
       FileLoading::PreSaveAddOn,
       [] { return SettingsStore::ReadWriteIni("W"); },
       [] { return EditorPreferences::ReadWritePref(false); },
-      [] { return LibraryStore::State().PLIB.PreSaveLib(); },
+      [] { return LibraryStore::State().library.PreSaveLib(); },
       [] { return PhantomFiles::Phantoms().SaveAtQuit(); },
   };
   return writes;
@@ -87,7 +87,7 @@ double PlainWriteOfAll(const QStringList& paths, const QString& folder) {
 }
 
 void FillLibrary() {
-  ProgramLibrary& lib = LibraryStore::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().library;
   lib.ClearAll();
   for (int k = 0; k < kLibraryPrograms; ++k) {
     QByteArray record(ProgramLibrary::ItemSize, static_cast<char>(k));
@@ -133,7 +133,7 @@ void BmQuitWithTheLibraryChanged(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   FillLibrary();
   WriteEveryFile();
-  ProgramLibrary& lib = LibraryStore::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().library;
   const QString path = FolderFiles::PreferFolder() + "proxlib.ini";
   QTemporaryDir plain;
   double quit = 0;

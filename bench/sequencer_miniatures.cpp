@@ -24,7 +24,7 @@ namespace {
 
 // Every step of every track a note, each fourth step tied to the one before.
 void FullSequence() {
-  auto& data = EditorMemory::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().edit_buffer.DATA;
   for (int layer = 0; layer < 2; ++layer) {
     for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
       for (int s = 0; s < SeqStepLayout::kSteps; ++s) {
@@ -43,8 +43,8 @@ void BmBothMiniatures(benchmark::State& state) {
   QImage panel(420, 320, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&panel);
-    PianoRollDrawing::State().SEQ_EDIT->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
-    PianoRollDrawing::State().SEQ_EDIT->Surface(1).PaintSequencer(g, 30, 60, 0, 0);
+    PianoRollDrawing::State().piano_roll->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
+    PianoRollDrawing::State().piano_roll->Surface(1).PaintSequencer(g, 30, 60, 0, 0);
     benchmark::DoNotOptimize(panel.constBits());
   }
   PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};

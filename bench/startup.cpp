@@ -138,8 +138,8 @@ const QString kPort = QStringLiteral("Zizirar I:Zizirar I");
 // Every start-up step of `shell`, MIDI on `service`'s port kPort.
 void StartWithLoopback(ApplicationShell& shell, carvelle::LoopbackMidiService& service) {
   StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&service] {
-    MidiConnection::Ports().MIDI_IN_STRING = kPort;
-    MidiConnection::Ports().MIDI_OUT_STRING = kPort;
+    MidiConnection::Ports().in_port_name = kPort;
+    MidiConnection::Ports().out_port_name = kPort;
     (void)MidiPorts::MidiInitialize(&service);
     return carvelle::Status::Ok();
   });
@@ -164,11 +164,11 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     benchmark::DoNotOptimize(shown.cacheKey());
     total += Seconds(start);
     state.PauseTiming();
-    LibraryStore::State().PLIB.WaitForLoad();
+    LibraryStore::State().library.WaitForLoad();
     library_in += Seconds(start);
     resident = ResidentMegabytes();
     // A process starts without the last run's library: it is let go of here.
-    LibraryStore::State().PLIB.ClearAll();
+    LibraryStore::State().library.ClearAll();
     shell.MainWindow()->TimerIntr().stop();
     MidiPorts::CloseMidi();
     state.ResumeTiming();

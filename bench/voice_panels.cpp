@@ -52,9 +52,10 @@ class Panels : public carvelle::EditorView {
 
 void StartEditor() {
   (void)KnobFilm::BuildKnobFilm(basicres());
-  if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
-  SessionHistory::State().UNDO_PARAM.Constructor();
-  EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+  if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
+    ProgramParameters::LoadP6Parameters();
+  SessionHistory::State().undo_history.Constructor();
+  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
   PianoRollDrawing::Constructor();
 }
 
@@ -66,7 +67,7 @@ static void BmEnvelopeDragStep(benchmark::State& state) {
   StartEditor();
   Panels panels(5);
   GroupPanel& panel = panels.panel(0);
-  const EnvelopeGraph& g = *panel.Env_CNT;
+  const EnvelopeGraph& g = *panel.envelope_graph;
   const int x = g.Left + g.Eleft + g.XX[1];
   const int y = g.Top + g.ETop + g.YY[1];
   panel.MouseDown(x, y, false);
@@ -89,10 +90,10 @@ static void BmClockMovesTheCursor(benchmark::State& state) {
   QObject cursor_connections;
   MidiConnection::SetSequencerClockSource(&clock);
   ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), &cursor_connections);
-  EditorMemory::State().EVL_EDIT.DATA[387] = 11;  // the shortest clock divide
-  EditorMemory::State().EVL_EDIT.DATA[2048 + 387] = 11;
-  for (int s = 0; s < 16; ++s) EditorMemory::State().EVL_EDIT.DATA[503 + s] |= 0x80;
-  PianoRollDrawing::State().SEQ_EDIT->SequencerLen(0, 0);
+  EditorMemory::State().edit_buffer.DATA[387] = 11;  // the shortest clock divide
+  EditorMemory::State().edit_buffer.DATA[2048 + 387] = 11;
+  for (int s = 0; s < 16; ++s) EditorMemory::State().edit_buffer.DATA[503 + s] |= 0x80;
+  PianoRollDrawing::State().piano_roll->SequencerLen(0, 0);
   MidiConnection::RunnerStart();
   for (auto _ : state) MidiConnection::RunnerRunA();
   MidiConnection::StopRunners();

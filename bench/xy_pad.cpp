@@ -23,7 +23,7 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   carvelle_test::MidiTestRig rig;
   carvelle::SetMidiOutput(&output);
   carvelle::EditBuffer edit_buffer;
-  EditorMemory::State().EVL_EDIT.SetChanges(&edit_buffer);
+  EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
   carvelle::SendEditBufferChanges(edit_buffer);
   carvelle::ParameterControls::Install();
   ProgramParameters::LoadP6Parameters();
@@ -39,6 +39,6 @@ static void BmPadDragFourAxes(benchmark::State& state) {
     if (x % 64 == 0) rig.TakeSent();
   }
   rig.TakeSent();
-  EditorMemory::State().EVL_EDIT.SetChanges(nullptr);
+  EditorMemory::State().edit_buffer.SetChanges(nullptr);
 }
 BENCHMARK(BmPadDragFourAxes)->Unit(benchmark::kMicrosecond);

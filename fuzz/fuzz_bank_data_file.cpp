@@ -79,7 +79,7 @@ bool BanksHold(const char* payload) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const qsizetype at = (qsizetype{bank} * layout::kProgramsInBank + slot) * 4096;
       if (!EditorMemory::State()
-               .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+               .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
                .CompareDATA(QByteArray::fromRawData(payload + at, 4096))) {
         return false;
       }
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   device.setData(text);
   device.open(QIODevice::ReadOnly);
   const std::optional<carvelle::SavedContent::Print> print =
-      FileLoading::ReadBankFileInSteps(device, 0, EditorMemory::State().PX_PROG);
+      FileLoading::ReadBankFileInSteps(device, 0, EditorMemory::State().stored_banks);
   const bool read_in_steps = print.has_value();
   if (read_in_steps) {
     Check(*print == carvelle::SavedContent::Print(text), "the fingerprint in steps is not the whole file's");

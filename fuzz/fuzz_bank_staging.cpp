@@ -53,17 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(placed + skipped == count, "placed and skipped messages do not add up");
   int counted = 0;
   for (int bank = 0; bank < 12; ++bank) {
-    const OutgoingBank& staged = *TransferStaging::State().P5_Bank[static_cast<size_t>(bank)];
-    counted += staged.NumberOfProg;
+    const OutgoingBank& staged = *TransferStaging::State().staged_banks[static_cast<size_t>(bank)];
+    counted += staged.program_count;
     for (int slot = 0; slot < 128; ++slot) {
       const auto it = expected.find({bank, slot});
-      const ProgramRecord& program = staged.PRG[static_cast<size_t>(slot)];
+      const ProgramRecord& program = staged.programs[static_cast<size_t>(slot)];
       Check(it == expected.end() ? !program.OK() : program.getData() == it->second,
             "a staged slot differs");
     }
   }
   Check(counted == placed, "the counts differ from the placements");
-  Check(TransferStaging::State().P5_Bank[12] == nullptr, "slot 12 was staged");
+  Check(TransferStaging::State().staged_banks[12] == nullptr, "slot 12 was staged");
 
   // Round trip: the staged programs written as a SysEx collection stage
   // again as the same programs.
@@ -77,18 +77,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(TransferStaging::LoadSysexColection() == 0, "a written collection has messages it skips");
   for (const auto& [where, program_bytes] : expected) {
     const OutgoingBank& staged =
-        *TransferStaging::State().P5_Bank[static_cast<size_t>(where.first)];
-    Check(staged.PRG[static_cast<size_t>(where.second)].getData() == program_bytes,
+        *TransferStaging::State().staged_banks[static_cast<size_t>(where.first)];
+    Check(staged.programs[static_cast<size_t>(where.second)].getData() == program_bytes,
           "a written program stages changed");
   }
 
   const int banks = static_cast<int>(bytes.size() / 0x80000);
   (void)TransferStaging::LoadBankColection(bytes);
   for (int bank = 0; bank < 12; ++bank) {
-    const OutgoingBank& staged = *TransferStaging::State().P5_Bank[static_cast<size_t>(bank)];
-    Check(staged.Bank_OK == (bank < banks), "a bank staged from a part of a bank");
+    const OutgoingBank& staged = *TransferStaging::State().staged_banks[static_cast<size_t>(bank)];
+    Check(staged.has_program == (bank < banks), "a bank staged from a part of a bank");
     if (bank < banks) {
-      Check(staged.PRG[127].getData() == bytes.mid(bank * 0x80000 + 127 * 4096, 4096),
+      Check(staged.programs[127].getData() == bytes.mid(bank * 0x80000 + 127 * 4096, 4096),
             "a bank's bytes moved");
     }
   }

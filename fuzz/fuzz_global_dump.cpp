@@ -1,6 +1,6 @@
 // The instrument's global-parameters dump, as GlobalSettings::MainDump
 // takes it. Invariants: the values after the header, without the closing
-// F7 and at most 101 of them, land in MAIN_PAR in order; the rest keep
+// F7 and at most 101 of them, land in values in order; the rest keep
 // their values; the editor's channel stays a channel.
 #include "FuzzSupport.h"
 #include "services/GlobalSettings.h"
@@ -24,14 +24,14 @@ std::vector<QByteArray> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
-  GlobalSettings::State().MAIN_PAR.fill(-1);
+  GlobalSettings::State().values.fill(-1);
   GlobalSettings::MainDump(bytes);
   qsizetype end = bytes.size();
   if (end > 4 && static_cast<uint8_t>(bytes[end - 1]) == 0xF7) --end;
   const qsizetype count = end > 4 ? std::min<qsizetype>(end - 4, 101) : 0;
   for (qsizetype i = 0; i < 101; ++i) {
     const int expected = i < count ? static_cast<uint8_t>(bytes[4 + i]) : -1;
-    Check(GlobalSettings::State().MAIN_PAR[static_cast<size_t>(i)] == expected,
+    Check(GlobalSettings::State().values[static_cast<size_t>(i)] == expected,
           "a value out of place");
   }
   const int channel = carvelle::Midi().SendChannel();

@@ -41,7 +41,7 @@ std::vector<QByteArray> Seeds() {
     QByteArray record = carvelle_test::PatternProgram(seed);
     (void)lib.AddItem(record, static_cast<int>(seed * 7 % ProgramLibrary::kCategories));
   }
-  lib.Cat_Label[5] = "Renamed";
+  lib.category_names[5] = "Renamed";
   seeds.push_back(lib.FileCollect());
   return seeds;
 }
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   carvelle::SessionState::Renew<LibraryStore::Librarian>();
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "proxlib.ini", bytes);
   const carvelle::Status created = LibraryStore::CreateLibrary();
-  const QByteArray taken = LibraryStore::State().PLIB.FileCollect();
+  const QByteArray taken = LibraryStore::State().library.FileCollect();
   if (!created.ok() && !created.reason().contains("category number")) {
     Check(!QFile::exists(FolderFiles::PreferFolder() + "proxlib.ini"),
           "a refused copy was left in place");
@@ -79,10 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // the same result.
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "proxlib.ini", bytes);
   (void)LibraryStore::BeginLibrary();
-  LibraryStore::State().PLIB.StartReading();
-  Check(LibraryStore::State().PLIB.FileCollect() == taken,
+  LibraryStore::State().library.StartReading();
+  Check(LibraryStore::State().library.FileCollect() == taken,
         "the background load gave another library");
-  const carvelle::Status begun = LibraryStore::State().PLIB.TakeLoadResult();
+  const carvelle::Status begun = LibraryStore::State().library.TakeLoadResult();
   Check(begun.ok() == created.ok() && begun.reason() == created.reason(), "the background load said another thing");
   QFile::remove(FolderFiles::PreferFolder() + "proxlib.ini.damaged");
 

@@ -41,7 +41,7 @@ bool Same(const ProgramRecord& p, const QByteArray& bytes) {
 
 // The edit buffer holds a pattern, so that a dump of zeros shows too.
 void Prepare() {
-  (void)EditorMemory::State().EVL_EDIT.SetData(carvelle_test::PatternProgram(3));
+  (void)EditorMemory::State().edit_buffer.SetData(carvelle_test::PatternProgram(3));
   MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
   MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
 }
@@ -93,10 +93,10 @@ void Setup() {
   ProgramParameters::LoadP6Parameters();
   carvelle_test::MidiTestRig rig;
   Prepare();
-  g_edit_before = Data(EditorMemory::State().EVL_EDIT);
+  g_edit_before = Data(EditorMemory::State().edit_buffer);
   for (int b = 0; b < kStoredBanks; ++b) {
     for (int p = 0; p < kStoredPrograms; ++p)
-      g_slots_before.push_back(Data(EditorMemory::State().PX_PROG[b][p]));
+      g_slots_before.push_back(Data(EditorMemory::State().stored_banks[b][p]));
   }
 }
 
@@ -141,12 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!sysex_mode) return 0;
 
   const std::vector<QByteArray> dumps = DumpsIn(stream);
-  carvelle_fuzz::Check(OneOf(EditorMemory::State().EVL_EDIT, g_edit_before, dumps),
+  carvelle_fuzz::Check(OneOf(EditorMemory::State().edit_buffer, g_edit_before, dumps),
                        "the edit buffer changed without a well-formed dump");
   for (int b = 0; b < kStoredBanks; ++b) {
     for (int p = 0; p < kStoredPrograms; ++p) {
       carvelle_fuzz::Check(
-          OneOf(EditorMemory::State().PX_PROG[b][p],
+          OneOf(EditorMemory::State().stored_banks[b][p],
                 g_slots_before[static_cast<size_t>(b * kStoredPrograms + p)], dumps),
           "a bank slot changed without a well-formed dump");
     }

@@ -39,10 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(accepted == (block.size() >= PadPresetList::kRecordSize),
         "a block was taken or refused by its size wrongly");
   if (!accepted) {
-    Check(presets.Size() == 5 && presets.Cur_Pad == 0, "a short block changed the presets");
+    Check(presets.Size() == 5 && presets.current_preset == 0, "a short block changed the presets");
     return 0;
   }
-  Check(presets.Size() == 6 && presets.Cur_Pad == 6, "an accepted block did not become the current preset");
+  Check(presets.Size() == 6 && presets.current_preset == 6,
+        "an accepted block did not become the current preset");
   for (int row : {presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}) {
     Check(row >= -1 && row <= PadPresetList::kLargestRow, "a row outside -1..10000");
   }
@@ -52,9 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray record = presets.PadCollect();
   Check(record.size() == PadPresetList::kRecordSize, "a record is not 100 bytes");
   Check(presets.PadApply(record, 0), "a written record was refused");
-  Check(presets.PST_Name[0] == presets.PST_Name[6] && presets.PST_XA[0] == presets.PST_XA[6] &&
-            presets.PST_XB[0] == presets.PST_XB[6] && presets.PST_YA[0] == presets.PST_YA[6] &&
-            presets.PST_YB[0] == presets.PST_YB[6],
+  Check(presets.preset_names[0] == presets.preset_names[6] &&
+            presets.preset_x_a[0] == presets.preset_x_a[6] &&
+            presets.preset_x_b[0] == presets.preset_x_b[6] &&
+            presets.preset_y_a[0] == presets.preset_y_a[6] &&
+            presets.preset_y_b[0] == presets.preset_y_b[6],
         "a written record reads back as another preset");
   presets.DropUnknownRows(6);
   for (int row : {presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}) {

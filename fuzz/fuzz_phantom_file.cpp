@@ -72,10 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(read[0].data == carvelle_fuzz::Bank(), "the first bank is not the file's first bank");
     // One store for every input: a new one makes its 128 programs each time.
     static PhantomRows store;
-    store.BANKS = read;
+    store.phantom_banks = read;
     const QString path = FolderFiles::PreferFolder() + "fuzz.phtx_banks";
     Check(store.PreSavePhantom(path).ok(), "an accepted collection was not written");
-    store.BANKS.clear();
+    store.phantom_banks.clear();
     std::vector<Bank> again;
     QFile written(path);
     const bool opened = written.open(QIODevice::ReadOnly);
@@ -97,8 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray sysex = carvelle_fuzz::InFixture(carvelle_fuzz::SysexBank(), input, 0, 4690);
   static PhantomRows store;
   const carvelle::Status status = store.LoadBankFromBytes(sysex, "input.syx");
-  Check(store.BANKS.size() == (status.ok() ? 1u : 0u), "an import added a bank without saying so");
+  Check(store.phantom_banks.size() == (status.ok() ? 1u : 0u),
+        "an import added a bank without saying so");
   if (!status.ok()) Check(!status.reason().isEmpty(), "a refused import has no reason");
-  store.BANKS.clear();
+  store.phantom_banks.clear();
   return 0;
 }

@@ -17,7 +17,7 @@ namespace carvelle_fuzz {
 
 void Setup() {
   ProgramParameters::LoadP6Parameters();
-  EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
 }
 
 std::vector<QByteArray> Seeds() {
@@ -60,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(record == "untouched", "a refused file wrote a program");
   }
 
-  const QByteArray edit = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray edit = EditorMemory::State().edit_buffer.getData();
   if (!FileLoading::LoadProgramSingleFile(bytes, 0, 0, false).ok()) {
-    Check(EditorMemory::State().EVL_EDIT.getData() == edit,
+    Check(EditorMemory::State().edit_buffer.getData() == edit,
           "a refused file changed the edit buffer");
   }
   return 0;

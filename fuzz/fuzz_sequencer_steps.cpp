@@ -35,20 +35,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray tail = bytes.size() > 4096 ? bytes.mid(4096) : QByteArray();
   bytes = bytes.left(4096);
   bytes.append(QByteArray(4096 - bytes.size(), '\0'));
-  auto& edit = EditorMemory::State().EVL_EDIT.DATA;
+  auto& edit = EditorMemory::State().edit_buffer.DATA;
   std::copy(bytes.begin(), bytes.end(), edit.begin());
   auto at = [&](int i) { return i < tail.size() ? static_cast<int8_t>(tail[i]) : 0; };
   const int layer = at(2) & 1;
   const int track = (at(2) & 0x7F) % SeqStepLayout::kTracks;
 
-  PolySequencer& seq = *EditorMemory::Sequencer().EVL_SEQ;
+  PolySequencer& seq = *EditorMemory::Sequencer().poly_sequencer;
   for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
     const int length = seq.SequencerLen(layer, t);
     Check(length >= -1 && length <= 63, "a length outside -1..63");
   }
   seq.FunSetRangeL(layer, at(0));
   seq.FunSetRangeR(layer, at(1));
-  Check(seq.SeqFunStart >= -1 && seq.SeqFunStart <= seq.SeqFunEnd && seq.SeqFunEnd <= 63, "a range out of order");
+  Check(
+      seq.function_start >= -1 && seq.function_start <= seq.function_end && seq.function_end <= 63,
+      "a range out of order");
 
   const QByteArray before(reinterpret_cast<const char*>(edit.data()), 4096);
   seq.PsApplyTranspose(layer, track, 12);
@@ -63,10 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(static_cast<uint8_t>(before[i]) == edit[static_cast<size_t>(i)], "a function wrote outside its track");
   }
 
-  PianoRollModel& drawing = *PianoRollDrawing::State().SEQ_EDIT;
+  PianoRollModel& drawing = *PianoRollDrawing::State().piano_roll;
   for (int l = 0; l < 2; ++l) {
     drawing.Surface(l).RENDER();
-    Check(drawing.Surface(l).Most_Top_Note >= 1 && drawing.Surface(l).Most_Top_Note <= 127, "a top note outside 1..127");
+    Check(drawing.Surface(l).top_note >= 1 && drawing.Surface(l).top_note <= 127,
+          "a top note outside 1..127");
   }
   return 0;
 }

@@ -63,7 +63,7 @@ void Use(Kind kind) {
     }
     case Kind::kPrefs: {
       carvelle_fuzz::Check(
-          In(EditorPreferences::State().Pref_Control[0], carvelle::kWheelStepRange),
+          In(EditorPreferences::State().preference_values[0], carvelle::kWheelStepRange),
           "wheel step out of range");
       for (const QSize screen : {QSize(1024, 700), QSize(1440, 875), QSize(0, 0)}) {
         QRect window(7, 9, 800, 600);

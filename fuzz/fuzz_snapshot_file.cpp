@@ -23,12 +23,14 @@ std::vector<ProgramRecord> g_list;
 carvelle::SnapshotList Link() {
   carvelle::SnapshotList link;
   link.AddSnapShot = [](const ProgramRecord& program) {
-    if (!FileLoading::State().SnapShots_PreLoaded) (void)FileLoading::PreLoadSnapShots();
+    if (!FileLoading::State().snapshots_preloaded) (void)FileLoading::PreLoadSnapShots();
     g_list.push_back(program);
-    FileLoading::State().SnapShots_Modified = true;
+    FileLoading::State().snapshots_modified = true;
   };
-  link.SnapPrgCount = [] { return static_cast<int>(g_list.size()); };
-  link.SnapPrg = [](int i) -> const ProgramRecord& { return g_list[static_cast<size_t>(i)]; };
+  link.snapshot_count = [] { return static_cast<int>(g_list.size()); };
+  link.snapshot_programs = [](int i) -> const ProgramRecord& {
+    return g_list[static_cast<size_t>(i)];
+  };
   return link;
 }
 
@@ -55,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The import, after the stored file was looked for.
   carvelle::SessionState::Renew<FileLoading::FileLoads>();
   FileLoading::SetSnapshotList(Link());
-  FileLoading::State().SnapShots_PreLoaded = true;
+  FileLoading::State().snapshots_preloaded = true;
   g_list.clear();
   if (FileLoading::LoadSnapFile(text)) {
     Check(!g_list.empty(), "an accepted import added nothing");
@@ -84,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // same list.
   carvelle::SessionState::Renew<FileLoading::FileLoads>();
   FileLoading::SetSnapshotList(Link());
-  FileLoading::State().SnapShots_PreLoaded = true;
+  FileLoading::State().snapshots_preloaded = true;
   g_list.clear();
   std::vector<QByteArray> kept;
   for (qsizetype at = 0; at + 4096 <= text.size() && kept.size() < 3; at += 4096) {

@@ -69,8 +69,8 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   service.SetPorts({port}, {port});
   ApplicationShell shell(session);
   StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&service, port] {
-    MidiConnection::Ports().MIDI_IN_STRING = port;
-    MidiConnection::Ports().MIDI_OUT_STRING = port;
+    MidiConnection::Ports().in_port_name = port;
+    MidiConnection::Ports().out_port_name = port;
     (void)MidiPorts::MidiInitialize(&service);
     return carvelle::Status::Ok();
   });

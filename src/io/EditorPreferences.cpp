@@ -36,7 +36,8 @@ QString Path() { return FolderFiles::AppAppPath() + kFileName; }
 carvelle::Status ReadWritePref(bool read) {
   using carvelle::PreferenceValues;
   Preferences& prefs = State();
-  static_assert(carvelle::kPrefControlCount == std::tuple_size_v<decltype(Preferences::Pref_Control)>);
+  static_assert(carvelle::kPrefControlCount ==
+                std::tuple_size_v<decltype(Preferences::preference_values)>);
   if (read) {
     QStringList lines;
     carvelle::SettingsRead found;
@@ -45,32 +46,32 @@ carvelle::Status ReadWritePref(bool read) {
     if (!status.ok()) return status;
     if (found == carvelle::SettingsRead::kMissing) {
       // A first start: the choices a new file is written with.
-      prefs.Pref_Control[kWheelEntry] = kWheelUpRaises;
-      prefs.Pref_Control[kKnobEntry] = kKnobVertical;
+      prefs.preference_values[kWheelEntry] = kWheelUpRaises;
+      prefs.preference_values[kKnobEntry] = kKnobVertical;
       return carvelle::Status::Ok();
     }
     const PreferenceValues values = carvelle::PreferenceValuesFromLines(lines);
     for (int i = 0; i < carvelle::kPrefColorLines; ++i) prefs.PrefColor[i] = values.colors[i];
-    prefs.Pref_Control = values.control;
-    prefs.ED_WIN_L = values.win_left;
-    prefs.ED_WIN_T = values.win_top;
-    prefs.ED_WIN_W = values.win_width;
-    prefs.ED_WIN_H = values.win_height;
+    prefs.preference_values = values.control;
+    prefs.window_left = values.win_left;
+    prefs.window_top = values.win_top;
+    prefs.window_width = values.win_width;
+    prefs.window_height = values.win_height;
     return carvelle::Status::Ok();
   }
   PreferenceValues values;
   for (int i = 0; i < carvelle::kPrefColorLines; ++i) values.colors[i] = prefs.PrefColor[i];
-  values.control = prefs.Pref_Control;
-  values.win_left = prefs.ED_WIN_L;
-  values.win_top = prefs.ED_WIN_T;
-  values.win_width = prefs.ED_WIN_W;
-  values.win_height = prefs.ED_WIN_H;
+  values.control = prefs.preference_values;
+  values.win_left = prefs.window_left;
+  values.win_top = prefs.window_top;
+  values.win_width = prefs.window_width;
+  values.win_height = prefs.window_height;
   return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values), &prefs.saved);
 }
 
 void SetEditXposition(QRect* window, const QSize& available) {
-  const int64_t w = State().ED_WIN_W;
-  const int64_t h = State().ED_WIN_H;
+  const int64_t w = State().window_width;
+  const int64_t h = State().window_height;
   if (w < kUsableSide || h < kUsableSide) {
     window->setWidth(DefaultWidth(available.width()));
     return;
@@ -90,7 +91,7 @@ void SetEditXposition(QRect* window, const QSize& available) {
 
 bool HasSavedSize() {
   const Preferences& prefs = State();
-  return prefs.ED_WIN_W >= kUsableSide && prefs.ED_WIN_H >= kUsableSide;
+  return prefs.window_width >= kUsableSide && prefs.window_height >= kUsableSide;
 }
 
 QRect FirstWindowPlace(const QRect& available, const QSize& wanted, const QMargins& frame) {

@@ -21,16 +21,16 @@ struct Preferences {
   // (1: scrolling down raises values, -1: the reverse, 0: the wheel does
   // nothing). Entry 1: knob dragging (0 circular, 1 vertical, 2 vertical and
   // horizontal). Entries 2..20 are stored and written back.
-  std::array<int64_t, 21> Pref_Control = {};
+  std::array<int64_t, 21> preference_values = {};
 
   // Entries 0..5 hold the six colour lines of the file as text.
   std::array<QString, 21> PrefColor;
 
   // The main window's left, top, width and height.
-  int64_t ED_WIN_L = 0;
-  int64_t ED_WIN_T = 0;
-  int64_t ED_WIN_W = 0;
-  int64_t ED_WIN_H = 0;
+  int64_t window_left = 0;
+  int64_t window_top = 0;
+  int64_t window_width = 0;
+  int64_t window_height = 0;
 
   // What carvpf.ini holds on the disk; ReadWritePref keeps it.
   carvelle::SavedContent saved;
@@ -46,13 +46,13 @@ Preferences& State();
 // false writes the 34 lines; on failure the old file stays.
 carvelle::Status ReadWritePref(bool read);
 
-// Sizes and places the main window from ED_WIN_W and ED_WIN_H on a screen
+// Sizes and places the main window from window_width and window_height on a screen
 // whose free area (without menu bar and dock) is `available`. *window holds
 // the window's current geometry and receives the new one; only the parts
 // the saved size allows are changed.
 void SetEditXposition(QRect* window, const QSize& available);
 
-// Whether ED_WIN_W and ED_WIN_H hold a usable saved size (neither under
+// Whether window_width and window_height hold a usable saved size (neither under
 // 500); without one the window opens at its first-start place.
 bool HasSavedSize();
 

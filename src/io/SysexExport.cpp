@@ -10,7 +10,7 @@ ExportQueue& State() { return carvelle::SessionState::Of<ExportQueue>(); }
 
 void FormatProgramSet(const ProgramRecord& program, int bank, int prog) {
   if (!program.OK()) return;
-  State().Q_BANK_SYX.append(program.FormatProgramRom(bank, prog));
+  State().program_dumps.append(program.FormatProgramRom(bank, prog));
 }
 
 void FormatProgramBank(
@@ -18,7 +18,7 @@ void FormatProgramBank(
                      EditorMemory::kBankRows>& programs,
     int bank, bool reset) {
   Q_ASSERT(bank >= 0 && bank < EditorMemory::kBankRows);
-  if (reset) State().Q_BANK_SYX.clear();
+  if (reset) State().program_dumps.clear();
   for (int i = 0; i < carvelle::kProgramsPerBank; ++i) {
     FormatProgramSet(programs[static_cast<size_t>(bank)][static_cast<size_t>(i)], bank, i);
   }

@@ -14,13 +14,13 @@ namespace SysexExport {
 
 struct ExportQueue {
   // The queued program dumps (message 02), in the order they were added.
-  QList<QByteArray> Q_BANK_SYX;
+  QList<QByteArray> program_dumps;
 };
 
 // This session's queue.
 ExportQueue& State();
 
-// Appends the program dump of `program` for (bank, prog) to Q_BANK_SYX.
+// Appends the program dump of `program` for (bank, prog) to program_dumps.
 // Bank and slot are written as given (masked to 7 bits, so the message
 // stays valid SysEx); the message is built at once, so later changes of the
 // program do not reach the queue. A program never loaded adds nothing.

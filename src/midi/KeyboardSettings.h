@@ -10,8 +10,8 @@ inline constexpr int kStartVelocity = 100;
 
 struct Values {
   // The MIDI channel of every channel message the editor sends and of the
-  // notes it listens to: 0..15, shown to the user as MIDI_CH + 1.
-  int MIDI_CH = 0;
+  // notes it listens to: 0..15, shown to the user as midi_channel + 1.
+  int midi_channel = 0;
   // Velocity of the notes played from the computer keyboard and the
   // on-screen piano: 0..127 (100 at start-up, then the INI file's).
   int MIDIVolume = kStartVelocity;

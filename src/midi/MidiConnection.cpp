@@ -27,7 +27,7 @@ void SendCc(int status, int data1, int data2) {
 }
 
 void SendNrpn(int n, int v) {
-  ProgramTransport().SendNrpn(KeyboardSettings::Keyboard().MIDI_CH, n, v);
+  ProgramTransport().SendNrpn(KeyboardSettings::Keyboard().midi_channel, n, v);
 }
 
 void SendPr(int status, int program) { ProgramTransport().SendProgramChange(status, program); }
@@ -37,7 +37,7 @@ void SendSysex(std::span<const uint8_t> message) { ProgramTransport().SendSysex(
 void SendSysex(const QByteArray& message) { SendSysex(Bytes(message)); }
 
 void SendSysexEB(std::span<const uint8_t> message) {
-  ProgramTransport().SendEditBufferDump(message, Ports().MIDI_OUT_STRING);
+  ProgramTransport().SendEditBufferDump(message, Ports().out_port_name);
 }
 
 void SendSysexEB(const QByteArray& message) { SendSysexEB(Bytes(message)); }

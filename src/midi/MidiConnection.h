@@ -20,18 +20,18 @@ namespace MidiConnection {
 inline constexpr int kMaxPorts = 128;
 struct PortSelection {
   // Indices into the last listing; -1 = none.
-  int MIDI_IN_NUMBER = 0;
-  int MIDI_OUT_NUMBER = 0;
-  int MIDI_KBD_NUMBER = 0;
+  int in_port = 0;
+  int out_port = 0;
+  int keyboard_port = 0;
   // Display names of the ports last activated; saved in the port file.
-  QString MIDI_IN_STRING;
-  QString MIDI_OUT_STRING;
-  QString MIDI_KBD_STRING;
+  QString in_port_name;
+  QString out_port_name;
+  QString keyboard_port_name;
   // Names of the last listing at positions 1..COUNT; position 0 is unused.
   std::array<QString, kMaxPorts + 1> MIDIPORT_IN_NAME;
   std::array<QString, kMaxPorts + 1> MIDIPORT_OUT_NAME;
-  int MIDIPORT_IN_COUNT = 0;
-  int MIDIPORT_OUT_COUNT = 0;
+  int in_port_count = 0;
+  int out_port_count = 0;
 };
 // This session's ports.
 PortSelection& Ports();
@@ -48,7 +48,7 @@ SetupOptions& Options();
 
 // ---- Transfers ----
 struct OsUpdateTransfer {
-  QByteArray SYSEXSTR;  // the operating-system update being sent
+  QByteArray os_update_bytes;  // the operating-system update being sent
 };
 // This session's transfer.
 OsUpdateTransfer& Transfer();
@@ -79,7 +79,7 @@ void SendPr(int status, int program);
 void SendSysex(std::span<const uint8_t> message);
 void SendSysex(const QByteArray& message);
 // Sends an edit-buffer dump: under 50 bytes whole, else packets of 3 bytes,
-// or 12 when MIDI_OUT_STRING begins with "re" (any case).
+// or 12 when out_port_name begins with "re" (any case).
 void SendSysexEB(std::span<const uint8_t> message);
 void SendSysexEB(const QByteArray& message);
 

@@ -13,7 +13,7 @@ class SequencerClockSource {
   // Index of the last step of `layer`'s sequence, from 0.
   virtual int SeqLen(int layer) const = 0;
   // The layer being edited, 0 or 1.
-  virtual int EditBOn() const = 0;
+  virtual int edited_layer() const = 0;
   // Both layers have the same tempo and clock divide.
   virtual bool IsBpmAndClkDivTheSame() const = 0;
   // A/B mode: 0 normal, 1 split, 2 stack.

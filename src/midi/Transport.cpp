@@ -296,7 +296,7 @@ void Transport::StartClockFollowers() {
   if (clock_source_ == nullptr) return;
   if (clock_source_->IsBpmAndClkDivTheSame()) {
     a.running = b.running = true;
-  } else if (clock_source_->EditBOn() == 0) {
+  } else if (clock_source_->edited_layer() == 0) {
     a.running = true;
   } else if (clock_source_->GetABmode() != 0) {
     a.running = true;

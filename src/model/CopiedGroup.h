@@ -3,7 +3,7 @@
 #include <vector>
 
 // The values of one copied parameter group: one element of the group
-// clipboard EditorLayout::GroupCopy. Intentionally copyable.
+// clipboard EditorLayout::group_clipboard. Intentionally copyable.
 class CopiedGroup {
  public:
   // Par becomes a copy of `values` (same length, same order); later changes

@@ -24,17 +24,18 @@ QString Labelled(const QString& mark, const QByteArray& bytes) {
 }
 
 bool Mapped(int nrpn) {
-  return nrpn >= 0 && nrpn < static_cast<int>(ProgramParameters::Table().PAMP.size());
+  return nrpn >= 0 && nrpn < static_cast<int>(ProgramParameters::Table().nrpn_parameters.size());
 }
 
 QString MappedIndex(int nrpn) {
-  return Mapped(nrpn) ? QString::number(ProgramParameters::Table().PAMP[static_cast<size_t>(nrpn)])
+  return Mapped(nrpn) ? QString::number(
+                            ProgramParameters::Table().nrpn_parameters[static_cast<size_t>(nrpn)])
                       : Unknown();
 }
 
 QString ParameterCaption(int nrpn) {
-  const int index = ProgramParameters::Table().PAMP[static_cast<size_t>(nrpn)];
-  return ProgramParameters::Table().ParD[static_cast<size_t>(index)].Caption;
+  const int index = ProgramParameters::Table().nrpn_parameters[static_cast<size_t>(nrpn)];
+  return ProgramParameters::Table().param_defs[static_cast<size_t>(index)].Caption;
 }
 
 }  // namespace

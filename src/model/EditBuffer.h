@@ -15,7 +15,7 @@ enum class ChangeOrigin : uint8_t {
 };
 
 // Announces the changes of the edit buffer (the program itself is
-// EditorMemory::EVL_EDIT). Parameter changes carry the origin in
+// EditorMemory::edit_buffer). Parameter changes carry the origin in
 // force when they are made: a ChangeOriginScope sets it for the time
 // values from outside the editor are applied or shown, and controls and
 // lists that would act on such a value as an edit ask

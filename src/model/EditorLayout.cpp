@@ -54,7 +54,7 @@ void ShowGeneratorView(EditorPart part, int inset) {
   if (!Has(part)) return;
   Host()->PrepareGenerator(part);
   PlaceArea(part, inset);
-  Host()->GeneratorShown(part, ProgramParameters::Switches().PadLayer_SYNC);
+  Host()->GeneratorShown(part, ProgramParameters::Switches().pad_layers_linked);
   Host()->SetVisible(part, true);
 }
 
@@ -71,19 +71,19 @@ carvelle::EditorViewsHost* Host() { return State().host; }
 
 int EditLeft() {
   return Has(EditorPart::kWoodR) ? Host()->PartWidth(EditorPart::kWoodR)
-                                 : EditorMemory::State().Wood_Width;
+                                 : EditorMemory::State().wood_width;
 }
 int EditTop() { return kStripHeight; }
 int EditWidth() {
   const int wood = Has(EditorPart::kWoodL) ? Host()->PartWidth(EditorPart::kWoodL)
-                                           : EditorMemory::State().Wood_Width;
+                                           : EditorMemory::State().wood_width;
   return (Host() != nullptr ? Host()->WindowWidth() : 0) - 2 * wood;
 }
 int EditHeight() { return (Host() != nullptr ? Host()->WindowHeight() : 0) - EditTop(); }
 
 void OrganizeEdit(int view, int /*page*/) {
-  if (view == State().Display_Type) return;
-  State().Display_Type = view;
+  if (view == State().display_view) return;
+  State().display_view = view;
   if (view != 4) hideGenerator();
   if (view != 2) hideVoice();
   if (view != 1) hideBank();
@@ -113,7 +113,8 @@ void hideGlobal() {
   if (!Has(EditorPart::kGlobals)) return;
   const bool was_visible = Host()->IsVisible(EditorPart::kGlobals);
   Park(EditorPart::kGlobals, kParkedTopGlobals);
-  if (!State().GlbNoShow && was_visible && Host()->ShowGlobalWarning()) State().GlbNoShow = true;
+  if (!State().global_notice_hidden && was_visible && Host()->ShowGlobalWarning())
+    State().global_notice_hidden = true;
 }
 
 void showVoice() {

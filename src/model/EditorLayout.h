@@ -32,7 +32,7 @@ class EditorViewsHost {
   virtual bool Has(EditorPart part) const = 0;
   virtual int WindowWidth() const = 0;
   virtual int WindowHeight() const = 0;
-  // Width of a side panel (the wood), EditorMemory::Wood_Width while
+  // Width of a side panel (the wood), EditorMemory::wood_width while
   // the panel is absent.
   virtual int PartWidth(EditorPart part) const = 0;
   virtual bool IsVisible(EditorPart part) const = 0;
@@ -78,13 +78,13 @@ namespace EditorLayout {
 struct EditorArea {
   // The group clipboard: one slot per group number 0..30 (groups 1 and 2
   // share slot 1), empty until that group is copied; not saved.
-  std::array<std::optional<CopiedGroup>, 31> GroupCopy;
+  std::array<std::optional<CopiedGroup>, 31> group_clipboard;
 
   // The view shown; only OrganizeEdit writes it.
-  int Display_Type = 0;
+  int display_view = 0;
   // The user ticked "Don't show this again " in the global-settings
   // reminder; stays set until the program quits.
-  bool GlbNoShow = false;
+  bool global_notice_hidden = false;
 
   // The host SetHost gave, or nullptr.
   carvelle::EditorViewsHost* host = nullptr;

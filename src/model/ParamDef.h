@@ -66,7 +66,7 @@ struct ParamDef {
   }
 
   int xIndex = 0;        // parameter number 0..4095
-  int Group = 0;         // editor group (ProgramParameters::GrpName etc.)
+  int Group = 0;         // editor group (ProgramParameters::group_names etc.)
   QString Caption;       // label drawn with the control
   int Left = 0;          // place and size on the group panel, pixels
   int Top = 0;
@@ -81,12 +81,12 @@ struct ParamDef {
   bool NoCap = false;    // paints no caption of its own
   bool Initialized = false;  // defined through InitializeMe (has a control's geometry)
   int seq_mode = 0;      // sequencer bytes, layer A only: 0 note, 1 velocity
-  int seq_Note = 0;      //   track index 0..5
+  int sequencer_track = 0;  //   track index 0..5
   int seq_index = 0;     //   step index 0..63
-  bool is_MSB = false;   // holds the whole value of a 16-bit pair (high byte n, low n + 1)
-  bool is_LSB = false;   // the low byte of such a pair; never stored or sent by itself
-  bool is_ENV = false;   // attack, decay, sustain or release of an envelope
-  bool is_LFOsync = false;
+  bool is_msb = false;   // holds the whole value of a 16-bit pair (high byte n, low n + 1)
+  bool is_lsb = false;   // the low byte of such a pair; never stored or sent by itself
+  bool is_envelope = false;  // attack, decay, sustain or release of an envelope
+  bool is_lfo_sync = false;
 };
 
 }  // namespace carvelle

@@ -23,9 +23,9 @@ constexpr int kArpB = carvelle::kLayerSize + carvelle::kArpSwitchByte;
 
 void Store(int n, int value) {
   if (n < carvelle::kLayerSize) {
-    EditorMemory::State().EVL_EDIT.SetParamChangeA(n, value);
+    EditorMemory::State().edit_buffer.SetParamChangeA(n, value);
   } else {
-    EditorMemory::State().EVL_EDIT.SetParamChangeB(n, value);
+    EditorMemory::State().edit_buffer.SetParamChangeB(n, value);
   }
 }
 
@@ -34,7 +34,7 @@ bool Mirrored(int n) { return n % carvelle::kLayerSize < kMirroredCount; }
 // The edit buffer announces the change as NRPN `nrpn`; it goes to the
 // instrument when the editor made it.
 void Announce(int nrpn, int value) {
-  if (carvelle::EditBuffer* changes = EditorMemory::State().EVL_EDIT.Changes()) {
+  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
     changes->AnnounceParameter(nrpn, value);
   }
 }
@@ -43,12 +43,12 @@ void Announce(int nrpn, int value) {
 
 void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool send) {
   if (n < 0 || n >= carvelle::kProgramSize) return;
-  const carvelle::ParamDef& def = ProgramParameters::Table().ParD[static_cast<size_t>(n)];
-  if (def.is_MSB) {
+  const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
+  if (def.is_msb) {
     SendParamChangeMSB(n, nrpn, value, send);
     return;
   }
-  if (def.is_LSB) return;
+  if (def.is_lsb) return;
   if (kind == kMenuKind) {
     const int shown = ProgramParameters::Controls().ShownValue(n, 0);
     value = ProgramParameters::MenuParameter(menu_kind, 0, shown, def.Min, def.Max);
@@ -57,12 +57,12 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
   if (n == kArpA && value > 0) ProgramParameters::SetSequencerOnOff(0, 0, false);
   if (n == kArpB && value > 0) ProgramParameters::SetSequencerOnOff(1, 0, false);
 
-  const bool sync =
-      ProgramParameters::Switches().PAR_SYNC || ProgramParameters::Switches().PadLayer_SYNC;
+  const bool sync = ProgramParameters::Switches().layers_linked ||
+                    ProgramParameters::Switches().pad_layers_linked;
   if (sync && Mirrored(n)) {
     const int a = n % carvelle::kLayerSize;
-    EditorMemory::State().EVL_EDIT.SetParamChangeA(a, value);
-    EditorMemory::State().EVL_EDIT.SetParamChangeB(a + carvelle::kLayerSize, value);
+    EditorMemory::State().edit_buffer.SetParamChangeA(a, value);
+    EditorMemory::State().edit_buffer.SetParamChangeB(a + carvelle::kLayerSize, value);
   } else {
     Store(n, value);
   }

@@ -8,8 +8,8 @@ namespace ParameterEdit {
 
 struct LastGroups {
   // Group number of the parameter last stored into layer A and layer B.
-  int CurParNoA = 0;
-  int CurParNoB = 0;
+  int current_parameter_a = 0;
+  int current_parameter_b = 0;
 };
 
 // This session's groups.

@@ -30,7 +30,7 @@ struct Row {
 
 ParamDef& At(int n) {
   assert(n >= 0 && n < carvelle::kParameterCount);
-  return ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
 }
 
 void Define(const Row& r, int offset = 0, int group = -1) {
@@ -311,7 +311,7 @@ constexpr Group kGroups[] = {
     {104, "LFO 1 - 4", "", 0, 0, 0},
 };
 constexpr int kDisplayGroup = 24;
-constexpr int kLaidOutGroups = 26;  // GrpLeft is set for groups 0..25
+constexpr int kLaidOutGroups = 26;  // group_lefts is set for groups 0..25
 
 }  // namespace
 
@@ -397,7 +397,7 @@ void GroupSetSeqPoly() {
         ParamDef& control = At(n);
         control.InitializeMe(n, 29, step + QString::number(k + 1), 1000, 30 * i + 40, 100, 30, 0,
                              255, ParamDef::kKindDataOnly, 0, n);
-        control.seq_Note = k;
+        control.sequencer_track = k;
         control.seq_mode = mode;
         control.seq_index = i;
       }
@@ -408,36 +408,36 @@ void GroupSetSeqPoly() {
 void SetParMSBMSB() {
   for (int base : {0, carvelle::kLayerParameterCount}) {
     for (int n : kPairHighBytes) {
-      At(base + n).is_MSB = true;
-      At(base + n + 1).is_LSB = true;
+      At(base + n).is_msb = true;
+      At(base + n + 1).is_lsb = true;
     }
     for (int first : kEnvelopeFirstStages) {
-      for (int s = 0; s < kEnvelopeStageCount; ++s) At(base + first + s).is_ENV = true;
+      for (int s = 0; s < kEnvelopeStageCount; ++s) At(base + first + s).is_envelope = true;
     }
   }
 }
 
 void ConstructGroups() {
-  State().OLED_Left = 20;
-  State().OLED_Top = 22;
+  State().oled_left = 20;
+  State().oled_top = 22;
   ProgramParameters::ParameterTable& table = ProgramParameters::Table();
   for (const Group& g : kGroups) {
-    table.GrpName[g.no] = QString::fromLatin1(g.name);
-    table.GrpNameS[g.no] = QString::fromLatin1(g.short_name);
+    table.group_names[g.no] = QString::fromLatin1(g.name);
+    table.group_short_names[g.no] = QString::fromLatin1(g.short_name);
   }
   for (const Group& g : kGroups) {
-    if (g.no < static_cast<int>(table.GrpTop.size())) table.GrpTop[g.no] = g.top;
-    if (g.no < static_cast<int>(table.GrpWidth.size())) {
-      table.GrpWidth[g.no] = g.width;
-      table.GrpHeight[g.no] = g.height;
+    if (g.no < static_cast<int>(table.group_tops.size())) table.group_tops[g.no] = g.top;
+    if (g.no < static_cast<int>(table.group_widths.size())) {
+      table.group_widths[g.no] = g.width;
+      table.group_heights[g.no] = g.height;
     }
   }
   ConstructGroupLefts(1);
 }
 
 void ConstructGroupLefts(int page) {
-  auto& left = ProgramParameters::Table().GrpLeft;
-  const auto& width = ProgramParameters::Table().GrpWidth;
+  auto& left = ProgramParameters::Table().group_lefts;
+  const auto& width = ProgramParameters::Table().group_widths;
   // Blocks follow each other on one strip; a page shows the strip from the
   // first block whose threshold exceeds it, after the display group.
   for (int g = 0; g < kLaidOutGroups; ++g) left[g] = ProgramParameters::kHiddenLeft;
@@ -449,7 +449,7 @@ void ConstructGroupLefts(int page) {
     left[kDisplayGroup] = x;
     x += width[kDisplayGroup];
   }
-  State().OLED_Left = left[kDisplayGroup] + 20;
+  State().oled_left = left[kDisplayGroup] + 20;
   if (page < 2) {
     left[3] = left[18] = x;
     x += width[3];
@@ -484,7 +484,7 @@ void ConstructGroupLefts(int page) {
   if (page < 8) {
     if (page == 7) {
       left[kDisplayGroup] = ProgramParameters::kHiddenLeft;
-      State().OLED_Left = ProgramParameters::kHiddenLeft;
+      State().oled_left = ProgramParameters::kHiddenLeft;
       x = 0;
     }
     left[23] = x;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The rows of the parameter table (ProgramParameters::ParD) and the layout of the
+// The rows of the parameter table (ProgramParameters::param_defs) and the layout of the
 // editor groups and pages. Every function here fills or reads the fresh
 // definitions ProgramParameters::LoadP6Parameters provides; only
 // LoadP6Parameters and the page choice call into it.
@@ -8,11 +8,11 @@ namespace ParameterLayout {
 
 struct DisplayOrigin {
   // Where the imitation of the instrument's display (240 x 62) sits in the
-  // page area: 20, 10 before the groups are built, 20, 22 after; OLED_Left
+  // page area: 20, 10 before the groups are built, 20, 22 after; oled_left
   // follows the display group's left edge + 20 (-2000 while that group is
   // off the page).
-  int OLED_Left = 20;
-  int OLED_Top = 10;
+  int oled_left = 20;
+  int oled_top = 10;
 };
 
 // This session's display origin.
@@ -28,15 +28,15 @@ DisplayOrigin& State();
 // (GlobalSettingsTable::ConstructMain) when the controls follow the table.
 void ConstructPar();
 
-// Marks the 16-bit pairs (is_MSB on the high byte, is_LSB on the low one)
-// and the envelope stages (is_ENV) in both layers.
+// Marks the 16-bit pairs (is_msb on the high byte, is_lsb on the low one)
+// and the envelope stages (is_envelope) in both layers.
 void SetParMSBMSB();
 
 // Group names, panel sizes and rows, display position, then page 1.
 void ConstructGroups();
 
-// Lays out editor page `page` (0..8): GrpLeft of groups 0..25 and
-// OLED_Left. A page of 9 or more shows only the display group; a negative
+// Lays out editor page `page` (0..8): group_lefts of groups 0..25 and
+// oled_left. A page of 9 or more shows only the display group; a negative
 // page lays out as page 0.
 void ConstructGroupLefts(int page);
 

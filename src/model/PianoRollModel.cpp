@@ -17,14 +17,14 @@ constexpr int kResetNote = 60;
 }  // namespace
 
 PianoRollModel::PianoRollModel() {
-  Seq_S[0] = std::make_unique<SequencePicture>(*this, 0);
-  Seq_S[1] = std::make_unique<SequencePicture>(*this, 1);
-  N_Height = 22;
+  sequence_pictures[0] = std::make_unique<SequencePicture>(*this, 0);
+  sequence_pictures[1] = std::make_unique<SequencePicture>(*this, 1);
+  note_height = 22;
   ScaleVertical(2);
 }
 
 int PianoRollModel::GetDataU8(int offset) const {
-  return EditorMemory::State().EVL_EDIT.DATA.at(offset);
+  return EditorMemory::State().edit_buffer.DATA.at(offset);
 }
 
 int PianoRollModel::OffsetNote(int layer, int track) {
@@ -66,7 +66,7 @@ int PianoRollModel::SequencerLen(int layer, int track) {
       break;
     }
   }
-  (layer == 0 ? SeqLen_A : SeqLen_B) = last;
+  (layer == 0 ? length_a : length_b) = last;
   return last;
 }
 
@@ -75,14 +75,14 @@ bool PianoRollModel::IsNote(int layer, int track, int step) {
 }
 
 void PianoRollModel::ScaleVertical(int zoom) {
-  if (zoom >= 0 && zoom <= 9) N_Height = 22 - 2 * zoom;
+  if (zoom >= 0 && zoom <= 9) note_height = 22 - 2 * zoom;
 }
 
 void PianoRollModel::PlayNoteOn(int note, int velocity) {
-  if (!PlayNotes_Enabled || note <= 1 || note > 127) return;
-  if (NotesPlayed[static_cast<size_t>(note)]) return;
+  if (!play_notes || note <= 1 || note > 127) return;
+  if (notes_playing[static_cast<size_t>(note)]) return;
   PlayNoteOff();
-  NotesPlayed[static_cast<size_t>(note)] = true;
+  notes_playing[static_cast<size_t>(note)] = true;
   carvelle::MidiOutput& midi = carvelle::Midi();
   midi.SendControlChange(kNoteOn + midi.SendChannel(), note, velocity);
 }
@@ -90,15 +90,15 @@ void PianoRollModel::PlayNoteOn(int note, int velocity) {
 void PianoRollModel::PlayNoteOff() {
   carvelle::MidiOutput& midi = carvelle::Midi();
   for (int note = 0; note < 128; ++note) {
-    if (!NotesPlayed[static_cast<size_t>(note)]) continue;
+    if (!notes_playing[static_cast<size_t>(note)]) continue;
     midi.SendControlChange(kNoteOff + midi.SendChannel(), note, 0);
-    NotesPlayed[static_cast<size_t>(note)] = false;
+    notes_playing[static_cast<size_t>(note)] = false;
   }
 }
 
 void PianoRollModel::FunResetTrack(int layer, int track, int first, int last) {
   assert(track >= 0 && track < kTracks);
-  auto& data = EditorMemory::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().edit_buffer.DATA;
   const int notes = OffsetNote(layer, track);
   const int velocities = OffsetVel(layer, track);
   auto reset = [&](int step, int velocity_byte) {
@@ -126,6 +126,6 @@ namespace PianoRollDrawing {
 
 SequencerDrawing& State() { return carvelle::SessionState::Of<SequencerDrawing>(); }
 
-void Constructor() { State().SEQ_EDIT = std::make_unique<PianoRollModel>(); }
+void Constructor() { State().piano_roll = std::make_unique<PianoRollModel>(); }
 
 }  // namespace PianoRollDrawing

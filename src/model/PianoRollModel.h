@@ -38,21 +38,21 @@ class PianoRollModel {
   int GetNoteLength(int layer, int track, int step) const;
   // Last step of the leading run of flagged velocity bytes of the track:
   // 0..63, -1 when step 0 carries no flag. Also kept as the layer's length
-  // (SeqLen_A for layer 0, SeqLen_B otherwise).
+  // (length_a for layer 0, length_b otherwise).
   int SequencerLen(int layer, int track);
   // Inside the sequence (through SequencerLen of track 0) with a velocity.
   bool IsNote(int layer, int track, int step);
   // The length last kept for the layer, without reading the edit buffer.
-  int GetSequenceLen(int layer) const { return layer != 0 ? SeqLen_B : SeqLen_A; }
+  int GetSequenceLen(int layer) const { return layer != 0 ? length_b : length_a; }
 
   // The layer's drawing surface (0 A, any other B).
-  SequencePicture& Surface(int layer) { return *Seq_S[layer != 0 ? 1 : 0]; }
+  SequencePicture& Surface(int layer) { return *sequence_pictures[layer != 0 ? 1 : 0]; }
 
-  // Vertical zoom 0..9: N_Height = 22 - 2 zoom; other values change nothing.
+  // Vertical zoom 0..9: note_height = 22 - 2 zoom; other values change nothing.
   void ScaleVertical(int zoom);
   // The highest first visible step and note row of the piano roll.
-  int MaxHor() const { return kSteps - CS_Width / N_Width; }
-  int MaxVer() const { return 128 - CS_Height / N_Height; }
+  int MaxHor() const { return kSteps - canvas_width / note_width; }
+  int MaxVer() const { return 128 - canvas_height / note_height; }
 
   // Sounds one preview note while a note is dragged: nothing when the
   // preview is off, for notes 0 and 1, or when that note already sounds;
@@ -73,22 +73,22 @@ class PianoRollModel {
   // FunResetTrack over steps 0..63 of the six tracks.
   void FunResetAllTracks(int layer);
 
-  std::array<bool, 128> NotesPlayed{};
-  int CS_Width = 946;
-  int CS_Left = 70;
-  int CS_Top = 0;
-  int seq_Width = 1024;
-  int seq_Height = 748;
-  int TRACK_A = 0;
-  int TRACK_B = 0;
-  int N_Height = 18;
-  int N_Width = 30;
-  int CS_Height = 484;
-  bool PlayNotes_Enabled = false;
+  std::array<bool, 128> notes_playing{};
+  int canvas_width = 946;
+  int canvas_left = 70;
+  int canvas_top = 0;
+  int sequencer_width = 1024;
+  int sequencer_height = 748;
+  int track_a = 0;
+  int track_b = 0;
+  int note_height = 18;
+  int note_width = 30;
+  int canvas_height = 484;
+  bool play_notes = false;
   bool dont_update = false;
-  int SeqLen_A = 0;
-  int SeqLen_B = 0;
-  std::array<std::unique_ptr<SequencePicture>, 2> Seq_S;
+  int length_a = 0;
+  int length_b = 0;
+  std::array<std::unique_ptr<SequencePicture>, 2> sequence_pictures;
 };
 
 namespace PianoRollDrawing {
@@ -96,13 +96,13 @@ namespace PianoRollDrawing {
 struct SequencerDrawing {
   // The drawing model, made by start-up (Constructor) and kept until quit;
   // null before.
-  std::unique_ptr<PianoRollModel> SEQ_EDIT;
+  std::unique_ptr<PianoRollModel> piano_roll;
 };
 
 // This session's drawing model.
 SequencerDrawing& State();
 
-// Makes SEQ_EDIT (again).
+// Makes piano_roll (again).
 void Constructor();
 
 }  // namespace PianoRollDrawing

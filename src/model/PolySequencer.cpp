@@ -23,11 +23,11 @@ bool ValidValue(int value) { return value >= 0 && value <= kValueMask; }
 }  // namespace
 
 int PolySequencer::Byte(int offset) {
-  return EditorMemory::State().EVL_EDIT.DATA.at(static_cast<size_t>(offset));
+  return EditorMemory::State().edit_buffer.DATA.at(static_cast<size_t>(offset));
 }
 
 void PolySequencer::Store(int offset, int value) {
-  EditorMemory::State().EVL_EDIT.DATA.at(static_cast<size_t>(offset)) =
+  EditorMemory::State().edit_buffer.DATA.at(static_cast<size_t>(offset)) =
       static_cast<uint8_t>(value & 0xFF);
 }
 
@@ -150,8 +150,8 @@ void PolySequencer::SendSequencerLength(int layer, int lastStep) {
     Store(first + step, lastStep >= step ? velocity + kLengthFlag : velocity);
     Send(first + step);
   }
-  if (PianoRollModel* drawing = PianoRollDrawing::State().SEQ_EDIT.get())
-    (layer == 0 ? drawing->SeqLen_A : drawing->SeqLen_B) = lastStep;
+  if (PianoRollModel* drawing = PianoRollDrawing::State().piano_roll.get())
+    (layer == 0 ? drawing->length_a : drawing->length_b) = lastStep;
 }
 
 void PolySequencer::NoteXCreate(int layer, int track, int step, int note) {
@@ -184,14 +184,14 @@ int PolySequencer::RangeStep(int layer, int step) const {
 }
 
 void PolySequencer::FunSetRangeR(int layer, int step) {
-  SeqFunEnd = RangeStep(layer, step);
-  if (SeqFunEnd < SeqFunStart) SeqFunStart = SeqFunEnd;
+  function_end = RangeStep(layer, step);
+  if (function_end < function_start) function_start = function_end;
   MarkRange();
 }
 
 void PolySequencer::FunSetRangeL(int layer, int step) {
-  SeqFunStart = RangeStep(layer, step);
-  if (SeqFunEnd < SeqFunStart) SeqFunEnd = SeqFunStart;
+  function_start = RangeStep(layer, step);
+  if (function_end < function_start) function_end = function_start;
   MarkRange();
 }
 
@@ -212,7 +212,7 @@ Range StepRange(int start, int end) { return Range{start, end > kSteps - 1 ? kSt
 }  // namespace
 
 void PolySequencer::PsApplyTranspose(int layer, int track, int amount) {
-  const Range range = StepRange(SeqFunStart, SeqFunEnd);
+  const Range range = StepRange(function_start, function_end);
   if (range.empty()) return;
   for (int step = range.first; step <= range.last; ++step) {
     if (!IsNote(layer, track, step) || IsTie(layer, track, step)) continue;
@@ -226,7 +226,7 @@ void PolySequencer::PsApplyTranspose(int layer, int track, int amount) {
 }
 
 void PolySequencer::ApplyPattern(int layer, int track, const std::vector<int>& intervals) {
-  const Range range = StepRange(SeqFunStart, SeqFunEnd);
+  const Range range = StepRange(function_start, function_end);
   if (range.empty()) return;
   const int base = GetValueNote(layer, track, range.first);
   size_t k = 0;
@@ -270,7 +270,7 @@ struct TrackBytes {
 
 TrackBytes ReadTrack(int layer, int track) {
   TrackBytes bytes;
-  const auto& data = EditorMemory::State().EVL_EDIT.DATA;
+  const auto& data = EditorMemory::State().edit_buffer.DATA;
   for (int step = 0; step < kSteps; ++step) {
     bytes.notes[step] = data[static_cast<size_t>(NoteOffset(layer, track) + step)];
     bytes.velocities[step] = data[static_cast<size_t>(VelocityOffset(layer, track) + step)];
@@ -279,14 +279,14 @@ TrackBytes ReadTrack(int layer, int track) {
 }
 
 void Put(int layer, int track, int step, const TrackBytes& from, int source) {
-  auto& data = EditorMemory::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().edit_buffer.DATA;
   data[static_cast<size_t>(NoteOffset(layer, track) + step)] = from.notes[source];
   data[static_cast<size_t>(VelocityOffset(layer, track) + step)] = from.velocities[source];
 }
 
 // Step 0 continues no note.
 void UntieStepZero(int layer, int track) {
-  auto& data = EditorMemory::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().edit_buffer.DATA;
   data[static_cast<size_t>(NoteOffset(layer, track))] &= kValueMask;
 }
 
@@ -303,7 +303,7 @@ void MoveRight(int layer, int track, const Range& range, int last_moved) {
 }  // namespace
 
 void PolySequencer::PsApplyCycleLeft(int layer, int track) {
-  const Range range = StepRange(SeqFunStart, SeqFunEnd);
+  const Range range = StepRange(function_start, function_end);
   if (range.empty()) return;
   const TrackBytes bytes = ReadTrack(layer, track);
   for (int step = range.first; step < range.last; ++step) Put(layer, track, step, bytes, step + 1);
@@ -312,20 +312,20 @@ void PolySequencer::PsApplyCycleLeft(int layer, int track) {
 }
 
 void PolySequencer::PsApplyCycleRight(int layer, int track) {
-  const Range range = StepRange(SeqFunStart, SeqFunEnd);
+  const Range range = StepRange(function_start, function_end);
   if (range.empty() || range.first == kSteps - 1) return;
   MoveRight(layer, track, range, range.last - 1);
 }
 
 void PolySequencer::PsApplyShiftRight(int layer, int track) {
-  const Range range = StepRange(SeqFunStart, SeqFunEnd);
+  const Range range = StepRange(function_start, function_end);
   if (range.empty() || range.first == kSteps - 1) return;
   MoveRight(layer, track, range, range.last == kSteps - 1 ? kSteps - 2 : range.last);
 }
 
 void PolySequencer::PsApplyResetTrack(int layer, int track) {
-  if (PianoRollModel* drawing = PianoRollDrawing::State().SEQ_EDIT.get())
-    drawing->FunResetTrack(layer, track, SeqFunStart, SeqFunEnd);
+  if (PianoRollModel* drawing = PianoRollDrawing::State().piano_roll.get())
+    drawing->FunResetTrack(layer, track, function_start, function_end);
 }
 
 QByteArray PolySequencer::PsCopyFromTrack(int layer, int track) const {
@@ -350,8 +350,8 @@ namespace EditorMemory {
 
 SequencerModel& Sequencer() { return carvelle::SessionState::Of<SequencerModel>(); }
 
-void MakeEvlSeq() { Sequencer().EVL_SEQ = std::make_unique<PolySequencer>(); }
+void MakeEvlSeq() { Sequencer().poly_sequencer = std::make_unique<PolySequencer>(); }
 
-void ResetEvlSeq() { Sequencer().EVL_SEQ.reset(); }
+void ResetEvlSeq() { Sequencer().poly_sequencer.reset(); }
 
 }  // namespace EditorMemory

@@ -14,7 +14,7 @@
 // only store. None records an undo step: the caller does that first.
 //
 // The edit functions (Ps...) change the selected step range
-// SeqFunStart..SeqFunEnd of one track in the edit buffer only; the caller
+// function_start..function_end of one track in the edit buffer only; the caller
 // records the undo step, sends the buffer as one dump and redraws.
 //
 // REQUIRES (every operation): layer 0 (A) or 1 (B; every layer above 0 is
@@ -22,7 +22,7 @@
 // catch a breach; in a release build a value is cut to 7 bits, so no writer
 // spills into a tie bit or a length flag.
 //
-// One instance, EditorMemory::EVL_SEQ. Not copyable.
+// One instance, EditorMemory::poly_sequencer. Not copyable.
 class PolySequencer {
  public:
   PolySequencer() = default;
@@ -61,7 +61,7 @@ class PolySequencer {
   // Sets or clears the length flag, keeping the velocity; sends when asked.
   void SetValueHiVel(int layer, int track, int step, bool flag, bool send);
 
-  // Edit functions over SeqFunStart..SeqFunEnd of one track. An empty
+  // Edit functions over function_start..function_end of one track. An empty
   // range (end below 0) changes nothing; no byte outside the track's 64
   // steps is touched.
   void PsTrackReset() {}
@@ -119,9 +119,9 @@ class PolySequencer {
 
   int mNoteVelocity = 100;
   // The functions' track choice; element 6 is never used.
-  std::array<bool, 7> Track_E{};
-  int SeqFunStart = 0;
-  int SeqFunEnd = 0;
+  std::array<bool, 7> function_tracks{};
+  int function_start = 0;
+  int function_end = 0;
 
  private:
   // A step clamped to 0..63 and to the sequence's last step.
@@ -138,7 +138,7 @@ namespace EditorMemory {
 struct SequencerModel {
   // The sequencer model over the edit buffer, made by start-up after the
   // edit buffer (MakeEvlSeq) and kept until quit; null before.
-  std::unique_ptr<PolySequencer> EVL_SEQ;
+  std::unique_ptr<PolySequencer> poly_sequencer;
 };
 
 // This session's sequencer model.

@@ -23,7 +23,7 @@ class ProgramDisplay : public QObject {
   // Every value of the edit buffer was shown in the voice editor: the
   // poly sequencer and the template windows take all of theirs again.
   void ProgramShown();
-  // The sequencer functions' step range (SeqFunStart..SeqFunEnd of the
+  // The sequencer functions' step range (function_start..function_end of the
   // sequencer model) changed.
   void StepRangeChanged();
   // The pads' layer sync switch is `on`; the pads' check boxes show it

@@ -29,19 +29,20 @@ carvelle::ParameterControlsView& Controls() {
 
 void LoadP6Parameters() {
   ParameterTable& table = Table();
-  table.ParD.fill(carvelle::ParamDef{});
+  table.param_defs.fill(carvelle::ParamDef{});
   ParameterLayout::ConstructPar();
-  table.PAMP.fill(0);
+  table.nrpn_parameters.fill(0);
   // Several parameters can carry one NRPN number; the highest index wins.
   for (int j = 0; j < carvelle::kParameterCount; ++j) {
-    const int nrpn = table.ParD[j].NRPN;
-    if (nrpn >= 0 && nrpn < static_cast<int>(table.PAMP.size())) table.PAMP[nrpn] = j;
+    const int nrpn = table.param_defs[j].NRPN;
+    if (nrpn >= 0 && nrpn < static_cast<int>(table.nrpn_parameters.size()))
+      table.nrpn_parameters[nrpn] = j;
   }
   // Every undefined row (and the category) carries NRPN 0, or 2048 in layer
   // B, so the loop leaves these two entries at the last such row; give them
   // back to parameter 0 and its layer-B twin.
-  table.PAMP[0] = 0;
-  table.PAMP[carvelle::kLayerParameterCount] = carvelle::kLayerParameterCount;
+  table.nrpn_parameters[0] = 0;
+  table.nrpn_parameters[carvelle::kLayerParameterCount] = carvelle::kLayerParameterCount;
   Controls().TableBuilt();
 }
 

@@ -51,20 +51,20 @@ namespace ProgramParameters {
 struct ParameterTable {
   // Entries 0..4095 hold the parameter definitions, index = parameter
   // number, set by LoadP6Parameters; 4096..4100 stay empty.
-  std::array<carvelle::ParamDef, 4101> ParD;
+  std::array<carvelle::ParamDef, 4101> param_defs;
 
-  // Reverse map: PAMP[nrpn] is the parameter whose control carries that
+  // Reverse map: nrpn_parameters[nrpn] is the parameter whose control carries that
   // NRPN number, 0 where none does. Entries from 4096 up stay 0; receivers
   // look up only numbers below 4096.
-  std::array<int, 6001> PAMP{};
+  std::array<int, 6001> nrpn_parameters{};
 
   // Editor groups by group number (1..24 the panels, 25, 104 names only).
-  std::array<QString, 201> GrpName;   // long name, the panel caption
-  std::array<QString, 201> GrpNameS;  // short name, put before a caption
-  std::array<int, 31> GrpLeft{};      // x on the current page; -2000 when not shown
-  std::array<int, 31> GrpTop{};       // 0 upper row, 172 lower row
-  std::array<int, 101> GrpWidth{};    // panel size in pixels
-  std::array<int, 101> GrpHeight{};
+  std::array<QString, 201> group_names;        // long name, the panel caption
+  std::array<QString, 201> group_short_names;  // short name, put before a caption
+  std::array<int, 31> group_lefts{};           // x on the current page; -2000 when not shown
+  std::array<int, 31> group_tops{};            // 0 upper row, 172 lower row
+  std::array<int, 101> group_widths{};         // panel size in pixels
+  std::array<int, 101> group_heights{};
 };
 
 // This session's table: empty until LoadP6Parameters builds it.
@@ -74,7 +74,7 @@ ParameterTable& Table();
 inline constexpr int kHiddenLeft = -2000;
 
 // Builds the whole table: the definitions (ParameterLayout::ConstructPar,
-// which also lays out page 1), then PAMP; then the installed controls
+// which also lays out page 1), then nrpn_parameters; then the installed controls
 // build theirs (ParV and the global-setting controls). Called once at
 // start-up, before any window exists and before MIDI is opened. Calling it
 // again rebuilds the table: pointers taken from ParV before stay invalid.
@@ -85,7 +85,7 @@ void SetParameterControls(carvelle::ParameterControlsView* controls);
 // The installed controls, or a stand-in that shows nothing.
 carvelle::ParameterControlsView& Controls();
 
-// Empties ParD, PAMP and the group arrays; the installed controls empty
+// Empties param_defs, nrpn_parameters and the group arrays; the installed controls empty
 // ParV, GateV and the global-setting controls (for tests).
 void Reset();
 
@@ -96,8 +96,8 @@ void Reset();
 
 struct SyncSwitches {
   // Layer sync as switched in the editor, and on an XY pad. Never both true.
-  bool PAR_SYNC = false;
-  bool PadLayer_SYNC = false;
+  bool layers_linked = false;
+  bool pad_layers_linked = false;
 };
 
 // This session's switches, both off at start.
@@ -105,7 +105,7 @@ SyncSwitches& Switches();
 
 // Runs (state > 0) or stops the poly sequencer of both layers: state > 0
 // first switches both arpeggiators off; the sequencer buttons show it, the
-// edit buffer's SequencerState takes it, the clock followers start or stop,
+// edit buffer's sequencer_state takes it, the clock followers start or stop,
 // and with `send` NRPN 4188 goes out. `layer` is not used.
 void SetSequencerOnOff(int layer, int state, bool send);
 // Makes `layer` (0 A, 1 B; anything else counts as B) the edited layer.

@@ -17,7 +17,7 @@ constexpr int kSequencerGroup = 17;
 constexpr int kDisplayGroup = 24;
 
 void ShowSyncState() {
-  emit carvelle::ProgramDisplay::Current().PadSyncChanged(Switches().PadLayer_SYNC);
+  emit carvelle::ProgramDisplay::Current().PadSyncChanged(Switches().pad_layers_linked);
   if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->SyncSetValue(true);
 }
 
@@ -32,7 +32,7 @@ void SetSequencerOnOff(int /*layer*/, int state, bool send) {
     if (auto* panel = carvelle::ProgramViews::Panel(layer, kSequencerGroup))
       panel->SeqPolyButSet(state);
   }
-  EditorMemory::State().EVL_EDIT.SequencerState = state;
+  EditorMemory::State().edit_buffer.sequencer_state = state;
   if (state != 0) {
     carvelle::Midi().StartSequencerCursor();
   } else {
@@ -44,18 +44,18 @@ void SetSequencerOnOff(int /*layer*/, int state, bool send) {
 void SetCurrentLayer(int layer, bool send) {
   // The field and NRPN 4190 know two layers; a received 5 means B.
   layer = layer == 0 ? 0 : 1;
-  EditorMemory::State().EVL_EDIT.EditBOn = layer;
+  EditorMemory::State().edit_buffer.edited_layer = layer;
   carvelle::Midi().StopSequencerCursor();
   if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->SControlSetValue(layer);
   if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnEditedLayer, layer);
 }
 
 void SetArpOnOff(int layer, int state, bool apply) {
-  EditorMemory::State().EVL_EDIT.SetArp(layer, state, apply);
+  EditorMemory::State().edit_buffer.SetArp(layer, state, apply);
 }
 
 void ToggleArp(int layer) {
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   if (layer == 0) {
     const int value = edit.ArpAOn() ? 0 : 1;
     edit.SetParamChangeA(carvelle::kArpSwitchByte, value);
@@ -73,14 +73,14 @@ QString LayerName(int layer) {
 }
 
 void SetParSync(bool on) {
-  Switches().PAR_SYNC = on;
-  Switches().PadLayer_SYNC = false;
+  Switches().layers_linked = on;
+  Switches().pad_layers_linked = false;
   ShowSyncState();
 }
 
 void SetPadSync(bool on) {
-  Switches().PadLayer_SYNC = on;
-  Switches().PAR_SYNC = false;
+  Switches().pad_layers_linked = on;
+  Switches().layers_linked = false;
   ShowSyncState();
 }
 

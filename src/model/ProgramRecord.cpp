@@ -211,10 +211,10 @@ QString ProgramRecord::PropArp() const {
 
 QByteArray ProgramRecord::FormatProgramRom(int bank, int slot) const {
   // Built in place: header, number, bank, slot, packed body, end.
-  Q_ASSERT(SysexProtocol::State().QHEAD.size() == carvelle::kSysexHeaderSize);
+  Q_ASSERT(SysexProtocol::State().sysex_header.size() == carvelle::kSysexHeaderSize);
   QByteArray message(carvelle::kProgramDumpSize, Qt::Uninitialized);
   auto* out = reinterpret_cast<uint8_t*>(message.data());
-  std::memcpy(out, SysexProtocol::State().QHEAD.constData(), carvelle::kSysexHeaderSize);
+  std::memcpy(out, SysexProtocol::State().sysex_header.constData(), carvelle::kSysexHeaderSize);
   out[3] = carvelle::kMsgProgramDump;
   out[4] = static_cast<uint8_t>(bank & 0x7F);
   out[5] = static_cast<uint8_t>(slot & 0x7F);
@@ -229,8 +229,8 @@ QByteArray ProgramRecord::FormatEditDump() const {
   // Built in place: header, number, packed body, end.
   QByteArray message(carvelle::kEditDumpSize, Qt::Uninitialized);
   auto* out = reinterpret_cast<uint8_t*>(message.data());
-  Q_ASSERT(SysexProtocol::State().QHEAD.size() == carvelle::kSysexHeaderSize);
-  std::memcpy(out, SysexProtocol::State().QHEAD.constData(), carvelle::kSysexHeaderSize);
+  Q_ASSERT(SysexProtocol::State().sysex_header.size() == carvelle::kSysexHeaderSize);
+  std::memcpy(out, SysexProtocol::State().sysex_header.constData(), carvelle::kSysexHeaderSize);
   out[3] = carvelle::kMsgEditDump;
   carvelle::PackProgram(DATA, std::span<uint8_t, carvelle::kPackedSize>(out + carvelle::kEditDumpBody,
                                                                         carvelle::kPackedSize));

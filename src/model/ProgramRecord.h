@@ -21,8 +21,8 @@ class LayerImage;
 // two layers (layer A bytes 0..2047, layer B 2048..4095; byte n is the
 // value of parameter n, and n is also its NRPN number) plus a few state
 // fields. Every program the editor touches is one of these: the edit
-// buffer EditorMemory::EVL_EDIT, the stored banks
-// EditorMemory::PX_PROG, library items, snapshots, generator
+// buffer EditorMemory::edit_buffer, the stored banks
+// EditorMemory::stored_banks, library items, snapshots, generator
 // children. Intentionally copyable (a value; copies never share bytes).
 //
 // Layer arguments: 0 is layer A, any other value layer B, unless a
@@ -35,12 +35,12 @@ class ProgramRecord {
  public:
   // The program bytes. Always exactly 4096; loaders refuse any other size.
   std::array<uint8_t, carvelle::kProgramSize> DATA{};
-  bool Dirty = false;  // no operation of the record changes it
+  bool dirty = false;  // no operation of the record changes it
   int BN = 0;          // bank 0..11 last given to setBNPR
   int PR = 0;          // slot 0..127 last given to setBNPR
   // Meaningful on the edit buffer only.
-  int SequencerState = 0;  // sequencer play state last set, 0 off
-  int EditBOn = 0;        // layer being edited, 0 = A, 1 = B
+  int sequencer_state = 0;  // sequencer play state last set, 0 off
+  int edited_layer = 0;     // layer being edited, 0 = A, 1 = B
 
   // Identity and data.
 
@@ -186,7 +186,7 @@ class ProgramRecord {
   // bytes of this program; the source is never written. Layer selectors
   // below 1 mean layer A, 1 and above layer B.
 
-  // Puts the image of `layer` into EditorMemory::COPY_LAYER.
+  // Puts the image of `layer` into EditorMemory::layer_clipboard.
   void CopyLayer(int layer);
   // The 2048-byte image of a layer.
   QByteArray ExportLayer(int layer) const;
@@ -248,7 +248,7 @@ class ProgramRecord {
   // dump (carvelle::CheckDump).
   bool setSysexDat(const QByteArray& message);
   // Where the edit buffer announces its changes: set by start-up on
-  // EditorMemory::EVL_EDIT only (nullptr: nowhere). Copies of a
+  // EditorMemory::edit_buffer only (nullptr: nowhere). Copies of a
   // program start without one; assigning a program keeps it.
   carvelle::EditBuffer* Changes() const { return changes_.get(); }
   void SetChanges(carvelle::EditBuffer* buffer) { changes_.Set(buffer); }

@@ -25,7 +25,7 @@ constexpr int kFirstLfoSync = 255;
 constexpr int kLfoStride = 12;  // LFO k's numbers = LFO 1's + 12 (k - 1)
 
 const carvelle::ParamDef& Def(int n) {
-  return ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
 }
 
 int GroupOf(int n) { return Def(n).Group; }
@@ -34,7 +34,7 @@ int GroupOf(int n) { return Def(n).Group; }
 // a byte otherwise, 0..999 for a 16-bit pair.
 int Limit(int n, int v) {
   const carvelle::ParamDef& d = Def(n);
-  if (d.is_MSB) return std::clamp(v, 0, kPairMax);
+  if (d.is_msb) return std::clamp(v, 0, kPairMax);
   if (d.Max > d.Min) return std::clamp(v, d.Min, d.Max);
   return std::clamp(v, 0, 255);
 }
@@ -62,12 +62,13 @@ void ProgramRecord::SetParamChange(int layer, int n, int v) {
   const bool a = layer == 0;
   const int local = n - layer * kLayerSize;
   v = Limit(n, v);
-  int& current_group = a ? ParameterEdit::State().CurParNoA : ParameterEdit::State().CurParNoB;
+  int& current_group =
+      a ? ParameterEdit::State().current_parameter_a : ParameterEdit::State().current_parameter_b;
   current_group = GroupOf(n);
   const int group = current_group;
   if (group == 1) return a ? SetInstrumentA1(n, v) : SetInstrumentB1(n, v);
   if (group == 2) return a ? SetInstrumentA2(n, v) : SetInstrumentB2(n, v);
-  if (Def(n).is_ENV) a ? SetEnvelopesA(n, v) : SetEnvelopesB(n, v);
+  if (Def(n).is_envelope) a ? SetEnvelopesA(n, v) : SetEnvelopesB(n, v);
   DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   // A-B mode, 16 voices and split point are layer A bytes that belong to the
   // display panel.
@@ -170,7 +171,7 @@ void ProgramRecord::SetInstrument(int layer, int instrument, int n, int v) {
   const int base = InstrumentBase(layer, instrument);
   carvelle::GroupPanelView* panel = Panel(layer, instrument);
   const bool first = instrument == 1;
-  if (Def(n).is_MSB) {
+  if (Def(n).is_msb) {
     LmSet(n, v);
     SetMsblsbParam(n);
     if ((n == base + kStart || n == base + kEnd) && panel) {
@@ -231,7 +232,7 @@ void ProgramRecord::SetArp(int layer, int on, bool apply) {
 // Display.
 
 void ProgramRecord::DisplaySound() {
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   for (int i = 0; i < carvelle::kProgramSize; ++i) {
     ProgramParameters::Controls().StoreShownValue(i, DATA[static_cast<size_t>(i)]);
@@ -277,7 +278,7 @@ namespace {
 
 // The editor replaced the instrument's edit buffer with `dump`.
 void AnnounceEditProgram(const QByteArray& dump) {
-  if (carvelle::EditBuffer* changes = EditorMemory::State().EVL_EDIT.Changes()) {
+  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
     changes->AnnounceProgram(dump, carvelle::ChangeOrigin::kEditor);
   }
 }
@@ -287,10 +288,10 @@ void AnnounceEditProgram(const QByteArray& dump) {
 void ProgramRecord::SendEditProgram(const ProgramRecord& program, bool copy) {
   const QByteArray dump = program.FormatEditDump();
   if (dump.isEmpty()) return;
-  SessionHistory::State().UNDO_PARAM.ResetTotal();
+  SessionHistory::State().undo_history.ResetTotal();
   if (copy) {
-    EditorMemory::State().EVL_EDIT.CopyFrom(program);
-    EditorMemory::State().EVL_EDIT.DisplaySound();
+    EditorMemory::State().edit_buffer.CopyFrom(program);
+    EditorMemory::State().edit_buffer.DisplaySound();
   }
   AnnounceEditProgram(dump);
 }
@@ -304,8 +305,8 @@ void ProgramRecord::SendEdit() {
 
 void ProgramRecord::BulkEdit(carvelle::EditCommand command, const QString& description,
                           const std::function<void()>& change) {
-  Q_ASSERT(this == &EditorMemory::State().EVL_EDIT);
-  SessionHistory::State().UNDO_PARAM.AddMParams(command, description);
+  Q_ASSERT(this == &EditorMemory::State().edit_buffer);
+  SessionHistory::State().undo_history.AddMParams(command, description);
   change();
   SendEdit();
 }

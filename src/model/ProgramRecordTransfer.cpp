@@ -34,9 +34,7 @@ constexpr int kSequencerFirst = 439;
 constexpr int kSequencerLast = 1206;  // last note or velocity byte of track 6
 constexpr int kGroupScanEnd = 406;    // FunSetGroup looks at 0..406
 
-int GroupOf(int n) {
-  return ProgramParameters::Table().ParD[static_cast<size_t>(n)].Group;
-}
+int GroupOf(int n) { return ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Group; }
 
 int Offset(int layer) { return layer < 1 ? 0 : kLayerSize; }
 
@@ -51,7 +49,7 @@ bool LayerFilterKeeps(int layer, int n) {
 }
 
 const QString& GroupName(int group) {
-  return ProgramParameters::Table().GrpName[static_cast<size_t>(group)];
+  return ProgramParameters::Table().group_names[static_cast<size_t>(group)];
 }
 
 }  // namespace
@@ -60,7 +58,7 @@ void ProgramRecord::CopyLayer(int layer) {
   Q_ASSERT(layer == 0 || layer == 1);
   LayerImage voice;
   voice.SetData(ExportLayer(layer));
-  EditorMemory::State().COPY_LAYER = voice;
+  EditorMemory::State().layer_clipboard = voice;
 }
 
 QByteArray ProgramRecord::ExportLayer(int layer) const {
@@ -262,20 +260,21 @@ bool ProgramRecord::GroupFilterCopyOK(int group) const {
 }
 
 void ProgramRecord::GroupPopParMenu(int layer, int group, int /*x*/, int /*y*/) {
-  EditorMemory::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().base_menu = carvelle::MenuItem();
   if (!GroupFilterCopyOK(group)) return;
-  carvelle::MenuItem& menu = EditorMemory::State().BaseMenu;
+  carvelle::MenuItem& menu = EditorMemory::State().base_menu;
   menu.AddItem(QStringLiteral("Copy ") + GroupName(group), kTagCopy);
   const bool instrument = group == kGroupInstrument1 || group == kGroupInstrument2;
   carvelle::MenuItem& paste = menu.AddItem(
       instrument ? QStringLiteral("Paste INSTRUMENT") : QStringLiteral("Paste ") + GroupName(group),
       kTagPaste);
   const int slot = CopySlot(group);
-  paste.SetEnabled(slot >= 0 && slot < static_cast<int>(EditorLayout::State().GroupCopy.size()) &&
-                   EditorLayout::State().GroupCopy[static_cast<size_t>(slot)].has_value());
+  paste.SetEnabled(slot >= 0 &&
+                   slot < static_cast<int>(EditorLayout::State().group_clipboard.size()) &&
+                   EditorLayout::State().group_clipboard[static_cast<size_t>(slot)].has_value());
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Sync Layer Parameters"), kTagSync)
-      .SetChecked(ProgramParameters::Switches().PAR_SYNC);
+      .SetChecked(ProgramParameters::Switches().layers_linked);
   switch (carvelle::PopUpMenu(menu, 0)) {
     case kTagCopy:
       CopyGroup(layer, group);
@@ -284,7 +283,7 @@ void ProgramRecord::GroupPopParMenu(int layer, int group, int /*x*/, int /*y*/) 
       GroupPaste(layer, group);
       break;
     case kTagSync:
-      ProgramParameters::SetParSync(!ProgramParameters::Switches().PAR_SYNC);
+      ProgramParameters::SetParSync(!ProgramParameters::Switches().layers_linked);
       break;
     default:
       break;
@@ -308,12 +307,12 @@ void ProgramRecord::CopyGroup(int layer, int group) {
   }
   CopiedGroup copy;
   copy.MakeCopy(values);
-  EditorLayout::State().GroupCopy[static_cast<size_t>(CopySlot(group))] = copy;
+  EditorLayout::State().group_clipboard[static_cast<size_t>(CopySlot(group))] = copy;
 }
 
 void ProgramRecord::GroupPaste(int layer, int group) {
   if (group < 0 || group > kGroupDisplay) return;
-  const auto& slot = EditorLayout::State().GroupCopy[static_cast<size_t>(CopySlot(group))];
+  const auto& slot = EditorLayout::State().group_clipboard[static_cast<size_t>(CopySlot(group))];
   if (!slot.has_value()) return;
   const std::vector<int>& values = slot->Par;
   const int base = layer * kLayerSize;

@@ -46,7 +46,7 @@ class GroupPanelView {
   virtual void SeqPolyButSet(int state);
   // The display panel's layer switch.
   virtual void SControlSetValue(int layer);
-  // The display panel's layer-sync lamp, from ProgramParameters::PAR_SYNC;
+  // The display panel's layer-sync lamp, from ProgramParameters::layers_linked;
   // `refresh_now` asks for an immediate repaint.
   virtual void SyncSetValue(bool refresh_now);
 };

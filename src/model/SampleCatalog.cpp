@@ -74,7 +74,7 @@ carvelle::Status SampleCatalog::LoadSampleData(const QByteArray& block) {
   data_ = block;
   int sum = 0;
   for (int k = 0; k < kGroups * kCategories; ++k) {
-    SAM_start[k] = sum;
+    group_starts_[k] = sum;
     SAMinCAT[k] = Count(block, k);
     sum += SAMinCAT[k];
   }
@@ -88,9 +88,9 @@ int SampleCatalog::GetCatCount(int group, int category) const {
 
 int SampleCatalog::OffsetSample(int group, int category, int sample) const {
   if (group < 0 || group >= kGroups || category < 0 || category >= kCategories || sample < 0) return -1;
-  const qsizetype offset =
-      (qsizetype(sample) + SAM_start[group * kCategories + category]) * layout::kSampleRecordSize +
-      layout::kSampleRecordsOffset;
+  const qsizetype offset = (qsizetype(sample) + group_starts_[group * kCategories + category]) *
+                               layout::kSampleRecordSize +
+                           layout::kSampleRecordsOffset;
   // The whole record must lie before the closing F7.
   if (offset + layout::kSampleRecordSize >= data_.size()) return -1;
   return int(offset);
@@ -153,7 +153,7 @@ QString SampleCatalog::Analize() const {
       report += QStringLiteral("Cat. ") + QString::number(c) + QStringLiteral("  ") + CategoryNamesNum(c) +
                 QStringLiteral("   \n");
       report += QStringLiteral("              Sample start: ") +
-                QString::number(SAM_start[g * kCategories + c]) + QStringLiteral("\n");
+                QString::number(group_starts_[g * kCategories + c]) + QStringLiteral("\n");
       report += QStringLiteral("              Sample count: ") +
                 QString::number(SAMinCAT[g * kCategories + c]) + QStringLiteral("\n");
     }

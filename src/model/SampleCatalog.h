@@ -86,5 +86,5 @@ class SampleCatalog {
   // Element g * 17 + c: the count of (g, c) and the record number of its
   // first sample.
   std::array<int, kGroups * kCategories> SAMinCAT{};
-  std::array<int, kGroups * kCategories> SAM_start{};
+  std::array<int, kGroups * kCategories> group_starts_{};
 };

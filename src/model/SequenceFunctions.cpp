@@ -25,7 +25,7 @@ State& S() { return carvelle::SessionState::Of<State>(); }
 
 bool AnyTrackChosen(const PolySequencer& model) {
   for (int track = 0; track < SeqStepLayout::kTracks; ++track) {
-    if (model.Track_E[static_cast<size_t>(track)]) return true;
+    if (model.function_tracks[static_cast<size_t>(track)]) return true;
   }
   return false;
 }
@@ -34,9 +34,9 @@ bool AnyTrackChosen(const PolySequencer& model) {
 // and one dump sent after.
 void OnChosenTracks(PolySequencer& model, carvelle::EditCommand command, const QString& undo_text,
                     const std::function<void(int track)>& apply) {
-  EditorMemory::State().EVL_EDIT.BulkEdit(command, undo_text, [&] {
+  EditorMemory::State().edit_buffer.BulkEdit(command, undo_text, [&] {
     for (int track = 0; track < SeqStepLayout::kTracks; ++track) {
-      if (model.Track_E[static_cast<size_t>(track)]) apply(track);
+      if (model.function_tracks[static_cast<size_t>(track)]) apply(track);
     }
   });
 }
@@ -116,9 +116,9 @@ std::vector<QString> RiffNames() {
 }
 
 bool ApplyFunction(int layer, const QString& name) {
-  PolySequencer* model = EditorMemory::Sequencer().EVL_SEQ.get();
+  PolySequencer* model = EditorMemory::Sequencer().poly_sequencer.get();
   if (model == nullptr) return false;
-  const bool from_last_step = model->SeqFunStart == SeqStepLayout::kSteps - 1;
+  const bool from_last_step = model->function_start == SeqStepLayout::kSteps - 1;
   if ((name == QLatin1String("Cycle Right") || name == QLatin1String("Shift Right")) && from_last_step) return true;
 
   std::function<void(int)> apply;
@@ -133,7 +133,8 @@ bool ApplyFunction(int layer, const QString& name) {
   } else if (name == QLatin1String("Randomize")) {
     // A list of its own for every track.
     apply = [&](int t) {
-      model->PsApplySteps(layer, t, RandomizeSteps(model->SeqFunEnd - model->SeqFunStart, 12));
+      model->PsApplySteps(layer, t,
+                          RandomizeSteps(model->function_end - model->function_start, 12));
     };
   } else if (name == QLatin1String("Cycle Left") || name == QLatin1String("Shift Left")) {
     apply = [&](int t) { model->PsApplyCycleLeft(layer, t); };
@@ -149,17 +150,17 @@ bool ApplyFunction(int layer, const QString& name) {
   OnChosenTracks(*model, carvelle::EditCommand::kSequencerFunction, name, apply);
   // Each bound is read just before its own call.
   if (name == QLatin1String("Shift Left")) {
-    model->FunSetRangeL(layer, model->SeqFunStart - 1);
-    model->FunSetRangeR(layer, model->SeqFunEnd - 1);
+    model->FunSetRangeL(layer, model->function_start - 1);
+    model->FunSetRangeR(layer, model->function_end - 1);
   } else if (name == QLatin1String("Shift Right")) {
-    model->FunSetRangeL(layer, model->SeqFunStart + 1);
-    model->FunSetRangeR(layer, model->SeqFunEnd + 1);
+    model->FunSetRangeL(layer, model->function_start + 1);
+    model->FunSetRangeR(layer, model->function_end + 1);
   }
   return true;
 }
 
 bool ApplyRiff(int layer, const QString& name) {
-  PolySequencer* model = EditorMemory::Sequencer().EVL_SEQ.get();
+  PolySequencer* model = EditorMemory::Sequencer().poly_sequencer.get();
   if (model == nullptr || !AnyTrackChosen(*model)) return false;
   const std::vector<int> intervals = MakeChord(name);
   OnChosenTracks(*model, carvelle::EditCommand::kRiffs, QString(),

@@ -27,7 +27,7 @@ std::vector<QString> FunctionNames();
 std::vector<QString> RiffNames();
 
 // Applies a functions-list entry ("Transpose Up", "Randomize",
-// "Shift Left" ...) to every chosen track (Track_E 0..5 of EVL_SEQ) of
+// "Shift Left" ...) to every chosen track (function_tracks 0..5 of poly_sequencer) of
 // `layer`, over the model's step range. When a track takes part: one undo
 // step named after the entry is recorded before the tracks change, the
 // edit buffer is sent once as a dump (and shown), and the two shifts then

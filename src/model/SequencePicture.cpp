@@ -56,36 +56,35 @@ QImage MakeShade() {
 }  // namespace
 
 void StepCell::initialize(int layer, int track, int step) {
-  LAYER = layer;
-  TRACK = track;
-  STP = step;
+  layer_ = layer;
+  track_ = track;
+  step_ = step;
 }
 
 void StepCell::setNote(PianoRollModel& model) {
   ON = false;
   noteValue = 0;
-  const int last = model.SequencerLen(LAYER, 0);
-  if (STP > last) return;
-  if (model.IsTie(LAYER, TRACK, STP)) return;  // drawn as part of the bar before it
+  const int last = model.SequencerLen(layer_, 0);
+  if (step_ > last) return;
+  if (model.IsTie(layer_, track_, step_)) return;  // drawn as part of the bar before it
   uWIDTH = 1;
-  if (STP < 63 && model.IsTie(LAYER, TRACK, STP + 1))
-    uWIDTH += model.GetNoteLength(LAYER, TRACK, STP);
-  noteValue = model.GetValueNote(LAYER, TRACK, STP);
-  Velocity = model.GetValueVel(LAYER, TRACK, STP);
+  if (step_ < 63 && model.IsTie(layer_, track_, step_ + 1))
+    uWIDTH += model.GetNoteLength(layer_, track_, step_);
+  noteValue = model.GetValueNote(layer_, track_, step_);
+  Velocity = model.GetValueVel(layer_, track_, step_);
   ON = Velocity > 0;
 }
 
 void StepCell::DrawMeSm(QPainter& g, const PianoRollModel& model) {
   if (!ON) return;
-  noteValue = model.GetValueNote(LAYER, TRACK, STP);
-  g.fillRect(SequencePicture::kStepWidth * STP, RowY(noteValue),
+  noteValue = model.GetValueNote(layer_, track_, step_);
+  g.fillRect(SequencePicture::kStepWidth * step_, RowY(noteValue),
              SequencePicture::kStepWidth * uWIDTH, SequencePicture::kNoteHeight,
              QColor::fromRgb(kBar));
 }
 
-SequencePicture::SequencePicture(PianoRollModel& model, int layer)
-    : model_(model), LAYER(layer) {
-  // SURFACE, and the ground and shade it is drawn over, are made by the
+SequencePicture::SequencePicture(PianoRollModel& model, int layer) : model_(model), layer_(layer) {
+  // surface_, and the ground and shade it is drawn over, are made by the
   // first RENDER, which covers all of it.
   for (int step = 0; step < 64; ++step) {
     for (int track = 0; track < 6; ++track) Cell(track, step).initialize(layer, track, step);
@@ -93,7 +92,7 @@ SequencePicture::SequencePicture(PianoRollModel& model, int layer)
 }
 
 void SequencePicture::SETNOTES(int last) {
-  Most_Top_Note = 1;
+  top_note = 1;
   for (int step = 0; step <= last && step < 64; ++step) {
     for (int track = 0; track < 6; ++track) Cell(track, step).setNote(model_);
   }
@@ -112,14 +111,14 @@ int SequencePicture::CenterIt(int last) {
 }
 
 void SequencePicture::RENDER() {
-  if (SURFACE.isNull()) SURFACE = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&SURFACE);
+  if (surface_.isNull()) surface_ = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&surface_);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   if (ground_.isNull()) ground_ = MakeGround();
   p.drawImage(0, 0, ground_);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const int last = model_.SequencerLen(LAYER, 0);
-  Most_Top_Note = CenterIt(last);
+  const int last = model_.SequencerLen(layer_, 0);
+  top_note = CenterIt(last);
   for (int step = 0; step <= last; ++step) {
     for (int track = 0; track < 6; ++track) Cell(track, step).DrawMeSm(p, model_);
   }
@@ -129,16 +128,17 @@ void SequencePicture::RENDER() {
 
 void SequencePicture::PaintSequencer(QPainter& g, int left, int top, int, int) {
   RENDER();
-  const int first_row = std::min(121 - Most_Top_Note, kLowestFirstRow);
+  const int first_row = std::min(121 - top_note, kLowestFirstRow);
   // A note above 121 puts the first rows above the surface: they show the
   // top row's ground rather than anything outside the picture.
   const int missing = std::max(0, -first_row);
-  if (missing > 0) g.fillRect(left, top, Max_Width, kNoteHeight * missing, QColor::fromRgb(kWhiteRow));
+  if (missing > 0)
+    g.fillRect(left, top, max_width, kNoteHeight * missing, QColor::fromRgb(kWhiteRow));
   const int source_y = kNoteHeight * std::max(0, first_row);
-  g.drawImage(QPoint(left, top + kNoteHeight * missing), SURFACE,
-              QRect(0, source_y, Max_Width, kViewHeight - kNoteHeight * missing));
+  g.drawImage(QPoint(left, top + kNoteHeight * missing), surface_,
+              QRect(0, source_y, max_width, kViewHeight - kNoteHeight * missing));
   g.setPen(Qt::black);
   g.setBrush(Qt::NoBrush);
-  // The outline's outer edge is (left - 1, top - 1) .. (left + Max_Width, top + 250).
-  g.drawRect(QRect(left - 1, top - 1, Max_Width + 1, kViewHeight + 1));
+  // The outline's outer edge is (left - 1, top - 1) .. (left + max_width, top + 250).
+  g.drawRect(QRect(left - 1, top - 1, max_width + 1, kViewHeight + 1));
 }

@@ -24,9 +24,9 @@ class StepCell {
   int uWIDTH = 0;
 
  private:
-  int LAYER = 0;
-  int TRACK = 0;
-  int STP = 0;
+  int layer_ = 0;
+  int track_ = 0;
+  int step_ = 0;
 };
 
 // The picture of one layer's whole poly sequence, 64 steps by 128 notes at
@@ -50,28 +50,28 @@ class SequencePicture {
   // note among them, at least 1.
   int CenterIt(int last);
   void SETNOTES(int last);
-  // Redraws SURFACE from the edit buffer (made here the first time).
+  // Redraws surface_ from the edit buffer (made here the first time).
   void RENDER();
-  // RENDER, then draws a Max_Width x 250 window of the surface at
+  // RENDER, then draws a max_width x 250 window of the surface at
   // (left, top), its first row chosen so that the highest note has six
   // empty rows above it (at most row 78, notes 49..0), and a black frame
   // around it. The last two arguments are not used.
   void PaintSequencer(QPainter& g, int left, int top, int unused1, int unused2);
 
-  const QImage& Picture() const { return SURFACE; }  // null until the first RENDER
+  const QImage& Picture() const { return surface_; }  // null until the first RENDER
 
-  int Max_Width = 378;  // 63 steps: step 63 stays outside the view
-  int Most_Top_Note = 1;
+  int max_width = 378;  // 63 steps: step 63 stays outside the view
+  int top_note = 1;
 
  private:
-  StepCell& Cell(int track, int step) { return NOTES[track][step]; }
+  StepCell& Cell(int track, int step) { return cells_[track][step]; }
 
   PianoRollModel& model_;
-  int LAYER = 0;
-  QImage SURFACE;
-  // What SURFACE is drawn over (the rows and bars) and what covers the steps
+  int layer_ = 0;
+  QImage surface_;
+  // What surface_ is drawn over (the rows and bars) and what covers the steps
   // past the sequence's end: drawn by the first RENDER.
   QImage ground_;
   QImage shade_;
-  std::array<std::array<StepCell, 64>, 6> NOTES;
+  std::array<std::array<StepCell, 64>, 6> cells_;
 };

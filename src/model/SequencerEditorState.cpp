@@ -18,7 +18,7 @@ constexpr int kTile = 100;
 
 void SetCurTrack(int track) {
   EditorSelection& state = State();
-  state.Cur_Track = track;
+  state.current_track = track;
   if (state.track_view) state.track_view(track);
 }
 

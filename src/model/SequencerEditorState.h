@@ -12,9 +12,9 @@ namespace SequencerEditorState {
 
 struct EditorSelection {
   // The editor's current track, 0..5.
-  int Cur_Track = 0;
+  int current_track = 0;
   // Steps selected in the velocity lane (entry 64 is never set).
-  std::array<bool, 65> step_Selected{};
+  std::array<bool, 65> selected_steps{};
   // The link SetTrackView registered; empty while none is.
   std::function<void(int track)> track_view;
 };

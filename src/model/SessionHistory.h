@@ -6,7 +6,7 @@ namespace SessionHistory {
 
 struct EditHistory {
   // The undo history of the edit buffer.
-  UndoHistory UNDO_PARAM;
+  UndoHistory undo_history;
 };
 
 // This session's history.

@@ -30,39 +30,40 @@ void SetView(SnapshotsView* view) { View() = view; }
 
 void AddSnapShot(const ProgramRecord& program) {
   PreLoad();
-  const int row = State().SnapPrgCount;
-  State().SnapPrg.resize(static_cast<size_t>(row) + 1);
-  State().SnapPrg[static_cast<size_t>(row)].CopyFrom(program);
-  ++State().SnapPrgCount;
+  const int row = State().snapshot_count;
+  State().snapshot_programs.resize(static_cast<size_t>(row) + 1);
+  State().snapshot_programs[static_cast<size_t>(row)].CopyFrom(program);
+  ++State().snapshot_count;
   if (View()) View()->SnapAdded(row);
   MarkChanged();
 }
 
 bool IsValid(int i) {
-  return i >= 0 && i < State().SnapPrgCount && State().SnapPrg[static_cast<size_t>(i)].OK();
+  return i >= 0 && i < State().snapshot_count &&
+         State().snapshot_programs[static_cast<size_t>(i)].OK();
 }
 
 void Rename(int i, const QString& name) {
   if (!IsValid(i)) return;
-  State().SnapPrg[static_cast<size_t>(i)].SetNameA(name);
+  State().snapshot_programs[static_cast<size_t>(i)].SetNameA(name);
   MarkChanged();
 }
 
 void SetCategory(int i, int category) {
   if (!IsValid(i) || category < 0 || category > 255) return;
-  State().SnapPrg[static_cast<size_t>(i)].SetCat(category);
+  State().snapshot_programs[static_cast<size_t>(i)].SetCat(category);
   MarkChanged();
 }
 
 void Clear() {
-  State().SnapPrgCount = 0;
+  State().snapshot_count = 0;
   MarkChanged();
 }
 
 QString Label(int i) {
   const QString number = QString::number(i + 1).rightJustified(3, QLatin1Char('0'));
   if (!IsValid(i)) return number;
-  return number + QLatin1Char(' ') + State().SnapPrg[static_cast<size_t>(i)].trimName();
+  return number + QLatin1Char(' ') + State().snapshot_programs[static_cast<size_t>(i)].trimName();
 }
 
 }  // namespace SnapshotStore

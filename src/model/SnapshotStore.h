@@ -41,10 +41,10 @@ class SnapshotsView {
 void SetView(SnapshotsView* view);
 
 struct SnapshotList {
-  // Element i is snapshot i for i < SnapPrgCount; the vector may hold unused
+  // Element i is snapshot i for i < snapshot_count; the vector may hold unused
   // elements beyond the count after the list was cleared.
-  std::vector<ProgramRecord> SnapPrg = std::vector<ProgramRecord>(2);
-  int SnapPrgCount = 0;
+  std::vector<ProgramRecord> snapshot_programs = std::vector<ProgramRecord>(2);
+  int snapshot_count = 0;
   FileLinks links;
   SnapshotsView* view = nullptr;
 };

@@ -7,11 +7,11 @@ namespace SysexProtocol {
 
 struct ProtocolFlags {
   // The header of every SysEx message the editor sends: F0 01 30.
-  QByteArray QHEAD = QByteArray::fromHex("F00130");
+  QByteArray sysex_header = QByteArray::fromHex("F00130");
 
   // An option kept in the MIDI port file and written back as it was read;
   // nothing consults it.
-  bool XP_ON = false;
+  bool xp_option = false;
 };
 
 // This session's flags.

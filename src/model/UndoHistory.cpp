@@ -20,24 +20,24 @@ void SetRedoCaption(const QString& caption) {
   emit carvelle::UndoCaptions::Current().RedoCaptionChanged(caption);
 }
 
-QByteArray EditBufferBytes() { return EditorMemory::State().EVL_EDIT.getData(); }
+QByteArray EditBufferBytes() { return EditorMemory::State().edit_buffer.getData(); }
 
 }  // namespace
 
 void UndoHistory::Constructor() { *this = UndoHistory(); }
 
 void UndoHistory::DataUAdd() {
-  if (DATA_U.size() > kMaxSnapshots * kSnapshotSize) {
-    DATA_U.remove(0, kDropped * kSnapshotSize);
+  if (undo_data_.size() > kMaxSnapshots * kSnapshotSize) {
+    undo_data_.remove(0, kDropped * kSnapshotSize);
     for (size_t i = 0; i + kDropped < Description.size(); ++i) {
       Description[i] = Description[i + kDropped];
     }
   }
-  if (!DATA_R.isEmpty()) {
-    DATA_R.clear();
+  if (!redo_data_.isEmpty()) {
+    redo_data_.clear();
     SetRedoCaption(QStringLiteral("Can't Redo"));
   }
-  DATA_U.append(EditBufferBytes());
+  undo_data_.append(EditBufferBytes());
 }
 
 void UndoHistory::Record(const QString& description) {
@@ -47,28 +47,28 @@ void UndoHistory::Record(const QString& description) {
 }
 
 void UndoHistory::EndRuns() {
-  previous_ParNo = -1;
-  previous_Desc = -1;
+  previous_parameter_ = -1;
+  previous_description_ = -1;
   previous_run_.reset();
 }
 
 void UndoHistory::AddParam(int n) {
   reseted_ = false;
-  if (n == previous_ParNo) return;
+  if (n == previous_parameter_) return;
   EndRuns();
-  previous_ParNo = n;
+  previous_parameter_ = n;
   QString caption;
-  if (n >= 0 && n < static_cast<int>(ProgramParameters::Table().ParD.size())) {
-    caption = ProgramParameters::Table().ParD[static_cast<size_t>(n)].Caption;
+  if (n >= 0 && n < static_cast<int>(ProgramParameters::Table().param_defs.size())) {
+    caption = ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Caption;
   }
   Record(caption);
 }
 
 void UndoHistory::AddOnce(int key, carvelle::EditCommand command) {
   reseted_ = false;
-  if (key == previous_Desc) return;
+  if (key == previous_description_) return;
   EndRuns();
-  previous_Desc = key;
+  previous_description_ = key;
   Record(carvelle::EditCommandCaption(command));
 }
 
@@ -86,9 +86,9 @@ void UndoHistory::AddRun(carvelle::EditCommand command) {
   Record(carvelle::EditCommandCaption(command));
 }
 
-void UndoHistory::FunctionUndo() { Step(DATA_U, DATA_R); }
+void UndoHistory::FunctionUndo() { Step(undo_data_, redo_data_); }
 
-void UndoHistory::FunctionRedo() { Step(DATA_R, DATA_U); }
+void UndoHistory::FunctionRedo() { Step(redo_data_, undo_data_); }
 
 void UndoHistory::Step(QByteArray& from, QByteArray& to) {
   EndRuns();
@@ -100,7 +100,7 @@ void UndoHistory::Step(QByteArray& from, QByteArray& to) {
   const QByteArray snapshot = from.right(kSnapshotSize);
   from.truncate((k - 1) * kSnapshotSize);
   to.append(EditBufferBytes());
-  EditorMemory::State().EVL_EDIT.SendUndo(snapshot);
+  EditorMemory::State().edit_buffer.SendUndo(snapshot);
   ShowCaptions();
 }
 
@@ -124,7 +124,7 @@ void UndoHistory::ResetTotal() {
 void UndoHistory::Reset() {
   if (reseted_) return;
   reseted_ = true;
-  DATA_U.clear();
+  undo_data_.clear();
   EndRuns();
   SetRedoCaption(QStringLiteral("Redo"));
   SetUndoCaption(QStringLiteral("Undo"));

@@ -9,13 +9,13 @@
 #include "model/EditCommand.h"
 
 // The undo history of the edit buffer: whole 4096-byte snapshots of
-// EditorMemory::EVL_EDIT with a description each. Every step is
+// EditorMemory::edit_buffer with a description each. Every step is
 // recorded by its command (carvelle::EditCommand) before the command changes
 // a byte, so that Undo gives back exactly the program before it and Redo the
 // program after it; bulk changes go through ProgramRecord::BulkEdit. Undo and
 // Redo put a snapshot back and send the whole program as one edit-buffer
 // dump. One instance,
-// SessionHistory::State().UNDO_PARAM, lives from start-up to quit; nothing
+// SessionHistory::State().undo_history, lives from start-up to quit; nothing
 // is saved. Captions are announced through carvelle::UndoCaptions.
 class UndoHistory {
  public:
@@ -59,8 +59,8 @@ class UndoHistory {
   // Marks it reset and empties the undo stack: captions "Undo", "Redo".
   void Reset();
 
-  int UndoCount() const { return static_cast<int>(DATA_U.size() / kSnapshotSize); }
-  int RedoCount() const { return static_cast<int>(DATA_R.size() / kSnapshotSize); }
+  int UndoCount() const { return static_cast<int>(undo_data_.size() / kSnapshotSize); }
+  int RedoCount() const { return static_cast<int>(redo_data_.size() / kSnapshotSize); }
   const QString& DescriptionOf(int i) const { return Description[static_cast<size_t>(i)]; }
   bool Reseted() const { return reseted_; }
 
@@ -75,11 +75,11 @@ class UndoHistory {
   void Record(const QString& description);
   void EndRuns();
 
-  QByteArray DATA_U;
-  QByteArray DATA_R;
+  QByteArray undo_data_;
+  QByteArray redo_data_;
   std::array<QString, 201> Description;
-  int previous_ParNo = -1;
-  int previous_Desc = -1;
+  int previous_parameter_ = -1;
+  int previous_description_ = -1;
   std::optional<carvelle::EditCommand> previous_run_;
   bool reseted_ = false;
 };

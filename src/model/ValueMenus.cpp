@@ -87,21 +87,21 @@ namespace ProgramParameters {
 
 int MenuParameter(int kind, int xOffset, int value, int min, int max) {
   static_cast<void>(value);  // the menu neither marks nor opens on the present value
-  EditorMemory::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().base_menu = carvelle::MenuItem();
   if (kind == 7 || kind == 77) return MenuDestination(xOffset, min, max);
   if (kind == 17) return MenuSources(xOffset, min, max);
-  EditorMemory::State().BaseMenu = carvelle::ValueTextMenu(kind, min, max);
-  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, xOffset);
+  EditorMemory::State().base_menu = carvelle::ValueTextMenu(kind, min, max);
+  return carvelle::PopUpMenu(EditorMemory::State().base_menu, xOffset);
 }
 
 int MenuDestination(int xOffset, int min, int max) {
-  EditorMemory::State().BaseMenu = carvelle::DestinationMenu(min, max);
-  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, xOffset);
+  EditorMemory::State().base_menu = carvelle::DestinationMenu(min, max);
+  return carvelle::PopUpMenu(EditorMemory::State().base_menu, xOffset);
 }
 
 int MenuSources(int xOffset, int min, int max) {
-  EditorMemory::State().BaseMenu = carvelle::SourceMenu(min, max);
-  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, xOffset);
+  EditorMemory::State().base_menu = carvelle::SourceMenu(min, max);
+  return carvelle::PopUpMenu(EditorMemory::State().base_menu, xOffset);
 }
 
 }  // namespace ProgramParameters

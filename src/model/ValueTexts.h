@@ -16,7 +16,7 @@ namespace ProgramParameters {
 // The text of `value` for the value-text kind `kind` (the control's Param).
 // An unknown kind gives the empty text for every value. The only state it
 // reads is the voice count the instrument reported (kind 20, the Max of
-// ParD[124]); every other text depends on kind and value alone.
+// param_defs[124]); every other text depends on kind and value alone.
 QString SndValDes(int kind, int value);
 
 // Computed texts with functions of their own.

@@ -83,7 +83,7 @@ QByteArray BasicProgram() {
   // Every parameter the table defines at its neutral value: bipolar amounts,
   // fine tunings, pans and offsets centred, everything else at its lowest
   // value (switches off, sequencer empty).
-  const auto& definitions = ProgramParameters::Table().ParD;
+  const auto& definitions = ProgramParameters::Table().param_defs;
   for (int n = 0; n < kProgramSize; ++n) {
     const ParamDef& def = definitions[static_cast<size_t>(n)];
     if (def.Max <= def.Min) continue;

@@ -12,7 +12,7 @@ namespace carvelle::DefaultResources {
 
 // The basic program: 4096 bytes, a neutral sound named "Basic Program",
 // category 0, every parameter inside its range, the sequencer empty.
-// Reads the parameter table (ProgramParameters::ParD) for the ranges; without a
+// Reads the parameter table (ProgramParameters::param_defs) for the ranges; without a
 // loaded table only the name and the sound settings are filled in.
 QByteArray BasicProgram();
 

@@ -142,7 +142,7 @@ constexpr Range kEffect2Types = {10, 13};
 // inside each parameter's range when the parameter table is loaded.
 void Put(QByteArray& program, int n, int value) {
   for (const int at : {n, n + kLayerSize}) {
-    const carvelle::ParamDef& def = ProgramParameters::Table().ParD[static_cast<size_t>(at)];
+    const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(at)];
     const int v = def.Max > def.Min ? std::clamp(value, def.Min, def.Max) : value;
     program[at] = char(static_cast<uint8_t>(std::clamp(v, 0, 255)));
   }

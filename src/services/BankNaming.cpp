@@ -13,7 +13,7 @@ constexpr int kLastSlot = 127;
 QString EndText(int bank, int slot) {
   return carvelle::FormatPrg(bank, slot) + "  " +
          EditorMemory::State()
-             .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+             .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
              .trimName();
 }
 

@@ -61,7 +61,7 @@ void ReceiveSession::ShowMe(int code) {
   // Only the instrument can send its banks: without it no window opens and
   // no receive is marked.
   if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(ActiveHeading(code))) return;
-  CurrentProgram::State().Receive_TYPE = code;
+  CurrentProgram::State().receive_kind = code;
   // An unknown code (a bank manager bank outside 0..11) is only stored.
   if (!KnownCode(code) || view_ == nullptr) return;
   if (!open_) {
@@ -78,23 +78,23 @@ void ReceiveSession::ShowMe(int code) {
 }
 
 void ReceiveSession::EventActivate() {
-  if (EditorMemory::State().TimeIntRP <= 0) EditorMemory::State().TimeIntRP = 1;
-  const int code = CurrentProgram::State().Receive_TYPE;
+  if (EditorMemory::State().receive_interval <= 0) EditorMemory::State().receive_interval = 1;
+  const int code = CurrentProgram::State().receive_kind;
   if (!KnownCode(code) || view_ == nullptr) return;
   view_->SetHeading(ActiveHeading(code));
-  view_->SetSlider(EditorMemory::State().TimeIntRP);
+  view_->SetSlider(EditorMemory::State().receive_interval);
 }
 
 void ReceiveSession::HScroll1ValueChanged(int value) {
-  EditorMemory::State().TimeIntRP = value;
+  EditorMemory::State().receive_interval = value;
   pacing_ms_ = value * 10 + 1;
   if (view_) view_->SetDelayLabel(QString::number(value * 10) + QStringLiteral(" mS"));
 }
 
 void ReceiveSession::StartComAction() {
   if (view_) view_->SetStatus(QStringLiteral("Check MIDI Communication"));
-  CurrentProgram::State().Receive_ON = true;
-  const int code = CurrentProgram::State().Receive_TYPE;
+  CurrentProgram::State().receiving = true;
+  const int code = CurrentProgram::State().receive_kind;
   if (!KnownCode(code)) return;
   if (view_) {
     view_->SetProgressMaximum(kPrograms);
@@ -135,18 +135,18 @@ void ReceiveSession::FireRequest(int type, int bank, int program) {
 }
 
 void ReceiveSession::Timer1Action() {
-  if (!open_ || !CurrentProgram::State().Receive_ON) return;
+  if (!open_ || !CurrentProgram::State().receiving) return;
   SendPending();
 }
 
 void ReceiveSession::TimerRECAction() {
   if (view_) view_->StopTimeout();
-  if (!open_ || !CurrentProgram::State().Receive_ON || asking_) return;
+  if (!open_ || !CurrentProgram::State().receiving || asking_) return;
   asking_ = true;
   const Answer answer = Ask({QString::fromLatin1(kTimeoutQuestion), Choices::kCancelOk});
   asking_ = false;
   // The receive may have ended or been closed while the question was open.
-  if (answer != Answer::kOk || !open_ || !CurrentProgram::State().Receive_ON) return;
+  if (answer != Answer::kOk || !open_ || !CurrentProgram::State().receiving) return;
   // A dump that came late while the question was open has already handed
   // over its successor; that is what goes out now, once.
   if (view_) view_->StopPacingTimer();
@@ -154,8 +154,8 @@ void ReceiveSession::TimerRECAction() {
 }
 
 void ReceiveSession::Close() {
-  CurrentProgram::State().Receive_ON = false;
-  CurrentProgram::State().Receive_TYPE = 0;
+  CurrentProgram::State().receiving = false;
+  CurrentProgram::State().receive_kind = 0;
   if (view_) {
     view_->StopPacingTimer();
     view_->StopTimeout();

@@ -73,7 +73,7 @@ class ReceiveSession {
   static QString ActiveHeading(int code);
   static QString RequestText(int code);
 
-  // Stores the receive code (CurrentProgram::State().Receive_TYPE) and, for a known
+  // Stores the receive code (CurrentProgram::State().receive_kind) and, for a known
   // code, sets the heading, shows the window and runs the activation.
   // Without the instrument a known code opening the window is refused at
   // once with a message (carvelle::CheckInstrument) and nothing is stored.

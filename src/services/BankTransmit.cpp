@@ -61,7 +61,7 @@ void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<in
   for (size_t k = 0; k < sources.size(); ++k) {
     const int bank = destinations[k];
     for (int slot = 0; slot < OutgoingBank::kPrograms; ++slot) {
-      const ProgramRecord& program = sources[k].PRG[static_cast<size_t>(slot)];
+      const ProgramRecord& program = sources[k].programs[static_cast<size_t>(slot)];
       if (program.OK()) ProgramMessages::PUSHpr(program, bank, slot);
     }
     ProgramListViews::UpdateProgramBanks(bank);
@@ -166,8 +166,8 @@ void TransmitSession::EventOpen() {
 
 void TransmitSession::EventClose() {
   for (int bank = 0; bank < kStoredBanks; ++bank) ProgramListViews::UpdateProgramBanks(bank);
-  CurrentProgram::State().Receive_ON = false;
-  CurrentProgram::State().Receive_TYPE = 0;
+  CurrentProgram::State().receiving = false;
+  CurrentProgram::State().receive_kind = 0;
 }
 
 void TransmitSession::CloseNow() {

@@ -49,7 +49,7 @@ class TransmitSession {
   void ShowAndSend(int type, std::vector<OutgoingBank> sources, std::vector<int> destinations,
                    bool flag);
 
-  // Starts the bank at INCR unless one is being sent (Start button and the
+  // Starts the bank at next_program unless one is being sent (Start button and the
   // end timer).
   void StartSending();
 
@@ -63,7 +63,7 @@ class TransmitSession {
   // State, for the window and tests.
   bool IsOpen() const { return open_; }
   bool Started() const { return started_; }
-  int INCR() const { return incr_; }
+  int next_program() const { return incr_; }
   int TransmitType() const { return type_; }
   const QString& Title() const { return title_; }
   const std::vector<int>& BankDestin() const { return destinations_; }

@@ -29,7 +29,8 @@ std::vector<OutgoingBank> ShippedFactoryBanks() {
     for (int k = 0; k < OutgoingBank::kPrograms; ++k) {
       const qsizetype offset = static_cast<qsizetype>(i) * layout::kBankSize +
                                static_cast<qsizetype>(k) * carvelle::kProgramSize;
-      (void)banks.back().PRG[static_cast<size_t>(k)].SetData(payload.mid(offset, carvelle::kProgramSize));
+      (void)banks.back().programs[static_cast<size_t>(k)].SetData(
+          payload.mid(offset, carvelle::kProgramSize));
     }
   }
   return banks;

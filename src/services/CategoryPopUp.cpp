@@ -30,15 +30,15 @@ Registered& Receivers() { return carvelle::SessionState::Of<Registered>(); }
 
 void PopCatMenu(const QString& code, int64_t bank, int64_t program) {
   if (bank > kLastCategoryBank) return;
-  EditorMemory::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().base_menu = carvelle::MenuItem();
   for (int i = 0; i < kMenuCategories; ++i)
-    EditorMemory::State().BaseMenu.AddItem(carvelle::CategoryName(i), i);
-  const int category = carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0);
+    EditorMemory::State().base_menu.AddItem(carvelle::CategoryName(i), i);
+  const int category = carvelle::PopUpMenu(EditorMemory::State().base_menu, 0);
   if (category < 0) return;
   if (code == QLatin1String("BN")) {
     // The row of a list always names a stored slot; anything else is refused.
     if (bank < 0 || program < 0 || program > kLastProgram) return;
-    ProgramRecord& stored = EditorMemory::State().PX_PROG[bank][program];
+    ProgramRecord& stored = EditorMemory::State().stored_banks[bank][program];
     stored.SetCat(category);
     ProgramMessages::WriteOrStoreProgram(stored, static_cast<int>(bank), static_cast<int>(program));
     carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, program),

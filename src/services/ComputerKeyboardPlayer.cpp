@@ -87,8 +87,8 @@ QString VelocityText() {
 // Takes the press of an octave or velocity key once per hold: false on the
 // repeats of a held key.
 bool TakeStepKey(int code) {
-  if (State().NOTE_KEY[code]) return false;
-  State().NOTE_KEY[code] = true;
+  if (State().note_keys[code]) return false;
+  State().note_keys[code] = true;
   ArmPoll();
   return true;
 }
@@ -104,7 +104,7 @@ KeyPlay PlayNoteON(const QString& key) {
     return {.taken = true, .text = {}};
   }
   if (const NoteKey* note_key = NoteKeyOfCharacter(c)) {
-    if (!State().NOTE_KEY[note_key->code]) PlayKeyNoteOn(note_key->semitone, note_key->code);
+    if (!State().note_keys[note_key->code]) PlayKeyNoteOn(note_key->semitone, note_key->code);
     return {.taken = true, .text = {}};
   }
   // The octave and velocity keys: each steps its value while it stays
@@ -136,7 +136,7 @@ KeyPlay PlayNoteON(const QString& key) {
 
 void PlayNoteOff(int code) {
   if (!ValidCode(code)) return;
-  State().NOTE_KEY[code] = false;
+  State().note_keys[code] = false;
   if (const NoteKey* note_key = NoteKeyOfCode(code)) PlayKeyNoteOff(note_key->semitone, code);
 }
 
@@ -144,9 +144,9 @@ void PlayKeyNoteOn(int semitone, int code) {
   if (!ValidCode(code)) return;
   const KeyboardSettings::Values& keyboard = KeyboardSettings::Keyboard();
   const int note = std::min(semitone + keyboard.octave, kHighestNote);
-  const int channel = keyboard.MIDI_CH;
+  const int channel = keyboard.midi_channel;
   MidiConnection::ProgramTransport().SendPlayedNote(kNoteOn + channel, note, keyboard.MIDIVolume);
-  State().NOTE_KEY[code] = true;
+  State().note_keys[code] = true;
   S().sounding[code] = {note, channel};
   ArmPoll();
 }
@@ -170,7 +170,7 @@ bool PollKeys() {
   for (int code = 0; code < kPolledCodes; ++code) {
     if (state != nullptr && state->IsKeyDown(code)) {
       any_held = true;
-    } else if (State().NOTE_KEY[code]) {
+    } else if (State().note_keys[code]) {
       PlayNoteOff(code);
     }
   }

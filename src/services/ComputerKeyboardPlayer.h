@@ -19,7 +19,7 @@ inline constexpr int kKeyCodes = 257;
 struct KeyMarks {
   // Per Mac key code: the key is held and its press was taken (a note was
   // started, or an octave or velocity step made).
-  std::array<bool, kKeyCodes> NOTE_KEY{};
+  std::array<bool, kKeyCodes> note_keys{};
 };
 
 // This session's key marks.
@@ -38,7 +38,7 @@ KeyPlay PlayNoteON(const QString& key);
 // Ends what the released key `code` started; the note-off poll calls it.
 void PlayNoteOff(int code);
 // Sends the note-on of a player key: semitone + octave (at most 127) at
-// MIDIVolume on MIDI_CH (announced by the transport's NotePlayed, which
+// MIDIVolume on midi_channel (announced by the transport's NotePlayed, which
 // lights the piano), marks the key, arms the poll.
 void PlayKeyNoteOn(int semitone, int code);
 // Sends the note-off of a player key: for the note and channel its note-on

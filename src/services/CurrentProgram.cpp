@@ -60,7 +60,7 @@ int LastBankOf(int receive_type) {
 }
 
 void NextOfBankReceive(int bank, int program) {
-  const int type = State().Receive_TYPE;
+  const int type = State().receive_kind;
   if (S().g_target == nullptr) return;
   if (type >= 1 && type <= 12) {
     if (program < kPrograms - 1) {
@@ -95,20 +95,21 @@ void SoundDump(const QByteArray& message) {
   if (bank >= kBanks || program >= kPrograms) return;
   // A receive takes only the program it asked for; a stray or late dump
   // must not be stored in its place or move the receive on.
-  if (State().Receive_ON && (bank != S().g_requested_bank || program != S().g_requested_program)) return;
+  if (State().receiving && (bank != S().g_requested_bank || program != S().g_requested_program))
+    return;
   // A damaged dump (a stray high bit, another header, no closing byte)
   // changes no slot; a receive then asks for the same program again.
   if (!carvelle::CheckDump(message).ok()) return;
   const QByteArray bytes = SevenBitPacking::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
-  ProgramRecord& slot = EditorMemory::State().PX_PROG[bank][program];
-  if (!State().Receive_ON) {
-    State().Cur_SBn = bank;
-    State().Cur_SPr = program;
-    (void)EditorMemory::State().EVL_EDIT.SetData(bytes);
+  ProgramRecord& slot = EditorMemory::State().stored_banks[bank][program];
+  if (!State().receiving) {
+    State().current_bank = bank;
+    State().current_program = program;
+    (void)EditorMemory::State().edit_buffer.SetData(bytes);
     (void)slot.SetData(bytes);
     if (S().g_target) S().g_target->UpdateProgramBanks(bank);
-    EditorMemory::State().EVL_EDIT.DisplaySound();
+    EditorMemory::State().edit_buffer.DisplaySound();
     return;
   }
   (void)slot.SetData(bytes);
@@ -125,14 +126,14 @@ void PanelDump(const QByteArray& message) {
   if (ReportShortDump(message) || message.size() != kEditDumpSize) return;
   const QByteArray bytes = SevenBitPacking::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   (void)edit.SetData(bytes);
   EditBufferRequests::EditBufferJobMarks& jobs = EditBufferRequests::Jobs();
-  if (TakeJob(jobs.WRITE_ADD_toLIB) && S().g_target) S().g_target->AddToLibrary();
-  if (TakeJob(jobs.WRITE_ADD_toPHAN) && S().g_target) S().g_target->AddToPhantom();
-  if (TakeJob(jobs.WRITE_ADD_toWRITE) && S().g_target) S().g_target->OpenWriteDialog();
-  if (TakeJob(jobs.WRITE_ADD_toCOPY) && S().g_target) S().g_target->CopyToClipboard();
-  if (TakeJob(jobs.WRITE_ADD_toSAVE) && S().g_target) {
+  if (TakeJob(jobs.add_to_library) && S().g_target) S().g_target->AddToLibrary();
+  if (TakeJob(jobs.add_to_phantom) && S().g_target) S().g_target->AddToPhantom();
+  if (TakeJob(jobs.open_write) && S().g_target) S().g_target->OpenWriteDialog();
+  if (TakeJob(jobs.copy_to_clipboard) && S().g_target) S().g_target->CopyToClipboard();
+  if (TakeJob(jobs.save_to_file) && S().g_target) {
     S().g_target->SaveToFile(ProgramMessages::FormatPxProgramEdit(edit), edit.trimName());
   }
   edit.DisplaySound();

@@ -12,10 +12,11 @@ class DumpRoutingTarget;
 namespace CurrentProgram {
 
 struct ProgramSelection {
-  int Cur_SBn = 0;          // current bank, 0..11
-  int Cur_SPr = 0;          // current program, 0..127
-  bool Receive_ON = false;  // true while a bank receive runs
-  int Receive_TYPE = 0;     // kind of the bank receive under way (1..12 one bank, 21..23 a group), 0 none
+  int current_bank = 0;     // current bank, 0..11
+  int current_program = 0;  // current program, 0..127
+  bool receiving = false;   // true while a bank receive runs
+  int receive_kind =
+      0;  // kind of the bank receive under way (1..12 one bank, 21..23 a group), 0 none
 };
 
 // This session's current program and bank receive.

@@ -32,7 +32,7 @@ void Store(const QString& name, const QByteArray& block) {
 
 const SampleCatalog& Samples() {
   const SampleList& list = State();
-  return list.SAMPLES ? *list.SAMPLES : list.empty;
+  return list.sample_catalog ? *list.sample_catalog : list.empty;
 }
 
 void LoadSamples() {
@@ -43,13 +43,13 @@ void LoadSamples() {
     // table empty and every lookup answers empty text.
     (void)table->LoadSampleData(zizirar_i_smp());
   }
-  State().SAMPLES = std::move(table);
+  State().sample_catalog = std::move(table);
 }
 
 carvelle::Status SaveSamples(const QByteArray& message) {
   auto table = std::make_shared<SampleCatalog>();
   if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
-  State().SAMPLES = std::move(table);
+  State().sample_catalog = std::move(table);
   Store(SettingsStore::DataUserFileName(), FileLoading::SaveSynthAllBanks());
   Store(SettingsStore::DataSampleFile(), message);
   return carvelle::Status::Ok();

@@ -11,7 +11,7 @@
 namespace CurrentSamples {
 
 struct SampleList {
-  std::shared_ptr<const SampleCatalog> SAMPLES;
+  std::shared_ptr<const SampleCatalog> sample_catalog;
   // What Samples() answers before the first load; stays empty.
   SampleCatalog empty;
 };

@@ -22,16 +22,16 @@ bool IsDoubleClick(int64_t x, int64_t y) { return IsDoubleClickAt(x, y, NowTicks
 
 bool IsDoubleClickAt(int64_t x, int64_t y, int64_t now_ticks) {
   LastPress& s = State();
-  if (now_ticks - s.m_Ticks < kDoubleClickTicks && s.DB_X - 2 < x && x < s.DB_X + 2 &&
-      s.DB_Y - 2 < y && y < s.DB_Y + 2) {
-    s.DB_X = -100;
-    s.DB_Y = -100;
-    s.m_Ticks = 0;
+  if (now_ticks - s.last_ticks < kDoubleClickTicks && s.last_x - 2 < x && x < s.last_x + 2 &&
+      s.last_y - 2 < y && y < s.last_y + 2) {
+    s.last_x = -100;
+    s.last_y = -100;
+    s.last_ticks = 0;
     return true;
   }
-  s.DB_X = x;
-  s.DB_Y = y;
-  s.m_Ticks = now_ticks;
+  s.last_x = x;
+  s.last_y = y;
+  s.last_ticks = now_ticks;
   return false;
 }
 

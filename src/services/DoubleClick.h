@@ -14,9 +14,9 @@ bool IsDoubleClickAt(int64_t x, int64_t y, int64_t now_ticks);
 
 struct LastPress {
   // The double-click test's last press.
-  int64_t DB_X = 0;
-  int64_t DB_Y = 0;
-  int64_t m_Ticks = 0;
+  int64_t last_x = 0;
+  int64_t last_y = 0;
+  int64_t last_ticks = 0;
 };
 // This session's last press.
 LastPress& State();

@@ -8,11 +8,11 @@
 namespace EditBufferRequests {
 
 struct EditBufferJobMarks {
-  bool WRITE_ADD_toLIB = false;    // add to the library
-  bool WRITE_ADD_toPHAN = false;   // add to the current phantom bank
-  bool WRITE_ADD_toWRITE = false;  // open the write dialog
-  bool WRITE_ADD_toCOPY = false;   // copy to the library clipboard
-  bool WRITE_ADD_toSAVE = false;   // save to a file
+  bool add_to_library = false;     // add to the library
+  bool add_to_phantom = false;     // add to the current phantom bank
+  bool open_write = false;         // open the write dialog
+  bool copy_to_clipboard = false;  // copy to the library clipboard
+  bool save_to_file = false;       // save to a file
 };
 
 // This session's marks.

@@ -29,19 +29,17 @@ void Request(bool& job, const char* action) {
 }  // namespace
 
 void ReqDumpToCOPY() {
-  Request(Jobs().WRITE_ADD_toCOPY, "Copying the instrument's current program");
+  Request(Jobs().copy_to_clipboard, "Copying the instrument's current program");
 }
 void ReqDumpToLIB() {
-  Request(Jobs().WRITE_ADD_toLIB, "Adding the instrument's current program to the library");
+  Request(Jobs().add_to_library, "Adding the instrument's current program to the library");
 }
 void ReqDumpToPHAN() {
-  Request(Jobs().WRITE_ADD_toPHAN, "Adding the instrument's current program to the phantom bank");
+  Request(Jobs().add_to_phantom, "Adding the instrument's current program to the phantom bank");
 }
-void ReqDumpToSAVE() {
-  Request(Jobs().WRITE_ADD_toSAVE, "Saving the instrument's current program");
-}
+void ReqDumpToSAVE() { Request(Jobs().save_to_file, "Saving the instrument's current program"); }
 void ReqDumpToWRITE() {
-  Request(Jobs().WRITE_ADD_toWRITE, "Writing the current program into the instrument");
+  Request(Jobs().open_write, "Writing the current program into the instrument");
 }
 
 void StartAnswerTimer() {

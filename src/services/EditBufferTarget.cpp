@@ -14,15 +14,15 @@ constexpr int kUnisonControl = 124;
 }  // namespace
 
 int EditBufferTarget::ParameterIndex(int n) const {
-  if (n < 0 || n >= static_cast<int>(ProgramParameters::Table().PAMP.size())) return 0;
-  return ProgramParameters::Table().PAMP[static_cast<size_t>(n)];
+  if (n < 0 || n >= static_cast<int>(ProgramParameters::Table().nrpn_parameters.size())) return 0;
+  return ProgramParameters::Table().nrpn_parameters[static_cast<size_t>(n)];
 }
 
 bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
   if (index < 0 || index >= kProgramSize) return false;
-  const ParamDef& def = ProgramParameters::Table().ParD[static_cast<size_t>(index)];
+  const ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(index)];
   // A 16-bit pair has no byte range here: the change itself limits it to 0..999.
-  if (def.is_MSB || def.Max <= def.Min) return false;
+  if (def.is_msb || def.Max <= def.Min) return false;
   *min = def.Min;
   *max = def.Max;
   return true;
@@ -30,12 +30,12 @@ bool EditBufferTarget::ParameterRange(int index, int* min, int* max) const {
 
 void EditBufferTarget::SetParamChangeA(int index, int value) {
   if (index >= 0 && index < kLayerSize)
-    EditorMemory::State().EVL_EDIT.SetParamChangeA(index, value);
+    EditorMemory::State().edit_buffer.SetParamChangeA(index, value);
 }
 
 void EditBufferTarget::SetParamChangeB(int index, int value) {
   if (index >= kLayerSize && index < kProgramSize)
-    EditorMemory::State().EVL_EDIT.SetParamChangeB(index, value);
+    EditorMemory::State().edit_buffer.SetParamChangeB(index, value);
 }
 
 void EditBufferTarget::SetCurrentLayer(int layer) {
@@ -47,7 +47,7 @@ void EditBufferTarget::SetSequencerOnOff(int layer, bool on) {
 }
 
 void EditBufferTarget::SetUnisonMaximum(int maximum) {
-  ProgramParameters::Table().ParD[kUnisonControl].Max = maximum;
+  ProgramParameters::Table().param_defs[kUnisonControl].Max = maximum;
 }
 
 void EditBufferTarget::MainParameter(int n, int v) {
@@ -56,9 +56,9 @@ void EditBufferTarget::MainParameter(int n, int v) {
 
 void EditBufferTarget::LoadStoredProgram(int bank, int program) {
   if (bank < 0 || bank >= kBankCount || program < 0 || program >= kProgramsPerBank) return;
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   const ProgramRecord& stored =
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   if (!stored.OK()) return;  // a slot never filled leaves the edit buffer alone
   edit.CopyFrom(stored);
   edit.DisplaySound();

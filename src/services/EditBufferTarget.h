@@ -7,9 +7,9 @@
 namespace carvelle {
 
 // Where received parameter changes and program selections go in the running
-// program: the edit buffer (EditorMemory::EVL_EDIT) through its
+// program: the edit buffer (EditorMemory::edit_buffer) through its
 // single-parameter changes, the parameter table's map and ranges
-// (ProgramParameters::PAMP, ParV), the layer and sequencer switches, and the
+// (ProgramParameters::nrpn_parameters, ParV), the layer and sequencer switches, and the
 // stored banks. MidiSetupTimers uses it unless another target is registered.
 class EditBufferTarget : public ReceivedChangeTarget {
  public:

@@ -43,7 +43,7 @@ QString BankFilter() {
 QString LibraryFilter() { return FileTypes::Filter({&FileTypes::P6Library()}); }
 
 void Chosen(const QString& path) {
-  State().FILEMAN_FileName = path;
+  State().chosen_path = path;
   FilePaths::DefaultPath() = path;
   FileLoading::State().FILEMANFileName = QFileInfo(path).fileName();
 }
@@ -62,7 +62,7 @@ bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
     carvelle::Tell(read.reason());
     return false;
   }
-  if (State().FILEMAN_FileName.isEmpty()) return false;  // cancelled
+  if (State().chosen_path.isEmpty()) return false;  // cancelled
   *data = std::move(bytes);
   return true;
 }
@@ -74,7 +74,7 @@ bool SaveChosen(const QByteArray& data, const QString& title, const QString& fil
     carvelle::Tell(saved.reason());
     return false;
   }
-  return !State().FILEMAN_FileName.isEmpty();  // empty: cancelled
+  return !State().chosen_path.isEmpty();  // empty: cancelled
 }
 
 bool LoadProgram(bool to_slot, int bank, int prog) {
@@ -99,7 +99,7 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
   std::array<QByteArray, 128> programs;
   if (const carvelle::Status read = FileLoading::ReadBankFile(bytes, &programs); !read.ok())
     return read;
-  auto& stored = EditorMemory::State().PX_PROG[static_cast<size_t>(bank)];
+  auto& stored = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
   for (size_t slot = 0; slot < programs.size(); ++slot) {
     if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);
   }
@@ -109,7 +109,7 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
 
 FileChooser::DialogRequest Request(const QString& title, const QString& filter,
                                     const QString& name) {
-  State().FILEMAN_FileName.clear();
+  State().chosen_path.clear();
   FileChooser::DialogRequest request;
   request.title = title;
   request.filter = filter;

@@ -17,7 +17,7 @@ namespace FileCommands {
 struct ChosenFile {
   // The native path chosen in the last dialog of this module; empty after
   // a cancel.
-  QString FILEMAN_FileName;
+  QString chosen_path;
 };
 
 // This session's last choice.
@@ -26,13 +26,13 @@ ChosenFile& State();
 // Open dialog starting at FilePaths::DefaultPath. Stores the whole
 // chosen file in *data (empty when cancelled or when the file is empty);
 // fails with the reason, *data untouched, when it could not be read. A
-// chosen file becomes FILEMAN_FileName and DefaultPath.
+// chosen file becomes chosen_path and DefaultPath.
 carvelle::Status FileLoadAs(const QString& title, const QString& filter, const QString& name,
                               QByteArray* data);
 
 // Save dialog starting at DefaultPath, suggesting PhantomFiles::checkFileName of
 // `name`; writes `data` whole to the chosen file, which becomes
-// FILEMAN_FileName and DefaultPath. Succeeds with FILEMAN_FileName empty
+// chosen_path and DefaultPath. Succeeds with chosen_path empty
 // when cancelled; fails with the reason, the old file untouched, when the
 // write failed.
 carvelle::Status FileSaveAs(const QByteArray& data, const QString& title,

@@ -113,7 +113,7 @@ void AppendBanks(int first_bank, QByteArray* text) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const ProgramRecord& program =
-          EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+          EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
       text->append(reinterpret_cast<const char*>(program.DATA.data()), carvelle::kProgramSize);
     }
   }
@@ -136,7 +136,7 @@ void WriteBankFileText(int first_bank, QByteArray* text) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const ProgramRecord& program =
-          EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+          EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
       std::memcpy(out, program.DATA.data(), carvelle::kProgramSize);
       out += carvelle::kProgramSize;
     }
@@ -220,14 +220,15 @@ class BankFiller {
 // Fills four banks from the payload at `offset` of `text` and tells the
 // bank lists.
 void LoadFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
-  FillFourBanks(EditorMemory::State().PX_PROG, first_bank, text, offset);
+  FillFourBanks(EditorMemory::State().stored_banks, first_bank, text, offset);
   TellBankLists(first_bank);
 }
 
 void InitializeBanks(int first_bank) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+      EditorMemory::State()
+          .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
           .INITIALIZE(BasicProgramA());
     }
   }
@@ -314,7 +315,7 @@ carvelle::Status LoadSynthBankData(int bank, const QByteArray& data) {
         QStringLiteral("bank data: %1 bytes, need %2").arg(data.size()).arg(layout::kBankSize));
   }
   for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-    FillProgram(EditorMemory::State().PX_PROG, bank, slot,
+    FillProgram(EditorMemory::State().stored_banks, bank, slot,
                 data.constData() + qsizetype{slot} * carvelle::kProgramSize);
   }
   emit carvelle::BankListSignals::Current().BankChanged(bank);
@@ -475,7 +476,7 @@ void BeginBankFiles() {
     // The worker is handed the banks, not the session: it makes them, off
     // this thread, and fills them.
     load->result = std::async(std::launch::async,
-                              [folder = load->folder, banks = &EditorMemory::State().PX_PROG] {
+                              [folder = load->folder, banks = &EditorMemory::State().stored_banks] {
                                 return ReadStoredFiles(folder, *banks);
                               });
   } catch (const std::system_error&) {
@@ -498,14 +499,14 @@ QStringList WaitForBankFiles() {
       // The worker gave up part-way: the files are read again here.
     }
   }
-  if (!reads) reads = ReadStoredFiles(load->folder, EditorMemory::State().PX_PROG);
+  if (!reads) reads = ReadStoredFiles(load->folder, EditorMemory::State().stored_banks);
   return TakeStoredFiles(*reads);
 }
 
 QStringList PreLoadBankFiles() {
   EndBankFiles();
   StoredFileReads reads =
-      ReadStoredFiles(FolderFiles::PreferFolder(), EditorMemory::State().PX_PROG);
+      ReadStoredFiles(FolderFiles::PreferFolder(), EditorMemory::State().stored_banks);
   return TakeStoredFiles(reads);
 }
 
@@ -519,7 +520,7 @@ void InstallQuitSteps() {
   QuitSequence::SetQuitStep(QuitStep::kSaveFactoryBanks, PreSaveFactory);
   QuitSequence::SetQuitStep(QuitStep::kSaveAddOnBanks, PreSaveAddOn);
   QuitSequence::SetQuitStep(QuitStep::kSaveSnapshots, [] {
-    return State().SnapShots_Modified ? PreSaveSnapShots() : carvelle::Status::Ok();
+    return State().snapshots_modified ? PreSaveSnapShots() : carvelle::Status::Ok();
   });
 }
 
@@ -558,7 +559,9 @@ void AddRecords(const QByteArray& records) {
   }
 }
 
-int ListCount() { return S().snapshot_list.SnapPrgCount ? S().snapshot_list.SnapPrgCount() : 0; }
+int ListCount() {
+  return S().snapshot_list.snapshot_count ? S().snapshot_list.snapshot_count() : 0;
+}
 
 }  // namespace
 
@@ -568,13 +571,13 @@ QByteArray SnapShotsText() {
   const int count = ListCount();
   QList<QByteArray> records;
   records.reserve(count);
-  for (int i = 0; i < count; ++i) records.append(S().snapshot_list.SnapPrg(i).getData());
+  for (int i = 0; i < count; ++i) records.append(S().snapshot_list.snapshot_programs(i).getData());
   return carvelle::SnapshotFile::Text(records);
 }
 
 carvelle::Status PreLoadSnapShots() {
   using carvelle::Status;
-  if (State().SnapShots_PreLoaded) return Status::Ok();
+  if (State().snapshots_preloaded) return Status::Ok();
   const QString name = carvelle::SnapshotFile::StoredName();
   const QByteArray text = FolderFiles::LoadPrefer(name);
   if (text.isEmpty()) return Status::Ok();  // none stored yet: looked for again at the next need
@@ -585,16 +588,16 @@ carvelle::Status PreLoadSnapShots() {
   if (read.ok() && records.isEmpty()) return Status::Ok();
 
   // Set before the additions, so that they do not start another load.
-  State().SnapShots_PreLoaded = true;
+  State().snapshots_preloaded = true;
   AddRecords(records);
   if (read.ok()) {
-    State().SnapShots_Modified = false;
+    State().snapshots_modified = false;
     return Status::Ok();
   }
 
   const int recovered = static_cast<int>(records.size() / carvelle::kProgramSize);
   // The next quit writes a fresh file in place of the damaged one.
-  State().SnapShots_Modified = true;
+  State().snapshots_modified = true;
   QString kept_as;
   if (FolderFiles::SetAside(name, &kept_as)) {
     return Status::Error(QStringLiteral("%1. The file was kept as %2; %3 whole snapshots were "

@@ -42,12 +42,12 @@ class BankLoader {
 // The snapshot list of the main window as the file side sees it.
 struct SnapshotList {
   // Appends a copy of the program (preloading the stored file first while
-  // FileLoading::State().SnapShots_PreLoaded is false) and marks the list
-  // changed (SnapShots_Modified).
+  // FileLoading::State().snapshots_preloaded is false) and marks the list
+  // changed (snapshots_modified).
   std::function<void(const ProgramRecord&)> AddSnapShot;
-  std::function<int()> SnapPrgCount;
-  // REQUIRES: 0 <= i < SnapPrgCount().
-  std::function<const ProgramRecord&(int i)> SnapPrg;
+  std::function<int()> snapshot_count;
+  // REQUIRES: 0 <= i < snapshot_count().
+  std::function<const ProgramRecord&(int i)> snapshot_programs;
 };
 
 }  // namespace carvelle
@@ -82,10 +82,10 @@ struct FileLoads {
   // e.size())) to keep them longer.
   QList<QByteArray> SysexCol;
   // The stored snapshot file was read in this run (never cleared).
-  bool SnapShots_PreLoaded = false;
+  bool snapshots_preloaded = false;
   // The snapshot list gained programs since the stored file was read; quit
   // writes "pxsnap.ini" only when set.
-  bool SnapShots_Modified = false;
+  bool snapshots_modified = false;
 
   // What the readers and writers below keep for themselves (the windows
   // they reach, what the stored files hold, a load under way).
@@ -176,7 +176,7 @@ carvelle::Status PreSaveFactory();
 carvelle::Status PreSaveAddOn();
 
 // Fills the quit steps of the three bank files (written at every quit) and
-// of the snapshot file (written when SnapShots_Modified) of
+// of the snapshot file (written when snapshots_modified) of
 // QuitSequence::QuitApp.
 void InstallQuitSteps();
 

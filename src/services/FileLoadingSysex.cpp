@@ -148,7 +148,7 @@ carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int pr
                                QStringLiteral("the loaded program"));
     return carvelle::Status::Ok();
   }
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.BulkEdit(carvelle::EditCommand::kProgramLoad, QString(), [&] { edit.SetData(record); });
   edit.DisplaySound();
   return carvelle::Status::Ok();
@@ -181,14 +181,14 @@ carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 12
 
 QByteArray ProgramBankFileText(int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) return QByteArray();
-  const auto& programs = EditorMemory::State().PX_PROG[static_cast<size_t>(bank)];
+  const auto& programs = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     if (!programs[static_cast<size_t>(slot)].OK()) return QByteArray();
   }
-  SysexExport::FormatProgramBank(EditorMemory::State().PX_PROG, bank, true);
+  SysexExport::FormatProgramBank(EditorMemory::State().stored_banks, bank, true);
   QByteArray text;
   text.reserve(format::kProgramBankFileSize);
-  for (const QByteArray& message : SysexExport::State().Q_BANK_SYX) text += message;
+  for (const QByteArray& message : SysexExport::State().program_dumps) text += message;
   return text.size() == format::kProgramBankFileSize ? text : QByteArray();
 }
 
@@ -197,7 +197,8 @@ QByteArray SaveAllBanksasSysexFile() {
   text.reserve(format::kAllBanksSysexSize);
   for (int bank = 0; bank < format::kAllBanksSysexBanks; ++bank) {
     for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
-      text += EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+      text += EditorMemory::State()
+                  .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
                   .FormatProgramRom(bank, slot);
     }
   }

@@ -249,7 +249,7 @@ constexpr int kMorphDivisor = 127;  // breeding's Morph: child 127 is the second
 constexpr int kLastStep = 100;      // morph series steps 0..100
 
 const carvelle::ParamDef& Def(int n) {
-  return ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
 }
 
 // Held within the parameter's range: first down to Max, then up to Min.
@@ -263,7 +263,7 @@ int64_t Clamp(int64_t v, int n) {
 bool Loaded(int bank, int slot) {
   if (bank < 0 || bank >= EditorMemory::kBankRows) return false;
   if (slot < 0 || slot >= EditorMemory::kBankColumns - 1) return false;
-  return EditorMemory::State().PX_PROG[bank][slot].OK();
+  return EditorMemory::State().stored_banks[bank][slot].OK();
 }
 
 ProgramRecord MakeProgram(const std::array<int64_t, kProgramSize>& bytes) {
@@ -288,10 +288,10 @@ GeneratorEngine::GeneratorEngine()
 }
 
 void GeneratorEngine::AddRow(const QString& name, int parameter, int group, bool exempt) {
-  GenPar_Desc.push_back(name);
-  GenPar_Inx.push_back(parameter);
-  GenPar_Group.push_back(group);
-  if (exempt) Exclude_Par.push_back(static_cast<int>(GenPar_Inx.size()) - 1);
+  row_names.push_back(name);
+  row_parameters.push_back(parameter);
+  row_groups.push_back(group);
+  if (exempt) exempt_rows.push_back(static_cast<int>(row_parameters.size()) - 1);
 }
 
 void GeneratorEngine::InitGenerator() {
@@ -306,13 +306,13 @@ void GeneratorEngine::InitGenerator() {
   for (int n = 1; n <= kModulationSlots; ++n) {
     AddRow(QStringLiteral("Mod %1 Destination").arg(n), 331 + n, kModulationGroup);
   }
-  GenUsablePar_Count = static_cast<int>(GenPar_Inx.size()) - 1;
+  last_pad_row = static_cast<int>(row_parameters.size()) - 1;
   AddRow(QStringLiteral("A B Mode"), kABModeParameter, kABGroup);
   AddRow(QStringLiteral("A B Split Point"), kSplitPointParameter, kABGroup);
   for (int n = 1; n <= kNameCharacters; ++n) {
     AddRow(QStringLiteral("Name Char %1").arg(n), carvelle::kNameOffset - 1 + n, kNameGroup);
   }
-  GenPar_Count = static_cast<int>(GenPar_Inx.size()) - 1;
+  last_row = static_cast<int>(row_parameters.size()) - 1;
 }
 
 void GeneratorEngine::SetParFilter(int row, bool excluded) {
@@ -322,7 +322,7 @@ void GeneratorEngine::SetParFilter(int row, bool excluded) {
 
 void GeneratorEngine::SetLayerFilter(int layer, bool included) {
   if (layer < 0 || layer > 1) return;
-  LAY_F[static_cast<size_t>(layer)] = included;
+  layers_included[static_cast<size_t>(layer)] = included;
 }
 
 void GeneratorEngine::SetButFilter(int index, bool checked) {
@@ -332,8 +332,8 @@ void GeneratorEngine::SetButFilter(int index, bool checked) {
 
 bool GeneratorEngine::Computes(int row) const {
   if (GfFilter[row] != 0) return false;
-  const carvelle::ParamDef& def = Def(GenPar_Inx[static_cast<size_t>(row)]);
-  return !def.is_MSB && !def.is_LSB;
+  const carvelle::ParamDef& def = Def(row_parameters[static_cast<size_t>(row)]);
+  return !def.is_msb && !def.is_lsb;
 }
 
 bool GeneratorEngine::GeneratePx(int mode, int bankA, int progA, int bankB, int progB,
@@ -344,14 +344,14 @@ bool GeneratorEngine::GeneratePx(int mode, int bankA, int progA, int bankB, int 
     return std::uniform_int_distribution<int>(std::min(low, high), std::max(low, high))(random);
   };
 
-  // The parents are read once: nothing that changes PX_PROG later reaches
+  // The parents are read once: nothing that changes stored_banks later reaches
   // the children of this call. The parents, the work row and the 128
   // children are about half a megabyte: they live on the heap.
   using Values = std::array<int64_t, kProgramSize>;
   const auto parents = std::make_unique<std::array<Values, 2>>();
   auto& parent = *parents;
-  const ProgramRecord& first = EditorMemory::State().PX_PROG[bankA][progA];
-  const ProgramRecord& second = EditorMemory::State().PX_PROG[bankB][progB];
+  const ProgramRecord& first = EditorMemory::State().stored_banks[bankA][progA];
+  const ProgramRecord& second = EditorMemory::State().stored_banks[bankB][progB];
   for (int n = 0; n < kProgramSize; ++n) {
     parent[0][n] = first.DATA[n];
     parent[1][n] = second.DATA[n];
@@ -382,36 +382,36 @@ bool GeneratorEngine::GeneratePx(int mode, int bankA, int progA, int bankB, int 
 
   std::vector<ProgramRecord> children(128);
   for (int child = 0; child < 128; ++child) {
-    for (int row = 0; row <= GenPar_Count; ++row) {
+    for (int row = 0; row <= last_row; ++row) {
       if (!Computes(row)) continue;
-      const int n = GenPar_Inx[static_cast<size_t>(row)];
-      if (LAY_F[0]) compute(n, child);
-      if (LAY_F[1]) compute(n + kLayerSize, child);
+      const int n = row_parameters[static_cast<size_t>(row)];
+      if (layers_included[0]) compute(n, child);
+      if (layers_included[1]) compute(n + kLayerSize, child);
     }
     children[static_cast<size_t>(child)] = MakeProgram(work);
   }
-  std::copy(children.begin(), children.end(), EditorMemory::State().MW_Kid.begin());
+  std::copy(children.begin(), children.end(), EditorMemory::State().offspring.begin());
   return true;
 }
 
 bool GeneratorEngine::MorphFunction() {
-  if (!MOM_PRG.OK() || !DAD_PRG.OK()) return false;
+  if (!morph_a.OK() || !morph_b.OK()) return false;
   std::array<int64_t, kProgramSize> result{};
-  for (int n = 0; n < kProgramSize; ++n) result[n] = MOM_PRG.DATA[n];
+  for (int n = 0; n < kProgramSize; ++n) result[n] = morph_a.DATA[n];
 
   auto interpolate = [&](int n, int step) {
     const double f = step / 100.0;
-    const auto d = static_cast<double>(static_cast<int>(DAD_PRG.DATA[n]) - MOM_PRG.DATA[n]);
-    const double v = static_cast<double>(MOM_PRG.DATA[n]) + d * f;
+    const auto d = static_cast<double>(static_cast<int>(morph_b.DATA[n]) - morph_a.DATA[n]);
+    const double v = static_cast<double>(morph_a.DATA[n]) + d * f;
     result[n] = Clamp(static_cast<int64_t>(std::trunc(v)), n);
   };
 
   for (int step = 0; step <= kLastStep; ++step) {
-    for (int row = 0; row <= GenPar_Count; ++row) {
+    for (int row = 0; row <= last_row; ++row) {
       if (!Computes(row)) continue;
-      const int n = GenPar_Inx[static_cast<size_t>(row)];
-      if (LAY_F[0]) interpolate(n, step);
-      if (LAY_F[1]) interpolate(n + kLayerSize, step);
+      const int n = row_parameters[static_cast<size_t>(row)];
+      if (layers_included[0]) interpolate(n, step);
+      if (layers_included[1]) interpolate(n + kLayerSize, step);
     }
     Morphing::State().Morphers[static_cast<size_t>(step)] = MakeProgram(result);
   }
@@ -442,7 +442,7 @@ bool GeneratorEngine::FileLoadInstance(int code) {
     (void)FolderFiles::SetAside(name);
     return false;
   }
-  for (int row = 0; row <= GenPar_Count; ++row) GfFilter[row] = bytes.at(row);
+  for (int row = 0; row <= last_row; ++row) GfFilter[row] = bytes.at(row);
   for (int box = 0; box <= kLastGroupBox; ++box) GfButset[box] = bytes.at(kFilterBytes + box);
   for (int k = 0; k < kPadSetBytes; ++k) GfPadset[k] = bytes.at(kFilterBytes + kButSetBytes + k);
   saved_.Note(DataFiles::PathPreferences() + name, bytes);
@@ -452,14 +452,14 @@ bool GeneratorEngine::FileLoadInstance(int code) {
 std::optional<GeneratorEngine::GraphColumns> GeneratorEngine::MorphGraphColumns(int step) const {
   if (step < 0 || step > kLastStep) return std::nullopt;
   const ProgramRecord& shown = Morphing::State().Morphers[static_cast<size_t>(step)];
-  if (!MOM_PRG.OK() || !DAD_PRG.OK() || !shown.OK()) return std::nullopt;
+  if (!morph_a.OK() || !morph_b.OK() || !shown.OK()) return std::nullopt;
   GraphColumns columns;
-  for (int row = 0; row <= GenPar_Count; ++row) {
+  for (int row = 0; row <= last_row; ++row) {
     if (GfFilter[row] != 0) continue;
-    const int n = GenPar_Inx[static_cast<size_t>(row)];
+    const int n = row_parameters[static_cast<size_t>(row)];
     columns.group.push_back(Def(n).Group);
-    columns.program_a.push_back(GraphValue(n, MOM_PRG.DATA[n]));
-    columns.program_b.push_back(GraphValue(n, DAD_PRG.DATA[n]));
+    columns.program_a.push_back(GraphValue(n, morph_a.DATA[n]));
+    columns.program_b.push_back(GraphValue(n, morph_b.DATA[n]));
     columns.shown.push_back(GraphValue(n, shown.DATA[n]));
   }
   return columns;
@@ -476,7 +476,7 @@ int GeneratorEngine::PadPop(int /*x*/, int /*y*/) {
     bool amounts_only;
   };
   auto name = [](int group) {
-    return ProgramParameters::Table().GrpName[static_cast<size_t>(group)];
+    return ProgramParameters::Table().group_names[static_cast<size_t>(group)];
   };
   const Submenu submenus[] = {
       {QStringLiteral("INSTRUMENT"), {1, 2, -1, -1}, false},
@@ -501,21 +501,21 @@ int GeneratorEngine::PadPop(int /*x*/, int /*y*/) {
   root.AddItem(QStringLiteral("NONE"), kNoneTag);
   for (const Submenu& submenu : submenus) {
     carvelle::MenuItem& entry = root.AddSubmenu(submenu.caption);
-    for (int row = 0; row <= GenPar_Count; ++row) {
-      const int group = GenPar_Group[static_cast<size_t>(row)];
+    for (int row = 0; row <= last_row; ++row) {
+      const int group = row_groups[static_cast<size_t>(row)];
       if (std::find(std::begin(submenu.groups), std::end(submenu.groups), group) == std::end(submenu.groups)) {
         continue;
       }
-      const QString& caption = GenPar_Desc[static_cast<size_t>(row)];
+      const QString& caption = row_names[static_cast<size_t>(row)];
       if (submenu.amounts_only && !caption.endsWith(QLatin1String("Amount"))) continue;
       entry.AddItem(caption, row);
     }
   }
   constexpr int kOscillatorRates[] = {172, 173};
-  for (int row : kOscillatorRates) root.AddItem(GenPar_Desc[static_cast<size_t>(row)], row);
-  EditorMemory::State().BaseMenu = root;
+  for (int row : kOscillatorRates) root.AddItem(row_names[static_cast<size_t>(row)], row);
+  EditorMemory::State().base_menu = root;
 
-  const int chosen = carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0);
+  const int chosen = carvelle::PopUpMenu(EditorMemory::State().base_menu, 0);
   if (chosen == kNoneTag) return -1;
   if (chosen < 0) return kMenuDismissed;
   return chosen;

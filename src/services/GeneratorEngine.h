@@ -47,16 +47,16 @@ class GeneratorEngine {
   virtual ~GeneratorEngine() = default;
 
   // ---- The table ----
-  std::vector<int> GenPar_Inx;       // row → layer-A parameter number
-  std::vector<QString> GenPar_Desc;  // row → name, shown as stored
-  std::vector<int> GenPar_Group;     // row → group number (100: name characters)
-  int GenPar_Count = 0;              // number of the LAST row (273), not a count
-  int GenUsablePar_Count = 0;        // last row an XY pad axis can take (251)
-  std::vector<int> Exclude_Par;      // the exempt rows, ascending
+  std::vector<int> row_parameters;  // row → layer-A parameter number
+  std::vector<QString> row_names;   // row → name, shown as stored
+  std::vector<int> row_groups;      // row → group number (100: name characters)
+  int last_row = 0;                 // number of the LAST row (273), not a count
+  int last_pad_row = 0;             // last row an XY pad axis can take (251)
+  std::vector<int> exempt_rows;     // the exempt rows, ascending
 
   // ---- Filter state and settings blocks ----
-  // LAY_F[0]: layer A takes part; LAY_F[1]: layer B.
-  std::array<bool, 2> LAY_F{false, false};
+  // layers_included[0]: layer A takes part; layers_included[1]: layer B.
+  std::array<bool, 2> layers_included{false, false};
   // One byte per row: 0 takes part, any other value excludes the row.
   QByteArray GfFilter;
   // One byte per group check box of the filter panel: 1 checked.
@@ -64,15 +64,15 @@ class GeneratorEngine {
   // The host panel's XY pad record; kept, never looked into.
   QByteArray GfPadset;
   // The settings file was tried (the view switching sets it).
-  bool Pref_Loaded = false;
+  bool preferences_loaded = false;
 
   void SetParFilter(int row, bool excluded);
   void SetLayerFilter(int layer, bool included);
   void SetButFilter(int index, bool checked);
 
   // ---- Breeding ----
-  // Breeds 128 children of PX_PROG(bankA, progA) and PX_PROG(bankB, progB)
-  // into EditorMemory::MW_Kid(0..127). Every computed byte lies
+  // Breeds 128 children of stored_banks(bankA, progA) and stored_banks(bankB, progB)
+  // into EditorMemory::offspring(0..127). Every computed byte lies
   // within its parameter's range; bytes of excluded rows, of layers not
   // included and of no row are the first parent's. The two bytes of a
   // 16-bit pair are never bred (a byte-wise mix leaves the pair's range):
@@ -83,10 +83,10 @@ class GeneratorEngine {
                    std::optional<uint32_t> seed = std::nullopt);
 
   // ---- Morph series ----
-  ProgramRecord MOM_PRG;  // program A
-  ProgramRecord DAD_PRG;  // program B
-  // Replaces Morphing::State().Morphers(0..100) by the series from MOM_PRG to
-  // DAD_PRG: step s holds trunc(a + (b - a) * s / 100) clamped to the
+  ProgramRecord morph_a;  // program A
+  ProgramRecord morph_b;  // program B
+  // Replaces Morphing::State().Morphers(0..100) by the series from morph_a to
+  // morph_b: step s holds trunc(a + (b - a) * s / 100) clamped to the
   // parameter's range, in the rows and layers that take part; every other
   // byte is program A's. Returns false and replaces nothing when either
   // program is not loaded.
@@ -122,7 +122,7 @@ class GeneratorEngine {
   std::optional<GraphColumns> MorphGraphColumns(int step) const;
 
   // ---- Parameter menu of the XY pad ----
-  // Builds the grouped menu into EditorMemory::BaseMenu, pops it up
+  // Builds the grouped menu into EditorMemory::base_menu, pops it up
   // at the pointer and returns the chosen row, -1 for "NONE", or
   // kMenuDismissed when it was closed without a choice. x and y are not
   // used (the pointer's position at the time of showing counts).

@@ -52,7 +52,7 @@ const GeneratorFilter::Box* GeneratorFilter::FindBox(int index) {
 
 GeneratorFilter::GeneratorFilter(GeneratorEngine& generator) : gen_(generator) {}
 
-int GeneratorFilter::RowCount() const { return gen_.GenPar_Count + 1; }
+int GeneratorFilter::RowCount() const { return gen_.last_row + 1; }
 
 bool GeneratorFilter::Mark(int row) const {
   return row >= 0 && row < RowCount() && row < gen_.GfFilter.size() && gen_.GfFilter.at(row) != 0;
@@ -63,7 +63,7 @@ bool GeneratorFilter::BoxValue(int index) const {
 }
 
 bool GeneratorFilter::LayerIncluded(int layer) const {
-  return layer >= 0 && layer < 2 && gen_.LAY_F[layer];
+  return layer >= 0 && layer < 2 && gen_.layers_included[layer];
 }
 
 std::vector<int> GeneratorFilter::RowsOfGroup(int group) const {
@@ -73,7 +73,7 @@ std::vector<int> GeneratorFilter::RowsOfGroup(int group) const {
     return rows;
   }
   for (int r = 0; r < RowCount(); ++r) {
-    if (gen_.GenPar_Group[static_cast<size_t>(r)] == group) rows.push_back(r);
+    if (gen_.row_groups[static_cast<size_t>(r)] == group) rows.push_back(r);
   }
   return rows;
 }
@@ -85,7 +85,7 @@ void GeneratorFilter::SetParGrid() {
 
 void GeneratorFilter::CellAction(int row, int column, bool mark) {
   if (row < 0 || row >= RowCount() || column != 1 ||
-      carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()))
+      carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()))
     return;
   gen_.SetParFilter(row, mark);
   SetExemptions();
@@ -135,7 +135,7 @@ void GeneratorFilter::ResetAll() {
 
 bool GeneratorFilter::SetExemptions() {
   bool changed_any = false;
-  for (int e : gen_.Exclude_Par) {
+  for (int e : gen_.exempt_rows) {
     if (!Mark(e)) changed_any = true;
     gen_.SetParFilter(e, true);
   }

@@ -11,7 +11,7 @@ class GeneratorEngine;
 // which generator rows, groups and layers take part in generation. The
 // marks the panel shows are the generator object's own bytes (a row's E
 // mark is its GfFilter byte, a group box its GfButset byte, a layer box
-// its LAY_F flag), so writes made here never come back as the user's
+// its layers_included flag), so writes made here never come back as the user's
 // clicks. Every user change ends in one call of `changed`, made only after
 // the exempt rows have been excluded again, so a host that rebuilds a
 // morph or breeds on Changed never sees an exempt row taking part.

@@ -91,16 +91,16 @@ QString MainValDes(int kind, int value) {
 
 int MainMenuParameter(int kind, int xOffset, int third, int min, int max) {
   (void)third;
-  EditorMemory::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().base_menu = carvelle::MenuItem();
   // Only values the setting can take are offered: a tuning menu would
   // otherwise run on with numbers past the last tuning.
   const int last = max < kValues ? max : kValues;
   for (int i = min < 0 ? 0 : min; i <= last; ++i) {
     const QString text = MainValDes(kind, i);
     if (text.isEmpty()) break;
-    EditorMemory::State().BaseMenu.AddItem(text, i);
+    EditorMemory::State().base_menu.AddItem(text, i);
   }
-  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, xOffset);
+  return carvelle::PopUpMenu(EditorMemory::State().base_menu, xOffset);
 }
 
 void SetPanel(carvelle::GlobalsPanel* panel) { S().g_panel = panel; }
@@ -117,7 +117,7 @@ void MainDump(const QByteArray& message) {
   if (end > kHeader && static_cast<uint8_t>(message[end - 1]) == carvelle::kSysexEnd) --end;
   qsizetype count = end - kHeader;
   if (count > kValues) count = kValues;  // values past the last index are not the settings'
-  std::array<int, kValues>& values = State().MAIN_PAR;
+  std::array<int, kValues>& values = State().values;
   for (qsizetype i = 0; i < count; ++i) {
     values[static_cast<size_t>(i)] = static_cast<uint8_t>(message[kHeader + i]);
   }

@@ -14,7 +14,7 @@ class GlobalsPanel {
   // Shows `value` in the control of dump index `index` and redraws it;
   // sends nothing.
   virtual void ParSetValue(int index, int value) = 0;
-  // Shows every value of GlobalSettings::State().MAIN_PAR (nothing before the panel
+  // Shows every value of GlobalSettings::State().values (nothing before the panel
   // is built).
   virtual void DisplayMain() = 0;
   // The MIDI setup window's channel selector shows `channel` (0 all
@@ -37,7 +37,7 @@ inline constexpr int kChannelIndex = 2;
 
 struct ReceivedValues {
   // The values last received from the instrument; 0 until a dump arrives.
-  std::array<int, kValues> MAIN_PAR{};
+  std::array<int, kValues> values{};
 };
 // This session's values.
 ReceivedValues& State();
@@ -52,7 +52,7 @@ QString MasterScale(int value);
 // Pops up the menu of the value texts of `kind` at the pointer moved
 // `xOffset` pixels left, listing the values min..max up to the first one
 // without a text, each item tagged with its value; the menu is left in
-// EditorMemory::BaseMenu. Returns the chosen value, or -1 when the
+// EditorMemory::base_menu. Returns the chosen value, or -1 when the
 // menu was dismissed. `third` is not read.
 int MainMenuParameter(int kind, int xOffset, int third, int min, int max);
 
@@ -62,7 +62,7 @@ carvelle::GlobalsPanel* Panel();
 
 // A global-parameters dump received from the instrument (F0 01 30 0F, one
 // value per dump index, F7). The values after the header, without the
-// closing F7 and at most 101 of them, go to MAIN_PAR in index order; the
+// closing F7 and at most 101 of them, go to values in index order; the
 // indices the dump does not reach keep their values. The editor's channel
 // follows "MIDI Channel:" when the dump reaches it with a value 0..16, and
 // the panel shows every value. Sends nothing.
@@ -80,13 +80,13 @@ void FollowChannel(int value);
 // editor (received values being applied, a program being shown) or
 // `send` is false, goes to the instrument as NRPN `nrpn` on the editor's
 // current channel. An edit of "MIDI Channel:" switches the editor's channel
-// after that message. MAIN_PAR is not changed.
+// after that message. values is not changed.
 void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool send);
 
 // The channel chosen in the MIDI setup window (0 all channels, 1..16):
 // tells the instrument through its "MIDI Channel:" setting (NRPN 4142, on
 // the editor's current channel), then the editor sends on channel - 1
-// (channel 0 for all channels). MAIN_PAR shows it after the next dump.
+// (channel 0 for all channels). values shows it after the next dump.
 void SetMidiChan(int channel);
 
 }  // namespace GlobalSettings

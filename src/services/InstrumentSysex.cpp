@@ -30,7 +30,7 @@ using carvelle::kSysexEnd;
 // taken: the values past the last setting are left out where it is stored.
 
 bool HasFrame(const QByteArray& message) {
-  return message.size() >= 5 && message.startsWith(SysexProtocol::State().QHEAD) &&
+  return message.size() >= 5 && message.startsWith(SysexProtocol::State().sysex_header) &&
          static_cast<uint8_t>(message.back()) == kSysexEnd;
 }
 
@@ -39,18 +39,18 @@ bool HasFrame(const QByteArray& message) {
 void MIDIExclRec(const QByteArray& message) {
   // Dumps of 0..15 bytes are reported by the dump handlers, so a damaged
   // short dump still reaches the user; everything else needs the frame.
-  if (message.size() < 4 || !message.startsWith(SysexProtocol::State().QHEAD)) return;
+  if (message.size() < 4 || !message.startsWith(SysexProtocol::State().sysex_header)) return;
   const uint8_t number = static_cast<uint8_t>(message[3]);
   const bool is_dump = number == kMsgProgramDump || number == kMsgEditDump;
   if (!HasFrame(message) && !(is_dump && message.size() <= 15)) return;
-  if (ProgramExchange::Exchange().EXCH_ENA) {
+  if (ProgramExchange::Exchange().exchanging) {
     // Right after an exchange or a replacement the next complete message,
     // whatever its kind, is the instrument's echo of the write: dropped.
-    ProgramExchange::Exchange().EXCH_ENA = false;
+    ProgramExchange::Exchange().exchanging = false;
     return;
   }
   carvelle::DumpRoutingTarget* target = CurrentProgram::DumpTarget();
-  const carvelle::ChangeOriginScope received(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),
                                              carvelle::ChangeOrigin::kInstrument);
   switch (number) {
     case kMsgProgramDump:
@@ -78,7 +78,7 @@ void MIDIExclRec(const QByteArray& message) {
 
 void DumpRequest(int type, int bank, int prog) {
   assert(type == 5 || type == 6 || type == 14);
-  QByteArray buffer = SysexProtocol::State().QHEAD;
+  QByteArray buffer = SysexProtocol::State().sysex_header;
   switch (type) {
     case 5:
       buffer.append(static_cast<char>(carvelle::kMsgProgramRequest));

@@ -25,7 +25,7 @@ std::vector<Entry> CategoryEntries(int category) {
   for (int bank = 0; bank < kSearchedBanks; ++bank) {
     for (int program = 0; program < kPrograms; ++program) {
       if (EditorMemory::State()
-              .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)]
+              .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)]
               .Cat() == category) {
         entries.emplace_back(bank, program);
       }
@@ -37,7 +37,7 @@ std::vector<Entry> CategoryEntries(int category) {
 MenuItem CategoryMenu() {
   MenuItem root;
   for (int c = 0; c < kMenuCategories; ++c) {
-    root.AddItem(LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(c)], c);
+    root.AddItem(LibraryStore::State().library.category_names[static_cast<size_t>(c)], c);
   }
   return root;
 }
@@ -46,8 +46,8 @@ bool ImportLayer(const Entry& entry, int from_layer, int to_layer) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return false;
   const ProgramRecord& source =
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
-  EditorMemory::State().EVL_EDIT.ImportLayerFromProgram(to_layer, from_layer, source, true);
+      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  EditorMemory::State().edit_buffer.ImportLayerFromProgram(to_layer, from_layer, source, true);
   return true;
 }
 

@@ -9,7 +9,7 @@
 // how one layer of a stored program goes into the edit buffer.
 namespace carvelle::LayerLibrary {
 
-// A list entry: (bank 0..11, program 0..127) of EditorMemory::PX_PROG.
+// A list entry: (bank 0..11, program 0..127) of EditorMemory::stored_banks.
 using Entry = std::pair<int, int>;
 
 // The 128 programs of `bank`, in program order.

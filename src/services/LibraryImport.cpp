@@ -44,7 +44,7 @@ qsizetype RecordBytes() {
   qsizetype bytes = 0;
   for (int category = 0; category < ProgramLibrary::kCategories; ++category) {
     bytes +=
-        qsizetype{LibraryStore::State().PLIB.getCatSize(category)} * ProgramLibrary::ItemSize;
+        qsizetype{LibraryStore::State().library.getCatSize(category)} * ProgramLibrary::ItemSize;
   }
   return bytes;
 }
@@ -60,7 +60,7 @@ LibraryDisplay* Display() { return S().display; }
 
 carvelle::Status ImportData(const QByteArray& data, QString* note) {
   if (LooksLikeLibraryFile(data)) {
-    const carvelle::Status loaded = LibraryStore::State().PLIB.FileLoad(data, note);
+    const carvelle::Status loaded = LibraryStore::State().library.FileLoad(data, note);
     if (loaded.ok()) ShowCategoriesAndBank();
     return loaded;
   }
@@ -89,17 +89,17 @@ carvelle::Status LoadProgramSingleToLib(const QByteArray& data, QString* note) {
     return carvelle::Status::Error(
         QString("program: %1 bytes, not the length of one program").arg(data.size()));
   }
-  ProgramLibrary& lib = LibraryStore::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().library;
   int category = static_cast<uint8_t>(record[kCategoryByte]);
   QString refiled;
   if (category >= ProgramLibrary::kCategories) {
     refiled = QString("program: category number %1 is above 30; it was put in \"%2\"")
                   .arg(category)
-                  .arg(lib.Cat_Label[0]);
+                  .arg(lib.category_names[0]);
     category = 0;
   }
   (void)lib.AddItem(record, category);
-  lib.Current_Cat = category;
+  lib.current_category = category;
   ShowCategories();
   if (note) *note = refiled;
   return carvelle::Status::Ok();
@@ -114,7 +114,7 @@ carvelle::Status LoadLibraryPrgSysexFile(const QByteArray& data, QString* note) 
 }
 
 carvelle::Status FunNewLibrary() {
-  ProgramLibrary& lib = LibraryStore::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().library;
   if (lib.hasData()) {
     const carvelle::Answer answer =
         carvelle::Ask({"Would you like to save changes to the library?", carvelle::Choices::kCancelOkNo});
@@ -165,8 +165,8 @@ carvelle::Status LoadLibraryPrgImportAs(const QString&, QString* note) {
 }
 
 void FunDeleteAll() {
-  ProgramLibrary& lib = LibraryStore::State().PLIB;
-  lib.Current_Cat = 0;
+  ProgramLibrary& lib = LibraryStore::State().library;
+  lib.current_category = 0;
   lib.ClearAll();
   ShowCategories();
 }

@@ -15,12 +15,12 @@ Librarian& State() { return carvelle::SessionState::Of<Librarian>(); }
 namespace {
 
 void EmptyLibrary() {
-  State().PLIB.ClearAll();
+  State().library.ClearAll();
   for (int i = 0; i < ProgramLibrary::kCategories; ++i)
-    State().PLIB.Cat_Label[static_cast<size_t>(i)] = DefaultCategory(i);
-  State().PLIB.Current_Cat = 0;
-  State().PLIB.COPY.clear();
-  State().PLIB.DRAG.clear();
+    State().library.category_names[static_cast<size_t>(i)] = DefaultCategory(i);
+  State().library.current_category = 0;
+  State().library.clipboard.clear();
+  State().library.dragged.clear();
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void EmptyAndName() {
   EmptyLibrary();
   carvelle::SetCategoryNameSource([](int number) {
     if (number < 0 || number >= ProgramLibrary::kCategories) return QString();
-    return State().PLIB.Cat_Label[static_cast<size_t>(number)];
+    return State().library.category_names[static_cast<size_t>(number)];
   });
 }
 
@@ -49,16 +49,16 @@ void EmptyAndName() {
 
 carvelle::Status CreateLibrary() {
   EmptyAndName();
-  return State().PLIB.PreLoadLib();
+  return State().library.PreLoadLib();
 }
 
 carvelle::Status BeginLibrary() {
   EmptyAndName();
-  State().PLIB.BeginLoad();
+  State().library.BeginLoad();
   return carvelle::Status::Ok();
 }
 
-carvelle::Status SaveLibrary() { return State().PLIB.PreSaveLib(); }
+carvelle::Status SaveLibrary() { return State().library.PreSaveLib(); }
 
 void WireStartAndQuit() {
   StartSteps::SetStartStep(StartSteps::StartStep::kLibrary, BeginLibrary);

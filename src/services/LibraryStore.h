@@ -13,7 +13,7 @@ namespace LibraryStore {
 struct Librarian {
   // The one program library. Start-up fills it (CreateLibrary), quit saves
   // it (SaveLibrary); it is never replaced.
-  ProgramLibrary PLIB;
+  ProgramLibrary library;
 };
 
 // This session's library.

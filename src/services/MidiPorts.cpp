@@ -39,7 +39,7 @@ void ActivateInput(PortRole role, int number, QString& name) {
   carvelle::MidiService* service = CurrentMidiService();
   if (service == nullptr) return;
   service->CloseInput(role);
-  if (number >= MidiConnection::Ports().MIDIPORT_IN_COUNT) return;
+  if (number >= MidiConnection::Ports().in_port_count) return;
   if (service->OpenInput(role, number)) name = MidiConnection::Ports().MIDIPORT_IN_NAME[number + 1];
 }
 
@@ -78,17 +78,21 @@ carvelle::Status MidiInitialize(carvelle::MidiService* service) {
 void ListPorts() {
   carvelle::MidiService* service = CurrentMidiService();
   MidiConnection::PortSelection& ports = MidiConnection::Ports();
-  StoreListing(service ? service->OutputPortNames() : QStringList(), ports.MIDIPORT_OUT_NAME, ports.MIDIPORT_OUT_COUNT);
-  StoreListing(service ? service->InputPortNames() : QStringList(), ports.MIDIPORT_IN_NAME, ports.MIDIPORT_IN_COUNT);
+  StoreListing(service ? service->OutputPortNames() : QStringList(), ports.MIDIPORT_OUT_NAME,
+               ports.out_port_count);
+  StoreListing(service ? service->InputPortNames() : QStringList(), ports.MIDIPORT_IN_NAME,
+               ports.in_port_count);
 }
 
 void MidiDeviceNames() {
   MidiConnection::PortSelection& ports = MidiConnection::Ports();
   ListPorts();
-  ports.MIDI_IN_NUMBER = ports.MIDI_OUT_NUMBER = ports.MIDI_KBD_NUMBER = -1;
-  ports.MIDI_IN_NUMBER = LastMatch(ports.MIDIPORT_IN_NAME, ports.MIDIPORT_IN_COUNT, ports.MIDI_IN_STRING, -1);
-  ports.MIDI_KBD_NUMBER = LastMatch(ports.MIDIPORT_IN_NAME, ports.MIDIPORT_IN_COUNT, ports.MIDI_KBD_STRING, -1);
-  ports.MIDI_OUT_NUMBER = LastMatch(ports.MIDIPORT_OUT_NAME, ports.MIDIPORT_OUT_COUNT, ports.MIDI_OUT_STRING, -1);
+  ports.in_port = ports.out_port = ports.keyboard_port = -1;
+  ports.in_port = LastMatch(ports.MIDIPORT_IN_NAME, ports.in_port_count, ports.in_port_name, -1);
+  ports.keyboard_port =
+      LastMatch(ports.MIDIPORT_IN_NAME, ports.in_port_count, ports.keyboard_port_name, -1);
+  ports.out_port =
+      LastMatch(ports.MIDIPORT_OUT_NAME, ports.out_port_count, ports.out_port_name, -1);
   MidiOutActivate();
   MidiInActivate();
   MidiKbdActivate();
@@ -96,36 +100,36 @@ void MidiDeviceNames() {
 
 void MidiOutActivate() {
   MidiConnection::PortSelection& ports = MidiConnection::Ports();
-  const int number = ports.MIDI_OUT_NUMBER;
+  const int number = ports.out_port;
   if (number < 0) return;
   carvelle::MidiService* service = CurrentMidiService();
   if (service == nullptr) return;
   service->CloseOutput();
-  if (number >= ports.MIDIPORT_OUT_COUNT) return;
-  if (service->OpenOutput(number)) ports.MIDI_OUT_STRING = ports.MIDIPORT_OUT_NAME[number + 1];
+  if (number >= ports.out_port_count) return;
+  if (service->OpenOutput(number)) ports.out_port_name = ports.MIDIPORT_OUT_NAME[number + 1];
 }
 
 void MidiInActivate() {
   MidiConnection::PortSelection& ports = MidiConnection::Ports();
-  if (ports.MIDI_IN_NUMBER < 0) return;
-  ActivateInput(PortRole::kInstrument, ports.MIDI_IN_NUMBER, ports.MIDI_IN_STRING);
+  if (ports.in_port < 0) return;
+  ActivateInput(PortRole::kInstrument, ports.in_port, ports.in_port_name);
 }
 
 void MidiKbdActivate() {
   MidiConnection::PortSelection& ports = MidiConnection::Ports();
-  if (ports.MIDI_KBD_NUMBER < 0) return;
-  ActivateInput(PortRole::kKeyboard, ports.MIDI_KBD_NUMBER, ports.MIDI_KBD_STRING);
+  if (ports.keyboard_port < 0) return;
+  ActivateInput(PortRole::kKeyboard, ports.keyboard_port, ports.keyboard_port_name);
 }
 
 void MidiKbdDeactivate() { CloseInput(PortRole::kKeyboard); }
 
 void ReactivateMidi(int in_number, int out_number) {
   if (in_number >= 0) {
-    MidiConnection::Ports().MIDI_IN_NUMBER = in_number;
+    MidiConnection::Ports().in_port = in_number;
     MidiInActivate();
   }
   if (out_number >= 0) {
-    MidiConnection::Ports().MIDI_OUT_NUMBER = out_number;
+    MidiConnection::Ports().out_port = out_number;
     MidiOutActivate();
   }
   MidiSetupTimers::Poll();
@@ -147,16 +151,16 @@ void WritePortFile() {
 
 carvelle::MidiPortValues PortValues() {
   carvelle::MidiPortValues v;
-  v.midi_in_number = MidiConnection::Ports().MIDI_IN_NUMBER;
-  v.midi_out_number = MidiConnection::Ports().MIDI_OUT_NUMBER;
-  v.midi_kbd_number = MidiConnection::Ports().MIDI_KBD_NUMBER;
-  v.midi_in_string = MidiConnection::Ports().MIDI_IN_STRING;
-  v.midi_kbd_string = MidiConnection::Ports().MIDI_KBD_STRING;
-  v.midi_out_string = MidiConnection::Ports().MIDI_OUT_STRING;
+  v.midi_in_number = MidiConnection::Ports().in_port;
+  v.midi_out_number = MidiConnection::Ports().out_port;
+  v.midi_kbd_number = MidiConnection::Ports().keyboard_port;
+  v.midi_in_string = MidiConnection::Ports().in_port_name;
+  v.midi_kbd_string = MidiConnection::Ports().keyboard_port_name;
+  v.midi_out_string = MidiConnection::Ports().out_port_name;
   v.clock_on = MidiConnection::ProgramTransport().options().pass_keyboard_clock;
   v.real_tm_cnt = MidiConnection::Options().RealTmCnt;
   v.vsysex_on = MidiConnection::Options().VsysexOn;
-  v.xp_on = SysexProtocol::State().XP_ON;
+  v.xp_on = SysexProtocol::State().xp_option;
   return v;
 }
 
@@ -165,16 +169,16 @@ void ApplyPortValues(const carvelle::MidiPortValues& v) {
   const auto to_int = [](int64_t n) {
     return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
   };
-  MidiConnection::Ports().MIDI_IN_NUMBER = to_int(v.midi_in_number);
-  MidiConnection::Ports().MIDI_OUT_NUMBER = to_int(v.midi_out_number);
-  MidiConnection::Ports().MIDI_KBD_NUMBER = to_int(v.midi_kbd_number);
-  MidiConnection::Ports().MIDI_IN_STRING = v.midi_in_string;
-  MidiConnection::Ports().MIDI_KBD_STRING = v.midi_kbd_string;
-  MidiConnection::Ports().MIDI_OUT_STRING = v.midi_out_string;
+  MidiConnection::Ports().in_port = to_int(v.midi_in_number);
+  MidiConnection::Ports().out_port = to_int(v.midi_out_number);
+  MidiConnection::Ports().keyboard_port = to_int(v.midi_kbd_number);
+  MidiConnection::Ports().in_port_name = v.midi_in_string;
+  MidiConnection::Ports().keyboard_port_name = v.midi_kbd_string;
+  MidiConnection::Ports().out_port_name = v.midi_out_string;
   MidiConnection::ProgramTransport().SetPassKeyboardClock(v.clock_on);
   MidiConnection::Options().RealTmCnt = v.real_tm_cnt;
   MidiConnection::Options().VsysexOn = v.vsysex_on;
-  SysexProtocol::State().XP_ON = v.xp_on;
+  SysexProtocol::State().xp_option = v.xp_on;
 }
 
 void CloseMidi() {

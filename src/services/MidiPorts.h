@@ -27,10 +27,10 @@ carvelle::Status MidiInitialize(carvelle::MidiService* service);
 // port listed last wins) and activates output, input and keyboard in that
 // order. Indices read from the port file are not used.
 void MidiDeviceNames();
-// Activate the port in MIDI_OUT_NUMBER / _IN_NUMBER / _KBD_NUMBER: a
+// Activate the port in out_port / _IN_NUMBER / _KBD_NUMBER: a
 // negative number does nothing; otherwise the port is closed first and,
 // when the number names a port of the last listing and it opens, its name
-// becomes MIDI_OUT_STRING / _IN_STRING / _KBD_STRING. A number beyond the
+// becomes out_port_name / _IN_STRING / _KBD_STRING. A number beyond the
 // listing opens nothing and keeps the name as it was.
 void MidiOutActivate();
 void MidiInActivate();
@@ -42,7 +42,7 @@ void MidiKbdDeactivate();
 // place; at most MidiConnection::kMaxPorts ports are named.
 void ListPorts();
 // Re-points the instrument's ports: a number of 0 or more becomes
-// MIDI_IN_NUMBER / MIDI_OUT_NUMBER and that port is opened; a negative one
+// in_port / out_port and that port is opened; a negative one
 // leaves its port alone. Then probes the instrument, in every case.
 void ReactivateMidi(int in_number, int out_number);
 

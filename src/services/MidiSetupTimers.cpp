@@ -58,11 +58,11 @@ void MidiSetupTimers::ConnectReceivers(carvelle::Transport& transport) {
   QObject::connect(&transport, &Transport::NrpnReceived, receivers,
                    [] { Get().ArmParameterTimer(); });
   QObject::connect(&transport, &Transport::StoredBankSelected, receivers, [](int bank) {
-    CurrentProgram::State().Cur_SBn = bank;
+    CurrentProgram::State().current_bank = bank;
     Get().ArmParameterTimer();
   });
   QObject::connect(&transport, &Transport::StoredProgramSelected, receivers, [](int program) {
-    CurrentProgram::State().Cur_SPr = program;
+    CurrentProgram::State().current_program = program;
     Get().ArmParameterTimer();
   });
 }
@@ -80,8 +80,8 @@ bool MidiSetupTimers::InstrumentAnswers() {
 void MidiSetupTimers::Poll() {
   Get().SetOffLine();
   OnlineCheck::OnLineTest();
-  InstrumentSysex::DumpRequest(14, CurrentProgram::State().Cur_SBn,
-                               CurrentProgram::State().Cur_SPr);
+  InstrumentSysex::DumpRequest(14, CurrentProgram::State().current_bank,
+                               CurrentProgram::State().current_program);
 }
 
 void MidiSetupTimers::ShowMidiSetup() {
@@ -143,21 +143,21 @@ void MidiSetupTimers::SetOnLine() {
 bool MidiSetupTimers::DeviceListChanged() const {
   carvelle::MidiService* service = carvelle::CurrentMidiService();
   if (service == nullptr) return false;
-  return service->InputPortNames().size() != MidiConnection::Ports().MIDIPORT_IN_COUNT ||
-         service->OutputPortNames().size() != MidiConnection::Ports().MIDIPORT_OUT_COUNT;
+  return service->InputPortNames().size() != MidiConnection::Ports().in_port_count ||
+         service->OutputPortNames().size() != MidiConnection::Ports().out_port_count;
 }
 
 void MidiSetupTimers::SearchForIFAction() {
   SearchForIF.stop();
   const QString wanted = QStringLiteral("zizirar i:zizirar i");
-  for (int k = 1; k <= MidiConnection::Ports().MIDIPORT_IN_COUNT; ++k) {
+  for (int k = 1; k <= MidiConnection::Ports().in_port_count; ++k) {
     if (MidiConnection::Ports().MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
-    MidiConnection::Ports().MIDI_IN_NUMBER = k - 1;
+    MidiConnection::Ports().in_port = k - 1;
     MidiPorts::MidiInActivate();
   }
-  for (int l = 1; l <= MidiConnection::Ports().MIDIPORT_OUT_COUNT; ++l) {
+  for (int l = 1; l <= MidiConnection::Ports().out_port_count; ++l) {
     if (MidiConnection::Ports().MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
-    MidiConnection::Ports().MIDI_OUT_NUMBER = l - 1;
+    MidiConnection::Ports().out_port = l - 1;
     MidiPorts::MidiOutActivate();
     Poll();
     return;
@@ -184,7 +184,7 @@ void MidiSetupTimers::DisplayDevices() {
   MidiPorts::ListPorts();
   if (view_) view_->PortsListed();
   {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     // The lists show the ports that are open, whatever the numbers said, so
     // the window never shows a connection that does not exist.
@@ -198,9 +198,9 @@ void MidiSetupTimers::DisplayDevices() {
       return s->OpenInputIndex(carvelle::PortRole::kKeyboard);
     });
     kbd_check = kbd_selection >= 0;
-    MidiConnection::Ports().MIDI_IN_NUMBER = in_selection;
-    MidiConnection::Ports().MIDI_OUT_NUMBER = out_selection;
-    MidiConnection::Ports().MIDI_KBD_NUMBER = kbd_selection;
+    MidiConnection::Ports().in_port = in_selection;
+    MidiConnection::Ports().out_port = out_selection;
+    MidiConnection::Ports().keyboard_port = kbd_selection;
     Changed();
   }
   Poll();
@@ -227,11 +227,11 @@ void MidiSetupTimers::KeyboardListAction(int row) {
   }
   kbd_selection = row;
   if (kbd_check) {
-    MidiConnection::Ports().MIDI_KBD_NUMBER = row;
+    MidiConnection::Ports().keyboard_port = row;
     MidiPorts::MidiKbdActivate();
   } else {
     MidiPorts::MidiKbdDeactivate();
-    MidiConnection::Ports().MIDI_KBD_STRING.clear();
+    MidiConnection::Ports().keyboard_port_name.clear();
   }
   Changed();
 }
@@ -243,13 +243,13 @@ void MidiSetupTimers::KeyboardCheckClicked(bool on) {
     return;
   }
   if (on) {
-    MidiConnection::Ports().MIDI_KBD_NUMBER = kbd_selection;
+    MidiConnection::Ports().keyboard_port = kbd_selection;
     MidiPorts::MidiKbdActivate();
     carvelle::MidiService* service = carvelle::CurrentMidiService();
     kbd_check = service && service->OpenInputIndex(carvelle::PortRole::kKeyboard) >= 0;
   } else {
     MidiPorts::MidiKbdDeactivate();
-    MidiConnection::Ports().MIDI_KBD_STRING.clear();
+    MidiConnection::Ports().keyboard_port_name.clear();
     kbd_check = false;
   }
   Changed();
@@ -264,7 +264,7 @@ void MidiSetupTimers::PArMIDITimerAction() {
   carvelle::Transport& transport = MidiConnection::ProgramTransport();
   const carvelle::ReceivedJob job = transport.TakeReceivedJob();
   if (transport.ParameterQueue().Count > 0) {
-    const carvelle::ChangeOriginScope received(EditorMemory::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),
                                                carvelle::ChangeOrigin::kInstrument);
     NrpnQueue& queue = transport.ParameterQueue();
     while (queue.Count > 0) {
@@ -275,8 +275,8 @@ void MidiSetupTimers::PArMIDITimerAction() {
     }
   }
   if (job == carvelle::ReceivedJob::kLoadSelectedProgram && target_ != nullptr) {
-    const int bank = CurrentProgram::State().Cur_SBn;
-    const int program = CurrentProgram::State().Cur_SPr;
+    const int bank = CurrentProgram::State().current_bank;
+    const int program = CurrentProgram::State().current_program;
     // A selection naming no stored slot leaves the edit buffer alone.
     if (bank >= 0 && bank < carvelle::kBankCount && program >= 0 && program < carvelle::kProgramsPerBank) {
       target_->LoadStoredProgram(bank, program);

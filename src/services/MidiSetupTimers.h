@@ -42,7 +42,7 @@ class MidiSetupTimers : public QObject {
   // Subscribes what the services do with received messages to `transport`:
   // SysEx goes to InstrumentSysex::MIDIExclRec, a queued NRPN arms the
   // queue timer, a selected stored bank or program becomes
-  // CurrentProgram::State().Cur_SBn / Cur_SPr and arms the timer. Wiring again
+  // CurrentProgram::State().current_bank / current_program and arms the timer. Wiring again
   // replaces the earlier connections.
   static void ConnectReceivers(carvelle::Transport& transport);
 

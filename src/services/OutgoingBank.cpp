@@ -34,9 +34,9 @@ std::vector<OutgoingBank> StagedBanks(const std::vector<int>& banks) {
   objects.reserve(banks.size());
   for (int bank : banks) {
     const bool staged = bank >= 0 && bank < TransferStaging::kBankSlots &&
-                        TransferStaging::State().P5_Bank[static_cast<size_t>(bank)] != nullptr;
+                        TransferStaging::State().staged_banks[static_cast<size_t>(bank)] != nullptr;
     if (staged) {
-      objects.push_back(*TransferStaging::State().P5_Bank[static_cast<size_t>(bank)]);
+      objects.push_back(*TransferStaging::State().staged_banks[static_cast<size_t>(bank)]);
     } else {
       objects.emplace_back(bank);
     }
@@ -46,21 +46,21 @@ std::vector<OutgoingBank> StagedBanks(const std::vector<int>& banks) {
 
 }  // namespace
 
-OutgoingBank::OutgoingBank(int bank) : PRG(kPrograms), BankIndex(bank) {}
+OutgoingBank::OutgoingBank(int bank) : programs(kPrograms), BankIndex(bank) {}
 
 QString OutgoingBank::GetProgFormat(int slot) const {
   return carvelle::FormatPrg(BankIndex, slot);
 }
 
 void OutgoingBank::SendBank(int destination, bool flag) {
-  send_To_Bank = destination;
+  destination_bank = destination;
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kOneBank, {*this}, {destination}, flag);
 }
 
 void OutgoingBank::SendSelected(const std::vector<int>& sources,
                                 const std::vector<int>& destinations, bool flag) {
   assert(sources.size() == destinations.size());
-  if (!sources.empty()) send_To_Bank = sources.front();
+  if (!sources.empty()) destination_bank = sources.front();
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kSelected, StagedBanks(sources),
                                       destinations, flag);
 }
@@ -99,9 +99,9 @@ void OutgoingBank::WriteBanksAddon(bool flag) {
 }
 
 void OutgoingBank::WriteBankPhantom(int bank, bool flag) {
-  const auto& phantom = PhantomFiles::Phantoms().PhanP;
+  const auto& phantom = PhantomFiles::Phantoms().slots_on_show;
   for (int k = 0; k < kPrograms; ++k) {
-    ProgramRecord& program = PRG[static_cast<size_t>(k)];
+    ProgramRecord& program = programs[static_cast<size_t>(k)];
     if (phantom[static_cast<size_t>(k)].OK()) {
       program.CopyFrom(phantom[static_cast<size_t>(k)]);
     } else {
@@ -112,31 +112,31 @@ void OutgoingBank::WriteBankPhantom(int bank, bool flag) {
 }
 
 void OutgoingBank::TransmitStart(int destination, carvelle::TransmitView& view) {
-  send_To_Bank = destination;
-  INCR = 0;
+  destination_bank = destination;
+  next_program = 0;
   view.SetProgress(0);
   view.SetStartEnabled(false);
   TransmitProg(view);
 }
 
 void OutgoingBank::TransmitProg(carvelle::TransmitView& view) {
-  if (INCR > kLastProgram) {
+  if (next_program > kLastProgram) {
     TransmitEnd(view);
     return;
   }
-  const ProgramRecord& program = PRG[static_cast<size_t>(INCR)];
-  const bool writable = send_To_Bank >= 0 && send_To_Bank <= kLastWritableBank;
+  const ProgramRecord& program = programs[static_cast<size_t>(next_program)];
+  const bool writable = destination_bank >= 0 && destination_bank <= kLastWritableBank;
   if (program.OK() && writable) {
-    ProgramMessages::SendWriteProgram(program, send_To_Bank, INCR, false);
-    view.SetStatus("Writing  to: " + carvelle::FormatPrg(send_To_Bank, INCR) + "   " +
+    ProgramMessages::SendWriteProgram(program, destination_bank, next_program, false);
+    view.SetStatus("Writing  to: " + carvelle::FormatPrg(destination_bank, next_program) + "   " +
                    program.trimName());
   } else {
     view.SetStatus(QStringLiteral("..."));
   }
   // The bar counts programs handled, so the last one fills it (128 of 128).
-  view.SetProgress(INCR + 1);
+  view.SetProgress(next_program + 1);
   view.ArmFireTimer(DumpPacing::State().TimerSpoolPeriod);
-  ++INCR;
+  ++next_program;
 }
 
 void OutgoingBank::TransmitEnd(carvelle::TransmitView& view) {
@@ -145,10 +145,10 @@ void OutgoingBank::TransmitEnd(carvelle::TransmitView& view) {
 
 void OutgoingBank::CopyFromBank(int bank) {
   assert(bank >= 0 && bank < EditorMemory::kBankRows - 1);
-  const auto& stored = EditorMemory::State().PX_PROG[static_cast<size_t>(bank)];
+  const auto& stored = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
   for (int k = 0; k < kPrograms; ++k) {
     const ProgramRecord& source = stored[static_cast<size_t>(k)];
-    ProgramRecord& program = PRG[static_cast<size_t>(k)];
+    ProgramRecord& program = programs[static_cast<size_t>(k)];
     if (source.OK()) {
       program.CopyFrom(source);
     } else {

@@ -13,7 +13,7 @@ class TransmitView;
 // One bank of 128 programs on its way into the instrument: the programs,
 // the bank the object stands for and the destination of the write under
 // way. The bank commands build their own objects for every transfer; the
-// bank loader stages its banks in TransferStaging::State().P5_Bank. Every program
+// bank loader stages its banks in TransferStaging::State().staged_banks. Every program
 // is a copy, never shared with the stored banks, the phantom banks or a
 // loaded file. Copyable (about half a megabyte).
 class OutgoingBank {
@@ -23,12 +23,12 @@ class OutgoingBank {
   // 128 programs that hold no data; `bank` becomes BankIndex.
   explicit OutgoingBank(int bank);
 
-  std::vector<ProgramRecord> PRG;  // slot k at index k; kPrograms entries
+  std::vector<ProgramRecord> programs;  // slot k at index k; kPrograms entries
   int BankIndex;               // 0..11, the source bank
-  int send_To_Bank = 0;         // destination of the write under way
-  int INCR = 0;                 // next program to send, 0..128
-  int NumberOfProg = 0;         // programs a collection loader placed
-  bool Bank_OK = false;         // a collection loader placed a program
+  int destination_bank = 0;    // destination of the write under way
+  int next_program = 0;        // next program to send, 0..128
+  int program_count = 0;       // programs a collection loader placed
+  bool has_program = false;    // a collection loader placed a program
 
   // The slot label of this bank (carvelle::FormatPrg).
   QString GetProgFormat(int slot) const;
@@ -37,7 +37,7 @@ class OutgoingBank {
   // `flag` has no effect. Returns when the window has closed.
   void SendBank(int destination, bool flag);
   // Opens the transmit window (type 4) for the staged banks
-  // TransferStaging::P5_Bank(sources[k]) into destinations[k]; a slot that
+  // TransferStaging::staged_banks(sources[k]) into destinations[k]; a slot that
   // holds no staged bank sends as an empty bank.
   // REQUIRES: sources.size() == destinations.size()
   void SendSelected(const std::vector<int>& sources, const std::vector<int>& destinations,
@@ -57,7 +57,7 @@ class OutgoingBank {
   // The Add-on banks take no program dumps: this opens nothing and tells
   // the user so.
   void WriteBanksAddon(bool flag);
-  // Fills this object from the phantom bank on show (PhantomFiles::Phantoms().PhanP) and
+  // Fills this object from the phantom bank on show (PhantomFiles::Phantoms().slots_on_show) and
   // writes it into `bank`.
   void WriteBankPhantom(int bank, bool flag);
 
@@ -72,6 +72,6 @@ class OutgoingBank {
   void TransmitEnd(carvelle::TransmitView& view);
 
   // Every program of this object becomes a copy of the stored bank `bank`
-  // (EditorMemory::PX_PROG). REQUIRES: 0 <= bank <= 11
+  // (EditorMemory::stored_banks). REQUIRES: 0 <= bank <= 11
   void CopyFromBank(int bank);
 };

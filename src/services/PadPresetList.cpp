@@ -46,39 +46,41 @@ PadPresetList::PadPresetList() : gpc_(std::make_unique<GeneratorEngine>()) { Fac
 PadPresetList::~PadPresetList() = default;
 
 void PadPresetList::AddPreset(const QByteArray& name, int xA, int xB, int yA, int yB) {
-  PST_Name.push_back(name);
-  PST_XA.push_back(xA);
-  PST_XB.push_back(xB);
-  PST_YA.push_back(yA);
-  PST_YB.push_back(yB);
+  preset_names.push_back(name);
+  preset_x_a.push_back(xA);
+  preset_x_b.push_back(xB);
+  preset_y_a.push_back(yA);
+  preset_y_b.push_back(yB);
 }
 
 void PadPresetList::Factory() {
   for (const FactoryPreset& p : kFactory) AddPreset(p.name, p.xA, p.xB, p.yA, p.yB);
-  PST_Factory_Size = Size();
+  last_factory_preset = Size();
 }
 
 int PadPresetList::SelectPreset(int x, int y) {
   carvelle::MenuItem root;
-  for (int i = 0; i <= Size(); ++i) root.AddItem(QString::fromLatin1(PST_Name[static_cast<size_t>(i)]), i);
-  EditorMemory::State().BaseMenu = root;
-  return carvelle::PopUpMenuAt(EditorMemory::State().BaseMenu, QPoint(x, y));
+  for (int i = 0; i <= Size(); ++i)
+    root.AddItem(QString::fromLatin1(preset_names[static_cast<size_t>(i)]), i);
+  EditorMemory::State().base_menu = root;
+  return carvelle::PopUpMenuAt(EditorMemory::State().base_menu, QPoint(x, y));
 }
 
 void PadPresetList::PstClear() {
-  PST_Name.clear();
-  PST_XA.clear();
-  PST_XB.clear();
-  PST_YA.clear();
-  PST_YB.clear();
+  preset_names.clear();
+  preset_x_a.clear();
+  preset_x_b.clear();
+  preset_y_a.clear();
+  preset_y_b.clear();
 }
 
 QByteArray PadPresetList::CollectXYPresets() const {
   QByteArray text;
-  for (int i = PST_Factory_Size + 1; i <= Size(); ++i) {
+  for (int i = last_factory_preset + 1; i <= Size(); ++i) {
     const auto k = static_cast<size_t>(i);
-    QByteArray line = carvelle::AssertString(PST_Name[k], 100) + FourDigits(PST_XA[k]) +
-                      FourDigits(PST_XB[k]) + FourDigits(PST_YA[k]) + FourDigits(PST_YB[k]);
+    QByteArray line = carvelle::AssertString(preset_names[k], 100) + FourDigits(preset_x_a[k]) +
+                      FourDigits(preset_x_b[k]) + FourDigits(preset_y_a[k]) +
+                      FourDigits(preset_y_b[k]);
     text += carvelle::AssertString(line, kLineBytes);
   }
   return text;
@@ -87,7 +89,7 @@ QByteArray PadPresetList::CollectXYPresets() const {
 QByteArray PadPresetList::PadCollect() const {
   QByteArray record(kRecordSize, '\0');
   if (!CurrentValid()) return record;
-  const QByteArray& name = PST_Name[static_cast<size_t>(Cur_Pad)];
+  const QByteArray& name = preset_names[static_cast<size_t>(current_preset)];
   for (int i = 0; i < std::min<int>(static_cast<int>(name.size()), kNameBytes); ++i) record[i] = name[i];
   PutRow(record, kOffsetXA, GetPadXa());
   PutRow(record, kOffsetYA, GetPadYa());
@@ -129,7 +131,7 @@ bool PadPresetList::PadAdd(const QByteArray& record) {
   Preset p;
   if (!ReadRecord(record, &p)) return false;
   AddPreset(p.name, p.xA, p.xB, p.yA, p.yB);
-  Cur_Pad = Size();
+  current_preset = Size();
   return true;
 }
 
@@ -137,38 +139,39 @@ bool PadPresetList::PadApply(const QByteArray& record, int index) {
   Preset p;
   if (index < 0 || index > Size() || !ReadRecord(record, &p)) return false;
   const auto k = static_cast<size_t>(index);
-  PST_Name[k] = p.name;
-  PST_XA[k] = p.xA;
-  PST_XB[k] = p.xB;
-  PST_YA[k] = p.yA;
-  PST_YB[k] = p.yB;
+  preset_names[k] = p.name;
+  preset_x_a[k] = p.xA;
+  preset_x_b[k] = p.xB;
+  preset_y_a[k] = p.yA;
+  preset_y_b[k] = p.yB;
   return true;
 }
 
 void PadPresetList::DropUnknownRows(int index) {
   if (index < 0 || index > Size()) return;
   const auto k = static_cast<size_t>(index);
-  for (std::vector<int>* rows : {&PST_XA, &PST_XB, &PST_YA, &PST_YB}) {
+  for (std::vector<int>* rows : {&preset_x_a, &preset_x_b, &preset_y_a, &preset_y_b}) {
     if ((*rows)[k] > LastRow()) (*rows)[k] = -1;
   }
 }
 
-int PadPresetList::LastRow() const { return static_cast<int>(gpc_->GenPar_Inx.size()) - 1; }
+int PadPresetList::LastRow() const { return static_cast<int>(gpc_->row_parameters.size()) - 1; }
 
 int PadPresetList::ParameterOfRow(int row) const {
   if (row < 0) return row;
   if (row > LastRow()) return -1;
-  return gpc_->GenPar_Inx[static_cast<size_t>(row)];
+  return gpc_->row_parameters[static_cast<size_t>(row)];
 }
 
 QString PadPresetList::GetPadName() const {
-  return CurrentValid() ? QString::fromLatin1(PST_Name[static_cast<size_t>(Cur_Pad)]) : QString();
+  return CurrentValid() ? QString::fromLatin1(preset_names[static_cast<size_t>(current_preset)])
+                        : QString();
 }
 
 int PadPresetList::Row(const std::vector<int>& rows) const {
-  return CurrentValid() ? rows[static_cast<size_t>(Cur_Pad)] : -1;
+  return CurrentValid() ? rows[static_cast<size_t>(current_preset)] : -1;
 }
 
 void PadPresetList::SetRow(std::vector<int>& rows, int row) {
-  if (CurrentValid()) rows[static_cast<size_t>(Cur_Pad)] = row;
+  if (CurrentValid()) rows[static_cast<size_t>(current_preset)] = row;
 }

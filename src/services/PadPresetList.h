@@ -30,26 +30,26 @@ class PadPresetList {
   static constexpr int kLargestRow = 10000;
   static constexpr int kLineBytes = 300;
 
-  // Builds the generator table, then the six factory presets; Cur_Pad 0.
+  // Builds the generator table, then the six factory presets; current_preset 0.
   PadPresetList();
   ~PadPresetList();
   PadPresetList(const PadPresetList&) = delete;
   PadPresetList& operator=(const PadPresetList&) = delete;
 
-  std::vector<QByteArray> PST_Name;
-  std::vector<int> PST_XA;
-  std::vector<int> PST_XB;
-  std::vector<int> PST_YA;
-  std::vector<int> PST_YB;
-  int PST_Factory_Size = -1;  // index of the last factory preset
-  int Cur_Pad = 0;
+  std::vector<QByteArray> preset_names;
+  std::vector<int> preset_x_a;
+  std::vector<int> preset_x_b;
+  std::vector<int> preset_y_a;
+  std::vector<int> preset_y_b;
+  int last_factory_preset = -1;  // index of the last factory preset
+  int current_preset = 0;
 
   GeneratorEngine& GPC() { return *gpc_; }
   const GeneratorEngine& GPC() const { return *gpc_; }
 
   void AddPreset(const QByteArray& name, int xA, int xB, int yA, int yB);
   // The highest preset index, -1 when there is none.
-  int Size() const { return static_cast<int>(PST_Name.size()) - 1; }
+  int Size() const { return static_cast<int>(preset_names.size()) - 1; }
   void Factory();
   // The preset menu at screen point (x, y): the chosen index, or -1.
   int SelectPreset(int x, int y);
@@ -89,15 +89,15 @@ class PadPresetList {
   int LastRow() const;
 
   QString GetPadName() const;
-  int GetPadXa() const { return Row(PST_XA); }
-  int GetPadXb() const { return Row(PST_XB); }
-  int GetPadYa() const { return Row(PST_YA); }
-  int GetPadYb() const { return Row(PST_YB); }
-  void SetPadXa(int row) { SetRow(PST_XA, row); }
-  void SetPadXb(int row) { SetRow(PST_XB, row); }
-  void SetPadYa(int row) { SetRow(PST_YA, row); }
-  void SetPadYb(int row) { SetRow(PST_YB, row); }
-  void SetCurPad(int index) { Cur_Pad = index; }
+  int GetPadXa() const { return Row(preset_x_a); }
+  int GetPadXb() const { return Row(preset_x_b); }
+  int GetPadYa() const { return Row(preset_y_a); }
+  int GetPadYb() const { return Row(preset_y_b); }
+  void SetPadXa(int row) { SetRow(preset_x_a, row); }
+  void SetPadXb(int row) { SetRow(preset_x_b, row); }
+  void SetPadYa(int row) { SetRow(preset_y_a, row); }
+  void SetPadYb(int row) { SetRow(preset_y_b, row); }
+  void SetCurPad(int index) { current_preset = index; }
 
  private:
   struct Preset {
@@ -106,7 +106,7 @@ class PadPresetList {
   };
   // The preset of a record, or nothing for a short one.
   bool ReadRecord(const QByteArray& record, Preset* preset) const;
-  bool CurrentValid() const { return Cur_Pad >= 0 && Cur_Pad <= Size(); }
+  bool CurrentValid() const { return current_preset >= 0 && current_preset <= Size(); }
   int Row(const std::vector<int>& rows) const;
   void SetRow(std::vector<int>& rows, int row);
 

@@ -58,11 +58,11 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   const int program = selector->Program();
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return;
   const ProgramRecord& source =
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   // Picks in a row (a selector's wheel turned through ten programs) are one
   // undo step; the picks a layer chosen in the list raises share the step
   // SetPatchLayer recorded.
-  if (send) SessionHistory::State().UNDO_PARAM.AddRun(EditCommand::kPatchMaker);
+  if (send) SessionHistory::State().undo_history.AddRun(EditCommand::kPatchMaker);
   MakePatchChange(GroupType(index), column, fromCurLayer, source);
   if (index == 0) {
     for (int i = 1; i < kSelectors; ++i) At(column, i)->SelectItem(bank, program, false, false);
@@ -78,7 +78,7 @@ void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>
   for (int column = 0; column < 2; ++column) {
     for (int i = 0; i < kSelectors; ++i) any_selected = any_selected || At(column, i)->Selected();
   }
-  if (any_selected) SessionHistory::State().UNDO_PARAM.AddRun(EditCommand::kPatchMaker);
+  if (any_selected) SessionHistory::State().undo_history.AddRun(EditCommand::kPatchMaker);
   for (int column = 0; column < 2; ++column) {
     if (At(column, 0)->Selected()) {
       At(column, 0)->SelectItem(bank, program, true, false);
@@ -94,9 +94,9 @@ void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>
 void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer,
                                       const ProgramRecord& program) {
   if (group != 0) {
-    EditorMemory::State().EVL_EDIT.FunSetGroup(layer, from_layer, group, program);
+    EditorMemory::State().edit_buffer.FunSetGroup(layer, from_layer, group, program);
   } else {
-    EditorMemory::State().EVL_EDIT.FunSetLayer(layer, from_layer, program);
+    EditorMemory::State().edit_buffer.FunSetLayer(layer, from_layer, program);
   }
 }
 
@@ -111,20 +111,20 @@ std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(
   if (category < 0) return std::nullopt;
   return ListFill{LayerLibrary::CategoryEntries(category),
                   QStringLiteral("Category ") +
-                      LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(category)] +
+                      LibraryStore::State().library.category_names[static_cast<size_t>(category)] +
                       QStringLiteral(":")};
 }
 
 int PatchMakerRules::PopulateCatMenu() {
-  EditorMemory::State().BaseMenu = LayerLibrary::CategoryMenu();
-  return PopUpMenu(EditorMemory::State().BaseMenu, 0);
+  EditorMemory::State().base_menu = LayerLibrary::CategoryMenu();
+  return PopUpMenu(EditorMemory::State().base_menu, 0);
 }
 
 QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return QString();
   const ProgramRecord& p =
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   switch (column) {
     case 0: return QString::number(row + 1);
     case 1: return QStringLiteral("A:");
@@ -139,7 +139,7 @@ void PatchMakerRules::TimerSendAction() {
   send_pending_ = false;
   // The picks changed the edit buffer in place, each after its undo step;
   // a whole-program send would mark the history reset and refuse Undo.
-  EditorMemory::State().EVL_EDIT.SendEdit();
+  EditorMemory::State().edit_buffer.SendEdit();
 }
 
 void PatchMakerRules::FlushSend() {
@@ -154,11 +154,11 @@ void PatchMakerRules::Write() {
 }
 
 bool PatchMakerRules::AddToLibrary() {
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   int category = edit.Cat();
   if (category < 0 || category > kLastLibraryCategory) category = 0;
   QByteArray record = edit.getData();
-  return LibraryStore::State().PLIB.AddItem(record, category);
+  return LibraryStore::State().library.AddItem(record, category);
 }
 
 }  // namespace carvelle

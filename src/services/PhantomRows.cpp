@@ -87,7 +87,7 @@ qint64 FirstMarker(QIODevice& device) {
 
 }  // namespace
 
-PhantomRows::PhantomRows() : PhanP(kPrograms) {}
+PhantomRows::PhantomRows() : slots_on_show(kPrograms) {}
 
 const QByteArray& PhantomRows::BasicProgramBytes() {
   if (!basic_program_) {
@@ -221,17 +221,17 @@ carvelle::Status PhantomRows::ReadCollectionFile(const QString& path,
 
 carvelle::Status PhantomRows::PreLoadPhantom(const QString& path) {
   std::vector<PhantomBank> read;
-  const carvelle::Status status = ReadCollectionFile(path, BANKS, &read);
-  if (status.ok()) BANKS = std::move(read);
+  const carvelle::Status status = ReadCollectionFile(path, phantom_banks, &read);
+  if (status.ok()) phantom_banks = std::move(read);
   return status;
 }
 
 carvelle::Status PhantomRows::PreSavePhantom(const QString& path) const {
-  if (BANKS.empty()) return carvelle::Status::Ok();
+  if (phantom_banks.empty()) return carvelle::Status::Ok();
   return carvelle::SafeWrite::WriteParts(path, FileParts());
 }
 
-QList<QByteArray> PhantomRows::FileParts() const { return PartsOf(BANKS); }
+QList<QByteArray> PhantomRows::FileParts() const { return PartsOf(phantom_banks); }
 
 QList<QByteArray> PhantomRows::PartsOf(const std::vector<PhantomBank>& banks) {
   // The banks go out as they are (shared, not copied), then the marker and
@@ -277,7 +277,7 @@ void PhantomRows::EndStartRead() {
 carvelle::Status PhantomRows::StartUp() {
   keep_file_ = false;
   saved_.Forget();
-  BANKS.clear();
+  phantom_banks.clear();
   const QString path = PathPhantomData();
   std::optional<StartRead> begun;
   if (start_read_.valid()) {
@@ -291,7 +291,7 @@ carvelle::Status PhantomRows::StartUp() {
   StartRead read = begun && begun->path == path ? std::move(*begun) : ReadAtStart(path);
   if (read.given) {
     if (read.status.ok()) {
-      BANKS = std::move(read.banks);
+      phantom_banks = std::move(read.banks);
       saved_ = read.saved;
       return read.status;
     }
@@ -316,7 +316,7 @@ carvelle::Status PhantomRows::SaveAtQuit() const {
     return carvelle::Status::Error(
         QStringLiteral("%1 was not saved: the damaged file there could not be set aside.").arg(kFileName));
   }
-  if (BANKS.empty()) return carvelle::Status::Ok();
+  if (phantom_banks.empty()) return carvelle::Status::Ok();
   return carvelle::SafeWrite::WriteChangedParts(PathPhantomData(), FileParts(), &saved_);
 }
 
@@ -324,40 +324,41 @@ carvelle::Status PhantomRows::SaveAtQuit() const {
 
 bool PhantomRows::AddBank(const QByteArray& data, const QByteArray& name) {
   if (data.size() != kBankBytes) return false;
-  if (static_cast<int>(BANKS.size()) >= kMaxBanks) {
+  if (static_cast<int>(phantom_banks.size()) >= kMaxBanks) {
     Tell(QStringLiteral("The collection already holds %1 banks, the most it can hold.")
              .arg(kMaxBanks));
     return false;
   }
   PhantomBank bank;
   bank.data = data;
-  bank.name = name.size() < 3 ? QByteArray::number(static_cast<qsizetype>(BANKS.size()) + 1) : name;
-  BANKS.push_back(std::move(bank));
-  if (LIST_BANK != nullptr) {
-    LIST_BANK->AddRow(
-        {QString::number(LIST_BANK->RowCount() + 1) + '.', DisplayName(BANKS.back().name)});
-    LIST_BANK->SelectRow(LIST_BANK->RowCount() - 1);
-    if (LIST_PROG != nullptr) LIST_PROG->SelectRow(0);
-    phan_PROG = 0;
+  bank.name =
+      name.size() < 3 ? QByteArray::number(static_cast<qsizetype>(phantom_banks.size()) + 1) : name;
+  phantom_banks.push_back(std::move(bank));
+  if (phantom_bank_list != nullptr) {
+    phantom_bank_list->AddRow({QString::number(phantom_bank_list->RowCount() + 1) + '.',
+                               DisplayName(phantom_banks.back().name)});
+    phantom_bank_list->SelectRow(phantom_bank_list->RowCount() - 1);
+    if (phantom_slot_list != nullptr) phantom_slot_list->SelectRow(0);
+    phantom_slot = 0;
     SelectBank();
   }
   return true;
 }
 
 QByteArray PhantomRows::GetPrgData(int bank, int prog) const {
-  return BANKS[static_cast<size_t>(bank)].data.mid(static_cast<qsizetype>(prog) * kProgramBytes,
-                                                   kProgramBytes);
+  return phantom_banks[static_cast<size_t>(bank)].data.mid(
+      static_cast<qsizetype>(prog) * kProgramBytes, kProgramBytes);
 }
 
 void PhantomRows::SetPrgData(int bank, int prog, const QByteArray& program) {
-  QByteArray& data = BANKS[static_cast<size_t>(bank)].data;
+  QByteArray& data = phantom_banks[static_cast<size_t>(bank)].data;
   if (data.size() != kBankBytes || program.size() < kProgramBytes) return;
   std::memcpy(data.data() + static_cast<qsizetype>(prog) * kProgramBytes, program.constData(),
               kProgramBytes);
 }
 
 QByteArray PhantomRows::ExportStr(int bank) const {
-  return BANKS[static_cast<size_t>(bank)].data;
+  return phantom_banks[static_cast<size_t>(bank)].data;
 }
 
 bool PhantomRows::ExeAddInitializedBank() {
@@ -365,9 +366,10 @@ bool PhantomRows::ExeAddInitializedBank() {
 }
 
 void PhantomRows::ExeRenamePhantomBank(int row) {
-  if (!ACTIVE || LIST_BANK == nullptr || LIST_BANK->SelectedRow() < 0) return;
-  if (row < 0 || row >= static_cast<int>(BANKS.size())) return;
-  BANKS[static_cast<size_t>(row)].name = NameBytes(LIST_BANK->CellText(row, 1));
+  if (!phantom_shown || phantom_bank_list == nullptr || phantom_bank_list->SelectedRow() < 0)
+    return;
+  if (row < 0 || row >= static_cast<int>(phantom_banks.size())) return;
+  phantom_banks[static_cast<size_t>(row)].name = NameBytes(phantom_bank_list->CellText(row, 1));
 }
 
 bool PhantomRows::SaveThroughDialog() {
@@ -380,11 +382,11 @@ bool PhantomRows::SaveThroughDialog() {
 }
 
 void PhantomRows::FileSaveSet() {
-  if (ACTIVE) (void)SaveThroughDialog();
+  if (phantom_shown) (void)SaveThroughDialog();
 }
 
 void PhantomRows::MenuFileLoadBankCollectionFile() {
-  if (!ACTIVE) return;
+  if (!phantom_shown) return;
   const QString path = PhantomFiles::DialogLoad(QStringLiteral("Load Program Banks Collection"),
                                                 CollectionFilter(), "");
   if (path.isEmpty()) return;
@@ -393,7 +395,7 @@ void PhantomRows::MenuFileLoadBankCollectionFile() {
     Tell(status.reason());
     return;
   }
-  populate(LIST_BANK, LIST_PROG);
+  populate(phantom_bank_list, phantom_slot_list);
 }
 
 void PhantomRows::MenuEditNewCollection() {
@@ -402,91 +404,94 @@ void PhantomRows::MenuEditNewCollection() {
       carvelle::Ask({QStringLiteral("Save Current Collection?"), carvelle::Choices::kCancelOkNo});
   if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return;
   // A save that is cancelled or fails keeps the collection.
-  if (answer == carvelle::Answer::kOk && !BANKS.empty() && !SaveThroughDialog()) return;
-  BANKS.clear();
+  if (answer == carvelle::Answer::kOk && !phantom_banks.empty() && !SaveThroughDialog()) return;
+  phantom_banks.clear();
   (void)ExeAddInitializedBank();
-  populate(LIST_BANK, LIST_PROG);
+  populate(phantom_bank_list, phantom_slot_list);
 }
 
 void PhantomRows::MenuEditAddIntializedbank() {
-  if (ACTIVE) (void)ExeAddInitializedBank();
+  if (phantom_shown) (void)ExeAddInitializedBank();
 }
 
 void PhantomRows::MenuEditClearBank() {
-  if (!ACTIVE || LIST_BANK == nullptr) return;
-  const int s = LIST_BANK->SelectedRow();
-  if (s < 0 || s >= static_cast<int>(BANKS.size())) return;
-  BANKS.erase(BANKS.begin() + s);
-  populate(LIST_BANK, LIST_PROG);
+  if (!phantom_shown || phantom_bank_list == nullptr) return;
+  const int s = phantom_bank_list->SelectedRow();
+  if (s < 0 || s >= static_cast<int>(phantom_banks.size())) return;
+  phantom_banks.erase(phantom_banks.begin() + s);
+  populate(phantom_bank_list, phantom_slot_list);
 }
 
 // ---- Lists and selection ----
 
 void PhantomRows::populate(carvelle::PhantomListView* bank_list,
                             carvelle::PhantomListView* program_list) {
-  LIST_BANK = bank_list;
-  LIST_PROG = program_list;
-  if (LIST_BANK == nullptr || LIST_PROG == nullptr) return;
-  LIST_BANK->ClearRows();
-  for (size_t n = 0; n < BANKS.size(); ++n) {
-    LIST_BANK->AddRow({QString::number(n + 1) + '.', DisplayName(BANKS[n].name)});
+  phantom_bank_list = bank_list;
+  phantom_slot_list = program_list;
+  if (phantom_bank_list == nullptr || phantom_slot_list == nullptr) return;
+  phantom_bank_list->ClearRows();
+  for (size_t n = 0; n < phantom_banks.size(); ++n) {
+    phantom_bank_list->AddRow({QString::number(n + 1) + '.', DisplayName(phantom_banks[n].name)});
   }
-  const int remembered_slot = phan_PROG;
-  if (phan_BANK >= 0 && phan_BANK < LIST_BANK->RowCount()) {
-    LIST_BANK->SelectRow(phan_BANK);
+  const int remembered_slot = phantom_slot;
+  if (phantom_bank >= 0 && phantom_bank < phantom_bank_list->RowCount()) {
+    phantom_bank_list->SelectRow(phantom_bank);
   } else {
-    LIST_BANK->SelectRow(-1);
-    LIST_PROG->ClearRows();
+    phantom_bank_list->SelectRow(-1);
+    phantom_slot_list->ClearRows();
   }
-  if (LIST_BANK->SelectedRow() < 0 && LIST_BANK->RowCount() > 0) LIST_BANK->SelectRow(0);
-  phan_PROG = remembered_slot;
+  if (phantom_bank_list->SelectedRow() < 0 && phantom_bank_list->RowCount() > 0)
+    phantom_bank_list->SelectRow(0);
+  phantom_slot = remembered_slot;
   SelectBank();
-  if (LIST_BANK->SelectedRow() < 0) {
-    phan_BANK = -1;
-    phan_PROG = -1;
+  if (phantom_bank_list->SelectedRow() < 0) {
+    phantom_bank = -1;
+    phantom_slot = -1;
   }
 }
 
 void PhantomRows::Unbind(carvelle::PhantomListView* bank_list,
                           carvelle::PhantomListView* program_list) {
-  if (LIST_BANK == bank_list) LIST_BANK = nullptr;
-  if (LIST_PROG == program_list) LIST_PROG = nullptr;
+  if (phantom_bank_list == bank_list) phantom_bank_list = nullptr;
+  if (phantom_slot_list == program_list) phantom_slot_list = nullptr;
 }
 
 void PhantomRows::SelectBank() {
-  if (LIST_BANK == nullptr || LIST_PROG == nullptr || LIST_BANK->RowCount() == 0) return;
-  const int bank = LIST_BANK->SelectedRow();
-  if (bank < 0 || bank >= static_cast<int>(BANKS.size())) return;
-  phan_BANK = bank;
-  const QByteArray& data = BANKS[static_cast<size_t>(bank)].data;
+  if (phantom_bank_list == nullptr || phantom_slot_list == nullptr ||
+      phantom_bank_list->RowCount() == 0)
+    return;
+  const int bank = phantom_bank_list->SelectedRow();
+  if (bank < 0 || bank >= static_cast<int>(phantom_banks.size())) return;
+  phantom_bank = bank;
+  const QByteArray& data = phantom_banks[static_cast<size_t>(bank)].data;
   if (data.size() != kBankBytes) return;
   for (int s = 0; s < kPrograms; ++s) {
-    (void)PhanP[static_cast<size_t>(s)].SetData(data.mid(s * kProgramBytes, kProgramBytes));
+    (void)slots_on_show[static_cast<size_t>(s)].SetData(data.mid(s * kProgramBytes, kProgramBytes));
   }
   ListPrograms();
 }
 
 void PhantomRows::ListPrograms() {
-  if (LIST_PROG == nullptr) return;
-  LIST_PROG->ClearRows();
+  if (phantom_slot_list == nullptr) return;
+  phantom_slot_list->ClearRows();
   for (int s = 0; s < kPrograms; ++s)
-    LIST_PROG->AddRow(ProgramRow(s, PhanP[static_cast<size_t>(s)]));
-  LIST_PROG->SelectRow(phan_PROG >= 0 && phan_PROG < kPrograms ? phan_PROG : -1);
-  phan_PROG = LIST_PROG->SelectedRow();
+    phantom_slot_list->AddRow(ProgramRow(s, slots_on_show[static_cast<size_t>(s)]));
+  phantom_slot_list->SelectRow(phantom_slot >= 0 && phantom_slot < kPrograms ? phantom_slot : -1);
+  phantom_slot = phantom_slot_list->SelectedRow();
 }
 
 bool PhantomRows::AssertBp() {
-  if (LIST_BANK == nullptr || LIST_PROG == nullptr) return false;
-  phan_BANK = LIST_BANK->SelectedRow();
-  phan_PROG = LIST_PROG->SelectedRow();
-  return phan_BANK >= 0 && phan_PROG >= 0;
+  if (phantom_bank_list == nullptr || phantom_slot_list == nullptr) return false;
+  phantom_bank = phantom_bank_list->SelectedRow();
+  phantom_slot = phantom_slot_list->SelectedRow();
+  return phantom_bank >= 0 && phantom_slot >= 0;
 }
 
 std::vector<int> PhantomRows::GetSelected() {
   std::vector<int> rows;
   if (!AssertBp()) return rows;
-  for (int row = 0; row < LIST_PROG->RowCount(); ++row) {
-    if (LIST_PROG->IsRowSelected(row)) rows.push_back(row);
+  for (int row = 0; row < phantom_slot_list->RowCount(); ++row) {
+    if (phantom_slot_list->IsRowSelected(row)) rows.push_back(row);
   }
   return rows;
 }
@@ -495,7 +500,7 @@ QString PhantomRows::StringPhantomRange(int from, int to) const {
   from = std::clamp(from, 0, kPrograms - 1);
   to = std::clamp(to, 0, kPrograms - 1);
   const auto text = [this](int row) {
-    return QString::number(row + 1) + "  " + PhanP[static_cast<size_t>(row)].trimName();
+    return QString::number(row + 1) + "  " + slots_on_show[static_cast<size_t>(row)].trimName();
   };
   if (from == to) return text(from);
   const QString joint = to == from + 1 ? QStringLiteral(" and ") : QStringLiteral("... to ");
@@ -505,75 +510,78 @@ QString PhantomRows::StringPhantomRange(int from, int to) const {
 QByteArray PhantomRows::collectPhantomBank() const {
   QByteArray bank;
   bank.reserve(kBankBytes);
-  for (const ProgramRecord& program : PhanP) bank += program.getData();
+  for (const ProgramRecord& program : slots_on_show) bank += program.getData();
   return bank;
 }
 
 // ---- Programs ----
 
 void PhantomRows::Reselect(int count) {
-  if (LIST_PROG == nullptr || LIST_BANK == nullptr) return;
-  const int first = phan_PROG;
-  LIST_PROG->SelectRow(first);
-  for (int row = first + 1; row < first + count && row < LIST_PROG->RowCount(); ++row)
-    LIST_PROG->AddToSelection(row);
-  phan_BANK = LIST_BANK->SelectedRow();
-  phan_PROG = LIST_PROG->SelectedRow();
+  if (phantom_slot_list == nullptr || phantom_bank_list == nullptr) return;
+  const int first = phantom_slot;
+  phantom_slot_list->SelectRow(first);
+  for (int row = first + 1; row < first + count && row < phantom_slot_list->RowCount(); ++row)
+    phantom_slot_list->AddToSelection(row);
+  phantom_bank = phantom_bank_list->SelectedRow();
+  phantom_slot = phantom_slot_list->SelectedRow();
 }
 
 void PhantomRows::UpdateRow(int row) {
   if (row < 0 || row >= kPrograms || !AssertBp()) return;
-  const ProgramRecord& program = PhanP[static_cast<size_t>(row)];
-  if (row < LIST_PROG->RowCount()) LIST_PROG->SetRow(row, ProgramRow(row, program));
-  if (phan_BANK < static_cast<int>(BANKS.size())) SetPrgData(phan_BANK, row, program.getData());
+  const ProgramRecord& program = slots_on_show[static_cast<size_t>(row)];
+  if (row < phantom_slot_list->RowCount()) phantom_slot_list->SetRow(row, ProgramRow(row, program));
+  if (phantom_bank < static_cast<int>(phantom_banks.size()))
+    SetPrgData(phantom_bank, row, program.getData());
 }
 
 bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask) {
-  if (!ACTIVE) return false;
-  if (BANKS.empty() || (LIST_BANK != nullptr && LIST_BANK->RowCount() == 0)) {
+  if (!phantom_shown) return false;
+  if (phantom_banks.empty() ||
+      (phantom_bank_list != nullptr && phantom_bank_list->RowCount() == 0)) {
     if (ask) Tell(QStringLiteral("No banks avaiable!"));
     return false;
   }
-  const bool selected = phan_BANK >= 0 && phan_BANK < static_cast<int>(BANKS.size()) &&
-                        phan_PROG >= 0 && phan_PROG < kPrograms;
+  const bool selected = phantom_bank >= 0 &&
+                        phantom_bank < static_cast<int>(phantom_banks.size()) &&
+                        phantom_slot >= 0 && phantom_slot < kPrograms;
   if (!selected) {
     if (ask) Tell(QStringLiteral("Select program destination."));
     return false;
   }
-  // The slot on show is the selected bank's (the factory view is not ACTIVE).
-  const QByteArray current = GetPrgData(phan_BANK, phan_PROG);
+  // The slot on show is the selected bank's (the factory view is not phantom_shown).
+  const QByteArray current = GetPrgData(phantom_bank, phantom_slot);
   if (current.size() == kProgramBytes && current != BasicProgramBytes()) {
     ProgramRecord slot;
     (void)slot.SetData(current);
-    const QString label = carvelle::FormatPrg(-1, phan_PROG);
+    const QString label = carvelle::FormatPrg(-1, phantom_slot);
     const QString question = "Replace " + label + "  " + slot.trimName() + "?";
     if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
-  PhanP[static_cast<size_t>(phan_PROG)].CopyFrom(edit);
-  SetPrgData(phan_BANK, phan_PROG, edit.getData());
-  if (LIST_PROG != nullptr && phan_PROG < LIST_PROG->RowCount()) {
-    LIST_PROG->SetRow(phan_PROG, ProgramRow(phan_PROG, edit));
+  slots_on_show[static_cast<size_t>(phantom_slot)].CopyFrom(edit);
+  SetPrgData(phantom_bank, phantom_slot, edit.getData());
+  if (phantom_slot_list != nullptr && phantom_slot < phantom_slot_list->RowCount()) {
+    phantom_slot_list->SetRow(phantom_slot, ProgramRow(phantom_slot, edit));
     Reselect(1);
   }
   return true;
 }
 
 void PhantomRows::ExeDragToPhantom(const QString& kind) {
-  if (!ACTIVE) return;
+  if (!phantom_shown) return;
   if (!AssertBp()) {
     Tell(QStringLiteral("Select destination."));
     return;
   }
-  ProgramLibrary& library = LibraryStore::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().library;
   if (kind == QLatin1String("Obj_Bank")) {
-    const int64_t bank = ProgramExchange::Exchange().Exch_Bn_A;
-    const int64_t slot = ProgramExchange::Exchange().Exch_Pr_A;
+    const int64_t bank = ProgramExchange::Exchange().exchange_bank_a;
+    const int64_t slot = ProgramExchange::Exchange().exchange_slot_a;
     if (bank >= 0 && slot >= 0 && bank < 12 && slot < kPrograms) {
       library.DragAddProgram(
-          EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)],
+          EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)],
           true);
     }
   } else if (kind != QLatin1String("Obj_Program") && kind != QLatin1String("Obj_Library")) {
@@ -581,70 +589,71 @@ void PhantomRows::ExeDragToPhantom(const QString& kind) {
   }
   const int count = library.DragCount();
   if (count == 0) return;
-  const int s = phan_PROG;
+  const int s = phantom_slot;
   const auto named = [this](int row) {
-    return Slot3(row) + " " + PhanP[static_cast<size_t>(row)].trimName();
+    return Slot3(row) + " " + slots_on_show[static_cast<size_t>(row)].trimName();
   };
   QString question = "Replace: " + named(s);
   if (count > 1) question += "...  ..." + named(std::min(s + count - 1, kPrograms - 1));
   if (carvelle::Ask({question + "?", carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   for (int i = 0; i < count && s + i < kPrograms; ++i) {
-    PhanP[static_cast<size_t>(s + i)].CopyFrom(library.DRAG[static_cast<size_t>(i)]);
+    slots_on_show[static_cast<size_t>(s + i)].CopyFrom(library.dragged[static_cast<size_t>(i)]);
     UpdateRow(s + i);
   }
-  library.DRAG.clear();
+  library.dragged.clear();
 }
 
 void PhantomRows::ExeCopyFromPhantom() {
   const std::vector<int> rows = GetSelected();
   if (rows.empty()) return;
-  ProgramLibrary& library = LibraryStore::State().PLIB;
-  library.COPY.clear();
-  for (int row : rows) library.CopyAddOneProgram(PhanP[static_cast<size_t>(row)], false);
+  ProgramLibrary& library = LibraryStore::State().library;
+  library.clipboard.clear();
+  for (int row : rows) library.CopyAddOneProgram(slots_on_show[static_cast<size_t>(row)], false);
 }
 
 void PhantomRows::ExePasteToPhantom() {
-  const ProgramLibrary& library = LibraryStore::State().PLIB;
-  if (!ACTIVE || !AssertBp() || library.CopyCount() == 0) return;
-  const int s = phan_PROG;
+  const ProgramLibrary& library = LibraryStore::State().library;
+  if (!phantom_shown || !AssertBp() || library.CopyCount() == 0) return;
+  const int s = phantom_slot;
   int pasted = 0;
   for (int j = 0; j < library.CopyCount() && s + j < kPrograms; ++j, ++pasted) {
-    PhanP[static_cast<size_t>(s + j)].CopyFrom(library.COPY[static_cast<size_t>(j)]);
+    slots_on_show[static_cast<size_t>(s + j)].CopyFrom(library.clipboard[static_cast<size_t>(j)]);
     UpdateRow(s + j);
   }
-  phan_PROG = s;
+  phantom_slot = s;
   Reselect(pasted);
 }
 
 void PhantomRows::ExeInitializePhantom() {
-  if (!ACTIVE) return;
+  if (!phantom_shown) return;
   const std::vector<int> rows = GetSelected();
   if (rows.empty()) return;
   for (int row : rows) {
     if (row >= kPrograms) continue;
-    PhanP[static_cast<size_t>(row)].INITIALIZE(BasicProgramA());
+    slots_on_show[static_cast<size_t>(row)].INITIALIZE(BasicProgramA());
     UpdateRow(row);
   }
-  phan_PROG = rows.front();
+  phantom_slot = rows.front();
   Reselect(static_cast<int>(rows.size()));
 }
 
 void PhantomRows::ExeRenamePhantomRow(int row) {
-  if (row < 0 || row >= kPrograms || LIST_PROG == nullptr) return;
+  if (row < 0 || row >= kPrograms || phantom_slot_list == nullptr) return;
   // Names are stored as typed, without line ends.
-  const QString text = QString::fromUtf8(NameBytes(LIST_PROG->CellText(row, 1)));
-  PhanP[static_cast<size_t>(row)].SetNameA(text);
-  if (ACTIVE && LIST_BANK != nullptr && LIST_BANK->SelectedRow() >= 0) UpdateRow(row);
+  const QString text = QString::fromUtf8(NameBytes(phantom_slot_list->CellText(row, 1)));
+  slots_on_show[static_cast<size_t>(row)].SetNameA(text);
+  if (phantom_shown && phantom_bank_list != nullptr && phantom_bank_list->SelectedRow() >= 0)
+    UpdateRow(row);
 }
 
 void PhantomRows::ExeChangeCategory() {
-  if (!ACTIVE || !AssertBp()) return;
-  const int category = LibraryStore::State().PLIB.PopCategory();
+  if (!phantom_shown || !AssertBp()) return;
+  const int category = LibraryStore::State().library.PopCategory();
   if (category < 0) return;
-  const int slot = phan_PROG;
-  PhanP[static_cast<size_t>(slot)].SetCat(category);
+  const int slot = phantom_slot;
+  slots_on_show[static_cast<size_t>(slot)].SetCat(category);
   UpdateRow(slot);
-  phan_PROG = slot;
+  phantom_slot = slot;
   Reselect(1);
 }
 
@@ -652,19 +661,20 @@ std::vector<std::pair<QString, int>> PhantomRows::ProgMenuItems() {
   std::vector<std::pair<QString, int>> items;
   const std::vector<int> rows = GetSelected();
   if (rows.empty()) return items;
-  const QString name = PhanP[static_cast<size_t>(phan_PROG)].trimName();
+  const QString name = slots_on_show[static_cast<size_t>(phantom_slot)].trimName();
   const QString range = StringPhantomRange(rows.front(), rows.back());
   const bool several = rows.size() > 1;
-  const ProgramLibrary& library = LibraryStore::State().PLIB;
-  if (ACTIVE) items.emplace_back(QStringLiteral("Add Current Program "), 5);
+  const ProgramLibrary& library = LibraryStore::State().library;
+  if (phantom_shown) items.emplace_back(QStringLiteral("Add Current Program "), 5);
   items.emplace_back(several ? "Copy: " + range : "Copy " + name, 1);
-  if (ACTIVE && library.CopyCount() == 1)
-    items.emplace_back("Paste " + library.COPY.front().trimName(), 2);
-  if (ACTIVE && library.CopyCount() > 1) {
-    items.emplace_back(
-        "Paste " + library.COPY.front().trimName() + "..." + library.COPY.back().trimName(), 2);
+  if (phantom_shown && library.CopyCount() == 1)
+    items.emplace_back("Paste " + library.clipboard.front().trimName(), 2);
+  if (phantom_shown && library.CopyCount() > 1) {
+    items.emplace_back("Paste " + library.clipboard.front().trimName() + "..." +
+                           library.clipboard.back().trimName(),
+                       2);
   }
-  if (ACTIVE) {
+  if (phantom_shown) {
     items.emplace_back(QStringLiteral("-"), 0);
     items.emplace_back(several ? "Initialize: " + range : "Initialize " + name, 4);
   }
@@ -712,13 +722,14 @@ void PhantomRows::ExeProgMenu(int code) {
 void PhantomRows::SendAndEdit() {
   if (!AssertBp()) return;
   carvelle::SendCommand(carvelle::Command::kShowVoiceView);
-  EditorMemory::State().EVL_EDIT.SendEditProgram(PhanP[static_cast<size_t>(phan_PROG)], true);
+  EditorMemory::State().edit_buffer.SendEditProgram(
+      slots_on_show[static_cast<size_t>(phantom_slot)], true);
   carvelle::SendCommand(carvelle::Command::kShowMainWindow);
 }
 
 void PhantomRows::ExeChangeName() {
-  if (!ACTIVE || !AssertBp()) return;
-  const int slot = phan_PROG;
+  if (!phantom_shown || !AssertBp()) return;
+  const int slot = phantom_slot;
   emit RenameRequested(slot);
   UpdateRow(slot);
 }
@@ -733,20 +744,20 @@ QByteArray PhantomRows::FactoryBank(int bank) {
 }
 
 void PhantomRows::ChangeFactoryList(int bank) {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()) || bank < 0 ||
-      LIST_PROG == nullptr)
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || bank < 0 ||
+      phantom_slot_list == nullptr)
     return;
   const QByteArray data = FactoryBank(bank);
-  LIST_PROG->ClearRows();
+  phantom_slot_list->ClearRows();
   for (int k = 0; k < kPrograms; ++k) {
-    ProgramRecord& program = PhanP[static_cast<size_t>(k)];
+    ProgramRecord& program = slots_on_show[static_cast<size_t>(k)];
     program = ProgramRecord();
     (void)program.SetData(data.mid(static_cast<qsizetype>(k) * kProgramBytes, kProgramBytes));
-    LIST_PROG->AddRow({Slot3(k), program.trimName(), program.Category()});
+    phantom_slot_list->AddRow({Slot3(k), program.trimName(), program.Category()});
   }
-  LIST_PROG->SelectRow(0);
-  phan_BANK = LIST_BANK != nullptr ? LIST_BANK->SelectedRow() : -1;
-  phan_PROG = LIST_PROG->SelectedRow();
+  phantom_slot_list->SelectRow(0);
+  phantom_bank = phantom_bank_list != nullptr ? phantom_bank_list->SelectedRow() : -1;
+  phantom_slot = phantom_slot_list->SelectedRow();
 }
 
 carvelle::Status PhantomRows::LoadBankFromBytes(const QByteArray& bytes,
@@ -794,7 +805,7 @@ carvelle::Status PhantomRows::LoadBankFromBytes(const QByteArray& bytes,
 }
 
 void PhantomRows::MenuLoadBankFromFromFile() {
-  if (!ACTIVE) return;
+  if (!phantom_shown) return;
   const QString path =
       PhantomFiles::DialogLoad("Load " + QString(BankNaming::SYNTH_NAME) + " Program Banks",
                          FileTypes::Filter({&FileTypes::RozovurXBanks()}), "");
@@ -806,10 +817,10 @@ void PhantomRows::MenuLoadBankFromFromFile() {
 }
 
 void PhantomRows::MenuLoadFromGeneticsTopOffSpring() {
-  if (!ACTIVE) return;
-  const auto& kids = EditorMemory::State().TopKids;
+  if (!phantom_shown) return;
+  const auto& kids = EditorMemory::State().top_offspring;
   const int count =
-      std::min<int>(EditorMemory::State().TopKidsCount, static_cast<int>(kids.size()));
+      std::min<int>(EditorMemory::State().top_offspring_count, static_cast<int>(kids.size()));
   int n = 1;
   QByteArray bank;
   for (int i = 0; i < count; ++i) {
@@ -825,12 +836,13 @@ void PhantomRows::MenuLoadFromGeneticsTopOffSpring() {
 }
 
 void PhantomRows::MenuLoadFromProgramBank(int bank) {
-  if (!ACTIVE || bank < 0 || bank >= 12) return;
+  if (!phantom_shown || bank < 0 || bank >= 12) return;
   QByteArray data;
   data.reserve(kBankBytes);
   for (int k = 0; k < kPrograms; ++k) {
-    data +=
-        EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(k)].getData();
+    data += EditorMemory::State()
+                .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(k)]
+                .getData();
   }
   const QString name =
       carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile);
@@ -845,7 +857,7 @@ void PhantomRows::MenuMIDIDumpBanktoBank(int bank) {
              .arg(BankNaming::BankNameLong(bank)));
     return;
   }
-  auto& slot = TransferStaging::State().P5_Bank[static_cast<size_t>(bank)];
+  auto& slot = TransferStaging::State().staged_banks[static_cast<size_t>(bank)];
   slot = std::make_unique<OutgoingBank>(bank);
   slot->WriteBankPhantom(bank, false);
 }
@@ -853,9 +865,11 @@ void PhantomRows::MenuMIDIDumpBanktoBank(int bank) {
 QString PhantomRows::ExportName(int bank, const QString& factory_title) const {
   const QString short_name = BankNaming::BankNameShort(bank);
   QString name = QString(BankNaming::SYNTH_NAME) + " Bank " + short_name;
-  if (ACTIVE) {
-    if (!BANKS.empty() && phan_BANK >= 0 && phan_BANK < static_cast<int>(BANKS.size())) {
-      name = DisplayName(BANKS[static_cast<size_t>(phan_BANK)].name) + " (" + short_name + ")";
+  if (phantom_shown) {
+    if (!phantom_banks.empty() && phantom_bank >= 0 &&
+        phantom_bank < static_cast<int>(phantom_banks.size())) {
+      name = DisplayName(phantom_banks[static_cast<size_t>(phantom_bank)].name) + " (" +
+             short_name + ")";
     }
   } else if (!factory_title.isEmpty()) {
     name = factory_title;
@@ -873,7 +887,7 @@ void PhantomRows::MenuExportBank(int bank, const QString& factory_title) {
   FormatPhProgramBank(bank, true);
   QByteArray file;
   file.reserve(kSysexBankBytes);
-  for (const QByteArray& message : SysexExport::State().Q_BANK_SYX) file += message;
+  for (const QByteArray& message : SysexExport::State().program_dumps) file += message;
   const carvelle::Status saved = FileCommands::FileSaveAs(
       file, "Save " + QString(BankNaming::SYNTH_NAME) + " Program Bank",
       FileTypes::Filter({&FileTypes::RawSysex(), &FileTypes::ProgramBank()}), name);
@@ -881,7 +895,7 @@ void PhantomRows::MenuExportBank(int bank, const QString& factory_title) {
 }
 
 void PhantomRows::FormatPhProgramBank(int bank, bool reset) {
-  if (reset) SysexExport::State().Q_BANK_SYX.clear();
+  if (reset) SysexExport::State().program_dumps.clear();
   for (int k = 0; k < kPrograms; ++k)
-    SysexExport::FormatProgramSet(PhanP[static_cast<size_t>(k)], bank, k);
+    SysexExport::FormatProgramSet(slots_on_show[static_cast<size_t>(k)], bank, k);
 }

@@ -102,16 +102,16 @@ class PhantomRows : public QObject {
 
   PhantomRows();
 
-  std::vector<PhantomBank> BANKS;
+  std::vector<PhantomBank> phantom_banks;
   // The programs of the bank on show (SelectBank or ChangeFactoryList),
   // kPrograms entries.
-  carvelle::ProgramsOnShow PhanP;
-  bool WRITE_TYPE = false;  // the write dialog shows its phantom panel
-  bool ACTIVE = false;      // the phantom banks (not the factory banks) are shown
-  int phan_BANK = -1;       // selected phantom bank, -1 for none
-  int phan_PROG = -1;       // selected slot, -1 for none
-  carvelle::PhantomListView* LIST_BANK = nullptr;
-  carvelle::PhantomListView* LIST_PROG = nullptr;
+  carvelle::ProgramsOnShow slots_on_show;
+  bool write_shows_phantoms = false;  // the write dialog shows its phantom panel
+  bool phantom_shown = false;         // the phantom banks (not the factory banks) are shown
+  int phantom_bank = -1;              // selected phantom bank, -1 for none
+  int phantom_slot = -1;              // selected slot, -1 for none
+  carvelle::PhantomListView* phantom_bank_list = nullptr;
+  carvelle::PhantomListView* phantom_slot_list = nullptr;
 
   // The bank's name as shown.
   static QString DisplayName(const QByteArray& name);
@@ -182,8 +182,8 @@ class PhantomRows : public QObject {
   void populate(carvelle::PhantomListView* bank_list, carvelle::PhantomListView* program_list);
   // Forgets the lists if they are these.
   void Unbind(carvelle::PhantomListView* bank_list, carvelle::PhantomListView* program_list);
-  // phan_BANK = the bank list's selection; loads that bank's programs into
-  // PhanP and lists its slots ("001", name, category), selecting phan_PROG.
+  // phantom_bank = the bank list's selection; loads that bank's programs into
+  // slots_on_show and lists its slots ("001", name, category), selecting phantom_slot.
   void SelectBank();
   bool AssertBp();
   std::vector<int> GetSelected();
@@ -193,7 +193,7 @@ class PhantomRows : public QObject {
   // ---- Programs ----
 
   // Stores the edit buffer, named `name` with category `category`, into the
-  // selected slot (phan_BANK, phan_PROG). Refuses (false) while not ACTIVE,
+  // selected slot (phantom_bank, phantom_slot). Refuses (false) while not phantom_shown,
   // or with no bank or slot selected: with `ask` the user is told why ("No
   // banks avaiable!", "Select program destination."). The name and category
   // go into the edit buffer's own bytes. A slot whose bytes are not the
@@ -222,7 +222,7 @@ class PhantomRows : public QObject {
 
   // ---- Import and export ----
 
-  // The factory bank `bank` (0..3) of the shipped data into PhanP and the
+  // The factory bank `bank` (0..3) of the shipped data into slots_on_show and the
   // program list.
   void ChangeFactoryList(int bank);
   // The programs of factory bank `bank` (fewer than kBankBytes when the

@@ -40,8 +40,7 @@ void Write(const ProgramRecord& program, int64_t bank, int64_t slot) {
 }
 
 ProgramRecord& Slot(int64_t bank, int64_t slot) {
-  return EditorMemory::State().PX_PROG[static_cast<size_t>(bank)]
-                                    [static_cast<size_t>(slot)];
+  return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 // Banks and slot_list the stored copy has room for. The callers pass only
@@ -62,7 +61,7 @@ void StartGuard() {
   } else if (QCoreApplication::instance() != nullptr) {
     QTimer::singleShot(500, &TimerEXAction);
   }
-  Exchange().EXCH_ENA = true;
+  Exchange().exchanging = true;
 }
 
 // Lists every User and Factory program that `wanted` accepts, bank by
@@ -84,30 +83,35 @@ void FillWhere(Predicate wanted, ProgramRowsTarget& grid) {
 }  // namespace
 
 void ExchangeSetSourceA(int64_t bank, int64_t slot) {
-  Exchange().Exch_Bn_A = bank;
-  Exchange().Exch_Pr_A = slot;
+  Exchange().exchange_bank_a = bank;
+  Exchange().exchange_slot_a = slot;
 }
 
 void ExchangeSetSourceB(int64_t bank, int64_t slot) {
-  Exchange().Exch_Bn_B = bank;
-  Exchange().Exch_Pr_B = slot;
+  Exchange().exchange_bank_b = bank;
+  Exchange().exchange_slot_b = slot;
 }
 
 bool IsExchangeReady() {
-  if (Exchange().Exch_Bn_A < 0 || Exchange().Exch_Bn_B < 0 || Exchange().Exch_Pr_A < 0 || Exchange().Exch_Pr_B < 0) {
+  if (Exchange().exchange_bank_a < 0 || Exchange().exchange_bank_b < 0 ||
+      Exchange().exchange_slot_a < 0 || Exchange().exchange_slot_b < 0) {
     return false;
   }
-  if (Exchange().Exch_Bn_A == Exchange().Exch_Bn_B && Exchange().Exch_Pr_A == Exchange().Exch_Pr_B) {
-    Exchange().EXCH_ENA = false;
+  if (Exchange().exchange_bank_a == Exchange().exchange_bank_b &&
+      Exchange().exchange_slot_a == Exchange().exchange_slot_b) {
+    Exchange().exchanging = false;
     return false;
   }
-  return InStore(Exchange().Exch_Bn_A, Exchange().Exch_Pr_A) && InStore(Exchange().Exch_Bn_B, Exchange().Exch_Pr_B);
+  return InStore(Exchange().exchange_bank_a, Exchange().exchange_slot_a) &&
+         InStore(Exchange().exchange_bank_b, Exchange().exchange_slot_b);
 }
 
 QString ExchangeTwoProgNames() {
   if (!IsExchangeReady()) return QString();
-  return QStringLiteral("Exchange ") + Slot(Exchange().Exch_Bn_A, Exchange().Exch_Pr_A).trimName() +
-         QStringLiteral(" <-> ") + Slot(Exchange().Exch_Bn_B, Exchange().Exch_Pr_B).trimName();
+  return QStringLiteral("Exchange ") +
+         Slot(Exchange().exchange_bank_a, Exchange().exchange_slot_a).trimName() +
+         QStringLiteral(" <-> ") +
+         Slot(Exchange().exchange_bank_b, Exchange().exchange_slot_b).trimName();
 }
 
 namespace {
@@ -121,11 +125,13 @@ struct MarkedPair {
 // too, lies in an Add-On bank.
 std::optional<MarkedPair> WritablePair(bool writes_a, const QString& what) {
   if (!IsExchangeReady()) return std::nullopt;
-  if ((writes_a && IsAddOnBank(Exchange().Exch_Bn_A)) || IsAddOnBank(Exchange().Exch_Bn_B)) {
+  if ((writes_a && IsAddOnBank(Exchange().exchange_bank_a)) ||
+      IsAddOnBank(Exchange().exchange_bank_b)) {
     carvelle::Tell(AddOnRefusal(what));
     return std::nullopt;
   }
-  return MarkedPair{Exchange().Exch_Bn_A, Exchange().Exch_Pr_A, Exchange().Exch_Bn_B, Exchange().Exch_Pr_B};
+  return MarkedPair{Exchange().exchange_bank_a, Exchange().exchange_slot_a,
+                    Exchange().exchange_bank_b, Exchange().exchange_slot_b};
 }
 
 }  // namespace
@@ -134,19 +140,20 @@ void ExchangeExecute() {
   const std::optional<MarkedPair> pair = WritablePair(true, QStringLiteral("exchanged"));
   if (!pair) return;
   const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
-  Exchange().EXCH_PROG_A = ProgramRecord();
-  Exchange().EXCH_PROG_A.CopyFrom(Slot(bank_a, slot_a));
-  Exchange().EXCH_PROG_B = ProgramRecord();
-  Exchange().EXCH_PROG_B.CopyFrom(Slot(bank_b, slot_b));
-  Slot(bank_a, slot_a).CopyFrom(Exchange().EXCH_PROG_B);
-  Slot(bank_b, slot_b).CopyFrom(Exchange().EXCH_PROG_A);
+  Exchange().exchange_program_a = ProgramRecord();
+  Exchange().exchange_program_a.CopyFrom(Slot(bank_a, slot_a));
+  Exchange().exchange_program_b = ProgramRecord();
+  Exchange().exchange_program_b.CopyFrom(Slot(bank_b, slot_b));
+  Slot(bank_a, slot_a).CopyFrom(Exchange().exchange_program_b);
+  Slot(bank_b, slot_b).CopyFrom(Exchange().exchange_program_a);
   StartGuard();
-  Write(Exchange().EXCH_PROG_A, bank_b, slot_b);
-  Write(Exchange().EXCH_PROG_B, bank_a, slot_a);
+  Write(Exchange().exchange_program_a, bank_b, slot_b);
+  Write(Exchange().exchange_program_b, bank_a, slot_a);
   carvelle::TellIfNotWritten(QStringLiteral("the banks"),
                              "the exchanged programs " + carvelle::FormatPrg(bank_a, slot_a) +
                                  " and " + carvelle::FormatPrg(bank_b, slot_b));
-  Exchange().Exch_Bn_A = Exchange().Exch_Bn_B = Exchange().Exch_Pr_A = Exchange().Exch_Pr_B = -1;
+  Exchange().exchange_bank_a = Exchange().exchange_bank_b = Exchange().exchange_slot_a =
+      Exchange().exchange_slot_b = -1;
 }
 
 void ReplaceExecute() {
@@ -163,7 +170,8 @@ void ReplaceExecute() {
   Write(Slot(bank_a, slot_a), bank_b, slot_b);
   carvelle::TellIfNotWritten(carvelle::FormatPrg(bank_b, slot_b),
                              "the program of " + carvelle::FormatPrg(bank_a, slot_a));
-  Exchange().Exch_Bn_A = Exchange().Exch_Bn_B = Exchange().Exch_Pr_A = Exchange().Exch_Pr_B = -1;
+  Exchange().exchange_bank_a = Exchange().exchange_bank_b = Exchange().exchange_slot_a =
+      Exchange().exchange_slot_b = -1;
 }
 
 bool IsAddOnBank(int64_t bank) {
@@ -196,29 +204,29 @@ void PopulateUnison(ProgramRowsTarget& grid) {
 }
 
 void PopulateCatMenu(ProgramRowsTarget& grid) {
-  EditorMemory::State().BaseMenu = carvelle::MenuItem();
+  EditorMemory::State().base_menu = carvelle::MenuItem();
   for (int i = 0; i < kMenuCategories; ++i) {
-    EditorMemory::State().BaseMenu.AddItem(carvelle::CategoryName(i), i);
+    EditorMemory::State().base_menu.AddItem(carvelle::CategoryName(i), i);
   }
-  const int chosen = carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0);
+  const int chosen = carvelle::PopUpMenu(EditorMemory::State().base_menu, 0);
   if (chosen >= 0 && chosen < kMenuCategories) PopulateCat(chosen, grid);
 }
 
 void PopulateFromKids(ProgramRowsTarget& grid) {
-  if (!EditorMemory::State().MW_Kid[0].OK()) return;
+  if (!EditorMemory::State().offspring[0].OK()) return;
   constexpr size_t kOffspringBank = carvelle::kBankCount;
   std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, static_cast<int64_t>(kOffspringBank));
   std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
   for (size_t i = 0; i < static_cast<size_t>(carvelle::kProgramsPerBank); ++i) {
     ProgramRecord copy;
-    copy.CopyFrom(EditorMemory::State().MW_Kid[i]);
-    EditorMemory::State().PX_PROG[kOffspringBank][i] = copy;
+    copy.CopyFrom(EditorMemory::State().offspring[i]);
+    EditorMemory::State().stored_banks[kOffspringBank][i] = copy;
     slot_list[i] = static_cast<int64_t>(i);
   }
   grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
 }
 
-void TimerEXAction() { Exchange().EXCH_ENA = false; }
+void TimerEXAction() { Exchange().exchanging = false; }
 
 void SetExchangeTimerStarter(std::function<void()> start) {
   S().exchange_timer_starter = std::move(start);

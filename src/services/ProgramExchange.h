@@ -31,25 +31,25 @@ inline constexpr const char* kProgramDragText = "Obj_Bank";
 // 0..127; a negative bank or slot names no slot), and the guard on incoming
 // messages an exchange starts.
 struct ExchangePair {
-  int64_t Exch_Bn_A = -1;
-  int64_t Exch_Pr_A = 0;
-  int64_t Exch_Bn_B = -1;
-  int64_t Exch_Pr_B = 0;
+  int64_t exchange_bank_a = -1;
+  int64_t exchange_slot_a = 0;
+  int64_t exchange_bank_b = -1;
+  int64_t exchange_slot_b = 0;
   // While set, the next complete incoming SysEx message is dropped.
-  bool EXCH_ENA = false;
+  bool exchanging = false;
   // Copies of A's and B's programs taken at the start of the last exchange.
-  ProgramRecord EXCH_PROG_A;
-  ProgramRecord EXCH_PROG_B;
+  ProgramRecord exchange_program_a;
+  ProgramRecord exchange_program_b;
 };
 
 // The program drag the program lists and grids share.
 struct ProgramDrag {
   // A program drag started since the last press in a program list or grid.
-  bool dragprg_OBJ = false;
+  bool program_drag_armed = false;
   // The drag started as a replace drag.
-  bool drag_REPLACE = false;
+  bool drag_replaces = false;
   // The program drag in flight, or none.
-  std::optional<DragItem> DPR;
+  std::optional<DragItem> drag_item;
 };
 
 // This session's exchange pair and program drag.
@@ -61,13 +61,13 @@ void ExchangeSetSourceA(int64_t bank, int64_t slot);
 // Stores B (no check).
 void ExchangeSetSourceB(int64_t bank, int64_t slot);
 // True when A and B are both 0 or more and name different slot_list. The same
-// slot twice also clears EXCH_ENA.
+// slot twice also clears exchanging.
 bool IsExchangeReady();
 // "Exchange " + A's name + " <-> " + B's name (trimmed), or "" when the
 // pair is not ready.
 QString ExchangeTwoProgNames();
-// Swaps the programs of A and B in EditorMemory::PX_PROG, sets
-// EXCH_ENA, writes B's new program and then A's into the instrument
+// Swaps the programs of A and B in EditorMemory::stored_banks, sets
+// exchanging, writes B's new program and then A's into the instrument
 // through the program writer and forgets both slot_list. Nothing when the
 // pair is not ready. A pair with an Add-on slot (bank 8..11), which the
 // instrument cannot take as a dump, is refused with a message and changes
@@ -121,7 +121,7 @@ using ProgramWriter =
 void SetProgramWriter(ProgramWriter writer);
 
 // Started after an exchange: the bank lists' one-shot refresh timer, whose
-// tick (TimerEXAction) clears EXCH_ENA. The bank panel registers it;
+// tick (TimerEXAction) clears exchanging. The bank panel registers it;
 // until one does, a 500 ms single shot of the module's own runs the tick.
 void SetExchangeTimerStarter(std::function<void()> start);
 void TimerEXAction();

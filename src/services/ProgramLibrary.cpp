@@ -157,7 +157,7 @@ bool ProgramLibrary::SetCategoryName(int category, const QString& name, QString*
     }
     return false;
   }
-  Cat_Label[static_cast<size_t>(category)] = kept;
+  category_names[static_cast<size_t>(category)] = kept;
   return true;
 }
 
@@ -206,14 +206,16 @@ struct ProgramLibrary::PendingLoad {
 };
 
 ProgramLibrary::ProgramLibrary() {
-  for (int i = 0; i < kCategories; ++i) Cat_Label[static_cast<size_t>(i)] = carvelle::DefaultCategoryName(i);
+  for (int i = 0; i < kCategories; ++i)
+    category_names[static_cast<size_t>(i)] = carvelle::DefaultCategoryName(i);
 }
 
 ProgramLibrary::~ProgramLibrary() = default;
 
 QByteArray ProgramLibrary::CatFormatHeader(int category) const {
   if (!ValidCategory(category)) return QByteArray();
-  return carvelle::LibraryFormat::Tag(category) + Cat_Label[static_cast<size_t>(category)].toUtf8();
+  return carvelle::LibraryFormat::Tag(category) +
+         category_names[static_cast<size_t>(category)].toUtf8();
 }
 
 QByteArray ProgramLibrary::CatGetCategories() const {
@@ -251,9 +253,11 @@ QByteArray ProgramLibrary::GetDataFromBlock(const QByteArray& start, const QByte
 
 QString ProgramLibrary::GetCategoryName(int category) const {
   Settle();
-  if (!ValidCategory(category) || CAT_DATA.isEmpty()) return carvelle::DefaultCategoryName(category);
+  if (!ValidCategory(category) || category_data_.isEmpty())
+    return carvelle::DefaultCategoryName(category);
   carvelle::LibraryNames names;
-  if (!carvelle::ReadLibraryNames(CAT_DATA, &names).ok()) return carvelle::DefaultCategoryName(category);
+  if (!carvelle::ReadLibraryNames(category_data_, &names).ok())
+    return carvelle::DefaultCategoryName(category);
   const QString& name = names[static_cast<size_t>(category)];
   return name.isEmpty() ? carvelle::DefaultCategoryName(category) : name;
 }
@@ -275,7 +279,7 @@ carvelle::Status ProgramLibrary::Load(const QByteArray& text, bool accept_empty,
 }
 
 void ProgramLibrary::Adopt(carvelle::LibraryContents& parsed) {
-  CAT_DATA = parsed.name_section;
+  category_data_ = parsed.name_section;
   for (int i = 0; i < kCategories; ++i) {
     std::vector<Record>& records = records_[static_cast<size_t>(i)];
     std::vector<Record>& loaded = parsed.blocks[static_cast<size_t>(i)];
@@ -285,7 +289,8 @@ void ProgramLibrary::Adopt(carvelle::LibraryContents& parsed) {
       records.insert(records.end(), std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()));
     }
     const QString& name = parsed.names[static_cast<size_t>(i)];
-    Cat_Label[static_cast<size_t>(i)] = name.isEmpty() ? carvelle::DefaultCategoryName(i) : name;
+    category_names[static_cast<size_t>(i)] =
+        name.isEmpty() ? carvelle::DefaultCategoryName(i) : name;
   }
 }
 

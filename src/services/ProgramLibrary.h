@@ -19,7 +19,7 @@
 // The program library: whole 4096-byte program records sorted into 31
 // categories (0..30), one name per category, the category the library list
 // shows, and the editor-wide program clipboard and drag list. There is one,
-// LibraryStore::State().PLIB; it is an identity object and is not copied.
+// LibraryStore::State().library; it is an identity object and is not copied.
 //
 // Each record is a block of its own, so that deleting, moving or cutting
 // records moves only the handles of those after them, never their bytes.
@@ -29,7 +29,7 @@
 // the GUI thread in one step. Until then the library holds nothing of it,
 // and every function below that reads or changes records or names waits
 // for the load and takes it in first, so no command ever sees or saves a
-// half-loaded library. Cat_Label, read directly, holds the default names
+// half-loaded library. category_names, read directly, holds the default names
 // until then.
 //
 // Indexes count from 0 within a category. Some operations take (index,
@@ -62,14 +62,14 @@ class ProgramLibrary {
   // Waits for a load under way.
   ~ProgramLibrary();
 
-  std::array<QString, kCategories> Cat_Label;
+  std::array<QString, kCategories> category_names;
   // The category the library list shows.
-  int Current_Cat = 0;
+  int current_category = 0;
   // The program clipboard and the drag list. Each entry owns its bytes.
-  std::vector<ProgramRecord> COPY;
-  std::vector<ProgramRecord> DRAG;
-  int CopyCount() const { return static_cast<int>(COPY.size()); }
-  int DragCount() const { return static_cast<int>(DRAG.size()); }
+  std::vector<ProgramRecord> clipboard;
+  std::vector<ProgramRecord> dragged;
+  int CopyCount() const { return static_cast<int>(clipboard.size()); }
+  int DragCount() const { return static_cast<int>(dragged.size()); }
 
   // ---- Records ----
 
@@ -275,7 +275,7 @@ class ProgramLibrary {
   // A read of the library records waits for the start-up load.
   void Settle() const {
     // The library's contents are those of the automatic copy being read, so
-    // a const reader may take it in; PLIB is never a const object.
+    // a const reader may take it in; library is never a const object.
     if (pending_) const_cast<ProgramLibrary*>(this)->WaitForLoad();
   }
   // Takes a checked file in: its records after those in each category, its
@@ -298,7 +298,7 @@ class ProgramLibrary {
   // Category c's records in order, one 4096-byte block each.
   std::array<std::vector<Record>, kCategories> records_;
   // The name section of the last loaded file.
-  QByteArray CAT_DATA;
+  QByteArray category_data_;
   // The start-up load under way, and the result of the last one taken in.
   std::unique_ptr<PendingLoad> pending_;
   carvelle::Status load_result_;

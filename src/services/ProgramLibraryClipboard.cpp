@@ -43,47 +43,47 @@ void Append(std::vector<ProgramRecord>* list, const ProgramRecord& program, bool
 }  // namespace
 
 void ProgramLibrary::CopyAddPrograms(const std::vector<ProgramRecord>& programs, bool restart) {
-  if (restart) COPY.clear();
-  COPY.insert(COPY.end(), programs.begin(), programs.end());
+  if (restart) clipboard.clear();
+  clipboard.insert(clipboard.end(), programs.begin(), programs.end());
 }
 
 void ProgramLibrary::CopyAddProgramsFromLib(const std::vector<int>& rows, int category,
                                             bool restart) {
-  if (restart) COPY.clear();
+  if (restart) clipboard.clear();
   for (const int row : rows) {
     ProgramRecord program;
-    if (program.SetData(getItem(row, category))) COPY.push_back(program);
+    if (program.SetData(getItem(row, category))) clipboard.push_back(program);
   }
 }
 
 void ProgramLibrary::CopyAddOneProgram(const ProgramRecord& program, bool restart) {
-  Append(&COPY, program, restart);
+  Append(&clipboard, program, restart);
 }
 
 void ProgramLibrary::CopyAddEditProgram() { EditBufferRequests::ReqDumpToCOPY(); }
 
 void ProgramLibrary::CopyPasteToEdit() {
-  if (COPY.empty()) return;
-  COPY.front().SendEditProgram(COPY.front(), true);
+  if (clipboard.empty()) return;
+  clipboard.front().SendEditProgram(clipboard.front(), true);
 }
 
 QString ProgramLibrary::CopyRangeString(bool range) const {
-  if (COPY.empty()) return QString();
-  const QString first = COPY.front().trimName();
-  if (!range || COPY.size() == 1) return first;
-  if (COPY.size() == 2) return first + " and " + COPY[1].trimName();
-  return first + " ... " + COPY.back().trimName();
+  if (clipboard.empty()) return QString();
+  const QString first = clipboard.front().trimName();
+  if (!range || clipboard.size() == 1) return first;
+  if (clipboard.size() == 2) return first + " and " + clipboard[1].trimName();
+  return first + " ... " + clipboard.back().trimName();
 }
 
 void ProgramLibrary::CopyAddProgramsFromSnap() {
-  COPY.clear();
+  clipboard.clear();
   if (auto* snapshots = carvelle::ProgramList(ProgramListKind::kSnapshots)) {
     CopyAddPrograms(snapshots->SelectedPrograms(0), false);
   }
 }
 
 void ProgramLibrary::CopyAddProgramsFromPstLoader(int bank) {
-  COPY.clear();
+  clipboard.clear();
   if (auto* loader = carvelle::ProgramList(ProgramListKind::kBankLoader)) {
     CopyAddPrograms(loader->SelectedPrograms(bank), false);
   }
@@ -92,20 +92,20 @@ void ProgramLibrary::CopyAddProgramsFromPstLoader(int bank) {
 void ProgramLibrary::CopyPasteToSnaps() {
   auto* snapshots = carvelle::ProgramList(ProgramListKind::kSnapshots);
   if (!snapshots) return;
-  for (const ProgramRecord& program : COPY) snapshots->Append(program);
+  for (const ProgramRecord& program : clipboard) snapshots->Append(program);
 }
 
 void ProgramLibrary::DragAddPrograms(const std::vector<ProgramRecord>& programs, bool restart) {
-  if (restart) DRAG.clear();
-  DRAG.insert(DRAG.end(), programs.begin(), programs.end());
+  if (restart) dragged.clear();
+  dragged.insert(dragged.end(), programs.begin(), programs.end());
 }
 
 void ProgramLibrary::DragAddProgram(const ProgramRecord& program, bool restart) {
-  Append(&DRAG, program, restart);
+  Append(&dragged, program, restart);
 }
 
 void ProgramLibrary::DragToLib(int category) {
-  for (ProgramRecord& program : DRAG) {
+  for (ProgramRecord& program : dragged) {
     int target = category;
     if (category < 0) {
       target = program.Cat();
@@ -117,20 +117,20 @@ void ProgramLibrary::DragToLib(int category) {
     QByteArray record = program.getData();
     if (AddItem(record, target)) program.SetCat(target);
   }
-  DRAG.clear();
+  dragged.clear();
 }
 
 void ProgramLibrary::DragToTopOffsptring() {
   if (auto* top = carvelle::ProgramList(ProgramListKind::kTopOffspring)) {
-    for (const ProgramRecord& program : DRAG) top->Append(program);
+    for (const ProgramRecord& program : dragged) top->Append(program);
   }
-  DRAG.clear();
+  dragged.clear();
 }
 
 int ProgramLibrary::PopCategory() const {
   QStringList names;
   constexpr int kOffered = kCategories - 1;  // category 30 is not offered
-  for (int i = 0; i < kOffered; ++i) names << Cat_Label[static_cast<size_t>(i)];
+  for (int i = 0; i < kOffered; ++i) names << category_names[static_cast<size_t>(i)];
   const QPoint at = QCursor::pos();
   return CurrentProgram::PopMenu(names, at.x(), at.y());
 }

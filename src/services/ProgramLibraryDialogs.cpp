@@ -20,7 +20,7 @@ carvelle::Status ProgramLibrary::FileSaveLibraryAs(const QString& suggested_name
   const carvelle::Status saved =
       FileCommands::FileSaveAs(image, title, FileTypes::P6Library().Filter(), suggested_name);
   if (saved.ok() && written)
-    *written = !FileCommands::State().FILEMAN_FileName.isEmpty();  // empty: cancelled
+    *written = !FileCommands::State().chosen_path.isEmpty();  // empty: cancelled
   return saved;
 }
 

@@ -17,7 +17,7 @@ constexpr int kLastSlot = carvelle::kProgramsPerBank - 1;
 QString Slot(int bank, int slot) {
   return carvelle::FormatPrg(bank, slot) + " " +
          EditorMemory::State()
-             .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+             .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
              .trimName();
 }
 
@@ -26,7 +26,8 @@ QString Slot(int bank, int slot) {
 QString ProgramLibrary::DragToBankProgram(const QString& kind, int bank, int slot) {
   const bool programs = kind.compare("Obj_Program", Qt::CaseInsensitive) == 0 ||
                         kind.compare("Obj_Library", Qt::CaseInsensitive) == 0;
-  if (!programs || DRAG.empty() || bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot > kLastSlot) {
+  if (!programs || dragged.empty() || bank < 0 || bank >= carvelle::kBankCount || slot < 0 ||
+      slot > kLastSlot) {
     return QString();
   }
   if (bank >= carvelle::kWritableBanks) {
@@ -40,10 +41,10 @@ QString ProgramLibrary::DragToBankProgram(const QString& kind, int bank, int slo
   if (carvelle::Ask({question + "?", carvelle::Choices::kOkNo}) != carvelle::Answer::kOk) return QString();
   // Each program is stored and sent at once; the transport queues them.
   for (int i = 0; slot + i <= last; ++i) {
-    ProgramMessages::WriteOrStoreProgram(DRAG[static_cast<size_t>(i)], bank, slot + i);
+    ProgramMessages::WriteOrStoreProgram(dragged[static_cast<size_t>(i)], bank, slot + i);
   }
   carvelle::TellIfNotWritten(BankNaming::BankNameLong(bank),
                              QStringLiteral("the %1 dropped program(s)").arg(last - slot + 1));
-  DRAG.clear();
+  dragged.clear();
   return QString();
 }

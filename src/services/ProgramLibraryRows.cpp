@@ -29,7 +29,7 @@ void ProgramLibrary::PaintRow(carvelle::RowStyle style, bool selected, int categ
   labels.number = QString::number(index + 1);
   labels.name = GetName(category, index);
   const int cat = GetCat(category, index);
-  labels.category = cat < kCategories ? Cat_Label[static_cast<size_t>(cat)] : QString();
+  labels.category = cat < kCategories ? category_names[static_cast<size_t>(cat)] : QString();
   labels.expanded_category_x = kExpandedCategoryX;
   labels.right_margin = kMarksMargin;
   carvelle::PaintProgramRow(RecordView(category, index), style, selected, labels, g, row);

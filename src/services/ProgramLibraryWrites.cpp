@@ -17,7 +17,7 @@ constexpr int kLastSlot = 127;
 }  // namespace
 
 void ProgramLibrary::CopyPasteToBank(int bank, int slot) {
-  if (slot < 0 || slot > kLastSlot || COPY.empty() || bank < 0 ||
+  if (slot < 0 || slot > kLastSlot || clipboard.empty() || bank < 0 ||
       bank >= EditorMemory::kBankRows - 1)
     return;
   const int last = std::min(slot + CopyCount() - 1, kLastSlot);
@@ -27,7 +27,7 @@ void ProgramLibrary::CopyPasteToBank(int bank, int slot) {
   if (last == slot) {
     line2 = carvelle::FormatPrg(bank, slot) + " " +
             EditorMemory::State()
-                .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+                .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
                 .trimName();
   } else {
     line2 = carvelle::FormatPrg(bank, slot) + "  . . . " + carvelle::FormatPrg(bank, last);
@@ -41,14 +41,15 @@ namespace BankWrites {
 void ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
                            const QString& line2) {
   carvelle::WriteQueue().ExePasteToProgramBank(bank, first, last, line1, line2,
-                                               LibraryStore::State().PLIB.COPY);
+                                               LibraryStore::State().library.clipboard);
 }
 
 void ExeWriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
                               const QString& line2, const std::vector<int>& indices) {
   std::vector<QByteArray> entries;
   entries.reserve(indices.size());
-  for (int index : indices) entries.push_back(LibraryStore::State().PLIB.getItem(index, category));
+  for (int index : indices)
+    entries.push_back(LibraryStore::State().library.getItem(index, category));
   carvelle::WriteQueue().ExeWriteProgramsFromLib(bank, first, last, line1, line2, entries);
 }
 

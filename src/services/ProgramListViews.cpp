@@ -37,12 +37,12 @@ int RowHeightOfMode(int mode) {
 void SelectBankProgram(int bank, int slot, bool send) {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank)
     return;
-  CurrentProgram::State().Cur_SBn = bank;
-  CurrentProgram::State().Cur_SPr = slot;
+  CurrentProgram::State().current_bank = bank;
+  CurrentProgram::State().current_program = slot;
   ProgramParameters::SetSequencerOnOff(0, 0, false);
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.CopyFrom(
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
+      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
   edit.DisplaySound();
   emit carvelle::BankListSignals::Current().ProgramSelected(bank, slot);
   if (!send) return;
@@ -56,7 +56,7 @@ void SelectBankProgram(int bank, int slot, bool send) {
 void UpdateProgramBanks(int bank) { emit carvelle::BankListSignals::Current().BankChanged(bank); }
 
 void ChangeListViewMode(int mode) {
-  State().RowsHeight = RowHeightOfMode(mode);
+  State().rows_height = RowHeightOfMode(mode);
   emit carvelle::BankListSignals::Current().ListViewModeChanged(mode);
 }
 

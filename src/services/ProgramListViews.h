@@ -14,9 +14,9 @@ struct ListState {
   // Row height of the current view mode of the program lists: 48 expanded,
   // 20 names only, 32 names and categories. Not saved: every run starts at
   // 48.
-  int RowsHeight = 48;
+  int rows_height = 48;
   // True once the bank manager window exists (hiding it does not clear it).
-  bool Win_Lib_prg = false;
+  bool bank_manager_made = false;
 };
 
 // This session's list settings.
@@ -37,7 +37,7 @@ void SelectBankProgram(int bank, int slot, bool send);
 void UpdateProgramBanks(int bank);
 // Switches every program list to view mode `mode` (0 expanded, 1 names
 // only, any other value names and categories) and keeps its row height in
-// RowsHeight; the bank manager's lists follow only while Win_Lib_prg is
+// rows_height; the bank manager's lists follow only while bank_manager_made is
 // True.
 void ChangeListViewMode(int mode);
 

@@ -28,13 +28,13 @@ void PUSHpr(const ProgramRecord& program, int bank, int prog) {
   Q_ASSERT(prog >= 0 && prog < EditorMemory::kBankColumns);
   ProgramRecord stored;
   stored.CopyFrom(program);
-  EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
+  EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
 }
 
 void SendWriteProgram(const ProgramRecord& program, int bank, int prog, bool update) {
   const QByteArray dump = FormatPxProgram(program, bank, prog);
   if (dump.isEmpty()) return;
-  SessionHistory::State().UNDO_PARAM.ResetTotal();
+  SessionHistory::State().undo_history.ResetTotal();
   PUSHpr(program, bank, prog);
   if (update) {
     emit carvelle::BankListSignals::Current().BankChanged(bank);

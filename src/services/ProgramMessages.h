@@ -20,7 +20,7 @@ QByteArray FormatPxProgram(const ProgramRecord& program, int bank, int prog);
 // no empty dump reaches the instrument.
 QByteArray FormatPxProgramEdit(const ProgramRecord& program);
 
-// Replaces the stored program (bank, prog) of EditorMemory::PX_PROG by
+// Replaces the stored program (bank, prog) of EditorMemory::stored_banks by
 // a copy of `program`'s bytes. REQUIRES: bank 0..12, prog 0..128.
 void PUSHpr(const ProgramRecord& program, int bank, int prog);
 

@@ -22,9 +22,9 @@ void TransportOutput::StartSequencerCursor() { MidiConnection::RunnerStart(); }
 void TransportOutput::StopSequencerCursor() { MidiConnection::StopRunners(); }
 void TransportOutput::ResetNrpnReceiver() { MidiConnection::ProgramTransport().ForgetNrpnNumber(); }
 void TransportOutput::SetSendChannel(int channel) {
-  KeyboardSettings::Keyboard().MIDI_CH = channel;
+  KeyboardSettings::Keyboard().midi_channel = channel;
 }
-int TransportOutput::SendChannel() const { return KeyboardSettings::Keyboard().MIDI_CH; }
+int TransportOutput::SendChannel() const { return KeyboardSettings::Keyboard().midi_channel; }
 bool TransportOutput::InstrumentOnLine() const { return MidiSetupTimers::InstrumentAnswers(); }
 
 }  // namespace carvelle

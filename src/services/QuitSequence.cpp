@@ -70,9 +70,9 @@ void SetQuitLinks(QuitLinks new_links) { State().links = std::move(new_links); }
 
 bool QuitApp() {
   Steps& s = State();
-  if (s.QUITED) return false;
+  if (s.quit_confirmed) return false;
   if (s.links.confirm && !s.links.confirm()) return true;
-  s.QUITED = true;
+  s.quit_confirmed = true;
 
   QStringList failures;
   for (int i = 0; i < kQuitStepCount; ++i) {
@@ -94,7 +94,7 @@ bool QuitApp() {
 
   // The user stays to rescue what could not be saved: the next quit asks
   // and saves again.
-  s.QUITED = false;
+  s.quit_confirmed = false;
   if (s.links.reopen_midi) s.links.reopen_midi();
   return true;
 }

@@ -64,7 +64,7 @@ struct Steps {
   Steps();
   // True once the user has confirmed the quit; never cleared by a quit that
   // went through.
-  bool QUITED = false;
+  bool quit_confirmed = false;
   // The quit steps, by QuitStep, and the links of the quit sequence.
   std::array<Step, kQuitStepCount> steps;
   QuitLinks links;

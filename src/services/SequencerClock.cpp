@@ -4,22 +4,22 @@
 #include "model/PianoRollModel.h"
 
 int EditBufferSequencerClock::getClockDivider(int layer) const {
-  return EditorMemory::State().EVL_EDIT.getClockDivider(layer);
+  return EditorMemory::State().edit_buffer.getClockDivider(layer);
 }
 
 int EditBufferSequencerClock::SeqLen(int layer) const {
-  const PianoRollModel* model = PianoRollDrawing::State().SEQ_EDIT.get();
+  const PianoRollModel* model = PianoRollDrawing::State().piano_roll.get();
   return model != nullptr ? model->GetSequenceLen(layer) : 0;
 }
 
-int EditBufferSequencerClock::EditBOn() const {
-  return EditorMemory::State().EVL_EDIT.EditBOn;
+int EditBufferSequencerClock::edited_layer() const {
+  return EditorMemory::State().edit_buffer.edited_layer;
 }
 
 bool EditBufferSequencerClock::IsBpmAndClkDivTheSame() const {
-  return EditorMemory::State().EVL_EDIT.IsBpmAndClkDivTheSame();
+  return EditorMemory::State().edit_buffer.IsBpmAndClkDivTheSame();
 }
 
 int EditBufferSequencerClock::GetABmode() const {
-  return EditorMemory::State().EVL_EDIT.GetABmode();
+  return EditorMemory::State().edit_buffer.GetABmode();
 }

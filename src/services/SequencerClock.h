@@ -4,13 +4,13 @@
 
 // What the MIDI-clock followers read each clock: the edit buffer's clock
 // divides, tempos, A/B mode and edited layer, and the sequence lengths the
-// sequencer drawing model last kept (PianoRollDrawing::SEQ_EDIT; 0 while it does
+// sequencer drawing model last kept (PianoRollDrawing::piano_roll; 0 while it does
 // not exist).
 class EditBufferSequencerClock : public carvelle::SequencerClockSource {
  public:
   int getClockDivider(int layer) const override;
   int SeqLen(int layer) const override;
-  int EditBOn() const override;
+  int edited_layer() const override;
   bool IsBpmAndClkDivTheSame() const override;
   int GetABmode() const override;
 };

@@ -15,11 +15,11 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
 
 // Nothing the state does while it goes reaches the edit buffer, which goes
 // before it.
-Session::~Session() { EditorMemory::State().EVL_EDIT.SetChanges(nullptr); }
+Session::~Session() { EditorMemory::State().edit_buffer.SetChanges(nullptr); }
 
 void Session::Wire() {
   (void)ResourceFiles::UseBuiltInData(built_in_);
-  EditorMemory::State().EVL_EDIT.SetChanges(&edit_buffer_);
+  EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
   SetMidiOutput(&midi_output_);
   MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
 }

@@ -27,7 +27,7 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Announces the changes of the edit buffer (EditorMemory::EVL_EDIT);
+  // Announces the changes of the edit buffer (EditorMemory::edit_buffer);
   // the editor's own go to the instrument.
   EditBuffer& edit_buffer() { return edit_buffer_; }
 

@@ -21,7 +21,7 @@ Step BuiltInStep(StartStep step) {
   switch (step) {
     case StartStep::kWheelOption:
       return [] {
-        EditorPreferences::State().Pref_Control[0] = 1;  // scrolling down raises values
+        EditorPreferences::State().preference_values[0] = 1;  // scrolling down raises values
         return carvelle::Status::Ok();
       };
     case StartStep::kReadIni:
@@ -30,7 +30,7 @@ Step BuiltInStep(StartStep step) {
       return [] { return EditorPreferences::ReadWritePref(true); };
     case StartStep::kSysexHeader:
       return [] {
-        SysexProtocol::State().QHEAD = QByteArray::fromHex("F00130");
+        SysexProtocol::State().sysex_header = QByteArray::fromHex("F00130");
         return carvelle::Status::Ok();
       };
     case StartStep::kKeyboardDefaults:

@@ -23,21 +23,21 @@ using Step = std::function<carvelle::Status()>;
 
 // DO NOT REORDER: each step relies on the ones before it.
 enum class StartStep : int {
-  kUndoHistory,       // SessionHistory::UNDO_PARAM
-  kSequencerDrawing,  // PianoRollDrawing::SEQ_EDIT
+  kUndoHistory,       // SessionHistory::undo_history
+  kSequencerDrawing,  // PianoRollDrawing::piano_roll
   kParameterTable,    // ProgramParameters::LoadP6Parameters
   kParameterQueue,    // the transport's received-parameter queue
-  kWheelOption,       // EditorPreferences::State().Pref_Control[0] = 1
-  kReceiveType,       // CurrentProgram::State().Receive_TYPE = -1
+  kWheelOption,       // EditorPreferences::State().preference_values[0] = 1
+  kReceiveType,       // CurrentProgram::State().receive_kind = -1
   kKeyboardDefaults,  // velocity 100, octave offset 48
   kReadIni,           // zezid.ini
   kReadPreferences,   // carvpf.ini
   kKnobFilm,          // KnobFilm::State().KnobFilmImage
-  kEditBuffer,        // EditorMemory::EVL_EDIT from the basic program
-  kSequencerModel,    // EditorMemory::EVL_SEQ
-  kSysexHeader,       // SysexProtocol::QHEAD = F0 01 30
+  kEditBuffer,        // EditorMemory::edit_buffer from the basic program
+  kSequencerModel,    // EditorMemory::poly_sequencer
+  kSysexHeader,       // SysexProtocol::sysex_header = F0 01 30
   kPhantomBanks,      // PhantomFiles::Phantoms()
-  kLibrary,           // LibraryStore::State().PLIB
+  kLibrary,           // LibraryStore::State().library
   kMidi,              // MidiPorts::MidiInitialize
 };
 inline constexpr int kStartStepCount = static_cast<int>(StartStep::kMidi) + 1;

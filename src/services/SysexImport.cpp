@@ -18,11 +18,11 @@ constexpr int kMessageNumberByte = 3;
 }  // namespace
 
 void SysexImport::additem(const QByteArray& message) {
-  if (message.size() == carvelle::kProgramDumpSize) SYX.push_back(message);
+  if (message.size() == carvelle::kProgramDumpSize) dump_messages.push_back(message);
 }
 
 void SysexImport::Extract(const QByteArray& data) {
-  SYX.clear();
+  dump_messages.clear();
   runs_ = 0;
   qsizetype p = 0;
   while (p < data.size()) {
@@ -38,7 +38,7 @@ void SysexImport::Extract(const QByteArray& data) {
 
 int SysexImport::syxType(int index) const {
   if (index < 0 || index >= Count()) return kOther;
-  const QByteArray& message = SYX[static_cast<size_t>(index)];
+  const QByteArray& message = dump_messages[static_cast<size_t>(index)];
   const bool dump = message.size() == carvelle::kProgramDumpSize &&
                     static_cast<uint8_t>(message[kMessageNumberByte]) == carvelle::kMsgProgramDump;
   return dump ? kProgramDump : kOther;
@@ -52,12 +52,12 @@ carvelle::Status SysexImport::LoadToPrgLibrary(const QByteArray& data, QString* 
   QString first_problem;
   for (int i = 0; i < Count(); ++i) {
     if (syxType(i) != kProgramDump) continue;
-    const QByteArray record = SevenBitPacking::UnPackData(SYX[static_cast<size_t>(i)]);
+    const QByteArray record = SevenBitPacking::UnPackData(dump_messages[static_cast<size_t>(i)]);
     if (record.size() == carvelle::kProgramSize) {
       records.push_back(record);
     } else {
       if (first_problem.isEmpty()) {
-        first_problem = carvelle::CheckDump(SYX[static_cast<size_t>(i)]).reason();
+        first_problem = carvelle::CheckDump(dump_messages[static_cast<size_t>(i)]).reason();
       }
       ++damaged;
     }
@@ -78,10 +78,11 @@ carvelle::Status SysexImport::LoadToPrgLibrary(const QByteArray& data, QString* 
     if (note) note->clear();
     return carvelle::Status::Ok();
   }
-  ProgramLibrary& lib = LibraryStore::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().library;
   int refiled = 0;
   for (QByteArray& record : records) {
-    int category = answer == carvelle::Answer::kNo ? lib.Current_Cat : static_cast<uint8_t>(record[kCategoryByte]);
+    int category = answer == carvelle::Answer::kNo ? lib.current_category
+                                                   : static_cast<uint8_t>(record[kCategoryByte]);
     if (category < 0 || category >= ProgramLibrary::kCategories) {
       category = 0;
       ++refiled;
@@ -94,7 +95,7 @@ carvelle::Status SysexImport::LoadToPrgLibrary(const QByteArray& data, QString* 
     if (refiled > 0) {
       notes << QString("%1 program(s) had a category number above 30 and were put in \"%2\"")
                    .arg(refiled)
-                   .arg(lib.Cat_Label[0]);
+                   .arg(lib.category_names[0]);
     }
     *note = notes.isEmpty() ? QString() : "SysEx data: " + notes.join("; ");
   }

@@ -18,8 +18,8 @@ class SysexImport {
 
   // The kept messages in data order, each a whole F0 .. F7 run of program
   // dump length.
-  std::vector<QByteArray> SYX;
-  int Count() const { return static_cast<int>(SYX.size()); }
+  std::vector<QByteArray> dump_messages;
+  int Count() const { return static_cast<int>(dump_messages.size()); }
 
   // Cuts the data into F0 .. F7 runs and keeps those of program-dump
   // length (4690 bytes). Bytes outside the runs are skipped; a run with a

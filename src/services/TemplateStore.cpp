@@ -66,51 +66,52 @@ std::array<int, TemplateStore::kKindCount> TemplateStore::Kinds() {
   return codes;
 }
 
-void TemplateStore::InitializeMe(int code) { tmpl_Type = code; }
+void TemplateStore::InitializeMe(int code) { template_kind = code; }
 
 QByteArray TemplateStore::GetFileHeaderStart() const {
-  const KindInfo* kind = Find(tmpl_Type);
+  const KindInfo* kind = Find(template_kind);
   return kind ? QByteArray(kind->start_tag) : QByteArray();
 }
 
 QByteArray TemplateStore::GetFileHeaderEnd() const {
-  const KindInfo* kind = Find(tmpl_Type);
+  const KindInfo* kind = Find(template_kind);
   return kind ? QByteArray(kind->end_tag) : QByteArray();
 }
 
 QString TemplateStore::GetFileTemplate() const {
-  const KindInfo* kind = Find(tmpl_Type);
+  const KindInfo* kind = Find(template_kind);
   return kind ? QString::fromLatin1(kind->file) : QString();
 }
 
 QString TemplateStore::GetTitle() const {
-  const KindInfo* kind = Find(tmpl_Type);
+  const KindInfo* kind = Find(template_kind);
   return kind ? QString::fromLatin1(kind->title) : QString();
 }
 
 int TemplateStore::FileKind() const {
-  const KindInfo* kind = Find(tmpl_Type);
+  const KindInfo* kind = Find(template_kind);
   return kind ? kind->file_kind : 0;
 }
 
 QByteArray TemplateStore::SaveTemplates() const {
-  if (OBJ_COL.empty()) return QByteArray();
+  if (template_list.empty()) return QByteArray();
   return FileImage();
 }
 
 QByteArray TemplateStore::FileImage() const {
-  if (Find(tmpl_Type) == nullptr) return QByteArray();
+  if (Find(template_kind) == nullptr) return QByteArray();
   QByteArray file;
   file.reserve(2 * kTagSize + kRecordSize * ObjCount());
   file += GetFileHeaderStart();
-  for (const LayerImage& record : OBJ_COL) file += record.getData();
+  for (const LayerImage& record : template_list) file += record.getData();
   file += GetFileHeaderEnd();
   return file;
 }
 
 Status TemplateStore::LoadTemplates(const QByteArray& text, const QString& source) {
-  const KindInfo* kind = Find(tmpl_Type);
-  if (kind == nullptr) return Status::Error(QStringLiteral("Unknown template kind %1.").arg(tmpl_Type));
+  const KindInfo* kind = Find(template_kind);
+  if (kind == nullptr)
+    return Status::Error(QStringLiteral("Unknown template kind %1.").arg(template_kind));
   const QString name = source.isEmpty() ? QStringLiteral("The file") : source;
   const QString what = QString::fromLatin1(kind->title);
   const qsizetype length = text.size();
@@ -146,7 +147,7 @@ bool TemplateStore::LoadRecords(QByteArrayView body) {
   const qsizetype records = body.size() / kRecordSize;
   if (records == 0) return false;
   SeqTempReset();
-  OBJ_COL.reserve(static_cast<size_t>(records));
+  template_list.reserve(static_cast<size_t>(records));
   for (qsizetype k = 0; k < records; ++k) {
     SeqTempAdd(body.sliced(k * kRecordSize, kRecordSize).toByteArray());
   }
@@ -185,49 +186,48 @@ Status TemplateStore::PreSaveLib() const {
 void TemplateStore::SeqTempAdd(const QByteArray& block) {
   LayerImage record;
   if (!record.SetData(block)) return;
-  OBJ_COL.push_back(std::move(record));
+  template_list.push_back(std::move(record));
 }
 
-void TemplateStore::SeqTempReset() { OBJ_COL.clear(); }
+void TemplateStore::SeqTempReset() { template_list.clear(); }
 
 bool TemplateStore::SendTemplate(int row, bool shown) {
   if (!shown || row < 0 || row >= ObjCount()) return false;
-  const KindInfo* kind = Find(tmpl_Type);
+  const KindInfo* kind = Find(template_kind);
   if (kind == nullptr) return false;
-  const LayerImage& record = OBJ_COL[static_cast<size_t>(row)];
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  const LayerImage& record = template_list[static_cast<size_t>(row)];
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.BulkEdit(carvelle::EditCommand::kTemplate, QString::fromLatin1(kind->undo_text), [&] {
     if (kind->code == kLayer) {
-      edit.FunSetLayerFromVoice(to_Layer, record);
+      edit.FunSetLayerFromVoice(target_layer, record);
     } else {
       for (int group : kind->groups) {
-        if (group != kNoGroup) edit.FunSetGroupFromVoice(to_Layer, group, record);
+        if (group != kNoGroup) edit.FunSetGroupFromVoice(target_layer, group, record);
       }
     }
   });
   return true;
 }
 
-void TemplateStore::AddCurrent() { AppendProgram(*this, EditorMemory::State().EVL_EDIT); }
+void TemplateStore::AddCurrent() { AppendProgram(*this, EditorMemory::State().edit_buffer); }
 
 bool TemplateStore::PopMenuLoad(int entry) {
   if (entry >= kLoadFirstBank && entry <= kLoadLastBank) {
     const int bank = entry - kLoadFirstBank;
-    OBJ_COL.reserve(OBJ_COL.size() + 2 * 128);
+    template_list.reserve(template_list.size() + 2 * 128);
     for (int program = 0; program < 128; ++program) {
-      AppendProgram(
-          *this,
-          EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)]);
+      AppendProgram(*this, EditorMemory::State().stored_banks[static_cast<size_t>(bank)]
+                                                             [static_cast<size_t>(program)]);
     }
     return true;
   }
-  if (entry == kLoadActiveSequencers && tmpl_Type == kPoly) {
+  if (entry == kLoadActiveSequencers && template_kind == kPoly) {
     const int before = ObjCount();
     for (int bank = 0; bank <= kLastStoredBank; ++bank) {
       for (int program = 0; program < 128; ++program) {
         const ProgramRecord& p =
             EditorMemory::State()
-                .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+                .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
         for (int layer : {0, 1}) {
           const QByteArray image = p.ExportLayer(layer);
           if (HasSequencerNotes(image)) SeqTempAdd(image);
@@ -243,11 +243,11 @@ bool TemplateStore::PopMenuEdit(int entry, int row, bool shown) {
   switch (entry) {
     case kEditCopy:
       if (!shown || row < 0 || row >= ObjCount()) return false;
-      CopyData(OBJ_COL[static_cast<size_t>(row)]);
+      CopyData(template_list[static_cast<size_t>(row)]);
       return true;
     case kEditPaste:
-      if (!COPY_OBJ) return false;
-      SeqTempAdd(COPY_OBJ->getData());
+      if (!template_clipboard) return false;
+      SeqTempAdd(template_clipboard->getData());
       return true;
     case kEditDelete:
       return SeqTempDelete(row);
@@ -261,13 +261,13 @@ bool TemplateStore::PopMenuEdit(int entry, int row, bool shown) {
 
 bool TemplateStore::SeqTempDelete(int row) {
   if (row < 0 || row >= ObjCount()) return false;
-  OBJ_COL.erase(OBJ_COL.begin() + row);
+  template_list.erase(template_list.begin() + row);
   return true;
 }
 
 void TemplateStore::CopyData(const LayerImage& record) {
-  if (!COPY_OBJ) COPY_OBJ.emplace();
-  COPY_OBJ->SetData(record.getData());
+  if (!template_clipboard) template_clipboard.emplace();
+  template_clipboard->SetData(record.getData());
 }
 
 bool HasSequencerNotes(const QByteArray& layer_image) {

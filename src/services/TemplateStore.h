@@ -29,7 +29,7 @@ namespace carvelle {
 // Intentionally copyable (tests); each window holds one.
 class TemplateStore {
  public:
-  // Kind codes (tmpl_Type).
+  // Kind codes (template_kind).
   static constexpr int kPoly = 55;
   static constexpr int kArp = 77;
   static constexpr int kFilter = 66;
@@ -57,7 +57,7 @@ class TemplateStore {
   // Stores the kind code; nothing else. A code outside the six gives a list
   // without tags, file or title, which sends, saves and loads nothing.
   void InitializeMe(int code);
-  int tmpl_Type = 0;
+  int template_kind = 0;
 
   // The kind's texts; empty for a code outside the six.
   QByteArray GetFileHeaderStart() const;
@@ -68,11 +68,11 @@ class TemplateStore {
   int FileKind() const;
 
   // The records 0..ObjCount()-1 in list order.
-  std::vector<LayerImage> OBJ_COL;
-  int ObjCount() const { return static_cast<int>(OBJ_COL.size()); }
+  std::vector<LayerImage> template_list;
+  int ObjCount() const { return static_cast<int>(template_list.size()); }
   // The list's clipboard record: none until the first Copy.
-  std::optional<LayerImage> COPY_OBJ;
-  int to_Layer = 0;       // target layer: 0 A, 1 B
+  std::optional<LayerImage> template_clipboard;
+  int target_layer = 0;   // target layer: 0 A, 1 B
   bool AutoSend = false;  // send on every change of the selection
 
   // The list as a template file; empty while the list is empty or the
@@ -108,7 +108,7 @@ class TemplateStore {
   // Empties the list; the clipboard record stays.
   void SeqTempReset();
 
-  // Writes the kind's parameters of record `row` into layer to_Layer of
+  // Writes the kind's parameters of record `row` into layer target_layer of
   // the edit buffer, then sends it as one edit-buffer dump with one undo
   // step. Nothing happens unless `shown` and 0 <= row < ObjCount().
   // Returns whether it sent.

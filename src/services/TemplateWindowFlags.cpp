@@ -12,17 +12,17 @@ bool* FlagOf(int code) {
   WindowFlags& flags = State();
   switch (code) {
     case TemplateStore::kPoly:
-      return &flags.Tmpl_Poly_ON;
+      return &flags.poly_templates_open;
     case TemplateStore::kArp:
-      return &flags.Tmpl_Arp_ON;
+      return &flags.arp_templates_open;
     case TemplateStore::kFilter:
-      return &flags.Tmpl_Filter_ON;
+      return &flags.filter_templates_open;
     case TemplateStore::kLayer:
-      return &flags.Tmpl_Layer_ON;
+      return &flags.layer_templates_open;
     case TemplateStore::kFx:
-      return &flags.Tmpl_FX_ON;
+      return &flags.fx_templates_open;
     case TemplateStore::kInstrument:
-      return &flags.Tmpl_Instrum_ON;
+      return &flags.instrument_templates_open;
     default:
       return nullptr;
   }

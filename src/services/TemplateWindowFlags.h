@@ -6,12 +6,12 @@
 namespace TemplateWindowFlags {
 
 struct WindowFlags {
-  bool Tmpl_Poly_ON = false;
-  bool Tmpl_Arp_ON = false;
-  bool Tmpl_Filter_ON = false;
-  bool Tmpl_Layer_ON = false;
-  bool Tmpl_FX_ON = false;
-  bool Tmpl_Instrum_ON = false;
+  bool poly_templates_open = false;
+  bool arp_templates_open = false;
+  bool filter_templates_open = false;
+  bool layer_templates_open = false;
+  bool fx_templates_open = false;
+  bool instrument_templates_open = false;
 };
 
 // This session's flags.

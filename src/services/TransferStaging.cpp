@@ -42,7 +42,7 @@ std::bitset<size_t{kStagingBanks} * kPrograms> BeginStaging() {
   const auto earlier = staging.placed;
   staging.placed.reset();
   for (int i = 0; i < kStagingBanks; ++i) {
-    std::unique_ptr<OutgoingBank>& slot = staging.P5_Bank[static_cast<size_t>(i)];
+    std::unique_ptr<OutgoingBank>& slot = staging.staged_banks[static_cast<size_t>(i)];
     if (slot == nullptr || slot.get() != staging.built[static_cast<size_t>(i)]) {
       slot = std::make_unique<OutgoingBank>(i);
       staging.built[static_cast<size_t>(i)] = slot.get();
@@ -50,10 +50,10 @@ std::bitset<size_t{kStagingBanks} * kPrograms> BeginStaging() {
     }
     OutgoingBank& bank = *slot;
     bank.BankIndex = i;
-    bank.send_To_Bank = 0;
-    bank.INCR = 0;
-    bank.NumberOfProg = 0;
-    bank.Bank_OK = false;
+    bank.destination_bank = 0;
+    bank.next_program = 0;
+    bank.program_count = 0;
+    bank.has_program = false;
   }
   return earlier;
 }
@@ -64,21 +64,21 @@ void EndStaging(const std::bitset<size_t{kStagingBanks} * kPrograms>& earlier) {
   if (stale.none()) return;
   const ProgramRecord empty;
   for (size_t k = 0; k < stale.size(); ++k) {
-    if (stale[k]) staging.P5_Bank[k / kPrograms]->PRG[k % kPrograms] = empty;
+    if (stale[k]) staging.staged_banks[k / kPrograms]->programs[k % kPrograms] = empty;
   }
 }
 
 // Counts the program a loader has just put into the slot.
 void Placed(int bank, int slot) {
   StagingBanks& staging = State();
-  OutgoingBank& staged = *staging.P5_Bank[static_cast<size_t>(bank)];
-  staged.Bank_OK = true;
-  ++staged.NumberOfProg;
+  OutgoingBank& staged = *staging.staged_banks[static_cast<size_t>(bank)];
+  staged.has_program = true;
+  ++staged.program_count;
   staging.placed.set(static_cast<size_t>(bank) * kPrograms + static_cast<size_t>(slot));
 }
 
 ProgramRecord& Slot(int bank, int slot) {
-  return State().P5_Bank[static_cast<size_t>(bank)]->PRG[static_cast<size_t>(slot)];
+  return State().staged_banks[static_cast<size_t>(bank)]->programs[static_cast<size_t>(slot)];
 }
 
 }  // namespace

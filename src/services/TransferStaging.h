@@ -21,7 +21,7 @@ inline constexpr int kStagingBanks = 12;
 inline constexpr int kStagingPrograms = 128;
 
 struct StagingBanks {
-  std::array<std::unique_ptr<OutgoingBank>, kBankSlots> P5_Bank;
+  std::array<std::unique_ptr<OutgoingBank>, kBankSlots> staged_banks;
   // The loaders' own: the staging bank objects they built, and the
   // programs the last load placed in them (bit bank * 128 + slot). Only
   // the loaders change the programs of these objects, so a program they
@@ -43,7 +43,7 @@ QString GetBankDestFormatExt(int bank);
 
 // The bank loader's readers. Each first puts an empty OutgoingBank for bank
 // i into slot i (0..11), so the previous staging is dropped, then places
-// programs, setting Bank_OK and counting NumberOfProg (every placement
+// programs, setting has_program and counting program_count (every placement
 // counts, so a slot given twice counts twice). The empty objects may be
 // the previous load's, emptied in place; an object put into a slot from
 // outside is replaced.

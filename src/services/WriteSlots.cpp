@@ -17,13 +17,13 @@ constexpr int kLastSlot = 127;
 bool WriteEditBufferToSlot(const QString& name, int category, int bank, int slot) {
   if (bank < 0 || bank > kLastWritableBank || slot < 0 || slot > kLastSlot) return false;
   const ProgramRecord& stored =
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   if (stored.OK()) {
     const QString question =
         "Replace " + carvelle::FormatPrg(bank, slot) + "  " + stored.trimName() + "?";
     if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
   ProgramMessages::SendWriteProgram(edit, bank, slot, true);

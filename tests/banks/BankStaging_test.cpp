@@ -24,16 +24,16 @@ QByteArray Dump(int bank, int slot, int version = 0) {
       bank, slot, SimulatedInstrument::PatternProgram(bank, (slot + 37 * version) % 128));
 }
 
-// Count of programs and Bank_OK of each of the twelve staging banks.
+// Count of programs and has_program of each of the twelve staging banks.
 std::vector<int> Counts() {
   std::vector<int> counts;
   for (int bank = 0; bank < 12; ++bank) {
-    const OutgoingBank& staged = *TransferStaging::State().P5_Bank[static_cast<size_t>(bank)];
-    EXPECT_EQ(staged.Bank_OK, staged.NumberOfProg > 0) << bank;
+    const OutgoingBank& staged = *TransferStaging::State().staged_banks[static_cast<size_t>(bank)];
+    EXPECT_EQ(staged.has_program, staged.program_count > 0) << bank;
     EXPECT_EQ(staged.BankIndex, bank);
-    counts.push_back(staged.NumberOfProg);
+    counts.push_back(staged.program_count);
   }
-  EXPECT_EQ(TransferStaging::State().P5_Bank[12], nullptr);
+  EXPECT_EQ(TransferStaging::State().staged_banks[12], nullptr);
   return counts;
 }
 
@@ -74,15 +74,15 @@ TEST(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
   }
   FileLoading::State().SysexCol = user3;
   (void)TransferStaging::LoadSysexColection();
-  const OutgoingBank& u3 = *TransferStaging::State().P5_Bank[2];
-  EXPECT_EQ(u3.PRG[5].getData(), Program(2, 5, 1));  // the later dump is kept
-  EXPECT_EQ(u3.PRG[9].getData(), Program(2, 9));
-  EXPECT_FALSE(u3.PRG[10].OK());
+  const OutgoingBank& u3 = *TransferStaging::State().staged_banks[2];
+  EXPECT_EQ(u3.programs[5].getData(), Program(2, 5, 1));  // the later dump is kept
+  EXPECT_EQ(u3.programs[9].getData(), Program(2, 9));
+  EXPECT_FALSE(u3.programs[10].OK());
   FileLoading::State().SysexCol = {Dump(8, 8)};
   (void)TransferStaging::LoadSysexColection();
-  EXPECT_EQ(TransferStaging::State().P5_Bank[8]->PRG[8].getData(), Program(8, 8));
+  EXPECT_EQ(TransferStaging::State().staged_banks[8]->programs[8].getData(), Program(8, 8));
   // Nothing of the earlier load is left in the banks it filled.
-  const ProgramRecord& was_u3 = TransferStaging::State().P5_Bank[2]->PRG[5];
+  const ProgramRecord& was_u3 = TransferStaging::State().staged_banks[2]->programs[5];
   EXPECT_FALSE(was_u3.OK());
   EXPECT_EQ(was_u3.getData(), QByteArray(4096, '\0'));
 }
@@ -94,12 +94,12 @@ TEST(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
 
   EXPECT_EQ(TransferStaging::LoadBankColection(bank + QByteArray(100, '\x7f')), 0);
   EXPECT_EQ(Counts(), Only(0, 128));
-  EXPECT_EQ(TransferStaging::State().P5_Bank[0]->PRG[127].getData(), Program(5, 127));
+  EXPECT_EQ(TransferStaging::State().staged_banks[0]->programs[127].getData(), Program(5, 127));
 
   // Less than a bank stages nothing, and the earlier staging is gone.
   EXPECT_EQ(TransferStaging::LoadBankColection(bank.left(0x7FFFF)), 0);
   EXPECT_EQ(Counts(), std::vector<int>(12, 0));
-  EXPECT_FALSE(TransferStaging::State().P5_Bank[0]->PRG[127].OK());
+  EXPECT_FALSE(TransferStaging::State().staged_banks[0]->programs[127].OK());
 
   // Four banks proposed for the Factory banks stand at F-1..F-4; banks with
   // no place beyond the twelfth are counted, not staged.
@@ -120,9 +120,9 @@ TEST(Staging, ABankWriteLeavesTheStagedBanksAlone) {
   carvelle::Transmitter().StartComAction();
   rig.RunTransmit();
   EXPECT_EQ(rig.Instrument(0, 9), TransferRig::EditorProgram(0, 9));
-  ASSERT_NE(TransferStaging::State().P5_Bank[0], nullptr);
-  EXPECT_EQ(TransferStaging::State().P5_Bank[0]->NumberOfProg, 128);
-  EXPECT_EQ(TransferStaging::State().P5_Bank[0]->PRG[9].getData(), Program(3, 9));
+  ASSERT_NE(TransferStaging::State().staged_banks[0], nullptr);
+  EXPECT_EQ(TransferStaging::State().staged_banks[0]->program_count, 128);
+  EXPECT_EQ(TransferStaging::State().staged_banks[0]->programs[9].getData(), Program(3, 9));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class BankWrite : public ::testing::Test {
 };
 
 TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
-  EditorMemory::State().PX_PROG[2][5] = ProgramRecord();  // never filled
+  EditorMemory::State().stored_banks[2][5] = ProgramRecord();  // never filled
   const QByteArray instruments_slot5 = rig_.Instrument(2, 5);
   rig_.asker.answers = {carvelle::Answer::kYes};
 
@@ -197,13 +197,13 @@ TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
 
 TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
   auto staged = std::make_unique<OutgoingBank>(1);
-  (void)staged->PRG[7].SetData(TransferRig::EditorProgram(9, 9));
-  TransferStaging::State().P5_Bank[1] = std::move(staged);
+  (void)staged->programs[7].SetData(TransferRig::EditorProgram(9, 9));
+  TransferStaging::State().staged_banks[1] = std::move(staged);
   rig_.asker.answers = {carvelle::Answer::kYes};
   BankTransmitCommands::MenuTransmitBank(1);
   Transmitter().PushCloseAction();
-  ASSERT_NE(TransferStaging::State().P5_Bank[1], nullptr);
-  EXPECT_EQ(TransferStaging::State().P5_Bank[1]->PRG[7].getData(),
+  ASSERT_NE(TransferStaging::State().staged_banks[1], nullptr);
+  EXPECT_EQ(TransferStaging::State().staged_banks[1]->programs[7].getData(),
             TransferRig::EditorProgram(9, 9));
 
   // The loader's own send takes the staged bank; its empty slots send nothing.

@@ -41,7 +41,8 @@ class OfflineActions : public ::testing::Test {
 
   bool AnyEditBufferJob() const {
     const EditBufferRequests::EditBufferJobMarks& jobs = EditBufferRequests::Jobs();
-    return jobs.WRITE_ADD_toLIB || jobs.WRITE_ADD_toPHAN || jobs.WRITE_ADD_toWRITE || jobs.WRITE_ADD_toCOPY || jobs.WRITE_ADD_toSAVE;
+    return jobs.add_to_library || jobs.add_to_phantom || jobs.open_write ||
+           jobs.copy_to_clipboard || jobs.save_to_file;
   }
 
   TransferRig rig_;
@@ -75,7 +76,7 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   EXPECT_EQ(rig_.transmit_view.shows, 0);
   EXPECT_FALSE(AnyEditBufferJob()) << "no job waits for an edit buffer";
   EXPECT_EQ(answer_timers_, 0);
-  EXPECT_EQ(CurrentProgram::State().Receive_TYPE, 0) << "no receive is marked";
+  EXPECT_EQ(CurrentProgram::State().receive_kind, 0) << "no receive is marked";
   EXPECT_TRUE(NotConnectedText("Poll").contains("MIDI > MIDI Setup"));
 
   // Once the instrument answers a check, the same action goes ahead.
@@ -83,7 +84,7 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   rig_.asker.Forget();
   EditBufferRequests::ReqDumpToLIB();
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
-  EXPECT_TRUE(EditBufferRequests::Jobs().WRITE_ADD_toLIB);
+  EXPECT_TRUE(EditBufferRequests::Jobs().add_to_library);
   EXPECT_EQ(answer_timers_, 1);
   EXPECT_EQ(rig_.midi.TakeSent().size(), 1u);
 }
@@ -92,7 +93,8 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
   // The bank loader's SEND: a staged bank into User 2, one slot empty.
   OutgoingBank staged(9);
   for (int slot = 0; slot < OutgoingBank::kPrograms; ++slot) {
-    if (slot != 7) (void)staged.PRG[static_cast<size_t>(slot)].SetData(TransferRig::EditorProgram(9, slot));
+    if (slot != 7)
+      (void)staged.programs[static_cast<size_t>(slot)].SetData(TransferRig::EditorProgram(9, slot));
   }
   staged.SendBank(1, true);
   EXPECT_EQ(rig_.transmit_view.shows, 0) << "no transfer window waits for Start";
@@ -138,10 +140,10 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
     for (int k = 0; k < 3; ++k) {
       ProgramRecord program;
       (void)program.SetData(TransferRig::EditorProgram(10, k));
-      LibraryStore::State().PLIB.DragAddProgram(program, k == 0);
+      LibraryStore::State().library.DragAddProgram(program, k == 0);
     }
     rig_.asker.answers.push_back(carvelle::Answer::kOk);
-    (void)LibraryStore::State().PLIB.DragToBankProgram("Obj_Library", 6, 20);
+    (void)LibraryStore::State().library.DragToBankProgram("Obj_Library", 6, 20);
   };
   const auto load = [] {
     ASSERT_TRUE(

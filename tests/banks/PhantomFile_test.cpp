@@ -43,7 +43,7 @@ QByteArray NamesOf(const std::vector<Bank>& banks) {
 class PhantomFile : public ::testing::Test {
  protected:
   PhantomFile() {
-    store().BANKS = {{"Before", BankOf(9)}};
+    store().phantom_banks = {{"Before", BankOf(9)}};
     QFile::remove(PhantomRows::PathPhantomData());
   }
   ~PhantomFile() override { QFile::remove(PhantomRows::PathPhantomData()); }
@@ -96,28 +96,28 @@ TEST_F(PhantomFile, ReaderTakesWholeFilesAndRefusesDamagedOnesUnchanged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    store().BANKS = {{"Before", BankOf(9)}};
-    const QByteArray before = store().BANKS[0].data;
+    store().phantom_banks = {{"Before", BankOf(9)}};
+    const QByteArray before = store().phantom_banks[0].data;
     const carvelle::Status status = store().PreLoadPhantom(Write(c.file));
     if (c.error) {
       ASSERT_FALSE(status.ok());
       EXPECT_TRUE(status.reason().contains("c.phtx_banks")) << status.reason().toStdString();
       EXPECT_TRUE(status.reason().contains(c.error)) << status.reason().toStdString();
-      ASSERT_EQ(store().BANKS.size(), 1u);
-      EXPECT_EQ(store().BANKS[0].name, "Before");
-      EXPECT_EQ(store().BANKS[0].data, before);
+      ASSERT_EQ(store().phantom_banks.size(), 1u);
+      EXPECT_EQ(store().phantom_banks[0].name, "Before");
+      EXPECT_EQ(store().phantom_banks[0].data, before);
       continue;
     }
     ASSERT_TRUE(status.ok()) << status.reason().toStdString();
-    ASSERT_EQ(store().BANKS.size(), static_cast<size_t>(c.banks));
-    EXPECT_EQ(NamesOf(store().BANKS), c.names);
-    EXPECT_EQ(store().BANKS[0].data, c.file.left(kBank));
+    ASSERT_EQ(store().phantom_banks.size(), static_cast<size_t>(c.banks));
+    EXPECT_EQ(NamesOf(store().phantom_banks), c.names);
+    EXPECT_EQ(store().phantom_banks[0].data, c.file.left(kBank));
     // What quit writes, the next start reads back the same.
     const QString out = dir_.filePath("again.phtx_banks");
     ASSERT_TRUE(store().PreSavePhantom(out).ok());
-    store().BANKS.clear();
+    store().phantom_banks.clear();
     ASSERT_TRUE(store().PreLoadPhantom(out).ok());
-    EXPECT_EQ(NamesOf(store().BANKS), c.names);
+    EXPECT_EQ(NamesOf(store().phantom_banks), c.names);
   }
 }
 
@@ -129,11 +129,11 @@ TEST_F(PhantomFile, WritesWhatItReadsByteForByteWithNameBytesUnchanged) {
   const QString out = dir_.filePath("out.phtx_banks");
   ASSERT_TRUE(store().PreSavePhantom(out).ok());
   EXPECT_EQ(ReadAll(out), file);
-  EXPECT_EQ(PhantomRows::DisplayName(store().BANKS[1].name),
+  EXPECT_EQ(PhantomRows::DisplayName(store().phantom_banks[1].name),
             QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
 
   // An empty collection writes nothing and leaves the file as it was.
-  store().BANKS.clear();
+  store().phantom_banks.clear();
   ASSERT_TRUE(store().PreSavePhantom(out).ok());
   EXPECT_EQ(ReadAll(out), file);
 }
@@ -161,9 +161,9 @@ TEST_F(PhantomFile, MoreThanTheMostBanksIsRefused) {
   EXPECT_EQ(read.size(), 1u);
 
   // Adding past the most banks is refused too (the banks share one block).
-  store().BANKS.assign(PhantomRows::kMaxBanks, Bank{"Same", BankOf(5)});
+  store().phantom_banks.assign(PhantomRows::kMaxBanks, Bank{"Same", BankOf(5)});
   EXPECT_FALSE(store().AddBank(BankOf(6), "One more"));
-  EXPECT_EQ(store().BANKS.size(), static_cast<size_t>(PhantomRows::kMaxBanks));
+  EXPECT_EQ(store().phantom_banks.size(), static_cast<size_t>(PhantomRows::kMaxBanks));
 }
 
 TEST_F(PhantomFile, StartUpSetsADamagedFileAsideAndQuitWritesANewOneBesideIt) {
@@ -179,23 +179,23 @@ TEST_F(PhantomFile, StartUpSetsADamagedFileAsideAndQuitWritesANewOneBesideIt) {
   EXPECT_FALSE(started.ok());
   EXPECT_TRUE(started.reason().contains("pxphantombanks.dat")) << started.reason().toStdString();
   EXPECT_TRUE(started.reason().contains(".damaged")) << started.reason().toStdString();
-  ASSERT_EQ(store().BANKS.size(), 1u);
-  EXPECT_EQ(store().BANKS[0].name, "INITIAL PROGRAMS");
+  ASSERT_EQ(store().phantom_banks.size(), 1u);
+  EXPECT_EQ(store().phantom_banks[0].name, "INITIAL PROGRAMS");
   EXPECT_EQ(ReadAll(path + ".damaged"), damaged);
   EXPECT_FALSE(QFile::exists(path));
 
-  store().BANKS.push_back({"Mine", BankOf(2)});
+  store().phantom_banks.push_back({"Mine", BankOf(2)});
   ASSERT_TRUE(store().SaveAtQuit().ok());
   EXPECT_EQ(ReadAll(path + ".damaged"), damaged);
   const QByteArray written = ReadAll(path);
   EXPECT_EQ(written.size(), 2 * kBank + 10 + 18 + 6);
 
   // The next start reads the same banks back.
-  store().BANKS.clear();
+  store().phantom_banks.clear();
   ASSERT_TRUE(store().StartUp().ok());
-  ASSERT_EQ(store().BANKS.size(), 2u);
-  EXPECT_EQ(store().BANKS[1].name, "Mine");
-  EXPECT_EQ(store().BANKS[1].data, BankOf(2));
+  ASSERT_EQ(store().phantom_banks.size(), 2u);
+  EXPECT_EQ(store().phantom_banks[1].name, "Mine");
+  EXPECT_EQ(store().phantom_banks[1].data, BankOf(2));
   QFile::remove(path + ".damaged");
 }
 
@@ -231,11 +231,16 @@ TEST_F(PhantomFile, StartUpBegunEarlyEqualsStartUpAtOnce) {
       EXPECT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(*c.file);
     }
-    store().BANKS = {{"Before", BankOf(9)}};
+    store().phantom_banks = {{"Before", BankOf(9)}};
     if (early) store().BeginStartUp();
     const carvelle::Status status = store().StartUp();
-    Start s{status.ok(), status.reason(), NamesOf(store().BANKS), {}, ReadAll(path + ".damaged"), false};
-    for (const Bank& bank : store().BANKS) s.data.append(bank.data);
+    Start s{status.ok(),
+            status.reason(),
+            NamesOf(store().phantom_banks),
+            {},
+            ReadAll(path + ".damaged"),
+            false};
+    for (const Bank& bank : store().phantom_banks) s.data.append(bank.data);
     struct stat before {};
     const bool existed = ::stat(QFile::encodeName(path).constData(), &before) == 0;
     EXPECT_TRUE(store().SaveAtQuit().ok());
@@ -262,15 +267,15 @@ TEST_F(PhantomFile, StartUpBegunEarlyEqualsStartUpAtOnce) {
   // (the one bank the last quit wrote).
   store().BeginStartUp();
   carvelle_test::Renew<PhantomRows>();
-  EXPECT_TRUE(store().BANKS.empty());
+  EXPECT_TRUE(store().phantom_banks.empty());
   ASSERT_TRUE(store().StartUp().ok());
-  EXPECT_EQ(NamesOf(store().BANKS), "INITIAL PROGRAMS|");
+  EXPECT_EQ(NamesOf(store().phantom_banks), "INITIAL PROGRAMS|");
 }
 
 TEST_F(PhantomFile, AFailedQuitWriteIsReportedAndKeepsTheOldFile) {
   const QString path = PhantomRows::PathPhantomData();
   ASSERT_TRUE(store().StartUp().ok()) << "no file: one initial bank";
-  ASSERT_EQ(store().BANKS.size(), 1u);
+  ASSERT_EQ(store().phantom_banks.size(), 1u);
   // A folder where the file should go cannot be replaced by a file.
   ASSERT_TRUE(QDir().mkpath(path));
   const carvelle::Status saved = store().SaveAtQuit();

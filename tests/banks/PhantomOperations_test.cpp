@@ -49,14 +49,14 @@ class PhantomOps : public ::testing::Test {
  protected:
   PhantomOps() {
     FileChooser::SetFileDialogs(&dialogs_);
-    store().BANKS = {
+    store().phantom_banks = {
         {"Pads", BankOf("Pad", 0)}, {"Leads", BankOf("Lead", 1)}, {"Bass", BankOf("Bass", 2)}};
-    store().ACTIVE = true;
+    store().phantom_shown = true;
     store().populate(&banks_, &programs_);
   }
   ~PhantomOps() override { FileChooser::SetFileDialogs(nullptr); }
   static PhantomRows& store() { return PhantomFiles::Phantoms(); }
-  static ProgramLibrary& library() { return LibraryStore::State().PLIB; }
+  static ProgramLibrary& library() { return LibraryStore::State().library; }
   void SelectBank(int bank) {
     banks_.SelectRow(bank);
     store().SelectBank();
@@ -65,7 +65,9 @@ class PhantomOps : public ::testing::Test {
     programs_.selected.clear();
     for (int row : rows) programs_.selected.insert(row);
   }
-  QString Name(int slot) const { return store().PhanP[static_cast<size_t>(slot)].trimName(); }
+  QString Name(int slot) const {
+    return store().slots_on_show[static_cast<size_t>(slot)].trimName();
+  }
   QByteArray Stored(int bank, int slot) const { return store().GetPrgData(bank, slot); }
   QString Write(const QString& name, const QByteArray& bytes) const {
     QFile file(dir_.filePath(name));
@@ -85,20 +87,20 @@ TEST_F(PhantomOps, RemovingTheLastSelectedBankSelectsTheFirst) {
   store().MenuEditClearBank();
   ASSERT_EQ(banks_.rows.size(), 2u);
   EXPECT_EQ(banks_.SelectedRow(), 0);
-  EXPECT_EQ(store().phan_BANK, 0);
+  EXPECT_EQ(store().phantom_bank, 0);
   EXPECT_EQ(programs_.rows[7][1].trimmed(), "Pad 7");
 
   // The middle one: the bank behind it moves up into its row.
   SelectBank(0);
   store().MenuEditClearBank();
-  ASSERT_EQ(store().BANKS.size(), 1u);
-  EXPECT_EQ(store().BANKS[0].name, "Leads");
+  ASSERT_EQ(store().phantom_banks.size(), 1u);
+  EXPECT_EQ(store().phantom_banks[0].name, "Leads");
   EXPECT_EQ(programs_.rows[7][1].trimmed(), "Lead 7");
 
   store().MenuEditClearBank();
-  EXPECT_TRUE(store().BANKS.empty());
+  EXPECT_TRUE(store().phantom_banks.empty());
   EXPECT_TRUE(banks_.rows.empty());
-  EXPECT_EQ(store().phan_BANK, -1);
+  EXPECT_EQ(store().phantom_bank, -1);
   EXPECT_TRUE(store().GetSelected().empty());
 }
 
@@ -121,7 +123,7 @@ TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
   SelectRows({125});
   for (int i = 0; i < 5; ++i) library().DragAddProgram(ProgramRecord(), false);
   for (int i = 0; i < 5; ++i)
-    (void)library().DRAG[static_cast<size_t>(i)].SetData(
+    (void)library().dragged[static_cast<size_t>(i)].SetData(
         ProgramOf(900 + i, "Drop " + QString::number(i)));
   rig_.asker.answers = {carvelle::Answer::kYes};
   store().ExeDragToPhantom("Obj_Library");
@@ -133,8 +135,8 @@ TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
 
   // One instrument-bank program onto slot 9; No keeps everything.
   SelectRows({9});
-  ProgramExchange::Exchange().Exch_Bn_A = 1;
-  ProgramExchange::Exchange().Exch_Pr_A = 4;
+  ProgramExchange::Exchange().exchange_bank_a = 1;
+  ProgramExchange::Exchange().exchange_slot_a = 4;
   rig_.asker.Forget();
   rig_.asker.answers = {carvelle::Answer::kNo};
   store().ExeDragToPhantom("Obj_Bank");
@@ -173,7 +175,7 @@ TEST_F(PhantomOps, PasteAndInitialiseLeaveOneRunOfRowsSelected) {
   EXPECT_EQ(programs_.Selection(), (std::vector<int>{1, 2, 3}));
 
   // Neither works in the factory view.
-  store().ACTIVE = false;
+  store().phantom_shown = false;
   SelectRows({20});
   store().ExePasteToPhantom();
   store().ExeInitializePhantom();
@@ -194,7 +196,7 @@ TEST_F(PhantomOps, ContextMenuTextsInBothViews) {
                                              {"Paste Pad 3...Pad 6", 2},
                                              {"-", 0},
                                              {"Initialize Pad 8", 4}}));
-  store().ACTIVE = false;
+  store().phantom_shown = false;
   EXPECT_EQ(store().ProgMenuItems(), (Items{{"Copy Pad 8", 1}}));
   SelectRows({});
   EXPECT_TRUE(store().ProgMenuItems().empty());
@@ -208,17 +210,18 @@ TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
   for (const Case& c : std::vector<Case>{
            {0, {0}}, {5, {5}}, {128, {128}}, {129, {128, 1}}, {300, {128, 128, 44}}}) {
     SCOPED_TRACE(c.kids);
-    store().BANKS.clear();
+    store().phantom_banks.clear();
     store().populate(&banks_, &programs_);
-    EditorMemory::State().TopKids.assign(static_cast<size_t>(c.kids), ProgramRecord());
+    EditorMemory::State().top_offspring.assign(static_cast<size_t>(c.kids), ProgramRecord());
     for (int i = 0; i < c.kids; ++i)
-      (void)EditorMemory::State().TopKids[static_cast<size_t>(i)].SetData(ProgramOf(i, "Kid"));
-    EditorMemory::State().TopKidsCount = c.kids;
+      (void)EditorMemory::State().top_offspring[static_cast<size_t>(i)].SetData(
+          ProgramOf(i, "Kid"));
+    EditorMemory::State().top_offspring_count = c.kids;
     store().MenuLoadFromGeneticsTopOffSpring();
-    ASSERT_EQ(store().BANKS.size(), c.taken.size());
+    ASSERT_EQ(store().phantom_banks.size(), c.taken.size());
     int kid = 0;
     for (size_t b = 0; b < c.taken.size(); ++b) {
-      EXPECT_EQ(store().BANKS[b].name,
+      EXPECT_EQ(store().phantom_banks[b].name,
                 "Top Offspring " + QByteArray::number(static_cast<int>(b) + 1));
       const int taken = c.taken[b];
       if (taken > 0) {
@@ -249,15 +252,15 @@ TEST_F(PhantomOps, ExportWritesTheShownBankAsDumpsAddressedToTheChosenBank) {
   }
   // Read back, the file gives the same programs.
   ASSERT_TRUE(store().LoadBankFromBytes(file, "out.syx").ok());
-  EXPECT_EQ(store().BANKS.back().data, store().BANKS[1].data);
+  EXPECT_EQ(store().phantom_banks.back().data, store().phantom_banks[1].data);
 
   // An empty collection suggests the plain bank name.
-  store().BANKS.clear();
+  store().phantom_banks.clear();
   EXPECT_EQ(store().ExportName(0), "Zizirar I Bank U1");
   // The factory list's highlighted title counts only while the factory
   // banks show.
   EXPECT_EQ(store().ExportName(0, "Strings"), "Zizirar I Bank U1");
-  store().ACTIVE = false;
+  store().phantom_shown = false;
   EXPECT_EQ(store().ExportName(0, "Strings"), "Strings");
   EXPECT_EQ(store().ExportName(0), "Zizirar I Bank U1");
 }
@@ -269,7 +272,7 @@ TEST_F(PhantomOps, RenameAsksForTheDialogAndShowsTheNameItLeaves) {
   QList<int> asked;
   QObject::connect(&store(), &PhantomRows::RenameRequested, &dialog, [&](int slot) {
     asked << slot;
-    store().PhanP[static_cast<size_t>(slot)].SetNameA("Renamed");
+    store().slots_on_show[static_cast<size_t>(slot)].SetNameA("Renamed");
   });
   store().MenuEditRename();
   EXPECT_EQ(asked, QList<int>{7});
@@ -302,22 +305,22 @@ TEST_F(PhantomOps, ImportTakesWholeBanksAndCheckedDumpsOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const size_t before = store().BANKS.size();
+    const size_t before = store().phantom_banks.size();
     rig_.asker.Forget();
     dialogs_.answers = {Write(c.file, c.bytes)};
     store().MenuLoadBankFromFromFile();
     if (c.message) {
-      EXPECT_EQ(store().BANKS.size(), before);
+      EXPECT_EQ(store().phantom_banks.size(), before);
       ASSERT_EQ(rig_.asker.Texts().size(), 1);
       EXPECT_TRUE(rig_.asker.Texts()[0].contains(c.message)) << rig_.asker.Texts()[0].toStdString();
       EXPECT_TRUE(rig_.asker.Texts()[0].contains(c.file)) << rig_.asker.Texts()[0].toStdString();
       continue;
     }
-    ASSERT_EQ(store().BANKS.size(), before + 1);
-    EXPECT_EQ(store().BANKS.back().name, c.file);
-    EXPECT_EQ(store().BANKS.back().data, raw);
+    ASSERT_EQ(store().phantom_banks.size(), before + 1);
+    EXPECT_EQ(store().phantom_banks.back().name, c.file);
+    EXPECT_EQ(store().phantom_banks.back().data, raw);
   }
-  store().ACTIVE = false;
+  store().phantom_shown = false;
   dialogs_.answers = {Write("Pads.phtx_b", raw)};
   store().MenuLoadBankFromFromFile();
   EXPECT_EQ(dialogs_.opened.size(), cases.size()) << "no dialog in the factory view";
@@ -327,37 +330,37 @@ TEST_F(PhantomOps, NewCollectionKeepsTheOldOneUnlessItWasSavedOrDropped) {
   // Box answers: 0 Cancel, 1 Yes, 2 No.
   rig_.asker.answers = {carvelle::Answer::kCancel};
   store().MenuEditNewCollection();
-  EXPECT_EQ(store().BANKS.size(), 3u);
+  EXPECT_EQ(store().phantom_banks.size(), 3u);
 
   rig_.asker.answers = {carvelle::Answer::kOk};
   dialogs_.answers = {""};  // the save dialog cancelled
   store().MenuEditNewCollection();
-  EXPECT_EQ(store().BANKS.size(), 3u);
+  EXPECT_EQ(store().phantom_banks.size(), 3u);
 
   const QString saved = dir_.filePath("saved.phtx_banks");
   rig_.asker.answers = {carvelle::Answer::kOk};
   dialogs_.answers = {saved};
-  store().ACTIVE = false;  // also from the factory view
+  store().phantom_shown = false;  // also from the factory view
   store().MenuEditNewCollection();
-  ASSERT_EQ(store().BANKS.size(), 1u);
-  EXPECT_EQ(store().BANKS[0].name, "INITIAL PROGRAMS");
+  ASSERT_EQ(store().phantom_banks.size(), 1u);
+  EXPECT_EQ(store().phantom_banks[0].name, "INITIAL PROGRAMS");
   EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved).size(), 3 * kBank + 10 + 6 + 7 + 6);
 
   rig_.asker.answers = {carvelle::Answer::kNo};
-  store().BANKS.push_back({"Extra", BankOf("X", 3)});
+  store().phantom_banks.push_back({"Extra", BankOf("X", 3)});
   store().MenuEditNewCollection();
-  EXPECT_EQ(store().BANKS.size(), 1u);
+  EXPECT_EQ(store().phantom_banks.size(), 1u);
   EXPECT_EQ(dialogs_.saved.size(), 2u) << "No asks for no file";
 }
 
 TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   SelectRows({4});
-  store().phan_PROG = 4;
+  store().phantom_slot = 4;
   store().SetPrgData(0, 4, BasicBytes());
-  (void)EditorMemory::State().EVL_EDIT.SetData(ProgramOf(77, "Edit"));
+  (void)EditorMemory::State().edit_buffer.SetData(ProgramOf(77, "Edit"));
   EXPECT_TRUE(store().ExeAddCurrentProg("Fresh", 2, true));
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
-  EXPECT_EQ(Stored(0, 4), EditorMemory::State().EVL_EDIT.getData());
+  EXPECT_EQ(Stored(0, 4), EditorMemory::State().edit_buffer.getData());
 
   // An edited program that still bears the basic program's name is asked for.
   ProgramRecord edited;
@@ -376,19 +379,19 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   EXPECT_TRUE(rig_.asker.Texts()[0].contains("Bank Add-on 2"));
   EXPECT_EQ(rig_.transmit_view.shows, 0);
 
-  const QByteArray before = store().BANKS[0].data;
-  store().ACTIVE = false;
+  const QByteArray before = store().phantom_banks[0].data;
+  store().phantom_shown = false;
   store().ChangeFactoryList(2);
   const QByteArray factory = PhantomFiles::Phantoms().FactoryBank(2);
   ASSERT_EQ(factory.size(), kBank);
   EXPECT_EQ(programs_.rows.size(), 128u);
   EXPECT_EQ(programs_.rows[0][0], "001");
   EXPECT_EQ(store().collectPhantomBank(), factory);
-  EXPECT_EQ(store().phan_PROG, 0);
-  EXPECT_EQ(store().BANKS[0].data, before);
+  EXPECT_EQ(store().phantom_slot, 0);
+  EXPECT_EQ(store().phantom_banks[0].data, before);
 
   {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     store().ChangeFactoryList(0);
   }
@@ -398,15 +401,16 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
 
 TEST_F(PhantomOps, InstrumentBanksAndRenamesKeepTheirNames) {
   store().MenuLoadFromProgramBank(0);
-  EXPECT_EQ(store().BANKS.back().name, "Zizirar I Bank U1");
-  EXPECT_EQ(store().BANKS.back().data.mid(3 * 4096, 4096), TransferRig::EditorProgram(0, 3));
+  EXPECT_EQ(store().phantom_banks.back().name, "Zizirar I Bank U1");
+  EXPECT_EQ(store().phantom_banks.back().data.mid(3 * 4096, 4096),
+            TransferRig::EditorProgram(0, 3));
   store().MenuLoadFromProgramBank(9);
-  EXPECT_EQ(store().BANKS.back().name, "Zizirar I Bank A2");  // an Add-on bank is named too
+  EXPECT_EQ(store().phantom_banks.back().name, "Zizirar I Bank A2");  // an Add-on bank is named too
 
   // A bank name edited in place, line ends dropped.
   banks_.rows[1][1] = "New\r\nName";
   store().ExeRenamePhantomBank(1);
-  EXPECT_EQ(store().BANKS[1].name, "NewName");
+  EXPECT_EQ(store().phantom_banks[1].name, "NewName");
   // A program name edited in place goes into the bank.
   SelectBank(0);
   programs_.rows[3][1] = "Renamed";

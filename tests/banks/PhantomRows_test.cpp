@@ -34,8 +34,8 @@ QByteArray BankOf(int seed) {
 class PhantomStore : public ::testing::Test {
  protected:
   PhantomStore() {
-    PhantomFiles::Phantoms().BANKS = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
-    (void)EditorMemory::State().EVL_EDIT.SetData(TransferRig::EditorProgram(6, 6));
+    PhantomFiles::Phantoms().phantom_banks = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
+    (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(6, 6));
   }
   PhantomRows& store() { return PhantomFiles::Phantoms(); }
   TransferRig rig_;
@@ -50,12 +50,12 @@ TEST_F(PhantomStore, PopulateSelectsTheFirstBankAndNoSlotThenRemembers) {
   EXPECT_EQ(programs_.rows.size(), 128u);
   EXPECT_EQ(programs_.rows[4][0], "005");
   EXPECT_EQ(programs_.rows[4][1].trimmed(), "Ed 0 4");
-  EXPECT_EQ(store().phan_PROG, -1);
+  EXPECT_EQ(store().phantom_slot, -1);
 
   banks_.selected = 1;
   store().SelectBank();
   programs_.selected = 9;
-  store().phan_PROG = 9;
+  store().phantom_slot = 9;
   FakeList other_banks, other_programs;
   store().populate(&other_banks, &other_programs);
   EXPECT_EQ(other_banks.selected, 1);
@@ -66,35 +66,35 @@ TEST_F(PhantomStore, PopulateSelectsTheFirstBankAndNoSlotThenRemembers) {
 TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
   store().populate(&banks_, &programs_);
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 3, false)) << "not active";
-  store().ACTIVE = true;
+  store().phantom_shown = true;
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 3, false)) << "no slot";
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 
-  store().phan_PROG = 2;
+  store().phantom_slot = 2;
   rig_.asker.answers = {carvelle::Answer::kNo};
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 3, false));
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 003  Ed 0 2?"});
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "Ed 6 6") << "No changes nothing";
-  EXPECT_EQ(store().BANKS[0].data.mid(2 * 4096, 4096), TransferRig::EditorProgram(0, 2));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Ed 6 6") << "No changes nothing";
+  EXPECT_EQ(store().phantom_banks[0].data.mid(2 * 4096, 4096), TransferRig::EditorProgram(0, 2));
 
   rig_.asker.answers = {carvelle::Answer::kYes};
   EXPECT_TRUE(store().ExeAddCurrentProg("New", 3, false));
-  const QByteArray written = store().BANKS[0].data.mid(2 * 4096, 4096);
-  EXPECT_EQ(written, EditorMemory::State().EVL_EDIT.getData());
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "New");
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.Cat(), 3);
+  const QByteArray written = store().phantom_banks[0].data.mid(2 * 4096, 4096);
+  EXPECT_EQ(written, EditorMemory::State().edit_buffer.getData());
+  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "New");
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Cat(), 3);
   EXPECT_EQ(programs_.rows[2][1].trimmed(), "New");
   EXPECT_EQ(programs_.selected, 2);
   EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing goes to the instrument";
 }
 
 TEST_F(PhantomStore, AskingCallersAreToldWhyNothingWasStored) {
-  store().ACTIVE = true;
+  store().phantom_shown = true;
   rig_.asker.answers = {carvelle::Answer::kOk, carvelle::Answer::kOk};
-  PhantomFiles::Phantoms().BANKS.clear();
+  PhantomFiles::Phantoms().phantom_banks.clear();
   store().populate(&banks_, &programs_);
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 0, true));
-  PhantomFiles::Phantoms().BANKS = {{"Pads", BankOf(0)}};
+  PhantomFiles::Phantoms().phantom_banks = {{"Pads", BankOf(0)}};
   store().populate(&banks_, &programs_);
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 0, true));
   EXPECT_EQ(rig_.asker.Texts(), (QStringList{"No banks avaiable!", "Select program destination."}));
@@ -104,16 +104,17 @@ TEST_F(PhantomStore, AskingCallersAreToldWhyNothingWasStored) {
 // after a reset, in every slot.
 TEST_F(PhantomStore, ProgramsOnShowAreBlankUntilABankIsShownAndAfterAReset) {
   const QByteArray blank_bank(128 * 4096, '\0');
-  EXPECT_EQ(store().PhanP.size(), 128u);
-  EXPECT_FALSE(store().PhanP[127].OK());
+  EXPECT_EQ(store().slots_on_show.size(), 128u);
+  EXPECT_FALSE(store().slots_on_show[127].OK());
   EXPECT_EQ(store().collectPhantomBank(), blank_bank);
 
   store().populate(&banks_, &programs_);
   EXPECT_EQ(store().collectPhantomBank(), BankOf(0));
   carvelle_test::Renew<PhantomRows>();
-  EXPECT_EQ(store().PhanP.size(), 128u);
+  EXPECT_EQ(store().slots_on_show.size(), 128u);
   EXPECT_EQ(store().collectPhantomBank(), blank_bank);
-  for (size_t slot : {size_t{0}, size_t{127}}) EXPECT_FALSE(store().PhanP[slot].OK()) << slot;
+  for (size_t slot : {size_t{0}, size_t{127}})
+    EXPECT_FALSE(store().slots_on_show[slot].OK()) << slot;
 }
 
 }  // namespace

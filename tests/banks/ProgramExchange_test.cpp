@@ -31,12 +31,12 @@ class ProgramExchangeTest : public ::testing::Test {
 
   // Loads slot (bank, slot) with a program of that name.
   static void Fill(int bank, int slot, const QString& name) {
-    ProgramRecord& p = EditorMemory::State().PX_PROG[bank][slot];
+    ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
     p.INITIALIZE(BasicProgramA());
     p.SetNameA(name);
   }
   static QString NameAt(int bank, int slot) {
-    return EditorMemory::State().PX_PROG[bank][slot].trimName();
+    return EditorMemory::State().stored_banks[bank][slot].trimName();
   }
 
   std::vector<Written> written;
@@ -57,13 +57,13 @@ TEST_F(ProgramExchangeTest, ReadinessNeedsTwoDifferentNamedSlots) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ProgramExchange::Exchange().EXCH_ENA = true;
+    ProgramExchange::Exchange().exchanging = true;
     ProgramExchange::ExchangeSetSourceA(c.bank_a, c.slot_a);
     ProgramExchange::ExchangeSetSourceB(c.bank_b, c.slot_b);
     EXPECT_EQ(ProgramExchange::IsExchangeReady(), c.ready);
   }
   // The same slot twice also ends the guard on incoming messages.
-  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
 }
 
 TEST_F(ProgramExchangeTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
@@ -78,13 +78,13 @@ TEST_F(ProgramExchangeTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
   ProgramExchange::ExchangeExecute();
   EXPECT_EQ(NameAt(0, 4), "Deep Bass");
   EXPECT_EQ(NameAt(5, 9), "Glass Pad");
-  EXPECT_TRUE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_TRUE(ProgramExchange::Exchange().exchanging);
   EXPECT_EQ(timer_starts, 1);
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, -1);
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Pr_B, -1);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, -1);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_b, -1);
   EXPECT_EQ(ProgramExchange::ExchangeTwoProgNames(), "");
   ProgramExchange::TimerEXAction();  // the timer's tick ends the guard
-  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
   // Target slot first, each with the other's former program.
   EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"},
                                            {0, 4, "Deep Bass"}}));
@@ -119,8 +119,8 @@ TEST_F(ProgramExchangeTest, AddOnSlotsAreRefusedWithOneMessageAndNothingChanges)
     EXPECT_TRUE(asker.asked[0].text.startsWith("Programs of the Add-On banks cannot be"));
     EXPECT_EQ(NameAt(1, 0), "User One");
     EXPECT_EQ(NameAt(9, 3), "Add On");
-    EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
-    EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, c.bank_a);  // the pair stays named
+    EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
+    EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, c.bank_a);  // the pair stays named
     EXPECT_TRUE(written.empty());
   }
   // An Add-on program may replace a User slot: only the User slot changes.
@@ -142,15 +142,15 @@ TEST_F(ProgramExchangeTest, ReplaceAsksNamingBothSlotsAndWritesOnlyTheTargetOnYe
   EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{
                              {"Replace: F2  P10 Deep Bass with U1  P5 Glass Pad?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(NameAt(5, 9), "Deep Bass");  // No changes nothing
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_B, 5);
-  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_b, 5);
+  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
 
   ProgramExchange::ReplaceExecute();
   EXPECT_EQ(NameAt(5, 9), "Glass Pad");
   EXPECT_EQ(NameAt(0, 4), "Glass Pad");
-  EXPECT_TRUE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_TRUE(ProgramExchange::Exchange().exchanging);
   EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"}}));
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, -1);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, -1);
   ASSERT_GE(asker.asked.size(), 2u);
   EXPECT_EQ(asker.asked[1], asker.asked[0]);  // asked again, answered Yes
 }
@@ -169,7 +169,7 @@ struct Rows : ProgramExchange::ProgramRowsTarget {
 // banks never, layer B's arpeggiator never.
 TEST_F(ProgramExchangeTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) {
   auto set = [](int bank, int slot, int byte, int value) {
-    ProgramRecord& p = EditorMemory::State().PX_PROG[bank][slot];
+    ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
     if (!p.OK()) p.INITIALIZE(BasicProgramA());
     p.DATA[static_cast<size_t>(byte)] = static_cast<uint8_t>(value);
   };
@@ -219,8 +219,8 @@ TEST_F(ProgramExchangeTest, PairNotReadyChangesNothing) {
   ProgramExchange::ExchangeSetSourceA(0, 1);
   ProgramExchange::ExchangeExecute();
   EXPECT_EQ(NameAt(0, 1), "Keep");
-  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, 0);
+  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, 0);
   EXPECT_TRUE(written.empty());
 }
 

@@ -125,13 +125,13 @@ TEST(WriteQueue, ClosingBeforeOrAfterSendingStoresOnlySentPrograms) {
 
 TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
   TransferRig rig;
-  CurrentProgram::State().Cur_SBn = 3;
+  CurrentProgram::State().current_bank = 3;
   WriteQueue().ExePasteToProgramBank(3, 7, 8, "a", "b", Clipboard(2));
   WriteQueue().TransmitStartPrg();
   rig.midi.Receive({Hex("B0 20 05")});
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 5);
+  EXPECT_EQ(CurrentProgram::State().current_bank, 5);
   rig.midi.Receive({Hex("B0 20 64")});  // bank 100: no such bank
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 5);
+  EXPECT_EQ(CurrentProgram::State().current_bank, 5);
   rig.RunQueue();
   EXPECT_EQ(rig.Stored(3, 8), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig.Stored(5, 8), TransferRig::EditorProgram(5, 8));
@@ -140,9 +140,9 @@ TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
 
 TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   TransferRig rig;
-  CurrentProgram::State().Cur_SBn = 0;
-  LibraryStore::State().PLIB.COPY = Clipboard(5);
-  LibraryStore::State().PLIB.CopyPasteToBank(5, 126);
+  CurrentProgram::State().current_bank = 0;
+  LibraryStore::State().library.clipboard = Clipboard(5);
+  LibraryStore::State().library.CopyPasteToBank(5, 126);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
   EXPECT_EQ(rig.queue_view.label_b, "F2  P127  . . . F2  P128 in the Bank?");
   ASSERT_EQ(WriteQueue().DataCount(), 2);
@@ -152,8 +152,8 @@ TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   EXPECT_EQ(rig.Stored(5, 127), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig.Stored(0, 127), TransferRig::EditorProgram(0, 127));
 
-  LibraryStore::State().PLIB.COPY = Clipboard(1);
-  LibraryStore::State().PLIB.CopyPasteToBank(2, 0);
+  LibraryStore::State().library.clipboard = Clipboard(1);
+  LibraryStore::State().library.CopyPasteToBank(2, 0);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig.queue_view.label_b, "U3  P1 Ed 2 0 in the Bank?");
   WriteQueue().PushCANAction();

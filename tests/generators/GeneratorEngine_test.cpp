@@ -20,7 +20,7 @@ using carvelle::kLayerSize;
 using carvelle::kProgramSize;
 
 const carvelle::ParamDef& Def(int n) {
-  return ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
 }
 
 QByteArray Bytes(uint8_t fill) { return QByteArray(kProgramSize, static_cast<char>(fill)); }
@@ -30,15 +30,15 @@ class Generator : public testing::Test {
  protected:
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();
-    EditorMemory::State().MW_Kid.fill(ProgramRecord{});
+    EditorMemory::State().offspring.fill(ProgramRecord{});
     Morphing::State().Morphers.fill(ProgramRecord{});
   }
   static void SetParents(const QByteArray& first, const QByteArray& second) {
-    ASSERT_TRUE(EditorMemory::State().PX_PROG[0][0].SetData(first));
-    ASSERT_TRUE(EditorMemory::State().PX_PROG[0][1].SetData(second));
+    ASSERT_TRUE(EditorMemory::State().stored_banks[0][0].SetData(first));
+    ASSERT_TRUE(EditorMemory::State().stored_banks[0][1].SetData(second));
   }
   static uint8_t Kid(int child, int n) {
-    return EditorMemory::State().MW_Kid[static_cast<size_t>(child)].DATA[n];
+    return EditorMemory::State().offspring[static_cast<size_t>(child)].DATA[n];
   }
   static uint8_t Step(int step, int n) {
     return Morphing::State().Morphers[static_cast<size_t>(step)].DATA[n];
@@ -47,11 +47,11 @@ class Generator : public testing::Test {
   // pairs aside).
   static std::set<int> Computed(const GeneratorEngine& g) {
     std::set<int> bytes;
-    for (int row = 0; row <= g.GenPar_Count; ++row) {
-      const int n = g.GenPar_Inx[row];
-      if (g.GfFilter[row] != 0 || Def(n).is_MSB || Def(n).is_LSB) continue;
-      if (g.LAY_F[0]) bytes.insert(n);
-      if (g.LAY_F[1]) bytes.insert(n + kLayerSize);
+    for (int row = 0; row <= g.last_row; ++row) {
+      const int n = g.row_parameters[row];
+      if (g.GfFilter[row] != 0 || Def(n).is_msb || Def(n).is_lsb) continue;
+      if (g.layers_included[0]) bytes.insert(n);
+      if (g.layers_included[1]) bytes.insert(n + kLayerSize);
     }
     return bytes;
   }
@@ -64,12 +64,13 @@ constexpr int kCutoffRow = 82;
 constexpr int kCutoff = 172;
 
 TEST_F(Generator, TableHoldsItsRowsInStoredOrder) {
-  EXPECT_EQ(gen.GenPar_Inx.size(), 274U);
-  EXPECT_EQ(gen.GenPar_Desc.size(), 274U);
-  EXPECT_EQ(gen.GenPar_Group.size(), 274U);
-  EXPECT_EQ(gen.GenPar_Count, 273);
-  EXPECT_EQ(gen.GenUsablePar_Count, 251);
-  EXPECT_EQ(gen.Exclude_Par, (std::vector<int>{32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 48, 49, 50, 51, 56, 57}));
+  EXPECT_EQ(gen.row_parameters.size(), 274U);
+  EXPECT_EQ(gen.row_names.size(), 274U);
+  EXPECT_EQ(gen.row_groups.size(), 274U);
+  EXPECT_EQ(gen.last_row, 273);
+  EXPECT_EQ(gen.last_pad_row, 251);
+  EXPECT_EQ(gen.exempt_rows,
+            (std::vector<int>{32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 48, 49, 50, 51, 56, 57}));
 
   struct Case {
     int row;
@@ -90,23 +91,23 @@ TEST_F(Generator, TableHoldsItsRowsInStoredOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    EXPECT_EQ(gen.GenPar_Desc[c.row], QString::fromLatin1(c.name));
-    EXPECT_EQ(gen.GenPar_Inx[c.row], c.parameter);
-    EXPECT_EQ(gen.GenPar_Group[c.row], c.group);
+    EXPECT_EQ(gen.row_names[c.row], QString::fromLatin1(c.name));
+    EXPECT_EQ(gen.row_parameters[c.row], c.parameter);
+    EXPECT_EQ(gen.row_groups[c.row], c.group);
   }
 
   int group1 = 0;
-  for (int row = 0; row <= gen.GenPar_Count; ++row) {
-    if (gen.GenPar_Group[row] != 1) continue;
+  for (int row = 0; row <= gen.last_row; ++row) {
+    if (gen.row_groups[row] != 1) continue;
     ++group1;
     EXPECT_TRUE(row >= 12 && row <= 66) << row;
   }
   EXPECT_EQ(group1, 28);
 
   GeneratorEngine other;
-  EXPECT_EQ(other.GenPar_Inx, gen.GenPar_Inx);
-  EXPECT_EQ(other.GenPar_Desc, gen.GenPar_Desc);
-  EXPECT_EQ(other.GenPar_Group, gen.GenPar_Group);
+  EXPECT_EQ(other.row_parameters, gen.row_parameters);
+  EXPECT_EQ(other.row_names, gen.row_names);
+  EXPECT_EQ(other.row_groups, gen.row_groups);
 }
 
 TEST_F(Generator, MorphBreedingFloorsTowardTheSecondParent) {
@@ -129,7 +130,7 @@ TEST_F(Generator, MorphBreedingFloorsTowardTheSecondParent) {
   ASSERT_TRUE(gen.GeneratePx(GeneratorEngine::kModeMorph, 0, 0, 0, 1));
   EXPECT_EQ(Kid(0, kCutoff), 10);
   EXPECT_EQ(Kid(1, kCutoff), 9);
-  EXPECT_FALSE(EditorMemory::State().MW_Kid[128].OK());
+  EXPECT_FALSE(EditorMemory::State().offspring[128].OK());
 }
 
 TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
@@ -160,7 +161,7 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
       for (uint32_t seed : {1U, 99U}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode << " seed " << seed);
         ASSERT_TRUE(g.GeneratePx(mode, 0, 0, 0, 1, seed));
-        const std::array<ProgramRecord, 129> children = EditorMemory::State().MW_Kid;
+        const std::array<ProgramRecord, 129> children = EditorMemory::State().offspring;
         for (int child = 0; child < 128; child += 9) {
           for (int n = 0; n < kProgramSize; ++n) {
             const int a = static_cast<uint8_t>(first[n]);
@@ -182,7 +183,7 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
         }
         ASSERT_TRUE(g.GeneratePx(mode, 0, 0, 0, 1, seed));  // the same seed, the same children
         for (int child = 0; child < 128; ++child) {
-          ASSERT_EQ(EditorMemory::State().MW_Kid[child].DATA, children[child].DATA) << child;
+          ASSERT_EQ(EditorMemory::State().offspring[child].DATA, children[child].DATA) << child;
         }
       }
     }
@@ -204,8 +205,8 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
   const std::set<int> computed = Computed(gen);
 
   ASSERT_TRUE(gen.GeneratePx(GeneratorEngine::kModeMorph, 0, 0, 0, 1));
-  gen.MOM_PRG = EditorMemory::State().PX_PROG[0][0];
-  gen.DAD_PRG = EditorMemory::State().PX_PROG[0][1];
+  gen.morph_a = EditorMemory::State().stored_banks[0][0];
+  gen.morph_b = EditorMemory::State().stored_banks[0][1];
   ASSERT_TRUE(gen.MorphFunction());
   for (int n = 0; n < kProgramSize; ++n) {
     const char b = computed.count(n) ? second[n] : first[n];
@@ -216,14 +217,14 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
   }
   for (int slot = 101; slot < Morphing::kSlots; ++slot)
     EXPECT_FALSE(Morphing::State().Morphers[slot].OK());
-  EXPECT_FALSE(EditorMemory::State().MW_Kid[128].OK());
+  EXPECT_FALSE(EditorMemory::State().offspring[128].OK());
 }
 
 // The first parameter of the table with the range 0..127.
 int Plain127(const GeneratorEngine& g) {
-  for (int row = 0; row <= g.GenPar_Count; ++row) {
-    const int n = g.GenPar_Inx[row];
-    if (Def(n).Min == 0 && Def(n).Max == 127 && !Def(n).is_MSB && !Def(n).is_LSB) return n;
+  for (int row = 0; row <= g.last_row; ++row) {
+    const int n = g.row_parameters[row];
+    if (Def(n).Min == 0 && Def(n).Max == 127 && !Def(n).is_msb && !Def(n).is_lsb) return n;
   }
   return -1;
 }
@@ -244,8 +245,8 @@ TEST_F(Generator, MorphSeriesTruncatesThenClamps) {
     QByteArray a = Bytes(0), b = Bytes(0);
     a[kCutoff] = static_cast<char>(c.a);
     b[kCutoff] = static_cast<char>(c.b);
-    gen.MOM_PRG.SetData(a);
-    gen.DAD_PRG.SetData(b);
+    gen.morph_a.SetData(a);
+    gen.morph_b.SetData(b);
     ASSERT_TRUE(gen.MorphFunction());
     EXPECT_EQ(Step(c.step, kCutoff), c.expected);
     EXPECT_EQ(Step(c.step, kCutoff + kLayerSize), 0);  // layer B not included
@@ -257,15 +258,15 @@ TEST_F(Generator, MissingParentsReplaceNothing) {
   gen.SetLayerFilter(0, true);
   SetParents(Bytes(1), Bytes(2));
   ASSERT_TRUE(gen.GeneratePx(GeneratorEngine::kModeMix, 0, 0, 0, 1, 5U));
-  const auto before = EditorMemory::State().MW_Kid;
-  EditorMemory::State().PX_PROG[0][2] = ProgramRecord{};
+  const auto before = EditorMemory::State().offspring;
+  EditorMemory::State().stored_banks[0][2] = ProgramRecord{};
   EXPECT_FALSE(gen.GeneratePx(GeneratorEngine::kModeMix, 0, 0, 0, 2));
   EXPECT_FALSE(gen.GeneratePx(GeneratorEngine::kModeMix, 13, 0, 0, 1));
   for (int child = 0; child < 128; ++child)
-    EXPECT_EQ(EditorMemory::State().MW_Kid[child].DATA, before[child].DATA);
+    EXPECT_EQ(EditorMemory::State().offspring[child].DATA, before[child].DATA);
 
-  gen.MOM_PRG.SetData(Bytes(1));
-  gen.DAD_PRG = ProgramRecord{};
+  gen.morph_a.SetData(Bytes(1));
+  gen.morph_b = ProgramRecord{};
   EXPECT_FALSE(gen.MorphFunction());
   EXPECT_FALSE(Morphing::State().Morphers[0].OK());
 }
@@ -344,8 +345,8 @@ TEST_F(Generator, GraphHasAColumnPerRowThatTakesPart) {
   a[carvelle::kNameOffset + 1] = 40;
   b[kCutoff] = 100;
   EXPECT_FALSE(gen.MorphGraphColumns(0));  // no series yet
-  gen.MOM_PRG.SetData(a);
-  gen.DAD_PRG.SetData(b);
+  gen.morph_a.SetData(a);
+  gen.morph_b.SetData(b);
   gen.SetLayerFilter(0, true);
   ASSERT_TRUE(gen.MorphFunction());
   EXPECT_FALSE(gen.MorphGraphColumns(-1));
@@ -409,7 +410,7 @@ TEST_F(Generator, PadMenuOffersRowsByGroup) {
   ASSERT_EQ(entries.size(), 19U);
   EXPECT_EQ(entries.front().caption(), "NONE");
   EXPECT_EQ(entries[1].caption(), "INSTRUMENT");
-  EXPECT_EQ(entries[3].caption(), ProgramParameters::Table().GrpName[18]);
+  EXPECT_EQ(entries[3].caption(), ProgramParameters::Table().group_names[18]);
   ASSERT_EQ(entries[3].entries().size(), 12U);
   EXPECT_EQ(entries[3].entries().front().caption(), "Instrument 1 Level");
   EXPECT_EQ(entries[3].entries().back().caption(), "VCA Level ");

@@ -117,12 +117,12 @@ TEST(GeneratorFilter, InstrumentBoxesCoverTheirGroupAndLeaveTheExemptRowsExclude
 TEST(GeneratorFilter, SecondOscillatorBoxNamesOnlyTheSecondOscillatorsRows) {
   OpenFilter f;
   for (int r : f.filter.RowsOfGroup(GeneratorFilter::kOscillator2Group)) {
-    EXPECT_EQ(f.gen.GenPar_Group[static_cast<size_t>(r)], 3) << r;
-    EXPECT_TRUE(f.gen.GenPar_Desc[static_cast<size_t>(r)].startsWith(QStringLiteral("Osc 2"))) << r;
+    EXPECT_EQ(f.gen.row_groups[static_cast<size_t>(r)], 3) << r;
+    EXPECT_TRUE(f.gen.row_names[static_cast<size_t>(r)].startsWith(QStringLiteral("Osc 2"))) << r;
   }
   int second = 0;
   for (int r = 0; r < f.filter.RowCount(); ++r)
-    second += f.gen.GenPar_Desc[static_cast<size_t>(r)].startsWith("Osc 2");
+    second += f.gen.row_names[static_cast<size_t>(r)].startsWith("Osc 2");
   EXPECT_EQ(second, 6);
 }
 
@@ -176,7 +176,7 @@ TEST(GeneratorFilter, ClicksOnNumbersAndNamesSwitchRows) {
 TEST(GeneratorFilter, MarksAreNotTakenWhileValuesAreShownOrOutsideTheEColumn) {
   OpenFilter f;
   {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     f.filter.CellAction(100, 1, true);
   }
@@ -206,10 +206,10 @@ TEST(GeneratorFilter, ResetAllIncludesEveryRowButTheExemptOnesAndClearsEveryBox)
 TEST(GeneratorFilter, LayerBoxesSetTheLayerFlagsAndTellTheHost) {
   OpenFilter f;
   f.filter.LayerClicked(1, false);
-  EXPECT_FALSE(f.gen.LAY_F[1]);
-  EXPECT_TRUE(f.gen.LAY_F[0]);
+  EXPECT_FALSE(f.gen.layers_included[1]);
+  EXPECT_TRUE(f.gen.layers_included[0]);
   f.filter.LayerClicked(0, false);
-  EXPECT_FALSE(f.gen.LAY_F[0]);
+  EXPECT_FALSE(f.gen.layers_included[0]);
   EXPECT_EQ(f.changes, 2);
 }
 

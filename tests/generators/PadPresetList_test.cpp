@@ -37,8 +37,8 @@ class PadPresets : public testing::Test {
 
 TEST_F(PadPresets, StartsWithTheSixFactoryPresets) {
   EXPECT_EQ(pads.Size(), 5);
-  EXPECT_EQ(pads.PST_Factory_Size, 5);
-  EXPECT_EQ(pads.Cur_Pad, 0);
+  EXPECT_EQ(pads.last_factory_preset, 5);
+  EXPECT_EQ(pads.current_preset, 0);
   EXPECT_EQ(pads.GetPadName(), "Cutoff / Resonance");
   EXPECT_EQ(pads.ParPadXa(), 172);
   EXPECT_EQ(pads.ParPadYb(), 173);
@@ -77,7 +77,7 @@ TEST_F(PadPresets, RecordRowsReadBigEndianWithNoneAboveTenThousand) {
   // 10000 is a row the table lacks: it drives nothing, and a pad drops it.
   pads.PadAdd(Record("far", {{{0x27, 0x10}, {0x27, 0x10}, {0, 82}, {0, 83}}}));
   EXPECT_EQ(pads.ParPadXa(), -1);
-  pads.DropUnknownRows(pads.Cur_Pad);
+  pads.DropUnknownRows(pads.current_preset);
   EXPECT_EQ((std::array{pads.GetPadXa(), pads.GetPadYa(), pads.GetPadXb()}),
             (std::array{-1, -1, 82}));
 }
@@ -87,12 +87,12 @@ TEST_F(PadPresets, ShortRecordChangesNothingAndLongOneIsReadFromItsStart) {
   EXPECT_FALSE(pads.PadAdd(r.left(99)));
   EXPECT_FALSE(pads.PadApply(r.left(99), 0));
   EXPECT_EQ(pads.Size(), 5);
-  EXPECT_EQ(pads.Cur_Pad, 0);
+  EXPECT_EQ(pads.current_preset, 0);
   EXPECT_EQ(pads.GetPadName(), "Cutoff / Resonance");
 
   ASSERT_TRUE(pads.PadAdd(r + QByteArray(50, char(0x7F))));
   EXPECT_EQ(pads.Size(), 6);
-  EXPECT_EQ(pads.Cur_Pad, 6);
+  EXPECT_EQ(pads.current_preset, 6);
   EXPECT_EQ(pads.GetPadName(), "Sweep");
   EXPECT_EQ((std::array{pads.GetPadXa(), pads.GetPadXb(), pads.GetPadYa(), pads.GetPadYb()}),
             (std::array{82, 88, 83, 96}));
@@ -112,23 +112,25 @@ TEST_F(PadPresets, NamesAndRowsSurviveARoundTrip) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
     pads.SetCurPad(3);
-    pads.PST_Name[3] = c.name;
+    pads.preset_names[3] = c.name;
     pads.SetPadYa(84);
     ASSERT_TRUE(pads.PadAdd(pads.PadCollect()));
-    EXPECT_EQ(pads.PST_Name.back(), c.read_back);
+    EXPECT_EQ(pads.preset_names.back(), c.read_back);
     EXPECT_EQ((std::array{pads.GetPadXa(), pads.GetPadXb(), pads.GetPadYa(), pads.GetPadYb()}),
               (std::array{82, 88, 84, 96}));
   }
   // The change stays in this object's preset 3 only.
-  EXPECT_EQ(PadPresetList().PST_YA[3], 83);
+  EXPECT_EQ(PadPresetList().preset_y_a[3], 83);
 }
 
 TEST_F(PadPresets, ApplyReplacesOnePresetAndKeepsTheCurrentOne) {
   pads.SetCurPad(2);
   ASSERT_TRUE(pads.PadApply(Record("New", {{{0, 1}, {0, 2}, {0, 3}, {0xFF, 0xFF}}}), 4));
-  EXPECT_EQ(pads.Cur_Pad, 2);
-  EXPECT_EQ(pads.PST_Name[4], "New");
-  EXPECT_EQ((std::array{pads.PST_XA[4], pads.PST_XB[4], pads.PST_YA[4], pads.PST_YB[4]}), (std::array{1, 3, 2, -1}));
+  EXPECT_EQ(pads.current_preset, 2);
+  EXPECT_EQ(pads.preset_names[4], "New");
+  EXPECT_EQ(
+      (std::array{pads.preset_x_a[4], pads.preset_x_b[4], pads.preset_y_a[4], pads.preset_y_b[4]}),
+      (std::array{1, 3, 2, -1}));
   EXPECT_FALSE(pads.PadApply(Record("x", {}), 6));  // no preset 6
 }
 

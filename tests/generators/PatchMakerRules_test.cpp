@@ -56,13 +56,13 @@ class PatchMakerRulesTest : public testing::Test {
     // The edit buffer all 01; the source program's layer A all 0A, layer B
     // all 0B, with names and categories of their own.
     edit_before = QByteArray(kProgramSize, char(0x01));
-    ASSERT_TRUE(EditorMemory::State().EVL_EDIT.SetData(edit_before));
+    ASSERT_TRUE(EditorMemory::State().edit_buffer.SetData(edit_before));
     QByteArray source(kProgramSize, char(0x0A));
     source.replace(kLayerSize, kLayerSize, QByteArray(kLayerSize, char(0x0B)));
-    ASSERT_TRUE(EditorMemory::State().PX_PROG[2][5].SetData(source));
+    ASSERT_TRUE(EditorMemory::State().stored_banks[2][5].SetData(source));
     rig.SentSysex();
   }
-  static int Edit(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Edit(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
   std::vector<bool> Marks(int column) const {
     std::vector<bool> m;
     for (const FakeSelector& s : sel[column]) m.push_back(s.selected);
@@ -105,7 +105,7 @@ TEST_F(PatchMakerRulesTest, WholeLayerMarkAndGroupMarksExcludeEachOther) {
     }
   }
   EXPECT_EQ(arms, 0);  // marking sends nothing
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(EditorMemory::State().EVL_EDIT.DATA.data()),
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(EditorMemory::State().edit_buffer.DATA.data()),
                        kProgramSize),
             edit_before);
 }
@@ -120,7 +120,7 @@ TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
   EXPECT_EQ(arms, 1);
   for (int n = 0; n < kLayerSize; ++n) {
     const bool oscillator =
-        n <= 406 && ProgramParameters::Table().ParD[static_cast<size_t>(n)].Group == 3;
+        n <= 406 && ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Group == 3;
     const bool sequencer = n >= 439;
     ASSERT_EQ(Edit(n), oscillator || sequencer ? 0x0B : 0x01) << "layer A byte " << n;
     // The whole layer into B keeps A/B mode (407), 409 and the category.
@@ -141,7 +141,7 @@ TEST_F(PatchMakerRulesTest, PicksThatCopyNothing) {
   rules->SetPatchLayer(1, 0, {});
   EXPECT_EQ(rules->fromCurLayer, 1);
   EXPECT_EQ(arms, 1);
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(EditorMemory::State().EVL_EDIT.DATA.data()),
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(EditorMemory::State().edit_buffer.DATA.data()),
                        kProgramSize),
             edit_before);
 }
@@ -180,11 +180,12 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
   } cases[] = {{7, 7}, {30, 30}, {31, 0}, {200, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.category);
-    EditorMemory::State().EVL_EDIT.DATA[carvelle::kCategoryByte] = static_cast<uint8_t>(c.category);
-    const int before = LibraryStore::State().PLIB.getCatSize(c.filed);
+    EditorMemory::State().edit_buffer.DATA[carvelle::kCategoryByte] =
+        static_cast<uint8_t>(c.category);
+    const int before = LibraryStore::State().library.getCatSize(c.filed);
     ASSERT_TRUE(PatchMakerRules::AddToLibrary());
-    ASSERT_EQ(LibraryStore::State().PLIB.getCatSize(c.filed), before + 1);
-    EXPECT_EQ(LibraryStore::State().PLIB.GetCat(c.filed, before), c.filed);
+    ASSERT_EQ(LibraryStore::State().library.getCatSize(c.filed), before + 1);
+    EXPECT_EQ(LibraryStore::State().library.GetCat(c.filed, before), c.filed);
     EXPECT_EQ(Edit(carvelle::kCategoryByte), c.category);  // the edit buffer keeps its byte
   }
   EXPECT_TRUE(rig.SentSysex().empty());
@@ -193,11 +194,11 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
 TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
   for (int slot = 0; slot < 128; ++slot) {
     for (int bank : {3, 6, 9})
-      EditorMemory::State().PX_PROG[bank][slot].DATA[carvelle::kCategoryByte] = 0;
+      EditorMemory::State().stored_banks[bank][slot].DATA[carvelle::kCategoryByte] = 0;
   }
-  EditorMemory::State().PX_PROG[6][9].DATA[carvelle::kCategoryByte] = 12;
-  EditorMemory::State().PX_PROG[3][100].DATA[carvelle::kCategoryByte] = 12;
-  EditorMemory::State().PX_PROG[9][1].DATA[carvelle::kCategoryByte] =
+  EditorMemory::State().stored_banks[6][9].DATA[carvelle::kCategoryByte] = 12;
+  EditorMemory::State().stored_banks[3][100].DATA[carvelle::kCategoryByte] = 12;
+  EditorMemory::State().stored_banks[9][1].DATA[carvelle::kCategoryByte] =
       12;  // add-on banks are not searched
 
   const auto bank = PatchMakerRules::PopulateList(0, nullptr);
@@ -209,7 +210,7 @@ TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
 
   const auto category = PatchMakerRules::PopulateList(PatchMakerRules::kByCategory, [] { return 12; });
   ASSERT_TRUE(category);
-  EXPECT_EQ(category->label, "Category " + LibraryStore::State().PLIB.Cat_Label[12] + ":");
+  EXPECT_EQ(category->label, "Category " + LibraryStore::State().library.category_names[12] + ":");
   std::vector<PatchMakerRules::Entry> twelve;
   for (const auto& e : category->entries) {
     if (e.first == 3 || e.first == 6 || e.first == 9) twelve.push_back(e);
@@ -222,7 +223,7 @@ TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
 }
 
 TEST_F(PatchMakerRulesTest, ListCaptions) {
-  ProgramRecord& p = EditorMemory::State().PX_PROG[2][5];
+  ProgramRecord& p = EditorMemory::State().stored_banks[2][5];
   QByteArray data = p.getData();
   data.replace(carvelle::kNameOffset, 20, QByteArray("  Warm Pad          "));
   data.replace(kLayerSize + carvelle::kNameOffset, 20, QByteArray(" Bell B             "));

@@ -31,9 +31,9 @@ struct BankListsRecorder : QObject {
 class BankSelection : public ::testing::Test {
  protected:
   BankSelection() {
-    (void)EditorMemory::State().PX_PROG[3][9].SetData(carvelle_test::PatternProgram(39));
-    EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
-    KeyboardSettings::Keyboard().MIDI_CH = 5;
+    (void)EditorMemory::State().stored_banks[3][9].SetData(carvelle_test::PatternProgram(39));
+    EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
+    KeyboardSettings::Keyboard().midi_channel = 5;
     rig_.TakeSent();
   }
   MidiTestRig rig_;
@@ -42,12 +42,12 @@ class BankSelection : public ::testing::Test {
 
 TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) {
   // An outside origin stops echoes, never a selection.
-  const carvelle::ChangeOriginScope received(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),
                                              carvelle::ChangeOrigin::kInstrument);
   ProgramListViews::SelectBankProgram(3, 9, true);
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 3);
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 9);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), carvelle_test::PatternProgram(39));
+  EXPECT_EQ(CurrentProgram::State().current_bank, 3);
+  EXPECT_EQ(CurrentProgram::State().current_program, 9);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), carvelle_test::PatternProgram(39));
   EXPECT_EQ(lists_.calls, std::vector<QString>{"select 3/9"});
   EXPECT_EQ(rig_.TakeSent(),
             (std::vector<QByteArray>{Hex("B5 20 03"), Hex("C5 09"), Hex("F0 01 30 05 03 09 F7")}));
@@ -55,15 +55,15 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
 
 TEST_F(BankSelection, WithoutSendNothingGoesOutAndSlotMinusOneDoesNothing) {
   ProgramListViews::SelectBankProgram(3, 9, false);
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 9);
+  EXPECT_EQ(CurrentProgram::State().current_program, 9);
   EXPECT_TRUE(rig_.TakeSent().empty());
 
-  const QByteArray edit = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray edit = EditorMemory::State().edit_buffer.getData();
   for (const auto& [bank, slot] : {std::pair{2, -1}, std::pair{12, 0}, std::pair{0, 128}}) {
     ProgramListViews::SelectBankProgram(bank, slot, true);
   }
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 3);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), edit);
+  EXPECT_EQ(CurrentProgram::State().current_bank, 3);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), edit);
   EXPECT_TRUE(rig_.TakeSent().empty());
   EXPECT_EQ(lists_.calls.size(), 1u);
 }

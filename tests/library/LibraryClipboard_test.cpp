@@ -52,7 +52,7 @@ TEST(LibraryClipboard, EntriesOwnTheirBytes) {
   ProgramRecord source = Named("Before");
   lib.CopyAddOneProgram(source, true);
   source.SetNameA("After");  // an edit of the source after copying
-  EXPECT_EQ(lib.COPY[0].trimName(), "Before");
+  EXPECT_EQ(lib.clipboard[0].trimName(), "Before");
 
   // Restart replaces, no restart appends; library rows that do not exist
   // add nothing.
@@ -60,7 +60,7 @@ TEST(LibraryClipboard, EntriesOwnTheirBytes) {
   ASSERT_TRUE(lib.AddItem(record, 6));
   lib.CopyAddProgramsFromLib({0, 5, 0}, 6, true);
   ASSERT_EQ(lib.CopyCount(), 2);
-  EXPECT_EQ(lib.COPY[1].getData(), record);
+  EXPECT_EQ(lib.clipboard[1].getData(), record);
   lib.CopyAddPrograms({Named("One"), Named("Two")}, false);
   EXPECT_EQ(lib.CopyRangeString(true), "In library ... Two");
 }

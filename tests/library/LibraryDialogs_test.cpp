@@ -25,7 +25,7 @@ class LibraryDialogs : public ::testing::Test {
   }
 
   FileRig rig;
-  ProgramLibrary& lib = LibraryStore::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().library;
   QString message;
 };
 
@@ -85,16 +85,16 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
     SCOPED_TRACE(c.name);
     carvelle_test::Renew<LibraryStore::Librarian>();
     AddProgram(7);
-    lib.Cat_Label[7] = "Kept name";
-    lib.Current_Cat = 7;
+    lib.category_names[7] = "Kept name";
+    lib.current_category = 7;
     rig.asker.Forget();
     rig.asker.answers = c.answers;
     rig.dialogs.answers = {c.save_path.isEmpty() ? QString() : rig.Path(c.save_path + ".phtx_l")};
     EXPECT_TRUE(LibraryImport::FunNewLibrary().ok());
     EXPECT_EQ(rig.asker.Texts(), QStringList{"Would you like to save changes to the library?"});
     EXPECT_EQ(lib.hasData(), !c.emptied);
-    EXPECT_EQ(lib.Cat_Label[7], "Kept name");
-    EXPECT_EQ(lib.Current_Cat, c.emptied ? 0 : 7);
+    EXPECT_EQ(lib.category_names[7], "Kept name");
+    EXPECT_EQ(lib.current_category, c.emptied ? 0 : 7);
   }
   // An empty library is emptied without a question.
   rig.asker.Forget();

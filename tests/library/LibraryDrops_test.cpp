@@ -24,7 +24,8 @@ class DropOnBankSlots : public ::testing::Test {
   DropOnBankSlots() {
     for (int bank : {0, 2, 9}) {
       for (int slot = 0; slot < 128; ++slot) {
-        EditorMemory::State().PX_PROG[bank][slot] = Named(QString("Old %1").arg(slot), 1000 + slot);
+        EditorMemory::State().stored_banks[bank][slot] =
+            Named(QString("Old %1").arg(slot), 1000 + slot);
       }
     }
     asker.standing = carvelle::Answer::kOk;
@@ -42,7 +43,7 @@ class DropOnBankSlots : public ::testing::Test {
   }
 
   MidiTestRig rig_;
-  ProgramLibrary& lib = LibraryStore::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().library;
   carvelle_test::ScriptedAsker asker;
 };
 
@@ -64,10 +65,10 @@ TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
     EXPECT_EQ(lib.DragToBankProgram("Obj_Library", 0, c.slot), "");
     EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{{c.question, carvelle::Choices::kOkNo}}));
     EXPECT_EQ(Dumps(), c.written);
-    EXPECT_EQ(EditorMemory::State().PX_PROG[0][c.slot].trimName(), "D0");
+    EXPECT_EQ(EditorMemory::State().stored_banks[0][c.slot].trimName(), "D0");
     EXPECT_EQ(lib.DragCount(), 0);
     for (int slot = c.slot; slot < 128; ++slot) {
-      EditorMemory::State().PX_PROG[0][slot].SetNameA(QString("Old %1").arg(slot));
+      EditorMemory::State().stored_banks[0][slot].SetNameA(QString("Old %1").arg(slot));
     }
   }
 }
@@ -92,7 +93,7 @@ TEST_F(DropOnBankSlots, RefusedDropsWriteNothingAndKeepTheDragList) {
     EXPECT_EQ(lib.DragToBankProgram(c.kind, c.bank, 5).isEmpty(), !c.refused);
     EXPECT_EQ(asker.asked.size(), c.asked ? 1u : 0u);
     EXPECT_EQ(Dumps(), 0);
-    EXPECT_EQ(EditorMemory::State().PX_PROG[c.bank][5].trimName(), "Old 5");
+    EXPECT_EQ(EditorMemory::State().stored_banks[c.bank][5].trimName(), "Old 5");
     EXPECT_EQ(lib.DragCount(), 2);
   }
 }

@@ -57,7 +57,7 @@ class LibraryImportTest : public ::testing::Test {
     return total;
   }
 
-  ProgramLibrary& lib = LibraryStore::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().library;
   DisplayCounter display;
   carvelle_test::ScriptedAsker asker;
   QString note;
@@ -79,7 +79,7 @@ TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutA
     carvelle_test::Renew<LibraryStore::Librarian>();
     ASSERT_TRUE(Import(c.data)) << message.toStdString();
     EXPECT_EQ(lib.getItem(0, 9), p.getData());
-    EXPECT_EQ(lib.Current_Cat, 9);  // the list follows the new program
+    EXPECT_EQ(lib.current_category, 9);  // the list follows the new program
   }
   EXPECT_TRUE(asker.asked.empty());
   EXPECT_EQ(display.cats, 3);
@@ -98,7 +98,7 @@ TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
   EXPECT_EQ(lib.getItem(1, 0), Program(31, 0).getData());
 
   carvelle_test::Renew<LibraryStore::Librarian>();
-  lib.Current_Cat = 12;
+  lib.current_category = 12;
   asker.standing = carvelle::Answer::kNo;  // all into the current category
   ASSERT_TRUE(Import(bank));
   EXPECT_EQ(lib.getCatSize(12), 128);
@@ -191,11 +191,11 @@ TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
   ASSERT_TRUE(Shown(LibraryImport::DropFileToLib(path, 0, "Library", 0, &note)).ok());
   EXPECT_EQ(lib.getCatSize(14), 1);
 
-  lib.Cat_Label[14] = "Mine";
+  lib.category_names[14] = "Mine";
   LibraryImport::FunDeleteAll();
   EXPECT_EQ(Total(), 0);
-  EXPECT_EQ(lib.Current_Cat, 0);
-  EXPECT_EQ(lib.Cat_Label[14], "Mine");
+  EXPECT_EQ(lib.current_category, 0);
+  EXPECT_EQ(lib.category_names[14], "Mine");
 }
 
 TEST(SysexImport, ExtractKeepsProgramDumpLengthRunsOnly) {
@@ -204,7 +204,7 @@ TEST(SysexImport, ExtractKeepsProgramDumpLengthRunsOnly) {
   // A run with a second F0 before its F7 is taken whole from the first F0.
   sysex.Extract(QByteArray::fromHex("F0 01") + dump + QByteArray::fromHex("F0 11 F7") + dump);
   ASSERT_EQ(sysex.Count(), 1);
-  EXPECT_EQ(sysex.SYX[0], dump);
+  EXPECT_EQ(sysex.dump_messages[0], dump);
   EXPECT_EQ(sysex.syxType(0), SysexImport::kProgramDump);
   EXPECT_EQ(sysex.syxType(1), SysexImport::kOther);
 }

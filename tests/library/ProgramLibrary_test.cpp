@@ -185,11 +185,11 @@ TEST(ProgramLibrary, HasDataLooksAtEveryCategoryAndClearingKeepsTheNames) {
   EXPECT_FALSE(lib.hasData());
   Add(lib, 1, 30);
   EXPECT_TRUE(lib.hasData());
-  lib.Cat_Label[27] = "My FX";
+  lib.category_names[27] = "My FX";
   lib.ClearAll();
   EXPECT_FALSE(lib.hasData());
-  EXPECT_EQ(lib.Cat_Label[27], "My FX");
-  EXPECT_EQ(lib.Cat_Label[1], "Piano");
+  EXPECT_EQ(lib.category_names[27], "My FX");
+  EXPECT_EQ(lib.category_names[1], "Piano");
 }
 
 // ---- The file image ----
@@ -220,8 +220,8 @@ TEST(ProgramLibrary, CategoryNamesKeepTwentyBytesOfWholeCharacters) {
     SCOPED_TRACE(c.name);
     ProgramLibrary library;
     EXPECT_EQ(library.SetCategoryName(4, c.given), c.taken);
-    EXPECT_EQ(library.Cat_Label[4], c.taken ? c.kept : QString("Pads"));
-    EXPECT_LE(library.Cat_Label[4].toUtf8().size(), 20);
+    EXPECT_EQ(library.category_names[4], c.taken ? c.kept : QString("Pads"));
+    EXPECT_LE(library.category_names[4].toUtf8().size(), 20);
   }
   ProgramLibrary library;
   QString why;
@@ -275,9 +275,9 @@ TEST(LibraryFile, SaveLoadSaveIsByteIdenticalWhatEverTheNamesHold) {
   tagged.replace(0, 23, "<PX______LibrCATEGORY00");
   ASSERT_TRUE(lib.AddItem(tagged, 0));
   Add(lib, 4, 0);
-  lib.Cat_Label[27] = QString::fromUtf8("Klänge");
-  lib.Cat_Label[30] = "Mine";
-  lib.Cat_Label[0] = "";  // reads back as the default name
+  lib.category_names[27] = QString::fromUtf8("Klänge");
+  lib.category_names[30] = "Mine";
+  lib.category_names[0] = "";  // reads back as the default name
   const QByteArray image = lib.FileCollect();
 
   ProgramLibrary copy;
@@ -285,10 +285,10 @@ TEST(LibraryFile, SaveLoadSaveIsByteIdenticalWhatEverTheNamesHold) {
   EXPECT_EQ(copy.getCatSize(0), 3);
   EXPECT_EQ(copy.getItem(1, 0), tagged);
   EXPECT_EQ(copy.getCatSize(5), 1);
-  EXPECT_EQ(copy.Cat_Label[27], QString::fromUtf8("Klänge"));
-  EXPECT_EQ(copy.Cat_Label[30], "Mine");
-  EXPECT_EQ(copy.Cat_Label[0], "- Not Assigned -");
-  copy.Cat_Label[0] = "";
+  EXPECT_EQ(copy.category_names[27], QString::fromUtf8("Klänge"));
+  EXPECT_EQ(copy.category_names[30], "Mine");
+  EXPECT_EQ(copy.category_names[0], "- Not Assigned -");
+  copy.category_names[0] = "";
   EXPECT_EQ(copy.FileCollect(), image);
 }
 
@@ -299,14 +299,14 @@ TEST(LibraryFile, CategoryByteAbove30FilesTheRecordUnderNotAssigned) {
   image[13 + 4096 + 413] = 31;  // the second of three records
 
   ProgramLibrary lib;
-  lib.Cat_Label[4] = "Renamed";
+  lib.category_names[4] = "Renamed";
   QString message;
   ASSERT_TRUE(lib.FileLoad(image, &message));
   EXPECT_EQ(lib.getCatSize(2), 2);
   ASSERT_EQ(lib.getCatSize(0), 1);
   EXPECT_EQ(lib.GetCat(0, 0), 0);
   EXPECT_TRUE(message.contains("1 program(s)")) << message.toStdString();
-  EXPECT_EQ(lib.Cat_Label[4], "Pads");  // the file's names were read
+  EXPECT_EQ(lib.category_names[4], "Pads");  // the file's names were read
 }
 
 TEST(LibraryFile, ImageWithoutNamesGivesTheDefaultNames) {
@@ -316,9 +316,9 @@ TEST(LibraryFile, ImageWithoutNamesGivesTheDefaultNames) {
   const QByteArray no_names = image.left(13 + 4096 + 13);
 
   ProgramLibrary lib;
-  lib.Cat_Label[9] = "Renamed";
+  lib.category_names[9] = "Renamed";
   ASSERT_TRUE(lib.FileLoad(no_names));
-  EXPECT_EQ(lib.Cat_Label[9], "Strings");
+  EXPECT_EQ(lib.category_names[9], "Strings");
   EXPECT_EQ(lib.getCatSize(9), 1);
 }
 
@@ -326,13 +326,13 @@ TEST(LibraryFile, DamagedImagesAreRefusedWithAReasonAndChangeNothing) {
   ProgramLibrary source;
   Add(source, 1, 2);
   Add(source, 2, 6);
-  source.Cat_Label[6] = "Synths";
+  source.category_names[6] = "Synths";
   const QByteArray image = source.FileCollect();
   const qsizetype names_at = 13 + 2 * 4096 + 13;
 
   ProgramLibrary lib;
   Add(lib, 7, 6);
-  lib.Cat_Label[6] = "Mine";
+  lib.category_names[6] = "Mine";
   const QByteArray before = Snapshot(lib);
   auto expect_refused = [&](const QByteArray& bytes) {
     QString note = "untouched";
@@ -396,20 +396,20 @@ class AutomaticCopy : public ::testing::Test {
  protected:
   void SetUp() override { RemoveDataFiles(); }
   void TearDown() override { RemoveDataFiles(); }
-  ProgramLibrary& lib = LibraryStore::State().PLIB;
+  ProgramLibrary& lib = LibraryStore::State().library;
 };
 
 TEST_F(AutomaticCopy, QuitAndStartBringBackRecordsAndRenamedCategories) {
   ASSERT_TRUE(LibraryStore::CreateLibrary());  // first start: no file
   Add(lib, 1, 27);
-  lib.Cat_Label[27] = "Noises";
+  lib.category_names[27] = "Noises";
   EXPECT_EQ(carvelle::CategoryName(27), "Noises");  // the whole editor sees the new name
   ASSERT_TRUE(LibraryStore::SaveLibrary());
   const QByteArray saved = ReadAll(DataFile("proxlib.ini"));
 
   ASSERT_TRUE(LibraryStore::CreateLibrary());
   EXPECT_EQ(lib.getCatSize(27), 1);
-  EXPECT_EQ(lib.Cat_Label[27], "Noises");
+  EXPECT_EQ(lib.category_names[27], "Noises");
 
   // An empty library keeps its names too.
   lib.ClearAll();
@@ -417,7 +417,7 @@ TEST_F(AutomaticCopy, QuitAndStartBringBackRecordsAndRenamedCategories) {
   EXPECT_EQ(ReadAll(DataFile("proxlib.ini.bak")), saved);  // one previous copy kept
   ASSERT_TRUE(LibraryStore::CreateLibrary());
   EXPECT_FALSE(lib.hasData());
-  EXPECT_EQ(lib.Cat_Label[27], "Noises");
+  EXPECT_EQ(lib.category_names[27], "Noises");
 }
 
 TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {
@@ -500,7 +500,7 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
     if (c.in_3 > 0) {
       EXPECT_EQ(lib.GetName(3, c.in_3 - 1).trimmed(), c.last_in_3);
     }
-    EXPECT_EQ(lib.Cat_Label[8],
+    EXPECT_EQ(lib.category_names[8],
               c.bytes == good ? QString("Pads kept") : LibraryStore::DefaultCategory(8));
     // Nothing new: the quit wrote nothing, so kept no previous copy.
     EXPECT_FALSE(QFile::exists(DataFile("proxlib.ini.bak")));

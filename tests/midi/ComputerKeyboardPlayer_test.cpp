@@ -80,13 +80,13 @@ TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
     QByteArray on = Hex("90 00 64");
     on[1] = static_cast<char>(c.note);
     EXPECT_EQ(rig.TakeSent(), std::vector<QByteArray>{on});
-    EXPECT_TRUE(ComputerKeyboardPlayer::State().NOTE_KEY[c.code]);
+    EXPECT_TRUE(ComputerKeyboardPlayer::State().note_keys[c.code]);
 
     Release(c.code);
     QByteArray off = Hex("80 00 64");
     off[1] = static_cast<char>(c.note);
     EXPECT_EQ(rig.TakeSent(), std::vector<QByteArray>{off});
-    EXPECT_FALSE(ComputerKeyboardPlayer::State().NOTE_KEY[c.code]);
+    EXPECT_FALSE(ComputerKeyboardPlayer::State().note_keys[c.code]);
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(KeyPlayTest, ANoteEndsWhereItStartedWhateverTheOctaveOrChannelAtRelease) 
   Press(8, "c");       // 90 34 64
   Press(35, "p");      // octave 60
   Release(35);
-  KeyboardSettings::Keyboard().MIDI_CH = 5;
+  KeyboardSettings::Keyboard().midi_channel = 5;
   Release(8);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("90 34 64"), Hex("80 34 64")}));
   EXPECT_EQ(KeyboardSettings::Keyboard().octave, 60);

@@ -15,7 +15,7 @@ using carvelle_test::EditBufferRig;
 
 namespace {
 
-ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
 
 }  // namespace
 
@@ -46,17 +46,17 @@ TEST(EditBufferTarget, SwitchesAndProgramChangesFollowTheInstrument) {
   EditBufferRig rig;
   carvelle::EditBufferTarget link;
   link.SetSequencerOnOff(0, true);
-  EXPECT_EQ(Edit().SequencerState, 1);
+  EXPECT_EQ(Edit().sequencer_state, 1);
   link.SetCurrentLayer(1);
-  EXPECT_EQ(Edit().EditBOn, 1);
+  EXPECT_EQ(Edit().edited_layer, 1);
   link.SetUnisonMaximum(16);
-  EXPECT_EQ(ProgramParameters::Table().ParD[124].Max, 16);
+  EXPECT_EQ(ProgramParameters::Table().param_defs[124].Max, 16);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   const QByteArray before = Edit().getData();
   link.LoadStoredProgram(3, 7);  // never filled: the edit buffer stays
   EXPECT_EQ(Edit().getData(), before);
-  ASSERT_TRUE(EditorMemory::State().PX_PROG[3][7].SetData(carvelle_test::PatternProgram(33)));
+  ASSERT_TRUE(EditorMemory::State().stored_banks[3][7].SetData(carvelle_test::PatternProgram(33)));
   link.LoadStoredProgram(3, 7);
   EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(33));
   EXPECT_TRUE(rig.SentSysex().empty());

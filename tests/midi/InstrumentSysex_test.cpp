@@ -37,9 +37,9 @@ class Transfer : public ::testing::Test {
   Transfer() : instrument_(&rig_.service(), MidiTestRig::kInstrumentPort) {}
 
   void Deliver() { rig_.service().DeliverPending(); }
-  QByteArray Edit() const { return EditorMemory::State().EVL_EDIT.getData(); }
+  QByteArray Edit() const { return EditorMemory::State().edit_buffer.getData(); }
   QByteArray Slot(int bank, int program) const {
-    return EditorMemory::State().PX_PROG[bank][program].getData();
+    return EditorMemory::State().stored_banks[bank][program].getData();
   }
 
   MidiTestRig rig_;
@@ -88,22 +88,22 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   const QByteArray expected = Bytes(SimulatedInstrument::PatternProgram(2, 17));
   EXPECT_EQ(Edit(), expected);
   EXPECT_EQ(Slot(2, 17), expected);
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 2);
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 17);
+  EXPECT_EQ(CurrentProgram::State().current_bank, 2);
+  EXPECT_EQ(CurrentProgram::State().current_program, 17);
   EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
   EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2"}));
 }
 
 TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
-  EditBufferRequests::Jobs().WRITE_ADD_toSAVE = true;
-  EditBufferRequests::Jobs().WRITE_ADD_toLIB = true;
+  EditBufferRequests::Jobs().save_to_file = true;
+  EditBufferRequests::Jobs().add_to_library = true;
   InstrumentSysex::DumpRequest(6, 0, 0);
   Deliver();
   EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
   EXPECT_EQ(rig_.routing().calls, (Calls{"library", "save 4688 Sim B11 P127"}));
-  EXPECT_FALSE(EditBufferRequests::Jobs().WRITE_ADD_toSAVE);
-  EXPECT_FALSE(EditBufferRequests::Jobs().WRITE_ADD_toLIB);
+  EXPECT_FALSE(EditBufferRequests::Jobs().save_to_file);
+  EXPECT_FALSE(EditBufferRequests::Jobs().add_to_library);
 }
 
 TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
@@ -116,14 +116,14 @@ TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
   } receiver;
   CurrentProgram::SetDumpRoutingTarget(&receiver);
   instrument_.SetPacketSizes({256});
-  CurrentProgram::State().Receive_ON = true;
-  CurrentProgram::State().Receive_TYPE = 3;  // bank U3
+  CurrentProgram::State().receiving = true;
+  CurrentProgram::State().receive_kind = 3;  // bank U3
   InstrumentSysex::DumpRequest(5, 2, 0);
   Deliver();
   for (int p = 0; p < 128; ++p) {
     ASSERT_EQ(Slot(2, p), Bytes(SimulatedInstrument::PatternProgram(2, p))) << p;
   }
-  EXPECT_FALSE(EditorMemory::State().EVL_EDIT.OK());  // the edit buffer is left alone
+  EXPECT_FALSE(EditorMemory::State().edit_buffer.OK());  // the edit buffer is left alone
   EXPECT_EQ(receiver.calls[0], "progress 1 Receiving Program: U3  P1 Sim B02 P000");
   EXPECT_EQ(receiver.calls[receiver.calls.size() - 2], "banks 2");
   EXPECT_EQ(receiver.calls.back(), "close");
@@ -139,8 +139,8 @@ TEST_F(Transfer, MultiBankReceiveMovesToTheNextBankAndStopsAtTheLast) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type * 100 + c.bank);
     rig_.routing().calls.clear();
-    CurrentProgram::State().Receive_ON = true;
-    CurrentProgram::State().Receive_TYPE = c.type;
+    CurrentProgram::State().receiving = true;
+    CurrentProgram::State().receive_kind = c.type;
     InstrumentSysex::DumpRequest(5, c.bank, 127);
     Deliver();
     EXPECT_EQ(rig_.routing().calls.back(), c.last_call);
@@ -171,23 +171,23 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     carvelle_test::Renew<EditorMemory::SharedObjects>();
-    CurrentProgram::State().Cur_SBn = 0;
-    (void)EditorMemory::State().EVL_EDIT.SetData(before_edit);
-    for (int p = 0; p < 3; ++p) (void)EditorMemory::State().PX_PROG[1][p].SetData(before_edit);
+    CurrentProgram::State().current_bank = 0;
+    (void)EditorMemory::State().edit_buffer.SetData(before_edit);
+    for (int p = 0; p < 3; ++p) (void)EditorMemory::State().stored_banks[1][p].SetData(before_edit);
     rig_.routing().calls.clear();
-    CurrentProgram::State().Receive_ON = c.receive;
-    CurrentProgram::State().Receive_TYPE = c.receive ? 2 : 0;
+    CurrentProgram::State().receiving = c.receive;
+    CurrentProgram::State().receive_kind = c.receive ? 2 : 0;
     instrument_.SetDamage(c.damage);
     InstrumentSysex::DumpRequest(c.request, 1, 1);
     Deliver();
     EXPECT_EQ(Edit(), before_edit);
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
-    EXPECT_EQ(CurrentProgram::State().Cur_SBn, 0);
+    EXPECT_EQ(CurrentProgram::State().current_bank, 0);
     EXPECT_TRUE(rig_.routing().calls.empty());
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
     // The link recovers: the next good answer is taken.
     instrument_.SetDamage(Damage::kNone);
-    if (c.receive) CurrentProgram::State().Receive_ON = false;
+    if (c.receive) CurrentProgram::State().receiving = false;
     InstrumentSysex::DumpRequest(5, 1, 2);
     Deliver();
     EXPECT_EQ(Slot(1, 2), Bytes(SimulatedInstrument::PatternProgram(1, 2)));
@@ -199,7 +199,7 @@ TEST_F(Transfer, SilentAndLateInstrument) {
   InstrumentSysex::DumpRequest(6, 0, 0);
   Deliver();
   EXPECT_FALSE(MidiConnection::ProgramTransport().instrument_online());
-  EXPECT_FALSE(EditorMemory::State().EVL_EDIT.OK());
+  EXPECT_FALSE(EditorMemory::State().edit_buffer.OK());
   instrument_.ReleaseHeld();
   Deliver();
   EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
@@ -262,7 +262,7 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
     InstrumentSysex::MIDIExclRec(c.message);
     EXPECT_EQ(rig.routing().calls, c.calls);
     EXPECT_EQ(MidiConnection::ProgramTransport().instrument_online(), c.online);
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
   }
 }
 
@@ -282,24 +282,24 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   MidiTestRig rig;
   const QByteArray program = SimulatedInstrument::ProgramDump(1, 1, SimulatedInstrument::PatternProgram(1, 1));
   const QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(2, 2));
-  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
-  ProgramExchange::Exchange().EXCH_ENA = true;
+  const QByteArray before = EditorMemory::State().edit_buffer.getData();
+  ProgramExchange::Exchange().exchanging = true;
   InstrumentSysex::MIDIExclRec(edit);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
-  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
+  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
   InstrumentSysex::MIDIExclRec(program);
-  EXPECT_TRUE(EditorMemory::State().PX_PROG[1][1].OK());
+  EXPECT_TRUE(EditorMemory::State().stored_banks[1][1].OK());
 
   // A globals dump is dropped the same way.
   rig.routing().calls.clear();
-  ProgramExchange::Exchange().EXCH_ENA = true;
+  ProgramExchange::Exchange().exchanging = true;
   InstrumentSysex::MIDIExclRec(Hex("F0 01 30 0F 01 02 F7"));
   EXPECT_TRUE(rig.routing().calls.empty());
-  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
 }
 
 TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {
-  KeyboardSettings::Keyboard().MIDI_CH = 2;
+  KeyboardSettings::Keyboard().midi_channel = 2;
   MidiConnection::SendNrpn(2436, 200);
   MidiConnection::SendCc(0xB2, 32, 4);
   MidiConnection::SendPr(0xC2, 9);

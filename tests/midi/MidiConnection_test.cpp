@@ -48,7 +48,7 @@ TEST(MidiSending, NrpnGoesOutAsFourControllersOnTheCurrentChannel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
-    KeyboardSettings::Keyboard().MIDI_CH = c.channel;
+    KeyboardSettings::Keyboard().midi_channel = c.channel;
     MidiConnection::SendNrpn(c.n, c.v);
     std::vector<QByteArray> expected;
     for (const char* p : c.packets) expected.push_back(Hex(p));
@@ -86,7 +86,7 @@ TEST(MidiSending, SysexIsSlicedByKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
-    MidiConnection::Ports().MIDI_OUT_STRING = c.out_port;
+    MidiConnection::Ports().out_port_name = c.out_port;
     const QByteArray m = Message(c.length);
     if (c.edit_buffer) {
       MidiConnection::SendSysexEB(m);
@@ -130,14 +130,14 @@ TEST(MidiSending, ChannelChoiceTellsTheInstrumentOnTheOldChannelFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
     MidiTestRig rig;
-    KeyboardSettings::Keyboard().MIDI_CH = c.old_channel;
+    KeyboardSettings::Keyboard().midi_channel = c.old_channel;
     GlobalSettings::SetMidiChan(c.choice);
     const std::vector<QByteArray> sent = rig.TakeSent();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0], Hex(c.first));  // NRPN 4142 = 32 * 128 + 46
     EXPECT_EQ(sent[1].right(1), Hex("2E"));
     EXPECT_EQ(static_cast<uint8_t>(sent[3][2]), c.choice);
-    EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, c.new_channel);
+    EXPECT_EQ(KeyboardSettings::Keyboard().midi_channel, c.new_channel);
   }
 }
 

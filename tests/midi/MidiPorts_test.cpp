@@ -18,10 +18,10 @@ void Start(carvelle::LoopbackMidiService& service, const QString& in, const QStr
   carvelle_test::ResetMidiModules();
   MidiPorts::SetPortFile(
       [&] {
-        MidiConnection::Ports().MIDI_IN_STRING = in;
-        MidiConnection::Ports().MIDI_OUT_STRING = out;
-        MidiConnection::Ports().MIDI_KBD_STRING = kbd;
-        MidiConnection::Ports().MIDI_IN_NUMBER = 7;  // indices from the file are not used
+        MidiConnection::Ports().in_port_name = in;
+        MidiConnection::Ports().out_port_name = out;
+        MidiConnection::Ports().keyboard_port_name = kbd;
+        MidiConnection::Ports().in_port = 7;  // indices from the file are not used
       },
       nullptr);
   EXPECT_TRUE(MidiPorts::MidiInitialize(&service).ok());
@@ -48,9 +48,9 @@ TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
     carvelle::LoopbackMidiService service;
     service.SetPorts(c.inputs, c.outputs);
     Start(service, c.in, c.out, c.kbd);
-    EXPECT_EQ(MidiConnection::Ports().MIDI_IN_NUMBER, c.in_number);
-    EXPECT_EQ(MidiConnection::Ports().MIDI_OUT_NUMBER, c.out_number);
-    EXPECT_EQ(MidiConnection::Ports().MIDI_KBD_NUMBER, c.kbd_number);
+    EXPECT_EQ(MidiConnection::Ports().in_port, c.in_number);
+    EXPECT_EQ(MidiConnection::Ports().out_port, c.out_number);
+    EXPECT_EQ(MidiConnection::Ports().keyboard_port, c.kbd_number);
     EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
     EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
     EXPECT_EQ(service.OpenInputIndex(PortRole::kKeyboard), c.kbd_number);

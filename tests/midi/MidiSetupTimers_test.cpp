@@ -62,7 +62,7 @@ TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
     MidiTestRig rig;
     EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
     for (const bool up : rig.changes().guard_up) EXPECT_TRUE(up);
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
     EXPECT_EQ(MidiConnection::ProgramTransport().ParameterQueue().Count, 0);
     EXPECT_TRUE(rig.TakeSent().empty());  // nothing goes back
   }
@@ -156,7 +156,7 @@ struct Clock : carvelle::SequencerClockSource {
   int ab_mode = 0;
   int getClockDivider(int layer) const override { return divider[layer]; }
   int SeqLen(int layer) const override { return last[layer]; }
-  int EditBOn() const override { return edit_layer; }
+  int edited_layer() const override { return edit_layer; }
   bool IsBpmAndClkDivTheSame() const override { return same; }
   int GetABmode() const override { return ab_mode; }
 };
@@ -232,17 +232,18 @@ using carvelle_test::MidiTestRig;
 TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
-  EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
   MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
   int n = -1;
   for (int i = 1; i < 2048 && n < 0; ++i) {
-    const carvelle::ParamDef* c = &ProgramParameters::Table().ParD[static_cast<size_t>(i)];
-    if (ProgramParameters::Table().PAMP[static_cast<size_t>(i)] == i && c->Max < 100 && c->Min == 0)
+    const carvelle::ParamDef* c = &ProgramParameters::Table().param_defs[static_cast<size_t>(i)];
+    if (ProgramParameters::Table().nrpn_parameters[static_cast<size_t>(i)] == i && c->Max < 100 &&
+        c->Min == 0)
       n = i;
   }
   ASSERT_GE(n, 0);
-  const int max = ProgramParameters::Table().ParD[static_cast<size_t>(n)].Max;
+  const int max = ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Max;
   auto nrpn = [](int number, int value) {
     return QByteArray::fromHex(QString("B0 63 %1 62 %2 06 %3 26 %4")
                                    .arg(number / 128, 2, 16, QLatin1Char('0'))
@@ -254,11 +255,11 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   };
   rig.Receive({nrpn(n, 1), nrpn(n + 2048, 1000)});
   MidiSetupTimers::Get().PArMIDITimerAction();
-  const QByteArray data = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray data = EditorMemory::State().edit_buffer.getData();
   EXPECT_EQ(static_cast<uint8_t>(data[n]), 1);
   EXPECT_EQ(static_cast<uint8_t>(data[n + 2048]), max);
   EXPECT_TRUE(rig.TakeSent().empty());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
   ProgramParameters::Reset();
 }
 

@@ -28,9 +28,10 @@ TEST(DebugText, NumbersAndDumpsInTheLogsForms) {
 TEST(DebugText, NrpnMonitorRowsNameTheirNumbers) {
   ProgramParameters::LoadP6Parameters();
   auto global = [](int index) { return index == 0 ? QStringLiteral("Coarse") : QString(); };
-  const QString parameter140 = ProgramParameters::Table()
-                                   .ParD[static_cast<size_t>(ProgramParameters::Table().PAMP[140])]
-                                   .Caption;
+  const QString parameter140 =
+      ProgramParameters::Table()
+          .param_defs[static_cast<size_t>(ProgramParameters::Table().nrpn_parameters[140])]
+          .Caption;
   struct Case {
     int nrpn;
     bool received;
@@ -39,7 +40,8 @@ TEST(DebugText, NrpnMonitorRowsNameTheirNumbers) {
   const Case cases[] = {
       {140,
        true,
-       {QString::number(ProgramParameters::Table().PAMP[140]), "140", "64", parameter140}},
+       {QString::number(ProgramParameters::Table().nrpn_parameters[140]), "140", "64",
+        parameter140}},
       {4139, true, {"0", "4139", "64", "?"}},
       {4140, true, {"M:0", "4140", "64", "Coarse"}},
       {4187, true, {"M:47", "4187", "64", ""}},

@@ -97,7 +97,7 @@ TEST_F(ViewSwitch, FirstSwitchHidesEveryOtherViewInOrderThenShowsTheVoice) {
                              "EdP_A ArrangeMe", "EdP_A visible 1",
                              "EdP_B ArrangeMe", "EdP_B visible 1",
                          }));
-  EXPECT_EQ(EditorLayout::State().Display_Type, 2);
+  EXPECT_EQ(EditorLayout::State().display_view, 2);
 
   // The same code again, with another page, does nothing at all.
   EditorLayout::OrganizeEdit(2, 5);

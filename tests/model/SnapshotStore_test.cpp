@@ -43,14 +43,14 @@ TEST_F(SnapshotStoreTest, TheStoredListComesFirstAndCopiesStayApart) {
   stored = {Named(1, "Stored One"), Named(2, "Stored Two")};
   ProgramRecord edit = Named(3, "Edited");
   SnapshotStore::AddSnapShot(edit);
-  ASSERT_EQ(SnapshotStore::State().SnapPrgCount, 3);
-  EXPECT_EQ(SnapshotStore::State().SnapPrg[0].trimName(), "Stored One");
-  EXPECT_EQ(SnapshotStore::State().SnapPrg[2].trimName(), "Edited");
+  ASSERT_EQ(SnapshotStore::State().snapshot_count, 3);
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].trimName(), "Stored One");
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[2].trimName(), "Edited");
   EXPECT_EQ(changes, 1);
   edit.DATA[5] = static_cast<uint8_t>(edit.DATA[5] + 1);  // a later edit of the source
-  EXPECT_NE(SnapshotStore::State().SnapPrg[2].DATA[5], edit.DATA[5]);
+  EXPECT_NE(SnapshotStore::State().snapshot_programs[2].DATA[5], edit.DATA[5]);
   SnapshotStore::AddSnapShot(edit);
-  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 4);  // the stored list is read once
+  EXPECT_EQ(SnapshotStore::State().snapshot_count, 4);  // the stored list is read once
 }
 
 TEST_F(SnapshotStoreTest, EveryChangeOfTheListIsMarked) {
@@ -58,15 +58,15 @@ TEST_F(SnapshotStoreTest, EveryChangeOfTheListIsMarked) {
   SnapshotStore::AddSnapShot(Named(2, "B"));
   changes = 0;
   SnapshotStore::Rename(1, "A name of twenty-five ch");
-  EXPECT_EQ(SnapshotStore::State().SnapPrg[1].Name(), "A name of twenty-fiv");
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[1].Name(), "A name of twenty-fiv");
   SnapshotStore::SetCategory(0, 7);
-  EXPECT_EQ(SnapshotStore::State().SnapPrg[0].DATA[413], 7);
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].DATA[413], 7);
   SnapshotStore::Clear();
   EXPECT_EQ(changes, 3);
-  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 0);
+  EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);
   // After a clear the next snapshot is number 1 again.
   SnapshotStore::AddSnapShot(Named(4, "After"));
-  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 1);
+  EXPECT_EQ(SnapshotStore::State().snapshot_count, 1);
   EXPECT_EQ(SnapshotStore::Label(0), "001 After");
   // Nothing is renamed or marked for an index that names no snapshot.
   changes = 0;

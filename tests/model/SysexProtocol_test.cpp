@@ -5,7 +5,7 @@
 #include "model/SysexProtocol.h"
 
 TEST(SysexProtocol, ResetRestoresHeader) {
-  SysexProtocol::State().QHEAD.clear();
+  SysexProtocol::State().sysex_header.clear();
   carvelle::SessionState::RenewCurrent();
-  EXPECT_EQ(SysexProtocol::State().QHEAD, QByteArray::fromHex("F00130"));
+  EXPECT_EQ(SysexProtocol::State().sysex_header, QByteArray::fromHex("F00130"));
 }

@@ -128,9 +128,9 @@ TEST(ValueTexts, ThreeLetterEffectNamesFollowTheEffectTypes) {
 // The unison texts follow the voice count that the instrument reported.
 class UnisonTexts : public testing::Test {
  protected:
-  void SetUp() override { saved_ = ProgramParameters::Table().ParD[124].Max; }
-  void TearDown() override { ProgramParameters::Table().ParD[124].Max = saved_; }
-  void SetVoiceCount(int voices) { ProgramParameters::Table().ParD[124].Max = voices; }
+  void SetUp() override { saved_ = ProgramParameters::Table().param_defs[124].Max; }
+  void TearDown() override { ProgramParameters::Table().param_defs[124].Max = saved_; }
+  void SetVoiceCount(int voices) { ProgramParameters::Table().param_defs[124].Max = voices; }
 
  private:
   int saved_ = 0;
@@ -159,7 +159,7 @@ TEST_F(UnisonTexts, SixteenVoicesAlsoBeforeTheInstrumentReported) {
 }
 
 TEST_F(UnisonTexts, NoTableYetCountsAsSixteenVoices) {
-  ProgramParameters::Table().ParD[124] = carvelle::ParamDef{};
+  ProgramParameters::Table().param_defs[124] = carvelle::ParamDef{};
   EXPECT_EQ(ProgramParameters::SndValDes(20, 16), "Chord");
 }
 
@@ -175,7 +175,8 @@ TEST(ValueTexts, EveryValueOfEveryParameterHasAText) {
   ProgramParameters::LoadP6Parameters();
   int checked = 0;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
-    const carvelle::ParamDef* control = &ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+    const carvelle::ParamDef* control =
+        &ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
     const int a = n % carvelle::kLayerParameterCount;
     const bool placeholder = a == 35 || a == 36 || a == 100 || a == 101;
     for (int value = control->Min; value <= control->Max; ++value) {

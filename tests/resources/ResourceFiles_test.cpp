@@ -110,7 +110,7 @@ TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
     SCOPED_TRACE(k);
     const QByteArray program = file.mid(13 + k * 4096, 4096);
     for (int n = 0; n < 4096; ++n) {
-      const carvelle::ParamDef& def = ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+      const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
       if (def.Max <= def.Min || def.Max > 255) continue;
       ASSERT_GE(uint8_t(program[n]), def.Min) << "parameter " << n;
       ASSERT_LE(uint8_t(program[n]), def.Max) << "parameter " << n;
@@ -315,7 +315,7 @@ TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
   int checked = 0;
   QStringList outside;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
-    const carvelle::ParamDef* control = &ProgramParameters::Table().ParD[n];
+    const carvelle::ParamDef* control = &ProgramParameters::Table().param_defs[n];
     if (control->Max <= control->Min) continue;
     ++checked;
     // Ranges beyond a byte are 16-bit pairs, high byte first.

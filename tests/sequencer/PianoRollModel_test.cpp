@@ -13,8 +13,8 @@ constexpr int kLayerB = 2048;
 class SequencerModel : public ::testing::Test {
  protected:
   void SetUp() override { PianoRollDrawing::Constructor(); }
-  PianoRollModel& model() { return *PianoRollDrawing::State().SEQ_EDIT; }
-  static uint8_t& Byte(int offset) { return EditorMemory::State().EVL_EDIT.DATA[offset]; }
+  PianoRollModel& model() { return *PianoRollDrawing::State().piano_roll; }
+  static uint8_t& Byte(int offset) { return EditorMemory::State().edit_buffer.DATA[offset]; }
   // Flags steps first..last of track 0 of a layer as inside the sequence.
   static void Flag(int layer, int first, int last) {
     for (int s = first; s <= last; ++s) Byte(PianoRollModel::OffsetVel(layer, 0) + s) |= 0x80;
@@ -44,13 +44,14 @@ TEST_F(SequencerModel, LengthIsTheLeadingFlaggedRunAndIsKeptPerLayer) {
                      {"layer B 0..31", 1, 0, 31, -1, -1, 31}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EditorMemory::State().EVL_EDIT.DATA.fill(0);
+    EditorMemory::State().edit_buffer.DATA.fill(0);
     Flag(c.layer, c.first, c.last);
     if (c.gap_first >= 0) Flag(c.layer, c.gap_first, c.gap_last);
-    model().SeqLen_A = model().SeqLen_B = 99;
+    model().length_a = model().length_b = 99;
     EXPECT_EQ(model().SequencerLen(c.layer, 0), c.expected);
     EXPECT_EQ(model().GetSequenceLen(c.layer), c.expected);
-    EXPECT_EQ(c.layer == 0 ? model().SeqLen_B : model().SeqLen_A, 99);  // the other layer keeps its own
+    EXPECT_EQ(c.layer == 0 ? model().length_b : model().length_a,
+              99);  // the other layer keeps its own
   }
 }
 
@@ -93,7 +94,7 @@ TEST_F(SequencerModel, TiedNoteIsOneBarAndStepsAfterTheSequenceAreShaded) {
   EXPECT_NE(surface.pixel(78, y), kBar);
   EXPECT_NE(surface.pixel(121, y), kBar);  // step 20 lies in the shade
   EXPECT_LT(qRed(surface.pixel(6 * 16 + 3, 1)), qRed(surface.pixel(6 * 15 + 3, 1)));
-  EXPECT_EQ(model().Surface(0).Most_Top_Note, 72);
+  EXPECT_EQ(model().Surface(0).top_note, 72);
 }
 
 TEST_F(SequencerModel, ViewStartsSixRowsAboveTheHighestNoteAndNeverBelowRow78) {
@@ -106,7 +107,7 @@ TEST_F(SequencerModel, ViewStartsSixRowsAboveTheHighestNoteAndNeverBelowRow78) {
                      {"note 127: rows above the surface", 127, 5 * 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EditorMemory::State().EVL_EDIT.DATA.fill(0);
+    EditorMemory::State().edit_buffer.DATA.fill(0);
     Flag(0, 0, 3);
     Note(0, 1, 0, c.note, 80);
     const QImage view = Miniature(model(), 0);

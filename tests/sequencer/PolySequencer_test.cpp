@@ -34,12 +34,12 @@ class SequencerSteps : public ::testing::Test {
     EditorMemory::MakeEvlSeq();
     (void)rig.SentNrpns();
   }
-  PolySequencer& seq() { return *EditorMemory::Sequencer().EVL_SEQ; }
+  PolySequencer& seq() { return *EditorMemory::Sequencer().poly_sequencer; }
   static uint8_t& Byte(int offset) {
-    return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(offset)];
+    return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(offset)];
   }
   static std::vector<uint8_t> Bytes() {
-    const auto& d = EditorMemory::State().EVL_EDIT.DATA;
+    const auto& d = EditorMemory::State().edit_buffer.DATA;
     return {d.begin(), d.end()};
   }
   // The offsets whose bytes differ between two images.
@@ -71,8 +71,8 @@ class SequencerSteps : public ::testing::Test {
     return steps;
   }
   void Range(int first, int last) {
-    seq().SeqFunStart = first;
-    seq().SeqFunEnd = last;
+    seq().function_start = first;
+    seq().function_end = last;
   }
 
   carvelle_test::EditBufferRig rig;
@@ -224,7 +224,7 @@ TEST_F(SequencerSteps, LengthWriterFlagsTrackZeroOnlyAndSendsAll64Bytes) {
     ASSERT_EQ(sent.size(), 64u);
     for (int s = 0; s < 64; ++s) EXPECT_EQ(sent[s], std::make_pair(first + s, int(Byte(first + s))));
     EXPECT_EQ(seq().SequencerLen(layer, 0), 7);
-    EXPECT_EQ(PianoRollDrawing::State().SEQ_EDIT->GetSequenceLen(layer), 7);
+    EXPECT_EQ(PianoRollDrawing::State().piano_roll->GetSequenceLen(layer), 7);
     // A gap ends the sequence: later flags do not count.
     Byte(first + 4) &= 0x7F;
     EXPECT_EQ(seq().SequencerLen(layer, 0), 3);
@@ -265,16 +265,16 @@ TEST_F(SequencerSteps, RangeSettersClampInOrderAndMarkTheWindow) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.step);
     s.left ? seq().FunSetRangeL(0, s.step) : seq().FunSetRangeR(0, s.step);
-    EXPECT_EQ(seq().SeqFunStart, s.start);
-    EXPECT_EQ(seq().SeqFunEnd, s.end);
+    EXPECT_EQ(seq().function_start, s.start);
+    EXPECT_EQ(seq().function_end, s.end);
     EXPECT_EQ(window.marks, ++marks);
   }
   // No step flagged: the range becomes -1..-1 and nothing changes.
   SetLength(0, -1);
   seq().FunSetRangeL(0, 0);
   seq().FunSetRangeR(0, -1);
-  EXPECT_EQ(seq().SeqFunStart, -1);
-  EXPECT_EQ(seq().SeqFunEnd, -1);
+  EXPECT_EQ(seq().function_start, -1);
+  EXPECT_EQ(seq().function_end, -1);
   const std::vector<uint8_t> before = Bytes();
   for (int track : {0, 3}) {
     seq().PsApplyTranspose(0, track, 1);

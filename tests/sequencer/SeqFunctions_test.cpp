@@ -61,7 +61,7 @@ class SequencerFunctions : public ::testing::Test {
   void SetUp() override {
     PianoRollDrawing::Constructor();
     EditorMemory::MakeEvlSeq();
-    auto& data = EditorMemory::State().EVL_EDIT.DATA;
+    auto& data = EditorMemory::State().edit_buffer.DATA;
     // Layer B: a 16-step sequence, every track holding notes 40 + track.
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
@@ -73,18 +73,18 @@ class SequencerFunctions : public ::testing::Test {
     }
     seq().FunSetRangeL(1, 0);
     seq().FunSetRangeR(1, 15);
-    SessionHistory::State().UNDO_PARAM.Constructor();
+    SessionHistory::State().undo_history.Constructor();
     (void)rig.SentSysex();
     (void)rig.SentNrpns();
   }
-  PolySequencer& seq() { return *EditorMemory::Sequencer().EVL_SEQ; }
+  PolySequencer& seq() { return *EditorMemory::Sequencer().poly_sequencer; }
   static QByteArray Bytes() {
-    const auto& d = EditorMemory::State().EVL_EDIT.DATA;
+    const auto& d = EditorMemory::State().edit_buffer.DATA;
     return QByteArray(reinterpret_cast<const char*>(d.data()), static_cast<qsizetype>(d.size()));
   }
   void Choose(std::initializer_list<int> tracks) {
-    seq().Track_E.fill(false);
-    for (int t : tracks) seq().Track_E[static_cast<size_t>(t)] = true;
+    seq().function_tracks.fill(false);
+    for (int t : tracks) seq().function_tracks[static_cast<size_t>(t)] = true;
   }
 
   carvelle_test::EditBufferRig rig;
@@ -94,8 +94,8 @@ TEST_F(SequencerFunctions, TransposeIsOneUndoStepAndOneDumpThatUndoReverses) {
   Choose({2, 5});
   const QByteArray before = Bytes();
   ASSERT_TRUE(SequenceFunctions::ApplyFunction(1, "Transpose Up"));
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), "Transpose Up");
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0), "Transpose Up");
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
@@ -106,7 +106,7 @@ TEST_F(SequencerFunctions, TransposeIsOneUndoStepAndOneDumpThatUndoReverses) {
     EXPECT_EQ(seq().GetValueNote(1, t, 15), 40 + t + (chosen ? 1 : 0)) << t;
     EXPECT_EQ(seq().GetValueNote(1, t, 16), 40 + t) << t;  // after the sequence
   }
-  SessionHistory::State().UNDO_PARAM.FunctionUndo();
+  SessionHistory::State().undo_history.FunctionUndo();
   EXPECT_EQ(Bytes(), before);
 }
 
@@ -145,11 +145,11 @@ TEST_F(SequencerFunctions, ShiftsMoveTheRangeAfterTheTracks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " " << c.start << ".." << c.end);
-    seq().SeqFunStart = c.start;
-    seq().SeqFunEnd = c.end;
+    seq().function_start = c.start;
+    seq().function_end = c.end;
     EXPECT_TRUE(SequenceFunctions::ApplyFunction(1, c.name));  // never a message
-    EXPECT_EQ(seq().SeqFunStart, c.new_start);
-    EXPECT_EQ(seq().SeqFunEnd, c.new_end);
+    EXPECT_EQ(seq().function_start, c.new_start);
+    EXPECT_EQ(seq().function_end, c.new_end);
     EXPECT_EQ(rig.SentSysex().size(), c.dumped ? 1u : 0u);
   }
 }
@@ -166,15 +166,15 @@ TEST_F(SequencerFunctions, NoTrackOrNoSuchEntryChangesNothing) {
   EXPECT_FALSE(SequenceFunctions::ApplyFunction(1, "Transpose Down"));  // not a list entry
   EXPECT_EQ(Bytes(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
 }
 
 TEST_F(SequencerFunctions, RiffOnThreeTracksIsOneStepAndOneDumpAfter) {
   Choose({0, 2, 4});
   const QByteArray before = Bytes();
   ASSERT_TRUE(SequenceFunctions::ApplyRiff(1, "Major"));
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), "riffs");
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0), "riffs");
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
   for (int t : {0, 2, 4}) {
@@ -183,7 +183,7 @@ TEST_F(SequencerFunctions, RiffOnThreeTracksIsOneStepAndOneDumpAfter) {
   }
   EXPECT_EQ(seq().GetValueNote(1, 1, 1), 41);
   EXPECT_EQ(dumps[0], carvelle_test::EditDumpOf(Bytes()));
-  SessionHistory::State().UNDO_PARAM.FunctionUndo();
+  SessionHistory::State().undo_history.FunctionUndo();
   EXPECT_EQ(Bytes(), before);
 }
 
@@ -203,7 +203,7 @@ TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
   using Sent = std::vector<std::vector<int>>;
   preview.PlayNoteOn(60, 100);
   EXPECT_TRUE(midi.sent.empty());  // switched off
-  preview.PlayNotes_Enabled = true;
+  preview.play_notes = true;
   preview.PlayNoteOn(60, 100);
   preview.PlayNoteOn(60, 100);
   preview.PlayNoteOn(62, 90);
@@ -214,7 +214,7 @@ TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
   midi.sent.clear();
   // Switching the preview off while a note sounds still silences it.
   preview.PlayNoteOn(64, 80);
-  preview.PlayNotes_Enabled = false;
+  preview.play_notes = false;
   preview.PlayNoteOff();
   preview.PlayNoteOff();
   EXPECT_EQ(midi.sent, (Sent{{0x94, 64, 80}, {0x84, 64, 0}}));
@@ -223,15 +223,15 @@ TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
 
 TEST(SequencerViewModel, GeometryAfterConstructionAndZoom) {
   PianoRollModel model;
-  EXPECT_EQ(model.N_Height, 18);
+  EXPECT_EQ(model.note_height, 18);
   EXPECT_EQ(model.MaxHor(), 33);
   EXPECT_EQ(model.MaxVer(), 102);
   model.ScaleVertical(0);
-  EXPECT_EQ(model.N_Height, 22);
+  EXPECT_EQ(model.note_height, 22);
   model.ScaleVertical(9);
-  EXPECT_EQ(model.N_Height, 4);
+  EXPECT_EQ(model.note_height, 4);
   model.ScaleVertical(10);
-  EXPECT_EQ(model.N_Height, 4);
+  EXPECT_EQ(model.note_height, 4);
 }
 
 TEST(SequencerBackground, TilesFromTheCornerWhileTheEdgeIsInside) {

@@ -35,7 +35,8 @@ const QByteArray kEnd = "<PX______Data";
 constexpr int kPayload = 2097152;
 
 QByteArray Stored(int bank, int slot) {
-  return EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+  return EditorMemory::State()
+      .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
       .getData();
 }
 
@@ -119,7 +120,7 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
   // Name bytes 418..430 of U1 P1 spell the end tag.
   QByteArray named = Stored(0, 0);
   named.replace(418, 13, kEnd);
-  EditorMemory::State().PX_PROG[0][0].SetData(named);
+  EditorMemory::State().stored_banks[0][0].SetData(named);
   const QByteArray text = FileLoading::SaveSynthAllBanks();
 
   carvelle_test::Renew<EditorMemory::SharedObjects>();

@@ -34,14 +34,14 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
             "Zizirar I Program Bank (*.phtx_b);;Raw Sysex Data (*.syx)");
   EXPECT_EQ(rig.dialogs.saved[0].suggested_name, "Zizirar I Bank U1");
   EXPECT_EQ(FilePaths::DefaultPath(), path);
-  EXPECT_EQ(FileCommands::State().FILEMAN_FileName, path);
+  EXPECT_EQ(FileCommands::State().chosen_path, path);
 
   // A cancel: nothing written, the remembered path kept, no message.
   rig.dialogs.answers = {QString()};
   EXPECT_FALSE(FileCommands::SaveSingleProgramAs(PatternProgram(1), "Pad: A, B."));
   EXPECT_EQ(rig.dialogs.saved[1].suggested_name, "Pad  A  B");
   EXPECT_EQ(rig.dialogs.saved[1].start_path, path);
-  EXPECT_TRUE(FileCommands::State().FILEMAN_FileName.isEmpty());
+  EXPECT_TRUE(FileCommands::State().chosen_path.isEmpty());
   EXPECT_EQ(FilePaths::DefaultPath(), path);
   EXPECT_TRUE(rig.asker.asked.empty());
 }
@@ -49,7 +49,7 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
 TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {
   FileRig rig;
   FileRig::FillBank(3, 1);
-  EditorMemory::State().PX_PROG[3][64] = ProgramRecord();
+  EditorMemory::State().stored_banks[3][64] = ProgramRecord();
   EXPECT_FALSE(FileCommands::SaveSingleBankAs(3, "x"));
   EXPECT_FALSE(FileCommands::SaveSnapShots());
   EXPECT_TRUE(rig.dialogs.saved.empty());
@@ -71,18 +71,18 @@ TEST(FileDialogs, FailedWriteKeepsTheOldFileAndSaysSo) {
 TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   FileRig rig;
   EditBufferRig edit;
-  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray before = EditorMemory::State().edit_buffer.getData();
   rig.dialogs.answers = {rig.WriteFile("long.syx", QByteArray(4692, '\0'))};
   EXPECT_FALSE(FileCommands::LoadRamProgramAs());
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("long.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("4692 bytes")) << rig.asker.asked[0].text.toStdString();
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program");
 
   rig.dialogs.answers = {rig.WriteFile("good.phtx_p", EditDumpOf(PatternProgram(8)))};
   EXPECT_TRUE(FileCommands::LoadRamProgramAs());
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), PatternProgram(8));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), PatternProgram(8));
   EXPECT_EQ(edit.SentSysex().size(), 1u);
 
   rig.dialogs.answers = {QString()};
@@ -196,26 +196,26 @@ TEST(DropFile, EachKindByItsRule) {
   FileRig::FillBank(7, 700);
   QByteArray bank = FileLoading::ProgramBankFileText(7);
   bank.replace(2 * 4690, 4690, EditDumpOf(PatternProgram(1)));
-  const QByteArray slot2 = EditorMemory::State().PX_PROG[6][2].getData();
+  const QByteArray slot2 = EditorMemory::State().stored_banks[6][2].getData();
 
   EXPECT_TRUE(FileCommands::LoadDroppedFile(rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
-  EXPECT_EQ(EditorMemory::State().PX_PROG[6][0].getData(), PatternProgram(700));
-  EXPECT_EQ(EditorMemory::State().PX_PROG[6][2].getData(), slot2);
+  EXPECT_EQ(EditorMemory::State().stored_banks[6][0].getData(), PatternProgram(700));
+  EXPECT_EQ(EditorMemory::State().stored_banks[6][2].getData(), slot2);
   EXPECT_TRUE(edit.SentSysex().empty());  // nothing goes to the instrument
 
   EXPECT_TRUE(FileCommands::LoadDroppedFile(
       rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0, "ProgEdit", 0));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), PatternProgram(9));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), PatternProgram(9));
 
   QByteArray damaged = FileLoading::ProgramBankFileText(7);
   damaged[4690 * 100 + 50] = char(0xFF);
-  const QByteArray before = EditorMemory::State().PX_PROG[6][0].getData();
+  const QByteArray before = EditorMemory::State().stored_banks[6][0].getData();
   EXPECT_FALSE(
       FileCommands::LoadDroppedFile(rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
   EXPECT_FALSE(
       FileCommands::LoadDroppedFile(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
   EXPECT_FALSE(FileCommands::LoadDroppedFile(QString(), 0, "ProgEdit", 0));
-  EXPECT_EQ(EditorMemory::State().PX_PROG[6][0].getData(), before);
+  EXPECT_EQ(EditorMemory::State().stored_banks[6][0].getData(), before);
   ASSERT_EQ(rig.asker.asked.size(), 2u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("message 101")) << rig.asker.asked[0].text.toStdString();

@@ -24,7 +24,8 @@ using carvelle_test::ProgramDumpOf;
 namespace {
 
 QByteArray Stored(int bank, int slot) {
-  return EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+  return EditorMemory::State()
+      .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
       .getData();
 }
 
@@ -83,19 +84,19 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   EditBufferRig rig;
   const QByteArray record = PatternProgram(31);
   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(ProgramDumpOf(record, 5, 17), 0, 0, false));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), record);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(record)});
-  ASSERT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), "Program load");
+  ASSERT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0), "Program load");
 
   // A refused file changes and sends nothing.
-  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray before = EditorMemory::State().edit_buffer.getData();
   QString error;
   EXPECT_FALSE(
       FileLoading::LoadProgramSingleFile(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
 }
 
 TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
@@ -105,12 +106,12 @@ TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(EditDumpOf(record), 0, 3, true));
   EXPECT_EQ(Stored(0, 3), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ProgramDumpOf(record, 0, 3)});
-  EXPECT_TRUE(SessionHistory::State().UNDO_PARAM.Reseted());
+  EXPECT_TRUE(SessionHistory::State().undo_history.Reseted());
 
   QString error;
   EXPECT_FALSE(FileLoading::LoadProgramSingleFile(record, 8, 0, true).Report(&error));
   EXPECT_TRUE(error.contains("A1  P1")) << error.toStdString();
-  EXPECT_FALSE(EditorMemory::State().PX_PROG[8][0].OK());
+  EXPECT_FALSE(EditorMemory::State().stored_banks[8][0].OK());
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
@@ -145,7 +146,7 @@ TEST(ProgramBankFile, SaveAndReadBackByteForByte) {
   ASSERT_TRUE(FileLoading::ReadBankFile(text, &programs).ok());
   for (int slot = 0; slot < 128; ++slot) EXPECT_EQ(programs[slot], Stored(9, slot)) << slot;
 
-  EditorMemory::State().PX_PROG[2][5] = ProgramRecord();
+  EditorMemory::State().stored_banks[2][5] = ProgramRecord();
   EXPECT_TRUE(FileLoading::ProgramBankFileText(2).isEmpty());
 }
 

@@ -55,27 +55,27 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   SysexExport::State() = SysexExport::ExportQueue{};
   ProgramRecord single = Loaded(3);
   SysexExport::FormatProgramSet(single, 11, 5);
-  ASSERT_EQ(SysexExport::State().Q_BANK_SYX.size(), 1);
-  EXPECT_EQ(SysexExport::State().Q_BANK_SYX[0].size(), 4690);
-  EXPECT_EQ(SysexExport::State().Q_BANK_SYX[0].mid(4, 2), QByteArray::fromHex("0B05"));
-  const QByteArray queued = SysexExport::State().Q_BANK_SYX[0];
+  ASSERT_EQ(SysexExport::State().program_dumps.size(), 1);
+  EXPECT_EQ(SysexExport::State().program_dumps[0].size(), 4690);
+  EXPECT_EQ(SysexExport::State().program_dumps[0].mid(4, 2), QByteArray::fromHex("0B05"));
+  const QByteArray queued = SysexExport::State().program_dumps[0];
   single.DATA[0] ^= 0xFF;
-  EXPECT_EQ(SysexExport::State().Q_BANK_SYX[0], queued);
+  EXPECT_EQ(SysexExport::State().program_dumps[0], queued);
 
-  auto& banks = EditorMemory::State().PX_PROG;
+  auto& banks = EditorMemory::State().stored_banks;
   for (int bank : {2, 9}) {
     for (int i = 0; i < 128; ++i) {
       ASSERT_TRUE(banks[bank][i].SetData(PatternProgram(static_cast<uint32_t>(bank * 1000 + i))));
     }
   }
   SysexExport::FormatProgramBank(banks, 2, true);
-  EXPECT_EQ(SysexExport::State().Q_BANK_SYX.size(), 128);
+  EXPECT_EQ(SysexExport::State().program_dumps.size(), 128);
   SysexExport::FormatProgramBank(banks, 9, false);
-  ASSERT_EQ(SysexExport::State().Q_BANK_SYX.size(), 256);
-  EXPECT_EQ(SysexExport::State().Q_BANK_SYX[0].mid(4, 2), QByteArray::fromHex("0200"));
-  EXPECT_EQ(SysexExport::State().Q_BANK_SYX[127].mid(4, 2), QByteArray::fromHex("027F"));
-  EXPECT_EQ(SysexExport::State().Q_BANK_SYX[128].mid(4, 2), QByteArray::fromHex("0900"));
-  EXPECT_EQ(SevenBitPacking::UnPackData(SysexExport::State().Q_BANK_SYX[200]),
+  ASSERT_EQ(SysexExport::State().program_dumps.size(), 256);
+  EXPECT_EQ(SysexExport::State().program_dumps[0].mid(4, 2), QByteArray::fromHex("0200"));
+  EXPECT_EQ(SysexExport::State().program_dumps[127].mid(4, 2), QByteArray::fromHex("027F"));
+  EXPECT_EQ(SysexExport::State().program_dumps[128].mid(4, 2), QByteArray::fromHex("0900"));
+  EXPECT_EQ(SevenBitPacking::UnPackData(SysexExport::State().program_dumps[200]),
             banks[9][72].getData());
   carvelle_test::Renew<EditorMemory::SharedObjects>();
   SysexExport::State() = SysexExport::ExportQueue{};

@@ -55,7 +55,7 @@ TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
   }
   SettingsStore::OwnIniValues().default_path = QString(2000, QLatin1Char('p'));
   SettingsStore::OwnMidiPortValues().midi_in_string = "Synth In";
-  EditorPreferences::State().Pref_Control[20] = 4321;
+  EditorPreferences::State().preference_values[20] = 4321;
 
   const QString report = carvelle_test::RunWithFileSizeLimit(1000, [] {
     QStringList shown;

@@ -117,7 +117,7 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     CategoryPopUp::PopCatMenu("BN", 12, 0);
     EXPECT_EQ(user.shown, 1);
 
-    ProgramRecord& stored = EditorMemory::State().PX_PROG[1][5];
+    ProgramRecord& stored = EditorMemory::State().stored_banks[1][5];
     stored.INITIALIZE(BasicProgramA());
     CategoryPopUp::PopCatMenu("BN", 1, 5);
     EXPECT_EQ(stored.getData()[413], 3);

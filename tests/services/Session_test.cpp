@@ -24,7 +24,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 namespace {
 
-ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
 
 // An editor's change of parameter 100 through the model's edit path.
 void EditParameter(int value) { ParameterEdit::SendParamChange(1, 100, 0, 100, value, true); }

@@ -238,23 +238,23 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
 }
 
 TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
-  auto& Pref_Control = EditorPreferences::State().Pref_Control;
+  auto& preference_values = EditorPreferences::State().preference_values;
   // No file (a first start): the wheel turned up raises, knobs drag
   // vertically; nothing else changes.
-  Pref_Control[0] = 1;
+  preference_values[0] = 1;
   ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
-  EXPECT_EQ(Pref_Control[0], -1);
-  EXPECT_EQ(Pref_Control[1], 1);
-  EXPECT_EQ(Pref_Control[2], 0);
-  EXPECT_EQ(EditorPreferences::State().ED_WIN_W, 0);
+  EXPECT_EQ(preference_values[0], -1);
+  EXPECT_EQ(preference_values[1], 1);
+  EXPECT_EQ(preference_values[2], 0);
+  EXPECT_EQ(EditorPreferences::State().window_width, 0);
 
   EditorPreferences::State().PrefColor[0] = "#FF0000 and some text";
   EditorPreferences::State().PrefColor[5] = "5";
-  Pref_Control[0] = -1;
-  Pref_Control[1] = 2;
-  Pref_Control[20] = 1234;
-  EditorPreferences::State().ED_WIN_L = -5;
-  EditorPreferences::State().ED_WIN_H = 800;
+  preference_values[0] = -1;
+  preference_values[1] = 2;
+  preference_values[20] = 1234;
+  EditorPreferences::State().window_left = -5;
+  EditorPreferences::State().window_height = 800;
   ASSERT_TRUE(EditorPreferences::ReadWritePref(false));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("carvpf.ini")));
   ASSERT_EQ(lines.size(), 34);
@@ -266,19 +266,19 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
   EXPECT_EQ(EditorPreferences::State().PrefColor[0], "#FF0000 and some text");
   EXPECT_EQ(EditorPreferences::State().PrefColor[5], "5");
-  EXPECT_EQ(Pref_Control[0], -1);
-  EXPECT_EQ(Pref_Control[1], 2);
-  EXPECT_EQ(Pref_Control[20], 1234);
-  EXPECT_EQ(EditorPreferences::State().ED_WIN_L, -5);
-  EXPECT_EQ(EditorPreferences::State().ED_WIN_H, 800);
+  EXPECT_EQ(preference_values[0], -1);
+  EXPECT_EQ(preference_values[1], 2);
+  EXPECT_EQ(preference_values[20], 1234);
+  EXPECT_EQ(EditorPreferences::State().window_left, -5);
+  EXPECT_EQ(EditorPreferences::State().window_height, 800);
 
   // Line 6 empty: the wheel step becomes 0; a short file zeroes the bounds.
   WriteRaw(Path("carvpf.ini"), "a\nb\nc\nd\ne\nf\n\n1\n");
-  Pref_Control[0] = 1;
+  preference_values[0] = 1;
   ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
-  EXPECT_EQ(Pref_Control[0], 0);
-  EXPECT_EQ(Pref_Control[1], 1);
-  EXPECT_EQ(EditorPreferences::State().ED_WIN_H, 0);
+  EXPECT_EQ(preference_values[0], 0);
+  EXPECT_EQ(preference_values[1], 1);
+  EXPECT_EQ(EditorPreferences::State().window_height, 0);
 }
 
 TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
@@ -297,8 +297,8 @@ TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EditorPreferences::State().ED_WIN_W = c.saved_w;
-    EditorPreferences::State().ED_WIN_H = c.saved_h;
+    EditorPreferences::State().window_width = c.saved_w;
+    EditorPreferences::State().window_height = c.saved_h;
     QRect window(7, 9, 800, 600);
     EditorPreferences::SetEditXposition(&window, c.available);
     EXPECT_EQ(window, c.expected);
@@ -377,19 +377,19 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
       {"port file keyboard", File::kPorts, 2, -1, 65535, 0,
        [&] { return ports().midi_kbd_number; }},
       {"wheel step", File::kPrefs, 6, -1, 1, 1,
-       [] { return EditorPreferences::State().Pref_Control[0]; }},
+       [] { return EditorPreferences::State().preference_values[0]; }},
       {"knob motion", File::kPrefs, 7, INT32_MIN, INT32_MAX, 0,
-       [] { return EditorPreferences::State().Pref_Control[1]; }},
+       [] { return EditorPreferences::State().preference_values[1]; }},
       {"option 20", File::kPrefs, 26, INT32_MIN, INT32_MAX, 0,
-       [] { return EditorPreferences::State().Pref_Control[20]; }},
+       [] { return EditorPreferences::State().preference_values[20]; }},
       {"window left", File::kPrefs, 30, -16777215, 16777215, 0,
-       [] { return EditorPreferences::State().ED_WIN_L; }},
+       [] { return EditorPreferences::State().window_left; }},
       {"window top", File::kPrefs, 31, -16777215, 16777215, 0,
-       [] { return EditorPreferences::State().ED_WIN_T; }},
+       [] { return EditorPreferences::State().window_top; }},
       {"window width", File::kPrefs, 32, -16777215, 16777215, 0,
-       [] { return EditorPreferences::State().ED_WIN_W; }},
+       [] { return EditorPreferences::State().window_width; }},
       {"window height", File::kPrefs, 33, -16777215, 16777215, 0,
-       [] { return EditorPreferences::State().ED_WIN_H; }},
+       [] { return EditorPreferences::State().window_height; }},
   };
   for (const Line& l : lines) {
     struct Value {

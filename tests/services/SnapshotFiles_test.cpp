@@ -37,8 +37,8 @@ std::vector<QByteArray> ListBytes(const FileRig& rig) {
 // A new run: the flags and the list start again, the stored file stays.
 void Restart(FileRig& rig) {
   rig.snapshots.programs.clear();
-  FileLoading::State().SnapShots_PreLoaded = false;
-  FileLoading::State().SnapShots_Modified = false;
+  FileLoading::State().snapshots_preloaded = false;
+  FileLoading::State().snapshots_modified = false;
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void Restart(FileRig& rig) {
 TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   FileRig rig;
   for (uint32_t seed : {11u, 12u, 13u}) rig.snapshots.Add(Program(seed));
-  ASSERT_TRUE(FileLoading::State().SnapShots_Modified);
+  ASSERT_TRUE(FileLoading::State().snapshots_modified);
   FileLoading::InstallQuitSteps();
   ASSERT_FALSE(QuitSequence::QuitApp());
   QuitSequence::State() = QuitSequence::Steps{};
@@ -62,7 +62,7 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   Restart(rig);
   ASSERT_TRUE(FileLoading::PreLoadSnapShots());
   EXPECT_EQ(rig.snapshots.programs.size(), 3u);
-  EXPECT_FALSE(FileLoading::State().SnapShots_Modified);
+  EXPECT_FALSE(FileLoading::State().snapshots_modified);
   EXPECT_EQ(FileLoading::SnapShotsText(), stored);
 }
 
@@ -77,7 +77,7 @@ TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   EXPECT_EQ(SnapFile().size(), 26 + 4096);
 
   // An empty list that changed writes the 26-byte file of the two tags.
-  FileLoading::State().SnapShots_Modified = true;
+  FileLoading::State().snapshots_modified = true;
   FileLoading::InstallQuitSteps();
   ASSERT_FALSE(QuitSequence::QuitApp());
   QuitSequence::State() = QuitSequence::Steps{};
@@ -112,9 +112,9 @@ TEST(SnapshotFile, DamagedStoredFileIsKeptAsideWithItsWholeRecordsRecovered) {
   EXPECT_TRUE(error.contains("pxsnap.ini")) << error.toStdString();
   EXPECT_TRUE(error.contains("2 whole snapshots")) << error.toStdString();
   EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(1), PatternProgram(2)}));
-  EXPECT_TRUE(FileLoading::State().SnapShots_PreLoaded);
+  EXPECT_TRUE(FileLoading::State().snapshots_preloaded);
   // The next quit writes a fresh file; the damaged one is kept for the user.
-  EXPECT_TRUE(FileLoading::State().SnapShots_Modified);
+  EXPECT_TRUE(FileLoading::State().snapshots_modified);
   QFile aside(FolderFiles::PreferFolder() + "pxsnap.ini.damaged");
   ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
   EXPECT_EQ(aside.readAll(), damaged);

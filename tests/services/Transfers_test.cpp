@@ -20,7 +20,7 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
 
 // A source whose every byte differs from the edit buffer's bytes at the
 // same place in either layer, so that every written byte shows.
@@ -119,21 +119,21 @@ TEST(LayerTransfer, CopyThenPasteSendsOneUndoStepAndEmptyClipboardDoesNothing) {
   EditBufferRig rig;
   const QByteArray before = Edit().getData();
   // Paste before any copy: the clipboard has no image.
-  EXPECT_FALSE(EditorMemory::State().COPY_LAYER.HasData());
-  Edit().ImportLayer(0, EditorMemory::State().COPY_LAYER.getData(), true);
+  EXPECT_FALSE(EditorMemory::State().layer_clipboard.HasData());
+  Edit().ImportLayer(0, EditorMemory::State().layer_clipboard.getData(), true);
   EXPECT_EQ(Edit().getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
 
   Edit().CopyLayer(1);
   Edit().DATA[2100] ^= 0xFF;  // later edits do not reach the clipboard
-  Edit().ImportLayer(1, EditorMemory::State().COPY_LAYER.getData(), true);
+  Edit().ImportLayer(1, EditorMemory::State().layer_clipboard.getData(), true);
   EXPECT_EQ(Edit().getData(), before);
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 4688);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral(" Import Layer"));
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0), QStringLiteral(" Import Layer"));
 }
 
 TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
@@ -232,7 +232,7 @@ TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
   EXPECT_EQ(Edit().DATA[2048 + 65 + 7], Edit().DATA[7]);
   EXPECT_EQ(Edit().DATA[2048 + 65 + 8], static_cast<uint8_t>(before[2048 + 65 + 8]));  // low byte stays
   for (int n : changed) EXPECT_TRUE(n >= 2113 && n <= 2171) << n;
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0),
+  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0),
             QStringLiteral("Paste INSTRUMENT"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
@@ -247,7 +247,8 @@ TEST(GroupCopyPaste, PasteRestoresTheCopiedValuesAndNothingElse) {
   expected[2446] = static_cast<char>(Edit().DATA[2446]);
   Edit().GroupPaste(1, 17);
   EXPECT_EQ(Edit().getData(), expected);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0), QStringLiteral("Paste SEQUENCER"));
+  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0),
+            QStringLiteral("Paste SEQUENCER"));
 }
 
 TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
@@ -260,7 +261,7 @@ TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
   Edit().GroupPaste(0, 25);
   EXPECT_EQ(Edit().getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
   EXPECT_FALSE(Edit().GroupFilterCopyOK(19));
   EXPECT_FALSE(Edit().GroupFilterCopyOK(24));
   EXPECT_TRUE(Edit().GroupFilterCopyOK(1));
@@ -289,16 +290,16 @@ TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   chooser.prefix = QStringLiteral("Paste");
   Edit().GroupPopParMenu(0, 3, 5, 5);
   EXPECT_EQ(Edit().getData(), copied);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(0),
+  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0),
             QStringLiteral("Paste OSCILLATORS"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 
   chooser.prefix = QStringLiteral("Sync");
   Edit().GroupPopParMenu(1, 1, 5, 5);
-  EXPECT_TRUE(ProgramParameters::Switches().PAR_SYNC);
+  EXPECT_TRUE(ProgramParameters::Switches().layers_linked);
   EXPECT_EQ(chooser.last.Items()[1]->caption(), QStringLiteral("Paste INSTRUMENT"));
   Edit().GroupPopParMenu(1, 1, 5, 5);
   EXPECT_TRUE(chooser.last.Items()[2]->checked());
-  EXPECT_FALSE(ProgramParameters::Switches().PAR_SYNC);
+  EXPECT_FALSE(ProgramParameters::Switches().layers_linked);
   carvelle::InstallMenuPresenter(nullptr);
 }

@@ -18,8 +18,8 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
-UndoHistory& Undo() { return SessionHistory::State().UNDO_PARAM; }
+ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
+UndoHistory& Undo() { return SessionHistory::State().undo_history; }
 
 // The Edit menu's captions as the undo history announces them.
 struct Captions : QObject {
@@ -76,7 +76,7 @@ TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
   EXPECT_TRUE(rig.SentSysex().empty());
   ProgramMessages::SendWriteProgram(ProgramRecord(), 0, 0, true);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_FALSE(EditorMemory::State().PX_PROG[0][0].OK());
+  EXPECT_FALSE(EditorMemory::State().stored_banks[0][0].OK());
 }
 
 TEST(Sends, BulkEditRecordsTheProgramBeforeTheChangeAndSendsTheProgramAfter) {
@@ -122,8 +122,8 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   EXPECT_EQ(sent[1].mid(4, 2), QByteArray::fromHex("0305"));
   EXPECT_EQ(lists.banks, std::vector<int>{7});
   program.DATA[0] ^= 0xFF;
-  EXPECT_EQ(EditorMemory::State().PX_PROG[7][127].getData(), PatternProgram(11));
-  EXPECT_FALSE(EditorMemory::State().PX_PROG[8][0].OK());
+  EXPECT_EQ(EditorMemory::State().stored_banks[7][127].getData(), PatternProgram(11));
+  EXPECT_FALSE(EditorMemory::State().stored_banks[8][0].OK());
 }
 
 TEST(UndoHistory, RunsOfOneParameterAreOneStep) {
@@ -134,7 +134,8 @@ TEST(UndoHistory, RunsOfOneParameterAreOneStep) {
   Undo().AddParam(173);
   Undo().AddParam(172);
   EXPECT_EQ(Undo().UndoCount(), 3);
-  EXPECT_EQ(captions.undo, QStringLiteral("Undo ") + ProgramParameters::Table().ParD[172].Caption);
+  EXPECT_EQ(captions.undo,
+            QStringLiteral("Undo ") + ProgramParameters::Table().param_defs[172].Caption);
   Undo().AddOnce(14, EditCommand::kEnvelope);
   Undo().AddOnce(14, EditCommand::kEnvelope);
   Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));

@@ -15,13 +15,13 @@
 
 namespace carvelle_test {
 EditBufferRig::EditBufferRig() {
-  const bool table_built =
-      std::any_of(ProgramParameters::Table().ParD.begin(), ProgramParameters::Table().ParD.end(),
-                  [](const carvelle::ParamDef& row) { return !row.Caption.isEmpty(); });
+  const bool table_built = std::any_of(
+      ProgramParameters::Table().param_defs.begin(), ProgramParameters::Table().param_defs.end(),
+      [](const carvelle::ParamDef& row) { return !row.Caption.isEmpty(); });
   if (!table_built) ProgramParameters::LoadP6Parameters();
-  EXPECT_TRUE(EditorMemory::State().EVL_EDIT.SetData(PatternProgram()));
+  EXPECT_TRUE(EditorMemory::State().edit_buffer.SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.
-  EXPECT_NE(EditorMemory::State().EVL_EDIT.Changes(), nullptr);
+  EXPECT_NE(EditorMemory::State().edit_buffer.Changes(), nullptr);
   carvelle::ProgramViews::SetEditor(&editor);
   // The instrument answered its connection check.
   MidiSetupTimers::Get().SetOnLine();

@@ -32,17 +32,19 @@ QString ScriptedFileDialogs::ChooseSaveFile(const FileChooser::DialogRequest& re
 carvelle::SnapshotList SnapshotListStub::Link() {
   carvelle::SnapshotList link;
   link.AddSnapShot = [this](const ProgramRecord& program) { Add(program); };
-  link.SnapPrgCount = [this] { return static_cast<int>(programs.size()); };
-  link.SnapPrg = [this](int i) -> const ProgramRecord& { return programs[static_cast<size_t>(i)]; };
+  link.snapshot_count = [this] { return static_cast<int>(programs.size()); };
+  link.snapshot_programs = [this](int i) -> const ProgramRecord& {
+    return programs[static_cast<size_t>(i)];
+  };
   return link;
 }
 
 void SnapshotListStub::Add(const ProgramRecord& program) {
-  if (!FileLoading::State().SnapShots_PreLoaded) (void)FileLoading::PreLoadSnapShots();
+  if (!FileLoading::State().snapshots_preloaded) (void)FileLoading::PreLoadSnapShots();
   ProgramRecord copy;
   copy.CopyFrom(program);
   programs.push_back(copy);
-  FileLoading::State().SnapShots_Modified = true;
+  FileLoading::State().snapshots_modified = true;
 }
 
 void RecordingBankLoader::LoadBanksToBanks(const QByteArray& new_data, const QString& new_status,
@@ -102,8 +104,9 @@ QByteArray FileRig::ReadFile(const QString& path) {
 
 void FileRig::FillBank(int bank, uint32_t seed) {
   for (int slot = 0; slot < 128; ++slot) {
-    EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(
-        PatternProgram(seed + static_cast<uint32_t>(slot)));
+    EditorMemory::State()
+        .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+        .SetData(PatternProgram(seed + static_cast<uint32_t>(slot)));
   }
 }
 

@@ -51,8 +51,8 @@ Announcements::Announcements() {
 // rigs of the same test may already have installed their seams.
 MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiService>()) {
   service_->SetPorts({kInstrumentPort, kKeyboardPort}, {kInstrumentPort});
-  MidiConnection::Ports().MIDI_IN_STRING = kInstrumentPort;
-  MidiConnection::Ports().MIDI_OUT_STRING = kInstrumentPort;
+  MidiConnection::Ports().in_port_name = kInstrumentPort;
+  MidiConnection::Ports().out_port_name = kInstrumentPort;
   (void)MidiPorts::MidiInitialize(service_.get());
   MidiSetupTimers::Get().SearchForIF.stop();
   MidiSetupTimers::Get().SetReceivedChangeTarget(&changes_);
@@ -70,7 +70,7 @@ std::vector<QByteArray> MidiTestRig::TakeSent() {
 }
 
 void MidiTestRig::OpenKeyboard() {
-  MidiConnection::Ports().MIDI_KBD_NUMBER = 1;
+  MidiConnection::Ports().keyboard_port = 1;
   MidiPorts::MidiKbdActivate();
 }
 
@@ -81,7 +81,7 @@ void MidiTestRig::Receive(const std::vector<QByteArray>& packets) {
 
 void ChangeRecorder::Note(const QString& call) {
   calls.push_back(call);
-  guard_up.push_back(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
+  guard_up.push_back(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
 }
 
 QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }

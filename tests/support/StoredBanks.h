@@ -11,7 +11,7 @@ namespace carvelle_test {
 // changed no stored bank.
 inline QByteArray StoredBanksHash() {
   QCryptographicHash hash(QCryptographicHash::Sha1);
-  for (const auto& bank : EditorMemory::State().PX_PROG) {
+  for (const auto& bank : EditorMemory::State().stored_banks) {
     for (const ProgramRecord& p : bank) hash.addData(p.getData());
   }
   return hash.result();

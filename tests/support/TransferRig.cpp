@@ -14,7 +14,7 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {
       (void)EditorMemory::State()
-          .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+          .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
           .SetData(EditorProgram(bank, slot));
     }
   }
@@ -47,7 +47,7 @@ QByteArray TransferRig::Bytes(const SimulatedInstrument::Program& program) {
 
 QByteArray TransferRig::Stored(int bank, int slot) const {
   const ProgramRecord& program =
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   return program.OK() ? program.getData() : QByteArray();
 }
 

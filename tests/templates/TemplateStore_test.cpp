@@ -35,7 +35,7 @@ TemplateStore Store(int code, int records = 0) {
 
 std::vector<QByteArray> Records(const TemplateStore& store) {
   std::vector<QByteArray> v;
-  for (const LayerImage& r : store.OBJ_COL) v.push_back(r.getData());
+  for (const LayerImage& r : store.template_list) v.push_back(r.getData());
   return v;
 }
 
@@ -163,7 +163,7 @@ class TemplateSending : public ::testing::Test {
   carvelle_test::EditBufferRig rig;
 };
 
-int GroupOf(int n) { return ProgramParameters::Table().ParD[static_cast<size_t>(n)].Group; }
+int GroupOf(int n) { return ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Group; }
 
 TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump) {
   std::set<int> poly{386, 387}, arp{386, 387}, filter, fx, instrument, layer_a, layer_b;
@@ -206,17 +206,17 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " to layer " << c.layer);
     const QByteArray start = carvelle_test::PatternProgram(1);
-    ASSERT_TRUE(EditorMemory::State().EVL_EDIT.SetData(start));
+    ASSERT_TRUE(EditorMemory::State().edit_buffer.SetData(start));
     rig.SentSysex();
     rig.SentNrpns();
-    const int undo_before = SessionHistory::State().UNDO_PARAM.UndoCount();
+    const int undo_before = SessionHistory::State().undo_history.UndoCount();
 
     TemplateStore store = Store(c.code);
     store.SeqTempAdd(record);
-    store.to_Layer = c.layer;
+    store.target_layer = c.layer;
     ASSERT_TRUE(store.SendTemplate(0));
 
-    const QByteArray now = EditorMemory::State().EVL_EDIT.getData();
+    const QByteArray now = EditorMemory::State().edit_buffer.getData();
     const int offset = c.layer == 0 ? 0 : 2048;
     for (int n = 0; n < 4096; ++n) {
       const int k = n - offset;
@@ -227,19 +227,19 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
     ASSERT_EQ(sysex.size(), 1u);
     EXPECT_EQ(sysex[0].size(), 4688);
     EXPECT_TRUE(rig.SentNrpns().empty());
-    EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo_before + 1);
-    EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(
-                  SessionHistory::State().UNDO_PARAM.UndoCount() - 1),
+    EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo_before + 1);
+    EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(
+                  SessionHistory::State().undo_history.UndoCount() - 1),
               QString::fromLatin1(c.undo));
   }
 }
 
 TEST_F(TemplateSending, NothingIsSentWithoutAValidSelectionOrAShownList) {
   TemplateStore store = Store(TemplateStore::kFilter, 2);
-  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray before = EditorMemory::State().edit_buffer.getData();
   for (int row : {-1, 2, 5}) EXPECT_FALSE(store.SendTemplate(row));
   EXPECT_FALSE(store.SendTemplate(0, /*shown=*/false));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
@@ -252,15 +252,15 @@ TEST_F(TemplateEditing, AddAppendsBothLayersOfTheEditBuffer) {
   TemplateStore store = Store(TemplateStore::kFilter, 3);
   store.AddCurrent();
   ASSERT_EQ(store.ObjCount(), 5);
-  EXPECT_EQ(store.OBJ_COL[3].getData(), EditorMemory::State().EVL_EDIT.ExportLayer(0));
-  EXPECT_EQ(store.OBJ_COL[4].getData(), EditorMemory::State().EVL_EDIT.ExportLayer(1));
-  EXPECT_EQ(store.OBJ_COL[3].Name(), EditorMemory::State().EVL_EDIT.Name());
+  EXPECT_EQ(store.template_list[3].getData(), EditorMemory::State().edit_buffer.ExportLayer(0));
+  EXPECT_EQ(store.template_list[4].getData(), EditorMemory::State().edit_buffer.ExportLayer(1));
+  EXPECT_EQ(store.template_list[3].Name(), EditorMemory::State().edit_buffer.Name());
 }
 
 TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
   for (int bank : {0, 7}) {
     for (int p = 0; p < 128; ++p) {
-      ASSERT_TRUE(EditorMemory::State().PX_PROG[bank][p].SetData(
+      ASSERT_TRUE(EditorMemory::State().stored_banks[bank][p].SetData(
           carvelle_test::PatternProgram(1000 * bank + p + 1)));
     }
   }
@@ -268,37 +268,41 @@ TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
   TemplateStore store = Store(TemplateStore::kPoly, 10);
   EXPECT_TRUE(store.PopMenuLoad(2));  // From Bank User 1
   ASSERT_EQ(store.ObjCount(), 266);
-  EXPECT_EQ(store.OBJ_COL[10].getData(), EditorMemory::State().PX_PROG[0][0].ExportLayer(0));
-  EXPECT_EQ(store.OBJ_COL[11].getData(), EditorMemory::State().PX_PROG[0][0].ExportLayer(1));
-  EXPECT_EQ(store.OBJ_COL[265].getData(),
-            EditorMemory::State().PX_PROG[0][127].ExportLayer(1));
+  EXPECT_EQ(store.template_list[10].getData(),
+            EditorMemory::State().stored_banks[0][0].ExportLayer(0));
+  EXPECT_EQ(store.template_list[11].getData(),
+            EditorMemory::State().stored_banks[0][0].ExportLayer(1));
+  EXPECT_EQ(store.template_list[265].getData(),
+            EditorMemory::State().stored_banks[0][127].ExportLayer(1));
   store.PopMenuLoad(2);
   EXPECT_EQ(store.ObjCount(), 522);
   store.PopMenuLoad(9);  // From Bank Factory 4
-  EXPECT_EQ(store.OBJ_COL[522].getData(), EditorMemory::State().PX_PROG[7][0].ExportLayer(0));
+  EXPECT_EQ(store.template_list[522].getData(),
+            EditorMemory::State().stored_banks[7][0].ExportLayer(0));
   for (int separator : {1, 10}) EXPECT_FALSE(store.PopMenuLoad(separator));
   EXPECT_EQ(store.ObjCount(), 522 + 256);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
 }
 
 TEST_F(TemplateEditing, ActiveSequencersLoadTheLayersWhoseSequenceHoldsANote) {
-  for (auto& bank : EditorMemory::State().PX_PROG) {
+  for (auto& bank : EditorMemory::State().stored_banks) {
     for (ProgramRecord& p : bank) p.DATA.fill(0);
   }
-  auto& a = EditorMemory::State().PX_PROG[1][5].DATA;  // layer B: 3 steps, a note on track 2
+  auto& a = EditorMemory::State().stored_banks[1][5].DATA;  // layer B: 3 steps, a note on track 2
   for (int step = 0; step < 3; ++step) a[2048 + 503 + step] = 0x80;
   a[2048 + 503 + 256 + 2] = 0x40;
-  auto& rest = EditorMemory::State().PX_PROG[6][0].DATA;  // a velocity outside the sequence
+  auto& rest = EditorMemory::State().stored_banks[6][0].DATA;  // a velocity outside the sequence
   rest[503] = 0x80;
   rest[503 + 1] = 0x40;
-  EditorMemory::State().PX_PROG[9][0].DATA[503] = 0xC0;  // add-on banks are not read
+  EditorMemory::State().stored_banks[9][0].DATA[503] = 0xC0;  // add-on banks are not read
 
   TemplateStore arp = Store(TemplateStore::kArp);
   EXPECT_FALSE(arp.PopMenuLoad(11));
   TemplateStore poly = Store(TemplateStore::kPoly);
   EXPECT_TRUE(poly.PopMenuLoad(11));
   ASSERT_EQ(poly.ObjCount(), 1);
-  EXPECT_EQ(poly.OBJ_COL[0].getData(), EditorMemory::State().PX_PROG[1][5].ExportLayer(1));
+  EXPECT_EQ(poly.template_list[0].getData(),
+            EditorMemory::State().stored_banks[1][5].ExportLayer(1));
 }
 
 TEST_F(TemplateEditing, CopyPasteDeleteAndClear) {

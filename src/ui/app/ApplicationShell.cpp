@@ -86,20 +86,20 @@ void WireSettings() {
   SettingsStore::SettingsLinks links;
   links.collect_ini = [] {
     carvelle::IniValues values = SettingsStore::OwnIniValues();
-    values.midi_in_number = MidiConnection::Ports().MIDI_IN_NUMBER;
-    values.midi_out_number = MidiConnection::Ports().MIDI_OUT_NUMBER;
-    values.midi_kbd_number = MidiConnection::Ports().MIDI_KBD_NUMBER;
-    values.midi_ch = KeyboardSettings::Keyboard().MIDI_CH;
+    values.midi_in_number = MidiConnection::Ports().in_port;
+    values.midi_out_number = MidiConnection::Ports().out_port;
+    values.midi_kbd_number = MidiConnection::Ports().keyboard_port;
+    values.midi_ch = KeyboardSettings::Keyboard().midi_channel;
     values.midi_volume = KeyboardSettings::Keyboard().MIDIVolume;
     return values;
   };
   links.apply_ini = [](const carvelle::IniValues& values) {
     SettingsStore::OwnIniValues() = values;
-    MidiConnection::Ports().MIDI_IN_NUMBER = ToInt(values.midi_in_number);
-    MidiConnection::Ports().MIDI_OUT_NUMBER = ToInt(values.midi_out_number);
-    MidiConnection::Ports().MIDI_KBD_NUMBER = ToInt(values.midi_kbd_number);
+    MidiConnection::Ports().in_port = ToInt(values.midi_in_number);
+    MidiConnection::Ports().out_port = ToInt(values.midi_out_number);
+    MidiConnection::Ports().keyboard_port = ToInt(values.midi_kbd_number);
     const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
-    KeyboardSettings::Keyboard().MIDI_CH = channel_ok ? ToInt(values.midi_ch) : 0;
+    KeyboardSettings::Keyboard().midi_channel = channel_ok ? ToInt(values.midi_ch) : 0;
     // The settings reader has limited the velocity to 0..127.
     KeyboardSettings::Keyboard().MIDIVolume = ToInt(values.midi_volume);
   };
@@ -131,7 +131,7 @@ void WirePhantomBanks() {
 
 void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) {
   StartSteps::SetStartStep(StartStep::kUndoHistory, [] {
-    SessionHistory::State().UNDO_PARAM.Constructor();
+    SessionHistory::State().undo_history.Constructor();
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kParameterQueue, [] {
@@ -144,7 +144,7 @@ void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) 
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kReceiveType, [] {
-    CurrentProgram::State().Receive_TYPE = -1;
+    CurrentProgram::State().receive_kind = -1;
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kMidi, [midi_owner] {
@@ -164,9 +164,9 @@ void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) 
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kEditBuffer, [] {
-    EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
+    EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
     carvelle::ConnectEditBuffer();
-    if (EditorMemory::State().EVL_EDIT.OK()) return carvelle::Status::Ok();
+    if (EditorMemory::State().edit_buffer.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
   StartSteps::SetStartStep(StartStep::kSequencerModel, [] {
@@ -194,9 +194,9 @@ void WireQuitSteps(QString* port_file_error) {
 void WireSnapshots() {
   carvelle::SnapshotList list;
   list.AddSnapShot = [](const ProgramRecord& program) { SnapshotStore::AddSnapShot(program); };
-  list.SnapPrgCount = [] { return SnapshotStore::State().SnapPrgCount; };
-  list.SnapPrg = [](int i) -> const ProgramRecord& {
-    return SnapshotStore::State().SnapPrg[static_cast<size_t>(i)];
+  list.snapshot_count = [] { return SnapshotStore::State().snapshot_count; };
+  list.snapshot_programs = [](int i) -> const ProgramRecord& {
+    return SnapshotStore::State().snapshot_programs[static_cast<size_t>(i)];
   };
   FileLoading::SetSnapshotList(std::move(list));
   SnapshotStore::FileLinks links;
@@ -206,7 +206,7 @@ void WireSnapshots() {
       EditorWindow::Get()->ShowMessage(loaded.reason());
     }
   };
-  links.changed = [] { FileLoading::State().SnapShots_Modified = true; };
+  links.changed = [] { FileLoading::State().snapshots_modified = true; };
   links.save_file = [] { (void)FileCommands::SaveSnapShots(); };
   links.load_file = [] { (void)FileCommands::LoadSnapShots(); };
   SnapshotStore::SetFileLinks(std::move(links));
@@ -266,11 +266,11 @@ ApplicationShell::~ApplicationShell() {
 
 void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
   QObject::connect(&window, &EditorWindow::UndoRequested, &window,
-                   [] { SessionHistory::State().UNDO_PARAM.FunctionUndo(); });
+                   [] { SessionHistory::State().undo_history.FunctionUndo(); });
   QObject::connect(&window, &EditorWindow::RedoRequested, &window,
-                   [] { SessionHistory::State().UNDO_PARAM.FunctionRedo(); });
+                   [] { SessionHistory::State().undo_history.FunctionRedo(); });
   QObject::connect(&window, &EditorWindow::SequencerSwitchRequested, &window, [] {
-    const int state = EditorMemory::State().EVL_EDIT.SequencerState == 0 ? 1 : 0;
+    const int state = EditorMemory::State().edit_buffer.sequencer_state == 0 ? 1 : 0;
     ProgramParameters::SetSequencerOnOff(0, state, true);
   });
   // The switches record no undo step.
@@ -314,7 +314,7 @@ QStringList ApplicationShell::Start() {
   FollowLibraryLoad();
   // Taken in already (something read the library while the window was
   // built): its problem goes with the others.
-  const carvelle::Status library = LibraryStore::State().PLIB.TakeLoadResult();
+  const carvelle::Status library = LibraryStore::State().library.TakeLoadResult();
   if (!library.ok()) {
     problems << QString("%1: %2").arg(StartSteps::StartStepName(StartStep::kLibrary),
                                       library.reason());
@@ -323,7 +323,7 @@ QStringList ApplicationShell::Start() {
 }
 
 void ApplicationShell::FollowLibraryLoad() {
-  if (!LibraryStore::State().PLIB.LoadPending()) return;
+  if (!LibraryStore::State().library.LoadPending()) return;
   constexpr int kTickMs = 50;
   library_line_ = new QLabel(window_.get());
   library_line_->setObjectName(QStringLiteral("LibraryLoadLine"));
@@ -334,13 +334,13 @@ void ApplicationShell::FollowLibraryLoad() {
   library_watch_.start();
   ShowLibraryLoad();
   // The file is read once the window is on screen, not while it is built.
-  QTimer::singleShot(0, window_.get(), [] { LibraryStore::State().PLIB.StartReading(); });
+  QTimer::singleShot(0, window_.get(), [] { LibraryStore::State().library.StartReading(); });
 }
 
 void ApplicationShell::ShowLibraryLoad() {
   if (library_line_ == nullptr) return;
   library_line_->setText(
-      QString("Loading the library... %1%").arg(LibraryStore::State().PLIB.LoadPercent()));
+      QString("Loading the library... %1%").arg(LibraryStore::State().library.LoadPercent()));
   library_line_->adjustSize();
   library_line_->move(0, window_->height() - library_line_->height());
   library_line_->show();
@@ -348,7 +348,7 @@ void ApplicationShell::ShowLibraryLoad() {
 }
 
 void ApplicationShell::LibraryLoadTick() {
-  ProgramLibrary& library = LibraryStore::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().library;
   if (library.LoadPending() && !library.LoadReady()) {
     ShowLibraryLoad();
     return;
@@ -360,9 +360,9 @@ void ApplicationShell::LibraryLoadTick() {
   // buffer's display may show.
   for (int category = 0; category < ProgramLibrary::kCategories; ++category)
     emit carvelle::BankListSignals::Current().CategoryRenamed(category);
-  const int shown = EditorMemory::State().EVL_EDIT.Cat();
+  const int shown = EditorMemory::State().edit_buffer.Cat();
   if (shown < ProgramLibrary::kCategories &&
-      library.Cat_Label[static_cast<size_t>(shown)] != LibraryStore::DefaultCategory(shown)) {
+      library.category_names[static_cast<size_t>(shown)] != LibraryStore::DefaultCategory(shown)) {
     window_->VoiceDisplay();
   }
   const carvelle::Status loaded = library.TakeLoadResult();

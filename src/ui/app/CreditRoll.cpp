@@ -34,11 +34,13 @@ constexpr int kIntroTicks = 6;
 }  // namespace
 
 ScrollingCredits::ScrollingCredits(CreditRoll* panel)
-    : QWidget(panel), panel_(panel), CRPIC(kCreditSize, QImage::Format_ARGB32_Premultiplied),
-      NSS(GetCredits()) {
+    : QWidget(panel),
+      panel_(panel),
+      picture_(kCreditSize, QImage::Format_ARGB32_Premultiplied),
+      credits_(GetCredits()) {
   setObjectName("Credlab");
   resize(kCreditSize);
-  CRPIC.fill(Qt::black);
+  picture_.fill(Qt::black);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -60,9 +62,9 @@ QStringList ScrollingCredits::GetCredits() {
 }
 
 void ScrollingCredits::InitCredit(int left, int top) {
-  CRPIC = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-  CRPIC.fill(Qt::black);
-  QPainter painter(&CRPIC);
+  picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+  picture_.fill(Qt::black);
+  QPainter painter(&picture_);
   painter.drawImage(QPoint(0, 0), panel_->Splash(), QRect(QPoint(left, top), size()));
 }
 
@@ -72,8 +74,8 @@ void ScrollingCredits::FireImg() {
 }
 
 void ScrollingCredits::MakeCredit() {
-  QPainter painter(&CRPIC);
-  CRPIC.fill(Qt::black);
+  QPainter painter(&picture_);
+  picture_.fill(Qt::black);
   const QPoint source(x() - panel_->Picleft, y() - panel_->Pictop);
   painter.drawImage(QPoint(0, 0), panel_->Splash(), QRect(source, size()));
   QFont italic = font();
@@ -81,14 +83,14 @@ void ScrollingCredits::MakeCredit() {
   italic.setItalic(true);
   painter.setFont(italic);
   painter.setPen(Qt::white);
-  for (int i = 0; i < NSS.size(); ++i) painter.drawText(10, 16 * i - CR + 25, NSS[i]);
+  for (int i = 0; i < credits_.size(); ++i) painter.drawText(10, 16 * i - CR + 25, credits_[i]);
   // 3.5 truncated: the text moves up 3 pixels per frame, as intended.
   CR = static_cast<int>(CR + 3.5);
 }
 
 void ScrollingCredits::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), CRPIC);
+  painter.drawImage(QPoint(0, 0), picture_);
 }
 
 CreditRoll::CreditRoll(QWidget* host)

@@ -29,7 +29,7 @@ class ScrollingCredits : public QWidget {
   void FireImg();
 
   int CR = 0;  // scroll offset in pixels
-  const QImage& Frame() const { return CRPIC; }
+  const QImage& Frame() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,8 +38,8 @@ class ScrollingCredits : public QWidget {
   void MakeCredit();
 
   CreditRoll* panel_;
-  QImage CRPIC;
-  QStringList NSS;
+  QImage picture_;
+  QStringList credits_;
 };
 
 // The intro and about panel, laid over the whole main window. At start-up

@@ -197,7 +197,7 @@ EditorWindow::EditorWindow(QWidget* parent)
 
   TopFrame::Links frame_links;
   frame_links.groups_changed = [this](int page) { GroupsChanged(page); };
-  frame_links.voice_shown = [] { return EditorLayout::State().Display_Type == kVoiceView; };
+  frame_links.voice_shown = [] { return EditorLayout::State().display_view == kVoiceView; };
   frame_links.show_voice = [] { EditorLayout::OrganizeEdit(kVoiceView, 0); };
   dspl_->SetLinks(frame_links);
 
@@ -246,7 +246,7 @@ void EditorWindow::RegisterSeams() {
   // the split-point window and the sample browser.
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
     connect(layer, &LayerContainer::RenameRequested, this, [](const QString& code) {
-      RenameDialog::Get()->SetRename(EditorMemory::State().EVL_EDIT, 0, 0, code);
+      RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
     });
     connect(layer, &LayerContainer::SplitWindowRequested, this, &SplitPointWindow::OpenAt);
     connect(layer, &LayerContainer::SampleBrowserRequested, this, &SampleSelectWindow::Open);
@@ -292,9 +292,9 @@ void EditorWindow::EventOpen() {
   edp_a_->InitializeEdit(0);
   edp_b_->InitializeEdit(1);
   // A new window shows no view until the switch below.
-  EditorLayout::State().Display_Type = 0;
+  EditorLayout::State().display_view = 0;
   EditorLayout::ResizeAll();
-  EditorMemory::State().EVL_EDIT.DisplaySound();
+  EditorMemory::State().edit_buffer.DisplaySound();
   GroupsChanged(0);
   if (QAction* debug = menu_->Item(QStringLiteral("HelpDebugNRPN"))) debug->setVisible(false);
   intro_->raise();
@@ -303,9 +303,9 @@ void EditorWindow::EventOpen() {
 QSize EditorWindow::FullPageSize() const {
   // The first page is the widest: the instrument panels with the display
   // panel beside them, between the wooden sides; both layers below the strip.
-  const int width = ProgramParameters::Table().GrpWidth[1] +
-                    ProgramParameters::Table().GrpWidth[kDisplayGroup] +
-                    2 * EditorMemory::State().Wood_Width;
+  const int width = ProgramParameters::Table().group_widths[1] +
+                    ProgramParameters::Table().group_widths[kDisplayGroup] +
+                    2 * EditorMemory::State().wood_width;
   const int height = menu_->sizeHint().height() + kLayerBTop + kLayerHeight;
   return QSize(width, height).expandedTo(QSize(kDesignWidth, kDesignHeight));
 }
@@ -355,10 +355,10 @@ void EditorWindow::SetFullScreen(bool on) {
 
 void EditorWindow::StoreBounds() const {
   const QRect bounds = geometry();
-  EditorPreferences::State().ED_WIN_L = bounds.left();
-  EditorPreferences::State().ED_WIN_T = bounds.top();
-  EditorPreferences::State().ED_WIN_W = bounds.width();
-  EditorPreferences::State().ED_WIN_H = bounds.height();
+  EditorPreferences::State().window_left = bounds.left();
+  EditorPreferences::State().window_top = bounds.top();
+  EditorPreferences::State().window_width = bounds.width();
+  EditorPreferences::State().window_height = bounds.height();
 }
 
 void EditorWindow::setBounds(int left, int top, int width, int height) {
@@ -408,7 +408,7 @@ bool EditorWindow::event(QEvent* event) {
 }
 
 void EditorWindow::EventActivate() {
-  if (EditorMemory::State().Win_split) {
+  if (EditorMemory::State().split_window_open) {
     if (close_split_) {
       close_split_();
     } else {
@@ -421,14 +421,14 @@ void EditorWindow::EventActivate() {
 }
 
 void EditorWindow::TimerEDAction() {
-  if (EditBufferRequests::Jobs().WRITE_ADD_toLIB || EditBufferRequests::Jobs().WRITE_ADD_toPHAN ||
-      EditBufferRequests::Jobs().WRITE_ADD_toCOPY) {
+  if (EditBufferRequests::Jobs().add_to_library || EditBufferRequests::Jobs().add_to_phantom ||
+      EditBufferRequests::Jobs().copy_to_clipboard) {
     ShowMessage(QStringLiteral("Check connection."));
   }
-  if (EditBufferRequests::Jobs().WRITE_ADD_toSAVE || EditBufferRequests::Jobs().WRITE_ADD_toWRITE) {
+  if (EditBufferRequests::Jobs().save_to_file || EditBufferRequests::Jobs().open_write) {
     ShowMessage(QStringLiteral("Check connection."));
   }
-  if (EditBufferRequests::Jobs().WRITE_ADD_toWRITE && write_dialog_) write_dialog_();
+  if (EditBufferRequests::Jobs().open_write && write_dialog_) write_dialog_();
   EditBufferRequests::Reset();
 }
 
@@ -438,14 +438,14 @@ void EditorWindow::AddToLibrary() {
   BankManagerWindow* manager = BankManagerWindow::Access();
   QString note;
   const carvelle::Status added =
-      LibraryImport::LoadProgramSingleToLib(EditorMemory::State().EVL_EDIT.getData(), &note);
+      LibraryImport::LoadProgramSingleToLib(EditorMemory::State().edit_buffer.getData(), &note);
   const QString& message = LibraryImport::MessageOf(added, note);
   if (!message.isEmpty()) ShowMessage(message);
   manager->DisplayCats();
 }
 
 void EditorWindow::AddToPhantom() {
-  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
   (void)PhantomFiles::Phantoms().ExeAddCurrentProg(edit.trimName(), edit.Cat(), true);
 }
 
@@ -454,7 +454,7 @@ void EditorWindow::OpenWriteDialog() {
 }
 
 void EditorWindow::CopyToClipboard() {
-  LibraryStore::State().PLIB.CopyAddOneProgram(EditorMemory::State().EVL_EDIT, true);
+  LibraryStore::State().library.CopyAddOneProgram(EditorMemory::State().edit_buffer, true);
 }
 
 void EditorWindow::SaveToFile(const QByteArray& dump, const QString& name) {
@@ -482,8 +482,8 @@ void EditorWindow::InitializeGlobals() { glbc_->InitializeGlobals(); }
 bool EditorWindow::ShowGlobalWarning() { return GlbWarning::Ask(this); }
 
 void EditorWindow::RequestGlobals() {
-  InstrumentSysex::DumpRequest(14, CurrentProgram::State().Cur_SBn,
-                               CurrentProgram::State().Cur_SPr);
+  InstrumentSysex::DumpRequest(14, CurrentProgram::State().current_bank,
+                               CurrentProgram::State().current_program);
 }
 
 // Views and pages.
@@ -495,7 +495,7 @@ MorpherPanel* EditorWindow::Morpher() {
     morpher_ = new MorpherPanel(area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
-    morpher_->Hooks().SetPadSync(ProgramParameters::Switches().PadLayer_SYNC);
+    morpher_->Hooks().SetPadSync(ProgramParameters::Switches().pad_layers_linked);
   }
   return morpher_;
 }
@@ -505,7 +505,7 @@ OffspringLists* EditorWindow::SndMut() {
     snd_mut_ = new OffspringLists(area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
-    snd_mut_->Hooks().SetPadSync(ProgramParameters::Switches().PadLayer_SYNC);
+    snd_mut_->Hooks().SetPadSync(ProgramParameters::Switches().pad_layers_linked);
   }
   return snd_mut_;
 }
@@ -545,7 +545,7 @@ int EditorWindow::WindowHeight() const { return area_->height(); }
 
 int EditorWindow::PartWidth(carvelle::EditorPart part) const {
   const QWidget* widget = Part(part);
-  return widget != nullptr ? widget->width() : EditorMemory::State().Wood_Width;
+  return widget != nullptr ? widget->width() : EditorMemory::State().wood_width;
 }
 
 bool EditorWindow::IsVisible(carvelle::EditorPart part) const {
@@ -604,7 +604,7 @@ void EditorWindow::GroupsChanged(int page) {
   // panels for them, so no panel of another page is shown on the way.
   ParameterLayout::ConstructGroupLefts(page);
   dspl_->ShowPage(page);
-  if (EditorLayout::State().Display_Type != kVoiceView) {
+  if (EditorLayout::State().display_view != kVoiceView) {
     EditorLayout::OrganizeEdit(kVoiceView, 1000);
     return;
   }
@@ -613,7 +613,7 @@ void EditorWindow::GroupsChanged(int page) {
 }
 
 void EditorWindow::RefreshGroups() {
-  if (EditorLayout::State().Display_Type != kVoiceView) return;
+  if (EditorLayout::State().display_view != kVoiceView) return;
   edp_a_->ArrangeMe(0);
   edp_b_->ArrangeMe(0);
   edp_a_->RefreshMe();
@@ -629,12 +629,12 @@ void EditorWindow::resizeEvent(QResizeEvent* event) {
 // The edit buffer in the voice view.
 
 void EditorWindow::VoiceDisplay() {
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   LayerContainer::Panel* lcd_a = edp_a_->ParGroupA(kDisplayGroup);
   LayerContainer::Panel* lcd_b = edp_b_->ParGroupA(kDisplayGroup);
   lcd_a->SetLcd(edit.trimName(), edit.Category(),
-                carvelle::FormatPrg(CurrentProgram::State().Cur_SBn,
-                                              CurrentProgram::State().Cur_SPr));
+                carvelle::FormatPrg(CurrentProgram::State().current_bank,
+                                    CurrentProgram::State().current_program));
   lcd_b->SetLcd(edit.LayerNameB(), QString(), QString());
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
     for (int group = 1; group <= kLastParameterGroup; ++group) {

@@ -65,7 +65,7 @@ void RunOnEditBuffer(carvelle::ProgramCommand command) { carvelle::RunProgramCom
 // A program command on the current bank slot.
 void RunOnCurrentSlot(carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(
-      {command, CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr});
+      {command, CurrentProgram::State().current_bank, CurrentProgram::State().current_program});
 }
 
 }  // namespace
@@ -94,8 +94,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("ParametersSequencerOnOff", [this] { emit SequencerSwitchRequested(); });
   m->SetHandler("ParametersArpAOnOff", [this] { emit ArpSwitchRequested(0); });
   m->SetHandler("ParametersArpBOnOff", [this] { emit ArpSwitchRequested(1); });
-  m->SetHandler("CopyLayerLayerA", [] { EditorMemory::State().EVL_EDIT.CopyLayer(0); });
-  m->SetHandler("CopyLayerLayerB", [] { EditorMemory::State().EVL_EDIT.CopyLayer(1); });
+  m->SetHandler("CopyLayerLayerA", [] { EditorMemory::State().edit_buffer.CopyLayer(0); });
+  m->SetHandler("CopyLayerLayerB", [] { EditorMemory::State().edit_buffer.CopyLayer(1); });
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayerAction(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayerAction(1); });
   m->SetHandler("EditInitializeProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSendBasicProgram); });
@@ -163,7 +163,7 @@ void EditorWindow::AddTransmitBankHandlers() {
 void EditorWindow::EditCopyProgramAction() {
   // The bank view copies its selected slot, the voice view the instrument's
   // edit buffer.
-  if (EditorLayout::State().Display_Type == kBankViewNumber) {
+  if (EditorLayout::State().display_view == kBankViewNumber) {
     RunOnCurrentSlot(carvelle::ProgramCommand::kCopySlot);
   } else {
     RunOnEditBuffer(carvelle::ProgramCommand::kCopyEditBuffer);
@@ -182,8 +182,7 @@ void EditorWindow::EditRenameProgramAction() {
   if (prbk_->isVisible()) {
     RunOnCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
   } else {
-    RenameDialog::Get()->SetRename(EditorMemory::State().EVL_EDIT, 0, 0,
-                                   QStringLiteral("ED"));
+    RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, QStringLiteral("ED"));
   }
 }
 
@@ -204,10 +203,10 @@ void EditorWindow::AddDeveloperMenu() {
   QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [] {
     DumpCompareWindow::Get();
     ProgramRecord stored =
-        EditorMemory::State()
-            .PX_PROG[CurrentProgram::State().Cur_SBn][CurrentProgram::State().Cur_SPr];
+        EditorMemory::State().stored_banks[CurrentProgram::State().current_bank]
+                                          [CurrentProgram::State().current_program];
     stored.TestData(stored.getData(),
-                    ProgramMessages::FormatPxProgramEdit(EditorMemory::State().EVL_EDIT));
+                    ProgramMessages::FormatPxProgramEdit(EditorMemory::State().edit_buffer));
   });
   compare->setObjectName(QStringLiteral("Dump_Comparison"));
   QAction* bytes = developer->addAction(QStringLiteral("Sequencer Bytes"), this,
@@ -217,9 +216,9 @@ void EditorWindow::AddDeveloperMenu() {
 
 void EditorWindow::PasteLayerAction(int layer) {
   // Before the first Copy Layer the clipboard is empty: nothing happens.
-  if (!EditorMemory::State().COPY_LAYER.HasData()) return;
-  EditorMemory::State().EVL_EDIT.ImportLayer(layer, EditorMemory::State().COPY_LAYER.getData(),
-                                             true);
+  if (!EditorMemory::State().layer_clipboard.HasData()) return;
+  EditorMemory::State().edit_buffer.ImportLayer(
+      layer, EditorMemory::State().layer_clipboard.getData(), true);
 }
 
 void EditorWindow::DisplayFullScreenAction() { SetFullScreen(!isFullScreen()); }
@@ -240,7 +239,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       return;
     case Command::kSendEditBuffer: {
       if (!carvelle::CheckInstrument(QStringLiteral("Sending the current program to the instrument"))) return;
-      ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+      ProgramRecord& edit = EditorMemory::State().edit_buffer;
       edit.SendEditProgram(edit, true);
       return;
     }
@@ -273,7 +272,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       SnapshotsWindow::Show(this);
       return;
     case Command::kAddSnapshot:
-      SnapshotStore::AddSnapShot(EditorMemory::State().EVL_EDIT);
+      SnapshotStore::AddSnapShot(EditorMemory::State().edit_buffer);
       return;
     case Command::kShowBankView:
       ShowView(kBankViewNumber);
@@ -302,7 +301,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     }
     case Command::kShowSequencerBytes: {
       EditBufferDebugWindow& list = EditBufferDebugWindow::Get();
-      list.DispSq(EditorMemory::State().EVL_EDIT);
+      list.DispSq(EditorMemory::State().edit_buffer);
       list.show();
       list.raise();
       return;

@@ -59,12 +59,12 @@ void LayerContainer::ArrangeMe(int index) {
   const int limit = dspl_ != nullptr ? dspl_->x() + dspl_->width() : width();
   for (int i = 1; i <= kGroups; ++i) {
     Panel* panel = groups_[static_cast<size_t>(i)];
-    const int left = ProgramParameters::Table().GrpLeft[static_cast<size_t>(i)];
+    const int left = ProgramParameters::Table().group_lefts[static_cast<size_t>(i)];
     if (left < 0 || left > limit) {
       panel->HideMe();
       panel->setPosition(kOffLeft, panel->y());
     } else {
-      panel->setPosition(left, ProgramParameters::Table().GrpTop[static_cast<size_t>(i)]);
+      panel->setPosition(left, ProgramParameters::Table().group_tops[static_cast<size_t>(i)]);
       panel->ShowMe();
     }
   }

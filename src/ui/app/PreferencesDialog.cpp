@@ -70,12 +70,12 @@ PreferencesDialog* PreferencesDialog::Open() {
 }
 
 void PreferencesDialog::EventActivate() {
-  const auto& Pref_Control = EditorPreferences::State().Pref_Control;
+  const auto& preference_values = EditorPreferences::State().preference_values;
   {
     const QSignalBlocker block0(boxes_[kWheelOption]);
     const QSignalBlocker block1(boxes_[kKnobOption]);
-    boxes_[kWheelOption]->setCurrentIndex(Pref_Control[kWheelOption] == 1 ? 0 : 1);
-    const int64_t knob = Pref_Control[kKnobOption];
+    boxes_[kWheelOption]->setCurrentIndex(preference_values[kWheelOption] == 1 ? 0 : 1);
+    const int64_t knob = preference_values[kKnobOption];
     // A hand-edited value outside 0..2 selects no row and stays as it is.
     boxes_[kKnobOption]->setCurrentIndex(knob >= 0 && knob <= 2 ? static_cast<int>(knob) : -1);
   }
@@ -93,8 +93,8 @@ void PreferencesDialog::ECcomChange(int index) {
   const int row = boxes_[index]->currentIndex();
   if (row < 0) return;
   if (index == kWheelOption) {
-    EditorPreferences::State().Pref_Control[kWheelOption] = row == 0 ? 1 : -1;
+    EditorPreferences::State().preference_values[kWheelOption] = row == 0 ? 1 : -1;
   } else {
-    EditorPreferences::State().Pref_Control[index] = row;
+    EditorPreferences::State().preference_values[index] = row;
   }
 }

@@ -133,10 +133,10 @@ SnapshotsWindow::~SnapshotsWindow() {
 }
 
 void SnapshotsWindow::EventOpen() {
-  CurSnap = -1;
-  EditorMemory::State().Win_Open_SN = 1;
+  current_snapshot = -1;
+  EditorMemory::State().snapshot_window_opened = 1;
   grid_->setRowCount(0);
-  for (int i = 0; i < SnapshotStore::State().SnapPrgCount; ++i) {
+  for (int i = 0; i < SnapshotStore::State().snapshot_count; ++i) {
     grid_->insertRow(i);
     SnapList(i);
   }
@@ -152,7 +152,7 @@ std::vector<ProgramRecord> SnapshotsWindow::SelectedPrograms(int bank) {
     if (number == nullptr || !number->isSelected()) continue;
     const int snap = number->text().toInt() - 1;
     if (SnapshotStore::IsValid(snap))
-      programs.push_back(SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)]);
+      programs.push_back(SnapshotStore::State().snapshot_programs[static_cast<size_t>(snap)]);
   }
   return programs;
 }
@@ -160,8 +160,8 @@ std::vector<ProgramRecord> SnapshotsWindow::SelectedPrograms(int bank) {
 void SnapshotsWindow::Append(const ProgramRecord& program) { SnapshotStore::AddSnapShot(program); }
 
 void SnapshotsWindow::SnapList(int n) {
-  if (n < 0 || n >= grid_->rowCount() || n >= SnapshotStore::State().SnapPrgCount) return;
-  const ProgramRecord& snap = SnapshotStore::State().SnapPrg[static_cast<size_t>(n)];
+  if (n < 0 || n >= grid_->rowCount() || n >= SnapshotStore::State().snapshot_count) return;
+  const ProgramRecord& snap = SnapshotStore::State().snapshot_programs[static_cast<size_t>(n)];
   filling_ = true;
   const auto cell = [this, n](int column, const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -188,27 +188,28 @@ int SnapshotsWindow::SelectedSnap() const {
 }
 
 bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()) || row < 0 ||
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || row < 0 ||
       row >= grid_->rowCount())
     return false;
   const QTableWidgetItem* number = grid_->item(row, kNumber);
   if (number == nullptr) return false;
-  CurSnap = number->text().toInt() - 1;
+  current_snapshot = number->text().toInt() - 1;
   if (contextual) return true;
-  if (!SnapshotStore::IsValid(CurSnap)) return false;
-  const ProgramRecord& snap = SnapshotStore::State().SnapPrg[static_cast<size_t>(CurSnap)];
+  if (!SnapshotStore::IsValid(current_snapshot)) return false;
+  const ProgramRecord& snap =
+      SnapshotStore::State().snapshot_programs[static_cast<size_t>(current_snapshot)];
   if (column == kCategory) {
     const int category = carvelle::PopUpCategoryMenu();
     if (category >= 0) {
-      SnapshotStore::SetCategory(CurSnap, category);
-      SnapList(CurSnap);
+      SnapshotStore::SetCategory(current_snapshot, category);
+      SnapList(current_snapshot);
     }
   } else if (column == kSend) {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     timer_stat_.start();
     stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
-    EditorMemory::State().EVL_EDIT.SendEditProgram(snap, true);
+    EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
   }
   // Every left click ends with All Notes Off, after any send.
   ComputerKeyboardPlayer::SetSilence();
@@ -218,8 +219,8 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
 void SnapshotsWindow::SnGridDoubleClick() {
   const QList<QTableWidgetItem*> selected = grid_->selectedItems();
   if (selected.isEmpty()) return;
-  CurSnap = SelectedSnap();
-  if (!SnapshotStore::IsValid(CurSnap)) return;
+  current_snapshot = SelectedSnap();
+  if (!SnapshotStore::IsValid(current_snapshot)) return;
   lastrow = selected.first()->row();
   QTableWidgetItem* name = grid_->item(lastrow, kProgram);
   if (name == nullptr) return;
@@ -230,7 +231,7 @@ void SnapshotsWindow::SnGridDoubleClick() {
 void SnapshotsWindow::SnGridChange() {
   const int selected = SelectedSnap();
   // An empty selection names no snapshot, so nothing can be sent then.
-  CurSnap = selected;
+  current_snapshot = selected;
 }
 
 void SnapshotsWindow::SnGridCellLostFocus() {
@@ -249,18 +250,19 @@ void SnapshotsWindow::RenameOne(const QString& text) {
 void SnapshotsWindow::PushEditAction() {
   const int snap = SelectedSnap();
   if (!SnapshotStore::IsValid(snap)) return;
-  EditorMemory::State().EVL_EDIT.SendEditProgram(
-      SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)], true);
+  EditorMemory::State().edit_buffer.SendEditProgram(
+      SnapshotStore::State().snapshot_programs[static_cast<size_t>(snap)], true);
   hide();
 }
 
 void SnapshotsWindow::PushSendAction() {
-  if (CurSnap < 0) return;
-  CurSnap = SelectedSnap();
-  if (!SnapshotStore::IsValid(CurSnap)) return;
-  const ProgramRecord& snap = SnapshotStore::State().SnapPrg[static_cast<size_t>(CurSnap)];
+  if (current_snapshot < 0) return;
+  current_snapshot = SelectedSnap();
+  if (!SnapshotStore::IsValid(current_snapshot)) return;
+  const ProgramRecord& snap =
+      SnapshotStore::State().snapshot_programs[static_cast<size_t>(current_snapshot)];
   stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
-  EditorMemory::State().EVL_EDIT.SendEditProgram(snap, true);
+  EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
 }
 
 void SnapshotsWindow::PushFileAction() {
@@ -294,9 +296,10 @@ void SnapshotsWindow::FileMenuChoice(int tag) {
 void SnapshotsWindow::ContextMenu() {
   // Copy and Paste go through the library's program clipboard; Rename
   // through the rename dialog.
-  const bool valid = SnapshotStore::IsValid(CurSnap);
-  const QString label = valid ? QStringLiteral(" ") + SnapshotStore::Label(CurSnap) : QString();
-  const ProgramLibrary& library = LibraryStore::State().PLIB;
+  const bool valid = SnapshotStore::IsValid(current_snapshot);
+  const QString label =
+      valid ? QStringLiteral(" ") + SnapshotStore::Label(current_snapshot) : QString();
+  const ProgramLibrary& library = LibraryStore::State().library;
   carvelle::MenuItem menu;
   menu.AddItem(QStringLiteral("Copy") + label, kCopy).SetEnabled(valid);
   menu.AddItem(library.CopyCount() > 0 ? QStringLiteral("Paste ") + library.CopyRangeString(true)
@@ -308,14 +311,15 @@ void SnapshotsWindow::ContextMenu() {
 }
 
 void SnapshotsWindow::ContextMenuChoice(int tag) {
-  if (tag == kCopy && SnapshotStore::IsValid(CurSnap)) {
-    LibraryStore::State().PLIB.CopyAddProgramsFromSnap();
+  if (tag == kCopy && SnapshotStore::IsValid(current_snapshot)) {
+    LibraryStore::State().library.CopyAddProgramsFromSnap();
   } else if (tag == kPaste) {
-    LibraryStore::State().PLIB.CopyPasteToSnaps();
-  } else if (tag == kRename && SnapshotStore::IsValid(CurSnap)) {
-    const int snap = CurSnap;
-    RenameDialog::Get()->SetRename(SnapshotStore::State().SnapPrg[static_cast<size_t>(snap)], 0,
-                                   snap, QStringLiteral("SN"));
+    LibraryStore::State().library.CopyPasteToSnaps();
+  } else if (tag == kRename && SnapshotStore::IsValid(current_snapshot)) {
+    const int snap = current_snapshot;
+    RenameDialog::Get()->SetRename(
+        SnapshotStore::State().snapshot_programs[static_cast<size_t>(snap)], 0, snap,
+        QStringLiteral("SN"));
     SnapList(snap);
   }
 }
@@ -363,5 +367,5 @@ void SnapshotsWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void SnapshotsWindow::closeEvent(QCloseEvent* event) {
-  carvelle::CloseOrHide(*this, *event, QuitSequence::State().QUITED);
+  carvelle::CloseOrHide(*this, *event, QuitSequence::State().quit_confirmed);
 }

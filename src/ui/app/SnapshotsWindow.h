@@ -41,7 +41,7 @@ class SnapshotsWindow : public QWidget,
 
   // The snapshot the Send button, the contextual menu and the category
   // pop-up act on; -1 until a row was clicked or selected.
-  int CurSnap = -1;
+  int current_snapshot = -1;
   // The row whose "Program" cell a double click made editable.
   int lastrow = 0;
 

@@ -20,7 +20,7 @@ WoodPanel::WoodPanel(QWidget* parent) : QWidget(parent), ls_(new ListScrollBar(t
 void WoodPanel::ScaleMe() {
   const QWidget* host = parentWidget();
   if (host == nullptr) return;
-  const int left = woodType == 0 ? 0 : host->width() - EditorMemory::State().Wood_Width;
+  const int left = woodType == 0 ? 0 : host->width() - EditorMemory::State().wood_width;
   setGeometry(left, 0, kWidth, host->height());
 }
 

@@ -128,7 +128,7 @@ void BankListsPanel::ButViewChanged() {
 void BankListsPanel::EventResized() {
   const QWidget* host = parentWidget();
   if (host == nullptr) return;
-  const int wood = side_panel_ != nullptr ? side_panel_->width() : EditorMemory::State().Wood_Width;
+  const int wood = side_panel_ != nullptr ? side_panel_->width() : EditorMemory::State().wood_width;
   setBounds(wood, kTop, host->width() - 2 * wood, host->height() - kTop);
   const int room = width() - kScrollLeft;
   if (room >= kMinScrollWidth) {
@@ -186,5 +186,5 @@ void BankListsPanel::ChangeView(int mode) {
 void BankListsPanel::CategoryRenamed(int category) {
   if (category < 0 || category >= CategoryView::kCategoryButtons) return;
   cat_bank_->ButC(category)->SetCaption(
-      LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(category)]);
+      LibraryStore::State().library.category_names[static_cast<size_t>(category)]);
 }

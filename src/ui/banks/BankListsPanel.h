@@ -42,7 +42,7 @@ class BankListsPanel : public QWidget {
   CommandButton* ButView() const { return but_view_; }
 
   // The main window's left side panel, whose width the bar keeps free on
-  // each side; without one the bar keeps EditorMemory::Wood_Width.
+  // each side; without one the bar keeps EditorMemory::wood_width.
   void SetSidePanel(const QWidget* side) { side_panel_ = side; }
 
   // Sets each bound only when it differs, so an unchanged size raises no

@@ -52,8 +52,8 @@ namespace {
 
 // Sends a program command on the current bank slot.
 void SendToCurrentSlot(carvelle::ProgramCommand command) {
-  carvelle::SendCommand(carvelle::ProgramRequest{command, CurrentProgram::State().Cur_SBn,
-                                                 CurrentProgram::State().Cur_SPr});
+  carvelle::SendCommand(carvelle::ProgramRequest{command, CurrentProgram::State().current_bank,
+                                                 CurrentProgram::State().current_program});
 }
 
 // Colours of the window.
@@ -191,7 +191,7 @@ BankManagerWindow::BankManagerWindow()
 
 BankManagerWindow::~BankManagerWindow() {
   carvelle::SingleWindow<BankManagerWindow>::Forget(this);
-  ProgramListViews::State().Win_Lib_prg = false;
+  ProgramListViews::State().bank_manager_made = false;
 }
 
 // Controls.
@@ -261,19 +261,20 @@ void BankManagerWindow::_CreateControls0() {
   bank_button(4);
 
   connect(but_bank_load_, &CommandButton::Changed, this,
-          [] { BankManagerTransfers::ProgLibLoadBank(CurrentProgram::State().Cur_SBn); });
+          [] { BankManagerTransfers::ProgLibLoadBank(CurrentProgram::State().current_bank); });
   connect(but_bank_save_, &CommandButton::Changed, this,
-          [] { BankManagerTransfers::ProgLibSaveBank(CurrentProgram::State().Cur_SBn); });
+          [] { BankManagerTransfers::ProgLibSaveBank(CurrentProgram::State().current_bank); });
   connect(but_bank_rec_, &CommandButton::Changed, this,
-          [] { BankManagerTransfers::ProgLibReceiveBank(CurrentProgram::State().Cur_SBn); });
-  connect(but_bank_tran_, &CommandButton::Changed, this,
-          [] { (void)BankManagerTransfers::ProgLibTransmitBank(CurrentProgram::State().Cur_SBn); });
+          [] { BankManagerTransfers::ProgLibReceiveBank(CurrentProgram::State().current_bank); });
+  connect(but_bank_tran_, &CommandButton::Changed, this, [] {
+    (void)BankManagerTransfers::ProgLibTransmitBank(CurrentProgram::State().current_bank);
+  });
   connect(push_ed_b_, &CommandButton::Changed, this, &BankManagerWindow::PushEdBChanged);
   connect(push_ed_l_, &CommandButton::Changed, this, &BankManagerWindow::PushEdLChanged);
   connect(but_lib_add_cur_, &CommandButton::Changed, this,
           [] { EditBufferRequests::ReqDumpToLIB(); });
   connect(but_lib_save_, &CommandButton::Changed, this, [] {
-    const carvelle::Status saved = LibraryStore::State().PLIB.FileSaveLibraryAs(QString());
+    const carvelle::Status saved = LibraryStore::State().library.FileSaveLibraryAs(QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   connect(but_lib_new_, &CommandButton::Changed, this, [this] { lib_grid_->FunNewLibrary(); });
@@ -393,7 +394,7 @@ void BankManagerWindow::EventOpen() {
   SetMenuText("File_LoadAll", QStringLiteral("Load All ") + name + QStringLiteral(" Data"));
   SetMenuText("File_SaveAll", QStringLiteral("Save All ") + name + QStringLiteral(" Data"));
   SetMenuText("Librarian_LoadFile", QStringLiteral("Load ") + name + QStringLiteral(" File"));
-  ProgramListViews::State().Win_Lib_prg = true;
+  ProgramListViews::State().bank_manager_made = true;
 
   const int arrows = prg_grid_->x() + prg_grid_->width() + kArrowGap;
   but_arrow_to_lib_->move(arrows, but_arrow_to_lib_->y());
@@ -433,9 +434,9 @@ void BankManagerWindow::EventActivate() {
   lib_grid_->setEnabled(true);
   {
     // Shows the current program again without selecting it anew.
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
-    prg_grid_->SetListIndex(CurrentProgram::State().Cur_SPr);
+    prg_grid_->SetListIndex(CurrentProgram::State().current_program);
   }
   setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -448,8 +449,8 @@ void BankManagerWindow::EventDeactivate() {
 
 void BankManagerWindow::closeEvent(QCloseEvent* event) {
   // The user's close only hides: the lists stay current while hidden.
-  if (carvelle::CloseOrHide(*this, *event, quitting_ || QuitSequence::State().QUITED)) {
-    ProgramListViews::State().Win_Lib_prg = false;
+  if (carvelle::CloseOrHide(*this, *event, quitting_ || QuitSequence::State().quit_confirmed)) {
+    ProgramListViews::State().bank_manager_made = false;
   }
 }
 
@@ -488,7 +489,7 @@ void BankManagerWindow::SetMenuText(const char* name, const QString& text) {
 }
 
 void BankManagerWindow::DisplayBank() {
-  const QString name = BankNaming::BankNameLong(CurrentProgram::State().Cur_SBn);
+  const QString name = BankNaming::BankNameLong(CurrentProgram::State().current_bank);
   prg_grid_->RefreshMe();
   SetMenuText(kLoadUserBank, QStringLiteral("Load to ") + name);
   SetMenuText(kSaveUserBank, QStringLiteral("Save ") + name);
@@ -498,9 +499,10 @@ void BankManagerWindow::DisplayBank() {
 }
 
 void BankManagerWindow::DisplayCats() {
-  const ProgramLibrary& library = LibraryStore::State().PLIB;
-  lib_grid_->FunDisplayCat(library.Current_Cat);
-  cur_c_lab_->setText(library.Cat_Label[static_cast<size_t>(std::clamp(library.Current_Cat, 0, 30))]);
+  const ProgramLibrary& library = LibraryStore::State().library;
+  lib_grid_->FunDisplayCat(library.current_category);
+  cur_c_lab_->setText(
+      library.category_names[static_cast<size_t>(std::clamp(library.current_category, 0, 30))]);
   for (CategoryBox* box : cat_box_) {
     if (box != nullptr) box->refreshMe();
   }
@@ -513,7 +515,7 @@ void BankManagerWindow::ShowMe() {
 }
 
 void BankManagerWindow::ButBChanged(int i) {
-  CurrentProgram::State().Cur_SBn = i;
+  CurrentProgram::State().current_bank = i;
   DisplayBank();
 }
 
@@ -559,7 +561,7 @@ void BankManagerWindow::AddFromBankToLib() {
   if (selected.size() == 1) {
     const ProgramRecord& p =
         EditorMemory::State()
-            .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
+            .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
     // A category byte the library has no category for files it under 0.
     const int category = p.Cat() < ProgramLibrary::kCategories ? p.Cat() : 0;
     lib_grid_->FunAddProgram(p.getData(), category);
@@ -576,16 +578,17 @@ void BankManagerWindow::AddFromBankToLib() {
 void BankManagerWindow::CopyFromTopToLib() {
   // Only the genetics panel keeps top offspring: before it was first opened
   // there are none.
-  if (EditorMemory::State().TopKidsCount <= 0 || EditorMemory::State().TopKids.empty()) {
+  if (EditorMemory::State().top_offspring_count <= 0 ||
+      EditorMemory::State().top_offspring.empty()) {
     Tell(QStringLiteral("Nothing to paste!"));
     return;
   }
-  ProgramLibrary& library = LibraryStore::State().PLIB;
-  const int count = std::min(EditorMemory::State().TopKidsCount,
-                             static_cast<int>(EditorMemory::State().TopKids.size()));
+  ProgramLibrary& library = LibraryStore::State().library;
+  const int count = std::min(EditorMemory::State().top_offspring_count,
+                             static_cast<int>(EditorMemory::State().top_offspring.size()));
   for (int i = 0; i < count; ++i) {
-    QByteArray record = EditorMemory::State().TopKids[static_cast<size_t>(i)].getData();
-    (void)library.AddItem(record, library.Current_Cat);
+    QByteArray record = EditorMemory::State().top_offspring[static_cast<size_t>(i)].getData();
+    (void)library.AddItem(record, library.current_category);
   }
   DisplayCats();
   carvelle::SendCommand(carvelle::Command::kShowBankManager);
@@ -595,8 +598,8 @@ bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
   switch (answer) {
     case carvelle::Answer::kOk:
       return FileCommands::SaveSingleBankAs(
-          CurrentProgram::State().Cur_SBn,
-          BankNaming::GetSynthBankName(CurrentProgram::State().Cur_SBn));
+          CurrentProgram::State().current_bank,
+          BankNaming::GetSynthBankName(CurrentProgram::State().current_bank));
     case carvelle::Answer::kNo: return true;
     default: return false;
   }
@@ -605,7 +608,7 @@ bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
 // Category boxes.
 
 QString BankManagerWindow::CatBoxGetCaption(int i) const {
-  return LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(std::clamp(i, 0, 30))];
+  return LibraryStore::State().library.category_names[static_cast<size_t>(std::clamp(i, 0, 30))];
 }
 
 QString BankManagerWindow::CatBoxGetNumOfItems(int i) const {
@@ -613,7 +616,7 @@ QString BankManagerWindow::CatBoxGetNumOfItems(int i) const {
 }
 
 int BankManagerWindow::CatBoxGetCurCat() const {
-  return LibraryStore::State().PLIB.Current_Cat;
+  return LibraryStore::State().library.current_category;
 }
 
 void BankManagerWindow::CatBoxMouseDownName(int i) {
@@ -625,11 +628,11 @@ void BankManagerWindow::CatBoxMouseDownName(int i) {
 void BankManagerWindow::CatBoxMouseDownNum(int i) {
   if (!lib_grid_->isEnabled()) return;
   CatTextHide();
-  lib_grid_->Cur_MoveTo = i;
+  lib_grid_->move_category = i;
 }
 
 void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
-  ProgramLibrary& library = LibraryStore::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().library;
   const QString name = CatBoxGetCaption(i);
   const QString default_name = LibraryStore::DefaultCategory(i);
   enum Choice { kPaste, kClear, kRename, kReset };
@@ -655,12 +658,12 @@ void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
   if (chosen < 0 || chosen >= static_cast<int>(choices.size())) return;
   switch (choices[static_cast<size_t>(chosen)]) {
     case kPaste: {
-      const std::vector<ProgramRecord> clipboard = library.COPY;
+      const std::vector<ProgramRecord> clipboard = library.clipboard;
       for (const ProgramRecord& program : clipboard) {
         QByteArray record = program.getData();
         (void)library.AddItem(record, i);
       }
-      if (clipboard.size() == 1) library.Current_Cat = i;
+      if (clipboard.size() == 1) library.current_category = i;
       DisplayCats();
       break;
     }
@@ -721,7 +724,8 @@ void BankManagerWindow::WireCatBox(CategoryBox* box, int i) {
 void BankManagerWindow::CatTextShow() {
   if (CatToChange < 1 || CatToChange >= kCategoryBoxes) return;
   const QWidget* box = cat_box_[static_cast<size_t>(CatToChange)];
-  cat_text_->setText(LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(CatToChange)]);
+  cat_text_->setText(
+      LibraryStore::State().library.category_names[static_cast<size_t>(CatToChange)]);
   cat_text_->setGeometry(box->x(), box->y(), kBoxNameWidth, box->height());
   cat_text_->selectAll();
   cat_text_->show();
@@ -737,7 +741,7 @@ void BankManagerWindow::CatTextHide() {
 
 void BankManagerWindow::RenameCategory(const QString& name, int category) {
   QString why;
-  if (!LibraryStore::State().PLIB.SetCategoryName(category, name, &why)) {
+  if (!LibraryStore::State().library.SetCategoryName(category, name, &why)) {
     if (!why.isEmpty()) Tell(why);
     return;
   }
@@ -755,18 +759,19 @@ void BankManagerWindow::BankNewBank() {
                          BankNaming::SYNTH_NAME + QStringLiteral("  Bank?"),
                      carvelle::Choices::kCancelOkNo});
   if (!BankWarning(answer)) return;
-  const int bank = CurrentProgram::State().Cur_SBn;
+  const int bank = CurrentProgram::State().current_bank;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
-    EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)].INITIALIZE(
-        BasicProgramA());
+    EditorMemory::State()
+        .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+        .INITIALIZE(BasicProgramA());
   }
   DisplayBank();
 }
 
 void BankManagerWindow::BankInitialize() {
-  const int bank = CurrentProgram::State().Cur_SBn;
-  const int slot = CurrentProgram::State().Cur_SPr;
+  const int bank = CurrentProgram::State().current_bank;
+  const int slot = CurrentProgram::State().current_program;
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
   if (ProgramExchange::IsAddOnBank(bank)) {
     Tell(QStringLiteral("The Add-On banks take no program dumps: ") +
@@ -775,7 +780,7 @@ void BankManagerWindow::BankInitialize() {
   }
   ProgramRecord fresh;
   fresh.INITIALIZE(BasicProgramA());
-  EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
+  EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
   ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
   carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, slot),
                              QStringLiteral("an initialized program"));
@@ -809,7 +814,7 @@ void BankManagerWindow::RunCommand(const QString& name) {
 
 void BankManagerWindow::AddMenuHandlers() {
   BankManagerMenuBar* m = menu_;
-  const auto bank = [] { return CurrentProgram::State().Cur_SBn; };
+  const auto bank = [] { return CurrentProgram::State().current_bank; };
 
   m->SetHandler("File_LoadAll", [] { BankManagerTransfers::ProgLibLoadAllData(); });
   m->SetHandler("File_SaveAll", [] { BankManagerTransfers::ProgLibSaveAllData(); });
@@ -838,7 +843,7 @@ void BankManagerWindow::AddMenuHandlers() {
 
   m->SetHandler("Librarian_Copy", [this] { lib_grid_->FunCopyProgramsFromLib(); });
   m->SetHandler("Librarian_Paste", [this] {
-    lib_grid_->FunAddFromCopyToLib(LibraryStore::State().PLIB.Current_Cat);
+    lib_grid_->FunAddFromCopyToLib(LibraryStore::State().library.current_category);
   });
   m->SetHandler("Librarian_Cut", [this] { LibrarianCut(); });
   m->SetHandler("Librarian_Delete", [this] { lib_grid_->FunDeleteSelected(); });
@@ -851,7 +856,7 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Librarian_LoadFile", [this] { lib_grid_->LoadLibraryPrgImportAs(QString()); });
   m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)lib_grid_->FunAddBankToLib(); });
   m->SetHandler("Librarian_Save", [] {
-    const carvelle::Status saved = LibraryStore::State().PLIB.FileSaveLibraryAs(QString());
+    const carvelle::Status saved = LibraryStore::State().library.FileSaveLibraryAs(QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   m->SetHandler("Librarian_LoadSingleProgram", [] { carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer}); });

@@ -29,7 +29,7 @@ class ManagerListsLink;
 //
 // At most one exists. It is created on first request and shows itself; a
 // close by the user only hides it, so its lists, bank, selection and
-// switches survive until the program quits (ProgramListViews::State().Win_Lib_prg
+// switches survive until the program quits (ProgramListViews::State().bank_manager_made
 // stays true meanwhile). Positions are those of the window's body below
 // the menu bar, and its height is the body's.
 class BankManagerWindow : public QMainWindow {
@@ -56,12 +56,12 @@ class BankManagerWindow : public QMainWindow {
   static BankManagerWindow* Access();
   // The window shown in front, created when missing (tool 501).
   static BankManagerWindow* AccessAndShow();
-  // Destroys the window (tests and quit); Win_Lib_prg becomes false.
+  // Destroys the window (tests and quit); bank_manager_made becomes false.
   static void Destroy();
 
   ~BankManagerWindow() override;
 
-  // Shows the current bank (CurrentProgram::State().Cur_SBn): the bank list
+  // Shows the current bank (CurrentProgram::State().current_bank): the bank list
   // repaints and five menu items take the bank's long name. Changes
   // neither the current program nor the selection.
   void DisplayBank();

@@ -114,7 +114,7 @@ QString BankPreview::PrintBank(int bank) const {
   const bool categories = CheckBCat->isChecked();
   for (int slot = 0; slot < kPrograms; ++slot) {
     const ProgramRecord& program =
-        EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+        EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     if (numbers) text += QStringLiteral("%1 ").arg(slot + 1, 2, 10, QLatin1Char('0'));
     if (categories) {
       // The stored 20 characters keep the category names in one column.

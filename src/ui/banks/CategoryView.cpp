@@ -63,7 +63,7 @@ CategoryView::CategoryView(QWidget* parent)
     auto* button = new CommandButton(this, i);
     button->setBounds(kGridLeft + kCategoryPitchX * (i % 3), kCategoryTop + kCategoryPitchY * (i / 3), 86, 20);
     button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
-    button->SetCaption(LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(i)]);
+    button->SetCaption(LibraryStore::State().library.category_names[static_cast<size_t>(i)]);
     connect(button, &CommandButton::Changed, this, [this, i] { ButCChanged(i); });
     category_buttons_[static_cast<size_t>(i)] = button;
   }
@@ -120,7 +120,7 @@ QString CategoryView::PrGDGetCaption(int row, int column) const {
   const int64_t bank = list_->BN[static_cast<size_t>(row)];
   const int64_t slot = list_->PR[static_cast<size_t>(row)];
   const ProgramRecord& program =
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   switch (column) {
     case 0: return carvelle::FormatPrg(bank, slot);
     case 1: return program.trimName();
@@ -147,7 +147,7 @@ void CategoryView::PrGDPopMenu(int row) {
   const int bank = static_cast<int>(list_->BN[static_cast<size_t>(row)]);
   const int slot = static_cast<int>(list_->PR[static_cast<size_t>(row)]);
   const ProgramRecord& program =
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   carvelle::PopUpProgramSlotMenu(program.trimName(), bank, slot);
 }
 

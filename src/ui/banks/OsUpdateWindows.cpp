@@ -82,7 +82,7 @@ void OsUpdateSendWindow::EventOpen() {
   busy_ = false;
   messages_.clear();
   sent_ = 0;
-  if (MidiConnection::Transfer().SYSEXSTR.isEmpty()) {
+  if (MidiConnection::Transfer().os_update_bytes.isEmpty()) {
     Tell(QStringLiteral("Nothing loaded..."));
     done(QDialog::Rejected);
     return;
@@ -108,7 +108,7 @@ void OsUpdateSendWindow::SendOS() {
   busy_ = true;
   // The bytes go out exactly as loaded, in order, one message per send, so
   // that no driver or interface splits, merges or drops part of one.
-  messages_ = carvelle::OsUpdateMessages(MidiConnection::Transfer().SYSEXSTR);
+  messages_ = carvelle::OsUpdateMessages(MidiConnection::Transfer().os_update_bytes);
   sent_ = 0;
   hold_bar_->setRange(0, static_cast<int>(messages_.size()));
   hold_bar_->setValue(0);
@@ -211,6 +211,6 @@ void OsUpdateFileWindow::PushButAction() {
           .arg(name, QString::number(bytes.size()))
           .arg(messages);
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
-  MidiConnection::Transfer().SYSEXSTR = bytes;
+  MidiConnection::Transfer().os_update_bytes = bytes;
   OsUpdateSendWindow::Get().EventOpen();
 }

@@ -90,7 +90,7 @@ PhantomBankList::PhantomBankList(QWidget* parent) : PhantomListBox(parent) {
     if (changed->column() != 1) return;
     // Only the store's own list renames banks; the factory list keeps its
     // titles.
-    if (PhantomFiles::Phantoms().LIST_BANK == this)
+    if (PhantomFiles::Phantoms().phantom_bank_list == this)
       PhantomFiles::Phantoms().ExeRenamePhantomBank(Lastrow);
     const QSignalBlocker block(this);
     changed->setFlags(changed->flags() & ~Qt::ItemIsEditable);

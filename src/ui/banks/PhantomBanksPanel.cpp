@@ -136,7 +136,7 @@ void PhantomBanksPanel::EventOpen() {
 
 void PhantomBanksPanel::SwitchPhan(bool phantom_view) {
   PhantomRows& store = PhantomFiles::Phantoms();
-  store.ACTIVE = phantom_view;
+  store.phantom_shown = phantom_view;
   combo_prog_->move(10, combo_prog_->y());
   const int under_label = label_b_->y() + label_b_->height();
   if (phantom_view) {

@@ -12,7 +12,7 @@ class QLabel;
 // The phantom banks panel: a bank list above a program list of 128 rows,
 // in one of two views (the phantom banks of PhantomFiles::Phantoms(), or the four factory
 // banks), three buttons along the top and a status line. The view is kept
-// in PhantomFiles::Phantoms().ACTIVE.
+// in PhantomFiles::Phantoms().phantom_shown.
 class PhantomBanksPanel : public QWidget {
   Q_OBJECT
 

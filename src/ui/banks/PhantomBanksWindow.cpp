@@ -101,7 +101,7 @@ void PhantomBanksWindow::ResizeMe() {
 }
 
 void PhantomBanksWindow::PconSwitchPanels() {
-  const bool phantom_view = PhantomFiles::Phantoms().ACTIVE;
+  const bool phantom_view = PhantomFiles::Phantoms().phantom_shown;
   for (const char* name : kPhantomOnlyItems) {
     if (QAction* item = menu_->Item(QString::fromLatin1(name))) item->setVisible(phantom_view);
   }
@@ -122,7 +122,7 @@ void PhantomBanksWindow::EventActivate() {
   // copies: take them back in both views, so that every command acts on
   // the programs this window shows.
   store.populate(pcon_->ComboBank(), pcon_->ComboProg());
-  if (!store.ACTIVE) {
+  if (!store.phantom_shown) {
     const int factory = pcon_->FacList()->SelectedRow();
     store.ChangeFactoryList(factory >= 0 ? factory : 0);
   }
@@ -151,5 +151,5 @@ void PhantomBanksWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void PhantomBanksWindow::closeEvent(QCloseEvent* event) {
-  carvelle::CloseOrHide(*this, *event, QuitSequence::State().QUITED);
+  carvelle::CloseOrHide(*this, *event, QuitSequence::State().quit_confirmed);
 }

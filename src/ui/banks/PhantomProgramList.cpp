@@ -95,21 +95,21 @@ PhantomProgramList::PhantomProgramList(QWidget* parent) : PhantomListBox(parent)
 void PhantomProgramList::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
 
 bool PhantomProgramList::EventCellClick(int row, int column) {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()) || row < 0 ||
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || row < 0 ||
       row >= rowCount())
     return false;
   if (CellText(row, kNameColumn).isEmpty()) return true;
   PhantomRows& store = PhantomFiles::Phantoms();
-  if (row >= static_cast<int>(store.PhanP.size())) return false;
+  if (row >= static_cast<int>(store.slots_on_show.size())) return false;
   if (column == kNameColumn) {
-    store.phan_PROG = row;
+    store.phantom_slot = row;
   } else if (column == kCategoryColumn) {
     if (SelectedRow() != row) SelectRow(row);
     store.ExeChangeCategory();
   } else if (column == kSendColumn) {
     if (SelectedRow() != row) SelectRow(row);
-    const ProgramRecord& program = store.PhanP[static_cast<size_t>(row)];
-    EditorMemory::State().EVL_EDIT.SendEditProgram(program, true);
+    const ProgramRecord& program = store.slots_on_show[static_cast<size_t>(row)];
+    EditorMemory::State().edit_buffer.SendEditProgram(program, true);
     emit updateStatus("Sent: " + program.Name());
     ComputerKeyboardPlayer::SetSilence();
   }
@@ -142,8 +142,8 @@ void PhantomProgramList::mousePressEvent(QMouseEvent* event) {
 
 void PhantomProgramList::mouseDoubleClickEvent(QMouseEvent* event) {
   const int row = SelectedRow();
-  if (row < 0 || row >= static_cast<int>(PhantomFiles::Phantoms().PhanP.size()) ||
-      !PhantomFiles::Phantoms().PhanP[static_cast<size_t>(row)].OK()) {
+  if (row < 0 || row >= static_cast<int>(PhantomFiles::Phantoms().slots_on_show.size()) ||
+      !PhantomFiles::Phantoms().slots_on_show[static_cast<size_t>(row)].OK()) {
     return;
   }
   Lastrow = row;
@@ -160,9 +160,9 @@ void PhantomProgramList::mouseDoubleClickEvent(QMouseEvent* event) {
 void PhantomProgramList::startDrag(Qt::DropActions) { (void)EventDragRow(); }
 
 bool PhantomProgramList::EventDragRow() {
-  ProgramLibrary& library = LibraryStore::State().PLIB;
-  library.DRAG.clear();
-  const auto& programs = PhantomFiles::Phantoms().PhanP;
+  ProgramLibrary& library = LibraryStore::State().library;
+  library.dragged.clear();
+  const auto& programs = PhantomFiles::Phantoms().slots_on_show;
   for (int row = 0; row < rowCount() && row < static_cast<int>(programs.size()); ++row) {
     if (IsRowSelected(row)) library.DragAddProgram(programs[static_cast<size_t>(row)], false);
   }
@@ -172,8 +172,8 @@ bool PhantomProgramList::EventDragRow() {
   auto* drag = new QDrag(this);
   drag->setMimeData(mime);
   const int first = SelectedRow();
-  drag->setPixmap(QPixmap::fromImage(
-      carvelle::ProgramDragPicture(library.DRAG, first, width(), verticalHeader()->defaultSectionSize())));
+  drag->setPixmap(QPixmap::fromImage(carvelle::ProgramDragPicture(
+      library.dragged, first, width(), verticalHeader()->defaultSectionSize())));
   Dragging = true;
   if (Runner()) {
     Runner()(*this, drag);

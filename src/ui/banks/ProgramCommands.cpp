@@ -20,13 +20,13 @@ namespace {
 
 bool IsStoredSlot(int bank, int slot) {
   return bank >= 0 && slot >= 0 &&
-         static_cast<size_t>(bank) < EditorMemory::State().PX_PROG.size() &&
+         static_cast<size_t>(bank) < EditorMemory::State().stored_banks.size() &&
          static_cast<size_t>(slot) <
-             EditorMemory::State().PX_PROG[static_cast<size_t>(bank)].size();
+             EditorMemory::State().stored_banks[static_cast<size_t>(bank)].size();
 }
 
 const ProgramRecord& Stored(int bank, int slot) {
-  return EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 void InitializeSlot(int bank, int slot) {
@@ -54,14 +54,15 @@ void SaveSlot(int bank, int slot) {
 void SendBasicProgram() {
   ProgramRecord fresh;
   fresh.INITIALIZE(BasicProgramA());
-  if (fresh.OK()) EditorMemory::State().EVL_EDIT.SendEditProgram(fresh, true);
+  if (fresh.OK()) EditorMemory::State().edit_buffer.SendEditProgram(fresh, true);
 }
 
 void SendCurrentSlot() {
-  if (!IsStoredSlot(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr)) return;
+  if (!IsStoredSlot(CurrentProgram::State().current_bank, CurrentProgram::State().current_program))
+    return;
   const ProgramRecord& current =
-      Stored(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
-  if (current.OK()) EditorMemory::State().EVL_EDIT.SendEditProgram(current, true);
+      Stored(CurrentProgram::State().current_bank, CurrentProgram::State().current_program);
+  if (current.OK()) EditorMemory::State().edit_buffer.SendEditProgram(current, true);
 }
 
 }  // namespace
@@ -72,16 +73,16 @@ void RunProgramCommand(const ProgramRequest& request) {
   switch (request.command) {
     case ProgramCommand::kCopySlot:
       if (IsStoredSlot(bank, slot))
-        LibraryStore::State().PLIB.CopyAddOneProgram(Stored(bank, slot), true);
+        LibraryStore::State().library.CopyAddOneProgram(Stored(bank, slot), true);
       return;
     case ProgramCommand::kCopyEditBuffer:
-      LibraryStore::State().PLIB.CopyAddEditProgram();
+      LibraryStore::State().library.CopyAddEditProgram();
       return;
     case ProgramCommand::kPasteToEditBuffer:
-      LibraryStore::State().PLIB.CopyPasteToEdit();
+      LibraryStore::State().library.CopyPasteToEdit();
       return;
     case ProgramCommand::kPasteToSlot:
-      LibraryStore::State().PLIB.CopyPasteToBank(bank, slot);
+      LibraryStore::State().library.CopyPasteToBank(bank, slot);
       return;
     case ProgramCommand::kSaveSlot:
       SaveSlot(bank, slot);

@@ -15,9 +15,9 @@ constexpr int kLastMenuBank = 7;
 
 bool IsStoredSlot(int bank, int slot) {
   return bank >= 0 && slot >= 0 &&
-         static_cast<size_t>(bank) < EditorMemory::State().PX_PROG.size() &&
+         static_cast<size_t>(bank) < EditorMemory::State().stored_banks.size() &&
          static_cast<size_t>(slot) <
-             EditorMemory::State().PX_PROG[static_cast<size_t>(bank)].size();
+             EditorMemory::State().stored_banks[static_cast<size_t>(bank)].size();
 }
 
 void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramRequest{command, bank, slot}); }
@@ -27,7 +27,7 @@ void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramReque
 void PopUpProgramSlotMenu(const QString& name, int bank, int slot) {
   if (bank > kLastMenuBank || !IsStoredSlot(bank, slot)) return;
   const QString trimmed = name.trimmed();
-  const ProgramLibrary& library = LibraryStore::State().PLIB;
+  const ProgramLibrary& library = LibraryStore::State().library;
   MenuItem menu;
   menu.AddItem(QStringLiteral("Copy ") + trimmed, kSlotMenuCopy);
   // Offered whenever the clipboard holds programs, also when the first

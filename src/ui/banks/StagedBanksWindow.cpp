@@ -66,7 +66,7 @@ class SummaryDelegate : public QStyledItemDelegate {
 
 OutgoingBank* Staged(int bank) {
   if (bank < 0 || bank >= StagedBanksWindow::kBanks) return nullptr;
-  return TransferStaging::State().P5_Bank[static_cast<size_t>(bank)].get();
+  return TransferStaging::State().staged_banks[static_cast<size_t>(bank)].get();
 }
 
 using carvelle::Tell;
@@ -263,7 +263,7 @@ void StagedBanksWindow::LoadBanksToBanks(const QByteArray& data, const QString& 
 bool StagedBanksWindow::Present(const QString& title, int skipped) {
   std::vector<int> staged;
   for (int k = 0; k < kBanks; ++k) {
-    if (Staged(k) && Staged(k)->Bank_OK) staged.push_back(k);
+    if (Staged(k) && Staged(k)->has_program) staged.push_back(k);
   }
   if (staged.empty()) {
     Tell(QStringLiteral("No Zizirar I Programs Data found in this file!"));
@@ -282,14 +282,14 @@ bool StagedBanksWindow::Present(const QString& title, int skipped) {
     contlist_->setItem(row, 0, new QTableWidgetItem(QString()));
     contlist_->setItem(row, 1, new QTableWidgetItem(QStringLiteral("Bank: ") + BankNameShort(k)));
     contlist_->setItem(row, 2,
-                       new QTableWidgetItem(QString::number(Staged(k)->NumberOfProg) +
+                       new QTableWidgetItem(QString::number(Staged(k)->program_count) +
                                             QStringLiteral("  programs.")));
     push_l_[static_cast<size_t>(k)]->show();
     nop_[static_cast<size_t>(k)]->show();
   }
   for (int k = 0; k < kBanks; ++k) {
     if (nop_[static_cast<size_t>(k)]->isVisibleTo(body_)) {
-      nop_[static_cast<size_t>(k)]->setText(QString::number(Staged(k)->NumberOfProg));
+      nop_[static_cast<size_t>(k)]->setText(QString::number(Staged(k)->program_count));
     }
   }
   contlist_->show();
@@ -334,7 +334,7 @@ void StagedBanksWindow::DisplayContent(int bank) {
   ldbank_->setColumnWidth(1, 160);
   ldbank_->setColumnWidth(2, 140);
   for (int p = 0; p < kPrograms; ++p) {
-    const ProgramRecord* program = staged ? &staged->PRG[static_cast<size_t>(p)] : nullptr;
+    const ProgramRecord* program = staged ? &staged->programs[static_cast<size_t>(p)] : nullptr;
     if (program && program->OK()) {
       SetCell(ldbank_, p, 0, staged->GetProgFormat(p));
       SetCell(ldbank_, p, 1, program->Name());
@@ -408,7 +408,7 @@ void StagedBanksWindow::SendAll() {
 }
 
 void StagedBanksWindow::CopyFromBank(int bank) {
-  LibraryStore::State().PLIB.CopyAddProgramsFromPstLoader(bank);
+  LibraryStore::State().library.CopyAddProgramsFromPstLoader(bank);
 }
 
 std::vector<ProgramRecord> StagedBanksWindow::SelectedPrograms(int bank) {
@@ -418,7 +418,7 @@ std::vector<ProgramRecord> StagedBanksWindow::SelectedPrograms(int bank) {
   for (int row = 0; row < ldbank_->rowCount() && row < kPrograms; ++row) {
     if (!ldbank_->selectionModel()->isRowSelected(row, QModelIndex())) continue;
     // A slot no load filled holds nothing to copy.
-    const ProgramRecord& program = staged->PRG[static_cast<size_t>(row)];
+    const ProgramRecord& program = staged->programs[static_cast<size_t>(row)];
     if (program.OK()) programs.push_back(program);
   }
   return programs;
@@ -441,7 +441,7 @@ bool StagedBanksWindow::LDbankMouseDown(int x, int y) {
   }
   if (rows.empty() || rows.front() >= kPrograms) return false;
   const int row = rows.front();
-  const ProgramRecord& program = staged->PRG[static_cast<size_t>(row)];
+  const ProgramRecord& program = staged->programs[static_cast<size_t>(row)];
   QStringList items;
   if (rows.size() == 1) {
     const QString label =
@@ -457,7 +457,7 @@ bool StagedBanksWindow::LDbankMouseDown(int x, int y) {
   if (chosen == 0) {
     CopyFromBank(source);
   } else if (chosen == 2 && program.OK()) {
-    EditorMemory::State().EVL_EDIT.SendEditProgram(program, true);
+    EditorMemory::State().edit_buffer.SendEditProgram(program, true);
   }
   return true;
 }

@@ -14,7 +14,7 @@ class QPushButton;
 class QTableWidget;
 
 // The bank loader: banks taken from a file, or the factory presets, wait
-// here (staged in TransferStaging::State().P5_Bank, slot i for bank i) before
+// here (staged in TransferStaging::State().staged_banks, slot i for bank i) before
 // they go into the instrument. The window shows which banks are staged and
 // how many programs each holds, lists the programs of the chosen source
 // bank, sends a source bank into a chosen destination bank or every staged

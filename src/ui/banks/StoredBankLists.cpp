@@ -138,6 +138,6 @@ void StoredBankLists::PBGridPop(int bank, int row) {
 void StoredBankLists::PBGridPopMenu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
   const ProgramRecord& program =
-      EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(row)];
+      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(row)];
   carvelle::PopUpProgramSlotMenu(program.trimName(), bank, row);
 }

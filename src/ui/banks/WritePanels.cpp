@@ -139,13 +139,13 @@ void WriteProgContainer::ComboBnkChange() {
   const QSignalBlocker block(combo_prg_);
   combo_prg_->setRowCount(0);
   combo_prg_->setRowCount(kSlots);
-  const auto& stored = EditorMemory::State().PX_PROG[static_cast<size_t>(bank)];
+  const auto& stored = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
   for (int slot = 0; slot < kSlots; ++slot) {
     const ProgramRecord& program = stored[static_cast<size_t>(slot)];
     SetRowCells(combo_prg_, slot,
                 {carvelle::FormatPrg(bank, slot), program.Name(), program.Category()});
   }
-  const int current = CurrentProgram::State().Cur_SPr;
+  const int current = CurrentProgram::State().current_program;
   if (current >= 0 && current < kSlots) {
     combo_prg_->selectRow(current);
     combo_prg_->scrollToItem(combo_prg_->item(current, 0));
@@ -204,7 +204,7 @@ WritePhantomContainer::WritePhantomContainer(QWidget* parent)
   connect(combo_bank_, &PhantomListBox::Change, this,
           [] { PhantomFiles::Phantoms().SelectBank(); });
   connect(combo_prog_, &PhantomListBox::Change, this,
-          [this] { PhantomFiles::Phantoms().phan_PROG = combo_prog_->SelectedRow(); });
+          [this] { PhantomFiles::Phantoms().phantom_slot = combo_prog_->SelectedRow(); });
   resizeMe();
 }
 

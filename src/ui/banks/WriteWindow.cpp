@@ -70,11 +70,11 @@ WriteWindow::WriteWindow(QWidget* parent)
   connect(this, &QDialog::finished, this, [this] {
     PhantomFiles::Phantoms().Unbind(write_phan_->ComboBank(), write_phan_->ComboProg());
   });
-  SetType(PhantomFiles::Phantoms().WRITE_TYPE);
+  SetType(PhantomFiles::Phantoms().write_shows_phantoms);
 }
 
 void WriteWindow::SetType(bool phantom) {
-  PhantomFiles::Phantoms().WRITE_TYPE = phantom;
+  PhantomFiles::Phantoms().write_shows_phantoms = phantom;
   setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
                          : QStringLiteral("Write Program to ") + BankNaming::SYNTH_NAME);
   write_prog_->move(phantom ? kHiddenLeft : 0, kPanelTop);
@@ -98,22 +98,23 @@ void WriteWindow::Refill() {
     write_prog_->SetCategory(category);
     write_phan_->SetCategory(category);
   });
-  SetType(PhantomFiles::Phantoms().WRITE_TYPE);
+  SetType(PhantomFiles::Phantoms().write_shows_phantoms);
   PhantomFiles::Phantoms().populate(write_phan_->ComboBank(), write_phan_->ComboProg());
-  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
   for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
     panel->sper()->setText(edit.trimName());
     panel->SetCategory(edit.Cat());
   }
-  write_prog_->Preselect(CurrentProgram::State().Cur_SBn, CurrentProgram::State().Cur_SPr);
+  write_prog_->Preselect(CurrentProgram::State().current_bank,
+                         CurrentProgram::State().current_program);
 }
 
 void WriteWindow::OksAction() {
-  if (!PhantomFiles::Phantoms().WRITE_TYPE) {
+  if (!PhantomFiles::Phantoms().write_shows_phantoms) {
     if (write_prog_->Action()) accept();
     return;
   }
-  bool& active = PhantomFiles::Phantoms().ACTIVE;
+  bool& active = PhantomFiles::Phantoms().phantom_shown;
   const bool was_active = active;
   active = true;
   const bool ok = write_phan_->action();

@@ -27,7 +27,7 @@ class WriteWindow : public QDialog {
   static void Open();
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
-  // and remembers the choice (PhantomFiles::Phantoms().WRITE_TYPE).
+  // and remembers the choice (PhantomFiles::Phantoms().write_shows_phantoms).
   void SetType(bool phantom);
   // Fits both panels to the dialog's height.
   void ResizeMe();

@@ -61,7 +61,7 @@ EditBufferDebugWindow::EditBufferDebugWindow(QWidget* parent)
 void EditBufferDebugWindow::DispSq(const ProgramRecord& program) {
   list_ds_->setRowCount(0);
   list_ds_->setRowCount(kLastByte - kFirstByte + 1);
-  const auto& definitions = ProgramParameters::Table().ParD;
+  const auto& definitions = ProgramParameters::Table().param_defs;
   for (int n = kFirstByte; n <= kLastByte; ++n) {
     const carvelle::ParamDef& def = definitions[static_cast<size_t>(n)];
     const QString cells[] = {QString::number(n),       def.Caption,

@@ -38,7 +38,7 @@ GroupPanel::~GroupPanel() {
   if (bgh) bgh->end();
 }
 
-int GroupPanel::LayerBase() const { return GrpLayerInx == 0 ? 0 : carvelle::kLayerParameterCount; }
+int GroupPanel::LayerBase() const { return group_layer == 0 ? 0 : carvelle::kLayerParameterCount; }
 
 void GroupPanel::DropPainter() {
   if (!bgh) return;
@@ -47,12 +47,12 @@ void GroupPanel::DropPainter() {
 }
 
 QSize GroupPanel::KindSize() const {
-  const int kind =
-      (GroupType >= 0 && GroupType < static_cast<int>(ProgramParameters::Table().GrpWidth.size()))
-          ? GroupType
-          : 0;
-  return {ProgramParameters::Table().GrpWidth[static_cast<size_t>(kind)],
-          ProgramParameters::Table().GrpHeight[static_cast<size_t>(kind)]};
+  const int kind = (GroupType >= 0 &&
+                    GroupType < static_cast<int>(ProgramParameters::Table().group_widths.size()))
+                       ? GroupType
+                       : 0;
+  return {ProgramParameters::Table().group_widths[static_cast<size_t>(kind)],
+          ProgramParameters::Table().group_heights[static_cast<size_t>(kind)]};
 }
 
 void GroupPanel::NewBuffer(int width, int height) {
@@ -135,7 +135,7 @@ bool GroupPanel::PaintFromModel(const QRect& area) {
 }
 
 void GroupPanel::InitializeGroups(int layer) {
-  GrpLayerInx = layer;
+  group_layer = layer;
   switch (GroupType) {
     case 1: InitInst1(); break;
     case 2: InitInst2(); break;
@@ -163,10 +163,10 @@ void GroupPanel::InitializeGroups(int layer) {
     default: break;  // 19 and unknown kinds stay empty
   }
   if (GroupType == kDisplayKind && layer > 0) {
-    ParEnd = -1;
+    last_control = -1;
     return;
   }
-  ParEnd = static_cast<int>(CntNo.size()) - 1;
+  last_control = static_cast<int>(control_numbers.size()) - 1;
 }
 
 void GroupPanel::ParamSSetGroup() {
@@ -190,9 +190,9 @@ void GroupPanel::ParamSSetGroup() {
 }
 
 void GroupPanel::SetGroupFromBytes() {
-  const auto& data = EditorMemory::State().EVL_EDIT.DATA;
-  for (int i = 0; i <= ParEnd && i < static_cast<int>(CntNo.size()); ++i) {
-    const int n = CntNo[static_cast<size_t>(i)];
+  const auto& data = EditorMemory::State().edit_buffer.DATA;
+  for (int i = 0; i <= last_control && i < static_cast<int>(control_numbers.size()); ++i) {
+    const int n = control_numbers[static_cast<size_t>(i)];
     ParameterWidget* control = Control(n);
     if (control == nullptr) continue;
     control->setValueNS(data[static_cast<size_t>(n)]);
@@ -274,7 +274,7 @@ void GroupPanel::reDrawRect(int x, int y, int width, int height, bool /*erase*/)
 void GroupPanel::SyncSetValue(bool refresh_now) {
   NeedPicture();
   if (!bgh) return;
-  const QImage& lamp = ProgramParameters::Switches().PAR_SYNC ? LedCh1() : LedCh0();
+  const QImage& lamp = ProgramParameters::Switches().layers_linked ? LedCh1() : LedCh0();
   bgh->drawImage(30, 304, lamp);
   if (refresh_now) reDrawRect(30, 304, lamp.width(), lamp.height(), false);
 }
@@ -284,17 +284,17 @@ bool GroupPanel::LayerSyncIsMe(int x, int y) const {
 }
 
 void GroupPanel::ParSyncClick() {
-  ProgramParameters::SetParSync(!ProgramParameters::Switches().PAR_SYNC);
+  ProgramParameters::SetParSync(!ProgramParameters::Switches().layers_linked);
 }
 
 bool GroupPanel::IsLeftCorner(int x, int y) const {
   return width() > 60 && x < 20 && y < 20 &&
-         EditorMemory::State().EVL_EDIT.GroupFilterCopyOK(GroupType);
+         EditorMemory::State().edit_buffer.GroupFilterCopyOK(GroupType);
 }
 
 int GroupPanel::FindControl(int x, int y) const {
-  for (int i = 0; i <= ParEnd && i < static_cast<int>(CntNo.size()); ++i) {
-    const int n = CntNo[static_cast<size_t>(i)];
+  for (int i = 0; i <= last_control && i < static_cast<int>(control_numbers.size()); ++i) {
+    const int n = control_numbers[static_cast<size_t>(i)];
     const ParameterWidget* c = Control(n);
     if (c == nullptr || !c->Visible) continue;
     if (c->Left < x && x < c->Left + c->Width && c->Top < y && y < c->Top + c->Height) return n;
@@ -306,25 +306,26 @@ bool GroupPanel::MouseDown(int x, int y, bool contextual) {
   NeedPicture();
   // 1, 2: the group's copy-and-paste menu.
   if (contextual || IsLeftCorner(x, y)) {
-    EditorMemory::State().EVL_EDIT.GroupPopParMenu(GrpLayerInx, GroupType, x, y);
+    EditorMemory::State().edit_buffer.GroupPopParMenu(group_layer, GroupType, x, y);
     return false;
   }
   // 3, 4: the envelope graph.
-  Down_ENV = false;
-  if (GroupType >= 4 && GroupType <= 7 && Env_CNT && Env_CNT->IsMe(x, y)) {
-    Down_ENV = true;
-    return Env_CNT->MouseDown(x - Env_CNT->Left, y - Env_CNT->Top);
+  pressed_on_envelope = false;
+  if (GroupType >= 4 && GroupType <= 7 && envelope_graph && envelope_graph->IsMe(x, y)) {
+    pressed_on_envelope = true;
+    return envelope_graph->MouseDown(x - envelope_graph->Left, y - envelope_graph->Top);
   }
   // 5..7: the drawn controls of the sequencer and display panels.
   if (GroupType == kSequencerKind || GroupType == kDisplayKind) {
     if (const std::optional<bool> answer = PressDrawnControls(x, y)) return *answer;
   }
   // 8: the instrument display asks for the sample window, then the press goes on.
-  if ((GroupType == 1 || GroupType == 2) && isInstrumentLCD(x, y)) emit SampleBrowserRequested(GrpLayerInx, GroupType);
+  if ((GroupType == 1 || GroupType == 2) && isInstrumentLCD(x, y))
+    emit SampleBrowserRequested(group_layer, GroupType);
   // 9: the parameter control under the pointer.
   const int n = FindControl(x, y);
   if (n == -1) return false;
-  CurControl = n;
+  current_control = n;
   ParameterWidget* c = Control(n);
   if (c == nullptr || !c->Visible) return false;
   return c->MouseDown(x - c->Left, y - c->Top);
@@ -332,23 +333,24 @@ bool GroupPanel::MouseDown(int x, int y, bool contextual) {
 
 void GroupPanel::MouseDrag(int x, int y) {
   NeedPicture();
-  if (Down_ENV) {
-    if (Env_CNT) Env_CNT->MouseDrag(x - Env_CNT->Left, y - Env_CNT->Top);
+  if (pressed_on_envelope) {
+    if (envelope_graph)
+      envelope_graph->MouseDrag(x - envelope_graph->Left, y - envelope_graph->Top);
     EnvelopePaint();
     return;
   }
-  if (ParameterWidget* c = Control(CurControl)) c->MouseDrag(x - c->Left, y - c->Top);
+  if (ParameterWidget* c = Control(current_control)) c->MouseDrag(x - c->Left, y - c->Top);
 }
 
 void GroupPanel::MouseUp(int x, int y) {
   NeedPicture();
-  if (Down_ENV && Env_CNT) {
-    Env_CNT->DragOn = false;
-    Env_CNT->Down = false;
+  if (pressed_on_envelope && envelope_graph) {
+    envelope_graph->DragOn = false;
+    envelope_graph->Down = false;
     EnvelopePaint();
   }
   if (GroupType == kSequencerKind || GroupType == kDisplayKind) ReleaseDrawnControls(x, y);
-  if (ParameterWidget* c = Control(CurControl)) c->MouseUp(x - c->Left, y - c->Top);
+  if (ParameterWidget* c = Control(current_control)) c->MouseUp(x - c->Left, y - c->Top);
 }
 
 void GroupPanel::MouseMove(int x, int y) {
@@ -406,11 +408,11 @@ void GroupPanel::ScanGroup(int lo, int hi) {
   const int b = LayerBase();
   for (int i = lo; i <= hi; ++i) {
     const ParameterWidget* c = Control(i);
-    if (c != nullptr && c->Group == GroupType) CntNo.push_back(b + i);
+    if (c != nullptr && c->Group == GroupType) control_numbers.push_back(b + i);
   }
 }
 
 void GroupPanel::AppendList(std::initializer_list<int> numbers) {
   const int b = LayerBase();
-  for (int n : numbers) CntNo.push_back(b + n);
+  for (int n : numbers) control_numbers.push_back(b + n);
 }

@@ -22,7 +22,7 @@ class PanelButton;
 class KeyZonePicture;
 
 // One parameter-group panel of one layer of the voice editor: kind 1..24
-// (GroupType), layer 0 A or 1 B (GrpLayerInx). Each layer container holds
+// (GroupType), layer 0 A or 1 B (group_layer). Each layer container holds
 // 24 of them, panel i showing kind i.
 //
 // The panel composes everything it shows into its own picture BUFF through
@@ -58,10 +58,11 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
 
   // --- Model. ------------------------------------------------------------
   int GroupType = 0;     // kind 1..24; equal to the panel's index in its container
-  int GrpLayerInx = 0;   // 0 A, 1 B; parameter numbers are layer * 2048 + layer-A number
-  std::vector<int> CntNo;  // parameter numbers shown, in hit-test and refresh order
-  int ParEnd = -1;       // last index of CntNo in use; -1 for none (and the layer-B display)
-  int CurControl = 0;    // parameter number of the control of the last successful hit
+  int group_layer = 0;   // 0 A, 1 B; parameter numbers are layer * 2048 + layer-A number
+  std::vector<int> control_numbers;  // parameter numbers shown, in hit-test and refresh order
+  int last_control =
+      -1;  // last index of control_numbers in use; -1 for none (and the layer-B display)
+  int current_control = 0;  // parameter number of the control of the last successful hit
   // The panel is shown. Hides QWidget::isVisible() on purpose: painting and
   // some redraws follow this flag, set only by ShowMe and HideMe.
   bool isVisible = false;
@@ -76,29 +77,29 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   std::unique_ptr<QPainter> bgh;
   int msX = 0;           // last pointer position seen without a button held
   int msY = 0;
-  bool Down_ENV = false;  // the press under way started on the envelope graph
-  float ScaleWN = 1.0f;  // scale of the key-zone picture of the display panel
+  bool pressed_on_envelope = false;  // the press under way started on the envelope graph
+  float zone_scale = 1.0f;           // scale of the key-zone picture of the display panel
   // The instrument display's last sample choice (group, category, sample),
   // drawn again into a picture made after it.
   std::optional<std::array<int, 3>> instrument_lcd;
-  int run_mLeft = 0;     // x of the sequencer step cursor
+  int cursor_x = 0;  // x of the sequencer step cursor
 
   // Sub-objects; each exists only on the kinds whose build makes it.
-  std::unique_ptr<EnvelopeGraph> Env_CNT;        // kinds 4..7
-  std::unique_ptr<OledDisplay> OLED;          // kind 24
+  std::unique_ptr<EnvelopeGraph> envelope_graph;  // kinds 4..7
+  std::unique_ptr<OledDisplay> oled;              // kind 24
   // The drawn controls of the sequencer and display panels. Shared
   // pointers so that this header needs only their declarations; each is
   // owned by this panel alone.
-  std::shared_ptr<KeyZonePicture> Zones;       // kind 24, layer A
+  std::shared_ptr<KeyZonePicture> key_zones;  // kind 24, layer A
   std::shared_ptr<PanelSwitch> sControl;  // kind 24, layer A
-  std::shared_ptr<PanelSwitch> SeqPolyBut;  // kind 17
-  std::shared_ptr<PanelButton> ButtonSeq_A;   // kind 17; kind 24 of layer B
-  std::shared_ptr<PanelButton> ButtonSeq_B;   // kind 24 of layer B
+  std::shared_ptr<PanelSwitch> poly_switch;         // kind 17
+  std::shared_ptr<PanelButton> sequencer_button_a;  // kind 17; kind 24 of layer B
+  std::shared_ptr<PanelButton> sequencer_button_b;  // kind 24 of layer B
 
   // --- Building, refreshing, geometry. -----------------------------------
   // Builds the panel's model for layer 0 or 1 by the routine of GroupType
   // (its parameter list and drawn controls; no picture); kind 19 and kinds
-  // outside 1..24 build nothing. ParEnd follows CntNo (-1 for the layer-B
+  // outside 1..24 build nothing. last_control follows control_numbers (-1 for the layer-B
   // display panel).
   void InitializeGroups(int layer);
   // The panel's picture, made now when the panel has none yet: its ground
@@ -116,7 +117,7 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   void ParSetValue(int n, int v, bool redraw) override;
   // Draws control n into BUFF; with `refresh` repaints its rectangle.
   void DrawBackG(int n, bool refresh);
-  // Sizes the panel for its kind (ProgramParameters::GrpWidth/GrpHeight); the
+  // Sizes the panel for its kind (ProgramParameters::group_widths/group_heights); the
   // picture, of that size (2 x 2 when a side is below 1), is made afresh
   // at the next show.
   void setSize();
@@ -143,7 +144,7 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   bool IsLeftCorner(int x, int y) const;
 
   // --- Input. --------------------------------------------------------------
-  // Parameter number of the first visible control of CntNo[0..ParEnd]
+  // Parameter number of the first visible control of control_numbers[0..last_control]
   // strictly containing (x, y), or -1.
   int FindControl(int x, int y) const;
   // The panel's handlers, panel coordinates; public so that tests and
@@ -217,7 +218,7 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   void SeqPolyButSet(int state) override;
   void PaintSeqPlay();
   // The play-step cursor: a 2 x 2 dot at (30 + 6 x step, 60) on the
-  // miniature's top row; run_mLeft is the x of the dot last drawn.
+  // miniature's top row; cursor_x is the x of the dot last drawn.
   void RunnerPulse(int step);
   void StopRunner();
   void ShowRunnerAt(int x);
@@ -324,12 +325,12 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   void DrawLcdGround();
   // Ends and drops bgh, if open.
   void DropPainter();
-  // ProgramParameters::GrpWidth/GrpHeight of the kind (of kind 0 outside the table).
+  // ProgramParameters::group_widths/group_heights of the kind (of kind 0 outside the table).
   QSize KindSize() const;
   // A new BUFF of width x height (2 x 2 when a side is below 1) with bgh
   // open on it.
   void NewBuffer(int width, int height);
-  // The generic refresh of CntNo[0..ParEnd] from single bytes.
+  // The generic refresh of control_numbers[0..last_control] from single bytes.
   void SetGroupFromBytes();
   // Appends b + i for each i in lo..hi whose layer-A entry has group GroupType.
   void ScanGroup(int lo, int hi);

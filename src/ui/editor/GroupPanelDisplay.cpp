@@ -47,19 +47,19 @@ QFont TextFont(int size) {
 }  // namespace
 
 void GroupPanel::InitLcd() {
-  OLED = std::make_unique<OledDisplay>();
-  OLED->Visible = true;
-  OLED->RenderType = true;
-  if (GrpLayerInx != 0) {
-    OLED->setTypeB();
-    ButtonSeq_A = std::make_shared<PanelButton>(100, 160, 100, 18, QStringLiteral("SEQUENCER A"),
-                                                 carvelle::Command::kShowSequencerA);
-    ButtonSeq_B = std::make_shared<PanelButton>(100, 200, 100, 18, QStringLiteral("SEQUENCER B"),
-                                                 carvelle::Command::kShowSequencerB);
+  oled = std::make_unique<OledDisplay>();
+  oled->Visible = true;
+  oled->RenderType = true;
+  if (group_layer != 0) {
+    oled->setTypeB();
+    sequencer_button_a = std::make_shared<PanelButton>(
+        100, 160, 100, 18, QStringLiteral("SEQUENCER A"), carvelle::Command::kShowSequencerA);
+    sequencer_button_b = std::make_shared<PanelButton>(
+        100, 200, 100, 18, QStringLiteral("SEQUENCER B"), carvelle::Command::kShowSequencerB);
     return;
   }
-  OLED->setTypeA();
-  Zones = std::make_shared<KeyZonePicture>(16, 244, 253, 28, true);
+  oled->setTypeA();
+  key_zones = std::make_shared<KeyZonePicture>(16, 244, 253, 28, true);
   sControl = std::make_shared<PanelSwitch>(34, 210, 110, 22, PanelSwitch::kLedSwitch, 0,
                                                   QStringLiteral("Edit Layer B"), 0, 1, kEditedLayerNrpn, true);
   AppendList({kABMode, kSplitPoint, kVoices});
@@ -68,10 +68,10 @@ void GroupPanel::InitLcd() {
 void GroupPanel::DrawLcdGround() {
   const QSize size = KindSize();
   ImgGroupLcd(*bgh, 0, 0, size.width(), size.height());
-  if (GrpLayerInx != 0) {
-    if (ButtonSeq_A) ButtonSeq_A->DrawButton(*bgh, true);
-    if (ButtonSeq_B) ButtonSeq_B->DrawButton(*bgh, true);
-    if (OLED) OLED->Render(*bgh);
+  if (group_layer != 0) {
+    if (sequencer_button_a) sequencer_button_a->DrawButton(*bgh, true);
+    if (sequencer_button_b) sequencer_button_b->DrawButton(*bgh, true);
+    if (oled) oled->Render(*bgh);
     return;
   }
   bgh->setPen(carvelle::Rgb(0xFFFFFF));
@@ -93,8 +93,8 @@ void GroupPanel::DrawLcdGround() {
   carvelle::DrawTextAt(*bgh, 60, 314, QStringLiteral("Layer A-B Sync "));
   SyncSetValue(false);
   // What the display and the key zones were last given.
-  if (OLED) OLED->Render(*bgh);
-  if (Zones) Zones->Paint(*bgh, ScaleWN);
+  if (oled) oled->Render(*bgh);
+  if (key_zones) key_zones->Paint(*bgh, zone_scale);
 }
 
 // Two rows of ground tiles and dark bands along the top, the bottom and the
@@ -112,15 +112,15 @@ void GroupPanel::ImgGroupLcd(QPainter& g, int /*left*/, int top, int width, int 
 
 void GroupPanel::SetLcd(const QString& name, const QString& category, const QString& number) {
   NeedPicture();
-  if (!OLED) return;
-  OLED->setLCD(name, category, number);
+  if (!oled) return;
+  oled->setLCD(name, category, number);
   RenderLCD();
 }
 
 void GroupPanel::SetProg(const QString& text) {
   NeedPicture();
-  if (!OLED) return;
-  OLED->setProg(text);
+  if (!oled) return;
+  oled->setProg(text);
   RenderLCD();
 }
 
@@ -129,36 +129,37 @@ void GroupPanel::SetProg(const QString& text) {
 // the display and the key zones, and its picture, when made, draws them.
 void GroupPanel::RenderLCD() {
   NeedPicture();
-  if (!OLED || !bgh) return;
-  OLED->Render(*bgh);
-  if (isVisible) reDrawRect(OLED->Left, OLED->Top, OLED->Width, OLED->Height, false);
+  if (!oled || !bgh) return;
+  oled->Render(*bgh);
+  if (isVisible) reDrawRect(oled->Left, oled->Top, oled->Width, oled->Height, false);
 }
 
 void GroupPanel::SLCDClick() {
-  if (!OLED) return;
-  emit RenameRequested(OLED->RenameCode());
+  if (!oled) return;
+  emit RenameRequested(oled->RenameCode());
 }
 
 void GroupPanel::ZoneSSetValue(int left_key, int right_key) {
   NeedPicture();
-  if (GrpLayerInx != 0 || !Zones) return;
+  if (group_layer != 0 || !key_zones) return;
   if (!bgh) {
-    Zones->SetKeys(left_key, right_key);
+    key_zones->SetKeys(left_key, right_key);
     return;
   }
-  Zones->SetKeyZone(left_key, right_key, *bgh, ScaleWN);
-  if (isVisible) reDrawRect(Zones->Left, Zones->Top, Zones->Width, Zones->Height, false);
+  key_zones->SetKeyZone(left_key, right_key, *bgh, zone_scale);
+  if (isVisible)
+    reDrawRect(key_zones->Left, key_zones->Top, key_zones->Width, key_zones->Height, false);
 }
 
 void GroupPanel::ZoneSClick() {
-  if (GrpLayerInx != 0) return;
+  if (group_layer != 0) return;
   const QRect main = window()->geometry();
   emit SplitWindowRequested(main.left() + kSplitWindowDx, main.top() + kSplitWindowDy);
 }
 
 void GroupPanel::SControlSetValue(int layer) {
   NeedPicture();
-  if (GrpLayerInx != 0 || !sControl) return;
+  if (group_layer != 0 || !sControl) return;
   if (!bgh) {  // the picture, when made, shows the value
     sControl->SetValue(layer, false);
     return;
@@ -168,7 +169,7 @@ void GroupPanel::SControlSetValue(int layer) {
 }
 
 void GroupPanel::SControlClick() {
-  if (GrpLayerInx != 0 || !sControl) return;
+  if (group_layer != 0 || !sControl) return;
   ProgramParameters::SetCurrentLayer(sControl->Value != 0 ? 0 : 1, true);
 }
 
@@ -195,16 +196,16 @@ void GroupPanel::ReleaseButton(PanelButton& button, int x, int y) {
 
 std::optional<bool> GroupPanel::PressDrawnControls(int x, int y) {
   if (GroupType == kSequencerKind) {
-    if (ButtonSeq_A && PressButton(*ButtonSeq_A, x, y)) return true;
-    if (SeqPolyBut && SeqPolyBut->IsMe(x, y)) {
+    if (sequencer_button_a && PressButton(*sequencer_button_a, x, y)) return true;
+    if (poly_switch && poly_switch->IsMe(x, y)) {
       SeqPolyButClick();
       return false;
     }
     return std::nullopt;
   }
   if (GroupType != kDisplayKind) return std::nullopt;
-  if (GrpLayerInx == 0) {
-    if (Zones && Zones->IsMe(x, y)) {
+  if (group_layer == 0) {
+    if (key_zones && key_zones->IsMe(x, y)) {
       ZoneSClick();
       return false;
     }
@@ -212,7 +213,7 @@ std::optional<bool> GroupPanel::PressDrawnControls(int x, int y) {
       SControlClick();
       return false;
     }
-    if (OLED && OLED->IsMe(x, y)) {
+    if (oled && oled->IsMe(x, y)) {
       SLCDClick();
       return false;
     }
@@ -222,21 +223,21 @@ std::optional<bool> GroupPanel::PressDrawnControls(int x, int y) {
     }
     return std::nullopt;
   }
-  if (OLED && OLED->IsMe(x, y)) {
+  if (oled && oled->IsMe(x, y)) {
     SLCDClick();
     return false;
   }
-  if (ButtonSeq_A && PressButton(*ButtonSeq_A, x, y)) return true;
-  if (ButtonSeq_B && PressButton(*ButtonSeq_B, x, y)) return true;
+  if (sequencer_button_a && PressButton(*sequencer_button_a, x, y)) return true;
+  if (sequencer_button_b && PressButton(*sequencer_button_b, x, y)) return true;
   return std::nullopt;
 }
 
 void GroupPanel::ReleaseDrawnControls(int x, int y) {
   if (GroupType == kSequencerKind) {
-    if (ButtonSeq_A) ReleaseButton(*ButtonSeq_A, x, y);
+    if (sequencer_button_a) ReleaseButton(*sequencer_button_a, x, y);
     return;
   }
-  if (GroupType != kDisplayKind || GrpLayerInx == 0) return;
-  if (ButtonSeq_A) ReleaseButton(*ButtonSeq_A, x, y);
-  if (ButtonSeq_B) ReleaseButton(*ButtonSeq_B, x, y);
+  if (GroupType != kDisplayKind || group_layer == 0) return;
+  if (sequencer_button_a) ReleaseButton(*sequencer_button_a, x, y);
+  if (sequencer_button_b) ReleaseButton(*sequencer_button_b, x, y);
 }

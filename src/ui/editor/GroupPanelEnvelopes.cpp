@@ -20,11 +20,11 @@ constexpr int kEnvelope4Attack = 241;
 // Attack, decay, sustain and release of the panel's layer from the edit
 // buffer, in the graph's own order of setters.
 void LoadEnvelope(GroupPanel& panel, int attack) {
-  if (!panel.Env_CNT) return;
-  const auto& data = EditorMemory::State().EVL_EDIT.DATA;
-  const int n = attack + panel.GrpLayerInx * carvelle::kLayerParameterCount;
+  if (!panel.envelope_graph) return;
+  const auto& data = EditorMemory::State().edit_buffer.DATA;
+  const int n = attack + panel.group_layer * carvelle::kLayerParameterCount;
   auto byte = [&](int i) { return static_cast<int>(data[static_cast<size_t>(n + i)]); };
-  EnvelopeGraph& graph = *panel.Env_CNT;
+  EnvelopeGraph& graph = *panel.envelope_graph;
   graph.SetValueX(1, byte(0));
   graph.SetValueX(2, byte(1));
   graph.SetValueY(2, byte(2));
@@ -41,8 +41,8 @@ void GroupPanel::SetEnvelopesENV4() { LoadEnvelope(*this, kEnvelope4Attack); }
 
 void GroupPanel::EnvelopeSetValue(int point, int v) {
   NeedPicture();
-  if (!Env_CNT) return;
-  Env_CNT->SetValue(point, v);  // a kind outside 0..3 changes nothing
+  if (!envelope_graph) return;
+  envelope_graph->SetValue(point, v);  // a kind outside 0..3 changes nothing
   EnvelopePaint();
 }
 
@@ -50,7 +50,9 @@ void GroupPanel::EnvelopeSetValue(int point, int v) {
 // panel touches the screen.
 void GroupPanel::EnvelopePaint() {
   NeedPicture();
-  if (!Env_CNT || !bgh) return;
-  Env_CNT->Render(*bgh);
-  if (isVisible) reDrawRect(Env_CNT->Left, Env_CNT->Top, Env_CNT->Width, Env_CNT->Height, false);
+  if (!envelope_graph || !bgh) return;
+  envelope_graph->Render(*bgh);
+  if (isVisible)
+    reDrawRect(envelope_graph->Left, envelope_graph->Top, envelope_graph->Width,
+               envelope_graph->Height, false);
 }

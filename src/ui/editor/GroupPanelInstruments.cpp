@@ -75,14 +75,14 @@ constexpr int kHitRight = 184;
 class Instrument {
  public:
   Instrument(GroupPanel& panel, int offset)
-      : panel_(panel), base_(panel.GrpLayerInx * carvelle::kLayerParameterCount + offset) {}
+      : panel_(panel), base_(panel.group_layer * carvelle::kLayerParameterCount + offset) {}
 
   int N(int n) const { return base_ + n; }
   ParameterWidget* P(int n) const {
     return ProgramParameters::Drawn().ParV[static_cast<size_t>(N(n))].get();
   }
-  int v(int n) const { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(N(n))]; }
-  int w(int n) const { return EditorMemory::State().EVL_EDIT.LmGet(N(n)); }
+  int v(int n) const { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(N(n))]; }
+  int w(int n) const { return EditorMemory::State().edit_buffer.LmGet(N(n)); }
   // A switch byte above 0 is on.
   bool On(int n) const { return v(n) > 0; }
 

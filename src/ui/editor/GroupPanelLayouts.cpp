@@ -29,8 +29,8 @@ constexpr unsigned kPlateColour = 0xFF8000;
 constexpr int kBand = 172;
 constexpr int kTile = 50;
 
-int Width(int kind) { return ProgramParameters::Table().GrpWidth[static_cast<size_t>(kind)]; }
-int Height(int kind) { return ProgramParameters::Table().GrpHeight[static_cast<size_t>(kind)]; }
+int Width(int kind) { return ProgramParameters::Table().group_widths[static_cast<size_t>(kind)]; }
+int Height(int kind) { return ProgramParameters::Table().group_heights[static_cast<size_t>(kind)]; }
 
 // Where the control of parameter n sits on its panel; (0, 0) without one.
 QPoint EntryAt(int n) {
@@ -187,11 +187,11 @@ void GroupPanel::BeginLayout(int title_kind) {
 
 void GroupPanel::MakeEnvelope(int p1) {
   const int b = LayerBase();
-  Env_CNT = std::make_unique<EnvelopeGraph>();
-  Env_CNT->Initialize(10, 10, 200, 58, 3, true, true);
-  Env_CNT->setBounds(430, 14, 218, 80);
-  Env_CNT->InitializePar(b + p1, b + p1 + 1, b + p1 + 2, b + p1 + 3);
-  Env_CNT->InitializeNR(b + p1, b + p1 + 1, b + p1 + 2, b + p1 + 3);
+  envelope_graph = std::make_unique<EnvelopeGraph>();
+  envelope_graph->Initialize(10, 10, 200, 58, 3, true, true);
+  envelope_graph->setBounds(430, 14, 218, 80);
+  envelope_graph->InitializePar(b + p1, b + p1 + 1, b + p1 + 2, b + p1 + 3);
+  envelope_graph->InitializeNR(b + p1, b + p1 + 1, b + p1 + 2, b + p1 + 3);
 }
 
 namespace {
@@ -208,7 +208,7 @@ void GroupPanel::DrawGround() {
     case 3: {
       BeginLayout(3);
       DrawText(*bgh, DefaultFont(14, true), kLayerLabelColour, QPointF(16, 24),
-               GrpLayerInx != 0 ? QStringLiteral("LAYER B") : QStringLiteral("LAYER A"));
+               group_layer != 0 ? QStringLiteral("LAYER B") : QStringLiteral("LAYER A"));
       // Both layers place the labels from the layer-A entries.
       const int x = EntryAt(138).x() - 40;
       const QFont shape = DefaultFont(11, false);
@@ -221,9 +221,9 @@ void GroupPanel::DrawGround() {
       ImgGroupBkg2(*bgh, 0, 0, w, Height(17));
       bgh->drawImage(QPointF(TitleX(17, w), 3), TitlePicture(17));
       DrawText(*bgh, Arial(10, false), kLabelColour, QPointF(35, 50), QStringLiteral("OFF/ON"));
-      if (SeqPolyBut) SeqPolyBut->Paint(*bgh);
+      if (poly_switch) poly_switch->Paint(*bgh);
       // Drawn only on a shown panel; the first refresh draws it with the length.
-      if (ButtonSeq_A) ButtonSeq_A->DrawButton(*bgh, isVisible);
+      if (sequencer_button_a) sequencer_button_a->DrawButton(*bgh, isVisible);
       return;
     }
     case 22: DrawControllerGround(); return;
@@ -249,8 +249,8 @@ void GroupPanel::InitInst2() {
 void GroupPanel::InitOsc() { ScanGroup(135, 164); }
 
 void GroupPanel::InitFlt() {
-  AddRange(CntNo, LayerBase(), 172, 177);
-  AddRange(CntNo, LayerBase(), 202, 209);
+  AddRange(control_numbers, LayerBase(), 172, 177);
+  AddRange(control_numbers, LayerBase(), 202, 209);
   MakeEnvelope(205);
 }
 
@@ -260,13 +260,13 @@ void GroupPanel::InitAmp() {
 }
 
 void GroupPanel::InitEnv3() {
-  AddRange(CntNo, LayerBase(), 226, 233);
+  AddRange(control_numbers, LayerBase(), 226, 233);
   AppendList({250});
   MakeEnvelope(229);
 }
 
 void GroupPanel::InitEnv4() {
-  AddRange(CntNo, LayerBase(), 238, 245);
+  AddRange(control_numbers, LayerBase(), 238, 245);
   AppendList({251});
   MakeEnvelope(241);
 }
@@ -348,7 +348,7 @@ void GroupPanel::DrawControllerGround() {
   }
 }
 
-void GroupPanel::InitMods() { AddRange(CntNo, LayerBase(), 300, 347); }
+void GroupPanel::InitMods() { AddRange(control_numbers, LayerBase(), 300, 347); }
 
 void GroupPanel::DrawModulationGround() {
   const int w = Width(23);

@@ -24,14 +24,14 @@ constexpr int kSwitchNrpn = 5000;
 }  // namespace
 
 void GroupPanel::MakeSeqControls() {
-  SeqPolyBut = std::make_shared<PanelSwitch>(40, 14, 28, 20, PanelSwitch::kLedSwitch, 0, QString(),
-                                             0, 1, kSwitchNrpn, true);
-  if (bgh) SeqPolyBut->Paint(*bgh);
-  ButtonSeq_A = std::make_shared<PanelButton>(96, 16, 80, 18, QStringLiteral("EDIT"),
-                                               GrpLayerInx == 0 ? carvelle::Command::kShowSequencerA
-                                                                : carvelle::Command::kShowSequencerB);
+  poly_switch = std::make_shared<PanelSwitch>(40, 14, 28, 20, PanelSwitch::kLedSwitch, 0, QString(),
+                                              0, 1, kSwitchNrpn, true);
+  if (bgh) poly_switch->Paint(*bgh);
+  sequencer_button_a = std::make_shared<PanelButton>(
+      96, 16, 80, 18, QStringLiteral("EDIT"),
+      group_layer == 0 ? carvelle::Command::kShowSequencerA : carvelle::Command::kShowSequencerB);
   // Drawn only on a shown panel; the first refresh draws it with the length.
-  if (bgh) ButtonSeq_A->DrawButton(*bgh, isVisible);
+  if (bgh) sequencer_button_a->DrawButton(*bgh, isVisible);
 }
 
 QString GroupPanel::StepsCaption(int len) {
@@ -40,32 +40,33 @@ QString GroupPanel::StepsCaption(int len) {
 }
 
 void GroupPanel::ParamSSetGroupSeq() {
-  PianoRollModel* model = PianoRollDrawing::State().SEQ_EDIT.get();
-  if (model != nullptr && ButtonSeq_A) {
-    ButtonSeq_A->Caption = StepsCaption(model->SequencerLen(GrpLayerInx, 0));
+  PianoRollModel* model = PianoRollDrawing::State().piano_roll.get();
+  if (model != nullptr && sequencer_button_a) {
+    sequencer_button_a->Caption = StepsCaption(model->SequencerLen(group_layer, 0));
   }
   if (bgh) {
-    if (ButtonSeq_A) ButtonSeq_A->DrawButton(*bgh, true);
+    if (sequencer_button_a) sequencer_button_a->DrawButton(*bgh, true);
     // Paints over any cursor dot as well.
-    if (model != nullptr) model->Surface(GrpLayerInx).PaintSequencer(*bgh, kMiniatureLeft, kMiniatureTop, 0, 0);
+    if (model != nullptr)
+      model->Surface(group_layer).PaintSequencer(*bgh, kMiniatureLeft, kMiniatureTop, 0, 0);
   }
   reDraw(false);
 }
 
 void GroupPanel::SeqPolyButClick() {
-  if (!SeqPolyBut) return;
-  ProgramParameters::SetSequencerOnOff(GrpLayerInx, SeqPolyBut->Value == 0 ? 1 : 0, true);
+  if (!poly_switch) return;
+  ProgramParameters::SetSequencerOnOff(group_layer, poly_switch->Value == 0 ? 1 : 0, true);
 }
 
 void GroupPanel::SeqPolyButSet(int state) {
   NeedPicture();
-  if (!SeqPolyBut) return;
+  if (!poly_switch) return;
   if (!bgh) {  // the picture, when made, shows the state
-    SeqPolyBut->SetValue(state != 0 ? 1 : 0, false);
+    poly_switch->SetValue(state != 0 ? 1 : 0, false);
     return;
   }
-  SeqPolyBut->setValue(*bgh, state != 0 ? 1 : 0, false);
-  reDrawRect(SeqPolyBut->Left, SeqPolyBut->Top, SeqPolyBut->Width, SeqPolyBut->Height, false);
+  poly_switch->setValue(*bgh, state != 0 ? 1 : 0, false);
+  reDrawRect(poly_switch->Left, poly_switch->Top, poly_switch->Width, poly_switch->Height, false);
 }
 
 void GroupPanel::PaintSeqPlay() {}
@@ -76,14 +77,14 @@ void GroupPanel::RunnerPulse(int step) {
   NeedPicture();
   // Before the first step no dot has been drawn: there is nothing to take
   // away (x 0 would paint over the panel's frame).
-  if (run_mLeft != 0) RunnerOff(run_mLeft);
-  run_mLeft = CursorX(step);
-  ShowRunnerAt(run_mLeft);
+  if (cursor_x != 0) RunnerOff(cursor_x);
+  cursor_x = CursorX(step);
+  ShowRunnerAt(cursor_x);
 }
 
 void GroupPanel::StopRunner() {
   NeedPicture();
-  if (run_mLeft != 0) RunnerOff(run_mLeft);
+  if (cursor_x != 0) RunnerOff(cursor_x);
 }
 
 void GroupPanel::ShowRunnerAt(int x) { PaintCursor(x, kCursorOn); }

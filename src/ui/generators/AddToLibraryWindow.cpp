@@ -90,8 +90,8 @@ void AddToLibraryWindow::OK() {
   atl_.SetNameA(e_text_->text());
   atl_.SetCat(categ_x_);
   QByteArray record = atl_.getData();
-  if (LibraryStore::State().PLIB.AddItem(record, categ_x_))
-    LibraryStore::State().PLIB.Current_Cat = categ_x_;
+  if (LibraryStore::State().library.AddItem(record, categ_x_))
+    LibraryStore::State().library.current_category = categ_x_;
   // The library list lives in the bank manager, which opens to show it.
   carvelle::SendCommand(carvelle::Command::kShowBankManager);
   close();

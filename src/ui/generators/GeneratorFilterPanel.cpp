@@ -59,7 +59,7 @@ QVariant GenFilterRows::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   if (role == Qt::DisplayRole) {
     if (index.column() == 0) return QStringLiteral("%1").arg(row, 3, 10, QLatin1Char('0'));
-    if (index.column() == 2) return filter_.Generator().GenPar_Desc[static_cast<size_t>(row)];
+    if (index.column() == 2) return filter_.Generator().row_names[static_cast<size_t>(row)];
     return {};
   }
   if (role == Qt::CheckStateRole && index.column() == kCheckColumn)
@@ -231,7 +231,7 @@ void GeneratorFilterPanel::Open() {
     PlainLedCheck* box = exclf_.at(index);
     box->move(kBoxLeft, top + 20 + 20 * index);
   }
-  ls_->LSB = pp_grid_;
+  ls_->linked_list = pp_grid_;
   ls_->SetMax();
   filter_.SetExemptions();
   ShowState();
@@ -240,7 +240,7 @@ void GeneratorFilterPanel::Open() {
 void GeneratorFilterPanel::LoadPref() { ShowState(); }
 
 void GeneratorFilterPanel::MarkByCode(int row, bool mark) {
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   filter_.MarkByCode(row, mark);
   rows_->RefreshMarks();
@@ -291,8 +291,8 @@ void GeneratorFilterPanel::paintEvent(QPaintEvent* /*event*/) {
     const int group = static_cast<int>(box->GroupType);
     const QString caption =
         spec.caption_from_group_name && group >= 0 &&
-                group < static_cast<int>(ProgramParameters::Table().GrpName.size())
-            ? ProgramParameters::Table().GrpName[static_cast<size_t>(group)]
+                group < static_cast<int>(ProgramParameters::Table().group_names.size())
+            ? ProgramParameters::Table().group_names[static_cast<size_t>(group)]
             : QString::fromLatin1(spec.caption);
     carvelle::DrawTextAt(g, x, box->y() + 11, caption);
   }

@@ -10,14 +10,14 @@ GeneratorPanelHooks::GeneratorPanelHooks(GeneratorFilterPanel& filter, PadContro
 
 void GeneratorPanelHooks::Shown(bool pad_sync) {
   GeneratorEngine& generator = filter_.GenObj();
-  if (!generator.Pref_Loaded) {
+  if (!generator.preferences_loaded) {
     if (generator.FileLoadInstance(code_)) {
       filter_.LoadPref();
       // A block that holds no record (a file from before the pad) selects
       // nothing: the pad keeps its preset.
       pad_.LoadPad(generator.GfPadset);
     }
-    generator.Pref_Loaded = true;
+    generator.preferences_loaded = true;
   }
   SetPadSync(pad_sync);
 }
@@ -27,13 +27,13 @@ void GeneratorPanelHooks::SetPadSync(bool on) { pad_.SetValue(on); }
 void GeneratorPanelHooks::CollectPad() { filter_.GenObj().GfPadset = pad_.SavePad(); }
 
 void GeneratorPanelHooks::Hidden() {
-  if (!filter_.GenObj().Pref_Loaded) return;
+  if (!filter_.GenObj().preferences_loaded) return;
   CollectPad();
   (void)filter_.GenObj().FileSaveInstance(code_);
 }
 
 Status GeneratorPanelHooks::SaveForQuit() {
-  if (!filter_.GenObj().Pref_Loaded) return Status::Ok();
+  if (!filter_.GenObj().preferences_loaded) return Status::Ok();
   CollectPad();
   return filter_.GenObj().FileSaveInstance(code_);
 }

@@ -153,7 +153,7 @@ MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
     but_add_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202);
   });
   connect(but_add_, &CommandButton::Changed, this,
-          [] { AddToLibraryWindow::Get().AddToLib(EditorMemory::State().EVL_EDIT); });
+          [] { AddToLibraryWindow::Get().AddToLib(EditorMemory::State().edit_buffer); });
   but_write_ = new CommandButton(this);
   but_write_->setObjectName(QStringLiteral("BUT_WRITE1"));
   but_write_->setGeometry(723, 4, 92, 16);
@@ -231,10 +231,10 @@ void MorpherPanel::SetPrograms(int position) {
   // edit buffer stay as they were.
   if (a == nullptr || b == nullptr || !a->OK() || !b->OK()) return;
   GeneratorEngine& gen = gft_->GenObj();
-  gen.MOM_PRG = ProgramRecord();
-  gen.MOM_PRG.CopyFrom(*a);
-  gen.DAD_PRG = ProgramRecord();
-  gen.DAD_PRG.CopyFrom(*b);
+  gen.morph_a = ProgramRecord();
+  gen.morph_a.CopyFrom(*a);
+  gen.morph_b = ProgramRecord();
+  gen.morph_b.CopyFrom(*b);
   if (!gen.MorphFunction()) return;
   const size_t ra = static_cast<size_t>(prga_->Row), rb = static_cast<size_t>(prgb_->Row);
   SetFittedText(label_t_, carvelle::FormatPrg(prga_->BN[ra], prga_->PR[ra]) + QStringLiteral("  ") +
@@ -254,12 +254,12 @@ void MorpherPanel::QSvChange() {
       !Morphing::State().Morphers[static_cast<size_t>(step)].OK())
     return;
   {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     // A sweep of the slider is one undo step: Undo gives back the program
     // from before the morph.
-    SessionHistory::State().UNDO_PARAM.AddRun(carvelle::EditCommand::kMorph);
-    ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+    SessionHistory::State().undo_history.AddRun(carvelle::EditCommand::kMorph);
+    ProgramRecord& edit = EditorMemory::State().edit_buffer;
     edit.CopyFrom(Morphing::State().Morphers[static_cast<size_t>(step)]);
     edit.SendEdit();
   }

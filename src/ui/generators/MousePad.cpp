@@ -52,7 +52,7 @@ MousePad* MousePad::Existing() { return TheWindow::Existing(); }
 MousePad& MousePad::Get() {
   return TheWindow::Get([] { return new MousePad(); },
                         [](MousePad& window) {
-                          EditorMemory::State().MousePad_ON = true;
+                          EditorMemory::State().xy_pad_opened = true;
                           if (window.FileLoadPad()) window.pad_->LoadPad(window.GfPadset);
                           QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSavePad, SaveAtQuit);
                           window.show();
@@ -113,7 +113,7 @@ void MousePad::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     setFocus(Qt::ActiveWindowFocusReason);
-    pad_->ParSync()->Value = ProgramParameters::Switches().PadLayer_SYNC;
+    pad_->ParSync()->Value = ProgramParameters::Switches().pad_layers_linked;
     pad_->ParSync()->update();
   }
 }

@@ -207,7 +207,7 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
   connect(but_add_, &CommandButton::OpenMe, but_add_,
           [this] { but_add_->Caption = QStringLiteral("Add to Lib"); });
   connect(but_add_, &CommandButton::Changed, this,
-          [] { AddToLibraryWindow::Get().AddToLib(EditorMemory::State().EVL_EDIT); });
+          [] { AddToLibraryWindow::Get().AddToLib(EditorMemory::State().edit_buffer); });
   but_write_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
   connect(but_write_, &CommandButton::OpenMe, but_write_,
           [this] { but_write_->Caption = QStringLiteral("Write"); });
@@ -231,7 +231,7 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
 
   kids_->CellText = [](int row, int column) -> QString {
     if (column == 0) return QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0'));
-    const ProgramRecord& kid = EditorMemory::State().MW_Kid[static_cast<size_t>(row)];
+    const ProgramRecord& kid = EditorMemory::State().offspring[static_cast<size_t>(row)];
     return kid.OK() ? kid.Name() : QString();
   };
   kids_->TextColour = [](QPainter& g, int row, int chosen, int column) {
@@ -245,8 +245,8 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
 
   top_list_->CellText = [](int row, int column) -> QString {
     if (column == 0) return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
-    if (row >= EditorMemory::State().TopKidsCount) return {};
-    return EditorMemory::State().TopKids[static_cast<size_t>(row)].trimName();
+    if (row >= EditorMemory::State().top_offspring_count) return {};
+    return EditorMemory::State().top_offspring[static_cast<size_t>(row)].trimName();
   };
   top_list_->TextColour = [](QPainter& g, int row, int chosen, int column) {
     OffspringCells::TopCellText(g, row, chosen, column);
@@ -260,7 +260,7 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
   };
   // However the list's own drag ended, dropped here, elsewhere or
   // cancelled, the next drop onto the list is a new one.
-  top_list_->DragDone = [this] { TopList_Dragging = false; };
+  top_list_->DragDone = [this] { top_list_dragging = false; };
   top_list_->Wheel = [this](int top) { top_ls_->SetPosition(top); };
 
   hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_,
@@ -302,8 +302,8 @@ void OffspringLists::OpenMe() {
   Loaded = true;
   ProgramExchange::PopulateBank(0, *prgm_);
   ProgramExchange::PopulateBank(0, *prgd_);
-  top_ls_->LSB = top_list_;
-  kids_ls_->LSB = kids_;
+  top_ls_->linked_list = top_list_;
+  kids_ls_->linked_list = kids_;
 }
 
 void OffspringLists::setBounds(int left, int top, int width, int height) {
@@ -335,12 +335,12 @@ void OffspringLists::FillPicker(ProgramGridCanvas* grid, int index) {
 }
 
 void OffspringLists::Audition(const ProgramRecord& program) {
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   // Programs auditioned one after another are one undo step: Undo gives
   // back the program from before them.
-  SessionHistory::State().UNDO_PARAM.AddRun(carvelle::EditCommand::kGenetics);
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  SessionHistory::State().undo_history.AddRun(carvelle::EditCommand::kGenetics);
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.CopyFrom(program);
   edit.SendEdit();
 }
@@ -379,45 +379,45 @@ void OffspringLists::Generate(int mode) {
 }
 
 void OffspringLists::KidsChange() {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes())) return;
   const int row = kids_->ListIndex();
   if (row < 0 || kids_->ListCount() == 0) return;
   kdrow = row;
-  const ProgramRecord& kid = EditorMemory::State().MW_Kid[static_cast<size_t>(row)];
+  const ProgramRecord& kid = EditorMemory::State().offspring[static_cast<size_t>(row)];
   if (kid.OK() && AutoSend) Audition(kid);
 }
 
 void OffspringLists::TopListChange() {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes())) return;
   const int row = top_list_->ListIndex();
   if (row < 0 || top_list_->ListCount() == 0) return;
   torow = row;
-  if (row >= EditorMemory::State().TopKidsCount) return;
-  const ProgramRecord& entry = EditorMemory::State().TopKids[static_cast<size_t>(row)];
+  if (row >= EditorMemory::State().top_offspring_count) return;
+  const ProgramRecord& entry = EditorMemory::State().top_offspring[static_cast<size_t>(row)];
   if (entry.OK() && AutoSend) Audition(entry);
 }
 
 bool OffspringLists::AddToTopOf(const ProgramRecord& program) {
-  if (!program.OK() || EditorMemory::State().TopKidsCount >= kTopLimit) return false;
-  auto& store = EditorMemory::State().TopKids;
-  const size_t at = static_cast<size_t>(EditorMemory::State().TopKidsCount);
+  if (!program.OK() || EditorMemory::State().top_offspring_count >= kTopLimit) return false;
+  auto& store = EditorMemory::State().top_offspring;
+  const size_t at = static_cast<size_t>(EditorMemory::State().top_offspring_count);
   if (store.size() <= at) store.resize(at + 1);
   store[at] = ProgramRecord();
   store[at].CopyFrom(program);
-  ++EditorMemory::State().TopKidsCount;
-  top_list_->SetRows(EditorMemory::State().TopKidsCount);
+  ++EditorMemory::State().top_offspring_count;
+  top_list_->SetRows(EditorMemory::State().top_offspring_count);
   top_ls_->SetMax();
   return false;
 }
 
 void OffspringLists::AButtonAction() {
   if (kdrow < 0 || kdrow >= kKids) return;
-  const ProgramRecord& kid = EditorMemory::State().MW_Kid[static_cast<size_t>(kdrow)];
+  const ProgramRecord& kid = EditorMemory::State().offspring[static_cast<size_t>(kdrow)];
   if (kid.OK()) (void)AddToTopOf(kid);
 }
 
 void OffspringLists::ClearTop() {
-  EditorMemory::State().TopKidsCount = 0;
+  EditorMemory::State().top_offspring_count = 0;
   top_list_->SetRows(0);
   top_ls_->SetMax();
 }
@@ -425,41 +425,41 @@ void OffspringLists::ClearTop() {
 std::vector<ProgramRecord> OffspringLists::SelectedPrograms(int /*bank*/) {
   std::vector<ProgramRecord> programs;
   for (int row : top_list_->SelectedRows()) {
-    if (row < EditorMemory::State().TopKidsCount)
-      programs.push_back(EditorMemory::State().TopKids[static_cast<size_t>(row)]);
+    if (row < EditorMemory::State().top_offspring_count)
+      programs.push_back(EditorMemory::State().top_offspring[static_cast<size_t>(row)]);
   }
   return programs;
 }
 
 bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int row,
                               QMimeData& mime, QImage& picture) {
-  if (from_top) TopList_Dragging = true;
-  ProgramLibrary& library = LibraryStore::State().PLIB;
-  library.DRAG.clear();
+  if (from_top) top_list_dragging = true;
+  ProgramLibrary& library = LibraryStore::State().library;
+  library.dragged.clear();
   for (int i : list->SelectedRows()) {
     const ProgramRecord* program = nullptr;
     if (from_top) {
-      if (i < EditorMemory::State().TopKidsCount)
-        program = &EditorMemory::State().TopKids[static_cast<size_t>(i)];
+      if (i < EditorMemory::State().top_offspring_count)
+        program = &EditorMemory::State().top_offspring[static_cast<size_t>(i)];
     } else if (i < kKids) {
-      program = &EditorMemory::State().MW_Kid[static_cast<size_t>(i)];
+      program = &EditorMemory::State().offspring[static_cast<size_t>(i)];
     }
     if (program != nullptr) library.DragAddProgram(*program, false);
   }
   if (library.DragCount() == 0) return false;
   mime.setText(QString(kProgramDrag));
-  picture = carvelle::ProgramDragPicture(library.DRAG, row, width(), 20);
+  picture = carvelle::ProgramDragPicture(library.dragged, row, width(), 20);
   return true;
 }
 
 void OffspringLists::TopListDropObject(const QMimeData& mime) {
-  if (TopList_Dragging) {
-    TopList_Dragging = false;
+  if (top_list_dragging) {
+    top_list_dragging = false;
     return;
   }
   if (mime.text() == kProgramDrag) {
     // A copy: adding does not change the drag list.
-    const std::vector<ProgramRecord> dragged = LibraryStore::State().PLIB.DRAG;
+    const std::vector<ProgramRecord> dragged = LibraryStore::State().library.dragged;
     for (const ProgramRecord& program : dragged) (void)AddToTopOf(program);
   }
   top_ls_->SetMax();

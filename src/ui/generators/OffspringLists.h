@@ -59,7 +59,7 @@ class OffspringList : public ProgramListBox {
 
 // The genetics panel, view 4 of the main window's editor area: two parent
 // pickers, four breeding buttons, the 128 kids of the last breeding, the
-// "Top Offspring" the user keeps (EditorMemory::TopKids), auditions
+// "Top Offspring" the user keeps (EditorMemory::top_offspring), auditions
 // of parents, kids and kept programs through the edit buffer, and the
 // exclusion filter whose generator breeds.
 class OffspringLists : public QWidget, public carvelle::ProgramListLink {
@@ -92,7 +92,7 @@ class OffspringLists : public QWidget, public carvelle::ProgramListLink {
   bool AutoSend = true;
   int64_t kdrow = 0;
   int64_t torow = 0;
-  bool TopList_Dragging = false;
+  bool top_list_dragging = false;
 
   carvelle::OffspringList* TopList() const { return top_list_; }
   carvelle::OffspringList* Kids() const { return kids_; }

@@ -134,7 +134,7 @@ void PadControl::SetMousePad(const QString& name, int xa, int xb, int ya, int yb
 
 void PadControl::LoadPad(const QByteArray& block) {
   if (!PadPresetList::LooksLikeRecord(block)) return;
-  const int slot = presets_->PST_Factory_Size + 1;
+  const int slot = presets_->last_factory_preset + 1;
   // One restored slot: handing the pad a record again replaces it.
   if (slot <= presets_->Size()) {
     presets_->PadApply(block, slot);
@@ -170,12 +170,12 @@ QString PadControl::GetParDescription(int row) const {
   const GeneratorEngine& gpc = presets_->GPC();
   if (row < 0 || row > presets_->LastRow()) return QStringLiteral("NONE");
   const auto r = static_cast<size_t>(row);
-  const int group = gpc.GenPar_Group[r];
+  const int group = gpc.row_groups[r];
   const QString short_name =
-      group >= 0 && group < static_cast<int>(ProgramParameters::Table().GrpNameS.size())
-          ? ProgramParameters::Table().GrpNameS[static_cast<size_t>(group)]
+      group >= 0 && group < static_cast<int>(ProgramParameters::Table().group_short_names.size())
+          ? ProgramParameters::Table().group_short_names[static_cast<size_t>(group)]
           : QString();
-  return short_name + QStringLiteral(": ") + gpc.GenPar_Desc[r];
+  return short_name + QStringLiteral(": ") + gpc.row_names[r];
 }
 
 void PadControl::AxisClicked(int axis) {
@@ -192,8 +192,7 @@ void PadControl::AxisWheel(int axis, int delta_y) {
   // A sideways scroll steps nothing.
   if (delta_y == 0) return;
   const int64_t target = axis_[static_cast<size_t>(axis)]->tag + (delta_y < 0 ? -1 : 1);
-  SetAxis(axis,
-          static_cast<int>(carvelle::AssertSize(target, -1, presets_->GPC().GenUsablePar_Count)));
+  SetAxis(axis, static_cast<int>(carvelle::AssertSize(target, -1, presets_->GPC().last_pad_row)));
 }
 
 void PadControl::PresetsClicked() {
@@ -208,17 +207,17 @@ void PadControl::PresetsWheel(int delta_y) {
 }
 
 void PadControl::PadMouseDown() {
-  Pad_ON = true;
+  pad_pressed = true;
   // One step for the whole drag, however many parameters it moves.
-  SessionHistory::State().UNDO_PARAM.AddMParams(carvelle::EditCommand::kPadChanges);
+  SessionHistory::State().undo_history.AddMParams(carvelle::EditCommand::kPadChanges);
 }
 
 void PadControl::PadMouseDrag(int x, int y) {
-  if (!Pad_ON) return;
-  XXX = std::clamp(x, 0, kPadSize);
-  YYY = std::clamp(y, 0, kPadSize);
+  if (!pad_pressed) return;
+  drag_x = std::clamp(x, 0, kPadSize);
+  drag_y = std::clamp(y, 0, kPadSize);
   if (!reset_b_->Value) {
-    PadDrag(XXX, YYY);
+    PadDrag(drag_x, drag_y);
     return;
   }
   if (!time_par_->isActive()) time_par_->start();
@@ -235,12 +234,12 @@ void PadControl::FinishTimedReset() {
   TimeParAction();
 }
 
-void PadControl::TimeParAction() { PadDrag(XXX, YYY); }
+void PadControl::TimeParAction() { PadDrag(drag_x, drag_y); }
 
 void PadControl::PadDrag(int x, int y) {
-  const bool moved = x != Pad_X || y != Pad_Y;
-  Pad_X = x;
-  Pad_Y = y;
+  const bool moved = x != pad_x || y != pad_y;
+  pad_x = x;
+  pad_y = y;
   const std::array<int, carvelle::PadMotion::kAxes> parameters = {
       presets_->ParPadXa(), presets_->ParPadXb(), presets_->ParPadYa(), presets_->ParPadYb()};
   std::array<int, carvelle::PadMotion::kAxes> maxima{};
@@ -261,8 +260,8 @@ void PadControl::PadDrag(int x, int y) {
 void PadControl::PadPaint(QPainter& g) const {
   g.drawImage(QPoint(0, 0), ::morphpic(), QRect(0, 0, kPadSize, kPadSize));
   g.setPen(QColor(kCrosshair));
-  g.drawLine(Pad_X, 0, Pad_X, kPadSize);
-  g.drawLine(0, Pad_Y, kPadSize, Pad_Y);
+  g.drawLine(pad_x, 0, pad_x, kPadSize);
+  g.drawLine(0, pad_y, kPadSize, pad_y);
 }
 
 void PadControl::paintEvent(QPaintEvent*) {

@@ -72,11 +72,11 @@ class PadControl : public QWidget {
   QWidget* Surface() const;
   QTimer* TimePar() const { return time_par_; }
 
-  int Pad_X = 0;
-  int Pad_Y = 0;
-  int XXX = 0;
-  int YYY = 0;
-  bool Pad_ON = false;
+  int pad_x = 0;
+  int pad_y = 0;
+  int drag_x = 0;
+  int drag_y = 0;
+  bool pad_pressed = false;
 
   // Pad input, as the surface forwards it (pad coordinates).
   void PadMouseDown();

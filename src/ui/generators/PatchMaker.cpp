@@ -51,7 +51,7 @@ class OledHost : public QWidget, public OledDisplay::Observer {
   OledDisplay& Display() { return oled_; }
   void OLEDRepaintRequested(OledDisplay&) override { update(); }
   void OLEDRenameRequested(OledDisplay&, const QString& code) override {
-    RenameDialog::Get()->SetRename(EditorMemory::State().EVL_EDIT, 0, 0, code);
+    RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
   }
 
  protected:
@@ -165,15 +165,18 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
   grid_->SetStyle();
   grid_->hide();
   grid_->GetCaption = [this](int row, int column) {
-    if (row < 0 || row >= static_cast<int>(grid_->BANK.size())) return QString();
+    if (row < 0 || row >= static_cast<int>(grid_->row_banks.size())) return QString();
     const auto r = static_cast<size_t>(row);
-    return PatchMakerRules::Caption(row, column, {static_cast<int>(grid_->BANK[r]), static_cast<int>(grid_->PROG[r])});
+    return PatchMakerRules::Caption(
+        row, column,
+        {static_cast<int>(grid_->row_banks[r]), static_cast<int>(grid_->row_programs[r])});
   };
   connect(grid_, &LayerGrid::ValueChanged, this, [this](int, int layer) {
     std::vector<PatchMakerRules::Entry> entries;
-    const size_t count = static_cast<size_t>(std::max<int64_t>(0, grid_->Patch_COL_count));
-    for (size_t i = 0; i < count && i < grid_->BANK.size(); ++i) {
-      entries.emplace_back(static_cast<int>(grid_->BANK[i]), static_cast<int>(grid_->PROG[i]));
+    const size_t count = static_cast<size_t>(std::max<int64_t>(0, grid_->column_count));
+    for (size_t i = 0; i < count && i < grid_->row_banks.size(); ++i) {
+      entries.emplace_back(static_cast<int>(grid_->row_banks[i]),
+                           static_cast<int>(grid_->row_programs[i]));
     }
     rules_->SetPatchLayer(layer, static_cast<int>(grid_->Row), entries);
   });
@@ -191,7 +194,7 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
   }
   rules_ = std::make_unique<PatchMakerRules>(a, b, [this] { timer_send_->start(); }, [this] { timer_send_->stop(); });
 
-  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
   oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
 }
 
@@ -274,8 +277,8 @@ void PatchMaker::paintEvent(QPaintEvent*) {
     const GroupSourceRow* s = selectors_[0][n];
     const int shift = n <= 10 ? 100 : 110;
     const auto group = static_cast<size_t>(s->GroupType);
-    const QString caption = group < ProgramParameters::Table().GrpName.size()
-                                ? ProgramParameters::Table().GrpName[group]
+    const QString caption = group < ProgramParameters::Table().group_names.size()
+                                ? ProgramParameters::Table().group_names[group]
                                 : QString();
     g.drawText(s->x() - shift, s->y() + 15, caption);
   }
@@ -284,7 +287,7 @@ void PatchMaker::paintEvent(QPaintEvent*) {
 void PatchMaker::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+    const ProgramRecord& edit = EditorMemory::State().edit_buffer;
     oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
     setFocus(Qt::ActiveWindowFocusReason);
   }

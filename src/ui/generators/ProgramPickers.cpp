@@ -9,9 +9,10 @@
 namespace ProgramPickers {
 
 const ProgramRecord* StoredProgram(int64_t bank, int64_t slot) {
-  if (bank < 0 || slot < 0 || static_cast<size_t>(bank) >= EditorMemory::State().PX_PROG.size())
+  if (bank < 0 || slot < 0 ||
+      static_cast<size_t>(bank) >= EditorMemory::State().stored_banks.size())
     return nullptr;
-  const auto& row = EditorMemory::State().PX_PROG[static_cast<size_t>(bank)];
+  const auto& row = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
   return static_cast<size_t>(slot) < row.size() ? &row[static_cast<size_t>(slot)] : nullptr;
 }
 

@@ -16,7 +16,7 @@ inline constexpr int kArps = 20;
 inline constexpr int kByCategory = 21;
 inline constexpr int kFromKids = 22;
 
-// EditorMemory::PX_PROG(bank, slot), or nullptr outside the array.
+// EditorMemory::stored_banks(bank, slot), or nullptr outside the array.
 const ProgramRecord* StoredProgram(int64_t bank, int64_t slot);
 // The grid's selected row names an entry of its lists.
 bool ValidRow(const ProgramGridCanvas& grid);

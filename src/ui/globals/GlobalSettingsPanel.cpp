@@ -61,13 +61,13 @@ GlobalSettingsPanel::~GlobalSettingsPanel() {
 
 void GlobalSettingsPanel::InitializeGlobals() {
   if (Initialized) return;
-  CntNo.clear();
+  control_numbers.clear();
   for (int j = 0; j <= kLastListed; ++j) {
     const SettingControl* control = Control(j);
-    if (control != nullptr && control->Group == kPanelGroup) CntNo.push_back(j);
+    if (control != nullptr && control->Group == kPanelGroup) control_numbers.push_back(j);
   }
-  if (CntNo.empty()) CntNo.push_back(0);
-  ParEnd = static_cast<int>(CntNo.size()) - 1;
+  if (control_numbers.empty()) control_numbers.push_back(0);
+  last_control = static_cast<int>(control_numbers.size()) - 1;
   Initialized = true;
   if (received_) ShowValues();
   ComposeBackGround();
@@ -85,7 +85,7 @@ void GlobalSettingsPanel::ComposeBackGround() {
     g.drawText(QRect(0, 0, width(), height() / 2), Qt::AlignCenter | Qt::TextWordWrap, NotReceivedText());
     return;
   }
-  for (int index : CntNo) {
+  for (int index : control_numbers) {
     SettingControl* control = Control(index);
     if (control == nullptr) continue;
     if (control->CntType == kValueField) control->PunchCap(g, control->Left - 100, control->Top + 15, false);
@@ -136,14 +136,14 @@ void GlobalSettingsPanel::DisplayMain() {
 }
 
 void GlobalSettingsPanel::ShowValues() {
-  for (int index : CntNo)
-    ParSetValue(index, GlobalSettings::State().MAIN_PAR[static_cast<size_t>(index)]);
+  for (int index : control_numbers)
+    ParSetValue(index, GlobalSettings::State().values[static_cast<size_t>(index)]);
 }
 
 void GlobalSettingsPanel::InstrumentChecked() {
   if (received_ || !MidiConnection::ProgramTransport().instrument_online()) return;
-  InstrumentSysex::DumpRequest(14, CurrentProgram::State().Cur_SBn,
-                               CurrentProgram::State().Cur_SPr);
+  InstrumentSysex::DumpRequest(14, CurrentProgram::State().current_bank,
+                               CurrentProgram::State().current_program);
 }
 
 void GlobalSettingsPanel::ParSetValue(int index, int value) {
@@ -176,15 +176,15 @@ void GlobalSettingsPanel::MainParameter(int nrpn, int value) {
     GlobalSettings::FollowChannel(value);
     ShowMidiChannel(value);
   }
-  GlobalSettings::State().MAIN_PAR[static_cast<size_t>(index)] = value;
-  for (int listed : CntNo) {
+  GlobalSettings::State().values[static_cast<size_t>(index)] = value;
+  for (int listed : control_numbers) {
     const SettingControl* control = Control(listed);
     if (control != nullptr && control->NRPN == nrpn) {
       ParSetValue(listed, value);
       return;
     }
   }
-  // Before the panel is built the value waits in MAIN_PAR for its first
+  // Before the panel is built the value waits in values for its first
   // showing; the control still holds it.
   if (SettingControl* control = Control(index)) control->setValue(value, false);
 }
@@ -199,7 +199,7 @@ void GlobalSettingsPanel::setBounds(int left, int top, int width, int height) {
 }
 
 int GlobalSettingsPanel::FindControl(int x, int y) const {
-  for (int index : CntNo) {
+  for (int index : control_numbers) {
     const SettingControl* m = Control(index);
     if (m == nullptr) continue;
     if (m->Left < x && x < m->Left + m->Width && m->Top < y && y < m->Top + m->Height) return index;
@@ -211,18 +211,18 @@ bool GlobalSettingsPanel::EventMouseDown(int x, int y) {
   if (!received_) return false;
   const int c = FindControl(x, y);
   if (c < 0) return false;
-  CurControl = c;
+  current_control = c;
   SettingControl* control = Control(c);
   return control->MouseDown(x - control->Left, y - control->Top);
 }
 
 void GlobalSettingsPanel::EventMouseDrag(int x, int y) {
-  if (SettingControl* control = Control(CurControl))
+  if (SettingControl* control = Control(current_control))
     control->MouseDrag(x - control->Left, y - control->Top);
 }
 
 void GlobalSettingsPanel::EventMouseUp(int x, int y) {
-  if (SettingControl* control = Control(CurControl))
+  if (SettingControl* control = Control(current_control))
     control->MouseUp(x - control->Left, y - control->Top);
 }
 

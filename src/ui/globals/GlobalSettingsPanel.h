@@ -45,7 +45,7 @@ class GlobalSettingsPanel : public QWidget, public carvelle::GlobalsPanel {
   void ParSetValue(int index, int value) override;
   void ShowMidiChannel(int channel) override;
 
-  // A global NRPN received from the instrument: stored in MAIN_PAR at the
+  // A global NRPN received from the instrument: stored in values at the
   // setting's index (NRPN 4142 also moves the editor's channel) and shown
   // by that setting's control, without sending. A number no setting uses
   // changes nothing.
@@ -79,9 +79,9 @@ class GlobalSettingsPanel : public QWidget, public carvelle::GlobalsPanel {
   bool EventMouseWheel(int delta_y);
   void EventMouseMove(int x, int y);
 
-  int CurControl = 0;
-  int ParEnd = 0;
-  std::vector<int> CntNo{0};
+  int current_control = 0;
+  int last_control = 0;
+  std::vector<int> control_numbers{0};
   QImage BackGround;
   bool Initialized = false;
   int msX = 0;

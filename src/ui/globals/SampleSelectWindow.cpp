@@ -89,7 +89,7 @@ SampleSelectWindow::SampleSelectWindow(QWidget* parent) : QWidget(parent, Qt::Wi
 
   StaticText1 = MakeLabel(this, QStringLiteral("Group:"), QRect(9, 6, 55, 18), kLabelText);
   ButGroup = MakeButton(this, QRect(76, 6, 115, 18));
-  Cat_Text = MakeLabel(this, QStringLiteral("Category:"), QRect(9, 28, 182, 18), kLabelText);
+  category_text = MakeLabel(this, QStringLiteral("Category:"), QRect(9, 28, 182, 18), kLabelText);
   StaticText3 = MakeLabel(this, QStringLiteral("Sample:"), QRect(9, 50, 79, 18), kLabelText);
   SamLCD = new QWidget(this);
   SamLCD->setObjectName(QStringLiteral("SamLCD"));
@@ -105,9 +105,9 @@ SampleSelectWindow::SampleSelectWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     bCat[static_cast<size_t>(i)] =
         MakeButton(this, QRect(kCategoryLefts[i % 3], 155 + 30 * (i / 3), 90, 18), i);
   }
-  SAMG = new ProgramGridCanvas(this);
-  SAMG->setGeometry(9, 80, 348, 358);
-  SAMG->Style = 2;
+  sample_grid = new ProgramGridCanvas(this);
+  sample_grid->setGeometry(9, 80, 348, 358);
+  sample_grid->Style = 2;
   KvoOK = MakeButton(this, QRect(599, 407, 64, 18));
   TimerRC.setSingleShot(true);
   TimerRC.setInterval(kReceivedNoticeMs);
@@ -136,9 +136,10 @@ SampleSelectWindow::SampleSelectWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     });
     connect(button, &CommandButton::Changed, this, [this, i] { BCatChanged(i); });
   }
-  SAMG->GetCaption = [this](int row, int column) { return SamgGetCaption(row, column); };
-  connect(SAMG, &ProgramGridCanvas::ValueChanged, this, &SampleSelectWindow::SamgValueChanged);
-  connect(SAMG, &ProgramGridCanvas::MouseDoubleClick, this, &QWidget::close);
+  sample_grid->GetCaption = [this](int row, int column) { return SamgGetCaption(row, column); };
+  connect(sample_grid, &ProgramGridCanvas::ValueChanged, this,
+          &SampleSelectWindow::SamgValueChanged);
+  connect(sample_grid, &ProgramGridCanvas::MouseDoubleClick, this, &QWidget::close);
   connect(InstMix, &KnobGroupCanvas::ParamChanged, this, &SampleSelectWindow::InstMixParamChanged);
   connect(&TimerRC, &QTimer::timeout, this, &SampleSelectWindow::TimerRCAction);
 
@@ -155,55 +156,57 @@ void SampleSelectWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SampleSelectWindow::ShowSam(int layer, int instrument) {
-  Sam_LR = layer;
-  Sam_InsNo = instrument;
+  sample_layer = layer;
+  sample_instrument = instrument;
   SetInstrumentLcd();
   SetButCaps();
-  PopulateSamg(Table().GetCatCount(Sam_Group, Sam_Categ));
+  PopulateSamg(Table().GetCatCount(sample_group, sample_category));
   InstMix->InitializeGateGroup(
       instrument == 1 ? KnobGroupCanvas::kInstrument1 : KnobGroupCanvas::kInstrument2, layer);
   WindowPlacement::CenterWithSize(this);
 }
 
 int SampleSelectWindow::GroupParameter() const {
-  return kGroupParameter[Sam_InsNo == 1 ? 0 : 1] + (Sam_LR == 0 ? 0 : kLayerOffset);
+  return kGroupParameter[sample_instrument == 1 ? 0 : 1] + (sample_layer == 0 ? 0 : kLayerOffset);
 }
 int SampleSelectWindow::SampleParameter() const {
-  return kSampleParameter[Sam_InsNo == 1 ? 0 : 1] + (Sam_LR == 0 ? 0 : kLayerOffset);
+  return kSampleParameter[sample_instrument == 1 ? 0 : 1] + (sample_layer == 0 ? 0 : kLayerOffset);
 }
 int SampleSelectWindow::CategoryParameter() const {
-  return kCategoryParameter[Sam_InsNo == 1 ? 0 : 1] + (Sam_LR == 0 ? 0 : kLayerOffset);
+  return kCategoryParameter[sample_instrument == 1 ? 0 : 1] +
+         (sample_layer == 0 ? 0 : kLayerOffset);
 }
 
 QString SampleSelectWindow::CategoryLine(int category) const {
   return QStringLiteral("Category: ") + SampleCatalog::CategoryNamesNum(category) +
-         QStringLiteral(" (") + Table().GetCatCountStr(Sam_Group, category) + QStringLiteral(")");
+         QStringLiteral(" (") + Table().GetCatCountStr(sample_group, category) +
+         QStringLiteral(")");
 }
 
 QString SampleSelectWindow::ButtonCaption(int category) const {
   return SampleCatalog::CategoryNames(category) + QStringLiteral(" (") +
-         Table().GetCatCountStr(Sam_Group, category) + QStringLiteral(")");
+         Table().GetCatCountStr(sample_group, category) + QStringLiteral(")");
 }
 
 void SampleSelectWindow::SetInstrumentLcd() {
-  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
-  if (Sam_InsNo == 1) {
-    Sam_Group = edit.GetInstrumentGroupA(Sam_LR);
-    Sam_Categ = edit.GetInstrumentCategoryA(Sam_LR);
-    Sam_Samp = edit.GetInstrumentSampleA(Sam_LR);
+  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  if (sample_instrument == 1) {
+    sample_group = edit.GetInstrumentGroupA(sample_layer);
+    sample_category = edit.GetInstrumentCategoryA(sample_layer);
+    sample_number = edit.GetInstrumentSampleA(sample_layer);
   } else {
-    Sam_Group = edit.GetInstrumentGroupB(Sam_LR);
-    Sam_Categ = edit.GetInstrumentCategoryB(Sam_LR);
-    Sam_Samp = edit.GetInstrumentSampleB(Sam_LR);
+    sample_group = edit.GetInstrumentGroupB(sample_layer);
+    sample_category = edit.GetInstrumentCategoryB(sample_layer);
+    sample_number = edit.GetInstrumentSampleB(sample_layer);
   }
   const SampleCatalog& table = Table();
-  const int offset = table.OffsetSample(Sam_Group, Sam_Categ, Sam_Samp);
-  const QString line1 = SampleCatalog::SampleGroup(Sam_Group) + QStringLiteral("/") +
-                        SampleCatalog::CategoryNamesNum(Sam_Categ);
+  const int offset = table.OffsetSample(sample_group, sample_category, sample_number);
+  const QString line1 = SampleCatalog::SampleGroup(sample_group) + QStringLiteral("/") +
+                        SampleCatalog::CategoryNamesNum(sample_category);
   const QString line2 = table.SampleNameLineA(offset);
   const QString line3 = table.SampleNameLineB(offset);
-  ButGroup->SetCaption(SampleCatalog::SampleGroupNames(Sam_Group));
-  Cat_Text->setText(CategoryLine(Sam_Categ));
+  ButGroup->SetCaption(SampleCatalog::SampleGroupNames(sample_group));
+  category_text->setText(CategoryLine(sample_category));
 
   QPainter p(&BackSam);
   p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -224,8 +227,8 @@ void SampleSelectWindow::SetInstrumentLcd() {
 }
 
 void SampleSelectWindow::PopulateSamg(int count) {
-  SAMG->Rows = count;
-  SAMG->ResetTopIndex();
+  sample_grid->Rows = count;
+  sample_grid->ResetTopIndex();
 }
 
 void SampleSelectWindow::SetButCaps() {
@@ -236,8 +239,8 @@ void SampleSelectWindow::WriteParameter(int n, int value, carvelle::EditCommand 
   // One undo step for the whole choice: the parameter is written through
   // the edit path directly, not through its control, which would record a
   // step of its own.
-  SessionHistory::State().UNDO_PARAM.AddMParams(command);
-  const carvelle::ParamDef& def = ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+  SessionHistory::State().undo_history.AddMParams(command);
+  const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
   ParameterEdit::SendParamChange(1, n, def.Param, def.NRPN, value, true);
 }
 
@@ -249,7 +252,7 @@ void SampleSelectWindow::SamgValueChanged(int row) {
 
 QString SampleSelectWindow::SamgGetCaption(int row, int column) const {
   const SampleCatalog& table = Table();
-  const int offset = table.OffsetSample(Sam_Group, Sam_Categ, row);
+  const int offset = table.OffsetSample(sample_group, sample_category, row);
   if (column == 0) return QStringLiteral("   ") + table.SampleNameLineA(offset);
   if (column == 1) return QStringLiteral("   ") + table.SampleNameLineB(offset);
   return {};
@@ -257,19 +260,19 @@ QString SampleSelectWindow::SamgGetCaption(int row, int column) const {
 
 void SampleSelectWindow::ButGroupPopMenu(int item) {
   if (item < 0 || item >= SampleCatalog::kGroups) return;
-  Sam_Group = item;
-  WriteParameter(GroupParameter(), Sam_Group, carvelle::EditCommand::kSampleChange);
+  sample_group = item;
+  WriteParameter(GroupParameter(), sample_group, carvelle::EditCommand::kSampleChange);
   SetInstrumentLcd();
   SetButCaps();
-  PopulateSamg(Table().GetCatCount(Sam_Group, Sam_Categ));
+  PopulateSamg(Table().GetCatCount(sample_group, sample_category));
 }
 
 void SampleSelectWindow::BCatChanged(int category) {
-  Sam_Categ = category;
-  Cat_Text->setText(CategoryLine(category));
+  sample_category = category;
+  category_text->setText(CategoryLine(category));
   WriteParameter(CategoryParameter(), category, carvelle::EditCommand::kSampleCategory);
   SetInstrumentLcd();
-  PopulateSamg(Table().GetCatCount(Sam_Group, Sam_Categ));
+  PopulateSamg(Table().GetCatCount(sample_group, sample_category));
 }
 
 void SampleSelectWindow::KvoReqChanged() {
@@ -294,11 +297,10 @@ void SampleSelectWindow::TimerRCAction() {
 
 void SampleSelectWindow::InstMixParamChanged(int parameter, int value) {
   (void)value;
-  if (parameter < 0 ||
-      parameter >= static_cast<int>(EditorMemory::State().EVL_EDIT.DATA.size()))
+  if (parameter < 0 || parameter >= static_cast<int>(EditorMemory::State().edit_buffer.DATA.size()))
     return;
   InstMix->ParSetValue(parameter,
-                       EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+                       EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(parameter)]);
 }
 
 void SampleSelectWindow::paintEvent(QPaintEvent*) {

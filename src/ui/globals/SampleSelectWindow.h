@@ -16,7 +16,7 @@ class KnobGroupCanvas;
 // category and sample that one instrument of one layer plays. It shows the
 // instrument's choice on an imitation of the instrument's display, lists
 // the samples of the chosen group and category from the sample table
-// (CurrentSamples::State().SAMPLES), writes every choice into the edit buffer as a
+// (CurrentSamples::State().sample_catalog), writes every choice into the edit buffer as a
 // parameter change (one undo step each, sent as NRPN), asks the instrument
 // for its sample list, and shows the instrument's level, boost and pan
 // knobs.
@@ -74,23 +74,23 @@ class SampleSelectWindow : public QWidget {
   int SampleParameter() const;
   int CategoryParameter() const;
 
-  int Sam_LR = 0;
-  int Sam_InsNo = 0;
-  int Sam_Group = 0;
-  int Sam_Categ = 0;
-  int Sam_Samp = 0;
+  int sample_layer = 0;
+  int sample_instrument = 0;
+  int sample_group = 0;
+  int sample_category = 0;
+  int sample_number = 0;
   QImage BackSam;
 
   TextLabel* StaticText1;
   CommandButton* ButGroup;
-  TextLabel* Cat_Text;
+  TextLabel* category_text;
   TextLabel* StaticText3;
   QWidget* SamLCD;
   CommandButton* KvoReq;
   TextLabel* RecCap;
   KnobGroupCanvas* InstMix;
   std::array<CommandButton*, kCategories> bCat{};
-  ProgramGridCanvas* SAMG;
+  ProgramGridCanvas* sample_grid;
   CommandButton* KvoOK;
   QTimer TimerRC;
 

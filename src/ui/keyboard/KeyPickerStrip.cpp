@@ -83,7 +83,7 @@ bool KeyPickerStrip::EventMouseDown(int x, int y) {
   xqx = x;
   const int key = PianoZone(x, y);
   if (key < 0 || key > 127) return false;
-  KON[static_cast<size_t>(key)] = true;
+  keys_down[static_cast<size_t>(key)] = true;
   Down = true;
   reDraw(false);
   emit KeyON(key);
@@ -92,9 +92,9 @@ bool KeyPickerStrip::EventMouseDown(int x, int y) {
 
 void KeyPickerStrip::EventMouseUp(int, int) {
   for (int key = 0; key < 128; ++key) {
-    if (!KON[static_cast<size_t>(key)]) continue;
+    if (!keys_down[static_cast<size_t>(key)]) continue;
     emit KeyOFF(key);
-    KON[static_cast<size_t>(key)] = false;
+    keys_down[static_cast<size_t>(key)] = false;
   }
   Down = false;
   reDraw(false);

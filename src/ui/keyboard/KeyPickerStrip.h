@@ -38,7 +38,7 @@ class KeyPickerStrip : public carvelle::CanvasControl {
   int CurK = 0;
   int PreK = 0;
   int Value = 0;
-  std::array<bool, 128> KON{};
+  std::array<bool, 128> keys_down{};
   // The key whose name the caption shows after the last pointer movement.
   int mmValue = -1;
   QString Caption;

@@ -15,7 +15,7 @@ OnScreenPiano* ExistingPiano() { return OnScreenPiano::Existing(); }
 
 void NoteReceived(PortRole role, bool on, int channel, int note) {
   OnScreenPiano* piano =
-      channel == KeyboardSettings::Keyboard().MIDI_CH ? ExistingPiano() : nullptr;
+      channel == KeyboardSettings::Keyboard().midi_channel ? ExistingPiano() : nullptr;
   if (role == PortRole::kKeyboard) {
     if (piano == nullptr) return;
     if (on) {
@@ -32,7 +32,7 @@ void NoteReceived(PortRole role, bool on, int channel, int note) {
       piano->NoteOFF(note);
     }
   }
-  if (!on || !EditorMemory::State().Win_split) return;
+  if (!on || !EditorMemory::State().split_window_open) return;
   if (SplitPointWindow* split = SplitPointWindow::Existing()) split->SetNote(note);
 }
 

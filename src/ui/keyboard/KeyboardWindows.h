@@ -1,7 +1,7 @@
 #pragma once
 
 // Joins the keyboard windows to the program: they follow the notes of the
-// program's MIDI transport (notes on MIDI_CH from the instrument and the
+// program's MIDI transport (notes on midi_channel from the instrument and the
 // controller keyboard, and the notes played on the computer keyboard, light
 // the on-screen piano's keys while it exists; the instrument's note-ons
 // reach the split-point window while it is open). Neither window is

@@ -141,7 +141,7 @@ OnScreenPiano::~OnScreenPiano() = default;
 
 void OnScreenPiano::ShowChannel() {
   MIDIbox->setText(QStringLiteral("Chn. ") +
-                   QString::number(KeyboardSettings::Keyboard().MIDI_CH + 1));
+                   QString::number(KeyboardSettings::Keyboard().midi_channel + 1));
 }
 
 void OnScreenPiano::ShowVelocity() {
@@ -165,7 +165,7 @@ void OnScreenPiano::NoteOFF(int note) {
 
 void OnScreenPiano::FirePiano(int note, int velocity) {
   if (note < 128)
-    MidiConnection::SendCc(kNoteOn + KeyboardSettings::Keyboard().MIDI_CH, note, velocity);
+    MidiConnection::SendCc(kNoteOn + KeyboardSettings::Keyboard().midi_channel, note, velocity);
 }
 
 void OnScreenPiano::GrandPKeyOn(int key) {
@@ -173,7 +173,7 @@ void OnScreenPiano::GrandPKeyOn(int key) {
   if (note > kHighestNote) return;
   FirePiano(note, KeyboardSettings::Keyboard().MIDIVolume);
   Stat->setText(QStringLiteral("Play Chn: ") +
-                QString::number(KeyboardSettings::Keyboard().MIDI_CH + 1) +
+                QString::number(KeyboardSettings::Keyboard().midi_channel + 1) +
                 QStringLiteral(" Key: ") + NoteNames::KeyListCol(note) + QStringLiteral(" Vel: ") +
                 QString::number(KeyboardSettings::Keyboard().MIDIVolume));
 }
@@ -181,25 +181,26 @@ void OnScreenPiano::GrandPKeyOn(int key) {
 void OnScreenPiano::GrandPKeyOff(int key) {
   const int note = key + Transp;
   if (note > kHighestNote) return;
-  MidiConnection::SendCc(kNoteOff + KeyboardSettings::Keyboard().MIDI_CH, note, 0);
+  MidiConnection::SendCc(kNoteOff + KeyboardSettings::Keyboard().midi_channel, note, 0);
 }
 
 void OnScreenPiano::ModC11ValueChanged() {
   const int value = static_cast<int>(ModC11->Value);
   Stat->setText(QStringLiteral("Modul: ") + QString::number(value));
-  MidiConnection::SendCc(kControlChange + KeyboardSettings::Keyboard().MIDI_CH, kModulation, value);
+  MidiConnection::SendCc(kControlChange + KeyboardSettings::Keyboard().midi_channel, kModulation,
+                         value);
 }
 
 void OnScreenPiano::WheelC11ValueChanged() {
   const int value = static_cast<int>(WheelC11->Value);
   Stat->setText(QStringLiteral("Pitch: ") + QString::number(value));
-  MidiConnection::SendCc(kPitchBend + KeyboardSettings::Keyboard().MIDI_CH, 0, value);
+  MidiConnection::SendCc(kPitchBend + KeyboardSettings::Keyboard().midi_channel, 0, value);
 }
 
 void OnScreenPiano::WheelC11MouseUp() {
   // Back to the centre; the status line keeps the last pitch text.
   WheelC11->SetValue(kWheelCentre);
-  MidiConnection::SendCc(kPitchBend + KeyboardSettings::Keyboard().MIDI_CH, 0, kWheelCentre);
+  MidiConnection::SendCc(kPitchBend + KeyboardSettings::Keyboard().midi_channel, 0, kWheelCentre);
 }
 
 void OnScreenPiano::OpenSlider(int mode) {
@@ -207,7 +208,7 @@ void OnScreenPiano::OpenSlider(int mode) {
   switch (mode) {
     case kChannel:
       Slid->setRange(0, 15);
-      Slid->setValue(KeyboardSettings::Keyboard().MIDI_CH);
+      Slid->setValue(KeyboardSettings::Keyboard().midi_channel);
       break;
     case kVelocity:
       Slid->setRange(0, 127);
@@ -226,7 +227,7 @@ void OnScreenPiano::OpenSlider(int mode) {
 void OnScreenPiano::SlidValueChanged(int value) {
   switch (Adj) {
     case kChannel:
-      KeyboardSettings::Keyboard().MIDI_CH = value;
+      KeyboardSettings::Keyboard().midi_channel = value;
       MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(value + 1));
       break;
     case kVelocity:
@@ -267,7 +268,7 @@ void OnScreenPiano::paintEvent(QPaintEvent*) {
 }
 
 void OnScreenPiano::closeEvent(QCloseEvent* event) {
-  carvelle::CloseOrHide(*this, *event, QuitSequence::State().QUITED);
+  carvelle::CloseOrHide(*this, *event, QuitSequence::State().quit_confirmed);
 }
 
 void OnScreenPiano::keyPressEvent(QKeyEvent* event) {

@@ -12,8 +12,8 @@ class QSlider;
 // (GrandP), a pitch wheel and a modulation wheel, three labels that open one
 // shared slider for the MIDI channel, the note velocity and the keyboard's
 // octave, and a status line. Clicking or dragging on the keys plays notes on
-// MIDI_CH at MIDIVolume; the keys of notes played from the computer keyboard
-// and of notes arriving on MIDI_CH light up.
+// midi_channel at MIDIVolume; the keys of notes played from the computer keyboard
+// and of notes arriving on midi_channel light up.
 //
 // One instance, created on first use and hidden, not destroyed, when the
 // user closes it; it is closed only at quit and when the session ends or
@@ -40,7 +40,7 @@ class OnScreenPiano : public QWidget {
   // The same for notes from the controller keyboard.
   void NoteONR(int note) { NoteON(note); }
   void NoteOFFR(int note) { NoteOFF(note); }
-  // A note-on of `note` at `velocity` on MIDI_CH, when the note is below 128.
+  // A note-on of `note` at `velocity` on midi_channel, when the note is below 128.
   void FirePiano(int note, int velocity);
   // Lays the controls out for the present width.
   void ResizeMe();

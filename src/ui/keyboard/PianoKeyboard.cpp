@@ -42,8 +42,8 @@ void PianoKeyboard::InitializeMe() {
   const QImage* pressed[12] = {&KeyCd(), &KeySd(), &KeyDd(), &KeySd(), &KeyEd(), &KeyFd(),
                                &KeySd(), &KeyGd(), &KeySd(), &KeyAd(), &KeySd(), &KeyBd()};
   for (int k = 0; k < 12; ++k) {
-    Key_UP[static_cast<size_t>(k)] = released[k];
-    Key_DN[static_cast<size_t>(k)] = pressed[k];
+    released_keys_[static_cast<size_t>(k)] = released[k];
+    pressed_keys_[static_cast<size_t>(k)] = pressed[k];
   }
 }
 
@@ -75,7 +75,7 @@ void PianoKeyboard::DrawKey(int key, bool down) {
     NewBuffer();
     InitializeMe();
   }
-  const QImage* picture = (down ? Key_DN : Key_UP)[static_cast<size_t>(kIndex(key))];
+  const QImage* picture = (down ? pressed_keys_ : released_keys_)[static_cast<size_t>(kIndex(key))];
   if (picture != nullptr) bgh->drawImage(kLeft(key), 0, *picture);
 }
 
@@ -83,9 +83,9 @@ void PianoKeyboard::PaintKeyDN(int key, bool redraw) {
   if (key < 0 || key >= kKeys) return;
   DrawKey(key, true);
   LastN = key;
-  KON[static_cast<size_t>(key)] = true;
+  keys_down[static_cast<size_t>(key)] = true;
   if (redraw) {
-    const QImage* picture = Key_DN[static_cast<size_t>(kIndex(key))];
+    const QImage* picture = pressed_keys_[static_cast<size_t>(kIndex(key))];
     reDrawRect(kLeft(key), 0, picture->width(), picture->height(), false);
   }
 }
@@ -94,9 +94,9 @@ void PianoKeyboard::PaintKeyUP(int key, bool redraw) {
   if (key < 0 || key >= kKeys) return;
   DrawKey(key, false);
   LastN = -1;
-  KON[static_cast<size_t>(key)] = false;
+  keys_down[static_cast<size_t>(key)] = false;
   if (redraw) {
-    const QImage* picture = Key_UP[static_cast<size_t>(kIndex(key))];
+    const QImage* picture = released_keys_[static_cast<size_t>(kIndex(key))];
     reDrawRect(kLeft(key), 0, picture->width(), picture->height(), false);
   }
 }
@@ -104,7 +104,7 @@ void PianoKeyboard::PaintKeyUP(int key, bool redraw) {
 void PianoKeyboard::PaintKeyALL() {
   for (int key = 0; key < kKeys; ++key) {
     if (kLeft(key) >= width()) continue;
-    DrawKey(key, KON[static_cast<size_t>(key)]);
+    DrawKey(key, keys_down[static_cast<size_t>(key)]);
   }
 }
 

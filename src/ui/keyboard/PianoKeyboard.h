@@ -55,7 +55,9 @@ class PianoKeyboard : public carvelle::CanvasControl {
   // The off-screen picture, the canvas's size (for tests and the host).
   const QImage& Buffer() const { return BUFF; }
   // True while `key` 0..127 is drawn pressed.
-  bool IsDown(int key) const { return key >= 0 && key < kKeys && KON[static_cast<size_t>(key)]; }
+  bool IsDown(int key) const {
+    return key >= 0 && key < kKeys && keys_down[static_cast<size_t>(key)];
+  }
 
   int xqx = -1;
   // Dragging across keys plays them (the host sets it).
@@ -82,11 +84,11 @@ class PianoKeyboard : public carvelle::CanvasControl {
   void DrawKey(int key, bool down);
   void NewBuffer();
 
-  std::array<bool, 228> KON{};
+  std::array<bool, 228> keys_down{};
   // Keys the mouse pressed in the current gesture.
   std::array<bool, kKeys> mouse_keys_{};
-  std::array<const QImage*, 13> Key_DN{};
-  std::array<const QImage*, 13> Key_UP{};
+  std::array<const QImage*, 13> pressed_keys_{};
+  std::array<const QImage*, 13> released_keys_{};
   QImage BUFF;
   std::unique_ptr<QPainter> bgh;
 };

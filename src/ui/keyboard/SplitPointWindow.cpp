@@ -73,12 +73,12 @@ SplitPointWindow::SplitPointWindow() : QWidget(nullptr, Qt::Tool | Qt::Frameless
   StaticText1->setStyleSheet(QStringLiteral("color: rgb(234, 234, 234); background: transparent;"));
 
   // Open.
-  EditorMemory::State().Win_split = true;
+  EditorMemory::State().split_window_open = true;
 }
 
 SplitPointWindow::~SplitPointWindow() {
   // A window opened since this one closed keeps the flag.
-  if (Existing() == nullptr || Existing() == this) EditorMemory::State().Win_split = false;
+  if (Existing() == nullptr || Existing() == this) EditorMemory::State().split_window_open = false;
 }
 
 void SplitPointWindow::ShowMe(int value) {
@@ -100,7 +100,7 @@ void SplitPointWindow::PianoKeyKeyON(int key) {
 }
 
 void SplitPointWindow::PianoKeyKeyOFF(int key) {
-  if (key == mValue && EditorMemory::State().Win_split) {
+  if (key == mValue && EditorMemory::State().split_window_open) {
     close();
     return;
   }
@@ -121,7 +121,7 @@ bool SplitPointWindow::event(QEvent* event) {
 }
 
 void SplitPointWindow::closeEvent(QCloseEvent* event) {
-  EditorMemory::State().Win_split = false;
+  EditorMemory::State().split_window_open = false;
   // The next use makes a fresh window, even before this one is deleted.
   carvelle::SingleWindow<SplitPointWindow>::Forget(this);
   QWidget::closeEvent(event);

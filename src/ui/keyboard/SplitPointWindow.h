@@ -13,7 +13,7 @@ class KeyPickerStrip;
 // picking the same key again closes the window.
 //
 // One window at a time, destroyed when it closes; EditorMemory::
-// Win_split is true exactly while it is open. Opened by the layer-A display
+// split_window_open is true exactly while it is open. Opened by the layer-A display
 // panel's key-zone picture and closed by a repeated pick or by the main
 // window's activation.
 class SplitPointWindow : public QWidget {

@@ -18,13 +18,13 @@ MidiActivityLamps::MidiActivityLamps(QWidget* parent) : QWidget(parent) {
   setFixedSize(44, 12);
   setAttribute(Qt::WA_TranslucentBackground);
   setToolTip(QString());
-  for (QTimer* timer : {&Timer_IN, &Timer_OUT, &Timer_KBD}) {
+  for (QTimer* timer : {&in_timer, &out_timer, &keyboard_timer}) {
     timer->setInterval(kLitMs);
     timer->setSingleShot(true);
   }
-  connect(&Timer_IN, &QTimer::timeout, this, &MidiActivityLamps::TimerInAction);
-  connect(&Timer_OUT, &QTimer::timeout, this, &MidiActivityLamps::TimerOutAction);
-  connect(&Timer_KBD, &QTimer::timeout, this, &MidiActivityLamps::TimerKbdAction);
+  connect(&in_timer, &QTimer::timeout, this, &MidiActivityLamps::TimerInAction);
+  connect(&out_timer, &QTimer::timeout, this, &MidiActivityLamps::TimerOutAction);
+  connect(&keyboard_timer, &QTimer::timeout, this, &MidiActivityLamps::TimerKbdAction);
 }
 
 void MidiActivityLamps::Light(bool& lamp, QTimer& timer, int x) {
@@ -57,12 +57,12 @@ void MidiActivityLamps::ShowActivity(carvelle::MidiActivity activity) {
   }
 }
 
-void MidiActivityLamps::TriggerIn() { Light(M_IN, Timer_IN, kInX); }
-void MidiActivityLamps::TriggerOut() { Light(M_OUT, Timer_OUT, kOutX); }
-void MidiActivityLamps::TriggerKbd() { Light(M_KBD, Timer_KBD, kKbdX); }
-void MidiActivityLamps::TimerInAction() { Dark(M_IN, Timer_IN, kInX); }
-void MidiActivityLamps::TimerOutAction() { Dark(M_OUT, Timer_OUT, kOutX); }
-void MidiActivityLamps::TimerKbdAction() { Dark(M_KBD, Timer_KBD, kKbdX); }
+void MidiActivityLamps::TriggerIn() { Light(in_active, in_timer, kInX); }
+void MidiActivityLamps::TriggerOut() { Light(out_active, out_timer, kOutX); }
+void MidiActivityLamps::TriggerKbd() { Light(keyboard_active, keyboard_timer, kKbdX); }
+void MidiActivityLamps::TimerInAction() { Dark(in_active, in_timer, kInX); }
+void MidiActivityLamps::TimerOutAction() { Dark(out_active, out_timer, kOutX); }
+void MidiActivityLamps::TimerKbdAction() { Dark(keyboard_active, keyboard_timer, kKbdX); }
 
 void MidiActivityLamps::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -72,7 +72,8 @@ void MidiActivityLamps::paintEvent(QPaintEvent*) {
     int x;
     bool lit;
     QColor colour;
-  } lamps[] = {{kInX, M_IN, kLitIn}, {kKbdX, M_KBD, kLitIn}, {kOutX, M_OUT, kLitOut}};
+  } lamps[] = {
+      {kInX, in_active, kLitIn}, {kKbdX, keyboard_active, kLitIn}, {kOutX, out_active, kLitOut}};
   for (const auto& lamp : lamps) {
     painter.setBrush(lamp.lit ? lamp.colour : kDark);
     painter.drawEllipse(LampRect(lamp.x));

@@ -26,12 +26,12 @@ class MidiActivityLamps : public QWidget {
   void TimerOutAction();
   void TimerKbdAction();
 
-  bool M_IN = false;
-  bool M_OUT = false;
-  bool M_KBD = false;
-  QTimer Timer_IN;
-  QTimer Timer_OUT;
-  QTimer Timer_KBD;
+  bool in_active = false;
+  bool out_active = false;
+  bool keyboard_active = false;
+  QTimer in_timer;
+  QTimer out_timer;
+  QTimer keyboard_timer;
 
   // Repaints asked for so far (a lamp changing state asks for one).
   int RepaintRequests() const { return repaint_requests_; }

@@ -52,41 +52,41 @@ MidiPortList::MidiPortList(QWidget* parent) : QListWidget(parent) {
   p.setColor(QPalette::Base, Qt::black);
   setPalette(p);
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (!BLOCKED && row >= 0) emit Action();
+    if (!filling && row >= 0) emit Action();
   });
 }
 
 void MidiPortList::AddRow(const QString& name) {
   addItem(QString());
   const int row = count() - 1;
-  if (row < static_cast<int>(PortName.size())) PortName[static_cast<size_t>(row)] = name;
+  if (row < static_cast<int>(port_names.size())) port_names[static_cast<size_t>(row)] = name;
 }
 
 void MidiPortList::SetPortsIn() {
-  BLOCKED = true;
+  filling = true;
   clear();
-  for (int k = 1; k <= MidiConnection::Ports().MIDIPORT_IN_COUNT; ++k)
+  for (int k = 1; k <= MidiConnection::Ports().in_port_count; ++k)
     AddRow(MidiConnection::Ports().MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
-  BLOCKED = false;
+  filling = false;
 }
 
 void MidiPortList::SetPortsOut() {
-  BLOCKED = true;
+  filling = true;
   clear();
-  for (int k = 1; k <= MidiConnection::Ports().MIDIPORT_OUT_COUNT; ++k)
+  for (int k = 1; k <= MidiConnection::Ports().out_port_count; ++k)
     AddRow(MidiConnection::Ports().MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
-  BLOCKED = false;
+  filling = false;
 }
 
 void MidiPortList::SelectPort(int row) {
-  BLOCKED = true;
+  filling = true;
   if (row < 0 || row >= count()) {
     setCurrentRow(-1);
     clearSelection();
   } else {
     setCurrentRow(row);
   }
-  BLOCKED = false;
+  filling = false;
 }
 
 int MidiPortList::SelectedRow() const {
@@ -100,7 +100,9 @@ carvelle::DrawnTexts MidiPortList::RowTexts(int row, bool selected, const QRect&
   font.setBold(selected);
   const QFontMetrics metrics(font);
   const double baseline = cell.top() + kBaseline;
-  const QString name = row >= 0 && row < static_cast<int>(PortName.size()) ? PortName[static_cast<size_t>(row)] : QString();
+  const QString name = row >= 0 && row < static_cast<int>(port_names.size())
+                           ? port_names[static_cast<size_t>(row)]
+                           : QString();
   const QRectF name_box(cell.left() + kNameLeft, cell.top(), cell.width() - kNameLeft - kRightInset, cell.height());
   return {
       {QString::number(row + 1), font, selected ? QColor(0xF0, 0xC6, 0x46) : QColor(0xEC, 0xB6, 0x13),

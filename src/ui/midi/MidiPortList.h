@@ -33,8 +33,8 @@ class MidiPortList : public QListWidget {
   // The texts in view and their boxes, in the list's coordinates.
   carvelle::DrawnTexts VisibleTexts() const;
 
-  std::array<QString, 130> PortName;
-  bool BLOCKED = false;
+  std::array<QString, 130> port_names;
+  bool filling = false;
 
  signals:
   // The user selected a row.

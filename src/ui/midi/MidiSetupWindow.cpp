@@ -35,12 +35,12 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   auto* keyboard = new QWidget(pages_);
   pages_->addWidget(ports);
   pages_->addWidget(keyboard);
-  cbi_LB = Caption(QStringLiteral("MIDI IN PORT"), ports);
-  cbo_LB = Caption(QStringLiteral("MIDI OUT PORT"), ports);
-  cbk_LB = Caption(QStringLiteral("MIDI IN (Midi Controller) "), keyboard);
-  CB_IN = new MidiPortList(ports);
-  CB_OUT = new MidiPortList(ports);
-  CB_KB = new MidiPortList(keyboard);
+  in_port_label_ = Caption(QStringLiteral("MIDI IN PORT"), ports);
+  out_port_label_ = Caption(QStringLiteral("MIDI OUT PORT"), ports);
+  keyboard_port_label_ = Caption(QStringLiteral("MIDI IN (Midi Controller) "), keyboard);
+  in_port_list = new MidiPortList(ports);
+  out_port_list = new MidiPortList(ports);
+  keyboard_port_list = new MidiPortList(keyboard);
   ChKbd = new QCheckBox(QStringLiteral("Activate MIDI Controller port"), keyboard);
   MIDIClock1 = new QCheckBox(QStringLiteral("Enable MIDI Clock Thru to Midi Out"), keyboard);
   for (QCheckBox* box : {ChKbd, MIDIClock1}) box->setStyleSheet(QStringLiteral("color: white;"));
@@ -48,7 +48,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   channel_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   MChannel = new MidiChannelSelector(this);
   MChannel->setFixedSize(MChannel->sizeHint());
-  MChannel->SetChannel(KeyboardSettings::Keyboard().MIDI_CH + 1);
+  MChannel->SetChannel(KeyboardSettings::Keyboard().midi_channel + 1);
   auto* note = Caption(QStringLiteral("Important : In order for the editor to control the Zizirar I correctly set "
                                       "Global Settings."),
                        this);
@@ -64,17 +64,18 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   // the window from its parts.
   constexpr int kListWidth = 270;
   constexpr int kListHeight = 100;
-  for (MidiPortList* list : {CB_IN, CB_OUT, CB_KB}) list->setMinimumSize(kListWidth, kListHeight);
+  for (MidiPortList* list : {in_port_list, out_port_list, keyboard_port_list})
+    list->setMinimumSize(kListWidth, kListHeight);
   auto* ports_grid = new QGridLayout(ports);
   ports_grid->setContentsMargins(0, 0, 0, 0);
-  ports_grid->addWidget(cbi_LB, 0, 0);
-  ports_grid->addWidget(cbo_LB, 0, 1);
-  ports_grid->addWidget(CB_IN, 1, 0);
-  ports_grid->addWidget(CB_OUT, 1, 1);
+  ports_grid->addWidget(in_port_label_, 0, 0);
+  ports_grid->addWidget(out_port_label_, 0, 1);
+  ports_grid->addWidget(in_port_list, 1, 0);
+  ports_grid->addWidget(out_port_list, 1, 1);
   auto* keyboard_grid = new QGridLayout(keyboard);
   keyboard_grid->setContentsMargins(0, 0, 0, 0);
-  keyboard_grid->addWidget(cbk_LB, 0, 0);
-  keyboard_grid->addWidget(CB_KB, 1, 0, 3, 1);
+  keyboard_grid->addWidget(keyboard_port_label_, 0, 0);
+  keyboard_grid->addWidget(keyboard_port_list, 1, 0, 3, 1);
   keyboard_grid->addWidget(ChKbd, 1, 1);
   keyboard_grid->addWidget(MIDIClock1, 2, 1);
   keyboard_grid->setRowStretch(3, 1);
@@ -117,9 +118,9 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
           this, [action, row] { (MidiSetupTimers::Get().*action)(row); }, Qt::QueuedConnection);
     });
   };
-  on_choice(CB_IN, &MidiSetupTimers::InputListAction);
-  on_choice(CB_OUT, &MidiSetupTimers::OutputListAction);
-  on_choice(CB_KB, &MidiSetupTimers::KeyboardListAction);
+  on_choice(in_port_list, &MidiSetupTimers::InputListAction);
+  on_choice(out_port_list, &MidiSetupTimers::OutputListAction);
+  on_choice(keyboard_port_list, &MidiSetupTimers::KeyboardListAction);
   connect(ChKbd, &QCheckBox::clicked, this, [&io](bool on) { io.KeyboardCheckClicked(on); });
   connect(MChannel, &MidiChannelSelector::Changed, this,
           [](int channel) { GlobalSettings::SetMidiChan(channel); });
@@ -161,16 +162,16 @@ void MidiSetupWindow::SetupStateChanged() {
   StatC->setFont(font);
   StatC->setStyleSheet(QStringLiteral("color: #%1;").arg(io.StatusColor(), 6, 16, QLatin1Char('0')));
   StatC->setVisible(io.StatusVisible());
-  CB_IN->SelectPort(io.in_selection);
-  CB_OUT->SelectPort(io.out_selection);
-  CB_KB->SelectPort(io.kbd_selection);
+  in_port_list->SelectPort(io.in_selection);
+  out_port_list->SelectPort(io.out_selection);
+  keyboard_port_list->SelectPort(io.kbd_selection);
   ChKbd->setChecked(io.kbd_check);
 }
 
 void MidiSetupWindow::PortsListed() {
-  CB_KB->SetPortsIn();
-  CB_IN->SetPortsIn();
-  CB_OUT->SetPortsOut();
+  keyboard_port_list->SetPortsIn();
+  in_port_list->SetPortsIn();
+  out_port_list->SetPortsOut();
 }
 
 void MidiSetupWindow::ShowSetup() {

@@ -34,9 +34,9 @@ class MidiSetupWindow : public QWidget, public carvelle::MidiSetupView {
   QLabel* StatC;
   QPushButton* MSButton1;
   QPushButton* MSButton2;
-  MidiPortList* CB_IN;
-  MidiPortList* CB_OUT;
-  MidiPortList* CB_KB;
+  MidiPortList* in_port_list;
+  MidiPortList* out_port_list;
+  MidiPortList* keyboard_port_list;
   QCheckBox* ChKbd;
   QCheckBox* MIDIClock1;
   MidiChannelSelector* MChannel;
@@ -57,8 +57,8 @@ class MidiSetupWindow : public QWidget, public carvelle::MidiSetupView {
  private:
   // The two pages: the instrument's ports, the controller keyboard's.
   QStackedWidget* pages_;
-  QLabel* cbi_LB;
-  QLabel* cbo_LB;
-  QLabel* cbk_LB;
+  QLabel* in_port_label_;
+  QLabel* out_port_label_;
+  QLabel* keyboard_port_label_;
   bool quitting_ = false;
 };

@@ -25,7 +25,7 @@ constexpr QRgb kGrid = 0xFF2D2B26;
 constexpr int kTintAlpha = 255 - 0xE4;
 
 void AddUndo(carvelle::EditCommand command) {
-  SessionHistory::State().UNDO_PARAM.AddMParams(command);
+  SessionHistory::State().undo_history.AddMParams(command);
 }
 
 }  // namespace
@@ -33,27 +33,31 @@ void AddUndo(carvelle::EditCommand command) {
 NoteSurface::NoteSurface(QWidget* parent) : CanvasControl(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  Trk_ON[0] = true;
-  BSURF = QImage(20, 20, QImage::Format_ARGB32_Premultiplied);
-  BSURF.fill(Qt::black);
+  tracks_shown[0] = true;
+  surface_picture_ = QImage(20, 20, QImage::Format_ARGB32_Premultiplied);
+  surface_picture_.fill(Qt::black);
   MakeSurface();
   Initialized = true;
 }
 
-PolySequencer* NoteSurface::Seq() { return EditorMemory::Sequencer().EVL_SEQ.get(); }
+PolySequencer* NoteSurface::Seq() { return EditorMemory::Sequencer().poly_sequencer.get(); }
 
 void NoteSurface::MakeSurface() {
   for (int k = 0; k <= 10; ++k) {
-    for (int i : {1, 3, 6, 8, 10}) Sharp[static_cast<size_t>(12 * k + i)] = true;
+    for (int i : {1, 3, 6, 8, 10}) sharp_rows_[static_cast<size_t>(12 * k + i)] = true;
   }
-  PAP = QImage(kSteps * kStepWidth, kNotes * kRowHeight, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&PAP);
+  note_grid_ =
+      QImage(kSteps * kStepWidth, kNotes * kRowHeight, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&note_grid_);
   for (int n = 0; n < kNotes; ++n) {
-    p.fillRect(0, (127 - n) * kRowHeight, PAP.width(), kRowHeight, QColor::fromRgb(Sharp[n] ? kSharpRow : kRow));
+    p.fillRect(0, (127 - n) * kRowHeight, note_grid_.width(), kRowHeight,
+               QColor::fromRgb(sharp_rows_[n] ? kSharpRow : kRow));
   }
   p.setPen(QColor::fromRgb(kGrid));
-  for (int j = 0; j < kSteps; ++j) p.drawLine(j * kStepWidth, 0, j * kStepWidth, PAP.height());
-  for (int k = 0; k <= kNotes; ++k) p.drawLine(0, k * kRowHeight, PAP.width(), k * kRowHeight);
+  for (int j = 0; j < kSteps; ++j)
+    p.drawLine(j * kStepWidth, 0, j * kStepWidth, note_grid_.height());
+  for (int k = 0; k <= kNotes; ++k)
+    p.drawLine(0, k * kRowHeight, note_grid_.width(), k * kRowHeight);
 }
 
 int NoteSurface::getCol(int x) const { return std::min(63, x / kStepWidth + pLeft); }
@@ -63,7 +67,7 @@ int NoteSurface::getRow(int y) const { return std::max(0, 127 - y / kRowHeight -
 QColor NoteSurface::TrackColor(int track, int velocity) {
   // Half the velocity is taken before truncating: velocity 1 gives 63.
   const int t = static_cast<int>(64 - velocity / 2.0);
-  if (track == SequencerEditorState::State().Cur_Track)
+  if (track == SequencerEditorState::State().current_track)
     return QColor(velocity + 128, t, 255 - 2 * velocity);
   return QColor(t, t, velocity + 128);
 }
@@ -79,8 +83,8 @@ void NoteSurface::SetPosition(int track, int left, int top, bool redraw) {
 void NoteSurface::ResizeSurf(int width, int height) {
   if (width < 1 || height < 1) return;
   resize(width, height);
-  BSURF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-  BSURF.fill(Qt::black);
+  surface_picture_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  surface_picture_.fill(Qt::black);
   // A larger surface may show more rows and steps than the old position
   // leaves below the grid's end.
   pLeft = std::clamp(pLeft, 0, std::max(0, MaxHor()));
@@ -91,22 +95,24 @@ void NoteSurface::ResizeSurf(int width, int height) {
 void NoteSurface::PaintSurfaceCol(int step) {
   const int x = (step - pLeft) * kStepWidth;
   if (x < 0) return;
-  QPainter p(&BSURF);
+  QPainter p(&surface_picture_);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(x, 0), PAP, QRect(pLeft * kStepWidth, pTop * kRowHeight, kStepWidth, BSURF.height()));
+  p.drawImage(QPoint(x, 0), note_grid_,
+              QRect(pLeft * kStepWidth, pTop * kRowHeight, kStepWidth, surface_picture_.height()));
 }
 
 void NoteSurface::PaintANote(int track, int step) {
   const PolySequencer* seq = Seq();
-  if (!Initialized || seq == nullptr || step > seq->SequencerLen(Layer_ID, 0)) return;
-  const bool tie = seq->IsTie(Layer_ID, track, step);
-  const int root = tie ? seq->FindTieRoot(Layer_ID, track, step) : step;
-  const int note = seq->GetValueNote(Layer_ID, track, root);
-  const int velocity = seq->GetValueVel(Layer_ID, track, root);
+  if (!Initialized || seq == nullptr || step > seq->SequencerLen(view_layer, 0)) return;
+  const bool tie = seq->IsTie(view_layer, track, step);
+  const int root = tie ? seq->FindTieRoot(view_layer, track, step) : step;
+  const int note = seq->GetValueNote(view_layer, track, root);
+  const int velocity = seq->GetValueVel(view_layer, track, root);
   const int x = (step - pLeft) * kStepWidth + 1;
   const int y = (127 - note - pTop) * kRowHeight + 1;
-  if (x < -kStepWidth || x >= BSURF.width() + kStepWidth || y < 0 || velocity == 0) return;
-  QPainter p(&BSURF);
+  if (x < -kStepWidth || x >= surface_picture_.width() + kStepWidth || y < 0 || velocity == 0)
+    return;
+  QPainter p(&surface_picture_);
   const QColor colour = TrackColor(track, velocity);
   if (tie) {
     p.fillRect(x - 2, y + 1, 30, 7, colour);
@@ -123,10 +129,10 @@ void NoteSurface::PaintNote(int step, bool redraw) {
 void NoteSurface::DrawStep(int step, bool redraw) {
   const PolySequencer* seq = Seq();
   if (seq == nullptr || step < 0 || step > 63) return;
-  const int track = SequencerEditorState::State().Cur_Track;
+  const int track = SequencerEditorState::State().current_track;
   PaintSurfaceCol(step);
   PaintNote(step, false);
-  for (int s = step + 1; s <= 63 && seq->IsTie(Layer_ID, track, s); ++s) {
+  for (int s = step + 1; s <= 63 && seq->IsTie(view_layer, track, s); ++s) {
     PaintSurfaceCol(s);
     PaintNote(s, false);
   }
@@ -136,18 +142,19 @@ void NoteSurface::DrawStep(int step, bool redraw) {
 void NoteSurface::PaintSelected() {
   const PolySequencer* seq = Seq();
   if (seq == nullptr) return;
-  QPainter p(&BSURF);
+  QPainter p(&surface_picture_);
   const QColor tint(0x00, 0x80, 0xC0, kTintAlpha);
   for (int s = 0; s < kSteps; ++s) {
-    if (seq->SeqFunStart <= s && s <= seq->SeqFunEnd) p.fillRect((s - pLeft) * kStepWidth, 0, kStepWidth, BSURF.height(), tint);
+    if (seq->function_start <= s && s <= seq->function_end)
+      p.fillRect((s - pLeft) * kStepWidth, 0, kStepWidth, surface_picture_.height(), tint);
   }
 }
 
 void NoteSurface::SetSurface() {
-  if (const PolySequencer* seq = Seq()) SeqLen = seq->SequencerLen(Layer_ID, 0);
+  if (const PolySequencer* seq = Seq()) SeqLen = seq->SequencerLen(view_layer, 0);
   for (int s = 0; s < kSteps; ++s) PaintSurfaceCol(s);
   for (int s = 0; s < kSteps; ++s) PaintNote(s, false);
-  if (HasStepsSelected) PaintSelected();
+  if (has_selected_steps) PaintSelected();
   Redraw();
 }
 
@@ -155,25 +162,25 @@ void NoteSurface::Redraw() { update(); }
 
 void NoteSurface::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, BSURF);
+  p.drawImage(0, 0, surface_picture_);
 }
 
 bool NoteSurface::RootUnder(int track, int* x, int* root) const {
   const PolySequencer* seq = Seq();
   int d = getCol(*x);
-  while (d >= 0 && d <= 63 && seq->IsTie(Layer_ID, track, d)) {
+  while (d >= 0 && d <= 63 && seq->IsTie(view_layer, track, d)) {
     --d;
     *x -= kStepWidth;
   }
   *root = d;
-  return d >= 0 && d <= 63 && seq->IsNote(Layer_ID, track, d);
+  return d >= 0 && d <= 63 && seq->IsNote(view_layer, track, d);
 }
 
 int NoteSurface::FindNoteOnTrack(int track, int x, int y) const {
   const PolySequencer* seq = Seq();
   int root = 0;
   if (seq == nullptr || !RootUnder(track, &x, &root)) return -1;
-  const int n = seq->GetValueNote(Layer_ID, track, root);
+  const int n = seq->GetValueNote(view_layer, track, root);
   const int left = (root - pLeft) * kStepWidth + 1;
   const int top = (127 - n - pTop) * kRowHeight + 1;
   if (left < 0 || left >= width() - 20 || top < 0) return -1;
@@ -187,10 +194,10 @@ bool NoteSurface::EdgeOfNote(int track, int x, int y, int* note, int* root) cons
   const PolySequencer* seq = Seq();
   if (seq == nullptr) return false;
   const int f = getCol(x);
-  if (f >= 0 && f <= 62 && seq->IsTie(Layer_ID, track, f + 1)) return false;
+  if (f >= 0 && f <= 62 && seq->IsTie(view_layer, track, f + 1)) return false;
   int r = 0;
   if (!RootUnder(track, &x, &r)) return false;
-  const int e = seq->GetValueNote(Layer_ID, track, r);
+  const int e = seq->GetValueNote(view_layer, track, r);
   const int left = (r - pLeft) * kStepWidth + 1;
   const int top = (127 - e - pTop) * kRowHeight + 1;
   if (left < 0 || left >= width() - 20 || top < 0) return false;
@@ -201,13 +208,13 @@ bool NoteSurface::EdgeOfNote(int track, int x, int y, int* note, int* root) cons
 }
 
 bool NoteSurface::FindEdgeOfNote(int track, int x, int y) {
-  return EdgeOfNote(track, x, y, &edge_Note, &edge_Step);
+  return EdgeOfNote(track, x, y, &edge_note, &edge_step);
 }
 
 bool NoteSurface::ActionLocateNoteAndSwitchTrack(int x, int y) {
   for (int track = 0; track < kTracks; ++track) {
     if (FindNoteOnTrack(track, x, y) >= 0) {
-      if (track != SequencerEditorState::State().Cur_Track)
+      if (track != SequencerEditorState::State().current_track)
         SequencerEditorState::SetCurTrack(track);
       return true;
     }
@@ -218,10 +225,10 @@ bool NoteSurface::ActionLocateNoteAndSwitchTrack(int x, int y) {
 void NoteSurface::SetNoteValue(int track, int step, int note, bool send, bool redraw) {
   PolySequencer* seq = Seq();
   if (seq == nullptr || note < 0 || step < 0 || step > 63 || note > 127) return;
-  if (send && note == seq->GetValueNote(Layer_ID, track, step)) return;
-  seq->SetValueNote(Layer_ID, track, step, note);
+  if (send && note == seq->GetValueNote(view_layer, track, step)) return;
+  seq->SetValueNote(view_layer, track, step, note);
   if (redraw) DrawStep(step, true);
-  if (send) seq->SendSequencerNote(Layer_ID, track, step, note);
+  if (send) seq->SendSequencerNote(view_layer, track, step, note);
   emit ValueChanged(note, step);
 }
 
@@ -234,22 +241,22 @@ void NoteSurface::DragSurface(int track, int x, int y) {
   mR = row;
   if (seq == nullptr || row < 0 || row > kHighestEditableRow || CurStep < 0 || CurStep > 63) return;
   int s = CurStep;
-  if (seq->IsTie(Layer_ID, track, s)) s = seq->FindTieRoot(Layer_ID, track, s);
-  if (PianoRollDrawing::State().SEQ_EDIT) {
-    PianoRollDrawing::State().SEQ_EDIT->PlayNoteOn(seq->GetValueNote(Layer_ID, track, s),
-                                              seq->GetValueVel(Layer_ID, track, s));
+  if (seq->IsTie(view_layer, track, s)) s = seq->FindTieRoot(view_layer, track, s);
+  if (PianoRollDrawing::State().piano_roll) {
+    PianoRollDrawing::State().piano_roll->PlayNoteOn(seq->GetValueNote(view_layer, track, s),
+                                                     seq->GetValueVel(view_layer, track, s));
   }
   SetNoteValue(track, s, row, true, true);
 }
 
 void NoteSurface::PopNoteCreate(int track, int step, int note) {
   if (Seq() == nullptr || step < 0 || step > 63) return;
-  EditorMemory::State().BaseMenu = carvelle::MenuItem();
-  EditorMemory::State().BaseMenu.AddItem(
+  EditorMemory::State().base_menu = carvelle::MenuItem();
+  EditorMemory::State().base_menu.AddItem(
       QStringLiteral("Create note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
           QString::number(step + 1),
       kMenuTag);
-  if (carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0) == kMenuTag)
+  if (carvelle::PopUpMenu(EditorMemory::State().base_menu, 0) == kMenuTag)
     NoteCreate(track, step, note);
 }
 
@@ -258,10 +265,10 @@ void NoteSurface::NoteCreate(int track, int step, int note) {
   if (seq == nullptr || step < 0 || step > 63) return;
   // A step past the end of the sequence holds nothing that plays: the note
   // goes on the track asked for, and the sequence grows to include it.
-  const int last = seq->SequencerLen(Layer_ID, 0);
+  const int last = seq->SequencerLen(view_layer, 0);
   const bool extends = step > last;
   auto free = [&](int t) {
-    return extends || (!seq->IsNote(Layer_ID, t, step) && !seq->IsTie(Layer_ID, t, step));
+    return extends || (!seq->IsNote(view_layer, t, step) && !seq->IsTie(view_layer, t, step));
   };
   int target = track;
   if (!free(track)) {
@@ -270,57 +277,56 @@ void NoteSurface::NoteCreate(int track, int step, int note) {
       if (free(t)) target = t;
     }
     if (target < 0) return;
-    if (target > 0 && EditorMemory::State().EVL_EDIT.IsUnison(Layer_ID) &&
+    if (target > 0 && EditorMemory::State().edit_buffer.IsUnison(view_layer) &&
         !WarningMenu(QStringLiteral("Unison Mode ON - Create anyway?"))) {
       return;
     }
   }
   AddUndo(carvelle::EditCommand::kCreateNote);
-  if (extends) seq->SendSequencerLength(Layer_ID, step);
-  seq->NoteXCreate(Layer_ID, target, step, note);
+  if (extends) seq->SendSequencerLength(view_layer, step);
+  seq->NoteXCreate(view_layer, target, step, note);
   SequencerEditorState::SetCurTrack(target);
-  if (extends) emit Update(Layer_ID, target);
+  if (extends) emit Update(view_layer, target);
 }
 
 bool NoteSurface::WarningMenu(const QString& text) {
-  EditorMemory::State().BaseMenu = carvelle::MenuItem();
-  EditorMemory::State().BaseMenu.AddItem(text, 0);
-  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0) == 0;
+  EditorMemory::State().base_menu = carvelle::MenuItem();
+  EditorMemory::State().base_menu.AddItem(text, 0);
+  return carvelle::PopUpMenu(EditorMemory::State().base_menu, 0) == 0;
 }
 
 void NoteSurface::PopNoteDelete(int track, int step, int note) {
   if (note < 0 || step < 0 || step > 63) return;
-  EditorMemory::State().BaseMenu = carvelle::MenuItem();
-  EditorMemory::State().BaseMenu.AddItem(
+  EditorMemory::State().base_menu = carvelle::MenuItem();
+  EditorMemory::State().base_menu.AddItem(
       QStringLiteral("Delete note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
           QString::number(step + 1),
       kMenuTag);
-  if (carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0) == kMenuTag)
-    NoteDelete(track, step);
+  if (carvelle::PopUpMenu(EditorMemory::State().base_menu, 0) == kMenuTag) NoteDelete(track, step);
 }
 
 void NoteSurface::NoteDelete(int track, int step) {
   PolySequencer* seq = Seq();
   if (seq == nullptr || step < 0 || step > 63) return;
-  while (step > 0 && seq->IsTie(Layer_ID, track, step)) --step;
+  while (step > 0 && seq->IsTie(view_layer, track, step)) --step;
   AddUndo(carvelle::EditCommand::kDeleteNote);
-  seq->NoteXDelete(Layer_ID, track, step);
-  emit Update(Layer_ID, track);
+  seq->NoteXDelete(view_layer, track, step);
+  emit Update(view_layer, track);
 }
 
 void NoteSurface::SetTies(int, int x) {
   const PolySequencer* seq = Seq();
-  if (seq == nullptr || edge_Step < 0) return;
+  if (seq == nullptr || edge_step < 0) return;
   const int end = getCol(x);
-  const int last = seq->SequencerLen(Layer_ID, 0);
-  const int old_end = edge_Step + b_NoteLength;
+  const int last = seq->SequencerLen(view_layer, 0);
+  const int old_end = edge_step + note_length;
   tie_reach_ = std::max(tie_reach_, end);
-  const int track = SequencerEditorState::State().Cur_Track;
-  for (int s = edge_Step + 1; s <= std::min(last, tie_reach_); ++s) {
+  const int track = SequencerEditorState::State().current_track;
+  for (int s = edge_step + 1; s <= std::min(last, tie_reach_); ++s) {
     // Inside the new end: tied. The old tail beyond it: untied. Steps that
     // only this gesture reached get back the tie they had at the press.
     const int tie = s <= end ? 1 : (s <= old_end ? 0 : (ties_at_press_[static_cast<size_t>(s)] ? 1 : 0));
-    if (s > 0 && (seq->IsTie(Layer_ID, track, s) ? 1 : 0) != tie && !tie_changed) {
+    if (s > 0 && (seq->IsTie(view_layer, track, s) ? 1 : 0) != tie && !tie_changed) {
       AddUndo(carvelle::EditCommand::kChangeNoteTie);
       tie_changed = true;
     }
@@ -330,12 +336,12 @@ void NoteSurface::SetTies(int, int x) {
 
 void NoteSurface::MakeChangeTie(int track, int step, int tie) {
   const PolySequencer* seq = Seq();
-  if (seq == nullptr || step <= 0 || step > seq->SequencerLen(Layer_ID, 0)) return;
-  if ((seq->IsTie(Layer_ID, track, step) ? 1 : 0) != tie) emit TieHasChanged(track, step, tie);
+  if (seq == nullptr || step <= 0 || step > seq->SequencerLen(view_layer, 0)) return;
+  if ((seq->IsTie(view_layer, track, step) ? 1 : 0) != tie) emit TieHasChanged(track, step, tie);
 }
 
 bool NoteSurface::EventMouseDown(int x, int y) {
-  Drag_Type = 0;
+  drag_kind = 0;
   CurStep = getCol(x);
   CurRow = getRow(y);
   const PolySequencer* seq = Seq();
@@ -343,43 +349,45 @@ bool NoteSurface::EventMouseDown(int x, int y) {
   for (int track = 0; track < kTracks; ++track) {
     if (!FindEdgeOfNote(track, x, y)) continue;
     setCursor(Qt::SizeHorCursor);
-    if (track != SequencerEditorState::State().Cur_Track) SequencerEditorState::SetCurTrack(track);
+    if (track != SequencerEditorState::State().current_track)
+      SequencerEditorState::SetCurTrack(track);
     tie_changed = false;
-    b_NoteLength =
-        PianoRollDrawing::State().SEQ_EDIT
-            ? PianoRollDrawing::State().SEQ_EDIT->GetNoteLength(Layer_ID, track, edge_Step)
+    note_length =
+        PianoRollDrawing::State().piano_roll
+            ? PianoRollDrawing::State().piano_roll->GetNoteLength(view_layer, track, edge_step)
             : 0;
-    tie_reach_ = edge_Step + b_NoteLength;
+    tie_reach_ = edge_step + note_length;
     for (int s = 0; s < kSteps; ++s)
-      ties_at_press_[static_cast<size_t>(s)] = seq->IsTie(Layer_ID, track, s);
-    Drag_Type = 5;
+      ties_at_press_[static_cast<size_t>(s)] = seq->IsTie(view_layer, track, s);
+    drag_kind = 5;
     return true;
   }
   if (ActionLocateNoteAndSwitchTrack(x, y)) {
     if (IsContextualClick()) {
-      const int track = SequencerEditorState::State().Cur_Track;
+      const int track = SequencerEditorState::State().current_track;
       PopNoteDelete(track, CurStep, FindNoteOnTrack(track, x, y));
       return false;
     }
     AddUndo(carvelle::EditCommand::kTransposeNote);
-    Drag_Type = 3;
+    drag_kind = 3;
     return true;
   }
-  if (IsContextualClick()) PopNoteCreate(SequencerEditorState::State().Cur_Track, CurStep, CurRow);
+  if (IsContextualClick())
+    PopNoteCreate(SequencerEditorState::State().current_track, CurStep, CurRow);
   return false;
 }
 
 void NoteSurface::EventMouseDrag(int x, int y) {
-  if (Drag_Type == 3) {
-    DragSurface(SequencerEditorState::State().Cur_Track, x, y);
-  } else if (Drag_Type == 5) {
-    SetTies(SequencerEditorState::State().Cur_Track, x);
+  if (drag_kind == 3) {
+    DragSurface(SequencerEditorState::State().current_track, x, y);
+  } else if (drag_kind == 5) {
+    SetTies(SequencerEditorState::State().current_track, x);
   }
 }
 
 void NoteSurface::EventMouseUp(int x, int) {
-  if (PianoRollDrawing::State().SEQ_EDIT) PianoRollDrawing::State().SEQ_EDIT->PlayNoteOff();
-  if (Drag_Type == 5) SetTies(SequencerEditorState::State().Cur_Track, x);
+  if (PianoRollDrawing::State().piano_roll) PianoRollDrawing::State().piano_roll->PlayNoteOff();
+  if (drag_kind == 5) SetTies(SequencerEditorState::State().current_track, x);
   mC = -1;
   mR = -1;
 }

@@ -10,9 +10,9 @@ class PolySequencer;
 // The piano roll of the sequencer editor: 64 steps of 30 pixels by 128
 // notes of 10 pixels (note 127 on the top row), shown from the first
 // visible step pLeft and the first visible row pTop. The six tracks of the
-// layer are composed into BSURF from the edit buffer over the grid PAP
+// layer are composed into surface_picture_ from the edit buffer over the grid note_grid_
 // (built once), the step range of the sequencer functions tinted while
-// HasStepsSelected; painting only copies BSURF.
+// has_selected_steps; painting only copies surface_picture_.
 //
 // The mouse: a press on a note's right end and a drag set the note's end
 // (ties of the following steps); a press on a note and a drag move it to
@@ -38,15 +38,15 @@ class NoteSurface : public carvelle::CanvasControl {
   void SetPosition(int track, int left, int top, bool redraw);
   // New size; nothing when either is below 1. Rebuilds.
   void ResizeSurf(int width, int height);
-  // Full rebuild of BSURF from the edit buffer, then a repaint request.
+  // Full rebuild of surface_picture_ from the edit buffer, then a repaint request.
   void SetSurface();
-  // The grid strip of a step's column into BSURF.
+  // The grid strip of a step's column into surface_picture_.
   void PaintSurfaceCol(int step);
-  // The six tracks' notes of a step into BSURF; repaints when `redraw`.
+  // The six tracks' notes of a step into surface_picture_; repaints when `redraw`.
   void PaintNote(int step, bool redraw);
   // Repaints the step and the steps tied after it on the current track.
   void DrawStep(int step, bool redraw);
-  void VisibleTracks(const std::array<bool, 6>& flags) { Trk_ON = flags; }
+  void VisibleTracks(const std::array<bool, 6>& flags) { tracks_shown = flags; }
   void Redraw();
 
   // The step under x (at most 63, no lower limit) and the note under y (at
@@ -66,7 +66,7 @@ class NoteSurface : public carvelle::CanvasControl {
   // 10 pixels of its last column, within its row); the note and its root
   // step go to *note and *root (-1 when none).
   bool EdgeOfNote(int track, int x, int y, int* note, int* root) const;
-  // EdgeOfNote, keeping the result in edge_Note and edge_Step.
+  // EdgeOfNote, keeping the result in edge_note and edge_step.
   bool FindEdgeOfNote(int track, int x, int y);
   // The first track 0..5 with a note under the point becomes current.
   bool ActionLocateNoteAndSwitchTrack(int x, int y);
@@ -90,23 +90,23 @@ class NoteSurface : public carvelle::CanvasControl {
   // A one-item menu asking `text`; true when the item was chosen.
   bool WarningMenu(const QString& text);
 
-  const QImage& Picture() const { return BSURF; }
+  const QImage& Picture() const { return surface_picture_; }
 
-  int Layer_ID = 0;
+  int view_layer = 0;
   int pLeft = 0;
   int pTop = 0;
   int SeqLen = 0;
-  int Drag_Type = 0;
-  int Draw_Mode = 1;
+  int drag_kind = 0;
+  int draw_mode = 1;
   int CurRow = 0;
   int CurStep = 0;
-  int edge_Note = 0;
-  int edge_Step = 0;
-  int b_NoteLength = 0;
+  int edge_note = 0;
+  int edge_step = 0;
+  int note_length = 0;
   bool tie_changed = false;
-  bool HasStepsSelected = false;
+  bool has_selected_steps = false;
   bool Initialized = false;
-  std::array<bool, 6> Trk_ON{};
+  std::array<bool, 6> tracks_shown{};
 
  signals:
   void ValueChanged(int note, int step);
@@ -136,9 +136,9 @@ class NoteSurface : public carvelle::CanvasControl {
   // moving x along; false when no note of `track` starts there.
   bool RootUnder(int track, int* x, int* root) const;
 
-  std::array<bool, 151> Sharp{};
-  QImage PAP;
-  QImage BSURF;
+  std::array<bool, 151> sharp_rows_{};
+  QImage note_grid_;
+  QImage surface_picture_;
   int mC = 0;
   int mR = 0;
   // The furthest end step an end drag has tied through.

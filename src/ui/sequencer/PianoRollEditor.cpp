@@ -35,7 +35,7 @@ constexpr QRgb kTrackOffBack = 0xFF000000;
 constexpr QRgb kTrackOffText = 0xFFC0C0C0;
 
 void AddUndo(carvelle::EditCommand command) {
-  SessionHistory::State().UNDO_PARAM.AddMParams(command);
+  SessionHistory::State().undo_history.AddMParams(command);
 }
 
 }  // namespace
@@ -105,8 +105,8 @@ PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
   auto_note_->GroupType = 1;
   auto_note_->setToolTip(QStringLiteral("If enabled, a  selected note will be played."));
   // The switch shows the preview as it is (it outlives the window).
-  if (PianoRollDrawing::State().SEQ_EDIT)
-    auto_note_->SetValue(PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled);
+  if (PianoRollDrawing::State().piano_roll)
+    auto_note_->SetValue(PianoRollDrawing::State().piano_roll->play_notes);
   debug_ = new CommandButton(this);
   debug_->setGeometry(830, 3, 43, 17);
   debug_->hide();
@@ -143,8 +143,9 @@ PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
   // The length as the model holds it, as the voice page shows it: "0"
   // while step 0 lies outside the sequence (the scroller cannot go below 1).
   length_->GetCaption = [this] {
-    const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
-    return QString::number((seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : length_->Value) + 1);
+    const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+    return QString::number((seq != nullptr ? seq->SequencerLen(view_layer, 0) : length_->Value) +
+                           1);
   };
   connect(length_, &SequencerScrollBar::Changed, this, &PianoRollEditor::ScrLenChanged);
   connect(length_, &SequencerScrollBar::OnMouseDown, this,
@@ -153,7 +154,7 @@ PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
           [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
   connect(slider_t_, &SequencerScrollBar::Changed, this, [this] { ScrollSurf(slider_t_->Value); });
   connect(slider_l_, &SequencerScrollBar::Changed, this, [this] {
-    surface_->SetPosition(SequencerEditorState::State().Cur_Track, slider_l_->Value,
+    surface_->SetPosition(SequencerEditorState::State().current_track, slider_l_->Value,
                           slider_t_->Value, true);
   });
   for (SequencerScrollBar* bar : {length_, slider_t_, slider_l_}) {
@@ -232,38 +233,38 @@ void PianoRollEditor::ResizeMe() {
   // The ruler and the note column start again at the first step and row,
   // and the surface's size sets the scroll bars' ranges: position every
   // view where the surface is.
-  surface_->SetPosition(SequencerEditorState::State().Cur_Track, surface_->pLeft, surface_->pTop,
-                        true);
+  surface_->SetPosition(SequencerEditorState::State().current_track, surface_->pLeft,
+                        surface_->pTop, true);
 }
 
 void PianoRollEditor::SequencerSetValuePs(int layer) {
-  Layer_ID = layer;
-  surface_->Layer_ID = layer;
-  ties_->Layer_ID = layer;
-  velocity_captions_->Layer_ID = layer;
-  velocity_->Layer_ID = layer;
-  ruler_->Layer_ID = layer;
+  view_layer = layer;
+  surface_->view_layer = layer;
+  ties_->view_layer = layer;
+  velocity_captions_->view_layer = layer;
+  velocity_->view_layer = layer;
+  ruler_->view_layer = layer;
   SetTracks();
   setVisible(true);
   update();
 }
 
 void PianoRollEditor::CenterThis(int) {
-  if (!PianoRollDrawing::State().SEQ_EDIT) return;
-  PianoRollModel& model = *PianoRollDrawing::State().SEQ_EDIT;
-  const int last = model.SequencerLen(Layer_ID, 0);
-  const int top = model.Surface(Layer_ID).CenterIt(last);
+  if (!PianoRollDrawing::State().piano_roll) return;
+  PianoRollModel& model = *PianoRollDrawing::State().piano_roll;
+  const int last = model.SequencerLen(view_layer, 0);
+  const int top = model.Surface(view_layer).CenterIt(last);
   ScrollSurf(127 - top - 12);
 }
 
 void PianoRollEditor::ScrollSurf(int row) {
-  surface_->SetPosition(SequencerEditorState::State().Cur_Track, slider_l_->Value, row, true);
-  column_->SetPosition(SequencerEditorState::State().Cur_Track, row, true);
+  surface_->SetPosition(SequencerEditorState::State().current_track, slider_l_->Value, row, true);
+  column_->SetPosition(SequencerEditorState::State().current_track, row, true);
   slider_t_->SetPosition(std::clamp(row, 0, std::max(0, slider_t_->Max)), false);
 }
 
 void PianoRollEditor::UpdatePoly(int layer, int track) {
-  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
+  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
   UpdateSeqLength(layer);
@@ -274,7 +275,7 @@ void PianoRollEditor::UpdatePoly(int layer, int track) {
 }
 
 void PianoRollEditor::UpdateSeqLength(int layer) {
-  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
+  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
   ruler_->upDateLen(len);
@@ -284,7 +285,7 @@ void PianoRollEditor::UpdateSeqLength(int layer) {
 }
 
 void PianoRollEditor::UpdateSeqStep(int layer, int track, int step) {
-  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
+  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
   if (seq == nullptr || step < 0 || step > 63 || seq->IsTie(layer, track, step)) return;
   auto redraw = [&](int s) {
     surface_->PaintSurfaceCol(s);
@@ -298,31 +299,32 @@ void PianoRollEditor::UpdateSeqStep(int layer, int track, int step) {
 }
 
 void PianoRollEditor::SetTracks() {
-  UpdatePoly(Layer_ID, SequencerEditorState::State().Cur_Track);
+  UpdatePoly(view_layer, SequencerEditorState::State().current_track);
   velocity_captions_->PaintMe();
-  ties_->PaintMe(SequencerEditorState::State().Cur_Track);
+  ties_->PaintMe(SequencerEditorState::State().current_track);
 }
 
 void PianoRollEditor::SetCurTrackButtons() {
   for (int t = 0; t < 6; ++t) {
-    if (t != SequencerEditorState::State().Cur_Track) {
+    if (t != SequencerEditorState::State().current_track) {
       tracks_[static_cast<size_t>(t)]->SetValue(false, QColor::fromRgb(kTrackOffBack), QColor::fromRgb(kTrackOffText));
     }
   }
-  if (SequencerEditorState::State().Cur_Track >= 0 && SequencerEditorState::State().Cur_Track < 6) {
-    tracks_[static_cast<size_t>(SequencerEditorState::State().Cur_Track)]->SetValue(
+  if (SequencerEditorState::State().current_track >= 0 &&
+      SequencerEditorState::State().current_track < 6) {
+    tracks_[static_cast<size_t>(SequencerEditorState::State().current_track)]->SetValue(
         true, QColor::fromRgb(kTrackOnBack), QColor::fromRgb(kTrackOnText));
   }
 }
 
 void PianoRollEditor::SeqFunctionsChanged() {
   if (auto* sequencer = dynamic_cast<PolySequencerWindow*>(window()))
-    sequencer->ShowFunctions(Layer_ID);
+    sequencer->ShowFunctions(view_layer);
 }
 
 void PianoRollEditor::AutoNOTEClicked() {
-  if (PianoRollDrawing::State().SEQ_EDIT)
-    PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled = auto_note_->Value;
+  if (PianoRollDrawing::State().piano_roll)
+    PianoRollDrawing::State().piano_roll->play_notes = auto_note_->Value;
 }
 
 void PianoRollEditor::SeqDebChanged() {
@@ -353,11 +355,11 @@ void PianoRollEditor::SqSSurfWheelScroll(int delta) {
 }
 
 void PianoRollEditor::SqSVelValueChanged(int track, int step) {
-  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
+  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
   velocity_captions_->SetVelCaption(track, step, true);
   surface_->PaintSurfaceCol(step);
   surface_->PaintNote(step, false);
-  for (int s = step + 1; seq != nullptr && s <= 63 && seq->IsTie(Layer_ID, track, s); ++s) {
+  for (int s = step + 1; seq != nullptr && s <= 63 && seq->IsTie(view_layer, track, s); ++s) {
     surface_->PaintSurfaceCol(s);
     surface_->PaintNote(s, false);
   }
@@ -365,11 +367,12 @@ void PianoRollEditor::SqSVelValueChanged(int track, int step) {
 }
 
 void PianoRollEditor::SqSCapVValueChanged(int track, int step) {
-  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
+  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
   if (seq == nullptr || track < 0 || track > 5 || step < 0 || step > 63) return;
   AddUndo(carvelle::EditCommand::kNoteVelocity);
-  int& remembered = velocity_captions_->TAG[static_cast<size_t>(track)][static_cast<size_t>(step)];
-  const int v = seq->GetValueVel(Layer_ID, track, step);
+  int& remembered =
+      velocity_captions_->muted_velocities[static_cast<size_t>(track)][static_cast<size_t>(step)];
+  const int v = seq->GetValueVel(view_layer, track, step);
   int velocity = 0;
   if (v < 1) {
     velocity = remembered >= 1 ? remembered : 100;
@@ -380,15 +383,15 @@ void PianoRollEditor::SqSCapVValueChanged(int track, int step) {
 }
 
 void PianoRollEditor::SqSCapTHasChanged(int track, int) {
-  UpdatePoly(Layer_ID, track);
+  UpdatePoly(view_layer, track);
   velocity_captions_->PaintMe();
   ties_->PaintMe(track);
 }
 
 void PianoRollEditor::ScrLenChanged() {
-  if (PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get())
-    seq->SendSequencerLength(Layer_ID, length_->Value);
-  UpdatePoly(Layer_ID, SequencerEditorState::State().Cur_Track);
+  if (PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get())
+    seq->SendSequencerLength(view_layer, length_->Value);
+  UpdatePoly(view_layer, SequencerEditorState::State().current_track);
 }
 
 void PianoRollEditor::InitBuff() {
@@ -413,5 +416,5 @@ void PianoRollEditor::paintEvent(QPaintEvent*) {
   font.setPointSize(12);
   p.setFont(font);
   p.setPen(Qt::white);
-  p.drawText(8, 16, Layer_ID == 0 ? QStringLiteral("LAYER A") : QStringLiteral("LAYER B"));
+  p.drawText(8, 16, view_layer == 0 ? QStringLiteral("LAYER A") : QStringLiteral("LAYER B"));
 }

@@ -41,7 +41,7 @@ class PianoRollEditor : public QWidget {
   // current track from the edit buffer, then shows the editor.
   void SequencerSetValuePs(int layer);
   // Scrolls so that the layer's highest note has an octave of rows above
-  // it (the argument is not used: Layer_ID is).
+  // it (the argument is not used: view_layer is).
   void CenterThis(int layer);
   // Lays the editor out over its whole area.
   void ResizeMe();
@@ -97,7 +97,7 @@ class PianoRollEditor : public QWidget {
   QTimer& TimerCnt() { return timer_cnt_; }
   QTimer& Timer2() { return timer2_; }
 
-  int Layer_ID = 0;
+  int view_layer = 0;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -23,7 +23,7 @@ constexpr QRgb kResizeGround = 0xFF292929;
 SequencerWindows::~SequencerWindows() { delete window_; }
 
 void SequencerWindows::Show(int layer) {
-  if (window_ != nullptr && window_->Layer_ID != layer) window_->close();
+  if (window_ != nullptr && window_->view_layer != layer) window_->close();
   if (window_ == nullptr) new PolySequencerWindow(*this);
   window_->ShowMe(layer);
 }
@@ -69,7 +69,7 @@ void PolySequencerWindow::FollowClockCursor(carvelle::Transport& transport) {
   const auto open = [this] { return IsOpen(); };
   connect(&transport, &carvelle::Transport::SequencerStepReached, this,
           [this, open](int layer, int step) {
-            if (open() && (editor_->Layer_ID != 0) == (layer != 0))
+            if (open() && (editor_->view_layer != 0) == (layer != 0))
               editor_->SHC()->RunnerPulse(step);
           });
   connect(&transport, &carvelle::Transport::SequencerStepsStopped, this, [this, open] {
@@ -78,7 +78,7 @@ void PolySequencerWindow::FollowClockCursor(carvelle::Transport& transport) {
 }
 
 void PolySequencerWindow::ShowMe(int layer) {
-  Layer_ID = layer;
+  view_layer = layer;
   if (owner_ != nullptr && owner_->last_bounds_) setGeometry(*owner_->last_bounds_);
   ResizeMe();
   setWindowTitle(QStringLiteral("Poly Sequencer ") + ProgramParameters::LayerName(layer));
@@ -97,11 +97,11 @@ void PolySequencerWindow::ResizeMe() {
   editor_->setVisible(true);
 }
 
-void PolySequencerWindow::SequencerSetValueAll() { editor_->SequencerSetValuePs(Layer_ID); }
+void PolySequencerWindow::SequencerSetValueAll() { editor_->SequencerSetValuePs(view_layer); }
 
 void PolySequencerWindow::MarkStepRange() {
   NoteSurface* surface = editor_->SqSSurf();
-  surface->HasStepsSelected = true;
+  surface->has_selected_steps = true;
   surface->SetSurface();
 }
 

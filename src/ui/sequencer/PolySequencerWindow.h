@@ -58,7 +58,7 @@ class PolySequencerWindow : public QWidget {
   void ResizeMe();
 
   PianoRollEditor* SeqPE() const { return editor_; }
-  int Layer_ID = 0;
+  int view_layer = 0;
 
   // The "Sequencer Functions" dialog over this window for the layer, made
   // when none is open.
@@ -68,7 +68,7 @@ class PolySequencerWindow : public QWidget {
 
   // Takes every value of the layer from the sequencer model again.
   void SequencerSetValueAll();
-  // The note surface marks the functions' step range SeqFunStart..SeqFunEnd
+  // The note surface marks the functions' step range function_start..function_end
   // of the sequencer model and is rebuilt.
   void MarkStepRange();
 

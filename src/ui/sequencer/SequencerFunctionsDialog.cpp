@@ -26,7 +26,7 @@ constexpr int kStatusTop = 310;
 constexpr int kStatusHiddenTop = -20;
 const char* const kNoTrack = "No track selected. Select tracks 1 - 6.";
 
-PolySequencer* Model() { return EditorMemory::Sequencer().EVL_SEQ.get(); }
+PolySequencer* Model() { return EditorMemory::Sequencer().poly_sequencer.get(); }
 
 }  // namespace
 
@@ -86,14 +86,15 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequence
     box->tSize = 11;
     box->fcolor = QColor(0xFF, 0xFF, 0xFF);
     auto take_state = [box, i] {
-      if (PolySequencer* model = Model()) box->SetValue(model->Track_E[static_cast<size_t>(i)]);
+      if (PolySequencer* model = Model())
+        box->SetValue(model->function_tracks[static_cast<size_t>(i)]);
     };
     take_state();
     connect(box, &carvelle::LedCheckBase::OpenMe, this, take_state);
     connect(box, &carvelle::LedCheckBase::Clicked, this, [box, i] {
       PolySequencer* model = Model();
       if (model == nullptr) return;
-      bool& chosen = model->Track_E[static_cast<size_t>(i)];
+      bool& chosen = model->function_tracks[static_cast<size_t>(i)];
       chosen = !chosen;
       box->SetValue(chosen);
     });
@@ -119,7 +120,7 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequence
   }
   connect(scr_start_, &HorizontalScrollBar::Changed, this, [this] {
     if (PolySequencer* model = Model())
-      model->FunSetRangeL(Layer_ID, static_cast<int>(scr_start_->Value));
+      model->FunSetRangeL(view_layer, static_cast<int>(scr_start_->Value));
     SetFunRange();
   });
   connect(scr_end_, &HorizontalScrollBar::Changed, this, [this] {
@@ -127,8 +128,8 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequence
     if (model == nullptr) return;
     const int value = static_cast<int>(scr_end_->Value);
     // An end beyond the sequence is ignored.
-    if (value > model->SequencerLen(Layer_ID, 0)) return;
-    model->FunSetRangeR(Layer_ID, value);
+    if (value > model->SequencerLen(view_layer, 0)) return;
+    model->FunSetRangeR(view_layer, value);
     SetFunRange();
   });
 
@@ -157,7 +158,7 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequence
 SequencerFunctionsDialog::~SequencerFunctionsDialog() = default;
 
 void SequencerFunctionsDialog::ShowMe(int layer) {
-  Layer_ID = layer;
+  view_layer = layer;
   ActivateMe();
   show();
   raise();
@@ -167,25 +168,25 @@ void SequencerFunctionsDialog::ShowMe(int layer) {
 void SequencerFunctionsDialog::ActivateMe() {
   PolySequencer* model = Model();
   if (model == nullptr) return;
-  const int length = model->SequencerLen(Layer_ID, 0);
+  const int length = model->SequencerLen(view_layer, 0);
   scr_end_->SetMax(length);
   scr_start_->SetMax(length - 1);
-  model->FunSetRangeL(Layer_ID, 0);
-  model->FunSetRangeR(Layer_ID, length);
+  model->FunSetRangeL(view_layer, 0);
+  model->FunSetRangeR(view_layer, length);
   SetFunRange();
 }
 
 void SequencerFunctionsDialog::SetFunRange() {
   PolySequencer* model = Model();
   if (model == nullptr) return;
-  start_cap_->Caption(QString::number(model->SeqFunStart + 1));
-  end_cap_->Caption(QString::number(model->SeqFunEnd + 1));
-  scr_end_->SetValue(model->SeqFunEnd);
-  scr_start_->SetValue(model->SeqFunStart);
+  start_cap_->Caption(QString::number(model->function_start + 1));
+  end_cap_->Caption(QString::number(model->function_end + 1));
+  scr_end_->SetValue(model->function_end);
+  scr_start_->SetValue(model->function_start);
 }
 
 void SequencerFunctionsDialog::ApplyFunction(const QString& name) {
-  const bool changed = SequenceFunctions::ApplyFunction(Layer_ID, name);
+  const bool changed = SequenceFunctions::ApplyFunction(view_layer, name);
   if (changed && (name == QLatin1String("Shift Left") || name == QLatin1String("Shift Right"))) SetFunRange();
   Warning(changed);
 }
@@ -213,7 +214,7 @@ void SequencerFunctionsDialog::List2CellClick(int row) {
 void SequencerFunctionsDialog::List11CellClick(int row) {
   list2_->setCurrentRow(-1);
   if (row < 0) return;
-  const bool changed = SequenceFunctions::ApplyRiff(Layer_ID, list11_->item(row)->text());
+  const bool changed = SequenceFunctions::ApplyRiff(view_layer, list11_->item(row)->text());
   if (changed) {
     if (NoteSurface* surface = Surface()) surface->SetSurface();
   }
@@ -251,7 +252,7 @@ void SequencerFunctionsDialog::paintEvent(QPaintEvent*) {
 }
 
 void SequencerFunctionsDialog::ClearRangeMark() {
-  if (NoteSurface* surface = Surface()) surface->HasStepsSelected = false;
+  if (NoteSurface* surface = Surface()) surface->has_selected_steps = false;
 }
 
 void SequencerFunctionsDialog::changeEvent(QEvent* event) {

@@ -14,8 +14,8 @@ class SimpleLabel;
 class NoteSurface;
 
 // The "Sequencer Functions" dialog of the poly sequencer window: six track
-// boxes (the sequencer model's Track_E), two scrollers for the step range
-// (its SeqFunStart..SeqFunEnd), the functions list and the riff list. A
+// boxes (the sequencer model's function_tracks), two scrollers for the step range
+// (its function_start..function_end), the functions list and the riff list. A
 // click on an entry applies it to the chosen tracks of the dialog's layer.
 // Window-modal over its sequencer window (which makes it, one at a time),
 // shown without a blocking loop; closing it destroys it (the choices live
@@ -55,7 +55,7 @@ class SequencerFunctionsDialog : public QWidget {
   CommandButton* KvoOK() const { return ok_; }
   QTimer& Timer1() { return timer1_; }
 
-  int Layer_ID = 0;
+  int view_layer = 0;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

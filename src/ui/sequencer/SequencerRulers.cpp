@@ -33,9 +33,9 @@ StepRuler::StepRuler(QWidget* parent) : CanvasControl(parent) {
 }
 
 void StepRuler::MakeHeader() {
-  PANEL_T = QImage(kSteps * kStepWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-  PANEL_T.fill(QColor::fromRgb(kPanel));
-  QPainter g(&PANEL_T);
+  step_panel_ = QImage(kSteps * kStepWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  step_panel_.fill(QColor::fromRgb(kPanel));
+  QPainter g(&step_panel_);
   g.setPen(QColor::fromRgb(kLine));
   for (int i = 0; i < kSteps; ++i) g.drawLine(kStepWidth * i, 0, kStepWidth * i, kHeight);
   QFont font = g.font();
@@ -47,8 +47,8 @@ void StepRuler::MakeHeader() {
     const QString text = QString::number(j + 1);
     g.drawText((kStepWidth - metrics.horizontalAdvance(text)) / 2 + kStepWidth * j, 12, text);
   }
-  MSK = QImage(kStepWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-  MSK.fill(QColor(0, 0, 0, kShadeAlpha));
+  shade_ = QImage(kStepWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+  shade_.fill(QColor(0, 0, 0, kShadeAlpha));
 }
 
 void StepRuler::setLeft(int position) {
@@ -79,13 +79,14 @@ void StepRuler::upDateLen(int last_step) {
 void StepRuler::PaintBUFF() {
   QPainter g(&BUFF);
   g.setCompositionMode(QPainter::CompositionMode_Source);
-  g.drawImage(QPoint(0, 0), PANEL_T, QRect(kStepWidth * pLeft, 0, BUFF.width(), BUFF.height()));
+  g.drawImage(QPoint(0, 0), step_panel_, QRect(kStepWidth * pLeft, 0, BUFF.width(), BUFF.height()));
   g.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const PolySequencer* seq = EditorMemory::Sequencer().EVL_SEQ.get();
-  const int last = seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : 63;
+  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const int last = seq != nullptr ? seq->SequencerLen(view_layer, 0) : 63;
   const int x = kStepWidth * (last + 1 - pLeft);
-  if (x < BUFF.width()) g.drawImage(QRect(x, 0, BUFF.width() - x, BUFF.height()), MSK);
-  if (runner_on_) g.fillRect(run_mLeft, kMarkerTop, kMarkerWidth, kMarkerHeight, QColor::fromRgb(kMarker));
+  if (x < BUFF.width()) g.drawImage(QRect(x, 0, BUFF.width() - x, BUFF.height()), shade_);
+  if (runner_on_)
+    g.fillRect(cursor_x, kMarkerTop, kMarkerWidth, kMarkerHeight, QColor::fromRgb(kMarker));
 }
 
 void StepRuler::ShowRunnerAt(int x) {
@@ -101,19 +102,19 @@ void StepRuler::RunnerOff(int x) {
   runner_on_ = false;
   {
     QPainter g(&BUFF);
-    g.drawImage(QPoint(x, kMarkerTop), PANEL_T,
+    g.drawImage(QPoint(x, kMarkerTop), step_panel_,
                 QRect(kStepWidth * pLeft + x, kMarkerTop, kMarkerWidth, kMarkerHeight));
   }
   update(x, kMarkerTop, kMarkerWidth, kMarkerHeight);
 }
 
 void StepRuler::RunnerPulse(int step) {
-  RunnerOff(run_mLeft);
-  run_mLeft = kStepWidth * step - kStepWidth * pLeft;
-  ShowRunnerAt(run_mLeft);
+  RunnerOff(cursor_x);
+  cursor_x = kStepWidth * step - kStepWidth * pLeft;
+  ShowRunnerAt(cursor_x);
 }
 
-void StepRuler::StopRunner() { RunnerOff(run_mLeft); }
+void StepRuler::StopRunner() { RunnerOff(cursor_x); }
 
 void StepRuler::paintEvent(QPaintEvent*) {
   PaintBUFF();
@@ -131,9 +132,9 @@ void NoteColumn::MakeList() {
   // Built for the column's final width: the editor makes the column 60
   // pixels wide after it was created.
   constexpr int w = kWidth;
-  PANEL_L = QImage(w, 128 * kRowHeight, QImage::Format_ARGB32_Premultiplied);
-  PANEL_L.fill(QColor::fromRgb(kPanel));
-  QPainter g(&PANEL_L);
+  note_panel_ = QImage(w, 128 * kRowHeight, QImage::Format_ARGB32_Premultiplied);
+  note_panel_.fill(QColor::fromRgb(kPanel));
+  QPainter g(&note_panel_);
   for (int i = 1; i <= 11; ++i) g.drawImage(w - 27, 1280 - 120 * i, ::SeqKeyImg());
   QFont font = g.font();
   font.setPixelSize(12);
@@ -164,7 +165,7 @@ void NoteColumn::ResizeVerCnt(int width, int height) {
 
 void NoteColumn::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(QPoint(0, 0), PANEL_L, QRect(0, kRowHeight * pTop, width(), height()));
+  p.drawImage(QPoint(0, 0), note_panel_, QRect(0, kRowHeight * pTop, width(), height()));
 }
 
 RulerCorner::RulerCorner(QWidget* parent) : CanvasControl(parent) {
@@ -172,7 +173,7 @@ RulerCorner::RulerCorner(QWidget* parent) : CanvasControl(parent) {
 }
 
 void RulerCorner::SeqSelectPenMode(int mode) {
-  Draw_Mode = mode;
+  draw_mode = mode;
   emit DrawModeChange(mode);
   reDraw(false);
 }

@@ -7,7 +7,7 @@
 // The step ruler above the note surface: the numbers 1..64 from the first
 // visible step on, a 25 % shade over the steps after the sequence's last
 // step, and the play-position marker that follows the instrument's MIDI
-// clock. The numbers are drawn once into PANEL_T; a paint copies the
+// clock. The numbers are drawn once into step_panel_; a paint copies the
 // visible part into BUFF, shades it, adds the marker and shows BUFF.
 class StepRuler : public carvelle::CanvasControl {
   Q_OBJECT
@@ -41,8 +41,8 @@ class StepRuler : public carvelle::CanvasControl {
 
   int pLeft = 0;
   int pLen = 0;
-  int Layer_ID = 0;
-  int run_mLeft = 0;
+  int view_layer = 0;
+  int cursor_x = 0;
 
  signals:
   void PositionChanged(int position);
@@ -55,8 +55,8 @@ class StepRuler : public carvelle::CanvasControl {
   void MakeHeader();
   void setLeft(int position);
 
-  QImage PANEL_T;
-  QImage MSK;
+  QImage step_panel_;
+  QImage shade_;
   QImage BUFF;
   bool runner_on_ = false;
 };
@@ -79,7 +79,7 @@ class NoteColumn : public carvelle::CanvasControl {
   void ResizeVerCnt(int width, int height);
   int MaxVer() const { return 128 - height() / kRowHeight; }
 
-  const QImage& Picture() const { return PANEL_L; }
+  const QImage& Picture() const { return note_panel_; }
 
   int pTop = 0;
 
@@ -94,7 +94,7 @@ class NoteColumn : public carvelle::CanvasControl {
   void MakeList();
   void setTOP(int top);
 
-  QImage PANEL_L;
+  QImage note_panel_;
 };
 
 // The block in the corner above the note column; a press changes nothing.
@@ -106,7 +106,7 @@ class RulerCorner : public carvelle::CanvasControl {
 
   void SeqSelectPenMode(int mode);
 
-  int Draw_Mode = 1;
+  int draw_mode = 1;
 
  signals:
   void DrawModeChange(int mode);

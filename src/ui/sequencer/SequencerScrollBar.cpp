@@ -94,18 +94,21 @@ QImage SequencerScrollBar::FScrollVer() const {
 }
 
 void SequencerScrollBar::PaintMe() {
-  PIC = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
-  PIC.fill(Qt::black);
-  QPainter g(&PIC);
+  picture_ =
+      QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+  picture_.fill(Qt::black);
+  QPainter g(&picture_);
   if (Orient != 0) {
-    g.drawImage(QPoint(0, 0), ::ScrollSlvHl(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(QPoint(0, 0), ::ScrollSlvHl(),
+                QRect(decrease_pressed_ * kArrow, 0, kArrow, kArrow));
     g.drawImage(QPoint(width() - kArrow, 0), ::ScrollSlvHr(),
-                QRect(Down_INC * kArrow, 0, kArrow, kArrow));
+                QRect(increase_pressed_ * kArrow, 0, kArrow, kArrow));
     g.drawImage(kArrow, 0, FScrollHor());
   } else {
-    g.drawImage(QPoint(0, 0), ::ScrollSlvVt(), QRect(Down_DEC * kArrow, 0, kArrow, kArrow));
+    g.drawImage(QPoint(0, 0), ::ScrollSlvVt(),
+                QRect(decrease_pressed_ * kArrow, 0, kArrow, kArrow));
     g.drawImage(QPoint(0, height() - kArrow), ::ScrollSlvVb(),
-                QRect(Down_INC * kArrow, 0, kArrow, kArrow));
+                QRect(increase_pressed_ * kArrow, 0, kArrow, kArrow));
     g.drawImage(0, kArrow, FScrollVer());
   }
   reDraw(false);
@@ -113,13 +116,13 @@ void SequencerScrollBar::PaintMe() {
 
 void SequencerScrollBar::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, PIC);
+  p.drawImage(0, 0, picture_);
 }
 
 bool SequencerScrollBar::EventMouseDown(int x, int y) {
   DragON = false;
-  Down_DEC = 0;
-  Down_INC = 0;
+  decrease_pressed_ = 0;
+  increase_pressed_ = 0;
   if (IsContextualClick()) {
     emit PopUp(x, y);
     return false;
@@ -128,14 +131,14 @@ bool SequencerScrollBar::EventMouseDown(int x, int y) {
   const int c = CalculateTop();
   const int p = Orient != 0 ? x : y;
   if (p < kArrow) {
-    Down_DEC = 1;
+    decrease_pressed_ = 1;
     emit ArrowStart(-1);
     PaintMe();
     Increase(-1);
     return true;
   }
   if (p > Length() - kArrow) {
-    Down_INC = 1;
+    increase_pressed_ = 1;
     emit ArrowStart(+1);
     PaintMe();
     Increase(+1);
@@ -168,8 +171,8 @@ void SequencerScrollBar::EventMouseDrag(int x, int y) {
 void SequencerScrollBar::EventMouseUp(int, int) {
   if (DragON) return;
   emit OnMouseUp();
-  Down_DEC = 0;
-  Down_INC = 0;
+  decrease_pressed_ = 0;
+  increase_pressed_ = 0;
   emit ArrowStop();
   PaintMe();
 }
@@ -192,7 +195,7 @@ ScrollRepeatTimer::ScrollRepeatTimer(QObject* parent) : QObject(parent) {
 void ScrollRepeatTimer::Start(SequencerScrollBar* bar, int period_ms, int step) {
   Scroll = bar;
   timer_.setInterval(period_ms);
-  tm_Command = step;
+  repeat_command = step;
   timer_.setSingleShot(false);
   timer_.start();
 }
@@ -202,5 +205,5 @@ void ScrollRepeatTimer::Stop() {
 }
 
 void ScrollRepeatTimer::Action() {
-  if (Scroll) Scroll->Increase(tm_Command);
+  if (Scroll) Scroll->Increase(repeat_command);
 }

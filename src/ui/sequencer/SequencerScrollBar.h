@@ -39,7 +39,7 @@ class SequencerScrollBar : public carvelle::CanvasControl {
   int Length() const { return Orient != 0 ? width() : height(); }
 
   // The picture the bar shows, rebuilt after every change.
-  const QImage& Picture() const { return PIC; }
+  const QImage& Picture() const { return picture_; }
 
   int Value = 0;
   int Max = 100;
@@ -75,9 +75,9 @@ class SequencerScrollBar : public carvelle::CanvasControl {
   QImage FScrollHor();
   QImage FScrollVer() const;
 
-  int Down_INC = 0;
-  int Down_DEC = 0;
-  QImage PIC;
+  int increase_pressed_ = 0;
+  int decrease_pressed_ = 0;
+  QImage picture_;
 };
 
 // Repeats an arrow step of one scroll bar while the arrow is held: each
@@ -96,7 +96,7 @@ class ScrollRepeatTimer : public QObject {
   bool IsRunning() const { return timer_.isActive(); }
   int Period() const { return timer_.interval(); }
 
-  int tm_Command = 0;
+  int repeat_command = 0;
   QPointer<SequencerScrollBar> Scroll;
 
  private:

@@ -48,11 +48,11 @@ void StepStrip::setLeft(int first) {
 
 void StepStrip::reDrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
 
-PolySequencer* StepStrip::Seq() { return EditorMemory::Sequencer().EVL_SEQ.get(); }
+PolySequencer* StepStrip::Seq() { return EditorMemory::Sequencer().poly_sequencer.get(); }
 
 int StepStrip::LastStep() const {
   const PolySequencer* seq = Seq();
-  return seq != nullptr ? seq->SequencerLen(Layer_ID, 0) : -1;
+  return seq != nullptr ? seq->SequencerLen(view_layer, 0) : -1;
 }
 
 void StepStrip::StoreCell(int step, const QImage& cell, bool redraw) {

@@ -35,7 +35,7 @@ class StepStrip : public carvelle::CanvasControl {
 
   int pLeft = 0;
   int pLen = 0;
-  int Layer_ID = 0;
+  int view_layer = 0;
 
  signals:
   void PositionChanged(int first);

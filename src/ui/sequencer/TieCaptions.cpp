@@ -12,18 +12,18 @@ void TieCaptions::SetPosition(int position, int first) {
 
 void TieCaptions::PaintMe(int) {
   for (int step = 0; step < kSteps; ++step)
-    SetTieCaption(SequencerEditorState::State().Cur_Track, step, false);
+    SetTieCaption(SequencerEditorState::State().current_track, step, false);
   reDraw(false);
 }
 
 void TieCaptions::SetTieCaption(int track, int step, bool redraw) {
   QImage cell = BlankCell();
   const PolySequencer* seq = Seq();
-  if (seq != nullptr && step <= seq->SequencerLen(Layer_ID, 0)) {
+  if (seq != nullptr && step <= seq->SequencerLen(view_layer, 0)) {
     QString caption = QStringLiteral("--");
-    if (seq->IsTie(Layer_ID, track, step)) {
+    if (seq->IsTie(view_layer, track, step)) {
       caption = QStringLiteral("ON");
-    } else if (seq->IsNote(Layer_ID, track, step)) {
+    } else if (seq->IsNote(view_layer, track, step)) {
       caption = QStringLiteral(".");
     }
     DrawCaption(cell, caption);
@@ -37,9 +37,9 @@ void TieCaptions::SetTieValue(int track, int step, int tie, bool send) {
   PolySequencer* seq = Seq();
   if (seq == nullptr) return;
   if (send) {
-    seq->SendSequencerTie(Layer_ID, track, step, tie);
+    seq->SendSequencerTie(view_layer, track, step, tie);
   } else {
-    seq->SetValueTie(Layer_ID, track, step, tie);
+    seq->SetValueTie(view_layer, track, step, tie);
   }
   SetTieCaption(track, step, true);
 }
@@ -48,25 +48,25 @@ void TieCaptions::SetAllTieValues(int track, bool send) {
   const PolySequencer* seq = Seq();
   if (seq == nullptr) return;
   for (int step = 0; step < kSteps; ++step)
-    SetTieValue(track, step, seq->GetValueTie(Layer_ID, track, step), send);
+    SetTieValue(track, step, seq->GetValueTie(view_layer, track, step), send);
 }
 
 void TieCaptions::ChangeTie(int track, int step) {
   const PolySequencer* seq = Seq();
-  if (seq == nullptr || step <= 0 || step > seq->SequencerLen(Layer_ID, 0)) return;
-  SetTieValue(track, step, seq->IsTie(Layer_ID, track, step) ? 0 : 1, true);
+  if (seq == nullptr || step <= 0 || step > seq->SequencerLen(view_layer, 0)) return;
+  SetTieValue(track, step, seq->IsTie(view_layer, track, step) ? 0 : 1, true);
   emit hasChanged(track, step);
 }
 
 void TieCaptions::MakeChangeTie(int track, int step, int tie) {
   const PolySequencer* seq = Seq();
-  if (seq == nullptr || step <= 0 || step > seq->SequencerLen(Layer_ID, 0)) return;
+  if (seq == nullptr || step <= 0 || step > seq->SequencerLen(view_layer, 0)) return;
   SetTieValue(track, step, tie, true);
   emit hasChanged(track, step);
 }
 
 bool TieCaptions::EventMouseDown(int x, int) {
-  SessionHistory::State().UNDO_PARAM.AddMParams(carvelle::EditCommand::kNoteTie);
-  ChangeTie(SequencerEditorState::State().Cur_Track, getCol(x));
+  SessionHistory::State().undo_history.AddMParams(carvelle::EditCommand::kNoteTie);
+  ChangeTie(SequencerEditorState::State().current_track, getCol(x));
   return true;
 }

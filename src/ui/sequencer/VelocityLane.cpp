@@ -32,18 +32,18 @@ void VelocityLane::PaintMe(int track) {
   reDraw(false);
 }
 
-void VelocityLane::RenderAll() { PaintMe(SequencerEditorState::State().Cur_Track); }
+void VelocityLane::RenderAll() { PaintMe(SequencerEditorState::State().current_track); }
 
 void VelocityLane::PaintStep(int track, int step, bool redraw) {
   const int h = height();
   QImage cell = BlankCell();
   const PolySequencer* seq = Seq();
-  if (seq != nullptr && step <= seq->SequencerLen(Layer_ID, 0)) {
-    const bool tied = seq->IsTie(Layer_ID, track, step);
-    const int root = tied ? seq->FindTieRoot(Layer_ID, track, step) : step;
-    const int v = seq->GetValueVel(Layer_ID, track, root);
+  if (seq != nullptr && step <= seq->SequencerLen(view_layer, 0)) {
+    const bool tied = seq->IsTie(view_layer, track, step);
+    const int root = tied ? seq->FindTieRoot(view_layer, track, step) : step;
+    const int v = seq->GetValueVel(view_layer, track, root);
     if (v > 0) {
-      const bool next_tied = step <= 62 && seq->IsTie(Layer_ID, track, step + 1);
+      const bool next_tied = step <= 62 && seq->IsTie(view_layer, track, step + 1);
       const float k = static_cast<float>(static_cast<double>(h) / 127);
       const int bar = static_cast<int>(v * static_cast<double>(k));
       if (!next_tied) DrawBorder(cell);
@@ -54,7 +54,7 @@ void VelocityLane::PaintStep(int track, int step, bool redraw) {
     }
   }
   if (step >= 0 && step < 65 &&
-      SequencerEditorState::State().step_Selected[static_cast<size_t>(step)]) {
+      SequencerEditorState::State().selected_steps[static_cast<size_t>(step)]) {
     QPainter g(&cell);
     g.fillRect(cell.rect(), QColor(0x3E, 0xBA, 0xE3, kSelectionAlpha));
   }
@@ -66,50 +66,51 @@ void VelocityLane::SetVelValue(int track, int step, int velocity, bool send) {
   PolySequencer* seq = Seq();
   if (seq == nullptr) return;
   if (send) {
-    if (velocity == seq->GetValueVel(Layer_ID, track, step)) return;
-    seq->SendSequencerVelocity(Layer_ID, track, step, velocity);
+    if (velocity == seq->GetValueVel(view_layer, track, step)) return;
+    seq->SendSequencerVelocity(view_layer, track, step, velocity);
   }
   emit ValueChanged(track, step, velocity);
   PaintStep(track, step, false);
-  for (int s = step + 1; s <= 63 && seq->IsTie(Layer_ID, track, s); ++s) PaintStep(track, s, false);
+  for (int s = step + 1; s <= 63 && seq->IsTie(view_layer, track, s); ++s)
+    PaintStep(track, s, false);
   reDraw(false);
 }
 
 void VelocityLane::SelectRange(int from, int to) {
-  SequencerEditorState::State().step_Selected.fill(false);
+  SequencerEditorState::State().selected_steps.fill(false);
   if (from == to) return;
   for (int s = std::max(0, from); s <= std::min(63, to); ++s)
-    SequencerEditorState::State().step_Selected[static_cast<size_t>(s)] = true;
-  PaintMe(SequencerEditorState::State().Cur_Track);
+    SequencerEditorState::State().selected_steps[static_cast<size_t>(s)] = true;
+  PaintMe(SequencerEditorState::State().current_track);
 }
 
 void VelocityLane::unSelectRange() {
-  SequencerEditorState::State().step_Selected.fill(false);
-  PaintMe(SequencerEditorState::State().Cur_Track);
+  SequencerEditorState::State().selected_steps.fill(false);
+  PaintMe(SequencerEditorState::State().current_track);
 }
 
 int VelocityLane::RootOf(int track, int step) const {
   const PolySequencer* seq = Seq();
-  return seq->IsTie(Layer_ID, track, step) ? seq->FindTieRoot(Layer_ID, track, step) : step;
+  return seq->IsTie(view_layer, track, step) ? seq->FindTieRoot(view_layer, track, step) : step;
 }
 
 bool VelocityLane::EventMouseDown(int x, int y) {
   const PolySequencer* seq = Seq();
   int s = getCol(x);
-  if (seq == nullptr || s < 0 || s > seq->SequencerLen(Layer_ID, 0)) return false;
-  const int track = SequencerEditorState::State().Cur_Track;
+  if (seq == nullptr || s < 0 || s > seq->SequencerLen(view_layer, 0)) return false;
+  const int track = SequencerEditorState::State().current_track;
   s = RootOf(track, s);
   const int v = getValue(y);
   CurStep = s;
-  SessionHistory::State().UNDO_PARAM.AddMParams(carvelle::EditCommand::kNoteVelocity);
+  SessionHistory::State().undo_history.AddMParams(carvelle::EditCommand::kNoteVelocity);
   SetVelValue(track, s, v, true);
   return true;
 }
 
 void VelocityLane::EventMouseDrag(int x, int y) {
-  int s = Draw_Mode == 0 ? CurStep : getCol(x);
+  int s = draw_mode == 0 ? CurStep : getCol(x);
   if (s < 0 || s > 63) return;
-  const int track = SequencerEditorState::State().Cur_Track;
+  const int track = SequencerEditorState::State().current_track;
   s = RootOf(track, s);
   const int v = getValue(y);
   if (s == mC && v == mR) return;
@@ -126,18 +127,18 @@ void VelocityCaptions::SetPosition(int, int first) {
 
 void VelocityCaptions::PaintMe() {
   for (int step = 0; step < kSteps; ++step)
-    SetVelCaption(SequencerEditorState::State().Cur_Track, step, false);
+    SetVelCaption(SequencerEditorState::State().current_track, step, false);
   reDraw(false);
 }
 
 void VelocityCaptions::SetVelCaption(int track, int step, bool redraw) {
   QImage cell = BlankCell();
   const PolySequencer* seq = Seq();
-  if (seq != nullptr && step >= 0 && step <= seq->SequencerLen(Layer_ID, 0) &&
-      !seq->IsTie(Layer_ID, track, step)) {
-    const int v = seq->GetValueVel(Layer_ID, track, step);
+  if (seq != nullptr && step >= 0 && step <= seq->SequencerLen(view_layer, 0) &&
+      !seq->IsTie(view_layer, track, step)) {
+    const int v = seq->GetValueVel(view_layer, track, step);
     if (v > 0) {
-      if (step == 63 || !seq->IsTie(Layer_ID, track, step + 1)) DrawBorder(cell);
+      if (step == 63 || !seq->IsTie(view_layer, track, step + 1)) DrawBorder(cell);
       DrawCaption(cell, QString::number(v));
     }
   }
@@ -147,10 +148,10 @@ void VelocityCaptions::SetVelCaption(int track, int step, bool redraw) {
 bool VelocityCaptions::EventMouseDown(int x, int) {
   const PolySequencer* seq = Seq();
   const int s = getCol(x);
-  if (seq == nullptr || s < 0 || s > seq->SequencerLen(Layer_ID, 0)) return false;
-  const int track = SequencerEditorState::State().Cur_Track;
+  if (seq == nullptr || s < 0 || s > seq->SequencerLen(view_layer, 0)) return false;
+  const int track = SequencerEditorState::State().current_track;
   emit ValueChanged(track,
-                    seq->IsTie(Layer_ID, track, s) ? seq->FindTieRoot(Layer_ID, track, s) : s);
+                    seq->IsTie(view_layer, track, s) ? seq->FindTieRoot(view_layer, track, s) : s);
   return false;
 }
 

@@ -32,13 +32,13 @@ class VelocityLane : public StepStrip {
   // velocity, raises ValueChanged and repaints the note's columns. Nothing
   // for a velocity outside 0..127 or a step outside 0..63.
   void SetVelValue(int track, int step, int velocity, bool send);
-  void SeqSelectPenMode(int mode) { Draw_Mode = mode; }
-  // Marks steps from..to in SequencerEditorState::step_Selected (nothing when
+  void SeqSelectPenMode(int mode) { draw_mode = mode; }
+  // Marks steps from..to in SequencerEditorState::selected_steps (nothing when
   // from == to) and repaints; unSelectRange clears all marks.
   void SelectRange(int from, int to);
   void unSelectRange();
 
-  int Draw_Mode = 0;
+  int draw_mode = 0;
   int CurStep = 0;
 
  signals:
@@ -59,7 +59,7 @@ class VelocityLane : public StepStrip {
 // The velocity captions of the current track: a note's velocity in its
 // first column. A click inside the sequence raises ValueChanged with the
 // clicked note's root step; the host mutes or unmutes it and keeps the
-// velocity a mute took away per track and step in TAG.
+// velocity a mute took away per track and step in muted_velocities.
 class VelocityCaptions : public StepStrip {
   Q_OBJECT
 
@@ -75,7 +75,7 @@ class VelocityCaptions : public StepStrip {
 
   // The velocity each track's step had when a caption click muted it; 0 for
   // none.
-  std::array<std::array<int, 65>, 6> TAG{};
+  std::array<std::array<int, 65>, 6> muted_velocities{};
 
  signals:
   void ValueChanged(int track, int step);

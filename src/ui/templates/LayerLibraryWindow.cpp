@@ -126,8 +126,8 @@ void LayerLibraryWindow::PopulateList(int n) {
 }
 
 int LayerLibraryWindow::PopulateCatMenu() {
-  EditorMemory::State().BaseMenu = carvelle::LayerLibrary::CategoryMenu();
-  return carvelle::PopUpMenu(EditorMemory::State().BaseMenu, 0);
+  EditorMemory::State().base_menu = carvelle::LayerLibrary::CategoryMenu();
+  return carvelle::PopUpMenu(EditorMemory::State().base_menu, 0);
 }
 
 void LayerLibraryWindow::PopulateCateg(int category) {
@@ -145,10 +145,11 @@ void LayerLibraryWindow::ResizeMe() {
 }
 
 QString LayerLibraryWindow::LayGridGetCaption(int row, int column) const {
-  if (row < 0 || row >= static_cast<int>(grid_->BANK.size())) return QString();
+  if (row < 0 || row >= static_cast<int>(grid_->row_banks.size())) return QString();
   const auto& p =
-      EditorMemory::State().PX_PROG[static_cast<size_t>(grid_->BANK[static_cast<size_t>(row)])]
-                                   [static_cast<size_t>(grid_->PROG[static_cast<size_t>(row)])];
+      EditorMemory::State()
+          .stored_banks[static_cast<size_t>(grid_->row_banks[static_cast<size_t>(row)])]
+                       [static_cast<size_t>(grid_->row_programs[static_cast<size_t>(row)])];
   switch (column) {
     case 0:
       return QString::number(row + 1);
@@ -170,9 +171,10 @@ void LayerLibraryWindow::LayGridValueChanged(int /*row*/, int layer) { fromCurLa
 void LayerLibraryWindow::ButSendChanged(int index) {
   const int64_t row = grid_->Row;
   // A row chosen in a longer list may lie beyond the end of this one.
-  if (grid_->isHidden() || row < 0 || row >= grid_->Patch_COL_count) return;
-  const carvelle::LayerLibrary::Entry entry{static_cast<int>(grid_->BANK[static_cast<size_t>(row)]),
-                                            static_cast<int>(grid_->PROG[static_cast<size_t>(row)])};
+  if (grid_->isHidden() || row < 0 || row >= grid_->column_count) return;
+  const carvelle::LayerLibrary::Entry entry{
+      static_cast<int>(grid_->row_banks[static_cast<size_t>(row)]),
+      static_cast<int>(grid_->row_programs[static_cast<size_t>(row)])};
   carvelle::LayerLibrary::ImportLayer(entry, fromCurLayer, index);
 }
 

@@ -104,7 +104,7 @@ void TemplateGrid::PopMenuEdit(int entry) {
 
 QString TemplateGrid::CellText(int row, int column) const {
   if (row < 0 || row >= store_.ObjCount()) return QString();
-  const LayerImage& record = store_.OBJ_COL[static_cast<size_t>(row)];
+  const LayerImage& record = store_.template_list[static_cast<size_t>(row)];
   switch (column) {
     case 0:
       return QString::number(row + 1);

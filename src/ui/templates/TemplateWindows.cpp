@@ -134,7 +134,8 @@ void TemplateWindow::Open() {
 
 void TemplateWindow::BuildKnobs() {
   if (knobs_ == nullptr) return;
-  for (int group : layout_.knob_groups) knobs_->InitializeGateGroup(group, grid_->store().to_Layer);
+  for (int group : layout_.knob_groups)
+    knobs_->InitializeGateGroup(group, grid_->store().target_layer);
 }
 
 namespace {
@@ -224,9 +225,10 @@ void TemplateWindow::UpdateControls() {
   if (!isVisible()) return;
   if (knobs_ != nullptr) {
     // The knobs of the target layer: the group lists their numbers.
-    const auto& data = EditorMemory::State().EVL_EDIT.DATA;
-    for (int i = 0; i <= knobs_->ParEnd && i < static_cast<int>(knobs_->CntNo.size()); ++i) {
-      const int n = knobs_->CntNo[static_cast<size_t>(i)];
+    const auto& data = EditorMemory::State().edit_buffer.DATA;
+    for (int i = 0;
+         i <= knobs_->last_control && i < static_cast<int>(knobs_->control_numbers.size()); ++i) {
+      const int n = knobs_->control_numbers[static_cast<size_t>(i)];
       if (n >= 0 && n < static_cast<int>(data.size()))
         knobs_->ParSetValue(n, data[static_cast<size_t>(n)]);
     }
@@ -236,7 +238,7 @@ void TemplateWindow::UpdateControls() {
 
 void TemplateWindow::SendTo(int layer) {
   led_->SetCaption(layer == 0 ? QStringLiteral("Auto Dump To A") : QStringLiteral("Auto Dump To B"));
-  grid_->store().to_Layer = layer;
+  grid_->store().target_layer = layer;
   BuildKnobs();
   grid_->SendTemplate();
 }
@@ -252,7 +254,7 @@ void TemplateWindow::ButEditPopMenu(int entry) { grid_->PopMenuEdit(entry); }
 void TemplateWindow::ButSaveChanged() { DataKindFiles::FSave(grid_->store().FileKind()); }
 
 void TemplateWindow::KnobGroupParamChanged(int parameter, int /*value*/) {
-  const auto& data = EditorMemory::State().EVL_EDIT.DATA;
+  const auto& data = EditorMemory::State().edit_buffer.DATA;
   if (parameter < 0 || parameter >= static_cast<int>(data.size())) return;
   knobs_->ParSetValue(parameter, data[static_cast<size_t>(parameter)]);
 }
@@ -270,7 +272,7 @@ void TemplateWindow::paintEvent(QPaintEvent* event) {
   if (grid_->isVisible()) return;
   QPainter g(this);
   const QRect place = grid_->geometry();
-  g.fillRect(place, grid_->Color_Back);
+  g.fillRect(place, grid_->back_color);
   g.setPen(carvelle::Rgb(kEmptyListFrame));
   g.setBrush(Qt::NoBrush);
   g.drawRect(place.adjusted(0, 0, -1, -1));
@@ -369,7 +371,7 @@ std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(int group, int ca
   std::array<QString, 3> lines;
   lines[0] = SampleCatalog::SampleGroup(group) + QStringLiteral("/") +
              SampleCatalog::CategoryNamesNum(category);
-  const auto samples = CurrentSamples::State().SAMPLES;
+  const auto samples = CurrentSamples::State().sample_catalog;
   if (samples) {
     const int offset = samples->OffsetSample(group, category, sample);
     lines[1] = samples->SampleNameLineA(offset);
@@ -379,15 +381,15 @@ std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(int group, int ca
 }
 
 void InstrumentTemplatesWindow::SetInstrumentLcd1() {
-  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
-  const int layer = tpGrid()->store().to_Layer;
+  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const int layer = tpGrid()->store().target_layer;
   Compose(back_a_, lcd_a_, edit.GetInstrumentGroupA(layer), edit.GetInstrumentCategoryA(layer),
           edit.GetInstrumentSampleA(layer));
 }
 
 void InstrumentTemplatesWindow::SetInstrumentLcd2() {
-  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
-  const int layer = tpGrid()->store().to_Layer;
+  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const int layer = tpGrid()->store().target_layer;
   Compose(back_b_, lcd_b_, edit.GetInstrumentGroupB(layer), edit.GetInstrumentCategoryB(layer),
           edit.GetInstrumentSampleB(layer));
 }

@@ -26,19 +26,19 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuRename = 2, kMenuInitialize = 
 constexpr int kMarksMargin = 24;
 
 ProgramRecord& Stored(int bank, int slot) {
-  return EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 }  // namespace
 
 BankProgramList::BankProgramList(QWidget* parent)
     : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Program"), FileTypes::ProgramBank()) {
-  SetDefaultRowHeight(ProgramListViews::State().RowsHeight);
+  SetDefaultRowHeight(ProgramListViews::State().rows_height);
   SetRowCount(kRows);
 }
 
 int BankProgramList::ShownBank() {
-  const int bank = CurrentProgram::State().Cur_SBn;
+  const int bank = CurrentProgram::State().current_bank;
   return bank >= 0 && bank < carvelle::kBankCount ? bank : 0;
 }
 
@@ -51,15 +51,15 @@ void BankProgramList::showEvent(QShowEvent* event) {
   if (opened_) return;
   opened_ = true;
   if (OpenMe) OpenMe();
-  SetDefaultRowHeight(ProgramListViews::State().RowsHeight);
+  SetDefaultRowHeight(ProgramListViews::State().rows_height);
   SetRowCount(kRows);
 }
 
 void BankProgramList::Action(int slot) {
   if (slot < 0 || slot >= kRows || ListCount() == 0 ||
-      carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()))
+      carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()))
     return;
-  CurrentProgram::State().Cur_SPr = slot;
+  CurrentProgram::State().current_program = slot;
   const int bank = ShownBank();
   if (!Auto()) {
     ProgramListViews::SelectBankProgram(bank, slot, true);
@@ -67,7 +67,7 @@ void BankProgramList::Action(int slot) {
   }
   const ProgramRecord& stored = Stored(bank, slot);
   if (!stored.OK()) return;
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   ProgramRecord sender;
   sender.SendEditProgram(stored, false);
@@ -104,7 +104,7 @@ carvelle::DrawnTexts BankProgramList::CellTexts(int row, bool selected, QSize si
 }
 
 void BankProgramList::EventChange() {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes())) return;
   const int current = ListIndex();
   if (current >= 0) Action(current);
 }
@@ -118,15 +118,15 @@ bool BankProgramList::EventMouseDown(int x, int y, bool contextual) {
 bool BankProgramList::PopUp(int x, int y) {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return false;
-  if (ListIndex() != CurrentProgram::State().Cur_SPr) Action(ListIndex());
+  if (ListIndex() != CurrentProgram::State().current_program) Action(ListIndex());
   const int bank = ShownBank();
   QStringList texts;
   for (int i = 0; i < kMenuTexts; ++i) texts.append(QString());
   if (rows.size() == 1) {
-    const QString label = Label(bank, CurrentProgram::State().Cur_SPr);
+    const QString label = Label(bank, CurrentProgram::State().current_program);
     texts[kMenuCopy] = "Copy: " + label;
-    if (LibraryStore::State().PLIB.CopyCount() > 0)
-      texts[kMenuPaste] = "Paste: " + LibraryStore::State().PLIB.CopyRangeString(true);
+    if (LibraryStore::State().library.CopyCount() > 0)
+      texts[kMenuPaste] = "Paste: " + LibraryStore::State().library.CopyRangeString(true);
     texts[kMenuRename] = "Rename: " + label;
     texts[kMenuInitialize] = "Initialize: " + label;
   } else {
@@ -154,22 +154,22 @@ bool BankProgramList::PopUp(int x, int y) {
 }
 
 void BankProgramList::ExeCopyFromBank() {
-  LibraryStore::State().PLIB.COPY.clear();
+  LibraryStore::State().library.clipboard.clear();
   const int bank = ShownBank();
   for (const int row : SelectedRows())
-    LibraryStore::State().PLIB.CopyAddOneProgram(Stored(bank, row), false);
+    LibraryStore::State().library.CopyAddOneProgram(Stored(bank, row), false);
 }
 
 void BankProgramList::ExePasteToBank() {
   if (ListIndex() < 0) return;
-  LibraryStore::State().PLIB.CopyPasteToBank(ShownBank(), ListIndex());
+  LibraryStore::State().library.CopyPasteToBank(ShownBank(), ListIndex());
 }
 
 void BankProgramList::ExeRenameProgram() {
   if (ListCount() == 0 || ListIndex() < 0) return;
-  if (ListIndex() != CurrentProgram::State().Cur_SPr) Action(ListIndex());
+  if (ListIndex() != CurrentProgram::State().current_program) Action(ListIndex());
   const int bank = ShownBank();
-  const int slot = CurrentProgram::State().Cur_SPr;
+  const int slot = CurrentProgram::State().current_program;
   if (slot < 0 || slot >= kRows) return;
   RenameDialog::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
 }
@@ -196,7 +196,7 @@ void BankProgramList::ExeInitializeInBank() {
 void BankProgramList::AddSelectionToDrag() {
   const int bank = ShownBank();
   for (const int r : SelectedRows())
-    LibraryStore::State().PLIB.DragAddProgram(Stored(bank, r), false);
+    LibraryStore::State().library.DragAddProgram(Stored(bank, r), false);
 }
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
@@ -206,8 +206,8 @@ void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused = LibraryStore::State().PLIB.DragToBankProgram(
-      mime.text(), bank, CurrentProgram::State().Cur_SPr);
+  const QString refused = LibraryStore::State().library.DragToBankProgram(
+      mime.text(), bank, CurrentProgram::State().current_program);
   if (!refused.isEmpty()) carvelle::Tell(refused);
   ProgramListViews::UpdateProgramBanks(bank);
 }

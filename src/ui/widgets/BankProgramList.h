@@ -6,7 +6,7 @@
 #include "ui/widgets/ProgramDragList.h"
 
 // The bank manager's list of the 128 programs of the current bank
-// (CurrentProgram::State().Cur_SBn), each row painted by the stored program in the
+// (CurrentProgram::State().current_bank), each row painted by the stored program in the
 // style of the row height. Selecting a row makes its slot current: the
 // instrument switches to it (bank select, program change, dump request),
 // or, with the host's "Use Loaded Data" on, the stored program goes to the

@@ -107,8 +107,8 @@ void CommandButton::SetValue(bool on, QColor back_on, QColor fore_on) {
 }
 
 void CommandButton::AddMenuItem(const QString& text, bool mark, bool /*flag*/) {
-  Menu_Item.push_back(text);
-  Menu_Check.push_back(mark);
+  menu_items.push_back(text);
+  menu_checks.push_back(mark);
   ++MenuItemsCount;
 }
 
@@ -234,8 +234,7 @@ void CommandButton::Clicked() {
 
 void CommandButton::OpenMenu(int /*x*/, int /*y*/) {
   // The menu opens at the button's lower-left corner.
-  QMenu* menu = carvelle::BuildOwnMenu(Menu_Item, Menu_Check, MenuItemsCount,
-                                       this);
+  QMenu* menu = carvelle::BuildOwnMenu(menu_items, menu_checks, MenuItemsCount, this);
   const QAction* chosen = menu->exec(mapToGlobal(QPoint(0, height())));
   const int tag = chosen ? chosen->data().toInt() : 0;
   delete menu;

@@ -75,9 +75,9 @@ class CommandButton : public carvelle::CanvasControl {
   bool Value = false;
   QString Caption;
   bool Down = false;
-  std::vector<QString> Menu_Item{QString()};
+  std::vector<QString> menu_items{QString()};
   int64_t MenuItemsCount = 0;
-  std::vector<bool> Menu_Check{false};
+  std::vector<bool> menu_checks{false};
   int64_t tag = 0;
 
   int64_t Style() const { return style_; }

@@ -33,8 +33,8 @@ void CopyInto(std::array<int64_t, GridList::kColumns>& target,
 GridList::GridList(QWidget* parent, int index) : CanvasControl(parent, index) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
-  Color_Fore.fill(Rgb(0x000000));
-  Color_ForeSel.fill(Rgb(0x000000));
+  fore_colors.fill(Rgb(0x000000));
+  selected_fore_colors.fill(Rgb(0x000000));
 }
 
 int64_t GridList::VisibleRows() const {
@@ -88,13 +88,13 @@ void GridList::ListIndex(int64_t row) {
 
 void GridList::SetColorsColumns(int column, QColor fore, QColor fore_sel) {
   if (column < 0 || column >= kColumns) return;
-  Color_Fore[static_cast<size_t>(column)] = fore;
-  Color_ForeSel[static_cast<size_t>(column)] = fore_sel;
+  fore_colors[static_cast<size_t>(column)] = fore;
+  selected_fore_colors[static_cast<size_t>(column)] = fore_sel;
 }
 
 void GridList::SetColorsBack(QColor, QColor back_sel, QColor grid) {
-  Color_BackSel = back_sel;
-  Color_Grid = grid;
+  selected_back_color = back_sel;
+  grid_color = grid;
 }
 
 void GridList::setWidths(const std::vector<int64_t>& values) {
@@ -230,20 +230,19 @@ QImage GridList::DrawRowPicture(int64_t row, bool whole_row_selection,
   const bool selected = row == Row;
   const QImage& background = ControlPicture("Plistrow");
   if (selected && whole_row_selection) {
-    painter.fillRect(0, 0, w, rh, Color_BackSel);
+    painter.fillRect(0, 0, w, rh, selected_back_color);
   } else {
     painter.drawImage(QRect(0, 0, w, rh), background, kRowSource);
     if (selected) {
       const double half = RowHeight / 2.0;
-      painter.fillRect(QRectF(0, layer != 0 ? half : 0, w, half),
-                       Color_BackSel);
+      painter.fillRect(QRectF(0, layer != 0 ? half : 0, w, half), selected_back_color);
     }
   }
   if (row > Rows - 1) return picture;
   for (int64_t c = 0; c <= Cols && c < kColumns; ++c) {
     const size_t i = static_cast<size_t>(c);
     painter.setFont(SystemFont(static_cast<int>(TextSizes[i]), selected));
-    painter.setPen(selected ? Color_ForeSel[i] : Color_Fore[i]);
+    painter.setPen(selected ? selected_fore_colors[i] : fore_colors[i]);
     const QString text = GetCaption
                              ? GetCaption(static_cast<int>(row),
                                           static_cast<int>(c))
@@ -251,7 +250,7 @@ QImage GridList::DrawRowPicture(int64_t row, bool whole_row_selection,
     DrawTextAt(painter, static_cast<int>(TextLefts[i]),
                static_cast<int>(TextTops[i]), text);
   }
-  painter.setPen(Color_Grid);
+  painter.setPen(grid_color);
   painter.drawLine(0, rh - 1, w, rh - 1);
   return picture;
 }
@@ -270,12 +269,12 @@ QImage GridList::ComposeRows(bool outline_first) const {
     }
   }
   auto outline = [&] {
-    painter.setPen(Color_Grid);
+    painter.setPen(grid_color);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, w - 1, h - 1);
   };
   if (outline_first) outline();
-  if (y < h) painter.fillRect(0, y, w, h - y, Color_Back);
+  if (y < h) painter.fillRect(0, y, w, h - y, back_color);
   if (!outline_first) outline();
   return list;
 }
@@ -321,8 +320,8 @@ bool GridList::IsProgramDrag(const QMimeData* mime) {
 
 QDrag* GridList::MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture) {
   ProgramExchange::ExchangeSetSourceA(bank, row);
-  ProgramExchange::Drag().DPR.reset();
-  ProgramExchange::Drag().DPR =
+  ProgramExchange::Drag().drag_item.reset();
+  ProgramExchange::Drag().drag_item =
       ProgramExchange::DragItem{QString::fromLatin1(ProgramExchange::kProgramDragText), picture,
                                 QRect(x, y, picture.width(), picture.height())};
   auto* drag = new QDrag(this);

@@ -45,13 +45,13 @@ class GridList : public CanvasControl {
   int64_t RowHeight = 0;
   int64_t Row = -1;
   // The layout (set by the style when the control opens).
-  QColor Color_Grid = Rgb(0x000000);
+  QColor grid_color = Rgb(0x000000);
   int64_t Cols = 0;  // the last column's number
   std::array<int64_t, kColumns> ColWidth{};
-  QColor Color_Back = Rgb(0x000000);  // never changed: the area below rows
-  QColor Color_BackSel = Rgb(0x000000);
-  std::array<QColor, kColumns> Color_Fore{};
-  std::array<QColor, kColumns> Color_ForeSel{};
+  QColor back_color = Rgb(0x000000);  // never changed: the area below rows
+  QColor selected_back_color = Rgb(0x000000);
+  std::array<QColor, kColumns> fore_colors{};
+  std::array<QColor, kColumns> selected_fore_colors{};
   std::array<int64_t, kColumns> TextSizes{};
   std::array<int64_t, kColumns> TextTops{};
   std::array<int64_t, kColumns> TextLefts{};
@@ -144,7 +144,7 @@ class GridList : public CanvasControl {
   bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
 
   // Program drags between lists and grids: a text item "Obj_Bank" with a
-  // picture of the row (ProgramExchange::Drag().DPR). MakeProgramDrag makes (bank,
+  // picture of the row (ProgramExchange::Drag().drag_item). MakeProgramDrag makes (bank,
   // row) the exchange source, replaces any earlier drag item and returns
   // the drag for the caller to run. While such an item is over this list
   // the row under the pointer (this list's index as its bank) becomes the

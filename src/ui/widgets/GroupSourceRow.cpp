@@ -58,9 +58,9 @@ void GroupSourceRow::PaintMe(QPainter& painter) const {
   // Banks and programs outside the stored copy show no name.
   if (gBank >= 0 && gBank < EditorMemory::kBankRows && gProg >= 0 &&
       gProg < EditorMemory::kBankColumns) {
-    name = EditorMemory::State().PX_PROG[static_cast<size_t>(gBank)]
-                                      [static_cast<size_t>(gProg)]
-                                          .trimName();
+    name = EditorMemory::State()
+               .stored_banks[static_cast<size_t>(gBank)][static_cast<size_t>(gProg)]
+               .trimName();
   }
   painter.setPen(carvelle::Rgb(Selected ? 0x9BE2FD : 0xFFFFFF));
   carvelle::DrawTextAt(painter, NameLeft(), 15, name);

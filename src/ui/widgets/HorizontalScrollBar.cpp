@@ -17,7 +17,7 @@ HorizontalScrollBar::HorizontalScrollBar(QWidget* parent, int index)
 void HorizontalScrollBar::SetPosition(int64_t v, bool raise_changed) {
   if (!StorePosition(v)) return;
   if (raise_changed) emit Changed();
-  if (LSB) {
+  if (linked_list) {
     SetMax(Max);
     ScrollList();
   }
@@ -25,7 +25,7 @@ void HorizontalScrollBar::SetPosition(int64_t v, bool raise_changed) {
 }
 
 void HorizontalScrollBar::SetMax(int64_t v) {
-  if (LSB) {
+  if (linked_list) {
     RangeFromList();
     return;
   }

@@ -73,7 +73,7 @@ KnobGroupCanvas::KnobGroupCanvas(QWidget* parent) : QWidget(parent) {
 KnobGroupCanvas::~KnobGroupCanvas() = default;
 
 void KnobGroupCanvas::InitializeGateGroup(int group, int layer) {
-  GrpLayerInx = layer;
+  group_layer = layer;
   GroupType = group;
   mWidth = width();
   mHeight = height();
@@ -87,8 +87,8 @@ void KnobGroupCanvas::InitializeGateGroup(int group, int layer) {
   }
 
   if (group == kEmpty) {
-    ParEnd = -1;
-    CntNo.clear();
+    last_control = -1;
+    control_numbers.clear();
     knobs_.clear();
     update();
     return;
@@ -113,17 +113,17 @@ void KnobGroupCanvas::InitializeGateGroup(int group, int layer) {
     knobs.push_back(std::move(knob));
   }
   knobs_ = std::move(knobs);
-  CntNo = std::move(numbers);
-  ParEnd = static_cast<int>(CntNo.size()) - 1;
+  control_numbers = std::move(numbers);
+  last_control = static_cast<int>(control_numbers.size()) - 1;
   show();
   ParamSSetValueS();
   update();
 }
 
 ParameterWidget* KnobGroupCanvas::Knob(int parameter) const {
-  if (ParEnd < 0) return nullptr;
+  if (last_control < 0) return nullptr;
   for (size_t i = 0; i < knobs_.size(); ++i) {
-    if (CntNo[i] == parameter) return knobs_[i].get();
+    if (control_numbers[i] == parameter) return knobs_[i].get();
   }
   return nullptr;
 }
@@ -143,12 +143,12 @@ void KnobGroupCanvas::reDrawRect(int left, int top, int width, int height,
 }
 
 void KnobGroupCanvas::ParamSSetValueS() {
-  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
   for (size_t i = 0; i < knobs_.size(); ++i) {
-    const int n = CntNo[i];
+    const int n = control_numbers[i];
     if (n < 0 || n >= carvelle::kProgramSize) continue;
     const ParameterWidget* def = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
-    const bool pair = def != nullptr && def->is_MSB && n + 1 < carvelle::kProgramSize;
+    const bool pair = def != nullptr && def->is_msb && n + 1 < carvelle::kProgramSize;
     const int value = pair ? edit.LmGet(n) : edit.DATA[static_cast<size_t>(n)];
     knobs_[i]->setValueNS(value);
     DrawPar(*knobs_[i]);
@@ -184,10 +184,10 @@ void KnobGroupCanvas::ImgGroupBkg(QPainter& g, int /*left*/, int top, int width,
 }
 
 int KnobGroupCanvas::FindControl(int x, int y) const {
-  for (int i = 0; i <= ParEnd && i < static_cast<int>(knobs_.size()); ++i) {
+  for (int i = 0; i <= last_control && i < static_cast<int>(knobs_.size()); ++i) {
     const ParameterWidget& k = *knobs_[static_cast<size_t>(i)];
     if (k.Left < x && x < k.Left + k.Width && k.Top < y && y < k.Top + k.Height) {
-      return CntNo[static_cast<size_t>(i)];
+      return control_numbers[static_cast<size_t>(i)];
     }
   }
   return -1;
@@ -196,7 +196,7 @@ int KnobGroupCanvas::FindControl(int x, int y) const {
 bool KnobGroupCanvas::EventMouseDown(int x, int y) {
   const int n = FindControl(x, y);
   if (n < 0) return false;
-  CurControl = n;
+  current_control = n;
   ParameterWidget& k = *Knob(n);
   const bool r = k.MouseDown(x - k.Left, y - k.Top);
   emit ParamChanged(n, k.xValue);
@@ -204,19 +204,19 @@ bool KnobGroupCanvas::EventMouseDown(int x, int y) {
 }
 
 void KnobGroupCanvas::EventMouseDrag(int x, int y) {
-  ParameterWidget* k = Knob(CurControl);
+  ParameterWidget* k = Knob(current_control);
   if (k == nullptr) return;
   k->MouseDrag(x - k->Left, y - k->Top);
   if (k->chValue == dValue) return;
   dValue = k->chValue;
-  emit ParamChanged(CurControl, k->xValue);
+  emit ParamChanged(current_control, k->xValue);
 }
 
 void KnobGroupCanvas::EventMouseUp(int x, int y) {
-  ParameterWidget* k = Knob(CurControl);
+  ParameterWidget* k = Knob(current_control);
   if (k == nullptr) return;
   k->MouseUp(x - k->Left, y - k->Top);
-  emit ParamChanged(CurControl, k->xValue);
+  emit ParamChanged(current_control, k->xValue);
 }
 
 bool KnobGroupCanvas::EventMouseWheel(int /*x*/, int /*y*/, int /*delta_x*/, int delta_y) {

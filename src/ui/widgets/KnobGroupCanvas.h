@@ -74,11 +74,11 @@ class KnobGroupCanvas : public QWidget {
 
   // The knob list: parameter numbers in list order (hit-test priority);
   // one element 0 until the first build of a known group.
-  std::vector<int> CntNo{0};
-  int CurControl = 0;   // parameter of the knob hit by the last press that hit one
-  int ParEnd = 0;       // last index of CntNo; -1 when the group has no knobs
+  std::vector<int> control_numbers{0};
+  int current_control = 0;  // parameter of the knob hit by the last press that hit one
+  int last_control = 0;     // last index of control_numbers; -1 when the group has no knobs
   int GroupType = 0;    // group id of the last build
-  int GrpLayerInx = 0;  // layer argument of the last build
+  int group_layer = 0;  // layer argument of the last build
   int mWidth = 0;       // canvas size at the last build
   int mHeight = 0;
   QImage BackGround;    // the composed picture the paint event shows
@@ -109,6 +109,6 @@ class KnobGroupCanvas : public QWidget {
   // The background tiles over (0, top)..(width, height) of `g`.
   static void ImgGroupBkg(QPainter& g, int left, int top, int width, int height);
 
-  std::vector<std::unique_ptr<ParameterWidget>> knobs_;  // in CntNo order
+  std::vector<std::unique_ptr<ParameterWidget>> knobs_;  // in control_numbers order
   carvelle::PressTracker press_;
 };

@@ -24,27 +24,27 @@ void LayerGrid::SetStyle() {
 }
 
 void LayerGrid::LayerTempAdd(int64_t bank, int64_t prog) {
-  Rows = Patch_COL_count;
-  BANK.push_back(bank);
-  PROG.push_back(prog);
-  ++Patch_COL_count;
+  Rows = column_count;
+  row_banks.push_back(bank);
+  row_programs.push_back(prog);
+  ++column_count;
 }
 
 void LayerGrid::LayerTempReset() {
-  Patch_COL_count = 0;
-  BANK.clear();
-  PROG.clear();
+  column_count = 0;
+  row_banks.clear();
+  row_programs.clear();
   Rows = 0;
   setVisible();
 }
 
 void LayerGrid::setVisible() {
-  if (Patch_COL_count <= 0) {
+  if (column_count <= 0) {
     hide();
     return;
   }
   show();
-  Rows = Patch_COL_count;
+  Rows = column_count;
   Action();
 }
 
@@ -64,8 +64,8 @@ QImage LayerGrid::FDrawRow(int64_t row) const {
 }
 
 void LayerGrid::PaintMe(QPainter& painter) {
-  PPP = ComposeRows(/*outline_first=*/false);
-  painter.drawImage(0, 0, PPP);
+  drawn_picture = ComposeRows(/*outline_first=*/false);
+  painter.drawImage(0, 0, drawn_picture);
 }
 
 void LayerGrid::RepaintMe(QPainter& painter) {

@@ -20,7 +20,7 @@ class LayerGrid : public carvelle::GridList {
 
   // Applies the grid's one layout.
   void SetStyle();
-  // Shows the grid with Rows = Patch_COL_count, or hides it when empty.
+  // Shows the grid with Rows = column_count, or hides it when empty.
   void setVisible();
   using QWidget::setVisible;
   // Appends an entry; Rows follows only at setVisible.
@@ -37,11 +37,11 @@ class LayerGrid : public carvelle::GridList {
   QImage FDrawRow(int64_t row) const override;
   QSize sizeHint() const override { return QSize(234, 394); }
 
-  std::vector<int64_t> BANK;
-  QImage PPP;
+  std::vector<int64_t> row_banks;
+  QImage drawn_picture;
   int64_t LastLayer = 0;
-  std::vector<int64_t> PROG;
-  int64_t Patch_COL_count = 0;
+  std::vector<int64_t> row_programs;
+  int64_t column_count = 0;
 
  signals:
   void ValueChanged(int row, int layer);

@@ -42,22 +42,22 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
 LibraryProgramList::LibraryProgramList(QWidget* parent)
     : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), FileTypes::P6Library()) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SetDefaultRowHeight(ProgramListViews::State().RowsHeight);
+  SetDefaultRowHeight(ProgramListViews::State().rows_height);
 }
 
 void LibraryProgramList::showEvent(QShowEvent* event) {
   carvelle::ProgramListBox::showEvent(event);
   if (opened_) return;
   opened_ = true;
-  SetDefaultRowHeight(ProgramListViews::State().RowsHeight);
+  SetDefaultRowHeight(ProgramListViews::State().rows_height);
   if (OpenMe) OpenMe();
 }
 
 // ---- Display ----
 
 void LibraryProgramList::FunDisplayCat(int category) {
-  LibraryStore::State().PLIB.Current_Cat = category;
-  SetRowCount(LibraryStore::State().PLIB.getCatSize(category));
+  LibraryStore::State().library.current_category = category;
+  SetRowCount(LibraryStore::State().library.getCatSize(category));
   setVisible(ListCount() > 0);
   setHeight();
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -77,12 +77,12 @@ void LibraryProgramList::setHeight() {
 }
 
 QString LibraryProgramList::FunGetCatSizeString(int category) const {
-  const int n = LibraryStore::State().PLIB.getCatSize(category);
+  const int n = LibraryStore::State().library.getCatSize(category);
   return n > 0 ? "(" + QString::number(n) + ")" : QStringLiteral("-");
 }
 
 void LibraryProgramList::SelectCurCat(int category) {
-  LibraryStore::State().PLIB.Current_Cat = category;
+  LibraryStore::State().library.current_category = category;
   RaiseChangeCategory();
   scrollToTop();
 }
@@ -97,10 +97,10 @@ void LibraryProgramList::RefreshMe() {
 
 void LibraryProgramList::Audition(int row) {
   ProgramRecord program;
-  if (!program.SetData(
-          LibraryStore::State().PLIB.getItem(row, LibraryStore::State().PLIB.Current_Cat)))
+  if (!program.SetData(LibraryStore::State().library.getItem(
+          row, LibraryStore::State().library.current_category)))
     return;
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   program.SendEditProgram(program, Miscellinous::LIVEEDIT);
 }
@@ -116,16 +116,16 @@ void LibraryProgramList::SendLibSelection(int row) {
 }
 
 void LibraryProgramList::Action() {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()) || !Assert() ||
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || !Assert() ||
       !Auto())
     return;
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   SEND(ListIndex());
 }
 
 void LibraryProgramList::SEND(int row) {
-  LibraryStore::State().PLIB.SendItem(row, LibraryStore::State().PLIB.Current_Cat);
+  LibraryStore::State().library.SendItem(row, LibraryStore::State().library.current_category);
 }
 
 // ---- Rows ----
@@ -137,7 +137,7 @@ bool LibraryProgramList::notAsserted(int row) const {
 }
 
 QString LibraryProgramList::GetName(int row) const {
-  return LibraryStore::State().PLIB.GetName(LibraryStore::State().PLIB.Current_Cat, row);
+  return LibraryStore::State().library.GetName(LibraryStore::State().library.current_category, row);
 }
 
 QString LibraryProgramList::Label(int row) const {
@@ -156,16 +156,16 @@ bool LibraryProgramList::InSendArea(int width, int h, int x, int y) {
 
 void LibraryProgramList::PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const {
   const QSize size = cell.size();
-  const int category = LibraryStore::State().PLIB.Current_Cat;
+  const int category = LibraryStore::State().library.current_category;
   switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
     case carvelle::RowStyle::kExpanded:
-      LibraryStore::State().PLIB.RowBoxExp(selected, category, row, g, size);
+      LibraryStore::State().library.RowBoxExp(selected, category, row, g, size);
       break;
     case carvelle::RowStyle::kNameOnly:
-      LibraryStore::State().PLIB.RowBoxNn(selected, category, row, g, size);
+      LibraryStore::State().library.RowBoxNn(selected, category, row, g, size);
       break;
     case carvelle::RowStyle::kNameAndCategory:
-      LibraryStore::State().PLIB.RowBoxNcat(selected, category, row, g, size);
+      LibraryStore::State().library.RowBoxNcat(selected, category, row, g, size);
       break;
   }
   if (Auto()) return;
@@ -178,7 +178,7 @@ void LibraryProgramList::PaintCell(QPainter& g, int row, bool selected, const QR
 }
 
 void LibraryProgramList::EventChange() {
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes())) return;
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes())) return;
   const int current = ListIndex();
   if (current >= 0 && ListCount() > 0) ChangeLibSelection(current);
 }
@@ -208,9 +208,9 @@ bool LibraryProgramList::EventCellClick(int row, int x, int y) {
 void LibraryProgramList::AddSelectionToDrag() {
   ProgramRecord working;
   for (const int r : SelectedRows()) {
-    if (working.SetData(LibraryStore::State().PLIB.getItem(
-            r, LibraryStore::State().PLIB.Current_Cat)))
-      LibraryStore::State().PLIB.DragAddProgram(working, false);
+    if (working.SetData(LibraryStore::State().library.getItem(
+            r, LibraryStore::State().library.current_category)))
+      LibraryStore::State().library.DragAddProgram(working, false);
   }
 }
 
@@ -219,7 +219,7 @@ void LibraryProgramList::DropFile(const QString& path, Qt::DropAction action) {
 }
 
 void LibraryProgramList::DropPrograms(const QMimeData&) {
-  FunAddFromDragToLib(LibraryStore::State().PLIB.Current_Cat);
+  FunAddFromDragToLib(LibraryStore::State().library.current_category);
 }
 
 // ---- Commands ----
@@ -237,8 +237,8 @@ void LibraryProgramList::PopUp(int x, int y) {
   const QString label =
       rows.size() == 1 ? Label(rows.front()) : Label(rows.front()) + " ... " + Label(rows.back());
   texts[kMenuCopy] = "Copy: " + label;
-  if (LibraryStore::State().PLIB.CopyCount() >= 1)
-    texts[kMenuPaste] = "Paste: " + LibraryStore::State().PLIB.CopyRangeString(true);
+  if (LibraryStore::State().library.CopyCount() >= 1)
+    texts[kMenuPaste] = "Paste: " + LibraryStore::State().library.CopyRangeString(true);
   texts[kMenuCut] = "Cut: " + label;
   texts[kMenuDelete] = "Delete: " + label;
   texts[kMenuRename] = "Rename: " + label;
@@ -249,7 +249,7 @@ void LibraryProgramList::PopUp(int x, int y) {
       FunCopyProgramsFromLib();
       break;
     case kMenuPaste:
-      FunAddFromCopyToLib(LibraryStore::State().PLIB.Current_Cat);
+      FunAddFromCopyToLib(LibraryStore::State().library.current_category);
       break;
     case kMenuCut:
       FunCopyProgramsFromLib();
@@ -271,56 +271,56 @@ void LibraryProgramList::PopUp(int x, int y) {
 
 void LibraryProgramList::RenameItem() {
   if (!Assert()) return;
-  RenameDialog::Get()->SetRenameLib(LibraryStore::State().PLIB.Current_Cat, ListIndex(),
+  RenameDialog::Get()->SetRenameLib(LibraryStore::State().library.current_category, ListIndex(),
                                     QStringLiteral("LL"));
 }
 
 void LibraryProgramList::FunCopyProgramsFromLib() {
   if (ListIndex() < 0) return;
-  LibraryStore::State().PLIB.COPY.clear();
-  LibraryStore::State().PLIB.CopyAddProgramsFromLib(
-      SelectedRows(), LibraryStore::State().PLIB.Current_Cat, true);
+  LibraryStore::State().library.clipboard.clear();
+  LibraryStore::State().library.CopyAddProgramsFromLib(
+      SelectedRows(), LibraryStore::State().library.current_category, true);
 }
 
 void LibraryProgramList::FunDeleteSelected() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
-  LibraryStore::State().PLIB.DeleteItemS(rows, LibraryStore::State().PLIB.Current_Cat);
+  LibraryStore::State().library.DeleteItemS(rows, LibraryStore::State().library.current_category);
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunDeleteCurrentCat() {
   SetRowCount(0);
-  LibraryStore::State().PLIB.ClearCat(LibraryStore::State().PLIB.Current_Cat);
+  LibraryStore::State().library.ClearCat(LibraryStore::State().library.current_category);
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunDeleteAll() {
-  LibraryStore::State().PLIB.Current_Cat = 0;
-  LibraryStore::State().PLIB.ClearAll();
+  LibraryStore::State().library.current_category = 0;
+  LibraryStore::State().library.ClearAll();
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunMoveFromCurCatToOtherCat(int target) {
-  const int current = LibraryStore::State().PLIB.Current_Cat;
+  const int current = LibraryStore::State().library.current_category;
   if (target == current || target < 0 || target >= ProgramLibrary::kCategories) return;
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
   std::vector<QByteArray> moved;
   for (const int row : rows) {
-    QByteArray record = LibraryStore::State().PLIB.getItem(row, current);
+    QByteArray record = LibraryStore::State().library.getItem(row, current);
     if (!record.isEmpty()) moved.push_back(std::move(record));
   }
-  LibraryStore::State().PLIB.DeleteItemS(rows, current);
+  LibraryStore::State().library.DeleteItemS(rows, current);
   // AddItem files each under the target, byte 413 included.
-  for (QByteArray& record : moved) (void)LibraryStore::State().PLIB.AddItem(record, target);
-  if (rows.size() == 1) LibraryStore::State().PLIB.Current_Cat = target;
+  for (QByteArray& record : moved) (void)LibraryStore::State().library.AddItem(record, target);
+  if (rows.size() == 1) LibraryStore::State().library.current_category = target;
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunAddProgram(QByteArray record, int category) {
-  if (!LibraryStore::State().PLIB.AddItem(record, category)) return;
-  LibraryStore::State().PLIB.Current_Cat = category;
+  if (!LibraryStore::State().library.AddItem(record, category)) return;
+  LibraryStore::State().library.current_category = category;
   RaiseChangeCategory();
 }
 
@@ -329,7 +329,7 @@ void LibraryProgramList::FunAddProgramsToCat(const std::vector<ProgramRecord>& p
   if (programs.empty()) return;
   for (const ProgramRecord& program : programs) {
     QByteArray data = program.getData();
-    (void)LibraryStore::State().PLIB.AddItem(data, category);
+    (void)LibraryStore::State().library.AddItem(data, category);
   }
   RaiseChangeCategory();
 }
@@ -340,29 +340,30 @@ void LibraryProgramList::FunAddProgramsFromBankToLIB(const std::vector<int>& ban
   for (const int slot : bank_slots) {
     if (slot < 0 || slot > kLastSlot) continue;
     const ProgramRecord& stored =
-        EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+        EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.getData();
     // A category byte the library has no category for files the copy
     // under category 0.
     int target = category >= 0 ? category : stored.Cat();
     if (target >= ProgramLibrary::kCategories) target = 0;
-    (void)LibraryStore::State().PLIB.AddItem(data, target);
+    (void)LibraryStore::State().library.AddItem(data, target);
   }
-  if (bank_slots.size() == 1 && category >= 0) LibraryStore::State().PLIB.Current_Cat = category;
+  if (bank_slots.size() == 1 && category >= 0)
+    LibraryStore::State().library.current_category = category;
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunAddFromCopyToLib(int category) {
-  for (const ProgramRecord& program : LibraryStore::State().PLIB.COPY) {
+  for (const ProgramRecord& program : LibraryStore::State().library.clipboard) {
     QByteArray data = program.getData();
-    (void)LibraryStore::State().PLIB.AddItem(data, category);
+    (void)LibraryStore::State().library.AddItem(data, category);
   }
   RaiseChangeCategory();
 }
 
 void LibraryProgramList::FunAddFromDragToLib(int category) {
-  LibraryStore::State().PLIB.DragToLib(category);
-  if (category >= 0) LibraryStore::State().PLIB.Current_Cat = category;
+  LibraryStore::State().library.DragToLib(category);
+  if (category >= 0) LibraryStore::State().library.current_category = category;
   RaiseChangeCategory();
 }
 
@@ -370,14 +371,14 @@ bool LibraryProgramList::FunAddBankToLib() {
   const carvelle::Answer answer = carvelle::Ask(
       {QStringLiteral("Sort bank programs into corresponding library categories?"), carvelle::Choices::kCancelOkNo});
   if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return false;
-  const int bank = std::clamp(CurrentProgram::State().Cur_SBn, 0, carvelle::kBankCount - 1);
+  const int bank = std::clamp(CurrentProgram::State().current_bank, 0, carvelle::kBankCount - 1);
   for (int slot = 0; slot <= kLastSlot; ++slot) {
     const ProgramRecord& stored =
-        EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+        EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.getData();
     int target = answer == carvelle::Answer::kOk ? stored.Cat() : 0;
     if (target >= ProgramLibrary::kCategories) target = 0;
-    (void)LibraryStore::State().PLIB.AddItem(data, target);
+    (void)LibraryStore::State().library.AddItem(data, target);
   }
   RaiseChangeCategory();
   return true;
@@ -387,7 +388,7 @@ void LibraryProgramList::FunWriteProgramsFromLib() {
   const int s = getCurProgram ? getCurProgram() : 0;
   const std::vector<int> rows = SelectedRows();
   if (s < 0 || s > kLastSlot || rows.empty()) return;
-  const int bank = CurrentProgram::State().Cur_SBn;
+  const int bank = CurrentProgram::State().current_bank;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   const int last = std::min(s + static_cast<int>(rows.size()) - 1, kLastSlot);
   QString line1;
@@ -397,7 +398,7 @@ void LibraryProgramList::FunWriteProgramsFromLib() {
     line1 = QStringLiteral("Write/Replace Program: ");
     line2 = carvelle::FormatPrg(bank, s) + " " +
             EditorMemory::State()
-                .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(s)]
+                .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(s)]
                 .trimName() +
             " in the Bank?";
   } else {
@@ -405,8 +406,8 @@ void LibraryProgramList::FunWriteProgramsFromLib() {
     line2 = carvelle::FormatPrg(bank, s) + "  . . . " + carvelle::FormatPrg(bank, last) +
             " in the Bank?";
   }
-  BankWrites::ExeWriteProgramsFromLib(
-      bank, s, last, LibraryStore::State().PLIB.Current_Cat, line1, line2, rows);
+  BankWrites::ExeWriteProgramsFromLib(bank, s, last, LibraryStore::State().library.current_category,
+                                      line1, line2, rows);
 }
 
 // ---- Files ----

@@ -12,7 +12,7 @@
 class ProgramRecord;
 
 // The bank manager's list of one library category: one row per record of
-// the library's current category (LibraryStore::State().PLIB.Current_Cat),
+// the library's current category (LibraryStore::State().library.current_category),
 // each painted by the library (ROW_BOX_*) in the style of the row height.
 // Selecting a row auditions it when the host's auto audition is on;
 // otherwise each row carries a send mark that auditions its record. The
@@ -29,7 +29,7 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   explicit LibraryProgramList(QWidget* parent = nullptr);
 
   // The category the host's move command uses; the list never reads it.
-  int Cur_MoveTo = 0;
+  int move_category = 0;
 
   // Host events; unset, they answer false or 0.
   std::function<int()> getParentHeight;
@@ -61,7 +61,7 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   void SendLibSelection(int row);
   // With auto audition on, SEND of the current index.
   void Action();
-  // PLIB.SendItem of `row` of the current category.
+  // library.SendItem of `row` of the current category.
   void SEND(int row);
 
   // ---- Rows ----

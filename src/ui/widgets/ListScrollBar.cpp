@@ -79,28 +79,26 @@ bool DrawnScrollBar::StorePosition(int64_t v) {
 }
 
 void DrawnScrollBar::RangeFromList() {
-  const int row_count = LSB->model() ? LSB->model()->rowCount() : 0;
+  const int row_count = linked_list->model() ? linked_list->model()->rowCount() : 0;
   // A table's default row height; a list's rows are as high as its first.
-  const auto* table = qobject_cast<const QTableView*>(LSB.data());
+  const auto* table = qobject_cast<const QTableView*>(linked_list.data());
   const int row_height = table != nullptr ? table->verticalHeader()->defaultSectionSize()
-                         : row_count > 0  ? LSB->sizeHintForRow(0)
+                         : row_count > 0  ? linked_list->sizeHintForRow(0)
                                           : 0;
   Max = row_count - 1;
   const int64_t fit =
-      row_height > 0 ? static_cast<int64_t>(
-                           static_cast<double>(LSB->height()) / row_height)
+      row_height > 0 ? static_cast<int64_t>(static_cast<double>(linked_list->height()) / row_height)
                      : 0;
   setVisible(Max >= fit);
   Max = Max - fit + 2;
-  resize(width(), LSB->height());
+  resize(width(), linked_list->height());
   reDraw(false);
 }
 
 void DrawnScrollBar::ScrollList() const {
   // A hidden bar of a short list can hold a negative position; the list
   // never scrolls above its first row.
-  LSB->verticalScrollBar()->setValue(static_cast<int>(std::max<int64_t>(
-      Value, 0)));
+  linked_list->verticalScrollBar()->setValue(static_cast<int>(std::max<int64_t>(Value, 0)));
 }
 
 void DrawnScrollBar::Increase(int64_t step) {
@@ -114,7 +112,7 @@ void DrawnScrollBar::Increase(int64_t step) {
 }
 
 bool DrawnScrollBar::MouseDown(int x, int y) {
-  if (LSB) RefreshRange();
+  if (linked_list) RefreshRange();
   const int top = CalculateTop();
   const int t = ThumbLength();
   const int64_t step =
@@ -195,14 +193,14 @@ void ListScrollBar::SetPosition(int64_t v) {
   if (!StorePosition(v)) return;
   reDraw(false);
   emit Changed();
-  if (LSB) {
+  if (linked_list) {
     SetMax();
     ScrollList();
   }
 }
 
 void ListScrollBar::SetMax() {
-  if (LSB) {
+  if (linked_list) {
     RangeFromList();
     return;
   }

@@ -56,7 +56,7 @@ class DrawnScrollBar : public CanvasControl {
   int64_t LargeChange = 10;
   // The linked list box, or null. The bar then takes its range from the
   // rows that do not fit and scrolls the list with its position.
-  QPointer<QAbstractItemView> LSB;
+  QPointer<QAbstractItemView> linked_list;
 
   // The text drawn on a horizontal bar's thumb; unset draws none.
   std::function<QString()> GetCaption;
@@ -81,7 +81,7 @@ class DrawnScrollBar : public CanvasControl {
   // Moves to v limited to 0..Max; nothing when v or its limited value is
   // the current one. Returns whether Value changed.
   bool StorePosition(int64_t v);
-  // Recomputes Max and visibility from the linked list; REQUIRES: LSB.
+  // Recomputes Max and visibility from the linked list; REQUIRES: linked_list.
   void RangeFromList();
   // Scrolls the linked list to Value (never above its first row).
   void ScrollList() const;

@@ -11,11 +11,11 @@ ManagerListsLink::ManagerListsLink(BankProgramList* bank_list, LibraryProgramLis
     : bank_list_(bank_list), library_list_(library_list), display_cats_(std::move(display_cats)) {}
 
 void ManagerListsLink::UpdateProgramBanks(int) {
-  if (ProgramListViews::State().Win_Lib_prg) bank_list_->RefreshMe();
+  if (ProgramListViews::State().bank_manager_made) bank_list_->RefreshMe();
 }
 
 void ManagerListsLink::ChangeView(int mode) {
-  if (!ProgramListViews::State().Win_Lib_prg) return;
+  if (!ProgramListViews::State().bank_manager_made) return;
   const int row_height = ProgramListViews::RowHeightOfMode(mode);
   bank_list_->SetDefaultRowHeight(row_height);
   library_list_->SetDefaultRowHeight(row_height);

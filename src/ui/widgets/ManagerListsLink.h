@@ -10,9 +10,9 @@ namespace carvelle {
 // Passes the list updates (carvelle::BankListSignals) on to the bank
 // manager window's two lists. Stored-bank changes repaint the bank
 // list whatever bank it shows; a view mode gives both lists its row height
-// (ProgramListViews::State().RowsHeight), then `display_cats` (the window's
+// (ProgramListViews::State().rows_height), then `display_cats` (the window's
 // DisplayCats) shows the library's current category again. Both act only
-// while ProgramListViews::State().Win_Lib_prg is True. The lists must outlive the
+// while ProgramListViews::State().bank_manager_made is True. The lists must outlive the
 // link.
 class ManagerListsLink {
  public:

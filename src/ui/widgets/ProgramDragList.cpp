@@ -24,11 +24,11 @@ int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
 
 bool ProgramDragList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
   Dragging = true;
-  LibraryStore::State().PLIB.DRAG.clear();
+  LibraryStore::State().library.dragged.clear();
   AddSelectionToDrag();
-  if (LibraryStore::State().PLIB.DragCount() == 0) return false;
+  if (LibraryStore::State().library.DragCount() == 0) return false;
   mime.setText(drag_text_);
-  picture = carvelle::ProgramDragPicture(LibraryStore::State().PLIB.DRAG, row, width(),
+  picture = carvelle::ProgramDragPicture(LibraryStore::State().library.dragged, row, width(),
                                          DefaultRowHeight());
   return true;
 }

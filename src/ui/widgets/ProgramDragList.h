@@ -14,7 +14,7 @@ namespace carvelle {
 
 // A program list whose rows drag out as programs and that takes programs
 // dragged from other lists and files of one type. A drag carries the
-// programs in the library's drag list (LibraryStore::State().PLIB) and the
+// programs in the library's drag list (LibraryStore::State().library) and the
 // list's own text; a drop of the list's own drag back onto it does nothing.
 class ProgramDragList : public ProgramListBox {
   Q_OBJECT

@@ -25,9 +25,9 @@ void ProgramGrid::SetProgramRows(std::vector<int64_t> bank_list, std::vector<int
 }
 
 void ProgramGrid::PaintRowsAndScrollBar(QPainter& painter, QColor strip) {
-  painter.drawImage(0, 0, LIST);
+  painter.drawImage(0, 0, rows_picture);
   painter.fillRect(width() - kStrip, 0, kStrip, height(), strip);
-  if (scrollVisible) SLD = ScrollTrack();
+  if (scrollVisible) scroll_track = ScrollTrack();
   PaintScrollBar(painter);
 }
 
@@ -37,9 +37,9 @@ void ProgramGrid::paintEvent(QPaintEvent*) {
 }
 
 bool ProgramGrid::EventMouseDown(int x, int y) {
-  drag_On = false;
-  drag_OBJ = false;
-  ProgramExchange::Drag().dragprg_OBJ = false;
+  scroll_grabbed = false;
+  drag_armed = false;
+  ProgramExchange::Drag().program_drag_armed = false;
   if (x < width() - kDoubleClickEdge && DoubleClick::IsDoubleClick(x, y)) {
     emit MouseDoubleClick();
     return false;
@@ -47,8 +47,8 @@ bool ProgramGrid::EventMouseDown(int x, int y) {
   setFocus(Qt::MouseFocusReason);
   if (Rows == 0) return false;
   if (x > width() - kStrip) {
-    drag_On = ScrollMouseDown(y);
-    return drag_On;
+    scroll_grabbed = ScrollMouseDown(y);
+    return scroll_grabbed;
   }
   setToolTip(QString());
   const int64_t row = GetRow(x, y);
@@ -63,13 +63,13 @@ void ProgramGrid::SelectPressedRow(int64_t row) {
 }
 
 void ProgramGrid::EventMouseDrag(int x, int y) {
-  if (drag_On) {
+  if (scroll_grabbed) {
     ThumbDrag(y);
     return;
   }
-  if (!drag_OBJ) return;
-  ProgramExchange::Drag().dragprg_OBJ = true;
-  drag_OBJ = false;  // one program drag per press
+  if (!drag_armed) return;
+  ProgramExchange::Drag().program_drag_armed = true;
+  drag_armed = false;  // one program drag per press
   BankDragStart(x, y, Index(), Row);
 }
 

@@ -44,10 +44,10 @@ class ProgramGrid : public GridList, public ProgramExchange::ProgramRowsTarget {
   int64_t Style = 0;
   std::vector<int64_t> BN;
   std::vector<int64_t> PR = std::vector<int64_t>(128, 0);
-  QImage SLD;   // the scroll track of the last paint
-  QImage LIST;  // the rows of the last paint
-  bool drag_OBJ = false;  // the pressed row may start a program drag
-  bool drag_On = false;   // the press grabbed the scroll bar
+  QImage scroll_track;          // the scroll track of the last paint
+  QImage rows_picture;          // the rows of the last paint
+  bool drag_armed = false;      // the pressed row may start a program drag
+  bool scroll_grabbed = false;  // the press grabbed the scroll bar
 
   // Asked when the list opens.
   std::function<bool()> OpenMe;
@@ -66,7 +66,7 @@ class ProgramGrid : public GridList, public ProgramExchange::ProgramRowsTarget {
   virtual bool RowPressed(int x, int y, int64_t row, int64_t offset) = 0;
   // Selects `row`, raises ValueChanged and repaints.
   void SelectPressedRow(int64_t row);
-  // LIST at (0, 0), the scroll strip in `strip` and the scroll bar; SLD
+  // rows_picture at (0, 0), the scroll strip in `strip` and the scroll bar; scroll_track
   // keeps the track.
   void PaintRowsAndScrollBar(QPainter& painter, QColor strip);
 

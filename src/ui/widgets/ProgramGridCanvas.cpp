@@ -77,10 +77,10 @@ QImage ProgramGridCanvas::FDrawRow(int64_t row) const {
 
 void ProgramGridCanvas::MakeLIst() {
   if (Style < 0 || Style > 2) {
-    LIST = carvelle::BlankPicture(width() - kStrip, height());
+    rows_picture = carvelle::BlankPicture(width() - kStrip, height());
     return;
   }
-  LIST = ComposeRows(/*outline_first=*/Style != 0);
+  rows_picture = ComposeRows(/*outline_first=*/Style != 0);
 }
 
 void ProgramGridCanvas::RePaint(QPainter& painter) {
@@ -107,12 +107,12 @@ bool ProgramGridCanvas::RowPressed(int x, int y, int64_t row, int64_t offset) {
                                           Qt::AltModifier |
                                           Qt::ControlModifier |
                                           Qt::MetaModifier;
-  if (PressModifiers() & drag_keys) drag_OBJ = true;
+  if (PressModifiers() & drag_keys) drag_armed = true;
   return true;
 }
 
 void ProgramGridCanvas::EventMouseUp(int, int) {
-  if (Style == 0 && !ProgramExchange::Drag().dragprg_OBJ) {
+  if (Style == 0 && !ProgramExchange::Drag().program_drag_armed) {
     ProgramExchange::ExchangeSetSourceA(Index(), Row);
   }
 }
@@ -134,7 +134,7 @@ void ProgramGridCanvas::RunDrag(QDrag* drag) {
 }
 
 void ProgramGridCanvas::BankDragEnd() {
-  if (!ProgramExchange::Drag().DPR) return;
+  if (!ProgramExchange::Drag().drag_item) return;
   ProgramExchange::ExchangeExecute();
-  ProgramExchange::Drag().DPR.reset();
+  ProgramExchange::Drag().drag_item.reset();
 }

@@ -24,7 +24,7 @@ class ProgramGridCanvas : public carvelle::ProgramGrid {
   // Stores the style and applies its layout; other styles change nothing
   // but Style.
   void SetStyle(int64_t style);
-  // Builds LIST from the visible rows.
+  // Builds rows_picture from the visible rows.
   void MakeLIst();
   void RePaint(QPainter& painter) override;
   // Completes a program exchange after a drop.

@@ -35,20 +35,20 @@ void ProgramSearchCombo::PREPARESEARCH(int, const QString& mode) {
   const QSignalBlocker quiet(this);
   hide();
   clear();
-  ENO.clear();
-  ITEMZ.clear();
+  addresses.clear();
+  item_names.clear();
   SearchMode.clear();
   if (mode == kUserAndFactory) {
     SearchMode = mode;
     for (int bank = 0; bank < kSearchedBanks; ++bank) {
       for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
-        ENO.push_back(bank * kAddressBank + slot);
-        ITEMZ << EditorMemory::State()
-                     .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-                     .trimName();
+        addresses.push_back(bank * kAddressBank + slot);
+        item_names << EditorMemory::State()
+                          .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+                          .trimName();
       }
     }
-    addItems(ITEMZ);
+    addItems(item_names);
     show();
   }
   ListUBound = count() - 1;
@@ -57,19 +57,19 @@ void ProgramSearchCombo::PREPARESEARCH(int, const QString& mode) {
 }
 
 void ProgramSearchCombo::SEARCH(int row) {
-  if (row < 0 || row >= static_cast<int>(ENO.size())) return;
-  const int bank = ENO[static_cast<size_t>(row)] / kAddressBank;
-  const int slot = ENO[static_cast<size_t>(row)] - bank * kAddressBank;
+  if (row < 0 || row >= static_cast<int>(addresses.size())) return;
+  const int bank = addresses[static_cast<size_t>(row)] / kAddressBank;
+  const int slot = addresses[static_cast<size_t>(row)] - bank * kAddressBank;
   if (SearchMode.isEmpty()) return;
   ProgramListViews::SelectBankProgram(bank, slot, true);
   emit FOUND(bank, slot,
              EditorMemory::State()
-                 .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+                 .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
                  .trimName());
 }
 
 int ProgramSearchCombo::FindSelected(const QString& text) const {
-  return LibraryStore::FindWholeName(ITEMZ.mid(0, ListUBound + 1), text);
+  return LibraryStore::FindWholeName(item_names.mid(0, ListUBound + 1), text);
 }
 
 void ProgramSearchCombo::EventChange(int row) {

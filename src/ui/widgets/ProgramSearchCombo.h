@@ -17,10 +17,10 @@ class ProgramSearchCombo : public QComboBox {
  public:
   explicit ProgramSearchCombo(QWidget* parent = nullptr);
 
-  // Row r stands for the program at address ENO[r] = bank * 1000 + slot;
-  // ITEMZ[r] is its trimmed name.
-  std::vector<int> ENO;
-  QStringList ITEMZ;
+  // Row r stands for the program at address addresses[r] = bank * 1000 + slot;
+  // item_names[r] is its trimmed name.
+  std::vector<int> addresses;
+  QStringList item_names;
   // "4" once the list holds the User and Factory banks; the search acts
   // only while it is not empty.
   QString SearchMode;

@@ -32,15 +32,15 @@ ProgramSearchWindow::ProgramSearchWindow(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(320, 116);
 
-  STAT = new QLabel("Search for Program:", this);
-  STAT->setGeometry(36, 8, 250, 20);
-  STAT->setAlignment(Qt::AlignCenter);
-  QPalette label_palette = STAT->palette();
+  status_label = new QLabel("Search for Program:", this);
+  status_label->setGeometry(36, 8, 250, 20);
+  status_label->setAlignment(Qt::AlignCenter);
+  QPalette label_palette = status_label->palette();
   label_palette.setColor(QPalette::WindowText, Qt::white);
-  STAT->setPalette(label_palette);
+  status_label->setPalette(label_palette);
 
-  SearchBox_prg = new ProgramSearchCombo(this);
-  SearchBox_prg->setGeometry(36, 46, 250, 20);
+  search_box = new ProgramSearchCombo(this);
+  search_box->setGeometry(36, 46, 250, 20);
 
   ButSend = new CommandButton(this);
   ButSend->setGeometry(223, 87, 63, 18);
@@ -48,22 +48,22 @@ ProgramSearchWindow::ProgramSearchWindow(QWidget* parent) : QDialog(parent) {
           [this] { ButSend->SetMe("OK", CommandButton::kRaiseChanged, kButtonStyle); });
   connect(ButSend, &CommandButton::Changed, this, &QWidget::close);
 
-  setTabOrder(ButSend, SearchBox_prg);
-  setTabOrder(SearchBox_prg, STAT);
+  setTabOrder(ButSend, search_box);
+  setTabOrder(search_box, status_label);
 
-  connect(SearchBox_prg, &ProgramSearchCombo::FOUND, this, &ProgramSearchWindow::SearchBoxPrgFound);
-  connect(SearchBox_prg, &ProgramSearchCombo::CloseIt, this, &QWidget::close);
+  connect(search_box, &ProgramSearchCombo::FOUND, this, &ProgramSearchWindow::SearchBoxPrgFound);
+  connect(search_box, &ProgramSearchCombo::CloseIt, this, &QWidget::close);
 
   // The list is built from the stored banks as they are now; it is not
   // refreshed while the window stays open.
-  SearchBox_prg->PREPARESEARCH(-1, "4");
-  SearchBox_prg->setFocus();
+  search_box->PREPARESEARCH(-1, "4");
+  search_box->setFocus();
 }
 
 ProgramSearchWindow::~ProgramSearchWindow() = default;
 
 void ProgramSearchWindow::SearchBoxPrgFound(int bank, int slot, const QString& name) {
-  STAT->setText(carvelle::FormatPrg(bank, slot) + "   " + name);
+  status_label->setText(carvelle::FormatPrg(bank, slot) + "   " + name);
 }
 
 void ProgramSearchWindow::paintEvent(QPaintEvent*) {

@@ -22,8 +22,8 @@ class ProgramSearchWindow : public QDialog {
   explicit ProgramSearchWindow(QWidget* parent = nullptr);
   ~ProgramSearchWindow() override;
 
-  QLabel* STAT = nullptr;
-  ProgramSearchCombo* SearchBox_prg = nullptr;
+  QLabel* status_label = nullptr;
+  ProgramSearchCombo* search_box = nullptr;
   CommandButton* ButSend = nullptr;
 
  protected:

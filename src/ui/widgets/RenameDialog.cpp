@@ -137,7 +137,7 @@ void RenameDialog::SetRenameLib(int category, int index, const QString& code) {
   BankX = category;
   ProgX = index;
   categX = category;
-  EText->setText(LibraryStore::State().PLIB.GetName(category, index).trimmed());
+  EText->setText(LibraryStore::State().library.GetName(category, index).trimmed());
   Categ1->hide();
   Categ->hide();
   ShowModal();
@@ -146,7 +146,7 @@ void RenameDialog::SetRenameLib(int category, int index, const QString& code) {
 void RenameDialog::SetRenamePhan(int slot) {
   Typex = QStringLiteral("PHAN");
   ProgX = slot;
-  const auto& programs = PhantomFiles::Phantoms().PhanP;
+  const auto& programs = PhantomFiles::Phantoms().slots_on_show;
   if (slot >= 0 && static_cast<size_t>(slot) < programs.size()) {
     categX = programs[static_cast<size_t>(slot)].Cat();
     EText->setText(programs[static_cast<size_t>(slot)].trimName());
@@ -167,19 +167,20 @@ void RenameDialog::PushButton1Action() { close(); }
 void RenameDialog::PushButton2Action() {
   // The name exactly as typed: the program stores it padded and cut.
   const QString name = EText->text();
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   if (Typex == QLatin1String("BN")) {
     if (BankX >= 0 && BankX < EditorMemory::kBankRows && ProgX >= 0 &&
         ProgX < EditorMemory::kBankColumns) {
-      ProgramRecord& stored = EditorMemory::State()
-                                  .PX_PROG[static_cast<size_t>(BankX)][static_cast<size_t>(ProgX)];
+      ProgramRecord& stored =
+          EditorMemory::State()
+              .stored_banks[static_cast<size_t>(BankX)][static_cast<size_t>(ProgX)];
       stored.SetNameA(name);
       stored.SetCat(categX);
       ProgramMessages::WriteOrStoreProgram(stored, BankX, ProgX);
       carvelle::TellIfNotWritten(carvelle::FormatPrg(BankX, ProgX), QStringLiteral("the new name"));
     }
   } else if (Typex == QLatin1String("LL")) {
-    LibraryStore::State().PLIB.SetName(BankX, ProgX, name);
+    LibraryStore::State().library.SetName(BankX, ProgX, name);
     if (LibraryImport::LibraryDisplay* display = LibraryImport::Display()) display->DisplayCats();
   } else if (Typex == QLatin1String("SN")) {
     SnapshotStore::Rename(ProgX, name);
@@ -193,7 +194,7 @@ void RenameDialog::PushButton2Action() {
     edit.BulkEdit(carvelle::EditCommand::kRename, QString(), [&] { edit.SetNameB(name); });
   } else if (Typex == QLatin1String("PHAN")) {
     // The phantom store writes the renamed program into its bank.
-    auto& programs = PhantomFiles::Phantoms().PhanP;
+    auto& programs = PhantomFiles::Phantoms().slots_on_show;
     if (ProgX >= 0 && static_cast<size_t>(ProgX) < programs.size()) {
       programs[static_cast<size_t>(ProgX)].SetNameA(
           QString::fromUtf8(PhantomRows::NameBytes(name)));

@@ -21,7 +21,7 @@ void SimpleLabel::InitializeMe(const QString& caption,
                                bool bold, int64_t /*reserved*/,
                                QColor back_color, QColor text_color,
                                bool transparent) {
-  PPP = carvelle::BlankPicture(width(), height());
+  drawn_picture = carvelle::BlankPicture(width(), height());
   Transp = transparent;
   xCaption = caption;
   TextFont = font_name;
@@ -35,9 +35,9 @@ void SimpleLabel::InitializeMe(const QString& caption,
 void SimpleLabel::Caption(const QString& text) {
   const int w = width();
   const int h = height();
-  PPP = carvelle::BlankPicture(w, h);
+  drawn_picture = carvelle::BlankPicture(w, h);
   xCaption = text;
-  QPainter painter(&PPP);
+  QPainter painter(&drawn_picture);
   painter.fillRect(0, 0, w, h, BackColor);
   const QFont font = LabelFont();
   painter.setFont(font);
@@ -50,11 +50,11 @@ void SimpleLabel::Caption(const QString& text) {
 
 void SimpleLabel::setBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
-  PPP = carvelle::BlankPicture(width, height);
+  drawn_picture = carvelle::BlankPicture(width, height);
 }
 
 void SimpleLabel::PaintMe(QPainter& painter) const {
-  if (!PPP.isNull()) painter.drawImage(0, 0, PPP);
+  if (!drawn_picture.isNull()) painter.drawImage(0, 0, drawn_picture);
 }
 
 void SimpleLabel::paintEvent(QPaintEvent*) {

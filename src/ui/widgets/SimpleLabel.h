@@ -42,7 +42,7 @@ class SimpleLabel : public carvelle::CanvasControl {
   QColor ForeColor = QColor(0, 0, 0);
   bool Bold = false;
   QColor BackColor = QColor(0, 0, 0);
-  QImage PPP;
+  QImage drawn_picture;
   QString xCaption;
   bool Transp = false;
 

@@ -32,8 +32,8 @@ StoredProgramList::DragRunner& Runner() { return carvelle::SessionState::Of<Drag
 
 StoredProgramList::StoredProgramList(QWidget* parent, int index)
     : carvelle::ProgramGrid(parent, index) {
-  Color_Grid = carvelle::Rgb(0x8F8F8F);
-  Color_Back = carvelle::Rgb(0x000000);
+  grid_color = carvelle::Rgb(0x8F8F8F);
+  back_color = carvelle::Rgb(0x000000);
   RowHeight = ProgramListViews::RowHeightOfMode(0);
 }
 
@@ -41,8 +41,8 @@ void StoredProgramList::SetDragRunner(DragRunner runner) { Runner() = std::move(
 
 void StoredProgramList::EventOpen() {
   if (OpenMe) (void)OpenMe();
-  RPIC = carvelle::BlankPicture(20, 20);
-  LIST = carvelle::BlankPicture(20, 20);
+  row_picture = carvelle::BlankPicture(20, 20);
+  rows_picture = carvelle::BlankPicture(20, 20);
   // Every list opens in the expanded view, whatever its host asked for.
   RowHeight = ProgramListViews::RowHeightOfMode(0);
 }
@@ -61,7 +61,7 @@ const ProgramRecord* StoredProgramList::ProgramOf(int64_t row) const {
       slot >= EditorMemory::kBankColumns) {
     return nullptr;
   }
-  return &EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return &EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 void StoredProgramList::DrawRow(int64_t row, bool selected, QImage& picture) const {
@@ -113,18 +113,18 @@ void StoredProgramList::MakeList() {
   const int w = std::max(width() - kStrip, 1);
   const int h = std::max(height(), 1);
   const int rh = static_cast<int>(std::max<int64_t>(RowHeight, 1));
-  if (RPIC.size() != QSize(w, rh)) RPIC = carvelle::BlankPicture(w, rh);
-  if (LIST.size() != QSize(w, h)) LIST = carvelle::BlankPicture(w, h);
-  QPainter painter(&LIST);
+  if (row_picture.size() != QSize(w, rh)) row_picture = carvelle::BlankPicture(w, rh);
+  if (rows_picture.size() != QSize(w, h)) rows_picture = carvelle::BlankPicture(w, h);
+  QPainter painter(&rows_picture);
   int y = 0;
   const int64_t last = std::min(Rows - 1, TopIndex + VisibleRows());
   for (int64_t i = TopIndex; i <= last; ++i) {
-    DrawRow(i, i == Row, RPIC);
-    painter.drawImage(0, y, RPIC);
+    DrawRow(i, i == Row, row_picture);
+    painter.drawImage(0, y, row_picture);
     y += rh;
   }
-  if (y < h) painter.fillRect(0, y, w, h - y, Color_Back);
-  painter.setPen(Color_Grid);
+  if (y < h) painter.fillRect(0, y, w, h - y, back_color);
+  painter.setPen(grid_color);
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(0, 0, w - 1, h - 1);
 }
@@ -152,18 +152,19 @@ bool StoredProgramList::RowPressed(int x, int y, int64_t row, int64_t offset) {
   const Qt::KeyboardModifier replace_key = Qt::AltModifier;
   // Each selecting press decides afresh: a replace drag that ended outside
   // every list must not turn the next exchange drag into a replacement.
-  ProgramExchange::Drag().drag_REPLACE = false;
+  ProgramExchange::Drag().drag_replaces = false;
   if (keys & Qt::ShiftModifier) {
-    drag_OBJ = true;
+    drag_armed = true;
   } else if (keys & replace_key) {
-    drag_OBJ = true;
-    ProgramExchange::Drag().drag_REPLACE = true;
+    drag_armed = true;
+    ProgramExchange::Drag().drag_replaces = true;
   }
   return true;
 }
 
 void StoredProgramList::EventMouseUp(int, int) {
-  if (!ProgramExchange::Drag().dragprg_OBJ) ProgramExchange::ExchangeSetSourceA(Index(), Row);
+  if (!ProgramExchange::Drag().program_drag_armed)
+    ProgramExchange::ExchangeSetSourceA(Index(), Row);
 }
 
 void StoredProgramList::BankDragStart(int x, int y, int64_t bank, int64_t row) {
@@ -177,12 +178,12 @@ void StoredProgramList::BankDragStart(int x, int y, int64_t bank, int64_t row) {
 }
 
 void StoredProgramList::BankDragEnd() {
-  if (!ProgramExchange::Drag().DPR) return;
-  if (ProgramExchange::Drag().drag_REPLACE) {
-    ProgramExchange::Drag().drag_REPLACE = false;
+  if (!ProgramExchange::Drag().drag_item) return;
+  if (ProgramExchange::Drag().drag_replaces) {
+    ProgramExchange::Drag().drag_replaces = false;
     ProgramExchange::ReplaceExecute();
   } else {
     ProgramExchange::ExchangeExecute();
   }
-  ProgramExchange::Drag().DPR.reset();
+  ProgramExchange::Drag().drag_item.reset();
 }

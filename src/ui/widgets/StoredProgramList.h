@@ -35,7 +35,7 @@ class StoredProgramList : public carvelle::ProgramGrid {
   // only, others names and categories. BN and PR: bank and slot of each
   // row, filled by the Populate_ operations.
   // The row picture of the last paint.
-  QImage RPIC;
+  QImage row_picture;
 
   // Asked of the host. OpenMe runs first when the list opens (its answer
   // is not used); GetBank and GetProg map a row to a stored program (0
@@ -45,7 +45,7 @@ class StoredProgramList : public carvelle::ProgramGrid {
 
   // Row height 48 for mode 0, 20 for mode 1, 32 for any other; repaints.
   void ChangeView(int64_t mode);
-  // Rebuilds LIST from the visible rows.
+  // Rebuilds rows_picture from the visible rows.
   void MakeList();
   void RePaint(QPainter& painter) override;
 

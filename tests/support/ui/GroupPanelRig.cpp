@@ -18,7 +18,7 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   MidiConnection::SetSequencerClockSource(&clock);
   ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), &cursor_connections_);
   CurrentSamples::LoadSamples();
-  EditorPreferences::State().Pref_Control[0] = 1;  // one wheel step, as start-up sets it
+  EditorPreferences::State().preference_values[0] = 1;  // one wheel step, as start-up sets it
   (void)KnobFilm::BuildKnobFilm(basicres());
   host.resize(1100, 800);
   carvelle::ProgramViews::SetEditor(this);
@@ -42,17 +42,17 @@ GroupPanelRig::~GroupPanelRig() {
   MidiConnection::SetSequencerClockSource(nullptr);
   PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
   CurrentSamples::State() = CurrentSamples::SampleList{};
-  EditorPreferences::State().Pref_Control[0] = 0;
+  EditorPreferences::State().preference_values[0] = 0;
 }
 
 GroupPanel& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({layer, kind}); }
 
-void GroupPanelRig::RefreshAll() { EditorMemory::State().EVL_EDIT.DisplaySound(); }
+void GroupPanelRig::RefreshAll() { EditorMemory::State().edit_buffer.DisplaySound(); }
 
 // As the main window shows a program: both displays, every panel, the
 // split zone, then the four instrument displays.
 void GroupPanelRig::VoiceDisplay() {
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   if (auto* a = ParGroupA(0, 24))
     static_cast<GroupPanel*>(a)->SetLcd(edit.trimName(), edit.Category(), "U1  P1");
   if (auto* b = ParGroupA(1, 24)) static_cast<GroupPanel*>(b)->SetLcd(edit.LayerNameB(), "", "");

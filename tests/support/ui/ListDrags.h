@@ -57,7 +57,7 @@ class DropOn {
 // Selects `rows` of `list` as the program would, without the selection
 // reaching the instrument.
 inline void SelectQuietly(QAbstractItemView& list, std::initializer_list<int> rows) {
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   list.clearSelection();
   for (const int row : rows) {

@@ -125,12 +125,12 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EditorWindow* window = shell.MainWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(EditorPreferences::State().Pref_Control[0], -1);  // read after the built-in 1
-  EXPECT_EQ(EditorPreferences::State().Pref_Control[1], 2);
+  EXPECT_EQ(EditorPreferences::State().preference_values[0], -1);  // read after the built-in 1
+  EXPECT_EQ(EditorPreferences::State().preference_values[1], 2);
   EXPECT_EQ(SettingsStore::OwnIniValues().midi_volume, 90);
   EXPECT_EQ(KeyboardSettings::Keyboard().MIDIVolume, 90);  // the keyboard's velocity
   EXPECT_EQ(KeyboardSettings::Keyboard().octave, 48);
-  EXPECT_TRUE(EditorMemory::State().EVL_EDIT.OK());
+  EXPECT_TRUE(EditorMemory::State().edit_buffer.OK());
   KeyboardSettings::Keyboard().MIDIVolume = 77;  // the piano's slider, before quit
 
   AnswerQuit(false);
@@ -143,7 +143,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   window->close();
   window->close();  // a second close after the confirmed quit asks nothing
   EXPECT_EQ(questions_, 2);  // the refused quit and the confirmed one
-  EXPECT_TRUE(QuitSequence::State().QUITED);
+  EXPECT_TRUE(QuitSequence::State().quit_confirmed);
   EXPECT_EQ(LineCount(SettingsPath("kvoulmpx.ini")), 10);
   EXPECT_EQ(LineCount(SettingsPath("zezid.ini")), 50);
   EXPECT_EQ(LineCount(SettingsPath("carvpf.ini")), 34);
@@ -157,9 +157,9 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(settings[32], "77");
   EditorPreferences::State() = EditorPreferences::Preferences{};
   ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
-  EXPECT_EQ(EditorPreferences::State().ED_WIN_W, 900);
-  EXPECT_EQ(EditorPreferences::State().ED_WIN_H, 650);
-  EXPECT_EQ(EditorPreferences::State().Pref_Control[0], -1);
+  EXPECT_EQ(EditorPreferences::State().window_width, 900);
+  EXPECT_EQ(EditorPreferences::State().window_height, 650);
+  EXPECT_EQ(EditorPreferences::State().preference_values[0], -1);
 }
 
 TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceTheIntroHasGone) {
@@ -296,7 +296,7 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
                               "sound generator settings", "X-Y pad preset"}));
   EXPECT_EQ(failures_, (QStringList{"Factory banks: disk full", "Could not save the X-Y pad preset."}));
   EXPECT_TRUE(shell.MainWindow()->isVisible());  // the user chose to stay
-  EXPECT_FALSE(QuitSequence::State().QUITED);
+  EXPECT_FALSE(QuitSequence::State().quit_confirmed);
   EXPECT_EQ(midi_reopened_, 1);
 
   quit_despite_ = true;  // the next quit asks and saves again
@@ -304,7 +304,7 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
   shell.MainWindow()->close();
   EXPECT_EQ(questions_, 2);
   EXPECT_EQ(ran.size(), QuitSequence::kQuitStepCount);
-  EXPECT_TRUE(QuitSequence::State().QUITED);
+  EXPECT_TRUE(QuitSequence::State().quit_confirmed);
 }
 
 TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
@@ -320,20 +320,20 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   for (const auto& [key, page] : {std::pair{Qt::Key_5, 4}, {Qt::Key_6, 5}, {Qt::Key_1, 0}}) {
     QTest::keyClick(window, key, Qt::ControlModifier);
-    EXPECT_EQ(ProgramParameters::Table().GrpLeft, carvelle_test::PageLayout(page))
+    EXPECT_EQ(ProgramParameters::Table().group_lefts, carvelle_test::PageLayout(page))
         << "page " << page;
   }
-  const int sequencer_state = EditorMemory::State().EVL_EDIT.SequencerState;
+  const int sequencer_state = EditorMemory::State().edit_buffer.sequencer_state;
   QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);  // Show Sequencer B
   QTest::keyClick(window, Qt::Key_F9);
   EXPECT_EQ(layers, QList<int>{1});
   EXPECT_EQ(switches, 1);
   // The shell's wiring carries both out.
   ASSERT_NE(shell.Sequencer().Open(), nullptr);
-  EXPECT_EQ(shell.Sequencer().Open()->Layer_ID, 1);
-  EXPECT_NE(EditorMemory::State().EVL_EDIT.SequencerState, sequencer_state);
+  EXPECT_EQ(shell.Sequencer().Open()->view_layer, 1);
+  EXPECT_NE(EditorMemory::State().edit_buffer.sequencer_state, sequencer_state);
   QTest::keyClick(window, Qt::Key_F9);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.SequencerState, sequencer_state);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.sequencer_state, sequencer_state);
   shell.Sequencer().Close();
 
   MainMenuBar* bar = window->Menu();
@@ -422,7 +422,7 @@ TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {
   EditorWindow* window = shell.MainWindow();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   const bool b_before = edit.ArpBOn();
   const bool a_before = edit.ArpAOn();
   QTest::keyClick(window, Qt::Key_F7);
@@ -448,9 +448,9 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   {
     ApplicationShell shell{carvelle_test::CurrentSession()};
     (void)shell.Start();
-    ASSERT_EQ(PhantomFiles::Phantoms().BANKS.size(), 1u);
-    EXPECT_EQ(PhantomFiles::Phantoms().BANKS[0].name, "INITIAL PROGRAMS");
-    PhantomFiles::Phantoms().BANKS.push_back({"Caf\xe9", bank});
+    ASSERT_EQ(PhantomFiles::Phantoms().phantom_banks.size(), 1u);
+    EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[0].name, "INITIAL PROGRAMS");
+    PhantomFiles::Phantoms().phantom_banks.push_back({"Caf\xe9", bank});
 
     // A folder in the file's place: the write fails and says so.
     ASSERT_TRUE(QDir().mkpath(path));
@@ -478,9 +478,9 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   carvelle_test::Renew<PhantomRows>();
   ApplicationShell next{carvelle_test::CurrentSession()};
   (void)next.Start();
-  ASSERT_EQ(PhantomFiles::Phantoms().BANKS.size(), 2u);
-  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].name, "Caf\xe9");
-  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].data, bank);
+  ASSERT_EQ(PhantomFiles::Phantoms().phantom_banks.size(), 2u);
+  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[1].name, "Caf\xe9");
+  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[1].data, bank);
   ASSERT_TRUE(PhantomFiles::Phantoms().PreSavePhantom(path + ".again").ok());
   QFile again(path + ".again");
   ASSERT_TRUE(again.open(QIODevice::ReadOnly));
@@ -532,7 +532,7 @@ void RunOnce(const std::function<void()>& change) {
   change();
   QuitSequence::SetQuitLinks({});
   shell.MainWindow()->close();
-  ASSERT_TRUE(QuitSequence::State().QUITED);
+  ASSERT_TRUE(QuitSequence::State().quit_confirmed);
 }
 
 // A quit with nothing changed writes no file, whatever windows were open;
@@ -555,9 +555,9 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   EXPECT_EQ(FileStamps(), first);
 
   RunOnce([] {
-    EditorMemory::State().PX_PROG[1][5].SetNameA("Changed here");
-    QByteArray record = EditorMemory::State().PX_PROG[1][5].getData();
-    ASSERT_TRUE(LibraryStore::State().PLIB.AddItem(record, 3));
+    EditorMemory::State().stored_banks[1][5].SetNameA("Changed here");
+    QByteArray record = EditorMemory::State().stored_banks[1][5].getData();
+    ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 3));
     TemplateWindow::Existing(carvelle::TemplateStore::kArp)->tpGrid()->AddCurrent();
   });
   std::map<std::string, std::string> changed = FileStamps();
@@ -593,7 +593,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   ASSERT_TRUE(stored.SetCategoryName(2, "Kept name"));
   const QString path = FolderFiles::PreferFolder() + "proxlib.ini";
   WriteFile(path, stored.FileCollect());
-  ProgramLibrary& library = LibraryStore::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().library;
   {
     carvelle_test::RenewSession();
     ApplicationShell shell{carvelle_test::CurrentSession()};
@@ -607,7 +607,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !library.LoadPending(); }, 60000));
     EXPECT_EQ(window->findChild<QLabel*>("LibraryLoadLine"), nullptr);
     EXPECT_EQ(library.getCatSize(1), 10);
-    EXPECT_EQ(library.Cat_Label[2], "Kept name");
+    EXPECT_EQ(library.category_names[2], "Kept name");
     QuitSequence::SetQuitLinks({});
     window->close();
   }
@@ -626,7 +626,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   ASSERT_EQ(reread.getCatSize(1), 11);
   EXPECT_EQ(reread.getItem(10, 1).at(0), 'z');
   EXPECT_EQ(reread.getCatSize(0) + reread.getCatSize(2), 20);
-  EXPECT_EQ(reread.Cat_Label[2], "Kept name");
+  EXPECT_EQ(reread.category_names[2], "Kept name");
   EmptyFolders();
 }
 

@@ -54,13 +54,13 @@ TEST_F(RunningProgramCommands, SequencerButtonsAndPianoItemOpenTheirOwnWindows) 
   carvelle_test::ShowPageWith(window, kDisplayGroup);
   auto* display_b = dynamic_cast<GroupPanel*>(window->ParGroupA(1, kDisplayGroup));
   ASSERT_NE(display_b, nullptr);
-  ASSERT_NE(display_b->ButtonSeq_A, nullptr);
-  ASSERT_NE(display_b->ButtonSeq_B, nullptr);
+  ASSERT_NE(display_b->sequencer_button_a, nullptr);
+  ASSERT_NE(display_b->sequencer_button_b, nullptr);
   const struct {
     const PanelButton* button;
     const char* title;
-  } buttons[] = {{display_b->ButtonSeq_B.get(), "Poly Sequencer Layer B"},
-                 {display_b->ButtonSeq_A.get(), "Poly Sequencer Layer A"}};
+  } buttons[] = {{display_b->sequencer_button_b.get(), "Poly Sequencer Layer B"},
+                 {display_b->sequencer_button_a.get(), "Poly Sequencer Layer A"}};
   for (const auto& b : buttons) {
     SCOPED_TRACE(b.title);
     const QPoint inside(b.button->Left + 5, b.button->Top + 5);

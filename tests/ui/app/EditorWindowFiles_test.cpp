@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kProgramDumpSize = 4690;
 
-ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
 
 void Activate(EditorWindow& window) {
   QEvent activate(QEvent::WindowActivate);
@@ -113,7 +113,7 @@ TEST_F(EditorWindowFilesTest, SaveProgramBankWritesTheWholeBankOrSaysWhyNot) {
   EXPECT_TRUE(files.asker.asked.empty());
 
   // The bank view loads the banks when the window opens: F-4 is emptied here.
-  for (ProgramRecord& slot : EditorMemory::State().PX_PROG[7]) slot = ProgramRecord{};
+  for (ProgramRecord& slot : EditorMemory::State().stored_banks[7]) slot = ProgramRecord{};
   ClickItem(*submenu, items[7]);
   EXPECT_EQ(files.dialogs.saved.size(), 1u);  // no dialog for an incomplete bank
   EXPECT_EQ(files.asker.asked, std::vector{carvelle::Question::Notice("Program Bank not complete!")});
@@ -177,12 +177,12 @@ TEST_F(EditorWindowFilesTest, RequestedEditBufferIsOfferedAsAProgramFile) {
   const QByteArray dump = EditDumpOf(PatternProgram(81));
   const QString path = files.Path("saved.phtx_p");
   files.dialogs.answers = {path};
-  EditBufferRequests::Jobs().WRITE_ADD_toSAVE = true;  // as Save Single Program leaves it
+  EditBufferRequests::Jobs().save_to_file = true;  // as Save Single Program leaves it
   CurrentProgram::PanelDump(dump);
   ASSERT_EQ(files.dialogs.saved.size(), 1u);
   EXPECT_EQ(files.dialogs.saved[0].suggested_name, program.trimName());
   EXPECT_EQ(FileRig::ReadFile(path), dump);
-  EXPECT_FALSE(EditBufferRequests::Jobs().WRITE_ADD_toSAVE);
+  EXPECT_FALSE(EditBufferRequests::Jobs().save_to_file);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ class WindowWithInstrument {
     window = std::make_unique<EditorWindow>();
     window->SetMessageBox([this](const QString& text) { messages << text; });
     window->SetWriteDialog(
-        [this] { write_dialogs.push_back(EditorMemory::State().EVL_EDIT.getData()); });
+        [this] { write_dialogs.push_back(EditorMemory::State().edit_buffer.getData()); });
     StartAfresh();
   }
   ~WindowWithInstrument() {
@@ -88,16 +88,16 @@ class WindowWithInstrument {
     rig.instrument.SetLate(false);
     const QByteArray answer = InstrumentProgram();
     std::copy(answer.begin(), answer.end(), rig.instrument.EditBuffer().begin());
-    (void)EditorMemory::State().EVL_EDIT.SetData(EditorsOwn());
+    (void)EditorMemory::State().edit_buffer.SetData(EditorsOwn());
     QByteArray phantom_bank;
     for (int slot = 0; slot < 128; ++slot) phantom_bank += TransferRig::EditorProgram(0, slot);
-    PhantomFiles::Phantoms().BANKS = {{"Pads", phantom_bank}};
+    PhantomFiles::Phantoms().phantom_banks = {{"Pads", phantom_bank}};
     PhantomFiles::Phantoms().populate(&phantom_banks, &phantom_programs);
-    PhantomFiles::Phantoms().ACTIVE = true;
-    PhantomFiles::Phantoms().phan_PROG = 2;
+    PhantomFiles::Phantoms().phantom_shown = true;
+    PhantomFiles::Phantoms().phantom_slot = 2;
     ProgramRecord before;
     (void)before.SetData(ClipboardBefore());
-    LibraryStore::State().PLIB.CopyAddOneProgram(before, true);
+    LibraryStore::State().library.CopyAddOneProgram(before, true);
     dialogs.saved.clear();
     messages.clear();
     write_dialogs.clear();
@@ -113,7 +113,7 @@ class WindowWithInstrument {
     return requests;
   }
   QByteArray PhantomSlot() const {
-    return PhantomFiles::Phantoms().BANKS[0].data.mid(2 * 4096, 4096);
+    return PhantomFiles::Phantoms().phantom_banks[0].data.mid(2 * 4096, 4096);
   }
   void Trigger(const char* item) { window->Menu()->Item(QString::fromLatin1(item))->trigger(); }
 
@@ -153,7 +153,9 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
         case 'L': EditBufferRequests::ReqDumpToLIB(); break;
         case 'P': EditBufferRequests::ReqDumpToPHAN(); break;
         case 'W': EditBufferRequests::ReqDumpToWRITE(); break;
-        case 'C': LibraryStore::State().PLIB.CopyAddEditProgram(); break;
+        case 'C':
+          LibraryStore::State().library.CopyAddEditProgram();
+          break;
         case 'S': EditBufferRequests::ReqDumpToSAVE(); break;
       }
     }
@@ -172,13 +174,13 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     const bool in_time = c.answer == Answer::kInTime;
     const auto served = [&](char job) { return in_time && requests.contains(QLatin1Char(job)); };
     EXPECT_EQ(w.messages, QStringList(c.check_connection, "Check connection."));
-    EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(),
+    EXPECT_EQ(EditorMemory::State().edit_buffer.getData(),
               c.answer == Answer::kNone ? EditorsOwn() : InstrumentProgram());
-    EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(5), served('L') ? 1 : 0);
-    if (served('L')) EXPECT_EQ(LibraryStore::State().PLIB.getItem(0, 5), InstrumentProgram());
+    EXPECT_EQ(LibraryStore::State().library.getCatSize(5), served('L') ? 1 : 0);
+    if (served('L')) EXPECT_EQ(LibraryStore::State().library.getItem(0, 5), InstrumentProgram());
     EXPECT_EQ(w.PhantomSlot(), served('P') ? InstrumentProgram() : PhantomSlotBefore());
-    ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 1);
-    EXPECT_EQ(LibraryStore::State().PLIB.COPY[0].getData(),
+    ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
+    EXPECT_EQ(LibraryStore::State().library.clipboard[0].getData(),
               served('C') ? InstrumentProgram() : ClipboardBefore());
     ASSERT_EQ(w.dialogs.saved.size(), served('S') ? 1u : 0u);
     if (served('S')) EXPECT_EQ(w.dialogs.saved[0].suggested_name, "Ed 3 3");
@@ -188,9 +190,9 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     if (requests.contains(QLatin1Char('W'))) expected_dialogs.push_back(in_time ? InstrumentProgram() : EditorsOwn());
     EXPECT_EQ(w.write_dialogs, expected_dialogs);
     EXPECT_FALSE(
-        EditBufferRequests::Jobs().WRITE_ADD_toLIB || EditBufferRequests::Jobs().WRITE_ADD_toPHAN ||
-        EditBufferRequests::Jobs().WRITE_ADD_toWRITE ||
-        EditBufferRequests::Jobs().WRITE_ADD_toCOPY || EditBufferRequests::Jobs().WRITE_ADD_toSAVE);
+        EditBufferRequests::Jobs().add_to_library || EditBufferRequests::Jobs().add_to_phantom ||
+        EditBufferRequests::Jobs().open_write || EditBufferRequests::Jobs().copy_to_clipboard ||
+        EditBufferRequests::Jobs().save_to_file);
   }
 }
 
@@ -199,18 +201,18 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
 TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   WindowWithInstrument w;
   BankManagerWindow* manager = BankManagerWindow::AccessAndShow();
-  LibraryStore::State().PLIB.Current_Cat = 2;
+  LibraryStore::State().library.current_category = 2;
   manager->DisplayCats();
   QTest::mouseClick(manager->findChild<CommandButton*>("but_Lib_AddCur"), Qt::LeftButton, {},
                     QPoint(60, 9));
   EXPECT_EQ(w.TakeRequests(), 1);
   w.rig.midi.service().DeliverPending();
   w.window->TimerED().stop();
-  ASSERT_EQ(LibraryStore::State().PLIB.getCatSize(5), 1);
-  EXPECT_EQ(LibraryStore::State().PLIB.getItem(0, 5), InstrumentProgram());
-  EXPECT_EQ(LibraryStore::State().PLIB.Current_Cat, 5);
+  ASSERT_EQ(LibraryStore::State().library.getCatSize(5), 1);
+  EXPECT_EQ(LibraryStore::State().library.getItem(0, 5), InstrumentProgram());
+  EXPECT_EQ(LibraryStore::State().library.current_category, 5);
   EXPECT_EQ(manager->LibGrid()->ListCount(), 1);
-  EXPECT_EQ(manager->CurCLab()->text(), LibraryStore::State().PLIB.Cat_Label[5]);
+  EXPECT_EQ(manager->CurCLab()->text(), LibraryStore::State().library.category_names[5]);
   EXPECT_TRUE(w.messages.isEmpty());
   BankManagerWindow::Destroy();
 }
@@ -222,8 +224,8 @@ TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
   w.rig.midi.service().DeliverPending();
   w.rig.instrument.SendRaw(carvelle_test::SimulatedInstrument::EditBufferDump(w.rig.instrument.EditBuffer()));
   w.rig.midi.service().DeliverPending();
-  ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 1);
-  EXPECT_EQ(LibraryStore::State().PLIB.COPY[0].getData(), InstrumentProgram());
+  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
+  EXPECT_EQ(LibraryStore::State().library.clipboard[0].getData(), InstrumentProgram());
   w.window->TimerEDAction();
   EXPECT_TRUE(w.messages.isEmpty());
 }
@@ -242,11 +244,11 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
 
   w.rig.instrument.SetSilent(true);
   w.Trigger("EditWriteProgram");
-  EXPECT_TRUE(EditBufferRequests::Jobs().WRITE_ADD_toWRITE);
+  EXPECT_TRUE(EditBufferRequests::Jobs().open_write);
   w.Trigger("ProgramSaveSingleProgram");
-  EXPECT_TRUE(EditBufferRequests::Jobs().WRITE_ADD_toSAVE);
+  EXPECT_TRUE(EditBufferRequests::Jobs().save_to_file);
   w.Trigger("EditCopyProgram");  // the voice view is shown: the instrument's program
-  EXPECT_TRUE(EditBufferRequests::Jobs().WRITE_ADD_toCOPY);
+  EXPECT_TRUE(EditBufferRequests::Jobs().copy_to_clipboard);
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 3);
   EXPECT_TRUE(w.window->TimerED().isActive());
@@ -254,17 +256,17 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
 
   // With the bank view shown, Copy Program takes the selected bank program
   // and asks the instrument nothing.
-  EditorLayout::State().Display_Type = 1;
-  CurrentProgram::State().Cur_SBn = 4;
-  CurrentProgram::State().Cur_SPr = 9;
+  EditorLayout::State().display_view = 1;
+  CurrentProgram::State().current_bank = 4;
+  CurrentProgram::State().current_program = 9;
   // The bank view loaded the shipped banks when the window opened.
-  ASSERT_TRUE(EditorMemory::State().PX_PROG[4][9].SetData(TransferRig::EditorProgram(4, 9)));
+  ASSERT_TRUE(EditorMemory::State().stored_banks[4][9].SetData(TransferRig::EditorProgram(4, 9)));
   w.Trigger("EditCopyProgram");
-  EditorLayout::State().Display_Type = 2;
+  EditorLayout::State().display_view = 2;
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 0);
-  ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 1);
-  EXPECT_EQ(LibraryStore::State().PLIB.COPY[0].getData(), TransferRig::EditorProgram(4, 9));
+  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
+  EXPECT_EQ(LibraryStore::State().library.clipboard[0].getData(), TransferRig::EditorProgram(4, 9));
   CurrentProgram::State() = CurrentProgram::ProgramSelection{};
   CurrentProgram::SetDumpRoutingTarget(nullptr);
   CurrentProgram::SetRequestedSlot(-1, -1);

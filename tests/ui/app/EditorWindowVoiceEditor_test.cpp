@@ -54,8 +54,8 @@ class VoiceEditorWindow : public ::testing::Test {
   void SetUp() override {
     window = carvelle_test::StartRunningProgram(shell);
     ASSERT_NE(window, nullptr);
-    EditorPreferences::State().Pref_Control[0] = 1;  // one wheel notch, one step
-    EditorPreferences::State().Pref_Control[1] = 1;  // knobs follow vertical drags
+    EditorPreferences::State().preference_values[0] = 1;  // one wheel notch, one step
+    EditorPreferences::State().preference_values[1] = 1;  // knobs follow vertical drags
     rig.SentNrpns();
   }
   void TearDown() override {
@@ -75,7 +75,9 @@ class VoiceEditorWindow : public ::testing::Test {
     for (int page = 1; page <= 9 && !Panel(0, kind).isVisible; ++page) Page(page);
     ASSERT_TRUE(Panel(0, kind).isVisible) << kind;
   }
-  static int Stored(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Stored(int n) {
+    return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)];
+  }
   static const ParameterWidget& Control(int n) {
     return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)];
   }
@@ -113,11 +115,11 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
         if (!panel.isVisible) continue;
         SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
         EXPECT_EQ(panel.size(),
-                  QSize(ProgramParameters::Table().GrpWidth[static_cast<size_t>(kind)],
-                        ProgramParameters::Table().GrpHeight[static_cast<size_t>(kind)]));
+                  QSize(ProgramParameters::Table().group_widths[static_cast<size_t>(kind)],
+                        ProgramParameters::Table().group_heights[static_cast<size_t>(kind)]));
         const QImage& picture = panel.Picture();
         EXPECT_EQ(picture.size(), panel.size());
-        for (int n : panel.CntNo) {
+        for (int n : panel.control_numbers) {
           if (!Control(n).Visible) continue;
           const QPoint in_panel = Centre(n);
           const QPoint on_screen = panel.mapTo(area, in_panel);
@@ -161,7 +163,7 @@ TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
 }
 
 TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {
-  EXPECT_EQ(EditorLayout::State().Display_Type, EditorWindow::kVoiceView);
+  EXPECT_EQ(EditorLayout::State().display_view, EditorWindow::kVoiceView);
   EXPECT_FALSE(window->EdPA()->isHidden());
   const int left = window->WoodL()->x() + window->WoodL()->width();
   EXPECT_EQ(window->EdPB()->geometry(), QRect(left, 370, window->WoodR()->x() - left, 344));
@@ -186,12 +188,12 @@ TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {
 TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
   Page(2);
   GroupPanel& osc = Panel(0, 3);
-  const UndoHistory& undo = SessionHistory::State().UNDO_PARAM;
+  const UndoHistory& undo = SessionHistory::State().undo_history;
   const int undo_before = undo.UndoCount();
 
   // A knob dragged 10 pixels up, two pixels a step.
   constexpr int kShapeMod = 139;  // 0..127
-  EditorMemory::State().EVL_EDIT.SetParamChangeA(kShapeMod, 40);
+  EditorMemory::State().edit_buffer.SetParamChangeA(kShapeMod, 40);
   const QImage knob_before = Picture(osc, kShapeMod);
   const QPoint at = Centre(kShapeMod);
   QTest::mousePress(&osc, Qt::LeftButton, {}, at);
@@ -205,7 +207,7 @@ TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
   // A switch click on layer B.
   GroupPanel& osc_b = Panel(1, 3);
   int sw = -1;
-  for (int n : osc_b.CntNo) {
+  for (int n : osc_b.control_numbers) {
     if (Control(n).CntType == ParameterWidget::kKindSwitch) {
       sw = n;
       break;
@@ -233,29 +235,29 @@ TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
 TEST_F(VoiceEditorWindow, BareGroundDragChangesNothingAndRightClickOpensTheGroupMenu) {
   Page(2);
   GroupPanel& osc = Panel(0, 3);
-  const auto before = EditorMemory::State().EVL_EDIT.DATA;
+  const auto before = EditorMemory::State().edit_buffer.DATA;
   ASSERT_EQ(osc.FindControl(700, 165), -1);
   QTest::mousePress(&osc, Qt::LeftButton, {}, QPoint(700, 165));
   QTest::mouseMove(&osc, QPoint(700, 120));
   QTest::mouseRelease(&osc, Qt::LeftButton, {}, QPoint(700, 120));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA, before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA, before);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   QTest::mouseClick(&osc, Qt::RightButton, {}, Centre(139));
   EXPECT_EQ(menus.opened, QStringList{"Copy OSCILLATORS"});
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA, before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA, before);
 }
 
 TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
   Page(2);
   GroupPanel& lfo = Panel(0, 10);
   ASSERT_FALSE(lfo.isVisible);
-  EditorMemory::State().EVL_EDIT.SetParamChangeA(253, 0);
+  EditorMemory::State().edit_buffer.SetParamChangeA(253, 0);
   Page(7);  // LFO
   ASSERT_TRUE(lfo.isVisible);
   const QImage low = Picture(lfo, 253);
   Page(2);
-  EditorMemory::State().EVL_EDIT.SetParamChangeA(253, 254);
+  EditorMemory::State().edit_buffer.SetParamChangeA(253, 254);
   Page(7);
   EXPECT_NE(Picture(lfo, 253), low);
 }
@@ -265,9 +267,9 @@ TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
 TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
   PageWith(5);  // AMPLIFIER
   GroupPanel& amp = Panel(0, 5);
-  for (int i = 0; i < 4; ++i) EditorMemory::State().EVL_EDIT.SetParamChangeA(217 + i, 40);
+  for (int i = 0; i < 4; ++i) EditorMemory::State().edit_buffer.SetParamChangeA(217 + i, 40);
   rig.SentNrpns();
-  const EnvelopeGraph& graph = *amp.Env_CNT;
+  const EnvelopeGraph& graph = *amp.envelope_graph;
   const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
   QTest::mousePress(&amp, Qt::LeftButton, {}, handle);
   QTest::mouseMove(&amp, handle + QPoint(10, 0));
@@ -278,11 +280,11 @@ TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
 
   PageWith(17);  // SEQUENCER
   GroupPanel& seq_b = Panel(1, 17);
-  const PanelSwitch& sw = *seq_b.SeqPolyBut;
+  const PanelSwitch& sw = *seq_b.poly_switch;
   const int was = sw.Value;
   QTest::mouseClick(&seq_b, Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
   EXPECT_NE(sw.Value, was);
-  EXPECT_EQ(Panel(0, 17).SeqPolyBut->Value, sw.Value);
+  EXPECT_EQ(Panel(0, 17).poly_switch->Value, sw.Value);
   const Nrpns sent = rig.SentNrpns();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), (std::pair<int, int>{4188, sw.Value}));
@@ -300,7 +302,7 @@ TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
 // buffer: layer A's on the program's name, layer B's on its layer name.
 TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
   PageWith(24);
-  EditorMemory::State().EVL_EDIT.SetNameA("Warm Pad");
+  EditorMemory::State().edit_buffer.SetNameA("Warm Pad");
   QStringList shown;
   for (int layer : {0, 1}) {
     GroupPanel& lcd = Panel(layer, 24);
@@ -311,10 +313,10 @@ TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
       shown << dialog->Typex + " " + dialog->EText->text();
       dialog->PushButton1Action();
     });
-    QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(lcd.OLED->Left + 5, lcd.OLED->Top + 5));
+    QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(lcd.oled->Left + 5, lcd.oled->Top + 5));
   }
   EXPECT_EQ(shown, (QStringList{"ED Warm Pad",
-                                "LR " + EditorMemory::State().EVL_EDIT.LayerNameB().trimmed()}));
+                                "LR " + EditorMemory::State().edit_buffer.LayerNameB().trimmed()}));
 }
 
 }  // namespace

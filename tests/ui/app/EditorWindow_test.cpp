@@ -83,10 +83,10 @@ class EditorWindowTest : public ::testing::Test {
 TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
   using carvelle::Command;
   window->GroupsChanged(3);
-  const auto page3 = ProgramParameters::Table().GrpLeft;
+  const auto page3 = ProgramParameters::Table().group_lefts;
   const QByteArray request = Hex("F0 01 30 06 F7");
   const QByteArray edit_dump =
-      ProgramMessages::FormatPxProgramEdit(EditorMemory::State().EVL_EDIT);
+      ProgramMessages::FormatPxProgramEdit(EditorMemory::State().edit_buffer);
   constexpr int kVoice = EditorWindow::kVoiceView;
   struct Case {
     Command command;
@@ -108,12 +108,12 @@ TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
     SCOPED_TRACE(static_cast<int>(c.command));
     carvelle::SendCommand(c.command);
     EXPECT_EQ(rig.SentSysex(), c.sent);
-    EXPECT_EQ(EditorLayout::State().Display_Type, c.view);
+    EXPECT_EQ(EditorLayout::State().display_view, c.view);
     carvelle::SendCommand(Command::kShowVoiceView);
-    EXPECT_EQ(ProgramParameters::Table().GrpLeft,
+    EXPECT_EQ(ProgramParameters::Table().group_lefts,
               page3);  // the voice view keeps the page laid out last
   }
-  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 1);  // kAddSnapshot added the edit buffer
+  EXPECT_EQ(SnapshotStore::State().snapshot_count, 1);  // kAddSnapshot added the edit buffer
 }
 
 // The shortcut keys' commands run the menus' actions, the tool commands
@@ -149,7 +149,7 @@ TEST_F(EditorWindowTest, ShortcutToolAndProgramCommandsReachTheirActions) {
   EXPECT_TRUE(rig.SentSysex().empty());
 
   carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kSendBasicProgram});
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "Basic Program");
+  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Basic Program");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -169,19 +169,18 @@ TEST_F(EditorWindowTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
     SCOPED_TRACE(testing::Message() << c.lib << c.phan << c.copy << c.save << c.write);
     messages.clear();
     dialogs = 0;
-    EditBufferRequests::Jobs().WRITE_ADD_toLIB = c.lib;
-    EditBufferRequests::Jobs().WRITE_ADD_toPHAN = c.phan;
-    EditBufferRequests::Jobs().WRITE_ADD_toCOPY = c.copy;
-    EditBufferRequests::Jobs().WRITE_ADD_toSAVE = c.save;
-    EditBufferRequests::Jobs().WRITE_ADD_toWRITE = c.write;
+    EditBufferRequests::Jobs().add_to_library = c.lib;
+    EditBufferRequests::Jobs().add_to_phantom = c.phan;
+    EditBufferRequests::Jobs().copy_to_clipboard = c.copy;
+    EditBufferRequests::Jobs().save_to_file = c.save;
+    EditBufferRequests::Jobs().open_write = c.write;
     window->TimerEDAction();
     EXPECT_EQ(messages, QStringList(c.messages, "Check connection."));
     EXPECT_EQ(dialogs, c.dialogs);
-    EXPECT_FALSE(EditBufferRequests::Jobs().WRITE_ADD_toLIB ||
-                 EditBufferRequests::Jobs().WRITE_ADD_toPHAN ||
-                 EditBufferRequests::Jobs().WRITE_ADD_toCOPY ||
-                 EditBufferRequests::Jobs().WRITE_ADD_toSAVE ||
-                 EditBufferRequests::Jobs().WRITE_ADD_toWRITE);
+    EXPECT_FALSE(EditBufferRequests::Jobs().add_to_library ||
+                 EditBufferRequests::Jobs().add_to_phantom ||
+                 EditBufferRequests::Jobs().copy_to_clipboard ||
+                 EditBufferRequests::Jobs().save_to_file || EditBufferRequests::Jobs().open_write);
   }
   // A job request starts the main window's answer timer, which leaves room
   // for a whole edit-buffer dump over a slow link.
@@ -215,11 +214,11 @@ TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   window->SetSplitPickerCloser([&] { ++closed; });
   Activate(*window);
   EXPECT_EQ(closed, 0);
-  EditorMemory::State().Win_split = true;
+  EditorMemory::State().split_window_open = true;
   Activate(*window);
   Activate(*window);
   EXPECT_EQ(closed, 2);
-  EditorMemory::State().Win_split = false;
+  EditorMemory::State().split_window_open = false;
   window->Timer1().stop();
 }
 
@@ -273,7 +272,7 @@ TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
       window->GroupsChanged(page);
       for (int group = 1; group <= LayerContainer::kGroups; ++group) {
         SCOPED_TRACE(testing::Message() << "width " << width << " page " << page << " group " << group);
-        const int left = ProgramParameters::Table().GrpLeft[static_cast<size_t>(group)];
+        const int left = ProgramParameters::Table().group_lefts[static_cast<size_t>(group)];
         const bool shown = left >= 0 && left <= limit;
         hidden_at_edge += left > limit ? 1 : 0;
         for (LayerContainer* layer : {window->EdPA(), window->EdPB()}) {
@@ -281,7 +280,8 @@ TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
           EXPECT_EQ(panel->isVisible, shown);
           EXPECT_EQ(panel->x(), shown ? left : LayerContainer::kOffLeft);
           if (shown) {
-            EXPECT_EQ(panel->y(), ProgramParameters::Table().GrpTop[static_cast<size_t>(group)]);
+            EXPECT_EQ(panel->y(),
+                      ProgramParameters::Table().group_tops[static_cast<size_t>(group)]);
           }
         }
         if (group == 19) {
@@ -321,7 +321,7 @@ TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
   });
   const LayerContainer::Panel* display = window->EdPA()->ParGroupA(24);
   ASSERT_FALSE(display->isVisible);
-  EXPECT_EQ(display->OLED->CurSndT, EditorMemory::State().EVL_EDIT.trimName());
+  EXPECT_EQ(display->oled->CurSndT, EditorMemory::State().edit_buffer.trimName());
 }
 
 TEST_F(EditorWindowTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
@@ -333,11 +333,11 @@ TEST_F(EditorWindowTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
   EXPECT_TRUE(frame->HorScr()->isVisible());
 
   frame->HorScr()->SetPosition(6, true);
-  EXPECT_EQ(ProgramParameters::Table().GrpLeft, carvelle_test::PageLayout(6));
+  EXPECT_EQ(ProgramParameters::Table().group_lefts, carvelle_test::PageLayout(6));
   CommandButton* effect = frame->BUTB(4);
   EXPECT_EQ(effect->Caption, "EFFECT");
   QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(10, 7));
-  EXPECT_EQ(ProgramParameters::Table().GrpLeft, carvelle_test::PageLayout(4));
+  EXPECT_EQ(ProgramParameters::Table().group_lefts, carvelle_test::PageLayout(4));
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     for (int page = 0; page < TopFrame::kPages; ++page) {
       window->GroupsChanged(page);
@@ -463,14 +463,14 @@ TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
   EXPECT_EQ(opened[0].host(), "www.example.com");
 
   // Paste Layer before any Copy Layer changes nothing and sends nothing.
-  EditorMemory::State().COPY_LAYER = LayerImage();
-  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
+  EditorMemory::State().layer_clipboard = LayerImage();
+  const QByteArray before = EditorMemory::State().edit_buffer.getData();
   bar->Item("PasteLayerToLayerB")->trigger();
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   bar->Item("CopyLayerLayerA")->trigger();
   bar->Item("PasteLayerToLayerB")->trigger();
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData().mid(2048, 300), before.left(300));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData().mid(2048, 300), before.left(300));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -509,17 +509,17 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
 // missing, and a hidden one stays hidden.
 TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
   ASSERT_EQ(BankManagerWindow::Get(), nullptr);
-  ProgramLibrary& library = LibraryStore::State().PLIB;
-  EditorMemory::State().EVL_EDIT.INITIALIZE(BasicProgramA());
-  EditorMemory::State().EVL_EDIT.SetCat(12);
+  ProgramLibrary& library = LibraryStore::State().library;
+  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
+  EditorMemory::State().edit_buffer.SetCat(12);
   const int before = library.getCatSize(12);
   window->AddToLibrary();
   BankManagerWindow* manager = BankManagerWindow::Get();
   ASSERT_NE(manager, nullptr);
   EXPECT_TRUE(manager->isVisible());
   EXPECT_EQ(library.getCatSize(12), before + 1);
-  EXPECT_EQ(library.Current_Cat, 12);
-  EXPECT_EQ(manager->CurCLab()->text(), library.Cat_Label[12]);
+  EXPECT_EQ(library.current_category, 12);
+  EXPECT_EQ(manager->CurCLab()->text(), library.category_names[12]);
 
   manager->close();
   window->AddToLibrary();
@@ -534,7 +534,7 @@ TEST_F(EditorWindowTest, SharedKeysRunOnceAndTextFieldsKeepTheirKeys) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  const int state = EditorMemory::State().EVL_EDIT.SequencerState;
+  const int state = EditorMemory::State().edit_buffer.sequencer_state;
   QTest::keyClick(window.get(), Qt::Key_F9);
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4188, state == 0 ? 1 : 0}}));
 
@@ -542,12 +542,12 @@ TEST_F(EditorWindowTest, SharedKeysRunOnceAndTextFieldsKeepTheirKeys) {
   field->show();
   field->setFocus();
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 0);  // no snapshot taken
+  EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);  // no snapshot taken
   EXPECT_EQ(field->selectedText(), "some text");
   delete field;
   window->setFocus();
   QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 1);
+  EXPECT_EQ(SnapshotStore::State().snapshot_count, 1);
 
   // Escape outside full screen only brings the menu bar back.
   window->menuBar()->hide();

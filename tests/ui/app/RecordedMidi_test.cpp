@@ -110,7 +110,7 @@ class RecordedMidi : public ::testing::Test {
     asker.standing = carvelle::Answer::kYes;
   }
   void TearDown() override {
-    if (CurrentProgram::State().Receive_ON) carvelle::Receiver().Close();
+    if (CurrentProgram::State().receiving) carvelle::Receiver().Close();
     TransmitWindow::Get().hide();
     ReceiveWindow::Get().Timer1().stop();
     ReceiveWindow::Get().TimerREC().stop();
@@ -169,7 +169,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        [this] {
          PageWith(5);
          GroupPanel& amp = Panel(5);
-         const EnvelopeGraph& graph = *amp.Env_CNT;
+         const EnvelopeGraph& graph = *amp.envelope_graph;
          const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
          Drag(&amp, handle, handle + QPoint(10, 0));
        }},

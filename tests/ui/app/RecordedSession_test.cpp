@@ -64,7 +64,7 @@ void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
   rig.midi().service().DeliverPending();
   QuitSequence::SetQuitLinks({});
   window->close();
-  ASSERT_TRUE(QuitSequence::State().QUITED);
+  ASSERT_TRUE(QuitSequence::State().quit_confirmed);
   StartSteps::State() = StartSteps::Steps{};
   EditorPreferences::State() = EditorPreferences::Preferences{};
 }
@@ -95,23 +95,23 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
     knob.SendChange();
     // The edit buffer stored and named in U2 slot 6.
-    ProgramRecord& slot = EditorMemory::State().PX_PROG[1][5];
-    ASSERT_TRUE(slot.SetData(EditorMemory::State().EVL_EDIT.getData()));
+    ProgramRecord& slot = EditorMemory::State().stored_banks[1][5];
+    ASSERT_TRUE(slot.SetData(EditorMemory::State().edit_buffer.getData()));
     slot.SetNameA("Recorded One");
     // A factory and an add-on slot named.
-    EditorMemory::State().PX_PROG[4][2].SetNameA("Factory Two");
-    EditorMemory::State().PX_PROG[8][3].SetNameA("Add On Three");
+    EditorMemory::State().stored_banks[4][2].SetNameA("Factory Two");
+    EditorMemory::State().stored_banks[8][3].SetNameA("Add On Three");
     // The library: a program added, a category renamed.
     QByteArray record = slot.getData();
-    ASSERT_TRUE(LibraryStore::State().PLIB.AddItem(record, 3));
-    ASSERT_TRUE(LibraryStore::State().PLIB.SetCategoryName(4, "Recorded Pads"));
+    ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 3));
+    ASSERT_TRUE(LibraryStore::State().library.SetCategoryName(4, "Recorded Pads"));
     // A snapshot of the edit buffer.
     TriggerMenuItem(window, "SnapShotAddSnapshot");
     // A phantom bank filled from U1.
     QByteArray bank;
     for (int p = 0; p < 128; ++p)
-      bank += EditorMemory::State().PX_PROG[0][static_cast<size_t>(p)].getData();
-    PhantomFiles::Phantoms().BANKS.push_back({"Recorded Bank", bank});
+      bank += EditorMemory::State().stored_banks[0][static_cast<size_t>(p)].getData();
+    PhantomFiles::Phantoms().phantom_banks.push_back({"Recorded Bank", bank});
     // The edit buffer added to each template list.
     const std::pair<const char*, int> templates[] = {
         {"TemplatesPolySequencerTemplates", carvelle::TemplateStore::kPoly},
@@ -146,14 +146,14 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     PreferencesDialog* preferences = PreferencesDialog::Open();
     preferences->ECcom(1)->setCurrentIndex(1);
     QTest::mouseClick(preferences->PushButton1(), Qt::LeftButton);
-    ASSERT_EQ(EditorPreferences::State().Pref_Control[1], 1);
+    ASSERT_EQ(EditorPreferences::State().preference_values[1], 1);
   });
   lines << FolderLines(1, &files);
 
   // The second run changes the library again: its previous copy is kept.
   RunOnce([](EditorWindow*, MidiTestRig&) {
-    QByteArray record = EditorMemory::State().PX_PROG[0][9].getData();
-    ASSERT_TRUE(LibraryStore::State().PLIB.AddItem(record, 4));
+    QByteArray record = EditorMemory::State().stored_banks[0][9].getData();
+    ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 4));
   });
   lines << FolderLines(2, &files);
   carvelle_test::EmptySettingsAndDataFolders();

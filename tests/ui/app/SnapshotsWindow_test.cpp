@@ -44,14 +44,14 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EditBufferRig rig;
   ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = StartRunningProgram(shell);
-  EditorPreferences::State().Pref_Control[1] = 1;  // knobs follow the mouse vertically
+  EditorPreferences::State().preference_values[1] = 1;  // knobs follow the mouse vertically
 
   QTest::mouseClick(window->DSPL()->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));  // "EFFECT"
   GroupPanel* fx = window->EdPA()->ParGroupA(8);
   ASSERT_TRUE(fx->isVisible);
   const ParameterWidget* knob = nullptr;
   int n = -1;
-  for (int candidate : fx->CntNo) {
+  for (int candidate : fx->control_numbers) {
     const ParameterWidget& c = *ProgramParameters::Drawn().ParV[static_cast<size_t>(candidate)];
     if (c.Visible && c.CntType == ParameterWidget::kKindKnob && c.Max - c.Min > 40) {
       knob = &c;
@@ -60,7 +60,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
     }
   }
   ASSERT_NE(knob, nullptr);
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(knob->Min);
   fx->ParamSSetGroup();
   const QByteArray before = edit.getData();
@@ -96,13 +96,13 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   rig.SentSysex();
   rig.SentControls();
 
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   for (int i = 1; i <= 3; ++i) {
     edit.SetNameA(QString("Snap %1").arg(i));
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
   }
-  ASSERT_EQ(SnapshotStore::State().SnapPrgCount, 3);
-  EXPECT_TRUE(FileLoading::State().SnapShots_Modified);  // the quit writes the list
+  ASSERT_EQ(SnapshotStore::State().snapshot_count, 3);
+  EXPECT_TRUE(FileLoading::State().snapshots_modified);  // the quit writes the list
   edit.SetNameA("Edited since");
 
   window->Menu()->Item("SnapShotViewSnapShots")->trigger();
@@ -121,7 +121,8 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, send_cell.center());
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
-  EXPECT_EQ(dumps[0], ProgramMessages::FormatPxProgramEdit(SnapshotStore::State().SnapPrg[2]));
+  EXPECT_EQ(dumps[0],
+            ProgramMessages::FormatPxProgramEdit(SnapshotStore::State().snapshot_programs[2]));
   EXPECT_EQ(edit.trimName(), "Snap 3");
   const std::vector<QByteArray> controls = rig.SentControls();
   ASSERT_EQ(controls.size(), 16u);  // All Notes Off on every channel
@@ -143,14 +144,14 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   auto* editor = grid->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-  FileLoading::State().SnapShots_Modified = false;
+  FileLoading::State().snapshots_modified = false;
   QTest::keyClicks(editor, "Twenty five characters!!!");
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();  // the list commits the edit queued
-  EXPECT_EQ(SnapshotStore::State().SnapPrg[0].Name(), "Twenty five characte");
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].Name(), "Twenty five characte");
   EXPECT_EQ(grid->item(0, 1)->text(), "Twenty five characters!!!");
   EXPECT_FALSE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
-  EXPECT_TRUE(FileLoading::State().SnapShots_Modified);  // a rename is written at quit too
+  EXPECT_TRUE(FileLoading::State().snapshots_modified);  // a rename is written at quit too
 
   // Closed with its close box it hides; added snapshots still get rows.
   snap->close();
@@ -159,7 +160,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   EXPECT_EQ(grid->rowCount(), 4);
   snap->FileMenuChoice(3);  // Clear the list
   EXPECT_EQ(grid->rowCount(), 0);
-  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 0);
+  EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);
 
   QuitSequence::QuitLinks links;
   links.confirm = [] { return false; };

@@ -66,7 +66,7 @@ using carvelle_test::MidiTestRig;
 using carvelle_test::PatternProgram;
 using carvelle_test::SimulatedInstrument;
 
-ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
 
 void Click(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
 
@@ -118,7 +118,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     for (int bank = 0; bank < EditorMemory::kBankRows; ++bank) {
       for (int slot = 0; slot < 8; ++slot) {
         ASSERT_TRUE(EditorMemory::State()
-                        .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+                        .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
                         .SetData(PatternProgram(static_cast<uint32_t>(100 + bank * 8 + slot))));
       }
     }
@@ -200,7 +200,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{before, [this] { PageWith(5); },
                  [this] {
                    GroupPanel& amp = Panel(0, 5);
-                   const EnvelopeGraph& graph = *amp.Env_CNT;
+                   const EnvelopeGraph& graph = *amp.envelope_graph;
                    const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
                    Drag(&amp, handle, handle + QPoint(10, 0));
                  },
@@ -271,11 +271,11 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{SequenceProgram(),
                  [this] {
                    OpenSequencer();
-                   PolySequencer& model = *EditorMemory::Sequencer().EVL_SEQ;
-                   model.Track_E = {};
-                   model.Track_E[2] = true;
-                   model.SeqFunStart = 0;
-                   model.SeqFunEnd = 15;
+                   PolySequencer& model = *EditorMemory::Sequencer().poly_sequencer;
+                   model.function_tracks = {};
+                   model.function_tracks[2] = true;
+                   model.function_start = 0;
+                   model.function_end = 15;
                  },
                  [riff] {
                    if (riff) {
@@ -298,14 +298,15 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    ASSERT_TRUE(group_source.SetData(PatternProgram(56)));
                    group_source.CopyGroup(0, 3);
                  },
-                 [] { Edit().GroupPaste(1, 3); }, "Paste " + ProgramParameters::Table().GrpName[3]};
+                 [] { Edit().GroupPaste(1, 3); },
+                 "Paste " + ProgramParameters::Table().group_names[3]};
     case EditCommand::kTemplate:
       return Row{pattern, nothing,
                  [] {
                    carvelle::TemplateStore store;
                    store.InitializeMe(carvelle::TemplateStore::kFilter);
                    store.SeqTempAdd(PatternProgram(77).left(2048));
-                   store.to_Layer = 1;
+                   store.target_layer = 1;
                    ASSERT_TRUE(store.SendTemplate(0));
                  },
                  "Filter Change"};
@@ -372,14 +373,14 @@ TEST_P(EveryEditCommand, UndoGivesBackTheProgramBeforeAndRedoTheProgramAfter) {
   Edit().DisplaySound();
   row->prepare();
   ASSERT_EQ(Edit().getData(), row->before) << "opening the command's window changed the program";
-  SessionHistory::State().UNDO_PARAM.Constructor();
+  SessionHistory::State().undo_history.Constructor();
   Deliver();
   instrument.ClearReceived();
 
   row->command();
   const QByteArray after = Edit().getData();
   ASSERT_NE(after, row->before) << "the command changed nothing";
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
   EXPECT_EQ(MenuText("EditUndo"), "Undo " + row->caption);
 
   Trigger("EditUndo");

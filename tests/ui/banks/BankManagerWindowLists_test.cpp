@@ -47,11 +47,11 @@ class ManagerLists : public ::testing::Test {
   ManagerLists() {
     for (int i = 0; i < 4; ++i) {
       QByteArray record = Record(300 + i, QString("Lib %1").arg(i));
-      EXPECT_TRUE(LibraryStore::State().PLIB.AddItem(record, 5));
+      EXPECT_TRUE(LibraryStore::State().library.AddItem(record, 5));
     }
-    LibraryStore::State().PLIB.Current_Cat = 5;
-    CurrentProgram::State().Cur_SBn = 0;
-    CurrentProgram::State().Cur_SPr = 0;
+    LibraryStore::State().library.current_category = 5;
+    CurrentProgram::State().current_bank = 0;
+    CurrentProgram::State().current_program = 0;
     window_ = BankManagerWindow::AccessAndShow();
     // The list updates reach its lists as the main window passes them on.
     carvelle::ConnectManagerLists(*window_->ListsLink(), *window_);
@@ -88,7 +88,7 @@ class ManagerLists : public ::testing::Test {
 TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   EXPECT_EQ(Library().ListCount(), 4);
   EXPECT_EQ(Bank().ListCount(), 128);
-  EXPECT_EQ(window_->CurCLab()->text(), LibraryStore::State().PLIB.Cat_Label[5]);
+  EXPECT_EQ(window_->CurCLab()->text(), LibraryStore::State().library.category_names[5]);
   // The library list fits its rows within the window: 4 x 48 + 4.
   EXPECT_EQ(Library().height(), 4 * 48 + 4);
 
@@ -102,17 +102,17 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   // A click on a box's name shows its category; on its count it becomes
   // the move target.
   QTest::mouseClick(window_->CatBox(9), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
-  EXPECT_EQ(LibraryStore::State().PLIB.Current_Cat, 9);
+  EXPECT_EQ(LibraryStore::State().library.current_category, 9);
   EXPECT_TRUE(Library().isHidden()) << "category 9 is empty";
   QTest::mouseClick(window_->CatBox(5), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
   EXPECT_EQ(Library().ListCount(), 4);
   QTest::mouseClick(window_->CatBox(12), Qt::LeftButton, Qt::NoModifier, QPoint(190, 10));
-  EXPECT_EQ(Library().Cur_MoveTo, 12);
-  EXPECT_EQ(LibraryStore::State().PLIB.Current_Cat, 5);
+  EXPECT_EQ(Library().move_category, 12);
+  EXPECT_EQ(LibraryStore::State().library.current_category, 5);
 
   // Coming to the front selects the current program without a word to
   // the instrument.
-  CurrentProgram::State().Cur_SPr = 6;
+  CurrentProgram::State().current_program = 6;
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(window_, &activate);
   EXPECT_EQ(Bank().GetSelected(), std::vector<int>{6});
@@ -120,24 +120,24 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
 }
 
 TEST_F(ManagerLists, LibraryRowsDraggedOntoABoxMoveThere) {
-  const QByteArray moved[] = {LibraryStore::State().PLIB.getItem(1, 5),
-                              LibraryStore::State().PLIB.getItem(3, 5)};
+  const QByteArray moved[] = {LibraryStore::State().library.getItem(1, 5),
+                              LibraryStore::State().library.getItem(3, 5)};
   Click(Library(), 1);
   Click(Library(), 3, Qt::ControlModifier);
   carvelle::ProgramListBox::SetDragRunner([this](carvelle::ProgramListBox&, QDrag* drag) {
     carvelle_test::DropMime(window_->CatBox(8), drag->mimeData());
   });
   carvelle_test::DragFrom(Library(), At(Library(), 3));
-  ASSERT_EQ(LibraryStore::State().PLIB.getCatSize(8), 2);
-  EXPECT_EQ(LibraryStore::State().PLIB.getItem(0, 8), WithByte(moved[0], 413, 8));
-  EXPECT_EQ(LibraryStore::State().PLIB.getItem(1, 8), WithByte(moved[1], 413, 8));
+  ASSERT_EQ(LibraryStore::State().library.getCatSize(8), 2);
+  EXPECT_EQ(LibraryStore::State().library.getItem(0, 8), WithByte(moved[0], 413, 8));
+  EXPECT_EQ(LibraryStore::State().library.getItem(1, 8), WithByte(moved[1], 413, 8));
   EXPECT_EQ(Library().ListCount(), 2) << "the window showed category 5 again";
   EXPECT_EQ(window_->CatBoxGetNumOfItems(8), "(2)");
 }
 
 TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
   for (int slot = 0; slot < 3; ++slot)
-    EditorMemory::State().PX_PROG[0][static_cast<size_t>(slot)].SetCat(slot == 1 ? 200 : 4);
+    EditorMemory::State().stored_banks[0][static_cast<size_t>(slot)].SetCat(slot == 1 ? 200 : 4);
   struct Case {
     std::vector<int> chosen;
     std::optional<carvelle::Answer> answer;  // none: no question
@@ -151,24 +151,24 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.chosen.size() << " " << (c.answer ? static_cast<int>(*c.answer) : -1));
-    LibraryStore::State().PLIB.ClearCat(0);
-    LibraryStore::State().PLIB.ClearCat(4);
+    LibraryStore::State().library.ClearCat(0);
+    LibraryStore::State().library.ClearCat(4);
     rig_.asker.Forget();
     if (c.answer) rig_.asker.answers = {*c.answer};
     {
-      const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+      const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                               carvelle::ChangeOrigin::kShown);
       Bank().SetListIndex(c.chosen.front());
       for (const int slot : c.chosen) Bank().selectionModel()->select(Bank().model()->index(slot, 0), QItemSelectionModel::Select);
     }
     QWidget* arrow = window_->findChild<QWidget*>("but_ARROW_toLib");
     QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(0), c.in_cat0);
-    EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(4), c.in_cat4);
+    EXPECT_EQ(LibraryStore::State().library.getCatSize(0), c.in_cat0);
+    EXPECT_EQ(LibraryStore::State().library.getCatSize(4), c.in_cat4);
     EXPECT_EQ(rig_.asker.Texts().size(), c.chosen.size() > 1 ? 1 : 0) << "one slot asks nothing";
   }
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort programs into corresponding library categories?");
-  EXPECT_EQ(EditorMemory::State().PX_PROG[0][1].Cat(), 200) << "the bank keeps its bytes";
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][1].Cat(), 200) << "the bank keeps its bytes";
 }
 
 TEST_F(ManagerLists, LibrarianMenuCommandsActOnTheLibraryList) {
@@ -183,24 +183,24 @@ TEST_F(ManagerLists, LibrarianMenuCommandsActOnTheLibraryList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    LibraryStore::State().PLIB.ClearCat(5);
+    LibraryStore::State().library.ClearCat(5);
     for (int i = 0; i < 4; ++i) {
       QByteArray record = Record(400 + i, "Again");
-      (void)LibraryStore::State().PLIB.AddItem(record, 5);
+      (void)LibraryStore::State().library.AddItem(record, 5);
     }
-    LibraryStore::State().PLIB.COPY.clear();
+    LibraryStore::State().library.clipboard.clear();
     window_->DisplayCats();
     Click(Library(), 0);
     Click(Library(), 2, Qt::ControlModifier);
     window_->RunCommand(c.command);
-    EXPECT_EQ(LibraryStore::State().PLIB.CopyCount(), c.copied);
-    EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(5), c.left_in_5);
+    EXPECT_EQ(LibraryStore::State().library.CopyCount(), c.copied);
+    EXPECT_EQ(LibraryStore::State().library.getCatSize(5), c.left_in_5);
     EXPECT_EQ(Library().ListCount(), c.left_in_5);
   }
   // Paste adds the clipboard to the shown category.
-  LibraryStore::State().PLIB.COPY.assign(2, EditorMemory::State().PX_PROG[0][3]);
+  LibraryStore::State().library.clipboard.assign(2, EditorMemory::State().stored_banks[0][3]);
   window_->RunCommand("Librarian_Paste");
-  EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(5), 2);
+  EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 2);
   EXPECT_EQ(Library().ListCount(), 2);
 }
 
@@ -209,14 +209,16 @@ TEST_F(ManagerLists, EditFromTheLibrarySendsTheRecordAndLeavesTheWindow) {
   EXPECT_TRUE(window_->isVisible()) << "nothing selected";
   EXPECT_TRUE(Sent().isEmpty());
   {
-    const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+    const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     Library().SetListIndex(2);
   }
   window_->RunCommand("Librarian_EditProgramFromLib");
   EXPECT_FALSE(window_->isVisible());
-  EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(LibraryStore::State().PLIB.getItem(2, 5))));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), LibraryStore::State().PLIB.getItem(2, 5));
+  EXPECT_TRUE(
+      Sent().contains(carvelle_test::EditDumpOf(LibraryStore::State().library.getItem(2, 5))));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(),
+            LibraryStore::State().library.getItem(2, 5));
 }
 
 TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {
@@ -227,20 +229,20 @@ TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {
   };
   // An Add-on bank takes no program dumps: refused with a word, nothing
   // sent, no transmit window.
-  CurrentProgram::State().Cur_SBn = 9;
+  CurrentProgram::State().current_bank = 9;
   click("but_Bank_TRAN");
   const QStringList told = rig_.asker.Texts();  // the rig's asker, made last, hears every question
   ASSERT_EQ(told.size(), 1);
   EXPECT_TRUE(told[0].contains("cannot be transmitted")) << told[0].toStdString();
   EXPECT_EQ(rig_.transmit_view.shows, 0);
   EXPECT_TRUE(Sent().isEmpty());
-  CurrentProgram::State().Cur_SBn = 2;
+  CurrentProgram::State().current_bank = 2;
   click("but_Bank_TRAN");
   EXPECT_EQ(rig_.transmit_view.shows, 1);
 
   // Saving suggests the instrument's name and the bank's short name.
   for (const auto& [bank, name] : {std::pair{0, "Zizirar I Bank U1"}, std::pair{5, "Zizirar I Bank F2"}}) {
-    CurrentProgram::State().Cur_SBn = bank;
+    CurrentProgram::State().current_bank = bank;
     click("but_Bank_SAVE");
     ASSERT_FALSE(files_.dialogs.saved.empty());
     EXPECT_EQ(files_.dialogs.saved.back().suggested_name, name);

@@ -63,7 +63,7 @@ QByteArray Bank(int bank) {
   QByteArray all;
   for (int slot = 0; slot < 128; ++slot) {
     all += EditorMemory::State()
-               .PX_PROG[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+               .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
                .getData();
   }
   return all;
@@ -111,12 +111,12 @@ class BankManager : public ::testing::Test {
   // Adds the rig's programs (bank, first..first + count - 1) to `category`
   // and shows that category.
   void FillCategory(int category, int bank, int first, int count) {
-    ProgramLibrary& library = LibraryStore::State().PLIB;
+    ProgramLibrary& library = LibraryStore::State().library;
     for (int i = 0; i < count; ++i) {
       QByteArray record = TransferRig::EditorProgram(bank, first + i);
       (void)library.AddItem(record, category);
     }
-    library.Current_Cat = category;
+    library.current_category = category;
     window_->DisplayCats();
   }
 
@@ -128,7 +128,7 @@ class BankManager : public ::testing::Test {
 
 TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
   EXPECT_EQ(window_->windowTitle(), "Program Bank Manager");
-  EXPECT_TRUE(ProgramListViews::State().Win_Lib_prg);
+  EXPECT_TRUE(ProgramListViews::State().bank_manager_made);
   EXPECT_EQ(window_->Body()->size(), QSize(1025, 794));
   struct Place {
     const char* name;
@@ -173,10 +173,10 @@ TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
 }
 
 TEST_F(BankManager, ABankButtonShowsItsBankInTheMenusAndKeepsTheProgram) {
-  CurrentProgram::State().Cur_SPr = 17;
+  CurrentProgram::State().current_program = 17;
   QTest::mouseClick(window_->ButB(5), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 5);
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 17);
+  EXPECT_EQ(CurrentProgram::State().current_bank, 5);
+  EXPECT_EQ(CurrentProgram::State().current_program, 17);
   EXPECT_EQ(Caption("Bank_LoadUserBank"), "Load to Bank Factory 2");
   EXPECT_EQ(Caption("Bank_SaveUserBank"), "Save Bank Factory 2");
   EXPECT_EQ(Caption("MIDI_ReceiveUserBank"), "Receive Bank Factory 2");
@@ -192,12 +192,12 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   QTest::mouseClick(window_->ButB(6), Qt::LeftButton, {}, QPoint(20, 9));
   QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
   ASSERT_TRUE(window_->AutoLAA()->Value);
-  CurrentProgram::State().Cur_SPr = 12;
+  CurrentProgram::State().current_program = 12;
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {12});
   window_->close();
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(BankManagerWindow::Get(), window_);
-  EXPECT_TRUE(ProgramListViews::State().Win_Lib_prg);
+  EXPECT_TRUE(ProgramListViews::State().bank_manager_made);
 
   // A request that only needs the window leaves the hidden one hidden.
   EXPECT_EQ(BankManagerWindow::Access(), window_);
@@ -284,9 +284,9 @@ TEST_F(BankManager, KeysReachTheirCommandsAndEveryKeyIsConsumed) {
 
   // Cmd+C copies the selected bank slots, the same letter with Shift and
   // Option the selected library entries.
-  ProgramLibrary& library = LibraryStore::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().library;
   FillCategory(6, 2, 40, 3);
-  CurrentProgram::State().Cur_SBn = 1;
+  CurrentProgram::State().current_bank = 1;
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {3, 4});
@@ -321,7 +321,7 @@ TEST_F(BankManager, NewBankResetsTheBankOnlyAfterNoOrAWrittenFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     carvelle_test::FileRig::FillBank(2, 7);
-    CurrentProgram::State().Cur_SBn = 2;
+    CurrentProgram::State().current_bank = 2;
     const QByteArray before = Bank(2);
     files_.dialogs.saved.clear();
     files_.dialogs.answers = {c.save_confirmed ? files_.Path("u3.phtx_b") : QString()};
@@ -339,8 +339,8 @@ TEST_F(BankManager, NewBankResetsTheBankOnlyAfterNoOrAWrittenFile) {
 }
 
 TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
-  CurrentProgram::State().Cur_SBn = 9;
-  CurrentProgram::State().Cur_SPr = 4;
+  CurrentProgram::State().current_bank = 9;
+  CurrentProgram::State().current_program = 4;
   const QByteArray add_on = Bank(9);
   rig_.asker.answers = {carvelle::Answer::kOk};
   window_->RunCommand("Bank_Initialize");
@@ -348,7 +348,7 @@ TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_EQ(rig_.asker.Texts().front(), "The Add-On banks take no program dumps: Bank Add-on 2 cannot be initialized.");
 
-  CurrentProgram::State().Cur_SBn = 1;
+  CurrentProgram::State().current_bank = 1;
   const QByteArray user = Bank(1);
   window_->RunCommand("Bank_Initialize");
   rig_.midi.service().DeliverPending();
@@ -392,28 +392,28 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
   window_->RunCommand("Librarian_AddTopOffspring");
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Nothing to paste!"});
 
-  EditorMemory::State().TopKids.assign(4, ProgramRecord());
+  EditorMemory::State().top_offspring.assign(4, ProgramRecord());
   for (int i = 0; i < 4; ++i) {
-    EditorMemory::State().TopKids[static_cast<size_t>(i)].INITIALIZE(BasicProgramA());
-    EditorMemory::State().TopKids[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
+    EditorMemory::State().top_offspring[static_cast<size_t>(i)].INITIALIZE(BasicProgramA());
+    EditorMemory::State().top_offspring[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
   }
-  EditorMemory::State().TopKidsCount = 4;
-  LibraryStore::State().PLIB.Current_Cat = 5;
+  EditorMemory::State().top_offspring_count = 4;
+  LibraryStore::State().library.current_category = 5;
   window_->hide();
   window_->RunCommand("Librarian_AddTopOffspring");
-  EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(5), 4);
-  EXPECT_EQ(LibraryStore::State().PLIB.GetName(5, 3).trimmed(), "Kid 3");
-  EXPECT_EQ(LibraryStore::State().PLIB.GetCat(5, 0), 5);
+  EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 4);
+  EXPECT_EQ(LibraryStore::State().library.GetName(5, 3).trimmed(), "Kid 3");
+  EXPECT_EQ(LibraryStore::State().library.GetCat(5, 0), 5);
   EXPECT_EQ(window_->CurCLab()->text(), "Leads");
 }
 
 TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
-  ProgramLibrary& library = LibraryStore::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().library;
   QByteArray record = TransferRig::EditorProgram(0, 0);
   (void)library.AddItem(record, 1);
   (void)library.SetCategoryName(2, "Hammond");
-  library.COPY.assign(3, EditorMemory::State().PX_PROG[0][0]);
-  library.COPY[2] = EditorMemory::State().PX_PROG[0][9];
+  library.clipboard.assign(3, EditorMemory::State().stored_banks[0][0]);
+  library.clipboard[2] = EditorMemory::State().stored_banks[0][9];
 
   struct Case {
     int box;
@@ -431,11 +431,11 @@ TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
   }
 
   // Paste of three adds them and keeps the current category.
-  library.Current_Cat = 7;
+  library.current_category = 7;
   menu_.answer = 0;
   window_->CatBoxPopUpName(3, 10, 10);
   EXPECT_EQ(library.getCatSize(3), 3);
-  EXPECT_EQ(library.Current_Cat, 7);
+  EXPECT_EQ(library.current_category, 7);
   EXPECT_EQ(window_->CatBoxGetNumOfItems(3), "(3)");
   // Clear empties without a question; Reset restores the default name.
   menu_.answer = 1;
@@ -444,13 +444,13 @@ TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
   EXPECT_EQ(window_->CatBoxGetNumOfItems(1), "-");
   menu_.answer = 2;
   window_->CatBoxPopUpName(2, 10, 10);
-  EXPECT_EQ(library.Cat_Label[2], "Organ");
+  EXPECT_EQ(library.category_names[2], "Organ");
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 }
 
 TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
-  ProgramLibrary& library = LibraryStore::State().PLIB;
-  library.Current_Cat = 3;
+  ProgramLibrary& library = LibraryStore::State().library;
+  library.current_category = 3;
   menu_.answer = 0;  // Rename: category 3 is empty and the clipboard too
   window_->CatBoxPopUpName(3, 10, 10);
   QLineEdit* field = window_->CatText();
@@ -460,7 +460,7 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
   QTest::keyClicks(field, "Rhodes");
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_FALSE(field->isVisible());
-  EXPECT_EQ(library.Cat_Label[3], "Rhodes");
+  EXPECT_EQ(library.category_names[3], "Rhodes");
   EXPECT_EQ(window_->CurCLab()->text(), "Rhodes");
 
   // Rename on category 0 opens nothing.
@@ -473,8 +473,8 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
 // without sending anything, except the one activation that ends a
 // question of the factory-bank replacement.
 TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) {
-  CurrentProgram::State().Cur_SBn = 2;
-  CurrentProgram::State().Cur_SPr = 9;
+  CurrentProgram::State().current_bank = 2;
+  CurrentProgram::State().current_program = 9;
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
   rig_.midi.service().DeliverPending();
   rig_.midi.TakeSent();
@@ -484,7 +484,7 @@ TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) 
   EXPECT_TRUE(window_->PrgGrid()->GetSelected().empty());
   Activate();
   EXPECT_EQ(window_->PrgGrid()->GetSelected(), std::vector<int>{9});
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 9);
+  EXPECT_EQ(CurrentProgram::State().current_program, 9);
   rig_.midi.service().DeliverPending();
   EXPECT_TRUE(rig_.midi.TakeSent().empty());
 }
@@ -493,11 +493,11 @@ TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) 
 // a question; several after one, by their own categories (OK), all into
 // category 0 (NO) or not at all (Cancel).
 TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
-  ProgramLibrary& library = LibraryStore::State().PLIB;
-  CurrentProgram::State().Cur_SBn = 3;
+  ProgramLibrary& library = LibraryStore::State().library;
+  CurrentProgram::State().current_bank = 3;
   const int categories[] = {4, 7, 7, 200};
   for (int slot = 0; slot < 4; ++slot) {
-    EditorMemory::State().PX_PROG[3][static_cast<size_t>(slot + 10)].SetCat(categories[slot]);
+    EditorMemory::State().stored_banks[3][static_cast<size_t>(slot + 10)].SetCat(categories[slot]);
   }
   struct Case {
     const char* name;
@@ -516,7 +516,7 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     library.ClearAll();
-    library.Current_Cat = 2;
+    library.current_category = 2;
     window_->DisplayCats();
     carvelle_test::SelectQuietly(*window_->PrgGrid(), c.rows);
     rig_.asker.Forget();
@@ -527,8 +527,8 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
     EXPECT_EQ(library.getCatSize(0), c.in_cat0);
     EXPECT_EQ(library.getCatSize(4), c.in_cat4);
     EXPECT_EQ(library.getCatSize(7), c.in_cat7);
-    EXPECT_EQ(library.Current_Cat, c.current);
-    EXPECT_EQ(window_->CurCLab()->text(), library.Cat_Label[static_cast<size_t>(c.current)]);
+    EXPECT_EQ(library.current_category, c.current);
+    EXPECT_EQ(window_->CurCLab()->text(), library.category_names[static_cast<size_t>(c.current)]);
   }
   // Without a selected bank row the arrow does nothing.
   library.ClearAll();
@@ -538,9 +538,9 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
 }
 
 TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
-  ProgramLibrary& library = LibraryStore::State().PLIB;
-  CurrentProgram::State().Cur_SBn = 1;
-  library.Current_Cat = 2;
+  ProgramLibrary& library = LibraryStore::State().library;
+  CurrentProgram::State().current_bank = 1;
+  library.current_category = 2;
   window_->DisplayCats();
   BankProgramList& bank = *window_->PrgGrid();
   carvelle_test::SelectQuietly(bank, {3, 4});
@@ -553,10 +553,10 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   EXPECT_EQ(window_->NotifyT()->text(), QString());
   ASSERT_EQ(library.getCatSize(5), 2);
   EXPECT_EQ(library.GetName(5, 1).trimmed(), "Ed 1 4");
-  EXPECT_EQ(library.Current_Cat, 5);
+  EXPECT_EQ(library.current_category, 5);
   EXPECT_EQ(window_->CatBoxGetNumOfItems(5), "(2)");
   EXPECT_EQ(window_->LibGrid()->ListCount(), 2);
-  EXPECT_EQ(window_->CurCLab()->text(), library.Cat_Label[5]);
+  EXPECT_EQ(window_->CurCLab()->text(), library.category_names[5]);
 
   // Library entries move out of the shown category, which stays shown.
   QByteArray record = TransferRig::EditorProgram(0, 77);
@@ -573,7 +573,7 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   EXPECT_EQ(library.GetName(8, 0).trimmed(), "Ed 1 3");
   EXPECT_EQ(library.GetName(8, 1).trimmed(), "Ed 0 77");
   ASSERT_EQ(library.getCatSize(5), 1);
-  EXPECT_EQ(library.Current_Cat, 5);
+  EXPECT_EQ(library.current_category, 5);
   EXPECT_EQ(list.ListCount(), 1);
   EXPECT_EQ(window_->CatBoxGetNumOfItems(8), "(2)");
 
@@ -582,7 +582,7 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   foreign.setText("Obj_Template");
   carvelle_test::DropMime(window_->CatBox(9), &foreign);
   EXPECT_EQ(library.getCatSize(9), 0);
-  EXPECT_EQ(library.Current_Cat, 5);
+  EXPECT_EQ(library.current_category, 5);
 }
 
 // Records the category renames that reach the main window's bank view.
@@ -596,8 +596,8 @@ struct RenamedCategories : QObject {
 
 TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBytes) {
   RenamedCategories main_view;
-  ProgramLibrary& library = LibraryStore::State().PLIB;
-  library.Current_Cat = 3;
+  ProgramLibrary& library = LibraryStore::State().library;
+  library.current_category = 3;
   window_->DisplayCats();
   QLineEdit* field = window_->CatText();
 
@@ -608,7 +608,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   QTest::keyClicks(field, "Vintage Electric Pianos X");  // 25 characters
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_FALSE(field->isVisible());
-  EXPECT_EQ(library.Cat_Label[3], "Vintage Electric Pia");
+  EXPECT_EQ(library.category_names[3], "Vintage Electric Pia");
   EXPECT_EQ(window_->CatBoxGetCaption(3), "Vintage Electric Pia");
   EXPECT_EQ(window_->CurCLab()->text(), "Vintage Electric Pia");
   EXPECT_EQ(main_view.renamed, std::vector<int>{3});
@@ -622,9 +622,9 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   QTest::keyClicks(field, "Z");
   QTest::mouseClick(window_->CatBox(4), Qt::LeftButton, {}, QPoint(30, 10));
   EXPECT_FALSE(field->isVisible());
-  EXPECT_EQ(library.Cat_Label[3], "Vintage Electric Pia");
-  EXPECT_EQ(library.Current_Cat, 4);
-  EXPECT_EQ(window_->CurCLab()->text(), library.Cat_Label[4]);
+  EXPECT_EQ(library.category_names[3], "Vintage Electric Pia");
+  EXPECT_EQ(library.current_category, 4);
+  EXPECT_EQ(window_->CurCLab()->text(), library.category_names[4]);
 
   // The pointer entering a list ends the rename too.
   QTest::mouseClick(window_->CatBox(3), Qt::RightButton, {}, QPoint(30, 10));
@@ -632,7 +632,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   QEvent enter(QEvent::Enter);
   QApplication::sendEvent(window_->LibGrid(), &enter);
   EXPECT_FALSE(field->isVisible());
-  EXPECT_EQ(library.Cat_Label[3], "Wurli");
+  EXPECT_EQ(library.category_names[3], "Wurli");
   EXPECT_EQ(main_view.renamed, (std::vector<int>{3, 3}));
 
   // A name holding a category tag is refused with a message.
@@ -641,7 +641,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   field->selectAll();
   QTest::keyClicks(field, "xCATEGORY04");
   QTest::keyClick(field, Qt::Key_Return);
-  EXPECT_EQ(library.Cat_Label[3], "Wurli");
+  EXPECT_EQ(library.category_names[3], "Wurli");
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_TRUE(rig_.asker.Texts()[0].contains("CATEGORY04")) << rig_.asker.Texts()[0].toStdString();
   EXPECT_EQ(main_view.renamed, (std::vector<int>{3, 3}));
@@ -651,11 +651,11 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
 // its count strip ends a rename and sets the move target. So clicking the
 // name of the box being renamed keeps the rename open.
 TEST_F(BankManager, NameAndCountClicksOfABoxEachDoOnlyTheirOwnJob) {
-  ProgramLibrary& library = LibraryStore::State().PLIB;
-  library.Current_Cat = 1;
+  ProgramLibrary& library = LibraryStore::State().library;
+  library.current_category = 1;
   window_->DisplayCats();
   LibraryProgramList& list = *window_->LibGrid();
-  list.Cur_MoveTo = 9;
+  list.move_category = 9;
   QLineEdit* field = window_->CatText();
 
   menu_.answer = 0;  // Rename, the only item of an empty default category
@@ -669,25 +669,25 @@ TEST_F(BankManager, NameAndCountClicksOfABoxEachDoOnlyTheirOwnJob) {
   EXPECT_EQ(box->parentWidget()->childAt(box->geometry().topLeft() + QPoint(30, 10)), field);
   QTest::mouseClick(window_->CatBox(3), Qt::LeftButton, {}, QPoint(30, 10));
   EXPECT_TRUE(field->isVisible());
-  EXPECT_EQ(library.Current_Cat, 3);
-  EXPECT_EQ(list.Cur_MoveTo, 9);
+  EXPECT_EQ(library.current_category, 3);
+  EXPECT_EQ(list.move_category, 9);
 
   // The count strip of any box, this one included, ends the rename.
   QTest::mouseClick(window_->CatBox(3), Qt::LeftButton, {},
                     QPoint(CategoryBox::kNameWidth + 5, 10));
   EXPECT_FALSE(field->isVisible());
-  EXPECT_EQ(library.Cat_Label[3], "Rhodes");
-  EXPECT_EQ(list.Cur_MoveTo, 3);
-  EXPECT_EQ(library.Current_Cat, 3);
+  EXPECT_EQ(library.category_names[3], "Rhodes");
+  EXPECT_EQ(list.move_category, 3);
+  EXPECT_EQ(library.current_category, 3);
 
   QTest::mouseClick(window_->CatBox(5), Qt::LeftButton, {},
                     QPoint(CategoryBox::kNameWidth + 5, 10));
-  EXPECT_EQ(list.Cur_MoveTo, 5);
-  EXPECT_EQ(library.Current_Cat, 3);
+  EXPECT_EQ(list.move_category, 5);
+  EXPECT_EQ(library.current_category, 3);
   QTest::mouseClick(window_->CatBox(6), Qt::LeftButton, {},
                     QPoint(CategoryBox::kNameWidth - 1, 10));
-  EXPECT_EQ(library.Current_Cat, 6);
-  EXPECT_EQ(list.Cur_MoveTo, 5);
+  EXPECT_EQ(library.current_category, 6);
+  EXPECT_EQ(list.move_category, 5);
 }
 
 // The menu items that belong to the main window or act on a program send
@@ -698,8 +698,8 @@ TEST_F(BankManager, MenuItemsSendTheirCommands) {
   using carvelle::ProgramRequest;
   std::vector<carvelle::CommandMessage> sent;
   carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) { sent.push_back(message); });
-  CurrentProgram::State().Cur_SBn = 2;
-  CurrentProgram::State().Cur_SPr = 17;
+  CurrentProgram::State().current_bank = 2;
+  CurrentProgram::State().current_program = 17;
   const std::pair<const char*, carvelle::CommandMessage> items[] = {
       {"File_ProgramBanks", Command::kShowBankView},
       {"File_PhantomProgramBanks", Command::kShowPhantomBanks},
@@ -718,8 +718,8 @@ TEST_F(BankManager, MenuItemsSendTheirCommands) {
     window_->RunCommand(item);
     EXPECT_EQ(sent, std::vector<carvelle::CommandMessage>{command});
   }
-  CurrentProgram::State().Cur_SBn = 0;
-  CurrentProgram::State().Cur_SPr = 0;
+  CurrentProgram::State().current_bank = 0;
+  CurrentProgram::State().current_program = 0;
 }
 
 TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
@@ -742,25 +742,25 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   QTest::mouseClick(library_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 1);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "Ed 2 50");
+  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Ed 2 50");
 
   // The bank Edit sends the current program, selected or not.
   window_->ShowMe();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-  CurrentProgram::State().Cur_SBn = 1;
-  CurrentProgram::State().Cur_SPr = 6;
+  CurrentProgram::State().current_bank = 1;
+  CurrentProgram::State().current_program = 6;
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
   QTest::mouseClick(bank_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 2);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "Ed 1 6");
+  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Ed 1 6");
 }
 
 TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
-  ProgramLibrary& library = LibraryStore::State().PLIB;
+  ProgramLibrary& library = LibraryStore::State().library;
   FillCategory(11, 0, 60, 4);
   // Cut without a selection does nothing.
-  library.COPY.clear();
+  library.clipboard.clear();
   carvelle_test::SelectQuietly(*window_->LibGrid(), {});
   window_->RunCommand("Librarian_Cut");
   EXPECT_EQ(library.getCatSize(11), 4);
@@ -784,8 +784,8 @@ TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
 // Pictures of the window with a filled bank and category in each view.
 TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
   FillCategory(5, 1, 0, 6);
-  CurrentProgram::State().Cur_SBn = 1;
-  CurrentProgram::State().Cur_SPr = 2;
+  CurrentProgram::State().current_bank = 1;
+  CurrentProgram::State().current_program = 2;
   window_->DisplayBank();
   window_->DisplayCats();
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {2});
@@ -809,7 +809,7 @@ TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
 // clipboard's programs are not written into them.
 TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
   FillCategory(4, 2, 20, 2);
-  CurrentProgram::State().Cur_SBn = 10;
+  CurrentProgram::State().current_bank = 10;
   const QByteArray add_on = Bank(10);
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {7});
   carvelle_test::SelectQuietly(*window_->LibGrid(), {0, 1});
@@ -823,7 +823,7 @@ TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
 
   // The same arrow into a User bank opens the write of both entries from
   // the selected slot on.
-  CurrentProgram::State().Cur_SBn = 0;
+  CurrentProgram::State().current_bank = 0;
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {7});
   QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toBank"), Qt::LeftButton, {}, QPoint(17, 70));
   EXPECT_EQ(rig_.queue_view.shows, 1);
@@ -834,7 +834,7 @@ TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
 // dialog leaves the bank and the library as they were.
 TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
   FillCategory(3, 1, 0, 2);
-  CurrentProgram::State().Cur_SBn = 1;
+  CurrentProgram::State().current_bank = 1;
   struct Case {
     const char* button;
     size_t open_dialogs, save_dialogs;
@@ -848,7 +848,7 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
       {"but_Lib_IMPORT", 1, 0, {}},
   };
   const QByteArray bank = Bank(1);
-  const auto library = [] { return LibraryStore::State().PLIB.FileCollect(); };
+  const auto library = [] { return LibraryStore::State().library.FileCollect(); };
   const QByteArray before = library();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -871,8 +871,8 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
 // Option the selected library entry; without a selection nothing opens.
 TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   FillCategory(4, 2, 30, 2);
-  CurrentProgram::State().Cur_SBn = 0;
-  CurrentProgram::State().Cur_SPr = 6;
+  CurrentProgram::State().current_bank = 0;
+  CurrentProgram::State().current_program = 6;
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   // Answers the dialog once it is open: `name` and OK; without a name it
@@ -903,7 +903,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   answer("Bank Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(EditorMemory::State().PX_PROG[0][6].trimName(), "Bank Lead");
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][6].trimName(), "Bank Lead");
   rig_.midi.service().DeliverPending();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 6}}));
 
@@ -914,7 +914,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   answer("Library Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(dialogs, 2);
-  EXPECT_EQ(LibraryStore::State().PLIB.GetName(4, 1).trimmed(), "Library Lead");
+  EXPECT_EQ(LibraryStore::State().library.GetName(4, 1).trimmed(), "Library Lead");
 }
 
 }  // namespace

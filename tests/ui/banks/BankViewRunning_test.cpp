@@ -138,13 +138,13 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
 
   // A first start with an empty data folder: the default banks, and
   // basic programs in the Add-on banks.
-  EXPECT_TRUE(EditorMemory::State().PX_PROG[0][0].OK());
-  EXPECT_TRUE(EditorMemory::State().PX_PROG[11][127].OK());
+  EXPECT_TRUE(EditorMemory::State().stored_banks[0][0].OK());
+  EXPECT_TRUE(EditorMemory::State().stored_banks[11][127].OK());
 
   window->Menu()->Item("FileProgramBanks")->trigger();
   BankListsPanel* bar = window->PRBK();
   ASSERT_TRUE(bar->isVisible());
-  EXPECT_EQ(EditorLayout::State().Display_Type, 1);
+  EXPECT_EQ(EditorLayout::State().display_view, 1);
   EXPECT_TRUE(window->Menu()->Item("EditCopyProgram")->isEnabled());
   EXPECT_EQ(bar->geometry(), QRect(33, 25, window->EditArea()->width() - 66, window->EditArea()->height() - 25));
   StoredBankLists* holder = bar->BankHolder();
@@ -161,10 +161,10 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(instrument.ProgramChanges(), (std::vector<std::pair<int, int>>{{0, 2}}));
   ASSERT_FALSE(instrument.SysexReceived().empty());
   EXPECT_EQ(instrument.SysexReceived().front(), Hex("F0 01 30 05 00 02 F7"));
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 2);
+  EXPECT_EQ(CurrentProgram::State().current_program, 2);
   EXPECT_EQ(u1->Row, 2);
   rig.midi().service().DeliverPending();  // the instrument's answer
-  EXPECT_EQ(EditorMemory::State().PX_PROG[0][2].getData(),
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][2].getData(),
             QByteArray(reinterpret_cast<const char*>(instrument.Stored(0, 2).data()), 4096));
 
   // An arrow key selects the next slot.
@@ -177,17 +177,17 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   (void)SysexSent(rig);
 
   // Shift-drag U1 P6 onto U2 P8: two dumps, the target first.
-  EditorMemory::State().PX_PROG[0][5].SetNameA("Drag Source");
-  EditorMemory::State().PX_PROG[1][7].SetNameA("Drag Target");
-  const QByteArray from = EditorMemory::State().PX_PROG[0][5].getData();
-  const QByteArray to = EditorMemory::State().PX_PROG[1][7].getData();
+  EditorMemory::State().stored_banks[0][5].SetNameA("Drag Source");
+  EditorMemory::State().stored_banks[1][7].SetNameA("Drag Target");
+  const QByteArray from = EditorMemory::State().stored_banks[0][5].getData();
+  const QByteArray to = EditorMemory::State().stored_banks[1][7].getData();
   DropDragsOn(u2, RowCentre(7));
   DragRow(u1, 5, Qt::ShiftModifier);
-  EXPECT_EQ(EditorMemory::State().PX_PROG[1][7].getData(), from);
-  EXPECT_EQ(EditorMemory::State().PX_PROG[0][5].getData(), to);
+  EXPECT_EQ(EditorMemory::State().stored_banks[1][7].getData(), from);
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][5].getData(), to);
   // The instrument's answer to the press's request is the echo the guard
   // drops.
-  EXPECT_TRUE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_TRUE(ProgramExchange::Exchange().exchanging);
   EXPECT_TRUE(holder->TimerEX().isActive());
   EXPECT_EQ(holder->TimerEX().interval(), 500);
   const auto dumps = Dumps(SysexSent(rig));
@@ -196,46 +196,46 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(dumps[1].mid(3, 3), Hex("02 00 05"));
   rig.midi().service().DeliverPending();
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(instrument.Stored(1, 7), Stored(EditorMemory::State().PX_PROG[1][7]));
-  EXPECT_EQ(instrument.Stored(0, 5), Stored(EditorMemory::State().PX_PROG[0][5]));
-  EXPECT_FALSE(ProgramExchange::Exchange().EXCH_ENA);
+  EXPECT_EQ(instrument.Stored(1, 7), Stored(EditorMemory::State().stored_banks[1][7]));
+  EXPECT_EQ(instrument.Stored(0, 5), Stored(EditorMemory::State().stored_banks[0][5]));
+  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
 
   // The guard drops the next message of any kind: an edit-buffer dump
   // that comes first cannot leave it armed for a later program dump.
   ProgramExchange::ExchangeSetSourceA(4, 0);
   ProgramExchange::ExchangeSetSourceB(4, 1);
   ProgramExchange::ExchangeExecute();
-  ASSERT_TRUE(ProgramExchange::Exchange().EXCH_ENA);
+  ASSERT_TRUE(ProgramExchange::Exchange().exchanging);
   EXPECT_EQ(Dumps(SysexSent(rig)).size(), 2u);
   rig.midi().service().DeliverPending();
-  const QByteArray edit_before = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray edit_before = EditorMemory::State().edit_buffer.getData();
   instrument.SendRaw(SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(3, 3)));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), edit_before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), edit_before);
   holder->TimerEX().stop();
   holder->TimerEXAction();  // 500 ms later
   const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
   instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(Stored(EditorMemory::State().PX_PROG[6][6]), later);
+  EXPECT_EQ(Stored(EditorMemory::State().stored_banks[6][6]), later);
 
   // An Option-drag (the macOS layout's replace key) asks; Yes replaces.
   carvelle_test::ScriptedAsker asker;
   asker.standing = carvelle::Answer::kYes;
   DropDragsOn(u3, RowCentre(4));
-  const QByteArray source = EditorMemory::State().PX_PROG[0][1].getData();
+  const QByteArray source = EditorMemory::State().stored_banks[0][1].getData();
   DragRow(u1, 1, Qt::AltModifier);
   ASSERT_EQ(asker.asked.size(), 1u);
   EXPECT_EQ(asker.asked[0].choices, carvelle::Choices::kYesNo);
   EXPECT_TRUE(asker.asked[0].text.startsWith("Replace: U3  P5 "));
-  EXPECT_EQ(EditorMemory::State().PX_PROG[2][4].getData(), source);
+  EXPECT_EQ(EditorMemory::State().stored_banks[2][4].getData(), source);
   const auto replaced = Dumps(SysexSent(rig));
   ASSERT_EQ(replaced.size(), 1u);
   EXPECT_EQ(replaced[0].mid(3, 3), Hex("02 02 04"));
   rig.midi().service().DeliverPending();
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(instrument.Stored(2, 4), Stored(EditorMemory::State().PX_PROG[2][4]));
-  EXPECT_FALSE(ProgramExchange::Drag().drag_REPLACE);
+  EXPECT_EQ(instrument.Stored(2, 4), Stored(EditorMemory::State().stored_banks[2][4]));
+  EXPECT_FALSE(ProgramExchange::Drag().drag_replaces);
   StoredProgramList::SetDragRunner(nullptr);
   holder->TimerEXAction();
 
@@ -284,7 +284,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       dialog->grab().save(folder + "/rename-LR.png");
       dialog->PushButton1->click();
     });
-    RenameDialog::Get()->SetRename(EditorMemory::State().EVL_EDIT, 0, 0, "LR");
+    RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, "LR");
   }
 
   carvelle::InstallMenuPresenter(nullptr);
@@ -330,7 +330,7 @@ class RunningBankView : public ::testing::Test {
 // program found there becomes the selected row of its bank's list.
 TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   ASSERT_TRUE(bar_->isVisible());
-  EditorMemory::State().PX_PROG[2][9].SetNameA("Glassy Choir");
+  EditorMemory::State().stored_banks[2][9].SetNameA("Glassy Choir");
   QTest::mouseClick(bar_->ButSrch(), Qt::LeftButton, {}, QPoint(40, 8));
   ProgramSearchWindow* search = ProgramSearchWindow::Current();
   ASSERT_NE(search, nullptr);
@@ -340,13 +340,13 @@ TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   QTest::mouseClick(bar_->ButSrch(), Qt::LeftButton, {}, QPoint(40, 8));
   EXPECT_EQ(ProgramSearchWindow::Current(), search);  // still the one window
 
-  QTest::keyClicks(search->SearchBox_prg->lineEdit(), "glassy CHOIR");
-  EXPECT_EQ(search->STAT->text(), "U3  P10   Glassy Choir");
+  QTest::keyClicks(search->search_box->lineEdit(), "glassy CHOIR");
+  EXPECT_EQ(search->status_label->text(), "U3  P10   Glassy Choir");
   EXPECT_EQ(bar_->BankHolder()->PBGrid(2)->Row, 9);
   for (int bank : {0, 1, 3, 4}) EXPECT_EQ(bar_->BankHolder()->PBGrid(bank)->Row, -1) << bank;
   rig_.midi().service().DeliverPending();
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{2, 9}}));
-  QTest::keyClick(search->SearchBox_prg->lineEdit(), Qt::Key_Return);
+  QTest::keyClick(search->search_box->lineEdit(), Qt::Key_Return);
   EXPECT_FALSE(search->isVisible());
 }
 
@@ -355,7 +355,7 @@ TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
 // were until the user sends them from there.
 TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   for (int bank = 0; bank < 4; ++bank) {
-    EditorMemory::State().PX_PROG[static_cast<size_t>(bank)][3].SetNameA(
+    EditorMemory::State().stored_banks[static_cast<size_t>(bank)][3].SetNameA(
         QString("Dropped %1").arg(bank + 1));
   }
   QTemporaryDir folder;
@@ -364,7 +364,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(FileLoading::SaveSynthAllBanks());
   file.close();
-  EditorMemory::State().PX_PROG[0][3].SetNameA("Kept In The Editor");
+  EditorMemory::State().stored_banks[0][3].SetNameA("Kept In The Editor");
   const QByteArray before = StoredBanksHash();
 
   // The list takes program drags only; the file goes on to its panel.
@@ -391,8 +391,9 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
     EXPECT_EQ(loader.NoP(bank)->isVisibleTo(loader.Body()), staged);
     if (staged) {
       EXPECT_EQ(loader.NoP(bank)->text(), "128");
-      EXPECT_EQ(TransferStaging::State().P5_Bank[static_cast<size_t>(bank)]->PRG[3].trimName(),
-                QString("Dropped %1").arg(bank + 1));
+      EXPECT_EQ(
+          TransferStaging::State().staged_banks[static_cast<size_t>(bank)]->programs[3].trimName(),
+          QString("Dropped %1").arg(bank + 1));
     }
   }
   EXPECT_EQ(loader.ContList()->rowCount(), 2 + 4);
@@ -437,12 +438,12 @@ TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
 TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   ChoosingPresenter menu;
   carvelle::InstallMenuPresenter(&menu);
-  EditorMemory::State().PX_PROG[0][2].SetNameA("Copied Program");
-  const QByteArray copied = EditorMemory::State().PX_PROG[0][2].getData();
+  EditorMemory::State().stored_banks[0][2].SetNameA("Copied Program");
+  const QByteArray copied = EditorMemory::State().stored_banks[0][2].getData();
   menu.choice = carvelle::kSlotMenuCopy;
   QTest::mouseClick(bar_->BankHolder()->PBGrid(0), Qt::RightButton, {}, RowCentre(2));
-  ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 1);
-  const QString target_name = EditorMemory::State().PX_PROG[1][4].trimName();
+  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
+  const QString target_name = EditorMemory::State().stored_banks[1][4].trimName();
 
   QString question;
   QTimer::singleShot(0, [&question] {
@@ -456,8 +457,8 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
   EXPECT_FALSE(WinPrgSend::Get().isVisible());
   rig_.midi().service().DeliverPending();
-  EXPECT_EQ(EditorMemory::State().PX_PROG[1][4].getData(), copied);
-  EXPECT_EQ(instrument_.Stored(1, 4), Stored(EditorMemory::State().PX_PROG[1][4]));
+  EXPECT_EQ(EditorMemory::State().stored_banks[1][4].getData(), copied);
+  EXPECT_EQ(instrument_.Stored(1, 4), Stored(EditorMemory::State().stored_banks[1][4]));
   carvelle::InstallMenuPresenter(nullptr);
 }
 

@@ -67,7 +67,7 @@ struct ChoosingPresenter : carvelle::MenuPresenter {
 };
 
 void Fill(int bank, int slot, const QString& name, int category = 0) {
-  ProgramRecord& p = EditorMemory::State().PX_PROG[bank][slot];
+  ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot + 1)));
   p.SetNameA(name);
   p.SetCat(category);
@@ -201,12 +201,12 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
   list->ChangeView(1);
   (void)rig_.midi().TakeSent();
   QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(40, 2 * 20 + 5));
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 1);
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 0);
+  EXPECT_EQ(CurrentProgram::State().current_bank, 1);
+  EXPECT_EQ(CurrentProgram::State().current_program, 0);
   EXPECT_EQ(rig_.midi().TakeSent(), (std::vector<QByteArray>{carvelle_test::Hex("B0 20 01"), carvelle_test::Hex("C0 00"),
                                                               carvelle_test::Hex("F0 01 30 05 01 00 F7")}));
   // The category list takes no part in exchanges.
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, -1);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, -1);
   host_.hide();
 }
 
@@ -217,25 +217,25 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   Fill(0, 9, "Nine", 0);
   carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Rename Nine", "Save Nine", "Load Program", "Initialize "}));
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_B, 0);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_b, 0);
 
   menu_.shown = 0;
   carvelle::PopUpProgramSlotMenu("Add", 9, 1);
   EXPECT_EQ(menu_.shown, 0);
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_B, 0);  // the target stays
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_b, 0);  // the target stays
 
   Fill(2, 3, "Copied", 0);
   menu_.choice = carvelle::kSlotMenuCopy;
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   menu_.choice = -1;
-  ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 1);
+  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
   ProgramExchange::ExchangeSetSourceA(2, 3);  // the last program clicked
   carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Paste Copied", "Exchange Copied <-> Nine", "Rename Nine",
                                       "Save Nine", "Load Program", "Initialize "}));
 
   // A clipboard program with a blank name can still be pasted.
-  LibraryStore::State().PLIB.COPY[0].SetNameA("");
+  LibraryStore::State().library.clipboard[0].SetNameA("");
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
   EXPECT_EQ(menu_.captions.size(), 6u);
   EXPECT_EQ(menu_.captions[1], "Paste ");
@@ -244,20 +244,20 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   ProgramExchange::ExchangeSetSourceA(0, 9);
   menu_.choice = carvelle::kSlotMenuExchange;
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
-  EXPECT_EQ(EditorMemory::State().PX_PROG[2][3].trimName(), "Nine");
-  EXPECT_EQ(EditorMemory::State().PX_PROG[0][9].trimName(), "Copied");
+  EXPECT_EQ(EditorMemory::State().stored_banks[2][3].trimName(), "Nine");
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][9].trimName(), "Copied");
   EXPECT_EQ(rig_.SentSysex().size(), 2u);
 }
 
 TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   asker_.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
-  const QByteArray before = EditorMemory::State().PX_PROG[4][0].getData();
+  const QByteArray before = EditorMemory::State().stored_banks[4][0].getData();
   carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
-  EXPECT_EQ(EditorMemory::State().PX_PROG[4][0].getData(), before);
+  EXPECT_EQ(EditorMemory::State().stored_banks[4][0].getData(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
   carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
-  EXPECT_NE(EditorMemory::State().PX_PROG[4][0].getData(), before);
+  EXPECT_NE(EditorMemory::State().stored_banks[4][0].getData(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].mid(0, 6), carvelle_test::Hex("F0 01 30 02 04 00"));
@@ -287,8 +287,8 @@ QByteArray Bytes(const ProgramRecord& p, int from, int count) {
 }
 
 TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
-  ProgramRecord& slot = EditorMemory::State().PX_PROG[0][5];
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  ProgramRecord& slot = EditorMemory::State().stored_banks[0][5];
   const auto type_and_ok = [](const QString& text, int category) {
     return [text, category](RenameDialog* r) {
       EXPECT_TRUE(r->EText->hasSelectedText());
@@ -314,11 +314,11 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   EXPECT_EQ(Bytes(echoed, 418, 20), QByteArray("Twenty Five Characte"));
 
   // "ED": name and category, one undo step, one edit-buffer dump.
-  const int undo_before = SessionHistory::State().UNDO_PARAM.UndoCount();
+  const int undo_before = SessionHistory::State().undo_history.UndoCount();
   WhileRenaming(type_and_ok("Lead", 6), [&] { RenameDialog::Get()->SetRename(edit, 0, 0, "ED"); });
   EXPECT_EQ(Bytes(edit, 418, 20), QByteArray("Lead                "));
   EXPECT_EQ(edit.Cat(), 6);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo_before + 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo_before + 1);
   EXPECT_EQ(rig_.SentSysex().size(), 1u);
 
   // "LR": layer B's name only; the labels are hidden; byte 413 stays.
@@ -350,7 +350,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 
   // "LL": the library entry's name, nothing sent.
   QByteArray record = slot.getData();
-  ASSERT_TRUE(LibraryStore::State().PLIB.AddItem(record, 2));
+  ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 2));
   WhileRenaming(
       [](RenameDialog* r) {
         EXPECT_TRUE(r->Categ->isHidden());
@@ -358,17 +358,17 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClick(r->EText, Qt::Key_Return);
       },
       [&] { RenameDialog::Get()->SetRenameLib(2, 0, "LL"); });
-  EXPECT_EQ(LibraryStore::State().PLIB.GetName(2, 0).trimmed(), "Library One");
+  EXPECT_EQ(LibraryStore::State().library.GetName(2, 0).trimmed(), "Library One");
   EXPECT_TRUE(rig_.SentSysex().empty());
 }
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
-  const QByteArray before = EditorMemory::State().PX_PROG[10][3].getData();
-  RenameDialog::Get()->SetRename(EditorMemory::State().PX_PROG[10][3], 10, 3, "BN");
+  const QByteArray before = EditorMemory::State().stored_banks[10][3].getData();
+  RenameDialog::Get()->SetRename(EditorMemory::State().stored_banks[10][3], 10, 3, "BN");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(asker_.asked.size(), 1u);
   EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));
-  EXPECT_EQ(EditorMemory::State().PX_PROG[10][3].getData(), before);
+  EXPECT_EQ(EditorMemory::State().stored_banks[10][3].getData(), before);
   EXPECT_EQ(RenameDialog::Current(), nullptr);
 }
 
@@ -407,7 +407,7 @@ TEST_F(BankView, BankNamesListing) {
   BankPreview* window = BankPreview::Get();
   Fill(0, 0, "  Glass Pad", 4);
   Fill(0, 99, "Hundred", 0);
-  EditorMemory::State().PX_PROG[0][1].DATA[418] = 201;  // reads as an empty name
+  EditorMemory::State().stored_banks[0][1].DATA[418] = 201;  // reads as an empty name
   EXPECT_EQ(BankPreview::NameOfBank(0), "Bank User 1");
   EXPECT_EQ(BankPreview::NameOfBank(7), "Bank Factory 4");
   EXPECT_EQ(BankPreview::NameOfBank(11), "Bank Add-on 4");

@@ -43,7 +43,7 @@ QByteArray BankOf(int bank) {
 class PhantomBanksWindowTest : public ::testing::Test {
  protected:
   PhantomBanksWindowTest() {
-    PhantomFiles::Phantoms().BANKS = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
+    PhantomFiles::Phantoms().phantom_banks = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
     main_ = std::make_unique<EditorWindow>();
     QAction* item = main_->Menu()->Item("FilePhantomBanks");
     EXPECT_TRUE(item->isEnabled());
@@ -79,7 +79,7 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
   ASSERT_NE(window_, nullptr);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(window_->windowTitle(), "Phantom Banks");
-  EXPECT_TRUE(PhantomFiles::Phantoms().ACTIVE);
+  EXPECT_TRUE(PhantomFiles::Phantoms().phantom_shown);
   EXPECT_EQ(panel()->ComboBank()->RowCount(), 2);
   EXPECT_EQ(programs()->RowCount(), 128);
   EXPECT_EQ(programs()->CellText(4, 0), "005");
@@ -101,7 +101,7 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
                                 "EditAddCurrentProgram",
                                 "EditAddIntializedbank"};
   QTest::mouseClick(panel()->ButFactory(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_FALSE(PhantomFiles::Phantoms().ACTIVE);
+  EXPECT_FALSE(PhantomFiles::Phantoms().phantom_shown);
   for (const char* name : phantom_only) EXPECT_FALSE(Item(name)->isVisible()) << name;
   for (const char* name : {"FileClose", "EditCopyX", "EditInitialize", "EditWriteProgram"}) {
     EXPECT_TRUE(Item(name)->isVisible()) << name;
@@ -129,7 +129,7 @@ TEST_F(PhantomBanksWindowTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine)
   const auto& received = rig_.instrument.SysexReceived();
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back().size(), 4688);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), TransferRig::EditorProgram(0, 5));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), TransferRig::EditorProgram(0, 5));
   EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5"))
       << panel()->Stat()->text().toStdString();
   EXPECT_TRUE(panel()->TimerStat().isActive());
@@ -163,7 +163,7 @@ TEST_F(PhantomBanksWindowTest, ANameTypedInPlaceIsStoredInTheBank) {
   QTest::keyClicks(bank_editor, "Bright");
   QTest::keyClick(bank_editor, Qt::Key_Return);
   QCoreApplication::processEvents();
-  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].name, "Bright");
+  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[1].name, "Bright");
 }
 
 // Drops `mime` on the list as the platform would: an enter, then the drop.
@@ -177,7 +177,7 @@ bool DropOn(QWidget* viewport, const QMimeData* mime) {
 }
 
 TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsTaken) {
-  const QByteArray before = PhantomFiles::Phantoms().BANKS[0].data;
+  const QByteArray before = PhantomFiles::Phantoms().phantom_banks[0].data;
   programs()->SelectRow(2);
   programs()->AddToSelection(3);
   bool dropped = false;
@@ -186,8 +186,8 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
   });
   ASSERT_TRUE(programs()->EventDragRow());
   EXPECT_TRUE(dropped);
-  EXPECT_EQ(LibraryStore::State().PLIB.DragCount(), 2);
-  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[0].data, before);
+  EXPECT_EQ(LibraryStore::State().library.DragCount(), 2);
+  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[0].data, before);
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_FALSE(programs()->Dragging);
 
@@ -208,11 +208,11 @@ TEST_F(PhantomBanksWindowTest, CopyAndPasteFromTheMenu) {
   programs()->SelectRow(6);
   programs()->AddToSelection(7);
   Item("EditCopyX")->trigger();
-  EXPECT_EQ(LibraryStore::State().PLIB.CopyCount(), 2);
+  EXPECT_EQ(LibraryStore::State().library.CopyCount(), 2);
   QTest::mouseClick(
       panel()->ComboBank()->viewport(), Qt::LeftButton, {},
       panel()->ComboBank()->visualItemRect(panel()->ComboBank()->item(1, 1)).center());
-  EXPECT_EQ(PhantomFiles::Phantoms().phan_BANK, 1);
+  EXPECT_EQ(PhantomFiles::Phantoms().phantom_bank, 1);
   programs()->SelectRow(0);
   Item("EditPaste")->trigger();
   EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(1, 0), TransferRig::EditorProgram(0, 6));
@@ -249,15 +249,15 @@ TEST_F(PhantomBanksWindowTest, ActivationTakesTheListsBackFromTheWriteDialogInBo
   PhantomFiles::Phantoms().populate(&other_banks, &other_programs);
   ASSERT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), BankOf(0));
   window_->EventActivate();
-  EXPECT_EQ(PhantomFiles::Phantoms().LIST_PROG, programs());
+  EXPECT_EQ(PhantomFiles::Phantoms().phantom_slot_list, programs());
   EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), PhantomFiles::Phantoms().FactoryBank(0))
       << "the send mark sends what shows";
-  EXPECT_EQ(programs()->CellText(0, 1), PhantomFiles::Phantoms().PhanP[0].trimName());
+  EXPECT_EQ(programs()->CellText(0, 1), PhantomFiles::Phantoms().slots_on_show[0].trimName());
 
   QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
   PhantomFiles::Phantoms().populate(&other_banks, &other_programs);
   window_->EventActivate();
-  EXPECT_EQ(PhantomFiles::Phantoms().LIST_BANK, panel()->ComboBank());
+  EXPECT_EQ(PhantomFiles::Phantoms().phantom_bank_list, panel()->ComboBank());
   EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), BankOf(0));
 }
 
@@ -282,7 +282,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
 
   // A click on the category picks a category for that program.
   menus.prefix.clear();
-  menus.pick = {LibraryStore::State().PLIB.Cat_Label[7]};
+  menus.pick = {LibraryStore::State().library.category_names[7]};
   QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(8, 2));
   EXPECT_EQ(static_cast<uint8_t>(PhantomFiles::Phantoms().GetPrgData(0, 8)[413]), 7);
   EXPECT_EQ(programs()->SelectedRow(), 8);
@@ -290,8 +290,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   // EDIT sends the selected program to the instrument and the editor.
   rig_.instrument.ClearReceived();
   QTest::mouseClick(panel()->ButEdit(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(),
-            PhantomFiles::Phantoms().GetPrgData(0, 8));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), PhantomFiles::Phantoms().GetPrgData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
   EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
 }

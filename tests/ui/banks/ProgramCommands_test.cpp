@@ -38,7 +38,7 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
-ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
 
 struct ChoosingPresenter : carvelle::MenuPresenter {
   int choice = -1;
@@ -86,10 +86,10 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   FileRig files;
   EditBufferRig rig;
   files.asker.standing.reset();  // every question is declined
-  EditorMemory::State().PX_PROG[1][3].SetData(PatternProgram(13));
-  EditorMemory::State().PX_PROG[5][5].SetData(PatternProgram(55));
-  CurrentProgram::State().Cur_SBn = 5;
-  CurrentProgram::State().Cur_SPr = 5;
+  EditorMemory::State().stored_banks[1][3].SetData(PatternProgram(13));
+  EditorMemory::State().stored_banks[5][5].SetData(PatternProgram(55));
+  CurrentProgram::State().current_bank = 5;
+  CurrentProgram::State().current_program = 5;
   const QByteArray edit = PatternProgram(7);
   ProgramRecord basic;
   basic.INITIALIZE(BasicProgramA());
@@ -118,8 +118,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.command));
     Edit().SetData(edit);
-    LibraryStore::State().PLIB.COPY.clear();
-    if (c.with_clipboard) LibraryStore::State().PLIB.COPY.push_back(clipped);
+    LibraryStore::State().library.clipboard.clear();
+    if (c.with_clipboard) LibraryStore::State().library.clipboard.push_back(clipped);
     files.dialogs.saved.clear();
     files.dialogs.opened.clear();
     files.asker.Forget();
@@ -143,30 +143,30 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          static_cast<int>(files.asker.asked.size()),
                          renames,
                          carvelle::WriteQueue().DataCount(),
-                         LibraryStore::State().PLIB.CopyCount(),
-                         EditBufferRequests::Jobs().WRITE_ADD_toCOPY,
-                         EditBufferRequests::Jobs().WRITE_ADD_toSAVE,
+                         LibraryStore::State().library.CopyCount(),
+                         EditBufferRequests::Jobs().copy_to_clipboard,
+                         EditBufferRequests::Jobs().save_to_file,
                          Edit().getData()};
     EXPECT_EQ(left, c.expected);
   }
-  EXPECT_EQ(EditorMemory::State().PX_PROG[1][3].getData(),
+  EXPECT_EQ(EditorMemory::State().stored_banks[1][3].getData(),
             PatternProgram(13));  // every question declined
 
   SnapshotStore::State() = SnapshotStore::SnapshotList{};
   carvelle::SendCommand(Command::kAddSnapshot);
-  EXPECT_EQ(SnapshotStore::State().SnapPrgCount, 0);
+  EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);
   carvelle::SetCommandHandler(nullptr);
-  LibraryStore::State().PLIB.COPY.clear();
+  LibraryStore::State().library.clipboard.clear();
   EditBufferRequests::Reset();
   carvelle::WriteQueue().Reset();
-  CurrentProgram::State().Cur_SBn = 0;
-  CurrentProgram::State().Cur_SPr = 0;
+  CurrentProgram::State().current_bank = 0;
+  CurrentProgram::State().current_program = 0;
 }
 
 TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
-  EditorMemory::State().PX_PROG[5][5].SetData(carvelle_test::PatternProgram(55));
-  CurrentProgram::State().Cur_SBn = 5;
-  CurrentProgram::State().Cur_SPr = 5;
+  EditorMemory::State().stored_banks[5][5].SetData(carvelle_test::PatternProgram(55));
+  CurrentProgram::State().current_bank = 5;
+  CurrentProgram::State().current_program = 5;
   carvelle::RunProgramCommand({ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
   EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(55));
   carvelle::RunProgramCommand({ProgramCommand::kSendBasicProgram});
@@ -174,8 +174,8 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(SevenBitPacking::UnPackData(sent[1]), Edit().getData());
-  CurrentProgram::State().Cur_SBn = 0;
-  CurrentProgram::State().Cur_SPr = 0;
+  CurrentProgram::State().current_bank = 0;
+  CurrentProgram::State().current_program = 0;
 }
 
 TEST_F(ProgramCommandsTest, CategoryPopUpOffersThirtyNames) {
@@ -212,8 +212,8 @@ TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {
 TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   FileRig files;
   EditBufferRig rig;
-  EditorMemory::State().PX_PROG[1][3].SetData(PatternProgram(13));
-  EditorMemory::State().PX_PROG[9][3].SetData(PatternProgram(93));
+  EditorMemory::State().stored_banks[1][3].SetData(PatternProgram(13));
+  EditorMemory::State().stored_banks[9][3].SetData(PatternProgram(93));
 
   // Save: the raw program, then its edit-buffer dump; a cancel of the first
   // still brings the second.
@@ -231,12 +231,12 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   const QString file = files.WriteFile("in.phtx_p", PatternProgram(44));
   files.dialogs.answers = {file, file};
   carvelle::RunProgramCommand({ProgramCommand::kLoadIntoSlot, 1, 3});
-  EXPECT_EQ(EditorMemory::State().PX_PROG[1][3].getData(), PatternProgram(44));
+  EXPECT_EQ(EditorMemory::State().stored_banks[1][3].getData(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(SevenBitPacking::UnPackData(written[0]), PatternProgram(44));
   carvelle::RunProgramCommand({ProgramCommand::kLoadIntoSlot, 9, 3});
-  EXPECT_EQ(EditorMemory::State().PX_PROG[9][3].getData(), PatternProgram(93));
+  EXPECT_EQ(EditorMemory::State().stored_banks[9][3].getData(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(files.asker.asked.size(), 1u);
 

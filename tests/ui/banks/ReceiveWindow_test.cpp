@@ -93,13 +93,13 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   ReceiveWindow::ShowMe(1);
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.SType()->text(), "Receive Program Bank User 1");
-  EXPECT_EQ(CurrentProgram::State().Receive_TYPE, 1);
+  EXPECT_EQ(CurrentProgram::State().receive_kind, 1);
   window_.HScroll1()->setValue(25);
   EXPECT_EQ(window_.SSPanel1()->text(), "250 mS");
-  EXPECT_EQ(EditorMemory::State().TimeIntRP, 25);
+  EXPECT_EQ(EditorMemory::State().receive_interval, 25);
 
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
-  EXPECT_TRUE(CurrentProgram::State().Receive_ON);
+  EXPECT_TRUE(CurrentProgram::State().receiving);
   EXPECT_EQ(window_.Stat()->text(), "Requesting Program Bank User 1");
   // The first request is watched too, for as long as a dump takes on a
   // 5-pin MIDI link.
@@ -115,8 +115,8 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 
   Drive();
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_FALSE(CurrentProgram::State().Receive_ON);
-  EXPECT_EQ(CurrentProgram::State().Receive_TYPE, 0);
+  EXPECT_FALSE(CurrentProgram::State().receiving);
+  EXPECT_EQ(CurrentProgram::State().receive_kind, 0);
   Requests expected;
   for (int slot = 1; slot < 128; ++slot) expected.emplace_back(0, slot);
   EXPECT_EQ(TakeRequests(), expected);
@@ -196,7 +196,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
     EXPECT_EQ(window_.PBar()->value(), 1);
     QTest::mouseClick(window_.PushButton1(), Qt::LeftButton);
     EXPECT_FALSE(window_.isVisible());
-    (void)EditorMemory::State().PX_PROG[1][0].SetData(TransferRig::EditorProgram(1, 0));
+    (void)EditorMemory::State().stored_banks[1][0].SetData(TransferRig::EditorProgram(1, 0));
   }
 }
 
@@ -214,7 +214,7 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   Drive();
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(window_.isVisible());
-  EXPECT_TRUE(CurrentProgram::State().Receive_ON);
+  EXPECT_TRUE(CurrentProgram::State().receiving);
 
   // Start begins again from the first program of the first bank.
   rig_.instrument.SetSilent(false);
@@ -223,8 +223,8 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   rig_.refreshes.banks.clear();
   QTest::keyClick(&window_, Qt::Key_Escape);
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_FALSE(CurrentProgram::State().Receive_ON);
-  EXPECT_EQ(CurrentProgram::State().Receive_TYPE, 0);
+  EXPECT_FALSE(CurrentProgram::State().receiving);
+  EXPECT_EQ(CurrentProgram::State().receive_kind, 0);
   EXPECT_EQ(rig_.refreshes.banks, std::vector<int>{8});
   EXPECT_EQ(rig_.Stored(8, 2), rig_.Instrument(8, 2));
   // Nothing more goes out after closing, not even a dump still on its way.

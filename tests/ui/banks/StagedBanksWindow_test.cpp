@@ -176,7 +176,7 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   (void)staged.SetData(TransferRig::Bytes(LoaderProgram(4)));
   EXPECT_EQ(menu_.captions, (QStringList{"Copy  U1  P5  " + staged.trimName(), "-",
                                          "Audit - send to edit buffer"}));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), staged.getData());
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), staged.getData());
   std::vector<QByteArray> edit_dumps;
   for (const QByteArray& m : rig_.instrument.SysexReceived()) {
     if (m.size() == 4688) edit_dumps.push_back(m);
@@ -194,7 +194,7 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   menu_.answer = 0;
   RightClickRow(7);
   EXPECT_EQ(menu_.captions, QStringList{"Copy  Programs"});
-  auto& clipboard = LibraryStore::State().PLIB.COPY;
+  auto& clipboard = LibraryStore::State().library.clipboard;
   ASSERT_EQ(clipboard.size(), 3u);
   EXPECT_EQ(clipboard[0].getData(), TransferRig::Bytes(LoaderProgram(3)));
   EXPECT_EQ(clipboard[1].getData(), TransferRig::Bytes(LoaderProgram(7)));

@@ -49,9 +49,9 @@ void Shot(QWidget& window, const QString& name) {
 class WriteDialog : public ::testing::Test {
  protected:
   WriteDialog() {
-    (void)EditorMemory::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
-    CurrentProgram::State().Cur_SBn = 1;
-    CurrentProgram::State().Cur_SPr = 3;
+    (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
+    CurrentProgram::State().current_bank = 1;
+    CurrentProgram::State().current_program = 3;
     carvelle::InstallMenuPresenter(&menu_);
     dialog_.SetType(false);
   }
@@ -93,13 +93,13 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace F1  P6  Ed 4 5?"});
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.TakeWrites(), (std::vector<std::pair<int, int>>{{4, 5}}));
-  const ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
   EXPECT_EQ(edit.trimName(), "zsx Pad");
   EXPECT_EQ(edit.Cat(), 7);
   EXPECT_EQ(rig_.Instrument(4, 5), edit.getData());
   EXPECT_EQ(rig_.Stored(4, 5), edit.getData());
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 4);
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 5);
+  EXPECT_EQ(CurrentProgram::State().current_bank, 4);
+  EXPECT_EQ(CurrentProgram::State().current_program, 5);
 }
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
@@ -110,10 +110,10 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
   EXPECT_EQ(rig_.Stored(1, 3), TransferRig::EditorProgram(1, 3));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), TransferRig::EditorProgram(11, 11));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), TransferRig::EditorProgram(11, 11));
   dialog_.hide();
 
-  CurrentProgram::State().Cur_SBn = 9;  // an Add-on bank is current: nothing preselected
+  CurrentProgram::State().current_bank = 9;  // an Add-on bank is current: nothing preselected
   WriteWindow::Open();
   EXPECT_EQ(SelectedRow(dialog_.WriteProg()->ComboBnk()), -1);
   QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
@@ -159,7 +159,7 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
 TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
-  PhantomFiles::Phantoms().BANKS = {{"Pads", bank}, {"Leads", bank}};
+  PhantomFiles::Phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
   WriteWindow::Open();
   QTest::mouseClick(dialog_.ButPhantom(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
@@ -172,26 +172,26 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_TRUE(dialog_.isVisible()) << "no slot chosen yet";
   ClickRow(panel.ComboBank(), 1);
   ClickRow(panel.ComboProg(), 9);
-  EXPECT_EQ(PhantomFiles::Phantoms().phan_BANK, 1);
-  EXPECT_EQ(PhantomFiles::Phantoms().phan_PROG, 9);
+  EXPECT_EQ(PhantomFiles::Phantoms().phantom_bank, 1);
+  EXPECT_EQ(PhantomFiles::Phantoms().phantom_slot, 9);
   panel.sper()->setText("Night Pad");
   Shot(dialog_, "writesnd_phantom");
   rig_.asker.answers = {carvelle::Answer::kYes};
   QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 010  Ed 0 9?"});
-  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[1].data.mid(9 * 4096, 4096),
-            EditorMemory::State().EVL_EDIT.getData());
-  EXPECT_EQ(PhantomFiles::Phantoms().BANKS[0].data, bank);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "Night Pad");
-  EXPECT_FALSE(PhantomFiles::Phantoms().ACTIVE);
+  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[1].data.mid(9 * 4096, 4096),
+            EditorMemory::State().edit_buffer.getData());
+  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[0].data, bank);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Night Pad");
+  EXPECT_FALSE(PhantomFiles::Phantoms().phantom_shown);
   EXPECT_TRUE(rig_.TakeWrites().empty());
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 1);
+  EXPECT_EQ(CurrentProgram::State().current_bank, 1);
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
   WriteWindow::Open();  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
-  PhantomFiles::Phantoms().WRITE_TYPE = false;
+  PhantomFiles::Phantoms().write_shows_phantoms = false;
 }
 
 }  // namespace

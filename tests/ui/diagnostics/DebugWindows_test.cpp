@@ -171,7 +171,7 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
 TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
   carvelle_test::MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.INITIALIZE(BasicProgramA());
   edit.DATA[439] = 60;                // track 0, step 0
   edit.DATA[439 + 128 + 1] = 188;     // track 1, step 1

@@ -64,8 +64,8 @@ class PanelEditor : public carvelle::EditorView {
 class GroupPanels : public ::testing::Test {
  protected:
   void SetUp() override {
-    EditorPreferences::State().Pref_Control[0] = 1;  // one wheel notch, one step
-    EditorPreferences::State().Pref_Control[1] = 1;  // knobs follow vertical drags
+    EditorPreferences::State().preference_values[0] = 1;  // one wheel notch, one step
+    EditorPreferences::State().preference_values[1] = 1;  // knobs follow vertical drags
     if (KnobFilm::State().KnobFilmImage.isNull()) {
       ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
     }
@@ -127,13 +127,13 @@ TEST_F(GroupPanels, EveryKindListsItsParametersOnBothLayers) {
   for (int kind = 1; kind <= 24; ++kind) {
     SCOPED_TRACE(kind);
     const GroupPanel& a = editor.Panel(0, kind);
-    EXPECT_EQ(a.CntNo, expected[kind]);
-    EXPECT_EQ(a.ParEnd, static_cast<int>(expected[kind].size()) - 1);
+    EXPECT_EQ(a.control_numbers, expected[kind]);
+    EXPECT_EQ(a.last_control, static_cast<int>(expected[kind].size()) - 1);
     const GroupPanel& b = editor.Panel(1, kind);
     if (kind == 24) {
-      EXPECT_EQ(b.ParEnd, -1);  // the layer-B display lists nothing
+      EXPECT_EQ(b.last_control, -1);  // the layer-B display lists nothing
     } else {
-      EXPECT_EQ(b.CntNo, Shifted(expected[kind], 2048));
+      EXPECT_EQ(b.control_numbers, Shifted(expected[kind], 2048));
     }
   }
 }
@@ -145,7 +145,8 @@ TEST_F(GroupPanels, TitlesStandWhereTheirCentringPutsThem) {
   } cases[] = {{8, 20.5}, {9, 18.5}, {5, 305.5}, {12, 146.5}, {22, 304.5}, {1, 50}, {20, 72}, {3, 300}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    EXPECT_DOUBLE_EQ(GroupPanel::TitleX(c.kind, ProgramParameters::Table().GrpWidth[c.kind]), c.x);
+    EXPECT_DOUBLE_EQ(GroupPanel::TitleX(c.kind, ProgramParameters::Table().group_widths[c.kind]),
+                     c.x);
   }
 }
 
@@ -255,7 +256,7 @@ TEST_F(GroupPanels, FindControlUsesStrictEdgesListOrderAndSkipsHiddenControls) {
 }
 
 TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
-  auto& data = EditorMemory::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().edit_buffer.DATA;
   GroupPanel& lfo = editor.Panel(0, 10);
 
   // A contextual click on a knob opens the group menu, not the knob.
@@ -274,35 +275,35 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
   const uint8_t sync_before = data[255];
   EXPECT_FALSE(lfo.MouseDown(52, 120, false));
   EXPECT_NE(data[255], sync_before);
-  EXPECT_EQ(lfo.CurControl, 255);
+  EXPECT_EQ(lfo.current_control, 255);
 
-  // A knob press answers true; a later press on bare ground keeps CurControl,
+  // A knob press answers true; a later press on bare ground keeps current_control,
   // and the release goes to it.
   EXPECT_TRUE(lfo.MouseDown(120, 120, false));  // AMOUNT
-  EXPECT_EQ(lfo.CurControl, 253);
+  EXPECT_EQ(lfo.current_control, 253);
   EXPECT_TRUE(ProgramParameters::Drawn().ParV[253]->DragOn);
   EXPECT_FALSE(lfo.MouseDown(340, 15, false));
-  EXPECT_EQ(lfo.CurControl, 253);
+  EXPECT_EQ(lfo.current_control, 253);
   lfo.MouseUp(340, 15);
   EXPECT_FALSE(ProgramParameters::Drawn().ParV[253]->DragOn);
 
   // A press on the envelope graph's handle starts a graph drag.
   GroupPanel& amp = editor.Panel(0, 5);
   amp.ParamSSetGroup();
-  const EnvelopeGraph& env = *amp.Env_CNT;
+  const EnvelopeGraph& env = *amp.envelope_graph;
   const int hx = env.Left + env.Eleft + env.XX[1];
   const int hy = env.Top + env.ETop + env.YY[1];
   EXPECT_TRUE(amp.MouseDown(hx, hy, false));
-  EXPECT_TRUE(amp.Down_ENV);
+  EXPECT_TRUE(amp.pressed_on_envelope);
   amp.MouseDrag(hx + 5, hy);
   amp.MouseUp(hx + 5, hy);
-  EXPECT_FALSE(amp.Env_CNT->DragOn);
+  EXPECT_FALSE(amp.envelope_graph->DragOn);
 }
 
 TEST_F(GroupPanels, TheWheelActsWhereTheEventSaysThePointerIs) {
-  auto& data = EditorMemory::State().EVL_EDIT.DATA;
+  auto& data = EditorMemory::State().edit_buffer.DATA;
   GroupPanel& lfo = editor.Panel(0, 10);
-  EditorMemory::State().EVL_EDIT.SetParamChangeA(253, 100);
+  EditorMemory::State().edit_buffer.SetParamChangeA(253, 100);
   const uint8_t frequency = data[252];
   const uint8_t amount = data[253];
   lfo.MouseMove(120, 50);         // last seen over FREQUENCY ...
@@ -317,9 +318,9 @@ TEST_F(GroupPanels, AValueStoredIntoAHiddenPanelIsInItsPicture) {
   ASSERT_FALSE(lfo.isVisible);
   const ParameterWidget& knob = *ProgramParameters::Drawn().ParV[253];
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
-  EditorMemory::State().EVL_EDIT.SetParamChangeA(253, 0);
+  EditorMemory::State().edit_buffer.SetParamChangeA(253, 0);
   const QImage before = lfo.BUFF.copy(rect);
-  EditorMemory::State().EVL_EDIT.SetParamChangeA(253, 254);
+  EditorMemory::State().edit_buffer.SetParamChangeA(253, 254);
   EXPECT_NE(lfo.BUFF.copy(rect), before);
 }
 
@@ -334,14 +335,14 @@ TEST_F(GroupPanels, LayerSyncMarkAnswersInsideItsBoxOnly) {
 
   GroupPanel& panel = editor.Panel(0, 24);
   EXPECT_FALSE(panel.MouseDown(60, 314, false));
-  EXPECT_TRUE(ProgramParameters::Switches().PAR_SYNC);
+  EXPECT_TRUE(ProgramParameters::Switches().layers_linked);
 }
 
 // What reaches hidden panels when a program is loaded, then their first
 // show: what the main window does on a start or a page switch.
 void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   carvelle::ProgramViews::SetEditor(&panels);
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.DisplaySound();
   panels.Panel(0, 24).SetLcd(edit.trimName(), edit.Category(), QStringLiteral("U1  P1"));
   panels.Panel(1, 24).SetLcd(edit.LayerNameB(), QString(), QString());
@@ -368,7 +369,7 @@ QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 // panel's refresh can store a value into it): that paint draws what the
 // picture holds, and makes no picture.
 TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   for (int n = 0; n < 4096; ++n) {
     const ParameterWidget* c = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
     if (c != nullptr) edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(std::clamp(c->Max, 0, 255));
@@ -409,7 +410,7 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
 // or at once when a value reaches it first, before or after that paint;
 // the screen shows the value either way.
 TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
-  ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   const ParameterWidget& knob = *ProgramParameters::Drawn().ParV[253];
   const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
   const struct {

@@ -27,7 +27,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 constexpr int kB = 2048;
 
-uint8_t& Byte(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+uint8_t& Byte(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
 void Pair(int n, int v) {
   Byte(n) = uint8_t(v / 256);
   Byte(n + 1) = uint8_t(v % 256);
@@ -55,19 +55,19 @@ TEST(EnvelopePanels, PointsFollowTheLayersOwnBytes) {
     for (int i = 0; i < 4; ++i) Byte(kB + 217 + i) = uint8_t(c.value);
     for (int i = 0; i < 4; ++i) Byte(217 + i) = 64;
     rig.RefreshAll();
-    const EnvelopeGraph& b = *rig.panel(1, 5).Env_CNT;
+    const EnvelopeGraph& b = *rig.panel(1, 5).envelope_graph;
     for (int i = 0; i < 5; ++i) EXPECT_EQ(b.XX[i], c.xx[i]) << "point " << i;
     EXPECT_EQ(b.YY[2], c.sustain_y);
     EXPECT_EQ(b.YY[3], c.sustain_y);
     EXPECT_EQ(b.YY[1], 2);
-    EXPECT_NE(rig.panel(0, 5).Env_CNT->XX[1], b.XX[1]);
+    EXPECT_NE(rig.panel(0, 5).envelope_graph->XX[1], b.XX[1]);
   }
   // A stored layer-A value moves only layer A's graph and knob.
-  const int before = rig.panel(1, 5).Env_CNT->XX[4];
-  EditorMemory::State().EVL_EDIT.SetParamChangeA(220, 100);
-  EXPECT_EQ(rig.panel(0, 5).Env_CNT->ValueX[4], 100);
+  const int before = rig.panel(1, 5).envelope_graph->XX[4];
+  EditorMemory::State().edit_buffer.SetParamChangeA(220, 100);
+  EXPECT_EQ(rig.panel(0, 5).envelope_graph->ValueX[4], 100);
   EXPECT_EQ(Control(220).xValue, 100);
-  EXPECT_EQ(rig.panel(1, 5).Env_CNT->XX[4], before);
+  EXPECT_EQ(rig.panel(1, 5).envelope_graph->XX[4], before);
   Shot(rig.panel(0, 5), "envelope_amplifier_A");
 }
 
@@ -77,7 +77,7 @@ TEST(EnvelopePanels, DraggingAHandleStoresSendsAndMovesTheKnob) {
   rig.RefreshAll();
   GroupPanel& panel = rig.panel(0, 5);
   rig.edit.SentNrpns();
-  const EnvelopeGraph& g = *panel.Env_CNT;
+  const EnvelopeGraph& g = *panel.envelope_graph;
   // Point 1 (attack) lies at the graph's area origin plus its XX, YY.
   const QPoint handle(g.Left + g.Eleft + g.XX[1], g.Top + g.ETop + g.YY[1]);
   QTest::mousePress(&panel, Qt::LeftButton, {}, handle);
@@ -92,7 +92,7 @@ TEST(EnvelopePanels, DraggingAHandleStoresSendsAndMovesTheKnob) {
   EXPECT_EQ(Byte(217), 127);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{217, 127}}));
   EXPECT_FALSE(g.Down);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
 }
 
 TEST(EnvelopePanels, EachGrabbedPointRecordsOneUndoStepPerRun) {
@@ -100,24 +100,24 @@ TEST(EnvelopePanels, EachGrabbedPointRecordsOneUndoStepPerRun) {
   for (int i = 0; i < 4; ++i) Byte(205 + i) = 30;
   rig.RefreshAll();
   GroupPanel& panel = rig.panel(0, 4);
-  const EnvelopeGraph& g = *panel.Env_CNT;
+  const EnvelopeGraph& g = *panel.envelope_graph;
   auto grab = [&](int point) {
     const QPoint at(g.Left + g.Eleft + g.XX[point], g.Top + g.ETop + g.YY[point]);
     QTest::mouseClick(&panel, Qt::LeftButton, {}, at);
   };
-  const int first = SessionHistory::State().UNDO_PARAM.UndoCount();
+  const int first = SessionHistory::State().undo_history.UndoCount();
   grab(1);
   grab(1);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), first + 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), first + 1);
   grab(2);
   grab(4);
   grab(1);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), first + 4);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(first), "Envelope");
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), first + 4);
+  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(first), "Envelope");
   // Off every handle: no step, no drag.
   EXPECT_FALSE(panel.MouseDown(g.Left + g.Eleft + 150, g.Top + g.ETop + 50, false));
-  EXPECT_TRUE(panel.Down_ENV);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), first + 4);
+  EXPECT_TRUE(panel.pressed_on_envelope);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), first + 4);
 }
 
 // ---- LFO rate controls ----
@@ -167,7 +167,7 @@ TEST(SequencerPanel, ButtonShowsTheSequenceLength) {
     SCOPED_TRACE(c.caption);
     FlagSteps(1, c.last);
     rig.panel(1, 17).ParamSSetGroup();
-    EXPECT_EQ(rig.panel(1, 17).ButtonSeq_A->Caption, c.caption);
+    EXPECT_EQ(rig.panel(1, 17).sequencer_button_a->Caption, c.caption);
   }
   // A sequence for the shot: a rising line on track 0.
   FlagSteps(0, 31);
@@ -185,12 +185,13 @@ TEST(SequencerPanel, CursorDotMovesSixPixelsAStepAndIsPaintedOut) {
   const QRgb frame = Pixel(panel, 0, 60);
   for (int step : {0, 1, 10, 63}) {
     SCOPED_TRACE(step);
-    const int previous = panel.run_mLeft;
+    const int previous = panel.cursor_x;
     panel.RunnerPulse(step);
-    EXPECT_EQ(panel.run_mLeft, 30 + 6 * step);
+    EXPECT_EQ(panel.cursor_x, 30 + 6 * step);
     EXPECT_EQ(Pixel(panel, 30 + 6 * step, 60), 0xE2B11Du);
     EXPECT_EQ(Pixel(panel, 31 + 6 * step, 61), 0xE2B11Du);
-    if (previous != 0 && previous != panel.run_mLeft) EXPECT_EQ(Pixel(panel, previous, 60), 0x2A2A2Au);
+    if (previous != 0 && previous != panel.cursor_x)
+      EXPECT_EQ(Pixel(panel, previous, 60), 0x2A2A2Au);
   }
   EXPECT_EQ(Pixel(panel, 0, 60), frame);  // the first step took nothing away at x 0
   panel.StopRunner();
@@ -203,10 +204,10 @@ TEST(SequencerPanel, LayerBSwitchRunsTheOneSequencerAndStopsBothArpeggiators) {
   Byte(kB + 388) = 1;
   rig.edit.SentNrpns();
   GroupPanel& b = rig.panel(1, 17);
-  const PanelSwitch& sw = *b.SeqPolyBut;
+  const PanelSwitch& sw = *b.poly_switch;
   QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
-  EXPECT_EQ(rig.panel(0, 17).SeqPolyBut->Value, 1);
-  EXPECT_EQ(b.SeqPolyBut->Value, 1);
+  EXPECT_EQ(rig.panel(0, 17).poly_switch->Value, 1);
+  EXPECT_EQ(b.poly_switch->Value, 1);
   EXPECT_EQ(Byte(388), 0);
   EXPECT_EQ(Byte(kB + 388), 0);
   const Nrpns sent = rig.edit.SentNrpns();
@@ -216,7 +217,7 @@ TEST(SequencerPanel, LayerBSwitchRunsTheOneSequencerAndStopsBothArpeggiators) {
             LedPxRect1().pixel(17, 11) & 0xFFFFFF);
   // Clicking layer A's switch turns the one sequencer off.
   QTest::mouseClick(&rig.panel(0, 17), Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
-  EXPECT_EQ(b.SeqPolyBut->Value, 0);
+  EXPECT_EQ(b.poly_switch->Value, 0);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4188, 0}}));
 }
 
@@ -232,7 +233,7 @@ TEST(SequencerPanel, ClocksFromTheInstrumentMoveTheDot) {
   for (int i = 0; i < 24 * 3 + 1; ++i) instrument.SendRaw(QByteArray(1, char(0xF8)));
   rig.edit.midi().service().DeliverPending();
   GroupPanel& panel = rig.panel(0, 17);
-  EXPECT_EQ(panel.run_mLeft, 30 + 6 * 3);
+  EXPECT_EQ(panel.cursor_x, 30 + 6 * 3);
   EXPECT_EQ(Pixel(panel, 30 + 6 * 3, 60), 0xE2B11Du);
   ProgramParameters::SetSequencerOnOff(0, 0, false);
   EXPECT_EQ(Pixel(panel, 30 + 6 * 3, 60), 0x2A2A2Au);
@@ -307,7 +308,7 @@ TEST(InstrumentPanels, LoopOffErasesLoopModeAndCenterAndKeepsTheBytes) {
     EXPECT_EQ(Pixel(panel, c.Left + 60, c.Top + 30), ImgGroupPx().pixel(10, 30) & 0xFFFFFF);
   }
   EXPECT_EQ(Byte(6), 3);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.LmGet(15), 400);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.LmGet(15), 400);
   for (int mode = 0; mode <= 5; ++mode) {
     Byte(5) = 1;
     Byte(6) = uint8_t(mode);
@@ -341,12 +342,12 @@ TEST(InstrumentPanels, StartAndEndLimitEachOtherAndTheCenter) {
     EXPECT_EQ(Control(b + 9).xValue, c.end_shown);
     EXPECT_EQ(Control(b + 15).Min, c.center_min);
     EXPECT_EQ(Control(b + 15).Max, c.center_max);
-    EXPECT_EQ(EditorMemory::State().EVL_EDIT.LmGet(b + 7), c.start);  // nothing stored
+    EXPECT_EQ(EditorMemory::State().edit_buffer.LmGet(b + 7), c.start);  // nothing stored
     EXPECT_TRUE(rig.edit.SentNrpns().empty());                       // nothing sent
   }
   // A stored END moves the others' limits at once.
   Pair(b + 7, 100);
-  EditorMemory::State().EVL_EDIT.SetParamChangeB(b + 9, 300);
+  EditorMemory::State().edit_buffer.SetParamChangeB(b + 9, 300);
   EXPECT_EQ(Control(b + 7).Max, 300);
   EXPECT_EQ(Control(b + 15).Max, 300);
 }
@@ -379,8 +380,8 @@ TEST(InstrumentDisplay, OutOfRangeSampleBytesLoadAndDisplay) {
   Byte(kB + 100) = 255;
   rig.RefreshAll();
   for (int layer : {0, 1}) {
-    EditorMemory::State().EVL_EDIT.InstrumentLcd1(layer);
-    EditorMemory::State().EVL_EDIT.InstrumentLcd2(layer);
+    EditorMemory::State().edit_buffer.InstrumentLcd1(layer);
+    EditorMemory::State().edit_buffer.InstrumentLcd2(layer);
   }
   EXPECT_EQ(GroupPanel::InstrumentLcdLines(255, 200, 255), (QStringList{"P247/", "", "  "}));
   EXPECT_EQ(GroupPanel::InstrumentLcdLines(41, 17, 255)[1], "");
@@ -434,7 +435,7 @@ TEST(DisplayPanels, LayerSwitchSendsAndAReceivedLayerMovesItSilently) {
   const QPoint on_switch(a.sControl->Left + 5, a.sControl->Top + 5);
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(a.sControl->Value, 1);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.EditBOn, 1);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.edited_layer, 1);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 1}}));
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 0}}));
@@ -463,13 +464,13 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
       opened << QString("split at %1 %2").arg(left - main.x()).arg(top - main.y());
     });
   }
-  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.Zones->Left + 5, a.Zones->Top + 5));
-  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.OLED->Left + 5, a.OLED->Top + 5));
-  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.OLED->Left + 5, b.OLED->Top + 5));
+  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.key_zones->Left + 5, a.key_zones->Top + 5));
+  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.oled->Left + 5, a.oled->Top + 5));
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.oled->Left + 5, b.oled->Top + 5));
   EXPECT_EQ(opened, (QStringList{"split at 350 200", "rename ED", "rename LR"}));
   opened.clear();
   // "SEQUENCER B" pressed, released outside: nothing, and it looks up again.
-  const PanelButton& seq_b = *b.ButtonSeq_B;
+  const PanelButton& seq_b = *b.sequencer_button_b;
   const QImage up = b.BUFF.copy(seq_b.Left, seq_b.Top, seq_b.Width, seq_b.Height);
   QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(seq_b.Left + 5, seq_b.Top + 5));
   EXPECT_NE(b.BUFF.copy(seq_b.Left, seq_b.Top, seq_b.Width, seq_b.Height), up);
@@ -478,10 +479,11 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
   EXPECT_FALSE(seq_b.ButDown);
   EXPECT_EQ(b.BUFF.copy(seq_b.Left, seq_b.Top, seq_b.Width, seq_b.Height), up);
   // "SEQUENCER A" pressed, released on "SEQUENCER B": layer B's editor.
-  QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(b.ButtonSeq_A->Left + 5, b.ButtonSeq_A->Top + 5));
+  QTest::mousePress(&b, Qt::LeftButton, {},
+                    QPoint(b.sequencer_button_a->Left + 5, b.sequencer_button_a->Top + 5));
   QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(seq_b.Left + 5, seq_b.Top + 5));
   EXPECT_EQ(opened, (QStringList{"sequencer B"}));
-  EXPECT_FALSE(b.ButtonSeq_A->ButDown);
+  EXPECT_FALSE(b.sequencer_button_a->ButDown);
   EXPECT_FALSE(seq_b.ButDown);
   carvelle::SetCommandHandler(nullptr);
 }
@@ -493,8 +495,8 @@ TEST(DisplayPanels, ShowProgramLayerNameAndSplitZone) {
   a.SetLcd("  Warm Pad  ", "Pads", "U1  P5");
   b.SetLcd("Layer Bee", "", "");
   a.ZoneSSetValue(0, 60);
-  EXPECT_EQ(a.OLED->CurSndT, "Warm Pad");
-  EXPECT_EQ(b.OLED->CurSndT, "Layer Bee");
+  EXPECT_EQ(a.oled->CurSndT, "Warm Pad");
+  EXPECT_EQ(b.oled->CurSndT, "Layer Bee");
   const QImage light = uOct127();
   EXPECT_EQ(Pixel(a, 16 + 100, 244 + 2), light.pixel(100, 2) & 0xFFFFFF);
   EXPECT_EQ(Pixel(a, 16 + 130, 244 + 2), uOct127drk().pixel(130, 2) & 0xFFFFFF);

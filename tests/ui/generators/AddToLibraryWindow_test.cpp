@@ -34,8 +34,8 @@ class CategoryPick : public carvelle::MenuPresenter {
 class AddToLibraryWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    LibraryStore::State().PLIB.ClearAll();
-    ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+    LibraryStore::State().library.ClearAll();
+    ProgramRecord& edit = EditorMemory::State().edit_buffer;
     edit.INITIALIZE(BasicProgramA());
     edit.SetNameA(QStringLiteral("  Warm Pad  "));
     edit.SetCat(3);
@@ -48,17 +48,17 @@ class AddToLibraryWindowTest : public testing::Test {
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
   }
-  static int Count(int category) { return LibraryStore::State().PLIB.getCatSize(category); }
+  static int Count(int category) { return LibraryStore::State().library.getCatSize(category); }
   static ProgramRecord Entry(int category, int index) {
     ProgramRecord program;
-    program.SetData(LibraryStore::State().PLIB.getItem(index, category));
+    program.SetData(LibraryStore::State().library.getItem(index, category));
     return program;
   }
 };
 
 TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
   AddToLibraryWindow& window = AddToLibraryWindow::Get();
-  window.AddToLib(EditorMemory::State().EVL_EDIT);
+  window.AddToLib(EditorMemory::State().edit_buffer);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(AddToLibraryWindow::kWidth, AddToLibraryWindow::kHeight));
   EXPECT_EQ(window.EText()->text(), "Warm Pad");  // without the blanks around it
@@ -80,14 +80,14 @@ TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
   ASSERT_EQ(Count(5), 1);
   EXPECT_EQ(Entry(5, 0).Name(), "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(Entry(5, 0).Cat(), 5);
-  EXPECT_EQ(LibraryStore::State().PLIB.Current_Cat, 5);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.Cat(), 3);  // the edit buffer keeps its own
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.trimName(), "Warm Pad");
+  EXPECT_EQ(LibraryStore::State().library.current_category, 5);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Cat(), 3);  // the edit buffer keeps its own
+  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Warm Pad");
 }
 
 TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
   AddToLibraryWindow& window = AddToLibraryWindow::Get();
-  window.AddToLib(EditorMemory::State().EVL_EDIT);
+  window.AddToLib(EditorMemory::State().edit_buffer);
   Type(QStringLiteral("Other"));
   QTest::keyClick(window.EText(), Qt::Key_Escape);  // no button answers Escape
   EXPECT_TRUE(window.isVisible());
@@ -96,9 +96,9 @@ TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
   EXPECT_EQ(Count(3), 0);
 
   // Two openings before OK: one window, prepared from the second; one entry.
-  window.AddToLib(EditorMemory::State().EVL_EDIT);
-  EditorMemory::State().EVL_EDIT.SetNameA(QStringLiteral("Second"));
-  window.AddToLib(EditorMemory::State().EVL_EDIT);
+  window.AddToLib(EditorMemory::State().edit_buffer);
+  EditorMemory::State().edit_buffer.SetNameA(QStringLiteral("Second"));
+  window.AddToLib(EditorMemory::State().edit_buffer);
   EXPECT_EQ(window.EText()->text(), "Second");
   Type(QString());
   QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
@@ -107,9 +107,9 @@ TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
 }
 
 TEST_F(AddToLibraryWindowTest, UnnamedCategoryStartsAtTheFirst) {
-  EditorMemory::State().EVL_EDIT.SetCat(77);
+  EditorMemory::State().edit_buffer.SetCat(77);
   AddToLibraryWindow& window = AddToLibraryWindow::Get();
-  window.AddToLib(EditorMemory::State().EVL_EDIT);
+  window.AddToLib(EditorMemory::State().edit_buffer);
   EXPECT_EQ(window.categX(), 0);
   QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
   EXPECT_EQ(Count(0), 1);

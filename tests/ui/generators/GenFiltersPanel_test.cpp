@@ -22,7 +22,8 @@ class FilterPanel : public ::testing::Test {
  protected:
   FilterPanel() {
     // The group names the box captions come from.
-    if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
+    if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
+      ProgramParameters::LoadP6Parameters();
     panel.Open();
     panel.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
@@ -50,7 +51,7 @@ TEST_F(FilterPanel, ListShowsEveryRowNumberedWithItsMark) {
   EXPECT_EQ(rows.data(rows.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("001"));
   EXPECT_EQ(rows.data(rows.index(273, 0), Qt::DisplayRole).toString(), QStringLiteral("273"));
   EXPECT_EQ(rows.data(rows.index(273, 2), Qt::DisplayRole).toString(),
-            panel.GenObj().GenPar_Desc[273]);
+            panel.GenObj().row_names[273]);
   int marked = 0;
   for (int r = 0; r < 274; ++r) marked += Shown(r);
   EXPECT_EQ(marked, 16);
@@ -79,7 +80,7 @@ TEST_F(FilterPanel, ClicksOnMarksNamesAndBoxesChangeTheFilter) {
   QTest::mouseClick(panel.EXCLF(18), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   for (int r = 178; r <= 183; ++r) EXPECT_TRUE(Shown(r)) << r;
   QTest::mouseClick(panel.INCLAY(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  EXPECT_FALSE(panel.GenObj().LAY_F[1]);
+  EXPECT_FALSE(panel.GenObj().layers_included[1]);
   EXPECT_EQ(changed.count(), 5);
   QTest::mouseClick(panel.ResetBut(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
   EXPECT_EQ(changed.count(), 6);

@@ -69,7 +69,8 @@ class GeneticsView : public ::testing::Test {
     asker.standing = carvelle::Answer::kOk;
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
+    if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
+      ProgramParameters::LoadP6Parameters();
     window = std::make_unique<EditorWindow>();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -117,7 +118,7 @@ class GeneticsView : public ::testing::Test {
 
 TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   ASSERT_TRUE(G().isVisible());
-  EXPECT_EQ(EditorLayout::State().Display_Type, 4);
+  EXPECT_EQ(EditorLayout::State().display_view, 4);
   EXPECT_TRUE(G().Loaded);
   PickRow(G().PrGM(), 1);
   EXPECT_EQ(TakeDumps(), 1);  // the parent is auditioned
@@ -134,7 +135,7 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   EXPECT_EQ(G().Kids()->CellText(0, 0), QStringLiteral("01"));
   EXPECT_EQ(G().Kids()->CellText(99, 0), QStringLiteral("100"));
   EXPECT_EQ(G().Kids()->CellText(127, 0), QStringLiteral("128"));
-  EXPECT_EQ(G().Kids()->CellText(5, 1), EditorMemory::State().MW_Kid[5].Name());  // untrimmed
+  EXPECT_EQ(G().Kids()->CellText(5, 1), EditorMemory::State().offspring[5].Name());  // untrimmed
   EXPECT_EQ(G().Kids()->CellText(5, 1).size(), 20);
   EXPECT_EQ(TakeDumps(), 1);  // parent 2's audition; breeding sends nothing
 
@@ -151,11 +152,11 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
 
   // A parent that holds no program: nothing is bred, and the user is told.
-  const QByteArray kid_before = EditorMemory::State().MW_Kid[0].getData();
-  EditorMemory::State().PX_PROG[0][1] = ProgramRecord();
+  const QByteArray kid_before = EditorMemory::State().offspring[0].getData();
+  EditorMemory::State().stored_banks[0][1] = ProgramRecord();
   Click(G().ButGen(3), QPoint(20, 8));
   EXPECT_EQ(asker.asked.size(), 2u);
-  EXPECT_EQ(EditorMemory::State().MW_Kid[0].getData(), kid_before);
+  EXPECT_EQ(EditorMemory::State().offspring[0].getData(), kid_before);
 }
 
 TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
@@ -166,8 +167,8 @@ TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
   ASSERT_EQ(G().PrGM()->Rows, 128);
   EXPECT_EQ(G().PrGM()->BN.front(), 12);
   EXPECT_EQ(G().PrGM()->Row, -1);
-  EXPECT_EQ(EditorMemory::State().PX_PROG[12][5].getData(),
-            EditorMemory::State().MW_Kid[5].getData());
+  EXPECT_EQ(EditorMemory::State().stored_banks[12][5].getData(),
+            EditorMemory::State().offspring[5].getData());
   EXPECT_EQ(G().PrGM()->GetCaption(0, 0), QStringLiteral("001"));
   EXPECT_EQ(G().PrGM()->GetCaption(0, 3), QString());
 }
@@ -179,15 +180,16 @@ TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {
   Click(kids.viewport(), RowAt(kids, 4));
   EXPECT_EQ(G().kdrow, 4);
   EXPECT_EQ(TakeDumps(), 1);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), EditorMemory::State().MW_Kid[4].getData());
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(),
+            EditorMemory::State().offspring[4].getData());
 
   Click(G().AutoD(), QPoint(5, 10));
   EXPECT_FALSE(G().AutoSend);
-  const QByteArray edit = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray edit = EditorMemory::State().edit_buffer.getData();
   Click(kids.viewport(), RowAt(kids, 9));
   EXPECT_EQ(G().kdrow, 9);
   EXPECT_EQ(TakeDumps(), 0);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), edit);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), edit);
 }
 
 TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {
@@ -195,14 +197,14 @@ TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {
   Click(G().Kids()->viewport(), RowAt(*G().Kids(), 6));
   for (int i = 0; i < 2; ++i) Click(G().AButton(), QPoint(14, 42));
   EXPECT_EQ(TopTexts(0), (QStringList{"001", "002"}));
-  ASSERT_EQ(EditorMemory::State().TopKidsCount, 2);
+  ASSERT_EQ(EditorMemory::State().top_offspring_count, 2);
   for (int i = 0; i < 2; ++i)
-    EXPECT_EQ(EditorMemory::State().TopKids[static_cast<size_t>(i)].getData(),
-              EditorMemory::State().MW_Kid[6].getData());
-  EXPECT_EQ(TopTexts(1).front(), EditorMemory::State().MW_Kid[6].trimName());
+    EXPECT_EQ(EditorMemory::State().top_offspring[static_cast<size_t>(i)].getData(),
+              EditorMemory::State().offspring[6].getData());
+  EXPECT_EQ(TopTexts(1).front(), EditorMemory::State().offspring[6].trimName());
 
   Click(G().ButCt(), QPoint(20, 8));
-  EXPECT_EQ(EditorMemory::State().TopKidsCount, 0);
+  EXPECT_EQ(EditorMemory::State().top_offspring_count, 0);
   EXPECT_EQ(G().TopList()->ListCount(), 0);
   Click(G().AButton(), QPoint(14, 42));
   EXPECT_EQ(TopTexts(0), QStringList{"001"});
@@ -223,25 +225,28 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   ASSERT_EQ(kids.SelectedRows(), (std::vector<int>{3, 5}));
   DropDragsOn(top.viewport());
   DragFrom(kids, RowAt(kids, 5));
-  ASSERT_EQ(EditorMemory::State().TopKidsCount, 2);
-  EXPECT_EQ(EditorMemory::State().TopKids[0].getData(), EditorMemory::State().MW_Kid[3].getData());
-  EXPECT_EQ(EditorMemory::State().TopKids[1].getData(), EditorMemory::State().MW_Kid[5].getData());
+  ASSERT_EQ(EditorMemory::State().top_offspring_count, 2);
+  EXPECT_EQ(EditorMemory::State().top_offspring[0].getData(),
+            EditorMemory::State().offspring[3].getData());
+  EXPECT_EQ(EditorMemory::State().top_offspring[1].getData(),
+            EditorMemory::State().offspring[5].getData());
 
   // The top list's own rows dropped back on it add nothing.
   Click(top.viewport(), RowAt(top, 0));
   DragFrom(top, RowAt(top, 0));
-  EXPECT_EQ(EditorMemory::State().TopKidsCount, 2);
-  EXPECT_FALSE(G().TopList_Dragging);
+  EXPECT_EQ(EditorMemory::State().top_offspring_count, 2);
+  EXPECT_FALSE(G().top_list_dragging);
 
   // A cancelled drag of its own rows does not swallow the next drop.
   DropDragsOn(nullptr);
   DragFrom(top, RowAt(top, 0));
-  EXPECT_FALSE(G().TopList_Dragging);
+  EXPECT_FALSE(G().top_list_dragging);
   DropDragsOn(top.viewport());
   Click(kids.viewport(), RowAt(kids, 7));
   DragFrom(kids, RowAt(kids, 7));
-  ASSERT_EQ(EditorMemory::State().TopKidsCount, 3);
-  EXPECT_EQ(EditorMemory::State().TopKids[2].getData(), EditorMemory::State().MW_Kid[7].getData());
+  ASSERT_EQ(EditorMemory::State().top_offspring_count, 3);
+  EXPECT_EQ(EditorMemory::State().top_offspring[2].getData(),
+            EditorMemory::State().offspring[7].getData());
 
   // A text from elsewhere adds nothing.
   QMimeData text;
@@ -250,19 +255,19 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   QApplication::sendEvent(top.viewport(), &enter);
   QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(top.viewport(), &drop);
-  EXPECT_EQ(EditorMemory::State().TopKidsCount, 3);
+  EXPECT_EQ(EditorMemory::State().top_offspring_count, 3);
 }
 
 TEST_F(GeneticsView, TopOffspringStopsAtItsLimitWithoutAWord) {
   Breed(2);
-  EditorMemory::State().TopKids.resize(OffspringLists::kTopLimit);
-  EditorMemory::State().TopKidsCount = OffspringLists::kTopLimit - 1;
-  EXPECT_FALSE(G().AddToTopOf(EditorMemory::State().MW_Kid[0]));
-  EXPECT_EQ(EditorMemory::State().TopKidsCount, OffspringLists::kTopLimit);
+  EditorMemory::State().top_offspring.resize(OffspringLists::kTopLimit);
+  EditorMemory::State().top_offspring_count = OffspringLists::kTopLimit - 1;
+  EXPECT_FALSE(G().AddToTopOf(EditorMemory::State().offspring[0]));
+  EXPECT_EQ(EditorMemory::State().top_offspring_count, OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->CellText(999, 0), QStringLiteral("1000"));
-  (void)G().AddToTopOf(EditorMemory::State().MW_Kid[1]);
-  EXPECT_EQ(EditorMemory::State().TopKidsCount, OffspringLists::kTopLimit);
+  (void)G().AddToTopOf(EditorMemory::State().offspring[1]);
+  EXPECT_EQ(EditorMemory::State().top_offspring_count, OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
   EXPECT_FALSE(G().AddToTopOf(ProgramRecord()));  // not a program
   EXPECT_TRUE(asker.asked.empty());
@@ -285,9 +290,9 @@ TEST_F(GeneticsView, SizeFollowsTheHeightFromThreeHundredFortyFour) {
   }
   // At 600: 13 rows fit; 13 rows show no bar, 14 show it with maximum 2.
   Breed(0);
-  for (int i = 0; i < 13; ++i) (void)G().AddToTopOf(EditorMemory::State().MW_Kid[0]);
+  for (int i = 0; i < 13; ++i) (void)G().AddToTopOf(EditorMemory::State().offspring[0]);
   EXPECT_FALSE(G().TopListLS()->isVisibleTo(&G()));
-  (void)G().AddToTopOf(EditorMemory::State().MW_Kid[0]);
+  (void)G().AddToTopOf(EditorMemory::State().offspring[0]);
   EXPECT_TRUE(G().TopListLS()->isVisibleTo(&G()));
   EXPECT_EQ(G().TopListLS()->Max, 2);
 }

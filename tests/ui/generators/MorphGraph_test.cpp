@@ -64,8 +64,8 @@ TEST(MorphGraph, ShotOfAWholeSeries) {
   QByteArray a(carvelle::kProgramSize, '\0'), b(carvelle::kProgramSize, '\0');
   a[carvelle::kNameOffset] = 40;
   a[carvelle::kNameOffset + 1] = 40;
-  gen.MOM_PRG.SetData(a);
-  gen.DAD_PRG.SetData(b);
+  gen.morph_a.SetData(a);
+  gen.morph_b.SetData(b);
   gen.SetLayerFilter(0, true);
   ASSERT_TRUE(gen.MorphFunction());
   const auto columns = gen.MorphGraphColumns(50);

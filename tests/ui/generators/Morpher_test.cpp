@@ -63,12 +63,13 @@ class MorpherView : public ::testing::Test {
   MorpherView() {
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
+    if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
+      ProgramParameters::LoadP6Parameters();
     QFile::remove(SettingsPath());
     window = std::make_unique<EditorWindow>();
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    (void)EditorMemory::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
+    (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
     Deliver();
     rig.instrument.ClearReceived();
   }
@@ -119,22 +120,22 @@ class MorpherView : public ::testing::Test {
 };
 
 TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
-  const QByteArray edit_before = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray edit_before = EditorMemory::State().edit_buffer.getData();
   ShowMorpher();
   ASSERT_TRUE(M().isVisible());
-  EXPECT_EQ(EditorLayout::State().Display_Type, kMorpherView);
+  EXPECT_EQ(EditorLayout::State().display_view, kMorpherView);
   EXPECT_TRUE(TakeDumps().empty());
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), edit_before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), edit_before);
   EXPECT_EQ(M().SlidTag, -1);
   EXPECT_EQ(M().SCR()->Value, 41);
   EXPECT_EQ(M().SCR()->GetCaption(), QStringLiteral("41 %"));
   EXPECT_EQ(M().PrGA()->Row, 50);
   EXPECT_EQ(M().PrGB()->Row, 93);
   EXPECT_EQ(M().PrGA()->BN.front(), 4);
-  const ProgramRecord& a = EditorMemory::State().PX_PROG[4][50];
+  const ProgramRecord& a = EditorMemory::State().stored_banks[4][50];
   EXPECT_EQ(M().mLabelT()->text(), carvelle::FormatPrg(4, 50) + "  " + a.trimName());
   EXPECT_EQ(M().mLabelM()->text(), QStringLiteral(" to -> "));
-  EXPECT_EQ(M().GFT()->GenObj().MOM_PRG.getData(), a.getData());
+  EXPECT_EQ(M().GFT()->GenObj().morph_a.getData(), a.getData());
   EXPECT_TRUE(Morphing::State().Morphers[41].OK());
   // The morpher's own exclusions come on top of the exempt rows.
   EXPECT_TRUE(M().GFT()->Filter().Mark(59));
@@ -161,7 +162,7 @@ TEST_F(MorpherView, SliderDragSendsOneDumpPerNewValue) {
     EXPECT_EQ(static_cast<uint8_t>(dump.back()), 0xF7);
   }
   EXPECT_EQ(M().SlidTag, values.back());
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), Step(static_cast<int>(values.back())));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), Step(static_cast<int>(values.back())));
   // The step the slider stands on again is not sent again.
   M().SCR()->SetPosition(values.back());
   EXPECT_TRUE(TakeDumps().empty());
@@ -173,9 +174,9 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   PickRow(M().PrGA(), 2);
   EXPECT_EQ(M().SCR()->Value, 0);
   ASSERT_EQ(TakeDumps().size(), 1u);
-  EXPECT_EQ(M().GFT()->GenObj().MOM_PRG.getData(),
-            EditorMemory::State().PX_PROG[4][2].getData());
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), Step(0));
+  EXPECT_EQ(M().GFT()->GenObj().morph_a.getData(),
+            EditorMemory::State().stored_banks[4][2].getData());
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), Step(0));
   PickRow(M().PrGB(), 3);
   EXPECT_EQ(M().SCR()->Value, 100);
   EXPECT_EQ(TakeDumps().size(), 1u);
@@ -190,7 +191,7 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   PickRow(M().PrGA(), 5);
   EXPECT_EQ(M().SCR()->Value, position);
   EXPECT_EQ(TakeDumps().size(), 1u);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), Step(static_cast<int>(position)));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), Step(static_cast<int>(position)));
 }
 
 TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {
@@ -203,8 +204,8 @@ TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {
   EXPECT_EQ(TakeDumps().size(), 1u);
   EXPECT_TRUE(M().GFT()->Filter().Mark(32));
   const GeneratorEngine& gen = M().GFT()->GenObj();
-  const int byte = gen.GenPar_Inx[32];
-  for (int s : {0, 50, 100}) EXPECT_EQ(Step(s).at(byte), gen.MOM_PRG.getData().at(byte)) << s;
+  const int byte = gen.row_parameters[32];
+  for (int s : {0, 50, 100}) EXPECT_EQ(Step(s).at(byte), gen.morph_a.getData().at(byte)) << s;
   // A group box: one dump.
   Click(M().GFT()->EXCLF(0), QPoint(5, 5));
   EXPECT_EQ(TakeDumps().size(), 1u);

@@ -82,7 +82,8 @@ QString FactoryName(int index) {
 class PanelPad : public ::testing::Test {
  protected:
   PanelPad() {
-    if (ProgramParameters::Table().ParD[0].Caption.isEmpty()) ProgramParameters::LoadP6Parameters();
+    if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
+      ProgramParameters::LoadP6Parameters();
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
     StartRun();
   }
@@ -98,7 +99,7 @@ class PanelPad : public ::testing::Test {
     window = std::make_unique<EditorWindow>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    (void)EditorMemory::State().EVL_EDIT.SetData(TransferRig::EditorProgram(11, 11));
+    (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
     Heard();
   }
   void Show(const Panel& p) { window->Menu()->Item(QString::fromLatin1(p.menu_item))->trigger(); }
@@ -127,7 +128,7 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     EXPECT_TRUE(pad->isVisible());
     EXPECT_EQ(pad->objectName(), QStringLiteral("PadC"));
     EXPECT_EQ(pad->geometry(), p.pad_geometry);
-    EXPECT_EQ(pad->PadPC().Cur_Pad, p.first_preset);
+    EXPECT_EQ(pad->PadPC().current_preset, p.first_preset);
     EXPECT_TRUE(Heard().empty());  // showing the panel plays nothing
 
     if (pad->ResetB()->Value) QTest::mouseClick(pad->ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
@@ -136,8 +137,8 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     const int ya = pad->PadPC().ParPadYa(), yb = pad->PadPC().ParPadYb();
     ASSERT_GE(xa, 0);
     ASSERT_GE(ya, 0);
-    const int x_max = ProgramParameters::Table().ParD[static_cast<size_t>(xa)].Max;
-    const int y_max = ProgramParameters::Table().ParD[static_cast<size_t>(ya)].Max;
+    const int x_max = ProgramParameters::Table().param_defs[static_cast<size_t>(xa)].Max;
+    const int y_max = ProgramParameters::Table().param_defs[static_cast<size_t>(ya)].Max;
 
     QWidget* surface = pad->Surface();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
@@ -152,8 +153,8 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     EXPECT_EQ(Heard(), (Nrpns{{xa, middle}, {kLayerSize + xb, middle}}));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(85, 0));
     EXPECT_TRUE(Heard().empty());
-    EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(xa)], middle);
-    EXPECT_EQ(std::make_pair(pad->Pad_X, pad->Pad_Y), std::make_pair(85, 0));
+    EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(xa)], middle);
+    EXPECT_EQ(std::make_pair(pad->pad_x, pad->pad_y), std::make_pair(85, 0));
 
     // The panel wide enough to show the whole pad (the genetics pad reaches
     // past the design width).
@@ -182,7 +183,7 @@ TEST_F(PanelPad, RecordIsSavedOnHidingAndComesBackByteForByteNextRun) {
                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(pad->Presets(), &wheel);
     }
-    ASSERT_EQ(pad->PadPC().Cur_Pad, 3);
+    ASSERT_EQ(pad->PadPC().current_preset, 3);
     Hide();
     const QByteArray file = FileBytes(SettingsPath(p.code));
     ASSERT_EQ(file.size(), 2100);
@@ -196,14 +197,14 @@ TEST_F(PanelPad, RecordIsSavedOnHidingAndComesBackByteForByteNextRun) {
     Show(p);
     PadControl* pad = Pad(p);
     // The stored record is a preset of its own after the factory ones.
-    EXPECT_EQ(pad->PadPC().Cur_Pad, pad->PadPC().PST_Factory_Size + 1);
+    EXPECT_EQ(pad->PadPC().current_preset, pad->PadPC().last_factory_preset + 1);
     EXPECT_EQ(pad->Presets()->Caption, FactoryName(3));
     EXPECT_EQ(pad->SavePad(), FactoryRecord(3));
     Hide();
     EXPECT_EQ(FileBytes(SettingsPath(p.code)), before);
     // A second showing in the same run reads nothing again.
     Show(p);
-    EXPECT_EQ(pad->PadPC().Size(), pad->PadPC().PST_Factory_Size + 1);
+    EXPECT_EQ(pad->PadPC().Size(), pad->PadPC().last_factory_preset + 1);
     Hide();
   }
 }
@@ -235,8 +236,8 @@ TEST_F(PanelPad, FileWithoutAPadRecordLeavesThePadOnItsPreset) {
     file.write(QByteArray(2100, '\0'));
     file.close();
     Show(p);
-    EXPECT_EQ(Pad(p)->PadPC().Cur_Pad, p.first_preset);
-    EXPECT_EQ(Pad(p)->PadPC().Size(), Pad(p)->PadPC().PST_Factory_Size);
+    EXPECT_EQ(Pad(p)->PadPC().current_preset, p.first_preset);
+    EXPECT_EQ(Pad(p)->PadPC().Size(), Pad(p)->PadPC().last_factory_preset);
     Hide();
     // Hiding stores what the pad shows.
     EXPECT_EQ(FileBytes(SettingsPath(p.code)).mid(2000), FactoryRecord(p.first_preset));
@@ -254,7 +255,7 @@ TEST_F(PanelPad, SyncBoxesFollowTheSwitchAndSetIt) {
   // A click on the morpher pad's box switches the sync for every pad.
   Show(kPanels[0]);
   QTest::mouseClick(Pad(kPanels[0])->ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(ProgramParameters::Switches().PadLayer_SYNC);
+  EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
   EXPECT_TRUE(Pad(kPanels[1])->ParSync()->Value);
   // Showing a panel sets its box from the switch.
   Pad(kPanels[1])->ParSync()->Value = false;

@@ -118,12 +118,12 @@ class SoundToolWindows : public ::testing::Test {
       return false;
     };
     QuitSequence::SetQuitLinks(links);
-    QuitSequence::State().QUITED = false;
+    QuitSequence::State().quit_confirmed = false;
     (void)QuitSequence::QuitApp();
-    QuitSequence::State().QUITED = false;
+    QuitSequence::State().quit_confirmed = false;
     return shown.filter(QStringLiteral("X-Y pad"));
   }
-  static int Edit(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Edit(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
 
   carvelle_test::EditBufferRig rig;
   SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
@@ -147,7 +147,7 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
 
   EXPECT_EQ(pm->SelLab()->text(), "Bank User 1:");
   EXPECT_TRUE(pm->LayGrid()->isVisible());
-  EXPECT_EQ(pm->LayGrid()->Patch_COL_count, 128);
+  EXPECT_EQ(pm->LayGrid()->column_count, 128);
   EXPECT_EQ(pm->LayGrid()->Rows, 128);
   // The first row shows its place and layer names.
   const QImage list = pm->LayGrid()->grab().toImage();
@@ -185,7 +185,7 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
 TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   QByteArray source(kProgramSize, char(0x0A));
   source.replace(kLayerSize, kLayerSize, QByteArray(kLayerSize, char(0x0B)));
-  ASSERT_TRUE(EditorMemory::State().PX_PROG[0][1].SetData(source));
+  ASSERT_TRUE(EditorMemory::State().stored_banks[0][1].SetData(source));
   Trigger("SoundGeneratorsPatchMaker");
   PatchMaker& pm = *PatchMaker::Existing();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&pm));
@@ -198,7 +198,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
 
   int oscillator = -1;
   for (int n = 0; n <= 406 && oscillator < 0; ++n) {
-    if (ProgramParameters::Table().ParD[static_cast<size_t>(n)].Group == 3) oscillator = n;
+    if (ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Group == 3) oscillator = n;
   }
   ASSERT_GE(oscillator, 0);
   EXPECT_EQ(Edit(oscillator), 0x0B);
@@ -212,7 +212,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   const auto dumps = Dumps();
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
-  EXPECT_EQ(instrument.EditBuffer(), EditorMemory::State().EVL_EDIT.DATA);  // what was built
+  EXPECT_EQ(instrument.EditBuffer(), EditorMemory::State().edit_buffer.DATA);  // what was built
 
   // Ten wheel steps over one selector: ten copies, the delay starts over,
   // one dump.
@@ -246,7 +246,7 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   EXPECT_EQ(w->windowTitle(), "X-Y Pad");
   EXPECT_EQ(w->size(), QSize(204, 399));
   EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
-  EXPECT_TRUE(EditorMemory::State().MousePad_ON);
+  EXPECT_TRUE(EditorMemory::State().xy_pad_opened);
   PadControl& pad = *w->PadC();
   EXPECT_EQ(pad.Surface()->geometry(), QRect(7, 4, 170, 170));
   EXPECT_EQ(pad.Presets()->Caption, "Cutoff / Resonance");
@@ -257,8 +257,8 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Pad Changes");
   EXPECT_TRUE(Heard().empty());  // a press sends nothing
-  const int cutoff = ProgramParameters::Table().ParD[172].Max;
-  const int resonance = ProgramParameters::Table().ParD[173].Max;
+  const int cutoff = ProgramParameters::Table().param_defs[172].Max;
+  const int resonance = ProgramParameters::Table().param_defs[173].Max;
   QTest::mouseMove(surface, QPoint(170, 0));
   EXPECT_EQ(Heard(),
             (Nrpns{{172, cutoff}, {kLayerSize + 172, cutoff}, {173, resonance}, {kLayerSize + 173, resonance}}));
@@ -268,7 +268,7 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   QTest::mouseMove(surface, QPoint(400, -30));  // pinned to the edges
   EXPECT_EQ(Heard(), (Nrpns{{173, resonance}, {kLayerSize + 173, resonance}}));
   QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(400, -30));
-  EXPECT_EQ(std::make_pair(pad.Pad_X, pad.Pad_Y), std::make_pair(170, 0));
+  EXPECT_EQ(std::make_pair(pad.pad_x, pad.pad_y), std::make_pair(170, 0));
   EXPECT_EQ(Edit(172), cutoff);
   EXPECT_EQ(Edit(kLayerSize + 173), resonance);
   SaveShot(*w, "MousePad.png");
@@ -288,7 +288,7 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   EXPECT_TRUE(Heard().empty());  // nothing between ticks
   EXPECT_TRUE(pad.TimePar()->isActive());
   pad.TimeParAction();
-  const int half = ProgramParameters::Table().ParD[184].Max * 85 / 170;
+  const int half = ProgramParameters::Table().param_defs[184].Max * 85 / 170;
   const Nrpns tick = Heard();
   ASSERT_EQ(tick.size(), 4u);
   EXPECT_EQ(tick[0].first, 184);
@@ -324,7 +324,7 @@ TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirM
   EXPECT_EQ(ay->Caption, "NONE");
   Wheel(ay, QPoint(1, 0));  // sideways: no step
   EXPECT_EQ(ay->tag, -1);
-  const int last = pad.PadPC().GPC().GenUsablePar_Count;
+  const int last = pad.PadPC().GPC().last_pad_row;
   pad.SetPadYA(last);
   Wheel(ay, QPoint(0, 1));
   EXPECT_EQ(pad.PadPC().GetPadYa(), last);
@@ -332,9 +332,9 @@ TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirM
 
   pad.SetPreset(0);
   Wheel(pad.Presets(), QPoint(0, -1));
-  EXPECT_EQ(pad.PadPC().Cur_Pad, 0);
+  EXPECT_EQ(pad.PadPC().current_preset, 0);
   for (int i = 0; i < 8; ++i) Wheel(pad.Presets(), QPoint(0, 1));
-  EXPECT_EQ(pad.PadPC().Cur_Pad, 5);
+  EXPECT_EQ(pad.PadPC().current_preset, 5);
   EXPECT_EQ(pad.Presets()->Caption, "Clock Devide");
   EXPECT_EQ(pad.AxisButton(1)->Caption, "NONE");
 }
@@ -343,11 +343,11 @@ TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
   Trigger("OptionsMousePad");
   PadControl& pad = *MousePad::Existing()->PadC();
   QTest::mouseClick(pad.ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(ProgramParameters::Switches().PadLayer_SYNC);
+  EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
   MousePad::Existing()->hide();
   ProgramParameters::SetParSync(true);
   EXPECT_FALSE(pad.ParSync()->Value);
-  EXPECT_FALSE(ProgramParameters::Switches().PadLayer_SYNC);
+  EXPECT_FALSE(ProgramParameters::Switches().pad_layers_linked);
   ProgramParameters::SetParSync(false);
 }
 
@@ -357,7 +357,7 @@ TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
   pad.LoadPad(QByteArray(99, 'x'));
   pad.LoadPad(QByteArray(100, '\0'));
   EXPECT_EQ(pad.PadPC().Size(), 5);
-  EXPECT_EQ(pad.PadPC().Cur_Pad, 0);
+  EXPECT_EQ(pad.PadPC().current_preset, 0);
 
   PadPresetList other;
   other.SetCurPad(3);
@@ -369,7 +369,7 @@ TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
   record[61] = char(0x2C);
   pad.LoadPad(record);
   EXPECT_EQ(pad.PadPC().Size(), 6);  // one restored slot, replaced
-  EXPECT_EQ(pad.PadPC().Cur_Pad, 6);
+  EXPECT_EQ(pad.PadPC().current_preset, 6);
   EXPECT_EQ(pad.Presets()->Caption, "LFO 1");
   EXPECT_EQ(pad.PadPC().GetPadXa(), -1);
   EXPECT_EQ(pad.AxisButton(0)->Caption, "NONE");
@@ -398,7 +398,7 @@ TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {
   MousePad::CloseAll();  // the next run
   Trigger("OptionsMousePad");
   const PadPresetList& presets = MousePad::Existing()->PadC()->PadPC();
-  EXPECT_EQ(presets.Cur_Pad, 6);
+  EXPECT_EQ(presets.current_preset, 6);
   EXPECT_EQ(presets.GetPadName(), "Sweet Point");
   EXPECT_EQ(
       (std::array{presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}),
@@ -427,7 +427,7 @@ TEST_F(SoundToolWindows, MissingShortAndForeignPadFilesGiveTheFirstPreset) {
     }
     Trigger("OptionsMousePad");
     const PadPresetList& presets = MousePad::Existing()->PadC()->PadPC();
-    EXPECT_EQ(presets.Cur_Pad, 0);
+    EXPECT_EQ(presets.current_preset, 0);
     EXPECT_EQ(presets.Size(), 5);
     EXPECT_TRUE(Quit().isEmpty());
     QFile kept(aside);
@@ -451,9 +451,9 @@ TEST_F(SoundToolWindows, BothWindowsHandTheirKeysToTheShortcuts) {
   Trigger("OptionsMousePad");
   for (QWidget* w : std::initializer_list<QWidget*>{PatchMaker::Existing(), MousePad::Existing()}) {
     SCOPED_TRACE(w->windowTitle().toStdString());
-    const bool before = EditorMemory::State().EVL_EDIT.ArpAOn();
+    const bool before = EditorMemory::State().edit_buffer.ArpAOn();
     QTest::keyClick(w, Qt::Key_7, Qt::NoModifier);  // the arpeggiator of layer A
-    EXPECT_NE(EditorMemory::State().EVL_EDIT.ArpAOn(), before);
+    EXPECT_NE(EditorMemory::State().edit_buffer.ArpAOn(), before);
   }
 }
 

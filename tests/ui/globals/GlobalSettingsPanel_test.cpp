@@ -69,8 +69,8 @@ class GlobalView : public ::testing::Test {
   GlobalView() : instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort) {
     (void)KnobFilm::BuildKnobFilm(basicres());  // the knobs' pictures
     GlobalSettingsTable::ConstructMain();
-    EditorPreferences::State().Pref_Control[0] = 1;
-    EditorPreferences::State().Pref_Control[1] = 1;
+    EditorPreferences::State().preference_values[0] = 1;
+    EditorPreferences::State().preference_values[1] = 1;
     window = std::make_unique<EditorWindow>();
     shell.ConnectMenuRequests(*window);
     MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
@@ -111,17 +111,17 @@ class GlobalView : public ::testing::Test {
 
 TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
   ClickGlobals();
-  EXPECT_EQ(EditorLayout::State().Display_Type, kGlobalView);
+  EXPECT_EQ(EditorLayout::State().display_view, kGlobalView);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});
   ASSERT_TRUE(panel().isVisible());
   EXPECT_EQ(panel().geometry(), QRect(EditorLayout::EditLeft(), 26, EditorLayout::EditWidth(),
                                       EditorLayout::EditHeight()));
-  EXPECT_EQ(panel().CntNo.size(), 27u);
+  EXPECT_EQ(panel().control_numbers.size(), 27u);
 
   rig.midi().service().DeliverPending();  // the instrument's answer: channel 1, ...
   EXPECT_EQ(Control(2).xCaption, "Channel 1");
-  EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, 0);
-  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[20], 20 % 17);
+  EXPECT_EQ(KeyboardSettings::Keyboard().midi_channel, 0);
+  EXPECT_EQ(GlobalSettings::State().values[20], 20 % 17);
   // The panel shows what the control shows, in its own image.
   const SettingControl& field = Control(2);
   EXPECT_EQ(panel().BackGround.copy(field.Left, field.Top, field.Width, field.Height), field.ImageX);
@@ -134,7 +134,7 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
   QAction* item = window->Menu()->Item("mueMainSet");
   ASSERT_TRUE(item->isEnabled());
   item->trigger();
-  EXPECT_EQ(EditorLayout::State().Display_Type, kGlobalView);
+  EXPECT_EQ(EditorLayout::State().display_view, kGlobalView);
   if (!carvelle_test::ShotsFolder().isEmpty()) panel().grab().save(carvelle_test::ShotsFolder() + "/Glob_Con.png");
 }
 
@@ -181,30 +181,30 @@ TEST_F(GlobalView, SettingsNotYetReceivedAreNotShownAndAreAskedForWhenTheInstrum
 TEST_F(GlobalView, ExchangeWithTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();
-  GlobalSettings::State().MAIN_PAR.fill(99);
+  GlobalSettings::State().values.fill(99);
 
   // A dump of 40 values: no end byte stored at index 40, channel 16 followed.
   QByteArray dump = Hex("F0 01 30 0F");
   for (int i = 0; i < 40; ++i) dump.append(char(i == 2 ? 16 : i));
   instrument.SendRaw(dump + Hex("F7"));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[39], 39);
-  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[40], 99);
-  EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, 15);
+  EXPECT_EQ(GlobalSettings::State().values[39], 39);
+  EXPECT_EQ(GlobalSettings::State().values[40], 99);
+  EXPECT_EQ(KeyboardSettings::Keyboard().midi_channel, 15);
   EXPECT_EQ(Control(2).xCaption, "Channel 16");
 
   InstrumentSends(4122, 3);
-  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[20], 3);
+  EXPECT_EQ(GlobalSettings::State().values[20], 3);
   EXPECT_EQ(Control(20).xCaption, "LPF Full");
   InstrumentSends(4124, 2);
-  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[22], 2);
-  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[23], 23);
+  EXPECT_EQ(GlobalSettings::State().values[22], 2);
+  EXPECT_EQ(GlobalSettings::State().values[23], 23);
   InstrumentSends(4123, 1);
   EXPECT_EQ(Control(23).xCaption, "Reverse");
   MidiSetupWindow setup;
   setup.show();
   InstrumentSends(4142, 0);
-  EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, 0);
+  EXPECT_EQ(KeyboardSettings::Keyboard().midi_channel, 0);
   EXPECT_EQ(setup.MChannel->Cap, "All Channels");
   EXPECT_TRUE(instrument.Nrpns().empty());  // nothing echoed back
 }
@@ -214,7 +214,7 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();  // all values as the instrument has them
   instrument.ClearReceived();
-  KeyboardSettings::Keyboard().MIDI_CH = 0;
+  KeyboardSettings::Keyboard().midi_channel = 0;
 
   // A switch press toggles "Multi Mode" (350, 106); on its left column it
   // is no hit.
@@ -245,12 +245,12 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   ClickPanel(340, 58);
   EXPECT_EQ(rig.midi().TakeSent(),
             (std::vector<QByteArray>{Hex("B0 63 20"), Hex("B0 62 2E"), Hex("B0 06 00"), Hex("B0 26 05")}));
-  EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, 4);
+  EXPECT_EQ(KeyboardSettings::Keyboard().midi_channel, 4);
   ClickPanel(355, 116);
   EXPECT_EQ(rig.midi().TakeSent().front(), Hex("B4 63 20"));
 
   // While received values are applied nothing is sent.
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   ClickPanel(355, 116);
   EXPECT_EQ(Control(16).xValue, 1 - multi);
@@ -291,7 +291,7 @@ TEST_F(GlobalView, LeavingTheViewRemindsUntilTheBoxIsTicked) {
   answer.Arm(true);
   window->ShowView(EditorWindow::kVoiceView);
   EXPECT_EQ(answer.seen, 2);
-  EXPECT_TRUE(EditorLayout::State().GlbNoShow);
+  EXPECT_TRUE(EditorLayout::State().global_notice_hidden);
   ClickGlobals();
   answer.Arm(false);
   window->ShowView(EditorWindow::kVoiceView);

@@ -43,7 +43,7 @@ class SampleBrowser : public ::testing::Test {
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Layer B, instrument 2: USER 2, "6. Drums", its sample 1.
-    ProgramRecord& edit = EditorMemory::State().EVL_EDIT;
+    ProgramRecord& edit = EditorMemory::State().edit_buffer;
     edit.DATA[2147] = 2;
     edit.DATA[2148] = 1;
     edit.DATA[2149] = 5;
@@ -61,7 +61,7 @@ class SampleBrowser : public ::testing::Test {
     QTest::mouseClick(container->ParGroupA(instrument), Qt::LeftButton, {}, QPoint(100, 50));
   }
   void ClickRow(SampleSelectWindow& browser, int row) {
-    QTest::mouseClick(browser.SAMG, Qt::LeftButton, {}, QPoint(60, 22 * row + 11));
+    QTest::mouseClick(browser.sample_grid, Qt::LeftButton, {}, QPoint(60, 22 * row + 11));
   }
 
   carvelle_test::EditBufferRig rig;
@@ -79,12 +79,12 @@ TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
   EXPECT_EQ((std::vector<int>{browser->GroupParameter(), browser->SampleParameter(), browser->CategoryParameter()}),
             (std::vector<int>{2147, 2148, 2149}));
   EXPECT_EQ(browser->ButGroup->Caption, "USER 2");
-  EXPECT_EQ(browser->Cat_Text->text(), "Category: 6. Drums (3)");
+  EXPECT_EQ(browser->category_text->text(), "Category: 6. Drums (3)");
   EXPECT_EQ(browser->bCat[5]->Caption, "Drums (3)");
   EXPECT_EQ(browser->bCat[3]->Caption, "Choir (2)");
   EXPECT_EQ(browser->bCat[0]->Caption, "Ambience (0)");
-  EXPECT_EQ(browser->SAMG->Rows, 3);
-  EXPECT_EQ(browser->SAMG->Row, -1);
+  EXPECT_EQ(browser->sample_grid->Rows, 3);
+  EXPECT_EQ(browser->sample_grid->Row, -1);
   EXPECT_EQ(browser->SamgGetCaption(1, 0), "   " + QString("G2 C5 S1").leftJustified(21));
   for (int knob : {2115, 2171, 2145}) EXPECT_NE(browser->InstMix->Knob(knob), nullptr) << knob;
   EXPECT_TRUE(rig.SentNrpns().empty());
@@ -92,35 +92,35 @@ TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
   // Another display does not retarget the open browser.
   ClickDisplay(0, 1);
   EXPECT_EQ(SampleSelectWindow::Existing(), browser);
-  EXPECT_EQ(browser->Sam_LR, 1);
-  EXPECT_EQ(browser->Sam_InsNo, 2);
+  EXPECT_EQ(browser->sample_layer, 1);
+  EXPECT_EQ(browser->sample_instrument, 2);
   if (!carvelle_test::ShotsFolder().isEmpty()) browser->grab().save(carvelle_test::ShotsFolder() + "/SampleWin.png");
 }
 
 TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   ClickDisplay(1, 2);
   SampleSelectWindow& browser = *SampleSelectWindow::Existing();
-  const int steps = SessionHistory::State().UNDO_PARAM.UndoCount();
+  const int steps = SessionHistory::State().undo_history.UndoCount();
   ClickRow(browser, 2);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2148, 2}}));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[2148], 2);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), steps + 1);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[2148], 2);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), steps + 1);
 
   QTest::mouseClick(browser.bCat[3], Qt::LeftButton, {}, QPoint(45, 9));
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2149, 3}}));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[2148], 2);  // the sample number stays
-  EXPECT_EQ(browser.SAMG->Rows, 2);
-  EXPECT_EQ(browser.Cat_Text->text(), "Category: 4. Choir (2)");
+  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[2148], 2);  // the sample number stays
+  EXPECT_EQ(browser.sample_grid->Rows, 2);
+  EXPECT_EQ(browser.category_text->text(), "Category: 4. Choir (2)");
 
   browser.ButGroupPopMenu(3);  // "USER 3"
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2147, 3}}));
   EXPECT_EQ(browser.ButGroup->Caption, "USER 3");
-  EXPECT_EQ(browser.SAMG->Rows, 0);
+  EXPECT_EQ(browser.sample_grid->Rows, 0);
   EXPECT_EQ(browser.bCat[5]->Caption, "Drums (0)");  // one sample reads 0
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), steps + 3);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), steps + 3);
 
-  SessionHistory::State().UNDO_PARAM.FunctionUndo();
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[2147], 2);
+  SessionHistory::State().undo_history.FunctionUndo();
+  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[2147], 2);
 }
 
 TEST_F(SampleBrowser, ReceivedListIsAnnouncedUntilTheTimerTicks) {

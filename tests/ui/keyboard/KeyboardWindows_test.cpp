@@ -39,7 +39,7 @@ class KeyboardWindowsTest : public ::testing::Test {
  protected:
   KeyboardWindowsTest() {
     carvelle::InstallKeyboardWindows();
-    KeyboardSettings::Keyboard().MIDI_CH = 1;
+    KeyboardSettings::Keyboard().midi_channel = 1;
   }
   ~KeyboardWindowsTest() override { OnScreenPiano::Destroy(); }
 };

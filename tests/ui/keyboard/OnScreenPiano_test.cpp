@@ -145,7 +145,7 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   EXPECT_EQ(piano->Adj, 1);
   EXPECT_EQ(piano->Slid->maximum(), 15);
   piano->Slid->setValue(15);
-  EXPECT_EQ(KeyboardSettings::Keyboard().MIDI_CH, 15);
+  EXPECT_EQ(KeyboardSettings::Keyboard().midi_channel, 15);
   EXPECT_EQ(piano->MIDIbox->text(), "Chn. 16");
 
   QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
@@ -172,7 +172,7 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   piano->Slid->setValue(6);
   EXPECT_EQ(piano->Transp, 72);
   EXPECT_EQ(piano->LabOct->text(), " Oct + 6");
-  KeyboardSettings::Keyboard().MIDI_CH = 0;
+  KeyboardSettings::Keyboard().midi_channel = 0;
 }
 
 TEST_F(PianoTest, TheSliderAndLabelsStayInsideTheWindowAtEveryWidth) {
@@ -282,7 +282,7 @@ TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
 
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  EXPECT_FALSE(EditorMemory::State().Win_split);
+  EXPECT_FALSE(EditorMemory::State().split_window_open);
   EXPECT_EQ(SplitPointWindow::Existing(), nullptr);
 }
 

@@ -141,7 +141,7 @@ class SplitWindowTest : public ::testing::Test {
   SplitPointWindow* Open() {
     SplitPointWindow::OpenAt(350, 200);
     SplitPointWindow* window = SplitPointWindow::Existing();
-    EXPECT_TRUE(EditorMemory::State().Win_split);
+    EXPECT_TRUE(EditorMemory::State().split_window_open);
     rig.midi().TakeSent();
     return window;
   }
@@ -190,8 +190,8 @@ TEST_F(SplitWindowTest, PickSequencesSetTheSplitPointAndCloseOnARepeat) {
     for (const Pick& pick : c.picks) {
       QTest::mouseClick(window->PianoKey, Qt::LeftButton, {}, QPoint(pick.x, 40));
       EXPECT_EQ(Sent(), SilenceThenSplit(pick.value));
-      EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[409], pick.value);
-      EXPECT_EQ(EditorMemory::State().Win_split, pick.open_after);
+      EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[409], pick.value);
+      EXPECT_EQ(EditorMemory::State().split_window_open, pick.open_after);
     }
     SplitPointWindow::CloseIfOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -218,7 +218,7 @@ TEST_F(SplitWindowTest, NotesFromTheInstrumentSetItWhileTheWindowIsOpen) {
   }
 
   SplitPointWindow::CloseIfOpen();
-  EXPECT_FALSE(EditorMemory::State().Win_split);
+  EXPECT_FALSE(EditorMemory::State().split_window_open);
   rig.midi().Receive({Hex("90 3C 40")});
   EXPECT_TRUE(Sent().isEmpty());
   EXPECT_EQ(SplitPointWindow::Existing(), nullptr);

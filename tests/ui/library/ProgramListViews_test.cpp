@@ -43,7 +43,7 @@ TEST_F(ListViews, ViewModesReachEveryListOfThePanel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     ProgramListViews::ChangeListViewMode(c.mode);
-    EXPECT_EQ(ProgramListViews::State().RowsHeight, c.row_height);
+    EXPECT_EQ(ProgramListViews::State().rows_height, c.row_height);
     for (int i = 0; i < 12; ++i) {
       EXPECT_EQ(Bank(i)->Style, c.mode) << i;
       EXPECT_EQ(Bank(i)->RowHeight, c.row_height) << i;

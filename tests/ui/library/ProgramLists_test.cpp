@@ -54,7 +54,7 @@ QByteArray Record(int seed, const QString& name) {
 void Fill(int category, int count) {
   for (int i = 0; i < count; ++i) {
     QByteArray record = Record(100 + category * 50 + i, QString("Cat%1 Rec%2").arg(category).arg(i));
-    ASSERT_TRUE(LibraryStore::State().PLIB.AddItem(record, category));
+    ASSERT_TRUE(LibraryStore::State().library.AddItem(record, category));
   }
 }
 
@@ -94,10 +94,10 @@ class Manager : public QWidget {
       box->move(250, kListTop + 17 * i);
       box->resize(CategoryBox::kWidth, 17);
       box->GetCaption = [i] {
-        return LibraryStore::State().PLIB.Cat_Label[static_cast<size_t>(i)];
+        return LibraryStore::State().library.category_names[static_cast<size_t>(i)];
       };
       box->getNumOfItems = [this, i] { return library->FunGetCatSizeString(i); };
-      box->getCurCat = [] { return LibraryStore::State().PLIB.Current_Cat; };
+      box->getCurCat = [] { return LibraryStore::State().library.current_category; };
       box->getBackColor = [] { return QColor(0x28, 0x28, 0x28); };
       box->DropObject = [this, i](const QString& kind) {
         if (kind == "Obj_Program") library->FunAddFromDragToLib(i);
@@ -117,7 +117,7 @@ class Manager : public QWidget {
     carvelle::ConnectManagerLists(*link, *this);  // as the main window does for the bank manager's
   }
   void DisplayCats() {
-    library->FunDisplayCat(LibraryStore::State().PLIB.Current_Cat);
+    library->FunDisplayCat(LibraryStore::State().library.current_category);
     for (CategoryBox* box : boxes) box->refreshMe();
   }
   // The library list's viewport point of row `row` at x.
@@ -137,11 +137,11 @@ class Manager : public QWidget {
 class ProgramLists : public ::testing::Test {
  protected:
   ProgramLists() {
-    LibraryStore::State().PLIB.Current_Cat = 5;
+    LibraryStore::State().library.current_category = 5;
     Fill(5, 4);
     Fill(7, 2);
-    CurrentProgram::State().Cur_SBn = 0;
-    CurrentProgram::State().Cur_SPr = 0;
+    CurrentProgram::State().current_bank = 0;
+    CurrentProgram::State().current_program = 0;
     manager_ = std::make_unique<Manager>();
     manager_->DisplayCats();
     manager_->show();
@@ -163,11 +163,11 @@ class ProgramLists : public ::testing::Test {
   // instrument for it (its answer would replace the stored program).
   void QuietBankSlot(int slot) {
     {
-      const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+      const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                               carvelle::ChangeOrigin::kShown);
       Bank().SetListIndex(slot);
     }
-    CurrentProgram::State().Cur_SPr = slot;
+    CurrentProgram::State().current_program = slot;
   }
   BankProgramList& Bank() { return *manager_->bank; }
 
@@ -193,10 +193,10 @@ TEST_F(ProgramLists, HeightFitsTheRowsWithinTheWindow) {
     int records, row_height, height;
     bool scroll_bar;
   } const cases[] = {{5, 20, 104, false}, {30, 20, 510, true}, {9, 48, 436, false}, {11, 48, 510, true}};
-  ProgramListViews::State().Win_Lib_prg = true;
+  ProgramListViews::State().bank_manager_made = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.records);
-    LibraryStore::State().PLIB.ClearCat(9);
+    LibraryStore::State().library.ClearCat(9);
     Fill(9, c.records);
     ProgramListViews::ChangeListViewMode(c.row_height == 20 ? 1 : 0);
     Library().FunDisplayCat(9);
@@ -229,8 +229,8 @@ TEST(LibraryListSendArea, OnlyTheMarkAreaSends) {
 }
 
 TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection) {
-  const QByteArray second = LibraryStore::State().PLIB.getItem(1, 5);
-  const QByteArray third = LibraryStore::State().PLIB.getItem(2, 5);
+  const QByteArray second = LibraryStore::State().library.getItem(1, 5);
+  const QByteArray third = LibraryStore::State().library.getItem(2, 5);
   // Beside the mark a click only selects.
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 240, 10));
   EXPECT_EQ(Library().GetSelected(), std::vector<int>{1});
@@ -239,7 +239,7 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(2, 250, 10));
   EXPECT_EQ(Library().GetSelected(), std::vector<int>{2});
   EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(third)));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), third);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), third);
 
   manager_->auto_audition = true;
   QTest::keyClick(&Library(), Qt::Key_Up);
@@ -249,7 +249,7 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 250, 10));
   EXPECT_TRUE(Sent().isEmpty());
   // Not while a list is being shown.
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   QTest::keyClick(&Library(), Qt::Key_Down);
   EXPECT_EQ(Library().GetSelected(), std::vector<int>{2});
@@ -257,9 +257,9 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
 }
 
 TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
-  const QByteArray rows[] = {LibraryStore::State().PLIB.getItem(0, 5),
-                             LibraryStore::State().PLIB.getItem(2, 5),
-                             LibraryStore::State().PLIB.getItem(3, 5)};
+  const QByteArray rows[] = {LibraryStore::State().library.getItem(0, 5),
+                             LibraryStore::State().library.getItem(2, 5),
+                             LibraryStore::State().library.getItem(3, 5)};
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(0, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(2, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(3, 100, 10));
@@ -267,17 +267,17 @@ TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
   QString kind;
   carvelle::ProgramListBox::SetDragRunner([&](carvelle::ProgramListBox&, QDrag* drag) {
     kind = drag->mimeData()->text();
-    EXPECT_EQ(LibraryStore::State().PLIB.DragCount(), 3);
+    EXPECT_EQ(LibraryStore::State().library.DragCount(), 3);
     DropMime(manager_->boxes[7], drag->mimeData());
   });
   DragFrom(Library(), manager_->LibraryPoint(2, 100, 10));
   EXPECT_EQ(kind, "Obj_Library");
   EXPECT_FALSE(Library().Dragging) << "the drag ended on the box";
-  ASSERT_EQ(LibraryStore::State().PLIB.getCatSize(5), 1);
-  ASSERT_EQ(LibraryStore::State().PLIB.getCatSize(7), 5);
+  ASSERT_EQ(LibraryStore::State().library.getCatSize(5), 1);
+  ASSERT_EQ(LibraryStore::State().library.getCatSize(7), 5);
   for (int k = 0; k < 3; ++k)
-    EXPECT_EQ(LibraryStore::State().PLIB.getItem(2 + k, 7), WithByte(rows[k], 413, 7)) << k;
-  EXPECT_EQ(LibraryStore::State().PLIB.Current_Cat, 5)
+    EXPECT_EQ(LibraryStore::State().library.getItem(2 + k, 7), WithByte(rows[k], 413, 7)) << k;
+  EXPECT_EQ(LibraryStore::State().library.current_category, 5)
       << "several moved records leave the category shown";
 
   // The next drop on the library list is taken: bank programs dragged
@@ -285,15 +285,15 @@ TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
   QuietBankSlot(4);
   DropOn(Library().viewport());
   DragFrom(Bank(), QPoint(50, 4 * 48 + 10));
-  EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(5), 2);
-  EXPECT_EQ(LibraryStore::State().PLIB.getItem(1, 5), WithByte(rig_.Stored(0, 4), 413, 5));
+  EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 2);
+  EXPECT_EQ(LibraryStore::State().library.getItem(1, 5), WithByte(rig_.Stored(0, 4), 413, 5));
 }
 
 TEST_F(ProgramLists, OwnRowsDroppedBackChangeNothing) {
   Library().SetListIndex(1);
   DropOn(Library().viewport());
   DragFrom(Library(), manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(5), 4);
+  EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 4);
   QuietBankSlot(3);
   const QByteArray before = rig_.Stored(0, 0);
   DropOn(Bank().viewport());
@@ -306,8 +306,8 @@ TEST_F(ProgramLists, LibraryRowsDroppedOnTheBankWriteFromTheCurrentSlotAfterTheQ
   QuietBankSlot(10);
   Library().SetListIndex(2);
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ShiftModifier, manager_->LibraryPoint(3, 100, 10));
-  const QByteArray records[] = {LibraryStore::State().PLIB.getItem(2, 5),
-                                LibraryStore::State().PLIB.getItem(3, 5)};
+  const QByteArray records[] = {LibraryStore::State().library.getItem(2, 5),
+                                LibraryStore::State().library.getItem(3, 5)};
   rig_.asker.answers = {carvelle::Answer::kOk};
   DropOn(Bank().viewport());
   DragFrom(Library(), manager_->LibraryPoint(3, 100, 10));
@@ -334,10 +334,10 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
   auto library_file = std::make_unique<QMimeData>();
   library_file->setUrls({QUrl::fromLocalFile(folder.filePath("two.phtx_l"))});
   DropMime(Library().viewport(), library_file.get());
-  EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(11), 2);
+  EXPECT_EQ(LibraryStore::State().library.getCatSize(11), 2);
 
   // A bank file of 128 program dumps replaces the shown bank.
-  CurrentProgram::State().Cur_SBn = 2;
+  CurrentProgram::State().current_bank = 2;
   QByteArray bank_file;
   for (int slot = 0; slot < 128; ++slot) bank_file += carvelle_test::ProgramDumpOf(Record(slot, "Bank file"), 2, slot);
   {
@@ -355,7 +355,7 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
 
 TEST_F(ProgramLists, LibraryMenuTextsAndChoices) {
   ChoosingMenus menus;
-  const QString third = "3  " + LibraryStore::State().PLIB.GetName(5, 2);
+  const QString third = "3  " + LibraryStore::State().library.GetName(5, 2);
   Library().SetListIndex(2);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(2, 100, 10));
   EXPECT_EQ(menus.shown, (QStringList{"Copy: " + third, "Cut: " + third, "Delete: " + third, "Rename: " + third,
@@ -367,17 +367,16 @@ TEST_F(ProgramLists, LibraryMenuTextsAndChoices) {
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(0, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ShiftModifier, manager_->LibraryPoint(3, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(3, 100, 10));
-  const QString range = "1  " + LibraryStore::State().PLIB.GetName(5, 0) + " ... 4  " +
-                        LibraryStore::State().PLIB.GetName(5, 3);
+  const QString range = "1  " + LibraryStore::State().library.GetName(5, 0) + " ... 4  " +
+                        LibraryStore::State().library.GetName(5, 3);
   EXPECT_EQ(menus.shown.value(0), "Copy: " + range);
-  ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 4);
+  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 4);
 
   menus.choose = "Delete";
   Library().SetListIndex(1);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(menus.shown.value(1),
-            "Paste: " + LibraryStore::State().PLIB.CopyRangeString(true));
-  EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(5), 3);
+  EXPECT_EQ(menus.shown.value(1), "Paste: " + LibraryStore::State().library.CopyRangeString(true));
+  EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 3);
   EXPECT_EQ(Library().ListCount(), 3) << "the host showed the category again";
 
   menus.choose = "Select All";
@@ -405,12 +404,12 @@ TEST_F(ProgramLists, DoubleClicksRename) {
   Library().SetListIndex(1);
   rename_to("Library Lead");
   QTest::mouseDClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(LibraryStore::State().PLIB.GetName(5, 1), "Library Lead        ");
+  EXPECT_EQ(LibraryStore::State().library.GetName(5, 1), "Library Lead        ");
 
   QuietBankSlot(6);
   rename_to("Bank Lead");
   QTest::mouseDClick(Bank().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 6 * 48 + 10));
-  EXPECT_EQ(EditorMemory::State().PX_PROG[0][6].trimName(), "Bank Lead");
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][6].trimName(), "Bank Lead");
   EXPECT_EQ(rig_.TakeWrites(), (std::vector<std::pair<int, int>>{{0, 6}})) << "the new name went to the instrument";
 }
 
@@ -423,35 +422,36 @@ TEST_F(ProgramLists, MovingOneRecordFollowsItAndSeveralStay) {
   } const cases[] = {{{1}, 7}, {{0, 2}, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows.size());
-    LibraryStore::State().PLIB.ClearCat(5);
-    LibraryStore::State().PLIB.ClearCat(7);
+    LibraryStore::State().library.ClearCat(5);
+    LibraryStore::State().library.ClearCat(7);
     Fill(5, 4);
     Fill(7, 2);
     manager_->library->FunDisplayCat(5);
     std::vector<QByteArray> moved;
-    for (const int row : c.rows) moved.push_back(LibraryStore::State().PLIB.getItem(row, 5));
+    for (const int row : c.rows) moved.push_back(LibraryStore::State().library.getItem(row, 5));
     for (const int row : c.rows) {
       QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(row, 100, 10));
     }
     ASSERT_EQ(Library().GetSelected(), c.rows);
     Library().FunMoveFromCurCatToOtherCat(7);
-    EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(5), 4 - static_cast<int>(c.rows.size()));
-    ASSERT_EQ(LibraryStore::State().PLIB.getCatSize(7), 2 + static_cast<int>(c.rows.size()));
+    EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 4 - static_cast<int>(c.rows.size()));
+    ASSERT_EQ(LibraryStore::State().library.getCatSize(7), 2 + static_cast<int>(c.rows.size()));
     for (size_t k = 0; k < moved.size(); ++k)
-      EXPECT_EQ(LibraryStore::State().PLIB.getItem(2 + static_cast<int>(k), 7),
+      EXPECT_EQ(LibraryStore::State().library.getItem(2 + static_cast<int>(k), 7),
                 WithByte(moved[k], 413, 7));
-    EXPECT_EQ(LibraryStore::State().PLIB.Current_Cat, c.shown_after);
+    EXPECT_EQ(LibraryStore::State().library.current_category, c.shown_after);
   }
   // Onto the shown category: nothing, not even a redisplay.
   const int changes = manager_->category_changes;
   Library().SetListIndex(0);
-  Library().FunMoveFromCurCatToOtherCat(LibraryStore::State().PLIB.Current_Cat);
+  Library().FunMoveFromCurCatToOtherCat(LibraryStore::State().library.current_category);
   EXPECT_EQ(manager_->category_changes, changes);
 }
 
 TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
   for (int slot = 0; slot < 128; ++slot)
-    EditorMemory::State().PX_PROG[0][static_cast<size_t>(slot)].SetCat(slot % 3 == 0 ? 4 : 200);
+    EditorMemory::State().stored_banks[0][static_cast<size_t>(slot)].SetCat(slot % 3 == 0 ? 4
+                                                                                          : 200);
   struct Case {
     carvelle::Answer answer;
     bool added;
@@ -461,14 +461,14 @@ TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
                      {carvelle::Answer::kCancel, false, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.answer));
-    LibraryStore::State().PLIB.ClearAll();
+    LibraryStore::State().library.ClearAll();
     rig_.asker.answers = {c.answer};
     EXPECT_EQ(Library().FunAddBankToLib(), c.added);
-    EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(0), c.in_cat0)
+    EXPECT_EQ(LibraryStore::State().library.getCatSize(0), c.in_cat0)
         << "a category the library has not goes to 0";
-    EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(4), c.in_cat4);
+    EXPECT_EQ(LibraryStore::State().library.getCatSize(4), c.in_cat4);
   }
-  EXPECT_EQ(EditorMemory::State().PX_PROG[0][0].Cat(), 4) << "the bank keeps its categories";
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][0].Cat(), 4) << "the bank keeps its categories";
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort bank programs into corresponding library categories?");
 }
 
@@ -493,7 +493,7 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
     carvelle::WriteQueue().TransmitStartPrg();
     rig_.RunQueue();
     for (int k = 0; k < c.entries; ++k)
-      EXPECT_EQ(rig_.Stored(0, c.slot + k), LibraryStore::State().PLIB.getItem(k, 5)) << k;
+      EXPECT_EQ(rig_.Stored(0, c.slot + k), LibraryStore::State().library.getItem(k, 5)) << k;
   }
   // Without a bank slot nothing is asked.
   Bank().SetListIndex(-1);
@@ -505,34 +505,34 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
 TEST_F(ProgramLists, AddingARecordTakesOnlyWholeRecords) {
   const int changes = manager_->category_changes;
   Library().FunAddProgram(QByteArray(4688, 1), 9);
-  EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(9), 0);
+  EXPECT_EQ(LibraryStore::State().library.getCatSize(9), 0);
   EXPECT_EQ(manager_->category_changes, changes);
   QByteArray record = Record(3, "Whole");
   Library().FunAddProgram(record, 9);
-  EXPECT_EQ(LibraryStore::State().PLIB.getCatSize(9), 1);
-  EXPECT_EQ(LibraryStore::State().PLIB.Current_Cat, 9);
+  EXPECT_EQ(LibraryStore::State().library.getCatSize(9), 1);
+  EXPECT_EQ(LibraryStore::State().library.current_category, 9);
   EXPECT_EQ(Library().ListCount(), 1) << "the list shows the category that received it";
 }
 
 // ---- Bank list ----
 
 TEST_F(ProgramLists, BankClicksSwitchTheInstrumentOrAuditionTheStoredProgram) {
-  CurrentProgram::State().Cur_SBn = 3;
+  CurrentProgram::State().current_bank = 3;
   QTest::mouseClick(Bank().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 2 * 48 + 10));
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 2);
+  EXPECT_EQ(CurrentProgram::State().current_program, 2);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 03 C0 02 F0 01 30 05 03 02 F7"));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), rig_.Stored(3, 2));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), rig_.Stored(3, 2));
 
   manager_->use_loaded_data = true;
-  const QByteArray edit = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray edit = EditorMemory::State().edit_buffer.getData();
   QTest::keyClick(&Bank(), Qt::Key_Down);
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 3);
+  EXPECT_EQ(CurrentProgram::State().current_program, 3);
   EXPECT_EQ(Sent(), carvelle_test::EditDumpOf(rig_.Stored(3, 3)));
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), edit) << "the editor's edit buffer stays";
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), edit) << "the editor's edit buffer stays";
 
   // A bank select from outside names no bank of the editor: the list shows
   // bank 0 and never reads beyond the banks.
-  CurrentProgram::State().Cur_SBn = 100;
+  CurrentProgram::State().current_bank = 100;
   manager_->use_loaded_data = false;
   QTest::keyClick(&Bank(), Qt::Key_Down);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 00 C0 04 F0 01 30 05 00 04 F7"));
@@ -551,14 +551,13 @@ TEST_F(ProgramLists, BankMenuTextsAndCopy) {
   ASSERT_EQ(menus.shown.size(), 2);
   EXPECT_TRUE(menus.shown[0].startsWith("Copy: ")) << menus.shown[0].toStdString();
   EXPECT_TRUE(menus.shown[1].startsWith("Initialize: "));
-  ASSERT_EQ(LibraryStore::State().PLIB.CopyCount(), 3);
-  EXPECT_EQ(LibraryStore::State().PLIB.COPY[2].getData(), rig_.Stored(0, 6));
+  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 3);
+  EXPECT_EQ(LibraryStore::State().library.clipboard[2].getData(), rig_.Stored(0, 6));
 
   menus.choose = "Initialize";
   QuietBankSlot(9);
   QTest::mouseClick(Bank().viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 9 * 48 + 10));
-  EXPECT_EQ(menus.shown.value(1),
-            "Paste: " + LibraryStore::State().PLIB.CopyRangeString(true));
+  EXPECT_EQ(menus.shown.value(1), "Paste: " + LibraryStore::State().library.CopyRangeString(true));
   EXPECT_EQ(rig_.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig_.queue_view.label_b, "U1  P10 Ed 0 9 in the Bank?");
 }
@@ -567,9 +566,9 @@ TEST_F(ProgramLists, BankMenuTextsAndCopy) {
 
 TEST_F(ProgramLists, ViewModesReachTheManagerListsOnlyOnceItExists) {
   ProgramListViews::ChangeListViewMode(7);
-  EXPECT_EQ(ProgramListViews::State().RowsHeight, 32);
+  EXPECT_EQ(ProgramListViews::State().rows_height, 32);
   EXPECT_EQ(Bank().DefaultRowHeight(), 48) << "the window does not exist yet";
-  ProgramListViews::State().Win_Lib_prg = true;
+  ProgramListViews::State().bank_manager_made = true;
   ProgramListViews::ChangeListViewMode(7);
   EXPECT_EQ(Bank().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().DefaultRowHeight(), 32);
@@ -597,7 +596,7 @@ TEST_F(ProgramLists, RowsPaintFromTheStoresAndBlackBelowTheLast) {
 
   const QString shots = carvelle_test::ShotsFolder();
   if (shots.isEmpty()) return;
-  ProgramListViews::State().Win_Lib_prg = true;
+  ProgramListViews::State().bank_manager_made = true;
   const char* names[] = {"expanded", "names", "categories"};
   for (int mode = 0; mode < 3; ++mode) {
     ProgramListViews::ChangeListViewMode(mode);
@@ -712,9 +711,9 @@ TEST(ProgramListCanvas, EachPressDecidesWhetherADropReplaces) {
     bool replace;
   } const cases[] = {{Qt::ShiftModifier, false}, {replace_key, true}, {Qt::NoModifier, false}};
   for (const Case& c : cases) {
-    ProgramExchange::Drag().drag_REPLACE = true;
+    ProgramExchange::Drag().drag_replaces = true;
     QTest::mouseClick(&list, Qt::LeftButton, c.keys, QPoint(50, 60));
-    EXPECT_EQ(ProgramExchange::Drag().drag_REPLACE, c.replace);
+    EXPECT_EQ(ProgramExchange::Drag().drag_replaces, c.replace);
   }
 }
 

@@ -23,7 +23,7 @@ using carvelle_test::MidiTestRig;
 using carvelle_test::SimulatedInstrument;
 
 void Name(int bank, int slot, const QString& name) {
-  ProgramRecord& p = EditorMemory::State().PX_PROG[bank][slot];
+  ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot)));
   p.SetNameA(name);
 }
@@ -37,9 +37,9 @@ class ProgramSearch : public ::testing::Test {
     Name(0, 4, "Warm Pad");
     Name(2, 9, "Warm Pad");   // the same name later in bank order
     Name(9, 0, "Add-on Only");  // Add-on banks are not searched
-    CurrentProgram::State().Cur_SBn = 5;
-    CurrentProgram::State().Cur_SPr = 77;
-    KeyboardSettings::Keyboard().MIDI_CH = 2;
+    CurrentProgram::State().current_bank = 5;
+    CurrentProgram::State().current_program = 77;
+    KeyboardSettings::Keyboard().midi_channel = 2;
   }
   ~ProgramSearch() override {
     if (ProgramSearchWindow* open = ProgramSearchWindow::Current()) delete open;
@@ -52,25 +52,25 @@ class ProgramSearch : public ::testing::Test {
 TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrument) {
   ProgramSearchWindow* search = ProgramSearchWindow::Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
-  ProgramSearchCombo* box = search->SearchBox_prg;
+  ProgramSearchCombo* box = search->search_box;
   EXPECT_EQ(box->count(), 1024);
   EXPECT_EQ(box->ListUBound, 1023);
   EXPECT_EQ(box->itemText(0), "B0 S0");
   EXPECT_EQ(box->itemText(1023), "B7 S127");
   EXPECT_EQ(box->FindSelected("add-on only"), -1);
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 5);  // opening selects nothing
+  EXPECT_EQ(CurrentProgram::State().current_bank, 5);  // opening selects nothing
   rig_.TakeSent();
 
   QTest::keyClicks(box->lineEdit(), "wARM pAD");
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 0);
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 4);
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(),
-            EditorMemory::State().PX_PROG[0][4].getData());
+  EXPECT_EQ(CurrentProgram::State().current_bank, 0);
+  EXPECT_EQ(CurrentProgram::State().current_program, 4);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(),
+            EditorMemory::State().stored_banks[0][4].getData());
   EXPECT_EQ(rig_.TakeSent(),
             (std::vector<QByteArray>{Hex("B2 20 00"), Hex("C2 04"), Hex("F0 01 30 05 00 04 F7")}));
   rig_.service().DeliverPending();
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{0, 4}}));
-  EXPECT_EQ(search->STAT->text(), "U1  P5   Warm Pad");
+  EXPECT_EQ(search->status_label->text(), "U1  P5   Warm Pad");
 
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     search->grab().save(carvelle_test::ShotsFolder() + "/program-search.png");
@@ -80,25 +80,25 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   EXPECT_FALSE(search->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ProgramSearchWindow::Current(), nullptr);
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 4);  // the found program stays current
+  EXPECT_EQ(CurrentProgram::State().current_program, 4);  // the found program stays current
 }
 
 TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   ProgramSearchWindow* search = ProgramSearchWindow::Show();
   EXPECT_EQ(ProgramSearchWindow::Show(), search);  // one window at a time
   rig_.TakeSent();
-  QTest::keyClicks(search->SearchBox_prg->lineEdit(), "Warm");
+  QTest::keyClicks(search->search_box->lineEdit(), "Warm");
   EXPECT_TRUE(rig_.TakeSent().empty());
-  EXPECT_EQ(search->STAT->text(), "Search for Program:");
-  QTest::keyClick(search->SearchBox_prg->lineEdit(), Qt::Key_Escape);
+  EXPECT_EQ(search->status_label->text(), "Search for Program:");
+  QTest::keyClick(search->search_box->lineEdit(), Qt::Key_Escape);
   EXPECT_FALSE(search->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   Name(1, 0, "Warm");
   search = ProgramSearchWindow::Show();
-  QTest::keyClicks(search->SearchBox_prg->lineEdit(), "warm");
-  EXPECT_EQ(CurrentProgram::State().Cur_SBn, 1);
-  EXPECT_EQ(CurrentProgram::State().Cur_SPr, 0);
+  QTest::keyClicks(search->search_box->lineEdit(), "warm");
+  EXPECT_EQ(CurrentProgram::State().current_bank, 1);
+  EXPECT_EQ(CurrentProgram::State().current_program, 0);
 }
 
 TEST(ProgramSearchCombo, OtherModesLeaveTheBoxHiddenEmptyAndInert) {

@@ -52,18 +52,18 @@ class MidiSetup : public ::testing::Test {
 TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
   MidiSetupTimers::ShowMidiSetup();
   ASSERT_TRUE(window_->isVisible());
-  ASSERT_EQ(window_->CB_OUT->count(), 2);
-  EXPECT_EQ(window_->CB_OUT->PortName[1], kOther);
-  EXPECT_EQ(window_->CB_OUT->SelectedRow(), 0);  // the open port is shown
+  ASSERT_EQ(window_->out_port_list->count(), 2);
+  EXPECT_EQ(window_->out_port_list->port_names[1], kOther);
+  EXPECT_EQ(window_->out_port_list->SelectedRow(), 0);  // the open port is shown
   rig_.TakeSent();
 
-  ClickRow(window_->CB_OUT, 1);
+  ClickRow(window_->out_port_list, 1);
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 1);
-  EXPECT_EQ(MidiConnection::Ports().MIDI_OUT_STRING, kOther);
+  EXPECT_EQ(MidiConnection::Ports().out_port_name, kOther);
   EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});  // the probe
   EXPECT_EQ(window_->StatC->text(), "Not Connected");
 
-  ClickRow(window_->CB_OUT, 0);
+  ClickRow(window_->out_port_list, 0);
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 0);
   rig_.service().DeliverPending();  // the instrument answers the probe
   EXPECT_EQ(window_->StatC->text(), "ORVANE:  ZIZIRAR I ON-LINE");
@@ -73,14 +73,14 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
 TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
   MidiSetupTimers::ShowMidiSetup();
   window_->SetViews(1);
-  ClickRow(window_->CB_KB, 1);  // the keyboard port, check still off: nothing opens
+  ClickRow(window_->keyboard_port_list, 1);  // the keyboard port, check still off: nothing opens
   EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), -1);
   QTest::mouseClick(window_->ChKbd, Qt::LeftButton, {}, QPoint(5, window_->ChKbd->height() / 2));
   EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), 1);
   EXPECT_TRUE(window_->ChKbd->isChecked());
-  ClickRow(window_->CB_KB, 0);  // the instrument's input: refused
+  ClickRow(window_->keyboard_port_list, 0);  // the instrument's input: refused
   EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), 1);
-  EXPECT_EQ(window_->CB_KB->SelectedRow(), 1);
+  EXPECT_EQ(window_->keyboard_port_list->SelectedRow(), 1);
 }
 
 TEST_F(MidiSetup, PortsComingAndGoingAreListedAgain) {
@@ -90,15 +90,15 @@ TEST_F(MidiSetup, PortsComingAndGoingAreListedAgain) {
   rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort, QStringLiteral("New:In")},
                           {MidiTestRig::kInstrumentPort, kOther});
   MidiSetupTimers::Get().TimerConnAction();
-  EXPECT_EQ(window_->CB_IN->count(), 3);
-  EXPECT_EQ(window_->CB_IN->PortName[2], "New:In");
-  EXPECT_EQ(window_->CB_IN->SelectedRow(), 0);
+  EXPECT_EQ(window_->in_port_list->count(), 3);
+  EXPECT_EQ(window_->in_port_list->port_names[2], "New:In");
+  EXPECT_EQ(window_->in_port_list->SelectedRow(), 0);
   // The instrument's port goes away: the list shows no connection.
   rig_.service().SetPorts({MidiTestRig::kKeyboardPort}, {kOther});
   MidiSetupTimers::Get().TimerConnAction();
-  EXPECT_EQ(window_->CB_IN->count(), 1);
-  EXPECT_EQ(window_->CB_IN->SelectedRow(), -1);
-  EXPECT_EQ(window_->CB_OUT->SelectedRow(), -1);
+  EXPECT_EQ(window_->in_port_list->count(), 1);
+  EXPECT_EQ(window_->in_port_list->SelectedRow(), -1);
+  EXPECT_EQ(window_->out_port_list->SelectedRow(), -1);
 }
 
 TEST_F(MidiSetup, ClosingHidesTheWindowAndKeepsTheTimers) {
@@ -170,12 +170,12 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
   {
     // No service: nothing is listed.
     carvelle::SetMidiService(nullptr);
-    MidiConnection::Ports().MIDIPORT_IN_COUNT = 0;
-    MidiConnection::Ports().MIDIPORT_OUT_COUNT = 0;
+    MidiConnection::Ports().in_port_count = 0;
+    MidiConnection::Ports().out_port_count = 0;
     MidiSetupWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (MidiPortList* list : {window.CB_IN, window.CB_OUT}) {
+    for (MidiPortList* list : {window.in_port_list, window.out_port_list}) {
       says(list, QStringLiteral("No MIDI service found: Carvelle works offline."));
     }
   }
@@ -185,7 +185,7 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
   MidiSetupWindow window;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  for (MidiPortList* list : {window.CB_IN, window.CB_OUT})
+  for (MidiPortList* list : {window.in_port_list, window.out_port_list})
     says(list, QStringLiteral("No MIDI ports found."));
 }
 
@@ -199,22 +199,22 @@ TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
   EXPECT_EQ(colour_at(32), dark);
 
   for (int i = 0; i < 10; ++i) MidiConnection::SendNrpn(388, i);
-  EXPECT_TRUE(lights.M_OUT);
+  EXPECT_TRUE(lights.out_active);
   EXPECT_EQ(lights.RepaintRequests(), 1);  // one repaint for forty messages
-  EXPECT_TRUE(lights.Timer_OUT.isActive());
+  EXPECT_TRUE(lights.out_timer.isActive());
   EXPECT_EQ(colour_at(32), QColor(0xBA, 0xDC, 0x45));
   EXPECT_EQ(colour_at(0), dark);
 
   lights.TimerOutAction();  // 500 ms later
-  EXPECT_FALSE(lights.M_OUT);
+  EXPECT_FALSE(lights.out_active);
   EXPECT_EQ(colour_at(32), dark);
 
   rig.Receive({Hex("F8"), Hex("FE")});
-  EXPECT_FALSE(lights.M_IN);
+  EXPECT_FALSE(lights.in_active);
   rig.Receive({Hex("B0 07 64")});
-  EXPECT_TRUE(lights.M_IN);
+  EXPECT_TRUE(lights.in_active);
   EXPECT_EQ(colour_at(0), QColor(0xD9, 0xAD, 0x48));
-  EXPECT_FALSE(lights.M_KBD);  // the keyboard lamp is the keyboard port's only
+  EXPECT_FALSE(lights.keyboard_active);  // the keyboard lamp is the keyboard port's only
 }
 
 TEST(MidiLights, OnlineIndicatorShowsTheAnswerAfterItsTimer) {

@@ -45,7 +45,7 @@
 namespace {
 
 uint8_t& Byte(int offset) {
-  return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(offset)];
+  return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(offset)];
 }
 
 // Layer `layer`: 16 steps; track 0 note `top` at step 2, track 2 note 60 at
@@ -81,7 +81,7 @@ class RunningSequencer : public ::testing::Test {
     window->TimerIntr().stop();
     LoadSequence(0, 72);
     LoadSequence(1, 43);
-    SequencerEditorState::State().Cur_Track = 0;
+    SequencerEditorState::State().current_track = 0;
   }
   void TearDown() override {
     shell.Sequencer().Close();
@@ -129,7 +129,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   DeleteClosedWindows();
 
   // The edit buffer shown anew while closed creates nothing.
-  EditorMemory::State().EVL_EDIT.DisplaySound();
+  EditorMemory::State().edit_buffer.DisplaySound();
   EXPECT_EQ(shell.Sequencer().Open(), nullptr);
 
   PolySequencerWindow* b = Open("ParametersSequencerB");
@@ -181,7 +181,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   const QRgb empty = SurfacePixel(a, x, y);
   Byte(PolySequencer::OffsetNote(0, 0) + 9) = 70;
   Byte(PolySequencer::OffsetVel(0, 0) + 9) = 0x80 | 100;
-  EditorMemory::State().EVL_EDIT.DisplaySound();
+  EditorMemory::State().edit_buffer.DisplaySound();
   EXPECT_NE(SurfacePixel(a, x, y), empty);
   EXPECT_EQ(SurfacePixel(a, x, y), qRgb(228, 14, 55) & 0xFFFFFF);
 
@@ -189,7 +189,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   carvelle::Transport& transport = MidiConnection::ProgramTransport();
   emit transport.SequencerStepReached(0, 5);
   EXPECT_TRUE(a->SeqPE()->SHC()->RunnerOn());
-  EXPECT_EQ(a->SeqPE()->SHC()->run_mLeft, 150);
+  EXPECT_EQ(a->SeqPE()->SHC()->cursor_x, 150);
   emit transport.SequencerStepsStopped(true, false);
   EXPECT_FALSE(a->SeqPE()->SHC()->RunnerOn());
 
@@ -199,7 +199,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   QTest::keyClick(a, Qt::Key_7);
   EXPECT_NE(Byte(388), arp);
   QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  EXPECT_TRUE(PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled);
+  EXPECT_TRUE(PianoRollDrawing::State().piano_roll->play_notes);
   a->close();
   EXPECT_EQ(shell.Sequencer().Open(), nullptr);
   emit transport.SequencerStepReached(0, 6);  // a closed window follows no more
@@ -210,7 +210,7 @@ TEST_F(RunningSequencer, PlayNotesSwitchShowsThePreviewStateInEveryNewWindow) {
   PolySequencerWindow* a = Open("ParametersSequencerA");
   EXPECT_FALSE(a->SeqPE()->AutoNOTE()->Value);
   QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  ASSERT_TRUE(PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled);
+  ASSERT_TRUE(PianoRollDrawing::State().piano_roll->play_notes);
   a->close();
   DeleteClosedWindows();
   // Reopened (for the other layer too) the switch is lit while notes play.
@@ -218,7 +218,7 @@ TEST_F(RunningSequencer, PlayNotesSwitchShowsThePreviewStateInEveryNewWindow) {
   EXPECT_TRUE(b->SeqPE()->AutoNOTE()->Value);
   QTest::mouseClick(b->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
   EXPECT_FALSE(b->SeqPE()->AutoNOTE()->Value);
-  EXPECT_FALSE(PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled);
+  EXPECT_FALSE(PianoRollDrawing::State().piano_roll->play_notes);
 }
 
 TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) {
@@ -261,7 +261,7 @@ TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) 
 
 TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   PolySequencerWindow* a = Open("ParametersSequencerA");
-  EditorMemory::Sequencer().EVL_SEQ->Track_E.fill(false);
+  EditorMemory::Sequencer().poly_sequencer->function_tracks.fill(false);
   CommandButton* functions = a->SeqPE()->SeqFunctions();
   EXPECT_EQ(functions->geometry(), QRect(680, 3, 69, 17));
   QTest::mouseClick(functions, Qt::LeftButton, {}, QPoint(30, 8));
@@ -274,7 +274,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   EXPECT_EQ(dialog->StartCap()->xCaption, "1");
   EXPECT_EQ(dialog->EndCap()->xCaption, "16");
   NoteSurface* surface = a->SeqPE()->SqSSurf();
-  EXPECT_TRUE(surface->HasStepsSelected);
+  EXPECT_TRUE(surface->has_selected_steps);
   const int row = 50;  // an empty row inside the tinted columns, and outside
   EXPECT_NE(SurfacePixel(a, 10 * 30 + 15, row), SurfacePixel(a, 20 * 30 + 15, row));
   SaveShot(dialog, "SeqPFun");
@@ -283,7 +283,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   dialog->ScrStart()->SetPosition(5, true);
   EXPECT_EQ(dialog->StartCap()->xCaption, "6");
   dialog->ScrEnd()->SetPosition(2, true);  // before the start: the start follows
-  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->SeqFunStart, 2);
+  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->function_start, 2);
   EXPECT_EQ(dialog->StartCap()->xCaption, "3");
   EXPECT_EQ(dialog->EndCap()->xCaption, "3");
   EXPECT_EQ(dialog->ScrStart()->Value, 2);
@@ -297,33 +297,33 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
     ASSERT_EQ(items.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
   };
-  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray before = EditorMemory::State().edit_buffer.getData();
   click_row(dialog->List2(), "Transpose Up");
   EXPECT_TRUE(dialog->Stat()->isVisible());
   EXPECT_EQ(dialog->Stat()->xCaption, "No track selected. Select tracks 1 - 6.");
   EXPECT_TRUE(dialog->Timer1().isActive());
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
   dialog->Timer1Action();
   EXPECT_FALSE(dialog->Stat()->isVisible());
 
   // Tracks 1 and 3 ticked by their boxes, then a function and a riff.
   QTest::mouseClick(dialog->TrE(0), Qt::LeftButton, {}, QPoint(5, 6));
   QTest::mouseClick(dialog->TrE(2), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(EditorMemory::Sequencer().EVL_SEQ->Track_E[0]);
-  EXPECT_FALSE(EditorMemory::Sequencer().EVL_SEQ->Track_E[1]);
-  EXPECT_TRUE(EditorMemory::Sequencer().EVL_SEQ->Track_E[2]);
+  EXPECT_TRUE(EditorMemory::Sequencer().poly_sequencer->function_tracks[0]);
+  EXPECT_FALSE(EditorMemory::Sequencer().poly_sequencer->function_tracks[1]);
+  EXPECT_TRUE(EditorMemory::Sequencer().poly_sequencer->function_tracks[2]);
   (void)rig.SentSysex();
   click_row(dialog->List2(), "Transpose Up");
-  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->GetValueNote(0, 0, 2), 73);
-  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->GetValueNote(0, 2, 4), 61);
+  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->GetValueNote(0, 0, 2), 73);
+  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->GetValueNote(0, 2, 4), 61);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Transpose Up");
   EXPECT_FALSE(dialog->Stat()->isVisible());
   click_row(dialog->List11(), "Major");
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo riffs");
-  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->GetValueNote(0, 0, 1),
+  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->GetValueNote(0, 0, 1),
             64);  // from the rest at step 0, note 60
-  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->GetValueNote(0, 0, 2), 67);
+  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->GetValueNote(0, 0, 2), 67);
 
   // Closing the sequencer window closes the dialog and its range mark.
   a->close();
@@ -333,7 +333,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 std::vector<uint8_t> Image() {
-  const auto& d = EditorMemory::State().EVL_EDIT.DATA;
+  const auto& d = EditorMemory::State().edit_buffer.DATA;
   return {d.begin(), d.end()};
 }
 
@@ -383,7 +383,7 @@ class SequencerEditing : public RunningSequencer {
     (void)rig.SentControls();
   }
   QString UndoText() const { return window->Menu()->Item("EditUndo")->text(); }
-  int Undos() const { return SessionHistory::State().UNDO_PARAM.UndoCount(); }
+  int Undos() const { return SessionHistory::State().undo_history.UndoCount(); }
   int RowY(int note) const { return (127 - note - surface->pTop) * 10 + 5; }
 
   PolySequencerWindow* a = nullptr;
@@ -411,7 +411,7 @@ TEST_F(SequencerEditing, LaysOutFromTheWindowsHeight) {
 
   // The track buttons light the current track.
   QTest::mouseClick(editor->TrackButton(3), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(SequencerEditorState::State().Cur_Track, 3);
+  EXPECT_EQ(SequencerEditorState::State().current_track, 3);
   for (int t = 0; t < 6; ++t) EXPECT_EQ(editor->TrackButton(t)->Value, t == 3) << t;
 }
 
@@ -427,7 +427,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
 
   // Track 0's note 72 dragged down two rows, heard while "Play Notes" is on.
   QTest::mouseClick(editor->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  ASSERT_TRUE(PianoRollDrawing::State().SEQ_EDIT->PlayNotes_Enabled);
+  ASSERT_TRUE(PianoRollDrawing::State().piano_roll->play_notes);
   before = Image();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(2 * 30 + 15, RowY(72)));
   EXPECT_EQ(UndoText(), "Undo Transpose Note");
@@ -445,7 +445,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
   EXPECT_EQ(surface->cursor().shape(), Qt::SizeHorCursor);
   before = Image();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(6 * 30 + 25, RowY(60)));
-  EXPECT_EQ(SequencerEditorState::State().Cur_Track, 2);
+  EXPECT_EQ(SequencerEditorState::State().current_track, 2);
   QTest::mouseMove(surface, QPoint(7 * 30 + 15, RowY(60)));
   QTest::mouseMove(surface, QPoint(8 * 30 + 15, RowY(60)));
   QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(8 * 30 + 15, RowY(60)));
@@ -469,7 +469,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
   QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(15, RowY(60)));
   EXPECT_EQ(user.Captions(), QStringList{"Delete note C5 on Step 1"});
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{503, 0x80}}));
-  EXPECT_EQ(SequencerEditorState::State().Cur_Track, 0);
+  EXPECT_EQ(SequencerEditorState::State().current_track, 0);
 
   // A dismissed menu changes nothing; rows above 120 are not edited.
   user.tag = -1;
@@ -530,8 +530,8 @@ TEST_F(SequencerEditing, EdgeDragsTieOnlyTheGrabbedNoteAndRecordAStepWhenATieCha
     const auto before = Image();
     const int undos = Undos();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(4 * 30 + 25, y));
-    ASSERT_EQ(surface->Drag_Type, 5);
-    EXPECT_EQ(SequencerEditorState::State().Cur_Track, 3);
+    ASSERT_EQ(surface->drag_kind, 5);
+    EXPECT_EQ(SequencerEditorState::State().current_track, 3);
     for (int step : c.drags) QTest::mouseMove(surface, QPoint(step * 30 + 15, y));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(c.release * 30 + 15, y));
     EXPECT_EQ(tied(), c.ties);
@@ -600,44 +600,44 @@ TEST_F(SequencerEditing, CentringPutsTheHighestNoteAnOctaveBelowTheTopWithinTheR
 TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
   // Track 2 holds step 4, the current track 0 does not: no question.
   surface->NoteCreate(0, 4, 50);
-  EXPECT_EQ(SequencerEditorState::State().Cur_Track, 0);
+  EXPECT_EQ(SequencerEditorState::State().current_track, 0);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{443, 50}, {507, 0x80 | 100}}));
   // Track 0 holds step 2: the note goes to the first free track, 1, after
   // the question when the layer plays in unison.
   Byte(358) = 1;  // unison on layer A
-  ASSERT_TRUE(EditorMemory::State().EVL_EDIT.IsUnison(0));
+  ASSERT_TRUE(EditorMemory::State().edit_buffer.IsUnison(0));
   user.tag = -1;
   surface->NoteCreate(0, 2, 48);
   EXPECT_EQ(user.Captions(), QStringList{"Unison Mode ON - Create anyway?"});
   EXPECT_TRUE(rig.SentNrpns().empty());
   user.tag = 0;
   surface->NoteCreate(0, 2, 48);
-  EXPECT_EQ(SequencerEditorState::State().Cur_Track, 1);
+  EXPECT_EQ(SequencerEditorState::State().current_track, 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{439 + 128 + 2, 48}, {503 + 128 + 2, 0x80 | 100}}));
 }
 
 TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtendsIt) {
   // No step of track 0 in the sequence, as in the basic program.
   for (int s = 0; s < 64; ++s) Byte(PolySequencer::OffsetVel(0, 0) + s) &= 0x7F;
-  EditorMemory::State().EVL_EDIT.DisplaySound();
-  ASSERT_EQ(EditorMemory::Sequencer().EVL_SEQ->SequencerLen(0, 0), -1);
+  EditorMemory::State().edit_buffer.DisplaySound();
+  ASSERT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), -1);
   EXPECT_EQ(editor->ScrLen()->GetCaption(), "0");  // as the voice page's "0 STEPS"
-  const QByteArray before = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray before = EditorMemory::State().edit_buffer.getData();
   (void)rig.SentNrpns();
   const int undos = Undos();
 
   user.tag = NoteSurface::kMenuTag;
   QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(5 * 30 + 15, RowY(66)));
   EXPECT_EQ(user.Captions(), QStringList{"Create note F#5 on Step 6"});
-  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->SequencerLen(0, 0), 5);
-  EXPECT_TRUE(EditorMemory::Sequencer().EVL_SEQ->IsNote(0, 0, 5));
+  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), 5);
+  EXPECT_TRUE(EditorMemory::Sequencer().poly_sequencer->IsNote(0, 0, 5));
   EXPECT_EQ(editor->ScrLen()->GetCaption(), "6");
   EXPECT_EQ(rig.SentNrpns().size(), 64u + 2u);  // the length flags, then the note
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Create a Note");
 
-  SessionHistory::State().UNDO_PARAM.FunctionUndo();
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.getData(), before);
+  SessionHistory::State().undo_history.FunctionUndo();
+  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
   EXPECT_EQ(editor->ScrLen()->GetCaption(), "0");
 }
 
@@ -655,7 +655,7 @@ TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
   caption_click(10);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 0x80}}));
   QTest::mouseClick(editor->TrackButton(0), Qt::LeftButton, {}, QPoint(5, 5));
-  ASSERT_EQ(SequencerEditorState::State().Cur_Track, 0);
+  ASSERT_EQ(SequencerEditorState::State().current_track, 0);
   caption_click(10);  // a rest never muted here: velocity 100
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{513, 0x80 | 100}}));
   QTest::mouseClick(editor->TrackButton(2), Qt::LeftButton, {}, QPoint(5, 5));
@@ -685,7 +685,7 @@ TEST_F(SequencerEditing, HeldLengthArrowSendsTheFlagsAtEveryStepUnderOneUndoStep
   ASSERT_EQ(sent.size(), 3u * 64);
   for (int i = 0; i < 64; ++i) EXPECT_EQ(sent[static_cast<size_t>(128 + i)].first, 503 + i);
   EXPECT_EQ(ChangedSince(before), (std::set<int>{503 + 16, 503 + 17, 503 + 18}));
-  EXPECT_EQ(EditorMemory::Sequencer().EVL_SEQ->SequencerLen(0, 0), 18);
+  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), 18);
   EXPECT_EQ(length->GetCaption(), "19");
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Sequencer Lenght");
@@ -721,12 +721,12 @@ TEST_F(SequencerEditing, ClockTicksMoveTheRulersMarkerAndStopRemovesIt) {
   // Clock ticks until the follower enters a new step (at most 48 a step).
   for (int tick = 0; tick < 100 && !ruler->RunnerOn(); ++tick) MidiConnection::RunnerRunA();
   ASSERT_TRUE(ruler->RunnerOn());
-  const int x = ruler->run_mLeft;
+  const int x = ruler->cursor_x;
   EXPECT_EQ(x % 30, 0);
   ruler->PaintBUFF();
   EXPECT_EQ(ruler->Picture().pixel(x + 1, 15), qRgb(0xE2, 0xB1, 0x1D));
-  for (int tick = 0; tick < 100 && ruler->run_mLeft == x; ++tick) MidiConnection::RunnerRunA();
-  EXPECT_EQ(ruler->run_mLeft, x + 30);
+  for (int tick = 0; tick < 100 && ruler->cursor_x == x; ++tick) MidiConnection::RunnerRunA();
+  EXPECT_EQ(ruler->cursor_x, x + 30);
   ruler->PaintBUFF();
   EXPECT_NE(ruler->Picture().pixel(x + 1, 15), qRgb(0xE2, 0xB1, 0x1D));
   MidiConnection::StopRunners();
@@ -759,7 +759,7 @@ TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {
   }
   editor->ScrLen()->SetPosition(63, true);  // the whole sequence
   editor->CenterThis(0);
-  ASSERT_EQ(EditorMemory::Sequencer().EVL_SEQ->SequencerLen(0, 0), 63);
+  ASSERT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), 63);
   for (int t = 0; t < 6; ++t) {
     const int note = 62 + 3 * t;
     const int x = (16 + 2 * t - surface->pLeft) * 30 + 15;
@@ -778,8 +778,8 @@ TEST(SequencerMiniatures, BothLayersPaintedForReview) {
   QImage picture(860, 330, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::darkGray);
   QPainter g(&picture);
-  PianoRollDrawing::State().SEQ_EDIT->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
-  PianoRollDrawing::State().SEQ_EDIT->Surface(1).PaintSequencer(g, 450, 60, 0, 0);
+  PianoRollDrawing::State().piano_roll->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
+  PianoRollDrawing::State().piano_roll->Surface(1).PaintSequencer(g, 450, 60, 0, 0);
   g.end();
   picture.save(carvelle_test::ShotsFolder() + "/Sequencer_miniatures.png");
   PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};

@@ -145,7 +145,7 @@ class SequencerParts : public ::testing::Test {
     (void)rig.SentNrpns();
   }
   static uint8_t& Byte(int offset) {
-    return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(offset)];
+    return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(offset)];
   }
   // A note of `track` from `root`, tied over `tied` more steps.
   static void Note(int track, int root, int note, int velocity, int tied) {
@@ -173,7 +173,7 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     EXPECT_EQ(surface.FindEdgeOfNote(1, c.x, c.y), c.edge);
-    EXPECT_EQ(surface.edge_Step, c.edge ? 3 : -1);
+    EXPECT_EQ(surface.edge_step, c.edge ? 3 : -1);
     EXPECT_EQ(surface.FindNoteOnTrack(1, c.x, c.y), c.note);
     EXPECT_EQ(surface.FindNoteOnTrack(0, c.x, c.y), -1);  // another track's note is not hit
   }
@@ -198,7 +198,7 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
 }
 
 TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
-  SequencerEditorState::State().Cur_Track = 2;
+  SequencerEditorState::State().current_track = 2;
   struct Case {
     int velocity;
     QColor current, other;
@@ -233,21 +233,21 @@ TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
 
   // A press on a tied step sets the root's velocity: one undo step, one
   // byte sent, the flag kept.
-  SequencerEditorState::State().Cur_Track = 0;
+  SequencerEditorState::State().current_track = 0;
   lane.show();
-  const int undo = SessionHistory::State().UNDO_PARAM.UndoCount();
+  const int undo = SessionHistory::State().undo_history.UndoCount();
   QTest::mousePress(&lane, Qt::LeftButton, {}, QPoint(6 * 30 + 10, 63));
   QTest::mouseMove(&lane, QPoint(9 * 30 + 10, 62));  // pen mode 0: still step 4
   QTest::mouseMove(&lane, QPoint(9 * 30 + 10, 63));
   QTest::mouseRelease(&lane, Qt::LeftButton, {}, QPoint(9 * 30 + 10, 63));
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo + 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo + 1);
   const int velocity_byte = PolySequencer::OffsetVel(0, 0) + 4;
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{velocity_byte, 192}, {velocity_byte, 193}, {velocity_byte, 192}}));
   EXPECT_EQ(Byte(PolySequencer::OffsetVel(0, 0) + 9), 0x80);  // crossed, untouched
   // After the sequence's last step nothing happens.
   QTest::mouseClick(&lane, Qt::LeftButton, {}, QPoint(16 * 30 + 10, 20));
   EXPECT_TRUE(rig.SentNrpns().empty());
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo + 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo + 1);
 }
 
 TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) {
@@ -266,7 +266,7 @@ TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) 
   ties.setLeft(0);
 
   QSignalSpy changed(&ties, &TieCaptions::hasChanged);
-  SequencerEditorState::State().Cur_Track = 2;
+  SequencerEditorState::State().current_track = 2;
   ties.ChangeTie(2, 0);   // the first step is never tied
   ties.ChangeTie(2, 16);  // after the last step
   ties.SetTieValue(2, 5, 2, true);
@@ -297,11 +297,11 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
 
   ruler.SetPosition(2, false);
   ruler.RunnerPulse(5);
-  EXPECT_EQ(ruler.run_mLeft, 90);
+  EXPECT_EQ(ruler.cursor_x, 90);
   ruler.PaintBUFF();
   EXPECT_EQ(ruler.Picture().pixel(91, 15), qRgb(0xE2, 0xB1, 0x1D));
   ruler.RunnerPulse(1);  // left of the first visible step: out of sight
-  EXPECT_EQ(ruler.run_mLeft, -30);
+  EXPECT_EQ(ruler.cursor_x, -30);
   ruler.PaintBUFF();
   EXPECT_NE(ruler.Picture().pixel(91, 15), qRgb(0xE2, 0xB1, 0x1D));
   ruler.StopRunner();

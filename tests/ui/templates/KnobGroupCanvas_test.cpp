@@ -35,8 +35,8 @@ struct Event {
 class KnobGroupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EditorPreferences::State().Pref_Control[0] = 1;  // one wheel notch, one step
-    EditorPreferences::State().Pref_Control[1] = 1;  // knobs follow vertical drags
+    EditorPreferences::State().preference_values[0] = 1;  // one wheel notch, one step
+    EditorPreferences::State().preference_values[1] = 1;  // knobs follow vertical drags
     if (KnobFilm::State().KnobFilmImage.isNull()) {
       ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
     }
@@ -51,15 +51,15 @@ class KnobGroupTest : public ::testing::Test {
     QObject::connect(g, &KnobGroupCanvas::ParamChanged, [this, g](int parameter, int value) {
       events.push_back({parameter, value});
       g->ParSetValue(parameter,
-                     EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(parameter)]);
+                     EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(parameter)]);
     });
     return group;
   }
 
   static void SetByte(int n, int v) {
-    EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
+    EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   }
-  static int Byte(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Byte(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
 
   carvelle_test::EditBufferRig rig;
   std::vector<Event> events;
@@ -92,11 +92,11 @@ TEST_F(KnobGroupTest, EachGroupBuildsItsKnobsForTheLayerAsked) {
     SCOPED_TRACE(testing::Message() << "group " << c.group << " layer " << c.layer);
     auto group = Group();
     group->InitializeGateGroup(c.group, c.layer);
-    ASSERT_EQ(group->ParEnd, static_cast<int>(c.knobs.size()) - 1);
+    ASSERT_EQ(group->last_control, static_cast<int>(c.knobs.size()) - 1);
     EXPECT_TRUE(group->isVisible());
     for (size_t i = 0; i < c.knobs.size(); ++i) {
       const Knob& want = c.knobs[i];
-      EXPECT_EQ(group->CntNo[i], want.n);
+      EXPECT_EQ(group->control_numbers[i], want.n);
       const ParameterWidget* k = group->Knob(want.n);
       ASSERT_NE(k, nullptr);
       EXPECT_EQ(k->Caption, QString::fromLatin1(want.caption));
@@ -114,19 +114,19 @@ TEST_F(KnobGroupTest, EachGroupBuildsItsKnobsForTheLayerAsked) {
 
 TEST_F(KnobGroupTest, EmptyAndUnknownGroupIds) {
   auto group = Group();
-  EXPECT_EQ(group->CntNo, std::vector<int>{0});
-  EXPECT_EQ(group->ParEnd, 0);
+  EXPECT_EQ(group->control_numbers, std::vector<int>{0});
+  EXPECT_EQ(group->last_control, 0);
   EXPECT_FALSE(group->EventMouseDown(30, 30));  // no knob before a build
 
   // The instrument window builds 1 and then 2: five knobs stay listed.
   group->InitializeGateGroup(1, 0);
   group->InitializeGateGroup(2, 0);
   EXPECT_EQ(group->GroupType, 2);
-  EXPECT_EQ(group->CntNo, (std::vector<int>{181, 2, 67, 137, 150}));
+  EXPECT_EQ(group->control_numbers, (std::vector<int>{181, 2, 67, 137, 150}));
   ASSERT_NE(group->Knob(181), nullptr);
 
   group->InitializeGateGroup(29, 0);
-  EXPECT_EQ(group->ParEnd, -1);
+  EXPECT_EQ(group->last_control, -1);
   EXPECT_EQ(group->Knob(181), nullptr);
   EXPECT_FALSE(group->EventMouseDown(90, 35));
   EXPECT_TRUE(events.empty());
@@ -161,7 +161,7 @@ TEST_F(KnobGroupTest, ADragCommitsThroughTheKnobAndTheHostShowsTheByteReadBack) 
     SetByte(c.other, 90);
     auto group = Group();
     group->InitializeGateGroup(70, c.layer);
-    const int undo_before = SessionHistory::State().UNDO_PARAM.UndoCount();
+    const int undo_before = SessionHistory::State().undo_history.UndoCount();
 
     EXPECT_TRUE(group->EventMouseDown(110, 40));
     group->EventMouseDrag(110, 30);  // 10 pixels up: 5 steps
@@ -171,7 +171,7 @@ TEST_F(KnobGroupTest, ADragCommitsThroughTheKnobAndTheHostShowsTheByteReadBack) 
     EXPECT_EQ(Byte(c.n), 55);
     EXPECT_EQ(Byte(c.other), 90);
     EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{c.n, 55}}));
-    EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo_before + 1);
+    EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo_before + 1);
     // The value carried is the one shown before the host refreshed it.
     EXPECT_EQ(events, (std::vector<Event>{{c.n, 50}, {c.n, 50}, {c.n, 55}}));
     EXPECT_EQ(group->Knob(c.n)->xValue, 55);

@@ -189,7 +189,7 @@ TEST_F(TemplateList, RowsShowNumberNameAndCategoryAndTheScrollColumnIsDark) {
   TemplateGrid& g = Grid(10);
   EXPECT_EQ(g.CellText(0, 0), "1");
   EXPECT_EQ(g.CellText(9, 0), "10");
-  EXPECT_EQ(g.CellText(9, 1), g.store().OBJ_COL[9].Name());
+  EXPECT_EQ(g.CellText(9, 1), g.store().template_list[9].Name());
   EXPECT_EQ(g.CellText(9, 3), "");
   delete grid;
   TemplateGrid& few = Grid(5);

@@ -76,8 +76,8 @@ class TemplateWindows : public ::testing::Test {
     RemoveLibraryFiles();
     window = carvelle_test::StartRunningProgram(shell);
     ASSERT_NE(window, nullptr);
-    EditorPreferences::State().Pref_Control[0] = 1;
-    EditorPreferences::State().Pref_Control[1] = 1;
+    EditorPreferences::State().preference_values[0] = 1;
+    EditorPreferences::State().preference_values[1] = 1;
     rig.SentNrpns();
     rig.SentSysex();
   }
@@ -97,7 +97,7 @@ class TemplateWindows : public ::testing::Test {
     ASSERT_TRUE(items[0]->isEnabled()) << item;
     items[0]->trigger();
   }
-  static int Byte(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+  static int Byte(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
 
   carvelle_test::EditBufferRig rig;
   ApplicationShell shell{carvelle_test::CurrentSession()};
@@ -137,7 +137,7 @@ TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
     } else {
       ASSERT_NE(w->KnobGroup(), nullptr);
       EXPECT_EQ(w->KnobGroup()->objectName(), c.knobs);
-      EXPECT_GE(w->KnobGroup()->ParEnd, 1);
+      EXPECT_GE(w->KnobGroup()->last_control, 1);
     }
     EXPECT_FALSE(w->tpGrid()->isVisible());  // no library file: empty list
     // The empty list's place is still framed and filled.
@@ -145,7 +145,7 @@ TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
     const QRect place = w->tpGrid()->geometry();
     EXPECT_EQ(shot.pixel(place.topLeft()), qRgb(0x7C, 0x7C, 0x7C));
     EXPECT_EQ(shot.pixel(place.bottomRight()), qRgb(0x7C, 0x7C, 0x7C));
-    EXPECT_EQ(shot.pixel(place.center()), w->tpGrid()->Color_Back.rgb());
+    EXPECT_EQ(shot.pixel(place.center()), w->tpGrid()->back_color.rgb());
     SaveShot(*w, QStringLiteral("template_window_%1.png").arg(c.code));
   }
 }
@@ -190,27 +190,28 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   TemplateGrid& grid = *w.tpGrid();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
-  const QByteArray start = EditorMemory::State().EVL_EDIT.getData();
+  const QByteArray start = EditorMemory::State().edit_buffer.getData();
   QTest::mouseClick(w.ButAdd(), Qt::LeftButton, {}, QPoint(10, 9));
   ASSERT_EQ(grid.store().ObjCount(), 2);
   EXPECT_TRUE(grid.isVisible());
-  grid.store().OBJ_COL[1].SetData(carvelle_test::PatternProgram(9).left(2048));  // a different layer B
+  grid.store().template_list[1].SetData(
+      carvelle_test::PatternProgram(9).left(2048));  // a different layer B
 
   QTest::mouseClick(w.LedCheckClass1(), Qt::LeftButton, {}, QPoint(5, 10));
   EXPECT_TRUE(grid.store().AutoSend);
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 10));  // record 2, to layer A
   EXPECT_EQ(grid.Row, 1);
   ASSERT_EQ(rig.SentSysex().size(), 1u);
-  EXPECT_EQ(Byte(386), static_cast<uint8_t>(grid.store().OBJ_COL[1].getData()[386]));
+  EXPECT_EQ(Byte(386), static_cast<uint8_t>(grid.store().template_list[1].getData()[386]));
   EXPECT_EQ(Byte(2048 + 386), static_cast<uint8_t>(start[2048 + 386]));
   QTest::keyClick(&grid, Qt::Key_Up);
   EXPECT_EQ(grid.Row, 0);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 
   QTest::mouseClick(w.ButSendB(), Qt::LeftButton, {}, QPoint(10, 9));
-  EXPECT_EQ(grid.store().to_Layer, 1);
+  EXPECT_EQ(grid.store().target_layer, 1);
   EXPECT_EQ(w.LedCheckClass1()->Caption, "Auto Dump To B");
-  EXPECT_EQ(w.KnobGroup()->CntNo, (std::vector<int>{2434, 2435}));
+  EXPECT_EQ(w.KnobGroup()->control_numbers, (std::vector<int>{2434, 2435}));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_TRUE(rig.SentNrpns().empty());
   // The knobs show layer B, so a turn starts from its value.
@@ -218,15 +219,15 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
 
   w.close();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_TRUE(TemplateWindowFlags::State().Tmpl_Poly_ON);
+  EXPECT_TRUE(TemplateWindowFlags::State().poly_templates_open);
   Trigger("TemplatesPolySequencerTemplates");
   EXPECT_EQ(TemplateWindow::Existing(TemplateStore::kPoly), &w);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(grid.store().ObjCount(), 2);
   EXPECT_EQ(grid.Row, 0);
 
-  EditorMemory::State().EVL_EDIT.DATA[2434] = 120;
-  EditorMemory::State().EVL_EDIT.DisplaySound();
+  EditorMemory::State().edit_buffer.DATA[2434] = 120;
+  EditorMemory::State().edit_buffer.DisplaySound();
   KnobGroupCanvas& knobs = *w.KnobGroup();
   ASSERT_EQ(knobs.Knob(2434)->xValue, 120);
   const ParameterWidget& bpm = *knobs.Knob(2434);
@@ -298,7 +299,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   TemplateWindow* arp_window = TemplateWindow::Existing(TemplateStore::kArp);
   ASSERT_NE(arp_window, nullptr);
   EXPECT_TRUE(arp_window->isVisible());
-  EXPECT_TRUE(TemplateWindowFlags::State().Tmpl_Arp_ON);
+  EXPECT_TRUE(TemplateWindowFlags::State().arp_templates_open);
   EXPECT_EQ(arp_window->tpGrid()->SaveTemplates(), arp.SaveTemplates());
   EXPECT_EQ(dialogs.opened.back().title, "Load Zizirar I Arp Templates");
   EXPECT_EQ(asker.asked.size(), 1u);
@@ -334,7 +335,7 @@ TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
 
   // A restart: the list comes back from its file.
   TemplateWindow::CloseAll();
-  EXPECT_FALSE(TemplateWindowFlags::State().Tmpl_FX_ON);
+  EXPECT_FALSE(TemplateWindowFlags::State().fx_templates_open);
   EXPECT_EQ(TemplateWindow::Get(TemplateStore::kFx).tpGrid()->store().ObjCount(), 2);
 }
 
@@ -350,7 +351,7 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   const auto outside = InstrumentTemplatesWindow::DisplayLines(99, 40, 9999);
   EXPECT_TRUE(outside[1].isEmpty());
 
-  auto& d = EditorMemory::State().EVL_EDIT.DATA;
+  auto& d = EditorMemory::State().edit_buffer.DATA;
   d[34] = 0;
   d[36] = 2;
   d[2082] = 3;
@@ -364,11 +365,11 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   EXPECT_NE(w.BackSamA(), blank);
   EXPECT_NE(w.BackSamB(), blank);
   const QImage a_layer_a = w.BackSamA();
-  EXPECT_EQ(w.KnobGroup()->CntNo, (std::vector<int>{181, 2, 67, 137, 150}));
+  EXPECT_EQ(w.KnobGroup()->control_numbers, (std::vector<int>{181, 2, 67, 137, 150}));
   w.ButSendBChanged();
   w.UpdateControls();
   EXPECT_NE(w.BackSamA(), a_layer_a);
-  EXPECT_EQ(w.KnobGroup()->CntNo, (std::vector<int>{2229, 2050, 2115, 2185, 2198}));
+  EXPECT_EQ(w.KnobGroup()->control_numbers, (std::vector<int>{2229, 2050, 2115, 2185, 2198}));
   EXPECT_EQ(w.KnobGroup()->Knob(2050)->xValue, Byte(2050) > 127 ? 127 : Byte(2050));
   SaveShot(w, QStringLiteral("template_window_instrument_B.png"));
 }
@@ -376,43 +377,43 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
 TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   for (int bank : {0, 5}) {
     for (int p = 0; p < 128; ++p) {
-      ASSERT_TRUE(EditorMemory::State().PX_PROG[bank][p].SetData(
+      ASSERT_TRUE(EditorMemory::State().stored_banks[bank][p].SetData(
           carvelle_test::PatternProgram(300 + 128 * bank + p)));
     }
   }
   for (int bank = 0; bank < 8; ++bank) {
-    for (ProgramRecord& p : EditorMemory::State().PX_PROG[bank]) p.DATA[413] = 0;
+    for (ProgramRecord& p : EditorMemory::State().stored_banks[bank]) p.DATA[413] = 0;
   }
-  EditorMemory::State().PX_PROG[5][3].DATA[413] = 7;
-  EditorMemory::State().PX_PROG[0][9].DATA[413] = 7;
-  EditorMemory::State().PX_PROG[9][0].DATA[413] = 7;  // add-on banks are not searched
+  EditorMemory::State().stored_banks[5][3].DATA[413] = 7;
+  EditorMemory::State().stored_banks[0][9].DATA[413] = 7;
+  EditorMemory::State().stored_banks[9][0].DATA[413] = 7;  // add-on banks are not searched
 
   Trigger("TemplatesLayerTemplates");
   LayerLibraryWindow& lib = *LayerLibraryWindow::Existing();
   LayerGrid& grid = *lib.LayGrid();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&lib));
-  EXPECT_EQ(grid.Patch_COL_count, 128);
+  EXPECT_EQ(grid.column_count, 128);
   EXPECT_EQ(grid.Row, -1);
   EXPECT_EQ(lib.LayGridGetCaption(39, 0), "40");
   QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));  // nothing chosen yet
   EXPECT_TRUE(rig.SentSysex().empty());
 
   const QByteArray banks = carvelle_test::StoredBanksHash();
-  const uint8_t mode = EditorMemory::State().EVL_EDIT.DATA[407];
-  const uint8_t split = EditorMemory::State().EVL_EDIT.DATA[409];
-  const int undo_before = SessionHistory::State().UNDO_PARAM.UndoCount();
+  const uint8_t mode = EditorMemory::State().edit_buffer.DATA[407];
+  const uint8_t split = EditorMemory::State().edit_buffer.DATA[409];
+  const int undo_before = SessionHistory::State().undo_history.UndoCount();
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 35));  // lower line of row 2
   EXPECT_EQ(lib.fromCurLayer, 1);
   QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));
-  const QByteArray source = EditorMemory::State().PX_PROG[0][1].ExportLayer(1);
+  const QByteArray source = EditorMemory::State().stored_banks[0][1].ExportLayer(1);
   for (int k = 0; k < 2048; ++k) {
     if (k == 407 || k == 409) continue;
     ASSERT_EQ(Byte(k), static_cast<uint8_t>(source[k])) << k;
   }
   EXPECT_EQ(Byte(407), mode);
   EXPECT_EQ(Byte(409), split);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), undo_before + 1);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.DescriptionOf(undo_before), "Import Layer");
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo_before + 1);
+  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(undo_before), "Import Layer");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
   SaveShot(lib, QStringLiteral("layer_library_bank_U1.png"));
@@ -420,14 +421,16 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   // Another bank keeps the selected row; a category lists U1..F4 matches.
   QTest::mouseClick(lib.ButF(5), Qt::LeftButton, {}, QPoint(10, 8));
   EXPECT_EQ(grid.Row, 1);
-  EXPECT_EQ(grid.BANK[1], 5);
+  EXPECT_EQ(grid.row_banks[1], 5);
   AnsweringMenu menu;
   carvelle::InstallMenuPresenter(&menu);
   menu.answer = 7;
   QTest::mouseClick(lib.ButF(LayerLibraryWindow::kByCategory), Qt::LeftButton, {}, QPoint(10, 8));
-  ASSERT_EQ(grid.Patch_COL_count, 2);
-  EXPECT_EQ(std::make_pair(grid.BANK[0], grid.PROG[0]), std::make_pair(int64_t{0}, int64_t{9}));
-  EXPECT_EQ(std::make_pair(grid.BANK[1], grid.PROG[1]), std::make_pair(int64_t{5}, int64_t{3}));
+  ASSERT_EQ(grid.column_count, 2);
+  EXPECT_EQ(std::make_pair(grid.row_banks[0], grid.row_programs[0]),
+            std::make_pair(int64_t{0}, int64_t{9}));
+  EXPECT_EQ(std::make_pair(grid.row_banks[1], grid.row_programs[1]),
+            std::make_pair(int64_t{5}, int64_t{3}));
   EXPECT_EQ(menu.shown.Items().size(), 30u);
   menu.answer = 29;  // nobody carries it: an empty, hidden list
   QTest::mouseClick(lib.ButF(LayerLibraryWindow::kByCategory), Qt::LeftButton, {}, QPoint(10, 8));

@@ -45,7 +45,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   const char* names[] = {"Glass Pad", "Deep Bass", "Wind Choir", "Sync Lead",
                          "Bells",     "Pulse Arp", "Strings",    "Noise FX"};
   for (int i = 0; i < 8; ++i) {
-    EditorMemory::State().PX_PROG[0][i].SetNameA(names[i]);
+    EditorMemory::State().stored_banks[0][i].SetNameA(names[i]);
   }
   QWidget sheet;
   sheet.resize(1000, 720);
@@ -170,7 +170,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   programs->Style = 1;
   programs->GetCaption = [](int row, int column) {
     return column == 0 ? carvelle::FormatPrg(0, row)
-                       : EditorMemory::State().PX_PROG[0][row].trimName();
+                       : EditorMemory::State().stored_banks[0][row].trimName();
   };
   auto* samples = Place<ProgramGridCanvas>(&sheet, 230, 446, 210, 100);
   samples->Style = 2;
@@ -182,15 +182,18 @@ TEST(ControlSheet, EveryControlInItsStates) {
   bank->Style = 0;
   bank->GetCaption = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1),
-                             EditorMemory::State().PX_PROG[0][row].trimName(),
-                             "Pad", "A", "S", "L"};
+                             EditorMemory::State().stored_banks[0][row].trimName(),
+                             "Pad",
+                             "A",
+                             "S",
+                             "L"};
     return texts[column];
   };
   auto* layers = Place<LayerGrid>(&sheet, 560, 446, 212, 240);
   layers->GetCaption = [](int row, int column) {
-    const QString texts[] = {QString::number(row + 1), "A:", "B:",
-                             EditorMemory::State().PX_PROG[0][row].trimName(),
-                             EditorMemory::State().PX_PROG[0][row + 1].trimName()};
+    const QString texts[] = {QString::number(row + 1),
+                             "A:", "B:", EditorMemory::State().stored_banks[0][row].trimName(),
+                             EditorMemory::State().stored_banks[0][row + 1].trimName()};
     return texts[column];
   };
   auto* list = Place<DisplayListBox>(&sheet, 780, 446, 210, 240);

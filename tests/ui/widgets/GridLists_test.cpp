@@ -308,8 +308,8 @@ TEST_F(GridTest, ReleaseAfterAModifierPressMarksTheExchangeSource) {
   Press(grid, {50, 50}, Qt::LeftButton, Qt::ShiftModifier);
   Release(grid, {50, 50});
   EXPECT_EQ(grid.drags, 0);
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, 3);
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Pr_A, 1);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, 3);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_a, 1);
 }
 
 TEST_F(GridTest, ModifierPressThenMoveStartsOneProgramDrag) {
@@ -322,14 +322,14 @@ TEST_F(GridTest, ModifierPressThenMoveStartsOneProgramDrag) {
   DragTo(grid, {60, 110});
   DragTo(grid, {70, 120});
   EXPECT_EQ(grid.drags, 1);
-  EXPECT_TRUE(ProgramExchange::Drag().dragprg_OBJ);
-  ASSERT_TRUE(ProgramExchange::Drag().DPR.has_value());
-  EXPECT_EQ(ProgramExchange::Drag().DPR->text, "Obj_Bank");
-  EXPECT_EQ(ProgramExchange::Drag().DPR->image.size(), QSize(280, 46));
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, 2);
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Pr_A, 2);
+  EXPECT_TRUE(ProgramExchange::Drag().program_drag_armed);
+  ASSERT_TRUE(ProgramExchange::Drag().drag_item.has_value());
+  EXPECT_EQ(ProgramExchange::Drag().drag_item->text, "Obj_Bank");
+  EXPECT_EQ(ProgramExchange::Drag().drag_item->image.size(), QSize(280, 46));
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, 2);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_a, 2);
   Release(grid, {70, 120});
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, 2);  // a drag does not re-mark on release
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, 2);  // a drag does not re-mark on release
 }
 
 TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
@@ -341,7 +341,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   // A drag from a grid outside any control array names no bank: the drop
   // changes nothing but the drag is cleared.
   ProgramExchange::ExchangeSetSourceA(-1, 4);
-  ProgramExchange::Drag().DPR = ProgramExchange::DragItem{"Obj_Bank", QImage(), QRect()};
+  ProgramExchange::Drag().drag_item = ProgramExchange::DragItem{"Obj_Bank", QImage(), QRect()};
   QMimeData mime;
   mime.setText("Obj_Bank");
   QDragEnterEvent enter(QPoint(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
@@ -351,20 +351,20 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
                       Qt::NoModifier);
   QApplication::sendEvent(&target, &move);
   EXPECT_TRUE(move.isAccepted());
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_B, 5);
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Pr_B, 2);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_b, 5);
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_b, 2);
   QDropEvent drop(QPointF(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
                   Qt::NoModifier);
   QApplication::sendEvent(&target, &drop);
-  EXPECT_FALSE(ProgramExchange::Drag().DPR.has_value());
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Bn_A, -1);  // not exchanged: A kept as it was
+  EXPECT_FALSE(ProgramExchange::Drag().drag_item.has_value());
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, -1);  // not exchanged: A kept as it was
 
   // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
   // programs swap.
-  EditorMemory::State().PX_PROG[0][1].INITIALIZE(BasicProgramA());
-  EditorMemory::State().PX_PROG[0][1].SetNameA("From");
-  EditorMemory::State().PX_PROG[5][2].INITIALIZE(BasicProgramA());
-  EditorMemory::State().PX_PROG[5][2].SetNameA("To");
+  EditorMemory::State().stored_banks[0][1].INITIALIZE(BasicProgramA());
+  EditorMemory::State().stored_banks[0][1].SetNameA("From");
+  EditorMemory::State().stored_banks[5][2].INITIALIZE(BasicProgramA());
+  EditorMemory::State().stored_banks[5][2].SetNameA("To");
   TestGrid source(nullptr, 0);
   source.Style = 0;
   source.resize(300, 230);
@@ -380,9 +380,9 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QDropEvent drop_two(QPointF(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
                       Qt::NoModifier);
   QApplication::sendEvent(&target, &drop_two);
-  EXPECT_EQ(EditorMemory::State().PX_PROG[0][1].trimName(), "To");
-  EXPECT_EQ(EditorMemory::State().PX_PROG[5][2].trimName(), "From");
-  EXPECT_FALSE(ProgramExchange::Drag().DPR.has_value());
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][1].trimName(), "To");
+  EXPECT_EQ(EditorMemory::State().stored_banks[5][2].trimName(), "From");
+  EXPECT_FALSE(ProgramExchange::Drag().drag_item.has_value());
   carvelle_test::Renew<EditorMemory::SharedObjects>();
 
   // Other texts are ignored.
@@ -391,7 +391,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QDragMoveEvent foreign(QPoint(40, 150), Qt::MoveAction, &other,
                          Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&target, &foreign);
-  EXPECT_EQ(ProgramExchange::Exchange().Exch_Pr_B, -1);  // still as the exchange left it
+  EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_b, -1);  // still as the exchange left it
 }
 
 // Drawing: which rows are asked for, and what shows below the last row.
@@ -461,7 +461,7 @@ TEST_F(GridTest, LayerGridPicksTheHalfUnderThePress) {
   grid.show();
   for (int i = 0; i < 3; ++i) grid.LayerTempAdd(0, i);
   EXPECT_EQ(grid.Rows, 2);
-  EXPECT_EQ(grid.Patch_COL_count, 3);
+  EXPECT_EQ(grid.column_count, 3);
   grid.setVisible();
   EXPECT_TRUE(grid.isVisible());
   EXPECT_EQ(grid.Rows, 3);

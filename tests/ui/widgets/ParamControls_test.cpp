@@ -27,7 +27,7 @@ namespace {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
-int Stored(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
+int Stored(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
 
 // Puts control n at (x, y) on the test canvas, showing the edit buffer's
 // value as a panel does when it is built.
@@ -47,8 +47,8 @@ class ParamControls : public ::testing::Test {
     ProgramParameters::LoadP6Parameters();  // fresh: controls are moved below
     carvelle::ProgramViews::SetEditor(&panels_);
     if (KnobFilm::State().KnobFilmImage.isNull()) (void)KnobFilm::BuildKnobFilm(basicres());
-    EditorPreferences::State().Pref_Control[0] = 1;
-    EditorPreferences::State().Pref_Control[1] = 1;
+    EditorPreferences::State().preference_values[0] = 1;
+    EditorPreferences::State().preference_values[1] = 1;
   }
   void TearDown() override { ProgramParameters::Reset(); }
   carvelle_test::EditBufferRig rig_;
@@ -72,7 +72,7 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   canvas.Add(&env);
   panels_.SetEnvelope(0, 4, &env);
 
-  auto& edit = EditorMemory::State().EVL_EDIT;
+  auto& edit = EditorMemory::State().edit_buffer;
   edit.SetParamChangeA(140, 64);
   edit.SetParamChangeA(408, 0);
   edit.SetParamChangeA(389, 0);
@@ -93,7 +93,7 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   EXPECT_EQ(Stored(140), 68);
   EXPECT_EQ(knob.KnobIndex, knob.GetValueK(68));
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 68}}));
-  const UndoHistory& undo = SessionHistory::State().UNDO_PARAM;
+  const UndoHistory& undo = SessionHistory::State().undo_history;
   ASSERT_EQ(undo.UndoCount(), 1);
   EXPECT_EQ(undo.DescriptionOf(0), "OSC 1 RATE");
   // The canvas shows the knob's new picture.
@@ -143,10 +143,10 @@ TEST_F(ParamControls, EnvelopeGrabsInDifferentEnvelopesAreSeparateUndoSteps) {
   filter.MouseDrag(x + 3, y);
   ASSERT_TRUE(amp.MouseDown(x, y));
   amp.MouseDrag(x + 3, y);
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 2);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 2);
   // Grabbing the same point of the same envelope again continues the step.
   ASSERT_TRUE(amp.MouseDown(10 + amp.XX[2], y));
-  EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 2);
+  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 2);
 }
 
 // Every kind of control at three values, side by side, for a reviewer.

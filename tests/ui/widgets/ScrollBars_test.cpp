@@ -148,7 +148,7 @@ TEST(ListScrollBar, LinkedListGivesRangeVisibilityAndScroll) {
     list.resize(120, 100);
     ListScrollBar bar(&window);
     bar.resize(16, 40);
-    bar.LSB = &list;
+    bar.linked_list = &list;
     window.show();
     bar.SetMax();
     EXPECT_EQ(bar.isVisible(), c.visible);

@@ -253,12 +253,12 @@ TEST(SimpleLabel, ResizedLabelKeepsItsPictureUntilTheNextText) {
   label.Caption("x");
   EXPECT_EQ(Grab(label).pixel(70, 8) & 0xFFFFFF, 0x204060u);
   label.setBounds(0, 0, 60, 16);  // a new empty picture until Caption
-  EXPECT_EQ(label.PPP.size(), QSize(60, 16));
+  EXPECT_EQ(label.drawn_picture.size(), QSize(60, 16));
 }
 
 class ValueControlTest : public ::testing::Test {
  protected:
-  void TearDown() override { EditorPreferences::State().Pref_Control[0] = 0; }
+  void TearDown() override { EditorPreferences::State().preference_values[0] = 0; }
 };
 
 TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
@@ -297,7 +297,7 @@ TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
 }
 
 TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
-  EditorPreferences::State().Pref_Control[0] = -1;
+  EditorPreferences::State().preference_values[0] = -1;
   ValueControl knob;
   knob.CntType = 2;
   knob.Min = 0;
@@ -312,7 +312,7 @@ TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
   EXPECT_EQ(knob.Value, 0);
   EXPECT_EQ(changed.count(), 2);
 
-  EditorPreferences::State().Pref_Control[0] = 0;  // no direction chosen yet
+  EditorPreferences::State().preference_values[0] = 0;  // no direction chosen yet
   Wheel(knob, 120);
   EXPECT_EQ(changed.count(), 2);
 
@@ -332,7 +332,7 @@ TEST_F(ValueControlTest, WheelStepOfAnySizeNeverLeavesTheRange) {
   for (const int64_t step : steps) {
     for (const int angle : {120, -120}) {
       SCOPED_TRACE(testing::Message() << "step " << step << " angle " << angle);
-      EditorPreferences::State().Pref_Control[0] = step;
+      EditorPreferences::State().preference_values[0] = step;
       ValueControl knob;
       knob.CntType = 2;
       knob.Min = 0;
@@ -387,7 +387,7 @@ TEST(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
 }
 
 TEST(GroupPrgTest, ClickFlipsSelectionAndPaintsTheProgramName) {
-  EditorMemory::State().PX_PROG[3][7].SetNameA("  Glass Pad ");
+  EditorMemory::State().stored_banks[3][7].SetNameA("  Glass Pad ");
   GroupSourceRow row;
   row.resize(160, 22);
   row.SelectItem(3, 7, false, false);

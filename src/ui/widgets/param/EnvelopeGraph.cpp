@@ -157,7 +157,7 @@ bool EnvelopeGraph::MouseDown(int x, int y) {
     const int py = YY[i] + ETop;
     if (px - kGrabReach < x && x < px + kGrabReach && py - kGrabReach < y &&
         y < py + kGrabReach && Box[i]) {
-      SessionHistory::State().UNDO_PARAM.AddOnce(UndoKey(i), carvelle::EditCommand::kEnvelope);
+      SessionHistory::State().undo_history.AddOnce(UndoKey(i), carvelle::EditCommand::kEnvelope);
       DownIndex = i;
       Down = true;
       CurrentY = y;

@@ -26,7 +26,8 @@ void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool s
   } else if (control != nullptr) {
     control->setValue(value, false);
   }
-  if (carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()) || !send) return;
+  if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || !send)
+    return;
   carvelle::Midi().SendNrpn(nrpn, value);
   // The message that moves the instrument to its new channel goes out on
   // the old one; only then does the editor follow.

@@ -26,7 +26,7 @@ namespace GlobalSettingsTable {
 
 // Creates a new control for every index 0..100 of GlobalSettings::Drawn().MprV and
 // defines the 27 settings the instrument has (group 77, NRPN numbers
-// 4102..4145). Draws and sends nothing; leaves GlobalSettings::State().MAIN_PAR
+// 4102..4145). Draws and sends nothing; leaves GlobalSettings::State().values
 // alone. Called by the parameter controls each time the parameter table
 // is built.
 void ConstructMain();

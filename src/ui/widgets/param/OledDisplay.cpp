@@ -60,8 +60,8 @@ void OledDisplay::PaintTexts() {
 }
 
 void OledDisplay::MakeLayout(int width, int height) {
-  Left = ParameterLayout::State().OLED_Left;
-  Top = ParameterLayout::State().OLED_Top;
+  Left = ParameterLayout::State().oled_left;
+  Top = ParameterLayout::State().oled_top;
   Width = width;
   Height = height;
   BUFF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);

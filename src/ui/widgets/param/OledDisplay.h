@@ -40,7 +40,7 @@ class OledDisplay {
 
   // Name (blanks trimmed at both ends), category and number; then paints.
   void setLCD(const QString& name, const QString& category, const QString& number);
-  // Large layout at (OLED_Left, OLED_Top), 240 x 62, with a new blank
+  // Large layout at (oled_left, oled_top), 240 x 62, with a new blank
   // picture. Draws nothing: the texts show at the next text setter.
   void setTypeA();
   // Name line as given, blanks kept; then paints.

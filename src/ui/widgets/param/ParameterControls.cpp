@@ -53,8 +53,9 @@ class ControlBlock {
       // The table's address is read here, on the GUI thread: the worker
       // does not reach into the session.
       pages_ = std::async(
-          std::launch::async, [room = room_.get(), table = ProgramParameters::Table().ParD.data()] {
-            MakePagesPresent(table, sizeof(ProgramParameters::ParameterTable::ParD));
+          std::launch::async,
+          [room = room_.get(), table = ProgramParameters::Table().param_defs.data()] {
+            MakePagesPresent(table, sizeof(ProgramParameters::ParameterTable::param_defs));
             MakePagesPresent(room, sizeof(Room) * kParameterCount);
           });
     } catch (const std::system_error&) {
@@ -102,7 +103,7 @@ class Controls final : public ParameterControlsView {
     // The controls of an earlier build leave their rooms first.
     for (auto& control : drawn_.ParV) control.reset();
     block_.Prepare();
-    const auto& definitions = ProgramParameters::Table().ParD;
+    const auto& definitions = ProgramParameters::Table().param_defs;
     for (int n = 0; n < kParameterCount; ++n) {
       ProgramParameters::ParameterControl control = block_.Make(n);
       control->Define(definitions[static_cast<size_t>(n)]);

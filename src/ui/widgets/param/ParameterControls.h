@@ -6,7 +6,7 @@
 #include "ui/widgets/param/ParameterWidget.h"
 
 // The drawn controls of the program parameters, made from the parameter
-// table (ProgramParameters::ParD) each time it is built.
+// table (ProgramParameters::param_defs) each time it is built.
 namespace ProgramParameters {
 
 // The parameter controls live side by side in one block of memory that

@@ -17,7 +17,7 @@ class QPainter;
 // forwards the mouse to it, in coordinates relative to (Left, Top).
 //
 // One object per program parameter is made from the parameter table's
-// definition (ProgramParameters::ParD) and owned in ProgramParameters::Drawn().ParV (index =
+// definition (ProgramParameters::param_defs) and owned in ProgramParameters::Drawn().ParV (index =
 // parameter number, ui/widgets/param/ParameterControls.h); the sequencer and
 // template knob groups own further objects in ProgramParameters::Drawn().GateV.
 // Objects are identities, reached by pointer, and are not copied.
@@ -125,7 +125,7 @@ class ParameterWidget : public carvelle::VirtualControl {
   // A wheel notch: delta > 0 when the wheel turned toward the user
   // (scrolling down; a Qt host passes -angleDelta().y()), < 0 away from
   // the user; only the sign counts. Steps the value by the wheel option
-  // (EditorPreferences::State().Pref_Control[0]), so with the option 1 scrolling
+  // (EditorPreferences::State().preference_values[0]), so with the option 1 scrolling
   // down raises values. Answers false.
   bool MouseWheel(int delta);
   void MouseEnter();

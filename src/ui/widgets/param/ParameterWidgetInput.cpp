@@ -34,7 +34,7 @@ int PixelsPerStep(int max) {
 
 void ParameterWidget::SendChange() {
   if (!TakeCandidate()) return;
-  SessionHistory::State().UNDO_PARAM.AddParam(xIndex);
+  SessionHistory::State().undo_history.AddParam(xIndex);
   ParameterEdit::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
   // The edit path has already re-labelled through setValueNS; this second
   // pass comes to the same result.
@@ -129,7 +129,7 @@ bool ParameterWidget::MouseDown(int x, int y) {
 void ParameterWidget::MouseDrag(int x, int y) {
   // The drag mode is read at every drag, so a change in the preferences is
   // in force at once.
-  if (DragCandidate(EditorPreferences::State().Pref_Control[1], x, y, PixelsPerStep(Max),
+  if (DragCandidate(EditorPreferences::State().preference_values[1], x, y, PixelsPerStep(Max),
                     kKnobCrossingRows)) {
     SendChange();
   }
@@ -142,7 +142,7 @@ void ParameterWidget::MouseUp(int /*x*/, int y) {
     // changes nothing, so it records no undo step either.
     const int chosen = ProgramParameters::MenuParameter(Param, 0, xValue, Min, Max);
     if (chosen >= 0) {
-      SessionHistory::State().UNDO_PARAM.AddParam(xIndex);
+      SessionHistory::State().undo_history.AddParam(xIndex);
       ParameterEdit::SendParamChange(1, xIndex, Param, NRPN, chosen, true);
     }
   }
@@ -151,7 +151,7 @@ void ParameterWidget::MouseUp(int /*x*/, int y) {
 
 bool ParameterWidget::MouseWheel(int delta) {
   // Signed: -1 makes scrolling up raise values; 0 leaves the wheel inert.
-  if (WheelCandidate(delta, EditorPreferences::State().Pref_Control[0])) SendChange();
+  if (WheelCandidate(delta, EditorPreferences::State().preference_values[0])) SendChange();
   return false;
 }
 

@@ -15,7 +15,7 @@ carvelle::ParamDef* TableEntry(const ParameterWidget& control) {
   const int n = control.xIndex;
   if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
   if (ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get() != &control) return nullptr;
-  return &ProgramParameters::Table().ParD[static_cast<size_t>(n)];
+  return &ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
 }
 
 }  // namespace

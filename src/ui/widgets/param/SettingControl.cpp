@@ -163,7 +163,7 @@ bool SettingControl::MouseDown(int x, int y) {
 }
 
 void SettingControl::MouseDrag(int x, int y) {
-  const int mode = static_cast<int>(EditorPreferences::State().Pref_Control[1]);
+  const int mode = static_cast<int>(EditorPreferences::State().preference_values[1]);
   if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow)) SendChange();
 }
 
@@ -177,6 +177,6 @@ void SettingControl::MouseUp(int x, int y) {
 }
 
 bool SettingControl::MouseWheel(int delta) {
-  if (WheelCandidate(delta, EditorPreferences::State().Pref_Control[0])) SendChange();
+  if (WheelCandidate(delta, EditorPreferences::State().preference_values[0])) SendChange();
   return false;
 }

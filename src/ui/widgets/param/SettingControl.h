@@ -18,7 +18,7 @@ class QPainter;
 // Every field starts at 0, false, empty or a null picture. The kinds it
 // draws and answers: 0 value field with menu, 1 LED switch, 3 knob, 4
 // slider (no setting uses it), 5 toggle area, 9 inert drag, 101 centred
-// switch. xIndex is the index in GlobalSettings::Drawn().MprV and MAIN_PAR, Group
+// switch. xIndex is the index in GlobalSettings::Drawn().MprV and values, Group
 // 77, Param the value-text kind of GlobalSettings::MainValDes.
 class SettingControl : public carvelle::VirtualControl {
  public:

@@ -165,8 +165,8 @@ bool VirtualControl::TakeCandidate() {
 }
 
 bool VirtualControl::PressCommonKinds(int x, int y, int field_rows, bool* tracked) {
-  X_onMouseDown = x;
-  Y_onMouseDown = y;
+  press_x = x;
+  press_y = y;
   switch (CntType) {
     case kKindValueBox:
       *tracked = y < field_rows;
@@ -176,7 +176,7 @@ bool VirtualControl::PressCommonKinds(int x, int y, int field_rows, bool* tracke
     case kKindSlider:
     case kKindDragOnly:
       DragOn = true;
-      DragMoved = false;
+      drag_moved = false;
       bValue = xValue;
       chValue = xValue;
       // Only a knob follows the drag.
@@ -191,9 +191,10 @@ bool VirtualControl::DragCandidate(int64_t mode, int x, int y, int pixels, int c
   if (!DragOn) return false;
   // Until the pointer leaves the press point the press changes nothing, in
   // every mode: a plain click, even with a hand's tremor, keeps the value.
-  if (!DragMoved) {
-    if (std::abs(x - X_onMouseDown) <= kStillPixels && std::abs(y - Y_onMouseDown) <= kStillPixels) return false;
-    DragMoved = true;
+  if (!drag_moved) {
+    if (std::abs(x - press_x) <= kStillPixels && std::abs(y - press_y) <= kStillPixels)
+      return false;
+    drag_moved = true;
   }
   if (CntType == kKindSlider) {
     chValue = GetValueV(y);
@@ -203,8 +204,8 @@ bool VirtualControl::DragCandidate(int64_t mode, int x, int y, int pixels, int c
   switch (mode) {
     case 1:  // linear, vertical: up raises
     case 2:  // linear, vertical and horizontal: up or right raises
-      chValue = KnobArithmetic::LinearDrag(static_cast<int>(mode), bValue, X_onMouseDown,
-                                           Y_onMouseDown, x, y, pixels);
+      chValue = KnobArithmetic::LinearDrag(static_cast<int>(mode), bValue, press_x, press_y, x, y,
+                                           pixels);
       return true;
     case 0: {  // circular: the value follows the pointer's angle
       const int f = Held(KnobImgTurn(x, y, Width / 2) + Min, Min, Max);

@@ -86,10 +86,10 @@ class VirtualControl : public ParamDef {
   int chValue = 0;       // candidate value of the gesture under way
   int bValue = 0;        // value at the press that started a drag
   int CallType = 0;      // last interaction: 1 commit, 2 enter, 3 leave, 99 menu
-  int X_onMouseDown = 0;
-  int Y_onMouseDown = 0;
+  int press_x = 0;
+  int press_y = 0;
   bool DragOn = false;
-  bool DragMoved = false;  // the drag's pointer has left the press point
+  bool drag_moved = false;  // the drag's pointer has left the press point
   bool DownOn = false;
 
   // --- Drawing state. ----------------------------------------------------

@@ -22,7 +22,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 namespace {
 
-ProgramRecord& Edit() { return EditorMemory::State().EVL_EDIT; }
+ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
 
 }  // namespace
 
@@ -76,7 +76,7 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
     EXPECT_EQ(Edit().getData(), expected);
     EXPECT_EQ(rig.PanelCalls(), c.calls);
     EXPECT_TRUE(rig.SentNrpns().empty());
-    EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
+    EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
   }
 }
 
@@ -96,10 +96,10 @@ TEST(SetParamChange, ArpeggiatorOnStopsTheSequencerWithoutSending) {
   for (const Case& c : {Case{388, 1, true}, Case{388, 0, false}, Case{2436, 1, true}, Case{2436, 0, false}}) {
     SCOPED_TRACE(testing::Message() << c.n << "=" << c.v);
     EditBufferRig rig;
-    Edit().SequencerState = 1;
+    Edit().sequencer_state = 1;
     c.n < 2048 ? Edit().SetParamChangeA(c.n, c.v) : Edit().SetParamChangeB(c.n, c.v);
     EXPECT_EQ(Edit().DATA[c.n], c.v);
-    EXPECT_EQ(Edit().SequencerState, c.stops ? 0 : 1);
+    EXPECT_EQ(Edit().sequencer_state, c.stops ? 0 : 1);
     EXPECT_EQ(Matching(rig.log, QStringLiteral("A17 SeqPolyBut_Set")).size(), c.stops ? 1 : 0);
     EXPECT_EQ(Matching(rig.log, QStringLiteral("B17 SeqPolyBut_Set")).size(), c.stops ? 1 : 0);
     EXPECT_TRUE(rig.SentNrpns().empty());
@@ -125,7 +125,7 @@ TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
-    ProgramParameters::Switches().PAR_SYNC = c.sync;
+    ProgramParameters::Switches().layers_linked = c.sync;
     const QByteArray before = Edit().getData();
     ParameterEdit::SendParamChange(1, c.n, 0, c.n, c.v, true);
     QByteArray expected = before;
@@ -137,14 +137,14 @@ TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
 
 TEST(SendParamChange, LayerAIsStoredFirstUnderSync) {
   EditBufferRig rig;
-  ProgramParameters::Switches().PadLayer_SYNC = true;
+  ProgramParameters::Switches().pad_layers_linked = true;
   ParameterEdit::SendParamChange(1, 2048 + 172, 0, 2048 + 172, 50, true);
   EXPECT_EQ(rig.PanelCalls(), (QStringList{"A4 Par_SetValue 172 50", "B4 Par_SetValue 2220 50"}));
 }
 
 TEST(SendParamChange, SixteenBitPairsTravelWholeAndStayInTheirLayer) {
   EditBufferRig rig;
-  ProgramParameters::Switches().PAR_SYNC = true;
+  ProgramParameters::Switches().layers_linked = true;
   const QByteArray before = Edit().getData();
   ParameterEdit::SendParamChange(1, 7, 0, 7, 999, true);
   QByteArray expected = before;
@@ -166,7 +166,8 @@ TEST(SendParamChange, OutsideOriginSendFlagAndDismissedMenuSendNothing) {
        {carvelle::ChangeOrigin::kInstrument, carvelle::ChangeOrigin::kShown}) {
     EditBufferRig rig;
     {
-      const carvelle::ChangeOriginScope outside(EditorMemory::State().EVL_EDIT.Changes(), origin);
+      const carvelle::ChangeOriginScope outside(EditorMemory::State().edit_buffer.Changes(),
+                                                origin);
       ParameterEdit::SendParamChange(1, 172, 0, 172, 33, true);
       EXPECT_EQ(Edit().DATA[172], 33);
       EXPECT_TRUE(rig.SentNrpns().empty());
@@ -191,9 +192,9 @@ TEST(SendParamChange, OutsideOriginSendFlagAndDismissedMenuSendNothing) {
 
 TEST(SendParamChange, ArpeggiatorOnStopsTheSequencerBeforeStoring) {
   EditBufferRig rig;
-  Edit().SequencerState = 1;
+  Edit().sequencer_state = 1;
   ParameterEdit::SendParamChange(1, 2436, 0, 2436, 1, true);
-  EXPECT_EQ(Edit().SequencerState, 0);
+  EXPECT_EQ(Edit().sequencer_state, 0);
   EXPECT_EQ(Edit().DATA[2436], 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2436, 1}}));
 }
@@ -205,7 +206,7 @@ TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   ProgramParameters::SetSequencerOnOff(0, 1, true);
   EXPECT_EQ(Edit().DATA[388], 0);
   EXPECT_EQ(Edit().DATA[2436], 0);
-  EXPECT_EQ(Edit().SequencerState, 1);
+  EXPECT_EQ(Edit().sequencer_state, 1);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A16 Par_SetValue 388 0")).size(), 1);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("B16 Par_SetValue 2436 0")).size(), 1);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A17 SeqPolyBut_Set 1")).size(), 1);
@@ -213,7 +214,7 @@ TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4188, 1}}));
 
   ProgramParameters::SetSequencerOnOff(1, 0, false);
-  EXPECT_EQ(Edit().SequencerState, 0);
+  EXPECT_EQ(Edit().sequencer_state, 0);
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
 
@@ -238,7 +239,7 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         const int twin = c.layer == 0 ? 2436 : 388;
         Edit().DATA[n] = static_cast<uint8_t>(c.before);
         Edit().DATA[twin] = 3;
-        Edit().SequencerState = 1;
+        Edit().sequencer_state = 1;
         const int after = c.before > 0 ? 0 : 1;
 
         ProgramParameters::ToggleArp(c.layer);
@@ -246,8 +247,8 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         EXPECT_EQ(Edit().DATA[n], after);
         EXPECT_EQ(Edit().DATA[twin], 3);
         EXPECT_EQ(rig.SentNrpns(), (Nrpns{{n, after}}));
-        EXPECT_EQ(Edit().SequencerState, after == 1 ? 0 : 1);
-        EXPECT_EQ(SessionHistory::State().UNDO_PARAM.UndoCount(), 0);
+        EXPECT_EQ(Edit().sequencer_state, after == 1 ? 0 : 1);
+        EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
         ProgramParameters::Switches() = ProgramParameters::SyncSwitches{};
       }
     }
@@ -257,12 +258,12 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
 TEST(Switches, CurrentLayerKnowsTwoLayers) {
   EditBufferRig rig;
   ProgramParameters::SetCurrentLayer(1, true);
-  EXPECT_EQ(Edit().EditBOn, 1);
+  EXPECT_EQ(Edit().edited_layer, 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4190, 1}}));
   ProgramParameters::SetCurrentLayer(5, false);
-  EXPECT_EQ(Edit().EditBOn, 1);
+  EXPECT_EQ(Edit().edited_layer, 1);
   ProgramParameters::SetCurrentLayer(0, false);
-  EXPECT_EQ(Edit().EditBOn, 0);
+  EXPECT_EQ(Edit().edited_layer, 0);
   EXPECT_TRUE(rig.SentNrpns().empty());
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 sControl_SetValue")),
             (QStringList{"A24 sControl_SetValue 1", "A24 sControl_SetValue 1", "A24 sControl_SetValue 0"}));
@@ -277,16 +278,16 @@ TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
   QObject::connect(&carvelle::ProgramDisplay::Current(), &carvelle::ProgramDisplay::PadSyncChanged,
                    &listening, [&shown](bool on) { shown.append(on); });
   ProgramParameters::SetPadSync(true);
-  EXPECT_TRUE(ProgramParameters::Switches().PadLayer_SYNC);
+  EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
   EXPECT_EQ(shown, (QList<bool>{true}));
   ProgramParameters::SetParSync(true);
-  EXPECT_TRUE(ProgramParameters::Switches().PAR_SYNC);
-  EXPECT_FALSE(ProgramParameters::Switches().PadLayer_SYNC);
+  EXPECT_TRUE(ProgramParameters::Switches().layers_linked);
+  EXPECT_FALSE(ProgramParameters::Switches().pad_layers_linked);
   EXPECT_EQ(shown.size(), 2);
   EXPECT_FALSE(shown.back());
   ProgramParameters::SetParSync(false);
-  EXPECT_FALSE(ProgramParameters::Switches().PAR_SYNC ||
-               ProgramParameters::Switches().PadLayer_SYNC);
+  EXPECT_FALSE(ProgramParameters::Switches().layers_linked ||
+               ProgramParameters::Switches().pad_layers_linked);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 Sync_setValue")).size(), 3);
 }
 
@@ -301,7 +302,7 @@ TEST(DisplaySound, FillsEveryControlUnlimitedThenAnnouncesTheProgramOnce) {
   for (int n : {0, 2047, 2048, 4095})
     EXPECT_EQ(ProgramParameters::Drawn().ParV[n]->xValue, Edit().DATA[n]);
   EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "program shown"}));
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
 }
 
 TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
@@ -312,11 +313,11 @@ TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
   };
   Edit().DisplaySound();
   EXPECT_TRUE(rig.SentNrpns().empty());
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
 
   rig.editor.on_display = [] { throw std::runtime_error("view failed"); };
   EXPECT_THROW(Edit().DisplaySound(), std::runtime_error);
-  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().EVL_EDIT.Changes()));
+  EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
   // Later edits still reach the instrument.
   ParameterEdit::SendParamChange(1, 172, 0, 172, 13, true);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{172, 13}}));

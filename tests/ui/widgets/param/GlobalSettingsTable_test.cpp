@@ -130,7 +130,7 @@ TEST(GlobalValueMenus, ListTheValuesOfTheRangeWithTheirTexts) {
     ASSERT_EQ(captions.size(), c.items);
     EXPECT_EQ(captions.front(), c.first);
     EXPECT_EQ(captions.back(), c.last);
-    const auto items = EditorMemory::State().BaseMenu.Items();
+    const auto items = EditorMemory::State().base_menu.Items();
     ASSERT_EQ(static_cast<int>(items.size()), c.items);
     for (int i = 0; i < c.items; ++i) EXPECT_EQ(items[static_cast<size_t>(i)]->tag(), c.min + i);
   }

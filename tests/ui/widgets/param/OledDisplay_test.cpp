@@ -39,8 +39,8 @@ class OledDisplayTest : public ::testing::Test {
 };
 
 TEST_F(OledDisplayTest, LargeLayoutShowsNumberNameAndCategory) {
-  ParameterLayout::State().OLED_Left = 20;
-  ParameterLayout::State().OLED_Top = 22;
+  ParameterLayout::State().oled_left = 20;
+  ParameterLayout::State().oled_top = 22;
   display_.setTypeA();
   EXPECT_EQ(QRect(display_.Left, display_.Top, display_.Width, display_.Height),
             QRect(20, 22, 240, 62));
@@ -108,8 +108,8 @@ TEST_F(OledDisplayTest, ClickAsksToRenameWhatTheDisplayShows) {
 }
 
 TEST_F(OledDisplayTest, IsMeExcludesTheEdgesAndHiddenDisplays) {
-  ParameterLayout::State().OLED_Left = 20;
-  ParameterLayout::State().OLED_Top = 10;
+  ParameterLayout::State().oled_left = 20;
+  ParameterLayout::State().oled_top = 10;
   display_.setTypeA();
   EXPECT_TRUE(display_.IsMe(21, 11));
   EXPECT_TRUE(display_.IsMe(259, 71));

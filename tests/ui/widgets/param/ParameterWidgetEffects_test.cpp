@@ -15,9 +15,9 @@ ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().ParV[static_cas
 
 void Set(int n, int v) {
   if (n < 2048) {
-    EditorMemory::State().EVL_EDIT.SetParamChangeA(n, v);
+    EditorMemory::State().edit_buffer.SetParamChangeA(n, v);
   } else {
-    EditorMemory::State().EVL_EDIT.SetParamChangeB(n, v);
+    EditorMemory::State().edit_buffer.SetParamChangeB(n, v);
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(ParameterWidgetEffects, UserEditOfTheTypeRelabelsThroughTheEditPath) {
   ParameterWidget& type = Par(183);
   type.chValue = 2;  // BBD DELAY
   type.SendChange();
-  EXPECT_EQ(EditorMemory::State().EVL_EDIT.DATA[183], 2);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[183], 2);
   EXPECT_EQ(Captions(185), (QStringList{"Time", "Feedback", "LPF"}));
   EXPECT_TRUE(Par(189).Visible);
   EXPECT_EQ(rig_.SentNrpns(), (std::vector<std::pair<int, int>>{{183, 2}}));

@@ -22,8 +22,8 @@ namespace {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
-int Stored(int n) { return EditorMemory::State().EVL_EDIT.DATA[static_cast<size_t>(n)]; }
-const UndoHistory& Undo() { return SessionHistory::State().UNDO_PARAM; }
+int Stored(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
+const UndoHistory& Undo() { return SessionHistory::State().undo_history; }
 
 // Answers every value menu with a fixed choice (-1: dismissed) and counts
 // how often one was opened.
@@ -48,16 +48,16 @@ class ParameterWidgetInput : public ::testing::Test {
     // A fresh table: tests below redefine or move controls.
     ProgramParameters::LoadP6Parameters();
     carvelle::ProgramViews::SetEditor(&panels_);
-    EditorPreferences::State().Pref_Control[0] = 1;
-    EditorPreferences::State().Pref_Control[1] = 1;
+    EditorPreferences::State().preference_values[0] = 1;
+    EditorPreferences::State().preference_values[1] = 1;
   }
   void TearDown() override { ProgramParameters::Reset(); }
   // Puts a value into the edit buffer the way a received program does.
   void Show(int n, int v) {
     if (n < 2048) {
-      EditorMemory::State().EVL_EDIT.SetParamChangeA(n, v);
+      EditorMemory::State().edit_buffer.SetParamChangeA(n, v);
     } else {
-      EditorMemory::State().EVL_EDIT.SetParamChangeB(n, v);
+      EditorMemory::State().edit_buffer.SetParamChangeB(n, v);
     }
     rig_.SentNrpns();
   }
@@ -86,7 +86,7 @@ TEST_F(ParameterWidgetInput, VerticalKnobDragStoresSendsAndRecordsOneUndoStep) {
   knob.MouseUp(42, 20);
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 68}, {140, 69}}));
   ASSERT_EQ(Undo().UndoCount(), 1) << "a run of changes to one knob is one step";
-  EditorPreferences::State().Pref_Control[1] = 2;  // vertical and horizontal
+  EditorPreferences::State().preference_values[1] = 2;  // vertical and horizontal
   Drag(140, {42, 30}, {{52, 26}});           // 4 up, 10 right: +2 +5
   EXPECT_EQ(Stored(140), 76);
   EXPECT_EQ(Undo().UndoCount(), 1);
@@ -110,7 +110,7 @@ TEST_F(ParameterWidgetInput, LinearDragStepDependsOnTheHighestValue) {
 
 TEST_F(ParameterWidgetInput, SixteenBitKnobSendsItsWholeValueAsOneNrpn) {
   ParameterWidget& start = Par(7);  // instrument "START", 0..999: 1 pixel per step
-  ASSERT_TRUE(start.is_MSB);
+  ASSERT_TRUE(start.is_msb);
   Show(7, 990);
   rig_.SentNrpns();
   Drag(7, {39, 40}, {{39, 25}});
@@ -123,7 +123,7 @@ TEST_F(ParameterWidgetInput, SixteenBitKnobSendsItsWholeValueAsOneNrpn) {
 }
 
 TEST_F(ParameterWidgetInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
-  EditorPreferences::State().Pref_Control[1] = 0;
+  EditorPreferences::State().preference_values[1] = 0;
   ParameterWidget& knob = Par(140);  // 85 wide: centre (42, 42)
   Show(140, 127);
   knob.chValue = 127;
@@ -142,7 +142,7 @@ TEST_F(ParameterWidgetInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
 TEST_F(ParameterWidgetInput, APressWithoutMovementKeepsTheValueInEveryMode) {
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
-    EditorPreferences::State().Pref_Control[1] = mode;
+    EditorPreferences::State().preference_values[1] = mode;
     Show(140, 0);
     // Upper right of the knob: far from 0 on the circle.
     Drag(140, {70, 12}, {{70, 12}, {71, 14}, {68, 11}});
@@ -151,7 +151,7 @@ TEST_F(ParameterWidgetInput, APressWithoutMovementKeepsTheValueInEveryMode) {
     EXPECT_EQ(Undo().UndoCount(), 0);
   }
   // A real move then acts from the press point.
-  EditorPreferences::State().Pref_Control[1] = 1;
+  EditorPreferences::State().preference_values[1] = 1;
   Drag(140, {70, 12}, {{70, 13}, {70, 2}});
   EXPECT_EQ(Stored(140), 5);
 }
@@ -265,12 +265,12 @@ TEST_F(ParameterWidgetInput, WheelStepsByThePreferenceWithinTheRange) {
       {0, 10, 120, 10}, {1, 127, 120, 127}, {1, 0, -5, 0},
   };
   for (const Case& c : cases) {
-    EditorPreferences::State().Pref_Control[0] = c.pref;
+    EditorPreferences::State().preference_values[0] = c.pref;
     Show(140, c.shown);
     EXPECT_FALSE(Par(140).MouseWheel(c.delta));
     EXPECT_EQ(Stored(140), c.stored) << "pref " << c.pref << " delta " << c.delta;
   }
-  EditorPreferences::State().Pref_Control[0] = 1;
+  EditorPreferences::State().preference_values[0] = 1;
   Show(408, 0);
   Par(408).MouseWheel(1);  // switches step too
   EXPECT_EQ(Stored(408), 1);
@@ -292,7 +292,7 @@ TEST_F(ParameterWidgetInput, WheelStepOfAnySizeStopsAtTheEndOfTheRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "pref " << c.pref << " delta " << c.delta);
-    EditorPreferences::State().Pref_Control[0] = c.pref;
+    EditorPreferences::State().preference_values[0] = c.pref;
     Show(140, 64);  // "OSC 1 RATE", 0..127
     Par(140).MouseWheel(c.delta);
     EXPECT_EQ(Stored(140), c.stored);

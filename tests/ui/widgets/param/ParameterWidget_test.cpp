@@ -6,7 +6,7 @@ TEST(ParameterWidget, InitializeMeStoresTheDefinitionAndStartsAtZero) {
   ParameterWidget c;
   c.NoCap = true;
   c.seq_mode = 1;
-  c.is_ENV = true;
+  c.is_envelope = true;
   c.InitializeMe(386, 15, "BPM", 16, 54, 60, 65, 30, 250, ParameterWidget::kKindKnob, 6, 386);
   EXPECT_EQ(c.xIndex, 386);
   EXPECT_EQ(c.Group, 15);
@@ -30,7 +30,7 @@ TEST(ParameterWidget, InitializeMeStoresTheDefinitionAndStartsAtZero) {
   // Marks set by the table builders survive a redefinition.
   EXPECT_TRUE(c.NoCap);
   EXPECT_EQ(c.seq_mode, 1);
-  EXPECT_TRUE(c.is_ENV);
+  EXPECT_TRUE(c.is_envelope);
 }
 
 TEST(ParameterWidget, KindSpecificDrawingStateFromInitializeMe) {

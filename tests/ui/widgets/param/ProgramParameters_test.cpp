@@ -57,8 +57,8 @@ TEST_F(ParameterTable, EveryDefinedRowCarriesItsOwnNumberAsNrpn) {
     if (!Defined(n) || n == kCategory) continue;
     SCOPED_TRACE(n);
     EXPECT_EQ(P(n).NRPN, n);
-    EXPECT_EQ(ProgramParameters::Table().PAMP[n], n);
-    EXPECT_EQ(ProgramParameters::Table().PAMP[n + kB], n + kB);
+    EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[n], n);
+    EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[n + kB], n + kB);
     if (P(n).Group != 100) {  // name characters keep xIndex 0
       EXPECT_EQ(P(n).xIndex, n);
     }
@@ -91,15 +91,15 @@ TEST_F(ParameterTable, LayerBMirrorsLayerA) {
     EXPECT_EQ(b.Max, a.Max);
     EXPECT_EQ(b.CntType, a.CntType);
     EXPECT_EQ(b.Param, a.Param);
-    EXPECT_EQ(b.is_MSB, a.is_MSB);
-    EXPECT_EQ(b.is_LSB, a.is_LSB);
-    EXPECT_EQ(b.is_ENV, a.is_ENV);
+    EXPECT_EQ(b.is_msb, a.is_msb);
+    EXPECT_EQ(b.is_lsb, a.is_lsb);
+    EXPECT_EQ(b.is_envelope, a.is_envelope);
     // Only the definition crosses: layer B is all visible, with no caption
     // suppression and no sequencer grid place.
     EXPECT_TRUE(b.Visible);
     EXPECT_FALSE(b.NoCap);
     EXPECT_EQ(b.seq_mode, 0);
-    EXPECT_EQ(b.seq_Note, 0);
+    EXPECT_EQ(b.sequencer_track, 0);
     EXPECT_EQ(b.seq_index, 0);
   }
 }
@@ -114,9 +114,9 @@ TEST_F(ParameterTable, EveryVisibleControlLiesInsideItsGroupPanel) {
     if (!c.Visible || c.Left < 0 || (layer_a >= 407 && layer_a <= 409)) continue;
     if (c.Group < 1 || c.Group > 24) continue;
     SCOPED_TRACE(n);
-    ASSERT_GT(ProgramParameters::Table().GrpWidth[c.Group], 0) << "group " << c.Group;
-    EXPECT_LE(c.Left + c.Width, ProgramParameters::Table().GrpWidth[c.Group]);
-    EXPECT_LE(c.Top + c.Height, ProgramParameters::Table().GrpHeight[c.Group]);
+    ASSERT_GT(ProgramParameters::Table().group_widths[c.Group], 0) << "group " << c.Group;
+    EXPECT_LE(c.Left + c.Width, ProgramParameters::Table().group_widths[c.Group]);
+    EXPECT_LE(c.Top + c.Height, ProgramParameters::Table().group_heights[c.Group]);
     EXPECT_GE(c.Top, 0);
   }
 }
@@ -132,7 +132,7 @@ TEST_F(ParameterTable, ReverseMapFixUpsAndUncarriedNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nrpn);
-    EXPECT_EQ(ProgramParameters::Table().PAMP[c.nrpn], c.parameter);
+    EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[c.nrpn], c.parameter);
   }
 }
 
@@ -167,9 +167,9 @@ TEST_F(ParameterTable, RowsTheBuildDefinesItself) {
 TEST_F(ParameterTable, SixteenBitAndEnvelopeMarksInBothLayers) {
   std::set<int> msb, lsb, env;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
-    if (P(n).is_MSB) msb.insert(n);
-    if (P(n).is_LSB) lsb.insert(n);
-    if (P(n).is_ENV) env.insert(n);
+    if (P(n).is_msb) msb.insert(n);
+    if (P(n).is_lsb) lsb.insert(n);
+    if (P(n).is_envelope) env.insert(n);
   }
   std::set<int> want_msb, want_lsb, want_env;
   for (int base : {0, kB}) {
@@ -290,7 +290,7 @@ TEST_F(ParameterTable, SequencerBytesPlaceStepAndTrack) {
     EXPECT_EQ(p.Max, 255);
     EXPECT_EQ(p.CntType, ParameterWidget::kKindDataOnly);
     EXPECT_EQ(p.seq_mode, c.mode);
-    EXPECT_EQ(p.seq_Note, c.track);
+    EXPECT_EQ(p.sequencer_track, c.track);
     EXPECT_EQ(p.seq_index, c.step);
   }
   int sequencer_rows = 0;
@@ -300,24 +300,24 @@ TEST_F(ParameterTable, SequencerBytesPlaceStepAndTrack) {
 }
 
 TEST_F(ParameterTable, GroupNamesAndStartUpLayout) {
-  EXPECT_EQ(ProgramParameters::Table().GrpName[1], "INSTRUMENT 1");
-  EXPECT_EQ(ProgramParameters::Table().GrpName[24], "LCD");
-  EXPECT_EQ(ProgramParameters::Table().GrpName[25], "SEQUENCER");
-  EXPECT_EQ(ProgramParameters::Table().GrpName[104], "LFO 1 - 4");
-  EXPECT_EQ(ProgramParameters::Table().GrpNameS[12], "LFO 3");
-  EXPECT_EQ(ProgramParameters::Table().GrpNameS[22], "CNTR");
-  EXPECT_TRUE(ProgramParameters::Table().GrpName[29].isEmpty());
-  EXPECT_EQ(ProgramParameters::Table().GrpWidth[23], 1006);
-  EXPECT_EQ(ProgramParameters::Table().GrpHeight[23], 341);
-  EXPECT_EQ(ProgramParameters::Table().GrpHeight[24], 344);
-  EXPECT_EQ(ProgramParameters::Table().GrpTop[2], 172);
-  EXPECT_EQ(ProgramParameters::Table().GrpWidth[19], 0);
-  EXPECT_EQ(ParameterLayout::State().OLED_Top, 22);
+  EXPECT_EQ(ProgramParameters::Table().group_names[1], "INSTRUMENT 1");
+  EXPECT_EQ(ProgramParameters::Table().group_names[24], "LCD");
+  EXPECT_EQ(ProgramParameters::Table().group_names[25], "SEQUENCER");
+  EXPECT_EQ(ProgramParameters::Table().group_names[104], "LFO 1 - 4");
+  EXPECT_EQ(ProgramParameters::Table().group_short_names[12], "LFO 3");
+  EXPECT_EQ(ProgramParameters::Table().group_short_names[22], "CNTR");
+  EXPECT_TRUE(ProgramParameters::Table().group_names[29].isEmpty());
+  EXPECT_EQ(ProgramParameters::Table().group_widths[23], 1006);
+  EXPECT_EQ(ProgramParameters::Table().group_heights[23], 341);
+  EXPECT_EQ(ProgramParameters::Table().group_heights[24], 344);
+  EXPECT_EQ(ProgramParameters::Table().group_tops[2], 172);
+  EXPECT_EQ(ProgramParameters::Table().group_widths[19], 0);
+  EXPECT_EQ(ParameterLayout::State().oled_top, 22);
   // The build leaves page 1 laid out.
-  EXPECT_EQ(ProgramParameters::Table().GrpLeft[1], ProgramParameters::kHiddenLeft);
-  EXPECT_EQ(ProgramParameters::Table().GrpLeft[3], 280);
-  EXPECT_EQ(ProgramParameters::Table().GrpLeft[22], 5642);
-  EXPECT_EQ(ParameterLayout::State().OLED_Left, 20);
+  EXPECT_EQ(ProgramParameters::Table().group_lefts[1], ProgramParameters::kHiddenLeft);
+  EXPECT_EQ(ProgramParameters::Table().group_lefts[3], 280);
+  EXPECT_EQ(ProgramParameters::Table().group_lefts[22], 5642);
+  EXPECT_EQ(ParameterLayout::State().oled_left, 20);
 }
 
 TEST_F(ParameterTable, PageLayouts) {
@@ -361,11 +361,12 @@ TEST_F(ParameterTable, PageLayouts) {
     ParameterLayout::ConstructGroupLefts(c.page == 0 ? 8 : 0);
     ParameterLayout::ConstructGroupLefts(c.page);
     for (int i = 0; i < 23; ++i) {
-      EXPECT_EQ(ProgramParameters::Table().GrpLeft[kColumns[i]], c.left[i])
+      EXPECT_EQ(ProgramParameters::Table().group_lefts[kColumns[i]], c.left[i])
           << "group " << kColumns[i];
     }
-    for (int g : {0, 19, 25}) EXPECT_EQ(ProgramParameters::Table().GrpLeft[g], H) << "group " << g;
-    EXPECT_EQ(ParameterLayout::State().OLED_Left, c.oled_left);
+    for (int g : {0, 19, 25})
+      EXPECT_EQ(ProgramParameters::Table().group_lefts[g], H) << "group " << g;
+    EXPECT_EQ(ParameterLayout::State().oled_left, c.oled_left);
   }
 }
 
@@ -381,25 +382,25 @@ TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   EXPECT_EQ(queue.A[0], 255 * 128 + 255);
   queue.Clear();
   ParameterLayout::ConstructGroupLefts(7);
-  const auto first_pamp = ProgramParameters::Table().PAMP;
+  const auto first_pamp = ProgramParameters::Table().nrpn_parameters;
   // What a control shows and draws does not outlive the build.
   ParameterWidget& shown = *ProgramParameters::Drawn().ParV[172];
   shown.xValue = 99;
   shown.Caption = QStringLiteral("Changed");
   shown.ImageX = QImage(4, 4, QImage::Format_ARGB32);
   ProgramParameters::LoadP6Parameters();
-  EXPECT_EQ(ProgramParameters::Table().PAMP, first_pamp);
-  EXPECT_EQ(ProgramParameters::Table().GrpLeft[3], 280);  // page 1 again
+  EXPECT_EQ(ProgramParameters::Table().nrpn_parameters, first_pamp);
+  EXPECT_EQ(ProgramParameters::Table().group_lefts[3], 280);  // page 1 again
   EXPECT_EQ(ProgramParameters::Drawn().ParV[386]->Min, 30);
   const ParameterWidget& rebuilt = *ProgramParameters::Drawn().ParV[172];
   EXPECT_EQ(rebuilt.xValue, 0);
-  EXPECT_EQ(rebuilt.Caption, ProgramParameters::Table().ParD[172].Caption);
+  EXPECT_EQ(rebuilt.Caption, ProgramParameters::Table().param_defs[172].Caption);
   EXPECT_FALSE(rebuilt.HasPicture());
   ProgramParameters::Reset();
   EXPECT_EQ(ProgramParameters::Drawn().ParV[0], nullptr);
-  EXPECT_EQ(ProgramParameters::Table().PAMP[1206], 0);
-  EXPECT_TRUE(ProgramParameters::Table().GrpName[1].isEmpty());
-  EXPECT_EQ(ParameterLayout::State().OLED_Top, 10);
+  EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[1206], 0);
+  EXPECT_TRUE(ProgramParameters::Table().group_names[1].isEmpty());
+  EXPECT_EQ(ParameterLayout::State().oled_top, 10);
 }
 
 }  // namespace

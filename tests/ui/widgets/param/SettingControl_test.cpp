@@ -35,8 +35,8 @@ class GlobalControl : public ::testing::Test {
     GlobalSettingsTable::ConstructMain();
     previous_ = &carvelle::Midi();
     carvelle::SetMidiOutput(&midi_);
-    EditorPreferences::State().Pref_Control[0] = 1;
-    EditorPreferences::State().Pref_Control[1] = 1;
+    EditorPreferences::State().preference_values[0] = 1;
+    EditorPreferences::State().preference_values[1] = 1;
   }
   void TearDown() override {
     carvelle::SetMidiOutput(previous_);
@@ -115,7 +115,7 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EditorPreferences::State().Pref_Control[1] = c.mode;
+    EditorPreferences::State().preference_values[1] = c.mode;
     SettingControl& knob = Shown(c.index, c.start);
     ASSERT_TRUE(knob.MouseDown(20, 20));
     knob.MouseDrag(c.x, c.y);
@@ -131,7 +131,7 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
 }
 
 TEST_F(GlobalControl, CircularDragDoesNotJumpAcrossTheGap) {
-  EditorPreferences::State().Pref_Control[1] = 0;
+  EditorPreferences::State().preference_values[1] = 0;
   SettingControl& coarse = Shown(0, 0);
   ASSERT_TRUE(coarse.MouseDown(32, 60));
   coarse.MouseDrag(33, 64);  // just right of straight down: 24, but the knob is at 0
@@ -153,7 +153,7 @@ TEST_F(GlobalControl, WheelStepsByThePreferenceAndSendsNothingAtTheEnd) {
   EXPECT_EQ(fine.xValue, 51);
   fine.MouseWheel(-120);
   EXPECT_EQ(fine.xValue, 50);
-  EditorPreferences::State().Pref_Control[0] = -1;
+  EditorPreferences::State().preference_values[0] = -1;
   fine.MouseWheel(120);
   EXPECT_EQ(fine.xValue, 49);
   fine.MouseWheel(0);
@@ -169,10 +169,10 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   channel.MouseUp(10, 5);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4142, 5, 0}}));
   EXPECT_EQ(midi_.channel, 4);
-  EXPECT_EQ(GlobalSettings::State().MAIN_PAR[2], 0);  // edits do not pose as received values
+  EXPECT_EQ(GlobalSettings::State().values[2], 0);  // edits do not pose as received values
 
   // While received values are applied, an edit shows and is not sent.
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().EVL_EDIT.Changes(),
+  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   menus.prefix = "Channel 9";
   ASSERT_TRUE(channel.MouseDown(10, 5));
@@ -200,7 +200,7 @@ TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
                      {"channel out of range", 40, 17, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GlobalSettings::State().MAIN_PAR.fill(99);
+    GlobalSettings::State().values.fill(99);
     midi_.channel = 7;
     QByteArray dump("\xF0\x01\x30\x0F", 4);
     for (int i = 0; i < c.values; ++i) dump.append(static_cast<char>(i == 2 ? c.channel_value : i % 100));
@@ -209,7 +209,7 @@ TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
     const int stored = std::min(c.values, 101);
     for (int i = 0; i < 101; ++i) {
       const int expected = i >= stored ? 99 : (i == 2 ? c.channel_value : i % 100);
-      ASSERT_EQ(GlobalSettings::State().MAIN_PAR[static_cast<size_t>(i)], expected) << i;
+      ASSERT_EQ(GlobalSettings::State().values[static_cast<size_t>(i)], expected) << i;
     }
     EXPECT_EQ(midi_.channel, c.expected_channel);
   }
