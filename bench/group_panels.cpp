@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
-
 #include <array>
 #include <memory>
 
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
+#include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "services/KnobFilm.h"
@@ -43,10 +43,13 @@ class Panels : public carvelle::EditorView {
       }
     }
     carvelle::ProgramViews::SetEditor(this);
+    QObject::connect(&carvelle::ParameterSignals::Current(),
+                     &carvelle::ParameterSignals::ProgramReplaced, host.get(),
+                     [this] { VoiceDisplay(); });
   }
   ~Panels() override { carvelle::ProgramViews::SetEditor(nullptr); }
 
-  void VoiceDisplay() override {
+  void VoiceDisplay() {
     for (auto& layer : panels) {
       for (int kind = 1; kind <= 24; ++kind) layer[kind]->ParamSSetGroup();
     }

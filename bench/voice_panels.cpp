@@ -39,7 +39,6 @@ class Panels : public carvelle::EditorView {
     carvelle::ProgramViews::SetEditor(this);
   }
   ~Panels() override { carvelle::ProgramViews::SetEditor(nullptr); }
-  void VoiceDisplay() override {}
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override {
     return group == panels_[0]->GroupType ? panels_[layer != 0 ? 1 : 0] : nullptr;
   }

@@ -4,28 +4,11 @@
 
 #include "format/SessionState.h"
 #include "model/ParameterLayout.h"
+#include "model/ParameterSignals.h"
 
 namespace ProgramParameters {
 
 ParameterTable& Table() { return carvelle::SessionState::Of<ParameterTable>(); }
-
-namespace {
-
-struct State {
-  carvelle::ParameterControlsView g_no_controls;
-  carvelle::ParameterControlsView* g_controls = nullptr;
-};
-
-State& S() { return carvelle::SessionState::Of<State>(); }
-
-}  // namespace
-
-void SetParameterControls(carvelle::ParameterControlsView* controls) { S().g_controls = controls; }
-
-carvelle::ParameterControlsView& Controls() {
-  State& state = S();
-  return state.g_controls ? *state.g_controls : state.g_no_controls;
-}
 
 void LoadP6Parameters() {
   ParameterTable& table = Table();
@@ -43,7 +26,7 @@ void LoadP6Parameters() {
   // back to parameter 0 and its layer-B twin.
   table.nrpn_parameters[0] = 0;
   table.nrpn_parameters[carvelle::kLayerParameterCount] = carvelle::kLayerParameterCount;
-  Controls().TableBuilt();
+  emit carvelle::ParameterSignals::Current().TableBuilt();
 }
 
 void Reset() {
@@ -52,7 +35,7 @@ void Reset() {
   std::destroy_at(&table);
   std::construct_at(&table);
   ParameterLayout::State() = ParameterLayout::DisplayOrigin{};
-  Controls().TableReset();
+  emit carvelle::ParameterSignals::Current().TableReset();
 }
 
 }  // namespace ProgramParameters

@@ -17,29 +17,6 @@ static_assert(kParameterCount == 2 * kLayerParameterCount);
 
 }  // namespace carvelle
 
-namespace carvelle {
-
-// The drawn controls of the program parameters (ui/widgets/param). The table
-// tells them when it has been built or emptied, and the model shows values
-// through them; the model includes nothing of theirs. Start-up installs the
-// one implementation (carvelle::ParameterControls::Install).
-class ParameterControlsView {
- public:
-  virtual ~ParameterControlsView() = default;
-  // The table was built (LoadP6Parameters) or emptied (Reset).
-  virtual void TableBuilt() {}
-  virtual void TableReset() {}
-  // Shows `v` on parameter n's control, limited to its range, without
-  // sending and without an undo step.
-  virtual void ShowValue(int n, int v) { (void)n, (void)v; }
-  // Stores `v` as the value parameter n's control shows, drawing nothing.
-  virtual void StoreShownValue(int n, int v) { (void)n, (void)v; }
-  // The value parameter n's control shows; `fallback` without a control.
-  virtual int ShownValue(int n, int fallback) const { (void)n; return fallback; }
-};
-
-}  // namespace carvelle
-
 // The parameter table: one definition per program parameter, the map from
 // NRPN numbers back to parameters, and the editor groups' names and panel
 // geometry. Built once at start-up by LoadP6Parameters and read by
@@ -74,19 +51,16 @@ ParameterTable& Table();
 inline constexpr int kHiddenLeft = -2000;
 
 // Builds the whole table: the definitions (ParameterLayout::ConstructPar,
-// which also lays out page 1), then nrpn_parameters; then the installed controls
-// build theirs (ParV and the global-setting controls). Called once at
+// which also lays out page 1), then nrpn_parameters; then announces it
+// (ParameterSignals::TableBuilt), and the controls build theirs (ParV and
+// the global-setting controls). Called once at
 // start-up, before any window exists and before MIDI is opened. Calling it
 // again rebuilds the table: pointers taken from ParV before stay invalid.
 void LoadP6Parameters();
 
-// Installs the parameter controls (kept, not owned; nullptr for none).
-void SetParameterControls(carvelle::ParameterControlsView* controls);
-// The installed controls, or a stand-in that shows nothing.
-carvelle::ParameterControlsView& Controls();
-
-// Empties param_defs, nrpn_parameters and the group arrays; the installed controls empty
-// ParV, GateV and the global-setting controls (for tests).
+// Empties param_defs, nrpn_parameters and the group arrays and announces it
+// (ParameterSignals::TableReset): the controls empty ParV, GateV and the
+// global-setting controls (for tests).
 void Reset();
 
 // Layer, sequencer, arpeggiator and sync switches (ProgramParametersSwitches.cpp).

@@ -167,9 +167,11 @@ class ProgramRecord {
   // Shows the 16-bit value stored at n, n + 1 in its group panel.
   void SetMsblsbParam(int n);
 
-  // Shows this program (the edit buffer) in every registered view: the
-  // parameter table takes every byte unchanged, then the editor, the
-  // sequencer window and the template windows redraw. Changes made
+  // Shows this program (the edit buffer) everywhere: announces
+  // ParameterSignals::ProgramReplaced (the parameter controls take every
+  // byte unchanged, then the voice editor redraws), then
+  // ProgramDisplay::ProgramShown (the sequencer window and the template
+  // windows redraw). Changes made
   // meanwhile have the origin ChangeOrigin::kShown (restored on
   // every way out, a view that throws included), so no NRPN leaves during
   // the refresh.

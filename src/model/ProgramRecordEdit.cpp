@@ -5,6 +5,7 @@
 
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
+#include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
@@ -39,9 +40,12 @@ int Limit(int n, int v) {
   return std::clamp(v, 0, 255);
 }
 
+// Parameter n's control shows v (it limits the value, updates its caption
+// and repaints).
 void SetControl(int n, int v) {
-  // The control limits the value, updates its caption and repaints.
-  ProgramParameters::Controls().ShowValue(n, v);
+  const carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  emit carvelle::ParameterSignals::Current().ParameterChanged(
+      n, v, changes != nullptr ? changes->Origin() : carvelle::ChangeOrigin::kEditor);
 }
 
 }  // namespace
@@ -234,10 +238,7 @@ void ProgramRecord::SetArp(int layer, int on, bool apply) {
 void ProgramRecord::DisplaySound() {
   const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
-  for (int i = 0; i < carvelle::kProgramSize; ++i) {
-    ProgramParameters::Controls().StoreShownValue(i, DATA[static_cast<size_t>(i)]);
-  }
-  if (auto* editor = carvelle::ProgramViews::Editor()) editor->VoiceDisplay();
+  emit carvelle::ParameterSignals::Current().ProgramReplaced();
   emit carvelle::ProgramDisplay::Current().ProgramShown();
 }
 

@@ -51,12 +51,11 @@ class GroupPanelView {
   virtual void SyncSetValue(bool refresh_now);
 };
 
-// The main window's voice editor.
+// The main window's voice editor (its redraw of both layers follows
+// ParameterSignals::ProgramReplaced).
 class EditorView {
  public:
   virtual ~EditorView() = default;
-  // Redraws both layers from the parameter table and the edit buffer.
-  virtual void VoiceDisplay() = 0;
   // The panel of group 1..24 of layer 0 (A) or 1 (B); nullptr when there
   // is none. The pointer is used at once, never kept.
   virtual GroupPanelView* ParGroupA(int layer, int group) = 0;

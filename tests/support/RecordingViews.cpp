@@ -1,5 +1,7 @@
 #include "RecordingViews.h"
 
+#include "model/ParameterSignals.h"
+
 namespace carvelle_test {
 
 RecordingEditor::RecordingEditor(QStringList* log) : log_(log) {
@@ -9,6 +11,9 @@ RecordingEditor::RecordingEditor(QStringList* log) : log_(log) {
       panels_[layer][group] = std::make_unique<RecordingPanel>(log, name);
     }
   }
+  QObject::connect(&carvelle::ParameterSignals::Current(),
+                   &carvelle::ParameterSignals::ProgramReplaced, &connections_,
+                   [this] { VoiceDisplay(); });
 }
 
 void RecordingEditor::VoiceDisplay() {

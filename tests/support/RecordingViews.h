@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -61,17 +62,20 @@ class RecordingPanel : public carvelle::GroupPanelView {
 };
 
 // The main window's editor with 24 recording panels per layer, named "A1"
-// to "A24" and "B1" to "B24". `on_display` runs inside VoiceDisplay.
+// to "A24" and "B1" to "B24". VoiceDisplay follows
+// ParameterSignals::ProgramReplaced while the editor lives; `on_display`
+// runs inside it.
 class RecordingEditor : public carvelle::EditorView {
  public:
   explicit RecordingEditor(QStringList* log);
-  void VoiceDisplay() override;
+  void VoiceDisplay();
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
   std::function<void()> on_display;
 
  private:
   QStringList* log_;
   std::array<std::array<std::unique_ptr<RecordingPanel>, 25>, 2> panels_;
+  QObject connections_;
 };
 
 // The log lines that begin with `prefix`.

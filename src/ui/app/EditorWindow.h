@@ -124,8 +124,10 @@ class EditorWindow : public QMainWindow,
   // The online help page.
   static QUrl HelpAddress();
 
+  // Redraws both layers from the parameter table and the edit buffer; a
+  // replaced program reaches it (ParameterSignals::ProgramReplaced).
+  void VoiceDisplay();
   // EditorView.
-  void VoiceDisplay() override;
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
   // The Edit menu's Undo and Redo captions.
   void SetMenuUndo(const QString& caption);

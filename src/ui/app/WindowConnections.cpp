@@ -1,6 +1,7 @@
 #include "ui/app/WindowConnections.h"
 
 #include "model/BankListSignals.h"
+#include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/UndoCaptions.h"
 #include "ui/app/EditorWindow.h"
@@ -19,6 +20,11 @@ void ConnectMainWindow(EditorWindow& window) {
                    &EditorWindow::SetMenuUndo);
   QObject::connect(&captions, &UndoCaptions::RedoCaptionChanged, &window,
                    &EditorWindow::SetMenuRedo);
+
+  // After the parameter controls (connected at their installation), so
+  // that they hold the program's values before the panels draw them.
+  QObject::connect(&ParameterSignals::Current(), &ParameterSignals::ProgramReplaced, &window,
+                   &EditorWindow::VoiceDisplay);
 
   ProgramDisplay& display = ProgramDisplay::Current();
   QObject::connect(&display, &ProgramDisplay::ProgramShown, &window, &TemplateWindow::UpdateAll);
@@ -48,6 +54,7 @@ void ConnectMainWindow(EditorWindow& window) {
 
 void DisconnectMainWindow(EditorWindow& window) {
   QObject::disconnect(&UndoCaptions::Current(), nullptr, &window, nullptr);
+  QObject::disconnect(&ParameterSignals::Current(), nullptr, &window, nullptr);
   QObject::disconnect(&ProgramDisplay::Current(), nullptr, &window, nullptr);
   QObject::disconnect(&BankListSignals::Current(), nullptr, &window, nullptr);
 }

@@ -4,6 +4,7 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
+#include "model/ParameterSignals.h"
 #include "model/PianoRollModel.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
@@ -35,6 +36,8 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   }
   host.show();
   for (auto& [key, panel] : panels_) panel->ShowMe();
+  QObject::connect(&carvelle::ParameterSignals::Current(),
+                   &carvelle::ParameterSignals::ProgramReplaced, &host, [this] { VoiceDisplay(); });
 }
 
 GroupPanelRig::~GroupPanelRig() {

@@ -28,7 +28,9 @@ class GroupPanelRig : public carvelle::EditorView {
   // table takes every byte, then every panel refreshes.
   void RefreshAll();
 
-  void VoiceDisplay() override;
+  // As the main window shows a program; follows
+  // ParameterSignals::ProgramReplaced.
+  void VoiceDisplay();
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
 
   EditBufferRig edit;

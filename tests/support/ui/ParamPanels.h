@@ -19,7 +19,6 @@ class ParamPanels : public carvelle::EditorView {
   ParamPanels(const ParamPanels&) = delete;
   ParamPanels& operator=(const ParamPanels&) = delete;
 
-  void VoiceDisplay() override {}
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
 
   // The envelope graph that panel (layer 0 or 1, group) shows, or nullptr.

@@ -54,7 +54,6 @@ class PanelEditor : public carvelle::EditorView {
     carvelle::ProgramViews::SetEditor(this);
   }
   ~PanelEditor() override { carvelle::ProgramViews::SetEditor(nullptr); }
-  void VoiceDisplay() override {}
   carvelle::GroupPanelView* ParGroupA(int layer, int group) override { return &Panel(layer, group); }
   GroupPanel& Panel(int layer, int kind) { return *panels[layer == 0 ? 0 : 1][kind]; }
 

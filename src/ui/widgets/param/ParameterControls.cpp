@@ -1,5 +1,8 @@
 #include "ui/widgets/param/ParameterControls.h"
 
+#include <QCoreApplication>
+#include <QObject>
+#include <QString>
 #include <cassert>
 #include <chrono>
 #include <cstddef>
@@ -8,12 +11,10 @@
 #include <new>
 #include <system_error>
 
-#include <QCoreApplication>
-#include <QObject>
-#include <QString>
-
 #include "format/MemoryPages.h"
 #include "format/SessionState.h"
+#include "model/EditorMemory.h"
+#include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 
@@ -87,10 +88,10 @@ class ControlBlock {
   std::future<void> pages_;
 };
 
-class Controls final : public ParameterControlsView {
+class Controls final {
  public:
   // The controls end before the block that holds them.
-  ~Controls() override {
+  ~Controls() {
     for (auto& control : drawn_.ParV) control.reset();
   }
 
@@ -99,7 +100,7 @@ class Controls final : public ParameterControlsView {
   ProgramParameters::DrawnControls& Drawn() { return drawn_; }
   GlobalSettings::SettingControls& Settings() { return settings_; }
 
-  void TableBuilt() override {
+  void TableBuilt() {
     // The controls of an earlier build leave their rooms first.
     for (auto& control : drawn_.ParV) control.reset();
     block_.Prepare();
@@ -111,20 +112,22 @@ class Controls final : public ParameterControlsView {
     }
     GlobalSettingsTable::ConstructMain();
   }
-  void TableReset() override {
+  void TableReset() {
     for (auto& control : drawn_.ParV) control.reset();
     for (auto& control : drawn_.GateV) control.reset();
     GlobalSettingsTable::Reset();
   }
-  void ShowValue(int n, int v) override {
+  // Shows `v` on parameter n's control, limited to its range.
+  void ShowValue(int n, int v) {
     if (ParameterWidget* c = At(n)) c->setValueNS(v);
   }
-  void StoreShownValue(int n, int v) override {
-    if (ParameterWidget* c = At(n)) c->xValue = v;
-  }
-  int ShownValue(int n, int fallback) const override {
-    const ParameterWidget* c = At(n);
-    return c ? c->xValue : fallback;
+  // Every control holds the edit buffer's byte unchanged, drawing nothing:
+  // the panels on screen draw theirs.
+  void TakeProgram() {
+    const auto& data = EditorMemory::State().edit_buffer.DATA;
+    for (int n = 0; n < kParameterCount; ++n) {
+      if (ParameterWidget* c = At(n)) c->xValue = data[static_cast<size_t>(n)];
+    }
   }
 
  private:
@@ -138,23 +141,49 @@ class Controls final : public ParameterControlsView {
   ProgramParameters::DrawnControls drawn_;  // after the block: ends before it
 };
 
+// The controls installed in this session; none before Install.
+struct InstalledControls {
+  Controls* controls = nullptr;
+};
+
+Controls*& InstalledSlot() { return SessionState::Of<InstalledControls>().controls; }
+
 // The installed controls belong to the application object: they outlive
 // every renewal of the session, and the application ends them. Found again
-// by their name.
+// by their name. Each session's parameter announcements reach them once
+// they are installed in it.
 class Owner final : public QObject {
  public:
   explicit Owner(QObject* application) : QObject(application) { setObjectName(QString(kName)); }
-  // The table no longer reaches the controls once they are gone.
+  // The session no longer reaches the controls once they are gone.
   ~Owner() override {
-    if (&ProgramParameters::Controls() == &controls)
-      ProgramParameters::SetParameterControls(nullptr);
+    if (InstalledSlot() == &controls) InstalledSlot() = nullptr;
+  }
+
+  // Follows this session's announcements (once, however often it is asked).
+  void Follow() {
+    ParameterSignals& announcer = ParameterSignals::Current();
+    QObject::connect(&announcer, &ParameterSignals::TableBuilt, this, &Owner::TableBuilt,
+                     Qt::UniqueConnection);
+    QObject::connect(&announcer, &ParameterSignals::TableReset, this, &Owner::TableReset,
+                     Qt::UniqueConnection);
+    QObject::connect(&announcer, &ParameterSignals::ParameterChanged, this, &Owner::ShowValue,
+                     Qt::UniqueConnection);
+    QObject::connect(&announcer, &ParameterSignals::ProgramReplaced, this, &Owner::TakeProgram,
+                     Qt::UniqueConnection);
   }
 
   static constexpr QLatin1StringView kName{"carvelle-parameter-controls"};
   Controls controls;
+
+ private:
+  void TableBuilt() { controls.TableBuilt(); }
+  void TableReset() { controls.TableReset(); }
+  void ShowValue(int n, int v, ChangeOrigin) { controls.ShowValue(n, v); }
+  void TakeProgram() { controls.TakeProgram(); }
 };
 
-Controls* Installed() { return dynamic_cast<Controls*>(&ProgramParameters::Controls()); }
+Controls* Installed() { return InstalledSlot(); }
 
 // The controls installed while there is no application object.
 struct Unowned {
@@ -186,7 +215,8 @@ void Install() {
       owner = kept.get();
     }
   }
-  ProgramParameters::SetParameterControls(&owner->controls);
+  InstalledSlot() = &owner->controls;
+  owner->Follow();
   owner->controls.Begin();
 }
 

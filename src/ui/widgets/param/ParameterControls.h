@@ -37,10 +37,12 @@ DrawnControls& Drawn();
 
 namespace carvelle::ParameterControls {
 
-// Makes the controls follow the parameter table: each build of the table
-// makes new controls in ParV and the global-setting controls, each reset
-// empties them, and values the model shows reach them. Start-up calls it
-// once, before the table is built; calling it again changes nothing. The
+// Makes the controls follow the parameter table, connected to the
+// session's ParameterSignals: each build of the table makes new controls in
+// ParV and the global-setting controls, each reset empties them, and values
+// the model shows reach them. Start-up calls it once, before the table is
+// built and before any window connects to ProgramReplaced (the controls
+// take the program's values first); calling it again changes nothing. The
 // controls belong to the application object and outlive every reset of
 // the modules, as the table they follow does. The first call also begins
 // making the memory that the table and the controls will fill present, on
