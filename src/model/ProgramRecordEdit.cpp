@@ -92,7 +92,7 @@ void ProgramRecord::SetParamChange(int layer, int n, int v) {
     ProgramParameters::SetSequencerOnOff(0, 0, false);
   SetControl(n, v);
   if (group >= 1 && group <= 23) {
-    if (auto* panel = Panel(layer, group)) panel->ParSetValue(n, v, true);
+    if (auto* panel = Panel(layer, group)) panel->DrawParameter(n, true);
   }
   if (local == kFirstLfoSync) SetLfo1Sync(layer);
   if (local == kFirstLfoSync + kLfoStride) SetLfo2Sync(layer);
@@ -213,7 +213,7 @@ void ProgramRecord::SetInstrument(int layer, int instrument, int n, int v) {
     (panel->*(first ? drawn.first : drawn.second))(true);
     return;
   }
-  panel->ParSetValue(n, v, true);
+  panel->DrawParameter(n, true);
 }
 
 void ProgramRecord::SetMsblsbParam(int n) {

@@ -5,6 +5,7 @@
 namespace carvelle {
 
 void GroupPanelView::ParSetValue(int, int, bool) {}
+void GroupPanelView::DrawParameter(int, bool) {}
 void GroupPanelView::EnvelopeSetValue(int, int) {}
 void GroupPanelView::SetLfo(int, bool) {}
 void GroupPanelView::ZoneSSetValue(int, int) {}

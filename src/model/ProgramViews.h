@@ -22,6 +22,9 @@ class GroupPanelView {
 
   // Shows parameter n (panel's layer numbering, 0..4095) with value v.
   virtual void ParSetValue(int n, int v, bool redraw);
+  // Parameter n's control already shows its new value (it follows
+  // ParameterSignals::ParameterChanged): the panel draws the control.
+  virtual void DrawParameter(int n, bool redraw);
   // Moves envelope point 0 attack, 1 decay, 2 sustain, 3 release.
   virtual void EnvelopeSetValue(int point, int v);
   // Shows the free or synced rate knob of the LFO whose clock-sync

@@ -32,6 +32,7 @@ class RecordingPanel : public carvelle::GroupPanelView {
  public:
   RecordingPanel(QStringList* log, QString name) : log_(log), name_(std::move(name)) {}
   void ParSetValue(int n, int v, bool) override { Note("Par_SetValue", n, v); }
+  void DrawParameter(int n, bool) override { Note("Draw_Parameter", n); }
   void EnvelopeSetValue(int point, int v) override { Note("Envelope_SetValue", point, v); }
   void SetLfo(int s, bool) override { Note("Set_LFO", s); }
   void ZoneSSetValue(int l, int r) override { Note("ZoneS_SetValue", l, r); }

@@ -208,6 +208,11 @@ void GroupPanel::ParSetValue(int n, int v, bool redraw) {
   DrawBackG(n, redraw);
 }
 
+void GroupPanel::DrawParameter(int n, bool redraw) {
+  NeedPicture();
+  DrawBackG(n, redraw);
+}
+
 void GroupPanel::DrawBackG(int n, bool refresh) {
   NeedPicture();
   ParameterWidget* control = Control(n);

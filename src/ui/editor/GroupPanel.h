@@ -115,6 +115,7 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   // into BUFF and, with `redraw`, repaints its rectangle. Works while the
   // panel is hidden.
   void ParSetValue(int n, int v, bool redraw) override;
+  void DrawParameter(int n, bool redraw) override;
   // Draws control n into BUFF; with `refresh` repaints its rectangle.
   void DrawBackG(int n, bool refresh);
   // Sizes the panel for its kind (ProgramParameters::group_widths/group_heights); the

@@ -29,6 +29,10 @@ void ParamPanels::Panel::ParSetValue(int n, int v, bool) {
   if (owner->on_change) owner->on_change();
 }
 
+void ParamPanels::Panel::DrawParameter(int, bool) {
+  if (owner->on_change) owner->on_change();
+}
+
 void ParamPanels::Panel::EnvelopeSetValue(int point, int v) {
   if (envelope != nullptr) envelope->SetValue(point, v);
   if (owner->on_change) owner->on_change();

@@ -31,6 +31,7 @@ class ParamPanels : public carvelle::EditorView {
   class Panel : public carvelle::GroupPanelView {
    public:
     void ParSetValue(int n, int v, bool redraw) override;
+    void DrawParameter(int n, bool redraw) override;
     void EnvelopeSetValue(int point, int v) override;
     ParamPanels* owner = nullptr;
     EnvelopeGraph* envelope = nullptr;

@@ -8,6 +8,7 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
+#include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
@@ -34,30 +35,62 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
     QStringList calls;                        // panel calls, in order
   };
   const Case cases[] = {
-      {"ordinary knob", 172, 90, {{172, 90}}, {"A4 Par_SetValue 172 90"}},
-      {"amplifier attack moves its graph point", 217, 40, {{217, 40}},
-       {"A5 Envelope_SetValue 0 40", "A5 Par_SetValue 217 40"}},
-      {"layer-B envelope 4 release", 2292, 7, {{2292, 7}},
-       {"B7 Envelope_SetValue 3 7", "B7 Par_SetValue 2292 7"}},
-      {"split point goes to the display panel only", 409, 60, {{409, 60}},
+      {"ordinary knob", 172, 90, {{172, 90}}, {"A4 Draw_Parameter 172"}},
+      {"amplifier attack moves its graph point",
+       217,
+       40,
+       {{217, 40}},
+       {"A5 Envelope_SetValue 0 40", "A5 Draw_Parameter 217"}},
+      {"layer-B envelope 4 release",
+       2292,
+       7,
+       {{2292, 7}},
+       {"B7 Envelope_SetValue 3 7", "B7 Draw_Parameter 2292"}},
+      {"split point goes to the display panel only",
+       409,
+       60,
+       {{409, 60}},
        {"A24 Par_SetValue 409 60", "A24 ZoneS_SetValue 0 60"}},
       {"A-B mode goes to the display panel only", 407, 2, {{407, 2}}, {"A24 Par_SetValue 407 2"}},
-      {"layer-B twin of the split point takes the ordinary path", 2457, 60, {{2457, 60}},
-       {"B20 Par_SetValue 2457 60"}},
-      {"LFO 1 clock sync", 255, 1, {{255, 1}}, {"A10 Par_SetValue 255 1", "A10 Set_LFO 255"}},
-      {"LFO 4 clock sync of layer B", 2339, 1, {{2339, 1}},
-       {"B13 Par_SetValue 2339 1", "B13 Set_LFO 2339"}},
+      {"layer-B twin of the split point takes the ordinary path",
+       2457,
+       60,
+       {{2457, 60}},
+       {"B20 Draw_Parameter 2457"}},
+      {"LFO 1 clock sync", 255, 1, {{255, 1}}, {"A10 Draw_Parameter 255", "A10 Set_LFO 255"}},
+      {"LFO 4 clock sync of layer B",
+       2339,
+       1,
+       {{2339, 1}},
+       {"B13 Draw_Parameter 2339", "B13 Set_LFO 2339"}},
       {"sequencer step byte has no panel", 439, 64, {{439, 64}}, {}},
-      {"instrument START is 16-bit", 7, 999, {{7, 3}, {8, 231}},
+      {"instrument START is 16-bit",
+       7,
+       999,
+       {{7, 3}, {8, 231}},
        {"A1 Par_SetValue 7 999", "A1 iSet_MinMax_1"}},
-      {"instrument 2 SIZE of layer B", 2124, 300, {{2124, 1}, {2125, 44}}, {"B2 Par_SetValue 2124 300"}},
-      {"SELECT of instrument 2, layer B", 2148, 12, {{2148, 12}},
-       {"B2 draw_Instrument_LCD 5 6 12", "B2 Par_SetValue 2148 12"}},
+      {"instrument 2 SIZE of layer B",
+       2124,
+       300,
+       {{2124, 1}, {2125, 44}},
+       {"B2 Par_SetValue 2124 300"}},
+      {"SELECT of instrument 2, layer B",
+       2148,
+       12,
+       {{2148, 12}},
+       {"B2 draw_Instrument_LCD 5 6 12", "B2 Draw_Parameter 2148"}},
       {"FIXED VEL", 21, 0, {{21, 0}}, {"A1 iSet_FixVel_1"}},
       {"LOOP MODE of instrument 2", 71, 1, {{71, 1}}, {"A2 iSet_SampleLoopState_2"}},
-      {"instrument 1 level is a mixer knob", 2, 100, {{2, 100}}, {"A18 Par_SetValue 2 100"}},
-      {"received value above the range is limited", 172, 200, {{172, 164}}, {"A4 Par_SetValue 172 164"}},
-      {"received 16-bit value above 999 is limited", 9, 5000, {{9, 3}, {10, 231}},
+      {"instrument 1 level is a mixer knob", 2, 100, {{2, 100}}, {"A18 Draw_Parameter 2"}},
+      {"received value above the range is limited",
+       172,
+       200,
+       {{172, 164}},
+       {"A4 Draw_Parameter 172"}},
+      {"received 16-bit value above 999 is limited",
+       9,
+       5000,
+       {{9, 3}, {10, 231}},
        {"A1 Par_SetValue 9 999", "A1 iSet_MinMax_1"}},
   };
   for (const Case& c : cases) {
@@ -86,6 +119,8 @@ TEST(SetParamChange, ControlShowsTheNewValue) {
   EXPECT_EQ(ProgramParameters::Drawn().ParV[183]->xValue, 3);
   Edit().SetParamChangeB(2048 + 172, 10);
   EXPECT_EQ(ProgramParameters::Drawn().ParV[2048 + 172]->xValue, 10);
+  Edit().SetParamChangeA(172, 200);  // limited to the cutoff's range
+  EXPECT_EQ(ProgramParameters::Drawn().ParV[172]->xValue, 164);
 }
 
 TEST(SetParamChange, ArpeggiatorOnStopsTheSequencerWithoutSending) {
@@ -139,7 +174,7 @@ TEST(SendParamChange, LayerAIsStoredFirstUnderSync) {
   EditBufferRig rig;
   ProgramParameters::Switches().pad_layers_linked = true;
   ParameterEdit::SendParamChange(1, 2048 + 172, 0, 2048 + 172, 50, true);
-  EXPECT_EQ(rig.PanelCalls(), (QStringList{"A4 Par_SetValue 172 50", "B4 Par_SetValue 2220 50"}));
+  EXPECT_EQ(rig.PanelCalls(), (QStringList{"A4 Draw_Parameter 172", "B4 Draw_Parameter 2220"}));
 }
 
 TEST(SendParamChange, SixteenBitPairsTravelWholeAndStayInTheirLayer) {
@@ -207,8 +242,8 @@ TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   EXPECT_EQ(Edit().DATA[388], 0);
   EXPECT_EQ(Edit().DATA[2436], 0);
   EXPECT_EQ(Edit().sequencer_state, 1);
-  EXPECT_EQ(Matching(rig.log, QStringLiteral("A16 Par_SetValue 388 0")).size(), 1);
-  EXPECT_EQ(Matching(rig.log, QStringLiteral("B16 Par_SetValue 2436 0")).size(), 1);
+  EXPECT_EQ(Matching(rig.log, QStringLiteral("A16 Draw_Parameter 388")).size(), 1);
+  EXPECT_EQ(Matching(rig.log, QStringLiteral("B16 Draw_Parameter 2436")).size(), 1);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A17 SeqPolyBut_Set 1")).size(), 1);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("B17 SeqPolyBut_Set 1")).size(), 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4188, 1}}));
@@ -303,6 +338,57 @@ TEST(DisplaySound, FillsEveryControlUnlimitedThenAnnouncesTheProgramOnce) {
     EXPECT_EQ(ProgramParameters::Drawn().ParV[n]->xValue, Edit().DATA[n]);
   EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "program shown"}));
   EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
+}
+
+// Each value reaches its control once: an edit is announced once per
+// stored parameter, the panel only draws the control that took it; a
+// replaced program is announced once, with no value of its own.
+TEST(ParameterSignals, EachValueReachesItsControlOnce) {
+  EditBufferRig rig;
+  const QObject listening;
+  auto& announcer = carvelle::ParameterSignals::Current();
+  QObject::connect(
+      &announcer, &carvelle::ParameterSignals::ParameterChanged, &listening,
+      [&rig](int n, int v, carvelle::ChangeOrigin origin) {
+        rig.log.append(
+            QStringLiteral("changed %1 %2 %3").arg(n).arg(v).arg(static_cast<int>(origin)));
+      });
+  QObject::connect(&announcer, &carvelle::ParameterSignals::ProgramReplaced, &listening,
+                   [&rig] { rig.log.append("replaced"); });
+  struct Case {
+    const char* name;
+    int n, v;
+    QStringList log;
+  };
+  const Case cases[] = {
+      {"knob", 172, 90, {"changed 172 90 0", "A4 Draw_Parameter 172"}},
+      {"envelope stage",
+       217,
+       40,
+       {"A5 Envelope_SetValue 0 40", "changed 217 40 0", "A5 Draw_Parameter 217"}},
+      {"instrument switch", 21, 0, {"changed 21 0 0", "A1 iSet_FixVel_1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rig.log.clear();
+    ParameterEdit::SendParamChange(1, c.n, 0, c.n, c.v, true);
+    EXPECT_EQ(rig.log, c.log);
+    EXPECT_EQ(rig.SentNrpns(), (Nrpns{{c.n, c.v}}));
+  }
+  {
+    SCOPED_TRACE("received from the instrument");
+    rig.log.clear();
+    const carvelle::ChangeOriginScope received(Edit().Changes(),
+                                               carvelle::ChangeOrigin::kInstrument);
+    ParameterEdit::SendParamChange(1, 172, 0, 172, 91, true);
+    EXPECT_EQ(rig.log, (QStringList{"changed 172 91 1", "A4 Draw_Parameter 172"}));
+    EXPECT_TRUE(rig.SentNrpns().empty());
+  }
+  rig.log.clear();
+  Edit().DisplaySound();  // the editor's redraw and this listener, in either order
+  EXPECT_EQ(rig.log.size(), 2);
+  EXPECT_EQ(rig.log.count("replaced"), 1);
+  EXPECT_EQ(rig.log.count("Voice_Display"), 1);
 }
 
 TEST(DisplaySound, SendsNoNrpnAndLowersTheGuardAfterAThrowingView) {
