@@ -15,6 +15,7 @@
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
+#include "model/SnapshotSignals.h"
 #include "model/SnapshotStore.h"
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
@@ -206,10 +207,12 @@ void WireSnapshots() {
       EditorWindow::Get()->ShowMessage(loaded.reason());
     }
   };
-  links.changed = [] { FileLoading::State().snapshots_modified = true; };
   links.save_file = [] { (void)FileCommands::SaveSnapShots(); };
   links.load_file = [] { (void)FileCommands::LoadSnapShots(); };
   SnapshotStore::SetFileLinks(std::move(links));
+  carvelle::SnapshotSignals& snapshots = carvelle::SnapshotSignals::Current();
+  QObject::connect(&snapshots, &carvelle::SnapshotSignals::ListChanged, &snapshots,
+                   [] { FileLoading::State().snapshots_modified = true; });
 }
 
 void WireQuestions(QWidget* parent) {

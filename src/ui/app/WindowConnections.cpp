@@ -2,8 +2,10 @@
 
 #include "model/BankListSignals.h"
 #include "model/ProgramDisplay.h"
+#include "model/SnapshotSignals.h"
 #include "model/UndoCaptions.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/app/SnapshotsWindow.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/BankManagerWindow.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
@@ -80,6 +82,11 @@ void ConnectSequencerWindows(SequencerWindows& windows) {
   QObject::connect(&display, &ProgramDisplay::StepRangeChanged, &windows, [&windows] {
     if (PolySequencerWindow* open = windows.Open()) open->MarkStepRange();
   });
+}
+
+void ConnectSnapshotsWindow(SnapshotsWindow& window) {
+  QObject::connect(&SnapshotSignals::Current(), &SnapshotSignals::SnapshotAdded, &window,
+                   &SnapshotsWindow::SnapAdded);
 }
 
 }  // namespace carvelle

@@ -4,14 +4,16 @@ class BankListsPanel;
 class EditorWindow;
 class QObject;
 class SequencerWindows;
+class SnapshotsWindow;
 
 namespace carvelle {
 
 class ManagerListsLink;
 
 // Where the windows connect to what the model announces (UndoCaptions,
-// ProgramDisplay, BankListSignals). A window reached through a lambda is looked up at each
-// announcement and left alone while it does not exist.
+// ProgramDisplay, BankListSignals, SnapshotSignals). A window reached
+// through a lambda is looked up at each announcement and left alone while
+// it does not exist.
 
 // The main window's Edit menu takes the undo captions, its pads (and the
 // X-Y Pad window's) the pads' layer sync; the template windows follow the
@@ -34,5 +36,9 @@ void ConnectManagerLists(ManagerListsLink& link, QObject& context);
 // The open window of `windows` follows the shown program and the sequencer
 // functions' step range. The connections end with `windows`.
 void ConnectSequencerWindows(SequencerWindows& windows);
+
+// The Snapshots window appends a row for each snapshot added. The
+// connection ends with `window`.
+void ConnectSnapshotsWindow(SnapshotsWindow& window);
 
 }  // namespace carvelle
