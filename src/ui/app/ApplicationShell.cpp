@@ -38,7 +38,8 @@
 #include "ui/app/QtFileDialogs.h"
 #include "ui/app/QuestionBox.h"
 #include "ui/app/WindowConnections.h"
-#include "ui/banks/TransferWindows.h"
+#include "ui/banks/TransmitWindow.h"
+#include "ui/banks/WinPrgSend.h"
 #include "ui/editor/PanelSequencerCursors.h"
 #include "ui/globals/GlobalSetupHelpWindow.h"
 #include "ui/keyboard/KeyboardWindows.h"
@@ -308,7 +309,9 @@ QStringList ApplicationShell::Start() {
   carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(window_.get());
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [] { GlobalSetupHelpWindow::Open(); });
-  carvelle::InstallTransferWindows();
+  // The transfer windows live for the whole run, hidden until used.
+  carvelle::ConnectTransmitWindow(TransmitWindow::Get());
+  carvelle::ConnectWriteQueueWindow(WinPrgSend::Get());
   carvelle::InstallQuestionBoxes(window_.get());
   WireQuitSteps(&port_file_error_);
   WireQuestions(window_.get());

@@ -5,15 +5,18 @@ class EditorWindow;
 class QObject;
 class SequencerWindows;
 class SnapshotsWindow;
+class TransmitWindow;
+class WinPrgSend;
 
 namespace carvelle {
 
 class ManagerListsLink;
 
 // Where the windows connect to what the model announces (UndoCaptions,
-// ProgramDisplay, BankListSignals, SnapshotSignals). A window reached
-// through a lambda is looked up at each announcement and left alone while
-// it does not exist.
+// ProgramDisplay, BankListSignals, SnapshotSignals) and to the transfer
+// sessions of the services (the transmit session, the write queue). A
+// window reached through a lambda is looked up at each announcement and
+// left alone while it does not exist.
 
 // The main window's Edit menu takes the undo captions, its pads (and the
 // X-Y Pad window's) the pads' layer sync; the template windows follow the
@@ -40,5 +43,12 @@ void ConnectSequencerWindows(SequencerWindows& windows);
 // The Snapshots window appends a row for each snapshot added. The
 // connection ends with `window`.
 void ConnectSnapshotsWindow(SnapshotsWindow& window);
+
+// The program write queue's window shows what the queue announces and is
+// shown and closed by it. Connecting again changes nothing; the
+// connections end with `window`.
+void ConnectWriteQueueWindow(WinPrgSend& window);
+// The same for the bank transmit window and the transmit session.
+void ConnectTransmitWindow(TransmitWindow& window);
 
 }  // namespace carvelle

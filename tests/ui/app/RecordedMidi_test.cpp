@@ -38,6 +38,7 @@
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
 #include "ui/app/MainMenuBar.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/ReceiveWindow.h"
 #include "ui/banks/StoredBankLists.h"
@@ -104,7 +105,7 @@ class RecordedMidi : public ::testing::Test {
     // windows live for the whole run: an earlier test may have left their
     // sessions without them.
     TransmitWindow::SetWaitForClose(false);
-    carvelle::Transmitter().SetView(&TransmitWindow::Get());
+    carvelle::ConnectTransmitWindow(TransmitWindow::Get());
     carvelle::Receiver().SetView(&ReceiveWindow::Get());
     asker.Install();  // over the running program's boxes
     asker.standing = carvelle::Answer::kYes;
