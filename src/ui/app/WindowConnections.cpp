@@ -4,12 +4,14 @@
 #include "model/ProgramDisplay.h"
 #include "model/SnapshotSignals.h"
 #include "model/UndoCaptions.h"
+#include "services/BankReceive.h"
 #include "services/BankTransmit.h"
 #include "services/WinPrgSendQueue.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/SnapshotsWindow.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/BankManagerWindow.h"
+#include "ui/banks/ReceiveWindow.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WinPrgSend.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
@@ -124,6 +126,21 @@ void ConnectTransmitWindow(TransmitWindow& window) {
   // Direct: ShowAndSend waits for the window's close.
   connect(&TransmitSession::ShowRequested, &TransmitWindow::ShowModal);
   connect(&TransmitSession::CloseRequested, &TransmitWindow::CloseWindow);
+}
+
+void ConnectReceiveWindow(ReceiveWindow& window) {
+  ReceiveSession& session = Receiver();
+  const auto connect = [&session, &window](auto signal, auto slot) {
+    QObject::connect(&session, signal, &window, slot, Qt::UniqueConnection);
+  };
+  connect(&ReceiveSession::HeadingChanged, &ReceiveWindow::SetHeading);
+  connect(&ReceiveSession::ProgressMaximumChanged, &ReceiveWindow::SetProgressMaximum);
+  connect(&ReceiveSession::ProgressChanged, &ReceiveWindow::SetProgress);
+  connect(&ReceiveSession::StatusChanged, &ReceiveWindow::SetStatus);
+  connect(&ReceiveSession::SliderMoved, &ReceiveWindow::SetSlider);
+  connect(&ReceiveSession::DelayLabelChanged, &ReceiveWindow::SetDelayLabel);
+  connect(&ReceiveSession::ShowRequested, &ReceiveWindow::ShowWindow);
+  connect(&ReceiveSession::CloseRequested, &ReceiveWindow::CloseWindow);
 }
 
 }  // namespace carvelle

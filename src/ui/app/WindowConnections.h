@@ -3,6 +3,7 @@
 class BankListsPanel;
 class EditorWindow;
 class QObject;
+class ReceiveWindow;
 class SequencerWindows;
 class SnapshotsWindow;
 class TransmitWindow;
@@ -14,7 +15,7 @@ class ManagerListsLink;
 
 // Where the windows connect to what the model announces (UndoCaptions,
 // ProgramDisplay, BankListSignals, SnapshotSignals) and to the transfer
-// sessions of the services (the transmit session, the write queue). A
+// sessions of the services (transmit, receive, the write queue). A
 // window reached through a lambda is looked up at each announcement and
 // left alone while it does not exist.
 
@@ -48,7 +49,9 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window);
 // shown and closed by it. Connecting again changes nothing; the
 // connections end with `window`.
 void ConnectWriteQueueWindow(WinPrgSend& window);
-// The same for the bank transmit window and the transmit session.
+// The same for the bank transmit window and the transmit session, and for
+// the bank receive window and the receive session.
 void ConnectTransmitWindow(TransmitWindow& window);
+void ConnectReceiveWindow(ReceiveWindow& window);
 
 }  // namespace carvelle
