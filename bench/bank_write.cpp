@@ -1,5 +1,5 @@
 // Time to write one bank of 128 programs into the instrument through the
-// transmit window's timers at the default 10 ms spool period. The ideal is
+// transmit session's timers at the default 10 ms spool period. The ideal is
 // 128 ticks, 1.28 s, from Start to the end of the bank; "ratio" is the time
 // measured divided by that and should stay at or below 1.05 (coarse timers
 // drift by milliseconds a tick, which adds up over a bank).
@@ -20,6 +20,7 @@
 #include "services/ProgramMidiOutput.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/TransmitWindow.h"
 
 namespace {
@@ -49,7 +50,7 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
   }
   TransmitWindow::SetWaitForClose(false);
   TransmitWindow& window = TransmitWindow::Get();
-  carvelle::Transmitter().SetView(&window);
+  carvelle::ConnectTransmitWindow(window);
   double worst = 0;
   size_t received = 0;
   for (auto _ : state) {
@@ -59,7 +60,7 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     window.StartCom()->click();
-    while (carvelle::Transmitter().IsOpen() && !window.TimerCloseT().isActive()) {
+    while (carvelle::Transmitter().IsOpen() && !carvelle::Transmitter().CloseTimer().isActive()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -73,7 +74,6 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
   }
   state.counters["ratio"] = worst;
   state.counters["dumps_received"] = static_cast<double>(received);
-  carvelle::Transmitter().SetView(nullptr);
 }
 BENCHMARK(BmWriteBankAtSpoolPeriod)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "model/SnapshotStore.h"
 
 #include "format/SessionState.h"
+#include "model/SnapshotSignals.h"
 
 namespace SnapshotStore {
 
@@ -10,11 +11,7 @@ namespace {
 
 FileLinks& Links() { return State().links; }
 
-SnapshotsView*& View() { return State().view; }
-
-void MarkChanged() {
-  if (Links().changed) Links().changed();
-}
+void MarkChanged() { carvelle::SnapshotSignals::Current().ListChanged(); }
 
 }  // namespace
 
@@ -26,15 +23,13 @@ void PreLoad() {
   if (Links().preload) Links().preload();
 }
 
-void SetView(SnapshotsView* view) { View() = view; }
-
 void AddSnapShot(const ProgramRecord& program) {
   PreLoad();
   const int row = State().snapshot_count;
   State().snapshot_programs.resize(static_cast<size_t>(row) + 1);
   State().snapshot_programs[static_cast<size_t>(row)].CopyFrom(program);
   ++State().snapshot_count;
-  if (View()) View()->SnapAdded(row);
+  carvelle::SnapshotSignals::Current().SnapshotAdded(row);
   MarkChanged();
 }
 

@@ -10,18 +10,16 @@
 // The snapshot list: copies of programs the user keeps while editing, in
 // the order they were added. Module state, alive until quit. The stored
 // list (its file) is read by the file side through FileLinks::preload the
-// first time the list is needed; every change of the list is reported
-// through FileLinks::changed, so that the file side knows to write it.
+// first time the list is needed; every change of the list is announced
+// (SnapshotSignals::ListChanged), so that the file side knows to write it.
 namespace SnapshotStore {
 
 // What the file side offers the list. preload reads the stored list unless
-// it was read already (it adds each stored program with AddSnapShot);
-// changed marks the list as to be written at quit.
+// it was read already (it adds each stored program with AddSnapShot).
 // save_file and load_file are the Snapshots window's "Save Programs" and
 // "Load Programs" (the program library file through its dialogs).
 struct FileLinks {
   std::function<void()> preload;
-  std::function<void()> changed;
   std::function<void()> save_file;
   std::function<void()> load_file;
 };
@@ -30,30 +28,20 @@ void SetFileLinks(FileLinks links);
 // Reads the stored list through the file side, when it has not been read.
 void PreLoad();
 
-// The window that lists the snapshots, once it was opened.
-class SnapshotsView {
- public:
-  virtual ~SnapshotsView() = default;
-  // A row was appended for snapshot `row`.
-  virtual void SnapAdded(int row) = 0;
-};
-// nullptr removes the view.
-void SetView(SnapshotsView* view);
-
 struct SnapshotList {
   // Element i is snapshot i for i < snapshot_count; the vector may hold unused
   // elements beyond the count after the list was cleared.
   std::vector<ProgramRecord> snapshot_programs = std::vector<ProgramRecord>(2);
   int snapshot_count = 0;
   FileLinks links;
-  SnapshotsView* view = nullptr;
 };
 
-// This session's list: empty, no links, no view at start.
+// This session's list: empty, no links at start.
 SnapshotList& State();
 
 // Appends a copy of `program` (the stored list is read first, so a new
-// snapshot always follows the stored ones) and marks the list changed.
+// snapshot always follows the stored ones), announces it
+// (SnapshotSignals::SnapshotAdded) and marks the list changed.
 void AddSnapShot(const ProgramRecord& program);
 // True when `i` names a snapshot whose data is a whole program.
 bool IsValid(int i);

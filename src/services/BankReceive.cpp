@@ -1,6 +1,7 @@
 #include "services/BankReceive.h"
 
 #include "format/SessionState.h"
+#include "midi/OnlineCheck.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
@@ -16,6 +17,8 @@ constexpr int kPrograms = 128;
 constexpr int kAllUser = 21;
 constexpr int kAllFactory = 22;
 constexpr int kAllAddOn = 23;
+// DO NOT CHANGE: a program dump's length, which the reply time-out allows for.
+constexpr int kProgramDumpBytes = 4690;
 
 }  // namespace
 
@@ -24,7 +27,29 @@ const char* const ReceiveSession::kTimeoutQuestion =
 
 ReceiveSession& Receiver() { return SessionState::Of<ReceiveSession>(); }
 
-void ReceiveSession::SetView(ReceiveView* view) { view_ = view; }
+ReceiveSession::ReceiveSession() {
+  timer1_.setSingleShot(true);
+  timer1_.setTimerType(Qt::PreciseTimer);
+  timer1_.setInterval(kInitialPacingMs);
+  timer_rec_.setSingleShot(true);
+  timer_rec_.setInterval(ReplyTimeoutMs(kProgramDumpBytes));
+  connect(&timer1_, &QTimer::timeout, this, &ReceiveSession::Timer1Action);
+  connect(&timer_rec_, &QTimer::timeout, this, &ReceiveSession::TimerRECAction);
+}
+
+void ReceiveSession::Reset() {
+  timer1_.stop();
+  timer1_.setInterval(kInitialPacingMs);
+  timer_rec_.stop();
+  open_ = false;
+  asking_ = false;
+  pacing_ms_ = kInitialPacingMs;
+  fire_req_ = kProgramRequest;
+  fire_hh_ = 0;
+  fire_ll_ = 0;
+  sent_bank_ = -1;
+  touched_.clear();
+}
 
 bool ReceiveSession::KnownCode(int code) {
   return (code >= 1 && code <= 12) || code == kAllUser || code == kAllFactory || code == kAllAddOn;
@@ -63,44 +88,42 @@ void ReceiveSession::ShowMe(int code) {
   if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(ActiveHeading(code))) return;
   CurrentProgram::State().receive_kind = code;
   // An unknown code (a bank manager bank outside 0..11) is only stored.
-  if (!KnownCode(code) || view_ == nullptr) return;
+  if (!KnownCode(code)) return;
   if (!open_) {
     // A window that opens afresh: empty bar, status ":", nothing pending.
-    view_->SetProgressMaximum(kPrograms);
-    view_->SetProgress(0);
-    view_->SetStatus(QStringLiteral(":"));
+    emit ProgressMaximumChanged(kPrograms);
+    emit ProgressChanged(0);
+    emit StatusChanged(QStringLiteral(":"));
     touched_.clear();
   }
   open_ = true;
-  view_->SetHeading(ActiveHeading(code));
-  view_->ShowWindow();
+  emit HeadingChanged(ActiveHeading(code));
+  emit ShowRequested();
   EventActivate();
 }
 
 void ReceiveSession::EventActivate() {
   if (EditorMemory::State().receive_interval <= 0) EditorMemory::State().receive_interval = 1;
   const int code = CurrentProgram::State().receive_kind;
-  if (!KnownCode(code) || view_ == nullptr) return;
-  view_->SetHeading(ActiveHeading(code));
-  view_->SetSlider(EditorMemory::State().receive_interval);
+  if (!KnownCode(code)) return;
+  emit HeadingChanged(ActiveHeading(code));
+  emit SliderMoved(EditorMemory::State().receive_interval);
 }
 
 void ReceiveSession::HScroll1ValueChanged(int value) {
   EditorMemory::State().receive_interval = value;
   pacing_ms_ = value * 10 + 1;
-  if (view_) view_->SetDelayLabel(QString::number(value * 10) + QStringLiteral(" mS"));
+  emit DelayLabelChanged(QString::number(value * 10) + QStringLiteral(" mS"));
 }
 
 void ReceiveSession::StartComAction() {
-  if (view_) view_->SetStatus(QStringLiteral("Check MIDI Communication"));
+  emit StatusChanged(QStringLiteral("Check MIDI Communication"));
   CurrentProgram::State().receiving = true;
   const int code = CurrentProgram::State().receive_kind;
   if (!KnownCode(code)) return;
-  if (view_) {
-    view_->SetProgressMaximum(kPrograms);
-    view_->SetStatus(RequestText(code));
-    view_->StopPacingTimer();
-  }
+  emit ProgressMaximumChanged(kPrograms);
+  emit StatusChanged(RequestText(code));
+  timer1_.stop();
   fire_req_ = kProgramRequest;
   fire_hh_ = FirstBank(code);
   fire_ll_ = 0;
@@ -111,27 +134,24 @@ void ReceiveSession::StartComAction() {
 
 void ReceiveSession::SendPending() {
   sent_bank_ = fire_hh_;
-  if (view_) view_->ArmTimeout();
+  timer_rec_.start();
   carvelle::Midi().RequestDump(fire_req_, fire_hh_, fire_ll_);
 }
 
 void ReceiveSession::ReceiveProgress(int value, const QString& status) {
   // The dump handler stores only the slot asked for last.
   if (sent_bank_ >= 0) touched_.insert(sent_bank_);
-  if (view_) {
-    view_->SetProgress(value);
-    view_->SetStatus(status);
-  }
+  emit ProgressChanged(value);
+  emit StatusChanged(status);
 }
 
 void ReceiveSession::FireRequest(int type, int bank, int program) {
   fire_req_ = type;
   fire_hh_ = bank;
   fire_ll_ = program;
-  if (view_) {
-    view_->StopTimeout();
-    view_->ArmPacingTimer(pacing_ms_);
-  }
+  timer_rec_.stop();
+  timer1_.setInterval(pacing_ms_);
+  timer1_.start();
 }
 
 void ReceiveSession::Timer1Action() {
@@ -140,7 +160,7 @@ void ReceiveSession::Timer1Action() {
 }
 
 void ReceiveSession::TimerRECAction() {
-  if (view_) view_->StopTimeout();
+  timer_rec_.stop();
   if (!open_ || !CurrentProgram::State().receiving || asking_) return;
   asking_ = true;
   const Answer answer = Ask({QString::fromLatin1(kTimeoutQuestion), Choices::kCancelOk});
@@ -149,24 +169,22 @@ void ReceiveSession::TimerRECAction() {
   if (answer != Answer::kOk || !open_ || !CurrentProgram::State().receiving) return;
   // A dump that came late while the question was open has already handed
   // over its successor; that is what goes out now, once.
-  if (view_) view_->StopPacingTimer();
+  timer1_.stop();
   SendPending();
 }
 
 void ReceiveSession::Close() {
   CurrentProgram::State().receiving = false;
   CurrentProgram::State().receive_kind = 0;
-  if (view_) {
-    view_->StopPacingTimer();
-    view_->StopTimeout();
-  }
+  timer1_.stop();
+  timer_rec_.stop();
   const bool was_open = open_;
   open_ = false;
   sent_bank_ = -1;
   // Programs stored so far stay; every bank they went to is shown afresh.
   for (const int bank : touched_) ProgramListViews::UpdateProgramBanks(bank);
   touched_.clear();
-  if (was_open && view_) view_->CloseWindow();
+  if (was_open) emit CloseRequested();
 }
 
 }  // namespace carvelle

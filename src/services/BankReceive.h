@@ -1,38 +1,11 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QTimer>
 #include <set>
 
 namespace carvelle {
-
-// The bank receive window as the receive session sees it: a heading, a
-// progress bar, a status line, the delay slider with its caption, and two
-// one-shot timers (the pacing timer between a stored program and the next
-// request, and the reply time-out). The window implements it and forwards
-// its buttons, slider, activation and timer ticks to carvelle::Receiver().
-class ReceiveView {
- public:
-  virtual ~ReceiveView() = default;
-
-  virtual void SetHeading(const QString& text) = 0;
-  virtual void SetProgressMaximum(int maximum) = 0;
-  virtual void SetProgress(int value) = 0;
-  virtual void SetStatus(const QString& text) = 0;
-  // Moves the slider; like a user's move, a changed value reaches
-  // ReceiveSession::HScroll1ValueChanged.
-  virtual void SetSlider(int value) = 0;
-  virtual void SetDelayLabel(const QString& text) = 0;
-  // Arms the pacing timer (Timer1) to fire once after `ms`, or the reply
-  // time-out (TimerREC) to fire once after the time a program dump needs
-  // over a 5-pin MIDI link (carvelle::ReplyTimeoutMs of 4690 bytes); an
-  // armed timer is re-armed.
-  virtual void ArmPacingTimer(int ms) = 0;
-  virtual void ArmTimeout() = 0;
-  virtual void StopPacingTimer() = 0;
-  virtual void StopTimeout() = 0;
-  virtual void ShowWindow() = 0;
-  virtual void CloseWindow() = 0;
-};
 
 // The receive of whole banks from the instrument, one program request
 // (SysEx 05) at a time. The program-dump handler (CurrentProgram::SoundDump)
@@ -43,9 +16,18 @@ class ReceiveView {
 // 5-pin MIDI link. A time-out asks whether to request the same program
 // again. One instance, carvelle::Receiver().
 //
+// The session owns its two one-shot timers: the pacing timer (Timer1,
+// ticking Timer1Action) between a stored program and the next request, and
+// the reply time-out (TimerREC, ticking TimerRECAction), which allows the
+// time a program dump needs over a 5-pin MIDI link (carvelle::ReplyTimeoutMs
+// of 4690 bytes). It announces what the receive window shows with the
+// signals below; the window forwards its buttons, slider and activation.
+//
 // Receive codes: 1..4 bank U1..U4, 5..8 F1..F4, 9..12 A1..A4; 21 all User
 // banks, 22 all Factory banks, 23 all Add-on banks.
-class ReceiveSession {
+class ReceiveSession : public QObject {
+  Q_OBJECT
+
  public:
   // Delay slider range, in units of 10 ms.
   static constexpr int kSliderMin = 1;
@@ -57,12 +39,7 @@ class ReceiveSession {
 
   static const char* const kTimeoutQuestion;
 
-  // The view; nullptr shows nothing. Must stay alive while set.
-  void SetView(ReceiveView* view);
-  // Lets go of `view` when it is the one set (it is going).
-  void ForgetView(const ReceiveView* view) {
-    if (view_ == view) view_ = nullptr;
-  }
+  ReceiveSession();
 
   // Whether `code` is one of the receive codes above.
   static bool KnownCode(int code);
@@ -107,11 +84,31 @@ class ReceiveSession {
   int FireHH() const { return fire_hh_; }
   int FireLL() const { return fire_ll_; }
   const std::set<int>& TouchedBanks() const { return touched_; }
+  QTimer& Timer1() { return timer1_; }
+  QTimer& TimerREC() { return timer_rec_; }
+
+  // Back to the state of a new session: closed, nothing pending, the
+  // timers stopped (tests).
+  void Reset();
+
+ signals:
+  void HeadingChanged(const QString& text);
+  void ProgressMaximumChanged(int maximum);
+  void ProgressChanged(int value);
+  void StatusChanged(const QString& text);
+  // The slider is to move to `value`; like a user's move, a changed value
+  // comes back as HScroll1ValueChanged.
+  void SliderMoved(int value);
+  void DelayLabelChanged(const QString& text);
+  // Show the window (not waiting for it), or close it.
+  void ShowRequested();
+  void CloseRequested();
 
  private:
   void SendPending();
 
-  ReceiveView* view_ = nullptr;
+  QTimer timer1_;
+  QTimer timer_rec_;
   bool open_ = false;
   bool asking_ = false;
   int pacing_ms_ = kInitialPacingMs;

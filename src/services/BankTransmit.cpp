@@ -13,29 +13,12 @@
 #include "services/ProgramListViews.h"
 #include "services/ProgramMessages.h"
 #include "services/TransferStaging.h"
-#include "services/TransmitView.h"
 
 namespace carvelle {
 namespace {
 
 constexpr int kStoredBanks = 12;
 constexpr int kLastWritableBank = 7;
-
-// Stands in while no window is registered: the session then runs on direct
-// calls alone.
-class NoTransmitView final : public TransmitView {
- public:
-  void SetTitle(const QString&) override {}
-  void SetProgress(int) override {}
-  void SetStatus(const QString&) override {}
-  void SetSpoolPeriod(int) override {}
-  void SetStartEnabled(bool) override {}
-  void ArmFireTimer(int) override {}
-  void ArmCloseTimer(int) override {}
-  void StopTimers() override {}
-  void ShowModal() override {}
-  void CloseWindow() override {}
-};
 
 QString TitleOf(int type, const std::vector<int>& sources, int first_destination) {
   switch (type) {
@@ -75,9 +58,27 @@ void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<in
 
 TransmitSession& Transmitter() { return SessionState::Of<TransmitSession>(); }
 
-void TransmitSession::SetView(TransmitView* view) { view_.Set(view); }
+TransmitSession::TransmitSession() : fire_timer_([this] { TimerFireTAction(); }) {
+  close_timer_.setSingleShot(true);
+  close_timer_.setTimerType(Qt::PreciseTimer);
+  connect(&close_timer_, &QTimer::timeout, this, &TransmitSession::TimerCloseTAction);
+}
 
-TransmitView& TransmitSession::View() { return view_.Or<NoTransmitView>(); }
+void TransmitSession::StopTimers() {
+  fire_timer_.Stop();
+  close_timer_.stop();
+}
+
+void TransmitSession::SendStep() {
+  const OutgoingBank::TransmitStep step = banks_[static_cast<size_t>(incr_)].TransmitProg();
+  if (step.ended) {
+    close_timer_.start(kEndPauseMs);
+    return;
+  }
+  emit StatusChanged(step.status);
+  emit ProgressChanged(step.progress);
+  fire_timer_.Arm(DumpPacing::State().TimerSpoolPeriod);
+}
 
 void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
                                   std::vector<int> destinations, bool flag) {
@@ -104,19 +105,21 @@ void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
   open_ = true;
   EventOpen();
   title_ = TitleOf(type_, source_banks, destinations_.front());
-  TransmitView& view = View();
-  view.SetTitle(title_);
-  view.SetProgress(0);
-  view.SetStatus(QStringLiteral(":"));
-  view.SetStartEnabled(true);
-  view.ShowModal();
+  emit TitleChanged(title_);
+  emit ProgressChanged(0);
+  emit StatusChanged(QStringLiteral(":"));
+  emit StartEnabledChanged(true);
+  emit ShowRequested();
 }
 
 void TransmitSession::StartSending() {
   if (!open_ || started_ || stopping_) return;
   started_ = true;
   const size_t k = static_cast<size_t>(incr_);
-  banks_[k].TransmitStart(destinations_[k], View());
+  banks_[k].TransmitStart(destinations_[k]);
+  emit ProgressChanged(0);
+  emit StartEnabledChanged(false);
+  SendStep();
 }
 
 void TransmitSession::StartComAction() { StartSending(); }
@@ -131,8 +134,8 @@ void TransmitSession::PushCloseAction() {
   // The program already handed over is the last one: the next tick closes.
   started_ = false;
   stopping_ = true;
-  View().StopTimers();
-  View().ArmFireTimer(DumpPacing::State().TimerSpoolPeriod);
+  StopTimers();
+  fire_timer_.Arm(DumpPacing::State().TimerSpoolPeriod);
 }
 
 void TransmitSession::TimerFireTAction() {
@@ -141,7 +144,7 @@ void TransmitSession::TimerFireTAction() {
     CloseNow();
     return;
   }
-  banks_[static_cast<size_t>(incr_)].TransmitProg(View());
+  SendStep();
 }
 
 void TransmitSession::TimerCloseTAction() {
@@ -157,11 +160,11 @@ void TransmitSession::TimerCloseTAction() {
 }
 
 void TransmitSession::TmValueChanged(int value) {
-  View().SetSpoolPeriod(DumpPacing::SetSpoolPeriod(value));
+  emit SpoolPeriodChanged(DumpPacing::SetSpoolPeriod(value));
 }
 
 void TransmitSession::EventOpen() {
-  View().SetSpoolPeriod(DumpPacing::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));
+  emit SpoolPeriodChanged(DumpPacing::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));
 }
 
 void TransmitSession::EventClose() {
@@ -171,17 +174,17 @@ void TransmitSession::EventClose() {
 }
 
 void TransmitSession::CloseNow() {
-  View().StopTimers();
+  StopTimers();
   open_ = false;
   started_ = false;
   stopping_ = false;
   banks_.clear();
   EventClose();
-  View().CloseWindow();
+  emit CloseRequested();
 }
 
 void TransmitSession::Reset() {
-  view_.Set(nullptr);
+  StopTimers();
   banks_.clear();
   destinations_.clear();
   type_ = kOneBank;

@@ -1,24 +1,29 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <vector>
 
-#include "model/ViewSlot.h"
 #include "services/OutgoingBank.h"
+#include "services/PacedTimer.h"
 
 namespace carvelle {
 
-class TransmitView;
-
 // The state of the bank transmit window: the banks of the transfer with
 // their destinations, which of them is under way, and what Start, Close, the
-// slider and the two timers do. One instance, carvelle::Transmitter(); the
-// window registers itself as its view and forwards every event here.
+// slider and the two timers do. One instance, carvelle::Transmitter(). It
+// owns the two one-shot timers (the program timer, ticking
+// TimerFireTAction, and the end timer, ticking TimerCloseTAction) and
+// announces what the window shows with the signals below; the window
+// forwards its buttons and slider here.
 //
 // Only the User and Factory banks (0..7) take program dumps: a transfer
 // with any other destination is refused before the window opens.
-class TransmitSession {
+class TransmitSession : public QObject {
+  Q_OBJECT
+
  public:
   // Pause between a bank's last program and the next bank (or closing).
   static constexpr int kEndPauseMs = 300;
@@ -34,13 +39,11 @@ class TransmitSession {
   static constexpr int kUserAndFactory = 3;
   static constexpr int kSelected = 4;
 
-  // The view that shows the window; nullptr shows nothing (the session still
-  // runs, driven by direct calls). The view must stay alive while set.
-  void SetView(TransmitView* view);
+  TransmitSession();
 
   // Takes the banks (sources[k] is written into destinations[k]), sets the
-  // title and shows the window; returns when the view returns from
-  // ShowModal. Refuses, with a message and without opening the window, a
+  // title and shows the window; returns when the connected window returns
+  // from showing itself (ShowRequested). Refuses, with a message and without opening the window, a
   // transfer with no banks, lists of different lengths or a destination
   // outside 0..7. Without the instrument no window opens: the programs go
   // into the computer's copy of the destination banks, as a finished
@@ -67,17 +70,35 @@ class TransmitSession {
   int TransmitType() const { return type_; }
   const QString& Title() const { return title_; }
   const std::vector<int>& BankDestin() const { return destinations_; }
+  QTimer& FireTimer() { return fire_timer_.Timer(); }
+  QTimer& CloseTimer() { return close_timer_; }
 
-  // Forgets the transfer and the view (tests).
+  // Forgets the transfer and stops the timers (tests).
   void Reset();
 
+ signals:
+  void TitleChanged(const QString& title);
+  // value: 0..128.
+  void ProgressChanged(int value);
+  void StatusChanged(const QString& text);
+  // The slider's value and the caption `ms` + " mS".
+  void SpoolPeriodChanged(int ms);
+  void StartEnabledChanged(bool enabled);
+  // Show the window modally: the running program's window returns when it
+  // has closed (connected directly, ShowAndSend waits for it).
+  void ShowRequested();
+  void CloseRequested();
+
  private:
-  TransmitView& View();
+  // Runs the next step of the bank under way and arms the timer it needs.
+  void SendStep();
+  void StopTimers();
   void EventOpen();
   void EventClose();
   void CloseNow();
 
-  ViewSlot<TransmitView> view_;
+  PacedTimer fire_timer_;
+  QTimer close_timer_;
   std::vector<OutgoingBank> banks_;
   std::vector<int> destinations_;
   int type_ = kOneBank;

@@ -6,11 +6,9 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "services/BankTransmit.h"
-#include "services/DumpPacing.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramMessages.h"
 #include "services/TransferStaging.h"
-#include "services/TransmitView.h"
 
 namespace {
 
@@ -111,36 +109,27 @@ void OutgoingBank::WriteBankPhantom(int bank, bool flag) {
   SendBank(bank, flag);
 }
 
-void OutgoingBank::TransmitStart(int destination, carvelle::TransmitView& view) {
+void OutgoingBank::TransmitStart(int destination) {
   destination_bank = destination;
   next_program = 0;
-  view.SetProgress(0);
-  view.SetStartEnabled(false);
-  TransmitProg(view);
 }
 
-void OutgoingBank::TransmitProg(carvelle::TransmitView& view) {
-  if (next_program > kLastProgram) {
-    TransmitEnd(view);
-    return;
-  }
+OutgoingBank::TransmitStep OutgoingBank::TransmitProg() {
+  if (next_program > kLastProgram) return {.ended = true};
+  TransmitStep step;
   const ProgramRecord& program = programs[static_cast<size_t>(next_program)];
   const bool writable = destination_bank >= 0 && destination_bank <= kLastWritableBank;
   if (program.OK() && writable) {
     ProgramMessages::SendWriteProgram(program, destination_bank, next_program, false);
-    view.SetStatus("Writing  to: " + carvelle::FormatPrg(destination_bank, next_program) + "   " +
-                   program.trimName());
+    step.status = "Writing  to: " + carvelle::FormatPrg(destination_bank, next_program) + "   " +
+                  program.trimName();
   } else {
-    view.SetStatus(QStringLiteral("..."));
+    step.status = QStringLiteral("...");
   }
   // The bar counts programs handled, so the last one fills it (128 of 128).
-  view.SetProgress(next_program + 1);
-  view.ArmFireTimer(DumpPacing::State().TimerSpoolPeriod);
+  step.progress = next_program + 1;
   ++next_program;
-}
-
-void OutgoingBank::TransmitEnd(carvelle::TransmitView& view) {
-  view.ArmCloseTimer(carvelle::TransmitSession::kEndPauseMs);
+  return step;
 }
 
 void OutgoingBank::CopyFromBank(int bank) {

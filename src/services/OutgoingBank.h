@@ -6,10 +6,6 @@
 
 #include "model/ProgramRecord.h"
 
-namespace carvelle {
-class TransmitView;
-}
-
 // One bank of 128 programs on its way into the instrument: the programs,
 // the bank the object stands for and the destination of the write under
 // way. The bank commands build their own objects for every transfer; the
@@ -61,15 +57,21 @@ class OutgoingBank {
   // writes it into `bank`.
   void WriteBankPhantom(int bank, bool flag);
 
-  // The paced write of one bank, driven by the transmit window:
-  // TransmitStart sends program 0 at once and arms the program timer;
-  // every tick runs TransmitProg, which sends the next valid program (an
-  // invalid slot sends nothing and reads "..."), stores it in the stored
-  // banks and re-arms the timer with the spool period read afresh; the tick
-  // after program 127 runs TransmitEnd, which arms the end timer.
-  void TransmitStart(int destination, carvelle::TransmitView& view);
-  void TransmitProg(carvelle::TransmitView& view);
-  void TransmitEnd(carvelle::TransmitView& view);
+  // What one step of the paced write did: the status line and progress
+  // (programs handled, 1..128) it shows, or the end of the bank.
+  struct TransmitStep {
+    bool ended = false;
+    QString status;
+    int progress = 0;
+  };
+
+  // The paced write of one bank, driven by the transmit session's timers:
+  // TransmitStart aims it at `destination` from program 0; every step
+  // (TransmitProg) sends the next valid program (an invalid slot sends
+  // nothing and reads "...") and stores it in the stored banks; the step
+  // after program 127 ends the bank.
+  void TransmitStart(int destination);
+  TransmitStep TransmitProg();
 
   // Every program of this object becomes a copy of the stored bank `bank`
   // (EditorMemory::stored_banks). REQUIRES: 0 <= bank <= 11

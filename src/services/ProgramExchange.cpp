@@ -67,17 +67,16 @@ void StartGuard() {
 // Lists every User and Factory program that `wanted` accepts, bank by
 // bank, slot by slot.
 template <typename Predicate>
-void FillWhere(Predicate wanted, ProgramRowsTarget& grid) {
-  std::vector<int64_t> bank_list;
-  std::vector<int64_t> slot_list;
+ProgramRows FillWhere(Predicate wanted) {
+  ProgramRows rows;
   for (int bank = 0; bank < carvelle::kWritableBanks; ++bank) {
     for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
       if (!wanted(Slot(bank, slot))) continue;
-      bank_list.push_back(bank);
-      slot_list.push_back(slot);
+      rows.bank_list.push_back(bank);
+      rows.slot_list.push_back(slot);
     }
   }
-  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
+  return rows;
 }
 
 }  // namespace
@@ -184,46 +183,49 @@ QString AddOnRefusal(const QString& what) {
                         "banks, so the change would stay in the editor alone. Nothing was changed.");
 }
 
-void PopulateBank(int64_t bank, ProgramRowsTarget& grid) {
-  std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, bank);
-  std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
-  for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) slot_list[static_cast<size_t>(slot)] = slot;
-  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
+ProgramRows PopulateBank(int64_t bank) {
+  ProgramRows rows{std::vector<int64_t>(carvelle::kProgramsPerBank, bank),
+                   std::vector<int64_t>(carvelle::kProgramsPerBank)};
+  for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot)
+    rows.slot_list[static_cast<size_t>(slot)] = slot;
+  return rows;
 }
 
-void PopulateCat(int64_t category, ProgramRowsTarget& grid) {
-  FillWhere([category](const ProgramRecord& p) { return p.Cat() == category; }, grid);
+ProgramRows PopulateCat(int64_t category) {
+  return FillWhere([category](const ProgramRecord& p) { return p.Cat() == category; });
 }
 
-void PopulateArp(ProgramRowsTarget& grid) {
-  FillWhere([](const ProgramRecord& p) { return p.ArpAOn(); }, grid);
+ProgramRows PopulateArp() {
+  return FillWhere([](const ProgramRecord& p) { return p.ArpAOn(); });
 }
 
-void PopulateUnison(ProgramRowsTarget& grid) {
-  FillWhere([](const ProgramRecord& p) { return p.IsUnison(0); }, grid);
+ProgramRows PopulateUnison() {
+  return FillWhere([](const ProgramRecord& p) { return p.IsUnison(0); });
 }
 
-void PopulateCatMenu(ProgramRowsTarget& grid) {
+std::optional<ProgramRows> PopulateCatMenu() {
   EditorMemory::State().base_menu = carvelle::MenuItem();
   for (int i = 0; i < kMenuCategories; ++i) {
     EditorMemory::State().base_menu.AddItem(carvelle::CategoryName(i), i);
   }
   const int chosen = carvelle::PopUpMenu(EditorMemory::State().base_menu, 0);
-  if (chosen >= 0 && chosen < kMenuCategories) PopulateCat(chosen, grid);
+  if (chosen >= 0 && chosen < kMenuCategories) return PopulateCat(chosen);
+  return std::nullopt;
 }
 
-void PopulateFromKids(ProgramRowsTarget& grid) {
-  if (!EditorMemory::State().offspring[0].OK()) return;
+std::optional<ProgramRows> PopulateFromKids() {
+  if (!EditorMemory::State().offspring[0].OK()) return std::nullopt;
   constexpr size_t kOffspringBank = carvelle::kBankCount;
-  std::vector<int64_t> bank_list(carvelle::kProgramsPerBank, static_cast<int64_t>(kOffspringBank));
-  std::vector<int64_t> slot_list(carvelle::kProgramsPerBank);
+  ProgramRows rows{
+      std::vector<int64_t>(carvelle::kProgramsPerBank, static_cast<int64_t>(kOffspringBank)),
+      std::vector<int64_t>(carvelle::kProgramsPerBank)};
   for (size_t i = 0; i < static_cast<size_t>(carvelle::kProgramsPerBank); ++i) {
     ProgramRecord copy;
     copy.CopyFrom(EditorMemory::State().offspring[i]);
     EditorMemory::State().stored_banks[kOffspringBank][i] = copy;
-    slot_list[i] = static_cast<int64_t>(i);
+    rows.slot_list[i] = static_cast<int64_t>(i);
   }
-  grid.SetProgramRows(std::move(bank_list), std::move(slot_list));
+  return rows;
 }
 
 void TimerEXAction() { Exchange().exchanging = false; }

@@ -84,33 +84,31 @@ QString AddOnRefusal(const QString& what);
 // True for the Add-on banks 8..11, which take no program dump.
 bool IsAddOnBank(int64_t bank);
 
-// A list that shows programs by (bank, slot) rows: the fillers below give
-// it the rows in their order; the list shows them from the top with no
-// row selected.
-class ProgramRowsTarget {
- public:
-  virtual ~ProgramRowsTarget() = default;
-  virtual void SetProgramRows(std::vector<int64_t> bank_list,
-                              std::vector<int64_t> slot_list) = 0;
+// The rows of a list that shows programs by (bank, slot), in their order:
+// row i is slot slot_list[i] of bank bank_list[i]. A list shows them from
+// the top with no row selected.
+struct ProgramRows {
+  std::vector<int64_t> bank_list;
+  std::vector<int64_t> slot_list;
 };
 
-// The fillers of program lists and grids. The filtered ones walk the User
+// The rows of program lists and grids. The filtered ones walk the User
 // banks 0..3, then the Factory banks 4..7, slot_list 0..127 in order; the
 // Add-on banks are never walked.
 //   PopulateBank: slot_list 0..127 of `bank`.
-void PopulateBank(int64_t bank, ProgramRowsTarget& grid);
+ProgramRows PopulateBank(int64_t bank);
 //   PopulateCat: the programs whose category (byte 413) is `category`.
-void PopulateCat(int64_t category, ProgramRowsTarget& grid);
+ProgramRows PopulateCat(int64_t category);
 //   PopulateArp: the programs with arpeggiator A on (byte 388 above 0).
-void PopulateArp(ProgramRowsTarget& grid);
+ProgramRows PopulateArp();
 //   PopulateUnison: the programs with unison on in layer A (byte 358).
-void PopulateUnison(ProgramRowsTarget& grid);
-//   PopulateCatMenu: pops up the category names 0..29; a choice fills
-//   as PopulateCat, a dismissed menu leaves the grid as it was.
-void PopulateCatMenu(ProgramRowsTarget& grid);
-//   PopulateFromKids: the 128 offspring copied into bank 12 and listed;
-//   nothing before the first genetics run.
-void PopulateFromKids(ProgramRowsTarget& grid);
+ProgramRows PopulateUnison();
+//   PopulateCatMenu: pops up the category names 0..29; a choice gives the
+//   rows of PopulateCat, a dismissed menu none (the list keeps its rows).
+std::optional<ProgramRows> PopulateCatMenu();
+//   PopulateFromKids: the 128 offspring copied into bank 12 and their
+//   rows; none before the first genetics run.
+std::optional<ProgramRows> PopulateFromKids();
 
 // Writes one program into a bank slot of the instrument and stores it.
 // Unset (the default), exchanges write with ProgramMessages::SendWriteProgram and

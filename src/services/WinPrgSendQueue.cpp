@@ -15,31 +15,13 @@ namespace {
 
 constexpr int kLastWritableBank = 7;
 
-class NoWriteQueueView final : public WriteQueueView {
- public:
-  void SetLabelA(const QString&) override {}
-  void SetLabelB(const QString&) override {}
-  void ClearList() override {}
-  void AddListRow(const QString&) override {}
-  void SetDoneVisible(bool) override {}
-  void SetOkVisible(bool) override {}
-  void SetSpoolPeriod(int) override {}
-  void SetExpanded(bool) override {}
-  void ArmTimer(int) override {}
-  void StopTimer() override {}
-  void ShowModal() override {}
-  void CloseWindow() override {}
-};
-
 bool ValidSlot(int slot) { return slot >= 0 && slot < ProgramWriteQueue::kSlots; }
 
 }  // namespace
 
 ProgramWriteQueue& WriteQueue() { return SessionState::Of<ProgramWriteQueue>(); }
 
-void ProgramWriteQueue::SetView(WriteQueueView* view) { view_.Set(view); }
-
-WriteQueueView& ProgramWriteQueue::View() { return view_.Or<NoWriteQueueView>(); }
+ProgramWriteQueue::ProgramWriteQueue() : spool_timer_([this] { TransmitContinuePrg(); }) {}
 
 bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& line2) {
   if (open_) return false;  // one queue at a time
@@ -56,11 +38,11 @@ bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& lin
   incr_ = 0;
   is_more_ = false;
   timer_armed_ = false;
-  View().SetLabelA(line1);
-  View().SetLabelB(line2);
-  View().ClearList();
-  View().SetExpanded(false);
-  View().SetDoneVisible(true);
+  emit LabelAChanged(line1);
+  emit LabelBChanged(line2);
+  emit ListCleared();
+  emit ExpandedChanged(false);
+  emit DoneVisibleChanged(true);
   return true;
 }
 
@@ -85,10 +67,10 @@ void ProgramWriteQueue::Show() {
                        .arg(slots_.size()));
     return;
   }
-  View().SetOkVisible(true);
+  emit OkVisibleChanged(true);
   open_ = true;
   EventOpen();
-  View().ShowModal();
+  emit ShowRequested();
 }
 
 void ProgramWriteQueue::ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
@@ -137,23 +119,23 @@ void ProgramWriteQueue::Send(int k) {
 
 void ProgramWriteQueue::TransmitStartPrg() {
   if (!open_) return;
-  View().SetDoneVisible(false);
+  emit DoneVisibleChanged(false);
   incr_ = 0;
   if (slots_.empty()) return;
-  View().StopTimer();
+  spool_timer_.Stop();
   timer_armed_ = false;
   Send(0);
   const QString status = StatusLine(0);
-  View().SetLabelA(status);
-  View().ClearList();
-  View().AddListRow(status);
+  emit LabelAChanged(status);
+  emit ListCleared();
+  emit ListRowAdded(status);
   incr_ = 1;
   if (slots_.size() == 1) {
     TransmitStopPrg();
     return;
   }
-  View().SetSpoolPeriod(DumpPacing::State().TimerSpoolPeriod);
-  View().ArmTimer(DumpPacing::State().TimerSpoolPeriod);
+  emit SpoolPeriodChanged(DumpPacing::State().TimerSpoolPeriod);
+  spool_timer_.Arm(DumpPacing::State().TimerSpoolPeriod);
   timer_armed_ = true;
 }
 
@@ -161,9 +143,9 @@ void ProgramWriteQueue::TransmitContinuePrg() {
   if (!open_) return;
   timer_armed_ = false;
   if (incr_ >= DataCount()) {
-    View().StopTimer();
+    spool_timer_.Stop();
     if (is_more_) {
-      View().SetDoneVisible(true);
+      emit DoneVisibleChanged(true);
     } else {
       TransmitStopPrg();
     }
@@ -171,11 +153,11 @@ void ProgramWriteQueue::TransmitContinuePrg() {
   }
   Send(incr_);
   const QString status = StatusLine(incr_);
-  View().SetLabelA(status);
-  View().SetLabelB(QString());
-  View().AddListRow(status);
+  emit LabelAChanged(status);
+  emit LabelBChanged(QString());
+  emit ListRowAdded(status);
   ++incr_;
-  View().ArmTimer(DumpPacing::State().TimerSpoolPeriod);
+  spool_timer_.Arm(DumpPacing::State().TimerSpoolPeriod);
   timer_armed_ = true;
 }
 
@@ -193,15 +175,15 @@ void ProgramWriteQueue::PushMOREAction() { AMore(!is_more_); }
 
 void ProgramWriteQueue::AMore(bool on) {
   is_more_ = on;
-  View().SetExpanded(on);
+  emit ExpandedChanged(on);
 }
 
 void ProgramWriteQueue::TmValueChanged(int value) {
-  View().SetSpoolPeriod(DumpPacing::SetSpoolPeriod(value));
+  emit SpoolPeriodChanged(DumpPacing::SetSpoolPeriod(value));
 }
 
 void ProgramWriteQueue::EventOpen() {
-  View().SetSpoolPeriod(DumpPacing::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));
+  emit SpoolPeriodChanged(DumpPacing::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));
 }
 
 void ProgramWriteQueue::RefreshTheBankPrg() {
@@ -213,18 +195,18 @@ void ProgramWriteQueue::RefreshTheBankPrg() {
 }
 
 void ProgramWriteQueue::CloseNow() {
-  View().StopTimer();
+  spool_timer_.Stop();
   timer_armed_ = false;
   open_ = false;
   // Whatever ends the window (the last tick, DONE, Cancel after a finished
   // transfer), the stored bank takes exactly the programs that went out.
   RefreshTheBankPrg();
   ProgramListViews::UpdateProgramBanks(bank_);
-  View().CloseWindow();
+  emit CloseRequested();
 }
 
 void ProgramWriteQueue::Reset() {
-  view_.Set(nullptr);
+  spool_timer_.Stop();
   bank_ = -1;
   dumps_.clear();
   names_.clear();

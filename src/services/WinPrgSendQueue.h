@@ -1,61 +1,43 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
-
+#include <QTimer>
 #include <vector>
 
 #include "model/ProgramRecord.h"
-#include "model/ViewSlot.h"
+#include "services/PacedTimer.h"
 
 namespace carvelle {
-
-// The program write queue's window as the queue sees it: the two text lines
-// (LabelA, LabelB), the expanded view with its interval slider, caption and
-// list of sent lines, the DONE and OK buttons and the one-shot spool timer.
-// The window implements it and forwards its events to carvelle::WriteQueue().
-class WriteQueueView {
- public:
-  virtual ~WriteQueueView() = default;
-  virtual void SetLabelA(const QString& text) = 0;
-  virtual void SetLabelB(const QString& text) = 0;
-  virtual void ClearList() = 0;
-  virtual void AddListRow(const QString& text) = 0;
-  virtual void SetDoneVisible(bool visible) = 0;
-  virtual void SetOkVisible(bool visible) = 0;
-  // The slider's value and the caption `ms` + " mS".
-  virtual void SetSpoolPeriod(int ms) = 0;
-  virtual void SetExpanded(bool expanded) = 0;
-  virtual void ArmTimer(int ms) = 0;
-  virtual void StopTimer() = 0;
-  // Shows the window modally; the running program returns when it closed,
-  // a test view at once.
-  virtual void ShowModal() = 0;
-  virtual void CloseWindow() = 0;
-};
 
 // The program write queue (the window WinPrgSend): a run of program dumps
 // for slots of one User or Factory bank, sent one per spool period after
 // OK. The queue keeps the bank it was filled for; when the window closes,
 // exactly the programs that were sent are stored in that bank of the stored
 // banks. One instance, carvelle::WriteQueue().
-class ProgramWriteQueue {
+//
+// The queue owns its one-shot spool timer (TransmitContinuePrg is its
+// tick) and announces what its window shows with the signals below; the
+// window forwards its buttons to the handlers.
+class ProgramWriteQueue : public QObject {
+  Q_OBJECT
+
  public:
   static constexpr int kSlots = 128;
   static constexpr int kSliderMin = 1;
   static constexpr int kSliderMax = 1000;
   static constexpr int kSliderStart = 150;
 
-  // The view that shows the window; nullptr shows nothing.
-  void SetView(WriteQueueView* view);
+  ProgramWriteQueue();
 
   // The fills. Each takes the bank explicitly, shows line 1 and line 2, queues
-  // one dump per target slot and shows the window; it returns when the view
-  // returns from ShowModal. A bank outside 0..7 is refused with a message
-  // and nothing is queued or shown; slots outside 0..127 are skipped.
-  // Without the instrument no window opens: the queued programs go into the
-  // computer's copy of the bank and a message says the instrument was not
-  // written.
+  // one dump per target slot and shows the window; it returns when the
+  // connected window returns from showing itself (ShowRequested). A bank
+  // outside 0..7 is refused with a message and nothing is queued or shown;
+  // slots outside 0..127 are skipped. Without the instrument no window
+  // opens: the queued programs go into the computer's copy of the bank and
+  // a message says the instrument was not written.
   //
   // `programs[k]` into slot first + k, for slots first..last (the clipboard
   // paste). Programs that hold no data are skipped.
@@ -66,13 +48,13 @@ class ProgramWriteQueue {
                                const QString& line2, const std::vector<QByteArray>& entries);
   // One initialised program into each of `targets`, in that order.
   void ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
-                                       const std::vector<int>& targets);
+                                   const std::vector<int>& targets);
 
   // Event handlers of the window.
   void TransmitStartPrg();     // OK
   void TransmitContinuePrg();  // spool timer tick
   void TransmitStopPrg();      // DONE, and the end of a transfer
-  void PushCANAction();         // Cancel, and a click on the window
+  void PushCANAction();        // Cancel, and a click on the window
   void PushMOREAction();
   void AMore(bool on);
   void TmValueChanged(int value);
@@ -85,12 +67,29 @@ class ProgramWriteQueue {
   int DataCount() const { return static_cast<int>(slots_.size()); }
   int DataIncr() const { return incr_; }
   const std::vector<QString>& DataNam() const { return names_; }
+  QTimer& SpoolTimer() { return spool_timer_.Timer(); }
 
-  // Forgets the queue and the view (tests).
+  // Forgets the queue and stops its timer (tests).
   void Reset();
 
+ signals:
+  // The window's two text lines.
+  void LabelAChanged(const QString& text);
+  void LabelBChanged(const QString& text);
+  // The list of sent lines of the expanded view.
+  void ListCleared();
+  void ListRowAdded(const QString& text);
+  void DoneVisibleChanged(bool visible);
+  void OkVisibleChanged(bool visible);
+  // The slider's value and the caption `ms` + " mS".
+  void SpoolPeriodChanged(int ms);
+  void ExpandedChanged(bool expanded);
+  // Show the window modally: the running program's window returns when it
+  // closed (connected directly, the fill waits for it).
+  void ShowRequested();
+  void CloseRequested();
+
  private:
-  WriteQueueView& View();
   bool Begin(int bank, const QString& line1, const QString& line2);
   void Add(const ProgramRecord& program, int slot);
   void Show();
@@ -100,13 +99,13 @@ class ProgramWriteQueue {
   void CloseNow();
   void EventOpen();
 
-  ViewSlot<WriteQueueView> view_;
+  PacedTimer spool_timer_;
   int bank_ = -1;
-  std::vector<QByteArray> dumps_;  // DATA_DAT
-  std::vector<QString> names_;     // DataNam
-  std::vector<int> slots_;         // the slot of each entry
+  std::vector<QByteArray> dumps_;      // DATA_DAT
+  std::vector<QString> names_;         // DataNam
+  std::vector<int> slots_;             // the slot of each entry
   std::vector<ProgramRecord> backup_;  // BCKP, by slot
-  std::vector<bool> sent_;          // by slot: its dump went out
+  std::vector<bool> sent_;             // by slot: its dump went out
   int incr_ = 0;
   bool is_more_ = false;
   bool timer_armed_ = false;

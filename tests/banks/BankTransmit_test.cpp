@@ -57,7 +57,8 @@ TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
   Transmitter().StartComAction();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{2, 0}})) << "program 0 goes out at Start";
   EXPECT_FALSE(rig_.transmit_view.start_enabled);
-  EXPECT_EQ(rig_.transmit_view.fire_ms, 10);
+  EXPECT_TRUE(Transmitter().FireTimer().isActive());
+  EXPECT_EQ(Transmitter().FireTimer().interval(), 10);
   Transmitter().StartComAction();  // a second press does nothing
   rig_.RunTransmit();
 
@@ -115,10 +116,10 @@ TEST_F(BankWrite, CloseStopsTheTransferWhereverItIs) {
     if (c.programs_before_close >= 0) {
       Transmitter().StartComAction();
       for (int i = 0; i < c.programs_before_close; ++i) {
-        rig.transmit_view.fire_ms = -1;
+        Transmitter().FireTimer().stop();
         Transmitter().TimerFireTAction();
       }
-      ASSERT_EQ(rig.transmit_view.close_ms >= 0, c.in_pause);
+      ASSERT_EQ(Transmitter().CloseTimer().isActive(), c.in_pause);
     }
     Transmitter().PushCloseAction();
     rig.RunTransmit();
@@ -183,7 +184,7 @@ TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
   EXPECT_EQ(rig_.Stored(4, 0), TransferRig::EditorProgram(4, 0)) << "F1 is unchanged before Start";
   Transmitter().StartComAction();
   for (int i = 0; i < 2; ++i) {
-    rig_.transmit_view.fire_ms = -1;
+    Transmitter().FireTimer().stop();
     Transmitter().TimerFireTAction();
   }
   Transmitter().PushCloseAction();
@@ -220,9 +221,11 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
   Transmitter().StartComAction();
   Transmitter().TmValueChanged(40);
   EXPECT_EQ(rig_.transmit_view.spool, 40);
-  rig_.transmit_view.fire_ms = -1;
+  Transmitter().FireTimer().stop();
   Transmitter().TimerFireTAction();
-  EXPECT_EQ(rig_.transmit_view.fire_ms, 40) << "the next pause already uses the new period";
+  EXPECT_TRUE(Transmitter().FireTimer().isActive());
+  EXPECT_EQ(Transmitter().FireTimer().interval(), 40)
+      << "the next pause already uses the new period";
   Transmitter().PushCloseAction();
   rig_.RunTransmit();
 

@@ -155,15 +155,15 @@ TEST_F(ProgramExchangeTest, ReplaceAsksNamingBothSlotsAndWritesOnlyTheTargetOnYe
   EXPECT_EQ(asker.asked[1], asker.asked[0]);  // asked again, answered Yes
 }
 
-struct Rows : ProgramExchange::ProgramRowsTarget {
-  std::vector<std::pair<int64_t, int64_t>> rows;
-  int fills = 0;
-  void SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) override {
-    ++fills;
-    rows.clear();
-    for (size_t i = 0; i < bank_list.size(); ++i) rows.emplace_back(bank_list[i], slot_list[i]);
-  }
-};
+using Pairs = std::vector<std::pair<int64_t, int64_t>>;
+
+Pairs PairsOf(const ProgramExchange::ProgramRows& rows) {
+  EXPECT_EQ(rows.bank_list.size(), rows.slot_list.size());
+  Pairs pairs;
+  for (size_t i = 0; i < rows.bank_list.size(); ++i)
+    pairs.emplace_back(rows.bank_list[i], rows.slot_list[i]);
+  return pairs;
+}
 
 // The filtered fillers walk U1..U4 then F1..F4, slot by slot; Add-on
 // banks never, layer B's arpeggiator never.
@@ -192,26 +192,17 @@ TEST_F(ProgramExchangeTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) 
   set(3, 3, 2436, 1);  // layer B only
   set(10, 0, 388, 1);
   set(4, 4, 358, 1);
-  using Pairs = std::vector<std::pair<int64_t, int64_t>>;
-  Rows grid;
-  ProgramExchange::PopulateCat(4, grid);
-  EXPECT_EQ(grid.rows, (Pairs{{0, 5}, {0, 9}, {1, 0}, {5, 127}}));
-  ProgramExchange::PopulateArp(grid);
-  EXPECT_EQ(grid.rows, (Pairs{{0, 7}, {6, 3}}));
-  ProgramExchange::PopulateUnison(grid);
-  EXPECT_EQ(grid.rows, (Pairs{{4, 4}}));
-  ProgramExchange::PopulateCat(17, grid);
-  EXPECT_TRUE(grid.rows.empty());
-  ProgramExchange::PopulateCat(0, grid);
-  EXPECT_EQ(grid.rows.size(), 8u * 128u - 5u);
-  ProgramExchange::PopulateBank(10, grid);
-  ASSERT_EQ(grid.rows.size(), 128u);
-  EXPECT_EQ(grid.rows.front(), std::make_pair(int64_t{10}, int64_t{0}));
-  EXPECT_EQ(grid.rows.back(), std::make_pair(int64_t{10}, int64_t{127}));
-  // No offspring yet: the grid keeps its rows.
-  const int fills = grid.fills;
-  ProgramExchange::PopulateFromKids(grid);
-  EXPECT_EQ(grid.fills, fills);
+  EXPECT_EQ(PairsOf(ProgramExchange::PopulateCat(4)), (Pairs{{0, 5}, {0, 9}, {1, 0}, {5, 127}}));
+  EXPECT_EQ(PairsOf(ProgramExchange::PopulateArp()), (Pairs{{0, 7}, {6, 3}}));
+  EXPECT_EQ(PairsOf(ProgramExchange::PopulateUnison()), (Pairs{{4, 4}}));
+  EXPECT_TRUE(PairsOf(ProgramExchange::PopulateCat(17)).empty());
+  EXPECT_EQ(PairsOf(ProgramExchange::PopulateCat(0)).size(), 8u * 128u - 5u);
+  const Pairs bank = PairsOf(ProgramExchange::PopulateBank(10));
+  ASSERT_EQ(bank.size(), 128u);
+  EXPECT_EQ(bank.front(), std::make_pair(int64_t{10}, int64_t{0}));
+  EXPECT_EQ(bank.back(), std::make_pair(int64_t{10}, int64_t{127}));
+  // No offspring yet: no rows, so a list keeps the ones it shows.
+  EXPECT_FALSE(ProgramExchange::PopulateFromKids().has_value());
 }
 
 TEST_F(ProgramExchangeTest, PairNotReadyChangesNothing) {

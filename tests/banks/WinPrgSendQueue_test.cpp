@@ -49,9 +49,9 @@ TEST(WriteQueue, SendsOnePerTickAndStoresExactlyWhatWasSent) {
     if (c.expanded) WriteQueue().PushMOREAction();
     WriteQueue().TransmitStartPrg();
     int ticks = 0;
-    while (rig.queue_view.timer_ms >= 0) {
+    while (WriteQueue().SpoolTimer().isActive()) {
       ++ticks;
-      rig.queue_view.timer_ms = -1;
+      WriteQueue().SpoolTimer().stop();
       WriteQueue().TransmitContinuePrg();
     }
     EXPECT_EQ(ticks, c.ticks);
@@ -87,7 +87,7 @@ TEST(WriteQueue, CancelWhileSendingIsIgnoredAndOkStartsAgain) {
   TransferRig rig;
   WriteQueue().ExePasteToProgramBank(1, 0, 3, "a", "b", Clipboard(4));
   WriteQueue().TransmitStartPrg();
-  rig.queue_view.timer_ms = -1;
+  WriteQueue().SpoolTimer().stop();
   WriteQueue().TransmitContinuePrg();
   WriteQueue().PushCANAction();
   EXPECT_TRUE(WriteQueue().IsOpen());
@@ -180,9 +180,10 @@ TEST(WriteQueue, SliderKeepsThePeriodInItsRange) {
     EXPECT_EQ(rig.queue_view.spool, after);
     WriteQueue().TransmitStartPrg();
     WriteQueue().TmValueChanged(33);
-    rig.queue_view.timer_ms = -1;
+    WriteQueue().SpoolTimer().stop();
     WriteQueue().TransmitContinuePrg();
-    EXPECT_EQ(rig.queue_view.timer_ms, 33);
+    EXPECT_TRUE(WriteQueue().SpoolTimer().isActive());
+    EXPECT_EQ(WriteQueue().SpoolTimer().interval(), 33);
     rig.RunQueue();
   }
 }

@@ -1,6 +1,7 @@
 // The snapshot list: copies, the stored list read first, change marks.
 #include <gtest/gtest.h>
 
+#include "model/SnapshotSignals.h"
 #include "model/SnapshotStore.h"
 #include "support/ProgramBytes.h"
 
@@ -27,12 +28,15 @@ class SnapshotStoreTest : public ::testing::Test {
       for (const ProgramRecord& p : stored) SnapshotStore::AddSnapShot(p);
       changes = 0;  // the stored list itself is no change
     };
-    links.changed = [this] { ++changes; };
     SnapshotStore::SetFileLinks(links);
+    QObject::connect(&carvelle::SnapshotSignals::Current(),
+                     &carvelle::SnapshotSignals::ListChanged, &listener, [this] { ++changes; });
   }
   // Drops the links, which point into this fixture, before it goes.
   void TearDown() override { SnapshotStore::State() = SnapshotStore::SnapshotList{}; }
 
+  // Ends the connection, which points into this fixture, with it.
+  QObject listener;
   std::vector<ProgramRecord> stored;
   bool preloaded = false;
   int preloads = 0;

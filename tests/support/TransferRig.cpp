@@ -18,8 +18,39 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
           .SetData(EditorProgram(bank, slot));
     }
   }
-  carvelle::Transmitter().SetView(&transmit_view);
-  carvelle::WriteQueue().SetView(&queue_view);
+  using Session = carvelle::TransmitSession;
+  Session& session = carvelle::Transmitter();
+  FakeTransmitView& t = transmit_view;
+  QObject* on = &listener;
+  QObject::connect(&session, &Session::TitleChanged, on,
+                   [&t](const QString& text) { t.title = text; });
+  QObject::connect(&session, &Session::ProgressChanged, on,
+                   [&t](int value) { t.progress = value; });
+  QObject::connect(&session, &Session::StatusChanged, on,
+                   [&t](const QString& text) { t.status = text, t.statuses << text; });
+  QObject::connect(&session, &Session::SpoolPeriodChanged, on, [&t](int ms) { t.spool = ms; });
+  QObject::connect(&session, &Session::StartEnabledChanged, on,
+                   [&t](bool enabled) { t.start_enabled = enabled; });
+  QObject::connect(&session, &Session::ShowRequested, on, [&t] { ++t.shows; });
+  QObject::connect(&session, &Session::CloseRequested, on, [&t] { ++t.closes; });
+  using Queue = carvelle::ProgramWriteQueue;
+  Queue& queue = carvelle::WriteQueue();
+  FakeWriteQueueView& v = queue_view;
+  QObject::connect(&queue, &Queue::LabelAChanged, on,
+                   [&v](const QString& text) { v.label_a = text; });
+  QObject::connect(&queue, &Queue::LabelBChanged, on,
+                   [&v](const QString& text) { v.label_b = text; });
+  QObject::connect(&queue, &Queue::ListCleared, on, [&v] { v.rows.clear(); });
+  QObject::connect(&queue, &Queue::ListRowAdded, on, [&v](const QString& text) { v.rows << text; });
+  QObject::connect(&queue, &Queue::DoneVisibleChanged, on,
+                   [&v](bool shown) { v.done_visible = shown; });
+  QObject::connect(&queue, &Queue::OkVisibleChanged, on,
+                   [&v](bool shown) { v.ok_visible = shown; });
+  QObject::connect(&queue, &Queue::SpoolPeriodChanged, on, [&v](int ms) { v.spool = ms; });
+  QObject::connect(&queue, &Queue::ExpandedChanged, on,
+                   [&v](bool expanded) { v.expanded = expanded; });
+  QObject::connect(&queue, &Queue::ShowRequested, on, [&v] { ++v.shows; });
+  QObject::connect(&queue, &Queue::CloseRequested, on, [&v] { ++v.closes; });
   // The instrument answered its connection check.
   MidiSetupTimers::Get().SetOnLine();
   midi.TakeSent();
@@ -42,7 +73,8 @@ QByteArray TransferRig::EditorProgram(int bank, int slot) {
 }
 
 QByteArray TransferRig::Bytes(const SimulatedInstrument::Program& program) {
-  return QByteArray(reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size()));
+  return QByteArray(reinterpret_cast<const char*>(program.data()),
+                    static_cast<qsizetype>(program.size()));
 }
 
 QByteArray TransferRig::Stored(int bank, int slot) const {
@@ -66,11 +98,11 @@ std::vector<std::pair<int, int>> TransferRig::TakeWrites() {
 void TransferRig::RunTransmit(int max_ticks) {
   auto& session = carvelle::Transmitter();
   for (int tick = 0; tick < max_ticks; ++tick) {
-    if (transmit_view.fire_ms >= 0) {
-      transmit_view.fire_ms = -1;
+    if (session.FireTimer().isActive()) {
+      session.FireTimer().stop();
       session.TimerFireTAction();
-    } else if (transmit_view.close_ms >= 0) {
-      transmit_view.close_ms = -1;
+    } else if (session.CloseTimer().isActive()) {
+      session.CloseTimer().stop();
       session.TimerCloseTAction();
     } else {
       return;
@@ -79,8 +111,9 @@ void TransferRig::RunTransmit(int max_ticks) {
 }
 
 void TransferRig::RunQueue(int max_ticks) {
-  for (int tick = 0; tick < max_ticks && queue_view.timer_ms >= 0; ++tick) {
-    queue_view.timer_ms = -1;
+  QTimer& timer = carvelle::WriteQueue().SpoolTimer();
+  for (int tick = 0; tick < max_ticks && timer.isActive(); ++tick) {
+    timer.stop();
     carvelle::WriteQueue().TransmitContinuePrg();
   }
 }

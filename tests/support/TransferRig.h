@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "model/BankListSignals.h"
-#include "services/TransmitView.h"
 #include "services/WinPrgSendQueue.h"
 #include "support/MidiTestRig.h"
 #include "support/ScriptedAsker.h"
@@ -16,43 +16,22 @@
 
 namespace carvelle_test {
 
-// The transmit window as a test sees it: what it shows and which of its two
-// one-shot timers is armed (-1: not armed).
-struct FakeTransmitView : carvelle::TransmitView {
+// What the transmit window would show, as the transmit session announces it
+// (the session's own timers are Transmitter().FireTimer() and CloseTimer()).
+struct FakeTransmitView {
   QString title, status;
   QStringList statuses;
-  int progress = -1, spool = -1, fire_ms = -1, close_ms = -1, shows = 0, closes = 0;
+  int progress = -1, spool = -1, shows = 0, closes = 0;
   bool start_enabled = true;
-  void SetTitle(const QString& t) override { title = t; }
-  void SetProgress(int value) override { progress = value; }
-  void SetStatus(const QString& text) override { status = text, statuses << text; }
-  void SetSpoolPeriod(int ms) override { spool = ms; }
-  void SetStartEnabled(bool enabled) override { start_enabled = enabled; }
-  void ArmFireTimer(int ms) override { fire_ms = ms; }
-  void ArmCloseTimer(int ms) override { close_ms = ms; }
-  void StopTimers() override { fire_ms = close_ms = -1; }
-  void ShowModal() override { ++shows; }
-  void CloseWindow() override { ++closes; }
 };
 
-// The write queue's window as a test sees it.
-struct FakeWriteQueueView : carvelle::WriteQueueView {
+// What the write queue's window would show, as the queue announces it (the
+// queue's own timer is WriteQueue().SpoolTimer()).
+struct FakeWriteQueueView {
   QString label_a, label_b;
   QStringList rows;
   bool done_visible = false, ok_visible = false, expanded = false;
-  int spool = -1, timer_ms = -1, shows = 0, closes = 0;
-  void SetLabelA(const QString& text) override { label_a = text; }
-  void SetLabelB(const QString& text) override { label_b = text; }
-  void ClearList() override { rows.clear(); }
-  void AddListRow(const QString& text) override { rows << text; }
-  void SetDoneVisible(bool visible) override { done_visible = visible; }
-  void SetOkVisible(bool visible) override { ok_visible = visible; }
-  void SetSpoolPeriod(int ms) override { spool = ms; }
-  void SetExpanded(bool on) override { expanded = on; }
-  void ArmTimer(int ms) override { timer_ms = ms; }
-  void StopTimer() override { timer_ms = -1; }
-  void ShowModal() override { ++shows; }
-  void CloseWindow() override { ++closes; }
+  int spool = -1, shows = 0, closes = 0;
 };
 
 // Counts the refreshes of the bank lists.
@@ -66,8 +45,8 @@ struct BankRefreshes : QObject {
 
 // The MIDI rig with the simulated instrument on-line, every transfer module renewed,
 // the stored banks 0..11 filled with EditorProgram (the instrument holds
-// different programs), fake views registered for the transmit window and
-// the write queue, and scripted answers for the questions. Everything is
+// different programs), what the transmit session and the write queue
+// announce recorded in transmit_view and queue_view, and scripted answers for the questions. Everything is
 // reset again on destruction.
 class TransferRig {
  public:
@@ -92,16 +71,19 @@ class TransferRig {
   // then forgets them.
   std::vector<std::pair<int, int>> TakeWrites();
 
-  // Runs the transmit window's timers as the event loop would, the program
+  // Runs the transmit session's timers as the event loop would, the program
   // timer first, until neither is armed or `max_ticks` ticks ran.
   void RunTransmit(int max_ticks = 10000);
-  // Runs the write queue's timer until it is off.
+  // Runs the write queue's timer until it is off (its ticks called
+  // directly, as the event loop would).
   void RunQueue(int max_ticks = 1000);
 
   MidiTestRig midi;
   SimulatedInstrument instrument;
   FakeTransmitView transmit_view;
   FakeWriteQueueView queue_view;
+  // Ends the connections that fill transmit_view and queue_view.
+  QObject listener;
   BankRefreshes refreshes;
   // Answers to the questions, taken in order; none left answers Cancel or
   // No.

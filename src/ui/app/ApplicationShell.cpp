@@ -15,6 +15,7 @@
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
+#include "model/SnapshotSignals.h"
 #include "model/SnapshotStore.h"
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
@@ -37,7 +38,8 @@
 #include "ui/app/QtFileDialogs.h"
 #include "ui/app/QuestionBox.h"
 #include "ui/app/WindowConnections.h"
-#include "ui/banks/TransferWindows.h"
+#include "ui/banks/TransmitWindow.h"
+#include "ui/banks/WinPrgSend.h"
 #include "ui/editor/PanelSequencerCursors.h"
 #include "ui/globals/GlobalSetupHelpWindow.h"
 #include "ui/keyboard/KeyboardWindows.h"
@@ -206,10 +208,12 @@ void WireSnapshots() {
       EditorWindow::Get()->ShowMessage(loaded.reason());
     }
   };
-  links.changed = [] { FileLoading::State().snapshots_modified = true; };
   links.save_file = [] { (void)FileCommands::SaveSnapShots(); };
   links.load_file = [] { (void)FileCommands::LoadSnapShots(); };
   SnapshotStore::SetFileLinks(std::move(links));
+  carvelle::SnapshotSignals& snapshots = carvelle::SnapshotSignals::Current();
+  QObject::connect(&snapshots, &carvelle::SnapshotSignals::ListChanged, &snapshots,
+                   [] { FileLoading::State().snapshots_modified = true; });
 }
 
 void WireQuestions(QWidget* parent) {
@@ -305,7 +309,9 @@ QStringList ApplicationShell::Start() {
   carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(window_.get());
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [] { GlobalSetupHelpWindow::Open(); });
-  carvelle::InstallTransferWindows();
+  // The transfer windows live for the whole run, hidden until used.
+  carvelle::ConnectTransmitWindow(TransmitWindow::Get());
+  carvelle::ConnectWriteQueueWindow(WinPrgSend::Get());
   carvelle::InstallQuestionBoxes(window_.get());
   WireQuitSteps(&port_file_error_);
   WireQuestions(window_.get());

@@ -7,6 +7,7 @@
 #include "services/FileCommands.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/BankLoaderWindows.h"
 #include "ui/banks/ReceiveWindow.h"
 
@@ -39,6 +40,7 @@ constexpr std::array<ReceiveItem, 15> kReceiveItems = {{
 
 void EditorWindow::AddReceiveAndLoaderHandlers() {
   carvelle::InstallBankLoaderWindows();
+  carvelle::ConnectReceiveWindow(ReceiveWindow::Get());
   MainMenuBar* m = menu_;
   for (const ReceiveItem& item : kReceiveItems) {
     const int code = item.code;

@@ -16,6 +16,7 @@
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/LibraryStore.h"
 #include "services/QuitSequence.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/CategoryMenu.h"
 #include "ui/widgets/DisplayListBox.h"
 #include "ui/widgets/KeyStateWatcher.h"
@@ -125,7 +126,6 @@ SnapshotsWindow::SnapshotsWindow(QWidget* host)
 }
 
 SnapshotsWindow::~SnapshotsWindow() {
-  SnapshotStore::SetView(nullptr);
   if (carvelle::ProgramList(carvelle::ProgramListKind::kSnapshots) == this) {
     carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, nullptr);
   }
@@ -140,7 +140,7 @@ void SnapshotsWindow::EventOpen() {
     grid_->insertRow(i);
     SnapList(i);
   }
-  SnapshotStore::SetView(this);
+  carvelle::ConnectSnapshotsWindow(*this);
   carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, this);
 }
 

@@ -14,9 +14,7 @@ class QPushButton;
 // File, Edit and Send buttons and a status line. One instance, created on
 // first use and hidden (never destroyed) when closed before quit; rows of
 // snapshots added while it is hidden are appended at once.
-class SnapshotsWindow : public QWidget,
-                        public SnapshotStore::SnapshotsView,
-                        public carvelle::ProgramListLink {
+class SnapshotsWindow : public QWidget, public carvelle::ProgramListLink {
   Q_OBJECT
 
  public:
@@ -47,7 +45,8 @@ class SnapshotsWindow : public QWidget,
 
   // Fills row n from snapshot n.
   void SnapList(int n);
-  void SnapAdded(int row) override;
+  // Appends the row of snapshot `row`, just added to the list.
+  void SnapAdded(int row);
   // The library's clipboard reaches the list through these: copies of the
   // selected rows' snapshots, and a program added as a new snapshot.
   std::vector<ProgramRecord> SelectedPrograms(int bank) override;

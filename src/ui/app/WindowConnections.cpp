@@ -3,10 +3,18 @@
 #include "model/BankListSignals.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
+#include "model/SnapshotSignals.h"
 #include "model/UndoCaptions.h"
+#include "services/BankReceive.h"
+#include "services/BankTransmit.h"
+#include "services/WinPrgSendQueue.h"
 #include "ui/app/EditorWindow.h"
+#include "ui/app/SnapshotsWindow.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/BankManagerWindow.h"
+#include "ui/banks/ReceiveWindow.h"
+#include "ui/banks/TransmitWindow.h"
+#include "ui/banks/WinPrgSend.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
 #include "ui/sequencer/PolySequencerWindow.h"
 #include "ui/templates/TemplateWindows.h"
@@ -87,6 +95,59 @@ void ConnectSequencerWindows(SequencerWindows& windows) {
   QObject::connect(&display, &ProgramDisplay::StepRangeChanged, &windows, [&windows] {
     if (PolySequencerWindow* open = windows.Open()) open->MarkStepRange();
   });
+}
+
+void ConnectSnapshotsWindow(SnapshotsWindow& window) {
+  QObject::connect(&SnapshotSignals::Current(), &SnapshotSignals::SnapshotAdded, &window,
+                   &SnapshotsWindow::SnapAdded);
+}
+
+void ConnectWriteQueueWindow(WinPrgSend& window) {
+  ProgramWriteQueue& queue = WriteQueue();
+  const auto connect = [&queue, &window](auto signal, auto slot) {
+    QObject::connect(&queue, signal, &window, slot, Qt::UniqueConnection);
+  };
+  connect(&ProgramWriteQueue::LabelAChanged, &WinPrgSend::SetLabelA);
+  connect(&ProgramWriteQueue::LabelBChanged, &WinPrgSend::SetLabelB);
+  connect(&ProgramWriteQueue::ListCleared, &WinPrgSend::ClearList);
+  connect(&ProgramWriteQueue::ListRowAdded, &WinPrgSend::AddListRow);
+  connect(&ProgramWriteQueue::DoneVisibleChanged, &WinPrgSend::SetDoneVisible);
+  connect(&ProgramWriteQueue::OkVisibleChanged, &WinPrgSend::SetOkVisible);
+  connect(&ProgramWriteQueue::SpoolPeriodChanged, &WinPrgSend::SetSpoolPeriod);
+  connect(&ProgramWriteQueue::ExpandedChanged, &WinPrgSend::SetExpanded);
+  // Direct: the fill that asks for the window waits for its close.
+  connect(&ProgramWriteQueue::ShowRequested, &WinPrgSend::ShowModal);
+  connect(&ProgramWriteQueue::CloseRequested, &WinPrgSend::CloseWindow);
+}
+
+void ConnectTransmitWindow(TransmitWindow& window) {
+  TransmitSession& session = Transmitter();
+  const auto connect = [&session, &window](auto signal, auto slot) {
+    QObject::connect(&session, signal, &window, slot, Qt::UniqueConnection);
+  };
+  connect(&TransmitSession::TitleChanged, &TransmitWindow::SetTitle);
+  connect(&TransmitSession::ProgressChanged, &TransmitWindow::SetProgress);
+  connect(&TransmitSession::StatusChanged, &TransmitWindow::SetStatus);
+  connect(&TransmitSession::SpoolPeriodChanged, &TransmitWindow::SetSpoolPeriod);
+  connect(&TransmitSession::StartEnabledChanged, &TransmitWindow::SetStartEnabled);
+  // Direct: ShowAndSend waits for the window's close.
+  connect(&TransmitSession::ShowRequested, &TransmitWindow::ShowModal);
+  connect(&TransmitSession::CloseRequested, &TransmitWindow::CloseWindow);
+}
+
+void ConnectReceiveWindow(ReceiveWindow& window) {
+  ReceiveSession& session = Receiver();
+  const auto connect = [&session, &window](auto signal, auto slot) {
+    QObject::connect(&session, signal, &window, slot, Qt::UniqueConnection);
+  };
+  connect(&ReceiveSession::HeadingChanged, &ReceiveWindow::SetHeading);
+  connect(&ReceiveSession::ProgressMaximumChanged, &ReceiveWindow::SetProgressMaximum);
+  connect(&ReceiveSession::ProgressChanged, &ReceiveWindow::SetProgress);
+  connect(&ReceiveSession::StatusChanged, &ReceiveWindow::SetStatus);
+  connect(&ReceiveSession::SliderMoved, &ReceiveWindow::SetSlider);
+  connect(&ReceiveSession::DelayLabelChanged, &ReceiveWindow::SetDelayLabel);
+  connect(&ReceiveSession::ShowRequested, &ReceiveWindow::ShowWindow);
+  connect(&ReceiveSession::CloseRequested, &ReceiveWindow::CloseWindow);
 }
 
 }  // namespace carvelle

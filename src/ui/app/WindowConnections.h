@@ -3,15 +3,21 @@
 class BankListsPanel;
 class EditorWindow;
 class QObject;
+class ReceiveWindow;
 class SequencerWindows;
+class SnapshotsWindow;
+class TransmitWindow;
+class WinPrgSend;
 
 namespace carvelle {
 
 class ManagerListsLink;
 
 // Where the windows connect to what the model announces (UndoCaptions,
-// ParameterSignals, ProgramDisplay, BankListSignals). A window reached through a lambda is looked
-// up at each announcement and left alone while it does not exist.
+// ParameterSignals, ProgramDisplay, BankListSignals, SnapshotSignals) and to
+// the transfer sessions of the services (transmit, receive, the write
+// queue). A window reached through a lambda is looked up at each
+// announcement and left alone while it does not exist.
 
 // The main window's voice editor redraws a replaced program (after the
 // parameter controls took its values), its Edit menu takes the undo captions, its pads (and the
@@ -35,5 +41,18 @@ void ConnectManagerLists(ManagerListsLink& link, QObject& context);
 // The open window of `windows` follows the shown program and the sequencer
 // functions' step range. The connections end with `windows`.
 void ConnectSequencerWindows(SequencerWindows& windows);
+
+// The Snapshots window appends a row for each snapshot added. The
+// connection ends with `window`.
+void ConnectSnapshotsWindow(SnapshotsWindow& window);
+
+// The program write queue's window shows what the queue announces and is
+// shown and closed by it. Connecting again changes nothing; the
+// connections end with `window`.
+void ConnectWriteQueueWindow(WinPrgSend& window);
+// The same for the bank transmit window and the transmit session, and for
+// the bank receive window and the receive session.
+void ConnectTransmitWindow(TransmitWindow& window);
+void ConnectReceiveWindow(ReceiveWindow& window);
 
 }  // namespace carvelle

@@ -8,28 +8,16 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "midi/OnlineCheck.h"
 #include "ui/widgets/SingleWindow.h"
 
-namespace {
-
-// DO NOT CHANGE: a program dump's length, which the reply time-out allows for.
-constexpr int kProgramDumpBytes = 4690;
-
-}  // namespace
-
 ReceiveWindow& ReceiveWindow::Get() {
-  return carvelle::SingleWindow<ReceiveWindow>::Get(
-      [] { return new ReceiveWindow(); },
-      [](ReceiveWindow& window) { carvelle::Receiver().SetView(&window); });
+  return carvelle::SingleWindow<ReceiveWindow>::Get([] { return new ReceiveWindow(); });
 }
 
 void ReceiveWindow::ShowMe(int code) {
   (void)Get();
   carvelle::Receiver().ShowMe(code);
 }
-
-ReceiveWindow::~ReceiveWindow() { carvelle::Receiver().ForgetView(this); }
 
 ReceiveWindow::ReceiveWindow(QWidget* parent)
     : QDialog(parent),
@@ -75,19 +63,11 @@ ReceiveWindow::ReceiveWindow(QWidget* parent)
   start_com_->setGeometry(315, 78, 86, 20);
   start_com_->setDefault(true);
 
-  timer1_.setSingleShot(true);
-  timer1_.setTimerType(Qt::PreciseTimer);
-  timer1_.setInterval(carvelle::ReceiveSession::kInitialPacingMs);
-  timer_rec_.setSingleShot(true);
-  timer_rec_.setInterval(carvelle::ReplyTimeoutMs(kProgramDumpBytes));
-
   auto& session = carvelle::Receiver();
   connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
   connect(push_button1_, &QPushButton::clicked, this, [&session] { session.Close(); });
   connect(hscroll1_, &QSlider::valueChanged, this,
           [&session](int value) { session.HScroll1ValueChanged(value); });
-  connect(&timer1_, &QTimer::timeout, this, [&session] { session.Timer1Action(); });
-  connect(&timer_rec_, &QTimer::timeout, this, [&session] { session.TimerRECAction(); });
 }
 
 void ReceiveWindow::SetHeading(const QString& text) { stype_->setText(text); }
@@ -96,15 +76,6 @@ void ReceiveWindow::SetProgress(int value) { pbar_->setValue(value); }
 void ReceiveWindow::SetStatus(const QString& text) { stat_->setText(text); }
 void ReceiveWindow::SetSlider(int value) { hscroll1_->setValue(value); }
 void ReceiveWindow::SetDelayLabel(const QString& text) { sspanel1_->setText(text); }
-
-void ReceiveWindow::ArmPacingTimer(int ms) {
-  timer1_.setInterval(ms);
-  timer1_.start();
-}
-
-void ReceiveWindow::ArmTimeout() { timer_rec_.start(); }
-void ReceiveWindow::StopPacingTimer() { timer1_.stop(); }
-void ReceiveWindow::StopTimeout() { timer_rec_.stop(); }
 
 void ReceiveWindow::ShowWindow() {
   closing_ = false;

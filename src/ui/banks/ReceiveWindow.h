@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
 
 #include "services/BankReceive.h"
 
@@ -11,32 +10,28 @@ class QPushButton;
 class QSlider;
 
 // The bank receive window: a modal dialog that shows what
-// carvelle::Receiver() tells it and forwards Start, Close, the delay slider,
-// its activation and its two one-shot timers there. Created once
-// (ReceiveWindow::Get), hidden when a receive ends; it lives until quit so its
-// timers never die with it.
-class ReceiveWindow : public QDialog, public carvelle::ReceiveView {
+// carvelle::Receiver() announces (connected by carvelle::ConnectReceiveWindow)
+// and forwards Start, Close, the delay slider and its activation there.
+// Created once (ReceiveWindow::Get), hidden when a receive ends, alive until
+// quit.
+class ReceiveWindow : public QDialog {
   Q_OBJECT
 
  public:
   static ReceiveWindow& Get();
   // Opens the window for a receive code (carvelle::ReceiveSession::ShowMe).
   static void ShowMe(int code);
-  ~ReceiveWindow() override;
 
-  // carvelle::ReceiveView
-  void SetHeading(const QString& text) override;
-  void SetProgressMaximum(int maximum) override;
-  void SetProgress(int value) override;
-  void SetStatus(const QString& text) override;
-  void SetSlider(int value) override;
-  void SetDelayLabel(const QString& text) override;
-  void ArmPacingTimer(int ms) override;
-  void ArmTimeout() override;
-  void StopPacingTimer() override;
-  void StopTimeout() override;
-  void ShowWindow() override;
-  void CloseWindow() override;
+  // What the session announces.
+  void SetHeading(const QString& text);
+  void SetProgressMaximum(int maximum);
+  void SetProgress(int value);
+  void SetStatus(const QString& text);
+  // Moves the slider; a changed value reaches the session as a user's move.
+  void SetSlider(int value);
+  void SetDelayLabel(const QString& text);
+  void ShowWindow();
+  void CloseWindow();
 
   QLabel* SType() const { return stype_; }
   QProgressBar* PBar() const { return pbar_; }
@@ -45,8 +40,6 @@ class ReceiveWindow : public QDialog, public carvelle::ReceiveView {
   QLabel* SSPanel1() const { return sspanel1_; }
   QPushButton* PushButton1() const { return push_button1_; }
   QPushButton* StartCom() const { return start_com_; }
-  QTimer& Timer1() { return timer1_; }
-  QTimer& TimerREC() { return timer_rec_; }
 
  public slots:
   // Escape and the close box act as the Close button.
@@ -66,7 +59,5 @@ class ReceiveWindow : public QDialog, public carvelle::ReceiveView {
   QLabel* sspanel1_;
   QPushButton* push_button1_;
   QPushButton* start_com_;
-  QTimer timer1_;
-  QTimer timer_rec_;
   bool closing_ = false;
 };

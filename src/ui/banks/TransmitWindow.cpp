@@ -10,9 +10,7 @@
 #include "ui/widgets/SingleWindow.h"
 
 TransmitWindow& TransmitWindow::Get() {
-  return carvelle::SingleWindow<TransmitWindow>::Get(
-      [] { return new TransmitWindow(); },
-      [](TransmitWindow& window) { carvelle::Transmitter().SetView(&window); });
+  return carvelle::SingleWindow<TransmitWindow>::Get([] { return new TransmitWindow(); });
 }
 
 TransmitWindow::TransmitWindow(QWidget* parent)
@@ -23,8 +21,7 @@ TransmitWindow::TransmitWindow(QWidget* parent)
       tm_(new QSlider(Qt::Horizontal, this)),
       but_tm_(new QPushButton(QStringLiteral("100 mS"), this)),
       push_close_(new QPushButton(QStringLiteral("Close"), this)),
-      start_com_(new QPushButton(QStringLiteral("Start"), this)),
-      timer_fire_([] { carvelle::Transmitter().TimerFireTAction(); }) {
+      start_com_(new QPushButton(QStringLiteral("Start"), this)) {
   setWindowTitle(QStringLiteral("Transmit"));
   setObjectName(QStringLiteral("M_TRN"));
   setFixedSize(425, 107);
@@ -60,15 +57,11 @@ TransmitWindow::TransmitWindow(QWidget* parent)
   start_com_->setGeometry(313, 78, 86, 20);
   start_com_->setDefault(true);
 
-  timer_close_.setSingleShot(true);
-  timer_close_.setTimerType(Qt::PreciseTimer);
-
   auto& session = carvelle::Transmitter();
   connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
   connect(push_close_, &QPushButton::clicked, this, [&session] { session.PushCloseAction(); });
   connect(tm_, &QSlider::valueChanged, this,
           [&session](int value) { session.TmValueChanged(value); });
-  connect(&timer_close_, &QTimer::timeout, this, [&session] { session.TimerCloseTAction(); });
 }
 
 void TransmitWindow::SetTitle(const QString& title) { stype_->setText(title); }
@@ -84,14 +77,5 @@ void TransmitWindow::SetSpoolPeriod(int ms) {
 }
 
 void TransmitWindow::SetStartEnabled(bool enabled) { start_com_->setEnabled(enabled); }
-
-void TransmitWindow::ArmFireTimer(int ms) { timer_fire_.Arm(ms); }
-
-void TransmitWindow::ArmCloseTimer(int ms) { timer_close_.start(ms); }
-
-void TransmitWindow::StopTimers() {
-  timer_fire_.Stop();
-  timer_close_.stop();
-}
 
 void TransmitWindow::CloseAsked() { carvelle::Transmitter().PushCloseAction(); }

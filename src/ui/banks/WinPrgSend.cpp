@@ -10,8 +10,7 @@
 #include "ui/widgets/SingleWindow.h"
 
 WinPrgSend& WinPrgSend::Get() {
-  return carvelle::SingleWindow<WinPrgSend>::Get([] { return new WinPrgSend(); },
-                                            [](WinPrgSend& window) { carvelle::WriteQueue().SetView(&window); });
+  return carvelle::SingleWindow<WinPrgSend>::Get([] { return new WinPrgSend(); });
 }
 
 WinPrgSend::WinPrgSend(QWidget* parent)
@@ -25,8 +24,7 @@ WinPrgSend::WinPrgSend(QWidget* parent)
       tm_(new QSlider(Qt::Horizontal, this)),
       but_tm_(new QPushButton(QStringLiteral("100 mS"), this)),
       lb_(new QListWidget(this)),
-      but_done_(new QPushButton(QStringLiteral("DONE"), this)),
-      timer_spool_([] { carvelle::WriteQueue().TransmitContinuePrg(); }) {
+      but_done_(new QPushButton(QStringLiteral("DONE"), this)) {
   setObjectName(QStringLiteral("WinPrgSend"));
   setWindowTitle(QStringLiteral("Send"));
   setModal(true);
@@ -96,10 +94,6 @@ void WinPrgSend::SetExpanded(bool expanded) {
   lb_->setVisible(expanded);
   setFixedSize(kWidth, expanded ? kExpandedHeight : kCollapsedHeight);
 }
-
-void WinPrgSend::ArmTimer(int ms) { timer_spool_.Arm(ms); }
-
-void WinPrgSend::StopTimer() { timer_spool_.Stop(); }
 
 void WinPrgSend::CloseAsked() { carvelle::WriteQueue().PushCANAction(); }
 

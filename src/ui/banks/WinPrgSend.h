@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QTimer>
-
 #include "services/WinPrgSendQueue.h"
-#include "ui/banks/PacedTimer.h"
 #include "ui/widgets/SessionDialog.h"
 
 class QLabel;
@@ -14,9 +11,10 @@ class QSlider;
 // The program write queue's window: a small box without a title bar that
 // shows the confirmation text, OK, Cancel and More; the expanded view adds
 // the interval slider, the list of lines sent and DONE. It shows what
-// carvelle::WriteQueue() tells it and forwards its events there. Created
+// carvelle::WriteQueue() announces (connected by
+// carvelle::ConnectWriteQueueWindow) and forwards its events there. Created
 // once (WinPrgSend::Get), hidden when the queue ends, alive until quit.
-class WinPrgSend : public carvelle::SessionDialog<carvelle::WriteQueueView> {
+class WinPrgSend : public carvelle::SessionDialog<carvelle::NoSessionView, WinPrgSend> {
   Q_OBJECT
 
  public:
@@ -26,17 +24,15 @@ class WinPrgSend : public carvelle::SessionDialog<carvelle::WriteQueueView> {
 
   static WinPrgSend& Get();
 
-  // carvelle::WriteQueueView
-  void SetLabelA(const QString& text) override;
-  void SetLabelB(const QString& text) override;
-  void ClearList() override;
-  void AddListRow(const QString& text) override;
-  void SetDoneVisible(bool visible) override;
-  void SetOkVisible(bool visible) override;
-  void SetSpoolPeriod(int ms) override;
-  void SetExpanded(bool expanded) override;
-  void ArmTimer(int ms) override;
-  void StopTimer() override;
+  // What the queue announces.
+  void SetLabelA(const QString& text);
+  void SetLabelB(const QString& text);
+  void ClearList();
+  void AddListRow(const QString& text);
+  void SetDoneVisible(bool visible);
+  void SetOkVisible(bool visible);
+  void SetSpoolPeriod(int ms);
+  void SetExpanded(bool expanded);
 
   QLabel* LabelA() const { return label_a_; }
   QLabel* LabelB() const { return label_b_; }
@@ -47,7 +43,6 @@ class WinPrgSend : public carvelle::SessionDialog<carvelle::WriteQueueView> {
   QPushButton* ButTM() const { return but_tm_; }
   QListWidget* LB() const { return lb_; }
   QPushButton* ButDone() const { return but_done_; }
-  QTimer& TimerSpool() { return timer_spool_.Timer(); }
 
  protected:
   // Escape acts as Cancel.
@@ -67,5 +62,4 @@ class WinPrgSend : public carvelle::SessionDialog<carvelle::WriteQueueView> {
   QPushButton* but_tm_;
   QListWidget* lb_;
   QPushButton* but_done_;
-  PacedTimer timer_spool_;
 };

@@ -199,8 +199,8 @@ CommandButton* MorpherPanel::ButB(int index) const {
 void MorpherPanel::OpenMe() {
   Loaded = true;
   graph_.emplace(0, 0, kGraphWidth, kGraphHeight);
-  ProgramExchange::PopulateBank(0, *prga_);
-  ProgramExchange::PopulateBank(kFirstBank, *prgb_);
+  prga_->SetProgramRows(ProgramExchange::PopulateBank(0));
+  prgb_->SetProgramRows(ProgramExchange::PopulateBank(kFirstBank));
   // Built and drawn, not sent: the edit buffer stays the user's.
   quiet_ = true;
   SetMorphPreset(kFirstBank, kFirstA, kFirstBank, kFirstB, kFirstPosition, kFirstPad);
@@ -209,8 +209,8 @@ void MorpherPanel::OpenMe() {
 
 void MorpherPanel::SetMorphPreset(int bank_a, int row_a, int bank_b, int row_b, int position,
                                  int pad_preset) {
-  ProgramExchange::PopulateBank(bank_a, *prga_);
-  ProgramExchange::PopulateBank(bank_b, *prgb_);
+  prga_->SetProgramRows(ProgramExchange::PopulateBank(bank_a));
+  prgb_->SetProgramRows(ProgramExchange::PopulateBank(bank_b));
   prga_->Row = row_a;
   prgb_->Row = row_b;
   SetPrograms(0);

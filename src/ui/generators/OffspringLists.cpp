@@ -300,8 +300,8 @@ CommandButton* OffspringLists::ButGen(int index) const { return Find(but_gen_, i
 
 void OffspringLists::OpenMe() {
   Loaded = true;
-  ProgramExchange::PopulateBank(0, *prgm_);
-  ProgramExchange::PopulateBank(0, *prgd_);
+  prgm_->SetProgramRows(ProgramExchange::PopulateBank(0));
+  prgd_->SetProgramRows(ProgramExchange::PopulateBank(0));
   top_ls_->linked_list = top_list_;
   kids_ls_->linked_list = kids_;
 }

@@ -66,13 +66,13 @@ QString ButtonCaption(int index) {
 
 void Fill(ProgramGridCanvas& grid, int index) {
   if (index >= 0 && index <= 11) {
-    ProgramExchange::PopulateBank(index, grid);
+    grid.SetProgramRows(ProgramExchange::PopulateBank(index));
   } else if (index == kArps) {
-    ProgramExchange::PopulateArp(grid);
+    grid.SetProgramRows(ProgramExchange::PopulateArp());
   } else if (index == kByCategory) {
-    ProgramExchange::PopulateCatMenu(grid);
+    if (auto rows = ProgramExchange::PopulateCatMenu()) grid.SetProgramRows(std::move(*rows));
   } else if (index == kFromKids) {
-    ProgramExchange::PopulateFromKids(grid);
+    if (auto rows = ProgramExchange::PopulateFromKids()) grid.SetProgramRows(std::move(*rows));
   }
   grid.update();
 }

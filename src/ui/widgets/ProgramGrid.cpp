@@ -17,9 +17,9 @@ constexpr int kDoubleClickEdge = 16;
 
 ProgramGrid::ProgramGrid(QWidget* parent, int index) : GridList(parent, index) {}
 
-void ProgramGrid::SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) {
-  BN = std::move(bank_list);
-  PR = std::move(slot_list);
+void ProgramGrid::SetProgramRows(ProgramExchange::ProgramRows rows) {
+  BN = std::move(rows.bank_list);
+  PR = std::move(rows.slot_list);
   Rows = static_cast<int64_t>(std::min(BN.size(), PR.size()));
   ResetTopIndex();
 }

@@ -23,13 +23,13 @@ namespace carvelle {
 //
 // A double click left of the last 16 pixels raises MouseDoubleClick; a
 // selecting press raises ValueChanged. Not copied.
-class ProgramGrid : public GridList, public ProgramExchange::ProgramRowsTarget {
+class ProgramGrid : public GridList {
   Q_OBJECT
 
  public:
   // The rows the ProgramExchange fillers choose: BN and PR, shown from the top
   // with nothing selected.
-  void SetProgramRows(std::vector<int64_t> bank_list, std::vector<int64_t> slot_list) override;
+  void SetProgramRows(ProgramExchange::ProgramRows rows);
 
   void SetMax() { RecomputeMax(); }
   using GridList::Action;

@@ -50,12 +50,16 @@ class StoredProgramList : public carvelle::ProgramGrid {
   void RePaint(QPainter& painter) override;
 
   // Fillers (see ProgramExchange): the rows, from the top, nothing selected.
-  void PopulateBank(int64_t bank) { ProgramExchange::PopulateBank(bank, *this); }
-  void PopulateCat(int64_t category) { ProgramExchange::PopulateCat(category, *this); }
-  void PopulateArp() { ProgramExchange::PopulateArp(*this); }
-  void PopulateUnison() { ProgramExchange::PopulateUnison(*this); }
-  void PopulateFromKids() { ProgramExchange::PopulateFromKids(*this); }
-  void PopulateCatMenu() { ProgramExchange::PopulateCatMenu(*this); }
+  void PopulateBank(int64_t bank) { SetProgramRows(ProgramExchange::PopulateBank(bank)); }
+  void PopulateCat(int64_t category) { SetProgramRows(ProgramExchange::PopulateCat(category)); }
+  void PopulateArp() { SetProgramRows(ProgramExchange::PopulateArp()); }
+  void PopulateUnison() { SetProgramRows(ProgramExchange::PopulateUnison()); }
+  void PopulateFromKids() {
+    if (auto rows = ProgramExchange::PopulateFromKids()) SetProgramRows(std::move(*rows));
+  }
+  void PopulateCatMenu() {
+    if (auto rows = ProgramExchange::PopulateCatMenu()) SetProgramRows(std::move(*rows));
+  }
 
   // Starts dragging `row` as a program of `bank`.
   void BankDragStart(int x, int y, int64_t bank, int64_t row) override;

@@ -48,15 +48,15 @@ void ShowPageWith(EditorWindow* window, int kind) {
 }
 
 void RunTransmitWindow(int max_ticks, const std::function<void()>& each_tick) {
-  TransmitWindow& window = TransmitWindow::Get();
+  carvelle::TransmitSession& session = carvelle::Transmitter();
   for (int tick = 0; tick < max_ticks; ++tick) {
     if (each_tick) each_tick();
-    if (window.TimerFireT().isActive()) {
-      window.TimerFireT().stop();
-      carvelle::Transmitter().TimerFireTAction();
-    } else if (window.TimerCloseT().isActive()) {
-      window.TimerCloseT().stop();
-      carvelle::Transmitter().TimerCloseTAction();
+    if (session.FireTimer().isActive()) {
+      session.FireTimer().stop();
+      session.TimerFireTAction();
+    } else if (session.CloseTimer().isActive()) {
+      session.CloseTimer().stop();
+      session.TimerCloseTAction();
     } else {
       return;
     }

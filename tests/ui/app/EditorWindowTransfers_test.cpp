@@ -25,6 +25,7 @@
 #include "support/TransferRig.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/BankManagerWindow.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/widgets/CommandButton.h"
@@ -273,7 +274,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
 
   // "Program Bank F-2": the question, then the transmit window for bank 5.
   TransmitWindow::SetWaitForClose(false);
-  carvelle::Transmitter().SetView(&TransmitWindow::Get());
+  carvelle::ConnectTransmitWindow(TransmitWindow::Get());
   w.rig.asker.answers = {carvelle::Answer::kYes};
   w.Trigger("TransmitBankProgramBankF6");
   EXPECT_EQ(w.rig.asker.Texts(), QStringList{"This will replace Bank Factory 2. Are you sure?"});

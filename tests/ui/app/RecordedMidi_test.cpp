@@ -38,6 +38,7 @@
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
 #include "ui/app/MainMenuBar.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/ReceiveWindow.h"
 #include "ui/banks/StoredBankLists.h"
@@ -104,16 +105,16 @@ class RecordedMidi : public ::testing::Test {
     // windows live for the whole run: an earlier test may have left their
     // sessions without them.
     TransmitWindow::SetWaitForClose(false);
-    carvelle::Transmitter().SetView(&TransmitWindow::Get());
-    carvelle::Receiver().SetView(&ReceiveWindow::Get());
+    carvelle::ConnectTransmitWindow(TransmitWindow::Get());
+    carvelle::ConnectReceiveWindow(ReceiveWindow::Get());
     asker.Install();  // over the running program's boxes
     asker.standing = carvelle::Answer::kYes;
   }
   void TearDown() override {
     if (CurrentProgram::State().receiving) carvelle::Receiver().Close();
     TransmitWindow::Get().hide();
-    ReceiveWindow::Get().Timer1().stop();
-    ReceiveWindow::Get().TimerREC().stop();
+    carvelle::Receiver().Timer1().stop();
+    carvelle::Receiver().TimerREC().stop();
     ReceiveWindow::Get().hide();
     WriteWindow::Get().hide();
     window->TimerED().stop();
@@ -140,14 +141,13 @@ class RecordedMidi : public ::testing::Test {
   // Fires the bank transmit window's timers as the event loop would,
   // delivering the instrument's answers before each.
   void RunTransmit() { carvelle_test::RunTransmitWindow(10000, [this] { Deliver(); }); }
-  // Delivers the instrument's answers and fires the receive window's pacing
-  // timer as the event loop would.
+  // Delivers the instrument's answers and fires the receive session's
+  // pacing timer as the event loop would.
   void RunReceive() {
-    ReceiveWindow& dialog = ReceiveWindow::Get();
     for (int tick = 0; tick < 10000; ++tick) {
       Deliver();
-      if (!dialog.Timer1().isActive()) return;
-      dialog.Timer1().stop();
+      if (!carvelle::Receiver().Timer1().isActive()) return;
+      carvelle::Receiver().Timer1().stop();
       carvelle::Receiver().Timer1Action();
     }
   }

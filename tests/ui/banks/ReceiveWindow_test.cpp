@@ -18,6 +18,7 @@
 #include "services/CurrentProgram.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
+#include "ui/app/WindowConnections.h"
 
 namespace {
 
@@ -44,15 +45,13 @@ struct ReceiveRouting : carvelle::DumpRoutingTarget {
 class BankReceive : public ::testing::Test {
  protected:
   BankReceive() {
-    carvelle::Receiver().SetView(&window_);
+    carvelle::ConnectReceiveWindow(window_);
     CurrentProgram::SetDumpRoutingTarget(&routing_);
     window_.HScroll1()->setValue(1);
   }
   ~BankReceive() override {
-    window_.Timer1().stop();
-    window_.TimerREC().stop();
     window_.hide();
-    carvelle::Receiver() = carvelle::ReceiveSession{};
+    carvelle::Receiver().Reset();
   }
 
   // The program requests the instrument received since the last call.
@@ -72,15 +71,15 @@ class BankReceive : public ::testing::Test {
   void Drive(int steps = 100000) {
     for (int i = 0; i < steps; ++i) {
       rig_.midi.service().DeliverPending();
-      if (!window_.Timer1().isActive()) return;
-      window_.Timer1().stop();
+      if (!carvelle::Receiver().Timer1().isActive()) return;
+      carvelle::Receiver().Timer1().stop();
       carvelle::Receiver().Timer1Action();
     }
   }
 
   void FireTimeout() {
-    ASSERT_TRUE(window_.TimerREC().isActive());
-    window_.TimerREC().stop();
+    ASSERT_TRUE(carvelle::Receiver().TimerREC().isActive());
+    carvelle::Receiver().TimerREC().stop();
     carvelle::Receiver().TimerRECAction();
   }
 
@@ -103,12 +102,12 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   EXPECT_EQ(window_.Stat()->text(), "Requesting Program Bank User 1");
   // The first request is watched too, for as long as a dump takes on a
   // 5-pin MIDI link.
-  EXPECT_TRUE(window_.TimerREC().isActive());
-  EXPECT_EQ(window_.TimerREC().interval(), carvelle::ReplyTimeoutMs(4690));
+  EXPECT_TRUE(carvelle::Receiver().TimerREC().isActive());
+  EXPECT_EQ(carvelle::Receiver().TimerREC().interval(), carvelle::ReplyTimeoutMs(4690));
   EXPECT_EQ(TakeRequests(), (Requests{{0, 0}}));
 
   Drive(40);
-  EXPECT_EQ(window_.Timer1().interval(), 251);
+  EXPECT_EQ(carvelle::Receiver().Timer1().interval(), 251);
   EXPECT_EQ(window_.PBar()->value(), 40);
   EXPECT_TRUE(window_.Stat()->text().startsWith("Receiving Program: U1  P40 "));
   Shot(window_, "M_REC_mid_receive");
@@ -160,14 +159,14 @@ TEST_F(BankReceive, ASilentInstrumentBringsTheQuestionAndOkAsksForTheSameSlotAga
   Drive();
   EXPECT_EQ(TakeRequests().back(), std::make_pair(2, 5));
   EXPECT_EQ(window_.PBar()->value(), 5);
-  EXPECT_FALSE(window_.Timer1().isActive());
+  EXPECT_FALSE(carvelle::Receiver().Timer1().isActive());
 
   rig_.instrument.SetSilent(false);
   rig_.asker.answers = {carvelle::Answer::kOk};
   FireTimeout();
   EXPECT_EQ(rig_.asker.Texts().back(), "Data not received or received incomplete - request again?");
   EXPECT_EQ(TakeRequests(), (Requests{{2, 5}}));
-  EXPECT_TRUE(window_.TimerREC().isActive());
+  EXPECT_TRUE(carvelle::Receiver().TimerREC().isActive());
   Drive();
   EXPECT_FALSE(window_.isVisible());
   for (int slot = 0; slot < 128; ++slot) ASSERT_EQ(rig_.Stored(2, slot), rig_.Instrument(2, slot));
@@ -209,8 +208,8 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   TakeRequests();
   rig_.asker.answers = {carvelle::Answer::kCancel};
   FireTimeout();
-  EXPECT_FALSE(window_.Timer1().isActive());
-  EXPECT_FALSE(window_.TimerREC().isActive());
+  EXPECT_FALSE(carvelle::Receiver().Timer1().isActive());
+  EXPECT_FALSE(carvelle::Receiver().TimerREC().isActive());
   Drive();
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(window_.isVisible());

@@ -22,6 +22,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/RunningProgram.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/BankLoaderWindows.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/widgets/DisplayListBox.h"
@@ -67,7 +68,7 @@ class BankLoaderWindow : public ::testing::Test {
  protected:
   BankLoaderWindow() {
     TransmitWindow::SetWaitForClose(false);
-    carvelle::Transmitter().SetView(&TransmitWindow::Get());
+    carvelle::ConnectTransmitWindow(TransmitWindow::Get());
     carvelle::InstallBankLoaderWindows();
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,

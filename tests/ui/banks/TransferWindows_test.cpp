@@ -15,6 +15,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/RunningProgram.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WinPrgSend.h"
 
@@ -33,8 +34,8 @@ class TransferWindows : public ::testing::Test {
   TransferWindows() {
     TransmitWindow::SetWaitForClose(false);
     WinPrgSend::SetWaitForClose(false);
-    carvelle::Transmitter().SetView(&TransmitWindow::Get());
-    carvelle::WriteQueue().SetView(&WinPrgSend::Get());
+    carvelle::ConnectTransmitWindow(TransmitWindow::Get());
+    carvelle::ConnectWriteQueueWindow(WinPrgSend::Get());
   }
   ~TransferWindows() override {
     TransmitWindow::Get().hide();
@@ -54,8 +55,8 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
 
   QTest::mouseClick(window.StartCom(), Qt::LeftButton);
   EXPECT_FALSE(window.StartCom()->isEnabled());
-  EXPECT_TRUE(window.TimerFireT().isActive());
-  EXPECT_EQ(window.TimerFireT().timerType(), Qt::PreciseTimer);
+  EXPECT_TRUE(carvelle::Transmitter().FireTimer().isActive());
+  EXPECT_EQ(carvelle::Transmitter().FireTimer().timerType(), Qt::PreciseTimer);
   carvelle_test::RunTransmitWindow(40);
   EXPECT_EQ(window.PBar()->value(), 41);
   EXPECT_EQ(window.Stat()->text(), "Writing  to: U3  P41   Ed 2 40");
@@ -106,12 +107,12 @@ TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
   EXPECT_TRUE(window.LB()->isVisible());
 
   QTest::mouseClick(window.PushOK(), Qt::LeftButton);
-  EXPECT_TRUE(window.TimerSpool().isActive());
+  EXPECT_TRUE(carvelle::WriteQueue().SpoolTimer().isActive());
   QTest::mouseClick(window.PushCAN(), Qt::LeftButton);  // ignored while sending
   EXPECT_TRUE(window.isVisible());
   for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(window.TimerSpool().isActive());
-    window.TimerSpool().stop();
+    ASSERT_TRUE(carvelle::WriteQueue().SpoolTimer().isActive());
+    carvelle::WriteQueue().SpoolTimer().stop();
     carvelle::WriteQueue().TransmitContinuePrg();
   }
   EXPECT_EQ(window.LB()->count(), 3);

@@ -1,4 +1,4 @@
-#include "ui/banks/PacedTimer.h"
+#include "services/PacedTimer.h"
 
 #include <algorithm>
 
