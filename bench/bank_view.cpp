@@ -19,6 +19,7 @@
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "services/ProgramMidiOutput.h"
 #include "ui/banks/StoredBankLists.h"
 #include "ui/widgets/StoredProgramList.h"
@@ -28,14 +29,15 @@ namespace {
 
 struct View {
   View() {
-    (void)KnobFilm::BuildKnobFilm(basicres());
+    (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
     ProgramParameters::LoadP6Parameters();
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&output);
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
-    carvelle::SendEditBufferChanges(edit_buffer);
-    EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
+    carvelle::SendEditBufferChanges(carvelle::CurrentMidi(), edit_buffer);
+    EditorMemory::State().edit_buffer.INITIALIZE(
+        BasicProgramA(carvelle::CurrentIo().resource_files));
     holder = std::make_unique<StoredBankLists>();
     holder->resize(3000, 416);
     holder->show();

@@ -12,6 +12,7 @@
 #include "model/SampleCatalog.h"
 #include "services/GlobalSettings.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "ui/globals/GlobalSettingsPanel.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 
@@ -28,7 +29,7 @@ QApplication& App() {
 
 void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   App();
-  (void)KnobFilm::BuildKnobFilm(basicres());
+  (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
   GlobalSettingsTable::ConstructMain();
   GlobalSettingsPanel panel;
   panel.setGeometry(0, 0, 1200, 700);

@@ -16,6 +16,7 @@
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -27,10 +28,11 @@ class Panels : public carvelle::EditorView {
  public:
   Panels() {
     host = std::make_unique<QWidget>();
-    (void)KnobFilm::BuildKnobFilm(basicres());
+    (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
     carvelle::ParameterControls::Install();  // the table makes its controls through it
     ProgramParameters::LoadP6Parameters();
-    EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
+    EditorMemory::State().edit_buffer.INITIALIZE(
+        BasicProgramA(carvelle::CurrentIo().resource_files));
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<GroupPanel>(host.get(), kind);

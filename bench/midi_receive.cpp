@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-
 #include <vector>
 
 #include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
+#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 
 namespace {
@@ -34,9 +34,10 @@ std::vector<QByteArray> BankPackets(int packet_size) {
 void BmReceiveBankOfProgramDumps(benchmark::State& state) {
   const std::vector<QByteArray> packets = BankPackets(static_cast<int>(state.range(0)));
   carvelle::SessionState::RenewCurrent();  // a transport that has received nothing
-  MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
+  MidiSetupTimers::ConnectReceivers(carvelle::CurrentMidi().transport);
   for (auto _ : state) {
-    for (const QByteArray& packet : packets) MidiConnection::SysexFilter(packet);
+    for (const QByteArray& packet : packets)
+      MidiConnection::SysexFilter(carvelle::CurrentMidi(), packet);
   }
   benchmark::DoNotOptimize(EditorMemory::State().stored_banks[3][127].getData());
   // Reported per dump: 128 dumps per iteration.

@@ -10,6 +10,7 @@
 #include "format/SevenBitPacking.h"
 #include "io/SysexExport.h"
 #include "model/EditorMemory.h"
+#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 
 namespace {
@@ -73,8 +74,9 @@ BENCHMARK(BmCopyBankQueue);
 void BmPackBankQueue(benchmark::State& state) {
   FillBank(0);
   for (auto _ : state) {
-    SysexExport::FormatProgramBank(EditorMemory::State().stored_banks, 0, true);
-    benchmark::DoNotOptimize(SysexExport::State().program_dumps.data());
+    SysexExport::FormatProgramBank(carvelle::CurrentIo().export_queue,
+                                   EditorMemory::State().stored_banks, 0, true);
+    benchmark::DoNotOptimize(carvelle::CurrentIo().export_queue.program_dumps.data());
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);
 }
@@ -82,9 +84,10 @@ BENCHMARK(BmPackBankQueue);
 
 void BmUnpackBankQueue(benchmark::State& state) {
   FillBank(0);
-  SysexExport::FormatProgramBank(EditorMemory::State().stored_banks, 0, true);
+  SysexExport::FormatProgramBank(carvelle::CurrentIo().export_queue,
+                                 EditorMemory::State().stored_banks, 0, true);
   for (auto _ : state) {
-    for (const QByteArray& dump : SysexExport::State().program_dumps) {
+    for (const QByteArray& dump : carvelle::CurrentIo().export_queue.program_dumps) {
       benchmark::DoNotOptimize(EditorMemory::State().stored_banks[1][0].setSysexDat(dump));
     }
   }

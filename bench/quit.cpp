@@ -4,7 +4,6 @@
 // program of a 10,000-program library changed, the library is written
 // through the atomic writer and its previous copy kept.
 #include <benchmark/benchmark.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <functional>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "io/FolderFiles.h"
 #include "model/ProgramParameters.h"
 #include "services/FileLoading.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/SettingsStore.h"
@@ -37,7 +36,7 @@ const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
       FileLoading::PreSaveFactory,
       FileLoading::PreSaveAddOn,
       [] { return SettingsStore::ReadWriteIni("W"); },
-      [] { return EditorPreferences::ReadWritePref(false); },
+      [] { return EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, false); },
       [] { return LibraryStore::State().library.PreSaveLib(); },
       [] { return PhantomFiles::Phantoms().SaveAtQuit(); },
   };

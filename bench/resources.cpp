@@ -9,6 +9,7 @@
 #include "io/ResourceFiles.h"
 #include "model/ProgramRecord.h"
 #include "pictures/Pictures.h"
+#include "services/LayerState.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ BENCHMARK(BmDrawEveryPicture)->Unit(benchmark::kMillisecond);
 void BmPaintExpandedRow(benchmark::State& state) {
   EnsureApplication();
   ProgramRecord program;
-  program.INITIALIZE(BasicProgramA());
+  program.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   QImage row(400, 48, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&row);

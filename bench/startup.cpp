@@ -25,15 +25,9 @@
 // and writes the data files a quit leaves; the timed launches start with
 // them, as every start after the first does.
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstring>
-#include <string>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,12 +36,17 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProcess>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
 
 #include "io/FolderFiles.h"
 #include "io/SafeWrite.h"
 #include "midi/MidiConnection.h"
 #include "platform/LoopbackMidiService.h"
 #include "resources/DefaultResources.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/MidiPorts.h"
 #include "services/ProgramLibrary.h"
@@ -138,8 +137,8 @@ const QString kPort = QStringLiteral("Zizirar I:Zizirar I");
 // Every start-up step of `shell`, MIDI on `service`'s port kPort.
 void StartWithLoopback(ApplicationShell& shell, carvelle::LoopbackMidiService& service) {
   StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&service] {
-    MidiConnection::Ports().in_port_name = kPort;
-    MidiConnection::Ports().out_port_name = kPort;
+    carvelle::CurrentMidi().ports.in_port_name = kPort;
+    carvelle::CurrentMidi().ports.out_port_name = kPort;
     (void)MidiPorts::MidiInitialize(&service);
     return carvelle::Status::Ok();
   });

@@ -14,6 +14,7 @@
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "services/SequencerClock.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/PanelSequencerCursors.h"
@@ -50,11 +51,11 @@ class Panels : public carvelle::EditorView {
 };
 
 void StartEditor() {
-  (void)KnobFilm::BuildKnobFilm(basicres());
+  (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
   if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
     ProgramParameters::LoadP6Parameters();
   SessionHistory::State().undo_history.Constructor();
-  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
+  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   PianoRollDrawing::Constructor();
 }
 
@@ -87,16 +88,16 @@ static void BmClockMovesTheCursor(benchmark::State& state) {
   Panels panels(17);
   static const EditBufferSequencerClock clock;
   QObject cursor_connections;
-  MidiConnection::SetSequencerClockSource(&clock);
-  ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), &cursor_connections);
+  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
+  ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, &cursor_connections);
   EditorMemory::State().edit_buffer.DATA[387] = 11;  // the shortest clock divide
   EditorMemory::State().edit_buffer.DATA[2048 + 387] = 11;
   for (int s = 0; s < 16; ++s) EditorMemory::State().edit_buffer.DATA[503 + s] |= 0x80;
   PianoRollDrawing::State().piano_roll->SequencerLen(0, 0);
-  MidiConnection::RunnerStart();
-  for (auto _ : state) MidiConnection::RunnerRunA();
-  MidiConnection::StopRunners();
-  MidiConnection::SetSequencerClockSource(nullptr);
+  MidiConnection::RunnerStart(carvelle::CurrentMidi());
+  for (auto _ : state) MidiConnection::RunnerRunA(carvelle::CurrentMidi());
+  MidiConnection::StopRunners(carvelle::CurrentMidi());
+  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), nullptr);
 }
 BENCHMARK(BmClockMovesTheCursor)->Unit(benchmark::kMicrosecond);
 

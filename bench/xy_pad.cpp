@@ -8,6 +8,7 @@
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
+#include "services/LayerState.h"
 #include "services/ProgramMidiOutput.h"
 #include "support/MidiTestRig.h"
 #include "ui/generators/PadControl.h"
@@ -24,7 +25,7 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   carvelle::SetMidiOutput(&output);
   carvelle::EditBuffer edit_buffer;
   EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
-  carvelle::SendEditBufferChanges(edit_buffer);
+  carvelle::SendEditBufferChanges(carvelle::CurrentMidi(), edit_buffer);
   carvelle::ParameterControls::Install();
   ProgramParameters::LoadP6Parameters();
   PadControl pad(nullptr);

@@ -6,18 +6,18 @@
 // the benchmark hands down. At the first painted frame the launch prints
 // one line, the process's peak resident memory (KiB), and ends there:
 // tearing the program down is not part of a launch.
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "midi/MidiConnection.h"
 #include "platform/LoopbackMidiService.h"
 #include "resources/DefaultResources.h"
+#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 #include "services/QuitSequence.h"
 #include "services/Session.h"
@@ -69,8 +69,8 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   service.SetPorts({port}, {port});
   ApplicationShell shell(session);
   StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&service, port] {
-    MidiConnection::Ports().in_port_name = port;
-    MidiConnection::Ports().out_port_name = port;
+    carvelle::CurrentMidi().ports.in_port_name = port;
+    carvelle::CurrentMidi().ports.out_port_name = port;
     (void)MidiPorts::MidiInitialize(&service);
     return carvelle::Status::Ok();
   });

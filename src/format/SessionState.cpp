@@ -22,7 +22,7 @@ SessionState::~SessionState() {
     const Object last = objects_.back();
     objects_.pop_back();
     by_key_.erase(last.key);
-    last.destroy(last.object);
+    if (last.destroy != nullptr) last.destroy(last.object);
   }
   by_key_.clear();
   g_current = previous_;
@@ -45,9 +45,14 @@ void* SessionState::Find(const void* key, Object (*make)()) {
   const auto found = by_key_.find(key);
   if (found != by_key_.end()) return found->second;
   const Object made = make();
-  objects_.push_back(made);
-  by_key_.emplace(key, made.object);
+  Add(made);
   return made.object;
+}
+
+void SessionState::Add(const Object& object) {
+  assert(by_key_.count(object.key) == 0 && "a session holds one object of each type");
+  objects_.push_back(object);
+  by_key_.emplace(object.key, object.object);
 }
 
 void SessionState::RenewCurrent() { Current().RenewObjects(); }

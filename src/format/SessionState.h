@@ -39,6 +39,19 @@ class SessionState {
     return *static_cast<T*>(Current().Find(&kKey<T>, &Make<T>));
   }
 
+  // Makes `object`, which the caller owns and keeps alive while this
+  // session lives, this session's T: Of<T>() finds it, RenewObjects brings it
+  // back to its start-up state in place, and the session never destroys it.
+  // REQUIRES: this session has no T yet.
+  template <class T>
+  void Adopt(T& object) {
+    Add({&kKey<T>, &object, nullptr, [](void* p) {
+           T* adopted = static_cast<T*>(p);
+           adopted->~T();
+           new (adopted) T();
+         }});
+  }
+
   // Brings the current session's T back to its start-up state in place,
   // leaving every other object as it is.
   template <class T>
@@ -62,7 +75,7 @@ class SessionState {
   struct Object {
     const void* key;
     void* object;
-    void (*destroy)(void*);
+    void (*destroy)(void*);  // null for an object the session does not own
     void (*renew)(void*);
   };
 
@@ -82,6 +95,7 @@ class SessionState {
 
   static SessionState& Current();
   void* Find(const void* key, Object (*make)());
+  void Add(const Object& object);
 
   std::vector<Object> objects_;  // in the order they were made
   std::unordered_map<const void*, void*> by_key_;

@@ -1,6 +1,5 @@
 #include "io/EditorPreferences.h"
 
-#include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "io/SavedContent.h"
 #include "io/SettingsFiles.h"
@@ -33,9 +32,8 @@ QString Path() { return FolderFiles::AppAppPath() + kFileName; }
 
 }  // namespace
 
-carvelle::Status ReadWritePref(bool read) {
+carvelle::Status ReadWritePref(Preferences& prefs, bool read) {
   using carvelle::PreferenceValues;
-  Preferences& prefs = State();
   static_assert(carvelle::kPrefControlCount ==
                 std::tuple_size_v<decltype(Preferences::preference_values)>);
   if (read) {
@@ -69,9 +67,9 @@ carvelle::Status ReadWritePref(bool read) {
   return carvelle::WriteSettingsLines(Path(), carvelle::PreferenceLines(values), &prefs.saved);
 }
 
-void SetEditXposition(QRect* window, const QSize& available) {
-  const int64_t w = State().window_width;
-  const int64_t h = State().window_height;
+void SetEditXposition(const Preferences& prefs, QRect* window, const QSize& available) {
+  const int64_t w = prefs.window_width;
+  const int64_t h = prefs.window_height;
   if (w < kUsableSide || h < kUsableSide) {
     window->setWidth(DefaultWidth(available.width()));
     return;
@@ -89,8 +87,7 @@ void SetEditXposition(QRect* window, const QSize& available) {
   }
 }
 
-bool HasSavedSize() {
-  const Preferences& prefs = State();
+bool HasSavedSize(const Preferences& prefs) {
   return prefs.window_width >= kUsableSide && prefs.window_height >= kUsableSide;
 }
 
@@ -115,7 +112,5 @@ QRect OnScreenPlace(const QRect& window, const QMargins& frame, const QList<QRec
   if (inner.top() < room.top()) inner.moveTop(room.top());
   return inner;
 }
-
-Preferences& State() { return carvelle::SessionState::Of<Preferences>(); }
 
 }  // namespace EditorPreferences

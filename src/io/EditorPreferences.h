@@ -36,25 +36,22 @@ struct Preferences {
   carvelle::SavedContent saved;
 };
 
-// This session's preferences.
-Preferences& State();
-
 // read == true reads carvpf.ini: a missing file (a first start) sets the
 // wheel to raise values when turned up and knobs to vertical dragging and
 // changes nothing else; a file
 // that cannot be read changes nothing and fails with the reason. read ==
 // false writes the 34 lines; on failure the old file stays.
-carvelle::Status ReadWritePref(bool read);
+carvelle::Status ReadWritePref(Preferences& prefs, bool read);
 
 // Sizes and places the main window from window_width and window_height on a screen
 // whose free area (without menu bar and dock) is `available`. *window holds
 // the window's current geometry and receives the new one; only the parts
 // the saved size allows are changed.
-void SetEditXposition(QRect* window, const QSize& available);
+void SetEditXposition(const Preferences& prefs, QRect* window, const QSize& available);
 
 // Whether window_width and window_height hold a usable saved size (neither under
 // 500); without one the window opens at its first-start place.
-bool HasSavedSize();
+bool HasSavedSize(const Preferences& prefs);
 
 // The main window's inner rectangle (without its frame) at a first start:
 // `wanted` where the free area `available` allows, never larger than the

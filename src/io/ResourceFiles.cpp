@@ -11,7 +11,6 @@
 
 #include "format/ProgramFormat.h"
 #include "format/ResourceLayouts.h"
-#include "format/SessionState.h"
 
 namespace carvelle::ResourceFiles {
 
@@ -19,26 +18,8 @@ namespace {
 
 namespace layout = carvelle::resource_layout;
 
-// What reading one file gave.
-struct Read {
-  QByteArray bytes;
-  QString problem;        // why the bytes cannot serve; empty when they can
-  KnobPictures pictures;  // what the knob pictures file's check decoded
-};
-
-struct State {
-  std::map<QString, QByteArray> loaded;  // node-based: references stay valid
-  QStringList problems;
-  QString source_folder;
-  BuiltInData built_in;  // handed in at start; kept by Reset
-  // The knob pictures file's pictures as its check decoded them, until they
-  // are taken or the file is let go.
-  KnobPictures knob_pictures;
-  // The knob pictures file being read on a worker (BeginReadingKnobPictures).
-  std::future<Read> knob_read;
-};
-
-State& TheState() { return SessionState::Of<State>(); }
+using State = Files;
+using Read = FileRead;
 
 QString KnobPicturesFile() { return QStringLiteral("basicres.dat"); }
 
@@ -138,7 +119,8 @@ Read ReadAndCheck(const QString& path, Check check) {
 // when the program handed no builder in).
 const QByteArray& Adopt(State& state, const QString& file_name, Read read, BuiltInData::Builder fallback) {
   if (!read.problem.isEmpty()) {
-    Report(QStringLiteral("%1: %2; using the built-in default").arg(file_name, read.problem));
+    Report(state,
+           QStringLiteral("%1: %2; using the built-in default").arg(file_name, read.problem));
     read.bytes = fallback != nullptr ? fallback() : QByteArray();
   } else if (file_name == KnobPicturesFile()) {
     state.knob_pictures = std::move(read.pictures);
@@ -163,9 +145,8 @@ void TakeInKnobRead(State& state) {
 // Loads the file called `file_name` once: from the test folder when one is
 // set, otherwise from `resource_path`; a file that fails `check` is reported
 // and replaced by the built-in data's `fallback`.
-const QByteArray& Load(const QString& file_name, const char* resource_path, Check check,
-                       BuiltInData::Builder BuiltInData::*fallback) {
-  State& state = TheState();
+const QByteArray& Load(State& state, const QString& file_name, const char* resource_path,
+                       Check check, BuiltInData::Builder BuiltInData::*fallback) {
   if (file_name == KnobPicturesFile()) TakeInKnobRead(state);
   const auto found = state.loaded.find(file_name);
   if (found != state.loaded.end()) return found->second;
@@ -185,10 +166,11 @@ KnobPictures DecodeKnobPictures(const QByteArray& file) {
   return {decode(layout::kFilmColourOffset), decode(layout::kFilmMaskOffset)};
 }
 
-BuiltInData UseBuiltInData(const BuiltInData& data) { return std::exchange(TheState().built_in, data); }
+BuiltInData UseBuiltInData(Files& state, const BuiltInData& data) {
+  return std::exchange(state.built_in, data);
+}
 
-void BeginReadingKnobPictures() {
-  State& state = TheState();
+void BeginReadingKnobPictures(Files& state) {
   if (state.knob_read.valid() || state.loaded.count(KnobPicturesFile()) != 0) return;
   const QString path = SourcePath(state, KnobPicturesFile(), kBasicresPath);
   try {
@@ -198,27 +180,23 @@ void BeginReadingKnobPictures() {
   }
 }
 
-KnobPictures TakeKnobPictures() {
-  State& state = TheState();
+KnobPictures TakeKnobPictures(Files& state) {
   TakeInKnobRead(state);
   return std::exchange(state.knob_pictures, KnobPictures());
 }
 
-void Report(const QString& message) {
-  State& state = TheState();
+void Report(Files& state, const QString& message) {
   if (state.problems.contains(message)) return;
   state.problems << message;
   qWarning().noquote() << "Resource problem:" << message;
 }
 
-const QStringList& Problems() {
-  State& state = TheState();
+const QStringList& Problems(Files& state) {
   TakeInKnobRead(state);
   return state.problems;
 }
 
-void Release(const QString& file_name) {
-  State& state = TheState();
+void Release(Files& state, const QString& file_name) {
   if (file_name == KnobPicturesFile()) {
     TakeInKnobRead(state);
     state.knob_pictures = KnobPictures();
@@ -226,17 +204,18 @@ void Release(const QString& file_name) {
   state.loaded.erase(file_name);
 }
 
-void Reset() {
-  State& state = TheState();
+void Reset(Files& state) {
   if (state.knob_read.valid()) state.knob_read.wait();
-  state.knob_read = std::future<Read>();
+  state.knob_read = std::future<FileRead>();
   state.knob_pictures = KnobPictures();
   state.loaded.clear();
   state.problems.clear();
   state.source_folder.clear();
 }
 
-void SetSourceFolderForTesting(const QString& folder) { TheState().source_folder = folder; }
+void SetSourceFolderForTesting(Files& state, const QString& folder) {
+  state.source_folder = folder;
+}
 
 }  // namespace carvelle::ResourceFiles
 
@@ -247,22 +226,22 @@ using carvelle::ResourceFiles::kUserBanksPath;
 
 namespace resources = carvelle::ResourceFiles;
 
-const QByteArray& zizirar_i_user() {
-  return resources::Load(QStringLiteral("zizirar_i_user.dat"), kUserBanksPath, resources::CheckBanks,
-                         &resources::BuiltInData::user_banks);
+const QByteArray& zizirar_i_user(resources::Files& files) {
+  return resources::Load(files, QStringLiteral("zizirar_i_user.dat"), kUserBanksPath,
+                         resources::CheckBanks, &resources::BuiltInData::user_banks);
 }
 
-const QByteArray& BasicProgramA() {
-  return resources::Load(QStringLiteral("BasicProgramA.dat"), kBasicProgramPath, resources::CheckProgram,
-                         &resources::BuiltInData::basic_program);
+const QByteArray& BasicProgramA(resources::Files& files) {
+  return resources::Load(files, QStringLiteral("BasicProgramA.dat"), kBasicProgramPath,
+                         resources::CheckProgram, &resources::BuiltInData::basic_program);
 }
 
-const QByteArray& basicres() {
-  return resources::Load(QStringLiteral("basicres.dat"), kBasicresPath, resources::CheckBasicres,
-                         &resources::BuiltInData::basicres);
+const QByteArray& basicres(resources::Files& files) {
+  return resources::Load(files, QStringLiteral("basicres.dat"), kBasicresPath,
+                         resources::CheckBasicres, &resources::BuiltInData::basicres);
 }
 
-const QByteArray& zizirar_i_smp() {
-  return resources::Load(QStringLiteral("zizirar_i_smp.dat"), kSampleListPath, resources::CheckSamples,
-                         &resources::BuiltInData::sample_list);
+const QByteArray& zizirar_i_smp(resources::Files& files) {
+  return resources::Load(files, QStringLiteral("zizirar_i_smp.dat"), kSampleListPath,
+                         resources::CheckSamples, &resources::BuiltInData::sample_list);
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <future>
+#include <map>
 
 // The four data files that ship inside the program, each reached through the
 // accessor named after it. The first call reads the file from the program's
@@ -15,21 +17,9 @@
 // data. All of this runs on the GUI thread; only the read of the knob
 // pictures file may be begun early on a worker (BeginReadingKnobPictures).
 
-// The default program banks: four banks of 128 programs between the markers
-// "PX______Data>" and "<PX______Data" (2,097,178 bytes).
-const QByteArray& zizirar_i_user();
-
-// The basic program: one 4096-byte program record.
-const QByteArray& BasicProgramA();
-
-// The knob film's colour and mask pictures at offsets 4096 and 609,370
-// (1,214,644 bytes).
-const QByteArray& basicres();
-
-// The default sample list: one sample-names message F0 01 30 69 ... F7.
-const QByteArray& zizirar_i_smp();
-
 namespace carvelle::ResourceFiles {
+
+struct Files;
 
 // How to make each data file's bytes when the compiled-in file cannot
 // serve. The program fills it from its own builders and hands it in at
@@ -45,7 +35,7 @@ struct BuiltInData {
 // The built-in data the accessors fall back to from now on; returns the
 // data used until now, for whoever hands it in to put back when it goes.
 // Reset keeps it.
-BuiltInData UseBuiltInData(const BuiltInData& data);
+BuiltInData UseBuiltInData(Files& files, const BuiltInData& data);
 
 // Compiled-in resource paths of the data files, named once here.
 inline constexpr char kUserBanksPath[] = ":/carvelle/data/zizirar_i_user.dat";
@@ -57,6 +47,26 @@ inline constexpr char kSampleListPath[] = ":/carvelle/data/zizirar_i_smp.dat";
 struct KnobPictures {
   QImage colour;
   QImage mask;
+};
+
+// What reading one file gave.
+struct FileRead {
+  QByteArray bytes;
+  QString problem;        // why the bytes cannot serve; empty when they can
+  KnobPictures pictures;  // what the knob pictures file's check decoded
+};
+
+// What the accessors have loaded and reported in one session (IoState).
+struct Files {
+  std::map<QString, QByteArray> loaded;  // node-based: references stay valid
+  QStringList problems;
+  QString source_folder;
+  BuiltInData built_in;  // handed in at start; kept by Reset
+  // The knob pictures file's pictures as its check decoded them, until they
+  // are taken or the file is let go.
+  KnobPictures knob_pictures;
+  // The knob pictures file being read on a worker (BeginReadingKnobPictures).
+  std::future<FileRead> knob_read;
 };
 
 // Decodes the colour and the mask picture where they stand in `file`
@@ -72,34 +82,48 @@ KnobPictures DecodeKnobPictures(const QByteArray& file);
 // Reads from the source folder set now. Does nothing when the file is
 // loaded or a read is under way; without a thread to be had the file is
 // read where it is first asked for.
-void BeginReadingKnobPictures();
+void BeginReadingKnobPictures(Files& files);
 
 // The pictures the knob pictures file's check decoded, handed over once
 // (null pictures when there are none: the file was not read, was handed
 // over already, or failed its check and the default bytes are in use).
 // Takes a read under way in first. The file's bytes stay until Release.
-KnobPictures TakeKnobPictures();
+KnobPictures TakeKnobPictures(Files& files);
 
 // Records that a resource could not be used (each message once) and writes
 // it to the log. Start-up shows Problems() to the user.
-void Report(const QString& message);
+void Report(Files& files, const QString& message);
 
 // Every problem reported since start (or the last Reset), in order; a read
 // under way is taken in first.
-const QStringList& Problems();
+const QStringList& Problems(Files& files);
 
 // Lets go of the bytes of one file (by its file name, e.g. "basicres.dat"),
 // and of the pictures of the knob pictures file, once its reader has made
 // what it needs; the next call of its accessor reads and checks it again.
 // Reports stay.
-void Release(const QString& file_name);
+void Release(Files& files, const QString& file_name);
 
 // Forgets every loaded file and every report, waiting for a read under way
 // (for tests).
-void Reset();
+void Reset(Files& files);
 
 // Where the accessors read from; tests point it at a folder of their own.
 // An empty folder means the compiled-in resources.
-void SetSourceFolderForTesting(const QString& folder);
+void SetSourceFolderForTesting(Files& files, const QString& folder);
 
 }  // namespace carvelle::ResourceFiles
+
+// The default program banks: four banks of 128 programs between the markers
+// "PX______Data>" and "<PX______Data" (2,097,178 bytes).
+const QByteArray& zizirar_i_user(carvelle::ResourceFiles::Files& files);
+
+// The basic program: one 4096-byte program record.
+const QByteArray& BasicProgramA(carvelle::ResourceFiles::Files& files);
+
+// The knob film's colour and mask pictures at offsets 4096 and 609,370
+// (1,214,644 bytes).
+const QByteArray& basicres(carvelle::ResourceFiles::Files& files);
+
+// The default sample list: one sample-names message F0 01 30 69 ... F7.
+const QByteArray& zizirar_i_smp(carvelle::ResourceFiles::Files& files);

@@ -17,20 +17,17 @@ struct ExportQueue {
   QList<QByteArray> program_dumps;
 };
 
-// This session's queue.
-ExportQueue& State();
-
 // Appends the program dump of `program` for (bank, prog) to program_dumps.
 // Bank and slot are written as given (masked to 7 bits, so the message
 // stays valid SysEx); the message is built at once, so later changes of the
 // program do not reach the queue. A program never loaded adds nothing.
-void FormatProgramSet(const ProgramRecord& program, int bank, int prog);
+void FormatProgramSet(ExportQueue& queue, const ProgramRecord& program, int bank, int prog);
 
 // Queues the 128 programs of `bank` of `programs` in ascending order; with
 // `reset` the queue is emptied first. REQUIRES: 0 <= bank < 13.
-void FormatProgramBank(
-    const std::array<std::array<ProgramRecord, EditorMemory::kBankColumns>,
-                     EditorMemory::kBankRows>& programs,
-    int bank, bool reset);
+void FormatProgramBank(ExportQueue& queue,
+                       const std::array<std::array<ProgramRecord, EditorMemory::kBankColumns>,
+                                        EditorMemory::kBankRows>& programs,
+                       int bank, bool reset);
 
 }  // namespace SysexExport

@@ -1,18 +1,20 @@
 #include "midi/EditBufferSends.h"
 
 #include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 #include "model/EditBuffer.h"
 
 namespace carvelle {
 
-void SendEditBufferChanges(EditBuffer& buffer) {
+void SendEditBufferChanges(MidiState& midi, EditBuffer& buffer) {
   QObject::connect(&buffer, &EditBuffer::ParameterChanged, &buffer,
-                   [](int number, int value, ChangeOrigin origin) {
-                     if (origin == ChangeOrigin::kEditor) MidiConnection::SendNrpn(number, value);
+                   [&midi](int number, int value, ChangeOrigin origin) {
+                     if (origin == ChangeOrigin::kEditor)
+                       MidiConnection::SendNrpn(midi, number, value);
                    });
   QObject::connect(&buffer, &EditBuffer::ProgramReplaced, &buffer,
-                   [](const QByteArray& dump, ChangeOrigin origin) {
-                     if (origin == ChangeOrigin::kEditor) MidiConnection::SendSysexEB(dump);
+                   [&midi](const QByteArray& dump, ChangeOrigin origin) {
+                     if (origin == ChangeOrigin::kEditor) MidiConnection::SendSysexEB(midi, dump);
                    });
 }
 

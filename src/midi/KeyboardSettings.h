@@ -1,6 +1,7 @@
 #pragma once
 
-// The keyboard settings the whole program shares, kept by the session.
+// The keyboard settings the whole program shares, kept in the session's
+// MidiState.
 namespace KeyboardSettings {
 
 // The octave and the velocity at start-up (the velocity is also the
@@ -19,8 +20,5 @@ struct Values {
   // (48 at start-up, not saved).
   int octave = kDefaultOctave;
 };
-
-// This session's keyboard settings.
-Values& Keyboard();
 
 }  // namespace KeyboardSettings

@@ -1,8 +1,6 @@
 #include "midi/MidiConnection.h"
 
-#include "format/SessionState.h"
-#include "midi/KeyboardSettings.h"
-#include "midi/MidiService.h"
+#include "midi/MidiState.h"
 
 namespace MidiConnection {
 
@@ -14,51 +12,56 @@ std::span<const uint8_t> Bytes(const QByteArray& data) {
 
 }  // namespace
 
-PortSelection& Ports() { return carvelle::SessionState::Of<PortSelection>(); }
-SetupOptions& Options() { return carvelle::SessionState::Of<SetupOptions>(); }
-OsUpdateTransfer& Transfer() { return carvelle::SessionState::Of<OsUpdateTransfer>(); }
-
-carvelle::Transport& ProgramTransport() { return carvelle::SessionState::Of<carvelle::Transport>(); }
-
 // ---- Sending ----
 
-void SendCc(int status, int data1, int data2) {
-  ProgramTransport().SendControlChange(status, data1, data2);
+void SendCc(carvelle::MidiState& midi, int status, int data1, int data2) {
+  midi.transport.SendControlChange(status, data1, data2);
 }
 
-void SendNrpn(int n, int v) {
-  ProgramTransport().SendNrpn(KeyboardSettings::Keyboard().midi_channel, n, v);
+void SendNrpn(carvelle::MidiState& midi, int n, int v) {
+  midi.transport.SendNrpn(midi.keyboard.midi_channel, n, v);
 }
 
-void SendPr(int status, int program) { ProgramTransport().SendProgramChange(status, program); }
-
-void SendSysex(std::span<const uint8_t> message) { ProgramTransport().SendSysex(message); }
-
-void SendSysex(const QByteArray& message) { SendSysex(Bytes(message)); }
-
-void SendSysexEB(std::span<const uint8_t> message) {
-  ProgramTransport().SendEditBufferDump(message, Ports().out_port_name);
+void SendPr(carvelle::MidiState& midi, int status, int program) {
+  midi.transport.SendProgramChange(status, program);
 }
 
-void SendSysexEB(const QByteArray& message) { SendSysexEB(Bytes(message)); }
+void SendSysex(carvelle::MidiState& midi, std::span<const uint8_t> message) {
+  midi.transport.SendSysex(message);
+}
+
+void SendSysex(carvelle::MidiState& midi, const QByteArray& message) {
+  SendSysex(midi, Bytes(message));
+}
+
+void SendSysexEB(carvelle::MidiState& midi, std::span<const uint8_t> message) {
+  midi.transport.SendEditBufferDump(message, midi.ports.out_port_name);
+}
+
+void SendSysexEB(carvelle::MidiState& midi, const QByteArray& message) {
+  SendSysexEB(midi, Bytes(message));
+}
 
 // ---- Receiving ----
 
-void SysexFilter(std::span<const uint8_t> packet) {
-  ProgramTransport().Receive(carvelle::PortRole::kInstrument, packet);
+void SysexFilter(carvelle::MidiState& midi, std::span<const uint8_t> packet) {
+  midi.transport.Receive(carvelle::PortRole::kInstrument, packet);
 }
 
-void SysexFilter(const QByteArray& packet) { SysexFilter(Bytes(packet)); }
+void SysexFilter(carvelle::MidiState& midi, const QByteArray& packet) {
+  SysexFilter(midi, Bytes(packet));
+}
 
 // ---- MIDI-clock followers ----
 
-void RunnerStart() { ProgramTransport().StartClockFollowers(); }
-void StopRunners() { ProgramTransport().StopClockFollowers(); }
-void RunnerRunA() { ProgramTransport().FollowClock(0); }
-void RunnerRunB() { ProgramTransport().FollowClock(1); }
+void RunnerStart(carvelle::MidiState& midi) { midi.transport.StartClockFollowers(); }
+void StopRunners(carvelle::MidiState& midi) { midi.transport.StopClockFollowers(); }
+void RunnerRunA(carvelle::MidiState& midi) { midi.transport.FollowClock(0); }
+void RunnerRunB(carvelle::MidiState& midi) { midi.transport.FollowClock(1); }
 
-void SetSequencerClockSource(const carvelle::SequencerClockSource* source) {
-  ProgramTransport().SetSequencerClockSource(source);
+void SetSequencerClockSource(carvelle::MidiState& midi,
+                             const carvelle::SequencerClockSource* source) {
+  midi.transport.SetSequencerClockSource(source);
 }
 
 }  // namespace MidiConnection

@@ -10,10 +10,14 @@
 #include "midi/SequencerClockSource.h"
 #include "midi/Transport.h"
 
+namespace carvelle {
+struct MidiState;
+}  // namespace carvelle
+
 // The program's MIDI: port state, the options of the MIDI setup window, and
-// the program's carvelle::Transport with callers for its senders, its
-// receiving and its MIDI-clock step followers. Everything runs on the GUI
-// thread.
+// callers for the senders, the receiving and the MIDI-clock step followers
+// of the session's carvelle::Transport (all kept in its carvelle::MidiState).
+// Everything runs on the GUI thread.
 namespace MidiConnection {
 
 // ---- Ports ----
@@ -33,8 +37,6 @@ struct PortSelection {
   int in_port_count = 0;
   int out_port_count = 0;
 };
-// This session's ports.
-PortSelection& Ports();
 
 // ---- Options of the MIDI setup window ----
 struct SetupOptions {
@@ -43,64 +45,53 @@ struct SetupOptions {
   bool CCMapActive = false;  // not saved, consulted by no MIDI path
   int xInterval = 10;        // transmission-delay setting shown by the window
 };
-// This session's options.
-SetupOptions& Options();
 
 // ---- Transfers ----
 struct OsUpdateTransfer {
   QByteArray os_update_bytes;  // the operating-system update being sent
 };
-// This session's transfer.
-OsUpdateTransfer& Transfer();
-
-// The transport every message of the program goes out and comes in
-// through. The session's, made on first use, listening to the service MIDI
-// start-up was given; lives as long as the session. Renewing the session's
-// objects makes it anew: listening to nothing, with no clock source and no
-// connections to its signals.
-carvelle::Transport& ProgramTransport();
 
 // ---- Sending ----
-// All sends go through ProgramTransport() to the open output of the current
-// service and do nothing when there is none. Values are passed on
-// unchanged: callers keep data bytes in 0..127 and NRPN numbers and values
-// in 0..16383.
+// All sends go through the transport of `midi` (MidiState::transport) to the open output of the
+// current service and do nothing when there is none. Values are passed on unchanged: callers keep
+// data bytes in 0..127 and NRPN numbers and values in 0..16383.
 
 // Sends the three-byte message `status data1 data2`.
-void SendCc(int status, int data1, int data2);
+void SendCc(carvelle::MidiState& midi, int status, int data1, int data2);
 // Sends parameter `n` = `v` as CC 99 (n div 128), CC 98 (n mod 128), CC 6
 // (v div 128), CC 38 (v mod 128) on the current channel. Does not look at the
 // origin of the change; callers do.
-void SendNrpn(int n, int v);
+void SendNrpn(carvelle::MidiState& midi, int n, int v);
 // Sends the two-byte message `status program`.
-void SendPr(int status, int program);
+void SendPr(carvelle::MidiState& midi, int status, int program);
 // Sends a complete SysEx message (requests, program dumps, the sample-name
 // request, the OS update) in packets of 256 bytes.
-void SendSysex(std::span<const uint8_t> message);
-void SendSysex(const QByteArray& message);
+void SendSysex(carvelle::MidiState& midi, std::span<const uint8_t> message);
+void SendSysex(carvelle::MidiState& midi, const QByteArray& message);
 // Sends an edit-buffer dump: under 50 bytes whole, else packets of 3 bytes,
 // or 12 when out_port_name begins with "re" (any case).
-void SendSysexEB(std::span<const uint8_t> message);
-void SendSysexEB(const QByteArray& message);
+void SendSysexEB(carvelle::MidiState& midi, std::span<const uint8_t> message);
+void SendSysexEB(carvelle::MidiState& midi, const QByteArray& message);
 
 // ---- Receiving ----
-// Hands one packet to ProgramTransport() as received from the instrument's
+// Hands one packet to the transport of `midi` as received from the instrument's
 // input port (carvelle::Transport::Receive). The packet is taken as a piece
 // of a byte stream: running status and real-time bytes in between are
 // understood, a SysEx message may span packets.
-void SysexFilter(std::span<const uint8_t> packet);
-void SysexFilter(const QByteArray& packet);
+void SysexFilter(carvelle::MidiState& midi, std::span<const uint8_t> packet);
+void SysexFilter(carvelle::MidiState& midi, const QByteArray& packet);
 
 // ---- MIDI-clock followers ----
-// The followers of ProgramTransport(): start, stop, one clock for layer A,
+// The followers of the transport of `midi`: start, stop, one clock for layer A,
 // one for layer B.
-void RunnerStart();
-void StopRunners();
-void RunnerRunA();
-void RunnerRunB();
+void RunnerStart(carvelle::MidiState& midi);
+void StopRunners(carvelle::MidiState& midi);
+void RunnerRunA(carvelle::MidiState& midi);
+void RunnerRunB(carvelle::MidiState& midi);
 
 // What the followers read each clock. Without one they never arm. The
 // source must stay alive while set; pass nullptr to unset.
-void SetSequencerClockSource(const carvelle::SequencerClockSource* source);
+void SetSequencerClockSource(carvelle::MidiState& midi,
+                             const carvelle::SequencerClockSource* source);
 
 }  // namespace MidiConnection

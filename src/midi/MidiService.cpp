@@ -1,25 +1,8 @@
 #include "midi/MidiService.h"
 
-#include "format/SessionState.h"
-
 namespace carvelle {
 
-namespace {
-
-// The session's current service; none at start.
-struct CurrentService {
-  MidiService* g_service = nullptr;
-};
-CurrentService& S() { return SessionState::Of<CurrentService>(); }
-
-}  // namespace
-
-MidiService::~MidiService() {
-  CurrentService& current = S();
-  if (current.g_service == this) current.g_service = nullptr;
-}
-
-void SetMidiService(MidiService* service) { S().g_service = service; }
-MidiService* CurrentMidiService() { return S().g_service; }
+// The slot that holds it lets go of it as its QObject ends.
+MidiService::~MidiService() = default;
 
 }  // namespace carvelle

@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 #include <span>
 
@@ -32,7 +32,7 @@ class MidiService : public QObject {
   MidiService() = default;
   MidiService(const MidiService&) = delete;
   MidiService& operator=(const MidiService&) = delete;
-  // A service that ends while it is the current one (CurrentMidiService)
+  // A service that ends while it is the current one (MidiServiceSlot)
   // leaves the program offline rather than pointing at it.
   ~MidiService() override;
 
@@ -76,9 +76,15 @@ namespace carvelle {
 
 // The service the transport sends through and listens to. Set by MIDI
 // start-up (or by a test) before any MIDI is sent; null means offline, and
-// every send is then dropped. A service that ends is no longer current. Kept
-// by the session: renewing it leaves the program offline.
-void SetMidiService(MidiService* service);
-MidiService* CurrentMidiService();
+// every send is then dropped. A service that ends is no longer current.
+// Kept in the session's MidiState: renewing it leaves the program offline.
+class MidiServiceSlot {
+ public:
+  void Set(MidiService* service) { service_ = service; }
+  MidiService* get() const { return service_.data(); }
+
+ private:
+  QPointer<MidiService> service_;  // null once the service ends
+};
 
 }  // namespace carvelle

@@ -1,12 +1,11 @@
 #include "midi/OnlineCheck.h"
 
-#include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 
 namespace OnlineCheck {
 
-void OnLineTest(int expected_reply_bytes) {
-  MidiConnection::ProgramTransport().StartOnlineCheck(
-      carvelle::ReplyTimeoutMs(expected_reply_bytes));
+void OnLineTest(carvelle::MidiState& midi, int expected_reply_bytes) {
+  midi.transport.StartOnlineCheck(carvelle::ReplyTimeoutMs(expected_reply_bytes));
 }
 
 }  // namespace OnlineCheck

@@ -1,9 +1,13 @@
 #pragma once
 
+namespace carvelle {
+struct MidiState;
+}  // namespace carvelle
+
 // The connection check with the instrument.
 namespace OnlineCheck {
 
-// Starts a connection check on the program's transport
+// Starts a connection check on the transport of `midi`
 // (carvelle::Transport::StartOnlineCheck): the instrument counts as off line
 // until it answers, and the main window's one-shot on-line timer is armed,
 // which repaints the indicator when it fires.
@@ -11,7 +15,7 @@ namespace OnlineCheck {
 // period leaves room for it to arrive over a slow link (see
 // carvelle::ReplyTimeoutMs). The default is the short global-parameters
 // answer, for which the period is 500 ms.
-void OnLineTest(int expected_reply_bytes = 0);
+void OnLineTest(carvelle::MidiState& midi, int expected_reply_bytes = 0);
 
 }  // namespace OnlineCheck
 

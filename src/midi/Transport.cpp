@@ -99,7 +99,8 @@ MidiEvent MidiDecoder::Decode(std::span<const uint8_t> message) {
 
 // ---- Transport ----
 
-Transport::Transport(QObject* parent) : QObject(parent) {}
+Transport::Transport(const MidiServiceSlot& service, QObject* parent)
+    : QObject(parent), service_(service) {}
 
 void Transport::ListenTo(MidiService* service) {
   disconnect(listening_);
@@ -110,7 +111,7 @@ void Transport::ListenTo(MidiService* service) {
 }
 
 void Transport::SendPacket(std::span<const uint8_t> packet) {
-  MidiService* service = CurrentMidiService();
+  MidiService* service = service_.get();
   if (service == nullptr || service->OpenOutputIndex() < 0) return;
   service->Send(packet);
   emit PacketSent();

@@ -97,18 +97,20 @@ enum class ReceivedJob : uint8_t {
 
 // The one path of MIDI out of and into the program. Sending assembles
 // NRPNs, program changes and SysEx and hands them as packets to the
-// current MIDI service (CurrentMidiService()) when an output port is open;
+// service its slot holds (MidiServiceSlot) when an output port is open;
 // with none, nothing goes out. Receiving decodes the packets of both input
 // roles (each role with its own decoder, so the keyboard's controllers
 // never mix with the instrument's NRPNs) and announces them as events.
 //
-// One instance serves the program (MidiConnection::ProgramTransport); tests
-// may make their own. Not copyable.
+// One instance serves the program (MidiState::transport); tests may make
+// their own. Not copyable.
 class Transport : public QObject {
   Q_OBJECT
 
  public:
-  explicit Transport(QObject* parent = nullptr);
+  // Sends through whatever service `service` holds at the time; the slot
+  // outlives the transport.
+  explicit Transport(const MidiServiceSlot& service, QObject* parent = nullptr);
   Transport(const Transport&) = delete;
   Transport& operator=(const Transport&) = delete;
   ~Transport() override = default;
@@ -283,6 +285,7 @@ class Transport : public QObject {
   bool instrument_online_ = false;
   const SequencerClockSource* clock_source_ = nullptr;
   std::array<ClockFollower, 2> followers_;
+  const MidiServiceSlot& service_;
   QMetaObject::Connection listening_;
 };
 

@@ -9,6 +9,7 @@
 #include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
+#include "services/LayerState.h"
 #include "services/OutgoingBank.h"
 
 // The library's entry points into the bank transfers and the bank loader.
@@ -55,8 +56,9 @@ bool ProgLibLoadFactoryPresets() {
   // The end marker counts only where the 512th program ends, so a program
   // named like the marker cannot cut the presets short.
   if (!carvelle::TaggedRecords(QByteArray(kDataStart), QByteArray(kDataEnd),
-                                       zizirar_i_user(), carvelle::kProgramSize, kPresetPrograms,
-                                       QStringLiteral("factory presets"), &data)
+                               zizirar_i_user(carvelle::CurrentIo().resource_files),
+                               carvelle::kProgramSize, kPresetPrograms,
+                               QStringLiteral("factory presets"), &data)
            .ok()) {
     return false;
   }

@@ -6,6 +6,7 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "model/KeyState.h"
+#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 
 namespace ComputerKeyboardPlayer {
@@ -76,12 +77,12 @@ void ArmPoll() {
 
 QString OctaveText() {
   return QStringLiteral("Octave ") +
-         QString::number(KeyboardSettings::Keyboard().octave / kOctaveStep - 2);
+         QString::number(carvelle::CurrentMidi().keyboard.octave / kOctaveStep - 2);
 }
 
 QString VelocityText() {
   return QStringLiteral("Note Velocity: ") +
-         QString::number(KeyboardSettings::Keyboard().MIDIVolume);
+         QString::number(carvelle::CurrentMidi().keyboard.MIDIVolume);
 }
 
 // Takes the press of an octave or velocity key once per hold: false on the
@@ -117,7 +118,7 @@ KeyPlay PlayNoteON(const QString& key) {
     int limit;
     QString (*text)();
   };
-  KeyboardSettings::Values& keyboard = KeyboardSettings::Keyboard();
+  KeyboardSettings::Values& keyboard = carvelle::CurrentMidi().keyboard;
   const StepKey steps[] = {
       {'o', kKeyOctaveDown, &keyboard.octave, -kOctaveStep, 0, &OctaveText},
       {'p', kKeyOctaveUp, &keyboard.octave, kOctaveStep, kHighestOctaveToRaise, &OctaveText},
@@ -142,10 +143,10 @@ void PlayNoteOff(int code) {
 
 void PlayKeyNoteOn(int semitone, int code) {
   if (!ValidCode(code)) return;
-  const KeyboardSettings::Values& keyboard = KeyboardSettings::Keyboard();
+  const KeyboardSettings::Values& keyboard = carvelle::CurrentMidi().keyboard;
   const int note = std::min(semitone + keyboard.octave, kHighestNote);
   const int channel = keyboard.midi_channel;
-  MidiConnection::ProgramTransport().SendPlayedNote(kNoteOn + channel, note, keyboard.MIDIVolume);
+  carvelle::CurrentMidi().transport.SendPlayedNote(kNoteOn + channel, note, keyboard.MIDIVolume);
   State().note_keys[code] = true;
   S().sounding[code] = {note, channel};
   ArmPoll();
@@ -157,8 +158,8 @@ void PlayKeyNoteOff(int semitone, int code) {
   const Sounding started = S().sounding[code];
   if (started.note < 0) return;
   S().sounding[code] = Sounding();
-  MidiConnection::ProgramTransport().SendPlayedNote(kNoteOff + started.channel, started.note,
-                                                 KeyboardSettings::Keyboard().MIDIVolume);
+  carvelle::CurrentMidi().transport.SendPlayedNote(kNoteOff + started.channel, started.note,
+                                                   carvelle::CurrentMidi().keyboard.MIDIVolume);
 }
 
 int SoundingNote(int code) { return ValidCode(code) ? S().sounding[code].note : -1; }
@@ -181,7 +182,7 @@ KeyMarks& State() { return carvelle::SessionState::Of<KeyMarks>(); }
 
 void SetSilence() {
   for (int channel = 0; channel < kChannels; ++channel) {
-    MidiConnection::SendCc(kControlChange + channel, kAllNotesOff, 0);
+    MidiConnection::SendCc(carvelle::CurrentMidi(), kControlChange + channel, kAllNotesOff, 0);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "model/MidiOutput.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
+#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 
 namespace layout = carvelle::resource_layout;
@@ -41,7 +42,7 @@ void LoadSamples() {
   if (!table->LoadSampleData(stored).ok()) {
     // The built-in list is checked when it is loaded; a bad one leaves the
     // table empty and every lookup answers empty text.
-    (void)table->LoadSampleData(zizirar_i_smp());
+    (void)table->LoadSampleData(zizirar_i_smp(carvelle::CurrentIo().resource_files));
   }
   State().sample_catalog = std::move(table);
 }

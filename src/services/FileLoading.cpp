@@ -1,7 +1,6 @@
 #include "services/FileLoading.h"
 
 #include <QFile>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +22,7 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
+#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"
 
@@ -229,7 +229,7 @@ void InitializeBanks(int first_bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       EditorMemory::State()
           .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-          .INITIALIZE(BasicProgramA());
+          .INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
     }
   }
 }
@@ -239,7 +239,7 @@ void InitializeBanks(int first_bank) {
 // banks, the banks take the basic program, so that no stored program is
 // left without data and the next quit writes a complete file.
 void LoadDefaultBanks(int first_bank) {
-  const QByteArray& defaults = zizirar_i_user();
+  const QByteArray& defaults = zizirar_i_user(carvelle::CurrentIo().resource_files);
   qsizetype offset = 0;
   if (BankPayload(defaults, QStringLiteral("default banks"), &offset).ok()) {
     LoadFourBanks(first_bank, defaults, offset);

@@ -9,6 +9,7 @@
 #include "model/ProgramRecord.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
+#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 
 namespace FileLoading {
@@ -185,10 +186,12 @@ QByteArray ProgramBankFileText(int bank) {
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     if (!programs[static_cast<size_t>(slot)].OK()) return QByteArray();
   }
-  SysexExport::FormatProgramBank(EditorMemory::State().stored_banks, bank, true);
+  SysexExport::FormatProgramBank(carvelle::CurrentIo().export_queue,
+                                 EditorMemory::State().stored_banks, bank, true);
   QByteArray text;
   text.reserve(format::kProgramBankFileSize);
-  for (const QByteArray& message : SysexExport::State().program_dumps) text += message;
+  for (const QByteArray& message : carvelle::CurrentIo().export_queue.program_dumps)
+    text += message;
   return text.size() == format::kProgramBankFileSize ? text : QByteArray();
 }
 

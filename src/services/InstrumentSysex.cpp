@@ -12,6 +12,7 @@
 #include "model/EditorMemory.h"
 #include "model/SysexProtocol.h"
 #include "services/CurrentProgram.h"
+#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
 
@@ -54,16 +55,16 @@ void MIDIExclRec(const QByteArray& message) {
                                              carvelle::ChangeOrigin::kInstrument);
   switch (number) {
     case kMsgProgramDump:
-      MidiConnection::ProgramTransport().SetInstrumentOnline(true);
+      carvelle::CurrentMidi().transport.SetInstrumentOnline(true);
       CurrentProgram::SoundDump(message);
       break;
     case kMsgEditDump:
-      MidiConnection::ProgramTransport().SetInstrumentOnline(true);
+      carvelle::CurrentMidi().transport.SetInstrumentOnline(true);
       CurrentProgram::PanelDump(message);
       break;
     case carvelle::kMsgGlobalsDump:
       if (message.size() < kGlobalsDumpMin) return;
-      MidiConnection::ProgramTransport().SetInstrumentOnline(true);
+      carvelle::CurrentMidi().transport.SetInstrumentOnline(true);
       if (MidiSetupTimers* io = MidiSetupTimers::Existing()) io->SetOnLine();
       if (target) target->MainDump(message);
       break;
@@ -87,18 +88,18 @@ void DumpRequest(int type, int bank, int prog) {
       CurrentProgram::SetRequestedSlot(bank, prog);
       break;
     case 6:
-      OnlineCheck::OnLineTest(carvelle::kEditDumpSize);
+      OnlineCheck::OnLineTest(carvelle::CurrentMidi(), carvelle::kEditDumpSize);
       buffer.append(static_cast<char>(carvelle::kMsgEditRequest));
       break;
     case 14:
-      OnlineCheck::OnLineTest(kGlobalsDumpSize);
+      OnlineCheck::OnLineTest(carvelle::CurrentMidi(), kGlobalsDumpSize);
       buffer.append(static_cast<char>(carvelle::kMsgGlobalsRequest));
       break;
     default:
       return;
   }
   buffer.append(static_cast<char>(kSysexEnd));
-  MidiConnection::SendSysex(buffer);
+  MidiConnection::SendSysex(carvelle::CurrentMidi(), buffer);
 }
 
 }  // namespace InstrumentSysex

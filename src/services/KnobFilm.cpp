@@ -1,12 +1,12 @@
 #include "services/KnobFilm.h"
 
 #include <QString>
-
 #include <algorithm>
 #include <utility>
 
 #include "format/SessionState.h"
 #include "io/ResourceFiles.h"
+#include "services/LayerState.h"
 
 namespace KnobFilm {
 
@@ -75,12 +75,14 @@ carvelle::Status BuildKnobFilm(const QByteArray& resource) {
 }
 
 carvelle::Status BuildKnobFilmFromResource() {
-  const QByteArray& file = basicres();
+  const QByteArray& file = basicres(carvelle::CurrentIo().resource_files);
   // The pictures the file's check decoded; none when its default is in use.
-  carvelle::ResourceFiles::KnobPictures checked = carvelle::ResourceFiles::TakeKnobPictures();
+  carvelle::ResourceFiles::KnobPictures checked =
+      carvelle::ResourceFiles::TakeKnobPictures(carvelle::CurrentIo().resource_files);
   const carvelle::Status built =
       checked.colour.isNull() ? BuildKnobFilm(file) : FilmFromPictures(std::move(checked));
-  carvelle::ResourceFiles::Release(QStringLiteral("basicres.dat"));
+  carvelle::ResourceFiles::Release(carvelle::CurrentIo().resource_files,
+                                   QStringLiteral("basicres.dat"));
   return built;
 }
 

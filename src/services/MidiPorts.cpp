@@ -7,6 +7,7 @@
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
 #include "model/SysexProtocol.h"
+#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 
 namespace MidiPorts {
@@ -20,7 +21,6 @@ struct PortFile {
 };
 PortFile& S() { return carvelle::SessionState::Of<PortFile>(); }
 
-using carvelle::CurrentMidiService;
 using carvelle::PortRole;
 using PortNames = std::array<QString, MidiConnection::kMaxPorts + 1>;
 
@@ -36,19 +36,22 @@ void StoreListing(const QStringList& names, PortNames& list, int& count) {
 // When it opens, `name` takes the port's name; a number beyond the listing
 // opens nothing and keeps `name` as it was.
 void ActivateInput(PortRole role, int number, QString& name) {
-  carvelle::MidiService* service = CurrentMidiService();
+  carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
   if (service == nullptr) return;
   service->CloseInput(role);
-  if (number >= MidiConnection::Ports().in_port_count) return;
-  if (service->OpenInput(role, number)) name = MidiConnection::Ports().MIDIPORT_IN_NAME[number + 1];
+  if (number >= carvelle::CurrentMidi().ports.in_port_count) return;
+  if (service->OpenInput(role, number))
+    name = carvelle::CurrentMidi().ports.MIDIPORT_IN_NAME[number + 1];
 }
 
 void CloseOutput() {
-  if (carvelle::MidiService* service = CurrentMidiService()) service->CloseOutput();
+  if (carvelle::MidiService* service = carvelle::CurrentMidi().service.get())
+    service->CloseOutput();
 }
 
 void CloseInput(PortRole role) {
-  if (carvelle::MidiService* service = CurrentMidiService()) service->CloseInput(role);
+  if (carvelle::MidiService* service = carvelle::CurrentMidi().service.get())
+    service->CloseInput(role);
 }
 
 // Index of the last name in `names` (positions 1..count) equal to `wanted`,
@@ -63,9 +66,9 @@ int LastMatch(const PortNames& names, int count, const QString& wanted, int foun
 }  // namespace
 
 carvelle::Status MidiInitialize(carvelle::MidiService* service) {
-  carvelle::SetMidiService(service);
+  carvelle::CurrentMidi().service.Set(service);
   ReadPortFile();
-  MidiConnection::ProgramTransport().ListenTo(service);
+  carvelle::CurrentMidi().transport.ListenTo(service);
   MidiDeviceNames();
   MidiSetupTimers& io = MidiSetupTimers::Get();
   io.SearchForIF.start();
@@ -76,8 +79,8 @@ carvelle::Status MidiInitialize(carvelle::MidiService* service) {
 }
 
 void ListPorts() {
-  carvelle::MidiService* service = CurrentMidiService();
-  MidiConnection::PortSelection& ports = MidiConnection::Ports();
+  carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+  MidiConnection::PortSelection& ports = carvelle::CurrentMidi().ports;
   StoreListing(service ? service->OutputPortNames() : QStringList(), ports.MIDIPORT_OUT_NAME,
                ports.out_port_count);
   StoreListing(service ? service->InputPortNames() : QStringList(), ports.MIDIPORT_IN_NAME,
@@ -85,7 +88,7 @@ void ListPorts() {
 }
 
 void MidiDeviceNames() {
-  MidiConnection::PortSelection& ports = MidiConnection::Ports();
+  MidiConnection::PortSelection& ports = carvelle::CurrentMidi().ports;
   ListPorts();
   ports.in_port = ports.out_port = ports.keyboard_port = -1;
   ports.in_port = LastMatch(ports.MIDIPORT_IN_NAME, ports.in_port_count, ports.in_port_name, -1);
@@ -99,10 +102,10 @@ void MidiDeviceNames() {
 }
 
 void MidiOutActivate() {
-  MidiConnection::PortSelection& ports = MidiConnection::Ports();
+  MidiConnection::PortSelection& ports = carvelle::CurrentMidi().ports;
   const int number = ports.out_port;
   if (number < 0) return;
-  carvelle::MidiService* service = CurrentMidiService();
+  carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
   if (service == nullptr) return;
   service->CloseOutput();
   if (number >= ports.out_port_count) return;
@@ -110,13 +113,13 @@ void MidiOutActivate() {
 }
 
 void MidiInActivate() {
-  MidiConnection::PortSelection& ports = MidiConnection::Ports();
+  MidiConnection::PortSelection& ports = carvelle::CurrentMidi().ports;
   if (ports.in_port < 0) return;
   ActivateInput(PortRole::kInstrument, ports.in_port, ports.in_port_name);
 }
 
 void MidiKbdActivate() {
-  MidiConnection::PortSelection& ports = MidiConnection::Ports();
+  MidiConnection::PortSelection& ports = carvelle::CurrentMidi().ports;
   if (ports.keyboard_port < 0) return;
   ActivateInput(PortRole::kKeyboard, ports.keyboard_port, ports.keyboard_port_name);
 }
@@ -125,11 +128,11 @@ void MidiKbdDeactivate() { CloseInput(PortRole::kKeyboard); }
 
 void ReactivateMidi(int in_number, int out_number) {
   if (in_number >= 0) {
-    MidiConnection::Ports().in_port = in_number;
+    carvelle::CurrentMidi().ports.in_port = in_number;
     MidiInActivate();
   }
   if (out_number >= 0) {
-    MidiConnection::Ports().out_port = out_number;
+    carvelle::CurrentMidi().ports.out_port = out_number;
     MidiOutActivate();
   }
   MidiSetupTimers::Poll();
@@ -151,15 +154,15 @@ void WritePortFile() {
 
 carvelle::MidiPortValues PortValues() {
   carvelle::MidiPortValues v;
-  v.midi_in_number = MidiConnection::Ports().in_port;
-  v.midi_out_number = MidiConnection::Ports().out_port;
-  v.midi_kbd_number = MidiConnection::Ports().keyboard_port;
-  v.midi_in_string = MidiConnection::Ports().in_port_name;
-  v.midi_kbd_string = MidiConnection::Ports().keyboard_port_name;
-  v.midi_out_string = MidiConnection::Ports().out_port_name;
-  v.clock_on = MidiConnection::ProgramTransport().options().pass_keyboard_clock;
-  v.real_tm_cnt = MidiConnection::Options().RealTmCnt;
-  v.vsysex_on = MidiConnection::Options().VsysexOn;
+  v.midi_in_number = carvelle::CurrentMidi().ports.in_port;
+  v.midi_out_number = carvelle::CurrentMidi().ports.out_port;
+  v.midi_kbd_number = carvelle::CurrentMidi().ports.keyboard_port;
+  v.midi_in_string = carvelle::CurrentMidi().ports.in_port_name;
+  v.midi_kbd_string = carvelle::CurrentMidi().ports.keyboard_port_name;
+  v.midi_out_string = carvelle::CurrentMidi().ports.out_port_name;
+  v.clock_on = carvelle::CurrentMidi().transport.options().pass_keyboard_clock;
+  v.real_tm_cnt = carvelle::CurrentMidi().options.RealTmCnt;
+  v.vsysex_on = carvelle::CurrentMidi().options.VsysexOn;
   v.xp_on = SysexProtocol::State().xp_option;
   return v;
 }
@@ -169,15 +172,15 @@ void ApplyPortValues(const carvelle::MidiPortValues& v) {
   const auto to_int = [](int64_t n) {
     return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
   };
-  MidiConnection::Ports().in_port = to_int(v.midi_in_number);
-  MidiConnection::Ports().out_port = to_int(v.midi_out_number);
-  MidiConnection::Ports().keyboard_port = to_int(v.midi_kbd_number);
-  MidiConnection::Ports().in_port_name = v.midi_in_string;
-  MidiConnection::Ports().keyboard_port_name = v.midi_kbd_string;
-  MidiConnection::Ports().out_port_name = v.midi_out_string;
-  MidiConnection::ProgramTransport().SetPassKeyboardClock(v.clock_on);
-  MidiConnection::Options().RealTmCnt = v.real_tm_cnt;
-  MidiConnection::Options().VsysexOn = v.vsysex_on;
+  carvelle::CurrentMidi().ports.in_port = to_int(v.midi_in_number);
+  carvelle::CurrentMidi().ports.out_port = to_int(v.midi_out_number);
+  carvelle::CurrentMidi().ports.keyboard_port = to_int(v.midi_kbd_number);
+  carvelle::CurrentMidi().ports.in_port_name = v.midi_in_string;
+  carvelle::CurrentMidi().ports.keyboard_port_name = v.midi_kbd_string;
+  carvelle::CurrentMidi().ports.out_port_name = v.midi_out_string;
+  carvelle::CurrentMidi().transport.SetPassKeyboardClock(v.clock_on);
+  carvelle::CurrentMidi().options.RealTmCnt = v.real_tm_cnt;
+  carvelle::CurrentMidi().options.VsysexOn = v.vsysex_on;
   SysexProtocol::State().xp_option = v.xp_on;
 }
 

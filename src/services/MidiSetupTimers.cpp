@@ -17,6 +17,7 @@
 #include "services/CurrentProgram.h"
 #include "services/EditBufferTarget.h"
 #include "services/InstrumentSysex.h"
+#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 
 namespace {
@@ -68,18 +69,18 @@ void MidiSetupTimers::ConnectReceivers(carvelle::Transport& transport) {
 }
 
 bool MidiSetupTimers::InstrumentAnswers() {
-  const carvelle::MidiService* service = carvelle::CurrentMidiService();
+  const carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
   if (service == nullptr || service->OpenOutputIndex() < 0) return false;
   // A check under way counts the instrument off line until it answers; the
   // setup's status keeps the last probe's outcome meanwhile.
   const MidiSetupTimers* io = Existing();
-  return MidiConnection::ProgramTransport().instrument_online() ||
+  return carvelle::CurrentMidi().transport.instrument_online() ||
          (io != nullptr && io->StatusState() == Status::kOnLine);
 }
 
 void MidiSetupTimers::Poll() {
   Get().SetOffLine();
-  OnlineCheck::OnLineTest();
+  OnlineCheck::OnLineTest(carvelle::CurrentMidi());
   InstrumentSysex::DumpRequest(14, CurrentProgram::State().current_bank,
                                CurrentProgram::State().current_program);
 }
@@ -141,23 +142,23 @@ void MidiSetupTimers::SetOnLine() {
 }
 
 bool MidiSetupTimers::DeviceListChanged() const {
-  carvelle::MidiService* service = carvelle::CurrentMidiService();
+  carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
   if (service == nullptr) return false;
-  return service->InputPortNames().size() != MidiConnection::Ports().in_port_count ||
-         service->OutputPortNames().size() != MidiConnection::Ports().out_port_count;
+  return service->InputPortNames().size() != carvelle::CurrentMidi().ports.in_port_count ||
+         service->OutputPortNames().size() != carvelle::CurrentMidi().ports.out_port_count;
 }
 
 void MidiSetupTimers::SearchForIFAction() {
   SearchForIF.stop();
   const QString wanted = QStringLiteral("zizirar i:zizirar i");
-  for (int k = 1; k <= MidiConnection::Ports().in_port_count; ++k) {
-    if (MidiConnection::Ports().MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
-    MidiConnection::Ports().in_port = k - 1;
+  for (int k = 1; k <= carvelle::CurrentMidi().ports.in_port_count; ++k) {
+    if (carvelle::CurrentMidi().ports.MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
+    carvelle::CurrentMidi().ports.in_port = k - 1;
     MidiPorts::MidiInActivate();
   }
-  for (int l = 1; l <= MidiConnection::Ports().out_port_count; ++l) {
-    if (MidiConnection::Ports().MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
-    MidiConnection::Ports().out_port = l - 1;
+  for (int l = 1; l <= carvelle::CurrentMidi().ports.out_port_count; ++l) {
+    if (carvelle::CurrentMidi().ports.MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
+    carvelle::CurrentMidi().ports.out_port = l - 1;
     MidiPorts::MidiOutActivate();
     Poll();
     return;
@@ -188,7 +189,7 @@ void MidiSetupTimers::DisplayDevices() {
                                             carvelle::ChangeOrigin::kShown);
     // The lists show the ports that are open, whatever the numbers said, so
     // the window never shows a connection that does not exist.
-    carvelle::MidiService* service = carvelle::CurrentMidiService();
+    carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
     const auto open_index = [service](auto query) { return service ? query(service) : -1; };
     in_selection = open_index([](carvelle::MidiService* s) {
       return s->OpenInputIndex(carvelle::PortRole::kInstrument);
@@ -198,9 +199,9 @@ void MidiSetupTimers::DisplayDevices() {
       return s->OpenInputIndex(carvelle::PortRole::kKeyboard);
     });
     kbd_check = kbd_selection >= 0;
-    MidiConnection::Ports().in_port = in_selection;
-    MidiConnection::Ports().out_port = out_selection;
-    MidiConnection::Ports().keyboard_port = kbd_selection;
+    carvelle::CurrentMidi().ports.in_port = in_selection;
+    carvelle::CurrentMidi().ports.out_port = out_selection;
+    carvelle::CurrentMidi().ports.keyboard_port = kbd_selection;
     Changed();
   }
   Poll();
@@ -227,11 +228,11 @@ void MidiSetupTimers::KeyboardListAction(int row) {
   }
   kbd_selection = row;
   if (kbd_check) {
-    MidiConnection::Ports().keyboard_port = row;
+    carvelle::CurrentMidi().ports.keyboard_port = row;
     MidiPorts::MidiKbdActivate();
   } else {
     MidiPorts::MidiKbdDeactivate();
-    MidiConnection::Ports().keyboard_port_name.clear();
+    carvelle::CurrentMidi().ports.keyboard_port_name.clear();
   }
   Changed();
 }
@@ -243,13 +244,13 @@ void MidiSetupTimers::KeyboardCheckClicked(bool on) {
     return;
   }
   if (on) {
-    MidiConnection::Ports().keyboard_port = kbd_selection;
+    carvelle::CurrentMidi().ports.keyboard_port = kbd_selection;
     MidiPorts::MidiKbdActivate();
-    carvelle::MidiService* service = carvelle::CurrentMidiService();
+    carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
     kbd_check = service && service->OpenInputIndex(carvelle::PortRole::kKeyboard) >= 0;
   } else {
     MidiPorts::MidiKbdDeactivate();
-    MidiConnection::Ports().keyboard_port_name.clear();
+    carvelle::CurrentMidi().ports.keyboard_port_name.clear();
     kbd_check = false;
   }
   Changed();
@@ -261,7 +262,7 @@ void MidiSetupTimers::ArmParameterTimer() { PArMIDITimer.start(); }
 
 void MidiSetupTimers::PArMIDITimerAction() {
   PArMIDITimer.stop();
-  carvelle::Transport& transport = MidiConnection::ProgramTransport();
+  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
   const carvelle::ReceivedJob job = transport.TakeReceivedJob();
   if (transport.ParameterQueue().Count > 0) {
     const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),

@@ -28,6 +28,7 @@
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/OutgoingBank.h"
 #include "services/PhantomFiles.h"
@@ -92,7 +93,7 @@ PhantomRows::PhantomRows() : slots_on_show(kPrograms) {}
 const QByteArray& PhantomRows::BasicProgramBytes() {
   if (!basic_program_) {
     ProgramRecord basic;
-    basic.INITIALIZE(BasicProgramA());
+    basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
     basic_program_ = basic.getData();
   }
   return *basic_program_;
@@ -100,15 +101,15 @@ const QByteArray& PhantomRows::BasicProgramBytes() {
 
 const QByteArray& PhantomRows::FactoryPayload() {
   if (!factory_payload_) {
-    factory_payload_ =
-        FileLoading::GetDataFromFile("PX______Data>", "<PX______Data", zizirar_i_user());
+    factory_payload_ = FileLoading::GetDataFromFile(
+        "PX______Data>", "<PX______Data", zizirar_i_user(carvelle::CurrentIo().resource_files));
   }
   return *factory_payload_;
 }
 
 QString PhantomRows::InitialisedName() {
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA());
+  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   return basic.trimName();
 }
 
@@ -630,7 +631,8 @@ void PhantomRows::ExeInitializePhantom() {
   if (rows.empty()) return;
   for (int row : rows) {
     if (row >= kPrograms) continue;
-    slots_on_show[static_cast<size_t>(row)].INITIALIZE(BasicProgramA());
+    slots_on_show[static_cast<size_t>(row)].INITIALIZE(
+        BasicProgramA(carvelle::CurrentIo().resource_files));
     UpdateRow(row);
   }
   phantom_slot = rows.front();
@@ -887,7 +889,8 @@ void PhantomRows::MenuExportBank(int bank, const QString& factory_title) {
   FormatPhProgramBank(bank, true);
   QByteArray file;
   file.reserve(kSysexBankBytes);
-  for (const QByteArray& message : SysexExport::State().program_dumps) file += message;
+  for (const QByteArray& message : carvelle::CurrentIo().export_queue.program_dumps)
+    file += message;
   const carvelle::Status saved = FileCommands::FileSaveAs(
       file, "Save " + QString(BankNaming::SYNTH_NAME) + " Program Bank",
       FileTypes::Filter({&FileTypes::RawSysex(), &FileTypes::ProgramBank()}), name);
@@ -895,7 +898,8 @@ void PhantomRows::MenuExportBank(int bank, const QString& factory_title) {
 }
 
 void PhantomRows::FormatPhProgramBank(int bank, bool reset) {
-  if (reset) SysexExport::State().program_dumps.clear();
+  if (reset) carvelle::CurrentIo().export_queue.program_dumps.clear();
   for (int k = 0; k < kPrograms; ++k)
-    SysexExport::FormatProgramSet(slots_on_show[static_cast<size_t>(k)], bank, k);
+    SysexExport::FormatProgramSet(carvelle::CurrentIo().export_queue,
+                                  slots_on_show[static_cast<size_t>(k)], bank, k);
 }

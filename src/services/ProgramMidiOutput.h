@@ -7,7 +7,7 @@ namespace carvelle {
 // The program's transport as the model's outgoing side: NRPNs, SysEx and
 // short messages go out through the MidiConnection senders, dump requests
 // through InstrumentSysex, the sequencer cursor through the clock
-// followers, the channel is KeyboardSettings::Keyboard().midi_channel, and the
+// followers, the channel is the MIDI state's keyboard.midi_channel, and the
 // instrument counts as on-line as MidiSetupTimers::InstrumentAnswers says.
 // It keeps nothing itself; the Session owns the program's and installs it
 // with SetMidiOutput.

@@ -1,11 +1,11 @@
 #include "services/QuitSequence.h"
 
 #include <QString>
-
 #include <utility>
 
 #include "format/SessionState.h"
 #include "io/EditorPreferences.h"
+#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 
 namespace QuitSequence {
@@ -19,7 +19,8 @@ Step BuiltInStep(QuitStep step) {
     case QuitStep::kWriteIni:
       return [] { return SettingsStore::ReadWriteIni("W"); };
     case QuitStep::kWritePreferences:
-      return [] { return EditorPreferences::ReadWritePref(false); };
+      return
+          [] { return EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, false); };
     case QuitStep::kSaveUserBanks:
     case QuitStep::kSaveFactoryBanks:
     case QuitStep::kSaveAddOnBanks:

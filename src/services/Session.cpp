@@ -1,7 +1,6 @@
 #include "services/Session.h"
 
 #include "midi/EditBufferSends.h"
-#include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "services/MidiSetupTimers.h"
@@ -9,7 +8,9 @@
 namespace carvelle {
 
 Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_in) {
-  SendEditBufferChanges(edit_buffer_);
+  state_.Adopt(io_);
+  state_.Adopt(midi_);
+  SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }
 
@@ -18,10 +19,10 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
 Session::~Session() { EditorMemory::State().edit_buffer.SetChanges(nullptr); }
 
 void Session::Wire() {
-  (void)ResourceFiles::UseBuiltInData(built_in_);
+  (void)ResourceFiles::UseBuiltInData(io_.resource_files, built_in_);
   EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
   SetMidiOutput(&midi_output_);
-  MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
+  MidiSetupTimers::ConnectReceivers(midi_.transport);
 }
 
 void Session::RenewForTesting() {

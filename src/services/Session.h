@@ -1,7 +1,9 @@
 #pragma once
 
 #include "format/SessionState.h"
+#include "io/IoState.h"
 #include "io/ResourceFiles.h"
+#include "midi/MidiState.h"
 #include "model/EditBuffer.h"
 #include "services/ProgramMidiOutput.h"
 
@@ -30,6 +32,10 @@ class Session {
   // Announces the changes of the edit buffer (EditorMemory::edit_buffer);
   // the editor's own go to the instrument.
   EditBuffer& edit_buffer() { return edit_buffer_; }
+  // The file layer's state: preferences, export queue, loaded data files.
+  IoState& io() { return io_; }
+  // The MIDI layer's state: the service, ports, options and the transport.
+  MidiState& midi() { return midi_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -45,6 +51,10 @@ class Session {
   // Keeps nothing; made before the state and gone after it, so that the
   // model's sends reach the transport while the state goes too.
   TransportOutput midi_output_;
+  // The layers' state, which the store adopts: made before it and gone after
+  // it, so that what the store holds may reach them while it goes.
+  IoState io_;
+  MidiState midi_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

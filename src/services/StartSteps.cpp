@@ -1,7 +1,6 @@
 #include "services/StartSteps.h"
 
 #include <QDateTime>
-
 #include <array>
 
 #include "format/DataFileNames.h"
@@ -11,6 +10,7 @@
 #include "io/ResourceFiles.h"
 #include "io/SafeWrite.h"
 #include "model/SysexProtocol.h"
+#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 
 namespace StartSteps {
@@ -21,13 +21,14 @@ Step BuiltInStep(StartStep step) {
   switch (step) {
     case StartStep::kWheelOption:
       return [] {
-        EditorPreferences::State().preference_values[0] = 1;  // scrolling down raises values
+        carvelle::CurrentIo().preferences.preference_values[0] = 1;  // scrolling down raises values
         return carvelle::Status::Ok();
       };
     case StartStep::kReadIni:
       return [] { return SettingsStore::ReadWriteIni("R"); };
     case StartStep::kReadPreferences:
-      return [] { return EditorPreferences::ReadWritePref(true); };
+      return
+          [] { return EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true); };
     case StartStep::kSysexHeader:
       return [] {
         SysexProtocol::State().sysex_header = QByteArray::fromHex("F00130");
@@ -119,7 +120,7 @@ QStringList EventOpen() {
   Run(StartStep::kPhantomBanks, &problems);
   Run(StartStep::kLibrary, &problems);
   Run(StartStep::kMidi, &problems);
-  problems << carvelle::ResourceFiles::Problems();
+  problems << carvelle::ResourceFiles::Problems(carvelle::CurrentIo().resource_files);
   return problems;
 }
 

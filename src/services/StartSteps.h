@@ -27,7 +27,7 @@ enum class StartStep : int {
   kSequencerDrawing,  // PianoRollDrawing::piano_roll
   kParameterTable,    // ProgramParameters::LoadP6Parameters
   kParameterQueue,    // the transport's received-parameter queue
-  kWheelOption,       // EditorPreferences::State().preference_values[0] = 1
+  kWheelOption,       // the preferences' preference_values[0] = 1
   kReceiveType,       // CurrentProgram::State().receive_kind = -1
   kKeyboardDefaults,  // velocity 100, octave offset 48
   kReadIni,           // zezid.ini

@@ -7,6 +7,7 @@
 #include "model/Question.h"
 #include "services/DumpPacing.h"
 #include "services/InstrumentCheck.h"
+#include "services/LayerState.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramMessages.h"
 
@@ -102,7 +103,7 @@ void ProgramWriteQueue::ExeInitializeProgramsInBank(int bank, const QString& lin
                                                     const std::vector<int>& targets) {
   if (!Begin(bank, line1, line2)) return;
   ProgramRecord working;
-  working.INITIALIZE(BasicProgramA());
+  working.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   for (int slot : targets) Add(working, slot);
   Show();
 }

@@ -13,6 +13,7 @@
 #include "services/BankNaming.h"
 #include "services/BankTransmitCommands.h"
 #include "services/DumpPacing.h"
+#include "services/LayerState.h"
 #include "services/OutgoingBank.h"
 #include "services/ProgramListViews.h"
 #include "services/TransferStaging.h"
@@ -34,7 +35,8 @@ Writes WholeBanks(std::vector<int> banks) {
 }
 
 QByteArray ShippedProgram(int factory_bank, int slot) {
-  return zizirar_i_user().mid(13 + (factory_bank - 4) * 0x80000 + slot * 4096, 4096);
+  return zizirar_i_user(carvelle::CurrentIo().resource_files)
+      .mid(13 + (factory_bank - 4) * 0x80000 + slot * 4096, 4096);
 }
 
 class BankWrite : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/FileChooser.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/PhantomRows.h"
@@ -41,7 +42,7 @@ QByteArray BankOf(const QString& prefix, int seed) {
 
 QByteArray BasicBytes() {
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA());
+  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   return basic.getData();
 }
 
@@ -364,7 +365,7 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
 
   // An edited program that still bears the basic program's name is asked for.
   ProgramRecord edited;
-  edited.INITIALIZE(BasicProgramA());
+  edited.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   edited.SetCat(5);
   store().SetPrgData(0, 4, edited.getData());
   rig_.asker.answers = {carvelle::Answer::kNo};

@@ -83,4 +83,21 @@ TEST(SessionState, RenewingRenewsObjectsInPlace) {
   EXPECT_EQ(counter.names, std::vector<std::string>{"first"});
 }
 
+// An object its owner hands to the session is found, renewed in place, and
+// left alive when the session goes.
+TEST(SessionState, AnAdoptedObjectIsFoundAndRenewedButNotDestroyed) {
+  Counter owned;
+  {
+    SessionState session;
+    session.Adopt(owned);
+    owned.value = 12;
+    EXPECT_EQ(&SessionState::Of<Counter>(), &owned);
+    SessionState::RenewCurrent();
+    EXPECT_EQ(&SessionState::Of<Counter>(), &owned);
+    EXPECT_EQ(owned.value, 7);
+    owned.names.push_back("kept");
+  }
+  EXPECT_EQ(owned.names, (std::vector<std::string>{"first", "kept"}));
+}
+
 }  // namespace

@@ -1,5 +1,3 @@
-#include "services/CurrentSamples.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,8 @@
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "model/MidiOutput.h"
+#include "services/CurrentSamples.h"
+#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 #include "support/SampleLists.h"
 
@@ -117,7 +117,7 @@ TEST(CurrentSamples, StartupTakesAConsistentStoredListOfAnySizeElseTheBuiltInOne
   damaged[3] = 0x0F;
   ASSERT_TRUE(FolderFiles::SavePrefer(file, damaged).ok());
   CurrentSamples::LoadSamples();
-  EXPECT_EQ(CurrentSamples::Samples().DATA(), zizirar_i_smp());
+  EXPECT_EQ(CurrentSamples::Samples().DATA(), zizirar_i_smp(carvelle::CurrentIo().resource_files));
   CurrentSamples::State() = CurrentSamples::SampleList{};
 }
 

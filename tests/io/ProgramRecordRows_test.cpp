@@ -9,7 +9,7 @@
 #include <cmath>
 #include <functional>
 
-#include "io/ResourceFiles.h"
+#include "io/IoState.h"
 #include "model/ProgramRecord.h"
 #include "model/ProgramRows.h"
 #include "pictures/Pictures.h"
@@ -35,8 +35,9 @@ struct Row {
 };
 
 ProgramRecord Program() {
+  carvelle::IoState io;
   ProgramRecord p;
-  p.INITIALIZE(BasicProgramA());
+  p.INITIALIZE(BasicProgramA(io.resource_files));
   p.SetNameA(QStringLiteral("HHHH"));
   p.SetCat(5);
   p.DATA[kArpOn] = 0;

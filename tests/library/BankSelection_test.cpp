@@ -7,6 +7,7 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
+#include "services/LayerState.h"
 #include "services/ProgramListViews.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
@@ -32,8 +33,9 @@ class BankSelection : public ::testing::Test {
  protected:
   BankSelection() {
     (void)EditorMemory::State().stored_banks[3][9].SetData(carvelle_test::PatternProgram(39));
-    EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
-    KeyboardSettings::Keyboard().midi_channel = 5;
+    EditorMemory::State().edit_buffer.INITIALIZE(
+        BasicProgramA(carvelle::CurrentIo().resource_files));
+    carvelle::CurrentMidi().keyboard.midi_channel = 5;
     rig_.TakeSent();
   }
   MidiTestRig rig_;

@@ -12,6 +12,7 @@
 #include "midi/MidiConnection.h"
 #include "model/Command.h"
 #include "model/KeyState.h"
+#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/Shortcuts.h"
 #include "support/MidiTestRig.h"
@@ -24,7 +25,7 @@ using carvelle_test::MidiTestRig;
 // The notes the player announces for the on-screen piano.
 struct PianoRecorder {
   PianoRecorder() {
-    QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::NotePlayed,
+    QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::NotePlayed,
                      &connections, [this](bool on, int note) {
                        calls.push_back(QString("%1 %2").arg(on ? "on" : "off").arg(note));
                      });
@@ -108,17 +109,17 @@ TEST_F(KeyPlayTest, ANoteEndsWhereItStartedWhateverTheOctaveOrChannelAtRelease) 
   Press(8, "c");       // 90 34 64
   Press(35, "p");      // octave 60
   Release(35);
-  KeyboardSettings::Keyboard().midi_channel = 5;
+  carvelle::CurrentMidi().keyboard.midi_channel = 5;
   Release(8);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("90 34 64"), Hex("80 34 64")}));
-  EXPECT_EQ(KeyboardSettings::Keyboard().octave, 60);
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.octave, 60);
   Press(8, "c");  // the new octave and channel from now on
   Release(8);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("95 40 64"), Hex("85 40 64")}));
 }
 
 TEST_F(KeyPlayTest, TopOctaveNotesStopAt127) {
-  KeyboardSettings::Keyboard().octave = 120;
+  carvelle::CurrentMidi().keyboard.octave = 120;
   Press(11, "b");
   Press(4, "h");
   Release(11);
@@ -150,31 +151,31 @@ TEST_F(KeyPlayTest, OctaveAndVelocityStepWithinTheirBoundsAndShowTheirTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + c.shown);
-    KeyboardSettings::Keyboard().octave = c.octave_before;
-    KeyboardSettings::Keyboard().MIDIVolume = c.velocity_before;
+    carvelle::CurrentMidi().keyboard.octave = c.octave_before;
+    carvelle::CurrentMidi().keyboard.MIDIVolume = c.velocity_before;
     texts.clear();
     EXPECT_TRUE(Press(c.code, c.text));
     EXPECT_FALSE(Shortcuts::isShortcut(c.text, false));  // its repeat
-    EXPECT_EQ(KeyboardSettings::Keyboard().octave, c.octave_after);
-    EXPECT_EQ(KeyboardSettings::Keyboard().MIDIVolume, c.velocity_after);
+    EXPECT_EQ(carvelle::CurrentMidi().keyboard.octave, c.octave_after);
+    EXPECT_EQ(carvelle::CurrentMidi().keyboard.MIDIVolume, c.velocity_after);
     EXPECT_EQ(texts, std::vector<QString>{c.shown});
     Release(c.code);
   }
   EXPECT_TRUE(rig.TakeSent().empty());
 
   // Walking the velocity: 100 down to 0 in twenty steps, up to 125 in five.
-  KeyboardSettings::Keyboard().MIDIVolume = 100;
+  carvelle::CurrentMidi().keyboard.MIDIVolume = 100;
   for (int i = 0; i < 25; ++i) {
     Press(32, "u");
     Release(32);
   }
-  EXPECT_EQ(KeyboardSettings::Keyboard().MIDIVolume, 0);
-  KeyboardSettings::Keyboard().MIDIVolume = 100;
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.MIDIVolume, 0);
+  carvelle::CurrentMidi().keyboard.MIDIVolume = 100;
   for (int i = 0; i < 8; ++i) {
     Press(34, "i");
     Release(34);
   }
-  EXPECT_EQ(KeyboardSettings::Keyboard().MIDIVolume, 125);
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.MIDIVolume, 125);
 }
 
 TEST_F(KeyPlayTest, SpaceSilencesEveryChannelOnEveryPress) {

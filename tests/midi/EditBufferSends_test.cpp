@@ -7,6 +7,7 @@
 
 #include "model/EditBuffer.h"
 #include "model/ProgramRecord.h"
+#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
@@ -21,7 +22,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 TEST(EditBufferSends, OnlyTheEditorsChangesGoToTheInstrument) {
   carvelle_test::EditBufferRig rig;
   EditBuffer buffer;
-  carvelle::SendEditBufferChanges(buffer);
+  carvelle::SendEditBufferChanges(carvelle::CurrentMidi(), buffer);
   ProgramRecord program;
   ASSERT_TRUE(program.SetData(carvelle_test::PatternProgram(7)));
   const QByteArray dump = ProgramMessages::FormatPxProgramEdit(program);

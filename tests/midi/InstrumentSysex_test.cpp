@@ -13,6 +13,7 @@
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
+#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramMessages.h"
@@ -62,14 +63,14 @@ TEST_F(Transfer, RequestsHaveTheirBytesAndCheckTheConnection) {
     SCOPED_TRACE(c.name);
     std::vector<int> periods;
     QObject receiver;
-    QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::OnlineCheckStarted,
+    QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::OnlineCheckStarted,
                      &receiver, [&periods](int ms) { periods.push_back(ms); });
     instrument_.SetSilent(true);
-    MidiConnection::ProgramTransport().SetInstrumentOnline(true);
+    carvelle::CurrentMidi().transport.SetInstrumentOnline(true);
     rig_.TakeSent();
     InstrumentSysex::DumpRequest(c.type, c.bank, c.prog);
     EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex(c.bytes)});
-    EXPECT_EQ(MidiConnection::ProgramTransport().instrument_online(), !c.clears_online);
+    EXPECT_EQ(carvelle::CurrentMidi().transport.instrument_online(), !c.clears_online);
     EXPECT_EQ(periods.size(), c.clears_online ? 1u : 0u);
   }
 }
@@ -90,7 +91,7 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   EXPECT_EQ(Slot(2, 17), expected);
   EXPECT_EQ(CurrentProgram::State().current_bank, 2);
   EXPECT_EQ(CurrentProgram::State().current_program, 17);
-  EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
+  EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
   EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
   EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2"}));
 }
@@ -198,18 +199,18 @@ TEST_F(Transfer, SilentAndLateInstrument) {
   instrument_.SetLate(true);
   InstrumentSysex::DumpRequest(6, 0, 0);
   Deliver();
-  EXPECT_FALSE(MidiConnection::ProgramTransport().instrument_online());
+  EXPECT_FALSE(carvelle::CurrentMidi().transport.instrument_online());
   EXPECT_FALSE(EditorMemory::State().edit_buffer.OK());
   instrument_.ReleaseHeld();
   Deliver();
-  EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
+  EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
   EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
 
   instrument_.SetLate(false);
   instrument_.SetSilent(true);
   MidiSetupTimers::Poll();
   Deliver();
-  EXPECT_FALSE(MidiConnection::ProgramTransport().instrument_online());
+  EXPECT_FALSE(carvelle::CurrentMidi().transport.instrument_online());
   EXPECT_EQ(MidiSetupTimers::Get().StatusState(), MidiSetupTimers::Status::kNotConnected);
 }
 
@@ -226,10 +227,10 @@ TEST(SysexDispatch, ShortDumpIsShownWithItsBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
     rig.routing().calls.clear();
-    MidiConnection::ProgramTransport().SetInstrumentOnline(false);
+    carvelle::CurrentMidi().transport.SetInstrumentOnline(false);
     InstrumentSysex::MIDIExclRec(Hex(c.bytes));
     EXPECT_EQ(rig.routing().calls, c.calls);
-    EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
+    EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
   }
 }
 
@@ -258,10 +259,10 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     rig.routing().calls.clear();
-    MidiConnection::ProgramTransport().SetInstrumentOnline(false);
+    carvelle::CurrentMidi().transport.SetInstrumentOnline(false);
     InstrumentSysex::MIDIExclRec(c.message);
     EXPECT_EQ(rig.routing().calls, c.calls);
-    EXPECT_EQ(MidiConnection::ProgramTransport().instrument_online(), c.online);
+    EXPECT_EQ(carvelle::CurrentMidi().transport.instrument_online(), c.online);
     EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
   }
 }
@@ -299,13 +300,14 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
 }
 
 TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {
-  KeyboardSettings::Keyboard().midi_channel = 2;
-  MidiConnection::SendNrpn(2436, 200);
-  MidiConnection::SendCc(0xB2, 32, 4);
-  MidiConnection::SendPr(0xC2, 9);
+  carvelle::CurrentMidi().keyboard.midi_channel = 2;
+  MidiConnection::SendNrpn(carvelle::CurrentMidi(), 2436, 200);
+  MidiConnection::SendCc(carvelle::CurrentMidi(), 0xB2, 32, 4);
+  MidiConnection::SendPr(carvelle::CurrentMidi(), 0xC2, 9);
   ProgramRecord program;
   (void)program.SetData(Bytes(SimulatedInstrument::PatternProgram(5, 5)));
-  MidiConnection::SendSysex(ProgramMessages::FormatPxProgram(program, 7, 127));
+  MidiConnection::SendSysex(carvelle::CurrentMidi(),
+                            ProgramMessages::FormatPxProgram(program, 7, 127));
   EXPECT_EQ(instrument_.Nrpns(), (std::vector<std::pair<int, int>>{{2436, 200}}));
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{4, 9}}));
   EXPECT_EQ(Bytes(instrument_.Stored(7, 127)), program.getData());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "midi/MidiConnection.h"
+#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
@@ -18,10 +19,10 @@ void Start(carvelle::LoopbackMidiService& service, const QString& in, const QStr
   carvelle_test::ResetMidiModules();
   MidiPorts::SetPortFile(
       [&] {
-        MidiConnection::Ports().in_port_name = in;
-        MidiConnection::Ports().out_port_name = out;
-        MidiConnection::Ports().keyboard_port_name = kbd;
-        MidiConnection::Ports().in_port = 7;  // indices from the file are not used
+        carvelle::CurrentMidi().ports.in_port_name = in;
+        carvelle::CurrentMidi().ports.out_port_name = out;
+        carvelle::CurrentMidi().ports.keyboard_port_name = kbd;
+        carvelle::CurrentMidi().ports.in_port = 7;  // indices from the file are not used
       },
       nullptr);
   EXPECT_TRUE(MidiPorts::MidiInitialize(&service).ok());
@@ -48,9 +49,9 @@ TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
     carvelle::LoopbackMidiService service;
     service.SetPorts(c.inputs, c.outputs);
     Start(service, c.in, c.out, c.kbd);
-    EXPECT_EQ(MidiConnection::Ports().in_port, c.in_number);
-    EXPECT_EQ(MidiConnection::Ports().out_port, c.out_number);
-    EXPECT_EQ(MidiConnection::Ports().keyboard_port, c.kbd_number);
+    EXPECT_EQ(carvelle::CurrentMidi().ports.in_port, c.in_number);
+    EXPECT_EQ(carvelle::CurrentMidi().ports.out_port, c.out_number);
+    EXPECT_EQ(carvelle::CurrentMidi().ports.keyboard_port, c.kbd_number);
     EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
     EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
     EXPECT_EQ(service.OpenInputIndex(PortRole::kKeyboard), c.kbd_number);
@@ -109,7 +110,7 @@ TEST(MidiStartup, GlobalsAnswerTurnsNotConnectedToOnLine) {
   EXPECT_EQ(MidiSetupTimers::Get().StatusColor(), 0xFFFFFFu);
   EXPECT_TRUE(MidiSetupTimers::Get().StatusVisible());
   EXPECT_FALSE(MidiSetupTimers::Get().TimerConn.isActive());
-  EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
+  EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
 }
 
 TEST(MidiStartup, ClosingWritesThePortFileBeforeThePortsClose) {
@@ -145,7 +146,7 @@ TEST(KeyboardInput, PassesChannelMessagesOnAndDropsSysexWhole) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
     rig.OpenKeyboard();
-    MidiConnection::ProgramTransport().SetPassKeyboardClock(c.clock_on);
+    carvelle::CurrentMidi().transport.SetPassKeyboardClock(c.clock_on);
     rig.TakeSent();
     for (const char* p : c.packets) rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(p));
     rig.service().DeliverPending();
@@ -182,7 +183,7 @@ TEST(KeyboardInput, NotesAreAnnouncedAndNothingReachesTheEditorsData) {
     rig.service().DeliverPending();
     EXPECT_EQ(announced.calls, c.calls);
     EXPECT_EQ(rig.changes().calls, std::vector<QString>{});
-    EXPECT_EQ(MidiConnection::ProgramTransport().ParameterQueue().Count,
+    EXPECT_EQ(carvelle::CurrentMidi().transport.ParameterQueue().Count,
               0);  // nothing reaches the editor's data
   }
 }

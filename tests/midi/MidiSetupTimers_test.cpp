@@ -11,6 +11,7 @@
 #include "model/ProgramParameters.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferTarget.h"
+#include "services/LayerState.h"
 #include "support/MidiTestRig.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::vector<QByteArray> Packets(const std::vector<const char*>& hex) {
 Calls ReceiveAndTick(MidiTestRig& rig, const std::vector<const char*>& hex) {
   rig.Receive(Packets(hex));
   EXPECT_TRUE(MidiSetupTimers::Get().PArMIDITimer.isActive() ||
-              MidiConnection::ProgramTransport().received_job() == carvelle::ReceivedJob::kNone);
+              carvelle::CurrentMidi().transport.received_job() == carvelle::ReceivedJob::kNone);
   MidiSetupTimers::Get().PArMIDITimerAction();
   return rig.changes().calls;
 }
@@ -63,7 +64,7 @@ TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
     EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
     for (const bool up : rig.changes().guard_up) EXPECT_TRUE(up);
     EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
-    EXPECT_EQ(MidiConnection::ProgramTransport().ParameterQueue().Count, 0);
+    EXPECT_EQ(carvelle::CurrentMidi().transport.ParameterQueue().Count, 0);
     EXPECT_TRUE(rig.TakeSent().empty());  // nothing goes back
   }
 }
@@ -86,8 +87,8 @@ TEST(ParameterQueue, ProgramSelectionLoadsTheStoredProgram) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
     EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
-    EXPECT_EQ(MidiConnection::ProgramTransport().ParameterQueue().Count, 0);
-    EXPECT_EQ(MidiConnection::ProgramTransport().received_job(), carvelle::ReceivedJob::kNone);
+    EXPECT_EQ(carvelle::CurrentMidi().transport.ParameterQueue().Count, 0);
+    EXPECT_EQ(carvelle::CurrentMidi().transport.received_job(), carvelle::ReceivedJob::kNone);
   }
 }
 
@@ -138,7 +139,7 @@ TEST(InstrumentInput, SysexIsHandedOverOnceWholeAndNeverAgain) {
   MidiTestRig rig;
   std::vector<QByteArray> handed;
   QObject receiver;
-  QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::SysexReceived,
+  QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::SysexReceived,
                    &receiver, [&handed](const QByteArray& m) { handed.push_back(m); });
   rig.Receive({Hex("F0 01 30 0F 01"), Hex("02 03"), Hex("F7")});
   // A late fragment ending in F7 must not revive the finished message.
@@ -166,8 +167,8 @@ TEST(ClockFollowing, CursorMovesOnTheFirstClockOfEachStepAndWraps) {
   Clock clock;
   carvelle_test::Announcements cursors;
   clock.same = false;  // layer A only
-  MidiConnection::SetSequencerClockSource(&clock);
-  MidiConnection::RunnerStart();
+  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
+  MidiConnection::RunnerStart(carvelle::CurrentMidi());
   std::vector<int> moved_at;
   for (int c = 1; c <= 97; ++c) {
     const size_t before = cursors.calls.size();
@@ -204,8 +205,8 @@ TEST(ClockFollowing, WhichLayersFollow) {
     clock.same = c.same;
     clock.edit_layer = c.edit_layer;
     clock.ab_mode = c.ab_mode;
-    MidiConnection::SetSequencerClockSource(&clock);
-    MidiConnection::RunnerStart();
+    MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
+    MidiConnection::RunnerStart(carvelle::CurrentMidi());
     rig.Receive({Hex("F8 F8 F8 F8 F8 F8")});
     EXPECT_EQ(cursors.calls, c.calls);
   }
@@ -215,11 +216,12 @@ TEST(ClockFollowing, StopRemovesTheCursorsAndDisarms) {
   MidiTestRig rig;
   Clock clock;
   carvelle_test::Announcements cursors;
-  MidiConnection::SetSequencerClockSource(&clock);
-  MidiConnection::RunnerStart();
-  MidiConnection::StopRunners();
+  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
+  MidiConnection::RunnerStart(carvelle::CurrentMidi());
+  MidiConnection::StopRunners(carvelle::CurrentMidi());
   rig.Receive({Hex("F8 F8 F8 F8 F8 F8 F8")});
-  MidiConnection::StopRunners();  // with none running: the window's ruler still hears it
+  MidiConnection::StopRunners(
+      carvelle::CurrentMidi());  // with none running: the window's ruler still hears it
   EXPECT_EQ(cursors.calls, (Calls{"stopped 1 1", "stopped 0 0"}));
 }
 
@@ -232,7 +234,7 @@ using carvelle_test::MidiTestRig;
 TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
-  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
+  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
   int n = -1;

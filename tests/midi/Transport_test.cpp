@@ -104,7 +104,7 @@ class TransportTest : public ::testing::Test {
     EXPECT_TRUE(service_.OpenOutput(0));
     EXPECT_TRUE(service_.OpenInput(PortRole::kInstrument, 0));
     EXPECT_TRUE(service_.OpenInput(PortRole::kKeyboard, 1));
-    carvelle::SetMidiService(&service_);
+    current_.Set(&service_);
     QObject::connect(&transport_, &carvelle::Transport::PacketSent, [this] { ++packets_out_; });
     QObject::connect(&transport_, &carvelle::Transport::MessageSent,
                      [this](const QByteArray& m) { announced_.push_back(m); });
@@ -117,7 +117,6 @@ class TransportTest : public ::testing::Test {
                        }
                      });
   }
-  ~TransportTest() override { carvelle::SetMidiService(nullptr); }
 
   std::vector<QByteArray> TakeSent() {
     std::vector<QByteArray> packets;
@@ -127,7 +126,8 @@ class TransportTest : public ::testing::Test {
   }
 
   carvelle::LoopbackMidiService service_;
-  carvelle::Transport transport_;
+  carvelle::MidiServiceSlot current_;  // the service the transport sends through
+  carvelle::Transport transport_{current_};
   int packets_out_ = 0;
   std::vector<QByteArray> announced_;
   QStringList received_;
@@ -201,7 +201,7 @@ TEST_F(TransportTest, WithoutAnOutputNothingGoesOutButTheMessageIsAnnounced) {
   EXPECT_TRUE(TakeSent().empty());
   EXPECT_EQ(packets_out_, 0);
   EXPECT_EQ(announced_, (std::vector<QByteArray>{Hex("B0 07 64"), Hex("F0 01 30 0E F7")}));
-  carvelle::SetMidiService(nullptr);
+  current_.Set(nullptr);
   transport_.SendControlChange(0xB0, 7, 100);  // and nothing breaks with no service
   EXPECT_EQ(packets_out_, 0);
 }
@@ -316,11 +316,12 @@ TEST_F(TransportTest, ListensToOneServiceOnce) {
 TEST(MidiServiceRegistration, AnEndingServiceStopsBeingCurrent) {
   auto current = std::make_unique<carvelle::LoopbackMidiService>();
   auto other = std::make_unique<carvelle::LoopbackMidiService>();
-  carvelle::SetMidiService(current.get());
+  carvelle::MidiServiceSlot slot;
+  slot.Set(current.get());
   other.reset();
-  EXPECT_EQ(carvelle::CurrentMidiService(), current.get());
+  EXPECT_EQ(slot.get(), current.get());
   current.reset();
-  EXPECT_EQ(carvelle::CurrentMidiService(), nullptr);
+  EXPECT_EQ(slot.get(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "midi/MidiConnection.h"
+#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 #include "support/MidiTestRig.h"
 
@@ -35,7 +36,7 @@ TEST(RtMidiService, StartsOfflineWhereTheSystemHasNoMidi) {
   EXPECT_TRUE(service.InputPortNames().isEmpty());
   EXPECT_FALSE(service.OpenOutput(0));
   EXPECT_EQ(service.OpenInputIndex(carvelle::PortRole::kInstrument), -1);
-  MidiConnection::SendNrpn(1, 1);  // harmless
+  MidiConnection::SendNrpn(carvelle::CurrentMidi(), 1, 1);  // harmless
   const uint8_t bytes[] = {0xF0, 0xF7};
   service.Send(bytes);
   MidiPorts::CloseMidi();

@@ -11,6 +11,7 @@
 #include "io/ResourceFiles.h"
 #include "pictures/PictureArt.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -279,7 +280,7 @@ QImage Sheet(int height) {
 TEST(Pictures, ContactSheetForReview) {
   const QString folder = carvelle_test::ShotsFolder();
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
-  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files)));
   const QImage& film = KnobFilm::State().KnobFilmImage;
 
   QImage sheet = Sheet(2400);

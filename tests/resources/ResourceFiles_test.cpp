@@ -17,6 +17,7 @@
 #include "pictures/Pictures.h"
 #include "resources/DefaultResources.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 
 namespace {
 
@@ -27,16 +28,18 @@ class ResourceFilesTest : public ::testing::Test {
  protected:
   // Waits for a knob-picture read still running in the test's folder
   // before the folder goes.
-  void TearDown() override { carvelle::ResourceFiles::Reset(); }
+  void TearDown() override { carvelle::ResourceFiles::Reset(files_); }
 
   // Serves the files from a folder of the test's own.
-  void UseFolder() { carvelle::ResourceFiles::SetSourceFolderForTesting(folder_.path()); }
+  void UseFolder() { carvelle::ResourceFiles::SetSourceFolderForTesting(files_, folder_.path()); }
   void Write(const QString& name, const QByteArray& bytes) {
     QFile file(QDir(folder_.path()).filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
   }
 
+  // The session's data files, which KnobFilm reads from too.
+  carvelle::ResourceFiles::Files& files_ = carvelle::CurrentIo().resource_files;
   QTemporaryDir folder_;
 };
 
@@ -45,36 +48,36 @@ QString NameAt(const QByteArray& program) {
 }
 
 TEST_F(ResourceFilesTest, CompiledInFilesHaveTheLayoutsTheirReadersCheck) {
-  const QByteArray& banks = zizirar_i_user();
+  const QByteArray& banks = zizirar_i_user(files_);
   ASSERT_EQ(banks.size(), 13 + 2097152 + 13);
   EXPECT_TRUE(banks.startsWith("PX______Data>"));
   EXPECT_TRUE(banks.endsWith("<PX______Data"));
-  const QByteArray& basic = BasicProgramA();
+  const QByteArray& basic = BasicProgramA(files_);
   ASSERT_EQ(basic.size(), 4096);
   EXPECT_EQ(NameAt(basic), QStringLiteral("Basic Program       "));
   EXPECT_EQ(basic[carvelle::kCategoryByte], 0);
-  EXPECT_EQ(basicres().size(), 1214644);
-  const QByteArray& samples = zizirar_i_smp();
+  EXPECT_EQ(basicres(files_).size(), 1214644);
+  const QByteArray& samples = zizirar_i_smp(files_);
   EXPECT_TRUE(samples.startsWith(QByteArray::fromHex("F0013069")));
   EXPECT_EQ(uint8_t(samples.back()), 0xF7);
   // A stored list must be this long to be used; the default must be too, so
   // that a copy saved from it serves the next start.
   EXPECT_GE(samples.size(), layout::kSampleListMinimumSize);
-  EXPECT_TRUE(Problems().isEmpty()) << Problems().join('\n').toStdString();
+  EXPECT_TRUE(Problems(files_).isEmpty()) << Problems(files_).join('\n').toStdString();
 }
 
 TEST_F(ResourceFilesTest, CompiledInFilesAreTheBuildersBytes) {
   // The build writes the files with the parameter table loaded.
   ProgramParameters::LoadP6Parameters();
-  EXPECT_EQ(zizirar_i_user(), carvelle::DefaultResources::UserBanks());
-  EXPECT_EQ(BasicProgramA(), carvelle::DefaultResources::BasicProgram());
+  EXPECT_EQ(zizirar_i_user(files_), carvelle::DefaultResources::UserBanks());
+  EXPECT_EQ(BasicProgramA(files_), carvelle::DefaultResources::BasicProgram());
   ProgramParameters::Reset();
-  EXPECT_EQ(basicres(), carvelle::DefaultResources::Basicres());
-  EXPECT_EQ(zizirar_i_smp(), carvelle::DefaultResources::SampleList());
+  EXPECT_EQ(basicres(files_), carvelle::DefaultResources::Basicres());
+  EXPECT_EQ(zizirar_i_smp(files_), carvelle::DefaultResources::SampleList());
 }
 
 TEST_F(ResourceFilesTest, DefaultBanksHoldNamedProgramsInBankOrder) {
-  const QByteArray payload = zizirar_i_user().mid(13, layout::kBankPayloadSize);
+  const QByteArray payload = zizirar_i_user(files_).mid(13, layout::kBankPayloadSize);
   struct Case {
     int bank, slot;
     const char* name;
@@ -142,7 +145,7 @@ TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
 }
 
 TEST_F(ResourceFilesTest, DefaultSampleListCountsMatchItsRecords) {
-  const QByteArray& samples = zizirar_i_smp();
+  const QByteArray& samples = zizirar_i_smp(files_);
   int records = 0;
   for (int g = 0; g < layout::kSampleGroups; ++g) {
     for (int c = 0; c < layout::kSampleCategories; ++c) {
@@ -159,7 +162,7 @@ TEST_F(ResourceFilesTest, DefaultSampleListCountsMatchItsRecords) {
 }
 
 TEST_F(ResourceFilesTest, KnobFilmFromTheDataFileLinesUpWithItsMaskFrameByFrame) {
-  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(files_)));
   const QImage& film = KnobFilm::State().KnobFilmImage;
   ASSERT_EQ(film.size(), QSize(3651, 56));
   QImage previous;
@@ -202,7 +205,7 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
     const char* label;
     const char* file;       // nullptr: the file is missing
     QByteArray bytes;
-    const QByteArray& (*accessor)();
+    const QByteArray& (*accessor)(carvelle::ResourceFiles::Files&);
     std::function<QByteArray()> fallback;
     const char* report;
   };
@@ -241,21 +244,21 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
     for (const bool early : {false, true}) {
       if (early && !knobs) continue;
       SCOPED_TRACE(std::string(c.label) + (early ? ", begun early" : ""));
-      carvelle::ResourceFiles::Reset();
+      carvelle::ResourceFiles::Reset(files_);
       QDir(folder_.path()).removeRecursively();
       QDir().mkpath(folder_.path());
       UseFolder();
       if (c.file != nullptr) Write(QString::fromLatin1(c.file), c.bytes);
       if (early) {
-        carvelle::ResourceFiles::BeginReadingKnobPictures();
-        EXPECT_EQ(Problems().join(QLatin1Char('|')).toStdString(), std::string(c.report));
+        carvelle::ResourceFiles::BeginReadingKnobPictures(files_);
+        EXPECT_EQ(Problems(files_).join(QLatin1Char('|')).toStdString(), std::string(c.report));
       }
-      EXPECT_EQ(c.accessor(), c.fallback());
-      EXPECT_EQ(c.accessor(), c.fallback());
+      EXPECT_EQ(c.accessor(files_), c.fallback());
+      EXPECT_EQ(c.accessor(files_), c.fallback());
       // Let go and read again: the same bytes, the problem still told once.
-      if (c.file != nullptr) carvelle::ResourceFiles::Release(QString::fromLatin1(c.file));
-      EXPECT_EQ(c.accessor(), c.fallback());
-      EXPECT_EQ(Problems().join(QLatin1Char('|')).toStdString(), std::string(c.report));
+      if (c.file != nullptr) carvelle::ResourceFiles::Release(files_, QString::fromLatin1(c.file));
+      EXPECT_EQ(c.accessor(files_), c.fallback());
+      EXPECT_EQ(Problems(files_).join(QLatin1Char('|')).toStdString(), std::string(c.report));
       if (knobs) {
         // The knobs get the default film.
         EXPECT_TRUE(KnobFilm::BuildKnobFilmFromResource());
@@ -267,13 +270,13 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
 }
 
 TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecodedOnce) {
-  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(files_)));
   const QImage from_bytes = KnobFilm::State().KnobFilmImage;
-  carvelle::ResourceFiles::Reset();
+  carvelle::ResourceFiles::Reset(files_);
   ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource());
   const QImage at_once = KnobFilm::State().KnobFilmImage;
-  carvelle::ResourceFiles::Reset();
-  carvelle::ResourceFiles::BeginReadingKnobPictures();
+  carvelle::ResourceFiles::Reset(files_);
+  carvelle::ResourceFiles::BeginReadingKnobPictures(files_);
   ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource());
   const QImage& early = KnobFilm::State().KnobFilmImage;
   EXPECT_EQ(early.format(), QImage::Format_ARGB32_Premultiplied);
@@ -281,19 +284,19 @@ TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecod
   EXPECT_EQ(early, at_once);
   EXPECT_EQ(early, from_bytes);
   // The checked pictures went into the film and the file was let go.
-  EXPECT_TRUE(carvelle::ResourceFiles::TakeKnobPictures().colour.isNull());
-  EXPECT_TRUE(Problems().isEmpty()) << Problems().join('\n').toStdString();
+  EXPECT_TRUE(carvelle::ResourceFiles::TakeKnobPictures(files_).colour.isNull());
+  EXPECT_TRUE(Problems(files_).isEmpty()) << Problems(files_).join('\n').toStdString();
   KnobFilm::State() = KnobFilm::Film{};
 }
 
 TEST_F(ResourceFilesTest, AFileIsReadOnceEvenWhenItChangesLater) {
   UseFolder();
-  const QByteArray first = BasicProgramA();  // missing: the built-in default
+  const QByteArray first = BasicProgramA(files_);  // missing: the built-in default
   QByteArray other(4096, 0x11);
   Write("BasicProgramA.dat", other);
-  EXPECT_EQ(BasicProgramA(), first);
-  EXPECT_EQ(&BasicProgramA(), &BasicProgramA());
-  EXPECT_EQ(Problems().size(), 1);
+  EXPECT_EQ(BasicProgramA(files_), first);
+  EXPECT_EQ(&BasicProgramA(files_), &BasicProgramA(files_));
+  EXPECT_EQ(Problems(files_).size(), 1);
 }
 
 TEST_F(ResourceFilesTest, BytesBeforeTheKnobPicturesAreNeverRead) {
@@ -301,8 +304,8 @@ TEST_F(ResourceFilesTest, BytesBeforeTheKnobPicturesAreNeverRead) {
   film.replace(0, 4096, QByteArray(4096, '\xAB'));
   UseFolder();
   Write("basicres.dat", film);
-  EXPECT_EQ(basicres(), film);
-  EXPECT_TRUE(Problems().isEmpty());
+  EXPECT_EQ(basicres(files_), film);
+  EXPECT_TRUE(Problems(files_).isEmpty());
 }
 
 }  // namespace
@@ -311,7 +314,7 @@ namespace {
 
 TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
   ProgramParameters::LoadP6Parameters();
-  const QByteArray& basic = BasicProgramA();
+  const QByteArray& basic = BasicProgramA(carvelle::CurrentIo().resource_files);
   int checked = 0;
   QStringList outside;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {

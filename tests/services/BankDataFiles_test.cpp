@@ -1,16 +1,15 @@
 // The bank data files of the data folder and the all-banks data file: the
 // tag cutter, the stored files' load with fallbacks, the quit-time writes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <optional>
 
 #include "format/ResourceLayouts.h"
@@ -18,10 +17,10 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "services/FileLoading.h"
+#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "support/FileRig.h"
 #include "support/FileSizeLimit.h"
-#include "support/FreshState.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
 
@@ -159,7 +158,7 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
     EXPECT_TRUE(error.contains("zizirar_i_user.dat")) << error.toStdString();
     // The default banks that ship with the program took the file's place.
-    EXPECT_EQ(Stored(0, 0), zizirar_i_user().mid(13, 4096));
+    EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle::CurrentIo().resource_files).mid(13, 4096));
   }
   // Bytes outside the tags do not stop a file from loading.
   EXPECT_TRUE(FileLoading::PreLoadUser("lead" + good + "trail"));
@@ -171,7 +170,7 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   EXPECT_TRUE(FileLoading::PreLoadBankFiles().isEmpty());
   for (int bank = 0; bank < 4; ++bank) EXPECT_TRUE(BanksEqual(bank, bank + 4)) << bank;
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA());
+  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   EXPECT_EQ(Stored(8, 0), basic.getData());
   EXPECT_EQ(Stored(11, 127), basic.getData());
 
@@ -202,7 +201,7 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   EXPECT_TRUE(DataFile("zizirar_i_user.dat").isEmpty());
   // The stored factory file loaded; the User banks hold the defaults.
   EXPECT_EQ(Stored(4, 9), PatternProgram(309));
-  EXPECT_EQ(Stored(0, 0), zizirar_i_user().mid(13, 4096));
+  EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle::CurrentIo().resource_files).mid(13, 4096));
 
   ASSERT_TRUE(FileLoading::PreSaveUser());
   EXPECT_EQ(DataFile("zizirar_i_user.dat"), FileLoading::SaveSynthAllBanks());

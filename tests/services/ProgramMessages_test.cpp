@@ -1,5 +1,7 @@
 // The program messages: slot dumps, edit-buffer dumps, the bank queue and
 // their hexadecimal text.
+#include "services/ProgramMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -8,7 +10,7 @@
 #include "io/SysexExport.h"
 #include "model/EditorMemory.h"
 #include "services/InstrumentSysex.h"
-#include "services/ProgramMessages.h"
+#include "services/LayerState.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
 
@@ -52,15 +54,16 @@ TEST(ProgramMessages, EditDumpIsHeaderPackedBodyAndEnd) {
 
 TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   carvelle_test::Renew<EditorMemory::SharedObjects>();
-  SysexExport::State() = SysexExport::ExportQueue{};
+  carvelle::CurrentIo().export_queue = SysexExport::ExportQueue{};
   ProgramRecord single = Loaded(3);
-  SysexExport::FormatProgramSet(single, 11, 5);
-  ASSERT_EQ(SysexExport::State().program_dumps.size(), 1);
-  EXPECT_EQ(SysexExport::State().program_dumps[0].size(), 4690);
-  EXPECT_EQ(SysexExport::State().program_dumps[0].mid(4, 2), QByteArray::fromHex("0B05"));
-  const QByteArray queued = SysexExport::State().program_dumps[0];
+  SysexExport::FormatProgramSet(carvelle::CurrentIo().export_queue, single, 11, 5);
+  ASSERT_EQ(carvelle::CurrentIo().export_queue.program_dumps.size(), 1);
+  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[0].size(), 4690);
+  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[0].mid(4, 2),
+            QByteArray::fromHex("0B05"));
+  const QByteArray queued = carvelle::CurrentIo().export_queue.program_dumps[0];
   single.DATA[0] ^= 0xFF;
-  EXPECT_EQ(SysexExport::State().program_dumps[0], queued);
+  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[0], queued);
 
   auto& banks = EditorMemory::State().stored_banks;
   for (int bank : {2, 9}) {
@@ -68,17 +71,20 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
       ASSERT_TRUE(banks[bank][i].SetData(PatternProgram(static_cast<uint32_t>(bank * 1000 + i))));
     }
   }
-  SysexExport::FormatProgramBank(banks, 2, true);
-  EXPECT_EQ(SysexExport::State().program_dumps.size(), 128);
-  SysexExport::FormatProgramBank(banks, 9, false);
-  ASSERT_EQ(SysexExport::State().program_dumps.size(), 256);
-  EXPECT_EQ(SysexExport::State().program_dumps[0].mid(4, 2), QByteArray::fromHex("0200"));
-  EXPECT_EQ(SysexExport::State().program_dumps[127].mid(4, 2), QByteArray::fromHex("027F"));
-  EXPECT_EQ(SysexExport::State().program_dumps[128].mid(4, 2), QByteArray::fromHex("0900"));
-  EXPECT_EQ(SevenBitPacking::UnPackData(SysexExport::State().program_dumps[200]),
+  SysexExport::FormatProgramBank(carvelle::CurrentIo().export_queue, banks, 2, true);
+  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps.size(), 128);
+  SysexExport::FormatProgramBank(carvelle::CurrentIo().export_queue, banks, 9, false);
+  ASSERT_EQ(carvelle::CurrentIo().export_queue.program_dumps.size(), 256);
+  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[0].mid(4, 2),
+            QByteArray::fromHex("0200"));
+  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[127].mid(4, 2),
+            QByteArray::fromHex("027F"));
+  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[128].mid(4, 2),
+            QByteArray::fromHex("0900"));
+  EXPECT_EQ(SevenBitPacking::UnPackData(carvelle::CurrentIo().export_queue.program_dumps[200]),
             banks[9][72].getData());
   carvelle_test::Renew<EditorMemory::SharedObjects>();
-  SysexExport::State() = SysexExport::ExportQueue{};
+  carvelle::CurrentIo().export_queue = SysexExport::ExportQueue{};
 }
 
 TEST(UlmMidiModule, DisplayExclWritesHexWithoutLeadingZeros) {

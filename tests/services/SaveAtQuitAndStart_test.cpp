@@ -5,12 +5,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-
 #include <utility>
 
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/SafeWrite.h"
+#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"
 #include "services/StartSteps.h"
@@ -35,7 +35,7 @@ class SaveAtQuitAndStart : public ::testing::Test {
     StartSteps::State() = StartSteps::Steps{};
     SettingsStore::State() = SettingsStore::StoreState{};
     SettingsStore::Ini() = SettingsStore::IniFileLines{};
-    EditorPreferences::State() = EditorPreferences::Preferences{};
+    carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
   }
   static QString Config() { return FolderFiles::AppAppPath(); }
   static QString Data() { return FolderFiles::PreferFolder(); }
@@ -55,7 +55,7 @@ TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
   }
   SettingsStore::OwnIniValues().default_path = QString(2000, QLatin1Char('p'));
   SettingsStore::OwnMidiPortValues().midi_in_string = "Synth In";
-  EditorPreferences::State().preference_values[20] = 4321;
+  carvelle::CurrentIo().preferences.preference_values[20] = 4321;
 
   const QString report = carvelle_test::RunWithFileSizeLimit(1000, [] {
     QStringList shown;

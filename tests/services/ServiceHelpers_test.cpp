@@ -14,6 +14,7 @@
 #include "services/CategoryPopUp.h"
 #include "services/DataFiles.h"
 #include "services/DoubleClick.h"
+#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 #include "services/StartSteps.h"
 #include "support/FreshState.h"
@@ -118,7 +119,7 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     EXPECT_EQ(user.shown, 1);
 
     ProgramRecord& stored = EditorMemory::State().stored_banks[1][5];
-    stored.INITIALIZE(BasicProgramA());
+    stored.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
     CategoryPopUp::PopCatMenu("BN", 1, 5);
     EXPECT_EQ(stored.getData()[413], 3);
   }

@@ -12,6 +12,7 @@
 #include "model/ParameterEdit.h"
 #include "model/ProgramRecord.h"
 #include "resources/DefaultResources.h"
+#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
@@ -70,8 +71,9 @@ TEST(Session, OwnsTheEditBufferWhoseEditorChangesReachTheTransport) {
 TEST(Session, TwoSessionsShareNoState) {
   QTemporaryDir empty;  // no data files: every accessor falls back
   const auto use_no_data_files = [&empty] {
-    carvelle::ResourceFiles::Reset();
-    carvelle::ResourceFiles::SetSourceFolderForTesting(empty.path());
+    carvelle::ResourceFiles::Reset(carvelle::CurrentIo().resource_files);
+    carvelle::ResourceFiles::SetSourceFolderForTesting(carvelle::CurrentIo().resource_files,
+                                                       empty.path());
   };
   constexpr auto kMarker = [] { return QByteArray(carvelle::kProgramSize, '\x11'); };
   carvelle::ResourceFiles::BuiltInData marked;
@@ -91,14 +93,16 @@ TEST(Session, TwoSessionsShareNoState) {
     EXPECT_EQ(rig.SentNrpns(), (Nrpns{{100, 20}}));
     inner.edit_buffer().AnnounceParameter(101, 21);
     EXPECT_EQ(rig.SentNrpns(), (Nrpns{{101, 21}}));
-    EXPECT_EQ(BasicProgramA(), kMarker());
+    EXPECT_EQ(BasicProgramA(carvelle::CurrentIo().resource_files), kMarker());
   }
   EXPECT_EQ(outer_rig.SentNrpns(), Nrpns{});
   EXPECT_EQ(Edit().Changes(), &outer.edit_buffer());
   EXPECT_FALSE(outer.edit_buffer().FollowingOutsideChange());
   EditParameter(22);
   EXPECT_EQ(outer_rig.SentNrpns(), (Nrpns{{100, 22}}));
-  carvelle::ResourceFiles::Release(QStringLiteral("BasicProgramA.dat"));
-  EXPECT_EQ(BasicProgramA(), carvelle::DefaultResources::BasicProgram());
-  carvelle::ResourceFiles::Reset();
+  carvelle::ResourceFiles::Release(carvelle::CurrentIo().resource_files,
+                                   QStringLiteral("BasicProgramA.dat"));
+  EXPECT_EQ(BasicProgramA(carvelle::CurrentIo().resource_files),
+            carvelle::DefaultResources::BasicProgram());
+  carvelle::ResourceFiles::Reset(carvelle::CurrentIo().resource_files);
 }

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -13,6 +12,7 @@
 
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
+#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 
 namespace {
@@ -238,47 +238,47 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
 }
 
 TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
-  auto& preference_values = EditorPreferences::State().preference_values;
+  auto& preference_values = carvelle::CurrentIo().preferences.preference_values;
   // No file (a first start): the wheel turned up raises, knobs drag
   // vertically; nothing else changes.
   preference_values[0] = 1;
-  ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true));
   EXPECT_EQ(preference_values[0], -1);
   EXPECT_EQ(preference_values[1], 1);
   EXPECT_EQ(preference_values[2], 0);
-  EXPECT_EQ(EditorPreferences::State().window_width, 0);
+  EXPECT_EQ(carvelle::CurrentIo().preferences.window_width, 0);
 
-  EditorPreferences::State().PrefColor[0] = "#FF0000 and some text";
-  EditorPreferences::State().PrefColor[5] = "5";
+  carvelle::CurrentIo().preferences.PrefColor[0] = "#FF0000 and some text";
+  carvelle::CurrentIo().preferences.PrefColor[5] = "5";
   preference_values[0] = -1;
   preference_values[1] = 2;
   preference_values[20] = 1234;
-  EditorPreferences::State().window_left = -5;
-  EditorPreferences::State().window_height = 800;
-  ASSERT_TRUE(EditorPreferences::ReadWritePref(false));
+  carvelle::CurrentIo().preferences.window_left = -5;
+  carvelle::CurrentIo().preferences.window_height = 800;
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, false));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("carvpf.ini")));
   ASSERT_EQ(lines.size(), 34);
   EXPECT_TRUE(lines[27].isEmpty() && lines[28].isEmpty() && lines[29].isEmpty());
   EXPECT_EQ(lines[6], "-1");
   EXPECT_EQ(lines[30], "-5");
 
-  EditorPreferences::State() = EditorPreferences::Preferences{};
-  ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
-  EXPECT_EQ(EditorPreferences::State().PrefColor[0], "#FF0000 and some text");
-  EXPECT_EQ(EditorPreferences::State().PrefColor[5], "5");
+  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true));
+  EXPECT_EQ(carvelle::CurrentIo().preferences.PrefColor[0], "#FF0000 and some text");
+  EXPECT_EQ(carvelle::CurrentIo().preferences.PrefColor[5], "5");
   EXPECT_EQ(preference_values[0], -1);
   EXPECT_EQ(preference_values[1], 2);
   EXPECT_EQ(preference_values[20], 1234);
-  EXPECT_EQ(EditorPreferences::State().window_left, -5);
-  EXPECT_EQ(EditorPreferences::State().window_height, 800);
+  EXPECT_EQ(carvelle::CurrentIo().preferences.window_left, -5);
+  EXPECT_EQ(carvelle::CurrentIo().preferences.window_height, 800);
 
   // Line 6 empty: the wheel step becomes 0; a short file zeroes the bounds.
   WriteRaw(Path("carvpf.ini"), "a\nb\nc\nd\ne\nf\n\n1\n");
   preference_values[0] = 1;
-  ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true));
   EXPECT_EQ(preference_values[0], 0);
   EXPECT_EQ(preference_values[1], 1);
-  EXPECT_EQ(EditorPreferences::State().window_height, 0);
+  EXPECT_EQ(carvelle::CurrentIo().preferences.window_height, 0);
 }
 
 TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
@@ -297,13 +297,13 @@ TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EditorPreferences::State().window_width = c.saved_w;
-    EditorPreferences::State().window_height = c.saved_h;
+    carvelle::CurrentIo().preferences.window_width = c.saved_w;
+    carvelle::CurrentIo().preferences.window_height = c.saved_h;
     QRect window(7, 9, 800, 600);
-    EditorPreferences::SetEditXposition(&window, c.available);
+    EditorPreferences::SetEditXposition(carvelle::CurrentIo().preferences, &window, c.available);
     EXPECT_EQ(window, c.expected);
   }
-  EditorPreferences::State() = EditorPreferences::Preferences{};
+  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
 }
 
 TEST(PreferencesPlacement, FirstStartShowsTheWholePageCentredOnTheFreeArea) {
@@ -377,19 +377,19 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
       {"port file keyboard", File::kPorts, 2, -1, 65535, 0,
        [&] { return ports().midi_kbd_number; }},
       {"wheel step", File::kPrefs, 6, -1, 1, 1,
-       [] { return EditorPreferences::State().preference_values[0]; }},
+       [] { return carvelle::CurrentIo().preferences.preference_values[0]; }},
       {"knob motion", File::kPrefs, 7, INT32_MIN, INT32_MAX, 0,
-       [] { return EditorPreferences::State().preference_values[1]; }},
+       [] { return carvelle::CurrentIo().preferences.preference_values[1]; }},
       {"option 20", File::kPrefs, 26, INT32_MIN, INT32_MAX, 0,
-       [] { return EditorPreferences::State().preference_values[20]; }},
+       [] { return carvelle::CurrentIo().preferences.preference_values[20]; }},
       {"window left", File::kPrefs, 30, -16777215, 16777215, 0,
-       [] { return EditorPreferences::State().window_left; }},
+       [] { return carvelle::CurrentIo().preferences.window_left; }},
       {"window top", File::kPrefs, 31, -16777215, 16777215, 0,
-       [] { return EditorPreferences::State().window_top; }},
+       [] { return carvelle::CurrentIo().preferences.window_top; }},
       {"window width", File::kPrefs, 32, -16777215, 16777215, 0,
-       [] { return EditorPreferences::State().window_width; }},
+       [] { return carvelle::CurrentIo().preferences.window_width; }},
       {"window height", File::kPrefs, 33, -16777215, 16777215, 0,
-       [] { return EditorPreferences::State().window_height; }},
+       [] { return carvelle::CurrentIo().preferences.window_height; }},
   };
   for (const Line& l : lines) {
     struct Value {
@@ -419,7 +419,7 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
           break;
         case File::kPrefs:
           WriteRaw(Path("carvpf.ini"), NumberedLines(34, {{l.line, v.text}}));
-          ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
+          ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true));
           break;
       }
       EXPECT_EQ(l.read(), v.expected);

@@ -7,6 +7,7 @@
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
+#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
@@ -15,22 +16,28 @@ namespace carvelle_test {
 
 void ResetMidiModules() {
   RenewSession();
-  carvelle::SetMidiService(nullptr);
+  carvelle::CurrentMidi().service.Set(nullptr);
 }
 
 LightCounter::LightCounter() {
-  QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::ActivityChanged,
+  QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::ActivityChanged,
                    &connections, [this](carvelle::MidiActivity activity) {
                      switch (activity) {
-                       case carvelle::MidiActivity::kIn: ++in; break;
-                       case carvelle::MidiActivity::kOut: ++out; break;
-                       case carvelle::MidiActivity::kKeyboard: ++kbd; break;
+                       case carvelle::MidiActivity::kIn:
+                         ++in;
+                         break;
+                       case carvelle::MidiActivity::kOut:
+                         ++out;
+                         break;
+                       case carvelle::MidiActivity::kKeyboard:
+                         ++kbd;
+                         break;
                      }
                    });
 }
 
 Announcements::Announcements() {
-  carvelle::Transport& transport = MidiConnection::ProgramTransport();
+  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
   QObject::connect(&transport, &carvelle::Transport::NoteReceived, &connections,
                    [this](carvelle::PortRole role, bool on, int channel, int note) {
                      calls.push_back(QString("%1%2 %3 %4")
@@ -51,8 +58,8 @@ Announcements::Announcements() {
 // rigs of the same test may already have installed their seams.
 MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiService>()) {
   service_->SetPorts({kInstrumentPort, kKeyboardPort}, {kInstrumentPort});
-  MidiConnection::Ports().in_port_name = kInstrumentPort;
-  MidiConnection::Ports().out_port_name = kInstrumentPort;
+  carvelle::CurrentMidi().ports.in_port_name = kInstrumentPort;
+  carvelle::CurrentMidi().ports.out_port_name = kInstrumentPort;
   (void)MidiPorts::MidiInitialize(service_.get());
   MidiSetupTimers::Get().SearchForIF.stop();
   MidiSetupTimers::Get().SetReceivedChangeTarget(&changes_);
@@ -70,7 +77,7 @@ std::vector<QByteArray> MidiTestRig::TakeSent() {
 }
 
 void MidiTestRig::OpenKeyboard() {
-  MidiConnection::Ports().keyboard_port = 1;
+  carvelle::CurrentMidi().ports.keyboard_port = 1;
   MidiPorts::MidiKbdActivate();
 }
 

@@ -4,6 +4,7 @@
 #include "model/EditorMemory.h"
 #include "services/BankTransmit.h"
 #include "services/DumpPacing.h"
+#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/PhantomFiles.h"
 #include "services/TransferStaging.h"
@@ -59,7 +60,7 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
 void TransferRig::InstrumentOffLine() {
   // A check went out and got no answer.
   MidiSetupTimers::Get().SetOffLine();
-  MidiConnection::ProgramTransport().SetInstrumentOnline(false);
+  carvelle::CurrentMidi().transport.SetInstrumentOnline(false);
 }
 
 // midi, destroyed last, brings every module back to its start-up state.

@@ -26,6 +26,7 @@
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/MidiPorts.h"
 #include "services/PhantomFiles.h"
@@ -88,22 +89,22 @@ void WireSettings() {
   SettingsStore::SettingsLinks links;
   links.collect_ini = [] {
     carvelle::IniValues values = SettingsStore::OwnIniValues();
-    values.midi_in_number = MidiConnection::Ports().in_port;
-    values.midi_out_number = MidiConnection::Ports().out_port;
-    values.midi_kbd_number = MidiConnection::Ports().keyboard_port;
-    values.midi_ch = KeyboardSettings::Keyboard().midi_channel;
-    values.midi_volume = KeyboardSettings::Keyboard().MIDIVolume;
+    values.midi_in_number = carvelle::CurrentMidi().ports.in_port;
+    values.midi_out_number = carvelle::CurrentMidi().ports.out_port;
+    values.midi_kbd_number = carvelle::CurrentMidi().ports.keyboard_port;
+    values.midi_ch = carvelle::CurrentMidi().keyboard.midi_channel;
+    values.midi_volume = carvelle::CurrentMidi().keyboard.MIDIVolume;
     return values;
   };
   links.apply_ini = [](const carvelle::IniValues& values) {
     SettingsStore::OwnIniValues() = values;
-    MidiConnection::Ports().in_port = ToInt(values.midi_in_number);
-    MidiConnection::Ports().out_port = ToInt(values.midi_out_number);
-    MidiConnection::Ports().keyboard_port = ToInt(values.midi_kbd_number);
+    carvelle::CurrentMidi().ports.in_port = ToInt(values.midi_in_number);
+    carvelle::CurrentMidi().ports.out_port = ToInt(values.midi_out_number);
+    carvelle::CurrentMidi().ports.keyboard_port = ToInt(values.midi_kbd_number);
     const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
-    KeyboardSettings::Keyboard().midi_channel = channel_ok ? ToInt(values.midi_ch) : 0;
+    carvelle::CurrentMidi().keyboard.midi_channel = channel_ok ? ToInt(values.midi_ch) : 0;
     // The settings reader has limited the velocity to 0..127.
-    KeyboardSettings::Keyboard().MIDIVolume = ToInt(values.midi_volume);
+    carvelle::CurrentMidi().keyboard.MIDIVolume = ToInt(values.midi_volume);
   };
   links.collect_midi = MidiPorts::PortValues;
   links.apply_midi = MidiPorts::ApplyPortValues;
@@ -137,12 +138,12 @@ void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) 
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kParameterQueue, [] {
-    MidiConnection::ProgramTransport().ParameterQueue().Clear();
+    carvelle::CurrentMidi().transport.ParameterQueue().Clear();
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kKeyboardDefaults, [] {
-    KeyboardSettings::Keyboard().MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
-    KeyboardSettings::Keyboard().octave = KeyboardSettings::kDefaultOctave;
+    carvelle::CurrentMidi().keyboard.MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
+    carvelle::CurrentMidi().keyboard.octave = KeyboardSettings::kDefaultOctave;
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kReceiveType, [] {
@@ -156,9 +157,9 @@ void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) 
   StartSteps::SetStartStep(StartStep::kSequencerDrawing, [midi_owner, clock] {
     PianoRollDrawing::Constructor();
     // The clock followers read the clock divide and the lengths through it.
-    MidiConnection::SetSequencerClockSource(clock);
+    MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), clock);
     // The sequencer panels' play-step cursors, for the whole run.
-    ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), midi_owner);
+    ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, midi_owner);
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kParameterTable, [] {
@@ -166,7 +167,8 @@ void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) 
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kEditBuffer, [] {
-    EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
+    EditorMemory::State().edit_buffer.INITIALIZE(
+        BasicProgramA(carvelle::CurrentIo().resource_files));
     carvelle::ConnectEditBuffer();
     if (EditorMemory::State().edit_buffer.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
@@ -263,7 +265,7 @@ ApplicationShell::~ApplicationShell() {
   // members once it has gone.
   carvelle::InstallMenuPresenter(nullptr);
   FileChooser::SetFileDialogs(nullptr);
-  MidiConnection::SetSequencerClockSource(nullptr);
+  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), nullptr);
   MidiPorts::SetPortFile({}, {});
   QuitSequence::SetQuitStep(QuitStep::kCloseMidi, {});
 }
@@ -287,7 +289,7 @@ void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
 QStringList ApplicationShell::Start() {
   // The knob pictures are decoded on a worker while the steps before the
   // knob film run; that step takes them in.
-  carvelle::ResourceFiles::BeginReadingKnobPictures();
+  carvelle::ResourceFiles::BeginReadingKnobPictures(carvelle::CurrentIo().resource_files);
   // So are the pictures the window asks for before its first frame; each is
   // taken in where it is first asked for.
   carvelle::Pictures::BeginDrawing(PicturesBeforeFirstFrame());
@@ -303,7 +305,8 @@ QStringList ApplicationShell::Start() {
   window_ = std::make_unique<EditorWindow>();
   ConnectMenuRequests(*window_);
   problems << window_->BankLoadProblems() << FileLoading::WaitForBankFiles();
-  for (const QString& problem : carvelle::ResourceFiles::Problems()) {
+  for (const QString& problem :
+       carvelle::ResourceFiles::Problems(carvelle::CurrentIo().resource_files)) {
     if (!problems.contains(problem)) problems.append(problem);
   }
   carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(window_.get());

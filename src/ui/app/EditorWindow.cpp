@@ -29,6 +29,7 @@
 #include "services/FileCommands.h"
 #include "services/GlobalSettings.h"
 #include "services/InstrumentSysex.h"
+#include "services/LayerState.h"
 #include "services/LibraryImport.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
@@ -230,7 +231,7 @@ void EditorWindow::RegisterSeams() {
   carvelle::ConnectBankLists(*prbk_);
   carvelle::ConnectMainWindow(*this);
   CurrentProgram::SetDumpRoutingTarget(this);
-  carvelle::Transport& transport = MidiConnection::ProgramTransport();
+  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
   connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MIndi(),
           &MidiActivityLamps::ShowActivity);
   connect(&transport, &carvelle::Transport::OnlineCheckStarted, dspl_->StatOnLine(),
@@ -322,12 +323,13 @@ void EditorWindow::Place() {
                              frameGeometry().bottom() - geometry().bottom())
                   : kFrameEstimate;
   QRect inner;
-  if (!EditorPreferences::HasSavedSize()) {
+  if (!EditorPreferences::HasSavedSize(carvelle::CurrentIo().preferences)) {
     inner = EditorPreferences::FirstWindowPlace(available, FullPageSize(), frame);
   } else {
     // The saved size, centred on the main screen's free area.
     inner = geometry().translated(-available.topLeft());
-    EditorPreferences::SetEditXposition(&inner, available.size());
+    EditorPreferences::SetEditXposition(carvelle::CurrentIo().preferences, &inner,
+                                        available.size());
     inner.translate(available.topLeft());
     QList<QRect> screens;
     for (const QScreen* each : QGuiApplication::screens()) screens << each->availableGeometry();
@@ -355,10 +357,10 @@ void EditorWindow::SetFullScreen(bool on) {
 
 void EditorWindow::StoreBounds() const {
   const QRect bounds = geometry();
-  EditorPreferences::State().window_left = bounds.left();
-  EditorPreferences::State().window_top = bounds.top();
-  EditorPreferences::State().window_width = bounds.width();
-  EditorPreferences::State().window_height = bounds.height();
+  carvelle::CurrentIo().preferences.window_left = bounds.left();
+  carvelle::CurrentIo().preferences.window_top = bounds.top();
+  carvelle::CurrentIo().preferences.window_width = bounds.width();
+  carvelle::CurrentIo().preferences.window_height = bounds.height();
 }
 
 void EditorWindow::setBounds(int left, int top, int width, int height) {

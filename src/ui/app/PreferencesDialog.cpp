@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "io/EditorPreferences.h"
+#include "services/LayerState.h"
 #include "ui/widgets/SingleWindow.h"
 
 namespace {
@@ -70,7 +71,7 @@ PreferencesDialog* PreferencesDialog::Open() {
 }
 
 void PreferencesDialog::EventActivate() {
-  const auto& preference_values = EditorPreferences::State().preference_values;
+  const auto& preference_values = carvelle::CurrentIo().preferences.preference_values;
   {
     const QSignalBlocker block0(boxes_[kWheelOption]);
     const QSignalBlocker block1(boxes_[kKnobOption]);
@@ -93,8 +94,8 @@ void PreferencesDialog::ECcomChange(int index) {
   const int row = boxes_[index]->currentIndex();
   if (row < 0) return;
   if (index == kWheelOption) {
-    EditorPreferences::State().preference_values[kWheelOption] = row == 0 ? 1 : -1;
+    carvelle::CurrentIo().preferences.preference_values[kWheelOption] = row == 0 ? 1 : -1;
   } else {
-    EditorPreferences::State().preference_values[index] = row;
+    carvelle::CurrentIo().preferences.preference_values[index] = row;
   }
 }

@@ -9,7 +9,7 @@ class QPushButton;
 
 // The preferences dialog: how the mouse wheel and knob dragging change
 // parameter values. A choice is in force at once (the controls read
-// EditorPreferences::State().preference_values at every use) and reaches the
+// the preferences' preference_values at every use) and reaches the
 // preferences file at quit. One window at a time; closing discards it.
 class PreferencesDialog : public QWidget {
   Q_OBJECT

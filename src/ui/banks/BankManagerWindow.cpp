@@ -27,6 +27,7 @@
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
@@ -764,7 +765,7 @@ void BankManagerWindow::BankNewBank() {
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     EditorMemory::State()
         .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-        .INITIALIZE(BasicProgramA());
+        .INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   }
   DisplayBank();
 }
@@ -779,7 +780,7 @@ void BankManagerWindow::BankInitialize() {
     return;
   }
   ProgramRecord fresh;
-  fresh.INITIALIZE(BasicProgramA());
+  fresh.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
   ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
   carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, slot),

@@ -11,6 +11,7 @@
 #include "services/DumpPacing.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
+#include "services/LayerState.h"
 #include "ui/widgets/SingleWindow.h"
 
 using carvelle::Tell;
@@ -82,7 +83,7 @@ void OsUpdateSendWindow::EventOpen() {
   busy_ = false;
   messages_.clear();
   sent_ = 0;
-  if (MidiConnection::Transfer().os_update_bytes.isEmpty()) {
+  if (carvelle::CurrentMidi().transfer.os_update_bytes.isEmpty()) {
     Tell(QStringLiteral("Nothing loaded..."));
     done(QDialog::Rejected);
     return;
@@ -108,7 +109,7 @@ void OsUpdateSendWindow::SendOS() {
   busy_ = true;
   // The bytes go out exactly as loaded, in order, one message per send, so
   // that no driver or interface splits, merges or drops part of one.
-  messages_ = carvelle::OsUpdateMessages(MidiConnection::Transfer().os_update_bytes);
+  messages_ = carvelle::OsUpdateMessages(carvelle::CurrentMidi().transfer.os_update_bytes);
   sent_ = 0;
   hold_bar_->setRange(0, static_cast<int>(messages_.size()));
   hold_bar_->setValue(0);
@@ -119,7 +120,7 @@ void OsUpdateSendWindow::SendOS() {
 void OsUpdateSendWindow::SendNextMessage() {
   if (!busy_ || timer_hold_.isActive()) return;
   if (sent_ < messages_.size()) {
-    MidiConnection::SendSysex(messages_[sent_]);
+    MidiConnection::SendSysex(carvelle::CurrentMidi(), messages_[sent_]);
     ++sent_;
     hold_bar_->setValue(sent_);
     timer_send_.start(DumpPacing::State().TimerSpoolPeriod);
@@ -211,6 +212,6 @@ void OsUpdateFileWindow::PushButAction() {
           .arg(name, QString::number(bytes.size()))
           .arg(messages);
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
-  MidiConnection::Transfer().os_update_bytes = bytes;
+  carvelle::CurrentMidi().transfer.os_update_bytes = bytes;
   OsUpdateSendWindow::Get().EventOpen();
 }

@@ -9,7 +9,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The OS update transmitter: sends the loaded update (MidiConnection::Transfer().os_update_bytes)
+// The OS update transmitter: sends the loaded update (the MIDI state's transfer.os_update_bytes)
 // to the instrument when the user presses Start, one SysEx message at a time
 // paced as a bank write is (the progress bar counts the messages), then
 // keeps the window for

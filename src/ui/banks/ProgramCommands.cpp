@@ -9,6 +9,7 @@
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
 #include "services/InstrumentCheck.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramMessages.h"
@@ -36,7 +37,7 @@ void InitializeSlot(int bank, int slot) {
                            Stored(bank, slot).trimName() + "?";
   if (Ask({question, Choices::kYesNo}) != Answer::kYes) return;
   ProgramRecord fresh;
-  fresh.INITIALIZE(BasicProgramA());
+  fresh.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   if (!fresh.OK()) return;
   ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
   TellIfNotWritten(carvelle::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
@@ -53,7 +54,7 @@ void SaveSlot(int bank, int slot) {
 
 void SendBasicProgram() {
   ProgramRecord fresh;
-  fresh.INITIALIZE(BasicProgramA());
+  fresh.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   if (fresh.OK()) EditorMemory::State().edit_buffer.SendEditProgram(fresh, true);
 }
 

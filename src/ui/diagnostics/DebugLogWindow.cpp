@@ -9,6 +9,7 @@
 
 #include "midi/MidiConnection.h"
 #include "model/DebugText.h"
+#include "services/LayerState.h"
 #include "ui/widgets/SingleWindow.h"
 
 namespace {
@@ -63,7 +64,7 @@ DebugLogWindow::DebugLogWindow(QWidget* parent)
   });
   connect(bevel_button1_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(deb_str_); });
   connect(bevel_button2_, &QPushButton::clicked, this, [this] { ClearD(); });
-  carvelle::Transport& transport = MidiConnection::ProgramTransport();
+  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
   connect(&transport, &carvelle::Transport::MessageReceived, this, &DebugLogWindow::PrintXR);
   connect(&transport, &carvelle::Transport::MessageSent, this, &DebugLogWindow::PrintXS);
 }

@@ -6,6 +6,7 @@
 
 #include "midi/MidiConnection.h"
 #include "model/DebugText.h"
+#include "services/LayerState.h"
 #include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 #include "ui/widgets/param/SettingControl.h"
@@ -70,7 +71,7 @@ NrpnLogWindow::NrpnLogWindow(QWidget* parent)
     static_text_[i]->setGeometry(kHeadings[i].left, 0, 50, 20);
   }
   ResizeMe();
-  carvelle::Transport& transport = MidiConnection::ProgramTransport();
+  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
   connect(&transport, &carvelle::Transport::NrpnReceived, this, &NrpnLogWindow::CaptionREC);
   connect(&transport, &carvelle::Transport::NrpnSent, this, &NrpnLogWindow::CaptionTRN);
 }

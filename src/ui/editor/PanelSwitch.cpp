@@ -4,6 +4,7 @@
 
 #include "midi/MidiConnection.h"
 #include "pictures/Pictures.h"
+#include "services/LayerState.h"
 #include "ui/widgets/ControlDrawing.h"
 
 namespace {
@@ -65,7 +66,7 @@ bool PanelSwitch::IsMe(int x, int y) const {
 
 void PanelSwitch::SetValue(int value, bool send) {
   Value = value;
-  if (send && nrpn >= 0) MidiConnection::SendNrpn(nrpn, value);
+  if (send && nrpn >= 0) MidiConnection::SendNrpn(carvelle::CurrentMidi(), nrpn, value);
   if (CntType == kLedSwitch) DrawLed();
 }
 

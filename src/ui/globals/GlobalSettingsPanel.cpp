@@ -15,6 +15,7 @@
 #include "pictures/Pictures.h"
 #include "services/CurrentProgram.h"
 #include "services/InstrumentSysex.h"
+#include "services/LayerState.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 
@@ -141,7 +142,7 @@ void GlobalSettingsPanel::ShowValues() {
 }
 
 void GlobalSettingsPanel::InstrumentChecked() {
-  if (received_ || !MidiConnection::ProgramTransport().instrument_online()) return;
+  if (received_ || !carvelle::CurrentMidi().transport.instrument_online()) return;
   InstrumentSysex::DumpRequest(14, CurrentProgram::State().current_bank,
                                CurrentProgram::State().current_program);
 }

@@ -3,6 +3,7 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
+#include "services/LayerState.h"
 #include "ui/keyboard/OnScreenPiano.h"
 #include "ui/keyboard/SplitPointWindow.h"
 
@@ -15,7 +16,7 @@ OnScreenPiano* ExistingPiano() { return OnScreenPiano::Existing(); }
 
 void NoteReceived(PortRole role, bool on, int channel, int note) {
   OnScreenPiano* piano =
-      channel == KeyboardSettings::Keyboard().midi_channel ? ExistingPiano() : nullptr;
+      channel == carvelle::CurrentMidi().keyboard.midi_channel ? ExistingPiano() : nullptr;
   if (role == PortRole::kKeyboard) {
     if (piano == nullptr) return;
     if (on) {
@@ -49,7 +50,7 @@ void NotePlayed(bool on, int note) {
 }  // namespace
 
 void InstallKeyboardWindows() {
-  Transport& transport = MidiConnection::ProgramTransport();
+  Transport& transport = carvelle::CurrentMidi().transport;
   QObject* windows = transport.ConnectionGroup(QStringLiteral("keyboard windows"));
   QObject::connect(&transport, &Transport::NoteReceived, windows, &NoteReceived);
   QObject::connect(&transport, &Transport::NotePlayed, windows, &NotePlayed);

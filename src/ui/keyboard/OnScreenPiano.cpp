@@ -8,6 +8,7 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "model/NoteNames.h"
+#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "ui/keyboard/PianoKeyboard.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -141,12 +142,12 @@ OnScreenPiano::~OnScreenPiano() = default;
 
 void OnScreenPiano::ShowChannel() {
   MIDIbox->setText(QStringLiteral("Chn. ") +
-                   QString::number(KeyboardSettings::Keyboard().midi_channel + 1));
+                   QString::number(carvelle::CurrentMidi().keyboard.midi_channel + 1));
 }
 
 void OnScreenPiano::ShowVelocity() {
   LabVol->setText(QStringLiteral("Vel.") +
-                  QString::number(KeyboardSettings::Keyboard().MIDIVolume));
+                  QString::number(carvelle::CurrentMidi().keyboard.MIDIVolume));
 }
 
 void OnScreenPiano::ShowOctave() {
@@ -165,42 +166,48 @@ void OnScreenPiano::NoteOFF(int note) {
 
 void OnScreenPiano::FirePiano(int note, int velocity) {
   if (note < 128)
-    MidiConnection::SendCc(kNoteOn + KeyboardSettings::Keyboard().midi_channel, note, velocity);
+    MidiConnection::SendCc(carvelle::CurrentMidi(),
+                           kNoteOn + carvelle::CurrentMidi().keyboard.midi_channel, note, velocity);
 }
 
 void OnScreenPiano::GrandPKeyOn(int key) {
   const int note = key + Transp;
   if (note > kHighestNote) return;
-  FirePiano(note, KeyboardSettings::Keyboard().MIDIVolume);
+  FirePiano(note, carvelle::CurrentMidi().keyboard.MIDIVolume);
   Stat->setText(QStringLiteral("Play Chn: ") +
-                QString::number(KeyboardSettings::Keyboard().midi_channel + 1) +
+                QString::number(carvelle::CurrentMidi().keyboard.midi_channel + 1) +
                 QStringLiteral(" Key: ") + NoteNames::KeyListCol(note) + QStringLiteral(" Vel: ") +
-                QString::number(KeyboardSettings::Keyboard().MIDIVolume));
+                QString::number(carvelle::CurrentMidi().keyboard.MIDIVolume));
 }
 
 void OnScreenPiano::GrandPKeyOff(int key) {
   const int note = key + Transp;
   if (note > kHighestNote) return;
-  MidiConnection::SendCc(kNoteOff + KeyboardSettings::Keyboard().midi_channel, note, 0);
+  MidiConnection::SendCc(carvelle::CurrentMidi(),
+                         kNoteOff + carvelle::CurrentMidi().keyboard.midi_channel, note, 0);
 }
 
 void OnScreenPiano::ModC11ValueChanged() {
   const int value = static_cast<int>(ModC11->Value);
   Stat->setText(QStringLiteral("Modul: ") + QString::number(value));
-  MidiConnection::SendCc(kControlChange + KeyboardSettings::Keyboard().midi_channel, kModulation,
-                         value);
+  MidiConnection::SendCc(carvelle::CurrentMidi(),
+                         kControlChange + carvelle::CurrentMidi().keyboard.midi_channel,
+                         kModulation, value);
 }
 
 void OnScreenPiano::WheelC11ValueChanged() {
   const int value = static_cast<int>(WheelC11->Value);
   Stat->setText(QStringLiteral("Pitch: ") + QString::number(value));
-  MidiConnection::SendCc(kPitchBend + KeyboardSettings::Keyboard().midi_channel, 0, value);
+  MidiConnection::SendCc(carvelle::CurrentMidi(),
+                         kPitchBend + carvelle::CurrentMidi().keyboard.midi_channel, 0, value);
 }
 
 void OnScreenPiano::WheelC11MouseUp() {
   // Back to the centre; the status line keeps the last pitch text.
   WheelC11->SetValue(kWheelCentre);
-  MidiConnection::SendCc(kPitchBend + KeyboardSettings::Keyboard().midi_channel, 0, kWheelCentre);
+  MidiConnection::SendCc(carvelle::CurrentMidi(),
+                         kPitchBend + carvelle::CurrentMidi().keyboard.midi_channel, 0,
+                         kWheelCentre);
 }
 
 void OnScreenPiano::OpenSlider(int mode) {
@@ -208,11 +215,11 @@ void OnScreenPiano::OpenSlider(int mode) {
   switch (mode) {
     case kChannel:
       Slid->setRange(0, 15);
-      Slid->setValue(KeyboardSettings::Keyboard().midi_channel);
+      Slid->setValue(carvelle::CurrentMidi().keyboard.midi_channel);
       break;
     case kVelocity:
       Slid->setRange(0, 127);
-      Slid->setValue(KeyboardSettings::Keyboard().MIDIVolume);
+      Slid->setValue(carvelle::CurrentMidi().keyboard.MIDIVolume);
       break;
     default:
       Slid->setRange(0, 6);
@@ -227,11 +234,11 @@ void OnScreenPiano::OpenSlider(int mode) {
 void OnScreenPiano::SlidValueChanged(int value) {
   switch (Adj) {
     case kChannel:
-      KeyboardSettings::Keyboard().midi_channel = value;
+      carvelle::CurrentMidi().keyboard.midi_channel = value;
       MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(value + 1));
       break;
     case kVelocity:
-      KeyboardSettings::Keyboard().MIDIVolume = value;
+      carvelle::CurrentMidi().keyboard.MIDIVolume = value;
       LabVol->setText(QStringLiteral("Vel.") + QString::number(value));
       break;
     case kOctaveMode:

@@ -5,6 +5,7 @@
 
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
+#include "services/LayerState.h"
 
 namespace {
 
@@ -65,16 +66,16 @@ void MidiPortList::AddRow(const QString& name) {
 void MidiPortList::SetPortsIn() {
   filling = true;
   clear();
-  for (int k = 1; k <= MidiConnection::Ports().in_port_count; ++k)
-    AddRow(MidiConnection::Ports().MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
+  for (int k = 1; k <= carvelle::CurrentMidi().ports.in_port_count; ++k)
+    AddRow(carvelle::CurrentMidi().ports.MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
   filling = false;
 }
 
 void MidiPortList::SetPortsOut() {
   filling = true;
   clear();
-  for (int k = 1; k <= MidiConnection::Ports().out_port_count; ++k)
-    AddRow(MidiConnection::Ports().MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
+  for (int k = 1; k <= carvelle::CurrentMidi().ports.out_port_count; ++k)
+    AddRow(carvelle::CurrentMidi().ports.MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
   filling = false;
 }
 
@@ -114,7 +115,7 @@ carvelle::DrawnTexts MidiPortList::RowTexts(int row, bool selected, const QRect&
 }
 
 QString MidiPortList::EmptyText() {
-  const carvelle::MidiService* service = carvelle::CurrentMidiService();
+  const carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
   if (service == nullptr || !service->Available()) {
     return QStringLiteral("No MIDI service found: Carvelle works offline.");
   }

@@ -1,17 +1,18 @@
 #include "ui/midi/MidiSetupWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
-#include <QCoreApplication>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
 #include "services/GlobalSettings.h"
 #include "services/InstrumentCheck.h"
+#include "services/LayerState.h"
 #include "ui/widgets/ToolWindow.h"
 
 namespace {
@@ -48,7 +49,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   channel_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   MChannel = new MidiChannelSelector(this);
   MChannel->setFixedSize(MChannel->sizeHint());
-  MChannel->SetChannel(KeyboardSettings::Keyboard().midi_channel + 1);
+  MChannel->SetChannel(carvelle::CurrentMidi().keyboard.midi_channel + 1);
   auto* note = Caption(QStringLiteral("Important : In order for the editor to control the Zizirar I correctly set "
                                       "Global Settings."),
                        this);
@@ -125,11 +126,11 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   connect(MChannel, &MidiChannelSelector::Changed, this,
           [](int channel) { GlobalSettings::SetMidiChan(channel); });
   connect(MIDIClock1, &QCheckBox::clicked, this,
-          [](bool on) { MidiConnection::ProgramTransport().SetPassKeyboardClock(on); });
+          [](bool on) { carvelle::CurrentMidi().transport.SetPassKeyboardClock(on); });
   connect(Gtt, &QPushButton::clicked, this, [] {
     // With no output open the probe cannot reach the instrument: say so now
     // instead of a status line that never changes.
-    const carvelle::MidiService* service = carvelle::CurrentMidiService();
+    const carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
     const bool output_open = service != nullptr && service->OpenOutputIndex() >= 0;
     if (!output_open && !carvelle::CheckInstrument(QStringLiteral("Poll"))) return;
     MidiSetupTimers::Poll();
@@ -138,7 +139,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   connect(Gtt1, &QPushButton::clicked, this, &MidiSetupWindow::GlobalSetupRequested);
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
 
-  MIDIClock1->setChecked(MidiConnection::ProgramTransport().options().pass_keyboard_clock);
+  MIDIClock1->setChecked(carvelle::CurrentMidi().transport.options().pass_keyboard_clock);
   SetViews(0);
   io.SetView(this);
   PortsListed();

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "midi/MidiConnection.h"
+#include "services/LayerState.h"
 #include "ui/widgets/ControlDrawing.h"
 
 OnlineIndicator::OnlineIndicator(QWidget* parent) : QWidget(parent) {
@@ -19,8 +20,8 @@ void OnlineIndicator::StartOnlineTimer(int period_ms) {
 void OnlineIndicator::Status() { update(); }
 
 QString OnlineIndicator::Text() {
-  return MidiConnection::ProgramTransport().instrument_online() ? QStringLiteral("ON-LINE")
-                                                                : QStringLiteral("OFF-LINE");
+  return carvelle::CurrentMidi().transport.instrument_online() ? QStringLiteral("ON-LINE")
+                                                               : QStringLiteral("OFF-LINE");
 }
 
 void OnlineIndicator::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 #include "midi/MidiConnection.h"
 #include "model/ProgramParameters.h"
 #include "model/SequencerEditorState.h"
+#include "services/LayerState.h"
 #include "ui/sequencer/NoteSurface.h"
 #include "ui/sequencer/PianoRollEditor.h"
 #include "ui/sequencer/SequencerFunctionsDialog.h"
@@ -46,7 +47,7 @@ PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
   editor_ = new PianoRollEditor(this);
   editor_->hide();
   editor_->setGeometry(0, 0, width(), height());
-  FollowClockCursor(MidiConnection::ProgramTransport());
+  FollowClockCursor(carvelle::CurrentMidi().transport);
   SequencerEditorState::SetTrackView([this](int) {
     if (!IsOpen() || editor_ == nullptr) return;
     editor_->SetCurTrackButtons();

@@ -8,6 +8,7 @@
 #include "model/PianoRollModel.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "services/SequencerClock.h"
 #include "ui/editor/GroupPanel.h"
 
@@ -16,11 +17,12 @@ namespace carvelle_test {
 GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   PianoRollDrawing::Constructor();
   static const EditBufferSequencerClock clock;
-  MidiConnection::SetSequencerClockSource(&clock);
-  ConnectPanelSequencerCursors(MidiConnection::ProgramTransport(), &cursor_connections_);
+  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
+  ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, &cursor_connections_);
   CurrentSamples::LoadSamples();
-  EditorPreferences::State().preference_values[0] = 1;  // one wheel step, as start-up sets it
-  (void)KnobFilm::BuildKnobFilm(basicres());
+  carvelle::CurrentIo().preferences.preference_values[0] =
+      1;  // one wheel step, as start-up sets it
+  (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
   host.resize(1100, 800);
   carvelle::ProgramViews::SetEditor(this);
   for (int layer : {0, 1}) {
@@ -42,10 +44,10 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
 
 GroupPanelRig::~GroupPanelRig() {
   carvelle::ProgramViews::SetEditor(nullptr);
-  MidiConnection::SetSequencerClockSource(nullptr);
+  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), nullptr);
   PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
   CurrentSamples::State() = CurrentSamples::SampleList{};
-  EditorPreferences::State().preference_values[0] = 0;
+  carvelle::CurrentIo().preferences.preference_values[0] = 0;
 }
 
 GroupPanel& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({layer, kind}); }

@@ -1,7 +1,6 @@
 #include "ui/app/ApplicationShell.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <QAction>
@@ -12,7 +11,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <functional>
 #include <map>
 #include <string>
@@ -30,6 +28,7 @@
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
 #include "services/PhantomFiles.h"
@@ -125,13 +124,14 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EditorWindow* window = shell.MainWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(EditorPreferences::State().preference_values[0], -1);  // read after the built-in 1
-  EXPECT_EQ(EditorPreferences::State().preference_values[1], 2);
+  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[0],
+            -1);  // read after the built-in 1
+  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[1], 2);
   EXPECT_EQ(SettingsStore::OwnIniValues().midi_volume, 90);
-  EXPECT_EQ(KeyboardSettings::Keyboard().MIDIVolume, 90);  // the keyboard's velocity
-  EXPECT_EQ(KeyboardSettings::Keyboard().octave, 48);
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.MIDIVolume, 90);  // the keyboard's velocity
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.octave, 48);
   EXPECT_TRUE(EditorMemory::State().edit_buffer.OK());
-  KeyboardSettings::Keyboard().MIDIVolume = 77;  // the piano's slider, before quit
+  carvelle::CurrentMidi().keyboard.MIDIVolume = 77;  // the piano's slider, before quit
 
   AnswerQuit(false);
   window->close();
@@ -155,11 +155,11 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(settings[0], "kept");
   EXPECT_EQ(settings[29], "0");
   EXPECT_EQ(settings[32], "77");
-  EditorPreferences::State() = EditorPreferences::Preferences{};
-  ASSERT_TRUE(EditorPreferences::ReadWritePref(true));
-  EXPECT_EQ(EditorPreferences::State().window_width, 900);
-  EXPECT_EQ(EditorPreferences::State().window_height, 650);
-  EXPECT_EQ(EditorPreferences::State().preference_values[0], -1);
+  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true));
+  EXPECT_EQ(carvelle::CurrentIo().preferences.window_width, 900);
+  EXPECT_EQ(carvelle::CurrentIo().preferences.window_height, 650);
+  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[0], -1);
 }
 
 TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceTheIntroHasGone) {
@@ -234,11 +234,12 @@ TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
 // told in the place of the knob film's step, as a read there would.
 TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderTheyWereAskedFor) {
   const QTemporaryDir empty;
-  carvelle::ResourceFiles::Reset();
-  carvelle::ResourceFiles::SetSourceFolderForTesting(empty.path());
+  carvelle::ResourceFiles::Reset(carvelle::CurrentIo().resource_files);
+  carvelle::ResourceFiles::SetSourceFolderForTesting(carvelle::CurrentIo().resource_files,
+                                                     empty.path());
   ApplicationShell shell{carvelle_test::CurrentSession()};
   const QStringList problems = shell.Start();
-  carvelle::ResourceFiles::Reset();
+  carvelle::ResourceFiles::Reset(carvelle::CurrentIo().resource_files);
   QStringList told = problems;
   told.removeIf([](const QString& problem) { return problem.startsWith("MIDI: "); });  // no MIDI here
   // The default banks are asked for only when no banks were saved.

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
-
 #include <array>
 
 #include "io/EditorPreferences.h"
@@ -21,6 +20,7 @@
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
+#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -54,8 +54,8 @@ class VoiceEditorWindow : public ::testing::Test {
   void SetUp() override {
     window = carvelle_test::StartRunningProgram(shell);
     ASSERT_NE(window, nullptr);
-    EditorPreferences::State().preference_values[0] = 1;  // one wheel notch, one step
-    EditorPreferences::State().preference_values[1] = 1;  // knobs follow vertical drags
+    carvelle::CurrentIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
+    carvelle::CurrentIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
     rig.SentNrpns();
   }
   void TearDown() override {
@@ -146,7 +146,7 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
 // the first or the last column.
 TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
   for (bool online : {false, true}) {
-    MidiConnection::ProgramTransport().SetInstrumentOnline(online);
+    carvelle::CurrentMidi().transport.SetInstrumentOnline(online);
     OnlineIndicator* indicator = window->DSPL()->StatOnLine();
     ASSERT_EQ(indicator->geometry(), QRect(284, 0, 46, 12));
     indicator->update();
@@ -159,7 +159,7 @@ TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
     }
     EXPECT_GT(lit, 20) << online;
   }
-  MidiConnection::ProgramTransport().SetInstrumentOnline(false);
+  carvelle::CurrentMidi().transport.SetInstrumentOnline(false);
 }
 
 TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {

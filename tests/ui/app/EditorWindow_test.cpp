@@ -17,6 +17,7 @@
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
 #include "services/EditBufferRequests.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramMessages.h"
 #include "services/QuitSequence.h"
@@ -510,7 +511,7 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
 TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
   ASSERT_EQ(BankManagerWindow::Get(), nullptr);
   ProgramLibrary& library = LibraryStore::State().library;
-  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
+  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   EditorMemory::State().edit_buffer.SetCat(12);
   const int before = library.getCatSize(12);
   window->AddToLibrary();

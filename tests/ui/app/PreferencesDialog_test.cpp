@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -12,15 +9,18 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "io/EditorPreferences.h"
+#include "services/LayerState.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/CarvelleApplication.h"
 
 namespace {
 
 TEST(PreferencesDialogTest, ShowsTheOptionsAndStoresEveryChoice) {
-  EditorPreferences::State().preference_values[0] =
+  carvelle::CurrentIo().preferences.preference_values[0] =
       1;  // as start-up leaves it without a preferences file
   PreferencesDialog* window = PreferencesDialog::Open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
@@ -32,17 +32,17 @@ TEST(PreferencesDialogTest, ShowsTheOptionsAndStoresEveryChoice) {
 
   window->ECcom(0)->setCurrentIndex(1);
   window->ECcom(1)->setCurrentIndex(2);
-  EXPECT_EQ(EditorPreferences::State().preference_values[0], -1);
-  EXPECT_EQ(EditorPreferences::State().preference_values[1], 2);
+  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[0], -1);
+  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[1], 2);
 
   // Typed text that names no row changes nothing.
   QTest::keyClicks(window->ECcom(1)->lineEdit(), "diagonal");
   QTest::keyClick(window->ECcom(1)->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(EditorPreferences::State().preference_values[1], 2);
+  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[1], 2);
 
   QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
   QTest::qWait(0);
-  EXPECT_EQ(EditorPreferences::State().preference_values[0], -1);  // OK keeps every choice
+  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[0], -1);  // OK keeps every choice
 }
 
 // WCAG contrast ratio of two colours, 1..21.
@@ -99,13 +99,13 @@ TEST(PreferencesDialogTest, ActivationReadsTheOptionsAsTheyAreNow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EditorPreferences::State().preference_values[0] = c.wheel;
-    EditorPreferences::State().preference_values[1] = c.knob;
+    carvelle::CurrentIo().preferences.preference_values[0] = c.wheel;
+    carvelle::CurrentIo().preferences.preference_values[1] = c.knob;
     window.EventActivate();
     EXPECT_EQ(window.ECcom(0)->currentText(), c.wheel_row);
     EXPECT_EQ(window.ECcom(1)->currentIndex(), c.knob_row);
-    EXPECT_EQ(EditorPreferences::State().preference_values[0], c.wheel_after);
-    EXPECT_EQ(EditorPreferences::State().preference_values[1], c.knob);
+    EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[0], c.wheel_after);
+    EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[1], c.knob);
   }
 }
 

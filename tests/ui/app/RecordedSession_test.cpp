@@ -9,11 +9,10 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
-
 #include <functional>
 
 #include "io/EditorPreferences.h"
@@ -22,6 +21,7 @@
 #include "model/ProgramParameters.h"
 #include "services/CurrentSamples.h"
 #include "services/GeneratorEngine.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/QuitSequence.h"
@@ -66,7 +66,7 @@ void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
   window->close();
   ASSERT_TRUE(QuitSequence::State().quit_confirmed);
   StartSteps::State() = StartSteps::Steps{};
-  EditorPreferences::State() = EditorPreferences::Preferences{};
+  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
 }
 
 // "<run> <name>: <size> <sha256>" for every file in both folders.
@@ -146,7 +146,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     PreferencesDialog* preferences = PreferencesDialog::Open();
     preferences->ECcom(1)->setCurrentIndex(1);
     QTest::mouseClick(preferences->PushButton1(), Qt::LeftButton);
-    ASSERT_EQ(EditorPreferences::State().preference_values[1], 1);
+    ASSERT_EQ(carvelle::CurrentIo().preferences.preference_values[1], 1);
   });
   lines << FolderLines(1, &files);
 

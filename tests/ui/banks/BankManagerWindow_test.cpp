@@ -18,6 +18,7 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/CurrentProgram.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramListViews.h"
 #include "support/FileRig.h"
@@ -71,7 +72,7 @@ QByteArray Bank(int bank) {
 
 QByteArray BasicBank() {
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA());
+  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   return basic.getData().repeated(128);
 }
 
@@ -354,7 +355,7 @@ TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
   rig_.midi.service().DeliverPending();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{1, 4}}));
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA());
+  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   EXPECT_EQ(rig_.Stored(1, 4), basic.getData());
   EXPECT_EQ(Bank(1).left(4 * 4096), user.left(4 * 4096));
   EXPECT_EQ(Bank(1).mid(5 * 4096), user.mid(5 * 4096));
@@ -394,7 +395,8 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
 
   EditorMemory::State().top_offspring.assign(4, ProgramRecord());
   for (int i = 0; i < 4; ++i) {
-    EditorMemory::State().top_offspring[static_cast<size_t>(i)].INITIALIZE(BasicProgramA());
+    EditorMemory::State().top_offspring[static_cast<size_t>(i)].INITIALIZE(
+        BasicProgramA(carvelle::CurrentIo().resource_files));
     EditorMemory::State().top_offspring[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
   }
   EditorMemory::State().top_offspring_count = 4;

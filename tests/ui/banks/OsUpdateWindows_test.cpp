@@ -12,6 +12,7 @@
 #include "midi/MidiConnection.h"
 #include "services/DumpPacing.h"
 #include "services/FileLoading.h"
+#include "services/LayerState.h"
 #include "support/FileRig.h"
 #include "support/MidiTestRig.h"
 #include "support/TestEnvironment.h"
@@ -95,7 +96,7 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
     }
   }
   EXPECT_TRUE(Sent().isEmpty());
-  EXPECT_TRUE(MidiConnection::Transfer().os_update_bytes.isEmpty());
+  EXPECT_TRUE(carvelle::CurrentMidi().transfer.os_update_bytes.isEmpty());
   // A cancelled dialog leaves the window as it was, too.
   QTest::mouseClick(loader.PushBut(), Qt::LeftButton);
   EXPECT_TRUE(loader.isVisible());
@@ -170,7 +171,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   sender.TimerEAction();
   EXPECT_FALSE(sender.isVisible());
   EXPECT_FALSE(OsUpdateFileWindow::Get().isVisible());
-  EXPECT_EQ(MidiConnection::Transfer().os_update_bytes, file);  // kept after the update
+  EXPECT_EQ(carvelle::CurrentMidi().transfer.os_update_bytes, file);  // kept after the update
 }
 
 TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {

@@ -16,6 +16,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "support/FakePhantomList.h"
@@ -275,7 +276,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   EXPECT_EQ(menus.Captions(), (QStringList{"Add Current Program ", "Copy: 4  Ed 0 3 and 5  Ed 0 4",
                                            "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA());
+  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 3), basic.getData());
   EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 4), basic.getData());
   EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 5), TransferRig::EditorProgram(0, 5));

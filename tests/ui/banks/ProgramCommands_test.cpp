@@ -17,6 +17,7 @@
 #include "services/CurrentProgram.h"
 #include "services/DataKindFiles.h"
 #include "services/EditBufferRequests.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/Shortcuts.h"
 #include "services/WinPrgSendQueue.h"
@@ -92,7 +93,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   CurrentProgram::State().current_program = 5;
   const QByteArray edit = PatternProgram(7);
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA());
+  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   ProgramRecord clipped;
   clipped.SetData(PatternProgram(21));
   carvelle::SetCommandHandler(carvelle::RunProgramCommands);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QScrollBar>
-#include <QSlider>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTest>
 
@@ -15,6 +15,7 @@
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
+#include "services/LayerState.h"
 #include "support/MidiTestRig.h"
 #include "support/TestEnvironment.h"
 #include "ui/diagnostics/DebugLogWindow.h"
@@ -136,7 +137,7 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   carvelle_test::MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
   ProgramRecord program;
-  program.INITIALIZE(BasicProgramA());
+  program.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   program.DATA[439] = 60;
   EditBufferDebugWindow& list = EditBufferDebugWindow::Get();
   EXPECT_FALSE(list.isVisible());  // created hidden
@@ -172,7 +173,7 @@ TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
   carvelle_test::MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  edit.INITIALIZE(BasicProgramA());
+  edit.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
   edit.DATA[439] = 60;                // track 0, step 0
   edit.DATA[439 + 128 + 1] = 188;     // track 1, step 1
   edit.DATA[503] = 128;               // track 0, step 0: velocity 0, bit 7
@@ -241,7 +242,7 @@ TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   delete NrpnLogWindow::Existing();
   DebugLogWindow& log = DebugLogWindow::Get();
   NrpnLogWindow& monitor = NrpnLogWindow::Get();
-  MidiConnection::SendNrpn(140, 5);
+  MidiConnection::SendNrpn(carvelle::CurrentMidi(), 140, 5);
   rig.Receive({carvelle_test::Hex("B0 63 01 B0 62 0C B0 06 00 B0 26 07")});
   EXPECT_TRUE(log.DebStr().startsWith("TRN (3) B0 63 1 \r\n")) << log.DebStr().toStdString();
   EXPECT_TRUE(log.DebStr().contains("REC (3) B0 26 7 \r\n"));
@@ -253,7 +254,8 @@ TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   log.close();
   monitor.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  MidiConnection::SendNrpn(140, 6);  // nobody listens any more: nothing to reach
+  MidiConnection::SendNrpn(carvelle::CurrentMidi(), 140,
+                           6);  // nobody listens any more: nothing to reach
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "support/EditBufferRig.h"
 #include "support/RecordingViews.h"
 #include "support/TestEnvironment.h"
@@ -63,10 +64,10 @@ class PanelEditor : public carvelle::EditorView {
 class GroupPanels : public ::testing::Test {
  protected:
   void SetUp() override {
-    EditorPreferences::State().preference_values[0] = 1;  // one wheel notch, one step
-    EditorPreferences::State().preference_values[1] = 1;  // knobs follow vertical drags
+    carvelle::CurrentIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
+    carvelle::CurrentIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
     if (KnobFilm::State().KnobFilmImage.isNull()) {
-      ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
+      ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files)));
     }
   }
 

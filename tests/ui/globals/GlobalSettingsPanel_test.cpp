@@ -24,6 +24,7 @@
 #include "services/EditBufferTarget.h"
 #include "services/GlobalSettings.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"
@@ -67,10 +68,11 @@ struct ReminderAnswer {
 class GlobalView : public ::testing::Test {
  protected:
   GlobalView() : instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort) {
-    (void)KnobFilm::BuildKnobFilm(basicres());  // the knobs' pictures
+    (void)KnobFilm::BuildKnobFilm(
+        basicres(carvelle::CurrentIo().resource_files));  // the knobs' pictures
     GlobalSettingsTable::ConstructMain();
-    EditorPreferences::State().preference_values[0] = 1;
-    EditorPreferences::State().preference_values[1] = 1;
+    carvelle::CurrentIo().preferences.preference_values[0] = 1;
+    carvelle::CurrentIo().preferences.preference_values[1] = 1;
     window = std::make_unique<EditorWindow>();
     shell.ConnectMenuRequests(*window);
     MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
@@ -120,7 +122,7 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
 
   rig.midi().service().DeliverPending();  // the instrument's answer: channel 1, ...
   EXPECT_EQ(Control(2).xCaption, "Channel 1");
-  EXPECT_EQ(KeyboardSettings::Keyboard().midi_channel, 0);
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 0);
   EXPECT_EQ(GlobalSettings::State().values[20], 20 % 17);
   // The panel shows what the control shows, in its own image.
   const SettingControl& field = Control(2);
@@ -190,7 +192,7 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   rig.midi().service().DeliverPending();
   EXPECT_EQ(GlobalSettings::State().values[39], 39);
   EXPECT_EQ(GlobalSettings::State().values[40], 99);
-  EXPECT_EQ(KeyboardSettings::Keyboard().midi_channel, 15);
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 15);
   EXPECT_EQ(Control(2).xCaption, "Channel 16");
 
   InstrumentSends(4122, 3);
@@ -204,7 +206,7 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   MidiSetupWindow setup;
   setup.show();
   InstrumentSends(4142, 0);
-  EXPECT_EQ(KeyboardSettings::Keyboard().midi_channel, 0);
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 0);
   EXPECT_EQ(setup.MChannel->Cap, "All Channels");
   EXPECT_TRUE(instrument.Nrpns().empty());  // nothing echoed back
 }
@@ -214,7 +216,7 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();  // all values as the instrument has them
   instrument.ClearReceived();
-  KeyboardSettings::Keyboard().midi_channel = 0;
+  carvelle::CurrentMidi().keyboard.midi_channel = 0;
 
   // A switch press toggles "Multi Mode" (350, 106); on its left column it
   // is no hit.
@@ -245,7 +247,7 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   ClickPanel(340, 58);
   EXPECT_EQ(rig.midi().TakeSent(),
             (std::vector<QByteArray>{Hex("B0 63 20"), Hex("B0 62 2E"), Hex("B0 06 00"), Hex("B0 26 05")}));
-  EXPECT_EQ(KeyboardSettings::Keyboard().midi_channel, 4);
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 4);
   ClickPanel(355, 116);
   EXPECT_EQ(rig.midi().TakeSent().front(), Hex("B4 63 20"));
 

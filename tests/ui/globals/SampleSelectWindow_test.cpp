@@ -14,6 +14,7 @@
 #include "model/SessionHistory.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "support/EditBufferRig.h"
 #include "support/SampleLists.h"
 #include "support/SessionForTest.h"
@@ -37,7 +38,8 @@ class SampleBrowser : public ::testing::Test {
  protected:
   SampleBrowser() {
     EXPECT_TRUE(CurrentSamples::SaveSamples(SampleList({{{2, 5}, 3}, {{2, 3}, 2}, {{3, 5}, 1}})));
-    (void)KnobFilm::BuildKnobFilm(basicres());  // the knobs' pictures
+    (void)KnobFilm::BuildKnobFilm(
+        basicres(carvelle::CurrentIo().resource_files));  // the knobs' pictures
     window = std::make_unique<EditorWindow>();
     shell.ConnectMenuRequests(*window);
     window->show();

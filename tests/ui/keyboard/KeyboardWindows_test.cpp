@@ -7,6 +7,7 @@
 
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
+#include "services/LayerState.h"
 #include "ui/keyboard/OnScreenPiano.h"
 #include "ui/keyboard/PianoKeyboard.h"
 
@@ -19,7 +20,7 @@ enum class Source { kInstrument, kKeyboard, kPlayed };
 // A note-on (velocity 100) or note-off reaches the program's transport from
 // `source`.
 void Announce(Source source, bool on, int channel, int note) {
-  carvelle::Transport& transport = MidiConnection::ProgramTransport();
+  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
   const uint8_t status = static_cast<uint8_t>((on ? 0x90 : 0x80) + channel);
   const uint8_t message[] = {status, static_cast<uint8_t>(note), 100};
   switch (source) {
@@ -39,7 +40,7 @@ class KeyboardWindowsTest : public ::testing::Test {
  protected:
   KeyboardWindowsTest() {
     carvelle::InstallKeyboardWindows();
-    KeyboardSettings::Keyboard().midi_channel = 1;
+    carvelle::CurrentMidi().keyboard.midi_channel = 1;
   }
   ~KeyboardWindowsTest() override { OnScreenPiano::Destroy(); }
 };

@@ -14,6 +14,7 @@
 #include "model/KeyState.h"
 #include "model/ParameterEdit.h"
 #include "pictures/Pictures.h"
+#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -145,7 +146,7 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   EXPECT_EQ(piano->Adj, 1);
   EXPECT_EQ(piano->Slid->maximum(), 15);
   piano->Slid->setValue(15);
-  EXPECT_EQ(KeyboardSettings::Keyboard().midi_channel, 15);
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 15);
   EXPECT_EQ(piano->MIDIbox->text(), "Chn. 16");
 
   QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
@@ -159,10 +160,10 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   QTest::mouseClick(piano->LabVol, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(piano->Adj, 2);
   piano->Slid->setValue(0);
-  EXPECT_EQ(KeyboardSettings::Keyboard().MIDIVolume, 0);
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.MIDIVolume, 0);
   QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
   EXPECT_EQ(rig.SentControls(), Controls({"9F 3C 00", "8F 3C 00"}));
-  KeyboardSettings::Keyboard().MIDIVolume = 105;
+  carvelle::CurrentMidi().keyboard.MIDIVolume = 105;
   piano->EventActivate();
   EXPECT_EQ(piano->LabVol->text(), "Vel.105");
 
@@ -172,7 +173,7 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   piano->Slid->setValue(6);
   EXPECT_EQ(piano->Transp, 72);
   EXPECT_EQ(piano->LabOct->text(), " Oct + 6");
-  KeyboardSettings::Keyboard().midi_channel = 0;
+  carvelle::CurrentMidi().keyboard.midi_channel = 0;
 }
 
 TEST_F(PianoTest, TheSliderAndLabelsStayInsideTheWindowAtEveryWidth) {

@@ -10,6 +10,7 @@
 #include "midi/KeyboardSettings.h"
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
+#include "services/LayerState.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/SimulatedInstrument.h"
@@ -39,7 +40,7 @@ class ProgramSearch : public ::testing::Test {
     Name(9, 0, "Add-on Only");  // Add-on banks are not searched
     CurrentProgram::State().current_bank = 5;
     CurrentProgram::State().current_program = 77;
-    KeyboardSettings::Keyboard().midi_channel = 2;
+    carvelle::CurrentMidi().keyboard.midi_channel = 2;
   }
   ~ProgramSearch() override {
     if (ProgramSearchWindow* open = ProgramSearchWindow::Current()) delete open;

@@ -12,6 +12,7 @@
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
 #include "services/InstrumentCheck.h"
+#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"
 #include "support/MidiTestRig.h"
@@ -59,7 +60,7 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
 
   ClickRow(window_->out_port_list, 1);
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 1);
-  EXPECT_EQ(MidiConnection::Ports().out_port_name, kOther);
+  EXPECT_EQ(carvelle::CurrentMidi().ports.out_port_name, kOther);
   EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});  // the probe
   EXPECT_EQ(window_->StatC->text(), "Not Connected");
 
@@ -67,7 +68,7 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 0);
   rig_.service().DeliverPending();  // the instrument answers the probe
   EXPECT_EQ(window_->StatC->text(), "ORVANE:  ZIZIRAR I ON-LINE");
-  EXPECT_TRUE(MidiConnection::ProgramTransport().instrument_online());
+  EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
 }
 
 TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
@@ -169,9 +170,9 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
   };
   {
     // No service: nothing is listed.
-    carvelle::SetMidiService(nullptr);
-    MidiConnection::Ports().in_port_count = 0;
-    MidiConnection::Ports().out_port_count = 0;
+    carvelle::CurrentMidi().service.Set(nullptr);
+    carvelle::CurrentMidi().ports.in_port_count = 0;
+    carvelle::CurrentMidi().ports.out_port_count = 0;
     MidiSetupWindow window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -192,13 +193,13 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
 TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
   MidiTestRig rig;
   MidiActivityLamps lights;
-  QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::ActivityChanged,
+  QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::ActivityChanged,
                    &lights, &MidiActivityLamps::ShowActivity);
   const QColor dark(0x46, 0x35, 0x0F);
   auto colour_at = [&lights](int x) { return QColor(lights.grab().toImage().pixel(x + 3, 5)); };
   EXPECT_EQ(colour_at(32), dark);
 
-  for (int i = 0; i < 10; ++i) MidiConnection::SendNrpn(388, i);
+  for (int i = 0; i < 10; ++i) MidiConnection::SendNrpn(carvelle::CurrentMidi(), 388, i);
   EXPECT_TRUE(lights.out_active);
   EXPECT_EQ(lights.RepaintRequests(), 1);  // one repaint for forty messages
   EXPECT_TRUE(lights.out_timer.isActive());
@@ -220,7 +221,7 @@ TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
 TEST(MidiLights, OnlineIndicatorShowsTheAnswerAfterItsTimer) {
   MidiTestRig rig;
   OnlineIndicator indicator;
-  QObject::connect(&MidiConnection::ProgramTransport(), &carvelle::Transport::OnlineCheckStarted,
+  QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::OnlineCheckStarted,
                    &indicator, &OnlineIndicator::StartOnlineTimer);
   SimulatedInstrument instrument(&rig.service(), MidiTestRig::kInstrumentPort);
   MidiSetupTimers::Poll();

@@ -20,6 +20,7 @@
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
 #include "model/SessionHistory.h"
+#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -186,7 +187,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   EXPECT_EQ(SurfacePixel(a, x, y), qRgb(228, 14, 55) & 0xFFFFFF);
 
   // The clock followers' cursor reaches the open window's step ruler.
-  carvelle::Transport& transport = MidiConnection::ProgramTransport();
+  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
   emit transport.SequencerStepReached(0, 5);
   EXPECT_TRUE(a->SeqPE()->SHC()->RunnerOn());
   EXPECT_EQ(a->SeqPE()->SHC()->cursor_x, 150);
@@ -717,19 +718,21 @@ TEST_F(SequencerEditing, WheelAndScrollBarsMoveEveryViewTogether) {
 
 TEST_F(SequencerEditing, ClockTicksMoveTheRulersMarkerAndStopRemovesIt) {
   StepRuler* ruler = editor->SHC();
-  MidiConnection::RunnerStart();
+  MidiConnection::RunnerStart(carvelle::CurrentMidi());
   // Clock ticks until the follower enters a new step (at most 48 a step).
-  for (int tick = 0; tick < 100 && !ruler->RunnerOn(); ++tick) MidiConnection::RunnerRunA();
+  for (int tick = 0; tick < 100 && !ruler->RunnerOn(); ++tick)
+    MidiConnection::RunnerRunA(carvelle::CurrentMidi());
   ASSERT_TRUE(ruler->RunnerOn());
   const int x = ruler->cursor_x;
   EXPECT_EQ(x % 30, 0);
   ruler->PaintBUFF();
   EXPECT_EQ(ruler->Picture().pixel(x + 1, 15), qRgb(0xE2, 0xB1, 0x1D));
-  for (int tick = 0; tick < 100 && ruler->cursor_x == x; ++tick) MidiConnection::RunnerRunA();
+  for (int tick = 0; tick < 100 && ruler->cursor_x == x; ++tick)
+    MidiConnection::RunnerRunA(carvelle::CurrentMidi());
   EXPECT_EQ(ruler->cursor_x, x + 30);
   ruler->PaintBUFF();
   EXPECT_NE(ruler->Picture().pixel(x + 1, 15), qRgb(0xE2, 0xB1, 0x1D));
-  MidiConnection::StopRunners();
+  MidiConnection::StopRunners(carvelle::CurrentMidi());
   EXPECT_FALSE(ruler->RunnerOn());
   ruler->PaintBUFF();
   EXPECT_NE(ruler->Picture().pixel(x + 31, 15), qRgb(0xE2, 0xB1, 0x1D));
@@ -737,7 +740,7 @@ TEST_F(SequencerEditing, ClockTicksMoveTheRulersMarkerAndStopRemovesIt) {
 
 TEST_F(SequencerEditing, TheRulerFollowsOnlyTheCursorOfItsOwnLayer) {
   StepRuler* ruler = editor->SHC();
-  carvelle::Transport& transport = MidiConnection::ProgramTransport();
+  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
   emit transport.SequencerStepReached(1, 3);  // layer B; the window shows A
   EXPECT_FALSE(ruler->RunnerOn());
   emit transport.SequencerStepReached(0, 3);

@@ -8,8 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
 #include "io/EditorPreferences.h"
@@ -18,6 +18,7 @@
 #include "model/SessionHistory.h"
 #include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "support/EditBufferRig.h"
 #include "support/TestEnvironment.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -35,10 +36,10 @@ struct Event {
 class KnobGroupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EditorPreferences::State().preference_values[0] = 1;  // one wheel notch, one step
-    EditorPreferences::State().preference_values[1] = 1;  // knobs follow vertical drags
+    carvelle::CurrentIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
+    carvelle::CurrentIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
     if (KnobFilm::State().KnobFilmImage.isNull()) {
-      ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
+      ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files)));
     }
     rig.SentNrpns();
   }

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <QDrag>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <set>
 
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "services/DoubleClick.h"
+#include "services/LayerState.h"
 #include "services/ProgramExchange.h"
 #include "support/FreshState.h"
 #include "ui/widgets/ControlTestSupport.h"
@@ -361,9 +361,11 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
 
   // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
   // programs swap.
-  EditorMemory::State().stored_banks[0][1].INITIALIZE(BasicProgramA());
+  EditorMemory::State().stored_banks[0][1].INITIALIZE(
+      BasicProgramA(carvelle::CurrentIo().resource_files));
   EditorMemory::State().stored_banks[0][1].SetNameA("From");
-  EditorMemory::State().stored_banks[5][2].INITIALIZE(BasicProgramA());
+  EditorMemory::State().stored_banks[5][2].INITIALIZE(
+      BasicProgramA(carvelle::CurrentIo().resource_files));
   EditorMemory::State().stored_banks[5][2].SetNameA("To");
   TestGrid source(nullptr, 0);
   source.Style = 0;

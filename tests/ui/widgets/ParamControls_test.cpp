@@ -16,6 +16,7 @@
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "support/EditBufferRig.h"
 #include "support/ui/ParamPanels.h"
 #include "ui/widgets/param/EnvelopeGraph.h"
@@ -46,9 +47,10 @@ class ParamControls : public ::testing::Test {
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();  // fresh: controls are moved below
     carvelle::ProgramViews::SetEditor(&panels_);
-    if (KnobFilm::State().KnobFilmImage.isNull()) (void)KnobFilm::BuildKnobFilm(basicres());
-    EditorPreferences::State().preference_values[0] = 1;
-    EditorPreferences::State().preference_values[1] = 1;
+    if (KnobFilm::State().KnobFilmImage.isNull())
+      (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
+    carvelle::CurrentIo().preferences.preference_values[0] = 1;
+    carvelle::CurrentIo().preferences.preference_values[1] = 1;
   }
   void TearDown() override { ProgramParameters::Reset(); }
   carvelle_test::EditBufferRig rig_;

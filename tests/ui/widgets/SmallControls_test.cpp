@@ -3,16 +3,15 @@
 // group selector.
 #include <gtest/gtest.h>
 
-#include <limits>
-
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <QFontMetrics>
+#include <limits>
 
 #include "io/EditorPreferences.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
+#include "services/LayerState.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/ControlTestSupport.h"
@@ -258,7 +257,7 @@ TEST(SimpleLabel, ResizedLabelKeepsItsPictureUntilTheNextText) {
 
 class ValueControlTest : public ::testing::Test {
  protected:
-  void TearDown() override { EditorPreferences::State().preference_values[0] = 0; }
+  void TearDown() override { carvelle::CurrentIo().preferences.preference_values[0] = 0; }
 };
 
 TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
@@ -297,7 +296,7 @@ TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
 }
 
 TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
-  EditorPreferences::State().preference_values[0] = -1;
+  carvelle::CurrentIo().preferences.preference_values[0] = -1;
   ValueControl knob;
   knob.CntType = 2;
   knob.Min = 0;
@@ -312,7 +311,7 @@ TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
   EXPECT_EQ(knob.Value, 0);
   EXPECT_EQ(changed.count(), 2);
 
-  EditorPreferences::State().preference_values[0] = 0;  // no direction chosen yet
+  carvelle::CurrentIo().preferences.preference_values[0] = 0;  // no direction chosen yet
   Wheel(knob, 120);
   EXPECT_EQ(changed.count(), 2);
 
@@ -332,7 +331,7 @@ TEST_F(ValueControlTest, WheelStepOfAnySizeNeverLeavesTheRange) {
   for (const int64_t step : steps) {
     for (const int angle : {120, -120}) {
       SCOPED_TRACE(testing::Message() << "step " << step << " angle " << angle);
-      EditorPreferences::State().preference_values[0] = step;
+      carvelle::CurrentIo().preferences.preference_values[0] = step;
       ValueControl knob;
       knob.CntType = 2;
       knob.Min = 0;

@@ -125,7 +125,7 @@ class ParameterWidget : public carvelle::VirtualControl {
   // A wheel notch: delta > 0 when the wheel turned toward the user
   // (scrolling down; a Qt host passes -angleDelta().y()), < 0 away from
   // the user; only the sign counts. Steps the value by the wheel option
-  // (EditorPreferences::State().preference_values[0]), so with the option 1 scrolling
+  // (the preferences' preference_values[0]), so with the option 1 scrolling
   // down raises values. Answers false.
   bool MouseWheel(int delta);
   void MouseEnter();

@@ -7,6 +7,7 @@
 #include "model/ParameterEdit.h"
 #include "model/SessionHistory.h"
 #include "model/ValueMenus.h"
+#include "services/LayerState.h"
 #include "ui/widgets/param/ParameterWidget.h"
 #include "ui/widgets/param/ParameterWidgetLayout.h"
 
@@ -129,8 +130,8 @@ bool ParameterWidget::MouseDown(int x, int y) {
 void ParameterWidget::MouseDrag(int x, int y) {
   // The drag mode is read at every drag, so a change in the preferences is
   // in force at once.
-  if (DragCandidate(EditorPreferences::State().preference_values[1], x, y, PixelsPerStep(Max),
-                    kKnobCrossingRows)) {
+  if (DragCandidate(carvelle::CurrentIo().preferences.preference_values[1], x, y,
+                    PixelsPerStep(Max), kKnobCrossingRows)) {
     SendChange();
   }
 }
@@ -151,7 +152,7 @@ void ParameterWidget::MouseUp(int /*x*/, int y) {
 
 bool ParameterWidget::MouseWheel(int delta) {
   // Signed: -1 makes scrolling up raise values; 0 leaves the wheel inert.
-  if (WheelCandidate(delta, EditorPreferences::State().preference_values[0])) SendChange();
+  if (WheelCandidate(delta, carvelle::CurrentIo().preferences.preference_values[0])) SendChange();
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include "io/EditorPreferences.h"
 #include "pictures/Pictures.h"
 #include "services/GlobalSettings.h"
+#include "services/LayerState.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ bool SettingControl::MouseDown(int x, int y) {
 }
 
 void SettingControl::MouseDrag(int x, int y) {
-  const int mode = static_cast<int>(EditorPreferences::State().preference_values[1]);
+  const int mode = static_cast<int>(carvelle::CurrentIo().preferences.preference_values[1]);
   if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow)) SendChange();
 }
 
@@ -177,6 +178,6 @@ void SettingControl::MouseUp(int x, int y) {
 }
 
 bool SettingControl::MouseWheel(int delta) {
-  if (WheelCandidate(delta, EditorPreferences::State().preference_values[0])) SendChange();
+  if (WheelCandidate(delta, carvelle::CurrentIo().preferences.preference_values[0])) SendChange();
   return false;
 }

@@ -5,12 +5,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "io/ResourceFiles.h"
 #include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
+#include "services/LayerState.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
@@ -68,7 +69,7 @@ std::unique_ptr<ParameterWidget> Control(int index, int kind, int left, int top,
 // The knob film as start-up builds it.
 void EnsureKnobFilm() {
   if (KnobFilm::State().KnobFilmImage.isNull()) {
-    ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres()));
+    ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files)));
   }
 }
 

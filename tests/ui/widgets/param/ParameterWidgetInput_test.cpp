@@ -12,6 +12,7 @@
 #include "model/ProgramParameters.h"
 #include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
+#include "services/LayerState.h"
 #include "support/EditBufferRig.h"
 #include "support/ui/ParamPanels.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -48,8 +49,8 @@ class ParameterWidgetInput : public ::testing::Test {
     // A fresh table: tests below redefine or move controls.
     ProgramParameters::LoadP6Parameters();
     carvelle::ProgramViews::SetEditor(&panels_);
-    EditorPreferences::State().preference_values[0] = 1;
-    EditorPreferences::State().preference_values[1] = 1;
+    carvelle::CurrentIo().preferences.preference_values[0] = 1;
+    carvelle::CurrentIo().preferences.preference_values[1] = 1;
   }
   void TearDown() override { ProgramParameters::Reset(); }
   // Puts a value into the edit buffer the way a received program does.
@@ -86,7 +87,7 @@ TEST_F(ParameterWidgetInput, VerticalKnobDragStoresSendsAndRecordsOneUndoStep) {
   knob.MouseUp(42, 20);
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 68}, {140, 69}}));
   ASSERT_EQ(Undo().UndoCount(), 1) << "a run of changes to one knob is one step";
-  EditorPreferences::State().preference_values[1] = 2;  // vertical and horizontal
+  carvelle::CurrentIo().preferences.preference_values[1] = 2;  // vertical and horizontal
   Drag(140, {42, 30}, {{52, 26}});           // 4 up, 10 right: +2 +5
   EXPECT_EQ(Stored(140), 76);
   EXPECT_EQ(Undo().UndoCount(), 1);
@@ -123,7 +124,7 @@ TEST_F(ParameterWidgetInput, SixteenBitKnobSendsItsWholeValueAsOneNrpn) {
 }
 
 TEST_F(ParameterWidgetInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
-  EditorPreferences::State().preference_values[1] = 0;
+  carvelle::CurrentIo().preferences.preference_values[1] = 0;
   ParameterWidget& knob = Par(140);  // 85 wide: centre (42, 42)
   Show(140, 127);
   knob.chValue = 127;
@@ -142,7 +143,7 @@ TEST_F(ParameterWidgetInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
 TEST_F(ParameterWidgetInput, APressWithoutMovementKeepsTheValueInEveryMode) {
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
-    EditorPreferences::State().preference_values[1] = mode;
+    carvelle::CurrentIo().preferences.preference_values[1] = mode;
     Show(140, 0);
     // Upper right of the knob: far from 0 on the circle.
     Drag(140, {70, 12}, {{70, 12}, {71, 14}, {68, 11}});
@@ -151,7 +152,7 @@ TEST_F(ParameterWidgetInput, APressWithoutMovementKeepsTheValueInEveryMode) {
     EXPECT_EQ(Undo().UndoCount(), 0);
   }
   // A real move then acts from the press point.
-  EditorPreferences::State().preference_values[1] = 1;
+  carvelle::CurrentIo().preferences.preference_values[1] = 1;
   Drag(140, {70, 12}, {{70, 13}, {70, 2}});
   EXPECT_EQ(Stored(140), 5);
 }
@@ -265,12 +266,12 @@ TEST_F(ParameterWidgetInput, WheelStepsByThePreferenceWithinTheRange) {
       {0, 10, 120, 10}, {1, 127, 120, 127}, {1, 0, -5, 0},
   };
   for (const Case& c : cases) {
-    EditorPreferences::State().preference_values[0] = c.pref;
+    carvelle::CurrentIo().preferences.preference_values[0] = c.pref;
     Show(140, c.shown);
     EXPECT_FALSE(Par(140).MouseWheel(c.delta));
     EXPECT_EQ(Stored(140), c.stored) << "pref " << c.pref << " delta " << c.delta;
   }
-  EditorPreferences::State().preference_values[0] = 1;
+  carvelle::CurrentIo().preferences.preference_values[0] = 1;
   Show(408, 0);
   Par(408).MouseWheel(1);  // switches step too
   EXPECT_EQ(Stored(408), 1);
@@ -292,7 +293,7 @@ TEST_F(ParameterWidgetInput, WheelStepOfAnySizeStopsAtTheEndOfTheRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "pref " << c.pref << " delta " << c.delta);
-    EditorPreferences::State().preference_values[0] = c.pref;
+    carvelle::CurrentIo().preferences.preference_values[0] = c.pref;
     Show(140, 64);  // "OSC 1 RATE", 0..127
     Par(140).MouseWheel(c.delta);
     EXPECT_EQ(Stored(140), c.stored);
