@@ -166,9 +166,7 @@ KnobPictures DecodeKnobPictures(const QByteArray& file) {
   return {decode(layout::kFilmColourOffset), decode(layout::kFilmMaskOffset)};
 }
 
-BuiltInData UseBuiltInData(Files& state, const BuiltInData& data) {
-  return std::exchange(state.built_in, data);
-}
+void UseBuiltInData(Files& state, const BuiltInData& data) { state.built_in = data; }
 
 void BeginReadingKnobPictures(Files& state) {
   if (state.knob_read.valid() || state.loaded.count(KnobPicturesFile()) != 0) return;

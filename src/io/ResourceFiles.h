@@ -32,10 +32,8 @@ struct BuiltInData {
   Builder sample_list = nullptr;
 };
 
-// The built-in data the accessors fall back to from now on; returns the
-// data used until now, for whoever hands it in to put back when it goes.
-// Reset keeps it.
-BuiltInData UseBuiltInData(Files& files, const BuiltInData& data);
+// The built-in data the accessors fall back to from now on. Reset keeps it.
+void UseBuiltInData(Files& files, const BuiltInData& data);
 
 // Compiled-in resource paths of the data files, named once here.
 inline constexpr char kUserBanksPath[] = ":/carvelle/data/zizirar_i_user.dat";

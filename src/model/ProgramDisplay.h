@@ -7,7 +7,8 @@ namespace carvelle {
 
 // Announces what the windows that show the edit buffer beside the voice
 // editor take again: the whole program, the sequencer functions' step
-// range, the pads' layer sync, the blocks of a dump check. One per session
+// range and current track, the pads' layer sync, the blocks of a dump
+// check. One per session
 // (Current()); the model emits, the windows are connected to it and read
 // what they show from the edit buffer and the sequencer model.
 class ProgramDisplay : public QObject {
@@ -26,6 +27,9 @@ class ProgramDisplay : public QObject {
   // The sequencer functions' step range (function_start..function_end of the
   // sequencer model) changed.
   void StepRangeChanged();
+  // The sequencer editor's current track (SequencerEditorState's
+  // current_track) was set to `track`: its track buttons and view follow.
+  void SequencerTrackChanged(int track);
   // The pads' layer sync switch is `on`; the pads' check boxes show it
   // without a click of their own.
   void PadSyncChanged(bool on);

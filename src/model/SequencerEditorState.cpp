@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "format/SessionState.h"
+#include "model/ProgramDisplay.h"
 #include "pictures/Pictures.h"
 
 namespace SequencerEditorState {
@@ -17,12 +18,9 @@ constexpr int kTile = 100;
 }  // namespace
 
 void SetCurTrack(int track) {
-  EditorSelection& state = State();
-  state.current_track = track;
-  if (state.track_view) state.track_view(track);
+  State().current_track = track;
+  emit carvelle::ProgramDisplay::Current().SequencerTrackChanged(track);
 }
-
-void SetTrackView(std::function<void(int track)> view) { State().track_view = std::move(view); }
 
 void MakeBackGround(QPainter& g, int width, int height) {
   const QImage& tile = ::ParGBack();

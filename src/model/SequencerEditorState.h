@@ -15,19 +15,16 @@ struct EditorSelection {
   int current_track = 0;
   // Steps selected in the velocity lane (entry 64 is never set).
   std::array<bool, 65> selected_steps{};
-  // The link SetTrackView registered; empty while none is.
-  std::function<void(int track)> track_view;
 };
 
 // This session's selection.
 EditorSelection& State();
 
-// Makes `track` current, then lets the sequencer window's editor relight
-// its track buttons and reload its view (the link its window registers;
-// nothing while none is registered). The track is stored unchecked.
+// Makes `track` current and announces it (ProgramDisplay::
+// SequencerTrackChanged), so that the open sequencer window's editor
+// relights its track buttons and reloads its view. The track is stored
+// unchecked.
 void SetCurTrack(int track);
-// The sequencer window's editor registers here while it exists.
-void SetTrackView(std::function<void(int track)> view);
 
 // Tiles the 100 x 100 picture ParGBack over g from (0, 0): tile columns at
 // x = 0, 100, ... while x <= width, rows at y = 0, 100, ... while

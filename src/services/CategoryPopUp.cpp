@@ -1,8 +1,5 @@
 #include "services/CategoryPopUp.h"
 
-#include <QHash>
-
-#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/EditorMemory.h"
@@ -20,42 +17,25 @@ constexpr int kMenuCategories = 30;
 constexpr int64_t kLastCategoryBank = 7;
 constexpr int64_t kLastProgram = 127;
 
-// The dialogs registered for the pop-up, by code.
-struct Registered {
-  QHash<QString, std::function<void(int)>> by_code;
-};
-Registered& Receivers() { return carvelle::SessionState::Of<Registered>(); }
-
 }  // namespace
 
-void PopCatMenu(const QString& code, int64_t bank, int64_t program) {
-  if (bank > kLastCategoryBank) return;
+std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program) {
+  if (bank > kLastCategoryBank) return std::nullopt;
   EditorMemory::State().base_menu = carvelle::MenuItem();
   for (int i = 0; i < kMenuCategories; ++i)
     EditorMemory::State().base_menu.AddItem(carvelle::CategoryName(i), i);
   const int category = carvelle::PopUpMenu(EditorMemory::State().base_menu, 0);
-  if (category < 0) return;
+  if (category < 0) return std::nullopt;
   if (code == QLatin1String("BN")) {
     // The row of a list always names a stored slot; anything else is refused.
-    if (bank < 0 || program < 0 || program > kLastProgram) return;
+    if (bank < 0 || program < 0 || program > kLastProgram) return std::nullopt;
     ProgramRecord& stored = EditorMemory::State().stored_banks[bank][program];
     stored.SetCat(category);
     ProgramMessages::WriteOrStoreProgram(stored, static_cast<int>(bank), static_cast<int>(program));
     carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, program),
                                QStringLiteral("the new category"));
-    return;
   }
-  const auto& receivers = Receivers().by_code;
-  const auto receiver = receivers.constFind(code);
-  if (receiver != receivers.constEnd() && *receiver) (*receiver)(category);
-}
-
-void SetCategoryReceiver(const QString& code, std::function<void(int category)> receiver) {
-  if (receiver) {
-    Receivers().by_code.insert(code, std::move(receiver));
-  } else {
-    Receivers().by_code.remove(code);
-  }
+  return category;
 }
 
 }  // namespace CategoryPopUp

@@ -62,7 +62,6 @@ struct FileLoads::Own {
   }
 
   carvelle::BankLoader* bank_loader = nullptr;
-  std::function<void()> os_updater;
   // A stored file that was refused at start-up and could not be moved
   // aside: it is kept as the user left it, so its quit-time write must not
   // replace it.
@@ -538,12 +537,6 @@ carvelle::Status LoadSynthAll(const QByteArray& file_text) {
 
 void SetBankLoader(carvelle::BankLoader* loader) { S().bank_loader = loader; }
 carvelle::BankLoader* BankLoaderWindow() { return S().bank_loader; }
-
-void OSUPDATER() {
-  if (S().os_updater) S().os_updater();
-}
-
-void SetOsUpdater(std::function<void()> open_window) { S().os_updater = std::move(open_window); }
 
 // ---- The stored snapshot list ----
 

@@ -260,11 +260,4 @@ QByteArray SaveAllBanksasSysexFile();
 // no such dump was found or no loader is there.
 carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped = nullptr);
 
-// ---- OS update ----
-
-// Opens the instrument OS update window modally; it loads its file through
-// DataKindFiles::LoadFileAs. Nothing while no window is registered.
-void OSUPDATER();
-void SetOsUpdater(std::function<void()> open_window);
-
 }  // namespace FileLoading

@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include <QCoreApplication>
 #include <QTimer>
 
 #include "format/ProgramFormat.h"
@@ -24,10 +23,16 @@ ProgramDrag& Drag() { return carvelle::SessionState::Of<ProgramDrag>(); }
 
 namespace {
 
-// The hooks the bank panel and tests install.
+// The writer tests install, and the guard's timer.
 struct Hooks {
-  std::function<void()> exchange_timer_starter;
   ProgramWriter program_writer;
+  QTimer guard;
+
+  Hooks() {
+    guard.setSingleShot(true);
+    guard.setInterval(kGuardMs);
+    QObject::connect(&guard, &QTimer::timeout, &TimerEXAction);
+  }
 };
 Hooks& S() { return carvelle::SessionState::Of<Hooks>(); }
 
@@ -53,14 +58,10 @@ bool InStore(int64_t bank, int64_t slot) {
 // The category pop-ups offer categories 0..29.
 constexpr int kMenuCategories = 30;
 
-// Starts the guard on incoming messages: the bank panel's one-shot timer
-// (or, without a panel, a 500 ms single shot) ends it.
+// Starts the guard on incoming messages, or starts it over; its timer's
+// tick ends it.
 void StartGuard() {
-  if (S().exchange_timer_starter) {
-    S().exchange_timer_starter();
-  } else if (QCoreApplication::instance() != nullptr) {
-    QTimer::singleShot(500, &TimerEXAction);
-  }
+  S().guard.start();
   Exchange().exchanging = true;
 }
 
@@ -216,23 +217,17 @@ std::optional<ProgramRows> PopulateCatMenu() {
 std::optional<ProgramRows> PopulateFromKids() {
   if (!EditorMemory::State().offspring[0].OK()) return std::nullopt;
   constexpr size_t kOffspringBank = carvelle::kBankCount;
-  ProgramRows rows{
-      std::vector<int64_t>(carvelle::kProgramsPerBank, static_cast<int64_t>(kOffspringBank)),
-      std::vector<int64_t>(carvelle::kProgramsPerBank)};
   for (size_t i = 0; i < static_cast<size_t>(carvelle::kProgramsPerBank); ++i) {
     ProgramRecord copy;
     copy.CopyFrom(EditorMemory::State().offspring[i]);
     EditorMemory::State().stored_banks[kOffspringBank][i] = copy;
-    rows.slot_list[i] = static_cast<int64_t>(i);
   }
-  return rows;
+  return PopulateBank(static_cast<int64_t>(kOffspringBank));
 }
 
 void TimerEXAction() { Exchange().exchanging = false; }
 
-void SetExchangeTimerStarter(std::function<void()> start) {
-  S().exchange_timer_starter = std::move(start);
-}
+const QTimer& GuardTimer() { return S().guard; }
 
 void SetProgramWriter(ProgramWriter writer) {
   S().program_writer = std::move(writer);

@@ -11,6 +11,8 @@
 
 #include "model/ProgramRecord.h"
 
+class QTimer;
+
 // The pair of bank slot_list that program lists name with gestures (a source A
 // and a target B), the exchange of their programs, and the drag state that
 // the program lists and grids share. Module state, alive until quit.
@@ -118,10 +120,10 @@ using ProgramWriter =
     std::function<void(const ProgramRecord& program, int bank, int slot)>;
 void SetProgramWriter(ProgramWriter writer);
 
-// Started after an exchange: the bank lists' one-shot refresh timer, whose
-// tick (TimerEXAction) clears exchanging. The bank panel registers it;
-// until one does, a 500 ms single shot of the module's own runs the tick.
-void SetExchangeTimerStarter(std::function<void()> start);
+// Started after an exchange (and started over by the next): a one-shot
+// timer of kGuardMs whose tick, TimerEXAction, clears exchanging.
+inline constexpr int kGuardMs = 500;
+const QTimer& GuardTimer();
 void TimerEXAction();
 
 }  // namespace ProgramExchange

@@ -19,7 +19,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
 Session::~Session() { EditorMemory::State().edit_buffer.SetChanges(nullptr); }
 
 void Session::Wire() {
-  (void)ResourceFiles::UseBuiltInData(io_.resource_files, built_in_);
+  ResourceFiles::UseBuiltInData(io_.resource_files, built_in_);
   EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
   SetMidiOutput(&midi_output_);
   MidiSetupTimers::ConnectReceivers(midi_.transport);

@@ -1,9 +1,9 @@
 #include "services/Shortcuts.h"
 
-#include "format/SessionState.h"
 #include "model/Command.h"
 #include "model/KeyState.h"
 #include "services/ComputerKeyboardPlayer.h"
+#include "services/StatusTexts.h"
 
 namespace Shortcuts {
 
@@ -14,13 +14,6 @@ bool Send(carvelle::Command command) {
   carvelle::SendCommand(command);
   return true;
 }
-
-// Where ShowText shows its texts; nothing until start-up sets it.
-struct Popup {
-  std::function<void(const QString&)> show;
-};
-
-std::function<void(const QString&)>& TextPopup() { return carvelle::SessionState::Of<Popup>().show; }
 
 // The first byte of the key text, 0 for an empty text.
 char FirstByte(const QString& key) {
@@ -61,10 +54,6 @@ bool ShortcutMac(const QString& key, bool with_undo, bool command) {
   return false;
 }
 
-void SetTextPopup(std::function<void(const QString&)> show) { TextPopup() = std::move(show); }
-
-void ShowText(const QString& text) {
-  if (TextPopup()) TextPopup()(text);
-}
+void ShowText(const QString& text) { emit carvelle::StatusTexts::Current().TextShown(text); }
 
 }  // namespace Shortcuts

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 
 // The shortcut keys every window hands its key presses to: the player keys
 // of the computer keyboard, the toggles and undo.
@@ -27,9 +26,8 @@ bool ShortcutMac(const QString& key, bool with_undo, bool command = false);
 // True when the Command key is held now, by `command` or the key state.
 bool CommandHeld(bool command);
 
-// Shows a short text in the status pop-up (the octave and velocity steps).
-// The window layer registers the pop-up; unset, texts are dropped.
-void SetTextPopup(std::function<void(const QString&)> show);
+// Shows a short text in the status pop-up (the octave and velocity steps),
+// through StatusTexts.
 void ShowText(const QString& text);
 
 }  // namespace Shortcuts

@@ -124,7 +124,6 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
 }
 
 TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSayItOnce) {
-  ProgramExchange::SetExchangeTimerStarter([] {});
   const auto exchange = [] {
     ProgramExchange::ExchangeSetSourceA(0, 4);
     ProgramExchange::ExchangeSetSourceB(5, 9);
@@ -179,7 +178,6 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
     }
     EXPECT_TRUE(rig_.midi.TakeSent().empty()) << "nothing went to the instrument";
   }
-  ProgramExchange::SetExchangeTimerStarter(nullptr);
 }
 
 }  // namespace

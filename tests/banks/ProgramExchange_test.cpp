@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <vector>
 
 #include "io/ResourceFiles.h"
@@ -21,7 +22,6 @@ struct Written {
 class ProgramExchangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProgramExchange::SetExchangeTimerStarter([] {});
     ProgramExchange::SetProgramWriter(
         [this](const ProgramRecord& program, int bank, int slot) {
           written.push_back({bank, slot, program.trimName()});
@@ -70,8 +70,6 @@ TEST_F(ProgramExchangeTest, ReadinessNeedsTwoDifferentNamedSlots) {
 TEST_F(ProgramExchangeTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
   Fill(0, 4, "Glass Pad");
   Fill(5, 9, "Deep Bass");
-  int timer_starts = 0;
-  ProgramExchange::SetExchangeTimerStarter([&] { ++timer_starts; });
   ProgramExchange::ExchangeSetSourceA(0, 4);
   ProgramExchange::ExchangeSetSourceB(5, 9);
   EXPECT_EQ(ProgramExchange::ExchangeTwoProgNames(),
@@ -80,7 +78,8 @@ TEST_F(ProgramExchangeTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
   EXPECT_EQ(NameAt(0, 4), "Deep Bass");
   EXPECT_EQ(NameAt(5, 9), "Glass Pad");
   EXPECT_TRUE(ProgramExchange::Exchange().exchanging);
-  EXPECT_EQ(timer_starts, 1);
+  EXPECT_TRUE(ProgramExchange::GuardTimer().isActive());
+  EXPECT_EQ(ProgramExchange::GuardTimer().interval(), 500);
   EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, -1);
   EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_b, -1);
   EXPECT_EQ(ProgramExchange::ExchangeTwoProgNames(), "");

@@ -15,6 +15,7 @@
 #include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/Shortcuts.h"
+#include "services/StatusTexts.h"
 #include "support/MidiTestRig.h"
 
 namespace {
@@ -38,11 +39,11 @@ class KeyPlayTest : public ::testing::Test {
  protected:
   KeyPlayTest() {
     carvelle::SetKeyState(&keys);
-    Shortcuts::SetTextPopup([this](const QString& text) { texts.push_back(text); });
+    QObject::connect(&carvelle::StatusTexts::Current(), &carvelle::StatusTexts::TextShown,
+                     &shown_, [this](const QString& text) { texts.push_back(text); });
   }
   ~KeyPlayTest() override {
     carvelle::SetKeyState(nullptr);
-    Shortcuts::SetTextPopup(nullptr);
     carvelle::SetCommandHandler(nullptr);
   }
 
@@ -60,6 +61,7 @@ class KeyPlayTest : public ::testing::Test {
   MidiTestRig rig;
   carvelle::HeldKeys keys;
   std::vector<QString> texts;
+  QObject shown_;  // the texts' connection ends with the fixture
 };
 
 TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {

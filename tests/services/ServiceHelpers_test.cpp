@@ -105,29 +105,26 @@ namespace {
 TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
   SettingsStore::State() = SettingsStore::StoreState{};
   SettingsStore::Ini() = SettingsStore::IniFileLines{};
-  QList<int> renamed;
-  CategoryPopUp::SetCategoryReceiver("RN", [&](int category) { renamed.append(category); });
   {
     carvelle_test::ScriptedMenus user;
     user.tag = 3;
-    CategoryPopUp::PopCatMenu("RN", 0, 0);
-    EXPECT_EQ(renamed, QList<int>{3});
+    EXPECT_EQ(CategoryPopUp::PopCatMenu("RN", 0, 0), 3);
     EXPECT_EQ(user.last.Items().size(), 30u);  // categories 0..29
 
-    CategoryPopUp::PopCatMenu("BN", 9, 0);  // Add-on bank: no menu at all
-    CategoryPopUp::PopCatMenu("BN", 12, 0);
+    // Add-on bank: no menu at all
+    EXPECT_EQ(CategoryPopUp::PopCatMenu("BN", 9, 0), std::nullopt);
+    EXPECT_EQ(CategoryPopUp::PopCatMenu("BN", 12, 0), std::nullopt);
     EXPECT_EQ(user.shown, 1);
 
     ProgramRecord& stored = EditorMemory::State().stored_banks[1][5];
     stored.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
-    CategoryPopUp::PopCatMenu("BN", 1, 5);
+    EXPECT_EQ(CategoryPopUp::PopCatMenu("BN", 1, 5), 3);
     EXPECT_EQ(stored.getData()[413], 3);
   }
   {
     carvelle_test::ScriptedMenus user;
     user.tag = -1;  // dismissed
-    CategoryPopUp::PopCatMenu("RN", 0, 0);
-    EXPECT_EQ(renamed, QList<int>{3});
+    EXPECT_EQ(CategoryPopUp::PopCatMenu("RN", 0, 0), std::nullopt);
   }
   carvelle_test::Renew<EditorMemory::SharedObjects>();
   SettingsStore::State() = SettingsStore::StoreState{};

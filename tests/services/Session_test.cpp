@@ -106,3 +106,27 @@ TEST(Session, TwoSessionsShareNoState) {
             carvelle::DefaultResources::BasicProgram());
   carvelle::ResourceFiles::Reset(carvelle::CurrentIo().resource_files);
 }
+
+// The file and MIDI state that code not handed its Session reaches is the
+// newest Session's own: an inner Session's takes over and hands back, and
+// renewing brings it back to its start-up state where it stands.
+TEST(Session, ItsFileAndMidiStateAreTheCurrentOnes) {
+  Session& outer = carvelle_test::CurrentSession();
+  EXPECT_EQ(&carvelle::CurrentIo(), &outer.io());
+  EXPECT_EQ(&carvelle::CurrentMidi(), &outer.midi());
+  carvelle::CurrentMidi().keyboard.midi_channel = 7;
+  {
+    carvelle_test::SessionForTest made;
+    Session& inner = made.session();
+    EXPECT_EQ(&carvelle::CurrentIo(), &inner.io());
+    EXPECT_EQ(&carvelle::CurrentMidi(), &inner.midi());
+    EXPECT_NE(carvelle::CurrentMidi().keyboard.midi_channel, 7);
+    carvelle::CurrentMidi().keyboard.midi_channel = 3;
+    inner.RenewForTesting();
+    EXPECT_EQ(&carvelle::CurrentMidi(), &inner.midi());
+    EXPECT_NE(carvelle::CurrentMidi().keyboard.midi_channel, 3);
+  }
+  EXPECT_EQ(&carvelle::CurrentIo(), &outer.io());
+  EXPECT_EQ(&carvelle::CurrentMidi(), &outer.midi());
+  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 7);
+}

@@ -35,6 +35,7 @@
 #include "services/SettingsStore.h"
 #include "services/Shortcuts.h"
 #include "services/StartSteps.h"
+#include "services/StatusTexts.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/QtFileDialogs.h"
 #include "ui/app/QuestionBox.h"
@@ -81,7 +82,8 @@ int ToInt(int64_t value) {
 void WireKeyboard() {
   carvelle::KeyStateWatcher::Install();
   carvelle::InstallKeyboardWindows();
-  Shortcuts::SetTextPopup([](const QString& text) { PopupNote::Get()->ShowText(text); });
+  QObject::connect(&carvelle::StatusTexts::Current(), &carvelle::StatusTexts::TextShown,
+                   [](const QString& text) { PopupNote::Get()->ShowText(text); });
 }
 
 // The settings files read into and write from the transport's globals.

@@ -95,6 +95,9 @@ void ConnectSequencerWindows(SequencerWindows& windows) {
   QObject::connect(&display, &ProgramDisplay::StepRangeChanged, &windows, [&windows] {
     if (PolySequencerWindow* open = windows.Open()) open->MarkStepRange();
   });
+  QObject::connect(&display, &ProgramDisplay::SequencerTrackChanged, &windows, [&windows] {
+    if (PolySequencerWindow* open = windows.Open()) open->ShowCurrentTrack();
+  });
 }
 
 void ConnectSnapshotsWindow(SnapshotsWindow& window) {

@@ -3,7 +3,6 @@
 #include "format/SessionState.h"
 #include "services/FileLoading.h"
 #include "services/ProgramLists.h"
-#include "ui/banks/OsUpdateWindows.h"
 #include "ui/banks/ReceiveWindow.h"
 #include "ui/banks/StagedBanksWindow.h"
 
@@ -40,7 +39,6 @@ void InstallBankLoaderWindows() {
   (void)ReceiveWindow::Get();
   FileLoading::SetBankLoader(&Loader());
   SetProgramList(ProgramListKind::kBankLoader, &Loader());
-  FileLoading::SetOsUpdater([] { OsUpdateFileWindow::Open(); });
 }
 
 }  // namespace carvelle

@@ -4,8 +4,7 @@ namespace carvelle {
 
 // Registers the bank loader window as the file readers' bank loader and as
 // the library's bank loader list (the window is made, and shown, by the
-// first load that stages banks there), and registers the OS update window's opener
-// (FileLoading::OSUPDATER). Called once by the main window.
+// first load that stages banks there). Called once by the main window.
 void InstallBankLoaderWindows();
 
 }  // namespace carvelle

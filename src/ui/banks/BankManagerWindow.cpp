@@ -36,6 +36,7 @@
 #include "services/QuitSequence.h"
 #include "services/Shortcuts.h"
 #include "ui/banks/BankManagerMenuBar.h"
+#include "ui/banks/OsUpdateWindows.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/BankProgramList.h"
 #include "ui/widgets/CategoryBox.h"
@@ -881,7 +882,7 @@ void BankManagerWindow::AddMenuHandlers() {
 
   m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
   m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });
-  m->SetHandler("Help_OSUpdate", [] { FileLoading::OSUPDATER(); });
+  m->SetHandler("Help_OSUpdate", [] { OsUpdateFileWindow::Open(); });
 
   // Commands whose window belongs to a subsystem not yet in the program
   // stay greyed until it registers.

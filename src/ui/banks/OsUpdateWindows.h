@@ -75,7 +75,7 @@ class OsUpdateSendWindow : public QDialog {
 // The OS update file loader: "OS Update From File..." reads an update file,
 // checks it, asks, and hands it to the transmitter OsUpdateSendWindow; it closes when
 // that window closes. A plain box without a title bar, shown modally by
-// FileLoading::OSUPDATER. Created once, hidden on close.
+// Open (the bank manager's menu). Created once, hidden on close.
 class OsUpdateFileWindow : public QDialog {
   Q_OBJECT
 

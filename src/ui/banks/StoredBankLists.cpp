@@ -55,10 +55,6 @@ StoredBankLists::StoredBankLists(QWidget* parent) : QWidget(parent) {
     connect(list, &StoredProgramList::MouseDoubleClick, this,
             [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
   }
-  timer_ex_.setSingleShot(true);
-  timer_ex_.setInterval(kGuardMs);
-  connect(&timer_ex_, &QTimer::timeout, this, &StoredBankLists::TimerEXAction);
-  ProgramExchange::SetExchangeTimerStarter([this] { timer_ex_.start(); });
   carvelle::FileDropTarget::Install(this, FileTypes::P6AllData(), [](const QString& path) {
     if (path.isEmpty()) return;
     (void)FileCommands::LoadDroppedFile(path, 0, QString::fromLatin1(FileCommands::kDropAllData),
@@ -66,8 +62,6 @@ StoredBankLists::StoredBankLists(QWidget* parent) : QWidget(parent) {
   });
   EventOpen();
 }
-
-StoredBankLists::~StoredBankLists() { ProgramExchange::SetExchangeTimerStarter(nullptr); }
 
 QString StoredBankLists::Header(int bank) {
   if (bank < 4) return QStringLiteral("USER ") + QString::number(bank + 1);
@@ -105,8 +99,6 @@ bool StoredBankLists::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) EventActivate();
   return QWidget::event(event);
 }
-
-void StoredBankLists::TimerEXAction() { ProgramExchange::TimerEXAction(); }
 
 void StoredBankLists::paintEvent(QPaintEvent*) {
   QPainter painter(this);

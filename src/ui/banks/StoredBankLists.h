@@ -3,7 +3,6 @@
 #include <array>
 
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 class StoredProgramList;
@@ -25,16 +24,11 @@ class StoredBankLists : public QWidget {
   static constexpr int kListPitch = 240;
   static constexpr int kListTop = 20;
   static constexpr int kListWidth = 230;
-  static constexpr int kGuardMs = 500;
 
   explicit StoredBankLists(QWidget* parent = nullptr);
-  ~StoredBankLists() override;
 
   // The list of bank n, 0..11.
   StoredProgramList* PBGrid(int n) const { return lists_[static_cast<size_t>(n)]; }
-  QTimer& TimerEX() { return timer_ex_; }
-  // The guard's end: the next incoming message is no longer dropped.
-  void TimerEXAction();
 
   // What its start-up load refused (the files set aside), for the start-up
   // report; empty when every file was read or start-up took the load in.
@@ -65,6 +59,5 @@ class StoredBankLists : public QWidget {
   void PBGridPopMenu(int bank, int row);
 
   std::array<StoredProgramList*, kBanks> lists_{};
-  QTimer timer_ex_;
   QStringList load_problems_;
 };

@@ -14,7 +14,7 @@ class QSlider;
 // carvelle::WriteQueue() announces (connected by
 // carvelle::ConnectWriteQueueWindow) and forwards its events there. Created
 // once (WinPrgSend::Get), hidden when the queue ends, alive until quit.
-class WinPrgSend : public carvelle::SessionDialog<carvelle::NoSessionView, WinPrgSend> {
+class WinPrgSend : public carvelle::SessionDialog<WinPrgSend> {
   Q_OBJECT
 
  public:

@@ -104,7 +104,8 @@ void WritePanel::FitLists(QWidget* bank_list, QWidget* program_list) {
 
 bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == categ_ && event->type() == QEvent::MouseButtonPress) {
-    CategoryPopUp::PopCatMenu(QStringLiteral("WR"), 0, 0);
+    if (const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("WR"), 0, 0))
+      emit CategoryChosen(*category);
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -31,6 +31,10 @@ class WritePanel : public QWidget {
   // The number of whole program rows a panel `height` pixels high shows.
   static int ProgramRows(int height);
 
+ signals:
+  // The user chose category n from the pop-up of the category label.
+  void CategoryChosen(int n);
+
  protected:
   void FitLists(QWidget* bank_list, QWidget* program_list);
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,7 +7,6 @@
 
 #include "model/EditorMemory.h"
 #include "services/BankNaming.h"
-#include "services/CategoryPopUp.h"
 #include "services/CurrentProgram.h"
 #include "services/PhantomFiles.h"
 #include "services/Shortcuts.h"
@@ -59,6 +58,13 @@ WriteWindow::WriteWindow(QWidget* parent)
   oks_->setDefault(true);
   write_prog_->hide();
   write_phan_->hide();
+  // The category pop-up of either panel sets both.
+  for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
+    connect(panel, &WritePanel::CategoryChosen, this, [this](int category) {
+      write_prog_->SetCategory(category);
+      write_phan_->SetCategory(category);
+    });
+  }
 
   timer_resize_.setSingleShot(true);
   timer_resize_.setInterval(100);
@@ -93,11 +99,6 @@ void WriteWindow::ResizeMe() {
 }
 
 void WriteWindow::Refill() {
-  // The category pop-up of either panel sets both.
-  CategoryPopUp::SetCategoryReceiver(QStringLiteral("WR"), [this](int category) {
-    write_prog_->SetCategory(category);
-    write_phan_->SetCategory(category);
-  });
   SetType(PhantomFiles::Phantoms().write_shows_phantoms);
   PhantomFiles::Phantoms().populate(write_phan_->ComboBank(), write_phan_->ComboProg());
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kLastNamedCategory = 30;
-QString ReceiverCode() { return QStringLiteral("AP"); }
 
 }  // namespace
 
@@ -58,8 +57,6 @@ AddToLibraryWindow::AddToLibraryWindow(QWidget* parent)
   categ1_->installEventFilter(this);
   connect(push_button1_, &QPushButton::clicked, this, [this] { close(); });
   connect(push_button2_, &QPushButton::clicked, this, [this] { OK(); });
-  CategoryPopUp::SetCategoryReceiver(ReceiverCode(),
-                                     [this](int category) { SetCategory(category); });
 }
 
 void AddToLibraryWindow::AddToLib(const ProgramRecord& program) {
@@ -83,7 +80,10 @@ void AddToLibraryWindow::SetCategory(int category) {
   categ_->setText(carvelle::CategoryName(category));
 }
 
-void AddToLibraryWindow::PopCatAP() { CategoryPopUp::PopCatMenu(ReceiverCode(), 0, 0); }
+void AddToLibraryWindow::PopCatAP() {
+  if (const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("AP"), 0, 0))
+    SetCategory(*category);
+}
 
 void AddToLibraryWindow::OK() {
   if (!isVisible()) return;  // one entry per opening

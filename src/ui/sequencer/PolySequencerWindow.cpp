@@ -48,21 +48,17 @@ PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
   editor_->hide();
   editor_->setGeometry(0, 0, width(), height());
   FollowClockCursor(carvelle::CurrentMidi().transport);
-  SequencerEditorState::SetTrackView([this](int) {
-    if (!IsOpen() || editor_ == nullptr) return;
-    editor_->SetCurTrackButtons();
-    editor_->SetTracks();
-  });
   // The editor's opening makes track 0 current, which reaches it through
-  // this window while the window is still being built.
+  // this window (ShowCurrentTrack) while the window is still being built.
   editor_->Open();
 }
 
-PolySequencerWindow::~PolySequencerWindow() {
-  // The track view stays with a newer open window.
-  if (owner_ == nullptr || owner_->window_ == nullptr || owner_->window_ == this) {
-    SequencerEditorState::SetTrackView(nullptr);
-  }
+PolySequencerWindow::~PolySequencerWindow() = default;
+
+void PolySequencerWindow::ShowCurrentTrack() {
+  if (!IsOpen() || editor_ == nullptr) return;
+  editor_->SetCurTrackButtons();
+  editor_->SetTracks();
 }
 
 void PolySequencerWindow::FollowClockCursor(carvelle::Transport& transport) {

@@ -71,6 +71,9 @@ class PolySequencerWindow : public QWidget {
   // The note surface marks the functions' step range function_start..function_end
   // of the sequencer model and is rebuilt.
   void MarkStepRange();
+  // The editor relights its track buttons and shows the sequencer model's
+  // current track, while this is the open window.
+  void ShowCurrentTrack();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

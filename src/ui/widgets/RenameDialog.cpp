@@ -97,14 +97,9 @@ RenameDialog::RenameDialog(QWidget* parent)
   PushButton2->setDefault(true);
   connect(PushButton1, &QPushButton::clicked, this, &RenameDialog::PushButton1Action);
   connect(PushButton2, &QPushButton::clicked, this, &RenameDialog::PushButton2Action);
-  CategoryPopUp::SetCategoryReceiver(QStringLiteral("RN"), [this](int category) {
-    categX = category;
-    Categ->setText(carvelle::CategoryName(category));
-  });
 }
 
 RenameDialog::~RenameDialog() {
-  CategoryPopUp::SetCategoryReceiver(QStringLiteral("RN"), nullptr);
   if (S().g_open == this) S().g_open = nullptr;
 }
 
@@ -203,7 +198,12 @@ void RenameDialog::PushButton2Action() {
   close();
 }
 
-void RenameDialog::CategMouseDown() { CategoryPopUp::PopCatMenu(QStringLiteral("RN"), 0, 0); }
+void RenameDialog::CategMouseDown() {
+  const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("RN"), 0, 0);
+  if (!category) return;
+  categX = *category;
+  Categ->setText(carvelle::CategoryName(*category));
+}
 
 bool RenameDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Categ && event->type() == QEvent::MouseButtonPress) {

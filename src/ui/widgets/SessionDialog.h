@@ -7,25 +7,20 @@
 
 namespace carvelle {
 
-// The base of a session dialog that its session reaches through signals
-// (connected in the composition root) rather than through a view.
-struct NoSessionView {};
-
 // The modal progress dialog of a session (a transfer, a write queue) that
-// shows what the session tells it, through `View` or through signals.
+// shows what the session announces (connected in the composition root).
 // ShowModal waits for the dialog's close, unless tests turned the wait off;
 // the session ends it by CloseWindow. A close the user asks for (Escape,
 // the close box) goes to the session instead (CloseAsked), which ends it in
 // its own time. `Tag` tells the dialogs apart (each has its own wait
 // setting).
-template <class View, class Tag = View>
-class SessionDialog : public QDialog, public View {
+template <class Tag>
+class SessionDialog : public QDialog {
  public:
   // Whether ShowModal waits until the window closes (the running program)
   // or returns at once (tests drive the window themselves). Default: waits.
   static void SetWaitForClose(bool wait) { Wait().Set(wait); }
 
-  // (These override View's, where it declares them.)
   void ShowModal() {
     closing_ = false;
     Wait().Show(*this);

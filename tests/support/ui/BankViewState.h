@@ -14,7 +14,6 @@ namespace carvelle_test {
 inline void RenewBankViewState() {
   ProgramExchange::Exchange() = ProgramExchange::ExchangePair{};
   ProgramExchange::Drag() = ProgramExchange::ProgramDrag{};
-  ProgramExchange::SetExchangeTimerStarter(nullptr);
   ProgramExchange::SetProgramWriter(nullptr);
   Renew<LibraryStore::Librarian>();
   Renew<EditorMemory::SharedObjects>();

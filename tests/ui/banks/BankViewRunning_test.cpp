@@ -188,8 +188,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   // The instrument's answer to the press's request is the echo the guard
   // drops.
   EXPECT_TRUE(ProgramExchange::Exchange().exchanging);
-  EXPECT_TRUE(holder->TimerEX().isActive());
-  EXPECT_EQ(holder->TimerEX().interval(), 500);
+  EXPECT_TRUE(ProgramExchange::GuardTimer().isActive());
+  EXPECT_EQ(ProgramExchange::GuardTimer().interval(), 500);
   const auto dumps = Dumps(SysexSent(rig));
   ASSERT_EQ(dumps.size(), 2u);
   EXPECT_EQ(dumps[0].mid(3, 3), Hex("02 01 07"));
@@ -212,8 +212,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   instrument.SendRaw(SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(3, 3)));
   rig.midi().service().DeliverPending();
   EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), edit_before);
-  holder->TimerEX().stop();
-  holder->TimerEXAction();  // 500 ms later
+  ProgramExchange::TimerEXAction();  // 500 ms later
   const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
   instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
   rig.midi().service().DeliverPending();
@@ -237,7 +236,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(instrument.Stored(2, 4), Stored(EditorMemory::State().stored_banks[2][4]));
   EXPECT_FALSE(ProgramExchange::Drag().drag_replaces);
   StoredProgramList::SetDragRunner(nullptr);
-  holder->TimerEXAction();
+  ProgramExchange::TimerEXAction();
 
   // Right-click > Rename, typed keys, Return: the instrument's slot holds
   // the 20-byte name.

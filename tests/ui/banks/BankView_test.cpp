@@ -294,7 +294,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
       EXPECT_TRUE(r->EText->hasSelectedText());
       QTest::keyClicks(r->EText, text);  // replaces the selected name
       if (category >= 0) {
-        CategoryPopUp::PopCatMenu("RN", 0, 0);
+        r->CategMouseDown();
         EXPECT_EQ(r->categX, category);
       }
       QTest::keyClick(r->EText, Qt::Key_Return);
@@ -340,7 +340,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   const QByteArray before = slot.getData();
   WhileRenaming(
       [](RenameDialog* r) {
-        CategoryPopUp::PopCatMenu("RN", 0, 0);
+        r->CategMouseDown();
         QTest::keyClicks(r->EText, "Other");
         r->PushButton1->click();
       },

@@ -67,7 +67,7 @@ class OsUpdate : public ::testing::Test {
 };
 
 TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
-  FileLoading::OSUPDATER();
+  OsUpdateFileWindow::Open();
   OsUpdateFileWindow& loader = OsUpdateFileWindow::Get();
   ASSERT_TRUE(loader.isVisible());
   Shot(loader, "ADOSUP");
@@ -106,7 +106,7 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
 
 TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And10Seconds) {
   const QByteArray file = UpdateFile();
-  FileLoading::OSUPDATER();
+  OsUpdateFileWindow::Open();
   rig_.midi.TakeSent();
   rig_.asker.answers = {carvelle::Answer::kNo};
   Choose("os.syx", file);
@@ -175,7 +175,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
 }
 
 TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {
-  FileLoading::OSUPDATER();
+  OsUpdateFileWindow::Open();
   rig_.midi.TakeSent();
   rig_.asker.answers = {carvelle::Answer::kYes};
   Choose("os.syx", UpdateFile());

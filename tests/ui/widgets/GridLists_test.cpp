@@ -68,10 +68,7 @@ void Wheel(QWidget& w, QPoint at, int angle_y) {
   QApplication::sendEvent(&w, &event);
 }
 
-class GridTest : public ::testing::Test {
- protected:
-  void SetUp() override { ProgramExchange::SetExchangeTimerStarter([] {}); }
-};
+class GridTest : public ::testing::Test {};
 
 TEST_F(GridTest, ScrollRangeFollowsRowsAndHeight) {
   TestGrid grid;
