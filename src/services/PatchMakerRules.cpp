@@ -1,5 +1,7 @@
 #include "services/PatchMakerRules.h"
 
+#include <cassert>
+
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
@@ -25,37 +27,67 @@ int PatchMakerRules::GroupType(int index) {
   return index >= 0 && index < kSelectors ? kGroupTypes[static_cast<size_t>(index)] : -1;
 }
 
-PatchMakerRules::PatchMakerRules(Column a, Column b, std::function<void()> arm_send,
-                                 std::function<void()> stop_send)
-    : columns_{a, b}, arm_send_(std::move(arm_send)), stop_send_(std::move(stop_send)) {}
+PatchMakerRules::PatchMakerRules() {
+  send_timer_.setSingleShot(true);
+  send_timer_.setInterval(kSendDelayMs);
+  connect(&send_timer_, &QTimer::timeout, this, &PatchMakerRules::TimerSendAction);
+}
 
-PatchSelectorView* PatchMakerRules::At(int column, int index) const {
-  if (column < 0 || column > 1 || index < 0 || index >= kSelectors) return nullptr;
-  return columns_[static_cast<size_t>(column)][static_cast<size_t>(index)];
+bool PatchMakerRules::Valid(int column, int index) {
+  return column >= 0 && column <= 1 && index >= 0 && index < kSelectors;
+}
+
+const PatchMakerRules::Selector& PatchMakerRules::At(int column, int index) const {
+  assert(Valid(column, index));
+  return selectors_[static_cast<size_t>(column)][static_cast<size_t>(index)];
+}
+
+PatchMakerRules::Selector& PatchMakerRules::Mutable(int column, int index) {
+  assert(Valid(column, index));
+  return selectors_[static_cast<size_t>(column)][static_cast<size_t>(index)];
+}
+
+void PatchMakerRules::SetSelector(int column, int index, const Selector& selector) {
+  Selector& kept = Mutable(column, index);
+  if (kept.marked == selector.marked && kept.bank == selector.bank &&
+      kept.program == selector.program)
+    return;
+  kept = selector;
+  emit SelectorChanged(column, index);
 }
 
 void PatchMakerRules::ArmSend() {
   send_pending_ = true;
-  if (arm_send_) arm_send_();
+  send_timer_.start();
 }
 
-void PatchMakerRules::SelectChange(int column, int index) {
-  PatchSelectorView* whole = At(column, 0);
-  if (whole == nullptr || At(column, index) == nullptr) return;
+void PatchMakerRules::SetMarked(int column, int index, bool marked) {
+  if (!Valid(column, index)) return;
+  Selector selector = At(column, index);
+  selector.marked = marked;
+  SetSelector(column, index, selector);
+  const auto unmark = [this, column](int i) {
+    Selector other = At(column, i);
+    other.marked = false;
+    SetSelector(column, i, other);
+  };
   if (index > 0) {
-    if (whole->Selected()) whole->SetSelected(false);
+    unmark(0);
     return;
   }
-  for (int i = 1; i < kSelectors; ++i) {
-    if (At(column, i)->Selected()) At(column, i)->SetSelected(false);
-  }
+  for (int i = 1; i < kSelectors; ++i) unmark(i);
+}
+
+void PatchMakerRules::Pick(int column, int index, int bank, int program, bool send) {
+  if (!Valid(column, index)) return;
+  SetSelector(column, index, {At(column, index).marked, bank, program});
+  Changed(column, index, send);
 }
 
 void PatchMakerRules::Changed(int column, int index, bool send) {
-  PatchSelectorView* selector = At(column, index);
-  if (selector == nullptr) return;
-  const int bank = selector->Bank();
-  const int program = selector->Program();
+  if (!Valid(column, index)) return;
+  const int bank = At(column, index).bank;
+  const int program = At(column, index).program;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return;
   const ProgramRecord& source =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
@@ -65,7 +97,7 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   if (send) SessionHistory::State().undo_history.AddRun(EditCommand::kPatchMaker);
   MakePatchChange(GroupType(index), column, fromCurLayer, source);
   if (index == 0) {
-    for (int i = 1; i < kSelectors; ++i) At(column, i)->SelectItem(bank, program, false, false);
+    for (int i = 1; i < kSelectors; ++i) SetSelector(column, i, {At(column, i).marked, bank, program});
   }
   if (send) ArmSend();
 }
@@ -76,16 +108,21 @@ void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>
   const auto [bank, program] = entries[static_cast<size_t>(row)];
   bool any_selected = false;
   for (int column = 0; column < 2; ++column) {
-    for (int i = 0; i < kSelectors; ++i) any_selected = any_selected || At(column, i)->Selected();
+    for (int i = 0; i < kSelectors; ++i) any_selected = any_selected || At(column, i).marked;
   }
   if (any_selected) SessionHistory::State().undo_history.AddRun(EditCommand::kPatchMaker);
+  // Each marked selector takes the program, then its part is copied.
+  const auto take = [this, bank, program](int column, int i) {
+    SetSelector(column, i, {true, bank, program});
+    Changed(column, i, false);
+  };
   for (int column = 0; column < 2; ++column) {
-    if (At(column, 0)->Selected()) {
-      At(column, 0)->SelectItem(bank, program, true, false);
+    if (At(column, 0).marked) {
+      take(column, 0);
       continue;
     }
     for (int i = 1; i < kSelectors; ++i) {
-      if (At(column, i)->Selected()) At(column, i)->SelectItem(bank, program, true, false);
+      if (At(column, i).marked) take(column, i);
     }
   }
   ArmSend();
@@ -100,14 +137,13 @@ void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer,
   }
 }
 
-std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(
-    int source, const std::function<int()>& choose_category) {
+std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(int source,
+                                                                       int category) {
   if (source >= 0 && source < kBanks) {
     return ListFill{LayerLibrary::BankEntries(source),
                     BankName(source, BankNameForm::kName) + QStringLiteral(":")};
   }
   if (source != kByCategory) return std::nullopt;
-  const int category = choose_category ? choose_category() : -1;
   if (category < 0) return std::nullopt;
   return ListFill{LayerLibrary::CategoryEntries(category),
                   QStringLiteral("Category ") +
@@ -144,7 +180,7 @@ void PatchMakerRules::TimerSendAction() {
 
 void PatchMakerRules::FlushSend() {
   if (!send_pending_) return;
-  if (stop_send_) stop_send_();
+  send_timer_.stop();
   TimerSendAction();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,20 +12,6 @@
 class ProgramRecord;
 
 namespace carvelle {
-
-// One source selector of the patch maker as the rules see it: the program
-// it names (bank 0..11, program 0..127) and its mark.
-class PatchSelectorView {
- public:
-  virtual ~PatchSelectorView() = default;
-  virtual bool Selected() const = 0;
-  virtual void SetSelected(bool selected) = 0;
-  // Names program `program` of `bank`; with `raise` the selector reports
-  // the change back (PatchMakerRules::Changed with `send`).
-  virtual void SelectItem(int bank, int program, bool raise, bool send) = 0;
-  virtual int Bank() const = 0;
-  virtual int Program() const = 0;
-};
 
 // The rules of the patch maker: two columns (destination layer A and B) of
 // twenty source selectors each, index 0 for the whole layer and 1..19 for
@@ -34,24 +21,44 @@ class PatchSelectorView {
 //
 // In each column either the whole-layer selector is marked and no group
 // selector is, or the whole-layer selector is unmarked.
-class PatchMakerRules {
+//
+// The rules keep every selector's mark and program; the window's
+// selectors show them and follow SelectorChanged. The window owns the
+// rules; not copied.
+class PatchMakerRules : public QObject {
+  Q_OBJECT
+
  public:
   static constexpr int kSelectors = 20;
   static constexpr int kByCategory = 21;
+  static constexpr int kSendDelayMs = 200;
   using Entry = std::pair<int, int>;  // (bank, program)
-  using Column = std::array<PatchSelectorView*, kSelectors>;
+
+  // One source selector: its mark and the program it names (bank 0..11,
+  // program 0..127).
+  struct Selector {
+    bool marked = false;
+    int bank = 0;
+    int program = 0;
+  };
 
   // The parameter group of selector `index` (0 the whole layer).
   static int GroupType(int index);
 
-  // `arm_send` starts the 200 ms send delay over; `stop_send` cancels it.
-  PatchMakerRules(Column a, Column b, std::function<void()> arm_send, std::function<void()> stop_send);
+  PatchMakerRules();
 
   // The layer (0 A, 1 B) of the list entry last picked.
   int fromCurLayer = 0;
 
-  // A click flipped the mark of selector `index` of `column`.
-  void SelectChange(int column, int index);
+  // REQUIRES: column 0..1, index 0..kSelectors-1
+  const Selector& At(int column, int index) const;
+
+  // The user set the mark of selector `index` of `column` to `marked`;
+  // the marks of its column that exclude it go off.
+  void SetMarked(int column, int index, bool marked);
+  // Selector `index` of `column` was made to name program `program` of
+  // `bank` (a wheel step, with `send`): Changed follows.
+  void Pick(int column, int index, int bank, int program, bool send);
   // Selector `index` of `column` names a new program: its part is copied
   // from layer fromCurLayer; a whole-layer copy moves the group selectors
   // of the column along (display only). With `send` (the user's own pick)
@@ -67,19 +74,23 @@ class PatchMakerRules {
 
   // What the list shows after a bank or category button: its entries and
   // label. Nothing for an unknown source or a dismissed category menu
-  // (`choose_category` answers -1).
+  // (`category` -1).
   struct ListFill {
     std::vector<Entry> entries;
     QString label;
   };
-  static std::optional<ListFill> PopulateList(int source, const std::function<int()>& choose_category);
+  // `category` is the one chosen for kByCategory (-1: none); other sources
+  // ignore it.
+  static std::optional<ListFill> PopulateList(int source, int category = -1);
   // The category menu of the library's names 0..29; the choice or -1.
   static int PopulateCatMenu();
   // Column texts of a list row: place, "A:", "B:", layer names.
   static QString Caption(int row, int column, const Entry& entry);
 
   // The delayed dump: the edit buffer to the instrument, shown everywhere.
+  // SendTimer's action: a pick starts it over (kSendDelayMs, one shot).
   void TimerSendAction();
+  QTimer& SendTimer() { return send_timer_; }
   bool SendPending() const { return send_pending_; }
   // Sends now when a dump is waiting.
   void FlushSend();
@@ -90,13 +101,18 @@ class PatchMakerRules {
   // category; a category the library lacks files it under 0.
   static bool AddToLibrary();
 
+ signals:
+  // Selector `index` of `column` has a new mark or program.
+  void SelectorChanged(int column, int index);
+
  private:
-  PatchSelectorView* At(int column, int index) const;
+  static bool Valid(int column, int index);
+  Selector& Mutable(int column, int index);
+  void SetSelector(int column, int index, const Selector& selector);
   void ArmSend();
 
-  std::array<Column, 2> columns_;
-  std::function<void()> arm_send_;
-  std::function<void()> stop_send_;
+  std::array<std::array<Selector, kSelectors>, 2> selectors_{};
+  QTimer send_timer_;
   bool send_pending_ = false;
 };
 

@@ -35,6 +35,36 @@
 #include "services/ProgramExchange.h"
 #include "services/TransferStaging.h"
 
+namespace carvelle {
+
+bool PhantomListing::IsRowSelected(int row) const {
+  return std::find(selected.begin(), selected.end(), row) != selected.end();
+}
+
+QString PhantomListing::CellText(int row, int column) const {
+  if (row < 0 || row >= RowCount() || column < 0 ||
+      column >= rows[static_cast<size_t>(row)].size())
+    return QString();
+  return rows[static_cast<size_t>(row)][column];
+}
+
+void PhantomListing::Clear() {
+  rows.clear();
+  selected.clear();
+}
+
+void PhantomListing::SelectRow(int row) {
+  selected.clear();
+  AddToSelection(row);
+}
+
+void PhantomListing::AddToSelection(int row) {
+  if (row < 0 || row >= RowCount() || IsRowSelected(row)) return;
+  selected.insert(std::upper_bound(selected.begin(), selected.end(), row), row);
+}
+
+}  // namespace carvelle
+
 namespace PhantomFiles {
 
 PhantomRows& Phantoms() { return carvelle::SessionState::Of<PhantomRows>(); }
@@ -335,11 +365,12 @@ bool PhantomRows::AddBank(const QByteArray& data, const QByteArray& name) {
   bank.name =
       name.size() < 3 ? QByteArray::number(static_cast<qsizetype>(phantom_banks.size()) + 1) : name;
   phantom_banks.push_back(std::move(bank));
-  if (phantom_bank_list != nullptr) {
-    phantom_bank_list->AddRow({QString::number(phantom_bank_list->RowCount() + 1) + '.',
-                               DisplayName(phantom_banks.back().name)});
-    phantom_bank_list->SelectRow(phantom_bank_list->RowCount() - 1);
-    if (phantom_slot_list != nullptr) phantom_slot_list->SelectRow(0);
+  if (lists_bound_) {
+    bank_listing.rows.push_back({QString::number(bank_listing.RowCount() + 1) + '.',
+                                 DisplayName(phantom_banks.back().name)});
+    bank_listing.SelectRow(bank_listing.RowCount() - 1);
+    emit BankListChanged();
+    slot_listing.SelectRow(0);
     phantom_slot = 0;
     SelectBank();
   }
@@ -366,11 +397,13 @@ bool PhantomRows::ExeAddInitializedBank() {
   return AddBank(BasicProgramBytes().repeated(kPrograms), kInitialName);
 }
 
-void PhantomRows::ExeRenamePhantomBank(int row) {
-  if (!phantom_shown || phantom_bank_list == nullptr || phantom_bank_list->SelectedRow() < 0)
-    return;
+void PhantomRows::ExeRenamePhantomBank(int row, const QString& text) {
+  if (!phantom_shown || !lists_bound_ || bank_listing.SelectedRow() < 0) return;
   if (row < 0 || row >= static_cast<int>(phantom_banks.size())) return;
-  phantom_banks[static_cast<size_t>(row)].name = NameBytes(phantom_bank_list->CellText(row, 1));
+  // The list keeps the text as typed.
+  if (row < bank_listing.RowCount() && bank_listing.rows[static_cast<size_t>(row)].size() > 1)
+    bank_listing.rows[static_cast<size_t>(row)][1] = text;
+  phantom_banks[static_cast<size_t>(row)].name = NameBytes(text);
 }
 
 bool PhantomRows::SaveThroughDialog() {
@@ -396,7 +429,7 @@ void PhantomRows::MenuFileLoadBankCollectionFile() {
     Tell(status.reason());
     return;
   }
-  populate(phantom_bank_list, phantom_slot_list);
+  populate();
 }
 
 void PhantomRows::MenuEditNewCollection() {
@@ -408,7 +441,7 @@ void PhantomRows::MenuEditNewCollection() {
   if (answer == carvelle::Answer::kOk && !phantom_banks.empty() && !SaveThroughDialog()) return;
   phantom_banks.clear();
   (void)ExeAddInitializedBank();
-  populate(phantom_bank_list, phantom_slot_list);
+  populate();
 }
 
 void PhantomRows::MenuEditAddIntializedbank() {
@@ -416,83 +449,99 @@ void PhantomRows::MenuEditAddIntializedbank() {
 }
 
 void PhantomRows::MenuEditClearBank() {
-  if (!phantom_shown || phantom_bank_list == nullptr) return;
-  const int s = phantom_bank_list->SelectedRow();
+  if (!phantom_shown || !lists_bound_) return;
+  const int s = bank_listing.SelectedRow();
   if (s < 0 || s >= static_cast<int>(phantom_banks.size())) return;
   phantom_banks.erase(phantom_banks.begin() + s);
-  populate(phantom_bank_list, phantom_slot_list);
+  populate();
 }
 
 // ---- Lists and selection ----
 
-void PhantomRows::populate(carvelle::PhantomListView* bank_list,
-                            carvelle::PhantomListView* program_list) {
-  phantom_bank_list = bank_list;
-  phantom_slot_list = program_list;
-  if (phantom_bank_list == nullptr || phantom_slot_list == nullptr) return;
-  phantom_bank_list->ClearRows();
+int PhantomRows::BindLists() {
+  lists_bound_ = true;
+  return ++binding_;
+}
+
+void PhantomRows::Unbind(int binding) {
+  if (binding == binding_) lists_bound_ = false;
+}
+
+void PhantomRows::populate() {
+  if (!lists_bound_) return;
+  bank_listing.Clear();
   for (size_t n = 0; n < phantom_banks.size(); ++n) {
-    phantom_bank_list->AddRow({QString::number(n + 1) + '.', DisplayName(phantom_banks[n].name)});
+    bank_listing.rows.push_back({QString::number(n + 1) + '.', DisplayName(phantom_banks[n].name)});
   }
   const int remembered_slot = phantom_slot;
-  if (phantom_bank >= 0 && phantom_bank < phantom_bank_list->RowCount()) {
-    phantom_bank_list->SelectRow(phantom_bank);
+  bool cleared = false;
+  if (phantom_bank >= 0 && phantom_bank < bank_listing.RowCount()) {
+    bank_listing.SelectRow(phantom_bank);
   } else {
-    phantom_bank_list->SelectRow(-1);
-    phantom_slot_list->ClearRows();
+    bank_listing.SelectRow(-1);
+    slot_listing.Clear();
+    cleared = true;
   }
-  if (phantom_bank_list->SelectedRow() < 0 && phantom_bank_list->RowCount() > 0)
-    phantom_bank_list->SelectRow(0);
+  if (bank_listing.SelectedRow() < 0 && bank_listing.RowCount() > 0) bank_listing.SelectRow(0);
+  emit BankListChanged();
   phantom_slot = remembered_slot;
-  SelectBank();
-  if (phantom_bank_list->SelectedRow() < 0) {
+  if (!LoadSelectedBank() && cleared) emit SlotListChanged();
+  if (bank_listing.SelectedRow() < 0) {
     phantom_bank = -1;
     phantom_slot = -1;
   }
 }
 
-void PhantomRows::Unbind(carvelle::PhantomListView* bank_list,
-                          carvelle::PhantomListView* program_list) {
-  if (phantom_bank_list == bank_list) phantom_bank_list = nullptr;
-  if (phantom_slot_list == program_list) phantom_slot_list = nullptr;
+void PhantomRows::SelectBank(int row) {
+  if (!lists_bound_) return;
+  bank_listing.SelectRow(row);
+  SelectBank();
 }
 
-void PhantomRows::SelectBank() {
-  if (phantom_bank_list == nullptr || phantom_slot_list == nullptr ||
-      phantom_bank_list->RowCount() == 0)
-    return;
-  const int bank = phantom_bank_list->SelectedRow();
-  if (bank < 0 || bank >= static_cast<int>(phantom_banks.size())) return;
+void PhantomRows::SelectBank() { (void)LoadSelectedBank(); }
+
+bool PhantomRows::LoadSelectedBank() {
+  if (!lists_bound_ || bank_listing.RowCount() == 0) return false;
+  const int bank = bank_listing.SelectedRow();
+  if (bank < 0 || bank >= static_cast<int>(phantom_banks.size())) return false;
   phantom_bank = bank;
   const QByteArray& data = phantom_banks[static_cast<size_t>(bank)].data;
-  if (data.size() != kBankBytes) return;
+  if (data.size() != kBankBytes) return false;
   for (int s = 0; s < kPrograms; ++s) {
     (void)slots_on_show[static_cast<size_t>(s)].SetData(data.mid(s * kProgramBytes, kProgramBytes));
   }
   ListPrograms();
+  return true;
+}
+
+void PhantomRows::SetSlotSelection(const std::vector<int>& rows) {
+  if (!lists_bound_) return;
+  slot_listing.selected.clear();
+  for (int row : rows) slot_listing.AddToSelection(row);
 }
 
 void PhantomRows::ListPrograms() {
-  if (phantom_slot_list == nullptr) return;
-  phantom_slot_list->ClearRows();
+  if (!lists_bound_) return;
+  slot_listing.Clear();
   for (int s = 0; s < kPrograms; ++s)
-    phantom_slot_list->AddRow(ProgramRow(s, slots_on_show[static_cast<size_t>(s)]));
-  phantom_slot_list->SelectRow(phantom_slot >= 0 && phantom_slot < kPrograms ? phantom_slot : -1);
-  phantom_slot = phantom_slot_list->SelectedRow();
+    slot_listing.rows.push_back(ProgramRow(s, slots_on_show[static_cast<size_t>(s)]));
+  slot_listing.SelectRow(phantom_slot >= 0 && phantom_slot < kPrograms ? phantom_slot : -1);
+  phantom_slot = slot_listing.SelectedRow();
+  emit SlotListChanged();
 }
 
 bool PhantomRows::AssertBp() {
-  if (phantom_bank_list == nullptr || phantom_slot_list == nullptr) return false;
-  phantom_bank = phantom_bank_list->SelectedRow();
-  phantom_slot = phantom_slot_list->SelectedRow();
+  if (!lists_bound_) return false;
+  phantom_bank = bank_listing.SelectedRow();
+  phantom_slot = slot_listing.SelectedRow();
   return phantom_bank >= 0 && phantom_slot >= 0;
 }
 
 std::vector<int> PhantomRows::GetSelected() {
   std::vector<int> rows;
   if (!AssertBp()) return rows;
-  for (int row = 0; row < phantom_slot_list->RowCount(); ++row) {
-    if (phantom_slot_list->IsRowSelected(row)) rows.push_back(row);
+  for (int row : slot_listing.selected) {
+    if (row < slot_listing.RowCount()) rows.push_back(row);
   }
   return rows;
 }
@@ -518,27 +567,30 @@ QByteArray PhantomRows::collectPhantomBank() const {
 // ---- Programs ----
 
 void PhantomRows::Reselect(int count) {
-  if (phantom_slot_list == nullptr || phantom_bank_list == nullptr) return;
+  if (!lists_bound_) return;
   const int first = phantom_slot;
-  phantom_slot_list->SelectRow(first);
-  for (int row = first + 1; row < first + count && row < phantom_slot_list->RowCount(); ++row)
-    phantom_slot_list->AddToSelection(row);
-  phantom_bank = phantom_bank_list->SelectedRow();
-  phantom_slot = phantom_slot_list->SelectedRow();
+  slot_listing.SelectRow(first);
+  for (int row = first + 1; row < first + count && row < slot_listing.RowCount(); ++row)
+    slot_listing.AddToSelection(row);
+  emit SlotSelectionChanged();
+  phantom_bank = bank_listing.SelectedRow();
+  phantom_slot = slot_listing.SelectedRow();
 }
 
 void PhantomRows::UpdateRow(int row) {
   if (row < 0 || row >= kPrograms || !AssertBp()) return;
   const ProgramRecord& program = slots_on_show[static_cast<size_t>(row)];
-  if (row < phantom_slot_list->RowCount()) phantom_slot_list->SetRow(row, ProgramRow(row, program));
+  if (row < slot_listing.RowCount()) {
+    slot_listing.rows[static_cast<size_t>(row)] = ProgramRow(row, program);
+    emit SlotRowChanged(row);
+  }
   if (phantom_bank < static_cast<int>(phantom_banks.size()))
     SetPrgData(phantom_bank, row, program.getData());
 }
 
 bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask) {
   if (!phantom_shown) return false;
-  if (phantom_banks.empty() ||
-      (phantom_bank_list != nullptr && phantom_bank_list->RowCount() == 0)) {
+  if (phantom_banks.empty() || (lists_bound_ && bank_listing.RowCount() == 0)) {
     if (ask) Tell(QStringLiteral("No banks avaiable!"));
     return false;
   }
@@ -563,8 +615,9 @@ bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask)
   edit.SetCat(category & 0xFF);
   slots_on_show[static_cast<size_t>(phantom_slot)].CopyFrom(edit);
   SetPrgData(phantom_bank, phantom_slot, edit.getData());
-  if (phantom_slot_list != nullptr && phantom_slot < phantom_slot_list->RowCount()) {
-    phantom_slot_list->SetRow(phantom_slot, ProgramRow(phantom_slot, edit));
+  if (lists_bound_ && phantom_slot < slot_listing.RowCount()) {
+    slot_listing.rows[static_cast<size_t>(phantom_slot)] = ProgramRow(phantom_slot, edit);
+    emit SlotRowChanged(phantom_slot);
     Reselect(1);
   }
   return true;
@@ -639,13 +692,14 @@ void PhantomRows::ExeInitializePhantom() {
   Reselect(static_cast<int>(rows.size()));
 }
 
-void PhantomRows::ExeRenamePhantomRow(int row) {
-  if (row < 0 || row >= kPrograms || phantom_slot_list == nullptr) return;
+void PhantomRows::ExeRenamePhantomRow(int row, const QString& text) {
+  if (row < 0 || row >= kPrograms || !lists_bound_) return;
+  // The list keeps the text as typed until the row is listed again.
+  if (row < slot_listing.RowCount() && slot_listing.rows[static_cast<size_t>(row)].size() > 1)
+    slot_listing.rows[static_cast<size_t>(row)][1] = text;
   // Names are stored as typed, without line ends.
-  const QString text = QString::fromUtf8(NameBytes(phantom_slot_list->CellText(row, 1)));
-  slots_on_show[static_cast<size_t>(row)].SetNameA(text);
-  if (phantom_shown && phantom_bank_list != nullptr && phantom_bank_list->SelectedRow() >= 0)
-    UpdateRow(row);
+  slots_on_show[static_cast<size_t>(row)].SetNameA(QString::fromUtf8(NameBytes(text)));
+  if (phantom_shown && bank_listing.SelectedRow() >= 0) UpdateRow(row);
 }
 
 void PhantomRows::ExeChangeCategory() {
@@ -747,19 +801,20 @@ QByteArray PhantomRows::FactoryBank(int bank) {
 
 void PhantomRows::ChangeFactoryList(int bank) {
   if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || bank < 0 ||
-      phantom_slot_list == nullptr)
+      !lists_bound_)
     return;
   const QByteArray data = FactoryBank(bank);
-  phantom_slot_list->ClearRows();
+  slot_listing.Clear();
   for (int k = 0; k < kPrograms; ++k) {
     ProgramRecord& program = slots_on_show[static_cast<size_t>(k)];
     program = ProgramRecord();
     (void)program.SetData(data.mid(static_cast<qsizetype>(k) * kProgramBytes, kProgramBytes));
-    phantom_slot_list->AddRow({Slot3(k), program.trimName(), program.Category()});
+    slot_listing.rows.push_back({Slot3(k), program.trimName(), program.Category()});
   }
-  phantom_slot_list->SelectRow(0);
-  phantom_bank = phantom_bank_list != nullptr ? phantom_bank_list->SelectedRow() : -1;
-  phantom_slot = phantom_slot_list->SelectedRow();
+  slot_listing.SelectRow(0);
+  emit SlotListChanged();
+  phantom_bank = bank_listing.SelectedRow();
+  phantom_slot = slot_listing.SelectedRow();
 }
 
 carvelle::Status PhantomRows::LoadBankFromBytes(const QByteArray& bytes,

@@ -16,30 +16,26 @@
 
 namespace carvelle {
 
-// A list that the phantom store fills and reads the selection of: the
-// phantom bank list and the phantom program list of a window. Rows hold
-// cells (column 0 first). Setting the selection from here must not call
-// back into the store: the store runs what the host's selection handler
-// would itself.
-class PhantomListView {
- public:
-  virtual ~PhantomListView() = default;
-  virtual void ClearRows() = 0;
-  virtual void AddRow(const QStringList& cells) = 0;
-  virtual void SetRow(int row, const QStringList& cells) = 0;
-  virtual int RowCount() const = 0;
+// What one phantom list shows: its rows of cells (column 0 first) and its
+// selected rows, ascending; the first of them is the list's selected row.
+// The phantom store keeps one for the bank list and one for the program
+// list; the window that bound the lists shows them. Copyable.
+struct PhantomListing {
+  std::vector<QStringList> rows;
+  std::vector<int> selected;
+
+  int RowCount() const { return static_cast<int>(rows.size()); }
   // The selected row (the first one when several are), or -1.
-  virtual int SelectedRow() const = 0;
-  // Selects `row` alone; -1 clears the selection.
-  virtual void SelectRow(int row) = 0;
-  // Adds `row` to the selection (lists with several selected rows).
-  virtual void AddToSelection(int row) { (void)row; }
-  virtual bool IsRowSelected(int row) const { return row >= 0 && row == SelectedRow(); }
-  // The text of a cell as the user left it ("" outside the rows).
-  virtual QString CellText(int row, int column) const {
-    (void)row, (void)column;
-    return QString();
-  }
+  int SelectedRow() const { return selected.empty() ? -1 : selected.front(); }
+  bool IsRowSelected(int row) const;
+  // The text of a cell ("" outside the rows).
+  QString CellText(int row, int column) const;
+  // Rows and selection gone.
+  void Clear();
+  // Selects `row` alone; a row outside the rows (-1 too) clears the selection.
+  void SelectRow(int row);
+  // Adds `row` to the selection; nothing outside the rows.
+  void AddToSelection(int row);
 };
 
 // The programs of a bank on show: a fixed number of programs, all blank
@@ -110,8 +106,10 @@ class PhantomRows : public QObject {
   bool phantom_shown = false;         // the phantom banks (not the factory banks) are shown
   int phantom_bank = -1;              // selected phantom bank, -1 for none
   int phantom_slot = -1;              // selected slot, -1 for none
-  carvelle::PhantomListView* phantom_bank_list = nullptr;
-  carvelle::PhantomListView* phantom_slot_list = nullptr;
+  // What the bank list and the program list show while a window has the
+  // lists bound (BindLists).
+  carvelle::PhantomListing bank_listing;
+  carvelle::PhantomListing slot_listing;
 
   // The bank's name as shown.
   static QString DisplayName(const QByteArray& name);
@@ -164,7 +162,10 @@ class PhantomRows : public QObject {
   void SetPrgData(int bank, int prog, const QByteArray& program);
   QByteArray ExportStr(int bank) const;
   bool ExeAddInitializedBank();
-  void ExeRenamePhantomBank(int row);
+  // The bank list's row `row` was edited in place to `text`: the bank takes
+  // it as its name (line ends dropped). Only while the phantom banks show
+  // and a bank is selected.
+  void ExeRenamePhantomBank(int row, const QString& text);
 
   void FileSaveSet();
   void MenuFileSaveBankCollectionFile() { FileSaveSet(); }
@@ -175,16 +176,28 @@ class PhantomRows : public QObject {
 
   // ---- Lists and selection ----
 
-  // Binds the two lists (they must stay alive while bound, or be unbound
-  // with Unbind), lists the banks ("1.", name), restores the remembered bank
-  // and slot and stores the lists' selections back; with no bank selected
-  // and at least one bank, selects the first.
-  void populate(carvelle::PhantomListView* bank_list, carvelle::PhantomListView* program_list);
-  // Forgets the lists if they are these.
-  void Unbind(carvelle::PhantomListView* bank_list, carvelle::PhantomListView* program_list);
-  // phantom_bank = the bank list's selection; loads that bank's programs into
-  // slots_on_show and lists its slots ("001", name, category), selecting phantom_slot.
+  // A window takes the lists: from now on bank_listing and slot_listing
+  // are what its lists show, and the store announces their changes. The
+  // answer identifies this binding (for Unbind and ListsBoundTo).
+  int BindLists();
+  // Forgets the lists when `binding` is still the latest one.
+  void Unbind(int binding);
+  bool ListsBoundTo(int binding) const { return lists_bound_ && binding == binding_; }
+  bool ListsBound() const { return lists_bound_; }
+  // Lists the banks ("1.", name) in the bound lists, restores the
+  // remembered bank and slot and takes the selections they leave; with no
+  // bank selected and at least one bank, selects the first. Announces
+  // BankListChanged and SlotListChanged.
+  void populate();
+  // The user selected bank row `row`: it becomes phantom_bank, its
+  // programs are loaded into slots_on_show and listed ("001", name,
+  // category), selecting phantom_slot.
+  void SelectBank(int row);
+  // The same for the bank list's selected row.
   void SelectBank();
+  // The user selected these rows of the program list (phantom_slot is
+  // taken from them when a command needs it).
+  void SetSlotSelection(const std::vector<int>& rows);
   bool AssertBp();
   std::vector<int> GetSelected();
   QString StringPhantomRange(int from, int to) const;
@@ -205,7 +218,10 @@ class PhantomRows : public QObject {
   void ExeCopyFromPhantom();
   void ExePasteToPhantom();
   void ExeInitializePhantom();
-  void ExeRenamePhantomRow(int row);
+  // The program list's row `row` was edited in place to `text`: the
+  // program on show takes it as its name (line ends dropped), and so does
+  // the bank's slot while the phantom banks show.
+  void ExeRenamePhantomRow(int row, const QString& text);
   void ExeChangeCategory();
   void UpdateRow(int row);
   // The program context menu's items (caption, code; code 0 a separator).
@@ -246,6 +262,14 @@ class PhantomRows : public QObject {
   static QString InitialisedName();
 
  signals:
+  // The bank list's rows and selection are new (bank_listing).
+  void BankListChanged();
+  // The program list's rows and selection are new (slot_listing).
+  void SlotListChanged();
+  // Row `row` of the program list has new cells.
+  void SlotRowChanged(int row);
+  // The program list's selection is new.
+  void SlotSelectionChanged();
   // The rename dialog for phantom slot `slot`, modal: the program list row
   // is updated when the connected receivers return.
   void RenameRequested(int slot);
@@ -253,6 +277,10 @@ class PhantomRows : public QObject {
  private:
   void ListPrograms();
   void Reselect(int count);
+  // SelectBank; true when it listed the bank's programs.
+  bool LoadSelectedBank();
+  bool lists_bound_ = false;
+  int binding_ = 0;
   bool SaveThroughDialog();
   // The collection's own file could not be set aside: never write over it.
   bool keep_file_ = false;

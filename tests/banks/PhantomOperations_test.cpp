@@ -12,7 +12,6 @@
 #include "services/PhantomFiles.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramExchange.h"
-#include "support/FakePhantomList.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-using carvelle_test::FakePhantomList;
 using carvelle_test::TransferRig;
 
 constexpr int kBank = PhantomRows::kBankBytes;
@@ -53,19 +51,20 @@ class PhantomOps : public ::testing::Test {
     store().phantom_banks = {
         {"Pads", BankOf("Pad", 0)}, {"Leads", BankOf("Lead", 1)}, {"Bass", BankOf("Bass", 2)}};
     store().phantom_shown = true;
-    store().populate(&banks_, &programs_);
+    Bind();
   }
   ~PhantomOps() override { FileChooser::SetFileDialogs(nullptr); }
   static PhantomRows& store() { return PhantomFiles::Phantoms(); }
   static ProgramLibrary& library() { return LibraryStore::State().library; }
-  void SelectBank(int bank) {
-    banks_.SelectRow(bank);
-    store().SelectBank();
+  // A window takes the lists and has them filled.
+  static void Bind() {
+    (void)store().BindLists();
+    store().populate();
   }
-  void SelectRows(std::initializer_list<int> rows) {
-    programs_.selected.clear();
-    for (int row : rows) programs_.selected.insert(row);
-  }
+  static const carvelle::PhantomListing& banks() { return store().bank_listing; }
+  static const carvelle::PhantomListing& programs() { return store().slot_listing; }
+  static void SelectBank(int bank) { store().SelectBank(bank); }
+  static void SelectRows(std::initializer_list<int> rows) { store().SetSlotSelection(rows); }
   QString Name(int slot) const {
     return store().slots_on_show[static_cast<size_t>(slot)].trimName();
   }
@@ -79,28 +78,27 @@ class PhantomOps : public ::testing::Test {
 
   TransferRig rig_;
   carvelle_test::ScriptedFileDialogs dialogs_;
-  FakePhantomList banks_, programs_;
   QTemporaryDir dir_;
 };
 
 TEST_F(PhantomOps, RemovingTheLastSelectedBankSelectsTheFirst) {
   SelectBank(2);
   store().MenuEditClearBank();
-  ASSERT_EQ(banks_.rows.size(), 2u);
-  EXPECT_EQ(banks_.SelectedRow(), 0);
+  ASSERT_EQ(banks().rows.size(), 2u);
+  EXPECT_EQ(banks().SelectedRow(), 0);
   EXPECT_EQ(store().phantom_bank, 0);
-  EXPECT_EQ(programs_.rows[7][1].trimmed(), "Pad 7");
+  EXPECT_EQ(programs().rows[7][1].trimmed(), "Pad 7");
 
   // The middle one: the bank behind it moves up into its row.
   SelectBank(0);
   store().MenuEditClearBank();
   ASSERT_EQ(store().phantom_banks.size(), 1u);
   EXPECT_EQ(store().phantom_banks[0].name, "Leads");
-  EXPECT_EQ(programs_.rows[7][1].trimmed(), "Lead 7");
+  EXPECT_EQ(programs().rows[7][1].trimmed(), "Lead 7");
 
   store().MenuEditClearBank();
   EXPECT_TRUE(store().phantom_banks.empty());
-  EXPECT_TRUE(banks_.rows.empty());
+  EXPECT_TRUE(banks().rows.empty());
   EXPECT_EQ(store().phantom_bank, -1);
   EXPECT_TRUE(store().GetSelected().empty());
 }
@@ -131,7 +129,7 @@ TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 126 Pad 125...  ...128 Pad 127?"});
   EXPECT_EQ(Stored(0, 125), ProgramOf(900, "Drop 0"));
   EXPECT_EQ(Stored(0, 127), ProgramOf(902, "Drop 2"));
-  EXPECT_EQ(programs_.rows[127][1].trimmed(), "Drop 2");
+  EXPECT_EQ(programs().rows[127][1].trimmed(), "Drop 2");
   EXPECT_EQ(library().DragCount(), 0);
 
   // One instrument-bank program onto slot 9; No keeps everything.
@@ -166,14 +164,14 @@ TEST_F(PhantomOps, PasteAndInitialiseLeaveOneRunOfRowsSelected) {
   for (int s = 2; s <= 5; ++s)
     EXPECT_EQ(Stored(0, s), ProgramOf(128 + 8 + s, "Lead " + QString::number(s + 8)));
   EXPECT_EQ(Stored(0, 6), ProgramOf(6, "Pad 6"));
-  EXPECT_EQ(programs_.Selection(), (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_EQ(programs().selected, (std::vector<int>{2, 3, 4, 5}));
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 
   SelectRows({1, 4, 9});
   store().ExeInitializePhantom();
   for (int s : {1, 4, 9}) EXPECT_EQ(Stored(0, s), BasicBytes()) << s;
   EXPECT_EQ(Stored(0, 2), ProgramOf(128 + 10, "Lead 10"));
-  EXPECT_EQ(programs_.Selection(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(programs().selected, (std::vector<int>{1, 2, 3}));
 
   // Neither works in the factory view.
   store().phantom_shown = false;
@@ -212,7 +210,7 @@ TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
            {0, {0}}, {5, {5}}, {128, {128}}, {129, {128, 1}}, {300, {128, 128, 44}}}) {
     SCOPED_TRACE(c.kids);
     store().phantom_banks.clear();
-    store().populate(&banks_, &programs_);
+    Bind();
     EditorMemory::State().top_offspring.assign(static_cast<size_t>(c.kids), ProgramRecord());
     for (int i = 0; i < c.kids; ++i)
       (void)EditorMemory::State().top_offspring[static_cast<size_t>(i)].SetData(
@@ -234,7 +232,7 @@ TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
       }
       kid += taken;
     }
-    EXPECT_EQ(banks_.SelectedRow(), static_cast<int>(c.taken.size()) - 1)
+    EXPECT_EQ(banks().SelectedRow(), static_cast<int>(c.taken.size()) - 1)
         << "the last new bank is shown";
   }
 }
@@ -268,7 +266,7 @@ TEST_F(PhantomOps, ExportWritesTheShownBankAsDumpsAddressedToTheChosenBank) {
 
 TEST_F(PhantomOps, RenameAsksForTheDialogAndShowsTheNameItLeaves) {
   SelectBank(1);
-  programs_.SelectRow(7);
+  SelectRows({7});
   QObject dialog;
   QList<int> asked;
   QObject::connect(&store(), &PhantomRows::RenameRequested, &dialog, [&](int slot) {
@@ -277,7 +275,7 @@ TEST_F(PhantomOps, RenameAsksForTheDialogAndShowsTheNameItLeaves) {
   });
   store().MenuEditRename();
   EXPECT_EQ(asked, QList<int>{7});
-  EXPECT_EQ(programs_.rows[7][1].trimmed(), "Renamed");
+  EXPECT_EQ(programs().rows[7][1].trimmed(), "Renamed");
   ProgramRecord stored;
   ASSERT_TRUE(stored.SetData(Stored(1, 7)));
   EXPECT_EQ(stored.trimName(), "Renamed");
@@ -385,8 +383,8 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   store().ChangeFactoryList(2);
   const QByteArray factory = PhantomFiles::Phantoms().FactoryBank(2);
   ASSERT_EQ(factory.size(), kBank);
-  EXPECT_EQ(programs_.rows.size(), 128u);
-  EXPECT_EQ(programs_.rows[0][0], "001");
+  EXPECT_EQ(programs().rows.size(), 128u);
+  EXPECT_EQ(programs().rows[0][0], "001");
   EXPECT_EQ(store().collectPhantomBank(), factory);
   EXPECT_EQ(store().phantom_slot, 0);
   EXPECT_EQ(store().phantom_banks[0].data, before);
@@ -409,13 +407,12 @@ TEST_F(PhantomOps, InstrumentBanksAndRenamesKeepTheirNames) {
   EXPECT_EQ(store().phantom_banks.back().name, "Zizirar I Bank A2");  // an Add-on bank is named too
 
   // A bank name edited in place, line ends dropped.
-  banks_.rows[1][1] = "New\r\nName";
-  store().ExeRenamePhantomBank(1);
+  store().ExeRenamePhantomBank(1, "New\r\nName");
   EXPECT_EQ(store().phantom_banks[1].name, "NewName");
+  EXPECT_EQ(banks().rows[1][1], "New\r\nName") << "the list keeps what was typed";
   // A program name edited in place goes into the bank.
   SelectBank(0);
-  programs_.rows[3][1] = "Renamed";
-  store().ExeRenamePhantomRow(3);
+  store().ExeRenamePhantomRow(3, "Renamed");
   ProgramRecord renamed;
   (void)renamed.SetData(Stored(0, 3));
   EXPECT_EQ(renamed.trimName(), "Renamed");

@@ -13,18 +13,6 @@ namespace {
 
 using carvelle_test::TransferRig;
 
-// A list as the phantom store fills it.
-struct FakeList : carvelle::PhantomListView {
-  std::vector<QStringList> rows;
-  int selected = -1;
-  void ClearRows() override { rows.clear(), selected = -1; }
-  void AddRow(const QStringList& cells) override { rows.push_back(cells); }
-  void SetRow(int row, const QStringList& cells) override { rows[static_cast<size_t>(row)] = cells; }
-  int RowCount() const override { return static_cast<int>(rows.size()); }
-  int SelectedRow() const override { return selected; }
-  void SelectRow(int row) override { selected = row < RowCount() ? row : -1; }
-};
-
 QByteArray BankOf(int seed) {
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(seed, s);
@@ -38,33 +26,88 @@ class PhantomStore : public ::testing::Test {
     (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(6, 6));
   }
   PhantomRows& store() { return PhantomFiles::Phantoms(); }
+  // A window takes the lists and has them filled.
+  void Bind() {
+    (void)store().BindLists();
+    store().populate();
+  }
+  const carvelle::PhantomListing& banks() { return store().bank_listing; }
+  const carvelle::PhantomListing& programs() { return store().slot_listing; }
   TransferRig rig_;
-  FakeList banks_, programs_;
 };
 
 TEST_F(PhantomStore, PopulateSelectsTheFirstBankAndNoSlotThenRemembers) {
-  store().populate(&banks_, &programs_);
-  ASSERT_EQ(banks_.rows.size(), 2u);
-  EXPECT_EQ(banks_.rows[1], (QStringList{"2.", "Leads"}));
-  EXPECT_EQ(banks_.selected, 0);
-  EXPECT_EQ(programs_.rows.size(), 128u);
-  EXPECT_EQ(programs_.rows[4][0], "005");
-  EXPECT_EQ(programs_.rows[4][1].trimmed(), "Ed 0 4");
+  Bind();
+  ASSERT_EQ(banks().rows.size(), 2u);
+  EXPECT_EQ(banks().rows[1], (QStringList{"2.", "Leads"}));
+  EXPECT_EQ(banks().selected, std::vector<int>{0});
+  EXPECT_EQ(programs().rows.size(), 128u);
+  EXPECT_EQ(programs().rows[4][0], "005");
+  EXPECT_EQ(programs().rows[4][1].trimmed(), "Ed 0 4");
+  EXPECT_TRUE(programs().selected.empty());
   EXPECT_EQ(store().phantom_slot, -1);
 
-  banks_.selected = 1;
-  store().SelectBank();
-  programs_.selected = 9;
+  store().SelectBank(1);
+  store().SetSlotSelection({9});
   store().phantom_slot = 9;
-  FakeList other_banks, other_programs;
-  store().populate(&other_banks, &other_programs);
-  EXPECT_EQ(other_banks.selected, 1);
-  EXPECT_EQ(other_programs.selected, 9);
-  EXPECT_EQ(other_programs.rows[9][1].trimmed(), "Ed 1 9");
+  // Another window takes the lists: they show the same bank and slot.
+  Bind();
+  EXPECT_EQ(banks().selected, std::vector<int>{1});
+  EXPECT_EQ(programs().selected, std::vector<int>{9});
+  EXPECT_EQ(programs().rows[9][1].trimmed(), "Ed 1 9");
+}
+
+// A window shows only what it is told: every change of the lists' rows or
+// selections is announced.
+TEST_F(PhantomStore, EveryListChangeIsAnnounced) {
+  QList<QString> heard;
+  QObject::connect(&store(), &PhantomRows::BankListChanged, [&] { heard << "banks"; });
+  QObject::connect(&store(), &PhantomRows::SlotListChanged, [&] { heard << "slots"; });
+  QObject::connect(&store(), &PhantomRows::SlotRowChanged,
+                   [&](int row) { heard << "row " + QString::number(row); });
+  QObject::connect(&store(), &PhantomRows::SlotSelectionChanged, [&] { heard << "selection"; });
+  Bind();
+  EXPECT_EQ(heard, (QList<QString>{"banks", "slots"}));
+  heard.clear();
+  store().SelectBank(1);
+  EXPECT_EQ(heard, QList<QString>{"slots"});
+  heard.clear();
+  store().SetSlotSelection({4});
+  EXPECT_TRUE(heard.isEmpty()) << "the list already shows the user's selection";
+  store().phantom_shown = true;
+  store().phantom_slot = 4;
+  rig_.asker.answers = {carvelle::Answer::kYes};
+  ASSERT_TRUE(store().ExeAddCurrentProg("New", 3, false));
+  EXPECT_EQ(heard, (QList<QString>{"row 4", "selection"}));
+  heard.clear();
+  ASSERT_TRUE(store().ExeAddInitializedBank());
+  EXPECT_EQ(heard, (QList<QString>{"banks", "slots"}));
+  EXPECT_EQ(banks().selected, std::vector<int>{2});
+  EXPECT_EQ(programs().selected, std::vector<int>{0});
+
+  // Without bound lists nothing is listed or announced.
+  heard.clear();
+  store().Unbind(store().BindLists());
+  ASSERT_TRUE(store().ExeAddInitializedBank());
+  store().populate();
+  EXPECT_TRUE(heard.isEmpty());
+  EXPECT_EQ(banks().RowCount(), 3);
+}
+
+// A window that gave the lists up after another took them leaves them
+// bound to the other.
+TEST_F(PhantomStore, OnlyTheLatestBindingUnbinds) {
+  const int first = store().BindLists();
+  const int second = store().BindLists();
+  store().Unbind(first);
+  EXPECT_TRUE(store().ListsBoundTo(second));
+  EXPECT_FALSE(store().ListsBoundTo(first));
+  store().Unbind(second);
+  EXPECT_FALSE(store().ListsBound());
 }
 
 TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
-  store().populate(&banks_, &programs_);
+  Bind();
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 3, false)) << "not active";
   store().phantom_shown = true;
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 3, false)) << "no slot";
@@ -83,8 +126,8 @@ TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
   EXPECT_EQ(written, EditorMemory::State().edit_buffer.getData());
   EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "New");
   EXPECT_EQ(EditorMemory::State().edit_buffer.Cat(), 3);
-  EXPECT_EQ(programs_.rows[2][1].trimmed(), "New");
-  EXPECT_EQ(programs_.selected, 2);
+  EXPECT_EQ(programs().rows[2][1].trimmed(), "New");
+  EXPECT_EQ(programs().selected, std::vector<int>{2});
   EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing goes to the instrument";
 }
 
@@ -92,10 +135,10 @@ TEST_F(PhantomStore, AskingCallersAreToldWhyNothingWasStored) {
   store().phantom_shown = true;
   rig_.asker.answers = {carvelle::Answer::kOk, carvelle::Answer::kOk};
   PhantomFiles::Phantoms().phantom_banks.clear();
-  store().populate(&banks_, &programs_);
+  Bind();
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 0, true));
   PhantomFiles::Phantoms().phantom_banks = {{"Pads", BankOf(0)}};
-  store().populate(&banks_, &programs_);
+  Bind();
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 0, true));
   EXPECT_EQ(rig_.asker.Texts(), (QStringList{"No banks avaiable!", "Select program destination."}));
 }
@@ -108,7 +151,7 @@ TEST_F(PhantomStore, ProgramsOnShowAreBlankUntilABankIsShownAndAfterAReset) {
   EXPECT_FALSE(store().slots_on_show[127].OK());
   EXPECT_EQ(store().collectPhantomBank(), blank_bank);
 
-  store().populate(&banks_, &programs_);
+  Bind();
   EXPECT_EQ(store().collectPhantomBank(), BankOf(0));
   carvelle_test::Renew<PhantomRows>();
   EXPECT_EQ(store().slots_on_show.size(), 128u);

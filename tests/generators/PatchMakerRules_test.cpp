@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "format/ProgramFormat.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
@@ -17,42 +19,11 @@ using carvelle::PatchMakerRules;
 using carvelle::kLayerSize;
 using carvelle::kProgramSize;
 
-class FakeSelector : public carvelle::PatchSelectorView {
- public:
-  bool Selected() const override { return selected; }
-  void SetSelected(bool s) override { selected = s; }
-  void SelectItem(int b, int p, bool raise, bool send) override {
-    bank = b;
-    program = p;
-    if (raise) (*rules)->Changed(column, index, send);
-  }
-  int Bank() const override { return bank; }
-  int Program() const override { return program; }
-  // A click: the selector flips its own mark, then tells the rules.
-  void Click() {
-    selected = !selected;
-    (*rules)->SelectChange(column, index);
-  }
-
-  bool selected = false;
-  int bank = 0, program = 0, column = 0, index = 0;
-  std::unique_ptr<PatchMakerRules>* rules = nullptr;
-};
-
 class PatchMakerRulesTest : public testing::Test {
  protected:
   void SetUp() override {
-    PatchMakerRules::Column a{}, b{};
-    for (int c = 0; c < 2; ++c) {
-      for (int i = 0; i < PatchMakerRules::kSelectors; ++i) {
-        FakeSelector& s = sel[c][i];
-        s.column = c;
-        s.index = i;
-        s.rules = &rules;
-        (c == 0 ? a : b)[i] = &s;
-      }
-    }
-    rules = std::make_unique<PatchMakerRules>(a, b, [this] { ++arms; }, [this] { ++stops; });
+    QObject::connect(&rules, &PatchMakerRules::SelectorChanged,
+                     [this](int column, int index) { announced.emplace_back(column, index); });
     // The edit buffer all 01; the source program's layer A all 0A, layer B
     // all 0B, with names and categories of their own.
     edit_before = QByteArray(kProgramSize, char(0x01));
@@ -63,18 +34,29 @@ class PatchMakerRulesTest : public testing::Test {
     rig.SentSysex();
   }
   static int Edit(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
+  // A click on a selector: it flips its own mark, then tells the rules.
+  void Click(int column, int index) {
+    rules.SetMarked(column, index, !rules.At(column, index).marked);
+  }
   std::vector<bool> Marks(int column) const {
     std::vector<bool> m;
-    for (const FakeSelector& s : sel[column]) m.push_back(s.selected);
+    for (int i = 0; i < PatchMakerRules::kSelectors; ++i) m.push_back(rules.At(column, i).marked);
     return m;
+  }
+  std::pair<int, int> Names(int column, int index) const {
+    return {rules.At(column, index).bank, rules.At(column, index).program};
+  }
+  // The send delay was started (over) since the last look.
+  bool Armed() {
+    const bool armed = rules.SendTimer().isActive();
+    rules.SendTimer().stop();
+    return armed;
   }
 
   carvelle_test::EditBufferRig rig;
-  FakeSelector sel[2][PatchMakerRules::kSelectors];
-  std::unique_ptr<PatchMakerRules> rules;
+  PatchMakerRules rules;
+  std::vector<std::pair<int, int>> announced;  // (column, index) of SelectorChanged
   QByteArray edit_before;
-  int arms = 0;
-  int stops = 0;
   const std::vector<PatchMakerRules::Entry> list{{2, 4}, {2, 5}};
 };
 
@@ -94,30 +76,34 @@ TEST_F(PatchMakerRulesTest, WholeLayerMarkAndGroupMarksExcludeEachOther) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    for (auto& column : sel) {
-      for (FakeSelector& s : column) s.selected = false;
+    for (int column = 0; column < 2; ++column) {
+      for (int i = 0; i < PatchMakerRules::kSelectors; ++i) rules.SetMarked(column, i, false);
     }
-    for (const auto& [column, index] : c.clicks) sel[column][index].Click();
+    for (const auto& [column, index] : c.clicks) Click(column, index);
     for (int column = 0; column < 2; ++column) {
       std::vector<bool> expected(PatchMakerRules::kSelectors, false);
       for (int i : column == 0 ? c.marked_a : c.marked_b) expected[static_cast<size_t>(i)] = true;
       EXPECT_EQ(Marks(column), expected) << "column " << column;
     }
   }
-  EXPECT_EQ(arms, 0);  // marking sends nothing
+  EXPECT_FALSE(rules.SendTimer().isActive());  // marking sends nothing
+  EXPECT_FALSE(rules.SendPending());
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(EditorMemory::State().edit_buffer.DATA.data()),
                        kProgramSize),
             edit_before);
 }
 
 TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
-  sel[0][3].Click();   // OSCILLATORS into A
-  sel[0][17].Click();  // SEQUENCER into A
-  sel[1][0].Click();   // the whole layer into B
-  rules->SetPatchLayer(1, 1, list);  // lower half of (2, 5): its layer B
+  Click(0, 3);   // OSCILLATORS into A
+  Click(0, 17);  // SEQUENCER into A
+  Click(1, 0);   // the whole layer into B
+  announced.clear();
+  rules.SetPatchLayer(1, 1, list);  // lower half of (2, 5): its layer B
 
-  EXPECT_EQ(rules->fromCurLayer, 1);
-  EXPECT_EQ(arms, 1);
+  EXPECT_EQ(rules.fromCurLayer, 1);
+  EXPECT_TRUE(Armed());
+  EXPECT_EQ(rules.SendTimer().interval(), 200);
+  EXPECT_TRUE(rules.SendTimer().isSingleShot());
   for (int n = 0; n < kLayerSize; ++n) {
     const bool oscillator =
         n <= 406 && ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Group == 3;
@@ -127,47 +113,63 @@ TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
     const bool kept = n == 407 || n == 409 || n == carvelle::kCategoryByte;
     ASSERT_EQ(Edit(kLayerSize + n), kept ? 0x01 : 0x0B) << "layer B byte " << n;
   }
-  // The B column's group selectors follow for display; A's others stay.
-  EXPECT_EQ(std::make_pair(sel[1][12].bank, sel[1][12].program), std::make_pair(2, 5));
-  EXPECT_EQ(std::make_pair(sel[0][4].bank, sel[0][4].program), std::make_pair(0, 0));
+  // The B column's group selectors follow for display, unmarked; A's
+  // others stay. Each selector that changed is announced once.
+  EXPECT_EQ(Names(1, 12), std::make_pair(2, 5));
+  EXPECT_FALSE(rules.At(1, 12).marked);
+  EXPECT_EQ(Names(0, 3), std::make_pair(2, 5));
+  EXPECT_EQ(Names(0, 4), std::make_pair(0, 0));
+  std::vector<std::pair<int, int>> expected = {{0, 3}, {0, 17}, {1, 0}};
+  for (int i = 1; i < PatchMakerRules::kSelectors; ++i) expected.emplace_back(1, i);
+  std::sort(announced.begin(), announced.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(announced, expected);
 }
 
 TEST_F(PatchMakerRulesTest, PicksThatCopyNothing) {
-  rules->SetPatchLayer(1, 0, list);  // nothing marked: only the layer and the send
-  EXPECT_EQ(rules->fromCurLayer, 1);
-  EXPECT_EQ(arms, 1);
-  sel[0][0].Click();
-  for (int row : {-1, 2}) rules->SetPatchLayer(0, row, list);
-  rules->SetPatchLayer(1, 0, {});
-  EXPECT_EQ(rules->fromCurLayer, 1);
-  EXPECT_EQ(arms, 1);
+  rules.SetPatchLayer(1, 0, list);  // nothing marked: only the layer and the send
+  EXPECT_EQ(rules.fromCurLayer, 1);
+  EXPECT_TRUE(Armed());
+  EXPECT_TRUE(announced.empty());
+  Click(0, 0);
+  for (int row : {-1, 2}) rules.SetPatchLayer(0, row, list);
+  rules.SetPatchLayer(1, 0, {});
+  EXPECT_EQ(rules.fromCurLayer, 1);
+  EXPECT_FALSE(Armed());
+  EXPECT_EQ(Names(0, 0), std::make_pair(0, 0));
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(EditorMemory::State().edit_buffer.DATA.data()),
                        kProgramSize),
             edit_before);
 }
 
 TEST_F(PatchMakerRulesTest, WheelStepsCopyFromTheLastPickedLayerAndTheBurstSendsOnce) {
-  sel[0][5].SelectItem(2, 5, true, true);  // LOWPASS FILTER, from layer A before any pick
+  rules.Pick(0, 5, 2, 5, true);  // LOWPASS FILTER, from layer A before any pick
   const int cutoff = 172;
   EXPECT_EQ(Edit(cutoff), 0x0A);
-  rules->SetPatchLayer(1, 0, list);
-  for (int step = 0; step < 10; ++step) sel[0][5].SelectItem(2, 5, true, true);
+  EXPECT_TRUE(Armed());
+  rules.SetPatchLayer(1, 0, list);
+  EXPECT_TRUE(Armed());
+  for (int step = 0; step < 10; ++step) {
+    rules.Pick(0, 5, 2, 5, true);
+    EXPECT_TRUE(Armed()) << "each step starts the delay over, step " << step;
+  }
   EXPECT_EQ(Edit(cutoff), 0x0B);
-  EXPECT_EQ(arms, 12);
-  EXPECT_TRUE(rules->SendPending());
+  EXPECT_TRUE(rules.SendPending());
   EXPECT_TRUE(rig.SentSysex().empty());  // nothing goes out before the delay
 
-  rules->FlushSend();
-  rules->FlushSend();
+  rules.SendTimer().start();
+  rules.FlushSend();
+  EXPECT_FALSE(rules.SendTimer().isActive()) << "a flush stops the delay";
+  rules.FlushSend();
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 4688);
-  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(rules.SendPending());
 }
 
 TEST_F(PatchMakerRulesTest, WriteSendsWhatWasBuiltBeforeAskingForIt) {
-  sel[1][5].SelectItem(2, 5, true, true);
-  rules->Write();
+  rules.Pick(1, 5, 2, 5, true);
+  rules.Write();
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].size(), 4688);        // the edit buffer, as built
@@ -201,14 +203,15 @@ TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
   EditorMemory::State().stored_banks[9][1].DATA[carvelle::kCategoryByte] =
       12;  // add-on banks are not searched
 
-  const auto bank = PatchMakerRules::PopulateList(0, nullptr);
+  const auto bank = PatchMakerRules::PopulateList(0);
   ASSERT_TRUE(bank);
   EXPECT_EQ(bank->label, "Bank User 1:");
   ASSERT_EQ(bank->entries.size(), 128u);
   EXPECT_EQ(bank->entries[127], std::make_pair(0, 127));
-  EXPECT_EQ(PatchMakerRules::PopulateList(11, nullptr)->label, "Bank Add-on 4:");
+  EXPECT_EQ(PatchMakerRules::PopulateList(11, 12)->label, "Bank Add-on 4:")
+      << "a bank ignores the category";
 
-  const auto category = PatchMakerRules::PopulateList(PatchMakerRules::kByCategory, [] { return 12; });
+  const auto category = PatchMakerRules::PopulateList(PatchMakerRules::kByCategory, 12);
   ASSERT_TRUE(category);
   EXPECT_EQ(category->label, "Category " + LibraryStore::State().library.category_names[12] + ":");
   std::vector<PatchMakerRules::Entry> twelve;
@@ -217,9 +220,10 @@ TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
   }
   EXPECT_EQ(twelve, (std::vector<PatchMakerRules::Entry>{{3, 100}, {6, 9}}));
 
-  EXPECT_FALSE(PatchMakerRules::PopulateList(PatchMakerRules::kByCategory, [] { return -1; }));
-  EXPECT_FALSE(PatchMakerRules::PopulateList(12, nullptr));
-  EXPECT_FALSE(PatchMakerRules::PopulateList(-1, nullptr));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(PatchMakerRules::kByCategory, -1));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(PatchMakerRules::kByCategory));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(12, 3));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(-1));
 }
 
 TEST_F(PatchMakerRulesTest, ListCaptions) {

@@ -23,6 +23,7 @@
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/PreferencesDialog.h"
 #include "ui/app/SnapshotsWindow.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/BankManagerWindow.h"
 #include "ui/banks/BankPreview.h"
@@ -263,7 +264,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       ShowView(kMorpherViewNumber);
       return;
     case Command::kShowPhantomBanks:
-      PhantomBanksWindow::AccessAndShow();
+      carvelle::ConnectPhantomBanksWindow(*PhantomBanksWindow::AccessAndShow());
       return;
     case Command::kShowBankManager:
       BankManagerWindow::AccessAndShow();

@@ -7,11 +7,14 @@
 #include "model/UndoCaptions.h"
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
+#include "services/PhantomFiles.h"
 #include "services/WinPrgSendQueue.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/SnapshotsWindow.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/BankManagerWindow.h"
+#include "ui/banks/PhantomBanksPanel.h"
+#include "ui/banks/PhantomBanksWindow.h"
 #include "ui/banks/ReceiveWindow.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WinPrgSend.h"
@@ -151,6 +154,18 @@ void ConnectReceiveWindow(ReceiveWindow& window) {
   connect(&ReceiveSession::DelayLabelChanged, &ReceiveWindow::SetDelayLabel);
   connect(&ReceiveSession::ShowRequested, &ReceiveWindow::ShowWindow);
   connect(&ReceiveSession::CloseRequested, &ReceiveWindow::CloseWindow);
+}
+
+void ConnectPhantomBanksWindow(PhantomBanksWindow& window) {
+  PhantomRows& store = PhantomFiles::Phantoms();
+  PhantomBanksPanel* panel = window.PCON();
+  const auto connect = [&store, panel](auto signal, auto slot) {
+    QObject::connect(&store, signal, panel, slot, Qt::UniqueConnection);
+  };
+  connect(&PhantomRows::BankListChanged, &PhantomBanksPanel::ShowBankList);
+  connect(&PhantomRows::SlotListChanged, &PhantomBanksPanel::ShowSlotList);
+  connect(&PhantomRows::SlotRowChanged, &PhantomBanksPanel::ShowSlotRow);
+  connect(&PhantomRows::SlotSelectionChanged, &PhantomBanksPanel::ShowSlotSelection);
 }
 
 }  // namespace carvelle

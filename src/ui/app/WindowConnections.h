@@ -2,6 +2,7 @@
 
 class BankListsPanel;
 class EditorWindow;
+class PhantomBanksWindow;
 class QObject;
 class ReceiveWindow;
 class SequencerWindows;
@@ -54,5 +55,10 @@ void ConnectWriteQueueWindow(WinPrgSend& window);
 // the bank receive window and the receive session.
 void ConnectTransmitWindow(TransmitWindow& window);
 void ConnectReceiveWindow(ReceiveWindow& window);
+
+// The phantom banks window's lists show what the phantom store lists for
+// them. Connecting again changes nothing; the connections end with the
+// window's panel.
+void ConnectPhantomBanksWindow(PhantomBanksWindow& window);
 
 }  // namespace carvelle

@@ -4,7 +4,6 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
-#include "services/PhantomFiles.h"
 #include "ui/widgets/ControlDrawing.h"
 
 PhantomListBox::PhantomListBox(QWidget* parent) : DisplayListBox(parent) {
@@ -64,6 +63,30 @@ void PhantomListBox::AddToSelection(int row) {
   filling_ = false;
 }
 
+std::vector<int> PhantomListBox::SelectedRows() const {
+  std::vector<int> rows;
+  for (int row = 0; row < rowCount(); ++row) {
+    if (IsRowSelected(row)) rows.push_back(row);
+  }
+  return rows;
+}
+
+void PhantomListBox::ShowListing(const carvelle::PhantomListing& listing) {
+  ClearRows();
+  for (const QStringList& cells : listing.rows) AddRow(cells);
+  ShowSelection(listing);
+}
+
+void PhantomListBox::ShowListingRow(const carvelle::PhantomListing& listing, int row) {
+  if (row < 0 || row >= listing.RowCount() || row >= rowCount()) return;
+  SetRow(row, listing.rows[static_cast<size_t>(row)]);
+}
+
+void PhantomListBox::ShowSelection(const carvelle::PhantomListing& listing) {
+  SelectRow(listing.SelectedRow());
+  for (size_t i = 1; i < listing.selected.size(); ++i) AddToSelection(listing.selected[i]);
+}
+
 bool PhantomListBox::IsRowSelected(int row) const {
   return row >= 0 && row < rowCount() && selectionModel()->isRowSelected(row, QModelIndex());
 }
@@ -88,10 +111,7 @@ PhantomBankList::PhantomBankList(QWidget* parent) : PhantomListBox(parent) {
   });
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
     if (changed->column() != 1) return;
-    // Only the store's own list renames banks; the factory list keeps its
-    // titles.
-    if (PhantomFiles::Phantoms().phantom_bank_list == this)
-      PhantomFiles::Phantoms().ExeRenamePhantomBank(Lastrow);
+    emit NameEdited(Lastrow, CellText(Lastrow, 1));
     const QSignalBlocker block(this);
     changed->setFlags(changed->flags() & ~Qt::ItemIsEditable);
   });

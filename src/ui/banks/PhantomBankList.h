@@ -1,25 +1,41 @@
 #pragma once
 
+#include <vector>
+
 #include "services/PhantomRows.h"
 #include "ui/widgets/DisplayListBox.h"
 
-// A list box that the phantom store fills (carvelle::PhantomListView over
-// DisplayListBox). Selections set by the store raise no change signal.
-class PhantomListBox : public DisplayListBox, public carvelle::PhantomListView {
+// A list box that shows what the phantom store lists (a
+// carvelle::PhantomListing) over DisplayListBox. Rows and selections set
+// by code raise no change signal.
+class PhantomListBox : public DisplayListBox {
   Q_OBJECT
 
  public:
   explicit PhantomListBox(QWidget* parent = nullptr);
 
-  void ClearRows() override;
-  void AddRow(const QStringList& cells) override;
-  void SetRow(int row, const QStringList& cells) override;
-  int RowCount() const override { return rowCount(); }
-  int SelectedRow() const override;
-  void SelectRow(int row) override;
-  void AddToSelection(int row) override;
-  bool IsRowSelected(int row) const override;
-  QString CellText(int row, int column) const override;
+  void ClearRows();
+  void AddRow(const QStringList& cells);
+  void SetRow(int row, const QStringList& cells);
+  int RowCount() const { return rowCount(); }
+  // The selected row (the first one when several are), or -1.
+  int SelectedRow() const;
+  // The selected rows, ascending.
+  std::vector<int> SelectedRows() const;
+  // Selects `row` alone; -1 clears the selection.
+  void SelectRow(int row);
+  // Adds `row` to the selection (lists with several selected rows).
+  void AddToSelection(int row);
+  bool IsRowSelected(int row) const;
+  // The text of a cell as the user left it ("" outside the rows).
+  QString CellText(int row, int column) const;
+
+  // Shows the rows and the selection of `listing`.
+  void ShowListing(const carvelle::PhantomListing& listing);
+  // Shows row `row` of `listing` (nothing when either lacks it).
+  void ShowListingRow(const carvelle::PhantomListing& listing, int row);
+  // Shows the selection of `listing`.
+  void ShowSelection(const carvelle::PhantomListing& listing);
 
  signals:
   // The user changed the selection.
@@ -31,7 +47,7 @@ class PhantomListBox : public DisplayListBox, public carvelle::PhantomListView {
 
 // A bank list of the phantom banks (or the factory banks): one row per bank
 // ("1.", name). A double click on the selected row lets the user edit its
-// name in place; the edited name renames the phantom bank.
+// name in place; the edited name is announced with NameEdited.
 class PhantomBankList : public PhantomListBox {
   Q_OBJECT
 
@@ -40,4 +56,8 @@ class PhantomBankList : public PhantomListBox {
 
   // The row whose name is being edited.
   int Lastrow = 0;
+
+ signals:
+  // The user edited the name of row `row` to `text`.
+  void NameEdited(int row, const QString& text);
 };

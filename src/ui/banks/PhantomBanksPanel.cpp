@@ -108,17 +108,51 @@ PhantomBanksPanel::PhantomBanksPanel(QWidget* parent)
   connect(but_phantom_, &CommandButton::Changed, this, [this] { SwitchPhan(true); });
   connect(but_factory_, &CommandButton::Changed, this, [this] { SwitchPhan(false); });
   connect(but_edit_, &CommandButton::Changed, this, [] { PhantomFiles::Phantoms().SendAndEdit(); });
-  connect(combo_bank_, &PhantomListBox::Change, this,
-          [] { PhantomFiles::Phantoms().SelectBank(); });
-  connect(fac_list_, &PhantomListBox::Change, this,
-          [this] { PhantomFiles::Phantoms().ChangeFactoryList(fac_list_->SelectedRow()); });
+  connect(combo_bank_, &PhantomListBox::Change, this, [this] {
+    if (Bound()) PhantomFiles::Phantoms().SelectBank(combo_bank_->SelectedRow());
+  });
+  connect(combo_prog_, &PhantomListBox::Change, this, [this] {
+    if (Bound()) PhantomFiles::Phantoms().SetSlotSelection(combo_prog_->SelectedRows());
+  });
+  // Only the store's own bank list renames banks; the factory list keeps
+  // its titles.
+  connect(combo_bank_, &PhantomBankList::NameEdited, this, [this](int row, const QString& text) {
+    if (Bound()) PhantomFiles::Phantoms().ExeRenamePhantomBank(row, text);
+  });
+  connect(fac_list_, &PhantomListBox::Change, this, [this] {
+    PhantomFiles::Phantoms().ChangeFactoryList(fac_list_->SelectedRow());
+  });
   connect(combo_prog_, &PhantomProgramList::updateStatus, this,
           [this](const QString& text) { ComboProgUpdateStatus(text); });
   FacListOpen();
 }
 
-PhantomBanksPanel::~PhantomBanksPanel() {
-  PhantomFiles::Phantoms().Unbind(combo_bank_, combo_prog_);
+PhantomBanksPanel::~PhantomBanksPanel() { PhantomFiles::Phantoms().Unbind(binding_); }
+
+bool PhantomBanksPanel::Bound() const { return PhantomFiles::Phantoms().ListsBoundTo(binding_); }
+
+void PhantomBanksPanel::BindLists() {
+  PhantomRows& store = PhantomFiles::Phantoms();
+  binding_ = store.BindLists();
+  store.populate();
+  ShowBankList();
+  ShowSlotList();
+}
+
+void PhantomBanksPanel::ShowBankList() {
+  if (Bound()) combo_bank_->ShowListing(PhantomFiles::Phantoms().bank_listing);
+}
+
+void PhantomBanksPanel::ShowSlotList() {
+  if (Bound()) combo_prog_->ShowListing(PhantomFiles::Phantoms().slot_listing);
+}
+
+void PhantomBanksPanel::ShowSlotRow(int row) {
+  if (Bound()) combo_prog_->ShowListingRow(PhantomFiles::Phantoms().slot_listing, row);
+}
+
+void PhantomBanksPanel::ShowSlotSelection() {
+  if (Bound()) combo_prog_->ShowSelection(PhantomFiles::Phantoms().slot_listing);
 }
 
 void PhantomBanksPanel::FacListOpen() {
@@ -129,7 +163,7 @@ void PhantomBanksPanel::FacListOpen() {
 }
 
 void PhantomBanksPanel::EventOpen() {
-  PhantomFiles::Phantoms().populate(combo_bank_, combo_prog_);
+  BindLists();
   SwitchPhan(true);
   ResizeMe();
 }
@@ -144,15 +178,16 @@ void PhantomBanksPanel::SwitchPhan(bool phantom_view) {
     fac_list_->move(kHidden, fac_list_->y());
     combo_bank_->move(combo_prog_->x(), under_label);
     combo_bank_->setVisible(true);
-    // The store fills this panel's lists, whichever window bound last.
-    store.populate(combo_bank_, combo_prog_);
+    // The store lists for this panel, whichever window bound last.
+    BindLists();
   } else {
     combo_bank_->setVisible(false);
     combo_bank_->move(kHidden, combo_bank_->y());
     fac_list_->move(combo_prog_->x(), under_label);
     fac_list_->setVisible(true);
-    store.populate(combo_bank_, combo_prog_);
+    BindLists();
     store.ChangeFactoryList(0);
+    ShowSlotList();
   }
   combo_prog_->setVisible(true);
   emit SwitchPanels();

@@ -24,6 +24,14 @@ class PhantomBanksPanel : public QWidget {
 
   // Binds the lists to the store, shows the phantom view and lays out.
   void EventOpen();
+  // Takes the store's lists for this panel and shows what they list.
+  void BindLists();
+  // Show what the store lists, while this panel has the lists bound: the
+  // bank list, the program list, one program row, the program selection.
+  void ShowBankList();
+  void ShowSlotList();
+  void ShowSlotRow(int row);
+  void ShowSlotSelection();
   // Shows the phantom banks (true) or the factory banks (false).
   void SwitchPhan(bool phantom_view);
   // Places the lists and their labels for the panel's height.
@@ -54,7 +62,11 @@ class PhantomBanksPanel : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // True while the store's lists are this panel's.
+  bool Bound() const;
+
   QTimer timer_stat_;
+  int binding_ = 0;  // from PhantomRows::BindLists
   PhantomProgramList* combo_prog_;
   PhantomBankList* combo_bank_;
   QLabel* stat_;

@@ -121,10 +121,11 @@ void PhantomBanksWindow::EventActivate() {
   // The write dialog may have bound its own lists and refilled the working
   // copies: take them back in both views, so that every command acts on
   // the programs this window shows.
-  store.populate(pcon_->ComboBank(), pcon_->ComboProg());
+  pcon_->BindLists();
   if (!store.phantom_shown) {
     const int factory = pcon_->FacList()->SelectedRow();
     store.ChangeFactoryList(factory >= 0 ? factory : 0);
+    pcon_->ShowSlotList();
   }
 }
 

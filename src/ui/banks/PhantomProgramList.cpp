@@ -85,7 +85,7 @@ PhantomProgramList::PhantomProgramList(QWidget* parent) : PhantomListBox(parent)
   setDropIndicatorShown(false);
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
     if (changed->column() != kNameColumn) return;
-    PhantomFiles::Phantoms().ExeRenamePhantomRow(Lastrow);
+    PhantomFiles::Phantoms().ExeRenamePhantomRow(Lastrow, CellText(Lastrow, kNameColumn));
     const QSignalBlocker block(this);
     if (QTableWidgetItem* cell = item(Lastrow, kNameColumn))
       cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
@@ -105,9 +105,11 @@ bool PhantomProgramList::EventCellClick(int row, int column) {
     store.phantom_slot = row;
   } else if (column == kCategoryColumn) {
     if (SelectedRow() != row) SelectRow(row);
+    store.SetSlotSelection(SelectedRows());
     store.ExeChangeCategory();
   } else if (column == kSendColumn) {
     if (SelectedRow() != row) SelectRow(row);
+    store.SetSlotSelection(SelectedRows());
     const ProgramRecord& program = store.slots_on_show[static_cast<size_t>(row)];
     EditorMemory::State().edit_buffer.SendEditProgram(program, true);
     emit updateStatus("Sent: " + program.Name());

@@ -202,15 +202,46 @@ WritePhantomContainer::WritePhantomContainer(QWidget* parent)
   SetColumns(combo_prog_, {38, 200});
   combo_bank_->setSelectionMode(QAbstractItemView::SingleSelection);
   combo_prog_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  connect(combo_bank_, &PhantomListBox::Change, this,
-          [] { PhantomFiles::Phantoms().SelectBank(); });
-  connect(combo_prog_, &PhantomListBox::Change, this,
-          [this] { PhantomFiles::Phantoms().phantom_slot = combo_prog_->SelectedRow(); });
+  connect(combo_bank_, &PhantomListBox::Change, this, [this] {
+    if (!Bound()) return;
+    PhantomFiles::Phantoms().SelectBank(combo_bank_->SelectedRow());
+    ShowSlotList();
+  });
+  connect(combo_prog_, &PhantomListBox::Change, this, [this] {
+    if (!Bound()) return;
+    PhantomRows& store = PhantomFiles::Phantoms();
+    store.SetSlotSelection(combo_prog_->SelectedRows());
+    store.phantom_slot = combo_prog_->SelectedRow();
+  });
+  connect(combo_bank_, &PhantomBankList::NameEdited, this, [this](int row, const QString& text) {
+    if (Bound()) PhantomFiles::Phantoms().ExeRenamePhantomBank(row, text);
+  });
   resizeMe();
 }
 
+bool WritePhantomContainer::Bound() const {
+  return PhantomFiles::Phantoms().ListsBoundTo(binding_);
+}
+
+void WritePhantomContainer::BindLists() {
+  PhantomRows& store = PhantomFiles::Phantoms();
+  binding_ = store.BindLists();
+  store.populate();
+  combo_bank_->ShowListing(store.bank_listing);
+  ShowSlotList();
+}
+
+void WritePhantomContainer::UnbindLists() { PhantomFiles::Phantoms().Unbind(binding_); }
+
+void WritePhantomContainer::ShowSlotList() {
+  if (Bound()) combo_prog_->ShowListing(PhantomFiles::Phantoms().slot_listing);
+}
+
 bool WritePhantomContainer::action() {
-  return PhantomFiles::Phantoms().ExeAddCurrentProg(sper_->text(), categX, false);
+  const bool stored = PhantomFiles::Phantoms().ExeAddCurrentProg(sper_->text(), categX, false);
+  // The list shows the slot just written.
+  if (stored) ShowSlotList();
+  return stored;
 }
 
 void WritePhantomContainer::resizeMe() { FitLists(combo_bank_, combo_prog_); }

@@ -90,11 +90,20 @@ class WritePhantomContainer : public WritePanel {
   // store refused.
   bool action();
   void resizeMe();
+  // Takes the store's lists for this panel and shows what they list.
+  void BindLists();
+  // Gives the lists back to the store (when this panel still has them).
+  void UnbindLists();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // True while the store's lists are this panel's.
+  bool Bound() const;
+  void ShowSlotList();
+
   PhantomBankList* combo_bank_;
   PhantomListBox* combo_prog_;
+  int binding_ = 0;  // from PhantomRows::BindLists
 };

@@ -74,7 +74,7 @@ WriteWindow::WriteWindow(QWidget* parent)
   connect(scl_, &QPushButton::clicked, this, [this] { reject(); });
   connect(oks_, &QPushButton::clicked, this, [this] { OksAction(); });
   connect(this, &QDialog::finished, this, [this] {
-    PhantomFiles::Phantoms().Unbind(write_phan_->ComboBank(), write_phan_->ComboProg());
+    write_phan_->UnbindLists();
   });
   SetType(PhantomFiles::Phantoms().write_shows_phantoms);
 }
@@ -100,7 +100,7 @@ void WriteWindow::ResizeMe() {
 
 void WriteWindow::Refill() {
   SetType(PhantomFiles::Phantoms().write_shows_phantoms);
-  PhantomFiles::Phantoms().populate(write_phan_->ComboBank(), write_phan_->ComboProg());
+  write_phan_->BindLists();
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
   for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
     panel->sper()->setText(edit.trimName());

@@ -22,22 +22,6 @@
 
 namespace carvelle {
 
-// A patch maker selector as the rules see it.
-class GroupPrgSelector : public PatchSelectorView {
- public:
-  explicit GroupPrgSelector(GroupSourceRow* control) : control_(control) {}
-  bool Selected() const override { return control_->Selected; }
-  void SetSelected(bool selected) override { control_->SetSelected(selected); }
-  void SelectItem(int bank, int program, bool raise, bool send) override {
-    control_->SelectItem(bank, program, raise, send);
-  }
-  int Bank() const override { return static_cast<int>(control_->gBank); }
-  int Program() const override { return static_cast<int>(control_->gProg); }
-
- private:
-  GroupSourceRow* control_;
-};
-
 // The display of the edit buffer's name and category; a click renames it.
 class OledHost : public QWidget, public OledDisplay::Observer {
  public:
@@ -103,7 +87,7 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int poin
 
 }  // namespace
 
-PatchMaker::PatchMaker() : QWidget(nullptr) {
+PatchMaker::PatchMaker() : QWidget(nullptr), rules_(std::make_unique<PatchMakerRules>()) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
@@ -136,11 +120,13 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
       s->setGeometry(a.x(), a.y() + 22 * column, n == 0 ? 171 : 160, 22);
       s->GroupType = PatchMakerRules::GroupType(n);
       selectors_[column][n] = s;
-      views_[column][n] = std::make_unique<carvelle::GroupPrgSelector>(s);
+      // The row flips its own mark and steps its own program; the rules
+      // take them and announce what follows.
       connect(s, &GroupSourceRow::SelectChange, this,
-              [this, column, n] { rules_->SelectChange(column, n); });
-      connect(s, &GroupSourceRow::Changed, this,
-              [this, column, n](bool send) { rules_->Changed(column, n, send); });
+              [this, column, n, s] { rules_->SetMarked(column, n, s->Selected); });
+      connect(s, &GroupSourceRow::Changed, this, [this, column, n, s](bool send) {
+        rules_->Pick(column, n, static_cast<int>(s->gBank), static_cast<int>(s->gProg), send);
+      });
     }
   }
 
@@ -181,18 +167,7 @@ PatchMaker::PatchMaker() : QWidget(nullptr) {
     rules_->SetPatchLayer(layer, static_cast<int>(grid_->Row), entries);
   });
 
-  timer_send_ = new QTimer(this);
-  timer_send_->setSingleShot(true);
-  timer_send_->setInterval(kSendDelayMs);
-  connect(timer_send_, &QTimer::timeout, this, &PatchMaker::TimerSendAction);
-
-  PatchMakerRules::Column a{};
-  PatchMakerRules::Column b{};
-  for (int n = 0; n < PatchMakerRules::kSelectors; ++n) {
-    a[static_cast<size_t>(n)] = views_[0][n].get();
-    b[static_cast<size_t>(n)] = views_[1][n].get();
-  }
-  rules_ = std::make_unique<PatchMakerRules>(a, b, [this] { timer_send_->start(); }, [this] { timer_send_->stop(); });
+  connect(rules_.get(), &PatchMakerRules::SelectorChanged, this, &PatchMaker::ShowSelector);
 
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
   oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
@@ -228,7 +203,9 @@ CommandButton* PatchMaker::ButA(int index) const {
 }
 
 void PatchMaker::PopulateList(int source) {
-  const auto fill = PatchMakerRules::PopulateList(source, [] { return PatchMakerRules::PopulateCatMenu(); });
+  const int category =
+      source == PatchMakerRules::kByCategory ? PatchMakerRules::PopulateCatMenu() : -1;
+  const auto fill = PatchMakerRules::PopulateList(source, category);
   if (!fill) return;
   grid_->LayerTempReset();
   for (const auto& [bank, program] : fill->entries) grid_->LayerTempAdd(bank, program);
@@ -237,6 +214,15 @@ void PatchMaker::PopulateList(int source) {
 }
 
 void PatchMaker::TimerSendAction() { rules_->TimerSendAction(); }
+
+void PatchMaker::ShowSelector(int column, int index) {
+  GroupSourceRow* row = GroupPrg(column, index);
+  if (row == nullptr) return;
+  const PatchMakerRules::Selector& shown = rules_->At(column, index);
+  if (row->Selected != shown.marked) row->SetSelected(shown.marked);
+  if (row->gBank != shown.bank || row->gProg != shown.program)
+    row->SelectItem(shown.bank, shown.program, false, false);
+}
 
 void PatchMaker::ButFChanged(int index) {
   switch (index) {

@@ -16,7 +16,6 @@ class QTimer;
 
 namespace carvelle {
 class OledHost;
-class GroupPrgSelector;
 }  // namespace carvelle
 
 // The "Patch Maker" window: builds the edit buffer from the whole layers
@@ -33,7 +32,7 @@ class PatchMaker : public QWidget {
  public:
   static constexpr int kWidth = 828;
   static constexpr int kHeight = 695;
-  static constexpr int kSendDelayMs = 200;
+  static constexpr int kSendDelayMs = carvelle::PatchMakerRules::kSendDelayMs;
 
   // The open window, or a new one (built, opened and shown).
   static PatchMaker& Get();
@@ -54,12 +53,14 @@ class PatchMaker : public QWidget {
   CommandButton* ButA(int index) const;
   LayerGrid* LayGrid() const { return grid_; }
   TextLabel* SelLab() const { return sel_lab_; }
-  QTimer* TimerSend() const { return timer_send_; }
+  QTimer* TimerSend() const { return &rules_->SendTimer(); }
   carvelle::PatchMakerRules& Rules() { return *rules_; }
 
   void PopulateList(int source);
   void TimerSendAction();
   void ButFChanged(int index);
+  // Selector `index` of `column` shows what the rules keep for it.
+  void ShowSelector(int column, int index);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -72,13 +73,10 @@ class PatchMaker : public QWidget {
   ~PatchMaker() override;
 
   std::array<std::array<GroupSourceRow*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
-  std::array<std::array<std::unique_ptr<carvelle::GroupPrgSelector>, carvelle::PatchMakerRules::kSelectors>, 2>
-      views_;
   std::array<CommandButton*, 3> but_f_{};
   std::map<int, CommandButton*> but_a_;
   LayerGrid* grid_;
   TextLabel* sel_lab_;
   carvelle::OledHost* oled_;
-  QTimer* timer_send_;
   std::unique_ptr<carvelle::PatchMakerRules> rules_;
 };

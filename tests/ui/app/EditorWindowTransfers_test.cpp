@@ -37,17 +37,6 @@ namespace {
 using carvelle_test::Hex;
 using carvelle_test::TransferRig;
 
-// A list as the phantom store fills it.
-struct PhantomList : carvelle::PhantomListView {
-  int rows = 0, selected = -1;
-  void ClearRows() override { rows = 0, selected = -1; }
-  void AddRow(const QStringList&) override { ++rows; }
-  void SetRow(int, const QStringList&) override {}
-  int RowCount() const override { return rows; }
-  int SelectedRow() const override { return selected; }
-  void SelectRow(int row) override { selected = row < rows ? row : -1; }
-};
-
 // What the instrument holds in its edit buffer: a program of category 5
 // named "Ed 3 3", unlike anything the editor holds.
 QByteArray InstrumentProgram() {
@@ -93,7 +82,8 @@ class WindowWithInstrument {
     QByteArray phantom_bank;
     for (int slot = 0; slot < 128; ++slot) phantom_bank += TransferRig::EditorProgram(0, slot);
     PhantomFiles::Phantoms().phantom_banks = {{"Pads", phantom_bank}};
-    PhantomFiles::Phantoms().populate(&phantom_banks, &phantom_programs);
+    (void)PhantomFiles::Phantoms().BindLists();
+    PhantomFiles::Phantoms().populate();
     PhantomFiles::Phantoms().phantom_shown = true;
     PhantomFiles::Phantoms().phantom_slot = 2;
     ProgramRecord before;
@@ -119,7 +109,6 @@ class WindowWithInstrument {
   void Trigger(const char* item) { window->Menu()->Item(QString::fromLatin1(item))->trigger(); }
 
   TransferRig rig;
-  PhantomList phantom_banks, phantom_programs;
   carvelle_test::ScriptedFileDialogs dialogs;
   std::unique_ptr<EditorWindow> window;
   QStringList messages;

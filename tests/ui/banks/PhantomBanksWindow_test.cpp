@@ -8,6 +8,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -19,7 +20,6 @@
 #include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
-#include "support/FakePhantomList.h"
 #include "support/ScriptedMenus.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
@@ -60,6 +60,15 @@ class PhantomBanksWindowTest : public ::testing::Test {
   PhantomProgramList* programs() const { return panel()->ComboProg(); }
   QAction* Item(const char* name, int index = -1) const {
     return window_->Menu()->Item(QString::fromLatin1(name), index);
+  }
+  // Selects `rows` of the program list as the user does, each change
+  // raising the list's selection signal.
+  void SelectPrograms(std::initializer_list<int> rows) const {
+    programs()->clearSelection();
+    for (int row : rows) {
+      programs()->selectionModel()->select(programs()->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
   }
   // The centre of cell (row, column) of the program list.
   QPoint Cell(int row, int column) const {
@@ -179,8 +188,7 @@ bool DropOn(QWidget* viewport, const QMimeData* mime) {
 
 TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsTaken) {
   const QByteArray before = PhantomFiles::Phantoms().phantom_banks[0].data;
-  programs()->SelectRow(2);
-  programs()->AddToSelection(3);
+  SelectPrograms({2, 3});
   bool dropped = false;
   PhantomProgramList::SetDragRunner([&dropped](PhantomProgramList& source, QDrag* drag) {
     dropped = DropOn(source.viewport(), drag->mimeData());
@@ -195,7 +203,7 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
   // A drag that ended elsewhere does not swallow the next real drop.
   PhantomProgramList::SetDragRunner([](PhantomProgramList&, QDrag*) {});
   ASSERT_TRUE(programs()->EventDragRow());
-  programs()->SelectRow(10);
+  SelectPrograms({10});
   rig_.asker.answers = {carvelle::Answer::kYes};
   QMimeData mime;
   mime.setText("Obj_Program");
@@ -206,21 +214,42 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
 }
 
 TEST_F(PhantomBanksWindowTest, CopyAndPasteFromTheMenu) {
-  programs()->SelectRow(6);
-  programs()->AddToSelection(7);
+  SelectPrograms({6, 7});
   Item("EditCopyX")->trigger();
   EXPECT_EQ(LibraryStore::State().library.CopyCount(), 2);
   QTest::mouseClick(
       panel()->ComboBank()->viewport(), Qt::LeftButton, {},
       panel()->ComboBank()->visualItemRect(panel()->ComboBank()->item(1, 1)).center());
   EXPECT_EQ(PhantomFiles::Phantoms().phantom_bank, 1);
-  programs()->SelectRow(0);
+  SelectPrograms({0});
   Item("EditPaste")->trigger();
   EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(1, 0), TransferRig::EditorProgram(0, 6));
   EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(1, 1), TransferRig::EditorProgram(0, 7));
   EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(1, 2), TransferRig::EditorProgram(1, 2));
   EXPECT_TRUE(programs()->IsRowSelected(1));
   EXPECT_EQ(programs()->CellText(1, 1).trimmed(), "Ed 0 7");
+}
+
+// Menu commands change the collection through the store; the lists show
+// what it lists afterwards.
+TEST_F(PhantomBanksWindowTest, BankCommandsShowInTheLists) {
+  PhantomBankList* banks = panel()->ComboBank();
+  Item("EditAddIntializedbank")->trigger();
+  ASSERT_EQ(banks->RowCount(), 3);
+  EXPECT_EQ(banks->CellText(2, 0), "3.");
+  EXPECT_EQ(banks->CellText(2, 1), "INITIAL PROGRAMS");
+  EXPECT_EQ(banks->SelectedRow(), 2);
+  EXPECT_EQ(programs()->SelectedRows(), std::vector<int>{0});
+  EXPECT_EQ(programs()->CellText(127, 1).trimmed(), PhantomRows::InitialisedName().trimmed());
+
+  QTest::mouseClick(banks->viewport(), Qt::LeftButton, {},
+                    banks->visualItemRect(banks->item(0, 1)).center());
+  Item("EditClearBank")->trigger();
+  ASSERT_EQ(banks->RowCount(), 2);
+  EXPECT_EQ(banks->CellText(0, 1), "Leads");
+  EXPECT_EQ(banks->CellText(1, 0), "2.");
+  EXPECT_EQ(banks->SelectedRow(), 0);
+  EXPECT_EQ(programs()->CellText(4, 1).trimmed(), "Ed 1 4");
 }
 
 }  // namespace
@@ -245,21 +274,31 @@ TEST_F(PhantomBanksWindowTest, PanelKeepsWholeProgramRowsAndHidesTheListWhenNone
 
 TEST_F(PhantomBanksWindowTest, ActivationTakesTheListsBackFromTheWriteDialogInBothViews) {
   QTest::mouseClick(panel()->ButFactory(), Qt::LeftButton, {}, QPoint(20, 9));
-  // The write dialog binds its own lists and shows a phantom bank.
-  carvelle_test::FakePhantomList other_banks, other_programs;
-  PhantomFiles::Phantoms().populate(&other_banks, &other_programs);
-  ASSERT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), BankOf(0));
+  // The write dialog binds its own lists and shows a phantom bank; the
+  // window's lists keep what they showed meanwhile.
+  PhantomRows& store = PhantomFiles::Phantoms();
+  const QString factory_name = programs()->CellText(0, 1);
+  const int other = store.BindLists();
+  store.populate();
+  ASSERT_EQ(store.collectPhantomBank(), BankOf(0));
+  EXPECT_EQ(programs()->CellText(0, 1), factory_name);
   window_->EventActivate();
-  EXPECT_EQ(PhantomFiles::Phantoms().phantom_slot_list, programs());
-  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), PhantomFiles::Phantoms().FactoryBank(0))
-      << "the send mark sends what shows";
-  EXPECT_EQ(programs()->CellText(0, 1), PhantomFiles::Phantoms().slots_on_show[0].trimName());
+  EXPECT_FALSE(store.ListsBoundTo(other));
+  EXPECT_EQ(store.collectPhantomBank(), store.FactoryBank(0)) << "the send mark sends what shows";
+  EXPECT_EQ(programs()->CellText(0, 1), store.slots_on_show[0].trimName());
 
   QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
-  PhantomFiles::Phantoms().populate(&other_banks, &other_programs);
+  (void)store.BindLists();
+  store.populate();
+  store.SelectBank(1);
+  EXPECT_EQ(panel()->ComboBank()->SelectedRow(), 0) << "the lists are the other window's";
   window_->EventActivate();
-  EXPECT_EQ(PhantomFiles::Phantoms().phantom_bank_list, panel()->ComboBank());
-  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), BankOf(0));
+  EXPECT_EQ(store.collectPhantomBank(), BankOf(1));
+  EXPECT_EQ(panel()->ComboBank()->SelectedRow(), 1);
+  EXPECT_EQ(programs()->CellText(5, 1), store.slots_on_show[5].Name());
+  // The window's own bank list now selects for the store.
+  panel()->ComboBank()->selectRow(0);
+  EXPECT_EQ(store.collectPhantomBank(), BankOf(0));
 }
 
 }  // namespace
@@ -268,8 +307,7 @@ namespace {
 
 TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   carvelle_test::ScriptedMenus menus;
-  programs()->SelectRow(3);
-  programs()->AddToSelection(4);
+  SelectPrograms({3, 4});
   menus.prefix = "Initialize";
   QTest::mouseClick(programs()->viewport(), Qt::RightButton, {}, Cell(4, 1));
   ASSERT_EQ(menus.shown, 1);
