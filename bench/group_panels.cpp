@@ -14,17 +14,18 @@
 #include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "services/KnobFilm.h"
 #include "services/LayerState.h"
 #include "ui/editor/GroupPanel.h"
+#include "ui/editor/VoicePanelCalls.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
 
-// Both layers' panels, all built and shown, registered as the editor.
-class Panels : public carvelle::EditorView {
+// Both layers' panels, all built and shown, following the model's
+// announcements as the main window's do.
+class Panels {
  public:
   Panels() {
     host = std::make_unique<QWidget>();
@@ -44,22 +45,19 @@ class Panels : public carvelle::EditorView {
         panels[layer][kind] = std::move(panel);
       }
     }
-    carvelle::ProgramViews::SetEditor(this);
     QObject::connect(&carvelle::ParameterSignals::Current(),
                      &carvelle::ParameterSignals::ProgramReplaced, host.get(),
                      [this] { VoiceDisplay(); });
+    carvelle::FollowPanelAnnouncements(*host, [this](int layer, int kind) -> GroupPanel* {
+      return kind >= 1 && kind <= 24 ? panels[layer == 0 ? 0 : 1][kind].get() : nullptr;
+    });
   }
-  ~Panels() override { carvelle::ProgramViews::SetEditor(nullptr); }
 
   void VoiceDisplay() {
     for (auto& layer : panels) {
       for (int kind = 1; kind <= 24; ++kind) layer[kind]->ParamSSetGroup();
     }
   }
-  carvelle::GroupPanelView* ParGroupA(int layer, int group) override {
-    return panels[layer == 0 ? 0 : 1][group].get();
-  }
-
   // Every panel's picture copied into a window-size picture, as the screen
   // repaint after a refresh does.
   void PaintAll(QImage& window) {

@@ -11,19 +11,20 @@
 #include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
 #include "services/LayerState.h"
 #include "services/SequencerClock.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/PanelSequencerCursors.h"
+#include "ui/editor/VoicePanelCalls.h"
 #include "ui/widgets/param/ParameterControls.h"
 
 namespace {
 
-// The panels of one kind for both layers, registered as the editor.
-class Panels : public carvelle::EditorView {
+// The panels of one kind for both layers, following the model's
+// announcements as the main window's do.
+class Panels {
  public:
   explicit Panels(int kind) {
     for (int layer : {0, 1}) {
@@ -37,11 +38,10 @@ class Panels : public carvelle::EditorView {
     host_.show();
     panels_[0]->ShowMe();
     panels_[1]->ShowMe();
-    carvelle::ProgramViews::SetEditor(this);
+    carvelle::FollowPanelAnnouncements(host_, [this](int layer, int kind) { return Find(layer, kind); });
   }
-  ~Panels() override { carvelle::ProgramViews::SetEditor(nullptr); }
-  carvelle::GroupPanelView* ParGroupA(int layer, int group) override {
-    return group == panels_[0]->GroupType ? panels_[layer != 0 ? 1 : 0] : nullptr;
+  GroupPanel* Find(int layer, int kind) {
+    return kind == panels_[0]->GroupType ? panels_[layer != 0 ? 1 : 0] : nullptr;
   }
   GroupPanel& panel(int layer) { return *panels_[layer]; }
 
@@ -89,7 +89,8 @@ static void BmClockMovesTheCursor(benchmark::State& state) {
   static const EditBufferSequencerClock clock;
   QObject cursor_connections;
   MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
-  ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, &cursor_connections);
+  ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, &cursor_connections,
+                               [&panels](int layer) { return panels.Find(layer, 17); });
   EditorMemory::State().edit_buffer.DATA[387] = 11;  // the shortest clock divide
   EditorMemory::State().edit_buffer.DATA[2048 + 387] = 11;
   for (int s = 0; s < 16; ++s) EditorMemory::State().edit_buffer.DATA[503 + s] |= 0x80;

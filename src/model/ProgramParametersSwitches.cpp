@@ -4,8 +4,8 @@
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramDisplay.h"
+#include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 
 namespace ProgramParameters {
 
@@ -13,12 +13,9 @@ SyncSwitches& Switches() { return carvelle::SessionState::Of<SyncSwitches>(); }
 
 namespace {
 
-constexpr int kSequencerGroup = 17;
-constexpr int kDisplayGroup = 24;
-
 void ShowSyncState() {
   emit carvelle::ProgramDisplay::Current().PadSyncChanged(Switches().pad_layers_linked);
-  if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->SyncSetValue(true);
+  emit carvelle::ParameterSignals::Current().LayerSyncChanged(Switches().layers_linked);
 }
 
 }  // namespace
@@ -28,10 +25,7 @@ void SetSequencerOnOff(int /*layer*/, int state, bool send) {
     SetArpOnOff(0, 0, true);
     SetArpOnOff(1, 0, true);
   }
-  for (int layer : {0, 1}) {
-    if (auto* panel = carvelle::ProgramViews::Panel(layer, kSequencerGroup))
-      panel->SeqPolyButSet(state);
-  }
+  emit carvelle::ParameterSignals::Current().SequencerSwitched(state);
   EditorMemory::State().edit_buffer.sequencer_state = state;
   if (state != 0) {
     carvelle::Midi().StartSequencerCursor();
@@ -46,7 +40,7 @@ void SetCurrentLayer(int layer, bool send) {
   layer = layer == 0 ? 0 : 1;
   EditorMemory::State().edit_buffer.edited_layer = layer;
   carvelle::Midi().StopSequencerCursor();
-  if (auto* panel = carvelle::ProgramViews::Panel(0, kDisplayGroup)) panel->SControlSetValue(layer);
+  emit carvelle::ParameterSignals::Current().EditedLayerChanged(layer);
   if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnEditedLayer, layer);
 }
 

@@ -141,31 +141,18 @@ class ProgramRecord {
   void SetArp(int layer, int on, bool apply);
 
   // Single-parameter changes of the edit buffer (ProgramRecordEdit.cpp). Each
-  // stores the value, sets the parameter's control without sending and
-  // redraws it where it is shown, and applies the parameter's dependent
-  // display effects (instrument groups, envelope graphs, LFO sync, the
-  // display panel's items, an arpeggiator switched on stopping the
-  // sequencer). Nothing is sent and no undo step is recorded. A value
-  // outside the parameter's range (as a received 14-bit NRPN value can be)
-  // is limited to it: 0..999 for a 16-bit pair.
+  // stores the value and announces it (ParameterSignals::ParameterChanged:
+  // its control takes it, the voice editor draws it with its dependent
+  // displays); an arpeggiator switched on stops the sequencer. Nothing is
+  // sent and no undo step is recorded. A value outside the parameter's
+  // range (as a received 14-bit NRPN value can be) is limited to it:
+  // 0..999 for a 16-bit pair, stored into both of its bytes.
   // REQUIRES: 0 <= n <= 2047 for _A, 2048 <= n <= 4095 for _B.
   void SetParamChangeA(int n, int v);
   void SetParamChangeB(int n, int v);
   // The change path of both: `layer` 0 (A) or 1 (B), `n` the byte of the
   // whole program.
   void SetParamChange(int layer, int n, int v);
-  void SetEnvelopesA(int n, int v);
-  void SetEnvelopesB(int n, int v);
-  void SetLfo1Sync(int layer);
-  void SetLfo2Sync(int layer);
-  void SetLfo3Sync(int layer);
-  void SetLfo4Sync(int layer);
-  void SetInstrumentA1(int n, int v);
-  void SetInstrumentA2(int n, int v);
-  void SetInstrumentB1(int n, int v);
-  void SetInstrumentB2(int n, int v);
-  // Shows the 16-bit value stored at n, n + 1 in its group panel.
-  void SetMsblsbParam(int n);
 
   // Shows this program (the edit buffer) everywhere: announces
   // ParameterSignals::ProgramReplaced (the parameter controls take every
@@ -176,13 +163,6 @@ class ProgramRecord {
   // every way out, a view that throws included), so no NRPN leaves during
   // the refresh.
   void DisplaySound();
-  // Redraws the instrument display of instrument 1 / 2 of the layer.
-  void InstrumentLcd1(int layer);
-  void InstrumentLcd2(int layer);
-  // Stores the sample choice bytes of instrument 1 / 2 of the layer, then
-  // redraws its display.
-  void SetInstrumentLcd1(int layer, int group, int sample, int category);
-  void SetInstrumentLcd2(int layer, int group, int sample, int category);
 
   // Layer and group transfers (ProgramRecordTransfer.cpp). They only change
   // bytes of this program; the source is never written. Layer selectors
@@ -297,8 +277,8 @@ class ProgramRecord {
   void WriteLayerImage(int layer, const QByteArray& image);
   int LayerByte(int layer, int n) const { return DATA[static_cast<size_t>(n + (layer == 0 ? 0 : carvelle::kLayerSize))]; }
   void StoreName(int offset, const QString& text);
-  // layer 0 or 1, instrument 1 or 2.
-  void SetInstrument(int layer, int instrument, int n, int v);
+  // A byte or 16-bit pair of an instrument group.
+  void SetInstrument(int n, int v);
   QString ReadName(int offset) const;
 
   bool loaded_ = false;

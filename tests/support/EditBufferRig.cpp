@@ -9,7 +9,6 @@
 #include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "services/MidiSetupTimers.h"
 
@@ -22,7 +21,6 @@ EditBufferRig::EditBufferRig() {
   EXPECT_TRUE(EditorMemory::State().edit_buffer.SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.
   EXPECT_NE(EditorMemory::State().edit_buffer.Changes(), nullptr);
-  carvelle::ProgramViews::SetEditor(&editor);
   // The instrument answered its connection check.
   MidiSetupTimers::Get().SetOnLine();
   midi_.TakeSent();

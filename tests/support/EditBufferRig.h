@@ -11,7 +11,7 @@
 namespace carvelle_test {
 
 // The edit path from a clean state: the parameter table built, the edit
-// buffer holding PatternProgram(), a recording editor registered, an empty
+// buffer holding PatternProgram(), a recording editor following it, an empty
 // undo history, sync off, changes taken as the editor's, and the MIDI transport on a
 // loopback service with the instrument on-line. Everything is reset again
 // on destruction.
@@ -22,7 +22,8 @@ class EditBufferRig {
   EditBufferRig(const EditBufferRig&) = delete;
   EditBufferRig& operator=(const EditBufferRig&) = delete;
 
-  // Calls made to the group panels ("A5 ..." and "B5 ..."), in order.
+  // The lines of the group panels' steps in the log ("A5 ..." and
+  // "B5 ...", written by support/ui/RecordingPanels in ui tests), in order.
   QStringList PanelCalls() const;
   // The NRPNs sent since the last look, as (number, value), in order.
   std::vector<std::pair<int, int>> SentNrpns();

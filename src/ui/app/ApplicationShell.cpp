@@ -72,6 +72,7 @@ using QuitStep = QuitSequence::QuitStep;
 // MIDI channels run 0..15; a channel byte is built as status + channel, so
 // any other value from a damaged file would change the kind of message.
 constexpr int64_t kLastChannel = 15;
+constexpr int kSequencerKind = 17;  // the voice editor's sequencer panels
 
 int ToInt(int64_t value) {
   return static_cast<int>(carvelle::AssertSize(value, INT32_MIN, INT32_MAX));
@@ -161,7 +162,10 @@ void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) 
     // The clock followers read the clock divide and the lengths through it.
     MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), clock);
     // The sequencer panels' play-step cursors, for the whole run.
-    ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, midi_owner);
+    ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, midi_owner, [](int layer) {
+      const EditorWindow* window = EditorWindow::Get();
+      return window != nullptr ? window->VoicePanel(layer, kSequencerKind) : nullptr;
+    });
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kParameterTable, [] {

@@ -227,7 +227,6 @@ EditorWindow* EditorWindow::Get() { return S().g_instance; }
 
 void EditorWindow::RegisterSeams() {
   EditorLayout::SetHost(this);
-  carvelle::ProgramViews::SetEditor(this);
   carvelle::ConnectBankLists(*prbk_);
   carvelle::ConnectMainWindow(*this);
   CurrentProgram::SetDumpRoutingTarget(this);
@@ -275,7 +274,6 @@ void EditorWindow::RegisterSeams() {
 
 void EditorWindow::ForgetSeams() {
   if (EditorLayout::Host() == this) EditorLayout::SetHost(nullptr);
-  if (carvelle::ProgramViews::Editor() == this) carvelle::ProgramViews::SetEditor(nullptr);
   carvelle::DisconnectMainWindow(*this);
   if (CurrentProgram::DumpTarget() == this) CurrentProgram::SetDumpRoutingTarget(nullptr);
   carvelle::SetCommandHandler(nullptr);
@@ -645,16 +643,15 @@ void EditorWindow::VoiceDisplay() {
     }
   }
   lcd_a->ParamSSetGroup();
-  edit.InstrumentLcd1(0);
-  edit.InstrumentLcd1(1);
-  edit.InstrumentLcd2(0);
-  edit.InstrumentLcd2(1);
+  for (int kind : {1, 2}) {
+    for (LayerContainer* layer : {edp_a_, edp_b_}) layer->ParGroupA(kind)->ShowSampleChoice();
+  }
   lcd_a->ZoneSSetValue(0, edit.DATA[kSplitPoint]);
 }
 
-carvelle::GroupPanelView* EditorWindow::ParGroupA(int layer, int group) {
-  LayerContainer* container = layer == 0 ? edp_a_ : edp_b_;
-  return container->ParGroupA(group);
+GroupPanel* EditorWindow::VoicePanel(int layer, int kind) const {
+  const LayerContainer* container = layer == 0 ? edp_a_ : edp_b_;
+  return container->ParGroupA(kind);
 }
 
 void EditorWindow::SetMenuUndo(const QString& caption) {

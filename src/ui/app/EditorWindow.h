@@ -10,8 +10,8 @@
 #include "model/Command.h"
 #include "model/DumpRouting.h"
 #include "model/EditorLayout.h"
-#include "model/ProgramViews.h"
 
+class GroupPanel;
 class LayerContainer;
 class GlobalSettingsPanel;
 class BankListsPanel;
@@ -29,12 +29,11 @@ class GeneratorPanelHooks;
 // the voice editor between two wooden side panels, the intro and about
 // panel and the menu bar MainMenuBar. Created once by start-up after MIDI,
 // alive until quit; closing it quits the program. It registers every seam
-// the core offers a main window: the editor views, the command dispatch,
+// the core offers a main window: the editor layout, the command dispatch,
 // the dump routing, the intro's links, the exchange and answer timers and
 // the sequencer cursor; the announcements it and the windows it opens
 // follow are connected as it is built (WindowConnections).
 class EditorWindow : public QMainWindow,
-                     public carvelle::EditorView,
                      public carvelle::DumpRoutingTarget,
                      public carvelle::EditorViewsHost {
   Q_OBJECT
@@ -127,8 +126,9 @@ class EditorWindow : public QMainWindow,
   // Redraws both layers from the parameter table and the edit buffer; a
   // replaced program reaches it (ParameterSignals::ProgramReplaced).
   void VoiceDisplay();
-  // EditorView.
-  carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
+  // The voice editor's panel of `kind` 1..24 in `layer` 0 (A) or 1 (B);
+  // nullptr for any other kind.
+  GroupPanel* VoicePanel(int layer, int kind) const;
   // The Edit menu's Undo and Redo captions.
   void SetMenuUndo(const QString& caption);
   void SetMenuRedo(const QString& caption);

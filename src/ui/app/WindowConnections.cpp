@@ -19,6 +19,7 @@
 #include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WinPrgSend.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
+#include "ui/editor/VoicePanelCalls.h"
 #include "ui/sequencer/PolySequencerWindow.h"
 #include "ui/templates/TemplateWindows.h"
 #include "ui/widgets/ManagerListsLink.h"
@@ -36,6 +37,12 @@ void ConnectMainWindow(EditorWindow& window) {
   // that they hold the program's values before the panels draw them.
   QObject::connect(&ParameterSignals::Current(), &ParameterSignals::ProgramReplaced, &window,
                    &EditorWindow::VoiceDisplay);
+
+  // The voice editor's panels draw each changed value and the editor's
+  // switches; also after the parameter controls.
+  FollowPanelAnnouncements(window, [&window](int layer, int kind) {
+    return window.VoicePanel(layer, kind);
+  });
 
   ProgramDisplay& display = ProgramDisplay::Current();
   QObject::connect(&display, &ProgramDisplay::ProgramShown, &window, &TemplateWindow::UpdateAll);

@@ -20,8 +20,9 @@ class ManagerListsLink;
 // queue). A window reached through a lambda is looked up at each
 // announcement and left alone while it does not exist.
 
-// The main window's voice editor redraws a replaced program (after the
-// parameter controls took its values), its Edit menu takes the undo captions, its pads (and the
+// The main window's voice editor redraws a replaced program and its panels
+// draw each changed value and the editor's switches (both after the
+// parameter controls took the values), its Edit menu takes the undo captions, its pads (and the
 // X-Y Pad window's) the pads' layer sync; the template windows follow the
 // shown program, the dump-comparison window the dump checks, the bank
 // manager window's lists the bank changes and view modes (after the main

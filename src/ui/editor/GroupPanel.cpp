@@ -201,6 +201,7 @@ void GroupPanel::SetGroupFromBytes() {
 }
 
 void GroupPanel::ParSetValue(int n, int v, bool redraw) {
+  // The picture first: making it sets every control from the edit buffer.
   NeedPicture();
   ParameterWidget* control = Control(n);
   if (control == nullptr) return;
@@ -208,10 +209,7 @@ void GroupPanel::ParSetValue(int n, int v, bool redraw) {
   DrawBackG(n, redraw);
 }
 
-void GroupPanel::DrawParameter(int n, bool redraw) {
-  NeedPicture();
-  DrawBackG(n, redraw);
-}
+void GroupPanel::DrawParameter(int n, bool redraw) { DrawBackG(n, redraw); }
 
 void GroupPanel::DrawBackG(int n, bool refresh) {
   NeedPicture();

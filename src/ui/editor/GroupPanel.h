@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "model/ProgramViews.h"
 #include "ui/widgets/CanvasControl.h"
 #include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/OledDisplay.h"
@@ -49,7 +48,7 @@ class KeyZonePicture;
 // painters; GroupPanelEnvelopes.cpp, GroupPanelLfo.cpp, GroupPanelSequencer.cpp,
 // GroupPanelInstruments.cpp and GroupPanelDisplay.cpp the kind-specific routines of the
 // envelope, LFO, sequencer, instrument and display panels.
-class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelView {
+class GroupPanel : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
@@ -114,8 +113,10 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   // Shows parameter n (0..4095) with value v without sending; draws it
   // into BUFF and, with `redraw`, repaints its rectangle. Works while the
   // panel is hidden.
-  void ParSetValue(int n, int v, bool redraw) override;
-  void DrawParameter(int n, bool redraw) override;
+  void ParSetValue(int n, int v, bool redraw);
+  // Parameter n's control already holds its new value (it follows
+  // ParameterSignals::ParameterChanged): draws it as ParSetValue does.
+  void DrawParameter(int n, bool redraw);
   // Draws control n into BUFF; with `refresh` repaints its rectangle.
   void DrawBackG(int n, bool refresh);
   // Sizes the panel for its kind (ProgramParameters::group_widths/group_heights); the
@@ -135,7 +136,7 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   void reDrawRect(int x, int y, int width, int height, bool erase);
 
   // Layer-sync lamp of the layer-A display panel, at (30, 304).
-  void SyncSetValue(bool refresh_now) override;
+  void SyncSetValue(bool refresh_now);
   // Strictly inside 30 < x < 130 and 304 < y < 328.
   bool LayerSyncIsMe(int x, int y) const;
   // Switches layer sync (ProgramParameters::SetParSync), which redraws the lamp.
@@ -208,15 +209,18 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   void SetEnvelopesVCA();
   void SetEnvelopesENV3();
   void SetEnvelopesENV4();
-  void EnvelopeSetValue(int point, int v) override;
+  // Moves envelope point 0 attack, 1 decay, 2 sustain, 3 release.
+  void EnvelopeSetValue(int point, int v);
   void EnvelopePaint();
-  // LFO panels (10..13).
-  void SetLfo(int sync_parameter, bool redraw) override;
+  // LFO panels (10..13). Shows the free or synced rate knob of the LFO
+  // whose clock-sync parameter is `sync_parameter`.
+  void SetLfo(int sync_parameter, bool redraw);
   void EraseBack(int x, int y, int width, int height, bool redraw);
   // Sequencer panel (17).
   void ParamSSetGroupSeq();
   void SeqPolyButClick();
-  void SeqPolyButSet(int state) override;
+  // The on/off button: 1 when `state` is not 0.
+  void SeqPolyButSet(int state);
   void PaintSeqPlay();
   // The play-step cursor: a 2 x 2 dot at (30 + 6 x step, 60) on the
   // miniature's top row; cursor_x is the x of the dot last drawn.
@@ -232,18 +236,25 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   // Instrument panels (1, 2).
   void ParamSSetValueIns1();
   void ParamSSetValueIns2();
-  void DrawInstrumentLcd(int group, int category, int sample) override;
+  // The instrument display shows a sample choice; a picture made later
+  // shows it too.
+  void DrawInstrumentLcd(int group, int category, int sample);
+  // DrawInstrumentLcd with the edit buffer's choice for this panel's
+  // instrument (kind 1 or 2) and layer; other kinds show nothing.
+  void ShowSampleChoice();
   bool isInstrumentLCD(int x, int y) const;
-  void ISetSampleLoopState1(bool redraw) override;
-  void ISetSampleLoopState2(bool redraw) override;
-  void ISetStretch1(bool redraw) override;
-  void ISetStretch2(bool redraw) override;
-  void ISetFixVel1(bool redraw) override;
-  void ISetFixVel2(bool redraw) override;
-  void ISetXFade1(bool redraw) override;
-  void ISetXFade2(bool redraw) override;
-  void ISetMinMax1(bool redraw) override;
-  void ISetMinMax2(bool redraw) override;
+  // Refreshes of what the instrument panels draw apart from their
+  // controls (names ending in 1: instrument 1).
+  void ISetSampleLoopState1(bool redraw);
+  void ISetSampleLoopState2(bool redraw);
+  void ISetStretch1(bool redraw);
+  void ISetStretch2(bool redraw);
+  void ISetFixVel1(bool redraw);
+  void ISetFixVel2(bool redraw);
+  void ISetXFade1(bool redraw);
+  void ISetXFade2(bool redraw);
+  void ISetMinMax1(bool redraw);
+  void ISetMinMax2(bool redraw);
   void EraseBackPar(int n, bool paint);
   // The instrument display's three lines for a sample choice: group and
   // category, then the sample's two name lines (empty outside the list).
@@ -257,9 +268,11 @@ class GroupPanel : public carvelle::CanvasControl, public carvelle::GroupPanelVi
   void SetProg(const QString& text);
   void RenderLCD();
   void SLCDClick();
-  void ZoneSSetValue(int left_key, int right_key) override;
+  // The key zone of layer A's display, keys left..right.
+  void ZoneSSetValue(int left_key, int right_key);
   void ZoneSClick();
-  void SControlSetValue(int layer) override;
+  // Layer A's display shows the edited layer.
+  void SControlSetValue(int layer);
   void SControlClick();
 
   // Presses and releases on the drawn controls of the sequencer panel and

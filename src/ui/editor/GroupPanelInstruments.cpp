@@ -286,6 +286,17 @@ void GroupPanel::DrawInstrumentLcd(int group, int category, int sample) {
   if (isVisible) reDrawRect(kLcdLeft, kLcdTop, kLcdWidth, kLcdHeight, false);
 }
 
+void GroupPanel::ShowSampleChoice() {
+  const ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  if (GroupType == 1) {
+    DrawInstrumentLcd(edit.GetInstrumentGroupA(group_layer), edit.GetInstrumentCategoryA(group_layer),
+                      edit.GetInstrumentSampleA(group_layer));
+  } else if (GroupType == 2) {
+    DrawInstrumentLcd(edit.GetInstrumentGroupB(group_layer), edit.GetInstrumentCategoryB(group_layer),
+                      edit.GetInstrumentSampleB(group_layer));
+  }
+}
+
 bool GroupPanel::isInstrumentLCD(int x, int y) const {
   return kLcdLeft < x && x < kHitRight && kLcdTop < y && y < kLcdTop + kLcdHeight;
 }

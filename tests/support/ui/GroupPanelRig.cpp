@@ -11,6 +11,7 @@
 #include "services/LayerState.h"
 #include "services/SequencerClock.h"
 #include "ui/editor/GroupPanel.h"
+#include "ui/editor/VoicePanelCalls.h"
 
 namespace carvelle_test {
 
@@ -18,13 +19,13 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   PianoRollDrawing::Constructor();
   static const EditBufferSequencerClock clock;
   MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
-  ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, &cursor_connections_);
+  ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, &cursor_connections_,
+                               [this](int layer) { return Find(layer, 17); });
   CurrentSamples::LoadSamples();
   carvelle::CurrentIo().preferences.preference_values[0] =
       1;  // one wheel step, as start-up sets it
   (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
   host.resize(1100, 800);
-  carvelle::ProgramViews::SetEditor(this);
   for (int layer : {0, 1}) {
     int top = layer * 372;
     for (int kind : kinds) {
@@ -40,10 +41,11 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   for (auto& [key, panel] : panels_) panel->ShowMe();
   QObject::connect(&carvelle::ParameterSignals::Current(),
                    &carvelle::ParameterSignals::ProgramReplaced, &host, [this] { VoiceDisplay(); });
+  carvelle::FollowPanelAnnouncements(host, [this](int layer, int kind) { return Find(layer, kind); });
 }
 
 GroupPanelRig::~GroupPanelRig() {
-  carvelle::ProgramViews::SetEditor(nullptr);
+  QObject::disconnect(&carvelle::ParameterSignals::Current(), nullptr, &host, nullptr);
   MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), nullptr);
   PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
   CurrentSamples::State() = CurrentSamples::SampleList{};
@@ -58,19 +60,19 @@ void GroupPanelRig::RefreshAll() { EditorMemory::State().edit_buffer.DisplaySoun
 // split zone, then the four instrument displays.
 void GroupPanelRig::VoiceDisplay() {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  if (auto* a = ParGroupA(0, 24))
-    static_cast<GroupPanel*>(a)->SetLcd(edit.trimName(), edit.Category(), "U1  P1");
-  if (auto* b = ParGroupA(1, 24)) static_cast<GroupPanel*>(b)->SetLcd(edit.LayerNameB(), "", "");
+  if (GroupPanel* a = Find(0, 24)) a->SetLcd(edit.trimName(), edit.Category(), "U1  P1");
+  if (GroupPanel* b = Find(1, 24)) b->SetLcd(edit.LayerNameB(), "", "");
   for (auto& [key, panel] : panels_) panel->ParamSSetGroup();
-  if (auto* a = ParGroupA(0, 24)) a->ZoneSSetValue(0, edit.DATA[409]);
+  if (GroupPanel* a = Find(0, 24)) a->ZoneSSetValue(0, edit.DATA[409]);
   for (int layer : {0, 1}) {
-    edit.InstrumentLcd1(layer);
-    edit.InstrumentLcd2(layer);
+    for (int kind : {1, 2}) {
+      if (GroupPanel* instrument = Find(layer, kind)) instrument->ShowSampleChoice();
+    }
   }
 }
 
-carvelle::GroupPanelView* GroupPanelRig::ParGroupA(int layer, int group) {
-  const auto found = panels_.find({layer != 0 ? 1 : 0, group});
+GroupPanel* GroupPanelRig::Find(int layer, int kind) {
+  const auto found = panels_.find({layer != 0 ? 1 : 0, kind});
   return found == panels_.end() ? nullptr : found->second;
 }
 

@@ -5,7 +5,6 @@
 #include <map>
 #include <utility>
 
-#include "model/ProgramViews.h"
 #include "support/EditBufferRig.h"
 #include "ui/editor/PanelSequencerCursors.h"
 
@@ -16,12 +15,15 @@ namespace carvelle_test {
 // Real group panels of both layers for the listed kinds, built and shown
 // over the edit path of EditBufferRig (parameter table, edit buffer,
 // loopback MIDI), with the sequencer drawing model and the built-in sample
-// list. The rig is the registered editor, so the edit buffer's stores
-// reach these panels. Everything is reset on destruction.
-class GroupPanelRig : public carvelle::EditorView {
+// list. The panels follow the model's announcements as the main window's
+// do, so the edit buffer's stores reach them. Everything is reset on
+// destruction.
+class GroupPanelRig {
  public:
   explicit GroupPanelRig(std::initializer_list<int> kinds);
-  ~GroupPanelRig() override;
+  ~GroupPanelRig();
+  GroupPanelRig(const GroupPanelRig&) = delete;
+  GroupPanelRig& operator=(const GroupPanelRig&) = delete;
 
   GroupPanel& panel(int layer, int kind);
   // Shows the edit buffer anew, as a program load does: the parameter
@@ -31,7 +33,9 @@ class GroupPanelRig : public carvelle::EditorView {
   // As the main window shows a program; follows
   // ParameterSignals::ProgramReplaced.
   void VoiceDisplay();
-  carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
+  // The panel of `kind` in `layer` (0 A, other B), or nullptr when the rig
+  // has none.
+  GroupPanel* Find(int layer, int kind);
 
   EditBufferRig edit;
   QWidget host;

@@ -1,42 +1,30 @@
 #pragma once
 
+#include <QObject>
 #include <array>
-#include <functional>
-
-#include "model/ProgramViews.h"
 
 class EnvelopeGraph;
 
 namespace carvelle_test {
 
-// Group panels that do what the voice editor's panels do with the values
-// the edit buffer pushes to them: each value goes onto its parameter
-// control through setValueNS, each envelope point onto the panel's envelope
-// graph. Register with carvelle::ProgramViews::SetEditor.
-class ParamPanels : public carvelle::EditorView {
+// Stands in for the voice editor's panels where parameter controls are
+// hosted on a test canvas: follows this session's announcements through the
+// editor's own choice of panel steps while it lives, and moves the envelope
+// graph a panel shows when a stage of its envelope changes. The controls
+// take their values themselves (ParameterControls).
+class ParamPanels {
  public:
   ParamPanels();
   ParamPanels(const ParamPanels&) = delete;
   ParamPanels& operator=(const ParamPanels&) = delete;
 
-  carvelle::GroupPanelView* ParGroupA(int layer, int group) override;
-
-  // The envelope graph that panel (layer 0 or 1, group) shows, or nullptr.
+  // The envelope graph that panel (layer 0 or 1, kind) shows, or nullptr.
   // `graph` must outlive its use here.
-  void SetEnvelope(int layer, int group, EnvelopeGraph* graph);
-  // Runs after every value a panel showed.
-  std::function<void()> on_change;
+  void SetEnvelope(int layer, int kind, EnvelopeGraph* graph);
 
  private:
-  class Panel : public carvelle::GroupPanelView {
-   public:
-    void ParSetValue(int n, int v, bool redraw) override;
-    void DrawParameter(int n, bool redraw) override;
-    void EnvelopeSetValue(int point, int v) override;
-    ParamPanels* owner = nullptr;
-    EnvelopeGraph* envelope = nullptr;
-  };
-  std::array<std::array<Panel, 25>, 2> panels_;
+  std::array<std::array<EnvelopeGraph*, 25>, 2> envelopes_{};
+  QObject connections_;
 };
 
 }  // namespace carvelle_test

@@ -52,7 +52,7 @@ class RunningProgramCommands : public ::testing::Test {
 // and the V-Piano menu item each open their own window, never another's.
 TEST_F(RunningProgramCommands, SequencerButtonsAndPianoItemOpenTheirOwnWindows) {
   carvelle_test::ShowPageWith(window, kDisplayGroup);
-  auto* display_b = dynamic_cast<GroupPanel*>(window->ParGroupA(1, kDisplayGroup));
+  GroupPanel* display_b = window->VoicePanel(1, kDisplayGroup);
   ASSERT_NE(display_b, nullptr);
   ASSERT_NE(display_b->sequencer_button_a, nullptr);
   ASSERT_NE(display_b->sequencer_button_b, nullptr);

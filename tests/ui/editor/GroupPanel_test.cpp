@@ -18,15 +18,16 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
+#include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
-#include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
 #include "services/LayerState.h"
 #include "support/EditBufferRig.h"
 #include "support/RecordingViews.h"
 #include "support/TestEnvironment.h"
+#include "ui/editor/VoicePanelCalls.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -36,10 +37,11 @@ using carvelle_test::RecordingMenus;
 
 constexpr QRgb kFrame = 0xFF373739;
 
-// Both layers' 24 panels, built and registered as the editor, so that the
-// edit road reaches them. Their pictures are made at build unless
-// `picture_at_build` is false (then at their first show).
-class PanelEditor : public carvelle::EditorView {
+// Both layers' 24 panels, built and following the model's announcements
+// as the main window's do, so that the edit road reaches them. Their
+// pictures are made at build unless `picture_at_build` is false (then at
+// their first show).
+class PanelEditor {
  public:
   explicit PanelEditor(bool picture_at_build = true, QWidget* parent = nullptr) {
     for (int layer = 0; layer < 2; ++layer) {
@@ -52,13 +54,28 @@ class PanelEditor : public carvelle::EditorView {
         panels[layer][kind] = std::move(panel);
       }
     }
-    carvelle::ProgramViews::SetEditor(this);
+    Follow();
   }
-  ~PanelEditor() override { carvelle::ProgramViews::SetEditor(nullptr); }
-  carvelle::GroupPanelView* ParGroupA(int layer, int group) override { return &Panel(layer, group); }
+  PanelEditor(const PanelEditor&) = delete;
+  PanelEditor& operator=(const PanelEditor&) = delete;
+
+  // The announcements reach these panels from now on (once, however often
+  // asked), until Unfollow.
+  void Follow() {
+    Unfollow();
+    carvelle::FollowPanelAnnouncements(follower_, [this](int layer, int kind) -> GroupPanel* {
+      return kind >= 1 && kind <= 24 ? &Panel(layer, kind) : nullptr;
+    });
+  }
+  void Unfollow() {
+    QObject::disconnect(&carvelle::ParameterSignals::Current(), nullptr, &follower_, nullptr);
+  }
   GroupPanel& Panel(int layer, int kind) { return *panels[layer == 0 ? 0 : 1][kind]; }
 
   std::array<std::array<std::unique_ptr<GroupPanel>, 25>, 2> panels;
+
+ private:
+  QObject follower_;
 };
 
 class GroupPanels : public ::testing::Test {
@@ -341,7 +358,7 @@ TEST_F(GroupPanels, LayerSyncMarkAnswersInsideItsBoxOnly) {
 // What reaches hidden panels when a program is loaded, then their first
 // show: what the main window does on a start or a page switch.
 void ShowProgramOnHiddenPanels(PanelEditor& panels) {
-  carvelle::ProgramViews::SetEditor(&panels);
+  panels.Follow();
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.DisplaySound();
   panels.Panel(0, 24).SetLcd(edit.trimName(), edit.Category(), QStringLiteral("U1  P1"));
@@ -350,8 +367,8 @@ void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   panels.Panel(0, 24).SControlSetValue(1);
   ProgramParameters::SetParSync(true);
   for (int layer = 0; layer < 2; ++layer) {
-    edit.InstrumentLcd1(layer);
-    edit.InstrumentLcd2(layer);
+    panels.Panel(layer, 1).ShowSampleChoice();
+    panels.Panel(layer, 2).ShowSampleChoice();
     panels.Panel(layer, 17).SeqPolyButSet(1);
     panels.Panel(layer, 10).ParSetValue(layer * 2048 + 253, 7, true);
   }
@@ -377,12 +394,13 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   edit.SetNameA(QStringLiteral("Late Pictures"));
   ProgramParameters::SetParSync(false);
   QWidget host;  // never shown: the panels make no windows of their own
+  editor.Unfollow();
   PanelEditor later(false, &host);
   for (int layer = 0; layer < 2; ++layer) {
     for (int kind = 1; kind <= 24; ++kind) EXPECT_TRUE(later.Panel(layer, kind).BUFF.isNull()) << kind;
   }
   ShowProgramOnHiddenPanels(later);
-  carvelle::ProgramViews::SetEditor(nullptr);  // the lamp below is for the next set only
+  later.Unfollow();  // the lamp below is for the next set only
   ProgramParameters::SetParSync(false);
   QWidget host_at_build;
   PanelEditor at_build(true, &host_at_build);
@@ -403,7 +421,7 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
     }
   }
   EXPECT_GE(painted_from_model, 40);
-  carvelle::ProgramViews::SetEditor(&editor);
+  editor.Follow();
 }
 
 // A panel painted from its model makes its picture just after that paint,
@@ -424,6 +442,7 @@ TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     edit.SetParamChangeA(253, 0);
+    editor.Unfollow();
     QWidget host;
     PanelEditor panels(false, &host);
     GroupPanel& lfo = panels.Panel(0, 10);
@@ -444,7 +463,7 @@ TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
     EXPECT_TRUE(screen == Rgb(lfo.BUFF));
     EXPECT_EQ(screen.copy(rect) != knob_at_zero, c.value);
   }
-  carvelle::ProgramViews::SetEditor(&editor);
+  editor.Follow();
 }
 
 // With CARVELLE_SHOTS set: every panel kind of both layers as built and

@@ -380,8 +380,8 @@ TEST(InstrumentDisplay, OutOfRangeSampleBytesLoadAndDisplay) {
   Byte(kB + 100) = 255;
   rig.RefreshAll();
   for (int layer : {0, 1}) {
-    EditorMemory::State().edit_buffer.InstrumentLcd1(layer);
-    EditorMemory::State().edit_buffer.InstrumentLcd2(layer);
+    rig.panel(layer, 1).ShowSampleChoice();
+    rig.panel(layer, 2).ShowSampleChoice();
   }
   EXPECT_EQ(GroupPanel::InstrumentLcdLines(255, 200, 255), (QStringList{"P247/", "", "  "}));
   EXPECT_EQ(GroupPanel::InstrumentLcdLines(41, 17, 255)[1], "");

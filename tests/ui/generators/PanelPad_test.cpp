@@ -16,7 +16,6 @@
 #include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "services/DataFiles.h"
 #include "services/GeneratorEngine.h"
 #include "services/PadMotion.h"

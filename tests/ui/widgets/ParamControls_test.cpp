@@ -13,7 +13,6 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
 #include "services/LayerState.h"
@@ -46,7 +45,6 @@ class ParamControls : public ::testing::Test {
  protected:
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();  // fresh: controls are moved below
-    carvelle::ProgramViews::SetEditor(&panels_);
     if (KnobFilm::State().KnobFilmImage.isNull())
       (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
     carvelle::CurrentIo().preferences.preference_values[0] = 1;

@@ -1,5 +1,6 @@
-// The path of a single parameter change: what a change stores, which views
-// it tells, what goes to the instrument and which undo steps it records.
+// The path of a single parameter change: what a change stores, what the
+// voice editor's panels draw of it, what goes to the instrument and which
+// undo steps it records.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -11,14 +12,15 @@
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
+#include "support/ui/RecordingPanels.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::Matching;
+using carvelle_test::RecordingPanels;
 using Nrpns = std::vector<std::pair<int, int>>;
 
 namespace {
@@ -50,8 +52,8 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
        409,
        60,
        {{409, 60}},
-       {"A24 Par_SetValue 409 60", "A24 ZoneS_SetValue 0 60"}},
-      {"A-B mode goes to the display panel only", 407, 2, {{407, 2}}, {"A24 Par_SetValue 407 2"}},
+       {"A24 Draw_Parameter 409", "A24 ZoneS_SetValue 0 60"}},
+      {"A-B mode goes to the display panel only", 407, 2, {{407, 2}}, {"A24 Draw_Parameter 407"}},
       {"layer-B twin of the split point takes the ordinary path",
        2457,
        60,
@@ -68,12 +70,12 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
        7,
        999,
        {{7, 3}, {8, 231}},
-       {"A1 Par_SetValue 7 999", "A1 iSet_MinMax_1"}},
+       {"A1 Draw_Parameter 7", "A1 iSet_MinMax_1"}},
       {"instrument 2 SIZE of layer B",
        2124,
        300,
        {{2124, 1}, {2125, 44}},
-       {"B2 Par_SetValue 2124 300"}},
+       {"B2 Draw_Parameter 2124"}},
       {"SELECT of instrument 2, layer B",
        2148,
        12,
@@ -91,11 +93,12 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
        9,
        5000,
        {{9, 3}, {10, 231}},
-       {"A1 Par_SetValue 9 999", "A1 iSet_MinMax_1"}},
+       {"A1 Draw_Parameter 9", "A1 iSet_MinMax_1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
+    const RecordingPanels panels(&rig.log);
     Edit().DATA[2147] = 5;  // sample group and category of instrument 2, layer B
     Edit().DATA[2149] = 6;
     const QByteArray before = Edit().getData();
@@ -121,6 +124,12 @@ TEST(SetParamChange, ControlShowsTheNewValue) {
   EXPECT_EQ(ProgramParameters::Drawn().ParV[2048 + 172]->xValue, 10);
   Edit().SetParamChangeA(172, 200);  // limited to the cutoff's range
   EXPECT_EQ(ProgramParameters::Drawn().ParV[172]->xValue, 164);
+  // A 16-bit pair's control holds the whole value; the display panel's
+  // bytes reach their controls too.
+  Edit().SetParamChangeA(7, 5000);
+  EXPECT_EQ(ProgramParameters::Drawn().ParV[7]->xValue, 999);
+  Edit().SetParamChangeA(409, 60);
+  EXPECT_EQ(ProgramParameters::Drawn().ParV[409]->xValue, 60);
 }
 
 TEST(SetParamChange, ArpeggiatorOnStopsTheSequencerWithoutSending) {
@@ -131,6 +140,7 @@ TEST(SetParamChange, ArpeggiatorOnStopsTheSequencerWithoutSending) {
   for (const Case& c : {Case{388, 1, true}, Case{388, 0, false}, Case{2436, 1, true}, Case{2436, 0, false}}) {
     SCOPED_TRACE(testing::Message() << c.n << "=" << c.v);
     EditBufferRig rig;
+    const RecordingPanels panels(&rig.log);
     Edit().sequencer_state = 1;
     c.n < 2048 ? Edit().SetParamChangeA(c.n, c.v) : Edit().SetParamChangeB(c.n, c.v);
     EXPECT_EQ(Edit().DATA[c.n], c.v);
@@ -172,6 +182,7 @@ TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
 
 TEST(SendParamChange, LayerAIsStoredFirstUnderSync) {
   EditBufferRig rig;
+  const RecordingPanels panels(&rig.log);
   ProgramParameters::Switches().pad_layers_linked = true;
   ParameterEdit::SendParamChange(1, 2048 + 172, 0, 2048 + 172, 50, true);
   EXPECT_EQ(rig.PanelCalls(), (QStringList{"A4 Draw_Parameter 172", "B4 Draw_Parameter 2220"}));
@@ -236,6 +247,7 @@ TEST(SendParamChange, ArpeggiatorOnStopsTheSequencerBeforeStoring) {
 
 TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   EditBufferRig rig;
+  const RecordingPanels panels(&rig.log);
   Edit().DATA[388] = 1;
   Edit().DATA[2436] = 1;
   ProgramParameters::SetSequencerOnOff(0, 1, true);
@@ -292,6 +304,7 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
 
 TEST(Switches, CurrentLayerKnowsTwoLayers) {
   EditBufferRig rig;
+  const RecordingPanels panels(&rig.log);
   ProgramParameters::SetCurrentLayer(1, true);
   EXPECT_EQ(Edit().edited_layer, 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4190, 1}}));
@@ -308,6 +321,7 @@ TEST(Switches, CurrentLayerKnowsTwoLayers) {
 
 TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
   EditBufferRig rig;
+  const RecordingPanels panels(&rig.log);
   QList<bool> shown;  // what the pads' boxes were told, in order
   const QObject listening;
   QObject::connect(&carvelle::ProgramDisplay::Current(), &carvelle::ProgramDisplay::PadSyncChanged,
@@ -355,6 +369,9 @@ TEST(ParameterSignals, EachValueReachesItsControlOnce) {
       });
   QObject::connect(&announcer, &carvelle::ParameterSignals::ProgramReplaced, &listening,
                    [&rig] { rig.log.append("replaced"); });
+  // The panels follow after this listener, as the main window's follow
+  // after the controls.
+  const RecordingPanels panels(&rig.log);
   struct Case {
     const char* name;
     int n, v;
@@ -365,8 +382,16 @@ TEST(ParameterSignals, EachValueReachesItsControlOnce) {
       {"envelope stage",
        217,
        40,
-       {"A5 Envelope_SetValue 0 40", "changed 217 40 0", "A5 Draw_Parameter 217"}},
+       {"changed 217 40 0", "A5 Envelope_SetValue 0 40", "A5 Draw_Parameter 217"}},
       {"instrument switch", 21, 0, {"changed 21 0 0", "A1 iSet_FixVel_1"}},
+      {"16-bit pair, announced whole on its high byte",
+       7,
+       999,
+       {"changed 7 999 0", "A1 Draw_Parameter 7", "A1 iSet_MinMax_1"}},
+      {"split point",
+       409,
+       60,
+       {"changed 409 60 0", "A24 Draw_Parameter 409", "A24 ZoneS_SetValue 0 60"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,9 +3,7 @@
 
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "support/EditBufferRig.h"
-#include "support/ui/ParamPanels.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -29,12 +27,10 @@ class ParameterWidgetEffects : public ::testing::Test {
  protected:
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();
-    carvelle::ProgramViews::SetEditor(&panels_);
     for (int n : {188, 198, 188 + 2048, 198 + 2048, 183, 193, 183 + 2048, 193 + 2048}) Set(n, 0);
   }
   void TearDown() override { ProgramParameters::Reset(); }
   carvelle_test::EditBufferRig rig_;
-  carvelle_test::ParamPanels panels_;
 };
 
 TEST_F(ParameterWidgetEffects, EffectTypeNamesTheKnobsOfItsOwnEffectAndLayer) {

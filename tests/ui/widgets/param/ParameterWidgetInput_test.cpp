@@ -10,11 +10,9 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
-#include "model/ProgramViews.h"
 #include "model/SessionHistory.h"
 #include "services/LayerState.h"
 #include "support/EditBufferRig.h"
-#include "support/ui/ParamPanels.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -48,7 +46,6 @@ class ParameterWidgetInput : public ::testing::Test {
   void SetUp() override {
     // A fresh table: tests below redefine or move controls.
     ProgramParameters::LoadP6Parameters();
-    carvelle::ProgramViews::SetEditor(&panels_);
     carvelle::CurrentIo().preferences.preference_values[0] = 1;
     carvelle::CurrentIo().preferences.preference_values[1] = 1;
   }
@@ -72,7 +69,6 @@ class ParameterWidgetInput : public ::testing::Test {
   }
 
   carvelle_test::EditBufferRig rig_;
-  carvelle_test::ParamPanels panels_;
 };
 
 TEST_F(ParameterWidgetInput, VerticalKnobDragStoresSendsAndRecordsOneUndoStep) {
