@@ -206,12 +206,12 @@ void ConnectMidiWindows(MidiWindows& windows) {
   QObject::connect(&setup, &MidiSetupTimers::ShowSetupRequested, &windows, &MidiWindows::ShowSetup,
                    Qt::UniqueConnection);
   QObject::connect(&windows, &MidiWindows::SetupWindowMade, &windows,
-                   [&windows](MidiSetupWindow* window) {
+                   [&windows] {
                      // From now on the window answers the requests itself.
                      QObject::disconnect(&MidiSetupTimers::Get(),
                                          &MidiSetupTimers::ShowSetupRequested, &windows,
                                          &MidiWindows::ShowSetup);
-                     ConnectMidiSetupWindow(*window);
+                     ConnectMidiSetupWindow(*windows.SetupWindow());
                    });
 }
 

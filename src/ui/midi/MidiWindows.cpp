@@ -9,10 +9,10 @@ namespace carvelle {
 MidiWindows::MidiWindows(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 void MidiWindows::ShowSetup() {
-  auto* window = new MidiSetupWindow(owner_);
-  connect(window, &MidiSetupWindow::GlobalSetupRequested, this, &MidiWindows::GlobalSetupRequested);
-  emit SetupWindowMade(window);
-  window->ShowSetup();
+  window_ = new MidiSetupWindow(owner_);
+  connect(window_, &MidiSetupWindow::GlobalSetupRequested, this, &MidiWindows::GlobalSetupRequested);
+  emit SetupWindowMade();
+  window_->ShowSetup();
 }
 
 MidiWindows* CreateMidiWindows(QWidget* owner) { return new MidiWindows(owner); }

@@ -21,15 +21,18 @@ class MidiWindows final : public QObject {
 
   // Makes the setup window, announces it and shows it.
   void ShowSetup();
+  // The setup window once made (it lives as long as the owner), else null.
+  MidiSetupWindow* SetupWindow() const { return window_; }
 
  signals:
-  // The setup window was made; it lives as long as the owner.
-  void SetupWindowMade(MidiSetupWindow* window);
+  // The setup window was made (SetupWindow).
+  void SetupWindowMade();
   // The setup window's "Global Settings" button was clicked.
   void GlobalSetupRequested();
 
  private:
   QWidget* owner_;
+  MidiSetupWindow* window_ = nullptr;  // a child of owner_
 };
 
 // Readies the MIDI setup window once MIDI has started.
