@@ -16,7 +16,6 @@
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "services/EditBufferTarget.h"
 #include "services/MidiSetupTimers.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
@@ -42,7 +41,6 @@ bool Same(const ProgramRecord& p, const QByteArray& bytes) {
 // The edit buffer holds a pattern, so that a dump of zeros shows too.
 void Prepare() {
   (void)EditorMemory::State().edit_buffer.SetData(carvelle_test::PatternProgram(3));
-  MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
   MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
 }
 

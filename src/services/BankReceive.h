@@ -9,8 +9,9 @@ namespace carvelle {
 
 // The receive of whole banks from the instrument, one program request
 // (SysEx 05) at a time. The program-dump handler (CurrentProgram::SoundDump)
-// stores each answer and reports it here through the dump routing
-// (ReceiveProgress, FireRequest, CloseReceive); the session paces the next
+// stores each answer and announces it (carvelle::ReceivedDataSignals), which
+// reaches ReceiveProgress, FireRequest and CloseReceive while the main
+// window is connected (WindowConnections); the session paces the next
 // request by the user's delay and watches every request, the first
 // included, with a time-out long enough for a program dump to cross a
 // 5-pin MIDI link. A time-out asks whether to request the same program

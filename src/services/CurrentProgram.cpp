@@ -5,10 +5,10 @@
 #include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
 #include "model/BankNames.h"
-#include "model/DumpRouting.h"
 #include "model/EditorMemory.h"
 #include "services/EditBufferJobs.h"
 #include "services/ProgramMessages.h"
+#include "services/ReceivedDataSignals.h"
 
 namespace CurrentProgram {
 
@@ -23,13 +23,14 @@ constexpr int kShortDumpLimit = 15;
 constexpr int kBanks = carvelle::kBankCount;
 constexpr int kPrograms = carvelle::kProgramsPerBank;
 
-// Where the dumps go, and the slot the last program request asked for.
+// The slot the last program request asked for.
 struct Routing {
-  carvelle::DumpRoutingTarget* g_target = nullptr;
   int g_requested_bank = -1;
   int g_requested_program = -1;
 };
 Routing& S() { return carvelle::SessionState::Of<Routing>(); }
+
+carvelle::ReceivedDataSignals& Announce() { return carvelle::ReceivedDataSignals::Current(); }
 
 // Clears a waiting job's mark; true when the job was waiting.
 bool TakeJob(bool& waiting) {
@@ -41,11 +42,9 @@ bool TakeJob(bool& waiting) {
 // Shows a dump too short to be one; true when it was that short.
 bool ReportShortDump(const QByteArray& message) {
   if (message.size() > kShortDumpLimit) return false;
-  if (S().g_target) {
-    S().g_target->ShowMessage(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
-                              .arg(message.size())
-                              .arg(carvelle::HexBytes(message)));
-  }
+  emit Announce().MessageRequested(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
+                                       .arg(message.size())
+                                       .arg(carvelle::HexBytes(message)));
   return true;
 }
 
@@ -61,27 +60,26 @@ int LastBankOf(int receive_type) {
 
 void NextOfBankReceive(int bank, int program) {
   const int type = State().receive_kind;
-  if (S().g_target == nullptr) return;
   if (type >= 1 && type <= 12) {
     if (program < kPrograms - 1) {
-      S().g_target->FireRequest(5, bank, program + 1);
+      emit Announce().ReceiveRequestDue(5, bank, program + 1);
     } else {
-      S().g_target->UpdateProgramBanks(bank);
-      S().g_target->CloseReceive();
+      emit Announce().BankReceived(bank);
+      emit Announce().ReceiveFinished();
     }
     return;
   }
   const int last_bank = LastBankOf(type);
   if (last_bank < 0) return;
   if (program < kPrograms - 1) {
-    S().g_target->FireRequest(5, bank, program + 1);
+    emit Announce().ReceiveRequestDue(5, bank, program + 1);
     return;
   }
-  S().g_target->UpdateProgramBanks(bank);
+  emit Announce().BankReceived(bank);
   if (bank >= last_bank) {
-    S().g_target->CloseReceive();
+    emit Announce().ReceiveFinished();
   } else {
-    S().g_target->FireRequest(5, bank + 1, 0);
+    emit Announce().ReceiveRequestDue(5, bank + 1, 0);
   }
 }
 
@@ -108,17 +106,15 @@ void SoundDump(const QByteArray& message) {
     State().current_program = program;
     (void)EditorMemory::State().edit_buffer.SetData(bytes);
     (void)slot.SetData(bytes);
-    if (S().g_target) S().g_target->UpdateProgramBanks(bank);
+    emit Announce().BankReceived(bank);
     EditorMemory::State().edit_buffer.DisplaySound();
     return;
   }
   (void)slot.SetData(bytes);
   S().g_requested_bank = S().g_requested_program = -1;
-  if (S().g_target) {
-    S().g_target->ReceiveProgress(program + 1, QStringLiteral("Receiving Program: ") +
-                                               carvelle::FormatPrg(bank, program) +
-                                               QLatin1Char(' ') + slot.trimName());
-  }
+  emit Announce().ReceiveProgressed(program + 1, QStringLiteral("Receiving Program: ") +
+                                                    carvelle::FormatPrg(bank, program) +
+                                                    QLatin1Char(' ') + slot.trimName());
   NextOfBankReceive(bank, program);
 }
 
@@ -129,12 +125,12 @@ void PanelDump(const QByteArray& message) {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   (void)edit.SetData(bytes);
   EditBufferRequests::EditBufferJobMarks& jobs = EditBufferRequests::Jobs();
-  if (TakeJob(jobs.add_to_library) && S().g_target) S().g_target->AddToLibrary();
-  if (TakeJob(jobs.add_to_phantom) && S().g_target) S().g_target->AddToPhantom();
-  if (TakeJob(jobs.open_write) && S().g_target) S().g_target->OpenWriteDialog();
-  if (TakeJob(jobs.copy_to_clipboard) && S().g_target) S().g_target->CopyToClipboard();
-  if (TakeJob(jobs.save_to_file) && S().g_target) {
-    S().g_target->SaveToFile(ProgramMessages::FormatPxProgramEdit(edit), edit.trimName());
+  if (TakeJob(jobs.add_to_library)) emit Announce().EditBufferForLibrary();
+  if (TakeJob(jobs.add_to_phantom)) emit Announce().EditBufferForPhantom();
+  if (TakeJob(jobs.open_write)) emit Announce().EditBufferForWriteDialog();
+  if (TakeJob(jobs.copy_to_clipboard)) emit Announce().EditBufferForClipboard();
+  if (TakeJob(jobs.save_to_file)) {
+    emit Announce().EditBufferForFile(ProgramMessages::FormatPxProgramEdit(edit), edit.trimName());
   }
   edit.DisplaySound();
 }
@@ -143,8 +139,5 @@ void SetRequestedSlot(int bank, int program) {
   S().g_requested_bank = bank;
   S().g_requested_program = program;
 }
-
-void SetDumpRoutingTarget(carvelle::DumpRoutingTarget* target) { S().g_target = target; }
-carvelle::DumpRoutingTarget* DumpTarget() { return S().g_target; }
 
 }  // namespace CurrentProgram

@@ -3,10 +3,6 @@
 #include <QByteArray>
 #include <QStringList>
 
-namespace carvelle {
-class DumpRoutingTarget;
-}
-
 // The current bank and program, the bank-receive flag, and the handlers of
 // the two program dumps the instrument sends.
 namespace CurrentProgram {
@@ -28,6 +24,10 @@ ProgramSelection& State();
 // (also for an empty list). Defined in CurrentProgramPopMenu.cpp.
 int PopMenu(const QStringList& items, int x, int y);
 
+// What the dumps bring beyond the edit buffer and the slots (the bank
+// lists' refresh, the receive's steps, the waiting jobs, the message for a
+// short dump) is announced on carvelle::ReceivedDataSignals.
+//
 // A program dump (message 02). A whole, well-formed dump for a stored slot
 // (bank 0..11, program 0..127) is unpacked into that slot. Outside a bank
 // receive it also becomes the edit buffer and the current bank and program.
@@ -38,19 +38,14 @@ int PopMenu(const QStringList& items, int x, int y);
 void SoundDump(const QByteArray& message);
 
 // An edit-buffer dump (message 03). A whole, well-formed dump becomes the
-// edit buffer, then every waiting job is served (library, phantom bank,
-// write dialog, clipboard, save), each flag cleared before its job, and the
-// edit buffer is shown. Short dumps as for SoundDump; anything else is
-// ignored and changes nothing.
+// edit buffer, then every waiting job is announced once (library, phantom
+// bank, write dialog, clipboard, save), each flag cleared before its job,
+// and the edit buffer is shown. Short dumps as for SoundDump; anything else
+// is ignored and changes nothing.
 void PanelDump(const QByteArray& message);
 
 // The slot of the last program request sent (InstrumentSysex::DumpRequest
 // with type 5); a bank receive takes only the dump for this slot.
 void SetRequestedSlot(int bank, int program);
-
-// Where the dumps reach other windows; null reaches none. The target must
-// stay alive while registered.
-void SetDumpRoutingTarget(carvelle::DumpRoutingTarget* target);
-carvelle::DumpRoutingTarget* DumpTarget();
 
 }  // namespace CurrentProgram

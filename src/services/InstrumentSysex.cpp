@@ -7,7 +7,6 @@
 #include "format/ResourceLayouts.h"
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
-#include "model/DumpRouting.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/SysexProtocol.h"
@@ -15,6 +14,7 @@
 #include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
+#include "services/ReceivedDataSignals.h"
 
 namespace InstrumentSysex {
 
@@ -50,7 +50,6 @@ void MIDIExclRec(const QByteArray& message) {
     ProgramExchange::Exchange().exchanging = false;
     return;
   }
-  carvelle::DumpRoutingTarget* target = CurrentProgram::DumpTarget();
   const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),
                                              carvelle::ChangeOrigin::kInstrument);
   switch (number) {
@@ -66,11 +65,11 @@ void MIDIExclRec(const QByteArray& message) {
       if (message.size() < kGlobalsDumpMin) return;
       carvelle::CurrentMidi().transport.SetInstrumentOnline(true);
       if (MidiSetupTimers* io = MidiSetupTimers::Existing()) io->SetOnLine();
-      if (target) target->MainDump(message);
+      emit carvelle::ReceivedDataSignals::Current().GlobalsDumpReceived(message);
       break;
     case carvelle::kMsgSampleNames:
       if (message.size() < carvelle::resource_layout::kSampleNamesMinSize) return;
-      if (target) target->SaveSamples(message);
+      emit carvelle::ReceivedDataSignals::Current().SampleNamesReceived(message);
       break;
     default:
       break;

@@ -9,16 +9,16 @@
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
 #include "midi/OnlineCheck.h"
-#include "midi/ReceivedChangeTarget.h"
 #include "midi/Transport.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramParameters.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/CurrentProgram.h"
-#include "services/EditBufferTarget.h"
 #include "services/InstrumentSysex.h"
 #include "services/LayerState.h"
 #include "services/MidiPorts.h"
+#include "services/ReceivedDataSignals.h"
 
 namespace {
 
@@ -39,6 +39,36 @@ constexpr int kNrpnSequencer = carvelle::kNrpnSequencerRun;
 constexpr int kNrpnLayer = carvelle::kNrpnEditedLayer;
 constexpr int kNrpnUnison = carvelle::kNrpnUnisonMode;
 using carvelle::kNrpnIgnored;
+// The table row of the unison mode, whose maximum the instrument switches.
+constexpr int kUnisonControl = 124;
+
+// The parameter index NRPN `n` (0..4095) names, 0 when it names none
+// (parameter 0 itself is index 0 of NRPN 0).
+int ParameterIndex(int n) {
+  const auto& map = ProgramParameters::Table().nrpn_parameters;
+  if (n < 0 || n >= static_cast<int>(map.size())) return 0;
+  return map[static_cast<size_t>(n)];
+}
+
+// `v` limited to the value range of parameter `index`. A 16-bit pair has no
+// byte range here: the edit buffer's change itself limits it to 0..999.
+int LimitToRange(int index, int v) {
+  if (index < 0 || index >= carvelle::kProgramSize) return v;
+  const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(index)];
+  if (def.is_msb || def.Max <= def.Min) return v;
+  return std::clamp(v, def.Min, def.Max);
+}
+
+// The edit buffer becomes a copy of stored program (bank 0..11, program
+// 0..127) and is shown; a slot never filled leaves it alone.
+void LoadStoredProgram(int bank, int program) {
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  const ProgramRecord& stored =
+      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  if (!stored.OK()) return;
+  edit.CopyFrom(stored);
+  edit.DisplaySound();
+}
 
 }  // namespace
 
@@ -85,12 +115,9 @@ void MidiSetupTimers::Poll() {
                                CurrentProgram::State().current_program);
 }
 
-void MidiSetupTimers::ShowMidiSetup() {
-  if (carvelle::MidiSetupView* view = Get().View()) view->ShowSetup();
-}
+void MidiSetupTimers::ShowMidiSetup() { emit Get().ShowSetupRequested(); }
 
-MidiSetupTimers::MidiSetupTimers(QObject* parent)
-    : QObject(parent), target_(&carvelle::EditBufferTarget::Default()) {
+MidiSetupTimers::MidiSetupTimers(QObject* parent) : QObject(parent) {
   PArMIDITimer.setInterval(10);
   PArMIDITimer.setSingleShot(true);
   SearchForIF.setInterval(1000);
@@ -110,9 +137,7 @@ MidiSetupTimers::~MidiSetupTimers() {
   if (instance.g_instance == this) instance.g_instance = nullptr;
 }
 
-void MidiSetupTimers::Changed() {
-  if (view_) view_->SetupStateChanged();
-}
+void MidiSetupTimers::Changed() { emit SetupStateChanged(); }
 
 QString MidiSetupTimers::StatusCaption() const {
   switch (status_) {
@@ -183,7 +208,7 @@ void MidiSetupTimers::TimerNoteAction() {
 
 void MidiSetupTimers::DisplayDevices() {
   MidiPorts::ListPorts();
-  if (view_) view_->PortsListed();
+  emit PortsListed();
   {
     const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
@@ -275,44 +300,44 @@ void MidiSetupTimers::PArMIDITimerAction() {
       FirePar(n, v);
     }
   }
-  if (job == carvelle::ReceivedJob::kLoadSelectedProgram && target_ != nullptr) {
+  if (job == carvelle::ReceivedJob::kLoadSelectedProgram) {
     const int bank = CurrentProgram::State().current_bank;
     const int program = CurrentProgram::State().current_program;
     // A selection naming no stored slot leaves the edit buffer alone.
     if (bank >= 0 && bank < carvelle::kBankCount && program >= 0 && program < carvelle::kProgramsPerBank) {
-      target_->LoadStoredProgram(bank, program);
+      LoadStoredProgram(bank, program);
     }
   }
 }
 
 void MidiSetupTimers::FirePar(int n, int v) {
-  if (target_ == nullptr || n < 0 || n == kNrpnIgnored) return;
+  if (n < 0 || n == kNrpnIgnored) return;
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
   if (n < 2 * carvelle::kLayerSize) {
-    const int index = target_->ParameterIndex(n);
+    const int index = ParameterIndex(n);
     if (index == 0 && n != 0) return;
-    int min = 0;
-    int max = 0;
-    if (target_->ParameterRange(index, &min, &max)) v = std::clamp(v, min, max);
+    v = LimitToRange(index, v);
+    // The map may name a parameter of the other layer; it is not applied.
     if (n < carvelle::kLayerSize) {
-      target_->SetParamChangeA(index, v);
-    } else {
-      target_->SetParamChangeB(index, v);
+      if (index >= 0 && index < carvelle::kLayerSize) edit.SetParamChangeA(index, v);
+    } else if (index >= carvelle::kLayerSize && index < carvelle::kProgramSize) {
+      edit.SetParamChangeB(index, v);
     }
     return;
   }
   switch (n) {
     case kNrpnLayer:
-      if (v == 0 || v == 1) target_->SetCurrentLayer(v);
+      if (v == 0 || v == 1) ProgramParameters::SetCurrentLayer(v, false);
       return;
     case kNrpnUnison:
-      target_->SetUnisonMaximum(v != 0 ? 16 : 8);
+      ProgramParameters::Table().param_defs[kUnisonControl].Max = v != 0 ? 16 : 8;
       return;
     case kNrpnSequencer:
-      target_->SetSequencerOnOff(0, v == 1);
-      target_->SetSequencerOnOff(1, v == 1);
+      ProgramParameters::SetSequencerOnOff(0, v == 1 ? 1 : 0, false);
+      ProgramParameters::SetSequencerOnOff(1, v == 1 ? 1 : 0, false);
       return;
     default:
-      target_->MainParameter(n, v);
+      emit carvelle::ReceivedDataSignals::Current().GlobalValueReceived(n, v);
       return;
   }
 }

@@ -5,28 +5,14 @@
 #include <QTimer>
 
 namespace carvelle {
-class ReceivedChangeTarget;
 class Transport;
-
-// The MIDI setup window, as the shared MidiSetupTimers object sees it.
-class MidiSetupView {
- public:
-  virtual ~MidiSetupView() = default;
-  // The status line, the port lists' selections or the keyboard check
-  // changed; the window shows MidiSetupTimers's state again.
-  virtual void SetupStateChanged() {}
-  // The port names were listed again.
-  virtual void PortsListed() {}
-  // MidiSetupTimers::ShowMidiSetup was called.
-  virtual void ShowSetup() {}
-};
-
 }  // namespace carvelle
 
 // The MIDI setup's shared timers and their actions. The setup window shows
 // this object's state; the object itself lives from MIDI start-up to quit,
 // whether the window is open, hidden or was never shown, so an armed timer
-// never dies with a window.
+// never dies with a window. The window follows the signals below; the
+// composition root connects them.
 //
 // Reached as MidiSetupTimers::Get(), created on first use as a child of the
 // application object and held by the session, which deletes it when it ends
@@ -54,7 +40,7 @@ class MidiSetupTimers : public QObject {
   // the on-line flag is cleared and the global-parameters request goes out;
   // the instrument's answer marks it on-line.
   static void Poll();
-  // Shows the MIDI setup window.
+  // Asks for the MIDI setup window (ShowSetupRequested).
   static void ShowMidiSetup();
 
   MidiSetupTimers(const MidiSetupTimers&) = delete;
@@ -74,19 +60,19 @@ class MidiSetupTimers : public QObject {
 
   // The queue timer's action: applies every queued NRPN pair in arrival
   // order as the instrument's changes (carvelle::ChangeOrigin), then,
-  // when a bank select or program change arrived, loads that stored
-  // program. Pairs queued before a program
-  // selection are thus applied before the load, never after it.
+  // when a bank select or program change arrived, makes the edit buffer a
+  // copy of that stored program and shows it (a slot never filled leaves
+  // the edit buffer alone). Pairs queued before a program selection are
+  // thus applied before the load, never after it.
   void PArMIDITimerAction();
-  // Applies one received NRPN `n` = `v`. Values of program parameters are
-  // clamped to the parameter's range; a layer switch takes only 0 or 1.
+  // Applies one received NRPN `n` = `v` without sending anything back:
+  // 0..4095 a program parameter of the edit buffer (layer A below 2048),
+  // its value clamped to the parameter's range, an NRPN that names no
+  // parameter dropped; the edited layer (0 or 1 only), the unison mode's
+  // maximum (8, or 16 for any nonzero value) and both sequencers' switch
+  // (on for 1); any other number is announced as a global setting
+  // (carvelle::ReceivedDataSignals::GlobalValueReceived).
   void FirePar(int n, int v);
-
-  // Where received changes go: the edit buffer (carvelle::EditBufferTarget)
-  // unless another target is registered; null applies nothing. The target
-  // must stay alive while registered.
-  void SetReceivedChangeTarget(carvelle::ReceivedChangeTarget* target) { target_ = target; }
-  carvelle::ReceivedChangeTarget* ReceivedTarget() const { return target_; }
 
   // ---- Status line ----
   enum class Status : uint8_t { kInitial, kNotConnected, kOnLine };
@@ -139,18 +125,20 @@ class MidiSetupTimers : public QObject {
   // The window became active: lists again and probes.
   void Activate();
 
-  // The window that shows this state; null for none. Must stay alive while
-  // registered.
-  void SetView(carvelle::MidiSetupView* view) { view_ = view; }
-  carvelle::MidiSetupView* View() const { return view_; }
+ signals:
+  // The status line, the port lists' selections or the keyboard check
+  // changed: the window shows this object's state again.
+  void SetupStateChanged();
+  // The port names were listed again.
+  void PortsListed();
+  // ShowMidiSetup was called: the setup window shows, made if need be.
+  void ShowSetupRequested();
 
  private:
   explicit MidiSetupTimers(QObject* parent);
   ~MidiSetupTimers() override;
   void Changed();
 
-  carvelle::ReceivedChangeTarget* target_;
-  carvelle::MidiSetupView* view_ = nullptr;
   Status status_ = Status::kInitial;
   bool status_visible_ = true;
 };

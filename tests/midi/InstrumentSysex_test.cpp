@@ -17,6 +17,7 @@
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramMessages.h"
+#include "services/ReceivedDataSignals.h"
 #include "support/FreshState.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
@@ -93,7 +94,7 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   EXPECT_EQ(CurrentProgram::State().current_program, 17);
   EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
   EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
-  EXPECT_EQ(rig_.routing().calls, (Calls{"banks 2"}));
+  EXPECT_EQ(rig_.received().calls, (Calls{"banks 2"}));
 }
 
 TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
@@ -102,20 +103,18 @@ TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
   InstrumentSysex::DumpRequest(6, 0, 0);
   Deliver();
   EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
-  EXPECT_EQ(rig_.routing().calls, (Calls{"library", "save 4688 Sim B11 P127"}));
+  EXPECT_EQ(rig_.received().calls, (Calls{"library", "save 4688 Sim B11 P127"}));
   EXPECT_FALSE(EditBufferRequests::Jobs().save_to_file);
   EXPECT_FALSE(EditBufferRequests::Jobs().add_to_library);
 }
 
 TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
   // Stands in for the bank-receive window: asks for the next program at once.
-  struct Receiver : carvelle_test::RoutingRecorder {
-    void FireRequest(int type, int bank, int program) override {
-      RoutingRecorder::FireRequest(type, bank, program);
-      InstrumentSysex::DumpRequest(type, bank, program);
-    }
-  } receiver;
-  CurrentProgram::SetDumpRoutingTarget(&receiver);
+  QObject receive_window;
+  QObject::connect(&carvelle::ReceivedDataSignals::Current(),
+                   &carvelle::ReceivedDataSignals::ReceiveRequestDue, &receive_window,
+                   [](int type, int bank, int program) { InstrumentSysex::DumpRequest(type, bank, program); });
+  const Calls& calls = rig_.received().calls;
   instrument_.SetPacketSizes({256});
   CurrentProgram::State().receiving = true;
   CurrentProgram::State().receive_kind = 3;  // bank U3
@@ -125,9 +124,11 @@ TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
     ASSERT_EQ(Slot(2, p), Bytes(SimulatedInstrument::PatternProgram(2, p))) << p;
   }
   EXPECT_FALSE(EditorMemory::State().edit_buffer.OK());  // the edit buffer is left alone
-  EXPECT_EQ(receiver.calls[0], "progress 1 Receiving Program: U3  P1 Sim B02 P000");
-  EXPECT_EQ(receiver.calls[receiver.calls.size() - 2], "banks 2");
-  EXPECT_EQ(receiver.calls.back(), "close");
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[0], "progress 1 Receiving Program: U3  P1 Sim B02 P000");
+  EXPECT_EQ(calls[1], "request 5 2 1");
+  EXPECT_EQ(calls[calls.size() - 2], "banks 2");
+  EXPECT_EQ(calls.back(), "close");
   EXPECT_EQ(instrument_.RequestsReceived(), 128);
 }
 
@@ -139,12 +140,12 @@ TEST_F(Transfer, MultiBankReceiveMovesToTheNextBankAndStopsAtTheLast) {
   const Case cases[] = {{21, 1, "request 5 2 0"}, {21, 3, "close"}, {5, 4, "close"}, {22, 6, "request 5 7 0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type * 100 + c.bank);
-    rig_.routing().calls.clear();
+    rig_.received().calls.clear();
     CurrentProgram::State().receiving = true;
     CurrentProgram::State().receive_kind = c.type;
     InstrumentSysex::DumpRequest(5, c.bank, 127);
     Deliver();
-    EXPECT_EQ(rig_.routing().calls.back(), c.last_call);
+    EXPECT_EQ(rig_.received().calls.back(), c.last_call);
   }
 }
 
@@ -175,7 +176,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
     CurrentProgram::State().current_bank = 0;
     (void)EditorMemory::State().edit_buffer.SetData(before_edit);
     for (int p = 0; p < 3; ++p) (void)EditorMemory::State().stored_banks[1][p].SetData(before_edit);
-    rig_.routing().calls.clear();
+    rig_.received().calls.clear();
     CurrentProgram::State().receiving = c.receive;
     CurrentProgram::State().receive_kind = c.receive ? 2 : 0;
     instrument_.SetDamage(c.damage);
@@ -184,7 +185,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
     EXPECT_EQ(Edit(), before_edit);
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
     EXPECT_EQ(CurrentProgram::State().current_bank, 0);
-    EXPECT_TRUE(rig_.routing().calls.empty());
+    EXPECT_TRUE(rig_.received().calls.empty());
     EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
     // The link recovers: the next good answer is taken.
     instrument_.SetDamage(Damage::kNone);
@@ -226,10 +227,10 @@ TEST(SysexDispatch, ShortDumpIsShownWithItsBytes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
-    rig.routing().calls.clear();
+    rig.received().calls.clear();
     carvelle::CurrentMidi().transport.SetInstrumentOnline(false);
     InstrumentSysex::MIDIExclRec(Hex(c.bytes));
-    EXPECT_EQ(rig.routing().calls, c.calls);
+    EXPECT_EQ(rig.received().calls, c.calls);
     EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
   }
 }
@@ -258,10 +259,10 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    rig.routing().calls.clear();
+    rig.received().calls.clear();
     carvelle::CurrentMidi().transport.SetInstrumentOnline(false);
     InstrumentSysex::MIDIExclRec(c.message);
-    EXPECT_EQ(rig.routing().calls, c.calls);
+    EXPECT_EQ(rig.received().calls, c.calls);
     EXPECT_EQ(carvelle::CurrentMidi().transport.instrument_online(), c.online);
     EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
   }
@@ -292,10 +293,10 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   EXPECT_TRUE(EditorMemory::State().stored_banks[1][1].OK());
 
   // A globals dump is dropped the same way.
-  rig.routing().calls.clear();
+  rig.received().calls.clear();
   ProgramExchange::Exchange().exchanging = true;
   InstrumentSysex::MIDIExclRec(Hex("F0 01 30 0F 01 02 F7"));
-  EXPECT_TRUE(rig.routing().calls.empty());
+  EXPECT_TRUE(rig.received().calls.empty());
   EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "midi/MidiConnection.h"
+#include "model/EditorMemory.h"
 #include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
+#include "support/EditBufferRig.h"
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
 
@@ -175,14 +177,19 @@ TEST(KeyboardInput, NotesAreAnnouncedAndNothingReachesTheEditorsData) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MidiTestRig rig;
+    carvelle_test::EditBufferRig editing;  // a program a stray change would show in
+    MidiTestRig& rig = editing.midi();
     rig.OpenKeyboard();
     carvelle_test::Announcements announced;
     rig.TakeSent();
+    const QByteArray before = EditorMemory::State().edit_buffer.getData();
+    rig.received().calls.clear();
     rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(c.packet));
     rig.service().DeliverPending();
+    MidiSetupTimers::Get().PArMIDITimerAction();
     EXPECT_EQ(announced.calls, c.calls);
-    EXPECT_EQ(rig.changes().calls, std::vector<QString>{});
+    EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
+    EXPECT_EQ(rig.received().calls, std::vector<QString>{});
     EXPECT_EQ(carvelle::CurrentMidi().transport.ParameterQueue().Count,
               0);  // nothing reaches the editor's data
   }

@@ -2,20 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
+#include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "services/CurrentProgram.h"
-#include "services/EditBufferTarget.h"
+#include "services/ReceivedDataSignals.h"
 #include "services/LayerState.h"
+#include "support/EditBufferRig.h"
 #include "support/MidiTestRig.h"
+#include "support/ProgramBytes.h"
 
 namespace {
 
+using carvelle_test::EditBufferRig;
 using carvelle_test::Hex;
 using carvelle_test::MidiTestRig;
 using Calls = std::vector<QString>;
@@ -26,13 +31,68 @@ std::vector<QByteArray> Packets(const std::vector<const char*>& hex) {
   return packets;
 }
 
+ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
+
+// The unison mode's row of the parameter table, whose maximum the
+// instrument switches.
+int& UnisonMaximum() { return ProgramParameters::Table().param_defs[124].Max; }
+
+// What received changes did to the editor since the recorder was made, one
+// line each: "A 172=90" / "B 2220=90" (a byte of the edit buffer, layer A
+// below 2048), "layer 1", "seq on" / "seq off", "unison 16"; then what was
+// announced beyond the edit buffer ("global 4142=3"). It also keeps every
+// parameter change the controls were told of ("172=9") and its origin.
+class ReceivedEffects {
+ public:
+  explicit ReceivedEffects(MidiTestRig& rig)
+      : rig_(rig),
+        data_(Edit().getData()),
+        layer_(Edit().edited_layer),
+        sequencer_(Edit().sequencer_state),
+        unison_(UnisonMaximum()) {
+    rig_.received().calls.clear();
+    QObject::connect(&carvelle::ParameterSignals::Current(), &carvelle::ParameterSignals::ParameterChanged,
+                     &connections_,
+                     [this](int n, int value, carvelle::ChangeOrigin origin) {
+                       told.push_back(QString("%1=%2").arg(n).arg(value));
+                       origins.push_back(origin);
+                     });
+  }
+
+  Calls Seen() const {
+    Calls seen;
+    const QByteArray data = Edit().getData();
+    for (int i = 0; i < data.size(); ++i) {
+      if (data[i] == data_[i]) continue;
+      seen.push_back(QString("%1 %2=%3")
+                         .arg(i < carvelle::kLayerSize ? "A" : "B")
+                         .arg(i)
+                         .arg(static_cast<uint8_t>(data[i])));
+    }
+    if (Edit().edited_layer != layer_) seen.push_back(QString("layer %1").arg(Edit().edited_layer));
+    if (Edit().sequencer_state != sequencer_)
+      seen.push_back(Edit().sequencer_state != 0 ? "seq on" : "seq off");
+    if (UnisonMaximum() != unison_) seen.push_back(QString("unison %1").arg(UnisonMaximum()));
+    seen.insert(seen.end(), rig_.received().calls.begin(), rig_.received().calls.end());
+    return seen;
+  }
+
+  Calls told;
+  std::vector<carvelle::ChangeOrigin> origins;
+
+ private:
+  MidiTestRig& rig_;
+  const QByteArray data_;
+  const int layer_, sequencer_, unison_;
+  QObject connections_;
+};
+
 // Receives `packets`, then runs the queue timer's action as its tick would.
-Calls ReceiveAndTick(MidiTestRig& rig, const std::vector<const char*>& hex) {
+void ReceiveAndTick(MidiTestRig& rig, const std::vector<const char*>& hex) {
   rig.Receive(Packets(hex));
   EXPECT_TRUE(MidiSetupTimers::Get().PArMIDITimer.isActive() ||
               carvelle::CurrentMidi().transport.received_job() == carvelle::ReceivedJob::kNone);
   MidiSetupTimers::Get().PArMIDITimerAction();
-  return rig.changes().calls;
 }
 
 TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
@@ -40,32 +100,39 @@ TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
     const char* name;
     std::vector<const char*> packets;
     Calls calls;
+    std::function<void()> before = [] {};
   };
+  const auto sequencer_on = [] { Edit().sequencer_state = 1; };
   const Case cases[] = {
-      {"four packets", {"B0 63 20", "B0 62 5C", "B0 06 00", "B0 26 01"}, {"seq 0 on", "seq 1 on"}},
-      {"one packet", {"B0 63 20 B0 62 5C B0 06 00 B0 26 01"}, {"seq 0 on", "seq 1 on"}},
-      {"running status", {"B0 63 20 62 5C 06 00 26 02"}, {"seq 0 off", "seq 1 off"}},
-      {"layer A parameter", {"B0 63 03", "B0 62 04", "B0 06 00", "B0 26 48"}, {"A 388=72"}},
-      {"layer B parameter", {"B5 63 13 62 04 06 00 26 48"}, {"B 2436=72"}},
-      {"value above the range is clamped", {"B0 63 00 62 05 06 01 26 48"}, {"A 5=99"}},
+      // The sequencer switched on switches both arpeggiators off.
+      {"four packets", {"B0 63 20", "B0 62 5C", "B0 06 00", "B0 26 01"}, {"A 388=0", "B 2436=0", "seq on"}},
+      {"one packet", {"B0 63 20 B0 62 5C B0 06 00 B0 26 01"}, {"A 388=0", "B 2436=0", "seq on"}},
+      {"running status", {"B0 63 20 62 5C 06 00 26 02"}, {"seq off"}, sequencer_on},
+      {"layer A parameter", {"B0 63 01 62 2C 06 00 26 5A"}, {"A 172=90"}},
+      {"layer B parameter", {"B5 63 11 62 2C 06 00 26 5A"}, {"B 2220=90"}},
+      {"value above the range is clamped", {"B0 63 01 62 2C 06 01 26 48"}, {"A 172=164"}},
       {"CC 38 alone repeats the last number", {"B0 26 05"}, {"global 32895=5"}},
       {"parameter with no control", {"B0 63 00 62 64 06 00 26 01"}, {}},
       {"ignored number", {"B0 63 20 62 60 06 00 26 01"}, {}},
       {"layer switch", {"B0 63 20 62 5E 06 00 26 01"}, {"layer 1"}},
       {"layer switch out of range", {"B0 63 20 62 5E 06 00 26 02"}, {}},
-      {"unison off", {"B0 63 20 62 5F 06 00 26 00"}, {"unison 8"}},
-      {"unison on", {"B0 63 20 62 5F 06 00 26 05"}, {"unison 16"}},
+      {"unison off", {"B0 63 20 62 5F 06 00 26 00"}, {"unison 8"}, [] { UnisonMaximum() = 16; }},
+      {"unison on", {"B0 63 20 62 5F 06 00 26 05"}, {"unison 16"}, [] { UnisonMaximum() = 8; }},
       {"global setting", {"B0 63 20 62 2E 06 00 26 03"}, {"global 4142=3"}},
-      {"a burst in arrival order", {"B0 63 00 62 01 06 00 26 01", "B0 26 02"}, {"A 1=1", "A 1=2"}},
+      {"a burst in arrival order", {"B0 63 01 62 2C 06 00 26 01", "B0 26 02"}, {"A 172=2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MidiTestRig rig;
-    EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
-    for (const bool up : rig.changes().guard_up) EXPECT_TRUE(up);
-    EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
+    EditBufferRig rig;
+    c.before();
+    ReceivedEffects effects(rig.midi());
+    ReceiveAndTick(rig.midi(), c.packets);
+    EXPECT_EQ(effects.Seen(), c.calls);
+    for (const carvelle::ChangeOrigin origin : effects.origins)
+      EXPECT_EQ(origin, carvelle::ChangeOrigin::kInstrument);
+    EXPECT_FALSE(carvelle::FollowingOutsideChange(Edit().Changes()));
     EXPECT_EQ(carvelle::CurrentMidi().transport.ParameterQueue().Count, 0);
-    EXPECT_TRUE(rig.TakeSent().empty());  // nothing goes back
+    EXPECT_TRUE(rig.midi().TakeSent().empty());  // nothing goes back
   }
 }
 
@@ -73,20 +140,39 @@ TEST(ParameterQueue, ProgramSelectionLoadsTheStoredProgram) {
   struct Case {
     const char* name;
     std::vector<const char*> packets;
-    Calls calls;
+    int bank, program;  // the slot loaded, -1 none
+    Calls told;         // the changes applied before
   };
   const Case cases[] = {
-      {"two packets", {"B0 20 02", "C0 05"}, {"load 2/5"}},
-      {"one packet", {"B0 20 02 C0 05"}, {"load 2/5"}},
+      {"two packets", {"B0 20 02", "C0 05"}, 2, 5, {}},
+      {"one packet", {"B0 20 02 C0 05"}, 2, 5, {}},
       // Pairs that arrived before the selection belong to the old program:
       // they are applied first, so the loaded program is not changed by them.
-      {"values then selection", {"B0 63 00 62 01 06 00 26 09", "C0 07"}, {"A 1=9", "load 0/7"}},
-      {"bank beyond the stored banks", {"B0 20 0C", "C0 05"}, {}},
+      {"values then selection", {"B0 63 01 62 2C 06 00 26 09", "C0 07"}, 0, 7, {"172=9"}},
+      {"bank beyond the stored banks", {"B0 20 0C", "C0 05"}, -1, -1, {}},
+  };
+  // Every stored slot holds a program of its own.
+  const auto slot_program = [](int bank, int program) {
+    return carvelle_test::PatternProgram(static_cast<uint32_t>(100 + bank * 128 + program));
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MidiTestRig rig;
-    EXPECT_EQ(ReceiveAndTick(rig, c.packets), c.calls);
+    EditBufferRig rig;
+    for (int bank = 0; bank < carvelle::kBankCount; ++bank) {
+      for (int program = 0; program < carvelle::kProgramsPerBank; ++program) {
+        ASSERT_TRUE(EditorMemory::State().stored_banks[bank][program].SetData(slot_program(bank, program)));
+      }
+    }
+    const QByteArray before = Edit().getData();
+    ReceivedEffects effects(rig.midi());
+    ReceiveAndTick(rig.midi(), c.packets);
+    EXPECT_EQ(effects.told, c.told);
+    if (c.bank < 0) {
+      EXPECT_EQ(Edit().getData(), before);
+    } else {
+      ASSERT_NE(static_cast<uint8_t>(slot_program(c.bank, c.program)[172]), 9);
+      EXPECT_EQ(Edit().getData(), slot_program(c.bank, c.program));
+    }
     EXPECT_EQ(carvelle::CurrentMidi().transport.ParameterQueue().Count, 0);
     EXPECT_EQ(carvelle::CurrentMidi().transport.received_job(), carvelle::ReceivedJob::kNone);
   }
@@ -235,7 +321,6 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
   EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
-  MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
   int n = -1;
   for (int i = 1; i < 2048 && n < 0; ++i) {
@@ -263,6 +348,60 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   EXPECT_TRUE(rig.TakeSent().empty());
   EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
   ProgramParameters::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// Received NRPNs and program changes reach the edit buffer through the
+// ordinary single-parameter change, limited to each parameter's range, and
+// nothing is echoed back.
+TEST(ReceivedChanges, AreAppliedLimitedAndNotEchoed) {
+  struct Case {
+    const char* name;
+    int nrpn, value;
+    int byte, stored;
+  };
+  const Case cases[] = {
+      {"cutoff of layer A", 172, 90, 172, 90},
+      {"cutoff above its range", 172, 16000, 172, 164},
+      {"16-bit START of layer B", 2048 + 7, 999, 2048 + 7, 3},
+      {"16-bit value above 999", 7, 16383, 8, 231},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditBufferRig rig;
+    MidiSetupTimers::Get().FirePar(c.nrpn, c.value);
+    EXPECT_EQ(Edit().DATA[c.byte], c.stored);
+    EXPECT_TRUE(rig.SentNrpns().empty());
+  }
+}
+
+TEST(ReceivedChanges, SwitchesAndProgramChangesFollowTheInstrument) {
+  EditBufferRig rig;
+  MidiSetupTimers& setup = MidiSetupTimers::Get();
+  setup.FirePar(carvelle::kNrpnSequencerRun, 1);
+  EXPECT_EQ(Edit().sequencer_state, 1);
+  setup.FirePar(carvelle::kNrpnEditedLayer, 1);
+  EXPECT_EQ(Edit().edited_layer, 1);
+  setup.FirePar(carvelle::kNrpnUnisonMode, 1);
+  EXPECT_EQ(ProgramParameters::Table().param_defs[124].Max, 16);
+  EXPECT_TRUE(rig.SentNrpns().empty());
+
+  const auto select = [&rig](const char* packets) {
+    rig.midi().Receive({Hex(packets)});
+    MidiSetupTimers::Get().PArMIDITimerAction();
+  };
+  const QByteArray before = Edit().getData();
+  select("B0 20 03 C0 07");  // never filled: the edit buffer stays
+  EXPECT_EQ(Edit().getData(), before);
+  ASSERT_TRUE(EditorMemory::State().stored_banks[3][7].SetData(carvelle_test::PatternProgram(33)));
+  select("B0 20 03 C0 07");
+  EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(33));
+  EXPECT_TRUE(rig.SentSysex().empty());
+  select("B0 20 0C C0 00");
+  EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(33));
 }
 
 }  // namespace

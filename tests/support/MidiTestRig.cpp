@@ -11,6 +11,7 @@
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
+#include "services/ReceivedDataSignals.h"
 
 namespace carvelle_test {
 
@@ -62,8 +63,6 @@ MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiSer
   carvelle::CurrentMidi().ports.out_port_name = kInstrumentPort;
   (void)MidiPorts::MidiInitialize(service_.get());
   MidiSetupTimers::Get().SearchForIF.stop();
-  MidiSetupTimers::Get().SetReceivedChangeTarget(&changes_);
-  CurrentProgram::SetDumpRoutingTarget(&routing_);
 }
 
 // The ports must close while the service still lives.
@@ -86,9 +85,35 @@ void MidiTestRig::Receive(const std::vector<QByteArray>& packets) {
   service_->DeliverPending();
 }
 
-void ChangeRecorder::Note(const QString& call) {
-  calls.push_back(call);
-  guard_up.push_back(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
+ReceivedRecorder::ReceivedRecorder() {
+  using carvelle::ReceivedDataSignals;
+  ReceivedDataSignals& received = ReceivedDataSignals::Current();
+  const auto note = [this, &received](auto signal, auto describe) {
+    QObject::connect(&received, signal, &connections,
+                     [this, describe](auto... values) { calls.push_back(describe(values...)); });
+  };
+  note(&ReceivedDataSignals::MessageRequested, [](const QString& text) { return "message " + text; });
+  note(&ReceivedDataSignals::BankReceived, [](int bank) { return QString("banks %1").arg(bank); });
+  note(&ReceivedDataSignals::ReceiveProgressed, [](int value, const QString& status) {
+    return QString("progress %1 %2").arg(value).arg(status);
+  });
+  note(&ReceivedDataSignals::ReceiveRequestDue, [](int type, int bank, int program) {
+    return QString("request %1 %2 %3").arg(type).arg(bank).arg(program);
+  });
+  note(&ReceivedDataSignals::ReceiveFinished, [] { return QString("close"); });
+  note(&ReceivedDataSignals::EditBufferForLibrary, [] { return QString("library"); });
+  note(&ReceivedDataSignals::EditBufferForPhantom, [] { return QString("phantom"); });
+  note(&ReceivedDataSignals::EditBufferForWriteDialog, [] { return QString("write"); });
+  note(&ReceivedDataSignals::EditBufferForClipboard, [] { return QString("copy"); });
+  note(&ReceivedDataSignals::EditBufferForFile, [](const QByteArray& dump, const QString& name) {
+    return QString("save %1 %2").arg(dump.size()).arg(name);
+  });
+  note(&ReceivedDataSignals::GlobalsDumpReceived,
+       [](const QByteArray& message) { return QString("globals %1").arg(message.size()); });
+  note(&ReceivedDataSignals::GlobalValueReceived,
+       [](int n, int v) { return QString("global %1=%2").arg(n).arg(v); });
+  note(&ReceivedDataSignals::SampleNamesReceived,
+       [](const QByteArray& message) { return QString("samples %1").arg(message.size()); });
 }
 
 QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }

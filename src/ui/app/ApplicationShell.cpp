@@ -21,7 +21,6 @@
 #include "platform/MidiStartup.h"
 #include "services/CurrentProgram.h"
 #include "services/CurrentSamples.h"
-#include "services/EditBufferTarget.h"
 #include "services/FileChooser.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
@@ -175,7 +174,6 @@ void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) 
   StartSteps::SetStartStep(StartStep::kEditBuffer, [] {
     EditorMemory::State().edit_buffer.INITIALIZE(
         BasicProgramA(carvelle::CurrentIo().resource_files));
-    carvelle::ConnectEditBuffer();
     if (EditorMemory::State().edit_buffer.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
@@ -316,6 +314,7 @@ QStringList ApplicationShell::Start() {
     if (!problems.contains(problem)) problems.append(problem);
   }
   carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(window_.get());
+  carvelle::ConnectMidiWindows(*midi_windows);
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [] { GlobalSetupHelpWindow::Open(); });
   // The transfer windows live for the whole run, hidden until used.

@@ -17,7 +17,6 @@
 #include "io/EditorPreferences.h"
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
-#include "model/BankListSignals.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterLayout.h"
@@ -25,9 +24,7 @@
 #include "services/CurrentProgram.h"
 #include "services/CurrentSamples.h"
 #include "services/EditBufferRequests.h"
-#include "services/EditBufferTarget.h"
 #include "services/FileCommands.h"
-#include "services/GlobalSettings.h"
 #include "services/InstrumentSysex.h"
 #include "services/LayerState.h"
 #include "services/LibraryImport.h"
@@ -229,7 +226,7 @@ void EditorWindow::RegisterSeams() {
   EditorLayout::SetHost(this);
   carvelle::ConnectBankLists(*prbk_);
   carvelle::ConnectMainWindow(*this);
-  CurrentProgram::SetDumpRoutingTarget(this);
+  carvelle::ConnectReceivedData(*this);
   carvelle::Transport& transport = carvelle::CurrentMidi().transport;
   connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MIndi(),
           &MidiActivityLamps::ShowActivity);
@@ -267,21 +264,17 @@ void EditorWindow::RegisterSeams() {
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings,
                                 [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
   carvelle::TemplateWindows::Install();
-  carvelle::EditBufferTarget::Default().main_parameter = [this](int n, int v) {
-    glbc_->MainParameter(n, v);
-  };
 }
 
 void EditorWindow::ForgetSeams() {
   if (EditorLayout::Host() == this) EditorLayout::SetHost(nullptr);
   carvelle::DisconnectMainWindow(*this);
-  if (CurrentProgram::DumpTarget() == this) CurrentProgram::SetDumpRoutingTarget(nullptr);
+  carvelle::DisconnectReceivedData(*this);
   carvelle::SetCommandHandler(nullptr);
   EditBufferRequests::SetAnswerTimerStarter(nullptr);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
   carvelle::TemplateWindows::Uninstall();
-  carvelle::EditBufferTarget::Default().main_parameter = nullptr;
   PatchMaker::CloseAll();
   MousePad::CloseAll();
 }
@@ -460,8 +453,6 @@ void EditorWindow::CopyToClipboard() {
 void EditorWindow::SaveToFile(const QByteArray& dump, const QString& name) {
   (void)FileCommands::SaveSingleProgramAs(dump, name);
 }
-
-void EditorWindow::MainDump(const QByteArray& message) { GlobalSettings::MainDump(message); }
 
 void EditorWindow::SaveSamples(const QByteArray& message) {
   // A damaged list is dropped as any damaged message is; the table and the
@@ -670,10 +661,6 @@ void EditorWindow::ShowPadSync(bool on) {
 
 void EditorWindow::ShowMessage(const QString& text) {
   if (message_) message_(text);
-}
-
-void EditorWindow::UpdateProgramBanks(int bank) {
-  emit carvelle::BankListSignals::Current().BankChanged(bank);
 }
 
 // Keys, closing and the text-field guard.

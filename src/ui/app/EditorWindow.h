@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/Command.h"
-#include "model/DumpRouting.h"
 #include "model/EditorLayout.h"
 
 class GroupPanel;
@@ -30,11 +29,10 @@ class GeneratorPanelHooks;
 // panel and the menu bar MainMenuBar. Created once by start-up after MIDI,
 // alive until quit; closing it quits the program. It registers every seam
 // the core offers a main window: the editor layout, the command dispatch,
-// the dump routing, the intro's links, the exchange and answer timers and
-// the sequencer cursor; the announcements it and the windows it opens
-// follow are connected as it is built (WindowConnections).
+// the intro's links, the answer timer and the sequencer cursor; the
+// announcements it and the windows it opens follow are connected as it is
+// built (WindowConnections).
 class EditorWindow : public QMainWindow,
-                     public carvelle::DumpRoutingTarget,
                      public carvelle::EditorViewsHost {
   Q_OBJECT
 
@@ -154,25 +152,18 @@ class EditorWindow : public QMainWindow,
   void GeneratorShown(carvelle::EditorPart part, bool pad_sync) override;
   void GeneratorHidden(carvelle::EditorPart part) override;
 
-  // DumpRoutingTarget.
-  void ShowMessage(const QString& text) override;
-  void UpdateProgramBanks(int bank) override;
+  // A plain modal message box with an OK button, over the window in use.
+  void ShowMessage(const QString& text);
   // The edit-buffer jobs, served with the edit buffer the instrument sent;
   // SaveToFile offers it in the single-program save dialog.
-  void AddToLibrary() override;
-  void AddToPhantom() override;
-  void OpenWriteDialog() override;
-  void CopyToClipboard() override;
-  void SaveToFile(const QByteArray& dump, const QString& name) override;
-  // The bank receive's progress, next request and end go to the receive
-  // window (carvelle::Receiver()).
-  void ReceiveProgress(int value, const QString& status) override;
-  void FireRequest(int type, int bank, int program) override;
-  void CloseReceive() override;
-  // The global settings and the sample list the instrument sent; a list
-  // that replaced the table is announced in the open sample browser.
-  void MainDump(const QByteArray& message) override;
-  void SaveSamples(const QByteArray& message) override;
+  void AddToLibrary();
+  void AddToPhantom();
+  void OpenWriteDialog();
+  void CopyToClipboard();
+  void SaveToFile(const QByteArray& dump, const QString& name);
+  // The sample list the instrument sent; a list that replaced the table is
+  // announced in the open sample browser.
+  void SaveSamples(const QByteArray& message);
 
   // Menu commands that carry decisions of their own.
   void DisplayFullScreenAction();

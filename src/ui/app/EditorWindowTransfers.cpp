@@ -2,7 +2,6 @@
 // and the OS update.
 #include <array>
 
-#include "services/BankReceive.h"
 #include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
 #include "ui/app/EditorWindow.h"
@@ -54,13 +53,3 @@ void EditorWindow::AddReceiveAndLoaderHandlers() {
   m->SetArrayHandler("LoadProgramBanks",
                      [](int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); });
 }
-
-void EditorWindow::ReceiveProgress(int value, const QString& status) {
-  carvelle::Receiver().ReceiveProgress(value, status);
-}
-
-void EditorWindow::FireRequest(int type, int bank, int program) {
-  carvelle::Receiver().FireRequest(type, bank, program);
-}
-
-void EditorWindow::CloseReceive() { carvelle::Receiver().CloseReceive(); }

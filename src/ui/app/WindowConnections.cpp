@@ -7,7 +7,11 @@
 #include "model/UndoCaptions.h"
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
+#include "services/GlobalSettings.h"
+#include "services/MidiSetupTimers.h"
 #include "services/PhantomFiles.h"
+#include "services/ProgramListViews.h"
+#include "services/ReceivedDataSignals.h"
 #include "services/WinPrgSendQueue.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/SnapshotsWindow.h"
@@ -20,6 +24,9 @@
 #include "ui/banks/WinPrgSend.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
 #include "ui/editor/VoicePanelCalls.h"
+#include "ui/globals/GlobalSettingsPanel.h"
+#include "ui/midi/MidiSetupWindow.h"
+#include "ui/midi/MidiWindows.h"
 #include "ui/sequencer/PolySequencerWindow.h"
 #include "ui/templates/TemplateWindows.h"
 #include "ui/widgets/ManagerListsLink.h"
@@ -173,6 +180,74 @@ void ConnectPhantomBanksWindow(PhantomBanksWindow& window) {
   connect(&PhantomRows::SlotListChanged, &PhantomBanksPanel::ShowSlotList);
   connect(&PhantomRows::SlotRowChanged, &PhantomBanksPanel::ShowSlotRow);
   connect(&PhantomRows::SlotSelectionChanged, &PhantomBanksPanel::ShowSlotSelection);
+}
+
+// Received data.
+
+void ConnectReceivedData(EditorWindow& window) {
+  // Each announcement reaches the window once, however often it connects:
+  // a job served twice would add a program twice.
+  DisconnectReceivedData(window);
+  ReceivedDataSignals& received = ReceivedDataSignals::Current();
+  const auto connect = [&received, &window](auto signal, auto slot) {
+    QObject::connect(&received, signal, &window, slot);
+  };
+  // Direct: the dump handler goes on once the box was closed.
+  connect(&ReceivedDataSignals::MessageRequested, &EditorWindow::ShowMessage);
+  connect(&ReceivedDataSignals::EditBufferForLibrary, &EditorWindow::AddToLibrary);
+  connect(&ReceivedDataSignals::EditBufferForPhantom, &EditorWindow::AddToPhantom);
+  connect(&ReceivedDataSignals::EditBufferForWriteDialog, &EditorWindow::OpenWriteDialog);
+  connect(&ReceivedDataSignals::EditBufferForClipboard, &EditorWindow::CopyToClipboard);
+  connect(&ReceivedDataSignals::EditBufferForFile, &EditorWindow::SaveToFile);
+  connect(&ReceivedDataSignals::SampleNamesReceived, &EditorWindow::SaveSamples);
+  QObject::connect(&received, &ReceivedDataSignals::BankReceived, &window,
+                   &ProgramListViews::UpdateProgramBanks);
+  QObject::connect(&received, &ReceivedDataSignals::GlobalsDumpReceived, &window,
+                   &GlobalSettings::MainDump);
+  QObject::connect(&received, &ReceivedDataSignals::GlobalValueReceived, window.GlbC(),
+                   &GlobalSettingsPanel::MainParameter);
+  ConnectReceiveSessionToDumps(window);
+}
+
+void DisconnectReceivedData(EditorWindow& window) {
+  QObject::disconnect(&ReceivedDataSignals::Current(), nullptr, &window, nullptr);
+  QObject::disconnect(&ReceivedDataSignals::Current(), nullptr, window.GlbC(), nullptr);
+}
+
+void ConnectReceiveSessionToDumps(QObject& context) {
+  ReceivedDataSignals& received = ReceivedDataSignals::Current();
+  QObject::connect(&received, &ReceivedDataSignals::ReceiveProgressed, &context,
+                   [](int value, const QString& status) { Receiver().ReceiveProgress(value, status); });
+  QObject::connect(&received, &ReceivedDataSignals::ReceiveRequestDue, &context,
+                   [](int type, int bank, int program) { Receiver().FireRequest(type, bank, program); });
+  QObject::connect(&received, &ReceivedDataSignals::ReceiveFinished, &context,
+                   [] { Receiver().CloseReceive(); });
+}
+
+// The MIDI setup window.
+
+void ConnectMidiWindows(MidiWindows& windows) {
+  MidiSetupTimers& setup = MidiSetupTimers::Get();
+  QObject::connect(&setup, &MidiSetupTimers::ShowSetupRequested, &windows, &MidiWindows::ShowSetup,
+                   Qt::UniqueConnection);
+  QObject::connect(&windows, &MidiWindows::SetupWindowMade, &windows,
+                   [&windows] {
+                     // From now on the window answers the requests itself.
+                     QObject::disconnect(&MidiSetupTimers::Get(),
+                                         &MidiSetupTimers::ShowSetupRequested, &windows,
+                                         &MidiWindows::ShowSetup);
+                     ConnectMidiSetupWindow(*windows.SetupWindow());
+                   });
+}
+
+void ConnectMidiSetupWindow(MidiSetupWindow& window) {
+  MidiSetupTimers& setup = MidiSetupTimers::Get();
+  const auto connect = [&setup, &window](auto signal, auto slot) {
+    QObject::connect(&setup, signal, &window, slot, Qt::UniqueConnection);
+  };
+  connect(&MidiSetupTimers::SetupStateChanged, &MidiSetupWindow::SetupStateChanged);
+  connect(&MidiSetupTimers::PortsListed, &MidiSetupWindow::PortsListed);
+  connect(&MidiSetupTimers::ShowSetupRequested, &MidiSetupWindow::ShowSetup);
 }
 
 }  // namespace carvelle

@@ -2,6 +2,7 @@
 
 class BankListsPanel;
 class EditorWindow;
+class MidiSetupWindow;
 class PhantomBanksWindow;
 class QObject;
 class ReceiveWindow;
@@ -13,6 +14,7 @@ class WinPrgSend;
 namespace carvelle {
 
 class ManagerListsLink;
+class MidiWindows;
 
 // Where the windows connect to what the model announces (UndoCaptions,
 // ParameterSignals, ProgramDisplay, BankListSignals, SnapshotSignals) and to
@@ -61,5 +63,26 @@ void ConnectReceiveWindow(ReceiveWindow& window);
 // them. Connecting again changes nothing; the connections end with the
 // window's panel.
 void ConnectPhantomBanksWindow(PhantomBanksWindow& window);
+
+// What the instrument sends beyond the edit buffer and the banks
+// (ReceivedDataSignals) reaches the main window: the message for a short
+// dump, the bank lists' refresh, the jobs waiting for an edit-buffer dump,
+// the global settings (the global view takes single values) and the sample
+// list; the bank receive's steps reach the receive session. Connecting
+// again changes nothing; the connections end with `window`
+// (DisconnectReceivedData: before it is taken apart).
+void ConnectReceivedData(EditorWindow& window);
+void DisconnectReceivedData(EditorWindow& window);
+// The receive session alone follows the bank receive's steps; the
+// connections end with `context`.
+void ConnectReceiveSessionToDumps(QObject& context);
+
+// The MIDI setup window of `windows` is made on the first request to show
+// it and then connected in its place (ConnectMidiSetupWindow).
+void ConnectMidiWindows(MidiWindows& windows);
+// `window` shows the MIDI setup's state as it changes and answers the
+// requests to show it. Connecting again changes nothing; the connections
+// end with `window`.
+void ConnectMidiSetupWindow(MidiSetupWindow& window);
 
 }  // namespace carvelle

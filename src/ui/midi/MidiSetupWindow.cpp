@@ -141,14 +141,8 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 
   MIDIClock1->setChecked(carvelle::CurrentMidi().transport.options().pass_keyboard_clock);
   SetViews(0);
-  io.SetView(this);
   PortsListed();
   SetupStateChanged();
-}
-
-MidiSetupWindow::~MidiSetupWindow() {
-  MidiSetupTimers* io = MidiSetupTimers::Existing();
-  if (io && io->View() == this) io->SetView(nullptr);
 }
 
 void MidiSetupWindow::SetViews(int page) {

@@ -14,22 +14,24 @@
 // port lists (page "MIDI PORTS"), the controller keyboard's list with its
 // check and the clock-thru check (page "MIDI IN - KEYBOARD CONTROLLER"),
 // "Poll" and "OK". It shows the state of the shared MidiSetupTimers object and
-// hands every user choice to it. Closing it hides it; it is never
-// destroyed while the program runs, and MidiSetupTimers's timers do not depend on
-// it anyway.
-class MidiSetupWindow : public QWidget, public carvelle::MidiSetupView {
+// hands every user choice to it; the composition root connects it to that
+// object's announcements. Closing it hides it; it is never destroyed while
+// the program runs, and MidiSetupTimers's timers do not depend on it anyway.
+class MidiSetupWindow : public QWidget {
   Q_OBJECT
 
  public:
   explicit MidiSetupWindow(QWidget* parent = nullptr);
-  ~MidiSetupWindow() override;
 
   // 0 "MIDI PORTS", 1 "MIDI IN - KEYBOARD CONTROLLER".
   void SetViews(int page);
 
-  void SetupStateChanged() override;
-  void PortsListed() override;
-  void ShowSetup() override;
+  // Shows MidiSetupTimers's status line, selections and keyboard check.
+  void SetupStateChanged();
+  // Lists the port names MidiSetupTimers listed.
+  void PortsListed();
+  // Shows, raises and activates the window, then lists and probes.
+  void ShowSetup();
 
   QLabel* StatC;
   QPushButton* MSButton1;

@@ -8,21 +8,13 @@ namespace carvelle {
 
 MidiWindows::MidiWindows(QWidget* owner) : QObject(owner), owner_(owner) {}
 
-MidiWindows::~MidiWindows() {
-  MidiSetupTimers* io = MidiSetupTimers::Existing();
-  if (io != nullptr && io->View() == this) io->SetView(nullptr);
-}
-
 void MidiWindows::ShowSetup() {
-  auto* window = new MidiSetupWindow(owner_);
-  connect(window, &MidiSetupWindow::GlobalSetupRequested, this, &MidiWindows::GlobalSetupRequested);
-  window->ShowSetup();
+  window_ = new MidiSetupWindow(owner_);
+  connect(window_, &MidiSetupWindow::GlobalSetupRequested, this, &MidiWindows::GlobalSetupRequested);
+  emit SetupWindowMade();
+  window_->ShowSetup();
 }
 
-MidiWindows* CreateMidiWindows(QWidget* owner) {
-  auto* windows = new MidiWindows(owner);
-  MidiSetupTimers::Get().SetView(windows);
-  return windows;
-}
+MidiWindows* CreateMidiWindows(QWidget* owner) { return new MidiWindows(owner); }
 
 }  // namespace carvelle

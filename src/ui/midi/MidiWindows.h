@@ -2,32 +2,37 @@
 
 #include <QObject>
 
-#include "services/MidiSetupTimers.h"
-
+class MidiSetupWindow;
 class QWidget;
 
 namespace carvelle {
 
 // Stands for the MIDI setup window of the running program until it is first
-// shown: MidiSetupTimers::ShowMidiSetup makes it when first called, and shows it.
-// The window reads the MIDI state when it is made and then takes this one's
-// place as the view, so the changes before that need no showing. Owned by
-// `owner` (the main window), which also owns the window once made.
-class MidiWindows final : public QObject, public MidiSetupView {
+// shown: the first MidiSetupTimers::ShowMidiSetup makes it (ShowSetup) and
+// shows it. The window reads the MIDI state when it is made and is then
+// connected in this one's place, so the changes before that need no
+// showing. Owned by `owner` (the main window), which also owns the window
+// once made.
+class MidiWindows final : public QObject {
   Q_OBJECT
 
  public:
   explicit MidiWindows(QWidget* owner);
-  ~MidiWindows() override;
 
-  void ShowSetup() override;
+  // Makes the setup window, announces it and shows it.
+  void ShowSetup();
+  // The setup window once made (it lives as long as the owner), else null.
+  MidiSetupWindow* SetupWindow() const { return window_; }
 
  signals:
+  // The setup window was made (SetupWindow).
+  void SetupWindowMade();
   // The setup window's "Global Settings" button was clicked.
   void GlobalSetupRequested();
 
  private:
   QWidget* owner_;
+  MidiSetupWindow* window_ = nullptr;  // a child of owner_
 };
 
 // Readies the MIDI setup window once MIDI has started.

@@ -4,6 +4,7 @@
 #include "services/CurrentProgram.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
+#include "services/ReceivedDataSignals.h"
 #include "support/FreshState.h"
 
 namespace carvelle_test {
@@ -18,7 +19,7 @@ inline void RenewBankViewState() {
   Renew<LibraryStore::Librarian>();
   Renew<EditorMemory::SharedObjects>();
   CurrentProgram::State() = CurrentProgram::ProgramSelection{};
-  CurrentProgram::SetDumpRoutingTarget(nullptr);
+  QObject::disconnect(&carvelle::ReceivedDataSignals::Current(), nullptr, nullptr, nullptr);
   CurrentProgram::SetRequestedSlot(-1, -1);
 }
 

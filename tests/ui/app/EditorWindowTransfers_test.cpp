@@ -258,7 +258,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
   EXPECT_EQ(LibraryStore::State().library.clipboard[0].getData(), TransferRig::EditorProgram(4, 9));
   CurrentProgram::State() = CurrentProgram::ProgramSelection{};
-  CurrentProgram::SetDumpRoutingTarget(nullptr);
+  carvelle::DisconnectReceivedData(*w.window);
   CurrentProgram::SetRequestedSlot(-1, -1);
 
   // "Program Bank F-2": the question, then the transmit window for bank 5.

@@ -8,9 +8,11 @@
 #include <QListWidget>
 #include <memory>
 
+#include "model/BankListSignals.h"
 #include "model/ProgramRecord.h"
 #include "model/UndoCaptions.h"
 #include "services/ProgramMessages.h"
+#include "services/ReceivedDataSignals.h"
 #include "support/ProgramBytes.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -42,4 +44,23 @@ TEST(WindowConnections, ADumpCheckFillsTheOpenComparisonReferenceFirst) {
   window.reset();
   program.TestData(carvelle_test::PatternProgram(13), QByteArray::fromHex("F0F7"));
   EXPECT_EQ(compare.ListB(0)->count(), reference.size());
+}
+
+// What the instrument sent reaches the main window once, however often it
+// was connected (a job served twice would add a program twice), and nothing
+// once the window is gone.
+TEST(WindowConnections, ReceivedDataReachesTheLivingMainWindowOnce) {
+  auto window = std::make_unique<EditorWindow>();
+  carvelle::ConnectReceivedData(*window);
+  std::vector<int> refreshed;
+  QObject lists;
+  QObject::connect(&carvelle::BankListSignals::Current(), &carvelle::BankListSignals::BankChanged,
+                   &lists, [&refreshed](int bank) { refreshed.push_back(bank); });
+  carvelle::ReceivedDataSignals& received = carvelle::ReceivedDataSignals::Current();
+  emit received.BankReceived(3);
+  EXPECT_EQ(refreshed, std::vector<int>{3});
+
+  window.reset();
+  emit received.BankReceived(4);
+  EXPECT_EQ(refreshed, std::vector<int>{3});
 }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "midi/OnlineCheck.h"
-#include "model/DumpRouting.h"
 #include "model/EditorMemory.h"
 #include "services/BankReceive.h"
 #include "services/CurrentProgram.h"
@@ -31,22 +30,12 @@ void Shot(QWidget& window, const QString& name) {
   window.grab().save(carvelle_test::ShotsFolder() + "/" + name + ".png");
 }
 
-// What the main window does with the receive's part of the dump routing.
-struct ReceiveRouting : carvelle::DumpRoutingTarget {
-  void ReceiveProgress(int value, const QString& status) override {
-    carvelle::Receiver().ReceiveProgress(value, status);
-  }
-  void FireRequest(int type, int bank, int program) override {
-    carvelle::Receiver().FireRequest(type, bank, program);
-  }
-  void CloseReceive() override { carvelle::Receiver().CloseReceive(); }
-};
-
 class BankReceive : public ::testing::Test {
  protected:
   BankReceive() {
     carvelle::ConnectReceiveWindow(window_);
-    CurrentProgram::SetDumpRoutingTarget(&routing_);
+    // The receive's part of what the main window connects.
+    carvelle::ConnectReceiveSessionToDumps(receive_steps_);
     window_.HScroll1()->setValue(1);
   }
   ~BankReceive() override {
@@ -84,7 +73,7 @@ class BankReceive : public ::testing::Test {
   }
 
   TransferRig rig_;
-  ReceiveRouting routing_;
+  QObject receive_steps_;
   ReceiveWindow& window_ = ReceiveWindow::Get();
 };
 

@@ -21,7 +21,6 @@
 #include "model/EditBuffer.h"
 #include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
-#include "services/EditBufferTarget.h"
 #include "services/GlobalSettings.h"
 #include "services/KnobFilm.h"
 #include "services/LayerState.h"
@@ -75,7 +74,6 @@ class GlobalView : public ::testing::Test {
     carvelle::CurrentIo().preferences.preference_values[1] = 1;
     window = std::make_unique<EditorWindow>();
     shell.ConnectMenuRequests(*window);
-    MidiSetupTimers::Get().SetReceivedChangeTarget(&carvelle::EditBufferTarget::Default());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->resize(1024, 700 + window->menuBar()->height());

@@ -18,6 +18,7 @@
 #include "support/MidiTestRig.h"
 #include "support/SimulatedInstrument.h"
 #include "ui/app/QuestionBox.h"
+#include "ui/app/WindowConnections.h"
 #include "ui/midi/MidiActivityLamps.h"
 #include "ui/midi/OnlineIndicator.h"
 
@@ -42,6 +43,7 @@ class MidiSetup : public ::testing::Test {
     rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort},
                             {MidiTestRig::kInstrumentPort, kOther});
     window_ = std::make_unique<MidiSetupWindow>();
+    carvelle::ConnectMidiSetupWindow(*window_);
   }
   ~MidiSetup() override { window_.reset(); }
 

@@ -1,0 +1,11 @@
+#include "services/ReceivedDataSignals.h"
+
+#include "format/SessionState.h"
+
+namespace carvelle {
+
+ReceivedDataSignals& ReceivedDataSignals::Current() {
+  return SessionState::Of<ReceivedDataSignals>();
+}
+
+}  // namespace carvelle
