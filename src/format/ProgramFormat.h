@@ -22,6 +22,7 @@ inline constexpr int kNameOffset = 418;       // layer B name: + kLayerSize
 inline constexpr int kNameLength = 20;
 inline constexpr int kNameUnusedAbove = 200;  // first name byte above this: slot never filled
 inline constexpr int kArpSwitchByte = 388;    // arpeggiator on when above 0; layer B: + kLayerSize
+inline constexpr int kInstrument2Offset = 65;  // instrument 2's bytes: instrument 1's + this
 
 // Packed form: groups of seven record bytes, each preceded by a byte that
 // holds their top bits (bit k = bit 7 of the group's k-th byte). The last

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <span>
 
+#include "format/ProgramFormat.h"
 #include "format/SessionState.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
@@ -14,6 +15,7 @@ DisplayOrigin& State() { return carvelle::SessionState::Of<DisplayOrigin>(); }
 
 namespace {
 
+using carvelle::kInstrument2Offset;
 using carvelle::ParamDef;
 
 // One row of the table, in the argument order of ParamDef::InitializeMe;
@@ -78,7 +80,6 @@ constexpr Row kInstrument1[] = {
     {36, 1, "CATEGORY", -1000, 106, 100, 34, 0, 16, 0, 32},
     {58, 1, "BOOST", 526, 96, 78, 65, 0, 3, 3, 116},
 };
-constexpr int kInstrument2Offset = 65;
 // GROUP, SELECT, CATEGORY: kept off the panel and hidden; the sample
 // display shows them instead.
 constexpr int kInstrumentHidden[] = {34, 35, 36};

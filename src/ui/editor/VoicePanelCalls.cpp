@@ -33,8 +33,7 @@ constexpr int kStages = 4;
 constexpr int kLfos = 4;
 
 // The bytes of one instrument of one layer, relative to its base;
-// instrument 2's base is instrument 1's + 65.
-constexpr int kInstrument2Offset = 65;
+// instrument 2's base is instrument 1's + kInstrument2Offset.
 enum InstrumentByte : int {
   kLoop = 5,
   kLoopMode = 6,
