@@ -238,12 +238,6 @@ class ProgramLibrary {
   // "" for an empty clipboard; with `range`: one name, "A and B" or
   // "A ... Z"; without: the first name. Names are trimmed.
   QString CopyRangeString(bool range) const;
-  // The selected programs of the snapshots window / of loaded bank `bank`
-  // of the bank loader replace the clipboard.
-  void CopyAddProgramsFromSnap();
-  void CopyAddProgramsFromPstLoader(int bank);
-  // Every clipboard program is appended to the snapshots.
-  void CopyPasteToSnaps();
 
   void DragAddPrograms(const std::vector<ProgramRecord>& programs, bool restart);
   void DragAddProgram(const ProgramRecord& program, bool restart);
@@ -251,9 +245,6 @@ class ProgramLibrary {
   // program to the category its byte 413 names (0 when that is above 30);
   // then empties the drag list.
   void DragToLib(int category);
-  // Appends the drag list to the genetics panel's top offspring, then
-  // empties it.
-  void DragToTopOffsptring();
   // A drop of kind `kind` on slot `slot` of `bank`: asks before replacing
   // and writes the dragged programs from that slot on, up to slot 127, each
   // into the stored bank and the instrument at once; then empties the drag

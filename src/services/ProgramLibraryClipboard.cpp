@@ -4,36 +4,10 @@
 
 #include <QCursor>
 
-#include <array>
-
-#include "format/SessionState.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
-#include "services/ProgramLists.h"
-
-namespace carvelle {
-namespace {
-
-// The program lists that registered, by kind.
-struct ProgramLists {
-  std::array<ProgramListLink*, kProgramListKinds> program_lists{};
-};
-ProgramLists& S() { return SessionState::Of<ProgramLists>(); }
-
-}  // namespace
-
-void SetProgramList(ProgramListKind kind, ProgramListLink* list) {
-  S().program_lists[static_cast<size_t>(kind)] = list;
-}
-
-ProgramListLink* ProgramList(ProgramListKind kind) { return S().program_lists[static_cast<size_t>(kind)]; }
-
-}  // namespace carvelle
 
 namespace {
-
-using carvelle::ProgramListKind;
-
 
 void Append(std::vector<ProgramRecord>* list, const ProgramRecord& program, bool restart) {
   if (restart) list->clear();
@@ -75,26 +49,6 @@ QString ProgramLibrary::CopyRangeString(bool range) const {
   return first + " ... " + clipboard.back().trimName();
 }
 
-void ProgramLibrary::CopyAddProgramsFromSnap() {
-  clipboard.clear();
-  if (auto* snapshots = carvelle::ProgramList(ProgramListKind::kSnapshots)) {
-    CopyAddPrograms(snapshots->SelectedPrograms(0), false);
-  }
-}
-
-void ProgramLibrary::CopyAddProgramsFromPstLoader(int bank) {
-  clipboard.clear();
-  if (auto* loader = carvelle::ProgramList(ProgramListKind::kBankLoader)) {
-    CopyAddPrograms(loader->SelectedPrograms(bank), false);
-  }
-}
-
-void ProgramLibrary::CopyPasteToSnaps() {
-  auto* snapshots = carvelle::ProgramList(ProgramListKind::kSnapshots);
-  if (!snapshots) return;
-  for (const ProgramRecord& program : clipboard) snapshots->Append(program);
-}
-
 void ProgramLibrary::DragAddPrograms(const std::vector<ProgramRecord>& programs, bool restart) {
   if (restart) dragged.clear();
   dragged.insert(dragged.end(), programs.begin(), programs.end());
@@ -116,13 +70,6 @@ void ProgramLibrary::DragToLib(int category) {
     }
     QByteArray record = program.getData();
     if (AddItem(record, target)) program.SetCat(target);
-  }
-  dragged.clear();
-}
-
-void ProgramLibrary::DragToTopOffsptring() {
-  if (auto* top = carvelle::ProgramList(ProgramListKind::kTopOffspring)) {
-    for (const ProgramRecord& program : dragged) top->Append(program);
   }
   dragged.clear();
 }

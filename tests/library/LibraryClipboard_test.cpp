@@ -3,7 +3,6 @@
 #include <QImage>
 
 #include "services/ProgramLibrary.h"
-#include "services/ProgramLists.h"
 #include "support/ProgramBytes.h"
 
 namespace {
@@ -15,18 +14,6 @@ ProgramRecord Named(const QString& name, int category = 0, uint32_t seed = 1) {
   p.SetCat(category);
   return p;
 }
-
-// A window list: its selection and what was appended to it.
-struct FakeList : carvelle::ProgramListLink {
-  std::vector<ProgramRecord> selected;
-  std::vector<int> asked_banks;
-  std::vector<ProgramRecord> appended;
-  std::vector<ProgramRecord> SelectedPrograms(int bank) override {
-    asked_banks.push_back(bank);
-    return selected;
-  }
-  void Append(const ProgramRecord& program) override { appended.push_back(program); }
-};
 
 TEST(LibraryClipboard, RangeStringNamesTheClipboard) {
   struct Case {
@@ -65,32 +52,6 @@ TEST(LibraryClipboard, EntriesOwnTheirBytes) {
   EXPECT_EQ(lib.CopyRangeString(true), "In library ... Two");
 }
 
-TEST(LibraryClipboard, OtherWindowsListsFillAndTakeTheClipboard) {
-  FakeList snapshots, loader;
-  snapshots.selected = {Named("Snap A"), Named("Snap B")};
-  loader.selected = {Named("Loaded")};
-  carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, &snapshots);
-  carvelle::SetProgramList(carvelle::ProgramListKind::kBankLoader, &loader);
-
-  ProgramLibrary lib;
-  lib.CopyAddOneProgram(Named("Old"), true);
-  lib.CopyAddProgramsFromSnap();
-  EXPECT_EQ(lib.CopyRangeString(true), "Snap A and Snap B");
-  lib.CopyAddProgramsFromPstLoader(3);
-  EXPECT_EQ(lib.CopyRangeString(true), "Loaded");
-  EXPECT_EQ(loader.asked_banks, std::vector<int>{3});
-
-  lib.CopyPasteToSnaps();
-  lib.CopyPasteToSnaps();  // pasting never empties the clipboard
-  ASSERT_EQ(snapshots.appended.size(), 2u);
-  EXPECT_EQ(snapshots.appended[1].trimName(), "Loaded");
-
-  carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, nullptr);
-  carvelle::SetProgramList(carvelle::ProgramListKind::kBankLoader, nullptr);
-  lib.CopyAddProgramsFromSnap();  // no window: an empty clipboard
-  EXPECT_EQ(lib.CopyCount(), 0);
-}
-
 TEST(LibraryDragList, DropOnTheLibraryFilesByCategoryAndEmptiesTheList) {
   ProgramLibrary lib;
   lib.DragAddPrograms({Named("Own 3", 3), Named("Own 9", 9), Named("Stray", 200)}, true);
@@ -107,14 +68,6 @@ TEST(LibraryDragList, DropOnTheLibraryFilesByCategoryAndEmptiesTheList) {
   ASSERT_EQ(lib.getCatSize(4), 2);
   EXPECT_EQ(lib.GetCat(4, 1), 4);
   EXPECT_EQ(lib.GetName(4, 1).trimmed(), "B");
-
-  FakeList top;
-  carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, &top);
-  lib.DragAddPrograms({Named("Kid 1"), Named("Kid 2")}, true);
-  lib.DragToTopOffsptring();
-  carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, nullptr);
-  EXPECT_EQ(top.appended.size(), 2u);
-  EXPECT_EQ(lib.DragCount(), 0);
 }
 
 }  // namespace

@@ -126,9 +126,6 @@ SnapshotsWindow::SnapshotsWindow(QWidget* host)
 }
 
 SnapshotsWindow::~SnapshotsWindow() {
-  if (carvelle::ProgramList(carvelle::ProgramListKind::kSnapshots) == this) {
-    carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, nullptr);
-  }
   if (S().g_snap == this) S().g_snap = nullptr;
 }
 
@@ -141,11 +138,9 @@ void SnapshotsWindow::EventOpen() {
     SnapList(i);
   }
   carvelle::ConnectSnapshotsWindow(*this);
-  carvelle::SetProgramList(carvelle::ProgramListKind::kSnapshots, this);
 }
 
-std::vector<ProgramRecord> SnapshotsWindow::SelectedPrograms(int bank) {
-  (void)bank;
+std::vector<ProgramRecord> SnapshotsWindow::SelectedPrograms() const {
   std::vector<ProgramRecord> programs;
   for (int row = 0; row < grid_->rowCount(); ++row) {
     const QTableWidgetItem* number = grid_->item(row, kNumber);
@@ -156,8 +151,6 @@ std::vector<ProgramRecord> SnapshotsWindow::SelectedPrograms(int bank) {
   }
   return programs;
 }
-
-void SnapshotsWindow::Append(const ProgramRecord& program) { SnapshotStore::AddSnapShot(program); }
 
 void SnapshotsWindow::SnapList(int n) {
   if (n < 0 || n >= grid_->rowCount() || n >= SnapshotStore::State().snapshot_count) return;
@@ -312,9 +305,12 @@ void SnapshotsWindow::ContextMenu() {
 
 void SnapshotsWindow::ContextMenuChoice(int tag) {
   if (tag == kCopy && SnapshotStore::IsValid(current_snapshot)) {
-    LibraryStore::State().library.CopyAddProgramsFromSnap();
+    LibraryStore::State().library.CopyAddPrograms(SelectedPrograms(), true);
   } else if (tag == kPaste) {
-    LibraryStore::State().library.CopyPasteToSnaps();
+    // Pasting keeps the clipboard: a second paste adds the same programs again.
+    for (const ProgramRecord& program : LibraryStore::State().library.clipboard) {
+      SnapshotStore::AddSnapShot(program);
+    }
   } else if (tag == kRename && SnapshotStore::IsValid(current_snapshot)) {
     const int snap = current_snapshot;
     RenameDialog::Get()->SetRename(

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "model/SnapshotStore.h"
-#include "services/ProgramLists.h"
 
 class DisplayListBox;
 class QLabel;
@@ -14,7 +13,7 @@ class QPushButton;
 // File, Edit and Send buttons and a status line. One instance, created on
 // first use and hidden (never destroyed) when closed before quit; rows of
 // snapshots added while it is hidden are appended at once.
-class SnapshotsWindow : public QWidget, public carvelle::ProgramListLink {
+class SnapshotsWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -47,10 +46,9 @@ class SnapshotsWindow : public QWidget, public carvelle::ProgramListLink {
   void SnapList(int n);
   // Appends the row of snapshot `row`, just added to the list.
   void SnapAdded(int row);
-  // The library's clipboard reaches the list through these: copies of the
-  // selected rows' snapshots, and a program added as a new snapshot.
-  std::vector<ProgramRecord> SelectedPrograms(int bank) override;
-  void Append(const ProgramRecord& program) override;
+  // Copies of the selected rows' snapshots, in row order (what Copy puts
+  // on the library's clipboard).
+  std::vector<ProgramRecord> SelectedPrograms() const;
   // The contextual menu's choice: 1 Copy, 2 Paste, 3 Rename.
   void ContextMenuChoice(int tag);
 

@@ -2,7 +2,6 @@
 
 #include "format/SessionState.h"
 #include "services/FileLoading.h"
-#include "services/ProgramLists.h"
 #include "ui/banks/ReceiveWindow.h"
 #include "ui/banks/StagedBanksWindow.h"
 
@@ -12,20 +11,13 @@ namespace {
 
 // Stands for the bank loader window until a load needs it: staging banks
 // makes the window, and a window not yet made has no programs selected.
-class LoaderOnDemand final : public BankLoader, public ProgramListLink {
+class LoaderOnDemand final : public BankLoader {
  public:
   void LoadBanksToBanks(const QByteArray& data, const QString& status, int bank) override {
     StagedBanksWindow::Get().LoadBanksToBanks(data, status, bank);
   }
   void LoadSysexToBanks(const QString& status, int bank) override {
     StagedBanksWindow::Get().LoadSysexToBanks(status, bank);
-  }
-  std::vector<ProgramRecord> SelectedPrograms(int bank) override {
-    return StagedBanksWindow::Exists() ? StagedBanksWindow::Get().SelectedPrograms(bank)
-                                       : std::vector<ProgramRecord>();
-  }
-  void Append(const ProgramRecord& program) override {
-    if (StagedBanksWindow::Exists()) StagedBanksWindow::Get().Append(program);
   }
 };
 
@@ -38,7 +30,6 @@ LoaderOnDemand& Loader() { return SessionState::Of<LoaderOnDemand>(); }
 void InstallBankLoaderWindows() {
   (void)ReceiveWindow::Get();
   FileLoading::SetBankLoader(&Loader());
-  SetProgramList(ProgramListKind::kBankLoader, &Loader());
 }
 
 }  // namespace carvelle

@@ -2,9 +2,9 @@
 
 namespace carvelle {
 
-// Registers the bank loader window as the file readers' bank loader and as
-// the library's bank loader list (the window is made, and shown, by the
-// first load that stages banks there). Called once by the main window.
+// Registers the bank loader window as the file readers' bank loader (the
+// window is made, and shown, by the first load that stages banks there).
+// Called once by the main window.
 void InstallBankLoaderWindows();
 
 }  // namespace carvelle

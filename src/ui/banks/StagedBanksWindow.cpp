@@ -408,10 +408,10 @@ void StagedBanksWindow::SendAll() {
 }
 
 void StagedBanksWindow::CopyFromBank(int bank) {
-  LibraryStore::State().library.CopyAddProgramsFromPstLoader(bank);
+  LibraryStore::State().library.CopyAddPrograms(SelectedPrograms(bank), true);
 }
 
-std::vector<ProgramRecord> StagedBanksWindow::SelectedPrograms(int bank) {
+std::vector<ProgramRecord> StagedBanksWindow::SelectedPrograms(int bank) const {
   std::vector<ProgramRecord> programs;
   const OutgoingBank* staged = Staged(bank);
   if (staged == nullptr) return programs;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "services/FileLoading.h"
-#include "services/ProgramLists.h"
 
 class DisplayListBox;
 class QLabel;
@@ -25,9 +24,7 @@ class QTableWidget;
 //
 // Its controls stand in a body widget below the window's own menu bar; the
 // positions and sizes below are the body's.
-class StagedBanksWindow : public QMainWindow,
-                  public carvelle::BankLoader,
-                  public carvelle::ProgramListLink {
+class StagedBanksWindow : public QMainWindow, public carvelle::BankLoader {
   Q_OBJECT
 
  public:
@@ -43,10 +40,9 @@ class StagedBanksWindow : public QMainWindow,
   // carvelle::BankLoader: stage, list and show.
   void LoadSysexToBanks(const QString& title, int destination) override;
   void LoadBanksToBanks(const QByteArray& data, const QString& title, int destination) override;
-  // carvelle::ProgramListLink: the selected rows of the program list, as
-  // programs of staged bank `bank`.
-  std::vector<ProgramRecord> SelectedPrograms(int bank) override;
-  void Append(const ProgramRecord& program) override { (void)program; }
+  // The selected rows of the program list, as programs of staged bank
+  // `bank`; slots no load filled are left out.
+  std::vector<ProgramRecord> SelectedPrograms(int bank) const;
 
   // The staging operations behind the controls.
   void ResetAll();

@@ -265,13 +265,9 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
 
   hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_,
                                                            GeneratorEngine::kGeneticsCode);
-  carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, this);
 }
 
-OffspringLists::~OffspringLists() {
-  if (carvelle::ProgramList(carvelle::ProgramListKind::kTopOffspring) == this)
-    carvelle::SetProgramList(carvelle::ProgramListKind::kTopOffspring, nullptr);
-}
+OffspringLists::~OffspringLists() = default;
 
 CommandButton* OffspringLists::NewButton(std::map<int, CommandButton*>& array, const QString& name,
                                          int index, int left, int top, int width, int style) {
@@ -420,15 +416,6 @@ void OffspringLists::ClearTop() {
   EditorMemory::State().top_offspring_count = 0;
   top_list_->SetRows(0);
   top_ls_->SetMax();
-}
-
-std::vector<ProgramRecord> OffspringLists::SelectedPrograms(int /*bank*/) {
-  std::vector<ProgramRecord> programs;
-  for (int row : top_list_->SelectedRows()) {
-    if (row < EditorMemory::State().top_offspring_count)
-      programs.push_back(EditorMemory::State().top_offspring[static_cast<size_t>(row)]);
-  }
-  return programs;
 }
 
 bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int row,

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "model/ProgramRecord.h"
-#include "services/ProgramLists.h"
 #include "ui/widgets/ProgramListBox.h"
 
 class ArrowButton;
@@ -62,7 +61,7 @@ class OffspringList : public ProgramListBox {
 // "Top Offspring" the user keeps (EditorMemory::top_offspring), auditions
 // of parents, kids and kept programs through the edit buffer, and the
 // exclusion filter whose generator breeds.
-class OffspringLists : public QWidget, public carvelle::ProgramListLink {
+class OffspringLists : public QWidget {
   Q_OBJECT
 
  public:
@@ -83,10 +82,6 @@ class OffspringLists : public QWidget, public carvelle::ProgramListLink {
   // Appends a copy of a complete program to the top offspring; nothing for
   // an incomplete one or a full store. Always false.
   bool AddToTopOf(const ProgramRecord& program);
-
-  // ProgramListLink (the library's drag list reaches the top offspring).
-  std::vector<ProgramRecord> SelectedPrograms(int bank) override;
-  void Append(const ProgramRecord& program) override { (void)AddToTopOf(program); }
 
   bool Loaded = false;
   bool AutoSend = true;

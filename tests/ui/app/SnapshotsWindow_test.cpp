@@ -15,6 +15,7 @@
 #include "model/SnapshotStore.h"
 #include "services/FileLoading.h"
 #include "services/LayerState.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramMessages.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
@@ -159,6 +160,26 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   EXPECT_FALSE(snap->isVisible());
   window->Menu()->Item("SnapShotAddSnapshot")->trigger();
   EXPECT_EQ(grid->rowCount(), 4);
+
+  // Copy puts the selected row's snapshot on the clipboard in place of what
+  // it held; each Paste appends the clipboard again.
+  ProgramLibrary& library = LibraryStore::State().library;
+  library.CopyAddOneProgram(edit, true);
+  grid->selectRow(2);
+  ASSERT_EQ(snap->current_snapshot, 2);
+  snap->ContextMenuChoice(1);  // Copy
+  const QByteArray copied = SnapshotStore::State().snapshot_programs[2].getData();
+  ASSERT_EQ(library.CopyCount(), 1);
+  EXPECT_EQ(library.clipboard[0].getData(), copied);
+  snap->ContextMenuChoice(2);  // Paste
+  snap->ContextMenuChoice(2);
+  EXPECT_EQ(library.CopyCount(), 1);
+  ASSERT_EQ(SnapshotStore::State().snapshot_count, 6);
+  EXPECT_EQ(grid->rowCount(), 6);
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[4].getData(), copied);
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[5].getData(), copied);
+  library.clipboard.clear();
+
   snap->FileMenuChoice(3);  // Clear the list
   EXPECT_EQ(grid->rowCount(), 0);
   EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);

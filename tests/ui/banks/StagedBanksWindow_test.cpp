@@ -192,6 +192,7 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
         window_.LDbank()->model()->index(row, 0),
         QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
+  LibraryStore::State().library.CopyAddOneProgram(staged, true);  // replaced by the copy
   menu_.answer = 0;
   RightClickRow(7);
   EXPECT_EQ(menu_.captions, QStringList{"Copy  Programs"});
