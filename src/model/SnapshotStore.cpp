@@ -9,22 +9,11 @@ SnapshotList& State() { return carvelle::SessionState::Of<SnapshotList>(); }
 
 namespace {
 
-FileLinks& Links() { return State().links; }
-
 void MarkChanged() { carvelle::SnapshotSignals::Current().ListChanged(); }
 
 }  // namespace
 
-void SetFileLinks(FileLinks links) { Links() = std::move(links); }
-
-const FileLinks& GetFileLinks() { return Links(); }
-
-void PreLoad() {
-  if (Links().preload) Links().preload();
-}
-
 void AddSnapShot(const ProgramRecord& program) {
-  PreLoad();
   const int row = State().snapshot_count;
   State().snapshot_programs.resize(static_cast<size_t>(row) + 1);
   State().snapshot_programs[static_cast<size_t>(row)].CopyFrom(program);

@@ -2,45 +2,28 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 #include "model/ProgramRecord.h"
 
 // The snapshot list: copies of programs the user keeps while editing, in
-// the order they were added. Module state, alive until quit. The stored
-// list (its file) is read by the file side through FileLinks::preload the
-// first time the list is needed; every change of the list is announced
+// the order they were added. Session state, alive until quit. The file side
+// reads the stored list into it the first time the list is needed, before
+// anything else is added; every change of the list is announced
 // (SnapshotSignals::ListChanged), so that the file side knows to write it.
 namespace SnapshotStore {
-
-// What the file side offers the list. preload reads the stored list unless
-// it was read already (it adds each stored program with AddSnapShot).
-// save_file and load_file are the Snapshots window's "Save Programs" and
-// "Load Programs" (the program library file through its dialogs).
-struct FileLinks {
-  std::function<void()> preload;
-  std::function<void()> save_file;
-  std::function<void()> load_file;
-};
-const FileLinks& GetFileLinks();
-void SetFileLinks(FileLinks links);
-// Reads the stored list through the file side, when it has not been read.
-void PreLoad();
 
 struct SnapshotList {
   // Element i is snapshot i for i < snapshot_count; the vector may hold unused
   // elements beyond the count after the list was cleared.
   std::vector<ProgramRecord> snapshot_programs = std::vector<ProgramRecord>(2);
   int snapshot_count = 0;
-  FileLinks links;
 };
 
-// This session's list: empty, no links at start.
+// This session's list: empty at start.
 SnapshotList& State();
 
-// Appends a copy of `program` (the stored list is read first, so a new
-// snapshot always follows the stored ones), announces it
+// Appends a copy of `program`, announces it
 // (SnapshotSignals::SnapshotAdded) and marks the list changed.
 void AddSnapShot(const ProgramRecord& program);
 // True when `i` names a snapshot whose data is a whole program.

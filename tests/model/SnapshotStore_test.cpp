@@ -1,4 +1,4 @@
-// The snapshot list: copies, the stored list read first, change marks.
+// The snapshot list: copies, change marks.
 #include <gtest/gtest.h>
 
 #include "model/SnapshotSignals.h"
@@ -19,42 +19,31 @@ ProgramRecord Named(uint32_t seed, const QString& name) {
 class SnapshotStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SnapshotStore::FileLinks links;
-    // The file side as it behaves: reads once, adds each stored program.
-    links.preload = [this] {
-      ++preloads;
-      if (preloaded) return;
-      preloaded = true;
-      for (const ProgramRecord& p : stored) SnapshotStore::AddSnapShot(p);
-      changes = 0;  // the stored list itself is no change
-    };
-    SnapshotStore::SetFileLinks(links);
     QObject::connect(&carvelle::SnapshotSignals::Current(),
                      &carvelle::SnapshotSignals::ListChanged, &listener, [this] { ++changes; });
   }
-  // Drops the links, which point into this fixture, before it goes.
   void TearDown() override { SnapshotStore::State() = SnapshotStore::SnapshotList{}; }
 
   // Ends the connection, which points into this fixture, with it.
   QObject listener;
-  std::vector<ProgramRecord> stored;
-  bool preloaded = false;
-  int preloads = 0;
   int changes = 0;
 };
 
-TEST_F(SnapshotStoreTest, TheStoredListComesFirstAndCopiesStayApart) {
-  stored = {Named(1, "Stored One"), Named(2, "Stored Two")};
+TEST_F(SnapshotStoreTest, AnAddedSnapshotIsACopyAtTheEnd) {
+  SnapshotStore::AddSnapShot(Named(1, "First"));
+  std::vector<int> added;
+  QObject::connect(&carvelle::SnapshotSignals::Current(),
+                   &carvelle::SnapshotSignals::SnapshotAdded, &listener,
+                   [&added](int row) { added.push_back(row); });
   ProgramRecord edit = Named(3, "Edited");
   SnapshotStore::AddSnapShot(edit);
-  ASSERT_EQ(SnapshotStore::State().snapshot_count, 3);
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].trimName(), "Stored One");
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[2].trimName(), "Edited");
-  EXPECT_EQ(changes, 1);
+  ASSERT_EQ(SnapshotStore::State().snapshot_count, 2);
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].trimName(), "First");
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[1].trimName(), "Edited");
+  EXPECT_EQ(added, std::vector<int>{1});
+  EXPECT_EQ(changes, 2);
   edit.DATA[5] = static_cast<uint8_t>(edit.DATA[5] + 1);  // a later edit of the source
-  EXPECT_NE(SnapshotStore::State().snapshot_programs[2].DATA[5], edit.DATA[5]);
-  SnapshotStore::AddSnapShot(edit);
-  EXPECT_EQ(SnapshotStore::State().snapshot_count, 4);  // the stored list is read once
+  EXPECT_NE(SnapshotStore::State().snapshot_programs[1].DATA[5], edit.DATA[5]);
 }
 
 TEST_F(SnapshotStoreTest, EveryChangeOfTheListIsMarked) {

@@ -22,7 +22,6 @@
 #include "services/CurrentProgram.h"
 #include "services/CurrentSamples.h"
 #include "services/FileChooser.h"
-#include "services/FileCommands.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
 #include "services/LayerState.h"
@@ -38,6 +37,7 @@
 #include "ui/app/EditorWindow.h"
 #include "ui/app/QtFileDialogs.h"
 #include "ui/app/QuestionBox.h"
+#include "ui/app/StoredSnapshots.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WinPrgSend.h"
@@ -197,26 +197,16 @@ void WireQuitSteps(QString* port_file_error) {
 }
 
 // The snapshot list and its file: the stored list is read the first time
-// the list is needed, every change marks it for the quit-time write, and
-// the Snapshots window's File menu exports and imports it.
+// the list is needed (carvelle::AddSnapshot), and every change marks it for
+// the quit-time write.
 void WireSnapshots() {
   carvelle::SnapshotList list;
-  list.AddSnapShot = [](const ProgramRecord& program) { SnapshotStore::AddSnapShot(program); };
+  list.AddSnapShot = [](const ProgramRecord& program) { carvelle::AddSnapshot(program); };
   list.snapshot_count = [] { return SnapshotStore::State().snapshot_count; };
   list.snapshot_programs = [](int i) -> const ProgramRecord& {
     return SnapshotStore::State().snapshot_programs[static_cast<size_t>(i)];
   };
   FileLoading::SetSnapshotList(std::move(list));
-  SnapshotStore::FileLinks links;
-  links.preload = [] {
-    const carvelle::Status loaded = FileLoading::PreLoadSnapShots();
-    if (!loaded.ok() && EditorWindow::Get() != nullptr) {
-      EditorWindow::Get()->ShowMessage(loaded.reason());
-    }
-  };
-  links.save_file = [] { (void)FileCommands::SaveSnapShots(); };
-  links.load_file = [] { (void)FileCommands::LoadSnapShots(); };
-  SnapshotStore::SetFileLinks(std::move(links));
   carvelle::SnapshotSignals& snapshots = carvelle::SnapshotSignals::Current();
   QObject::connect(&snapshots, &carvelle::SnapshotSignals::ListChanged, &snapshots,
                    [] { FileLoading::State().snapshots_modified = true; });

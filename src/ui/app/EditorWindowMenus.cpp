@@ -23,6 +23,7 @@
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/PreferencesDialog.h"
 #include "ui/app/SnapshotsWindow.h"
+#include "ui/app/StoredSnapshots.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/BankManagerWindow.h"
@@ -273,7 +274,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       SnapshotsWindow::Show(this);
       return;
     case Command::kAddSnapshot:
-      SnapshotStore::AddSnapShot(EditorMemory::State().edit_buffer);
+      carvelle::AddSnapshot(EditorMemory::State().edit_buffer);
       return;
     case Command::kShowBankView:
       ShowView(kBankViewNumber);

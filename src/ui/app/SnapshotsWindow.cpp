@@ -14,8 +14,10 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/ComputerKeyboardPlayer.h"
+#include "services/FileCommands.h"
 #include "services/LibraryStore.h"
 #include "services/QuitSequence.h"
+#include "ui/app/StoredSnapshots.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/CategoryMenu.h"
 #include "ui/widgets/DisplayListBox.h"
@@ -121,7 +123,7 @@ SnapshotsWindow::SnapshotsWindow(QWidget* host)
   connect(file_, &QPushButton::clicked, this, &SnapshotsWindow::PushFileAction);
 
   // The File button's open: the stored list is read now unless it was.
-  SnapshotStore::PreLoad();
+  carvelle::PreLoadSnapshots();
   EventOpen();
 }
 
@@ -259,23 +261,21 @@ void SnapshotsWindow::PushSendAction() {
 }
 
 void SnapshotsWindow::PushFileAction() {
-  const SnapshotStore::FileLinks& links = SnapshotStore::GetFileLinks();
   carvelle::MenuItem menu;
-  menu.AddItem(QStringLiteral("Save Programs"), kSavePrograms).SetEnabled(static_cast<bool>(links.save_file));
-  menu.AddItem(QStringLiteral("Load Programs"), kLoadPrograms).SetEnabled(static_cast<bool>(links.load_file));
+  menu.AddItem(QStringLiteral("Save Programs"), kSavePrograms);
+  menu.AddItem(QStringLiteral("Load Programs"), kLoadPrograms);
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Clear the list"), kClearList);
   FileMenuChoice(carvelle::PopUpMenu(menu, 0));
 }
 
 void SnapshotsWindow::FileMenuChoice(int tag) {
-  const SnapshotStore::FileLinks& links = SnapshotStore::GetFileLinks();
   switch (tag) {
     case kSavePrograms:
-      if (links.save_file) links.save_file();
+      (void)FileCommands::SaveSnapShots();
       break;
     case kLoadPrograms:
-      if (links.load_file) links.load_file();
+      (void)FileCommands::LoadSnapShots();
       break;
     case kClearList:
       SnapshotStore::Clear();
@@ -309,7 +309,7 @@ void SnapshotsWindow::ContextMenuChoice(int tag) {
   } else if (tag == kPaste) {
     // Pasting keeps the clipboard: a second paste adds the same programs again.
     for (const ProgramRecord& program : LibraryStore::State().library.clipboard) {
-      SnapshotStore::AddSnapShot(program);
+      carvelle::AddSnapshot(program);
     }
   } else if (tag == kRename && SnapshotStore::IsValid(current_snapshot)) {
     const int snap = current_snapshot;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "io/EditorPreferences.h"
+#include "io/FolderFiles.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
@@ -20,7 +21,9 @@
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
+#include "support/FileRig.h"
 #include "support/FreshState.h"
+#include "support/ProgramBytes.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/RunningProgram.h"
@@ -190,6 +193,44 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   StartSteps::State() = StartSteps::Steps{};
   SnapshotStore::State() = SnapshotStore::SnapshotList{};
   carvelle_test::Renew<FileLoading::FileLoads>();
+}
+
+// The stored list is read before the first snapshot of a run is added,
+// and only then: a snapshot added in the run always follows the stored ones.
+TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
+  using carvelle_test::PatternProgram;
+  SnapshotStore::State() = SnapshotStore::SnapshotList{};
+  carvelle_test::Renew<FileLoading::FileLoads>();
+  ASSERT_TRUE(FolderFiles::SavePrefer(
+      "pxsnap.ini", "PX______Libr>" + PatternProgram(1) + PatternProgram(2) + "<PX______Libr"));
+  EditBufferRig rig;
+  ApplicationShell shell{carvelle_test::CurrentSession()};
+  EditorWindow* window = StartRunningProgram(shell);
+  ASSERT_EQ(SnapshotStore::State().snapshot_count, 0);  // nothing is read at start
+
+  ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  edit.SetNameA("Added");
+  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
+  ASSERT_EQ(SnapshotStore::State().snapshot_count, 3);
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].getData(), PatternProgram(1));
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[1].getData(), PatternProgram(2));
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[2].trimName(), "Added");
+  EXPECT_TRUE(FileLoading::State().snapshots_modified);
+
+  // Neither the next addition nor the window reads the file again.
+  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+  window->Menu()->Item("SnapShotViewSnapShots")->trigger();
+  ASSERT_NE(SnapshotsWindow::Get(), nullptr);
+  EXPECT_EQ(SnapshotStore::State().snapshot_count, 4);
+  EXPECT_EQ(SnapshotsWindow::Get()->SnGrid()->rowCount(), 4);
+
+  QuitSequence::QuitLinks links;
+  links.confirm = [] { return false; };
+  QuitSequence::SetQuitLinks(links);
+  StartSteps::State() = StartSteps::Steps{};
+  SnapshotStore::State() = SnapshotStore::SnapshotList{};
+  carvelle_test::Renew<FileLoading::FileLoads>();
+  carvelle_test::RemoveStoredDataFiles();
 }
 
 }  // namespace

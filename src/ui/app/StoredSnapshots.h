@@ -1,0 +1,18 @@
+#pragma once
+
+class ProgramRecord;
+
+// The snapshot list together with its stored file: the stored list is read
+// the first time the list is needed, so that a snapshot added in this run
+// always follows the stored ones.
+namespace carvelle {
+
+// Reads the stored snapshot list unless this run read it already; a
+// damaged file is told on the main window's message line (the snapshots
+// it still held are added).
+void PreLoadSnapshots();
+// The stored list first (PreLoadSnapshots), then a copy of `program` as the
+// last snapshot.
+void AddSnapshot(const ProgramRecord& program);
+
+}  // namespace carvelle
