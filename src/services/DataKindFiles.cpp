@@ -2,62 +2,14 @@
 
 #include <QFileInfo>
 
-#include <map>
-
-#include "format/SessionState.h"
 #include "io/SafeWrite.h"
 #include "model/Question.h"
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
+#include "services/LibraryImport.h"
 #include "services/PhantomFiles.h"
 
 namespace DataKindFiles {
-
-namespace {
-
-// Who takes each kind of loaded file.
-struct Receivers {
-  std::map<int, TemplateGridLink> grids;
-  std::function<void(const QByteArray&)> library_import;
-};
-Receivers& S() { return carvelle::SessionState::Of<Receivers>(); }
-
-bool IsTemplateKind(int kind) {
-  switch (kind) {
-    case kPolySequencerTemplates:
-    case kArpTemplates:
-    case kFilterTemplates:
-    case kLayerTemplates:
-    case kFxTemplates:
-    case kInstrumentTemplates:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
-void SetTemplateGrid(int kind, TemplateGridLink link) {
-  if (!IsTemplateKind(kind)) return;
-  if (link.save || link.load) {
-    S().grids[kind] = std::move(link);
-  } else {
-    S().grids.erase(kind);
-  }
-}
-
-bool HasTemplateGrid(int kind) { return S().grids.count(kind) > 0; }
-
-QByteArray TemplateGridData(int kind) {
-  const auto grid = S().grids.find(kind);
-  if (grid == S().grids.end() || !grid->second.save) return QByteArray();
-  return grid->second.save();
-}
-
-void SetLibrarySysexImport(std::function<void(const QByteArray&)> import) {
-  S().library_import = std::move(import);
-}
 
 void FSave(int kind, const QString&, int, const QString&) {
   const QByteArray data = GetDataToSave(kind);
@@ -69,11 +21,9 @@ bool CanLoad(int kind, int option) {
   if (kind == kAllBanksData) return FileLoading::BankLoaderWindow() != nullptr;
   if (kind == kUserBanksSysex) {
     if (option == kOptionToBankLoader) return FileLoading::BankLoaderWindow() != nullptr;
-    if (option == kOptionToLibrary) return static_cast<bool>(S().library_import);
-    return false;
+    return option == kOptionToLibrary;
   }
-  const auto grid = S().grids.find(kind);
-  return grid != S().grids.end() && grid->second.load;
+  return false;
 }
 
 void FLoad(int kind, const QString&, int option, int) {
@@ -87,10 +37,11 @@ void FLoad(int kind, const QString&, int option, int) {
     loaded = FileLoading::LoadSynthAll(data);
   } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
     loaded = FileLoading::LoadSysexFileToBanks(data);
-  } else if (kind == kUserBanksSysex) {
-    S().library_import(data);
   } else {
-    S().grids[kind].load(data);
+    QString note;
+    const carvelle::Status imported = LibraryImport::LoadLibraryPrgSysexFile(data, &note);
+    const QString& message = LibraryImport::MessageOf(imported, note);
+    if (!message.isEmpty()) carvelle::Tell(message);
   }
   if (!loaded.ok()) carvelle::Tell(loaded.reason());
 }
@@ -121,7 +72,7 @@ const FileTypes::FileType& GetFilterType(int kind) {
 QByteArray GetDataToSave(int kind) {
   if (kind == kAllBanksData) return FileLoading::SaveSynthAllBanks();
   if (kind == kUserBanksSysex) return FileLoading::SaveAllBanksasSysexFile();
-  return TemplateGridData(kind);
+  return QByteArray();
 }
 
 bool SaveFileAs(int kind, const QString& name, const QByteArray& data) {

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 #include "format/FileTypes.h"
 #include "format/Status.h"
 
@@ -28,33 +26,18 @@ inline constexpr int kInstrumentTemplates = 27;
 inline constexpr int kOptionToBankLoader = 98;
 inline constexpr int kOptionToLibrary = 99;
 
-// A template window's list as a file: `save` gives the file text (empty
-// when the list is empty), `load` replaces the list from a file's text.
-struct TemplateGridLink {
-  std::function<QByteArray()> save;
-  std::function<void(const QByteArray&)> load;
-};
-// The template windows register their grid for their data kind (12, 16, 17,
-// 18, 25, 27); an empty link removes it. A kind without a grid opens no
-// dialog.
-void SetTemplateGrid(int kind, TemplateGridLink link);
-bool HasTemplateGrid(int kind);
-QByteArray TemplateGridData(int kind);
-
-// The receiver of the librarian's SysEx load (option 99); empty removes it.
-void SetLibrarySysexImport(std::function<void(const QByteArray&)> import);
-
-// Saves the data of `kind` through a save dialog. Nothing opens when the
-// kind has no data (an empty template list, a kind without a source).
+// Saves the data of `kind` (GetDataToSave) through a save dialog. Nothing
+// opens when the kind has no data (a kind without a source, such as the
+// template kinds: a template window saves its own list with SaveFileAs).
 // `name`, `option` and `text` are not read.
 void FSave(int kind, const QString& name = QString(), int option = 0,
             const QString& text = QString());
 
 // Loads a file of `kind` and hands it to the part of the program that takes
 // it: kind 6 and kind 15 with option 98 to the bank loader, 15 with option
-// 99 to the library, the template kinds to their grid. No dialog opens
-// while that receiver is missing. A refused file is reported. `name` and
-// `extra` are not read.
+// 99 to the library. No dialog opens for another kind or while the bank
+// loader is missing (a template window loads its own list with
+// LoadFileAs). A refused file is reported. `name` and `extra` are not read.
 void FLoad(int kind, const QString& name = QString(), int option = 0, int extra = 0);
 
 // True when FLoad(kind, option) has a receiver (a menu item enables by it).
@@ -71,8 +54,8 @@ carvelle::Status SaveSettings(const QString& path, const QByteArray& data);
 // their own, every other kind is Raw Sysex Data.
 const FileTypes::FileType& GetFilterType(int kind);
 
-// The data a save of `kind` writes (kinds 6, 12, 15, 16, 17,
-// 18, 25, 27); empty for any other kind or when there is nothing to save.
+// The data a save of `kind` writes (kinds 6 and 15); empty for any other
+// kind.
 QByteArray GetDataToSave(int kind);
 
 // Save dialog "Save   " + the kind's type name, then the whole-file write

@@ -2,9 +2,6 @@
 
 #include "format/SessionState.h"
 #include "model/CategoryNames.h"
-#include "model/Question.h"
-#include "services/DataKindFiles.h"
-#include "services/LibraryImport.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 
@@ -63,13 +60,6 @@ carvelle::Status SaveLibrary() { return State().library.PreSaveLib(); }
 void WireStartAndQuit() {
   StartSteps::SetStartStep(StartSteps::StartStep::kLibrary, BeginLibrary);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveLibrary, SaveLibrary);
-  // The librarian's SysEx load of the file commands.
-  DataKindFiles::SetLibrarySysexImport([](const QByteArray& data) {
-    QString note;
-    const carvelle::Status loaded = LibraryImport::LoadLibraryPrgSysexFile(data, &note);
-    const QString& message = LibraryImport::MessageOf(loaded, note);
-    if (!message.isEmpty()) carvelle::Tell(message);
-  });
 }
 
 }  // namespace LibraryStore

@@ -40,8 +40,7 @@ carvelle::Status CreateLibrary();
 carvelle::Status BeginLibrary();
 // Quit: writes the automatic copy (ProgramLibrary::PreSaveLib).
 carvelle::Status SaveLibrary();
-// Fills the library's start-up and quit steps and takes the librarian's
-// SysEx load of the file commands.
+// Fills the library's start-up and quit steps.
 void WireStartAndQuit();
 
 }  // namespace LibraryStore

@@ -9,6 +9,7 @@
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
 #include "services/FilePaths.h"
+#include "services/LibraryStore.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
@@ -142,10 +143,8 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
   EXPECT_TRUE(rig.dialogs.saved[0].start_path.isEmpty());
   EXPECT_EQ(FileRig::ReadFile(path), FileLoading::SaveSynthAllBanks());
 
-  // Template lists: no grid, or an empty list, open no dialog.
-  DataKindFiles::FSave(DataKindFiles::kArpTemplates);
-  DataKindFiles::SetTemplateGrid(DataKindFiles::kArpTemplates,
-                                {[] { return QByteArray(); }, [](const QByteArray&) {}});
+  // Kinds without a source here open no dialog: a template window saves
+  // its own list.
   DataKindFiles::FSave(DataKindFiles::kArpTemplates);
   DataKindFiles::FSave(99);
   EXPECT_EQ(rig.dialogs.saved.size(), 1u);
@@ -159,32 +158,34 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
 
 TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   FileRig rig;
-  QByteArray loaded;
-  DataKindFiles::SetTemplateGrid(DataKindFiles::kFxTemplates,
-                                {[] { return QByteArray(); },
-                                 [&loaded](const QByteArray& text) { loaded = text; }});
-  rig.dialogs.answers = {rig.WriteFile("fx.phtx_fx", "FX templates"), rig.WriteFile("empty", "")};
+  // No receiver, no dialog: the template kinds (a template window loads its
+  // own list), kind 6 and the bank loader's SysEx without the bank loader.
   DataKindFiles::FLoad(DataKindFiles::kFxTemplates);
-  EXPECT_EQ(loaded, "FX templates");
-  EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I FX Templates");
-  DataKindFiles::FLoad(DataKindFiles::kFxTemplates);  // a file of 0 bytes changes nothing
-  EXPECT_EQ(loaded, "FX templates");
-
-  // No receiver, no dialog: a grid that is not there, option 99 with no
-  // library import, kind 6 without the bank loader.
   DataKindFiles::FLoad(DataKindFiles::kLayerTemplates);
   DataKindFiles::FLoad(DataKindFiles::kInstrumentTemplates);
-  DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(), DataKindFiles::kOptionToLibrary);
   FileLoading::SetBankLoader(nullptr);
   DataKindFiles::FLoad(DataKindFiles::kAllBanksData);
-  EXPECT_EQ(rig.dialogs.opened.size(), 2u);
+  DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
+                       DataKindFiles::kOptionToBankLoader);
+  EXPECT_TRUE(rig.dialogs.opened.empty());
+
+  // The librarian's SysEx load needs no window: a file without programs
+  // says so and leaves the library as it was.
+  rig.dialogs.answers = {rig.WriteFile("none.syx", QByteArray::fromHex("F07E7F0601F7"))};
+  const int library_size = LibraryStore::State().library.getCatSize(0);
+  DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(), DataKindFiles::kOptionToLibrary);
+  ASSERT_EQ(rig.dialogs.opened.size(), 1u);
+  EXPECT_EQ(rig.dialogs.opened[0].title, "Load Raw Sysex Data");
+  EXPECT_EQ(rig.asker.asked.size(), 1u);
+  EXPECT_EQ(LibraryStore::State().library.getCatSize(0), library_size);
+  rig.asker.asked.clear();
 
   // A SysEx file with no program in it says so.
   FileLoading::SetBankLoader(&rig.loader);
   rig.dialogs.answers = {rig.WriteFile("other.syx", QByteArray::fromHex("F07E7F0601F7"))};
   DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
                        DataKindFiles::kOptionToBankLoader);
-  EXPECT_EQ(rig.dialogs.opened[2].title, "Load Raw Sysex Data");
+  EXPECT_EQ(rig.dialogs.opened[1].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(), QStringList{"No Zizirar I Programs Data found in this file!"});
   EXPECT_EQ(rig.loader.calls, 0);
 }

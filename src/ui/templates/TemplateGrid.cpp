@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include "model/Question.h"
 #include "services/DataKindFiles.h"
+#include "services/FileLoading.h"
 #include "ui/widgets/ControlDrawing.h"
 
 using carvelle::TemplateStore;
@@ -55,7 +57,11 @@ carvelle::Status TemplateGrid::PreLoadLib() {
 
 void TemplateGrid::LoadTemplatesAs() {
   const int kind = store_.FileKind();
-  if (kind != 0) DataKindFiles::FLoad(kind);
+  if (kind == 0) return;
+  const QByteArray text = DataKindFiles::LoadFileAs(kind, QString());
+  if (text.isEmpty()) return;
+  const carvelle::Status loaded = LoadTemplates(text, FileLoading::State().FILEMANFileName);
+  if (!loaded.ok()) carvelle::Tell(loaded.reason());
 }
 
 void TemplateGrid::setVisible() {

@@ -39,8 +39,8 @@ class TemplateGrid : public carvelle::GridList {
   // aside and reported by the caller.
   carvelle::Status PreLoadLib();
   carvelle::Status PreSaveLib() const { return store_.PreSaveLib(); }
-  // Asks for a template file of the kind (through DataKindFiles::FLoad,
-  // which hands it to LoadTemplates of the kind's window).
+  // Asks for a template file of the kind and loads it (LoadTemplates); a
+  // refused file is reported, a cancel or an empty file changes nothing.
   void LoadTemplatesAs();
 
   // The refresh: hidden while the list is empty, else shown with one row

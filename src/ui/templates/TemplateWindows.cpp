@@ -15,7 +15,6 @@
 #include "pictures/Pictures.h"
 #include "services/CurrentSamples.h"
 #include "services/DataKindFiles.h"
-#include "services/FileLoading.h"
 #include "services/QuitSequence.h"
 #include "services/TemplateWindowFlags.h"
 #include "ui/templates/LayerLibraryWindow.h"
@@ -251,7 +250,11 @@ void TemplateWindow::ButLoadPopMenu(int entry) { grid_->PopMenuLoad(entry); }
 
 void TemplateWindow::ButEditPopMenu(int entry) { grid_->PopMenuEdit(entry); }
 
-void TemplateWindow::ButSaveChanged() { DataKindFiles::FSave(grid_->store().FileKind()); }
+void TemplateWindow::ButSaveChanged() {
+  // An empty list opens no dialog.
+  const QByteArray text = grid_->SaveTemplates();
+  if (!text.isEmpty()) (void)DataKindFiles::SaveFileAs(grid_->store().FileKind(), QString(), text);
+}
 
 void TemplateWindow::KnobGroupParamChanged(int parameter, int /*value*/) {
   const auto& data = EditorMemory::State().edit_buffer.DATA;
@@ -417,18 +420,6 @@ void InstrumentTemplatesWindow::Compose(QImage& back, QWidget* canvas, int group
 namespace carvelle::TemplateWindows {
 
 void Install() {
-  for (int code : TemplateStore::Kinds()) {
-    TemplateStore probe;
-    probe.InitializeMe(code);
-    DataKindFiles::TemplateGridLink link;
-    link.save = [code] { return TemplateWindow::Get(code).tpGrid()->SaveTemplates(); };
-    link.load = [code](const QByteArray& data) {
-      const carvelle::Status loaded = TemplateWindow::Get(code).tpGrid()->LoadTemplates(
-          data, FileLoading::State().FILEMANFileName);
-      if (!loaded.ok()) carvelle::Tell(loaded.reason());
-    };
-    DataKindFiles::SetTemplateGrid(probe.FileKind(), std::move(link));
-  }
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates, &TemplateWindow::SaveAllLists);
   // Once per application: the connection's context, a child of the
   // application, says that it is made.
@@ -444,11 +435,6 @@ void Install() {
 }
 
 void Uninstall() {
-  for (int code : TemplateStore::Kinds()) {
-    TemplateStore probe;
-    probe.InitializeMe(code);
-    DataKindFiles::SetTemplateGrid(probe.FileKind(), {});
-  }
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates, nullptr);
   TemplateWindow::CloseAll();
   LayerLibraryWindow::CloseAll();

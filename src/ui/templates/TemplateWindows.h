@@ -176,9 +176,8 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
 
 namespace carvelle::TemplateWindows {
 
-// Connects the template windows to the program: the file layer's template
-// kinds reach their window's list, the quit step saves the lists. The
-// main window calls it once.
+// Connects the template windows to the program: the quit step saves the
+// lists. The main window calls it once.
 void Install();
 // Undoes Install and deletes every template window and the layer library
 // window.

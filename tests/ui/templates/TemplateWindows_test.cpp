@@ -18,7 +18,6 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/SessionHistory.h"
-#include "services/DataKindFiles.h"
 #include "services/FileChooser.h"
 #include "services/LayerState.h"
 #include "services/QuitSequence.h"
@@ -244,9 +243,9 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   SaveShot(w, QStringLiteral("template_window_poly_in_use.png"));
 }
 
-// SAVE and "From File..." go through the kind's dialogs; a file command
-// reaches a window that was never opened; a damaged file of the user's is
-// refused by name and stays where it is.
+// SAVE and "From File..." go through the kind's dialogs, each window with
+// its own kind; an empty list saves nothing; a damaged file of the user's
+// is refused by name and stays where it is.
 TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   carvelle_test::ScriptedFileDialogs dialogs;
   FileChooser::SetFileDialogs(&dialogs);
@@ -268,6 +267,8 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
 
   w.ButEditPopMenu(TemplateStore::kEditClearAll);
   EXPECT_FALSE(w.tpGrid()->isVisible());
+  QTest::mouseClick(w.ButSave(), Qt::LeftButton, {}, QPoint(10, 9));
+  EXPECT_EQ(dialogs.saved.size(), 1u);  // nothing to save: no dialog
   dialogs.answers = {saved};
   w.ButLoadPopMenu(TemplateStore::kLoadFromFile);
   EXPECT_EQ(w.tpGrid()->SaveTemplates(), list);
@@ -285,8 +286,9 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved), damaged);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"mine.phtx_ins"});
 
-  // The arpeggiator window was never opened: the file command opens it.
-  ASSERT_EQ(TemplateWindow::Existing(TemplateStore::kArp), nullptr);
+  // The arpeggiator window loads its own kind's file; an empty file
+  // changes nothing and asks nothing.
+  TemplateWindow& arp_window = TemplateWindow::Get(TemplateStore::kArp);
   TemplateStore arp;
   arp.InitializeMe(TemplateStore::kArp);
   for (int seed : {5, 6, 7}) arp.SeqTempAdd(carvelle_test::PatternProgram(seed).left(2048));
@@ -295,14 +297,18 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(arp.SaveTemplates());
   out.close();
-  dialogs.answers = {arp_file};
-  DataKindFiles::FLoad(DataKindFiles::kArpTemplates);
-  TemplateWindow* arp_window = TemplateWindow::Existing(TemplateStore::kArp);
-  ASSERT_NE(arp_window, nullptr);
-  EXPECT_TRUE(arp_window->isVisible());
-  EXPECT_TRUE(TemplateWindowFlags::State().arp_templates_open);
-  EXPECT_EQ(arp_window->tpGrid()->SaveTemplates(), arp.SaveTemplates());
+  const QString empty_file = folder.filePath("empty.phtx_arp");
+  QFile empty(empty_file);
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  dialogs.answers = {arp_file, empty_file};
+  arp_window.ButLoadPopMenu(TemplateStore::kLoadFromFile);
+  EXPECT_EQ(arp_window.tpGrid()->SaveTemplates(), arp.SaveTemplates());
   EXPECT_EQ(dialogs.opened.back().title, "Load Zizirar I Arp Templates");
+  arp_window.ButLoadPopMenu(TemplateStore::kLoadFromFile);
+  EXPECT_EQ(dialogs.opened.size(), 4u);
+  EXPECT_EQ(arp_window.tpGrid()->SaveTemplates(), arp.SaveTemplates());
+  EXPECT_EQ(w.tpGrid()->SaveTemplates(), list);
   EXPECT_EQ(asker.asked.size(), 1u);
 
   FileChooser::SetFileDialogs(nullptr);
