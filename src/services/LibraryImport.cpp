@@ -5,11 +5,11 @@
 #include "format/FileTypes.h"
 #include "format/LibraryFormat.h"
 #include "format/ProgramFormat.h"
-#include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
 #include "model/Question.h"
 #include "services/BankNaming.h"
 #include "services/FileCommands.h"
+#include "services/LibrarySignals.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramMessages.h"
 #include "services/SysexImport.h"
@@ -20,23 +20,13 @@ namespace {
 
 using carvelle::kCategoryByte;
 
-// The library window, once it registered.
-struct Window {
-  LibraryDisplay* display = nullptr;
-};
-Window& S() { return carvelle::SessionState::Of<Window>(); }
-
 QString ProgramsTitle() { return QString("Load %1 Programs").arg(BankNaming::SYNTH_NAME); }
 
-void ShowCategories() {
-  if (S().display) S().display->DisplayCats();
-}
+void ShowCategories() { carvelle::LibrarySignals::Current().CategoriesChanged(); }
 
 void ShowCategoriesAndBank() {
-  if (S().display) {
-    S().display->DisplayCats();
-    S().display->DisplayBank();
-  }
+  ShowCategories();
+  carvelle::LibrarySignals::Current().BankChanged();
 }
 
 // The bytes of every record the library holds.
@@ -54,9 +44,6 @@ bool LooksLikeLibraryFile(const QByteArray& data) {
 }
 
 }  // namespace
-
-void SetDisplay(LibraryDisplay* new_display) { S().display = new_display; }
-LibraryDisplay* Display() { return S().display; }
 
 carvelle::Status ImportData(const QByteArray& data, QString* note) {
   if (LooksLikeLibraryFile(data)) {

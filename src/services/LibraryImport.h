@@ -17,18 +17,6 @@
 // success that adds nothing and leaves no note.
 namespace LibraryImport {
 
-// The window that shows the library: its current category and the bank.
-class LibraryDisplay {
- public:
-  virtual ~LibraryDisplay() = default;
-  virtual void DisplayCats() = 0;
-  virtual void DisplayBank() = 0;
-};
-// nullptr removes the display; a registered one must stay valid until then.
-void SetDisplay(LibraryDisplay* display);
-// The registered display, or nullptr.
-LibraryDisplay* Display();
-
 // What to show the user after one of these: a failure's reason, or the
 // note of a success (empty: nothing to show).
 inline const QString& MessageOf(const carvelle::Status& status, const QString& note) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "services/LibrarySignals.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramMessages.h"
 #include "services/SysexImport.h"
@@ -29,19 +30,21 @@ QByteArray BankFile() {
   return file;
 }
 
-struct DisplayCounter : LibraryImport::LibraryDisplay {
+// Counts the library's announcements of what the library window shows anew.
+struct DisplayCounter {
+  explicit DisplayCounter(carvelle::LibrarySignals& announcer) {
+    QObject::connect(&announcer, &carvelle::LibrarySignals::CategoriesChanged, &context,
+                     [this] { ++cats; });
+    QObject::connect(&announcer, &carvelle::LibrarySignals::BankChanged, &context,
+                     [this] { ++banks; });
+  }
+  QObject context;  // ends the connections with the counter
   int cats = 0, banks = 0;
-  void DisplayCats() override { ++cats; }
-  void DisplayBank() override { ++banks; }
 };
 
 class LibraryImportTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    LibraryImport::SetDisplay(&display);
-    asker.standing = carvelle::Answer::kOk;
-  }
-  void TearDown() override { LibraryImport::SetDisplay(nullptr); }
+  void SetUp() override { asker.standing = carvelle::Answer::kOk; }
   // An import whose outcome `message` shows as the user would see it: the
   // reason of a refusal or the note of a success.
   carvelle::Status Import(const QByteArray& data) {
@@ -58,7 +61,7 @@ class LibraryImportTest : public ::testing::Test {
   }
 
   ProgramLibrary& lib = LibraryStore::State().library;
-  DisplayCounter display;
+  DisplayCounter display{carvelle::LibrarySignals::Current()};
   carvelle_test::ScriptedAsker asker;
   QString note;
   QString message;

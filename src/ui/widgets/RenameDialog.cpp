@@ -16,7 +16,7 @@
 #include "model/SnapshotStore.h"
 #include "services/CategoryPopUp.h"
 #include "services/InstrumentCheck.h"
-#include "services/LibraryImport.h"
+#include "services/LibrarySignals.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramExchange.h"
@@ -176,7 +176,7 @@ void RenameDialog::PushButton2Action() {
     }
   } else if (Typex == QLatin1String("LL")) {
     LibraryStore::State().library.SetName(BankX, ProgX, name);
-    if (LibraryImport::LibraryDisplay* display = LibraryImport::Display()) display->DisplayCats();
+    carvelle::LibrarySignals::Current().CategoriesChanged();
   } else if (Typex == QLatin1String("SN")) {
     SnapshotStore::Rename(ProgX, name);
     SnapshotStore::SetCategory(ProgX, categX);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,6 +28,7 @@
 #include "model/UndoHistory.h"
 #include "services/CategoryPopUp.h"
 #include "services/CurrentProgram.h"
+#include "services/LibrarySignals.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
 #include "support/EditBufferRig.h"
@@ -351,6 +353,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   // "LL": the library entry's name, nothing sent.
   QByteArray record = slot.getData();
   ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 2));
+  QSignalSpy shown(&carvelle::LibrarySignals::Current(), &carvelle::LibrarySignals::CategoriesChanged);
   WhileRenaming(
       [](RenameDialog* r) {
         EXPECT_TRUE(r->Categ->isHidden());
@@ -359,6 +362,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
       },
       [&] { RenameDialog::Get()->SetRenameLib(2, 0, "LL"); });
   EXPECT_EQ(LibraryStore::State().library.GetName(2, 0).trimmed(), "Library One");
+  EXPECT_EQ(shown.count(), 1);  // the library list shows the new name
   EXPECT_TRUE(rig_.SentSysex().empty());
 }
 
