@@ -13,7 +13,8 @@
 #include "services/FileLoading.h"
 #include "services/TransferStaging.h"
 #include "support/DataApplication.h"
-#include "ui/banks/BankLoaderWindows.h"
+#include "ui/app/WindowConnections.h"
+#include "ui/banks/ReceiveWindow.h"
 #include "ui/banks/StagedBanksWindow.h"
 
 namespace {
@@ -21,7 +22,8 @@ namespace {
 void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
   carvelle_bench::EnsureDataApplication();
-  carvelle::InstallBankLoaderWindows();
+  (void)ReceiveWindow::Get();
+  carvelle::ConnectBankLoaderWindow();
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.

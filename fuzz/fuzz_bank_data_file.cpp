@@ -19,17 +19,16 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "resources/DefaultResources.h"
+#include "services/BankLoaderSignals.h"
 #include "services/FileLoading.h"
 
 namespace {
 
 namespace layout = carvelle::resource_layout;
 
-class Loader : public carvelle::BankLoader {
- public:
-  // The bytes may be a view into the opened text, which outlives the check.
-  void LoadBanksToBanks(const QByteArray& bytes, const QString&, int) override { data = bytes; }
-  void LoadSysexToBanks(const QString&, int) override {}
+// What the all-banks import handed the bank loader. The bytes may be a
+// view into the opened text, which outlives the check.
+struct Loader {
   QByteArray data;
 };
 
@@ -50,7 +49,8 @@ namespace carvelle_fuzz {
 
 void Setup() {
   ProgramParameters::LoadP6Parameters();
-  FileLoading::SetBankLoader(&g_loader);
+  QObject::connect(&carvelle::BankLoaderSignals::Current(), &carvelle::BankLoaderSignals::BanksLoaded,
+                   [](const QByteArray& bytes, const QString&, int) { g_loader.data = bytes; });
 }
 
 // Small inputs put into a whole stored file (see InFixture): its start, a

@@ -11,15 +11,14 @@
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
 #include "model/ProgramParameters.h"
+#include "services/BankLoaderSignals.h"
 #include "services/FileLoading.h"
 #include "support/ProgramBytes.h"
 
 namespace {
 
-class Loader : public carvelle::BankLoader {
- public:
-  void LoadBanksToBanks(const QByteArray&, const QString&, int) override {}
-  void LoadSysexToBanks(const QString&, int) override { messages = FileLoading::State().SysexCol; }
+// What the import handed the bank loader.
+struct Loader {
   QList<QByteArray> messages;
 };
 
@@ -31,7 +30,8 @@ namespace carvelle_fuzz {
 
 void Setup() {
   ProgramParameters::LoadP6Parameters();
-  FileLoading::SetBankLoader(&g_loader);
+  QObject::connect(&carvelle::BankLoaderSignals::Current(), &carvelle::BankLoaderSignals::SysexLoaded,
+                   [](const QString&, int) { g_loader.messages = FileLoading::State().SysexCol; });
 }
 
 // Small inputs put into a bank file built once (see InFixture).

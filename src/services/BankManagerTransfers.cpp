@@ -4,6 +4,7 @@
 #include "io/ProgramFiles.h"
 #include "io/ResourceFiles.h"
 #include "model/Question.h"
+#include "services/BankLoaderSignals.h"
 #include "services/BankNaming.h"
 #include "services/BankReceive.h"
 #include "services/DataKindFiles.h"
@@ -50,8 +51,8 @@ void ProgLibSaveAllData() { DataKindFiles::FSave(DataKindFiles::kAllBanksData); 
 void ProgLibReceiveBank(int bank) { carvelle::Receiver().ShowMe(bank + 1); }
 
 bool ProgLibLoadFactoryPresets() {
-  carvelle::BankLoader* loader = FileLoading::BankLoaderWindow();
-  if (loader == nullptr) return false;
+  carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
+  if (!loader.HasLoader()) return false;
   QByteArray data;
   // The end marker counts only where the 512th program ends, so a program
   // named like the marker cannot cut the presets short.
@@ -62,7 +63,7 @@ bool ProgLibLoadFactoryPresets() {
            .ok()) {
     return false;
   }
-  loader->LoadBanksToBanks(data, QStringLiteral("Factory Presets"), kFactoryBanks);
+  loader.BanksLoaded(data, QStringLiteral("Factory Presets"), kFactoryBanks);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "io/SafeWrite.h"
 #include "model/Question.h"
+#include "services/BankLoaderSignals.h"
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "services/LibraryImport.h"
@@ -18,9 +19,9 @@ void FSave(int kind, const QString&, int, const QString&) {
 }
 
 bool CanLoad(int kind, int option) {
-  if (kind == kAllBanksData) return FileLoading::BankLoaderWindow() != nullptr;
+  if (kind == kAllBanksData) return carvelle::BankLoaderSignals::Current().HasLoader();
   if (kind == kUserBanksSysex) {
-    if (option == kOptionToBankLoader) return FileLoading::BankLoaderWindow() != nullptr;
+    if (option == kOptionToBankLoader) return carvelle::BankLoaderSignals::Current().HasLoader();
     return option == kOptionToLibrary;
   }
   return false;

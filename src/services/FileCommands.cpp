@@ -12,6 +12,7 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
+#include "services/BankLoaderSignals.h"
 #include "services/DataKindFiles.h"
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
@@ -170,12 +171,12 @@ bool LoadSingleBankAs(int bank, const QString&) {
   QByteArray joined;
   for (const QByteArray& program : programs) joined += program;
   if (joined.isEmpty()) return true;
-  carvelle::BankLoader* loader = FileLoading::BankLoaderWindow();
-  if (!loader) {
+  carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
+  if (!loader.HasLoader()) {
     Refused(QStringLiteral("The bank loader is not available."));
     return false;
   }
-  loader->LoadBanksToBanks(joined, FileLoading::State().FILEMANFileName, bank);
+  loader.BanksLoaded(joined, FileLoading::State().FILEMANFileName, bank);
   return true;
 }
 

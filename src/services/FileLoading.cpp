@@ -22,6 +22,7 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
+#include "services/BankLoaderSignals.h"
 #include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"
@@ -61,7 +62,6 @@ struct FileLoads::Own {
     if (bank_files && bank_files->result.valid()) bank_files->result.wait();
   }
 
-  carvelle::BankLoader* bank_loader = nullptr;
   // A stored file that was refused at start-up and could not be moved
   // aside: it is kept as the user left it, so its quit-time write must not
   // replace it.
@@ -527,16 +527,14 @@ carvelle::Status LoadSynthAll(const QByteArray& file_text) {
   qsizetype offset = 0;
   const carvelle::Status found = BankPayload(file_text, QStringLiteral("All Banks Data file"), &offset);
   if (!found.ok()) return found;
-  if (!S().bank_loader) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
+  carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
+  if (!loader.HasLoader()) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
   // The four banks are handed over where they stand in the file.
-  S().bank_loader->LoadBanksToBanks(
+  loader.BanksLoaded(
       QByteArray::fromRawData(file_text.constData() + offset, layout::kBankPayloadSize),
       State().FILEMANFileName, -1);
   return carvelle::Status::Ok();
 }
-
-void SetBankLoader(carvelle::BankLoader* loader) { S().bank_loader = loader; }
-carvelle::BankLoader* BankLoaderWindow() { return S().bank_loader; }
 
 // ---- The stored snapshot list ----
 

@@ -19,26 +19,6 @@ class ProgramRecord;
 
 namespace carvelle {
 
-// The bank loader window as the file readers see it: it stages programs
-// read from a file in banks of its own and lets the user choose where they
-// go. The readers never change the stored banks themselves. The window
-// registers with FileLoading::SetBankLoader while it exists.
-class BankLoader {
- public:
-  virtual ~BankLoader() = default;
-  // Stages `data` (4096-byte programs back to back) in whole banks of 128;
-  // `status` is shown in the window's status line. `data` may be a view
-  // into the caller's bytes, valid during the call only: copy what is kept. With exactly one bank
-  // staged and `bank` 0..11 that bank is preselected as the destination;
-  // -1 preselects none.
-  virtual void LoadBanksToBanks(const QByteArray& data, const QString& status, int bank) = 0;
-  // Files the messages of FileLoading::State().SysexCol into staging banks by
-  // their own bank and slot bytes. Every message there is a well-formed
-  // program dump (F0 01 30 02, bank 0..11, slot 0..127, data below 0x80,
-  // F7), so the bytes can be used as indices without a further check.
-  virtual void LoadSysexToBanks(const QString& status, int bank) = 0;
-};
-
 // The snapshot list of the main window as the file side sees it.
 struct SnapshotList {
   // Appends a copy of the program (preloading the stored file first while
@@ -184,10 +164,6 @@ void InstallQuitSteps();
 // bank loader (nothing in the stored banks changes). Fails with the reason
 // when the file is refused or no loader is there.
 carvelle::Status LoadSynthAll(const QByteArray& file_text);
-
-// The bank loader window; nullptr removes it.
-void SetBankLoader(carvelle::BankLoader* loader);
-carvelle::BankLoader* BankLoaderWindow();
 
 // ---- Snapshot files ----
 

@@ -7,6 +7,7 @@
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
+#include "services/BankLoaderSignals.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
 #include "services/LayerState.h"
@@ -240,13 +241,13 @@ carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped) {
   if (State().SysexCol.isEmpty()) {
     return carvelle::Status::Error(QStringLiteral("No Zizirar I Programs Data found in this file!"));
   }
-  carvelle::BankLoader* loader = BankLoaderWindow();
-  if (!loader) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
+  carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
+  if (!loader.HasLoader()) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
   QString status = State().FILEMANFileName;
   if (others > 0) {
     status += QStringLiteral("  (%1 other messages skipped)").arg(others);
   }
-  loader->LoadSysexToBanks(status.trimmed(), -1);
+  loader.SysexLoaded(status.trimmed(), -1);
   return carvelle::Status::Ok();
 }
 

@@ -163,7 +163,7 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   DataKindFiles::FLoad(DataKindFiles::kFxTemplates);
   DataKindFiles::FLoad(DataKindFiles::kLayerTemplates);
   DataKindFiles::FLoad(DataKindFiles::kInstrumentTemplates);
-  FileLoading::SetBankLoader(nullptr);
+  rig.loader.Disconnect();
   DataKindFiles::FLoad(DataKindFiles::kAllBanksData);
   DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
                        DataKindFiles::kOptionToBankLoader);
@@ -176,12 +176,13 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(), DataKindFiles::kOptionToLibrary);
   ASSERT_EQ(rig.dialogs.opened.size(), 1u);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Raw Sysex Data");
-  EXPECT_EQ(rig.asker.asked.size(), 1u);
+  EXPECT_EQ(rig.asker.Texts(),
+            QStringList{"SysEx data: 1 message(s), none of them a program dump"});
   EXPECT_EQ(LibraryStore::State().library.getCatSize(0), library_size);
   rig.asker.asked.clear();
 
   // A SysEx file with no program in it says so.
-  FileLoading::SetBankLoader(&rig.loader);
+  rig.loader.Connect();
   rig.dialogs.answers = {rig.WriteFile("other.syx", QByteArray::fromHex("F07E7F0601F7"))};
   DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
                        DataKindFiles::kOptionToBankLoader);

@@ -5,6 +5,7 @@
 
 #include "io/FolderFiles.h"
 #include "model/EditorMemory.h"
+#include "services/BankLoaderSignals.h"
 #include "services/FileChooser.h"
 #include "services/FileCommands.h"
 #include "support/ProgramBytes.h"
@@ -47,6 +48,22 @@ void SnapshotListStub::Add(const ProgramRecord& program) {
   FileLoading::State().snapshots_modified = true;
 }
 
+void RecordingBankLoader::Connect() {
+  carvelle::BankLoaderSignals& announcer = carvelle::BankLoaderSignals::Current();
+  QObject::connect(&announcer, &carvelle::BankLoaderSignals::BanksLoaded, &context_,
+                   [this](const QByteArray& new_data, const QString& new_status, int new_bank) {
+                     LoadBanksToBanks(new_data, new_status, new_bank);
+                   });
+  QObject::connect(&announcer, &carvelle::BankLoaderSignals::SysexLoaded, &context_,
+                   [this](const QString& new_status, int new_bank) {
+                     LoadSysexToBanks(new_status, new_bank);
+                   });
+}
+
+void RecordingBankLoader::Disconnect() {
+  QObject::disconnect(&carvelle::BankLoaderSignals::Current(), nullptr, &context_, nullptr);
+}
+
 void RecordingBankLoader::LoadBanksToBanks(const QByteArray& new_data, const QString& new_status,
                                             int new_bank) {
   data = QByteArray(new_data.constData(), new_data.size());  // the caller's bytes may be lent
@@ -80,7 +97,7 @@ FileRig::FileRig() {
   RemoveStoredDataFiles();
   FileChooser::SetFileDialogs(&dialogs);
   FileLoading::SetSnapshotList(snapshots.Link());
-  FileLoading::SetBankLoader(&loader);
+  loader.Connect();
   asker.standing = carvelle::Answer::kOk;
 }
 

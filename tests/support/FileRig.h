@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,22 +41,30 @@ class SnapshotListStub {
   std::vector<ProgramRecord> programs;
 };
 
-// A bank loader that records what it was handed.
-class RecordingBankLoader : public carvelle::BankLoader {
+// A bank loader that records what the file readers hand over
+// (carvelle::BankLoaderSignals) while it is connected.
+class RecordingBankLoader {
  public:
-  void LoadBanksToBanks(const QByteArray& data, const QString& status, int bank) override;
-  void LoadSysexToBanks(const QString& status, int bank) override;
+  // Connects to this session's announcer; Disconnect ends that.
+  void Connect();
+  void Disconnect();
 
   QByteArray data;
   QList<QByteArray> sysex;  // FileLoading::State().SysexCol when called
   QString status;
   int bank = -2;
   int calls = 0;
+
+ private:
+  void LoadBanksToBanks(const QByteArray& data, const QString& status, int bank);
+  void LoadSysexToBanks(const QString& status, int bank);
+
+  QObject context_;  // ends the connections with the recorder
 };
 
 // The data-file modules from a clean state: no stored bank or snapshot
 // files in the data folder, the scripted dialogs and a snapshot list stub
-// installed, questions recorded (answering OK), an empty stored-bank
+// installed, the recording bank loader connected, questions recorded (answering OK), an empty stored-bank
 // array. Everything is reset again on destruction.
 class FileRig {
  public:

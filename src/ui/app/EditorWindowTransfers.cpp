@@ -7,7 +7,6 @@
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/WindowConnections.h"
-#include "ui/banks/BankLoaderWindows.h"
 #include "ui/banks/ReceiveWindow.h"
 
 namespace {
@@ -38,7 +37,7 @@ constexpr std::array<ReceiveItem, 15> kReceiveItems = {{
 }  // namespace
 
 void EditorWindow::AddReceiveAndLoaderHandlers() {
-  carvelle::InstallBankLoaderWindows();
+  carvelle::ConnectBankLoaderWindow();
   carvelle::ConnectReceiveWindow(ReceiveWindow::Get());
   MainMenuBar* m = menu_;
   for (const ReceiveItem& item : kReceiveItems) {

@@ -5,6 +5,7 @@
 #include "model/ProgramDisplay.h"
 #include "model/SnapshotSignals.h"
 #include "model/UndoCaptions.h"
+#include "services/BankLoaderSignals.h"
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
 #include "services/GlobalSettings.h"
@@ -20,6 +21,7 @@
 #include "ui/banks/PhantomBanksPanel.h"
 #include "ui/banks/PhantomBanksWindow.h"
 #include "ui/banks/ReceiveWindow.h"
+#include "ui/banks/StagedBanksWindow.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WinPrgSend.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
@@ -120,6 +122,20 @@ void ConnectSequencerWindows(SequencerWindows& windows) {
 void ConnectSnapshotsWindow(SnapshotsWindow& window) {
   QObject::connect(&SnapshotSignals::Current(), &SnapshotSignals::SnapshotAdded, &window,
                    &SnapshotsWindow::SnapAdded);
+}
+
+void ConnectBankLoaderWindow() {
+  BankLoaderSignals& loader = BankLoaderSignals::Current();
+  QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
+  QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
+  QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
+                   [](const QByteArray& data, const QString& status, int bank) {
+                     StagedBanksWindow::Get().LoadBanksToBanks(data, status, bank);
+                   });
+  QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
+                   [](const QString& status, int bank) {
+                     StagedBanksWindow::Get().LoadSysexToBanks(status, bank);
+                   });
 }
 
 void ConnectWriteQueueWindow(WinPrgSend& window) {

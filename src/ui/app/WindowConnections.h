@@ -50,6 +50,12 @@ void ConnectSequencerWindows(SequencerWindows& windows);
 // connection ends with `window`.
 void ConnectSnapshotsWindow(SnapshotsWindow& window);
 
+// What the file readers hand the bank loader (BankLoaderSignals) is staged,
+// listed and shown by the bank loader window, made by the first such
+// hand-over. Connecting again changes nothing; the connections last as
+// long as the session's announcer.
+void ConnectBankLoaderWindow();
+
 // The program write queue's window shows what the queue announces and is
 // shown and closed by it. Connecting again changes nothing; the
 // connections end with `window`.

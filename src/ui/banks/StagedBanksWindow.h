@@ -24,7 +24,7 @@ class QTableWidget;
 //
 // Its controls stand in a body widget below the window's own menu bar; the
 // positions and sizes below are the body's.
-class StagedBanksWindow : public QMainWindow, public carvelle::BankLoader {
+class StagedBanksWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -37,9 +37,11 @@ class StagedBanksWindow : public QMainWindow, public carvelle::BankLoader {
   // Whether Get() has created the window.
   static bool Exists();
 
-  // carvelle::BankLoader: stage, list and show.
-  void LoadSysexToBanks(const QString& title, int destination) override;
-  void LoadBanksToBanks(const QByteArray& data, const QString& title, int destination) override;
+  // Stage, list and show what a file reader handed over
+  // (carvelle::BankLoaderSignals::SysexLoaded and BanksLoaded say what the
+  // arguments hold).
+  void LoadSysexToBanks(const QString& title, int destination);
+  void LoadBanksToBanks(const QByteArray& data, const QString& title, int destination);
   // The selected rows of the program list, as programs of staged bank
   // `bank`; slots no load filled are left out.
   std::vector<ProgramRecord> SelectedPrograms(int bank) const;

@@ -25,6 +25,7 @@
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
+#include "services/BankLoaderSignals.h"
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
@@ -409,9 +410,9 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
 
   // A bank staged through the file readers' loader makes and shows the
   // bank loader window.
-  carvelle::BankLoader* loader = FileLoading::BankLoaderWindow();
-  ASSERT_NE(loader, nullptr);
-  loader->LoadBanksToBanks(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
+  carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
+  ASSERT_TRUE(loader.HasLoader());
+  loader.BanksLoaded(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
   ASSERT_TRUE(StagedBanksWindow::Exists());
   EXPECT_TRUE(StagedBanksWindow::Get().isVisible());
   StagedBanksWindow::Get().hide();

@@ -17,7 +17,8 @@
 #include "support/MidiTestRig.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
-#include "ui/banks/BankLoaderWindows.h"
+#include "ui/app/WindowConnections.h"
+#include "ui/banks/ReceiveWindow.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ QByteArray UpdateFile() {
 
 class OsUpdate : public ::testing::Test {
  protected:
-  OsUpdate() { carvelle::InstallBankLoaderWindows(); }
+  OsUpdate() {
+    (void)ReceiveWindow::Get();
+    carvelle::ConnectBankLoaderWindow();
+  }
   ~OsUpdate() override {
     OsUpdateSendWindow::Get().TimerE().stop();
     OsUpdateSendWindow::Get().TimerHold().stop();

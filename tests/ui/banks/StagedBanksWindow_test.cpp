@@ -23,7 +23,7 @@
 #include "support/TransferRig.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/WindowConnections.h"
-#include "ui/banks/BankLoaderWindows.h"
+#include "ui/banks/ReceiveWindow.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/widgets/DisplayListBox.h"
 
@@ -69,7 +69,8 @@ class BankLoaderWindow : public ::testing::Test {
   BankLoaderWindow() {
     TransmitWindow::SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
-    carvelle::InstallBankLoaderWindows();
+    (void)ReceiveWindow::Get();
+    carvelle::ConnectBankLoaderWindow();
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
                    StagedBanksWindow::kMinHeight + window_.MenuPst()->sizeHint().height());
