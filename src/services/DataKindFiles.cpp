@@ -38,7 +38,7 @@ void FLoad(int kind, const QString&, int option, int) {
     loaded = FileLoading::LoadSynthAll(data);
   } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
     loaded = FileLoading::LoadSysexFileToBanks(data);
-  } else {
+  } else {  // kUserBanksSysex with kOptionToLibrary: the librarian's SysEx load
     QString note;
     const carvelle::Status imported = LibraryImport::LoadLibraryPrgSysexFile(data, &note);
     const QString& message = LibraryImport::MessageOf(imported, note);
