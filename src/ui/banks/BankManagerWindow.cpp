@@ -696,7 +696,7 @@ void BankManagerWindow::WireLists() {
   lib_grid_->isAUTO = [this] { return LibGridIsAUTO(); };
   lib_grid_->getParentHeight = [this] { return body_->height(); };
   lib_grid_->getCurProgram = [this] { return prg_grid_->ListIndex(); };
-  lib_grid_->ChangeCategory = [this] { DisplayCats(); };
+  connect(lib_grid_, &LibraryProgramList::CategoryChanged, this, [this] { DisplayCats(); });
   prg_grid_->isAUTO = [this] { return PrgGridIsAUTO(); };
   prg_grid_->installEventFilter(this);
   lib_grid_->installEventFilter(this);

@@ -111,10 +111,10 @@ class Manager : public QWidget {
     library->isAUTO = [this] { return auto_audition; };
     library->getParentHeight = [this] { return height(); };
     library->getCurProgram = [this] { return bank->ListIndex(); };
-    library->ChangeCategory = [this] {
+    QObject::connect(library, &LibraryProgramList::CategoryChanged, this, [this] {
       ++category_changes;
       DisplayCats();
-    };
+    });
     link = std::make_unique<carvelle::ManagerListsLink>(bank, library, [this] { DisplayCats(); });
     carvelle::ConnectManagerLists(*link, *this);  // as the main window does for the bank manager's
   }
