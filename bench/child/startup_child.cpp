@@ -77,7 +77,7 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   (void)shell.Start();
   const bool painted = !shell.MainWindow()->grab().isNull();
   if (!quit || !painted) FramePainted(painted);
-  QuitSequence::SetQuitLinks({});  // quit without asking
+  carvelle::SetAsker([](const carvelle::Question&) { return carvelle::Answer::kYes; });  // quit without asking
   return QuitSequence::QuitApp() ? 1 : 0;
 }
 

@@ -23,7 +23,7 @@ enum class Choices {
   kOkNo,
   kCancelOkNo,
   // The platform's question box with the buttons Yes and No, No the
-  // default.
+  // default unless the question says otherwise.
   kYesNo,
 };
 
@@ -31,6 +31,10 @@ enum class Choices {
 struct Question {
   QString text;
   Choices choices = Choices::kOk;
+  // For the Yes/No box: the button Return presses (Yes or No), and whether
+  // the box warns (its warning icon) rather than asks.
+  Answer default_answer = Answer::kNo;
+  bool warning = false;
 
   // A notice: OK alone.
   static Question Notice(const QString& text) { return {text, Choices::kOk}; }

@@ -192,4 +192,19 @@ void CloseMidi() {
   CloseInput(PortRole::kKeyboard);
 }
 
+OpenPorts PortsOpen() {
+  const carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+  if (service == nullptr) return {};
+  return {service->OpenOutputIndex(), service->OpenInputIndex(PortRole::kInstrument),
+          service->OpenInputIndex(PortRole::kKeyboard)};
+}
+
+void Reopen(const OpenPorts& open) {
+  carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+  if (service == nullptr) return;
+  if (open.output >= 0) service->OpenOutput(open.output);
+  if (open.instrument >= 0) service->OpenInput(PortRole::kInstrument, open.instrument);
+  if (open.keyboard >= 0) service->OpenInput(PortRole::kKeyboard, open.keyboard);
+}
+
 }  // namespace MidiPorts

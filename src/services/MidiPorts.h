@@ -61,4 +61,15 @@ void ApplyPortValues(const carvelle::MidiPortValues& values);
 // and both inputs.
 void CloseMidi();
 
+// The ports open now, as indices of the service's listing (-1: closed).
+struct OpenPorts {
+  int output = -1;
+  int instrument = -1;
+  int keyboard = -1;
+};
+OpenPorts PortsOpen();
+// Opens again the ports `open` names (after a quit that did not go through
+// had closed them); closed ones stay closed.
+void Reopen(const OpenPorts& open);
+
 }  // namespace MidiPorts

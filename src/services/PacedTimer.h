@@ -21,6 +21,8 @@ class PacedTimer {
   // Fires once after about `ms` (see above for a re-arm from a tick).
   void Arm(int ms);
   void Stop();
+  // Armed and not yet fired (false while its tick runs).
+  bool Armed() const { return timer_.isActive(); }
   QTimer& Timer() { return timer_; }
 
  private:

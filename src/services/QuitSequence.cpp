@@ -6,6 +6,7 @@
 #include "format/SessionState.h"
 #include "io/EditorPreferences.h"
 #include "services/LayerState.h"
+#include "services/MidiPorts.h"
 #include "services/SettingsStore.h"
 
 namespace QuitSequence {
@@ -67,13 +68,28 @@ void SetQuitStep(QuitStep step, Step action) {
   State().steps[static_cast<int>(step)] = std::move(action);
 }
 
-void SetQuitLinks(QuitLinks new_links) { State().links = std::move(new_links); }
+carvelle::Question ExitQuestion() {
+  carvelle::Question question{QStringLiteral("Are you sure you want to exit?"),
+                              carvelle::Choices::kYesNo};
+  question.default_answer = carvelle::Answer::kYes;
+  return question;
+}
+
+carvelle::Question QuitDespiteQuestion(const QStringList& failures) {
+  carvelle::Question question{
+      "Some of your data could not be saved:\n\n" + failures.join("\n") +
+          "\n\nQuit anyway? The files as they were before stay as they are.",
+      carvelle::Choices::kYesNo};
+  question.warning = true;
+  return question;
+}
 
 bool QuitApp() {
   Steps& s = State();
   if (s.quit_confirmed) return false;
-  if (s.links.confirm && !s.links.confirm()) return true;
+  if (carvelle::Ask(ExitQuestion()) != carvelle::Answer::kYes) return true;
   s.quit_confirmed = true;
+  const MidiPorts::OpenPorts open = MidiPorts::PortsOpen();
 
   QStringList failures;
   for (int i = 0; i < kQuitStepCount; ++i) {
@@ -91,12 +107,12 @@ bool QuitApp() {
     }
   }
   if (failures.isEmpty()) return false;
-  if (!s.links.quit_despite || s.links.quit_despite(failures)) return false;
+  if (carvelle::Ask(QuitDespiteQuestion(failures)) == carvelle::Answer::kYes) return false;
 
-  // The user stays to rescue what could not be saved: the next quit asks
-  // and saves again.
+  // The user stays to rescue what could not be saved: the program goes on
+  // with the instrument as before, and the next quit asks and saves again.
   s.quit_confirmed = false;
-  if (s.links.reopen_midi) s.links.reopen_midi();
+  MidiPorts::Reopen(open);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "format/Status.h"
+#include "model/Question.h"
 
 // The way out of the program: one question, then every save in its order.
 namespace QuitSequence {
@@ -14,8 +15,8 @@ namespace QuitSequence {
 // Asks once ("Are you sure you want to exit?"); on yes closes MIDI and
 // writes every data and settings file. Each save runs on its own and a
 // failure never skips the later ones; when any failed, the user is told
-// which and may stay in the program (the answer is then true and a later
-// quit asks again).
+// which and may stay in the program (the answer is then true, the MIDI
+// ports closed by the quit are opened again and a later quit asks again).
 bool QuitApp();
 
 // DO NOT REORDER: the MIDI port file is written first, the preferences
@@ -46,28 +47,23 @@ using Step = std::function<carvelle::Status()>;
 // built-in actions; the others do nothing until set.
 void SetQuitStep(QuitStep step, Step action);
 
-struct QuitLinks {
-  // Asks whether to quit; true means yes. Unset: yes.
-  std::function<bool()> confirm;
-  // Shows what could not be saved; true means quit anyway. Unset: quit.
-  std::function<bool(const QStringList& failures)> quit_despite;
-  // Reopens MIDI when the user stays after a failed save. Unset: nothing.
-  std::function<void()> reopen_midi;
-};
-void SetQuitLinks(QuitLinks links);
+// The questions of the way out, asked through carvelle::Ask: whether to
+// quit (Yes the default) and, when a save failed, whether to quit anyway
+// (a warning, No the default). No one to ask means no to both.
+carvelle::Question ExitQuestion();
+carvelle::Question QuitDespiteQuestion(const QStringList& failures);
 
 // The application's cancel-close: true keeps the program running.
 bool EventCancelClose();
 
 struct Steps {
-  // The built-in steps, empty links, no quit.
+  // The built-in steps, no quit.
   Steps();
   // True once the user has confirmed the quit; never cleared by a quit that
   // went through.
   bool quit_confirmed = false;
-  // The quit steps, by QuitStep, and the links of the quit sequence.
+  // The quit steps, by QuitStep.
   std::array<Step, kQuitStepCount> steps;
-  QuitLinks links;
 };
 
 // This session's quit sequence.

@@ -38,7 +38,6 @@ bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& lin
   sent_.assign(kSlots, false);
   incr_ = 0;
   is_more_ = false;
-  timer_armed_ = false;
   emit LabelAChanged(line1);
   emit LabelBChanged(line2);
   emit ListCleared();
@@ -124,7 +123,6 @@ void ProgramWriteQueue::TransmitStartPrg() {
   incr_ = 0;
   if (slots_.empty()) return;
   spool_timer_.Stop();
-  timer_armed_ = false;
   Send(0);
   const QString status = StatusLine(0);
   emit LabelAChanged(status);
@@ -137,12 +135,10 @@ void ProgramWriteQueue::TransmitStartPrg() {
   }
   emit SpoolPeriodChanged(DumpPacing::State().TimerSpoolPeriod);
   spool_timer_.Arm(DumpPacing::State().TimerSpoolPeriod);
-  timer_armed_ = true;
 }
 
 void ProgramWriteQueue::TransmitContinuePrg() {
   if (!open_) return;
-  timer_armed_ = false;
   if (incr_ >= DataCount()) {
     spool_timer_.Stop();
     if (is_more_) {
@@ -159,7 +155,6 @@ void ProgramWriteQueue::TransmitContinuePrg() {
   emit ListRowAdded(status);
   ++incr_;
   spool_timer_.Arm(DumpPacing::State().TimerSpoolPeriod);
-  timer_armed_ = true;
 }
 
 void ProgramWriteQueue::TransmitStopPrg() {
@@ -168,7 +163,7 @@ void ProgramWriteQueue::TransmitStopPrg() {
 }
 
 void ProgramWriteQueue::PushCANAction() {
-  if (!open_ || timer_armed_) return;
+  if (!open_ || TimerArmed()) return;
   CloseNow();
 }
 
@@ -197,7 +192,6 @@ void ProgramWriteQueue::RefreshTheBankPrg() {
 
 void ProgramWriteQueue::CloseNow() {
   spool_timer_.Stop();
-  timer_armed_ = false;
   open_ = false;
   // Whatever ends the window (the last tick, DONE, Cancel after a finished
   // transfer), the stored bank takes exactly the programs that went out.
@@ -216,7 +210,6 @@ void ProgramWriteQueue::Reset() {
   sent_.clear();
   incr_ = 0;
   is_more_ = false;
-  timer_armed_ = false;
   open_ = false;
 }
 

@@ -62,7 +62,7 @@ class ProgramWriteQueue : public QObject {
   // State, for the window and tests.
   bool IsOpen() const { return open_; }
   bool isMore() const { return is_more_; }
-  bool TimerArmed() const { return timer_armed_; }
+  bool TimerArmed() const { return spool_timer_.Armed(); }
   int Bank() const { return bank_; }
   int DataCount() const { return static_cast<int>(slots_.size()); }
   int DataIncr() const { return incr_; }
@@ -108,7 +108,6 @@ class ProgramWriteQueue : public QObject {
   std::vector<bool> sent_;             // by slot: its dump went out
   int incr_ = 0;
   bool is_more_ = false;
-  bool timer_armed_ = false;
   bool open_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include "services/ProgramListViews.h"
 #include "services/QuitSequence.h"
 #include "support/ProgramBytes.h"
+#include "support/QuitAnswers.h"
 
 namespace {
 
@@ -526,14 +527,9 @@ TEST_F(AutomaticCopy, FailedQuitWriteIsReportedAndTheOtherStepsStillRun) {
     phantom_saved = true;
     return carvelle::Status::Ok();
   });
-  QStringList reported;
-  QuitSequence::QuitLinks links;
-  links.quit_despite = [&](const QStringList& failures) {
-    reported = failures;
-    return true;
-  };
-  QuitSequence::SetQuitLinks(links);
-  EXPECT_FALSE(QuitSequence::QuitApp());
+  const carvelle_test::QuitOutcome quit = carvelle_test::QuitAnswering();
+  const QStringList& reported = quit.failures;
+  EXPECT_FALSE(quit.stays);
   EXPECT_TRUE(phantom_saved);
   ASSERT_EQ(reported.size(), 1);
   EXPECT_TRUE(reported[0].startsWith("library: ")) << reported[0].toStdString();

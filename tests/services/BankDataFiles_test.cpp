@@ -23,6 +23,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
+#include "support/QuitAnswers.h"
 
 using carvelle_test::FileRig;
 using carvelle_test::PatternProgram;
@@ -175,7 +176,7 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   EXPECT_EQ(Stored(11, 127), basic.getData());
 
   FileLoading::InstallQuitSteps();
-  ASSERT_FALSE(QuitSequence::QuitApp());
+  ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
   QuitSequence::State() = QuitSequence::Steps{};
   for (const char* name : {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"}) {
     EXPECT_EQ(DataFile(name).size(), 2097178) << name;
@@ -329,15 +330,8 @@ TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
   // Files may not grow beyond 1 MB while the quit runs: every bank file
   // write fails the way a full disk makes it fail.
   const QString listed = carvelle_test::RunWithFileSizeLimit(1 << 20, [] {
-    QStringList failures;
-    QuitSequence::QuitLinks links;
-    links.quit_despite = [&failures](const QStringList& failed) {
-      failures = failed;
-      return true;
-    };
-    QuitSequence::SetQuitLinks(links);
-    const bool stay = QuitSequence::QuitApp();
-    return QString(stay ? "stayed\n" : "quit\n") + failures.join("\n");
+    const carvelle_test::QuitOutcome quit = carvelle_test::QuitAnswering();
+    return QString(quit.stays ? "stayed\n" : "quit\n") + quit.failures.join("\n");
   });
   QuitSequence::State() = QuitSequence::Steps{};
 

@@ -11,10 +11,13 @@
 #include "io/FolderFiles.h"
 #include "io/SafeWrite.h"
 #include "services/LayerState.h"
+#include "services/MidiPorts.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"
 #include "services/StartSteps.h"
 #include "support/FileSizeLimit.h"
+#include "support/MidiTestRig.h"
+#include "support/QuitAnswers.h"
 
 namespace {
 
@@ -58,15 +61,7 @@ TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
   carvelle::CurrentIo().preferences.preference_values[20] = 4321;
 
   const QString report = carvelle_test::RunWithFileSizeLimit(1000, [] {
-    QStringList shown;
-    QuitSequence::QuitLinks links;
-    links.quit_despite = [&shown](const QStringList& failures) {
-      shown = failures;
-      return true;
-    };
-    QuitSequence::SetQuitLinks(links);
-    QuitSequence::QuitApp();
-    return shown.join(QLatin1Char('\n'));
+    return carvelle_test::QuitAnswering().failures.join(QLatin1Char('\n'));
   });
   const QStringList failures = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_EQ(failures.size(), 1) << report.toStdString();
@@ -145,6 +140,57 @@ TEST_F(SaveAtQuitAndStart, StartRemovesTheLeftoversOfEveryFileTheProgramWrites) 
       EXPECT_TRUE(QFile::exists(folder + name + ".QwErTy"));
     }
   }
+}
+
+// Staying after a failed save leaves the program as it was before the quit:
+// the ports the quit closed open again, a port that was closed stays closed,
+// and the quit that goes through closes them.
+TEST_F(SaveAtQuitAndStart, StayingAfterAFailedSaveOpensThePortsTheQuitClosed) {
+  for (const bool keyboard : {false, true}) {
+    SCOPED_TRACE(keyboard ? "keyboard open" : "keyboard closed");
+    carvelle_test::MidiTestRig rig;
+    if (keyboard) rig.OpenKeyboard();
+    const int keyboard_port = rig.service().OpenInputIndex(carvelle::PortRole::kKeyboard);
+    ASSERT_EQ(keyboard_port, keyboard ? 1 : -1);
+    for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
+      QuitSequence::SetQuitStep(static_cast<QuitSequence::QuitStep>(i),
+                                [] { return carvelle::Status::Ok(); });
+    }
+    QuitSequence::SetQuitStep(QuitSequence::QuitStep::kCloseMidi, [] {
+      MidiPorts::CloseMidi();
+      return carvelle::Status::Ok();
+    });
+    QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveLibrary,
+                              [] { return carvelle::Status::Error("disk full"); });
+
+    const carvelle_test::QuitOutcome stayed = carvelle_test::QuitAnswering(false);
+    EXPECT_TRUE(stayed.stays);
+    EXPECT_EQ(stayed.failures, QStringList{"library: disk full"});
+    EXPECT_EQ(rig.service().OpenOutputIndex(), 0);
+    EXPECT_EQ(rig.service().OpenInputIndex(carvelle::PortRole::kInstrument), 0);
+    EXPECT_EQ(rig.service().OpenInputIndex(carvelle::PortRole::kKeyboard), keyboard_port);
+
+    EXPECT_FALSE(carvelle_test::QuitAnswering(true).stays);
+    EXPECT_EQ(rig.service().OpenOutputIndex(), -1);
+    EXPECT_EQ(rig.service().OpenInputIndex(carvelle::PortRole::kInstrument), -1);
+    EXPECT_EQ(rig.service().OpenInputIndex(carvelle::PortRole::kKeyboard), -1);
+    ResetAll();
+  }
+}
+
+// With no one to answer "Are you sure you want to exit?" (no window to ask
+// in), the program neither quits nor saves.
+TEST_F(SaveAtQuitAndStart, WithNoOneToAskTheProgramStaysAndSavesNothing) {
+  int ran = 0;
+  for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
+    QuitSequence::SetQuitStep(static_cast<QuitSequence::QuitStep>(i), [&ran] {
+      ++ran;
+      return carvelle::Status::Ok();
+    });
+  }
+  EXPECT_TRUE(QuitSequence::QuitApp());
+  EXPECT_EQ(ran, 0);
+  EXPECT_FALSE(QuitSequence::State().quit_confirmed);
 }
 
 }  // namespace

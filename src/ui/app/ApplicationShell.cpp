@@ -212,24 +212,6 @@ void WireSnapshots() {
                    [] { FileLoading::State().snapshots_modified = true; });
 }
 
-void WireQuestions(QWidget* parent) {
-  QuitSequence::QuitLinks links;
-  links.confirm = [parent] {
-    return QMessageBox::question(parent, "Carvelle", "Are you sure you want to exit?",
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
-  };
-  links.quit_despite = [parent](const QStringList& failures) {
-    QMessageBox box(QMessageBox::Warning, "Carvelle",
-                    "Some of your data could not be saved:\n\n" + failures.join("\n") +
-                        "\n\nQuit anyway? The files as they were before stay as they are.",
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-  };
-  QuitSequence::SetQuitLinks(std::move(links));
-}
-
 }  // namespace
 
 ApplicationShell::ApplicationShell(carvelle::Session& session)
@@ -312,7 +294,6 @@ QStringList ApplicationShell::Start() {
   carvelle::ConnectWriteQueueWindow(WinPrgSend::Get());
   carvelle::InstallQuestionBoxes(window_.get());
   WireQuitSteps(&port_file_error_);
-  WireQuestions(window_.get());
   window_->Place();
   window_->show();
   FollowLibraryLoad();

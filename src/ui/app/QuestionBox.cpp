@@ -29,10 +29,12 @@ constexpr int kLabelWidth = 316;
 constexpr int kLabelHeight = 48;  // three lines of text
 constexpr QSize kButtonSize(75, 20);
 
-bool AskYesNo(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Carvelle"), text, QMessageBox::Yes | QMessageBox::No,
+bool AskYesNo(QWidget* parent, const Question& question) {
+  QMessageBox box(question.warning ? QMessageBox::Warning : QMessageBox::Question,
+                  QStringLiteral("Carvelle"), question.text, QMessageBox::Yes | QMessageBox::No,
                   parent);
-  box.setDefaultButton(QMessageBox::No);
+  box.setDefaultButton(question.default_answer == Answer::kYes ? QMessageBox::Yes
+                                                               : QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -109,7 +111,7 @@ void InstallQuestionBoxes(QWidget* main_window) {
   SetAsker([owner, has_owner](const Question& question) {
     if (question.choices == Choices::kYesNo) {
       if (!has_owner) return Unanswered(question);
-      return AskYesNo(owner.data(), question.text) ? Answer::kYes : Answer::kNo;
+      return AskYesNo(owner.data(), question) ? Answer::kYes : Answer::kNo;
     }
     QuestionBox box(QApplication::activeWindow());
     box.Prepare(question);

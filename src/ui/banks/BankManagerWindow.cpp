@@ -696,12 +696,8 @@ void BankManagerWindow::WireLists() {
   lib_grid_->isAUTO = [this] { return LibGridIsAUTO(); };
   lib_grid_->getParentHeight = [this] { return body_->height(); };
   lib_grid_->getCurProgram = [this] { return prg_grid_->ListIndex(); };
-  lib_grid_->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
-  lib_grid_->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
-  lib_grid_->ChangeCategory = [this] { DisplayCats(); };
+  connect(lib_grid_, &LibraryProgramList::CategoryChanged, this, [this] { DisplayCats(); });
   prg_grid_->isAUTO = [this] { return PrgGridIsAUTO(); };
-  prg_grid_->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
-  prg_grid_->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
   prg_grid_->installEventFilter(this);
   lib_grid_->installEventFilter(this);
   lists_link_ =
@@ -714,13 +710,14 @@ void BankManagerWindow::WireCatBox(CategoryBox* box, int i) {
   box->GetCaption = [this, i] { return CatBoxGetCaption(i); };
   box->getCurCat = [this] { return CatBoxGetCurCat(); };
   box->getBackColor = [] { return carvelle::Rgb(kBackground); };
-  box->MouseDownName = [this, i] { CatBoxMouseDownName(i); };
-  box->MouseDownNum = [this, i] { CatBoxMouseDownNum(i); };
-  box->getParentLeft = [this] { return body_->mapToGlobal(QPoint()).x(); };
-  box->getParentTop = [this] { return body_->mapToGlobal(QPoint()).y(); };
-  box->PopUpName = [this, i](int x, int y) { CatBoxPopUpName(i, x, y); };
-  box->Notify = [this, i](const QString& text) { CatBoxNotify(i, text); };
-  box->DropObject = [this, i](const QString& kind) { CatBoxDropObject(i, kind); };
+  connect(box, &CategoryBox::NameClicked, this, [this, i] { CatBoxMouseDownName(i); });
+  connect(box, &CategoryBox::CountClicked, this, [this, i] { CatBoxMouseDownNum(i); });
+  connect(box, &CategoryBox::NameMenuAsked, this,
+          [this, i](int x, int y) { CatBoxPopUpName(i, x, y); });
+  connect(box, &CategoryBox::HintChanged, this,
+          [this, i](const QString& text) { CatBoxNotify(i, text); });
+  connect(box, &CategoryBox::TextDropped, this,
+          [this, i](const QString& kind) { CatBoxDropObject(i, kind); });
 }
 
 void BankManagerWindow::CatTextShow() {

@@ -89,14 +89,14 @@ bool CategoryBox::EventMouseDown(int x, int y) {
   const bool on_name = x < kNameWidth;
   if (IsContextualClick()) {
     if (on_name) {
-      if (PopUpName) PopUpName(x, y);
-    } else if (PopUpNum) {
-      PopUpNum(x, y);
+      emit NameMenuAsked(x, y);
+    } else {
+      emit CountMenuAsked(x, y);
     }
   } else if (on_name) {
-    if (MouseDownName) MouseDownName();
-  } else if (MouseDownNum) {
-    MouseDownNum();
+    emit NameClicked();
+  } else {
+    emit CountClicked();
   }
   return true;
 }
@@ -107,18 +107,17 @@ void CategoryBox::SetTextColour(QColor colour) {
 }
 
 void CategoryBox::enterEvent(QEnterEvent*) {
-  if (MouseEnterCnt) MouseEnterCnt();
   SetTextColour(carvelle::Rgb(kHoverCaption));
 }
 
 void CategoryBox::leaveEvent(QEvent*) {
   SetTextColour(carvelle::Rgb(kCaption));
-  if (Notify) Notify(QString());
+  emit HintChanged(QString());
 }
 
 void CategoryBox::dragEnterEvent(QDragEnterEvent* event) {
   if (!CarriesText(event->mimeData())) return;
-  if (Notify) Notify(QStringLiteral("Drag to "));
+  emit HintChanged(QStringLiteral("Drag to "));
   event->acceptProposedAction();
 }
 
@@ -127,13 +126,13 @@ void CategoryBox::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void CategoryBox::dragLeaveEvent(QDragLeaveEvent*) {
-  if (Notify) Notify(QString());
+  emit HintChanged(QString());
 }
 
 void CategoryBox::dropEvent(QDropEvent* event) {
   if (!CarriesText(event->mimeData())) return;
   event->acceptProposedAction();
-  if (DropObject) DropObject(event->mimeData()->text());
+  emit TextDropped(event->mimeData()->text());
   // The drag has ended here: no "Drag to" caption stays behind.
-  if (Notify) Notify(QString());
+  emit HintChanged(QString());
 }

@@ -17,8 +17,10 @@ class QPainter;
 // nothing of the library: it asks its host for what it shows and tells it
 // of clicks, hovering and drags. Its index in the host's control array is
 // its category. Takes dropped text items (the drag kinds of the program
-// lists) and hands them to DropObject. Not copyable.
+// lists) and announces them (TextDropped). Not copyable.
 class CategoryBox : public carvelle::CanvasControl {
+  Q_OBJECT
+
  public:
   static constexpr int kWidth = 210;
   static constexpr int kHeight = 20;
@@ -38,19 +40,6 @@ class CategoryBox : public carvelle::CanvasControl {
   std::function<QString()> getNumOfItems;
   std::function<QColor()> getBackColor;
   std::function<int()> getCurCat;
-  // Declared for hosts; the box never asks them.
-  std::function<int()> getParentLeft;
-  std::function<int()> getParentTop;
-  // Notifications.
-  std::function<void()> MouseEnterCnt;
-  std::function<void()> MouseDownName;
-  std::function<void()> MouseDownNum;
-  std::function<void(int x, int y)> PopUpName;
-  std::function<void(int x, int y)> PopUpNum;
-  std::function<void(const QString& message)> Notify;
-  std::function<void()> mouseExitCnd;
-  // A dragged text item (its drag kind) was dropped on the box.
-  std::function<void(const QString& kind)> DropObject;
 
   // Repaints the whole box at once.
   void refreshMe();
@@ -61,6 +50,21 @@ class CategoryBox : public carvelle::CanvasControl {
   carvelle::DrawnTexts Texts() const;
 
   QSize sizeHint() const override { return QSize(kWidth, kHeight); }
+
+ signals:
+  // A click on the name area or on the count strip; each area raises only
+  // its own.
+  void NameClicked();
+  void CountClicked();
+  // A contextual click at (x, y) of the box, on the name area or the count
+  // strip.
+  void NameMenuAsked(int x, int y);
+  void CountMenuAsked(int x, int y);
+  // The hint for the user changed: "Drag to " while text items are dragged
+  // over the box, empty when they leave, are dropped or the mouse leaves.
+  void HintChanged(const QString& text);
+  // A dragged text item (its drag kind) was dropped on the box.
+  void TextDropped(const QString& kind);
 
  protected:
   void EventOpen() override;

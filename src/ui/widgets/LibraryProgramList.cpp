@@ -83,7 +83,7 @@ QString LibraryProgramList::FunGetCatSizeString(int category) const {
 
 void LibraryProgramList::SelectCurCat(int category) {
   LibraryStore::State().library.current_category = category;
-  RaiseChangeCategory();
+  emit CategoryChanged();
   scrollToTop();
 }
 
@@ -286,19 +286,19 @@ void LibraryProgramList::FunDeleteSelected() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
   LibraryStore::State().library.DeleteItemS(rows, LibraryStore::State().library.current_category);
-  RaiseChangeCategory();
+  emit CategoryChanged();
 }
 
 void LibraryProgramList::FunDeleteCurrentCat() {
   SetRowCount(0);
   LibraryStore::State().library.ClearCat(LibraryStore::State().library.current_category);
-  RaiseChangeCategory();
+  emit CategoryChanged();
 }
 
 void LibraryProgramList::FunDeleteAll() {
   LibraryStore::State().library.current_category = 0;
   LibraryStore::State().library.ClearAll();
-  RaiseChangeCategory();
+  emit CategoryChanged();
 }
 
 void LibraryProgramList::FunMoveFromCurCatToOtherCat(int target) {
@@ -315,13 +315,13 @@ void LibraryProgramList::FunMoveFromCurCatToOtherCat(int target) {
   // AddItem files each under the target, byte 413 included.
   for (QByteArray& record : moved) (void)LibraryStore::State().library.AddItem(record, target);
   if (rows.size() == 1) LibraryStore::State().library.current_category = target;
-  RaiseChangeCategory();
+  emit CategoryChanged();
 }
 
 void LibraryProgramList::FunAddProgram(QByteArray record, int category) {
   if (!LibraryStore::State().library.AddItem(record, category)) return;
   LibraryStore::State().library.current_category = category;
-  RaiseChangeCategory();
+  emit CategoryChanged();
 }
 
 void LibraryProgramList::FunAddProgramsToCat(const std::vector<ProgramRecord>& programs,
@@ -331,7 +331,7 @@ void LibraryProgramList::FunAddProgramsToCat(const std::vector<ProgramRecord>& p
     QByteArray data = program.getData();
     (void)LibraryStore::State().library.AddItem(data, category);
   }
-  RaiseChangeCategory();
+  emit CategoryChanged();
 }
 
 void LibraryProgramList::FunAddProgramsFromBankToLIB(const std::vector<int>& bank_slots, int bank,
@@ -350,7 +350,7 @@ void LibraryProgramList::FunAddProgramsFromBankToLIB(const std::vector<int>& ban
   }
   if (bank_slots.size() == 1 && category >= 0)
     LibraryStore::State().library.current_category = category;
-  RaiseChangeCategory();
+  emit CategoryChanged();
 }
 
 void LibraryProgramList::FunAddFromCopyToLib(int category) {
@@ -358,13 +358,13 @@ void LibraryProgramList::FunAddFromCopyToLib(int category) {
     QByteArray data = program.getData();
     (void)LibraryStore::State().library.AddItem(data, category);
   }
-  RaiseChangeCategory();
+  emit CategoryChanged();
 }
 
 void LibraryProgramList::FunAddFromDragToLib(int category) {
   LibraryStore::State().library.DragToLib(category);
   if (category >= 0) LibraryStore::State().library.current_category = category;
-  RaiseChangeCategory();
+  emit CategoryChanged();
 }
 
 bool LibraryProgramList::FunAddBankToLib() {
@@ -380,7 +380,7 @@ bool LibraryProgramList::FunAddBankToLib() {
     if (target >= ProgramLibrary::kCategories) target = 0;
     (void)LibraryStore::State().library.AddItem(data, target);
   }
-  RaiseChangeCategory();
+  emit CategoryChanged();
   return true;
 }
 

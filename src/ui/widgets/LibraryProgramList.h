@@ -20,7 +20,7 @@ class ProgramRecord;
 // library's drag list); the list takes library files and dragged programs.
 // Its commands copy, cut, paste, delete, rename, move, add and write
 // library records; every command that changes the library or the current
-// category raises ChangeCategory, on which the host shows the category
+// category announces CategoryChanged, on which the host shows the category
 // again (FunDisplayCat). Created with the bank manager window.
 class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
@@ -33,7 +33,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
 
   // Host events; unset, they answer false or 0.
   std::function<int()> getParentHeight;
-  std::function<void()> ChangeCategory;
   std::function<int()> getCurProgram;
 
   // ---- Display ----
@@ -112,6 +111,10 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   // A dropped file: read whole and imported.
   void DropFileToLib(const QString& path, int action, const QString& kind, int bank);
 
+ signals:
+  // The library or its current category changed.
+  void CategoryChanged();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const override;
@@ -123,9 +126,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   void DropPrograms(const QMimeData& mime) override;
 
  private:
-  void RaiseChangeCategory() {
-    if (ChangeCategory) ChangeCategory();
-  }
   // The cell click of the send mark: true when it took the press.
   bool EventCellClick(int row, int x, int y);
   // Sends a copy of record `row` between setting and clearing the echo

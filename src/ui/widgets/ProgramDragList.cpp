@@ -17,9 +17,8 @@ ProgramDragList::ProgramDragList(QWidget* parent, const QString& drag_text,
     : ProgramListBox(parent), drag_text_(drag_text), files_(files) {}
 
 int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
-  const int left = (getParentLeft ? getParentLeft() : 0) + this->x() + x;
-  const int top = (getParentTop ? getParentTop() : 0) + this->y() + y;
-  return CurrentProgram::PopMenu(texts, left, top);
+  const QPoint at = mapToGlobal(QPoint(x, y));
+  return CurrentProgram::PopMenu(texts, at.x(), at.y());
 }
 
 bool ProgramDragList::EventDragRow(int row, QMimeData& mime, QImage& picture) {

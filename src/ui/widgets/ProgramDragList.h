@@ -26,8 +26,6 @@ class ProgramDragList : public ProgramListBox {
   // Host events; unset, they answer false or 0.
   std::function<void()> OpenMe;
   std::function<bool()> isAUTO;
-  std::function<int()> getParentLeft;
-  std::function<int()> getParentTop;
 
  protected:
   // `drag_text`: what a drag of its rows carries as text; `files`: the file
@@ -35,7 +33,8 @@ class ProgramDragList : public ProgramListBox {
   ProgramDragList(QWidget* parent, const QString& drag_text, const FileTypes::FileType& files);
 
   bool Auto() const { return isAUTO && isAUTO(); }
-  // The pop-up menu of `texts` at (x, y) of the list; the chosen index.
+  // The pop-up menu of `texts` at (x, y) of the list, placed on the screen;
+  // the chosen index.
   int PopMenuAt(const QStringList& texts, int x, int y) const;
 
   // Adds the programs of the selected rows to the library's drag list.

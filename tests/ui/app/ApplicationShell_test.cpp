@@ -39,6 +39,7 @@
 #include "services/TemplateStore.h"
 #include "support/FreshState.h"
 #include "support/PageLayout.h"
+#include "support/ScriptedAsker.h"
 #include "support/SessionForTest.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
@@ -86,28 +87,30 @@ class ApplicationShellTest : public ::testing::Test {
       QFile::remove(SettingsPath(name));
     }
   }
-  // The quit links AnswerQuit gives point into this fixture: drop them before it goes.
-  void TearDown() override { QuitSequence::State() = QuitSequence::Steps{}; }
+  // The asker AnswerQuit installs points into this fixture: drop it before it goes.
+  void TearDown() override {
+    carvelle::SetAsker(nullptr);
+    QuitSequence::State() = QuitSequence::Steps{};
+  }
 
-  // Quits through the main window's close, as the user does; counts questions.
+  // Quits through the main window's close, as the user does, answering
+  // `yes` to "Are you sure you want to exit?" and quit_despite_ to "Quit
+  // anyway?"; counts the first and keeps what the second lists.
   void AnswerQuit(bool yes) {
-    QuitSequence::QuitLinks links;
-    links.confirm = [this, yes] {
-      ++questions_;
-      return yes;
-    };
-    links.quit_despite = [this](const QStringList& failures) {
-      failures_ = failures;
-      return quit_despite_;
-    };
-    links.reopen_midi = [this] { ++midi_reopened_; };
-    QuitSequence::SetQuitLinks(links);
+    carvelle::SetAsker([this, yes](const carvelle::Question& question) {
+      if (question == QuitSequence::ExitQuestion()) {
+        ++questions_;
+        return yes ? carvelle::Answer::kYes : carvelle::Answer::kNo;
+      }
+      failures_ = question.text.section(QStringLiteral("\n\n"), 1, 1).split('\n');
+      EXPECT_EQ(question, QuitSequence::QuitDespiteQuestion(failures_));
+      return quit_despite_ ? carvelle::Answer::kYes : carvelle::Answer::kNo;
+    });
   }
 
   int questions_ = 0;
   QStringList failures_;
   bool quit_despite_ = true;
-  int midi_reopened_ = 0;
 };
 
 TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
@@ -299,7 +302,6 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
   EXPECT_EQ(failures_, (QStringList{"Factory banks: disk full", "Could not save the X-Y pad preset."}));
   EXPECT_TRUE(shell.MainWindow()->isVisible());  // the user chose to stay
   EXPECT_FALSE(QuitSequence::State().quit_confirmed);
-  EXPECT_EQ(midi_reopened_, 1);
 
   quit_despite_ = true;  // the next quit asks and saves again
   ran.clear();
@@ -532,7 +534,8 @@ void RunOnce(const std::function<void()>& change) {
   (void)shell.Start();
   for (const char* item : kWindowsWithFiles) shell.MainWindow()->Menu()->Item(item)->trigger();
   change();
-  QuitSequence::SetQuitLinks({});
+  carvelle_test::ScriptedAsker asker;
+  asker.answers = {carvelle::Answer::kYes};
   shell.MainWindow()->close();
   ASSERT_TRUE(QuitSequence::State().quit_confirmed);
 }
@@ -610,7 +613,8 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
     EXPECT_EQ(window->findChild<QLabel*>("LibraryLoadLine"), nullptr);
     EXPECT_EQ(library.getCatSize(1), 10);
     EXPECT_EQ(library.category_names[2], "Kept name");
-    QuitSequence::SetQuitLinks({});
+    carvelle_test::ScriptedAsker asker;
+    asker.answers = {carvelle::Answer::kYes};
     window->close();
   }
   const std::map<std::string, std::string> first = FileStamps();

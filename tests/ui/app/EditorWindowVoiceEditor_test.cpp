@@ -59,9 +59,6 @@ class VoiceEditorWindow : public ::testing::Test {
     rig.SentNrpns();
   }
   void TearDown() override {
-    QuitSequence::QuitLinks links;
-    links.confirm = [] { return false; };
-    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     StartSteps::State() = StartSteps::Steps{};
   }

@@ -24,6 +24,7 @@
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
 #include "support/PageLayout.h"
+#include "support/ScriptedAsker.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/ApplicationShell.h"
@@ -249,11 +250,11 @@ TEST_F(EditorWindowTest, IntroEndsWithTheFirstEditBufferRequest) {
   window->resize(900, 600);  // a new layout closes the about box
   EXPECT_FALSE(intro->isVisible());
   // Closing is a quit: refuse it so the window stays.
-  QuitSequence::QuitLinks links;
-  links.confirm = [] { return false; };
-  QuitSequence::SetQuitLinks(links);
+  carvelle_test::ScriptedAsker asker;
+  asker.answers = {carvelle::Answer::kNo};
   window->close();
   EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(asker.Texts(), QStringList{"Are you sure you want to exit?"});
 }
 
 TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {

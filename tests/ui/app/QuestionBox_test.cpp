@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "model/Question.h"
+#include "services/QuitSequence.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -133,6 +134,37 @@ TEST_F(QuestionBoxTest, EachBoxOpensOverItsWindow) {
     EXPECT_EQ(carvelle::Ask({"Delete?", Choices::kYesNo}), yes ? Answer::kYes : Answer::kNo);
     EXPECT_EQ(text, "Delete?");
     EXPECT_EQ(parent, &main_window);
+  }
+}
+
+// The Yes/No box presses the question's default button on Return and warns
+// when the question does: the way out asks with Yes the default and warns
+// of failed saves with No the default.
+TEST_F(QuestionBoxTest, TheYesNoBoxTakesItsDefaultAndIconFromTheQuestion) {
+  QWidget main_window;
+  main_window.show();
+  carvelle::InstallQuestionBoxes(&main_window);
+  struct Case {
+    Question question;
+    QMessageBox::StandardButton default_button;
+    QMessageBox::Icon icon;
+  };
+  const Case cases[] = {
+      {{"Delete?", Choices::kYesNo}, QMessageBox::No, QMessageBox::Question},
+      {QuitSequence::ExitQuestion(), QMessageBox::Yes, QMessageBox::Question},
+      {QuitSequence::QuitDespiteQuestion({"library: disk full"}), QMessageBox::No, QMessageBox::Warning},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question.text.toStdString());
+    QTimer::singleShot(0, [&c] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text(), c.question.text);
+      EXPECT_EQ(box->icon(), c.icon);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(carvelle::Ask(c.question),
+              c.default_button == QMessageBox::Yes ? Answer::kYes : Answer::kNo);
   }
 }
 

@@ -124,9 +124,6 @@ class RecordedMidi : public ::testing::Test {
     TemplateWindow::CloseAll();
     shell.Sequencer().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QuitSequence::QuitLinks links;
-    links.confirm = [] { return false; };
-    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner and the editor area its
     // main window: let go of them before the shell goes.
     StartSteps::State() = StartSteps::Steps{};

@@ -28,6 +28,7 @@
 #include "services/StartSteps.h"
 #include "services/TemplateStore.h"
 #include "support/EditBufferRig.h"
+#include "support/ScriptedAsker.h"
 #include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ui/RecordedBytes.h"
@@ -62,7 +63,8 @@ void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
   ASSERT_NE(window, nullptr);
   changes(window, rig.midi());
   rig.midi().service().DeliverPending();
-  QuitSequence::SetQuitLinks({});
+  carvelle_test::ScriptedAsker asker;
+  asker.answers = {carvelle::Answer::kYes};
   window->close();
   ASSERT_TRUE(QuitSequence::State().quit_confirmed);
   StartSteps::State() = StartSteps::Steps{};

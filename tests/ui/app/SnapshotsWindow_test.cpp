@@ -86,9 +86,6 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EXPECT_EQ(edit.getData(), before);
   EXPECT_EQ(rig.SentSysex().size(), 1u);  // the restored program goes out whole
 
-  QuitSequence::QuitLinks links;
-  links.confirm = [] { return false; };
-  QuitSequence::SetQuitLinks(links);
   StartSteps::State() = StartSteps::Steps{};
   carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
 }
@@ -187,9 +184,6 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   EXPECT_EQ(grid->rowCount(), 0);
   EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);
 
-  QuitSequence::QuitLinks links;
-  links.confirm = [] { return false; };
-  QuitSequence::SetQuitLinks(links);
   StartSteps::State() = StartSteps::Steps{};
   SnapshotStore::State() = SnapshotStore::SnapshotList{};
   carvelle_test::Renew<FileLoading::FileLoads>();

@@ -130,9 +130,6 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     MousePad::CloseAll();
     shell.Sequencer().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QuitSequence::QuitLinks links;
-    links.confirm = [] { return false; };
-    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner and the editor area its
     // main window: let go of them before the shell goes.
     StartSteps::State() = StartSteps::Steps{};

@@ -287,9 +287,6 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   }
 
   carvelle::InstallMenuPresenter(nullptr);
-  QuitSequence::QuitLinks links;
-  links.confirm = [] { return false; };
-  QuitSequence::SetQuitLinks(links);
   StartSteps::State() = StartSteps::Steps{};
 }
 
@@ -311,9 +308,6 @@ class RunningBankView : public ::testing::Test {
   }
   ~RunningBankView() override {
     if (ProgramSearchWindow* open = ProgramSearchWindow::Current()) delete open;
-    QuitSequence::QuitLinks links;
-    links.confirm = [] { return false; };
-    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     StartSteps::State() = StartSteps::Steps{};
   }

@@ -19,6 +19,7 @@
 #include "services/GeneratorEngine.h"
 #include "services/Morphing.h"
 #include "services/QuitSequence.h"
+#include "support/QuitAnswers.h"
 #include "support/TransferRig.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -288,7 +289,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
     if (step != QuitSequence::QuitStep::kSaveGeneratorSettings)
       QuitSequence::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
   }
-  EXPECT_FALSE(QuitSequence::QuitApp());
+  EXPECT_FALSE(carvelle_test::QuitAnswering().stays);
   GeneratorEngine next_run;
   ASSERT_TRUE(next_run.FileLoadInstance(GeneratorEngine::kMorpherCode));
   EXPECT_EQ(next_run.GfFilter, gen.GfFilter);

@@ -21,6 +21,7 @@
 #include "services/PadMotion.h"
 #include "services/PadPresetList.h"
 #include "services/QuitSequence.h"
+#include "support/QuitAnswers.h"
 #include "support/TransferRig.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -220,7 +221,7 @@ TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
     Show(p);
     Pad(p)->SetPreset(4);
   }
-  EXPECT_FALSE(QuitSequence::QuitApp());
+  EXPECT_FALSE(carvelle_test::QuitAnswering().stays);
   QuitSequence::State() = QuitSequence::Steps{};
   for (const Panel& p : kPanels) {
     EXPECT_EQ(FileBytes(SettingsPath(p.code)).mid(2000), FactoryRecord(4)) << p.name;

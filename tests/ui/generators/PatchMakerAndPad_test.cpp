@@ -23,6 +23,7 @@
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
+#include "support/QuitAnswers.h"
 #include "support/ScriptedMenus.h"
 #include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
@@ -78,9 +79,6 @@ class SoundToolWindows : public ::testing::Test {
   void TearDown() override {
     PatchMaker::CloseAll();
     MousePad::CloseAll();
-    QuitSequence::QuitLinks links;
-    links.confirm = [] { return false; };
-    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     StartSteps::State() = StartSteps::Steps{};
     QFile::remove(PadFile());
@@ -110,16 +108,8 @@ class SoundToolWindows : public ::testing::Test {
   // Quits as the user does, answering yes; the pad's failures the user is
   // shown.
   QStringList Quit() {
-    QStringList shown;
-    QuitSequence::QuitLinks links;
-    links.confirm = [] { return true; };
-    links.quit_despite = [&shown](const QStringList& failures) {
-      shown = failures;
-      return false;
-    };
-    QuitSequence::SetQuitLinks(links);
     QuitSequence::State().quit_confirmed = false;
-    (void)QuitSequence::QuitApp();
+    const QStringList shown = carvelle_test::QuitAnswering(false).failures;
     QuitSequence::State().quit_confirmed = false;
     return shown.filter(QStringLiteral("X-Y pad"));
   }

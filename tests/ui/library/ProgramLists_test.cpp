@@ -65,8 +65,9 @@ class ChoosingMenus : public carvelle::MenuPresenter {
   ChoosingMenus() { carvelle::InstallMenuPresenter(this); }
   ~ChoosingMenus() override { carvelle::InstallMenuPresenter(nullptr); }
   QPoint PointerPosition() const override { return {}; }
-  int PopUp(const carvelle::MenuItem& root, QPoint) override {
+  int PopUp(const carvelle::MenuItem& root, QPoint top_left) override {
     shown.clear();
+    shown_at = top_left;
     int tag = -1;
     for (const carvelle::MenuItem& item : root.entries()) {
       shown << item.caption();
@@ -76,6 +77,7 @@ class ChoosingMenus : public carvelle::MenuPresenter {
   }
   QString choose;
   QStringList shown;
+  QPoint shown_at;
 };
 
 // The bank manager's side of the lists, as small as the lists need: the
@@ -99,20 +101,20 @@ class Manager : public QWidget {
       box->getNumOfItems = [this, i] { return library->FunGetCatSizeString(i); };
       box->getCurCat = [] { return LibraryStore::State().library.current_category; };
       box->getBackColor = [] { return QColor(0x28, 0x28, 0x28); };
-      box->DropObject = [this, i](const QString& kind) {
+      QObject::connect(box, &CategoryBox::TextDropped, this, [this, i](const QString& kind) {
         if (kind == "Obj_Program") library->FunAddFromDragToLib(i);
         if (kind == "Obj_Library") library->FunMoveFromCurCatToOtherCat(i);
-      };
+      });
       boxes.push_back(box);
     }
     bank->isAUTO = [this] { return use_loaded_data; };
     library->isAUTO = [this] { return auto_audition; };
     library->getParentHeight = [this] { return height(); };
     library->getCurProgram = [this] { return bank->ListIndex(); };
-    library->ChangeCategory = [this] {
+    QObject::connect(library, &LibraryProgramList::CategoryChanged, this, [this] {
       ++category_changes;
       DisplayCats();
-    };
+    });
     link = std::make_unique<carvelle::ManagerListsLink>(bank, library, [this] { DisplayCats(); });
     carvelle::ConnectManagerLists(*link, *this);  // as the main window does for the bank manager's
   }
@@ -355,11 +357,17 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
 
 TEST_F(ProgramLists, LibraryMenuTextsAndChoices) {
   ChoosingMenus menus;
+  manager_->move(120, 80);  // away from the screen's corner
   const QString third = "3  " + LibraryStore::State().library.GetName(5, 2);
   Library().SetListIndex(2);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(2, 100, 10));
   EXPECT_EQ(menus.shown, (QStringList{"Copy: " + third, "Cut: " + third, "Delete: " + third, "Rename: " + third,
                                       QString(), "Select All"}));
+  // The menu opens on the screen where the click was, wherever the list sits
+  // in its window (within the list's frame).
+  const QPoint clicked = Library().viewport()->mapToGlobal(manager_->LibraryPoint(2, 100, 10));
+  EXPECT_LE((menus.shown_at - clicked).manhattanLength(), 4)
+      << menus.shown_at.x() << "," << menus.shown_at.y() << " for " << clicked.x() << "," << clicked.y();
   EXPECT_EQ(Library().GetSelected(), std::vector<int>{2}) << "the contextual click does not select";
 
   // Several rows: the first and last label; with a clipboard, Paste.
@@ -655,12 +663,16 @@ TEST_F(ProgramLists, CategoryBoxesShowTheHostsAnswersAndLightTheCurrentOne) {
 TEST(CategoryBox, ClicksHoverAndDragsReachTheHost) {
   CategoryBox box(nullptr, 3);
   QStringList events;
-  box.MouseDownName = [&] { events << "name"; };
-  box.MouseDownNum = [&] { events << "num"; };
-  box.PopUpName = [&](int x, int y) { events << QString("pop name %1 %2").arg(x).arg(y); };
-  box.PopUpNum = [&](int x, int y) { events << QString("pop num %1 %2").arg(x).arg(y); };
-  box.Notify = [&](const QString& message) { events << "notify " + message; };
-  box.DropObject = [&](const QString& kind) { events << "drop " + kind; };
+  QObject::connect(&box, &CategoryBox::NameClicked, [&] { events << "name"; });
+  QObject::connect(&box, &CategoryBox::CountClicked, [&] { events << "num"; });
+  QObject::connect(&box, &CategoryBox::NameMenuAsked,
+                   [&](int x, int y) { events << QString("pop name %1 %2").arg(x).arg(y); });
+  QObject::connect(&box, &CategoryBox::CountMenuAsked,
+                   [&](int x, int y) { events << QString("pop num %1 %2").arg(x).arg(y); });
+  QObject::connect(&box, &CategoryBox::HintChanged,
+                   [&](const QString& message) { events << "notify " + message; });
+  QObject::connect(&box, &CategoryBox::TextDropped,
+                   [&](const QString& kind) { events << "drop " + kind; });
   box.show();
   struct Case {
     Qt::MouseButton button;

@@ -87,9 +87,6 @@ class RunningSequencer : public ::testing::Test {
   void TearDown() override {
     shell.Sequencer().Close();
     DeleteClosedWindows();
-    QuitSequence::QuitLinks links;
-    links.confirm = [] { return false; };
-    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     StartSteps::State() = StartSteps::Steps{};
   }

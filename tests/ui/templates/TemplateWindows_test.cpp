@@ -84,9 +84,6 @@ class TemplateWindows : public ::testing::Test {
   void TearDown() override {
     carvelle::TemplateWindows::Uninstall();
     carvelle::InstallMenuPresenter(nullptr);
-    QuitSequence::QuitLinks links;
-    links.confirm = [] { return false; };
-    QuitSequence::SetQuitLinks(links);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     StartSteps::State() = StartSteps::Steps{};
     RemoveLibraryFiles();
