@@ -20,15 +20,15 @@ class MorpherPanel;
 class OffspringLists;
 class TopFrame;
 class WoodPanel;
+
 // The program's main window: the top frame, the two layer containers of
 // the voice editor between two wooden side panels, the intro and about
 // panel and the menu bar MainMenuBar. Created once by start-up after MIDI,
 // alive until quit; closing it quits the program. Its view switch
 // (EditorViewSwitch) lays the editor area out. It registers every seam
 // the core offers a main window: the command dispatch, the intro's links
-// and the sequencer cursor; the
-// announcements it and the windows it opens follow are connected as it is
-// built (WindowConnections).
+// and the sequencer cursor; the announcements it and the windows it opens
+// follow are connected as it is built (WindowConnections).
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 

@@ -241,8 +241,10 @@ TEST_F(ViewSwitch, GeneratorPanelsArePreparedAndSetBeforeShowingAndSaveBeforeHid
 }
 
 TEST_F(ViewSwitch, SwitchingPastTheGeneratorViewsDoesNotMakeThem) {
+  window->ShowView(kBanks);
+  window->ShowView(kGlobals);
   AnswerReminder();
-  for (int view : {kBanks, kGlobals, kVoice}) window->ShowView(view);
+  window->ShowView(kVoice);
   EXPECT_EQ(window->findChild<MorpherPanel*>(), nullptr);
   EXPECT_EQ(window->findChild<OffspringLists*>(), nullptr);
   EXPECT_EQ(EditorLayout::State().display_view, kVoice);
