@@ -1,21 +1,32 @@
 #include "services/EditBufferRequests.h"
 
+#include <QTimer>
+
 #include "format/SessionState.h"
+#include "midi/OnlineCheck.h"
 #include "model/MidiOutput.h"
 #include "services/InstrumentCheck.h"
+#include "services/ReceivedDataSignals.h"
 
 namespace EditBufferRequests {
 
 namespace {
 
-// The main window's answer timer, once it registered it.
-struct AnswerTimer {
-  std::function<void()> start;
-};
-AnswerTimer& S() { return carvelle::SessionState::Of<AnswerTimer>(); }
-
 // The instrument's answer to this request is an edit-buffer dump.
 constexpr int kEditBufferRequest = 6;
+// The jobs wait as long as a whole edit-buffer dump takes to arrive.
+constexpr int kEditBufferDumpSize = 4688;
+
+struct Timers {
+  QTimer answer;
+
+  Timers() {
+    answer.setSingleShot(true);
+    answer.setInterval(carvelle::ReplyTimeoutMs(kEditBufferDumpSize));
+    QObject::connect(&answer, &QTimer::timeout, &AnswerTimerAction);
+  }
+};
+Timers& S() { return carvelle::SessionState::Of<Timers>(); }
 
 // Each job starts from the instrument's own edit buffer; without the
 // instrument it is refused at once instead of waiting for the time-out.
@@ -42,11 +53,14 @@ void ReqDumpToWRITE() {
   Request(Jobs().open_write, "Writing the current program into the instrument");
 }
 
-void StartAnswerTimer() {
-  if (const auto& start = S().start) start();
-}
+void StartAnswerTimer() { S().answer.start(); }
 
-void SetAnswerTimerStarter(std::function<void()> start) { S().start = std::move(start); }
+QTimer& AnswerTimer() { return S().answer; }
+
+void AnswerTimerAction() {
+  emit carvelle::ReceivedDataSignals::Current().EditBufferJobsTimedOut();
+  Reset();
+}
 
 void Reset() {
   Jobs() = EditBufferJobMarks{};

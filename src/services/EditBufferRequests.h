@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "services/EditBufferJobs.h"
+
+class QTimer;
 
 // Requests for jobs that wait for the instrument's edit buffer (the marks
 // WRITE_ADD_to* are in services/EditBufferJobs.h). Each request sets its mark
@@ -21,15 +21,19 @@ void ReqDumpToPHAN();
 void ReqDumpToSAVE();
 void ReqDumpToWRITE();
 
-// Starts the main window's answer timer (TimerED), whose time-out reports
-// a job that got no edit buffer and clears every flag. Each job request
-// calls it after it has set its flag and sent the request; nothing happens
-// until the main window registered its timer.
+// The answer timer: one-shot, long enough for a whole edit-buffer dump to
+// arrive over a slow MIDI link; its tick is AnswerTimerAction. Each job
+// request starts it (again) after it has set its flag and sent the request.
+// Tests stop it to run the tick themselves.
 void StartAnswerTimer();
-void SetAnswerTimerStarter(std::function<void()> start);
+QTimer& AnswerTimer();
+// The jobs that waited got no edit buffer in time: announced
+// (ReceivedDataSignals::EditBufferJobsTimedOut) while their flags are still
+// set, then every flag cleared.
+void AnswerTimerAction();
 
-// Clears every flag (start-up, the job time-out, tests); the timer
-// starter stays registered.
+// Clears every flag (start-up, the job time-out, tests); the answer timer
+// is left as it is.
 void Reset();
 
 }  // namespace EditBufferRequests

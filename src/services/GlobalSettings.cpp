@@ -8,16 +8,11 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/MidiOutput.h"
+#include "services/GlobalSettingsSignals.h"
 
 namespace GlobalSettings {
 
 namespace {
-
-// The panel that shows the values; none until it registers.
-struct PanelLink {
-  carvelle::GlobalsPanel* g_panel = nullptr;
-};
-PanelLink& S() { return carvelle::SessionState::Of<PanelLink>(); }
 
 // The instrument's alternative tunings, by the value of "Alt. Tunings".
 // DO NOT REORDER: the instrument selects a tuning by its place here.
@@ -103,9 +98,6 @@ int MainMenuParameter(int kind, int xOffset, int third, int min, int max) {
   return carvelle::PopUpMenu(EditorMemory::State().base_menu, xOffset);
 }
 
-void SetPanel(carvelle::GlobalsPanel* panel) { S().g_panel = panel; }
-carvelle::GlobalsPanel* Panel() { return S().g_panel; }
-
 void FollowChannel(int value) {
   if (value < 0 || value > 16) return;
   carvelle::Midi().SetSendChannel(value != 0 ? value - 1 : 0);
@@ -124,9 +116,9 @@ void MainDump(const QByteArray& message) {
   if (count > kChannelIndex) {
     const int channel = values[kChannelIndex];
     FollowChannel(channel);
-    if (carvelle::GlobalsPanel* panel = Panel()) panel->ShowMidiChannel(channel);
+    emit carvelle::GlobalSettingsSignals::Current().ChannelFollowed(channel);
   }
-  if (carvelle::GlobalsPanel* panel = Panel()) panel->DisplayMain();
+  emit carvelle::GlobalSettingsSignals::Current().ValuesReceived();
 }
 
 ReceivedValues& State() { return carvelle::SessionState::Of<ReceivedValues>(); }

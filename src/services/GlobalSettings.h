@@ -4,28 +4,9 @@
 #include <QString>
 #include <array>
 
-namespace carvelle {
-
-// The global settings panel as the exchange with the instrument sees it.
-// The panel registers with GlobalSettings::SetPanel while it lives.
-class GlobalsPanel {
- public:
-  virtual ~GlobalsPanel() = default;
-  // Shows `value` in the control of dump index `index` and redraws it;
-  // sends nothing.
-  virtual void ParSetValue(int index, int value) = 0;
-  // Shows every value of GlobalSettings::State().values (nothing before the panel
-  // is built).
-  virtual void DisplayMain() = 0;
-  // The MIDI setup window's channel selector shows `channel` (0 all
-  // channels, 1..16) when that window is open.
-  virtual void ShowMidiChannel(int channel) = 0;
-};
-
-}  // namespace carvelle
-
 // The instrument's global settings, indexed by their place in the
-// global-parameters dump (0..100).
+// global-parameters dump (0..100). What the exchange changes is announced
+// on carvelle::GlobalSettingsSignals.
 namespace GlobalSettings {
 
 // The settings' drawn controls, GlobalSettings::MprV, are declared with
@@ -56,16 +37,12 @@ QString MasterScale(int value);
 // menu was dismissed. `third` is not read.
 int MainMenuParameter(int kind, int xOffset, int third, int min, int max);
 
-// The panel the exchange updates, or nullptr (kept, not owned).
-void SetPanel(carvelle::GlobalsPanel* panel);
-carvelle::GlobalsPanel* Panel();
-
 // A global-parameters dump received from the instrument (F0 01 30 0F, one
 // value per dump index, F7). The values after the header, without the
 // closing F7 and at most 101 of them, go to values in index order; the
-// indices the dump does not reach keep their values. The editor's channel
-// follows "MIDI Channel:" when the dump reaches it with a value 0..16, and
-// the panel shows every value. Sends nothing.
+// indices the dump does not reach keep their values. When the dump reaches
+// "MIDI Channel:" the editor's channel follows it (a value 0..16) and
+// ChannelFollowed is announced; then ValuesReceived. Sends nothing.
 void MainDump(const QByteArray& message);
 
 // The editor's send channel for a "MIDI Channel:" value: 1..16 send on
@@ -75,8 +52,8 @@ void FollowChannel(int value);
 
 // An edit made on the panel's control `index`: mode 99 first asks the
 // value from the menu of the control's value texts (a dismissed menu ends
-// here); the value, held to the control's range, is shown through the panel
-// and then, unless the edit buffer follows a change from outside the
+// here); the value, held to the control's range, is set in the drawn
+// control and announced (ValueChanged), and then, unless the edit buffer follows a change from outside the
 // editor (received values being applied, a program being shown) or
 // `send` is false, goes to the instrument as NRPN `nrpn` on the editor's
 // current channel. An edit of "MIDI Channel:" switches the editor's channel

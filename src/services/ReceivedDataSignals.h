@@ -8,9 +8,10 @@ namespace carvelle {
 
 // Announces what the instrument sent that reaches beyond the edit buffer
 // and the stored banks: a dump too short to be one, the steps of a bank
-// receive, the jobs that waited for an edit-buffer dump, the global
-// settings and the sample list. One per session (Current()); CurrentProgram,
-// InstrumentSysex and MidiSetupTimers emit, the main window and the receive
+// receive, the jobs that waited for an edit-buffer dump (and their
+// time-out), the global settings and the sample list. One per session
+// (Current()); CurrentProgram, EditBufferRequests, InstrumentSysex and
+// MidiSetupTimers emit, the main window and the receive
 // session are connected to it (WindowConnections). While nothing is
 // connected an announcement reaches nobody and changes nothing.
 class ReceivedDataSignals : public QObject {
@@ -45,6 +46,9 @@ class ReceivedDataSignals : public QObject {
   void EditBufferForClipboard();
   // The single-program save dialog is offered `dump` named `name`.
   void EditBufferForFile(const QByteArray& dump, const QString& name);
+  // No edit-buffer dump came in time for the jobs that still wait
+  // (EditBufferRequests::Jobs(), cleared after this announcement).
+  void EditBufferJobsTimedOut();
 
   // A global-parameters dump, checked for length and markers.
   void GlobalsDumpReceived(const QByteArray& message);

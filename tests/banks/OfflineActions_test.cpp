@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -34,10 +35,7 @@ class OfflineActions : public ::testing::Test {
  protected:
   OfflineActions() {
     rig_.InstrumentOffLine();
-    EditBufferRequests::SetAnswerTimerStarter([this] { ++answer_timers_; });
   }
-  // The starter outlives the session's renewal: it must not outlive the test.
-  ~OfflineActions() override { EditBufferRequests::SetAnswerTimerStarter(nullptr); }
 
   bool AnyEditBufferJob() const {
     const EditBufferRequests::EditBufferJobMarks& jobs = EditBufferRequests::Jobs();
@@ -46,7 +44,6 @@ class OfflineActions : public ::testing::Test {
   }
 
   TransferRig rig_;
-  int answer_timers_ = 0;
 };
 
 TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
@@ -75,7 +72,7 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   }
   EXPECT_EQ(rig_.transmit_view.shows, 0);
   EXPECT_FALSE(AnyEditBufferJob()) << "no job waits for an edit buffer";
-  EXPECT_EQ(answer_timers_, 0);
+  EXPECT_FALSE(EditBufferRequests::AnswerTimer().isActive());
   EXPECT_EQ(CurrentProgram::State().receive_kind, 0) << "no receive is marked";
   EXPECT_TRUE(NotConnectedText("Poll").contains("MIDI > MIDI Setup"));
 
@@ -85,7 +82,7 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   EditBufferRequests::ReqDumpToLIB();
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_TRUE(EditBufferRequests::Jobs().add_to_library);
-  EXPECT_EQ(answer_timers_, 1);
+  EXPECT_TRUE(EditBufferRequests::AnswerTimer().isActive());
   EXPECT_EQ(rig_.midi.TakeSent().size(), 1u);
 }
 

@@ -18,6 +18,7 @@
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
 #include "model/BankNames.h"
+#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterLayout.h"
 #include "model/ProgramParameters.h"
@@ -73,9 +74,6 @@ constexpr QMargins kFrameEstimate(4, 30, 4, 4);
 // Timer periods.
 constexpr int kEditBufferDelay = 100;
 constexpr int kIntroDelay = 200;
-// The edit-buffer jobs wait as long as a whole edit-buffer dump takes to
-// arrive over a slow MIDI link.
-constexpr int kEditBufferDumpSize = 4688;
 // The request type of the instrument's edit buffer.
 constexpr int kEditBufferRequest = 6;
 // The top frame's height at open and in every layout; the layer
@@ -189,14 +187,11 @@ EditorWindow::EditorWindow(QWidget* parent)
   timer_intr_.setSingleShot(true);
   timer_intr_.setInterval(kIntroDelay);
   connect(&timer_intr_, &QTimer::timeout, this, &EditorWindow::TimerIntrAction);
-  timer_ed_.setSingleShot(true);
-  timer_ed_.setInterval(carvelle::ReplyTimeoutMs(kEditBufferDumpSize));
-  connect(&timer_ed_, &QTimer::timeout, this, &EditorWindow::TimerEDAction);
 
   TopFrame::Links frame_links;
   frame_links.groups_changed = [this](int page) { GroupsChanged(page); };
   frame_links.voice_shown = [] { return EditorLayout::State().display_view == kVoiceView; };
-  frame_links.show_voice = [] { EditorLayout::OrganizeEdit(kVoiceView, 0); };
+  frame_links.show_voice = [this] { views_.OrganizeEdit(kVoiceView); };
   dspl_->SetLinks(frame_links);
 
   // Over the window in use: a box over the main window would raise it above
@@ -223,8 +218,8 @@ EditorWindow::~EditorWindow() {
 EditorWindow* EditorWindow::Get() { return S().g_instance; }
 
 void EditorWindow::RegisterSeams() {
-  EditorLayout::SetHost(this);
   carvelle::ConnectBankLists(*prbk_);
+  carvelle::ConnectGlobalSettingsPanel(*glbc_);
   carvelle::ConnectMainWindow(*this);
   carvelle::ConnectReceivedData(*this);
   carvelle::Transport& transport = carvelle::CurrentMidi().transport;
@@ -234,7 +229,6 @@ void EditorWindow::RegisterSeams() {
           &OnlineIndicator::StartOnlineTimer);
   carvelle::SetCommandHandler(
       [this](const carvelle::CommandMessage& message) { RunCommandMessage(message); });
-  EditBufferRequests::SetAnswerTimerStarter([this] { timer_ed_.start(); });
 
   connect(&PhantomFiles::Phantoms(), &PhantomRows::RenameRequested, this,
           [](int slot) { RenameDialog::Get()->SetRenamePhan(slot); });
@@ -267,11 +261,9 @@ void EditorWindow::RegisterSeams() {
 }
 
 void EditorWindow::ForgetSeams() {
-  if (EditorLayout::Host() == this) EditorLayout::SetHost(nullptr);
   carvelle::DisconnectMainWindow(*this);
   carvelle::DisconnectReceivedData(*this);
   carvelle::SetCommandHandler(nullptr);
-  EditBufferRequests::SetAnswerTimerStarter(nullptr);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
   carvelle::TemplateWindows::Uninstall();
@@ -285,7 +277,7 @@ void EditorWindow::EventOpen() {
   edp_b_->InitializeEdit(1);
   // A new window shows no view until the switch below.
   EditorLayout::State().display_view = 0;
-  EditorLayout::ResizeAll();
+  views_.ResizeAll();
   EditorMemory::State().edit_buffer.DisplaySound();
   GroupsChanged(0);
   if (QAction* debug = menu_->Item(QStringLiteral("HelpDebugNRPN"))) debug->setVisible(false);
@@ -413,7 +405,7 @@ void EditorWindow::EventActivate() {
   setFocus();
 }
 
-void EditorWindow::TimerEDAction() {
+void EditorWindow::ReportMissingEditBuffer() {
   if (EditBufferRequests::Jobs().add_to_library || EditBufferRequests::Jobs().add_to_phantom ||
       EditBufferRequests::Jobs().copy_to_clipboard) {
     ShowMessage(QStringLiteral("Check connection."));
@@ -422,7 +414,6 @@ void EditorWindow::TimerEDAction() {
     ShowMessage(QStringLiteral("Check connection."));
   }
   if (EditBufferRequests::Jobs().open_write && write_dialog_) write_dialog_();
-  EditBufferRequests::Reset();
 }
 
 void EditorWindow::AddToLibrary() {
@@ -468,15 +459,6 @@ void EditorWindow::SaveSamples(const QByteArray& message) {
 
 void EditorWindow::ShowGlobalSettings() { ShowView(6); }
 
-void EditorWindow::InitializeGlobals() { glbc_->InitializeGlobals(); }
-
-bool EditorWindow::ShowGlobalWarning() { return GlbWarning::Ask(this); }
-
-void EditorWindow::RequestGlobals() {
-  InstrumentSysex::DumpRequest(14, CurrentProgram::State().current_bank,
-                               CurrentProgram::State().current_program);
-}
-
 // Views and pages.
 
 MorpherPanel* EditorWindow::Morpher() {
@@ -510,85 +492,8 @@ void EditorWindow::ShowView(int view) {
                           : view == 4 ? EditorPart::kGenetics
                           : view == 6 ? EditorPart::kGlobals
                                       : EditorPart::kLayerA;
-  if (view == kVoiceView || (view != 0 && Has(part))) EditorLayout::OrganizeEdit(view, 0);
+  if (view == kVoiceView || (view != 0 && views_.Has(part))) views_.OrganizeEdit(view);
 }
-
-QWidget* EditorWindow::Part(carvelle::EditorPart part) const {
-  using carvelle::EditorPart;
-  switch (part) {
-    case EditorPart::kTopStrip: return dspl_;
-    case EditorPart::kLayerA: return edp_a_;
-    case EditorPart::kLayerB: return edp_b_;
-    case EditorPart::kIntro: return intro_;
-    case EditorPart::kBanks: return prbk_;
-    case EditorPart::kGlobals: return glbc_;
-    case EditorPart::kMorpher: return morpher_;
-    case EditorPart::kGenetics: return snd_mut_;
-    case EditorPart::kWoodL: return wood_l_;
-    case EditorPart::kWoodR: return wood_r_;
-    default: return nullptr;
-  }
-}
-
-bool EditorWindow::Has(carvelle::EditorPart part) const { return Part(part) != nullptr; }
-int EditorWindow::WindowWidth() const { return area_->width(); }
-int EditorWindow::WindowHeight() const { return area_->height(); }
-
-int EditorWindow::PartWidth(carvelle::EditorPart part) const {
-  const QWidget* widget = Part(part);
-  return widget != nullptr ? widget->width() : EditorMemory::State().wood_width;
-}
-
-bool EditorWindow::IsVisible(carvelle::EditorPart part) const {
-  const QWidget* widget = Part(part);
-  return widget != nullptr && !widget->isHidden();
-}
-
-void EditorWindow::SetVisible(carvelle::EditorPart part, bool visible) {
-  if (QWidget* widget = Part(part)) widget->setVisible(visible);
-}
-
-void EditorWindow::SetTop(carvelle::EditorPart part, int top) {
-  if (QWidget* widget = Part(part)) widget->move(widget->x(), top);
-}
-
-void EditorWindow::SetBounds(carvelle::EditorPart part, int left, int top, int width, int height) {
-  // The generator views fit their contents to the height they are given.
-  if (part == carvelle::EditorPart::kMorpher && morpher_ != nullptr) return morpher_->setBounds(left, top, width, height);
-  if (part == carvelle::EditorPart::kGenetics && snd_mut_ != nullptr) return snd_mut_->setBounds(left, top, width, height);
-  // Qt moves or sizes nothing when the bounds are the current ones.
-  if (QWidget* widget = Part(part)) widget->setGeometry(left, top, width, height);
-}
-
-carvelle::GeneratorPanelHooks* EditorWindow::GeneratorSettings(carvelle::EditorPart part) const {
-  if (part == carvelle::EditorPart::kMorpher && morpher_ != nullptr) return &morpher_->Hooks();
-  if (part == carvelle::EditorPart::kGenetics && snd_mut_ != nullptr) return &snd_mut_->Hooks();
-  return nullptr;
-}
-
-void EditorWindow::PrepareGenerator(carvelle::EditorPart part) {
-  if (part == carvelle::EditorPart::kMorpher && morpher_ != nullptr && !morpher_->Loaded) morpher_->OpenMe();
-  if (part == carvelle::EditorPart::kGenetics && snd_mut_ != nullptr && !snd_mut_->Loaded) snd_mut_->OpenMe();
-}
-
-void EditorWindow::GeneratorShown(carvelle::EditorPart part, bool pad_sync) {
-  if (carvelle::GeneratorPanelHooks* settings = GeneratorSettings(part)) settings->Shown(pad_sync);
-}
-
-void EditorWindow::GeneratorHidden(carvelle::EditorPart part) {
-  if (carvelle::GeneratorPanelHooks* settings = GeneratorSettings(part)) settings->Hidden();
-}
-
-void EditorWindow::ArrangeMe(carvelle::EditorPart layer) {
-  LayerContainer* container = layer == carvelle::EditorPart::kLayerB ? edp_b_ : edp_a_;
-  container->ArrangeMe(0);
-}
-
-void EditorWindow::ScaleWood(carvelle::EditorPart side) {
-  (side == carvelle::EditorPart::kWoodR ? wood_r_ : wood_l_)->ScaleMe();
-}
-
-void EditorWindow::HideIntro() { intro_->HideMe(); }
 
 void EditorWindow::GroupsChanged(int page) {
   // The page's places first: switching to the voice view arranges the
@@ -596,7 +501,7 @@ void EditorWindow::GroupsChanged(int page) {
   ParameterLayout::ConstructGroupLefts(page);
   dspl_->ShowPage(page);
   if (EditorLayout::State().display_view != kVoiceView) {
-    EditorLayout::OrganizeEdit(kVoiceView, 1000);
+    views_.OrganizeEdit(kVoiceView);
     return;
   }
   edp_a_->ArrangeMe(0);
@@ -681,7 +586,7 @@ void EditorWindow::keyPressEvent(QKeyEvent* event) {
 QStringList EditorWindow::BankLoadProblems() const { return prbk_->BankHolder()->LoadProblems(); }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == area_ && event->type() == QEvent::Resize) EditorLayout::ResizeAll();
+  if (watched == area_ && event->type() == QEvent::Resize) views_.ResizeAll();
   if (watched == intro_ && event->type() == QEvent::Hide) RunAfterIntro();
   // A text field keeps its editing keys: the override hands the key to it
   // instead of to a menu command of the same key.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/Command.h"
-#include "model/EditorLayout.h"
+#include "ui/app/EditorViewSwitch.h"
 
 class GroupPanel;
 class LayerContainer;
@@ -20,20 +20,16 @@ class MorpherPanel;
 class OffspringLists;
 class TopFrame;
 class WoodPanel;
-namespace carvelle {
-class GeneratorPanelHooks;
-}  // namespace carvelle
 
 // The program's main window: the top frame, the two layer containers of
 // the voice editor between two wooden side panels, the intro and about
 // panel and the menu bar MainMenuBar. Created once by start-up after MIDI,
-// alive until quit; closing it quits the program. It registers every seam
-// the core offers a main window: the editor layout, the command dispatch,
-// the intro's links, the answer timer and the sequencer cursor; the
-// announcements it and the windows it opens follow are connected as it is
-// built (WindowConnections).
-class EditorWindow : public QMainWindow,
-                     public carvelle::EditorViewsHost {
+// alive until quit; closing it quits the program. Its view switch
+// (EditorViewSwitch) lays the editor area out. It registers every seam
+// the core offers a main window: the command dispatch, the intro's links
+// and the sequencer cursor; the announcements it and the windows it opens
+// follow are connected as it is built (WindowConnections).
+class EditorWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -57,7 +53,6 @@ class EditorWindow : public QMainWindow,
   QWidget* EditArea() const { return area_; }
   QTimer& Timer1() { return timer1_; }
   QTimer& TimerIntr() { return timer_intr_; }
-  QTimer& TimerED() { return timer_ed_; }
   // The bank view (view 1 of the editor area).
   BankListsPanel* PRBK() const { return prbk_; }
   // The global view (view 6).
@@ -78,16 +73,17 @@ class EditorWindow : public QMainWindow,
   // Timer actions; the timers only call these.
   void Timer1Action();
   void TimerIntrAction();
-  void TimerEDAction();
 
   // Shows page 0..8 of the voice view in both layers.
   void GroupsChanged(int page);
   // In the voice view: arranges and repaints both layers.
-  void RefreshGroups() override;
-  // Switches the editor area to a view (EditorLayout::OrganizeEdit)
+  void RefreshGroups();
+  // Switches the editor area to a view (EditorViewSwitch::OrganizeEdit)
   // when the window holds it; a view whose panel does not exist yet is
   // not switched to, so the editor area never turns empty.
   void ShowView(int view);
+  // The editor area's view switch and layout.
+  EditorViewSwitch& Views() { return views_; }
 
   void setBounds(int left, int top, int width, int height);
   void setSize(int width, int height);
@@ -133,27 +129,14 @@ class EditorWindow : public QMainWindow,
   // The sync boxes of the pads that exist show `on`: the X-Y Pad window's,
   // then the genetics panel's, then the morpher's.
   void ShowPadSync(bool on);
-  // EditorViewsHost: the containers the view switch and the layout place.
-  bool Has(carvelle::EditorPart part) const override;
-  int WindowWidth() const override;
-  int WindowHeight() const override;
-  int PartWidth(carvelle::EditorPart part) const override;
-  bool IsVisible(carvelle::EditorPart part) const override;
-  void SetVisible(carvelle::EditorPart part, bool visible) override;
-  void SetTop(carvelle::EditorPart part, int top) override;
-  void SetBounds(carvelle::EditorPart part, int left, int top, int width, int height) override;
-  void ArrangeMe(carvelle::EditorPart layer) override;
-  void ScaleWood(carvelle::EditorPart side) override;
-  void HideIntro() override;
-  void InitializeGlobals() override;
-  bool ShowGlobalWarning() override;
-  void RequestGlobals() override;
-  void PrepareGenerator(carvelle::EditorPart part) override;
-  void GeneratorShown(carvelle::EditorPart part, bool pad_sync) override;
-  void GeneratorHidden(carvelle::EditorPart part) override;
 
   // A plain modal message box with an OK button, over the window in use.
   void ShowMessage(const QString& text);
+  // The edit-buffer jobs got no edit buffer in time
+  // (EditBufferRequests::AnswerTimerAction, before it clears them): each
+  // kind of job waiting says "Check connection." once, and a waiting write
+  // opens the Write Program dialog on the editor's own edit buffer.
+  void ReportMissingEditBuffer();
   // The edit-buffer jobs, served with the edit buffer the instrument sent;
   // SaveToFile offers it in the single-program save dialog.
   void AddToLibrary();
@@ -207,10 +190,6 @@ class EditorWindow : public QMainWindow,
   void AddDeveloperMenu();
   void RegisterSeams();
   void ForgetSeams();
-  QWidget* Part(carvelle::EditorPart part) const;
-  // The settings file of the morpher or genetics panel, or nullptr while
-  // that panel does not exist.
-  carvelle::GeneratorPanelHooks* GeneratorSettings(carvelle::EditorPart part) const;
   // Full screen on or off; the menu bar shows only outside full screen.
   void SetFullScreen(bool on);
   // Copies the window's bounds into the saved preferences.
@@ -226,11 +205,13 @@ class EditorWindow : public QMainWindow,
   CreditRoll* intro_;
   QTimer timer1_;
   QTimer timer_intr_;
-  QTimer timer_ed_;
   BankListsPanel* prbk_ = nullptr;
   GlobalSettingsPanel* glbc_ = nullptr;
   MorpherPanel* morpher_ = nullptr;
   OffspringLists* snd_mut_ = nullptr;
+  // Places the containers above; part of this window.
+  friend class EditorViewSwitch;
+  EditorViewSwitch views_{*this};
   // Runs what waits for the intro once it has been shown and is hidden.
   void RunAfterIntro();
 

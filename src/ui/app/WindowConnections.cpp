@@ -9,6 +9,7 @@
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
 #include "services/GlobalSettings.h"
+#include "services/GlobalSettingsSignals.h"
 #include "services/MidiSetupTimers.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramListViews.h"
@@ -215,6 +216,7 @@ void ConnectReceivedData(EditorWindow& window) {
   connect(&ReceivedDataSignals::EditBufferForWriteDialog, &EditorWindow::OpenWriteDialog);
   connect(&ReceivedDataSignals::EditBufferForClipboard, &EditorWindow::CopyToClipboard);
   connect(&ReceivedDataSignals::EditBufferForFile, &EditorWindow::SaveToFile);
+  connect(&ReceivedDataSignals::EditBufferJobsTimedOut, &EditorWindow::ReportMissingEditBuffer);
   connect(&ReceivedDataSignals::SampleNamesReceived, &EditorWindow::SaveSamples);
   QObject::connect(&received, &ReceivedDataSignals::BankReceived, &window,
                    &ProgramListViews::UpdateProgramBanks);
@@ -238,6 +240,19 @@ void ConnectReceiveSessionToDumps(QObject& context) {
                    [](int type, int bank, int program) { Receiver().FireRequest(type, bank, program); });
   QObject::connect(&received, &ReceivedDataSignals::ReceiveFinished, &context,
                    [] { Receiver().CloseReceive(); });
+}
+
+// The global view.
+
+void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel) {
+  GlobalSettingsSignals& globals = GlobalSettingsSignals::Current();
+  const auto connect = [&globals, &panel](auto signal, auto slot) {
+    QObject::connect(&globals, signal, &panel, slot, Qt::UniqueConnection);
+  };
+  connect(&GlobalSettingsSignals::ValueChanged, &GlobalSettingsPanel::ShowValue);
+  // In this order: a dump shows the channel before its values.
+  connect(&GlobalSettingsSignals::ChannelFollowed, &GlobalSettingsPanel::ShowMidiChannel);
+  connect(&GlobalSettingsSignals::ValuesReceived, &GlobalSettingsPanel::DisplayMain);
 }
 
 // The MIDI setup window.

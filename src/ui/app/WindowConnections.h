@@ -2,6 +2,7 @@
 
 class BankListsPanel;
 class EditorWindow;
+class GlobalSettingsPanel;
 class MidiSetupWindow;
 class PhantomBanksWindow;
 class QObject;
@@ -82,6 +83,11 @@ void DisconnectReceivedData(EditorWindow& window);
 // The receive session alone follows the bank receive's steps; the
 // connections end with `context`.
 void ConnectReceiveSessionToDumps(QObject& context);
+
+// The global view redraws an edited value, shows a received dump's values
+// and passes on the channel the editor followed. Connecting again changes
+// nothing; the connections end with `panel`.
+void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel);
 
 // The MIDI setup window of `windows` is made on the first request to show
 // it and then connected in its place (ConnectMidiSetupWindow).

@@ -53,11 +53,6 @@ GlobalSettingsPanel::GlobalSettingsPanel(QWidget* parent) : QWidget(parent) {
   qsp->setObjectName(QStringLiteral("Qsp"));
   qsp->setGeometry(1025, 21, 31, 20);
   qsp->setAlignment(Qt::AlignCenter);
-  GlobalSettings::SetPanel(this);
-}
-
-GlobalSettingsPanel::~GlobalSettingsPanel() {
-  if (GlobalSettings::Panel() == this) GlobalSettings::SetPanel(nullptr);
 }
 
 void GlobalSettingsPanel::InitializeGlobals() {
@@ -151,6 +146,10 @@ void GlobalSettingsPanel::ParSetValue(int index, int value) {
   SettingControl* control = Control(index);
   if (control == nullptr) return;
   control->setValue(value, false);
+  if (received_) DrawPar(index);
+}
+
+void GlobalSettingsPanel::ShowValue(int index) {
   if (received_) DrawPar(index);
 }
 

@@ -17,8 +17,8 @@ class QLabel;
 // with the MASTER TUNING frame around the two tuning knobs and a caption
 // left of every value field and switch. It holds no values of its own: it
 // draws the controls, hands the mouse to the control under the pointer and
-// redraws a control when its value changes. Registered as the exchange's
-// panel (GlobalSettings::SetPanel) while it lives.
+// redraws a control when its value changes. The main window's wiring
+// connects it to the exchange's announcements (GlobalSettingsSignals).
 //
 // Until the instrument has sent its settings (a global-parameters dump) the
 // panel shows a notice instead of the controls, whose values would be
@@ -28,22 +28,28 @@ class QLabel;
 // The whole image is composed once into BackGround (again when the panel's
 // size changes); a value change draws only that control into it and
 // repaints its rectangle. A child of the main window; not copied.
-class GlobalSettingsPanel : public QWidget, public carvelle::GlobalsPanel {
+class GlobalSettingsPanel : public QWidget {
   Q_OBJECT
 
  public:
   explicit GlobalSettingsPanel(QWidget* parent = nullptr);
-  ~GlobalSettingsPanel() override;
 
   // Builds the panel on the first call (controls list, background, frame,
   // captions) and shows the stored values; later calls return at once.
   void InitializeGlobals();
 
-  // GlobalsPanel. DisplayMain is called when a dump arrived: from then on
-  // the panel shows the controls.
-  void DisplayMain() override;
-  void ParSetValue(int index, int value) override;
-  void ShowMidiChannel(int channel) override;
+  // A dump arrived (GlobalSettingsSignals::ValuesReceived): from then on
+  // the panel shows the controls, each with its value of
+  // GlobalSettings::State().values (nothing before the panel is built).
+  void DisplayMain();
+  // An edit set the control of dump index `index`
+  // (GlobalSettingsSignals::ValueChanged): redraws it once the settings
+  // have arrived.
+  void ShowValue(int index);
+  // The editor's channel followed the instrument's `channel` (0 all
+  // channels, 1..16): announced to the MIDI setup window as
+  // MidiChannelFollowed.
+  void ShowMidiChannel(int channel);
 
   // A global NRPN received from the instrument: stored in values at the
   // setting's index (NRPN 4142 also moves the editor's channel) and shown
@@ -101,6 +107,9 @@ class GlobalSettingsPanel : public QWidget, public carvelle::GlobalsPanel {
   void ComposeBackGround();
   void PaintMe(QPainter& g);
   void ShowValues();
+  // Shows `value` in the control of dump index `index` and redraws it;
+  // sends nothing.
+  void ParSetValue(int index, int value);
   void PrintCap(QPainter& g, const QString& text, int x, int y, int width);
   void DrawPar(int index);
   void DrawBackG(int index);

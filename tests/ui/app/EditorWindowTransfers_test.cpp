@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -70,7 +71,7 @@ class WindowWithInstrument {
 
   // Everything a case looks at back to the start; the window stays.
   void StartAfresh() {
-    window->TimerED().stop();
+    EditBufferRequests::AnswerTimer().stop();
     EditBufferRequests::Reset();
     carvelle_test::Renew<LibraryStore::Librarian>();
     carvelle_test::Renew<PhantomRows>();
@@ -150,12 +151,12 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
       }
     }
     EXPECT_EQ(w.TakeRequests(), requests.size()) << "every request asks, online or not";
-    ASSERT_TRUE(w.window->TimerED().isActive());
-    EXPECT_EQ(w.window->TimerED().interval(), 3500) << "room for a whole edit-buffer dump";
+    ASSERT_TRUE(EditBufferRequests::AnswerTimer().isActive());
+    EXPECT_EQ(EditBufferRequests::AnswerTimer().interval(), 3500) << "room for a whole edit-buffer dump";
 
     w.rig.midi.service().DeliverPending();
-    w.window->TimerED().stop();
-    w.window->TimerEDAction();  // the timer fires, after the answer or without one
+    EditBufferRequests::AnswerTimer().stop();
+    EditBufferRequests::AnswerTimerAction();  // the timer fires, after the answer or without one
     if (c.answer == Answer::kLate) {
       w.rig.instrument.ReleaseHeld();
       w.rig.midi.service().DeliverPending();
@@ -197,7 +198,7 @@ TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
                     QPoint(60, 9));
   EXPECT_EQ(w.TakeRequests(), 1);
   w.rig.midi.service().DeliverPending();
-  w.window->TimerED().stop();
+  EditBufferRequests::AnswerTimer().stop();
   ASSERT_EQ(LibraryStore::State().library.getCatSize(5), 1);
   EXPECT_EQ(LibraryStore::State().library.getItem(0, 5), InstrumentProgram());
   EXPECT_EQ(LibraryStore::State().library.current_category, 5);
@@ -216,7 +217,7 @@ TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
   w.rig.midi.service().DeliverPending();
   ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
   EXPECT_EQ(LibraryStore::State().library.clipboard[0].getData(), InstrumentProgram());
-  w.window->TimerEDAction();
+  EditBufferRequests::AnswerTimerAction();
   EXPECT_TRUE(w.messages.isEmpty());
 }
 
@@ -241,7 +242,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   EXPECT_TRUE(EditBufferRequests::Jobs().copy_to_clipboard);
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 3);
-  EXPECT_TRUE(w.window->TimerED().isActive());
+  EXPECT_TRUE(EditBufferRequests::AnswerTimer().isActive());
   EditBufferRequests::Reset();
 
   // With the bank view shown, Copy Program takes the selected bank program

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "io/ResourceFiles.h"
@@ -176,7 +177,7 @@ TEST_F(EditorWindowTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
     EditBufferRequests::Jobs().copy_to_clipboard = c.copy;
     EditBufferRequests::Jobs().save_to_file = c.save;
     EditBufferRequests::Jobs().open_write = c.write;
-    window->TimerEDAction();
+    EditBufferRequests::AnswerTimerAction();
     EXPECT_EQ(messages, QStringList(c.messages, "Check connection."));
     EXPECT_EQ(dialogs, c.dialogs);
     EXPECT_FALSE(EditBufferRequests::Jobs().add_to_library ||
@@ -187,8 +188,8 @@ TEST_F(EditorWindowTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
   // A job request starts the main window's answer timer, which leaves room
   // for a whole edit-buffer dump over a slow link.
   EditBufferRequests::StartAnswerTimer();
-  EXPECT_TRUE(window->TimerED().isActive());
-  EXPECT_EQ(window->TimerED().interval(), 3500);
+  EXPECT_TRUE(EditBufferRequests::AnswerTimer().isActive());
+  EXPECT_EQ(EditBufferRequests::AnswerTimer().interval(), 3500);
 }
 
 TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {

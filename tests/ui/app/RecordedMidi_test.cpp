@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
 #include "services/CurrentProgram.h"
+#include "services/EditBufferRequests.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "services/TemplateStore.h"
@@ -117,7 +119,7 @@ class RecordedMidi : public ::testing::Test {
     carvelle::Receiver().TimerREC().stop();
     ReceiveWindow::Get().hide();
     WriteWindow::Get().hide();
-    window->TimerED().stop();
+    EditBufferRequests::AnswerTimer().stop();
     OnScreenPiano::Destroy();
     delete SampleSelectWindow::Existing();
     MousePad::CloseAll();
@@ -217,7 +219,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          ClickRow(dialog.WriteProg()->ComboBnk(), 1);
          ClickRow(dialog.WriteProg()->ComboPrg(), 5);
          Click(dialog.oks(), QPoint(5, 5));
-         window->TimerED().stop();
+         EditBufferRequests::AnswerTimer().stop();
        }},
       {"bank view program change",
        [this] {

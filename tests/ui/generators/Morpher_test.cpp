@@ -217,7 +217,7 @@ TEST_F(MorpherView, HidingAndShowingAgainSendsNothingAndKeepsTheMorph) {
   PickRow(M().PrGA(), 7);
   const int64_t position = M().SCR()->Value;
   (void)TakeDumps();
-  EditorLayout::OrganizeEdit(kVoiceView, 0);
+  window->ShowView(kVoiceView);
   EXPECT_FALSE(M().isVisible());
   EXPECT_EQ(M().y(), -10100);
   ShowMorpher();
@@ -258,7 +258,7 @@ TEST_F(MorpherView, TheSettingsFileIsTriedOnlyAtTheFirstShowing) {
   // No file at the first showing: it counts as tried, so hiding writes one.
   ASSERT_FALSE(QFile::exists(SettingsPath()));
   ShowMorpher();
-  EditorLayout::OrganizeEdit(kVoiceView, 0);
+  window->ShowView(kVoiceView);
   ASSERT_TRUE(QFile::exists(SettingsPath()));
   EXPECT_FALSE(M().GFT()->EXCLF(121)->Value);
 
@@ -274,7 +274,7 @@ TEST_F(MorpherView, TheSettingsFileIsTriedOnlyAtTheFirstShowing) {
 TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   ShowMorpher();
   Click(M().GFT()->EXCLF(121), QPoint(5, 5));
-  EditorLayout::OrganizeEdit(kVoiceView, 0);
+  window->ShowView(kVoiceView);
   GeneratorEngine& gen = M().GFT()->GenObj();
   {
     QFile file(SettingsPath());

@@ -103,7 +103,7 @@ class PanelPad : public ::testing::Test {
     Heard();
   }
   void Show(const Panel& p) { window->Menu()->Item(QString::fromLatin1(p.menu_item))->trigger(); }
-  void Hide() { EditorLayout::OrganizeEdit(kVoiceView, 0); }
+  void Hide() { window->ShowView(kVoiceView); }
   PadControl* Pad(const Panel& p) {
     return p.code == GeneratorEngine::kMorpherCode ? window->Morpher()->PadC()
                                                    : window->SndMut()->PadC();

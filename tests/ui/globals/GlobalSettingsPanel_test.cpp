@@ -114,8 +114,8 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
   EXPECT_EQ(EditorLayout::State().display_view, kGlobalView);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});
   ASSERT_TRUE(panel().isVisible());
-  EXPECT_EQ(panel().geometry(), QRect(EditorLayout::EditLeft(), 26, EditorLayout::EditWidth(),
-                                      EditorLayout::EditHeight()));
+  const EditorViewSwitch& views = window->Views();
+  EXPECT_EQ(panel().geometry(), QRect(views.EditLeft(), 26, views.EditWidth(), views.EditHeight()));
   EXPECT_EQ(panel().control_numbers.size(), 27u);
 
   rig.midi().service().DeliverPending();  // the instrument's answer: channel 1, ...
@@ -182,8 +182,11 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();
   GlobalSettings::State().values.fill(99);
+  MidiSetupWindow setup;
+  setup.show();
 
-  // A dump of 40 values: no end byte stored at index 40, channel 16 followed.
+  // A dump of 40 values: no end byte stored at index 40, channel 16 followed,
+  // also in the open MIDI setup window.
   QByteArray dump = Hex("F0 01 30 0F");
   for (int i = 0; i < 40; ++i) dump.append(char(i == 2 ? 16 : i));
   instrument.SendRaw(dump + Hex("F7"));
@@ -192,6 +195,10 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   EXPECT_EQ(GlobalSettings::State().values[40], 99);
   EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 15);
   EXPECT_EQ(Control(2).xCaption, "Channel 16");
+  EXPECT_EQ(setup.MChannel->Cap, "Channel 16");
+  // The panel's picture shows the dump's values.
+  EXPECT_EQ(panel().BackGround.copy(Control(2).Left, Control(2).Top, Control(2).Width, Control(2).Height),
+            Control(2).ImageX);
 
   InstrumentSends(4122, 3);
   EXPECT_EQ(GlobalSettings::State().values[20], 3);
@@ -201,8 +208,6 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   EXPECT_EQ(GlobalSettings::State().values[23], 23);
   InstrumentSends(4123, 1);
   EXPECT_EQ(Control(23).xCaption, "Reverse");
-  MidiSetupWindow setup;
-  setup.show();
   InstrumentSends(4142, 0);
   EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 0);
   EXPECT_EQ(setup.MChannel->Cap, "All Channels");
@@ -224,12 +229,19 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   ClickPanel(355, 116);
   EXPECT_EQ(Control(16).xValue, 1 - multi);
 
-  // A knob drag: "Coarse" (30, 60), linear, 6 pixels up.
+  // A knob drag: "Coarse" (30, 60), linear, 6 pixels up; the panel's
+  // picture shows the knob turned.
   const int coarse = Control(0).xValue;
+  const auto knob_picture = [this] {
+    return panel().BackGround.copy(Control(0).Left, Control(0).Top, Control(0).Width, Control(0).Height);
+  };
+  const QImage unturned = knob_picture();
   QTest::mousePress(&panel(), Qt::LeftButton, {}, QPoint(60, 90));
   QTest::mouseMove(&panel(), QPoint(60, 84));
   QTest::mouseRelease(&panel(), Qt::LeftButton, {}, QPoint(60, 84));
   EXPECT_EQ(Control(0).xValue, coarse + 6);
+  EXPECT_NE(knob_picture(), unturned);
+  EXPECT_EQ(knob_picture(), Control(0).ImageX);
 
   // A value field: "MIDI Clock Mode" (130, 148), the menu's choice.
   menus.prefix = "Slave Thru";
@@ -303,8 +315,8 @@ TEST_F(GlobalView, PanelIsComposedAgainWhenTheWindowGrows) {
   ClickGlobals();
   const int first = panel().BackGround.width();
   window->resize(1400, window->height());
-  EditorLayout::ResizeAll();
-  EXPECT_EQ(panel().width(), EditorLayout::EditWidth());
+  window->Views().ResizeAll();
+  EXPECT_EQ(panel().width(), window->Views().EditWidth());
   EXPECT_GT(panel().width(), first);
   EXPECT_EQ(panel().BackGround.size(), panel().size());
 }

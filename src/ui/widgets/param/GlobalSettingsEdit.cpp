@@ -5,6 +5,7 @@
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "services/GlobalSettings.h"
+#include "services/GlobalSettingsSignals.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 
 namespace GlobalSettings {
@@ -21,11 +22,8 @@ void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool s
   // The instrument gets only values the setting can take.
   if (value > max) value = max;
   if (value < min) value = min;
-  if (carvelle::GlobalsPanel* panel = Panel()) {
-    panel->ParSetValue(index, value);
-  } else if (control != nullptr) {
-    control->setValue(value, false);
-  }
+  if (control != nullptr) control->setValue(value, false);
+  emit carvelle::GlobalSettingsSignals::Current().ValueChanged(index, value);
   if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || !send)
     return;
   carvelle::Midi().SendNrpn(nrpn, value);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "services/GlobalSettings.h"
+#include "services/GlobalSettingsSignals.h"
 #include "services/LayerState.h"
 #include "support/ScriptedMenus.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
@@ -184,9 +186,16 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
 }
 
 TEST_F(GlobalControl, OutOfRangeValuesNeverReachTheInstrument) {
+  QSignalSpy changed(&carvelle::GlobalSettingsSignals::Current(), &carvelle::GlobalSettingsSignals::ValueChanged);
   GlobalSettings::SendGlobalChange(1, 25, 17, 4116, 101, true);  // Alt. Tunings 0..64
   GlobalSettings::SendGlobalChange(1, 16, 8, 4119, -3, true);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4116, 64, 0}, {4119, 0, 0}}));
+  // The controls hold the values sent, and each change is announced once.
+  EXPECT_EQ(GlobalSettings::Drawn().MprV[25]->xValue, 64);
+  EXPECT_EQ(GlobalSettings::Drawn().MprV[16]->xValue, 0);
+  ASSERT_EQ(changed.size(), 2);
+  EXPECT_EQ(changed[0], (QList<QVariant>{25, 64}));
+  EXPECT_EQ(changed[1], (QList<QVariant>{16, 0}));
 }
 
 TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
@@ -198,9 +207,18 @@ TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
   } const cases[] = {{"40 values, channel 16", 40, 16, 15},
                      {"40 values, all channels", 40, 0, 0},
                      {"longer than the settings", 130, 3, 2},
-                     {"channel out of range", 40, 17, 7}};
+                     {"channel out of range", 40, 17, 7},
+                     {"short of the channel", 2, 5, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // The announcements in the order they come.
+    QStringList announced;
+    carvelle::GlobalSettingsSignals& globals = carvelle::GlobalSettingsSignals::Current();
+    QObject context;
+    QObject::connect(&globals, &carvelle::GlobalSettingsSignals::ChannelFollowed, &context,
+                     [&](int channel) { announced << QStringLiteral("channel %1").arg(channel); });
+    QObject::connect(&globals, &carvelle::GlobalSettingsSignals::ValuesReceived, &context,
+                     [&] { announced << "values"; });
     GlobalSettings::State().values.fill(99);
     midi_.channel = 7;
     QByteArray dump("\xF0\x01\x30\x0F", 4);
@@ -213,6 +231,11 @@ TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
       ASSERT_EQ(GlobalSettings::State().values[static_cast<size_t>(i)], expected) << i;
     }
     EXPECT_EQ(midi_.channel, c.expected_channel);
+    // The channel (when the dump reaches it) before the values.
+    QStringList expected;
+    if (c.values > 2) expected << QStringLiteral("channel %1").arg(c.channel_value);
+    expected << "values";
+    EXPECT_EQ(announced, expected);
   }
   EXPECT_TRUE(midi_.sent.empty());
 }

@@ -1,0 +1,196 @@
+#include "ui/app/EditorViewSwitch.h"
+
+#include "model/EditorLayout.h"
+#include "model/EditorMemory.h"
+#include "model/ProgramParameters.h"
+#include "services/CurrentProgram.h"
+#include "services/InstrumentSysex.h"
+#include "ui/app/CreditRoll.h"
+#include "ui/app/EditorWindow.h"
+#include "ui/app/LayerContainer.h"
+#include "ui/app/TopFrame.h"
+#include "ui/app/WoodPanel.h"
+#include "ui/banks/BankListsPanel.h"
+#include "ui/generators/GeneratorPanelHooks.h"
+#include "ui/generators/MorpherPanel.h"
+#include "ui/generators/OffspringLists.h"
+#include "ui/globals/GlobalSettingsPanel.h"
+
+using carvelle::EditorPart;
+
+namespace {
+
+// Height of the top display strip, and of each layer container.
+constexpr int kStripHeight = 26;
+constexpr int kLayerHeight = 344;
+// Top at which a hidden view waits; the global view waits lower.
+constexpr int kParkedTop = -10100;
+constexpr int kParkedTopGlobals = -12100;
+// The genetics panel is inset on every side of the editor area.
+constexpr int kGeneticsInset = 20;
+// The request type of the instrument's global parameters.
+constexpr int kGlobalsRequest = 14;
+
+}  // namespace
+
+QWidget* EditorViewSwitch::Part(EditorPart part) const {
+  switch (part) {
+    case EditorPart::kTopStrip: return window_.dspl_;
+    case EditorPart::kLayerA: return window_.edp_a_;
+    case EditorPart::kLayerB: return window_.edp_b_;
+    case EditorPart::kIntro: return window_.intro_;
+    case EditorPart::kBanks: return window_.prbk_;
+    case EditorPart::kGlobals: return window_.glbc_;
+    case EditorPart::kMorpher: return window_.morpher_;
+    case EditorPart::kGenetics: return window_.snd_mut_;
+    case EditorPart::kWoodL: return window_.wood_l_;
+    case EditorPart::kWoodR: return window_.wood_r_;
+  }
+  return nullptr;
+}
+
+bool EditorViewSwitch::Has(EditorPart part) const { return Part(part) != nullptr; }
+
+bool EditorViewSwitch::IsVisible(EditorPart part) const {
+  const QWidget* widget = Part(part);
+  return widget != nullptr && !widget->isHidden();
+}
+
+int EditorViewSwitch::EditLeft() const {
+  const QWidget* wood = Part(EditorPart::kWoodR);
+  return wood != nullptr ? wood->width() : EditorMemory::State().wood_width;
+}
+
+int EditorViewSwitch::EditTop() const { return kStripHeight; }
+
+int EditorViewSwitch::EditWidth() const {
+  const QWidget* wood = Part(EditorPart::kWoodL);
+  const int wood_width = wood != nullptr ? wood->width() : EditorMemory::State().wood_width;
+  return window_.area_->width() - 2 * wood_width;
+}
+
+int EditorViewSwitch::EditHeight() const { return window_.area_->height() - EditTop(); }
+
+void EditorViewSwitch::Park(EditorPart part, int top) {
+  QWidget* widget = Part(part);
+  if (widget == nullptr) return;
+  widget->setVisible(false);
+  widget->move(widget->x(), top);
+}
+
+void EditorViewSwitch::SetBounds(EditorPart part, int left, int top, int width, int height) {
+  // The generator views fit their contents to the height they are given.
+  if (part == EditorPart::kMorpher && window_.morpher_ != nullptr)
+    return window_.morpher_->setBounds(left, top, width, height);
+  if (part == EditorPart::kGenetics && window_.snd_mut_ != nullptr)
+    return window_.snd_mut_->setBounds(left, top, width, height);
+  // Qt moves or sizes nothing when the bounds are the current ones.
+  if (QWidget* widget = Part(part)) widget->setGeometry(left, top, width, height);
+}
+
+void EditorViewSwitch::PlaceArea(EditorPart part, int inset) {
+  if (!Has(part)) return;
+  SetBounds(part, EditLeft() + inset, EditTop() + inset, EditWidth() - 2 * inset, EditHeight() - 2 * inset);
+}
+
+void EditorViewSwitch::PlaceLayers() {
+  SetBounds(EditorPart::kLayerA, EditLeft(), kStripHeight, EditWidth(), kLayerHeight);
+  SetBounds(EditorPart::kLayerB, EditLeft(), kStripHeight + kLayerHeight, EditWidth(), kLayerHeight);
+}
+
+void EditorViewSwitch::PlaceStrip() { SetBounds(EditorPart::kTopStrip, EditLeft(), 0, EditWidth(), kStripHeight); }
+
+void EditorViewSwitch::ShowGeneratorView(EditorPart part, int inset) {
+  if (!Has(part)) return;
+  carvelle::GeneratorPanelHooks* hooks = nullptr;
+  if (part == EditorPart::kMorpher) {
+    if (!window_.morpher_->Loaded) window_.morpher_->OpenMe();
+    hooks = &window_.morpher_->Hooks();
+  } else {
+    if (!window_.snd_mut_->Loaded) window_.snd_mut_->OpenMe();
+    hooks = &window_.snd_mut_->Hooks();
+  }
+  PlaceArea(part, inset);
+  hooks->Shown(ProgramParameters::Switches().pad_layers_linked);
+  Part(part)->setVisible(true);
+}
+
+void EditorViewSwitch::HideGeneratorView(EditorPart part) {
+  if (!Has(part)) return;
+  (part == EditorPart::kMorpher ? window_.morpher_->Hooks() : window_.snd_mut_->Hooks()).Hidden();
+  Park(part, kParkedTop);
+}
+
+void EditorViewSwitch::OrganizeEdit(int view) {
+  if (view == EditorLayout::State().display_view) return;
+  EditorLayout::State().display_view = view;
+  if (view != 4) HideGeneratorView(EditorPart::kGenetics);
+  if (view != 2) HideVoice();
+  if (view != 1) HideBank();
+  if (view != 6) HideGlobal();
+  if (view != 3) HideGeneratorView(EditorPart::kMorpher);
+  switch (view) {
+    case 4: ShowGeneratorView(EditorPart::kGenetics, kGeneticsInset); break;
+    case 2: ShowVoice(); break;
+    case 1: ShowBank(); break;
+    case 6: ShowGlobal(); break;
+    case 3: ShowGeneratorView(EditorPart::kMorpher, 0); break;
+    default: break;  // an unknown code leaves the area empty
+  }
+}
+
+void EditorViewSwitch::HideVoice() {
+  Park(EditorPart::kLayerA, kParkedTop);
+  Park(EditorPart::kLayerB, kParkedTop);
+}
+
+void EditorViewSwitch::HideBank() { Park(EditorPart::kBanks, kParkedTop); }
+
+void EditorViewSwitch::HideGlobal() {
+  if (!Has(EditorPart::kGlobals)) return;
+  const bool was_visible = IsVisible(EditorPart::kGlobals);
+  Park(EditorPart::kGlobals, kParkedTopGlobals);
+  if (!EditorLayout::State().global_notice_hidden && was_visible && GlbWarning::Ask(&window_))
+    EditorLayout::State().global_notice_hidden = true;
+}
+
+void EditorViewSwitch::ShowVoice() {
+  PlaceStrip();
+  PlaceLayers();
+  for (LayerContainer* layer : {window_.edp_a_, window_.edp_b_}) {
+    layer->ArrangeMe(0);
+    layer->setVisible(true);
+  }
+}
+
+void EditorViewSwitch::ShowBank() {
+  if (!Has(EditorPart::kBanks)) return;
+  PlaceArea(EditorPart::kBanks, 0);
+  window_.prbk_->setVisible(true);
+}
+
+void EditorViewSwitch::ShowGlobal() {
+  if (!Has(EditorPart::kGlobals)) return;
+  PlaceArea(EditorPart::kGlobals, 0);
+  window_.glbc_->InitializeGlobals();
+  window_.glbc_->setVisible(true);
+  InstrumentSysex::DumpRequest(kGlobalsRequest, CurrentProgram::State().current_bank,
+                               CurrentProgram::State().current_program);
+}
+
+void EditorViewSwitch::ResizeAll() {
+  if (IsVisible(EditorPart::kIntro)) window_.intro_->HideMe();
+  PlaceStrip();
+  for (EditorPart part : {EditorPart::kGlobals, EditorPart::kBanks}) {
+    if (IsVisible(part)) PlaceArea(part, 0);
+  }
+  if (IsVisible(EditorPart::kGenetics)) PlaceArea(EditorPart::kGenetics, kGeneticsInset);
+  if (IsVisible(EditorPart::kMorpher)) PlaceArea(EditorPart::kMorpher, 0);
+  if (IsVisible(EditorPart::kLayerA)) {
+    PlaceLayers();
+    window_.RefreshGroups();
+  }
+  // The side panels last: the area above used their widths from before.
+  window_.wood_l_->ScaleMe();
+  window_.wood_r_->ScaleMe();
+}
