@@ -5,22 +5,22 @@
 
 #include "format/SessionState.h"
 #include "io/EditorPreferences.h"
-#include "services/LayerState.h"
+#include "io/IoState.h"
+#include "midi/MidiState.h"
 #include "services/SettingsStore.h"
 
 namespace QuitSequence {
 
 namespace {
 
-Step BuiltInStep(QuitStep step) {
+Step BuiltInStep(QuitStep step, carvelle::IoState& io, carvelle::MidiState& midi) {
   switch (step) {
     case QuitStep::kCloseMidi:
-      return [] { return SettingsStore::ReadWriteMIDI("W"); };
+      return [&midi] { return SettingsStore::ReadWriteMIDI("W", midi); };
     case QuitStep::kWriteIni:
-      return [] { return SettingsStore::ReadWriteIni("W"); };
+      return [&midi] { return SettingsStore::ReadWriteIni("W", midi); };
     case QuitStep::kWritePreferences:
-      return
-          [] { return EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, false); };
+      return [&io] { return EditorPreferences::ReadWritePref(io.preferences, false); };
     case QuitStep::kSaveUserBanks:
     case QuitStep::kSaveFactoryBanks:
     case QuitStep::kSaveAddOnBanks:
@@ -36,11 +36,6 @@ Step BuiltInStep(QuitStep step) {
   return nullptr;
 }
 
-std::array<Step, kQuitStepCount> BuiltInSteps() {
-  std::array<Step, kQuitStepCount> built_in;
-  for (int i = 0; i < kQuitStepCount; ++i) built_in[i] = BuiltInStep(static_cast<QuitStep>(i));
-  return built_in;
-}
 
 }  // namespace
 
@@ -69,7 +64,7 @@ void SetQuitStep(QuitStep step, Step action) {
 
 void SetQuitLinks(QuitLinks new_links) { State().links = std::move(new_links); }
 
-bool QuitApp() {
+bool QuitApp(carvelle::IoState& io, carvelle::MidiState& midi) {
   Steps& s = State();
   if (s.quit_confirmed) return false;
   if (s.links.confirm && !s.links.confirm()) return true;
@@ -77,15 +72,17 @@ bool QuitApp() {
 
   QStringList failures;
   for (int i = 0; i < kQuitStepCount; ++i) {
-    if (!s.steps[i]) continue;
+    const QuitStep step = static_cast<QuitStep>(i);
+    const Step action = s.steps[i] ? *s.steps[i] : BuiltInStep(step, io, midi);
+    if (!action) continue;
     carvelle::Status status;
     try {
-      status = s.steps[i]();
+      status = action();
     } catch (...) {
       status = carvelle::Status::Error(QStringLiteral("unexpected error"));
     }
     if (!status.ok()) {
-      const QString what = QuitStepName(static_cast<QuitStep>(i));
+      const QString what = QuitStepName(step);
       failures.append(status.reason_given() ? QString("%1: %2").arg(what, status.reason())
                                             : QString("Could not save the %1.").arg(what));
     }
@@ -100,9 +97,9 @@ bool QuitApp() {
   return true;
 }
 
-bool EventCancelClose() { return QuitApp(); }
-
-Steps::Steps() : steps(BuiltInSteps()) {}
+bool EventCancelClose(carvelle::IoState& io, carvelle::MidiState& midi) {
+  return QuitApp(io, midi);
+}
 
 Steps& State() { return carvelle::SessionState::Of<Steps>(); }
 

@@ -14,6 +14,7 @@
 #include "services/ProgramListViews.h"
 #include "services/QuitSequence.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -533,7 +534,7 @@ TEST_F(AutomaticCopy, FailedQuitWriteIsReportedAndTheOtherStepsStillRun) {
     return true;
   };
   QuitSequence::SetQuitLinks(links);
-  EXPECT_FALSE(QuitSequence::QuitApp());
+  EXPECT_FALSE(QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi()));
   EXPECT_TRUE(phantom_saved);
   ASSERT_EQ(reported.size(), 1);
   EXPECT_TRUE(reported[0].startsWith("library: ")) << reported[0].toStdString();

@@ -17,12 +17,12 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "services/FileLoading.h"
-#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "support/FileRig.h"
 #include "support/FileSizeLimit.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 
 using carvelle_test::FileRig;
 using carvelle_test::PatternProgram;
@@ -158,7 +158,7 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
     EXPECT_TRUE(error.contains("zizirar_i_user.dat")) << error.toStdString();
     // The default banks that ship with the program took the file's place.
-    EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle::CurrentIo().resource_files).mid(13, 4096));
+    EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle_test::SessionIo().resource_files).mid(13, 4096));
   }
   // Bytes outside the tags do not stop a file from loading.
   EXPECT_TRUE(FileLoading::PreLoadUser("lead" + good + "trail"));
@@ -170,12 +170,12 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   EXPECT_TRUE(FileLoading::PreLoadBankFiles().isEmpty());
   for (int bank = 0; bank < 4; ++bank) EXPECT_TRUE(BanksEqual(bank, bank + 4)) << bank;
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   EXPECT_EQ(Stored(8, 0), basic.getData());
   EXPECT_EQ(Stored(11, 127), basic.getData());
 
   FileLoading::InstallQuitSteps();
-  ASSERT_FALSE(QuitSequence::QuitApp());
+  ASSERT_FALSE(QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi()));
   QuitSequence::State() = QuitSequence::Steps{};
   for (const char* name : {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"}) {
     EXPECT_EQ(DataFile(name).size(), 2097178) << name;
@@ -201,7 +201,7 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   EXPECT_TRUE(DataFile("zizirar_i_user.dat").isEmpty());
   // The stored factory file loaded; the User banks hold the defaults.
   EXPECT_EQ(Stored(4, 9), PatternProgram(309));
-  EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle::CurrentIo().resource_files).mid(13, 4096));
+  EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle_test::SessionIo().resource_files).mid(13, 4096));
 
   ASSERT_TRUE(FileLoading::PreSaveUser());
   EXPECT_EQ(DataFile("zizirar_i_user.dat"), FileLoading::SaveSynthAllBanks());
@@ -336,7 +336,7 @@ TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
       return true;
     };
     QuitSequence::SetQuitLinks(links);
-    const bool stay = QuitSequence::QuitApp();
+    const bool stay = QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi());
     return QString(stay ? "stayed\n" : "quit\n") + failures.join("\n");
   });
   QuitSequence::State() = QuitSequence::Steps{};

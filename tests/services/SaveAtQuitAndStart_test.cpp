@@ -10,11 +10,11 @@
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/SafeWrite.h"
-#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"
 #include "services/StartSteps.h"
 #include "support/FileSizeLimit.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class SaveAtQuitAndStart : public ::testing::Test {
     StartSteps::State() = StartSteps::Steps{};
     SettingsStore::State() = SettingsStore::StoreState{};
     SettingsStore::Ini() = SettingsStore::IniFileLines{};
-    carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
+    carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
   }
   static QString Config() { return FolderFiles::AppAppPath(); }
   static QString Data() { return FolderFiles::PreferFolder(); }
@@ -54,8 +54,8 @@ TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
     ASSERT_TRUE(carvelle::SafeWrite::WriteText(Config() + name, QString("old %1\n").arg(name)));
   }
   SettingsStore::OwnIniValues().default_path = QString(2000, QLatin1Char('p'));
-  SettingsStore::OwnMidiPortValues().midi_in_string = "Synth In";
-  carvelle::CurrentIo().preferences.preference_values[20] = 4321;
+  carvelle_test::SessionMidi().ports.in_port_name = "Synth In";
+  carvelle_test::SessionIo().preferences.preference_values[20] = 4321;
 
   const QString report = carvelle_test::RunWithFileSizeLimit(1000, [] {
     QStringList shown;
@@ -65,7 +65,7 @@ TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
       return true;
     };
     QuitSequence::SetQuitLinks(links);
-    QuitSequence::QuitApp();
+    QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi());
     return shown.join(QLatin1Char('\n'));
   });
   const QStringList failures = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -99,7 +99,7 @@ TEST_F(SaveAtQuitAndStart, StartRemovesLeftoversOfAnInterruptedSaveOnly) {
   for (const QString& name : data_leftovers + data_kept) leave(Data() + name, name);
 
   QStringList problems;
-  StartSteps::StartMeUp(&problems);
+  StartSteps::StartMeUp(carvelle_test::SessionIo(), carvelle_test::SessionMidi(), &problems);
 
   QStringList expected_config = config_kept;
   expected_config.sort();
@@ -136,7 +136,7 @@ TEST_F(SaveAtQuitAndStart, StartRemovesTheLeftoversOfEveryFileTheProgramWrites) 
     }
   }
   QStringList problems;
-  StartSteps::StartMeUp(&problems);
+  StartSteps::StartMeUp(carvelle_test::SessionIo(), carvelle_test::SessionMidi(), &problems);
   for (const auto& [folder, names] : {std::pair{Config(), config_files}, std::pair{Data(), data_files}}) {
     for (const QString& name : names) {
       SCOPED_TRACE(name.toStdString());

@@ -8,6 +8,7 @@
 #include "services/QuitSequence.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 
 using carvelle_test::FileRig;
 using carvelle_test::PatternProgram;
@@ -48,7 +49,7 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   for (uint32_t seed : {11u, 12u, 13u}) rig.snapshots.Add(Program(seed));
   ASSERT_TRUE(FileLoading::State().snapshots_modified);
   FileLoading::InstallQuitSteps();
-  ASSERT_FALSE(QuitSequence::QuitApp());
+  ASSERT_FALSE(QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi()));
   QuitSequence::State() = QuitSequence::Steps{};
   const QByteArray stored = SnapFile();
   ASSERT_EQ(stored.size(), 12314);
@@ -72,14 +73,14 @@ TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
   ASSERT_TRUE(FileLoading::PreLoadSnapShots());
   rig.snapshots.programs.clear();  // "Clear the list" does not mark it changed
-  ASSERT_FALSE(QuitSequence::QuitApp());
+  ASSERT_FALSE(QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi()));
   QuitSequence::State() = QuitSequence::Steps{};
   EXPECT_EQ(SnapFile().size(), 26 + 4096);
 
   // An empty list that changed writes the 26-byte file of the two tags.
   FileLoading::State().snapshots_modified = true;
   FileLoading::InstallQuitSteps();
-  ASSERT_FALSE(QuitSequence::QuitApp());
+  ASSERT_FALSE(QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi()));
   QuitSequence::State() = QuitSequence::Steps{};
   EXPECT_EQ(SnapFile(), kStart + kEnd);
   Restart(rig);

@@ -22,6 +22,7 @@ class TopFrame;
 class WoodPanel;
 namespace carvelle {
 class GeneratorPanelHooks;
+class Session;
 }  // namespace carvelle
 
 // The program's main window: the top frame, the two layer containers of
@@ -31,7 +32,8 @@ class GeneratorPanelHooks;
 // the core offers a main window: the editor layout, the command dispatch,
 // the intro's links, the answer timer and the sequencer cursor; the
 // announcements it and the windows it opens follow are connected as it is
-// built (WindowConnections).
+// built (WindowConnections). It works on `session`, which must outlive it,
+// and hands it to the windows it opens.
 class EditorWindow : public QMainWindow,
                      public carvelle::EditorViewsHost {
   Q_OBJECT
@@ -40,7 +42,7 @@ class EditorWindow : public QMainWindow,
   // The voice view's number in the editor's view switch.
   static constexpr int kVoiceView = 2;
 
-  explicit EditorWindow(QWidget* parent = nullptr);
+  explicit EditorWindow(carvelle::Session& session, QWidget* parent = nullptr);
   ~EditorWindow() override;
 
   // The one main window, or nullptr when there is none.
@@ -216,6 +218,7 @@ class EditorWindow : public QMainWindow,
   // Copies the window's bounds into the saved preferences.
   void StoreBounds() const;
 
+  carvelle::Session& session_;
   QWidget* area_;
   MainMenuBar* menu_;
   LayerContainer* edp_b_;

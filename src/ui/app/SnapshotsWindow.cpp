@@ -14,6 +14,7 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/ComputerKeyboardPlayer.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/QuitSequence.h"
 #include "ui/app/WindowConnections.h"
@@ -212,7 +213,7 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
     EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
   }
   // Every left click ends with All Notes Off, after any send.
-  ComputerKeyboardPlayer::SetSilence();
+  ComputerKeyboardPlayer::SetSilence(carvelle::CurrentMidi());
   return false;
 }
 

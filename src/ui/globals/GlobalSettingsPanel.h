@@ -11,6 +11,9 @@
 class QCheckBox;
 class QPushButton;
 class QLabel;
+namespace carvelle {
+struct MidiState;
+}
 
 // The global view of the main window (GlbC): the instrument's global
 // settings as the drawn controls of GlobalSettings::Drawn().MprV on a tiled panel,
@@ -32,7 +35,8 @@ class GlobalSettingsPanel : public QWidget, public carvelle::GlobalsPanel {
   Q_OBJECT
 
  public:
-  explicit GlobalSettingsPanel(QWidget* parent = nullptr);
+  // Its requests go out through `midi`, which must outlive it.
+  explicit GlobalSettingsPanel(carvelle::MidiState& midi, QWidget* parent = nullptr);
   ~GlobalSettingsPanel() override;
 
   // Builds the panel on the first call (controls list, background, frame,
@@ -97,6 +101,7 @@ class GlobalSettingsPanel : public QWidget, public carvelle::GlobalsPanel {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  carvelle::MidiState& midi_;
   // The static image: tiles, frame, title, the controls and captions.
   void ComposeBackGround();
   void PaintMe(QPainter& g);

@@ -14,7 +14,6 @@
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
 #include "services/FileLoading.h"
-#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
@@ -45,7 +44,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EditBufferRig rig;
   ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = StartRunningProgram(shell);
-  carvelle::CurrentIo().preferences.preference_values[1] = 1;  // knobs follow the mouse vertically
+  carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow the mouse vertically
 
   QTest::mouseClick(window->DSPL()->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));  // "EFFECT"
   GroupPanel* fx = window->EdPA()->ParGroupA(8);
@@ -86,7 +85,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   links.confirm = [] { return false; };
   QuitSequence::SetQuitLinks(links);
   StartSteps::State() = StartSteps::Steps{};
-  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
+  carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
 }
 
 TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {

@@ -19,6 +19,7 @@
 #include "services/GeneratorEngine.h"
 #include "services/Morphing.h"
 #include "services/QuitSequence.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -66,7 +67,7 @@ class MorpherView : public ::testing::Test {
     if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
       ProgramParameters::LoadP6Parameters();
     QFile::remove(SettingsPath());
-    window = std::make_unique<EditorWindow>();
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
@@ -288,7 +289,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
     if (step != QuitSequence::QuitStep::kSaveGeneratorSettings)
       QuitSequence::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
   }
-  EXPECT_FALSE(QuitSequence::QuitApp());
+  EXPECT_FALSE(QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi()));
   GeneratorEngine next_run;
   ASSERT_TRUE(next_run.FileLoadInstance(GeneratorEngine::kMorpherCode));
   EXPECT_EQ(next_run.GfFilter, gen.GfFilter);
@@ -299,7 +300,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   window.reset();
   EditorLayout::State() = EditorLayout::EditorArea{};
   QuitSequence::State() = QuitSequence::Steps{};
-  window = std::make_unique<EditorWindow>();
+  window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
   window->show();
   ShowMorpher();
   EXPECT_TRUE(M().GFT()->EXCLF(121)->Value);

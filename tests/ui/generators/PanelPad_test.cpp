@@ -21,6 +21,7 @@
 #include "services/PadMotion.h"
 #include "services/PadPresetList.h"
 #include "services/QuitSequence.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -95,7 +96,7 @@ class PanelPad : public ::testing::Test {
   void StartRun() {
     window.reset();
     EditorLayout::State() = EditorLayout::EditorArea{};
-    window = std::make_unique<EditorWindow>();
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
@@ -220,7 +221,7 @@ TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
     Show(p);
     Pad(p)->SetPreset(4);
   }
-  EXPECT_FALSE(QuitSequence::QuitApp());
+  EXPECT_FALSE(QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi()));
   QuitSequence::State() = QuitSequence::Steps{};
   for (const Panel& p : kPanels) {
     EXPECT_EQ(FileBytes(SettingsPath(p.code)).mid(2000), FactoryRecord(4)) << p.name;

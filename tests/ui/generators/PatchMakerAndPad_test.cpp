@@ -119,7 +119,7 @@ class SoundToolWindows : public ::testing::Test {
     };
     QuitSequence::SetQuitLinks(links);
     QuitSequence::State().quit_confirmed = false;
-    (void)QuitSequence::QuitApp();
+    (void)QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi());
     QuitSequence::State().quit_confirmed = false;
     return shown.filter(QStringLiteral("X-Y pad"));
   }
