@@ -42,7 +42,7 @@ struct View {
     holder->resize(3000, 416);
     holder->show();
   }
-  carvelle::TransportOutput output;
+  carvelle::TransportOutput output{carvelle::CurrentMidi()};
   carvelle::EditBuffer edit_buffer;
   std::unique_ptr<StoredBankLists> holder;
 };

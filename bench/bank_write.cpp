@@ -13,12 +13,11 @@
 
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
-#include "model/MidiOutput.h"
 #include "services/BankTransmit.h"
 #include "services/DumpPacing.h"
 #include "services/OutgoingBank.h"
-#include "services/ProgramMidiOutput.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/TransmitWindow.h"
@@ -33,14 +32,13 @@ QApplication& App() {
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
-  // The program dumps go out through the transport, as in the program.
-  static carvelle::TransportOutput output;
-  carvelle::SetMidiOutput(&output);
   return app;
 }
 
 void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
   App();
+  // The program dumps go out through its transport, as in the program.
+  carvelle_test::SessionForTest session;
   carvelle_test::MidiTestRig rig;
   carvelle_test::SimulatedInstrument instrument(&rig.service(), carvelle_test::MidiTestRig::kInstrumentPort);
   for (int slot = 0; slot < 128; ++slot) {

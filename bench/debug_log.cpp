@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "services/LayerState.h"
 #include "ui/diagnostics/DebugLogWindow.h"
 
 // The debug log appends each traffic line to what it shows; the time per
@@ -13,7 +14,7 @@ namespace {
 const QByteArray kNrpnByte("\xB0\x63\x01", 3);
 
 void LogLines(benchmark::State& state, int already) {
-  DebugLogWindow& log = DebugLogWindow::Get();
+  DebugLogWindow& log = DebugLogWindow::Get(carvelle::CurrentMidi());
   for (auto _ : state) {
     state.PauseTiming();
     log.ClearD();

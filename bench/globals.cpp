@@ -31,7 +31,7 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   App();
   (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
   GlobalSettingsTable::ConstructMain();
-  GlobalSettingsPanel panel;
+  GlobalSettingsPanel panel(carvelle::CurrentMidi());
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();
   int shift = 0;

@@ -34,7 +34,7 @@ std::vector<QByteArray> BankPackets(int packet_size) {
 void BmReceiveBankOfProgramDumps(benchmark::State& state) {
   const std::vector<QByteArray> packets = BankPackets(static_cast<int>(state.range(0)));
   carvelle::SessionState::RenewCurrent();  // a transport that has received nothing
-  MidiSetupTimers::ConnectReceivers(carvelle::CurrentMidi().transport);
+  MidiSetupTimers::ConnectReceivers(carvelle::CurrentMidi());
   for (auto _ : state) {
     for (const QByteArray& packet : packets)
       MidiConnection::SysexFilter(carvelle::CurrentMidi(), packet);

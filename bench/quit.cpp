@@ -31,11 +31,11 @@ constexpr int kLibraryPrograms = 10000;
 // The data files quit writes, in quit's order.
 const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
   static const std::vector<std::function<carvelle::Status()>> writes = {
-      [] { return SettingsStore::ReadWriteMIDI("W"); },
+      [] { return SettingsStore::ReadWriteMIDI("W", carvelle::CurrentMidi()); },
       FileLoading::PreSaveUser,
       FileLoading::PreSaveFactory,
       FileLoading::PreSaveAddOn,
-      [] { return SettingsStore::ReadWriteIni("W"); },
+      [] { return SettingsStore::ReadWriteIni("W", carvelle::CurrentMidi()); },
       [] { return EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, false); },
       [] { return LibraryStore::State().library.PreSaveLib(); },
       [] { return PhantomFiles::Phantoms().SaveAtQuit(); },

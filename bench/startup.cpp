@@ -135,11 +135,12 @@ void PutLibrary(int programs) {
 const QString kPort = QStringLiteral("Zizirar I:Zizirar I");
 
 // Every start-up step of `shell`, MIDI on `service`'s port kPort.
-void StartWithLoopback(ApplicationShell& shell, carvelle::LoopbackMidiService& service) {
-  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&service] {
-    carvelle::CurrentMidi().ports.in_port_name = kPort;
-    carvelle::CurrentMidi().ports.out_port_name = kPort;
-    (void)MidiPorts::MidiInitialize(&service);
+void StartWithLoopback(carvelle::MidiState& midi, ApplicationShell& shell,
+                       carvelle::LoopbackMidiService& service) {
+  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&midi, &service] {
+    midi.ports.in_port_name = kPort;
+    midi.ports.out_port_name = kPort;
+    (void)MidiPorts::MidiInitialize(midi, &service);
     return carvelle::Status::Ok();
   });
   (void)shell.Start();
@@ -158,7 +159,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     const auto start = std::chrono::steady_clock::now();
     StartSteps::State() = StartSteps::Steps{};
     ApplicationShell shell(session);
-    StartWithLoopback(shell, service);
+    StartWithLoopback(session.midi(), shell, service);
     const QPixmap shown = shell.MainWindow()->grab();
     benchmark::DoNotOptimize(shown.cacheKey());
     total += Seconds(start);
@@ -169,7 +170,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     // A process starts without the last run's library: it is let go of here.
     LibraryStore::State().library.ClearAll();
     shell.MainWindow()->TimerIntr().stop();
-    MidiPorts::CloseMidi();
+    (void)MidiPorts::CloseMidi(session.midi());
     state.ResumeTiming();
   }
   const double mean = total / static_cast<double>(state.iterations());
@@ -214,7 +215,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
     state.PauseTiming();
     StartSteps::State() = StartSteps::Steps{};
     ApplicationShell shell(session);
-    StartWithLoopback(shell, service);
+    StartWithLoopback(session.midi(), shell, service);
     EditorWindow& window = *shell.MainWindow();
     window.TimerIntr().stop();
     benchmark::DoNotOptimize(window.grab().cacheKey());
@@ -240,7 +241,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
       }
     }
     state.PauseTiming();
-    MidiPorts::CloseMidi();
+    (void)MidiPorts::CloseMidi(session.midi());
     state.ResumeTiming();
   }
   const double n = static_cast<double>(state.iterations());

@@ -2,15 +2,9 @@
 
 #include <QApplication>
 
-#include "midi/EditBufferSends.h"
-#include "midi/MidiConnection.h"
-#include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
-#include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
-#include "services/LayerState.h"
-#include "services/ProgramMidiOutput.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 #include "ui/generators/PadControl.h"
 #include "ui/widgets/param/ParameterControls.h"
 
@@ -20,12 +14,9 @@
 // write and its NRPN to the loopback instrument. The goal is under 1 ms
 // (1/16 of a 16 ms frame).
 static void BmPadDragFourAxes(benchmark::State& state) {
-  carvelle::TransportOutput output;
+  // Its edit buffer's changes go out through its transport, as in the program.
+  carvelle_test::SessionForTest session;
   carvelle_test::MidiTestRig rig;
-  carvelle::SetMidiOutput(&output);
-  carvelle::EditBuffer edit_buffer;
-  EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
-  carvelle::SendEditBufferChanges(carvelle::CurrentMidi(), edit_buffer);
   carvelle::ParameterControls::Install();
   ProgramParameters::LoadP6Parameters();
   PadControl pad(nullptr);
@@ -40,6 +31,5 @@ static void BmPadDragFourAxes(benchmark::State& state) {
     if (x % 64 == 0) rig.TakeSent();
   }
   rig.TakeSent();
-  EditorMemory::State().edit_buffer.SetChanges(nullptr);
 }
 BENCHMARK(BmPadDragFourAxes)->Unit(benchmark::kMicrosecond);

@@ -68,17 +68,17 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
   ApplicationShell shell(session);
-  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&service, port] {
-    carvelle::CurrentMidi().ports.in_port_name = port;
-    carvelle::CurrentMidi().ports.out_port_name = port;
-    (void)MidiPorts::MidiInitialize(&service);
+  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&session, &service, port] {
+    session.midi().ports.in_port_name = port;
+    session.midi().ports.out_port_name = port;
+    (void)MidiPorts::MidiInitialize(session.midi(), &service);
     return carvelle::Status::Ok();
   });
   (void)shell.Start();
   const bool painted = !shell.MainWindow()->grab().isNull();
   if (!quit || !painted) FramePainted(painted);
   carvelle::SetAsker([](const carvelle::Question&) { return carvelle::Answer::kYes; });  // quit without asking
-  return QuitSequence::QuitApp() ? 1 : 0;
+  return QuitSequence::QuitApp(session.io(), session.midi()) ? 1 : 0;
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "format/SessionState.h"
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 #include "model/KeyState.h"
-#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 
 namespace ComputerKeyboardPlayer {
@@ -70,42 +70,40 @@ const NoteKey* NoteKeyOfCode(int code) {
 
 bool ValidCode(int code) { return code >= 0 && code < kKeyCodes; }
 
-void ArmPoll() {
-  QTimer& timer = MidiSetupTimers::Get().TimerNote;
+void ArmPoll(carvelle::MidiState& midi) {
+  QTimer& timer = MidiSetupTimers::Get(midi).TimerNote;
   if (!timer.isActive()) timer.start();
 }
 
-QString OctaveText() {
-  return QStringLiteral("Octave ") +
-         QString::number(carvelle::CurrentMidi().keyboard.octave / kOctaveStep - 2);
+QString OctaveText(const KeyboardSettings::Values& keyboard) {
+  return QStringLiteral("Octave ") + QString::number(keyboard.octave / kOctaveStep - 2);
 }
 
-QString VelocityText() {
-  return QStringLiteral("Note Velocity: ") +
-         QString::number(carvelle::CurrentMidi().keyboard.MIDIVolume);
+QString VelocityText(const KeyboardSettings::Values& keyboard) {
+  return QStringLiteral("Note Velocity: ") + QString::number(keyboard.MIDIVolume);
 }
 
 // Takes the press of an octave or velocity key once per hold: false on the
 // repeats of a held key.
-bool TakeStepKey(int code) {
+bool TakeStepKey(carvelle::MidiState& midi, int code) {
   if (State().note_keys[code]) return false;
   State().note_keys[code] = true;
-  ArmPoll();
+  ArmPoll(midi);
   return true;
 }
 
 }  // namespace
 
-KeyPlay PlayNoteON(const QString& key) {
+KeyPlay PlayNoteON(carvelle::MidiState& midi, const QString& key) {
   const QByteArray bytes = key.toUtf8();
   if (bytes.isEmpty()) return {};
   const char c = bytes.at(0);
   if (c == ' ') {
-    ComputerKeyboardPlayer::SetSilence();
+    ComputerKeyboardPlayer::SetSilence(midi);
     return {.taken = true, .text = {}};
   }
   if (const NoteKey* note_key = NoteKeyOfCharacter(c)) {
-    if (!State().note_keys[note_key->code]) PlayKeyNoteOn(note_key->semitone, note_key->code);
+    if (!State().note_keys[note_key->code]) PlayKeyNoteOn(midi, note_key->semitone, note_key->code);
     return {.taken = true, .text = {}};
   }
   // The octave and velocity keys: each steps its value while it stays
@@ -116,9 +114,9 @@ KeyPlay PlayNoteON(const QString& key) {
     int* value;
     int delta;
     int limit;
-    QString (*text)();
+    QString (*text)(const KeyboardSettings::Values&);
   };
-  KeyboardSettings::Values& keyboard = carvelle::CurrentMidi().keyboard;
+  KeyboardSettings::Values& keyboard = midi.keyboard;
   const StepKey steps[] = {
       {'o', kKeyOctaveDown, &keyboard.octave, -kOctaveStep, 0, &OctaveText},
       {'p', kKeyOctaveUp, &keyboard.octave, kOctaveStep, kHighestOctaveToRaise, &OctaveText},
@@ -127,52 +125,52 @@ KeyPlay PlayNoteON(const QString& key) {
   };
   for (const StepKey& step : steps) {
     if (c != step.key) continue;
-    if (!TakeStepKey(step.code)) return {};
+    if (!TakeStepKey(midi, step.code)) return {};
     int& value = *step.value;
     if (step.delta < 0 ? value > step.limit : value < step.limit) value += step.delta;
-    return {.taken = true, .text = step.text()};
+    return {.taken = true, .text = step.text(keyboard)};
   }
   return {};
 }
 
-void PlayNoteOff(int code) {
+void PlayNoteOff(carvelle::MidiState& midi, int code) {
   if (!ValidCode(code)) return;
   State().note_keys[code] = false;
-  if (const NoteKey* note_key = NoteKeyOfCode(code)) PlayKeyNoteOff(note_key->semitone, code);
+  if (const NoteKey* note_key = NoteKeyOfCode(code)) PlayKeyNoteOff(midi, note_key->semitone, code);
 }
 
-void PlayKeyNoteOn(int semitone, int code) {
+void PlayKeyNoteOn(carvelle::MidiState& midi, int semitone, int code) {
   if (!ValidCode(code)) return;
-  const KeyboardSettings::Values& keyboard = carvelle::CurrentMidi().keyboard;
+  const KeyboardSettings::Values& keyboard = midi.keyboard;
   const int note = std::min(semitone + keyboard.octave, kHighestNote);
   const int channel = keyboard.midi_channel;
-  carvelle::CurrentMidi().transport.SendPlayedNote(kNoteOn + channel, note, keyboard.MIDIVolume);
+  midi.transport.SendPlayedNote(kNoteOn + channel, note, keyboard.MIDIVolume);
   State().note_keys[code] = true;
   S().sounding[code] = {note, channel};
-  ArmPoll();
+  ArmPoll(midi);
 }
 
-void PlayKeyNoteOff(int semitone, int code) {
+void PlayKeyNoteOff(carvelle::MidiState& midi, int semitone, int code) {
   (void)semitone;  // the note is the one the note-on sent
   if (!ValidCode(code)) return;
   const Sounding started = S().sounding[code];
   if (started.note < 0) return;
   S().sounding[code] = Sounding();
-  carvelle::CurrentMidi().transport.SendPlayedNote(kNoteOff + started.channel, started.note,
-                                                   carvelle::CurrentMidi().keyboard.MIDIVolume);
+  midi.transport.SendPlayedNote(kNoteOff + started.channel, started.note,
+                                midi.keyboard.MIDIVolume);
 }
 
 int SoundingNote(int code) { return ValidCode(code) ? S().sounding[code].note : -1; }
 int SoundingChannel(int code) { return ValidCode(code) ? S().sounding[code].channel : -1; }
 
-bool PollKeys() {
+bool PollKeys(carvelle::MidiState& midi) {
   const carvelle::KeyState* state = carvelle::CurrentKeyState();
   bool any_held = false;
   for (int code = 0; code < kPolledCodes; ++code) {
     if (state != nullptr && state->IsKeyDown(code)) {
       any_held = true;
     } else if (State().note_keys[code]) {
-      PlayNoteOff(code);
+      PlayNoteOff(midi, code);
     }
   }
   return any_held;
@@ -180,9 +178,9 @@ bool PollKeys() {
 
 KeyMarks& State() { return carvelle::SessionState::Of<KeyMarks>(); }
 
-void SetSilence() {
+void SetSilence(carvelle::MidiState& midi) {
   for (int channel = 0; channel < kChannels; ++channel) {
-    MidiConnection::SendCc(carvelle::CurrentMidi(), kControlChange + channel, kAllNotesOff, 0);
+    MidiConnection::SendCc(midi, kControlChange + channel, kAllNotesOff, 0);
   }
 }
 

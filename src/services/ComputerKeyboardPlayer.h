@@ -4,6 +4,10 @@
 
 #include <array>
 
+namespace carvelle {
+struct MidiState;
+}
+
 // The computer keyboard as a small MIDI keyboard: twelve lower-case letters
 // play one octave of notes ("z" C ... "m" B), "o"/"p" step the octave, "u"/"i"
 // the note velocity, the space bar silences the instrument. A note is not
@@ -11,7 +15,8 @@
 // virtual key code) that started it, and MidiSetupTimers::TimerNote polls the key
 // state every 10 ms while a marked key may be held and ends the notes of
 // released keys. The marks also make auto-repeat harmless: a held key plays
-// once. Module state lives from start-up to quit.
+// once. Module state lives from start-up to quit. The notes go out through
+// the MIDI state each function is handed, with its keyboard settings.
 namespace ComputerKeyboardPlayer {
 
 inline constexpr int kKeyCodes = 257;
@@ -34,18 +39,18 @@ struct KeyPlay {
   // "Note Velocity: 100"), else empty.
   QString text;
 };
-KeyPlay PlayNoteON(const QString& key);
+KeyPlay PlayNoteON(carvelle::MidiState& midi, const QString& key);
 // Ends what the released key `code` started; the note-off poll calls it.
-void PlayNoteOff(int code);
+void PlayNoteOff(carvelle::MidiState& midi, int code);
 // Sends the note-on of a player key: semitone + octave (at most 127) at
 // MIDIVolume on midi_channel (announced by the transport's NotePlayed, which
 // lights the piano), marks the key, arms the poll.
-void PlayKeyNoteOn(int semitone, int code);
+void PlayKeyNoteOn(carvelle::MidiState& midi, int semitone, int code);
 // Sends the note-off of a player key: for the note and channel its note-on
 // used, so changing the octave or the channel while a key is held leaves no
 // note hanging. Release velocity: the current MIDIVolume. `semitone` is the
 // key's; a key with no note sounding sends nothing.
-void PlayKeyNoteOff(int semitone, int code);
+void PlayKeyNoteOff(carvelle::MidiState& midi, int semitone, int code);
 
 // The note and channel the key `code` started, or -1 when none sounds.
 int SoundingNote(int code);
@@ -54,10 +59,10 @@ int SoundingChannel(int code);
 // One tick of the note-off poll: asks the key state for codes 0..127, ends
 // the notes of marked keys that are no longer held, and answers whether any
 // key at all was held (the poll stops when none was).
-bool PollKeys();
+bool PollKeys(carvelle::MidiState& midi);
 
 // All Notes Off (CC 123) on each of the 16 MIDI channels, 0 first. Leaves
 // the held-key marks and the piano's lit keys as they are.
-void SetSilence();
+void SetSilence(carvelle::MidiState& midi);
 
 }  // namespace ComputerKeyboardPlayer

@@ -6,12 +6,12 @@
 #include "format/ProgramFormat.h"
 #include "format/ResourceLayouts.h"
 #include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 #include "midi/OnlineCheck.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/SysexProtocol.h"
 #include "services/CurrentProgram.h"
-#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
 #include "services/ReceivedDataSignals.h"
@@ -37,7 +37,7 @@ bool HasFrame(const QByteArray& message) {
 
 }  // namespace
 
-void MIDIExclRec(const QByteArray& message) {
+void MIDIExclRec(carvelle::MidiState& midi, const QByteArray& message) {
   // Dumps of 0..15 bytes are reported by the dump handlers, so a damaged
   // short dump still reaches the user; everything else needs the frame.
   if (message.size() < 4 || !message.startsWith(SysexProtocol::State().sysex_header)) return;
@@ -54,16 +54,16 @@ void MIDIExclRec(const QByteArray& message) {
                                              carvelle::ChangeOrigin::kInstrument);
   switch (number) {
     case kMsgProgramDump:
-      carvelle::CurrentMidi().transport.SetInstrumentOnline(true);
+      midi.transport.SetInstrumentOnline(true);
       CurrentProgram::SoundDump(message);
       break;
     case kMsgEditDump:
-      carvelle::CurrentMidi().transport.SetInstrumentOnline(true);
+      midi.transport.SetInstrumentOnline(true);
       CurrentProgram::PanelDump(message);
       break;
     case carvelle::kMsgGlobalsDump:
       if (message.size() < kGlobalsDumpMin) return;
-      carvelle::CurrentMidi().transport.SetInstrumentOnline(true);
+      midi.transport.SetInstrumentOnline(true);
       if (MidiSetupTimers* io = MidiSetupTimers::Existing()) io->SetOnLine();
       emit carvelle::ReceivedDataSignals::Current().GlobalsDumpReceived(message);
       break;
@@ -76,7 +76,7 @@ void MIDIExclRec(const QByteArray& message) {
   }
 }
 
-void DumpRequest(int type, int bank, int prog) {
+void DumpRequest(carvelle::MidiState& midi, int type, int bank, int prog) {
   assert(type == 5 || type == 6 || type == 14);
   QByteArray buffer = SysexProtocol::State().sysex_header;
   switch (type) {
@@ -87,18 +87,18 @@ void DumpRequest(int type, int bank, int prog) {
       CurrentProgram::SetRequestedSlot(bank, prog);
       break;
     case 6:
-      OnlineCheck::OnLineTest(carvelle::CurrentMidi(), carvelle::kEditDumpSize);
+      OnlineCheck::OnLineTest(midi, carvelle::kEditDumpSize);
       buffer.append(static_cast<char>(carvelle::kMsgEditRequest));
       break;
     case 14:
-      OnlineCheck::OnLineTest(carvelle::CurrentMidi(), kGlobalsDumpSize);
+      OnlineCheck::OnLineTest(midi, kGlobalsDumpSize);
       buffer.append(static_cast<char>(carvelle::kMsgGlobalsRequest));
       break;
     default:
       return;
   }
   buffer.append(static_cast<char>(kSysexEnd));
-  MidiConnection::SendSysex(carvelle::CurrentMidi(), buffer);
+  MidiConnection::SendSysex(midi, buffer);
 }
 
 }  // namespace InstrumentSysex

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace carvelle {
+struct MidiState;
+}
+
 // SysEx handling of the instrument's messages.
 namespace InstrumentSysex {
 
@@ -20,12 +24,12 @@ QString DisplayExcl(const QByteArray& message);
 // Only messages that begin F0 01 30 and end F7 are taken; global and
 // sample dumps must have a length they can be read from. Anything else is
 // dropped and changes nothing.
-void MIDIExclRec(const QByteArray& message);
+void MIDIExclRec(carvelle::MidiState& midi, const QByteArray& message);
 
-// Builds the request of `type` and sends it: 5 asks for program `prog` of
+// Builds the request of `type` and sends it through `midi`: 5 asks for program `prog` of
 // `bank` (both sent as given); 6 the edit buffer and 14 the global
 // parameters, each after a connection check.
 // REQUIRES: type is 5, 6 or 14.
-void DumpRequest(int type, int bank, int prog);
+void DumpRequest(carvelle::MidiState& midi, int type, int bank, int prog);
 
 }  // namespace InstrumentSysex

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "format/SessionState.h"
+#include "io/IoState.h"
 #include "io/ResourceFiles.h"
-#include "services/LayerState.h"
 
 namespace KnobFilm {
 
@@ -74,15 +74,14 @@ carvelle::Status BuildKnobFilm(const QByteArray& resource) {
   return FilmFromPictures(carvelle::ResourceFiles::DecodeKnobPictures(resource));
 }
 
-carvelle::Status BuildKnobFilmFromResource() {
-  const QByteArray& file = basicres(carvelle::CurrentIo().resource_files);
+carvelle::Status BuildKnobFilmFromResource(carvelle::IoState& io) {
+  const QByteArray& file = basicres(io.resource_files);
   // The pictures the file's check decoded; none when its default is in use.
   carvelle::ResourceFiles::KnobPictures checked =
-      carvelle::ResourceFiles::TakeKnobPictures(carvelle::CurrentIo().resource_files);
+      carvelle::ResourceFiles::TakeKnobPictures(io.resource_files);
   const carvelle::Status built =
       checked.colour.isNull() ? BuildKnobFilm(file) : FilmFromPictures(std::move(checked));
-  carvelle::ResourceFiles::Release(carvelle::CurrentIo().resource_files,
-                                   QStringLiteral("basicres.dat"));
+  carvelle::ResourceFiles::Release(io.resource_files, QStringLiteral("basicres.dat"));
   return built;
 }
 

@@ -6,6 +6,10 @@
 #include "format/ResourceLayouts.h"
 #include "format/Status.h"
 
+namespace carvelle {
+struct IoState;
+}
+
 // The knob film: every knob position side by side, with transparency, cut
 // into frames by the knobs.
 namespace KnobFilm {
@@ -29,8 +33,9 @@ carvelle::Status BuildKnobFilm(const QByteArray& resource);
 // pictures its check decoded (ResourceFiles::TakeKnobPictures), so that a
 // good file is decoded once; a read of it begun early
 // (ResourceFiles::BeginReadingKnobPictures) is taken in here. The file's
-// bytes and pictures are then let go: nothing else reads them.
-carvelle::Status BuildKnobFilmFromResource();
+// bytes and pictures are then let go: nothing else reads them. The file is
+// the one of `io`'s resource files.
+carvelle::Status BuildKnobFilmFromResource(carvelle::IoState& io);
 
 struct Film {
   // Every knob position side by side, with transparency. Built at start-up.

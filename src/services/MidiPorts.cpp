@@ -1,25 +1,17 @@
 #include "services/MidiPorts.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <QtGlobal>
 
-#include "format/SessionState.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
-#include "model/SysexProtocol.h"
-#include "services/LayerState.h"
+#include "midi/MidiState.h"
 #include "services/MidiSetupTimers.h"
+#include "services/SettingsStore.h"
 
 namespace MidiPorts {
 
 namespace {
-
-// How the MIDI port file is read and written; nothing until start-up sets it.
-struct PortFile {
-  std::function<void()> g_read_port_file;
-  std::function<void()> g_write_port_file;
-};
-PortFile& S() { return carvelle::SessionState::Of<PortFile>(); }
 
 using carvelle::PortRole;
 using PortNames = std::array<QString, MidiConnection::kMaxPorts + 1>;
@@ -35,22 +27,22 @@ void StoreListing(const QStringList& names, PortNames& list, int& count) {
 // Opens input `role` on port `number` of the last listing after closing it.
 // When it opens, `name` takes the port's name; a number beyond the listing
 // opens nothing and keeps `name` as it was.
-void ActivateInput(PortRole role, int number, QString& name) {
-  carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+void ActivateInput(carvelle::MidiState& midi, PortRole role, int number, QString& name) {
+  carvelle::MidiService* service = midi.service.get();
   if (service == nullptr) return;
   service->CloseInput(role);
-  if (number >= carvelle::CurrentMidi().ports.in_port_count) return;
+  if (number >= midi.ports.in_port_count) return;
   if (service->OpenInput(role, number))
-    name = carvelle::CurrentMidi().ports.MIDIPORT_IN_NAME[number + 1];
+    name = midi.ports.MIDIPORT_IN_NAME[number + 1];
 }
 
-void CloseOutput() {
-  if (carvelle::MidiService* service = carvelle::CurrentMidi().service.get())
+void CloseOutput(carvelle::MidiState& midi) {
+  if (carvelle::MidiService* service = midi.service.get())
     service->CloseOutput();
 }
 
-void CloseInput(PortRole role) {
-  if (carvelle::MidiService* service = carvelle::CurrentMidi().service.get())
+void CloseInput(carvelle::MidiState& midi, PortRole role) {
+  if (carvelle::MidiService* service = midi.service.get())
     service->CloseInput(role);
 }
 
@@ -65,12 +57,12 @@ int LastMatch(const PortNames& names, int count, const QString& wanted, int foun
 
 }  // namespace
 
-carvelle::Status MidiInitialize(carvelle::MidiService* service) {
-  carvelle::CurrentMidi().service.Set(service);
-  ReadPortFile();
-  carvelle::CurrentMidi().transport.ListenTo(service);
-  MidiDeviceNames();
-  MidiSetupTimers& io = MidiSetupTimers::Get();
+carvelle::Status MidiInitialize(carvelle::MidiState& midi, carvelle::MidiService* service) {
+  midi.service.Set(service);
+  ReadPortFile(midi);
+  midi.transport.ListenTo(service);
+  MidiDeviceNames(midi);
+  MidiSetupTimers& io = MidiSetupTimers::Get(midi);
   io.SearchForIF.start();
   if (service == nullptr || !service->Available()) {
     return carvelle::Status::Error(QStringLiteral("Couldn't create a MIDI Client..."));
@@ -78,129 +70,93 @@ carvelle::Status MidiInitialize(carvelle::MidiService* service) {
   return carvelle::Status::Ok();
 }
 
-void ListPorts() {
-  carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
-  MidiConnection::PortSelection& ports = carvelle::CurrentMidi().ports;
+void ListPorts(carvelle::MidiState& midi) {
+  carvelle::MidiService* service = midi.service.get();
+  MidiConnection::PortSelection& ports = midi.ports;
   StoreListing(service ? service->OutputPortNames() : QStringList(), ports.MIDIPORT_OUT_NAME,
                ports.out_port_count);
   StoreListing(service ? service->InputPortNames() : QStringList(), ports.MIDIPORT_IN_NAME,
                ports.in_port_count);
 }
 
-void MidiDeviceNames() {
-  MidiConnection::PortSelection& ports = carvelle::CurrentMidi().ports;
-  ListPorts();
+void MidiDeviceNames(carvelle::MidiState& midi) {
+  MidiConnection::PortSelection& ports = midi.ports;
+  ListPorts(midi);
   ports.in_port = ports.out_port = ports.keyboard_port = -1;
   ports.in_port = LastMatch(ports.MIDIPORT_IN_NAME, ports.in_port_count, ports.in_port_name, -1);
   ports.keyboard_port =
       LastMatch(ports.MIDIPORT_IN_NAME, ports.in_port_count, ports.keyboard_port_name, -1);
   ports.out_port =
       LastMatch(ports.MIDIPORT_OUT_NAME, ports.out_port_count, ports.out_port_name, -1);
-  MidiOutActivate();
-  MidiInActivate();
-  MidiKbdActivate();
+  MidiOutActivate(midi);
+  MidiInActivate(midi);
+  MidiKbdActivate(midi);
 }
 
-void MidiOutActivate() {
-  MidiConnection::PortSelection& ports = carvelle::CurrentMidi().ports;
+void MidiOutActivate(carvelle::MidiState& midi) {
+  MidiConnection::PortSelection& ports = midi.ports;
   const int number = ports.out_port;
   if (number < 0) return;
-  carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+  carvelle::MidiService* service = midi.service.get();
   if (service == nullptr) return;
   service->CloseOutput();
   if (number >= ports.out_port_count) return;
   if (service->OpenOutput(number)) ports.out_port_name = ports.MIDIPORT_OUT_NAME[number + 1];
 }
 
-void MidiInActivate() {
-  MidiConnection::PortSelection& ports = carvelle::CurrentMidi().ports;
+void MidiInActivate(carvelle::MidiState& midi) {
+  MidiConnection::PortSelection& ports = midi.ports;
   if (ports.in_port < 0) return;
-  ActivateInput(PortRole::kInstrument, ports.in_port, ports.in_port_name);
+  ActivateInput(midi, PortRole::kInstrument, ports.in_port, ports.in_port_name);
 }
 
-void MidiKbdActivate() {
-  MidiConnection::PortSelection& ports = carvelle::CurrentMidi().ports;
+void MidiKbdActivate(carvelle::MidiState& midi) {
+  MidiConnection::PortSelection& ports = midi.ports;
   if (ports.keyboard_port < 0) return;
-  ActivateInput(PortRole::kKeyboard, ports.keyboard_port, ports.keyboard_port_name);
+  ActivateInput(midi, PortRole::kKeyboard, ports.keyboard_port, ports.keyboard_port_name);
 }
 
-void MidiKbdDeactivate() { CloseInput(PortRole::kKeyboard); }
+void MidiKbdDeactivate(carvelle::MidiState& midi) { CloseInput(midi, PortRole::kKeyboard); }
 
-void ReactivateMidi(int in_number, int out_number) {
+void ReactivateMidi(carvelle::MidiState& midi, int in_number, int out_number) {
   if (in_number >= 0) {
-    carvelle::CurrentMidi().ports.in_port = in_number;
-    MidiInActivate();
+    midi.ports.in_port = in_number;
+    MidiInActivate(midi);
   }
   if (out_number >= 0) {
-    carvelle::CurrentMidi().ports.out_port = out_number;
-    MidiOutActivate();
+    midi.ports.out_port = out_number;
+    MidiOutActivate(midi);
   }
-  MidiSetupTimers::Poll();
+  MidiSetupTimers::Poll(midi);
 }
 
-void SetPortFile(std::function<void()> read, std::function<void()> write) {
-  PortFile& file = S();
-  file.g_read_port_file = std::move(read);
-  file.g_write_port_file = std::move(write);
+void ReadPortFile(carvelle::MidiState& midi) {
+  const carvelle::Status read = SettingsStore::ReadWriteMIDI("R", midi);
+  if (!read.ok()) qWarning("%s", qPrintable(read.reason()));
 }
 
-void ReadPortFile() {
-  if (const auto& read = S().g_read_port_file) read();
+carvelle::Status WritePortFile(carvelle::MidiState& midi) {
+  return SettingsStore::ReadWriteMIDI("W", midi);
 }
 
-void WritePortFile() {
-  if (const auto& write = S().g_write_port_file) write();
-}
-
-carvelle::MidiPortValues PortValues() {
-  carvelle::MidiPortValues v;
-  v.midi_in_number = carvelle::CurrentMidi().ports.in_port;
-  v.midi_out_number = carvelle::CurrentMidi().ports.out_port;
-  v.midi_kbd_number = carvelle::CurrentMidi().ports.keyboard_port;
-  v.midi_in_string = carvelle::CurrentMidi().ports.in_port_name;
-  v.midi_kbd_string = carvelle::CurrentMidi().ports.keyboard_port_name;
-  v.midi_out_string = carvelle::CurrentMidi().ports.out_port_name;
-  v.clock_on = carvelle::CurrentMidi().transport.options().pass_keyboard_clock;
-  v.real_tm_cnt = carvelle::CurrentMidi().options.RealTmCnt;
-  v.vsysex_on = carvelle::CurrentMidi().options.VsysexOn;
-  v.xp_on = SysexProtocol::State().xp_option;
-  return v;
-}
-
-void ApplyPortValues(const carvelle::MidiPortValues& v) {
-  // A port number from a damaged file must not wrap into another port.
-  const auto to_int = [](int64_t n) {
-    return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
-  };
-  carvelle::CurrentMidi().ports.in_port = to_int(v.midi_in_number);
-  carvelle::CurrentMidi().ports.out_port = to_int(v.midi_out_number);
-  carvelle::CurrentMidi().ports.keyboard_port = to_int(v.midi_kbd_number);
-  carvelle::CurrentMidi().ports.in_port_name = v.midi_in_string;
-  carvelle::CurrentMidi().ports.keyboard_port_name = v.midi_kbd_string;
-  carvelle::CurrentMidi().ports.out_port_name = v.midi_out_string;
-  carvelle::CurrentMidi().transport.SetPassKeyboardClock(v.clock_on);
-  carvelle::CurrentMidi().options.RealTmCnt = v.real_tm_cnt;
-  carvelle::CurrentMidi().options.VsysexOn = v.vsysex_on;
-  SysexProtocol::State().xp_option = v.xp_on;
-}
-
-void CloseMidi() {
+carvelle::Status CloseMidi(carvelle::MidiState& midi) {
   // The port file first, so the names saved are those in use.
-  WritePortFile();
-  CloseOutput();
-  CloseInput(PortRole::kInstrument);
-  CloseInput(PortRole::kKeyboard);
+  const carvelle::Status written = WritePortFile(midi);
+  CloseOutput(midi);
+  CloseInput(midi, PortRole::kInstrument);
+  CloseInput(midi, PortRole::kKeyboard);
+  return written;
 }
 
-OpenPorts PortsOpen() {
-  const carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+OpenPorts PortsOpen(const carvelle::MidiState& midi) {
+  const carvelle::MidiService* service = midi.service.get();
   if (service == nullptr) return {};
   return {service->OpenOutputIndex(), service->OpenInputIndex(PortRole::kInstrument),
           service->OpenInputIndex(PortRole::kKeyboard)};
 }
 
-void Reopen(const OpenPorts& open) {
-  carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+void Reopen(carvelle::MidiState& midi, const OpenPorts& open) {
+  carvelle::MidiService* service = midi.service.get();
   if (service == nullptr) return;
   if (open.output >= 0) service->OpenOutput(open.output);
   if (open.instrument >= 0) service->OpenInput(PortRole::kInstrument, open.instrument);

@@ -2,18 +2,17 @@
 
 #include <QString>
 
-#include <functional>
-
 #include "format/Status.h"
-#include "io/SettingsFiles.h"
 
 namespace carvelle {
 class MidiService;
+struct MidiState;
 }
 
 // MIDI start-up: reads the saved port names, lists the ports, opens the
 // ports that were in use at the end of the last run and starts the
-// instrument search one second later.
+// instrument search one second later. Each function works on the MIDI state
+// it is handed.
 namespace MidiPorts {
 
 // Starts MIDI once per run over `service` (which must outlive the
@@ -21,45 +20,41 @@ namespace MidiPorts {
 // with the message to show the user once, "Couldn't create a MIDI
 // Client...": the program then works offline and every MIDI call does
 // nothing.
-carvelle::Status MidiInitialize(carvelle::MidiService* service);
+carvelle::Status MidiInitialize(carvelle::MidiState& midi, carvelle::MidiService* service);
 
 // Lists the ports, finds the saved names (whole, letter case ignored, the
 // port listed last wins) and activates output, input and keyboard in that
 // order. Indices read from the port file are not used.
-void MidiDeviceNames();
+void MidiDeviceNames(carvelle::MidiState& midi);
 // Activate the port in out_port / _IN_NUMBER / _KBD_NUMBER: a
 // negative number does nothing; otherwise the port is closed first and,
 // when the number names a port of the last listing and it opens, its name
 // becomes out_port_name / _IN_STRING / _KBD_STRING. A number beyond the
 // listing opens nothing and keeps the name as it was.
-void MidiOutActivate();
-void MidiInActivate();
-void MidiKbdActivate();
+void MidiOutActivate(carvelle::MidiState& midi);
+void MidiInActivate(carvelle::MidiState& midi);
+void MidiKbdActivate(carvelle::MidiState& midi);
 // Closes the keyboard input.
-void MidiKbdDeactivate();
+void MidiKbdDeactivate(carvelle::MidiState& midi);
 // Lists the output ports, then the input ports, into MIDIPORT_OUT_NAME /
 // _IN_NAME and their counts. A listing of 0 ports leaves the old names in
 // place; at most MidiConnection::kMaxPorts ports are named.
-void ListPorts();
+void ListPorts(carvelle::MidiState& midi);
 // Re-points the instrument's ports: a number of 0 or more becomes
 // in_port / out_port and that port is opened; a negative one
 // leaves its port alone. Then probes the instrument, in every case.
-void ReactivateMidi(int in_number, int out_number);
+void ReactivateMidi(carvelle::MidiState& midi, int in_number, int out_number);
 
-// The MIDI port file is read and written by the settings code; it registers
-// its reader and writer here. Without them nothing is read or written.
-void SetPortFile(std::function<void()> read, std::function<void()> write);
-void ReadPortFile();
-void WritePortFile();
-
-// The values the MIDI port file keeps, as the transport holds them, and
-// taking them over after the file was read (numbers, names and options).
-carvelle::MidiPortValues PortValues();
-void ApplyPortValues(const carvelle::MidiPortValues& values);
+// Reads the MIDI port file (SettingsStore::ReadWriteMIDI) into `midi`; a
+// file that cannot be read changes nothing and is reported as a warning.
+void ReadPortFile(carvelle::MidiState& midi);
+// Writes the port file from `midi`; fails with the reason when it could not.
+[[nodiscard]] carvelle::Status WritePortFile(carvelle::MidiState& midi);
 
 // Closes MIDI at quit: writes the port file first, then closes the output
-// and both inputs.
-void CloseMidi();
+// and both inputs, whether the write went well or not. Fails with the
+// write's reason.
+[[nodiscard]] carvelle::Status CloseMidi(carvelle::MidiState& midi);
 
 // The ports open now, as indices of the service's listing (-1: closed).
 struct OpenPorts {
@@ -67,9 +62,9 @@ struct OpenPorts {
   int instrument = -1;
   int keyboard = -1;
 };
-OpenPorts PortsOpen();
+OpenPorts PortsOpen(const carvelle::MidiState& midi);
 // Opens again the ports `open` names (after a quit that did not go through
 // had closed them); closed ones stay closed.
-void Reopen(const OpenPorts& open);
+void Reopen(carvelle::MidiState& midi, const OpenPorts& open);
 
 }  // namespace MidiPorts

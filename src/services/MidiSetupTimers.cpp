@@ -8,6 +8,7 @@
 #include "format/SessionState.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
+#include "midi/MidiState.h"
 #include "midi/OnlineCheck.h"
 #include "midi/Transport.h"
 #include "model/EditBuffer.h"
@@ -16,7 +17,6 @@
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/CurrentProgram.h"
 #include "services/InstrumentSysex.h"
-#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 #include "services/ReceivedDataSignals.h"
 
@@ -72,52 +72,56 @@ void LoadStoredProgram(int bank, int program) {
 
 }  // namespace
 
-MidiSetupTimers& MidiSetupTimers::Get() {
+MidiSetupTimers& MidiSetupTimers::Get(carvelle::MidiState& midi) {
   Instance& instance = S();
   if (instance.g_instance == nullptr)
-    instance.g_instance = new MidiSetupTimers(QCoreApplication::instance());
+    instance.g_instance = new MidiSetupTimers(midi, QCoreApplication::instance());
   return *instance.g_instance;
 }
 
 MidiSetupTimers* MidiSetupTimers::Existing() { return S().g_instance; }
 
-void MidiSetupTimers::ConnectReceivers(carvelle::Transport& transport) {
+void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi) {
   using carvelle::Transport;
+  Transport& transport = midi.transport;
   QObject* receivers = transport.ConnectionGroup(QStringLiteral("MIDI_IO receivers"));
   QObject::connect(&transport, &Transport::SysexReceived, receivers,
-                   [](const QByteArray& message) { InstrumentSysex::MIDIExclRec(message); });
+                   [&midi](const QByteArray& message) { InstrumentSysex::MIDIExclRec(midi, message); });
   QObject::connect(&transport, &Transport::NrpnReceived, receivers,
-                   [] { Get().ArmParameterTimer(); });
-  QObject::connect(&transport, &Transport::StoredBankSelected, receivers, [](int bank) {
+                   [&midi] { Get(midi).ArmParameterTimer(); });
+  QObject::connect(&transport, &Transport::StoredBankSelected, receivers, [&midi](int bank) {
     CurrentProgram::State().current_bank = bank;
-    Get().ArmParameterTimer();
+    Get(midi).ArmParameterTimer();
   });
-  QObject::connect(&transport, &Transport::StoredProgramSelected, receivers, [](int program) {
+  QObject::connect(&transport, &Transport::StoredProgramSelected, receivers, [&midi](int program) {
     CurrentProgram::State().current_program = program;
-    Get().ArmParameterTimer();
+    Get(midi).ArmParameterTimer();
   });
 }
 
-bool MidiSetupTimers::InstrumentAnswers() {
-  const carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+bool MidiSetupTimers::InstrumentAnswers(carvelle::MidiState& midi) {
+  const carvelle::MidiService* service = midi.service.get();
   if (service == nullptr || service->OpenOutputIndex() < 0) return false;
   // A check under way counts the instrument off line until it answers; the
   // setup's status keeps the last probe's outcome meanwhile.
   const MidiSetupTimers* io = Existing();
-  return carvelle::CurrentMidi().transport.instrument_online() ||
+  return midi.transport.instrument_online() ||
          (io != nullptr && io->StatusState() == Status::kOnLine);
 }
 
-void MidiSetupTimers::Poll() {
-  Get().SetOffLine();
-  OnlineCheck::OnLineTest(carvelle::CurrentMidi());
-  InstrumentSysex::DumpRequest(14, CurrentProgram::State().current_bank,
+void MidiSetupTimers::Poll(carvelle::MidiState& midi) {
+  Get(midi).SetOffLine();
+  OnlineCheck::OnLineTest(midi);
+  InstrumentSysex::DumpRequest(midi, 14, CurrentProgram::State().current_bank,
                                CurrentProgram::State().current_program);
 }
 
-void MidiSetupTimers::ShowMidiSetup() { emit Get().ShowSetupRequested(); }
+void MidiSetupTimers::ShowMidiSetup(carvelle::MidiState& midi) {
+  emit Get(midi).ShowSetupRequested();
+}
 
-MidiSetupTimers::MidiSetupTimers(QObject* parent) : QObject(parent) {
+MidiSetupTimers::MidiSetupTimers(carvelle::MidiState& midi, QObject* parent)
+    : QObject(parent), midi_(midi) {
   PArMIDITimer.setInterval(10);
   PArMIDITimer.setSingleShot(true);
   SearchForIF.setInterval(1000);
@@ -167,25 +171,25 @@ void MidiSetupTimers::SetOnLine() {
 }
 
 bool MidiSetupTimers::DeviceListChanged() const {
-  carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+  carvelle::MidiService* service = midi_.service.get();
   if (service == nullptr) return false;
-  return service->InputPortNames().size() != carvelle::CurrentMidi().ports.in_port_count ||
-         service->OutputPortNames().size() != carvelle::CurrentMidi().ports.out_port_count;
+  return service->InputPortNames().size() != midi_.ports.in_port_count ||
+         service->OutputPortNames().size() != midi_.ports.out_port_count;
 }
 
 void MidiSetupTimers::SearchForIFAction() {
   SearchForIF.stop();
   const QString wanted = QStringLiteral("zizirar i:zizirar i");
-  for (int k = 1; k <= carvelle::CurrentMidi().ports.in_port_count; ++k) {
-    if (carvelle::CurrentMidi().ports.MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
-    carvelle::CurrentMidi().ports.in_port = k - 1;
-    MidiPorts::MidiInActivate();
+  for (int k = 1; k <= midi_.ports.in_port_count; ++k) {
+    if (midi_.ports.MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
+    midi_.ports.in_port = k - 1;
+    MidiPorts::MidiInActivate(midi_);
   }
-  for (int l = 1; l <= carvelle::CurrentMidi().ports.out_port_count; ++l) {
-    if (carvelle::CurrentMidi().ports.MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
-    carvelle::CurrentMidi().ports.out_port = l - 1;
-    MidiPorts::MidiOutActivate();
-    Poll();
+  for (int l = 1; l <= midi_.ports.out_port_count; ++l) {
+    if (midi_.ports.MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
+    midi_.ports.out_port = l - 1;
+    MidiPorts::MidiOutActivate(midi_);
+    Poll(midi_);
     return;
   }
 }
@@ -203,18 +207,18 @@ void MidiSetupTimers::TimerConnAction() {
 }
 
 void MidiSetupTimers::TimerNoteAction() {
-  if (!ComputerKeyboardPlayer::PollKeys()) TimerNote.stop();
+  if (!ComputerKeyboardPlayer::PollKeys(midi_)) TimerNote.stop();
 }
 
 void MidiSetupTimers::DisplayDevices() {
-  MidiPorts::ListPorts();
+  MidiPorts::ListPorts(midi_);
   emit PortsListed();
   {
     const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     // The lists show the ports that are open, whatever the numbers said, so
     // the window never shows a connection that does not exist.
-    carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+    carvelle::MidiService* service = midi_.service.get();
     const auto open_index = [service](auto query) { return service ? query(service) : -1; };
     in_selection = open_index([](carvelle::MidiService* s) {
       return s->OpenInputIndex(carvelle::PortRole::kInstrument);
@@ -224,25 +228,25 @@ void MidiSetupTimers::DisplayDevices() {
       return s->OpenInputIndex(carvelle::PortRole::kKeyboard);
     });
     kbd_check = kbd_selection >= 0;
-    carvelle::CurrentMidi().ports.in_port = in_selection;
-    carvelle::CurrentMidi().ports.out_port = out_selection;
-    carvelle::CurrentMidi().ports.keyboard_port = kbd_selection;
+    midi_.ports.in_port = in_selection;
+    midi_.ports.out_port = out_selection;
+    midi_.ports.keyboard_port = kbd_selection;
     Changed();
   }
-  Poll();
+  Poll(midi_);
 }
 
 void MidiSetupTimers::InputListAction(int row) {
   if (kbd_check && kbd_selection == row) kbd_check = false;
   in_selection = row;
   Changed();
-  MidiPorts::ReactivateMidi(in_selection, out_selection);
+  MidiPorts::ReactivateMidi(midi_, in_selection, out_selection);
 }
 
 void MidiSetupTimers::OutputListAction(int row) {
   out_selection = row;
   Changed();
-  MidiPorts::ReactivateMidi(in_selection, out_selection);
+  MidiPorts::ReactivateMidi(midi_, in_selection, out_selection);
 }
 
 void MidiSetupTimers::KeyboardListAction(int row) {
@@ -253,11 +257,11 @@ void MidiSetupTimers::KeyboardListAction(int row) {
   }
   kbd_selection = row;
   if (kbd_check) {
-    carvelle::CurrentMidi().ports.keyboard_port = row;
-    MidiPorts::MidiKbdActivate();
+    midi_.ports.keyboard_port = row;
+    MidiPorts::MidiKbdActivate(midi_);
   } else {
-    MidiPorts::MidiKbdDeactivate();
-    carvelle::CurrentMidi().ports.keyboard_port_name.clear();
+    MidiPorts::MidiKbdDeactivate(midi_);
+    midi_.ports.keyboard_port_name.clear();
   }
   Changed();
 }
@@ -269,13 +273,13 @@ void MidiSetupTimers::KeyboardCheckClicked(bool on) {
     return;
   }
   if (on) {
-    carvelle::CurrentMidi().ports.keyboard_port = kbd_selection;
-    MidiPorts::MidiKbdActivate();
-    carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+    midi_.ports.keyboard_port = kbd_selection;
+    MidiPorts::MidiKbdActivate(midi_);
+    carvelle::MidiService* service = midi_.service.get();
     kbd_check = service && service->OpenInputIndex(carvelle::PortRole::kKeyboard) >= 0;
   } else {
-    MidiPorts::MidiKbdDeactivate();
-    carvelle::CurrentMidi().ports.keyboard_port_name.clear();
+    MidiPorts::MidiKbdDeactivate(midi_);
+    midi_.ports.keyboard_port_name.clear();
     kbd_check = false;
   }
   Changed();
@@ -287,7 +291,7 @@ void MidiSetupTimers::ArmParameterTimer() { PArMIDITimer.start(); }
 
 void MidiSetupTimers::PArMIDITimerAction() {
   PArMIDITimer.stop();
-  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
+  carvelle::Transport& transport = midi_.transport;
   const carvelle::ReceivedJob job = transport.TakeReceivedJob();
   if (transport.ParameterQueue().Count > 0) {
     const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 namespace carvelle {
-class Transport;
+struct MidiState;
 }  // namespace carvelle
 
 // The MIDI setup's shared timers and their actions. The setup window shows
@@ -14,34 +14,36 @@ class Transport;
 // never dies with a window. The window follows the signals below; the
 // composition root connects them.
 //
-// Reached as MidiSetupTimers::Get(), created on first use as a child of the
-// application object and held by the session, which deletes it when it ends
-// or is renewed. Not copyable.
+// Reached as MidiSetupTimers::Get(midi), created on first use as a child of
+// the application object over the session's MIDI state `midi` and held by
+// the session, which deletes it when it ends or is renewed (before its MIDI
+// state goes). Not copyable.
 class MidiSetupTimers : public QObject {
   Q_OBJECT
 
  public:
-  static MidiSetupTimers& Get();
+  static MidiSetupTimers& Get(carvelle::MidiState& midi);
   // The instance if one exists, else null; never creates one.
   static MidiSetupTimers* Existing();
 
-  // Subscribes what the services do with received messages to `transport`:
+  // Subscribes what the services do with received messages to the
+  // transport of `midi` (which must outlive the subscriptions):
   // SysEx goes to InstrumentSysex::MIDIExclRec, a queued NRPN arms the
   // queue timer, a selected stored bank or program becomes
   // CurrentProgram::State().current_bank / current_program and arms the timer. Wiring again
   // replaces the earlier connections.
-  static void ConnectReceivers(carvelle::Transport& transport);
+  static void ConnectReceivers(carvelle::MidiState& midi);
 
   // Whether the instrument can be reached: an output port is open and the
   // instrument answered the last connection check (or, while a check is
   // under way, the last probe of the MIDI setup).
-  static bool InstrumentAnswers();
+  static bool InstrumentAnswers(carvelle::MidiState& midi);
   // Probes the instrument: the setup's status line shows "Not Connected",
   // the on-line flag is cleared and the global-parameters request goes out;
   // the instrument's answer marks it on-line.
-  static void Poll();
+  static void Poll(carvelle::MidiState& midi);
   // Asks for the MIDI setup window (ShowSetupRequested).
-  static void ShowMidiSetup();
+  static void ShowMidiSetup(carvelle::MidiState& midi);
 
   MidiSetupTimers(const MidiSetupTimers&) = delete;
   MidiSetupTimers& operator=(const MidiSetupTimers&) = delete;
@@ -135,10 +137,11 @@ class MidiSetupTimers : public QObject {
   void ShowSetupRequested();
 
  private:
-  explicit MidiSetupTimers(QObject* parent);
+  MidiSetupTimers(carvelle::MidiState& midi, QObject* parent);
   ~MidiSetupTimers() override;
   void Changed();
 
+  carvelle::MidiState& midi_;
   Status status_ = Status::kInitial;
   bool status_visible_ = true;
 };

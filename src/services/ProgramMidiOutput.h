@@ -4,6 +4,8 @@
 
 namespace carvelle {
 
+struct MidiState;
+
 // The program's transport as the model's outgoing side: NRPNs, SysEx and
 // short messages go out through the MidiConnection senders, dump requests
 // through InstrumentSysex, the sequencer cursor through the clock
@@ -13,6 +15,12 @@ namespace carvelle {
 // with SetMidiOutput.
 class TransportOutput final : public MidiOutput {
  public:
+  // `midi` must outlive the calls made through this output; it need not be
+  // made yet (the Session makes this output before its MIDI state).
+  explicit TransportOutput(MidiState& midi) : midi_(midi) {}
+  TransportOutput(const TransportOutput&) = delete;
+  TransportOutput& operator=(const TransportOutput&) = delete;
+
   void SendNrpn(int n, int v) override;
   void SendSysex(const QByteArray& message) override;
   void SendControlChange(int status, int data1, int data2) override;
@@ -24,6 +32,9 @@ class TransportOutput final : public MidiOutput {
   void SetSendChannel(int channel) override;
   int SendChannel() const override;
   bool InstrumentOnLine() const override;
+
+ private:
+  MidiState& midi_;
 };
 
 }  // namespace carvelle

@@ -5,7 +5,8 @@
 
 #include "format/SessionState.h"
 #include "io/EditorPreferences.h"
-#include "services/LayerState.h"
+#include "io/IoState.h"
+#include "midi/MidiState.h"
 #include "services/MidiPorts.h"
 #include "services/SettingsStore.h"
 
@@ -13,15 +14,14 @@ namespace QuitSequence {
 
 namespace {
 
-Step BuiltInStep(QuitStep step) {
+Step BuiltInStep(QuitStep step, carvelle::IoState& io, carvelle::MidiState& midi) {
   switch (step) {
     case QuitStep::kCloseMidi:
-      return [] { return SettingsStore::ReadWriteMIDI("W"); };
+      return [&midi] { return SettingsStore::ReadWriteMIDI("W", midi); };
     case QuitStep::kWriteIni:
-      return [] { return SettingsStore::ReadWriteIni("W"); };
+      return [&midi] { return SettingsStore::ReadWriteIni("W", midi); };
     case QuitStep::kWritePreferences:
-      return
-          [] { return EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, false); };
+      return [&io] { return EditorPreferences::ReadWritePref(io.preferences, false); };
     case QuitStep::kSaveUserBanks:
     case QuitStep::kSaveFactoryBanks:
     case QuitStep::kSaveAddOnBanks:
@@ -35,12 +35,6 @@ Step BuiltInStep(QuitStep step) {
       return nullptr;
   }
   return nullptr;
-}
-
-std::array<Step, kQuitStepCount> BuiltInSteps() {
-  std::array<Step, kQuitStepCount> built_in;
-  for (int i = 0; i < kQuitStepCount; ++i) built_in[i] = BuiltInStep(static_cast<QuitStep>(i));
-  return built_in;
 }
 
 }  // namespace
@@ -84,24 +78,26 @@ carvelle::Question QuitDespiteQuestion(const QStringList& failures) {
   return question;
 }
 
-bool QuitApp() {
+bool QuitApp(carvelle::IoState& io, carvelle::MidiState& midi) {
   Steps& s = State();
   if (s.quit_confirmed) return false;
   if (carvelle::Ask(ExitQuestion()) != carvelle::Answer::kYes) return true;
   s.quit_confirmed = true;
-  const MidiPorts::OpenPorts open = MidiPorts::PortsOpen();
+  const MidiPorts::OpenPorts open = MidiPorts::PortsOpen(midi);
 
   QStringList failures;
   for (int i = 0; i < kQuitStepCount; ++i) {
-    if (!s.steps[i]) continue;
+    const QuitStep step = static_cast<QuitStep>(i);
+    const Step action = s.steps[i] ? *s.steps[i] : BuiltInStep(step, io, midi);
+    if (!action) continue;
     carvelle::Status status;
     try {
-      status = s.steps[i]();
+      status = action();
     } catch (...) {
       status = carvelle::Status::Error(QStringLiteral("unexpected error"));
     }
     if (!status.ok()) {
-      const QString what = QuitStepName(static_cast<QuitStep>(i));
+      const QString what = QuitStepName(step);
       failures.append(status.reason_given() ? QString("%1: %2").arg(what, status.reason())
                                             : QString("Could not save the %1.").arg(what));
     }
@@ -112,13 +108,13 @@ bool QuitApp() {
   // The user stays to rescue what could not be saved: the program goes on
   // with the instrument as before, and the next quit asks and saves again.
   s.quit_confirmed = false;
-  MidiPorts::Reopen(open);
+  MidiPorts::Reopen(midi, open);
   return true;
 }
 
-bool EventCancelClose() { return QuitApp(); }
-
-Steps::Steps() : steps(BuiltInSteps()) {}
+bool EventCancelClose(carvelle::IoState& io, carvelle::MidiState& midi) {
+  return QuitApp(io, midi);
+}
 
 Steps& State() { return carvelle::SessionState::Of<Steps>(); }
 

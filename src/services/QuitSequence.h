@@ -4,9 +4,15 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "format/Status.h"
 #include "model/Question.h"
+
+namespace carvelle {
+struct IoState;
+struct MidiState;
+}  // namespace carvelle
 
 // The way out of the program: one question, then every save in its order.
 namespace QuitSequence {
@@ -17,7 +23,8 @@ namespace QuitSequence {
 // failure never skips the later ones; when any failed, the user is told
 // which and may stay in the program (the answer is then true, the MIDI
 // ports closed by the quit are opened again and a later quit asks again).
-bool QuitApp();
+// The built-in steps save the settings files from `io` and `midi`.
+bool QuitApp(carvelle::IoState& io, carvelle::MidiState& midi);
 
 // DO NOT REORDER: the MIDI port file is written first, the preferences
 // after the window bounds were taken.
@@ -43,8 +50,9 @@ const char* QuitStepName(QuitStep step);
 // the <step name>." when it gave no reason of its own
 // (carvelle::Status::reason_given).
 using Step = std::function<carvelle::Status()>;
-// Replaces one quit step. The MIDI port file, INI and preferences steps have
-// built-in actions; the others do nothing until set.
+// Replaces one quit step (an empty action: the step does nothing). The MIDI
+// port file, INI and preferences steps have built-in actions until
+// replaced; the others do nothing until set.
 void SetQuitStep(QuitStep step, Step action);
 
 // The questions of the way out, asked through carvelle::Ask: whether to
@@ -54,16 +62,14 @@ carvelle::Question ExitQuestion();
 carvelle::Question QuitDespiteQuestion(const QStringList& failures);
 
 // The application's cancel-close: true keeps the program running.
-bool EventCancelClose();
+bool EventCancelClose(carvelle::IoState& io, carvelle::MidiState& midi);
 
 struct Steps {
-  // The built-in steps, no quit.
-  Steps();
   // True once the user has confirmed the quit; never cleared by a quit that
   // went through.
   bool quit_confirmed = false;
-  // The quit steps, by QuitStep.
-  std::array<Step, kQuitStepCount> steps;
+  // The quit steps that were set, by QuitStep (none: the built-in one).
+  std::array<std::optional<Step>, kQuitStepCount> steps;
 };
 
 // This session's quit sequence.

@@ -22,7 +22,7 @@ void Session::Wire() {
   ResourceFiles::UseBuiltInData(io_.resource_files, built_in_);
   EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
   SetMidiOutput(&midi_output_);
-  MidiSetupTimers::ConnectReceivers(midi_.transport);
+  MidiSetupTimers::ConnectReceivers(midi_);
 }
 
 void Session::RenewForTesting() {

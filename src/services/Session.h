@@ -48,9 +48,10 @@ class Session {
  private:
   void Wire();
 
-  // Keeps nothing; made before the state and gone after it, so that the
-  // model's sends reach the transport while the state goes too.
-  TransportOutput midi_output_;
+  // Keeps nothing but a reference to midi_; made before the state and gone
+  // after it, so that the model's sends reach the transport while the state
+  // goes too.
+  TransportOutput midi_output_{midi_};
   // The layers' state, which the store adopts: made before it and gone after
   // it, so that what the store holds may reach them while it goes.
   IoState io_;

@@ -1,43 +1,84 @@
 #include "services/SettingsStore.h"
 
+#include <QtGlobal>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 
+#include "format/Clamping.h"
 #include "format/DataFileNames.h"
 #include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "io/SavedContent.h"
 #include "midi/KeyboardSettings.h"
+#include "midi/MidiState.h"
+#include "model/SysexProtocol.h"
 
 namespace SettingsStore {
 
 namespace {
 
-carvelle::IniValues CollectIni() {
-  const StoreState& store = State();
-  return store.links.collect_ini ? store.links.collect_ini() : store.own_ini;
+// MIDI channels run 0..15; a channel byte is built as status + channel, so
+// any other value from a damaged file would change the kind of message.
+constexpr int64_t kLastChannel = 15;
+
+int ToInt(int64_t value) {
+  return static_cast<int>(carvelle::AssertSize(value, INT32_MIN, INT32_MAX));
 }
 
-void ApplyIni(const carvelle::IniValues& values) {
-  StoreState& store = State();
-  if (store.links.apply_ini) {
-    store.links.apply_ini(values);
-  } else {
-    store.own_ini = values;
-  }
+carvelle::IniValues CollectIni(const carvelle::MidiState& midi) {
+  carvelle::IniValues values = State().own_ini;
+  values.midi_in_number = midi.ports.in_port;
+  values.midi_out_number = midi.ports.out_port;
+  values.midi_kbd_number = midi.ports.keyboard_port;
+  values.midi_ch = midi.keyboard.midi_channel;
+  values.midi_volume = midi.keyboard.MIDIVolume;
+  return values;
 }
 
-carvelle::MidiPortValues CollectMidi() {
-  const StoreState& store = State();
-  return store.links.collect_midi ? store.links.collect_midi() : store.own_midi;
+void ApplyIni(const carvelle::IniValues& values, carvelle::MidiState& midi) {
+  State().own_ini = values;
+  midi.ports.in_port = ToInt(values.midi_in_number);
+  midi.ports.out_port = ToInt(values.midi_out_number);
+  midi.ports.keyboard_port = ToInt(values.midi_kbd_number);
+  const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
+  midi.keyboard.midi_channel = channel_ok ? ToInt(values.midi_ch) : 0;
+  // The settings reader has limited the velocity to 0..127.
+  midi.keyboard.MIDIVolume = ToInt(values.midi_volume);
 }
 
-void ApplyMidi(const carvelle::MidiPortValues& values) {
-  StoreState& store = State();
-  if (store.links.apply_midi) {
-    store.links.apply_midi(values);
-  } else {
-    store.own_midi = values;
-  }
+// The values the MIDI port file keeps, as the transport holds them.
+carvelle::MidiPortValues CollectMidi(const carvelle::MidiState& midi) {
+  carvelle::MidiPortValues v;
+  v.midi_in_number = midi.ports.in_port;
+  v.midi_out_number = midi.ports.out_port;
+  v.midi_kbd_number = midi.ports.keyboard_port;
+  v.midi_in_string = midi.ports.in_port_name;
+  v.midi_kbd_string = midi.ports.keyboard_port_name;
+  v.midi_out_string = midi.ports.out_port_name;
+  v.clock_on = midi.transport.options().pass_keyboard_clock;
+  v.real_tm_cnt = midi.options.RealTmCnt;
+  v.vsysex_on = midi.options.VsysexOn;
+  v.xp_on = SysexProtocol::State().xp_option;
+  return v;
+}
+
+// Takes over the values read from the port file (numbers, names, options).
+void ApplyMidi(const carvelle::MidiPortValues& v, carvelle::MidiState& midi) {
+  // A port number from a damaged file must not wrap into another port.
+  const auto to_int = [](int64_t n) {
+    return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+  };
+  midi.ports.in_port = to_int(v.midi_in_number);
+  midi.ports.out_port = to_int(v.midi_out_number);
+  midi.ports.keyboard_port = to_int(v.midi_kbd_number);
+  midi.ports.in_port_name = v.midi_in_string;
+  midi.ports.keyboard_port_name = v.midi_kbd_string;
+  midi.ports.out_port_name = v.midi_out_string;
+  midi.transport.SetPassKeyboardClock(v.clock_on);
+  midi.options.RealTmCnt = v.real_tm_cnt;
+  midi.options.VsysexOn = v.vsysex_on;
+  SysexProtocol::State().xp_option = v.xp_on;
 }
 
 }  // namespace
@@ -77,33 +118,32 @@ carvelle::Status ReadWriteSettings(
 
 }  // namespace
 
-carvelle::Status ReadWriteIni(const QString& mode) {
-  const auto apply = [](const QStringList& lines, carvelle::SettingsRead result) {
+carvelle::Status ReadWriteIni(const QString& mode, carvelle::MidiState& midi) {
+  const auto apply = [&midi](const QStringList& lines, carvelle::SettingsRead result) {
     for (int i = 0; i < lines.size(); ++i) Ini().ssA[i] = lines[i];
     // An over-long file keeps its raw lines but applies none of its values.
-    if (result == carvelle::SettingsRead::kRead) ApplyIni(carvelle::IniValuesFromLines(lines));
+    if (result == carvelle::SettingsRead::kRead) {
+      ApplyIni(carvelle::IniValuesFromLines(lines), midi);
+    }
   };
   return ReadWriteSettings(mode, IniFileName(), carvelle::kIniCapacity, apply,
-                           [] { return carvelle::IniLines(Ini().ssA, CollectIni()); },
+                           [&midi] { return carvelle::IniLines(Ini().ssA, CollectIni(midi)); },
                            &State().ini_saved);
 }
 
-carvelle::Status ReadWriteMIDI(const QString& mode) {
-  const auto apply = [](const QStringList& lines, carvelle::SettingsRead result) {
+carvelle::Status ReadWriteMIDI(const QString& mode, carvelle::MidiState& midi) {
+  const auto apply = [&midi](const QStringList& lines, carvelle::SettingsRead result) {
     if (result != carvelle::SettingsRead::kRead) return;
-    carvelle::MidiPortValues values = CollectMidi();
+    carvelle::MidiPortValues values = CollectMidi(midi);
     carvelle::ApplyMidiPortLines(lines, &values);
-    ApplyMidi(values);
+    ApplyMidi(values, midi);
   };
   return ReadWriteSettings(
       mode, MidiFileName(), carvelle::kMidiPortCapacity, apply,
-      [] { return carvelle::MidiPortLines(CollectMidi()); }, &State().midi_saved);
+      [&midi] { return carvelle::MidiPortLines(CollectMidi(midi)); }, &State().midi_saved);
 }
 
-void SetSettingsLinks(SettingsLinks new_links) { State().links = std::move(new_links); }
-
 carvelle::IniValues& OwnIniValues() { return State().own_ini; }
-carvelle::MidiPortValues& OwnMidiPortValues() { return State().own_midi; }
 
 StoreState& State() { return carvelle::SessionState::Of<StoreState>(); }
 

@@ -3,11 +3,14 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 #include "format/Status.h"
 #include "io/SavedContent.h"
 #include "io/SettingsFiles.h"
+
+namespace carvelle {
+struct MidiState;
+}
 
 // The two settings files of the application folder, zezid.ini and
 // kvoulmpx.ini, and the names of every file the program keeps.
@@ -24,39 +27,30 @@ QString DataAddOnFileName();    // "rozovur__x_add_on.dat"
 QString DataSampleFile();        // "zizirar_i_smp.dat"
 
 // mode "R" reads zezid.ini, "W" writes it; any other mode does nothing.
-// A missing file changes nothing. A file that cannot be read, or has more
-// than 101 lines, applies none of its values. Fails with the reason when a
-// read or write failed; a failed write leaves the old file.
-carvelle::Status ReadWriteIni(const QString& mode);
+// The port numbers, the channel and the velocity come from and go to
+// `midi`, the other values to OwnIniValues. A missing file changes nothing.
+// A file that cannot be read, or has more than 101 lines, applies none of
+// its values. Fails with the reason when a read or write failed; a failed
+// write leaves the old file.
+carvelle::Status ReadWriteIni(const QString& mode, carvelle::MidiState& midi);
 
-// The same for kvoulmpx.ini. A file of more than 41 lines sets nothing.
-carvelle::Status ReadWriteMIDI(const QString& mode);
+// The same for kvoulmpx.ini, whose values all come from and go to `midi`
+// (ports, names and options) and the SysEx protocol's XP option. A file of
+// more than 41 lines sets nothing.
+carvelle::Status ReadWriteMIDI(const QString& mode, carvelle::MidiState& midi);
 
-// Where the INI and MIDI port values come from and go to. The globals they
-// hold belong to the MIDI transport, the keyboard and the file dialogs; the
-// program wires these at start-up, and until then (and in tests) the values
-// stay in the shell's own copy below.
-struct SettingsLinks {
-  std::function<carvelle::IniValues()> collect_ini;
-  std::function<void(const carvelle::IniValues&)> apply_ini;
-  std::function<carvelle::MidiPortValues()> collect_midi;
-  std::function<void(const carvelle::MidiPortValues&)> apply_midi;
-};
-// Installs `links`; empty members fall back to the shell's own copy.
-void SetSettingsLinks(SettingsLinks links);
-// The shell's own copy, used while no link is installed.
+// The INI values that are not the MIDI state's (the start path among them),
+// as last read; the MIDI ones are kept here too as read, but written from
+// the MIDI state.
 carvelle::IniValues& OwnIniValues();
-carvelle::MidiPortValues& OwnMidiPortValues();
 
 struct StoreState {
-  SettingsLinks links;
   carvelle::IniValues own_ini;
-  carvelle::MidiPortValues own_midi;
   // What the two settings files hold on the disk.
   carvelle::SavedContent ini_saved;
   carvelle::SavedContent midi_saved;
 };
-// This session's settings files: no links.
+// This session's settings files.
 StoreState& State();
 
 struct IniFileLines {

@@ -29,12 +29,12 @@ bool CommandHeld(bool command) {
   return state != nullptr && state->CommandDown();
 }
 
-bool isShortcut(const QString& key, bool with_undo, bool command) {
+bool isShortcut(carvelle::MidiState& midi, const QString& key, bool with_undo, bool command) {
   const bool command_held = CommandHeld(command);
   if (with_undo && command_held && key.toLower() == QLatin1String("z")) {
     return Send(carvelle::Command::kUndo);
   }
-  const ComputerKeyboardPlayer::KeyPlay play = ComputerKeyboardPlayer::PlayNoteON(key);
+  const ComputerKeyboardPlayer::KeyPlay play = ComputerKeyboardPlayer::PlayNoteON(midi, key);
   if (!play.text.isEmpty()) ShowText(play.text);
   if (play.taken) return true;
   return ShortcutMac(key, with_undo, command_held);

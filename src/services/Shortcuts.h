@@ -2,6 +2,9 @@
 
 #include <QString>
 
+namespace carvelle {
+struct MidiState;
+}
 
 // The shortcut keys every window hands its key presses to: the player keys
 // of the computer keyboard, the toggles and undo.
@@ -14,8 +17,9 @@ namespace Shortcuts {
 // or the installed key state says it is held.
 // In order: Command-z undoes (with `with_undo`); a player key plays
 // (ComputerKeyboardPlayer::PlayNoteON); then the toggle and undo keys
-// (ShortcutMac).
-bool isShortcut(const QString& key, bool with_undo, bool command = false);
+// (ShortcutMac). The player's notes go out through `midi`.
+bool isShortcut(carvelle::MidiState& midi, const QString& key, bool with_undo,
+                bool command = false);
 
 // "7" toggles arpeggiator A, "8" arpeggiator B, "9" the sequencer, with any
 // modifiers; with `with_undo` and Command held, "z"/"Z" undoes and "y"/"Y"

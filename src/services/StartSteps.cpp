@@ -7,28 +7,28 @@
 #include "format/SessionState.h"
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
+#include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "io/SafeWrite.h"
+#include "midi/MidiState.h"
 #include "model/SysexProtocol.h"
-#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 
 namespace StartSteps {
 
 namespace {
 
-Step BuiltInStep(StartStep step) {
+Step BuiltInStep(StartStep step, carvelle::IoState& io, carvelle::MidiState& midi) {
   switch (step) {
     case StartStep::kWheelOption:
-      return [] {
-        carvelle::CurrentIo().preferences.preference_values[0] = 1;  // scrolling down raises values
+      return [&io] {
+        io.preferences.preference_values[0] = 1;  // scrolling down raises values
         return carvelle::Status::Ok();
       };
     case StartStep::kReadIni:
-      return [] { return SettingsStore::ReadWriteIni("R"); };
+      return [&midi] { return SettingsStore::ReadWriteIni("R", midi); };
     case StartStep::kReadPreferences:
-      return
-          [] { return EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true); };
+      return [&io] { return EditorPreferences::ReadWritePref(io.preferences, true); };
     case StartStep::kSysexHeader:
       return [] {
         SysexProtocol::State().sysex_header = QByteArray::fromHex("F00130");
@@ -51,14 +51,15 @@ Step BuiltInStep(StartStep step) {
   return nullptr;
 }
 
-std::array<Step, kStartStepCount> BuiltInSteps() {
-  std::array<Step, kStartStepCount> built_in;
-  for (int i = 0; i < kStartStepCount; ++i) built_in[i] = BuiltInStep(static_cast<StartStep>(i));
-  return built_in;
-}
+// The states the built-in steps work on.
+struct StepState {
+  carvelle::IoState& io;
+  carvelle::MidiState& midi;
+};
 
-void Run(StartStep step, QStringList* problems) {
-  const Step& action = State().steps[static_cast<int>(step)];
+void Run(StartStep step, const StepState& state, QStringList* problems) {
+  const std::optional<Step>& set = State().steps[static_cast<int>(step)];
+  const Step action = set ? *set : BuiltInStep(step, state.io, state.midi);
   if (!action) return;
   carvelle::Status status;
   try {
@@ -74,8 +75,6 @@ void Run(StartStep step, QStringList* problems) {
 }
 
 }  // namespace
-
-Steps::Steps() : steps(BuiltInSteps()) {}
 
 Steps& State() { return carvelle::SessionState::Of<Steps>(); }
 
@@ -105,22 +104,23 @@ void SetStartStep(StartStep step, Step action) {
   State().steps[static_cast<int>(step)] = std::move(action);
 }
 
-QStringList EventOpen() {
+QStringList EventOpen(carvelle::IoState& io, carvelle::MidiState& midi) {
+  const StepState state{io, midi};
   QStringList problems;
-  Run(StartStep::kUndoHistory, &problems);
-  Run(StartStep::kSequencerDrawing, &problems);
-  Run(StartStep::kParameterTable, &problems);
-  Run(StartStep::kParameterQueue, &problems);
-  Run(StartStep::kWheelOption, &problems);
-  Run(StartStep::kReceiveType, &problems);
-  StartMeUp(&problems);
-  Run(StartStep::kEditBuffer, &problems);
-  Run(StartStep::kSequencerModel, &problems);
-  Run(StartStep::kSysexHeader, &problems);
-  Run(StartStep::kPhantomBanks, &problems);
-  Run(StartStep::kLibrary, &problems);
-  Run(StartStep::kMidi, &problems);
-  problems << carvelle::ResourceFiles::Problems(carvelle::CurrentIo().resource_files);
+  Run(StartStep::kUndoHistory, state, &problems);
+  Run(StartStep::kSequencerDrawing, state, &problems);
+  Run(StartStep::kParameterTable, state, &problems);
+  Run(StartStep::kParameterQueue, state, &problems);
+  Run(StartStep::kWheelOption, state, &problems);
+  Run(StartStep::kReceiveType, state, &problems);
+  StartMeUp(io, midi, &problems);
+  Run(StartStep::kEditBuffer, state, &problems);
+  Run(StartStep::kSequencerModel, state, &problems);
+  Run(StartStep::kSysexHeader, state, &problems);
+  Run(StartStep::kPhantomBanks, state, &problems);
+  Run(StartStep::kLibrary, state, &problems);
+  Run(StartStep::kMidi, state, &problems);
+  problems << carvelle::ResourceFiles::Problems(io.resource_files);
   return problems;
 }
 
@@ -136,12 +136,13 @@ QStringList RemoveSaveLeftovers() {
   return removed;
 }
 
-void StartMeUp(QStringList* problems) {
+void StartMeUp(carvelle::IoState& io, carvelle::MidiState& midi, QStringList* problems) {
+  const StepState state{io, midi};
   RemoveSaveLeftovers();
-  Run(StartStep::kKeyboardDefaults, problems);
-  Run(StartStep::kReadIni, problems);
-  Run(StartStep::kReadPreferences, problems);
-  Run(StartStep::kKnobFilm, problems);
+  Run(StartStep::kKeyboardDefaults, state, problems);
+  Run(StartStep::kReadIni, state, problems);
+  Run(StartStep::kReadPreferences, state, problems);
+  Run(StartStep::kKnobFilm, state, problems);
 }
 
 }  // namespace StartSteps

@@ -5,8 +5,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "format/Status.h"
+
+namespace carvelle {
+struct IoState;
+struct MidiState;
+}  // namespace carvelle
 
 // Start-up in its fixed order. Start-up creates objects that many
 // subsystems own. Each step is a slot that the program fills when it wires
@@ -43,19 +49,21 @@ enum class StartStep : int {
 inline constexpr int kStartStepCount = static_cast<int>(StartStep::kMidi) + 1;
 const char* StartStepName(StartStep step);
 
-// Replaces one start-up step. Steps the shell does itself (wheel option,
-// keyboard defaults, the two settings files, SysEx header) have built-in
-// actions; the others, the knob film among them, do nothing until set.
+// Replaces one start-up step (an empty action: the step does nothing).
+// Steps the shell does itself (wheel option, the two settings files, SysEx
+// header) have built-in actions until replaced; the others, the knob film
+// among them, do nothing until set.
 void SetStartStep(StartStep step, Step action);
 
 // The open event: runs every step in order. Returns the problems met, one
-// line per failed step, for the main window to show once.
-QStringList EventOpen();
+// line per failed step, for the main window to show once. The built-in
+// steps read the settings files into `io` and `midi`.
+QStringList EventOpen(carvelle::IoState& io, carvelle::MidiState& midi);
 
 // The settings and pictures part of start-up: the leftovers of
 // interrupted saves, keyboard defaults, INI file, preferences file, knob
 // film. Called by EventOpen.
-void StartMeUp(QStringList* problems);
+void StartMeUp(carvelle::IoState& io, carvelle::MidiState& midi, QStringList* problems);
 
 // Removes the temporary files that a save of one of the program's own
 // files, interrupted by a kill or a crash, left in the settings folder or
@@ -63,10 +71,9 @@ void StartMeUp(QStringList* problems);
 QStringList RemoveSaveLeftovers();
 
 struct Steps {
-  // The built-in steps.
-  Steps();
-  // The action of each start-up step, by StartStep.
-  std::array<Step, kStartStepCount> steps;
+  // The action of each start-up step that was set, by StartStep (none: the
+  // built-in one).
+  std::array<std::optional<Step>, kStartStepCount> steps;
 };
 // This session's start-up steps.
 Steps& State();

@@ -13,10 +13,10 @@
 #include "services/BankNaming.h"
 #include "services/BankTransmitCommands.h"
 #include "services/DumpPacing.h"
-#include "services/LayerState.h"
 #include "services/OutgoingBank.h"
 #include "services/ProgramListViews.h"
 #include "services/TransferStaging.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 
 namespace {
@@ -35,7 +35,7 @@ Writes WholeBanks(std::vector<int> banks) {
 }
 
 QByteArray ShippedProgram(int factory_bank, int slot) {
-  return zizirar_i_user(carvelle::CurrentIo().resource_files)
+  return zizirar_i_user(carvelle_test::SessionIo().resource_files)
       .mid(13 + (factory_bank - 4) * 0x80000 + slot * 4096, 4096);
 }
 

@@ -23,6 +23,7 @@
 #include "services/OutgoingBank.h"
 #include "services/ProgramExchange.h"
 #include "services/WinPrgSendQueue.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   EXPECT_TRUE(NotConnectedText("Poll").contains("MIDI > MIDI Setup"));
 
   // Once the instrument answers a check, the same action goes ahead.
-  MidiSetupTimers::Get().SetOnLine();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOnLine();
   rig_.asker.Forget();
   EditBufferRequests::ReqDumpToLIB();
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());

@@ -7,7 +7,6 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/FileChooser.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/PhantomRows.h"
@@ -15,6 +14,7 @@
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 
 namespace {
@@ -40,7 +40,7 @@ QByteArray BankOf(const QString& prefix, int seed) {
 
 QByteArray BasicBytes() {
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   return basic.getData();
 }
 
@@ -363,7 +363,7 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
 
   // An edited program that still bears the basic program's name is asked for.
   ProgramRecord edited;
-  edited.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  edited.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   edited.SetCat(5);
   store().SetPrgData(0, 4, edited.getData());
   rig_.asker.answers = {carvelle::Answer::kNo};

@@ -7,8 +7,8 @@
 
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
-#include "services/LayerState.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class ProgramExchangeTest : public ::testing::Test {
   // Loads slot (bank, slot) with a program of that name.
   static void Fill(int bank, int slot, const QString& name) {
     ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
-    p.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+    p.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
     p.SetNameA(name);
   }
   static QString NameAt(int bank, int slot) {
@@ -170,7 +170,7 @@ Pairs PairsOf(const ProgramExchange::ProgramRows& rows) {
 TEST_F(ProgramExchangeTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) {
   auto set = [](int bank, int slot, int byte, int value) {
     ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
-    if (!p.OK()) p.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+    if (!p.OK()) p.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
     p.DATA[static_cast<size_t>(byte)] = static_cast<uint8_t>(value);
   };
   for (int bank = 0; bank < 12; ++bank) {

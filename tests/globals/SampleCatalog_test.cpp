@@ -7,9 +7,9 @@
 #include "io/ResourceFiles.h"
 #include "model/MidiOutput.h"
 #include "services/CurrentSamples.h"
-#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 #include "support/SampleLists.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST(CurrentSamples, StartupTakesAConsistentStoredListOfAnySizeElseTheBuiltInOne
   damaged[3] = 0x0F;
   ASSERT_TRUE(FolderFiles::SavePrefer(file, damaged).ok());
   CurrentSamples::LoadSamples();
-  EXPECT_EQ(CurrentSamples::Samples().DATA(), zizirar_i_smp(carvelle::CurrentIo().resource_files));
+  EXPECT_EQ(CurrentSamples::Samples().DATA(), zizirar_i_smp(carvelle_test::SessionIo().resource_files));
   CurrentSamples::State() = CurrentSamples::SampleList{};
 }
 

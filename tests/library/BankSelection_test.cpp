@@ -7,10 +7,10 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
-#include "services/LayerState.h"
 #include "services/ProgramListViews.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ class BankSelection : public ::testing::Test {
   BankSelection() {
     (void)EditorMemory::State().stored_banks[3][9].SetData(carvelle_test::PatternProgram(39));
     EditorMemory::State().edit_buffer.INITIALIZE(
-        BasicProgramA(carvelle::CurrentIo().resource_files));
-    carvelle::CurrentMidi().keyboard.midi_channel = 5;
+        BasicProgramA(carvelle_test::SessionIo().resource_files));
+    carvelle_test::SessionMidi().keyboard.midi_channel = 5;
     rig_.TakeSent();
   }
   MidiTestRig rig_;

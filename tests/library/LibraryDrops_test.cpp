@@ -7,6 +7,7 @@
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class DropOnBankSlots : public ::testing::Test {
       }
     }
     asker.standing = carvelle::Answer::kOk;
-    MidiSetupTimers::Get().SetOnLine();  // the drops write into the instrument
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOnLine();  // the drops write into the instrument
     rig_.TakeSent();
   }
   // Program dumps sent since the last call (the transport slices them).

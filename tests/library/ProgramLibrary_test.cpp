@@ -15,6 +15,7 @@
 #include "services/QuitSequence.h"
 #include "support/ProgramBytes.h"
 #include "support/QuitAnswers.h"
+#include "support/SessionForTest.h"
 
 namespace {
 

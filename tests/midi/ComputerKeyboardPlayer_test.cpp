@@ -12,11 +12,11 @@
 #include "midi/MidiConnection.h"
 #include "model/Command.h"
 #include "model/KeyState.h"
-#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/Shortcuts.h"
 #include "services/StatusTexts.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using carvelle_test::MidiTestRig;
 // The notes the player announces for the on-screen piano.
 struct PianoRecorder {
   PianoRecorder() {
-    QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::NotePlayed,
+    QObject::connect(&carvelle_test::SessionMidi().transport, &carvelle::Transport::NotePlayed,
                      &connections, [this](bool on, int note) {
                        calls.push_back(QString("%1 %2").arg(on ? "on" : "off").arg(note));
                      });
@@ -50,12 +50,12 @@ class KeyPlayTest : public ::testing::Test {
   // A key goes down and types `text`, as the window hands it on.
   bool Press(int code, const QString& text, bool with_undo = false) {
     keys.Set(code, true);
-    return Shortcuts::isShortcut(text, with_undo);
+    return Shortcuts::isShortcut(carvelle_test::SessionMidi(), text, with_undo);
   }
   // The key is let go; the next poll tick follows.
   void Release(int code) {
     keys.Set(code, false);
-    MidiSetupTimers::Get().TimerNoteAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
   }
 
   MidiTestRig rig;
@@ -77,9 +77,9 @@ TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
     SCOPED_TRACE(c.text);
     EXPECT_TRUE(Press(c.code, c.text));
     // Auto-repeat: taken, nothing sent, still taken after a tick.
-    EXPECT_TRUE(Shortcuts::isShortcut(c.text, false));
-    MidiSetupTimers::Get().TimerNoteAction();
-    EXPECT_TRUE(Shortcuts::isShortcut(c.text, false));
+    EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), c.text, false));
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
+    EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), c.text, false));
     QByteArray on = Hex("90 00 64");
     on[1] = static_cast<char>(c.note);
     EXPECT_EQ(rig.TakeSent(), std::vector<QByteArray>{on});
@@ -94,7 +94,7 @@ TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
 }
 
 TEST_F(KeyPlayTest, ThePollRunsWhileAKeyIsHeldAndThenStopsItself) {
-  QTimer& timer = MidiSetupTimers::Get().TimerNote;
+  QTimer& timer = MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNote;
   EXPECT_FALSE(timer.isActive());
   Press(8, "c");
   EXPECT_TRUE(timer.isActive());
@@ -102,7 +102,7 @@ TEST_F(KeyPlayTest, ThePollRunsWhileAKeyIsHeldAndThenStopsItself) {
   Release(8);
   EXPECT_TRUE(timer.isActive());
   keys.Set(carvelle::kMacKeyShift, false);
-  MidiSetupTimers::Get().TimerNoteAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
   EXPECT_FALSE(timer.isActive());
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("90 34 64"), Hex("80 34 64")}));
 }
@@ -111,17 +111,17 @@ TEST_F(KeyPlayTest, ANoteEndsWhereItStartedWhateverTheOctaveOrChannelAtRelease) 
   Press(8, "c");       // 90 34 64
   Press(35, "p");      // octave 60
   Release(35);
-  carvelle::CurrentMidi().keyboard.midi_channel = 5;
+  carvelle_test::SessionMidi().keyboard.midi_channel = 5;
   Release(8);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("90 34 64"), Hex("80 34 64")}));
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.octave, 60);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.octave, 60);
   Press(8, "c");  // the new octave and channel from now on
   Release(8);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("95 40 64"), Hex("85 40 64")}));
 }
 
 TEST_F(KeyPlayTest, TopOctaveNotesStopAt127) {
-  carvelle::CurrentMidi().keyboard.octave = 120;
+  carvelle_test::SessionMidi().keyboard.octave = 120;
   Press(11, "b");
   Press(4, "h");
   Release(11);
@@ -153,31 +153,31 @@ TEST_F(KeyPlayTest, OctaveAndVelocityStepWithinTheirBoundsAndShowTheirTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + c.shown);
-    carvelle::CurrentMidi().keyboard.octave = c.octave_before;
-    carvelle::CurrentMidi().keyboard.MIDIVolume = c.velocity_before;
+    carvelle_test::SessionMidi().keyboard.octave = c.octave_before;
+    carvelle_test::SessionMidi().keyboard.MIDIVolume = c.velocity_before;
     texts.clear();
     EXPECT_TRUE(Press(c.code, c.text));
-    EXPECT_FALSE(Shortcuts::isShortcut(c.text, false));  // its repeat
-    EXPECT_EQ(carvelle::CurrentMidi().keyboard.octave, c.octave_after);
-    EXPECT_EQ(carvelle::CurrentMidi().keyboard.MIDIVolume, c.velocity_after);
+    EXPECT_FALSE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), c.text, false));  // its repeat
+    EXPECT_EQ(carvelle_test::SessionMidi().keyboard.octave, c.octave_after);
+    EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, c.velocity_after);
     EXPECT_EQ(texts, std::vector<QString>{c.shown});
     Release(c.code);
   }
   EXPECT_TRUE(rig.TakeSent().empty());
 
   // Walking the velocity: 100 down to 0 in twenty steps, up to 125 in five.
-  carvelle::CurrentMidi().keyboard.MIDIVolume = 100;
+  carvelle_test::SessionMidi().keyboard.MIDIVolume = 100;
   for (int i = 0; i < 25; ++i) {
     Press(32, "u");
     Release(32);
   }
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.MIDIVolume, 0);
-  carvelle::CurrentMidi().keyboard.MIDIVolume = 100;
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 0);
+  carvelle_test::SessionMidi().keyboard.MIDIVolume = 100;
   for (int i = 0; i < 8; ++i) {
     Press(34, "i");
     Release(34);
   }
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.MIDIVolume, 125);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 125);
 }
 
 TEST_F(KeyPlayTest, SpaceSilencesEveryChannelOnEveryPress) {
@@ -229,17 +229,17 @@ TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
     SCOPED_TRACE(QString("'%1' command %2 undo %3").arg(c.text).arg(c.command).arg(c.with_undo).toStdString());
     calls.clear();
     keys.Set(carvelle::kMacKeyCommand, c.command);
-    EXPECT_EQ(Shortcuts::isShortcut(c.text, c.with_undo), c.taken);
+    EXPECT_EQ(Shortcuts::isShortcut(carvelle_test::SessionMidi(), c.text, c.with_undo), c.taken);
     EXPECT_EQ(calls, c.call ? std::vector<Command>{*c.call} : std::vector<Command>{});
     keys.ReleaseAll();
-    MidiSetupTimers::Get().TimerNoteAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
     const std::vector<QByteArray> sent = rig.TakeSent();
     EXPECT_EQ(sent, c.plays_note ? (std::vector<QByteArray>{Hex("90 30 64"), Hex("80 30 64")})
                                  : std::vector<QByteArray>{});
   }
   // The window may pass the event's Command state itself.
   calls.clear();
-  EXPECT_TRUE(Shortcuts::isShortcut("z", true, true));
+  EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), "z", true, true));
   EXPECT_EQ(calls, std::vector<Command>{Command::kUndo});
 }
 

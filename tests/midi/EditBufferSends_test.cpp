@@ -7,10 +7,10 @@
 
 #include "model/EditBuffer.h"
 #include "model/ProgramRecord.h"
-#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 
 using carvelle::ChangeOrigin;
 using carvelle::ChangeOriginScope;
@@ -22,7 +22,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 TEST(EditBufferSends, OnlyTheEditorsChangesGoToTheInstrument) {
   carvelle_test::EditBufferRig rig;
   EditBuffer buffer;
-  carvelle::SendEditBufferChanges(carvelle::CurrentMidi(), buffer);
+  carvelle::SendEditBufferChanges(carvelle_test::SessionMidi(), buffer);
   ProgramRecord program;
   ASSERT_TRUE(program.SetData(carvelle_test::PatternProgram(7)));
   const QByteArray dump = ProgramMessages::FormatPxProgramEdit(program);

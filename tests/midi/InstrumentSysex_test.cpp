@@ -13,13 +13,13 @@
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
-#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramMessages.h"
 #include "services/ReceivedDataSignals.h"
 #include "support/FreshState.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 
 namespace {
@@ -64,14 +64,14 @@ TEST_F(Transfer, RequestsHaveTheirBytesAndCheckTheConnection) {
     SCOPED_TRACE(c.name);
     std::vector<int> periods;
     QObject receiver;
-    QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::OnlineCheckStarted,
+    QObject::connect(&carvelle_test::SessionMidi().transport, &carvelle::Transport::OnlineCheckStarted,
                      &receiver, [&periods](int ms) { periods.push_back(ms); });
     instrument_.SetSilent(true);
-    carvelle::CurrentMidi().transport.SetInstrumentOnline(true);
+    carvelle_test::SessionMidi().transport.SetInstrumentOnline(true);
     rig_.TakeSent();
-    InstrumentSysex::DumpRequest(c.type, c.bank, c.prog);
+    InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), c.type, c.bank, c.prog);
     EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex(c.bytes)});
-    EXPECT_EQ(carvelle::CurrentMidi().transport.instrument_online(), !c.clears_online);
+    EXPECT_EQ(carvelle_test::SessionMidi().transport.instrument_online(), !c.clears_online);
     EXPECT_EQ(periods.size(), c.clears_online ? 1u : 0u);
   }
 }
@@ -85,14 +85,14 @@ TEST_F(Transfer, OnlineTimerLeavesRoomForAnEditBufferOnASlowLink) {
 
 TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   instrument_.SetPacketSizes({1, 7, 300, 2, 61});
-  InstrumentSysex::DumpRequest(5, 2, 17);
+  InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), 5, 2, 17);
   Deliver();
   const QByteArray expected = Bytes(SimulatedInstrument::PatternProgram(2, 17));
   EXPECT_EQ(Edit(), expected);
   EXPECT_EQ(Slot(2, 17), expected);
   EXPECT_EQ(CurrentProgram::State().current_bank, 2);
   EXPECT_EQ(CurrentProgram::State().current_program, 17);
-  EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
+  EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
   EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
   EXPECT_EQ(rig_.received().calls, (Calls{"banks 2"}));
 }
@@ -100,7 +100,7 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
 TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
   EditBufferRequests::Jobs().save_to_file = true;
   EditBufferRequests::Jobs().add_to_library = true;
-  InstrumentSysex::DumpRequest(6, 0, 0);
+  InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), 6, 0, 0);
   Deliver();
   EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
   EXPECT_EQ(rig_.received().calls, (Calls{"library", "save 4688 Sim B11 P127"}));
@@ -113,12 +113,12 @@ TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
   QObject receive_window;
   QObject::connect(&carvelle::ReceivedDataSignals::Current(),
                    &carvelle::ReceivedDataSignals::ReceiveRequestDue, &receive_window,
-                   [](int type, int bank, int program) { InstrumentSysex::DumpRequest(type, bank, program); });
+                   [](int type, int bank, int program) { InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), type, bank, program); });
   const Calls& calls = rig_.received().calls;
   instrument_.SetPacketSizes({256});
   CurrentProgram::State().receiving = true;
   CurrentProgram::State().receive_kind = 3;  // bank U3
-  InstrumentSysex::DumpRequest(5, 2, 0);
+  InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), 5, 2, 0);
   Deliver();
   for (int p = 0; p < 128; ++p) {
     ASSERT_EQ(Slot(2, p), Bytes(SimulatedInstrument::PatternProgram(2, p))) << p;
@@ -143,7 +143,7 @@ TEST_F(Transfer, MultiBankReceiveMovesToTheNextBankAndStopsAtTheLast) {
     rig_.received().calls.clear();
     CurrentProgram::State().receiving = true;
     CurrentProgram::State().receive_kind = c.type;
-    InstrumentSysex::DumpRequest(5, c.bank, 127);
+    InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), 5, c.bank, 127);
     Deliver();
     EXPECT_EQ(rig_.received().calls.back(), c.last_call);
   }
@@ -180,7 +180,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
     CurrentProgram::State().receiving = c.receive;
     CurrentProgram::State().receive_kind = c.receive ? 2 : 0;
     instrument_.SetDamage(c.damage);
-    InstrumentSysex::DumpRequest(c.request, 1, 1);
+    InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), c.request, 1, 1);
     Deliver();
     EXPECT_EQ(Edit(), before_edit);
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
@@ -190,7 +190,7 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
     // The link recovers: the next good answer is taken.
     instrument_.SetDamage(Damage::kNone);
     if (c.receive) CurrentProgram::State().receiving = false;
-    InstrumentSysex::DumpRequest(5, 1, 2);
+    InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), 5, 1, 2);
     Deliver();
     EXPECT_EQ(Slot(1, 2), Bytes(SimulatedInstrument::PatternProgram(1, 2)));
   }
@@ -198,21 +198,21 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
 
 TEST_F(Transfer, SilentAndLateInstrument) {
   instrument_.SetLate(true);
-  InstrumentSysex::DumpRequest(6, 0, 0);
+  InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), 6, 0, 0);
   Deliver();
-  EXPECT_FALSE(carvelle::CurrentMidi().transport.instrument_online());
+  EXPECT_FALSE(carvelle_test::SessionMidi().transport.instrument_online());
   EXPECT_FALSE(EditorMemory::State().edit_buffer.OK());
   instrument_.ReleaseHeld();
   Deliver();
-  EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
+  EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
   EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
 
   instrument_.SetLate(false);
   instrument_.SetSilent(true);
-  MidiSetupTimers::Poll();
+  MidiSetupTimers::Poll(carvelle_test::SessionMidi());
   Deliver();
-  EXPECT_FALSE(carvelle::CurrentMidi().transport.instrument_online());
-  EXPECT_EQ(MidiSetupTimers::Get().StatusState(), MidiSetupTimers::Status::kNotConnected);
+  EXPECT_FALSE(carvelle_test::SessionMidi().transport.instrument_online());
+  EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusState(), MidiSetupTimers::Status::kNotConnected);
 }
 
 TEST(SysexDispatch, ShortDumpIsShownWithItsBytes) {
@@ -228,10 +228,10 @@ TEST(SysexDispatch, ShortDumpIsShownWithItsBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
     rig.received().calls.clear();
-    carvelle::CurrentMidi().transport.SetInstrumentOnline(false);
-    InstrumentSysex::MIDIExclRec(Hex(c.bytes));
+    carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
+    InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), Hex(c.bytes));
     EXPECT_EQ(rig.received().calls, c.calls);
-    EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
+    EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
   }
 }
 
@@ -260,21 +260,21 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     rig.received().calls.clear();
-    carvelle::CurrentMidi().transport.SetInstrumentOnline(false);
-    InstrumentSysex::MIDIExclRec(c.message);
+    carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
+    InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), c.message);
     EXPECT_EQ(rig.received().calls, c.calls);
-    EXPECT_EQ(carvelle::CurrentMidi().transport.instrument_online(), c.online);
+    EXPECT_EQ(carvelle_test::SessionMidi().transport.instrument_online(), c.online);
     EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
   }
 }
 
 TEST(SysexDispatch, GlobalsAnswerPutsTheSetupOnLine) {
   MidiTestRig rig;
-  MidiSetupTimers::Poll();
-  EXPECT_EQ(MidiSetupTimers::Get().StatusCaption(), "Not Connected");
-  InstrumentSysex::MIDIExclRec(Hex("F0 01 30 0F 01 02 01 F7"));
-  EXPECT_EQ(MidiSetupTimers::Get().StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
-  EXPECT_FALSE(MidiSetupTimers::Get().TimerConn.isActive());
+  MidiSetupTimers::Poll(carvelle_test::SessionMidi());
+  EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "Not Connected");
+  InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), Hex("F0 01 30 0F 01 02 01 F7"));
+  EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
+  EXPECT_FALSE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConn.isActive());
 }
 
 // The guard after an exchange drops the first complete message of any
@@ -286,28 +286,28 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   const QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(2, 2));
   const QByteArray before = EditorMemory::State().edit_buffer.getData();
   ProgramExchange::Exchange().exchanging = true;
-  InstrumentSysex::MIDIExclRec(edit);
+  InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), edit);
   EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
   EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
-  InstrumentSysex::MIDIExclRec(program);
+  InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), program);
   EXPECT_TRUE(EditorMemory::State().stored_banks[1][1].OK());
 
   // A globals dump is dropped the same way.
   rig.received().calls.clear();
   ProgramExchange::Exchange().exchanging = true;
-  InstrumentSysex::MIDIExclRec(Hex("F0 01 30 0F 01 02 F7"));
+  InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), Hex("F0 01 30 0F 01 02 F7"));
   EXPECT_TRUE(rig.received().calls.empty());
   EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
 }
 
 TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {
-  carvelle::CurrentMidi().keyboard.midi_channel = 2;
-  MidiConnection::SendNrpn(carvelle::CurrentMidi(), 2436, 200);
-  MidiConnection::SendCc(carvelle::CurrentMidi(), 0xB2, 32, 4);
-  MidiConnection::SendPr(carvelle::CurrentMidi(), 0xC2, 9);
+  carvelle_test::SessionMidi().keyboard.midi_channel = 2;
+  MidiConnection::SendNrpn(carvelle_test::SessionMidi(), 2436, 200);
+  MidiConnection::SendCc(carvelle_test::SessionMidi(), 0xB2, 32, 4);
+  MidiConnection::SendPr(carvelle_test::SessionMidi(), 0xC2, 9);
   ProgramRecord program;
   (void)program.SetData(Bytes(SimulatedInstrument::PatternProgram(5, 5)));
-  MidiConnection::SendSysex(carvelle::CurrentMidi(),
+  MidiConnection::SendSysex(carvelle_test::SessionMidi(),
                             ProgramMessages::FormatPxProgram(program, 7, 127));
   EXPECT_EQ(instrument_.Nrpns(), (std::vector<std::pair<int, int>>{{2436, 200}}));
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{4, 9}}));

@@ -6,9 +6,9 @@
 
 #include "midi/KeyboardSettings.h"
 #include "services/GlobalSettings.h"
-#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ TEST(MidiSending, NrpnGoesOutAsFourControllersOnTheCurrentChannel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
-    carvelle::CurrentMidi().keyboard.midi_channel = c.channel;
-    MidiConnection::SendNrpn(carvelle::CurrentMidi(), c.n, c.v);
+    carvelle_test::SessionMidi().keyboard.midi_channel = c.channel;
+    MidiConnection::SendNrpn(carvelle_test::SessionMidi(), c.n, c.v);
     std::vector<QByteArray> expected;
     for (const char* p : c.packets) expected.push_back(Hex(p));
     EXPECT_EQ(rig.TakeSent(), expected);
@@ -87,12 +87,12 @@ TEST(MidiSending, SysexIsSlicedByKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
-    carvelle::CurrentMidi().ports.out_port_name = c.out_port;
+    carvelle_test::SessionMidi().ports.out_port_name = c.out_port;
     const QByteArray m = Message(c.length);
     if (c.edit_buffer) {
-      MidiConnection::SendSysexEB(carvelle::CurrentMidi(), m);
+      MidiConnection::SendSysexEB(carvelle_test::SessionMidi(), m);
     } else {
-      MidiConnection::SendSysex(carvelle::CurrentMidi(), m);
+      MidiConnection::SendSysex(carvelle_test::SessionMidi(), m);
     }
     const std::vector<QByteArray> sent = rig.TakeSent();
     EXPECT_EQ(Sizes(sent), c.slices);
@@ -103,18 +103,18 @@ TEST(MidiSending, SysexIsSlicedByKind) {
 TEST(MidiSending, NothingGoesOutWithoutAnOutput) {
   MidiTestRig rig;
   rig.service().CloseOutput();
-  MidiConnection::SendCc(carvelle::CurrentMidi(), 0xB0, 1, 2);
-  MidiConnection::SendPr(carvelle::CurrentMidi(), 0xC0, 5);
-  MidiConnection::SendSysex(carvelle::CurrentMidi(), Message(300));
-  MidiConnection::SendSysexEB(carvelle::CurrentMidi(), Message(300));
+  MidiConnection::SendCc(carvelle_test::SessionMidi(), 0xB0, 1, 2);
+  MidiConnection::SendPr(carvelle_test::SessionMidi(), 0xC0, 5);
+  MidiConnection::SendSysex(carvelle_test::SessionMidi(), Message(300));
+  MidiConnection::SendSysexEB(carvelle_test::SessionMidi(), Message(300));
   EXPECT_TRUE(rig.TakeSent().empty());
   EXPECT_EQ(rig.lights().out, 0);
 }
 
 TEST(MidiSending, ProgramChangeIsTwoBytes) {
   MidiTestRig rig;
-  MidiConnection::SendCc(carvelle::CurrentMidi(), 0xB2, 32, 3);
-  MidiConnection::SendPr(carvelle::CurrentMidi(), 0xC2, 127);
+  MidiConnection::SendCc(carvelle_test::SessionMidi(), 0xB2, 32, 3);
+  MidiConnection::SendPr(carvelle_test::SessionMidi(), 0xC2, 127);
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("B2 20 03"), Hex("C2 7F")}));
 }
 
@@ -131,14 +131,14 @@ TEST(MidiSending, ChannelChoiceTellsTheInstrumentOnTheOldChannelFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
     MidiTestRig rig;
-    carvelle::CurrentMidi().keyboard.midi_channel = c.old_channel;
+    carvelle_test::SessionMidi().keyboard.midi_channel = c.old_channel;
     GlobalSettings::SetMidiChan(c.choice);
     const std::vector<QByteArray> sent = rig.TakeSent();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0], Hex(c.first));  // NRPN 4142 = 32 * 128 + 46
     EXPECT_EQ(sent[1].right(1), Hex("2E"));
     EXPECT_EQ(static_cast<uint8_t>(sent[3][2]), c.choice);
-    EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, c.new_channel);
+    EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, c.new_channel);
   }
 }
 

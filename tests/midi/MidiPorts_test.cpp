@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
+#include "io/FolderFiles.h"
+#include "io/SafeWrite.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
-#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
+#include "services/SettingsStore.h"
 #include "support/EditBufferRig.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 
 namespace {
@@ -16,18 +22,15 @@ using carvelle::PortRole;
 using carvelle_test::Hex;
 using carvelle_test::MidiTestRig;
 
-// Starts MIDI over `service` with the saved names given.
+QString PortFilePath() { return FolderFiles::AppAppPath() + SettingsStore::MidiFileName(); }
+
+// Starts MIDI over `service` with a port file that saved the names given.
 void Start(carvelle::LoopbackMidiService& service, const QString& in, const QString& out, const QString& kbd) {
   carvelle_test::ResetMidiModules();
-  MidiPorts::SetPortFile(
-      [&] {
-        carvelle::CurrentMidi().ports.in_port_name = in;
-        carvelle::CurrentMidi().ports.out_port_name = out;
-        carvelle::CurrentMidi().ports.keyboard_port_name = kbd;
-        carvelle::CurrentMidi().ports.in_port = 7;  // indices from the file are not used
-      },
-      nullptr);
-  EXPECT_TRUE(MidiPorts::MidiInitialize(&service).ok());
+  // Indices from the file are not used.
+  const QString file = QStringLiteral("7\n7\n7\n%1\n%2\n%3\n").arg(in, kbd, out);
+  ASSERT_TRUE(carvelle::SafeWrite::WriteText(PortFilePath(), file));
+  EXPECT_TRUE(MidiPorts::MidiInitialize(carvelle_test::SessionMidi(), &service).ok());
 }
 
 TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
@@ -51,14 +54,14 @@ TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
     carvelle::LoopbackMidiService service;
     service.SetPorts(c.inputs, c.outputs);
     Start(service, c.in, c.out, c.kbd);
-    EXPECT_EQ(carvelle::CurrentMidi().ports.in_port, c.in_number);
-    EXPECT_EQ(carvelle::CurrentMidi().ports.out_port, c.out_number);
-    EXPECT_EQ(carvelle::CurrentMidi().ports.keyboard_port, c.kbd_number);
+    EXPECT_EQ(carvelle_test::SessionMidi().ports.in_port, c.in_number);
+    EXPECT_EQ(carvelle_test::SessionMidi().ports.out_port, c.out_number);
+    EXPECT_EQ(carvelle_test::SessionMidi().ports.keyboard_port, c.kbd_number);
     EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
     EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
     EXPECT_EQ(service.OpenInputIndex(PortRole::kKeyboard), c.kbd_number);
     EXPECT_TRUE(
-        MidiSetupTimers::Get().SearchForIF.isActive());  // the search follows a second later
+        MidiSetupTimers::Get(carvelle_test::SessionMidi()).SearchForIF.isActive());  // the search follows a second later
     carvelle_test::ResetMidiModules();
   }
 }
@@ -80,17 +83,18 @@ TEST(MidiStartup, SearchOpensTheInstrumentsPortsAndProbesOnce) {
     carvelle_test::ResetMidiModules();
     carvelle::LoopbackMidiService service;
     service.SetPorts(c.inputs, c.outputs);
-    (void)MidiPorts::MidiInitialize(&service);
+    (void)MidiPorts::MidiInitialize(carvelle_test::SessionMidi(), &service);
     service.ClearSent();
-    MidiSetupTimers::Get().SearchForIFAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).SearchForIFAction();
     EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
     EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
     EXPECT_EQ(static_cast<int>(service.Sent().size()), c.probes);
-    EXPECT_EQ(MidiSetupTimers::Get().StatusState(), c.probes
+    EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusState(), c.probes
                                                         ? MidiSetupTimers::Status::kNotConnected
                                                         : MidiSetupTimers::Status::kInitial);
-    MidiPorts::CloseMidi();
+    (void)MidiPorts::CloseMidi(carvelle_test::SessionMidi());
     carvelle_test::ResetMidiModules();
+    QFile::remove(PortFilePath());  // the next case starts with none
   }
 }
 
@@ -98,31 +102,56 @@ TEST(MidiStartup, GlobalsAnswerTurnsNotConnectedToOnLine) {
   MidiTestRig rig;
   carvelle_test::SimulatedInstrument instrument(&rig.service(), MidiTestRig::kInstrumentPort);
   instrument.SetSilent(true);
-  MidiSetupTimers::Get().SearchForIFAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).SearchForIFAction();
   rig.service().DeliverPending();
-  EXPECT_EQ(MidiSetupTimers::Get().StatusCaption(), "Not Connected");
-  EXPECT_TRUE(MidiSetupTimers::Get().TimerConn.isActive());
-  const bool shown = MidiSetupTimers::Get().StatusVisible();
-  MidiSetupTimers::Get().TimerConnAction();
-  EXPECT_NE(MidiSetupTimers::Get().StatusVisible(), shown);  // it blinks
+  EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "Not Connected");
+  EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConn.isActive());
+  const bool shown = MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusVisible();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConnAction();
+  EXPECT_NE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusVisible(), shown);  // it blinks
   instrument.SetSilent(false);
-  MidiSetupTimers::Poll();
+  MidiSetupTimers::Poll(carvelle_test::SessionMidi());
   rig.service().DeliverPending();
-  EXPECT_EQ(MidiSetupTimers::Get().StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
-  EXPECT_EQ(MidiSetupTimers::Get().StatusColor(), 0xFFFFFFu);
-  EXPECT_TRUE(MidiSetupTimers::Get().StatusVisible());
-  EXPECT_FALSE(MidiSetupTimers::Get().TimerConn.isActive());
-  EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
+  EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
+  EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusColor(), 0xFFFFFFu);
+  EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusVisible());
+  EXPECT_FALSE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConn.isActive());
+  EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
 }
 
-TEST(MidiStartup, ClosingWritesThePortFileBeforeThePortsClose) {
-  MidiTestRig rig;
-  int open_when_written = -2;
-  MidiPorts::SetPortFile(nullptr, [&] { open_when_written = rig.service().OpenOutputIndex(); });
-  MidiPorts::CloseMidi();
-  EXPECT_EQ(open_when_written, 0);
-  EXPECT_EQ(rig.service().OpenOutputIndex(), -1);
-  EXPECT_EQ(rig.service().OpenInputIndex(PortRole::kInstrument), -1);
+// The port file keeps the ports in use at quit, and the ports close even
+// when it cannot be written; the write's failure is what closing reports.
+TEST(MidiStartup, ClosingWritesThePortFileAndClosesThePortsEvenWhenTheWriteFails) {
+  for (const bool writable : {true, false}) {
+    SCOPED_TRACE(writable ? "file written" : "file cannot be written");
+    MidiTestRig rig;
+    rig.OpenKeyboard();
+    // A folder in the file's place makes the write fail.
+    if (!writable) {
+      ASSERT_TRUE(QDir().mkpath(PortFilePath()));
+    }
+    const carvelle::Status closed = MidiPorts::CloseMidi(carvelle_test::SessionMidi());
+    EXPECT_EQ(closed.ok(), writable);
+    EXPECT_EQ(rig.service().OpenOutputIndex(), -1);
+    EXPECT_EQ(rig.service().OpenInputIndex(PortRole::kInstrument), -1);
+    EXPECT_EQ(rig.service().OpenInputIndex(PortRole::kKeyboard), -1);
+    if (writable) {
+      QFile file(PortFilePath());
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const QList<QByteArray> lines = file.readAll().split('\n');
+      ASSERT_GE(lines.size(), 6);
+      EXPECT_EQ(lines[0], "0");  // the instrument's input
+      EXPECT_EQ(lines[1], "0");  // its output
+      EXPECT_EQ(lines[2], "1");  // the keyboard's input
+      EXPECT_EQ(QString::fromUtf8(lines[3]), MidiTestRig::kInstrumentPort);
+      EXPECT_EQ(QString::fromUtf8(lines[4]), MidiTestRig::kKeyboardPort);
+      EXPECT_EQ(QString::fromUtf8(lines[5]), MidiTestRig::kInstrumentPort);
+      ASSERT_TRUE(QFile::remove(PortFilePath()));
+    } else {
+      EXPECT_FALSE(closed.reason().isEmpty());
+      ASSERT_TRUE(QDir(PortFilePath()).removeRecursively());
+    }
+  }
 }
 
 TEST(KeyboardInput, PassesChannelMessagesOnAndDropsSysexWhole) {
@@ -148,7 +177,7 @@ TEST(KeyboardInput, PassesChannelMessagesOnAndDropsSysexWhole) {
     SCOPED_TRACE(c.name);
     MidiTestRig rig;
     rig.OpenKeyboard();
-    carvelle::CurrentMidi().transport.SetPassKeyboardClock(c.clock_on);
+    carvelle_test::SessionMidi().transport.SetPassKeyboardClock(c.clock_on);
     rig.TakeSent();
     for (const char* p : c.packets) rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(p));
     rig.service().DeliverPending();
@@ -186,11 +215,11 @@ TEST(KeyboardInput, NotesAreAnnouncedAndNothingReachesTheEditorsData) {
     rig.received().calls.clear();
     rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(c.packet));
     rig.service().DeliverPending();
-    MidiSetupTimers::Get().PArMIDITimerAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimerAction();
     EXPECT_EQ(announced.calls, c.calls);
     EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
     EXPECT_EQ(rig.received().calls, std::vector<QString>{});
-    EXPECT_EQ(carvelle::CurrentMidi().transport.ParameterQueue().Count,
+    EXPECT_EQ(carvelle_test::SessionMidi().transport.ParameterQueue().Count,
               0);  // nothing reaches the editor's data
   }
 }

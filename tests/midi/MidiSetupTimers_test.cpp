@@ -13,10 +13,10 @@
 #include "model/ProgramParameters.h"
 #include "services/CurrentProgram.h"
 #include "services/ReceivedDataSignals.h"
-#include "services/LayerState.h"
 #include "support/EditBufferRig.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -90,9 +90,9 @@ class ReceivedEffects {
 // Receives `packets`, then runs the queue timer's action as its tick would.
 void ReceiveAndTick(MidiTestRig& rig, const std::vector<const char*>& hex) {
   rig.Receive(Packets(hex));
-  EXPECT_TRUE(MidiSetupTimers::Get().PArMIDITimer.isActive() ||
-              carvelle::CurrentMidi().transport.received_job() == carvelle::ReceivedJob::kNone);
-  MidiSetupTimers::Get().PArMIDITimerAction();
+  EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimer.isActive() ||
+              carvelle_test::SessionMidi().transport.received_job() == carvelle::ReceivedJob::kNone);
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimerAction();
 }
 
 TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
@@ -131,7 +131,7 @@ TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
     for (const carvelle::ChangeOrigin origin : effects.origins)
       EXPECT_EQ(origin, carvelle::ChangeOrigin::kInstrument);
     EXPECT_FALSE(carvelle::FollowingOutsideChange(Edit().Changes()));
-    EXPECT_EQ(carvelle::CurrentMidi().transport.ParameterQueue().Count, 0);
+    EXPECT_EQ(carvelle_test::SessionMidi().transport.ParameterQueue().Count, 0);
     EXPECT_TRUE(rig.midi().TakeSent().empty());  // nothing goes back
   }
 }
@@ -173,8 +173,8 @@ TEST(ParameterQueue, ProgramSelectionLoadsTheStoredProgram) {
       ASSERT_NE(static_cast<uint8_t>(slot_program(c.bank, c.program)[172]), 9);
       EXPECT_EQ(Edit().getData(), slot_program(c.bank, c.program));
     }
-    EXPECT_EQ(carvelle::CurrentMidi().transport.ParameterQueue().Count, 0);
-    EXPECT_EQ(carvelle::CurrentMidi().transport.received_job(), carvelle::ReceivedJob::kNone);
+    EXPECT_EQ(carvelle_test::SessionMidi().transport.ParameterQueue().Count, 0);
+    EXPECT_EQ(carvelle_test::SessionMidi().transport.received_job(), carvelle::ReceivedJob::kNone);
   }
 }
 
@@ -225,7 +225,7 @@ TEST(InstrumentInput, SysexIsHandedOverOnceWholeAndNeverAgain) {
   MidiTestRig rig;
   std::vector<QByteArray> handed;
   QObject receiver;
-  QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::SysexReceived,
+  QObject::connect(&carvelle_test::SessionMidi().transport, &carvelle::Transport::SysexReceived,
                    &receiver, [&handed](const QByteArray& m) { handed.push_back(m); });
   rig.Receive({Hex("F0 01 30 0F 01"), Hex("02 03"), Hex("F7")});
   // A late fragment ending in F7 must not revive the finished message.
@@ -253,8 +253,8 @@ TEST(ClockFollowing, CursorMovesOnTheFirstClockOfEachStepAndWraps) {
   Clock clock;
   carvelle_test::Announcements cursors;
   clock.same = false;  // layer A only
-  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
-  MidiConnection::RunnerStart(carvelle::CurrentMidi());
+  MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), &clock);
+  MidiConnection::RunnerStart(carvelle_test::SessionMidi());
   std::vector<int> moved_at;
   for (int c = 1; c <= 97; ++c) {
     const size_t before = cursors.calls.size();
@@ -291,8 +291,8 @@ TEST(ClockFollowing, WhichLayersFollow) {
     clock.same = c.same;
     clock.edit_layer = c.edit_layer;
     clock.ab_mode = c.ab_mode;
-    MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
-    MidiConnection::RunnerStart(carvelle::CurrentMidi());
+    MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), &clock);
+    MidiConnection::RunnerStart(carvelle_test::SessionMidi());
     rig.Receive({Hex("F8 F8 F8 F8 F8 F8")});
     EXPECT_EQ(cursors.calls, c.calls);
   }
@@ -302,12 +302,12 @@ TEST(ClockFollowing, StopRemovesTheCursorsAndDisarms) {
   MidiTestRig rig;
   Clock clock;
   carvelle_test::Announcements cursors;
-  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
-  MidiConnection::RunnerStart(carvelle::CurrentMidi());
-  MidiConnection::StopRunners(carvelle::CurrentMidi());
+  MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), &clock);
+  MidiConnection::RunnerStart(carvelle_test::SessionMidi());
+  MidiConnection::StopRunners(carvelle_test::SessionMidi());
   rig.Receive({Hex("F8 F8 F8 F8 F8 F8 F8")});
   MidiConnection::StopRunners(
-      carvelle::CurrentMidi());  // with none running: the window's ruler still hears it
+      carvelle_test::SessionMidi());  // with none running: the window's ruler still hears it
   EXPECT_EQ(cursors.calls, (Calls{"stopped 1 1", "stopped 0 0"}));
 }
 
@@ -320,7 +320,7 @@ using carvelle_test::MidiTestRig;
 TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
-  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
   int n = -1;
   for (int i = 1; i < 2048 && n < 0; ++i) {
@@ -341,7 +341,7 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
                                    .toLatin1());
   };
   rig.Receive({nrpn(n, 1), nrpn(n + 2048, 1000)});
-  MidiSetupTimers::Get().PArMIDITimerAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimerAction();
   const QByteArray data = EditorMemory::State().edit_buffer.getData();
   EXPECT_EQ(static_cast<uint8_t>(data[n]), 1);
   EXPECT_EQ(static_cast<uint8_t>(data[n + 2048]), max);
@@ -372,7 +372,7 @@ TEST(ReceivedChanges, AreAppliedLimitedAndNotEchoed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
-    MidiSetupTimers::Get().FirePar(c.nrpn, c.value);
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).FirePar(c.nrpn, c.value);
     EXPECT_EQ(Edit().DATA[c.byte], c.stored);
     EXPECT_TRUE(rig.SentNrpns().empty());
   }
@@ -380,7 +380,7 @@ TEST(ReceivedChanges, AreAppliedLimitedAndNotEchoed) {
 
 TEST(ReceivedChanges, SwitchesAndProgramChangesFollowTheInstrument) {
   EditBufferRig rig;
-  MidiSetupTimers& setup = MidiSetupTimers::Get();
+  MidiSetupTimers& setup = MidiSetupTimers::Get(carvelle_test::SessionMidi());
   setup.FirePar(carvelle::kNrpnSequencerRun, 1);
   EXPECT_EQ(Edit().sequencer_state, 1);
   setup.FirePar(carvelle::kNrpnEditedLayer, 1);
@@ -391,7 +391,7 @@ TEST(ReceivedChanges, SwitchesAndProgramChangesFollowTheInstrument) {
 
   const auto select = [&rig](const char* packets) {
     rig.midi().Receive({Hex(packets)});
-    MidiSetupTimers::Get().PArMIDITimerAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimerAction();
   };
   const QByteArray before = Edit().getData();
   select("B0 20 03 C0 07");  // never filled: the edit buffer stays

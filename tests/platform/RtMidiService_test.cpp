@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "midi/MidiConnection.h"
-#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -30,16 +30,16 @@ TEST(RtMidiService, PortNamesDropTheNumbersThatChangeBetweenRuns) {
 TEST(RtMidiService, StartsOfflineWhereTheSystemHasNoMidi) {
   carvelle_test::ResetMidiModules();
   carvelle::RtMidiService service;
-  const carvelle::Status started = MidiPorts::MidiInitialize(&service);
+  const carvelle::Status started = MidiPorts::MidiInitialize(carvelle_test::SessionMidi(), &service);
   if (service.Available()) GTEST_SKIP() << "this machine has MIDI";
   EXPECT_EQ(started.reason(), "Couldn't create a MIDI Client...");
   EXPECT_TRUE(service.InputPortNames().isEmpty());
   EXPECT_FALSE(service.OpenOutput(0));
   EXPECT_EQ(service.OpenInputIndex(carvelle::PortRole::kInstrument), -1);
-  MidiConnection::SendNrpn(carvelle::CurrentMidi(), 1, 1);  // harmless
+  MidiConnection::SendNrpn(carvelle_test::SessionMidi(), 1, 1);  // harmless
   const uint8_t bytes[] = {0xF0, 0xF7};
   service.Send(bytes);
-  MidiPorts::CloseMidi();
+  (void)MidiPorts::CloseMidi(carvelle_test::SessionMidi());
   carvelle_test::ResetMidiModules();
 }
 

@@ -11,7 +11,7 @@
 #include "io/ResourceFiles.h"
 #include "pictures/PictureArt.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -280,7 +280,7 @@ QImage Sheet(int height) {
 TEST(Pictures, ContactSheetForReview) {
   const QString folder = carvelle_test::ShotsFolder();
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
-  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files)));
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle_test::SessionIo().resource_files)));
   const QImage& film = KnobFilm::State().KnobFilmImage;
 
   QImage sheet = Sheet(2400);

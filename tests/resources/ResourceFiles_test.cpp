@@ -17,7 +17,7 @@
 #include "pictures/Pictures.h"
 #include "resources/DefaultResources.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class ResourceFilesTest : public ::testing::Test {
   }
 
   // The session's data files, which KnobFilm reads from too.
-  carvelle::ResourceFiles::Files& files_ = carvelle::CurrentIo().resource_files;
+  carvelle::ResourceFiles::Files& files_ = carvelle_test::SessionIo().resource_files;
   QTemporaryDir folder_;
 };
 
@@ -261,7 +261,7 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
       EXPECT_EQ(Problems(files_).join(QLatin1Char('|')).toStdString(), std::string(c.report));
       if (knobs) {
         // The knobs get the default film.
-        EXPECT_TRUE(KnobFilm::BuildKnobFilmFromResource());
+        EXPECT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
         EXPECT_EQ(KnobFilm::State().KnobFilmImage, default_film);
       }
     }
@@ -273,11 +273,11 @@ TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecod
   ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(files_)));
   const QImage from_bytes = KnobFilm::State().KnobFilmImage;
   carvelle::ResourceFiles::Reset(files_);
-  ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource());
+  ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
   const QImage at_once = KnobFilm::State().KnobFilmImage;
   carvelle::ResourceFiles::Reset(files_);
   carvelle::ResourceFiles::BeginReadingKnobPictures(files_);
-  ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource());
+  ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
   const QImage& early = KnobFilm::State().KnobFilmImage;
   EXPECT_EQ(early.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(at_once.format(), QImage::Format_ARGB32_Premultiplied);
@@ -314,7 +314,7 @@ namespace {
 
 TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
   ProgramParameters::LoadP6Parameters();
-  const QByteArray& basic = BasicProgramA(carvelle::CurrentIo().resource_files);
+  const QByteArray& basic = BasicProgramA(carvelle_test::SessionIo().resource_files);
   int checked = 0;
   QStringList outside;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {

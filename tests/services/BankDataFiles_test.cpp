@@ -17,13 +17,13 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "services/FileLoading.h"
-#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "support/FileRig.h"
 #include "support/FileSizeLimit.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
 #include "support/QuitAnswers.h"
+#include "support/SessionForTest.h"
 
 using carvelle_test::FileRig;
 using carvelle_test::PatternProgram;
@@ -159,7 +159,7 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
     EXPECT_TRUE(error.contains("zizirar_i_user.dat")) << error.toStdString();
     // The default banks that ship with the program took the file's place.
-    EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle::CurrentIo().resource_files).mid(13, 4096));
+    EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle_test::SessionIo().resource_files).mid(13, 4096));
   }
   // Bytes outside the tags do not stop a file from loading.
   EXPECT_TRUE(FileLoading::PreLoadUser("lead" + good + "trail"));
@@ -171,7 +171,7 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   EXPECT_TRUE(FileLoading::PreLoadBankFiles().isEmpty());
   for (int bank = 0; bank < 4; ++bank) EXPECT_TRUE(BanksEqual(bank, bank + 4)) << bank;
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   EXPECT_EQ(Stored(8, 0), basic.getData());
   EXPECT_EQ(Stored(11, 127), basic.getData());
 
@@ -202,7 +202,7 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   EXPECT_TRUE(DataFile("zizirar_i_user.dat").isEmpty());
   // The stored factory file loaded; the User banks hold the defaults.
   EXPECT_EQ(Stored(4, 9), PatternProgram(309));
-  EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle::CurrentIo().resource_files).mid(13, 4096));
+  EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle_test::SessionIo().resource_files).mid(13, 4096));
 
   ASSERT_TRUE(FileLoading::PreSaveUser());
   EXPECT_EQ(DataFile("zizirar_i_user.dat"), FileLoading::SaveSynthAllBanks());

@@ -10,9 +10,9 @@
 #include "io/SysexExport.h"
 #include "model/EditorMemory.h"
 #include "services/InstrumentSysex.h"
-#include "services/LayerState.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 
 using carvelle_test::PatternProgram;
 
@@ -54,16 +54,16 @@ TEST(ProgramMessages, EditDumpIsHeaderPackedBodyAndEnd) {
 
 TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   carvelle_test::Renew<EditorMemory::SharedObjects>();
-  carvelle::CurrentIo().export_queue = SysexExport::ExportQueue{};
+  carvelle_test::SessionIo().export_queue = SysexExport::ExportQueue{};
   ProgramRecord single = Loaded(3);
-  SysexExport::FormatProgramSet(carvelle::CurrentIo().export_queue, single, 11, 5);
-  ASSERT_EQ(carvelle::CurrentIo().export_queue.program_dumps.size(), 1);
-  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[0].size(), 4690);
-  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[0].mid(4, 2),
+  SysexExport::FormatProgramSet(carvelle_test::SessionIo().export_queue, single, 11, 5);
+  ASSERT_EQ(carvelle_test::SessionIo().export_queue.program_dumps.size(), 1);
+  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[0].size(), 4690);
+  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[0].mid(4, 2),
             QByteArray::fromHex("0B05"));
-  const QByteArray queued = carvelle::CurrentIo().export_queue.program_dumps[0];
+  const QByteArray queued = carvelle_test::SessionIo().export_queue.program_dumps[0];
   single.DATA[0] ^= 0xFF;
-  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[0], queued);
+  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[0], queued);
 
   auto& banks = EditorMemory::State().stored_banks;
   for (int bank : {2, 9}) {
@@ -71,20 +71,20 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
       ASSERT_TRUE(banks[bank][i].SetData(PatternProgram(static_cast<uint32_t>(bank * 1000 + i))));
     }
   }
-  SysexExport::FormatProgramBank(carvelle::CurrentIo().export_queue, banks, 2, true);
-  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps.size(), 128);
-  SysexExport::FormatProgramBank(carvelle::CurrentIo().export_queue, banks, 9, false);
-  ASSERT_EQ(carvelle::CurrentIo().export_queue.program_dumps.size(), 256);
-  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[0].mid(4, 2),
+  SysexExport::FormatProgramBank(carvelle_test::SessionIo().export_queue, banks, 2, true);
+  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps.size(), 128);
+  SysexExport::FormatProgramBank(carvelle_test::SessionIo().export_queue, banks, 9, false);
+  ASSERT_EQ(carvelle_test::SessionIo().export_queue.program_dumps.size(), 256);
+  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[0].mid(4, 2),
             QByteArray::fromHex("0200"));
-  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[127].mid(4, 2),
+  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[127].mid(4, 2),
             QByteArray::fromHex("027F"));
-  EXPECT_EQ(carvelle::CurrentIo().export_queue.program_dumps[128].mid(4, 2),
+  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[128].mid(4, 2),
             QByteArray::fromHex("0900"));
-  EXPECT_EQ(SevenBitPacking::UnPackData(carvelle::CurrentIo().export_queue.program_dumps[200]),
+  EXPECT_EQ(SevenBitPacking::UnPackData(carvelle_test::SessionIo().export_queue.program_dumps[200]),
             banks[9][72].getData());
   carvelle_test::Renew<EditorMemory::SharedObjects>();
-  carvelle::CurrentIo().export_queue = SysexExport::ExportQueue{};
+  carvelle_test::SessionIo().export_queue = SysexExport::ExportQueue{};
 }
 
 TEST(UlmMidiModule, DisplayExclWritesHexWithoutLeadingZeros) {

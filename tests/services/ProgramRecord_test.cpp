@@ -5,9 +5,9 @@
 #include "format/SevenBitPacking.h"
 #include "io/ResourceFiles.h"
 #include "model/BasicProgramA.h"
-#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 
 using carvelle_test::PatternProgram;
 using carvelle_test::WithByte;
@@ -241,9 +241,9 @@ TEST(PXProgram, RefusedDumpLeavesProgramUnchanged) {
 
 TEST(PXProgram, InitializeLoadsTheBasicProgramItIsHanded) {
   ProgramRecord p;
-  p.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  p.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   EXPECT_TRUE(p.OK());
-  EXPECT_EQ(p.getData(), BasicProgramA(carvelle::CurrentIo().resource_files));
+  EXPECT_EQ(p.getData(), BasicProgramA(carvelle_test::SessionIo().resource_files));
   EXPECT_EQ(p.trimName(), QStringLiteral("Basic Program"));
   EXPECT_EQ(p.Cat(), 0);
   // A block that cannot be a program gives the bare record instead.

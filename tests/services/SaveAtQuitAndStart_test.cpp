@@ -18,6 +18,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/MidiTestRig.h"
 #include "support/QuitAnswers.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class SaveAtQuitAndStart : public ::testing::Test {
     StartSteps::State() = StartSteps::Steps{};
     SettingsStore::State() = SettingsStore::StoreState{};
     SettingsStore::Ini() = SettingsStore::IniFileLines{};
-    carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
+    carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
   }
   static QString Config() { return FolderFiles::AppAppPath(); }
   static QString Data() { return FolderFiles::PreferFolder(); }
@@ -57,8 +58,8 @@ TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
     ASSERT_TRUE(carvelle::SafeWrite::WriteText(Config() + name, QString("old %1\n").arg(name)));
   }
   SettingsStore::OwnIniValues().default_path = QString(2000, QLatin1Char('p'));
-  SettingsStore::OwnMidiPortValues().midi_in_string = "Synth In";
-  carvelle::CurrentIo().preferences.preference_values[20] = 4321;
+  carvelle_test::SessionMidi().ports.in_port_name = "Synth In";
+  carvelle_test::SessionIo().preferences.preference_values[20] = 4321;
 
   const QString report = carvelle_test::RunWithFileSizeLimit(1000, [] {
     return carvelle_test::QuitAnswering().failures.join(QLatin1Char('\n'));
@@ -94,7 +95,7 @@ TEST_F(SaveAtQuitAndStart, StartRemovesLeftoversOfAnInterruptedSaveOnly) {
   for (const QString& name : data_leftovers + data_kept) leave(Data() + name, name);
 
   QStringList problems;
-  StartSteps::StartMeUp(&problems);
+  StartSteps::StartMeUp(carvelle_test::SessionIo(), carvelle_test::SessionMidi(), &problems);
 
   QStringList expected_config = config_kept;
   expected_config.sort();
@@ -131,7 +132,7 @@ TEST_F(SaveAtQuitAndStart, StartRemovesTheLeftoversOfEveryFileTheProgramWrites) 
     }
   }
   QStringList problems;
-  StartSteps::StartMeUp(&problems);
+  StartSteps::StartMeUp(carvelle_test::SessionIo(), carvelle_test::SessionMidi(), &problems);
   for (const auto& [folder, names] : {std::pair{Config(), config_files}, std::pair{Data(), data_files}}) {
     for (const QString& name : names) {
       SCOPED_TRACE(name.toStdString());
@@ -188,7 +189,7 @@ TEST_F(SaveAtQuitAndStart, WithNoOneToAskTheProgramStaysAndSavesNothing) {
       return carvelle::Status::Ok();
     });
   }
-  EXPECT_TRUE(QuitSequence::QuitApp());
+  EXPECT_TRUE(QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi()));
   EXPECT_EQ(ran, 0);
   EXPECT_FALSE(QuitSequence::State().quit_confirmed);
 }

@@ -14,11 +14,11 @@
 #include "services/CategoryPopUp.h"
 #include "services/DataFiles.h"
 #include "services/DoubleClick.h"
-#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 #include "services/StartSteps.h"
 #include "support/FreshState.h"
 #include "support/ScriptedMenus.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     EXPECT_EQ(user.shown, 1);
 
     ProgramRecord& stored = EditorMemory::State().stored_banks[1][5];
-    stored.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+    stored.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
     EXPECT_EQ(CategoryPopUp::PopCatMenu("BN", 1, 5), 3);
     EXPECT_EQ(stored.getData()[413], 3);
   }

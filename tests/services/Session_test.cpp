@@ -12,7 +12,6 @@
 #include "model/ParameterEdit.h"
 #include "model/ProgramRecord.h"
 #include "resources/DefaultResources.h"
-#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
@@ -71,8 +70,8 @@ TEST(Session, OwnsTheEditBufferWhoseEditorChangesReachTheTransport) {
 TEST(Session, TwoSessionsShareNoState) {
   QTemporaryDir empty;  // no data files: every accessor falls back
   const auto use_no_data_files = [&empty] {
-    carvelle::ResourceFiles::Reset(carvelle::CurrentIo().resource_files);
-    carvelle::ResourceFiles::SetSourceFolderForTesting(carvelle::CurrentIo().resource_files,
+    carvelle::ResourceFiles::Reset(carvelle_test::SessionIo().resource_files);
+    carvelle::ResourceFiles::SetSourceFolderForTesting(carvelle_test::SessionIo().resource_files,
                                                        empty.path());
   };
   constexpr auto kMarker = [] { return QByteArray(carvelle::kProgramSize, '\x11'); };
@@ -93,18 +92,18 @@ TEST(Session, TwoSessionsShareNoState) {
     EXPECT_EQ(rig.SentNrpns(), (Nrpns{{100, 20}}));
     inner.edit_buffer().AnnounceParameter(101, 21);
     EXPECT_EQ(rig.SentNrpns(), (Nrpns{{101, 21}}));
-    EXPECT_EQ(BasicProgramA(carvelle::CurrentIo().resource_files), kMarker());
+    EXPECT_EQ(BasicProgramA(carvelle_test::SessionIo().resource_files), kMarker());
   }
   EXPECT_EQ(outer_rig.SentNrpns(), Nrpns{});
   EXPECT_EQ(Edit().Changes(), &outer.edit_buffer());
   EXPECT_FALSE(outer.edit_buffer().FollowingOutsideChange());
   EditParameter(22);
   EXPECT_EQ(outer_rig.SentNrpns(), (Nrpns{{100, 22}}));
-  carvelle::ResourceFiles::Release(carvelle::CurrentIo().resource_files,
+  carvelle::ResourceFiles::Release(carvelle_test::SessionIo().resource_files,
                                    QStringLiteral("BasicProgramA.dat"));
-  EXPECT_EQ(BasicProgramA(carvelle::CurrentIo().resource_files),
+  EXPECT_EQ(BasicProgramA(carvelle_test::SessionIo().resource_files),
             carvelle::DefaultResources::BasicProgram());
-  carvelle::ResourceFiles::Reset(carvelle::CurrentIo().resource_files);
+  carvelle::ResourceFiles::Reset(carvelle_test::SessionIo().resource_files);
 }
 
 // The file and MIDI state that code not handed its Session reaches is the
@@ -112,21 +111,21 @@ TEST(Session, TwoSessionsShareNoState) {
 // renewing brings it back to its start-up state where it stands.
 TEST(Session, ItsFileAndMidiStateAreTheCurrentOnes) {
   Session& outer = carvelle_test::CurrentSession();
-  EXPECT_EQ(&carvelle::CurrentIo(), &outer.io());
-  EXPECT_EQ(&carvelle::CurrentMidi(), &outer.midi());
-  carvelle::CurrentMidi().keyboard.midi_channel = 7;
+  EXPECT_EQ(&carvelle_test::SessionIo(), &outer.io());
+  EXPECT_EQ(&carvelle_test::SessionMidi(), &outer.midi());
+  carvelle_test::SessionMidi().keyboard.midi_channel = 7;
   {
     carvelle_test::SessionForTest made;
     Session& inner = made.session();
-    EXPECT_EQ(&carvelle::CurrentIo(), &inner.io());
-    EXPECT_EQ(&carvelle::CurrentMidi(), &inner.midi());
-    EXPECT_NE(carvelle::CurrentMidi().keyboard.midi_channel, 7);
-    carvelle::CurrentMidi().keyboard.midi_channel = 3;
+    EXPECT_EQ(&carvelle_test::SessionIo(), &inner.io());
+    EXPECT_EQ(&carvelle_test::SessionMidi(), &inner.midi());
+    EXPECT_NE(carvelle_test::SessionMidi().keyboard.midi_channel, 7);
+    carvelle_test::SessionMidi().keyboard.midi_channel = 3;
     inner.RenewForTesting();
-    EXPECT_EQ(&carvelle::CurrentMidi(), &inner.midi());
-    EXPECT_NE(carvelle::CurrentMidi().keyboard.midi_channel, 3);
+    EXPECT_EQ(&carvelle_test::SessionMidi(), &inner.midi());
+    EXPECT_NE(carvelle_test::SessionMidi().keyboard.midi_channel, 3);
   }
-  EXPECT_EQ(&carvelle::CurrentIo(), &outer.io());
-  EXPECT_EQ(&carvelle::CurrentMidi(), &outer.midi());
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 7);
+  EXPECT_EQ(&carvelle_test::SessionIo(), &outer.io());
+  EXPECT_EQ(&carvelle_test::SessionMidi(), &outer.midi());
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 7);
 }

@@ -12,13 +12,14 @@
 
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
-#include "services/LayerState.h"
+#include "midi/MidiState.h"
+#include "model/SysexProtocol.h"
 #include "services/SettingsStore.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
 using carvelle::IniValues;
-using carvelle::MidiPortValues;
 
 void WriteRaw(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -109,7 +110,7 @@ TEST_F(SettingsFileTest, IniRoundTripKeepsFreeLinesAndDropsUnusedOnes) {
   WriteRaw(Path("zezid.ini"),
            NumberedLines(52, {{2, "3"}, {3, "-1"}, {4, "2"}, {29, "9"}, {32, "77"},
                               {49, "  /home/ä user/sounds  "}}));
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("R"));
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));
   const IniValues read = SettingsStore::OwnIniValues();
   EXPECT_EQ(read.midi_in_number, 3);
   EXPECT_EQ(read.midi_out_number, -1);
@@ -118,7 +119,7 @@ TEST_F(SettingsFileTest, IniRoundTripKeepsFreeLinesAndDropsUnusedOnes) {
   EXPECT_EQ(read.midi_volume, 77);
   EXPECT_EQ(read.default_path, "  /home/ä user/sounds  ");
 
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("W"));
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("W", carvelle_test::SessionMidi()));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("zezid.ini")));
   ASSERT_EQ(lines.size(), 50);
   for (int i = 0; i < 50; ++i) {
@@ -136,25 +137,26 @@ TEST_F(SettingsFileTest, IniRoundTripKeepsFreeLinesAndDropsUnusedOnes) {
 }
 
 TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
-  SettingsStore::OwnIniValues().midi_volume = 100;
+  carvelle_test::SessionMidi().keyboard.MIDIVolume = 90;
   SettingsStore::OwnIniValues().default_path = "/before";
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("R"));  // no file: nothing changes
-  EXPECT_EQ(SettingsStore::OwnIniValues().midi_volume, 100);
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));  // no file: nothing changes
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 90);
   EXPECT_EQ(SettingsStore::OwnIniValues().default_path, "/before");
 
   WriteRaw(Path("zezid.ini"), NumberedLines(150, {{2, "5"}, {32, "64"}}));
-  EXPECT_TRUE(SettingsStore::ReadWriteIni("R"));  // too long: no value applied
+  EXPECT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));  // too long: no value applied
   EXPECT_EQ(SettingsStore::OwnIniValues().midi_in_number, 0);
-  EXPECT_EQ(SettingsStore::OwnIniValues().midi_volume, 100);
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("W"));
+  EXPECT_EQ(carvelle_test::SessionMidi().ports.in_port, 0);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 90);
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("W", carvelle_test::SessionMidi()));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("zezid.ini")));
   ASSERT_EQ(lines.size(), 50);
   EXPECT_EQ(lines[0], "L0");
   EXPECT_EQ(lines[48], "L48");
-  EXPECT_EQ(lines[32], "100");
+  EXPECT_EQ(lines[32], "90");
 
   WriteRaw(Path("zezid.ini"), NumberedLines(10, {{2, "4"}, {3, "5"}, {4, "6"}}));
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("R"));
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));
   const IniValues read = SettingsStore::OwnIniValues();
   EXPECT_EQ(read.midi_in_number, 4);
   EXPECT_EQ(read.midi_out_number, 5);
@@ -166,33 +168,42 @@ TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
 
 TEST_F(SettingsFileTest, LineBreakInASavedTextCannotShiftLaterLines) {
   SettingsStore::OwnIniValues().default_path = "/a\nb\r\nc";
-  SettingsStore::OwnMidiPortValues().midi_in_string = "Port\n7";
-  SettingsStore::OwnMidiPortValues().vsysex_on = true;
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("W"));
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("W"));
+  carvelle_test::SessionMidi().ports.in_port_name = "Port\n7";
+  carvelle_test::SessionMidi().options.VsysexOn = true;
+  ASSERT_TRUE(SettingsStore::ReadWriteIni("W", carvelle_test::SessionMidi()));
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("W", carvelle_test::SessionMidi()));
   EXPECT_EQ(Lines(ReadRaw(Path("zezid.ini"))).size(), 50);
   EXPECT_EQ(Lines(ReadRaw(Path("kvoulmpx.ini"))).size(), 10);
 
-  SettingsStore::State() = SettingsStore::StoreState{};
-  SettingsStore::Ini() = SettingsStore::IniFileLines{};
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));
-  EXPECT_EQ(SettingsStore::OwnMidiPortValues().midi_in_string, "Port 7");
-  EXPECT_TRUE(SettingsStore::OwnMidiPortValues().vsysex_on);
+  carvelle_test::RenewSession();
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", carvelle_test::SessionMidi()));
+  EXPECT_EQ(carvelle_test::SessionMidi().ports.in_port_name, "Port 7");
+  EXPECT_TRUE(carvelle_test::SessionMidi().options.VsysexOn);
 }
 
 TEST_F(SettingsFileTest, MidiPortFileRoundTripsNamesAndFlags) {
-  MidiPortValues& own = SettingsStore::OwnMidiPortValues();
-  own = {2, -1, 4, "Zizirar I: Port 1 ü", "Keys", "Zizirar I: Out", true, false, true, false};
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("W"));
+  carvelle::MidiState& midi = carvelle_test::SessionMidi();
+  midi.ports.in_port = 2;
+  midi.ports.out_port = -1;
+  midi.ports.keyboard_port = 4;
+  midi.ports.in_port_name = "Zizirar I: Port 1 ü";
+  midi.ports.keyboard_port_name = "Keys";
+  midi.ports.out_port_name = "Zizirar I: Out";
+  midi.transport.SetPassKeyboardClock(true);
+  midi.options.RealTmCnt = false;
+  midi.options.VsysexOn = true;
+  SysexProtocol::State().xp_option = false;
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("W", midi));
   EXPECT_EQ(ReadRaw(Path("kvoulmpx.ini")),
             "2\n-1\n4\nZizirar I: Port 1 \xC3\xBC\nKeys\nZizirar I: Out\non\noff\non\noff\n");
-  own = MidiPortValues();
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));
-  EXPECT_EQ(own.midi_in_string, "Zizirar I: Port 1 ü");
-  EXPECT_EQ(own.midi_out_number, -1);
-  EXPECT_TRUE(own.clock_on);
-  EXPECT_FALSE(own.real_tm_cnt);
-  EXPECT_TRUE(own.vsysex_on);
+  carvelle_test::RenewSession();
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", midi));
+  EXPECT_EQ(midi.ports.in_port_name, "Zizirar I: Port 1 ü");
+  EXPECT_EQ(midi.ports.out_port, -1);
+  EXPECT_EQ(midi.ports.keyboard_port, 4);
+  EXPECT_TRUE(midi.transport.options().pass_keyboard_clock);
+  EXPECT_FALSE(midi.options.RealTmCnt);
+  EXPECT_TRUE(midi.options.VsysexOn);
 }
 
 TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
@@ -210,75 +221,73 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SettingsStore::State() = SettingsStore::StoreState{};
-    SettingsStore::Ini() = SettingsStore::IniFileLines{};
-    SettingsStore::OwnMidiPortValues().clock_on = c.clock_before;
+    carvelle_test::RenewSession();
+    carvelle::MidiState& midi = carvelle_test::SessionMidi();
+    midi.transport.SetPassKeyboardClock(c.clock_before);
     WriteRaw(Path("kvoulmpx.ini"), c.file);
-    ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));
-    const MidiPortValues& v = SettingsStore::OwnMidiPortValues();
-    EXPECT_EQ(v.clock_on, c.clock);
-    EXPECT_EQ(v.real_tm_cnt, c.real_tm);
-    EXPECT_EQ(v.vsysex_on, c.vsysex);
-    EXPECT_EQ(v.xp_on, c.xp);
+    ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", midi));
+    EXPECT_EQ(midi.transport.options().pass_keyboard_clock, c.clock);
+    EXPECT_EQ(midi.options.RealTmCnt, c.real_tm);
+    EXPECT_EQ(midi.options.VsysexOn, c.vsysex);
+    EXPECT_EQ(SysexProtocol::State().xp_option, c.xp);
   }
-  SettingsStore::State() = SettingsStore::StoreState{};
-  SettingsStore::Ini() = SettingsStore::IniFileLines{};
+  carvelle_test::RenewSession();
+  carvelle::MidiState& midi = carvelle_test::SessionMidi();
   WriteRaw(Path("kvoulmpx.ini"), "1\n2\n3\nin\nkbd\nout\n");
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));
-  EXPECT_EQ(SettingsStore::OwnMidiPortValues().midi_kbd_number, 3);
-  EXPECT_EQ(SettingsStore::OwnMidiPortValues().midi_kbd_string, "kbd");
-  EXPECT_EQ(SettingsStore::OwnMidiPortValues().midi_out_string, "out");
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", midi));
+  EXPECT_EQ(midi.ports.keyboard_port, 3);
+  EXPECT_EQ(midi.ports.keyboard_port_name, "kbd");
+  EXPECT_EQ(midi.ports.out_port_name, "out");
 
-  SettingsStore::State() = SettingsStore::StoreState{};
-  SettingsStore::Ini() = SettingsStore::IniFileLines{};
+  carvelle_test::RenewSession();
   WriteRaw(Path("kvoulmpx.ini"), NumberedLines(50, {{0, "7"}, {6, "on"}}));
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));  // too long: nothing set
-  EXPECT_EQ(SettingsStore::OwnMidiPortValues().midi_in_number, 0);
-  EXPECT_FALSE(SettingsStore::OwnMidiPortValues().clock_on);
+  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", midi));  // too long: nothing set
+  EXPECT_EQ(midi.ports.in_port, 0);
+  EXPECT_FALSE(midi.transport.options().pass_keyboard_clock);
 }
 
 TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
-  auto& preference_values = carvelle::CurrentIo().preferences.preference_values;
+  auto& preference_values = carvelle_test::SessionIo().preferences.preference_values;
   // No file (a first start): the wheel turned up raises, knobs drag
   // vertically; nothing else changes.
   preference_values[0] = 1;
-  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true));
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, true));
   EXPECT_EQ(preference_values[0], -1);
   EXPECT_EQ(preference_values[1], 1);
   EXPECT_EQ(preference_values[2], 0);
-  EXPECT_EQ(carvelle::CurrentIo().preferences.window_width, 0);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.window_width, 0);
 
-  carvelle::CurrentIo().preferences.PrefColor[0] = "#FF0000 and some text";
-  carvelle::CurrentIo().preferences.PrefColor[5] = "5";
+  carvelle_test::SessionIo().preferences.PrefColor[0] = "#FF0000 and some text";
+  carvelle_test::SessionIo().preferences.PrefColor[5] = "5";
   preference_values[0] = -1;
   preference_values[1] = 2;
   preference_values[20] = 1234;
-  carvelle::CurrentIo().preferences.window_left = -5;
-  carvelle::CurrentIo().preferences.window_height = 800;
-  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, false));
+  carvelle_test::SessionIo().preferences.window_left = -5;
+  carvelle_test::SessionIo().preferences.window_height = 800;
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, false));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("carvpf.ini")));
   ASSERT_EQ(lines.size(), 34);
   EXPECT_TRUE(lines[27].isEmpty() && lines[28].isEmpty() && lines[29].isEmpty());
   EXPECT_EQ(lines[6], "-1");
   EXPECT_EQ(lines[30], "-5");
 
-  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
-  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true));
-  EXPECT_EQ(carvelle::CurrentIo().preferences.PrefColor[0], "#FF0000 and some text");
-  EXPECT_EQ(carvelle::CurrentIo().preferences.PrefColor[5], "5");
+  carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, true));
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.PrefColor[0], "#FF0000 and some text");
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.PrefColor[5], "5");
   EXPECT_EQ(preference_values[0], -1);
   EXPECT_EQ(preference_values[1], 2);
   EXPECT_EQ(preference_values[20], 1234);
-  EXPECT_EQ(carvelle::CurrentIo().preferences.window_left, -5);
-  EXPECT_EQ(carvelle::CurrentIo().preferences.window_height, 800);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.window_left, -5);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.window_height, 800);
 
   // Line 6 empty: the wheel step becomes 0; a short file zeroes the bounds.
   WriteRaw(Path("carvpf.ini"), "a\nb\nc\nd\ne\nf\n\n1\n");
   preference_values[0] = 1;
-  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true));
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, true));
   EXPECT_EQ(preference_values[0], 0);
   EXPECT_EQ(preference_values[1], 1);
-  EXPECT_EQ(carvelle::CurrentIo().preferences.window_height, 0);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.window_height, 0);
 }
 
 TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
@@ -297,13 +306,13 @@ TEST(PreferencesPlacement, SavedBoundsPlaceTheMainWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    carvelle::CurrentIo().preferences.window_width = c.saved_w;
-    carvelle::CurrentIo().preferences.window_height = c.saved_h;
+    carvelle_test::SessionIo().preferences.window_width = c.saved_w;
+    carvelle_test::SessionIo().preferences.window_height = c.saved_h;
     QRect window(7, 9, 800, 600);
-    EditorPreferences::SetEditXposition(carvelle::CurrentIo().preferences, &window, c.available);
+    EditorPreferences::SetEditXposition(carvelle_test::SessionIo().preferences, &window, c.available);
     EXPECT_EQ(window, c.expected);
   }
-  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
+  carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
 }
 
 TEST(PreferencesPlacement, FirstStartShowsTheWholePageCentredOnTheFreeArea) {
@@ -365,31 +374,31 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
     std::function<int64_t()> read;
   };
   const auto ini = [] { return SettingsStore::OwnIniValues(); };
-  const auto ports = [] { return SettingsStore::OwnMidiPortValues(); };
+  const auto& ports = carvelle_test::SessionMidi().ports;
   const Line lines[] = {
       {"ini input port", File::kIni, 2, -1, 65535, 0, [&] { return ini().midi_in_number; }},
       {"ini output port", File::kIni, 3, -1, 65535, 0, [&] { return ini().midi_out_number; }},
       {"ini keyboard port", File::kIni, 4, -1, 65535, 0, [&] { return ini().midi_kbd_number; }},
       {"ini channel", File::kIni, 29, 0, 15, 0, [&] { return ini().midi_ch; }},
       {"ini velocity", File::kIni, 32, 0, 127, 100, [&] { return ini().midi_volume; }},
-      {"port file input", File::kPorts, 0, -1, 65535, 0, [&] { return ports().midi_in_number; }},
-      {"port file output", File::kPorts, 1, -1, 65535, 0, [&] { return ports().midi_out_number; }},
+      {"port file input", File::kPorts, 0, -1, 65535, 0, [&] { return ports.in_port; }},
+      {"port file output", File::kPorts, 1, -1, 65535, 0, [&] { return ports.out_port; }},
       {"port file keyboard", File::kPorts, 2, -1, 65535, 0,
-       [&] { return ports().midi_kbd_number; }},
+       [&] { return ports.keyboard_port; }},
       {"wheel step", File::kPrefs, 6, -1, 1, 1,
-       [] { return carvelle::CurrentIo().preferences.preference_values[0]; }},
+       [] { return carvelle_test::SessionIo().preferences.preference_values[0]; }},
       {"knob motion", File::kPrefs, 7, INT32_MIN, INT32_MAX, 0,
-       [] { return carvelle::CurrentIo().preferences.preference_values[1]; }},
+       [] { return carvelle_test::SessionIo().preferences.preference_values[1]; }},
       {"option 20", File::kPrefs, 26, INT32_MIN, INT32_MAX, 0,
-       [] { return carvelle::CurrentIo().preferences.preference_values[20]; }},
+       [] { return carvelle_test::SessionIo().preferences.preference_values[20]; }},
       {"window left", File::kPrefs, 30, -16777215, 16777215, 0,
-       [] { return carvelle::CurrentIo().preferences.window_left; }},
+       [] { return carvelle_test::SessionIo().preferences.window_left; }},
       {"window top", File::kPrefs, 31, -16777215, 16777215, 0,
-       [] { return carvelle::CurrentIo().preferences.window_top; }},
+       [] { return carvelle_test::SessionIo().preferences.window_top; }},
       {"window width", File::kPrefs, 32, -16777215, 16777215, 0,
-       [] { return carvelle::CurrentIo().preferences.window_width; }},
+       [] { return carvelle_test::SessionIo().preferences.window_width; }},
       {"window height", File::kPrefs, 33, -16777215, 16777215, 0,
-       [] { return carvelle::CurrentIo().preferences.window_height; }},
+       [] { return carvelle_test::SessionIo().preferences.window_height; }},
   };
   for (const Line& l : lines) {
     struct Value {
@@ -411,15 +420,15 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
       switch (l.file) {
         case File::kIni:
           WriteRaw(Path("zezid.ini"), NumberedLines(50, {{l.line, v.text}}));
-          ASSERT_TRUE(SettingsStore::ReadWriteIni("R"));
+          ASSERT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));
           break;
         case File::kPorts:
           WriteRaw(Path("kvoulmpx.ini"), NumberedLines(10, {{l.line, v.text}}));
-          ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R"));
+          ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", carvelle_test::SessionMidi()));
           break;
         case File::kPrefs:
           WriteRaw(Path("carvpf.ini"), NumberedLines(34, {{l.line, v.text}}));
-          ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true));
+          ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, true));
           break;
       }
       EXPECT_EQ(l.read(), v.expected);

@@ -9,6 +9,7 @@
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/QuitAnswers.h"
+#include "support/SessionForTest.h"
 
 using carvelle_test::FileRig;
 using carvelle_test::PatternProgram;

@@ -11,6 +11,7 @@
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
 #include "services/MidiSetupTimers.h"
+#include "support/SessionForTest.h"
 
 namespace carvelle_test {
 EditBufferRig::EditBufferRig() {
@@ -22,7 +23,7 @@ EditBufferRig::EditBufferRig() {
   // The test runner gave the edit buffer its announcer, wired to the transport.
   EXPECT_NE(EditorMemory::State().edit_buffer.Changes(), nullptr);
   // The instrument answered its connection check.
-  MidiSetupTimers::Get().SetOnLine();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOnLine();
   midi_.TakeSent();
 }
 

@@ -7,21 +7,21 @@
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
-#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
 #include "services/ReceivedDataSignals.h"
+#include "support/SessionForTest.h"
 
 namespace carvelle_test {
 
 void ResetMidiModules() {
   RenewSession();
-  carvelle::CurrentMidi().service.Set(nullptr);
+  carvelle_test::SessionMidi().service.Set(nullptr);
 }
 
 LightCounter::LightCounter() {
-  QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::ActivityChanged,
+  QObject::connect(&carvelle_test::SessionMidi().transport, &carvelle::Transport::ActivityChanged,
                    &connections, [this](carvelle::MidiActivity activity) {
                      switch (activity) {
                        case carvelle::MidiActivity::kIn:
@@ -38,7 +38,7 @@ LightCounter::LightCounter() {
 }
 
 Announcements::Announcements() {
-  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
+  carvelle::Transport& transport = carvelle_test::SessionMidi().transport;
   QObject::connect(&transport, &carvelle::Transport::NoteReceived, &connections,
                    [this](carvelle::PortRole role, bool on, int channel, int note) {
                      calls.push_back(QString("%1%2 %3 %4")
@@ -59,10 +59,10 @@ Announcements::Announcements() {
 // rigs of the same test may already have installed their seams.
 MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiService>()) {
   service_->SetPorts({kInstrumentPort, kKeyboardPort}, {kInstrumentPort});
-  carvelle::CurrentMidi().ports.in_port_name = kInstrumentPort;
-  carvelle::CurrentMidi().ports.out_port_name = kInstrumentPort;
-  (void)MidiPorts::MidiInitialize(service_.get());
-  MidiSetupTimers::Get().SearchForIF.stop();
+  carvelle_test::SessionMidi().ports.in_port_name = kInstrumentPort;
+  carvelle_test::SessionMidi().ports.out_port_name = kInstrumentPort;
+  (void)MidiPorts::MidiInitialize(carvelle_test::SessionMidi(), service_.get());
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).SearchForIF.stop();
 }
 
 // The ports must close while the service still lives.
@@ -76,8 +76,8 @@ std::vector<QByteArray> MidiTestRig::TakeSent() {
 }
 
 void MidiTestRig::OpenKeyboard() {
-  carvelle::CurrentMidi().ports.keyboard_port = 1;
-  MidiPorts::MidiKbdActivate();
+  carvelle_test::SessionMidi().ports.keyboard_port = 1;
+  MidiPorts::MidiKbdActivate(carvelle_test::SessionMidi());
 }
 
 void MidiTestRig::Receive(const std::vector<QByteArray>& packets) {

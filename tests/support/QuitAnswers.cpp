@@ -4,6 +4,7 @@
 
 #include "services/QuitSequence.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 
 namespace carvelle_test {
 
@@ -12,7 +13,7 @@ QuitOutcome QuitAnswering(bool quit_despite) {
   asker.answers = {carvelle::Answer::kYes};
   asker.standing = quit_despite ? carvelle::Answer::kYes : carvelle::Answer::kNo;
   QuitOutcome outcome;
-  outcome.stays = QuitSequence::QuitApp();
+  outcome.stays = QuitSequence::QuitApp(SessionIo(), SessionMidi());
   for (const carvelle::Question& question : asker.asked) {
     if (!question.warning) continue;
     // "Some of your data could not be saved:\n\n<one per line>\n\nQuit anyway? ..."

@@ -17,4 +17,7 @@ carvelle::Session& CurrentSession() {
   return running->session();
 }
 
+carvelle::MidiState& SessionMidi() { return CurrentSession().midi(); }
+carvelle::IoState& SessionIo() { return CurrentSession().io(); }
+
 }  // namespace carvelle_test

@@ -25,5 +25,8 @@ class SessionForTest : public TestSession {
 // The newest SessionForTest's Session (what an ApplicationShell of a test
 // runs over).
 carvelle::Session& CurrentSession();
+// Its MIDI and file state, for the test to hand to what it calls.
+carvelle::MidiState& SessionMidi();
+carvelle::IoState& SessionIo();
 
 }  // namespace carvelle_test

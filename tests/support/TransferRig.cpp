@@ -4,11 +4,11 @@
 #include "model/EditorMemory.h"
 #include "services/BankTransmit.h"
 #include "services/DumpPacing.h"
-#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/PhantomFiles.h"
 #include "services/TransferStaging.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 
 namespace carvelle_test {
 TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumentPort) {
@@ -53,14 +53,14 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
   QObject::connect(&queue, &Queue::ShowRequested, on, [&v] { ++v.shows; });
   QObject::connect(&queue, &Queue::CloseRequested, on, [&v] { ++v.closes; });
   // The instrument answered its connection check.
-  MidiSetupTimers::Get().SetOnLine();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOnLine();
   midi.TakeSent();
 }
 
 void TransferRig::InstrumentOffLine() {
   // A check went out and got no answer.
-  MidiSetupTimers::Get().SetOffLine();
-  carvelle::CurrentMidi().transport.SetInstrumentOnline(false);
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOffLine();
+  carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
 }
 
 // midi, destroyed last, brings every module back to its start-up state.

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "format/Clamping.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
+#include "io/SettingsFiles.h"
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "model/BankListSignals.h"
@@ -24,13 +24,12 @@
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/MidiPorts.h"
+#include "services/MidiSetupTimers.h"
 #include "services/PhantomFiles.h"
 #include "services/QuitSequence.h"
 #include "services/SequencerClock.h"
-#include "services/SettingsStore.h"
 #include "services/Shortcuts.h"
 #include "services/StartSteps.h"
 #include "services/StatusTexts.h"
@@ -68,62 +67,15 @@ QStringList PicturesBeforeFirstFrame() {
 using StartStep = StartSteps::StartStep;
 using QuitStep = QuitSequence::QuitStep;
 
-// MIDI channels run 0..15; a channel byte is built as status + channel, so
-// any other value from a damaged file would change the kind of message.
-constexpr int64_t kLastChannel = 15;
 constexpr int kSequencerKind = 17;  // the voice editor's sequencer panels
-
-int ToInt(int64_t value) {
-  return static_cast<int>(carvelle::AssertSize(value, INT32_MIN, INT32_MAX));
-}
 
 // The computer keyboard: the key state the player polls, and the pop-up
 // that shows its octave and velocity steps.
-void WireKeyboard() {
+void WireKeyboard(carvelle::MidiState& midi) {
   carvelle::KeyStateWatcher::Install();
-  carvelle::InstallKeyboardWindows();
+  carvelle::InstallKeyboardWindows(midi);
   QObject::connect(&carvelle::StatusTexts::Current(), &carvelle::StatusTexts::TextShown,
                    [](const QString& text) { PopupNote::Get()->ShowText(text); });
-}
-
-// The settings files read into and write from the transport's globals.
-void WireSettings() {
-  SettingsStore::SettingsLinks links;
-  links.collect_ini = [] {
-    carvelle::IniValues values = SettingsStore::OwnIniValues();
-    values.midi_in_number = carvelle::CurrentMidi().ports.in_port;
-    values.midi_out_number = carvelle::CurrentMidi().ports.out_port;
-    values.midi_kbd_number = carvelle::CurrentMidi().ports.keyboard_port;
-    values.midi_ch = carvelle::CurrentMidi().keyboard.midi_channel;
-    values.midi_volume = carvelle::CurrentMidi().keyboard.MIDIVolume;
-    return values;
-  };
-  links.apply_ini = [](const carvelle::IniValues& values) {
-    SettingsStore::OwnIniValues() = values;
-    carvelle::CurrentMidi().ports.in_port = ToInt(values.midi_in_number);
-    carvelle::CurrentMidi().ports.out_port = ToInt(values.midi_out_number);
-    carvelle::CurrentMidi().ports.keyboard_port = ToInt(values.midi_kbd_number);
-    const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
-    carvelle::CurrentMidi().keyboard.midi_channel = channel_ok ? ToInt(values.midi_ch) : 0;
-    // The settings reader has limited the velocity to 0..127.
-    carvelle::CurrentMidi().keyboard.MIDIVolume = ToInt(values.midi_volume);
-  };
-  links.collect_midi = MidiPorts::PortValues;
-  links.apply_midi = MidiPorts::ApplyPortValues;
-  SettingsStore::SetSettingsLinks(std::move(links));
-}
-
-// `error` takes what each write of the MIDI port file reported.
-void WireMidi(QString* error) {
-  MidiPorts::SetPortFile(
-      [] {
-        const carvelle::Status read = SettingsStore::ReadWriteMIDI("R");
-        if (!read.ok()) qWarning("%s", qPrintable(read.reason()));
-      },
-      [error] {
-        // A failure always carries its reason.
-        *error = SettingsStore::ReadWriteMIDI("W").reason();
-      });
 }
 
 // The phantom banks: loaded after the SysEx header, written last at quit.
@@ -134,34 +86,37 @@ void WirePhantomBanks() {
                                 [] { return PhantomFiles::Phantoms().SaveAtQuit(); });
 }
 
-void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) {
+void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
+                    const EditBufferSequencerClock* clock) {
+  carvelle::MidiState& midi = session.midi();
+  carvelle::IoState& io = session.io();
   StartSteps::SetStartStep(StartStep::kUndoHistory, [] {
     SessionHistory::State().undo_history.Constructor();
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(StartStep::kParameterQueue, [] {
-    carvelle::CurrentMidi().transport.ParameterQueue().Clear();
+  StartSteps::SetStartStep(StartStep::kParameterQueue, [&midi] {
+    midi.transport.ParameterQueue().Clear();
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(StartStep::kKeyboardDefaults, [] {
-    carvelle::CurrentMidi().keyboard.MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
-    carvelle::CurrentMidi().keyboard.octave = KeyboardSettings::kDefaultOctave;
+  StartSteps::SetStartStep(StartStep::kKeyboardDefaults, [&midi] {
+    midi.keyboard.MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
+    midi.keyboard.octave = KeyboardSettings::kDefaultOctave;
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kReceiveType, [] {
     CurrentProgram::State().receive_kind = -1;
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(StartStep::kMidi, [midi_owner] {
+  StartSteps::SetStartStep(StartStep::kMidi, [&midi, midi_owner] {
     carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
-    return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(service), *service);
+    return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(midi, service), *service);
   });
-  StartSteps::SetStartStep(StartStep::kSequencerDrawing, [midi_owner, clock] {
+  StartSteps::SetStartStep(StartStep::kSequencerDrawing, [&midi, midi_owner, clock] {
     PianoRollDrawing::Constructor();
     // The clock followers read the clock divide and the lengths through it.
-    MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), clock);
+    MidiConnection::SetSequencerClockSource(midi, clock);
     // The sequencer panels' play-step cursors, for the whole run.
-    ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, midi_owner, [](int layer) {
+    ConnectPanelSequencerCursors(midi.transport, midi_owner, [](int layer) {
       const EditorWindow* window = EditorWindow::Get();
       return window != nullptr ? window->VoicePanel(layer, kSequencerKind) : nullptr;
     });
@@ -171,9 +126,8 @@ void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) 
     ProgramParameters::LoadP6Parameters();
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(StartStep::kEditBuffer, [] {
-    EditorMemory::State().edit_buffer.INITIALIZE(
-        BasicProgramA(carvelle::CurrentIo().resource_files));
+  StartSteps::SetStartStep(StartStep::kEditBuffer, [&io] {
+    EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(io.resource_files));
     if (EditorMemory::State().edit_buffer.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
@@ -182,18 +136,12 @@ void WireStartSteps(QObject* midi_owner, const EditBufferSequencerClock* clock) 
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kKnobFilm,
-                           [] { return KnobFilm::BuildKnobFilmFromResource(); });
+                           [&io] { return KnobFilm::BuildKnobFilmFromResource(io); });
 }
 
-// The main window registers the window-bounds step itself. `port_file_error`
-// is what WireMidi's writer reports.
-void WireQuitSteps(QString* port_file_error) {
-  QuitSequence::SetQuitStep(QuitStep::kCloseMidi, [port_file_error] {
-    port_file_error->clear();
-    MidiPorts::CloseMidi();
-    return port_file_error->isEmpty() ? carvelle::Status::Ok()
-                                      : carvelle::Status::Error(*port_file_error);
-  });
+// The main window registers the window-bounds step itself.
+void WireQuitSteps(carvelle::MidiState& midi) {
+  QuitSequence::SetQuitStep(QuitStep::kCloseMidi, [&midi] { return MidiPorts::CloseMidi(midi); });
 }
 
 // The snapshot list and its file: the stored list is read the first time
@@ -215,21 +163,19 @@ void WireSnapshots() {
 }  // namespace
 
 ApplicationShell::ApplicationShell(carvelle::Session& session)
-    : session_(session), sequencer_(std::make_unique<SequencerWindows>()) {
+    : session_(session), sequencer_(std::make_unique<SequencerWindows>(session.midi())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
   carvelle::ParameterControls::Install();
   // The open poly sequencer window follows the program's announcements.
   carvelle::ConnectSequencerWindows(*sequencer_);
-  WireSettings();
-  WireMidi(&port_file_error_);
-  WireKeyboard();
+  WireKeyboard(session_.midi());
   carvelle::InstallQuestionBoxes(nullptr);  // the Yes/No box waits for the main window
   carvelle::InstallMenuPresenter(&menu_presenter_);
   FileChooser::SetFileDialogs(&file_dialogs_);
   FileLoading::InstallQuitSteps();
   WireSnapshots();
-  WireStartSteps(&midi_owner_, &sequencer_clock_);
+  WireStartSteps(session_, &midi_owner_, &sequencer_clock_);
   LibraryStore::WireStartAndQuit();
   WirePhantomBanks();
 }
@@ -241,8 +187,7 @@ ApplicationShell::~ApplicationShell() {
   // members once it has gone.
   carvelle::InstallMenuPresenter(nullptr);
   FileChooser::SetFileDialogs(nullptr);
-  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), nullptr);
-  MidiPorts::SetPortFile({}, {});
+  MidiConnection::SetSequencerClockSource(session_.midi(), nullptr);
   QuitSequence::SetQuitStep(QuitStep::kCloseMidi, {});
 }
 
@@ -265,7 +210,7 @@ void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
 QStringList ApplicationShell::Start() {
   // The knob pictures are decoded on a worker while the steps before the
   // knob film run; that step takes them in.
-  carvelle::ResourceFiles::BeginReadingKnobPictures(carvelle::CurrentIo().resource_files);
+  carvelle::ResourceFiles::BeginReadingKnobPictures(session_.io().resource_files);
   // So are the pictures the window asks for before its first frame; each is
   // taken in where it is first asked for.
   carvelle::Pictures::BeginDrawing(PicturesBeforeFirstFrame());
@@ -276,24 +221,24 @@ QStringList ApplicationShell::Start() {
   FileLoading::BeginBankFiles();
   // So is the phantom bank collection, taken in at its start step.
   PhantomFiles::Phantoms().BeginStartUp();
-  problems << StartSteps::EventOpen();
+  problems << StartSteps::EventOpen(session_.io(), session_.midi());
   // Opening the main window's bank view loads the sample list.
-  window_ = std::make_unique<EditorWindow>();
+  window_ = std::make_unique<EditorWindow>(session_);
   ConnectMenuRequests(*window_);
   problems << window_->BankLoadProblems() << FileLoading::WaitForBankFiles();
   for (const QString& problem :
-       carvelle::ResourceFiles::Problems(carvelle::CurrentIo().resource_files)) {
+       carvelle::ResourceFiles::Problems(session_.io().resource_files)) {
     if (!problems.contains(problem)) problems.append(problem);
   }
-  carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(window_.get());
-  carvelle::ConnectMidiWindows(*midi_windows);
+  carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(session_.midi(), window_.get());
+  carvelle::ConnectMidiWindows(MidiSetupTimers::Get(session_.midi()), *midi_windows);
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [] { GlobalSetupHelpWindow::Open(); });
   // The transfer windows live for the whole run, hidden until used.
   carvelle::ConnectTransmitWindow(TransmitWindow::Get());
   carvelle::ConnectWriteQueueWindow(WinPrgSend::Get());
   carvelle::InstallQuestionBoxes(window_.get());
-  WireQuitSteps(&port_file_error_);
+  WireQuitSteps(session_.midi());
   window_->Place();
   window_->show();
   FollowLibraryLoad();

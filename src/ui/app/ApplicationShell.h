@@ -73,9 +73,6 @@ class ApplicationShell {
   carvelle::QtMenuPresenter menu_presenter_;
   carvelle::QtFileDialogs file_dialogs_;
   EditBufferSequencerClock sequencer_clock_;
-  // What the last write of the MIDI port file reported; the transport calls
-  // the writer itself while it closes.
-  QString port_file_error_;
   std::unique_ptr<EditorWindow> window_;
   std::unique_ptr<SequencerWindows> sequencer_;
   QTimer library_watch_;

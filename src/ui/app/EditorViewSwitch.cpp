@@ -5,6 +5,7 @@
 #include "model/ProgramParameters.h"
 #include "services/CurrentProgram.h"
 #include "services/InstrumentSysex.h"
+#include "services/Session.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/LayerContainer.h"
@@ -174,7 +175,8 @@ void EditorViewSwitch::ShowGlobal() {
   PlaceArea(EditorPart::kGlobals, 0);
   window_.glbc_->InitializeGlobals();
   window_.glbc_->setVisible(true);
-  InstrumentSysex::DumpRequest(kGlobalsRequest, CurrentProgram::State().current_bank,
+  InstrumentSysex::DumpRequest(window_.session_.midi(), kGlobalsRequest,
+                               CurrentProgram::State().current_bank,
                                CurrentProgram::State().current_program);
 }
 

@@ -33,6 +33,7 @@
 #include "services/PhantomFiles.h"
 #include "services/ProgramExchange.h"
 #include "services/QuitSequence.h"
+#include "services/Session.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/LayerContainer.h"
 #include "ui/app/MainMenuBar.h"
@@ -140,8 +141,9 @@ bool IsTextField(const QWidget* widget) {
 
 }  // namespace
 
-EditorWindow::EditorWindow(QWidget* parent)
+EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
     : QMainWindow(parent),
+      session_(session),
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
       edp_b_(new LayerContainer(area_)),
@@ -173,7 +175,7 @@ EditorWindow::EditorWindow(QWidget* parent)
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
-  glbc_ = new GlobalSettingsPanel(area_);
+  glbc_ = new GlobalSettingsPanel(session_.midi(), area_);
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
   connect(&dspl_->TimerONLINE(), &QTimer::timeout, glbc_, &GlobalSettingsPanel::InstrumentChecked);
@@ -222,7 +224,7 @@ void EditorWindow::RegisterSeams() {
   carvelle::ConnectGlobalSettingsPanel(*glbc_);
   carvelle::ConnectMainWindow(*this);
   carvelle::ConnectReceivedData(*this);
-  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
+  carvelle::Transport& transport = session_.midi().transport;
   connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MIndi(),
           &MidiActivityLamps::ShowActivity);
   connect(&transport, &carvelle::Transport::OnlineCheckStarted, dspl_->StatOnLine(),
@@ -306,12 +308,12 @@ void EditorWindow::Place() {
                              frameGeometry().bottom() - geometry().bottom())
                   : kFrameEstimate;
   QRect inner;
-  if (!EditorPreferences::HasSavedSize(carvelle::CurrentIo().preferences)) {
+  if (!EditorPreferences::HasSavedSize(session_.io().preferences)) {
     inner = EditorPreferences::FirstWindowPlace(available, FullPageSize(), frame);
   } else {
     // The saved size, centred on the main screen's free area.
     inner = geometry().translated(-available.topLeft());
-    EditorPreferences::SetEditXposition(carvelle::CurrentIo().preferences, &inner,
+    EditorPreferences::SetEditXposition(session_.io().preferences, &inner,
                                         available.size());
     inner.translate(available.topLeft());
     QList<QRect> screens;
@@ -340,10 +342,10 @@ void EditorWindow::SetFullScreen(bool on) {
 
 void EditorWindow::StoreBounds() const {
   const QRect bounds = geometry();
-  carvelle::CurrentIo().preferences.window_left = bounds.left();
-  carvelle::CurrentIo().preferences.window_top = bounds.top();
-  carvelle::CurrentIo().preferences.window_width = bounds.width();
-  carvelle::CurrentIo().preferences.window_height = bounds.height();
+  session_.io().preferences.window_left = bounds.left();
+  session_.io().preferences.window_top = bounds.top();
+  session_.io().preferences.window_width = bounds.width();
+  session_.io().preferences.window_height = bounds.height();
 }
 
 void EditorWindow::setBounds(int left, int top, int width, int height) {
@@ -385,7 +387,7 @@ void EditorWindow::RunAfterIntro() {
   after_intro_.clear();
 }
 
-void EditorWindow::Timer1Action() { InstrumentSysex::DumpRequest(kEditBufferRequest, 0, 0); }
+void EditorWindow::Timer1Action() { InstrumentSysex::DumpRequest(session_.midi(), kEditBufferRequest, 0, 0); }
 
 bool EditorWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) EventActivate();
@@ -419,7 +421,7 @@ void EditorWindow::ReportMissingEditBuffer() {
 void EditorWindow::AddToLibrary() {
   // The bank manager shows the library: a missing one is created (and so
   // opens), a hidden one stays hidden.
-  BankManagerWindow* manager = BankManagerWindow::Access();
+  BankManagerWindow* manager = BankManagerWindow::Access(session_);
   QString note;
   const carvelle::Status added =
       LibraryImport::LoadProgramSingleToLib(EditorMemory::State().edit_buffer.getData(), &note);
@@ -599,7 +601,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (QuitSequence::EventCancelClose()) {
+  if (QuitSequence::EventCancelClose(session_.io(), session_.midi())) {
     event->ignore();
     return;
   }

@@ -20,6 +20,9 @@ class MorpherPanel;
 class OffspringLists;
 class TopFrame;
 class WoodPanel;
+namespace carvelle {
+class Session;
+}  // namespace carvelle
 
 // The program's main window: the top frame, the two layer containers of
 // the voice editor between two wooden side panels, the intro and about
@@ -28,7 +31,8 @@ class WoodPanel;
 // (EditorViewSwitch) lays the editor area out. It registers every seam
 // the core offers a main window: the command dispatch, the intro's links
 // and the sequencer cursor; the announcements it and the windows it opens
-// follow are connected as it is built (WindowConnections).
+// follow are connected as it is built (WindowConnections). It works on
+// `session`, which must outlive it, and hands it to the windows it opens.
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
@@ -36,7 +40,7 @@ class EditorWindow : public QMainWindow {
   // The voice view's number in the editor's view switch.
   static constexpr int kVoiceView = 2;
 
-  explicit EditorWindow(QWidget* parent = nullptr);
+  explicit EditorWindow(carvelle::Session& session, QWidget* parent = nullptr);
   ~EditorWindow() override;
 
   // The one main window, or nullptr when there is none.
@@ -195,6 +199,7 @@ class EditorWindow : public QMainWindow {
   // Copies the window's bounds into the saved preferences.
   void StoreBounds() const;
 
+  carvelle::Session& session_;
   QWidget* area_;
   MainMenuBar* menu_;
   LayerContainer* edp_b_;

@@ -17,6 +17,7 @@
 #include "services/InstrumentSysex.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramMessages.h"
+#include "services/Session.h"
 #include "services/TemplateStore.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
@@ -85,7 +86,7 @@ void EditorWindow::AddMenuHandlers() {
   m->SetArrayHandler("SaveProgramBanks", [](int bank) {
     (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
   });
-  m->SetHandler("FilePreferences", [] { PreferencesDialog::Open(); });
+  m->SetHandler("FilePreferences", [this] { PreferencesDialog::Open(session_.io()); });
   m->SetHandler("FileQuit", [this] { close(); });
   // The seven commands the application menu bar also has run their one
   // handler, the application's.
@@ -130,7 +131,7 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("HelpHelpOnLine", [this] { RunCommand(carvelle::Command::kShowHelp); });
   m->SetHandler("AppleAbout", [this] { RunCommand(carvelle::Command::kShowAbout); });
   AddReceiveAndLoaderHandlers();
-  m->SetHandler("HelpDebugNRPN", [] { NrpnLogWindow::Get(); });
+  m->SetHandler("HelpDebugNRPN", [this] { NrpnLogWindow::Get(session_.midi()); });
   using carvelle::TemplateStore;
   const std::pair<const char*, int> templates[] = {
       {"TemplatesPolySequencerTemplates", TemplateStore::kPoly}, {"FileArpTemplates", TemplateStore::kArp},
@@ -195,10 +196,12 @@ void EditorWindow::AddDeveloperMenu() {
                                         [this] { RunCommand(carvelle::Command::kShowSequencerSteps); });
   steps->setObjectName(QStringLiteral("Sequencer_Note_List"));
   QAction* log =
-      developer->addAction(QStringLiteral("Debug Log"), this, [] { DebugLogWindow::Get(); });
+      developer->addAction(QStringLiteral("Debug Log"), this,
+                            [this] { DebugLogWindow::Get(session_.midi()); });
   log->setObjectName(QStringLiteral("Debug_Window"));
   QAction* monitor =
-      developer->addAction(QStringLiteral("NRPN Monitor"), this, [] { NrpnLogWindow::Get(); });
+      developer->addAction(QStringLiteral("NRPN Monitor"), this,
+                            [this] { NrpnLogWindow::Get(session_.midi()); });
   monitor->setObjectName(QStringLiteral("Debug_NRPN_Data"));
   // The edit buffer's dump against the dump of the program stored in the
   // current slot: the offsets the edits changed in the message.
@@ -247,13 +250,13 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     }
     case Command::kReceiveEditBuffer:
       if (!carvelle::CheckInstrument(QStringLiteral("Receiving the instrument's current program"))) return;
-      InstrumentSysex::DumpRequest(kEditBufferRequest, 0, 0);
+      InstrumentSysex::DumpRequest(session_.midi(), kEditBufferRequest, 0, 0);
       return;
     case Command::kWriteProgram:
       EditBufferRequests::ReqDumpToWRITE();
       return;
     case Command::kShowPiano:
-      OnScreenPiano::Show();
+      OnScreenPiano::Show(session_.midi());
       return;
     case Command::kShowPad:
       MousePad::ShowFromMenu();
@@ -268,7 +271,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       carvelle::ConnectPhantomBanksWindow(*PhantomBanksWindow::AccessAndShow());
       return;
     case Command::kShowBankManager:
-      BankManagerWindow::AccessAndShow();
+      BankManagerWindow::AccessAndShow(session_);
       return;
     case Command::kShowSnapshots:
       SnapshotsWindow::Show(this);
@@ -286,7 +289,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       ShowView(kVoiceView);
       return;
     case Command::kShowMidiSetup:
-      MidiSetupTimers::ShowMidiSetup();
+      MidiSetupTimers::ShowMidiSetup(session_.midi());
       return;
     case Command::kShowSequencerA:
       emit SequencerWindowRequested(0);
@@ -302,7 +305,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       return;
     }
     case Command::kShowSequencerBytes: {
-      EditBufferDebugWindow& list = EditBufferDebugWindow::Get();
+      EditBufferDebugWindow& list = EditBufferDebugWindow::Get(session_.midi());
       list.DispSq(EditorMemory::State().edit_buffer);
       list.show();
       list.raise();

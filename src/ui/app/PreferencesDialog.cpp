@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "io/EditorPreferences.h"
-#include "services/LayerState.h"
+#include "io/IoState.h"
 #include "ui/widgets/SingleWindow.h"
 
 namespace {
@@ -19,7 +19,8 @@ constexpr int kKnobOption = 1;
 
 }  // namespace
 
-PreferencesDialog::PreferencesDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
+PreferencesDialog::PreferencesDialog(carvelle::IoState& io, QWidget* parent)
+    : QWidget(parent, Qt::Window), io_(io) {
   setObjectName("PrefWin");
   setWindowTitle("Preferences");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -66,12 +67,12 @@ PreferencesDialog::PreferencesDialog(QWidget* parent) : QWidget(parent, Qt::Wind
   connect(ok_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-PreferencesDialog* PreferencesDialog::Open() {
-  return &carvelle::SingleWindow<PreferencesDialog>::Open([] { return new PreferencesDialog; });
+PreferencesDialog* PreferencesDialog::Open(carvelle::IoState& io) {
+  return &carvelle::SingleWindow<PreferencesDialog>::Open([&io] { return new PreferencesDialog(io); });
 }
 
 void PreferencesDialog::EventActivate() {
-  const auto& preference_values = carvelle::CurrentIo().preferences.preference_values;
+  const auto& preference_values = io_.preferences.preference_values;
   {
     const QSignalBlocker block0(boxes_[kWheelOption]);
     const QSignalBlocker block1(boxes_[kKnobOption]);
@@ -94,8 +95,8 @@ void PreferencesDialog::ECcomChange(int index) {
   const int row = boxes_[index]->currentIndex();
   if (row < 0) return;
   if (index == kWheelOption) {
-    carvelle::CurrentIo().preferences.preference_values[kWheelOption] = row == 0 ? 1 : -1;
+    io_.preferences.preference_values[kWheelOption] = row == 0 ? 1 : -1;
   } else {
-    carvelle::CurrentIo().preferences.preference_values[index] = row;
+    io_.preferences.preference_values[index] = row;
   }
 }

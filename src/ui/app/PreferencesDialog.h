@@ -6,19 +6,23 @@
 
 class QComboBox;
 class QPushButton;
+namespace carvelle {
+struct IoState;
+}
 
 // The preferences dialog: how the mouse wheel and knob dragging change
 // parameter values. A choice is in force at once (the controls read
 // the preferences' preference_values at every use) and reaches the
-// preferences file at quit. One window at a time; closing discards it.
+// preferences file at quit. One window at a time; closing discards it. It
+// shows and changes the preferences of `io`, which must outlive it.
 class PreferencesDialog : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PreferencesDialog(QWidget* parent = nullptr);
+  explicit PreferencesDialog(carvelle::IoState& io, QWidget* parent = nullptr);
 
   // Shows the window, creating it when none is open, and brings it forward.
-  static PreferencesDialog* Open();
+  static PreferencesDialog* Open(carvelle::IoState& io);
 
   QComboBox* ECcom(int index) const { return boxes_[index]; }
   QPushButton* PushButton1() const { return ok_; }
@@ -34,6 +38,7 @@ class PreferencesDialog : public QWidget {
   // Stores the choice of box `index` (option `index`).
   void ECcomChange(int index);
 
+  carvelle::IoState& io_;
   std::array<QComboBox*, 2> boxes_;
   QPushButton* ok_;
 };

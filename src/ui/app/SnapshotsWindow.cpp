@@ -15,6 +15,7 @@
 #include "model/MenuItem.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/FileCommands.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/QuitSequence.h"
 #include "ui/app/StoredSnapshots.h"
@@ -207,7 +208,7 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
     EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
   }
   // Every left click ends with All Notes Off, after any send.
-  ComputerKeyboardPlayer::SetSilence();
+  ComputerKeyboardPlayer::SetSilence(carvelle::CurrentMidi());
   return false;
 }
 

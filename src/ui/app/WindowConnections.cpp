@@ -257,22 +257,19 @@ void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel) {
 
 // The MIDI setup window.
 
-void ConnectMidiWindows(MidiWindows& windows) {
-  MidiSetupTimers& setup = MidiSetupTimers::Get();
+void ConnectMidiWindows(MidiSetupTimers& setup, MidiWindows& windows) {
   QObject::connect(&setup, &MidiSetupTimers::ShowSetupRequested, &windows, &MidiWindows::ShowSetup,
                    Qt::UniqueConnection);
   QObject::connect(&windows, &MidiWindows::SetupWindowMade, &windows,
-                   [&windows] {
+                   [&setup, &windows] {
                      // From now on the window answers the requests itself.
-                     QObject::disconnect(&MidiSetupTimers::Get(),
-                                         &MidiSetupTimers::ShowSetupRequested, &windows,
+                     QObject::disconnect(&setup, &MidiSetupTimers::ShowSetupRequested, &windows,
                                          &MidiWindows::ShowSetup);
-                     ConnectMidiSetupWindow(*windows.SetupWindow());
+                     ConnectMidiSetupWindow(setup, *windows.SetupWindow());
                    });
 }
 
-void ConnectMidiSetupWindow(MidiSetupWindow& window) {
-  MidiSetupTimers& setup = MidiSetupTimers::Get();
+void ConnectMidiSetupWindow(MidiSetupTimers& setup, MidiSetupWindow& window) {
   const auto connect = [&setup, &window](auto signal, auto slot) {
     QObject::connect(&setup, signal, &window, slot, Qt::UniqueConnection);
   };

@@ -3,6 +3,7 @@
 class BankListsPanel;
 class EditorWindow;
 class GlobalSettingsPanel;
+class MidiSetupTimers;
 class MidiSetupWindow;
 class PhantomBanksWindow;
 class QObject;
@@ -89,12 +90,12 @@ void ConnectReceiveSessionToDumps(QObject& context);
 // nothing; the connections end with `panel`.
 void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel);
 
-// The MIDI setup window of `windows` is made on the first request to show
-// it and then connected in its place (ConnectMidiSetupWindow).
-void ConnectMidiWindows(MidiWindows& windows);
-// `window` shows the MIDI setup's state as it changes and answers the
+// The MIDI setup window of `windows` is made on the first request of
+// `setup` to show it and then connected in its place (ConnectMidiSetupWindow).
+void ConnectMidiWindows(MidiSetupTimers& setup, MidiWindows& windows);
+// `window` shows the state of `setup` as it changes and answers the
 // requests to show it. Connecting again changes nothing; the connections
 // end with `window`.
-void ConnectMidiSetupWindow(MidiSetupWindow& window);
+void ConnectMidiSetupWindow(MidiSetupTimers& setup, MidiSetupWindow& window);
 
 }  // namespace carvelle

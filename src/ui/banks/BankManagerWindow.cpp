@@ -27,13 +27,13 @@
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramMessages.h"
 #include "services/QuitSequence.h"
+#include "services/Session.h"
 #include "services/Shortcuts.h"
 #include "ui/banks/BankManagerMenuBar.h"
 #include "ui/banks/OsUpdateWindows.h"
@@ -160,21 +160,22 @@ BankManagerWindow* BankManagerWindow::Get() {
   return carvelle::SingleWindow<BankManagerWindow>::Existing();
 }
 
-BankManagerWindow* BankManagerWindow::Access() {
+BankManagerWindow* BankManagerWindow::Access(carvelle::Session& session) {
   return &carvelle::SingleWindow<BankManagerWindow>::Get(
-      [] { return new BankManagerWindow(); }, [](BankManagerWindow& window) { window.show(); });
+      [&session] { return new BankManagerWindow(session); },
+      [](BankManagerWindow& window) { window.show(); });
 }
 
-BankManagerWindow* BankManagerWindow::AccessAndShow() {
-  BankManagerWindow* window = Access();
+BankManagerWindow* BankManagerWindow::AccessAndShow(carvelle::Session& session) {
+  BankManagerWindow* window = Access(session);
   window->ShowMe();
   return window;
 }
 
 void BankManagerWindow::Destroy() { carvelle::SingleWindow<BankManagerWindow>::Destroy(); }
 
-BankManagerWindow::BankManagerWindow()
-    : QMainWindow(nullptr), body_(new BodyWidget(this)), menu_(new BankManagerMenuBar(this)) {
+BankManagerWindow::BankManagerWindow(carvelle::Session& session)
+    : QMainWindow(nullptr), session_(session), body_(new BodyWidget(this)), menu_(new BankManagerMenuBar(this)) {
   // Layout: the menu bar first, then the window's properties.
   setMenuBar(menu_);
   setObjectName(QStringLiteral("P_BANK"));
@@ -458,7 +459,7 @@ void BankManagerWindow::closeEvent(QCloseEvent* event) {
 
 void BankManagerWindow::keyPressEvent(QKeyEvent* event) {
   const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (!event->text().isEmpty()) (void)Shortcuts::isShortcut(event->text(), false, command);
+  if (!event->text().isEmpty()) (void)Shortcuts::isShortcut(session_.midi(), event->text(), false, command);
   event->accept();
 }
 
@@ -763,7 +764,7 @@ void BankManagerWindow::BankNewBank() {
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     EditorMemory::State()
         .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-        .INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+        .INITIALIZE(BasicProgramA(session_.io().resource_files));
   }
   DisplayBank();
 }
@@ -778,7 +779,7 @@ void BankManagerWindow::BankInitialize() {
     return;
   }
   ProgramRecord fresh;
-  fresh.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  fresh.INITIALIZE(BasicProgramA(session_.io().resource_files));
   EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
   ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
   carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, slot),
@@ -879,7 +880,7 @@ void BankManagerWindow::AddMenuHandlers() {
 
   m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
   m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });
-  m->SetHandler("Help_OSUpdate", [] { OsUpdateFileWindow::Open(); });
+  m->SetHandler("Help_OSUpdate", [this] { OsUpdateFileWindow::Open(session_.midi()); });
 
   // Commands whose window belongs to a subsystem not yet in the program
   // stay greyed until it registers.

@@ -20,6 +20,7 @@ class QLineEdit;
 
 namespace carvelle {
 class ManagerListsLink;
+class Session;
 }
 
 // The bank manager and librarian window, "Program Bank Manager": one
@@ -51,11 +52,11 @@ class BankManagerWindow : public QMainWindow {
 
   // The window, or nullptr when it was never asked for.
   static BankManagerWindow* Get();
-  // The window; a missing one is created and so opens visible. A hidden
-  // window stays hidden.
-  static BankManagerWindow* Access();
+  // The window; a missing one is created over `session` (which must
+  // outlive it) and so opens visible. A hidden window stays hidden.
+  static BankManagerWindow* Access(carvelle::Session& session);
   // The window shown in front, created when missing (tool 501).
-  static BankManagerWindow* AccessAndShow();
+  static BankManagerWindow* AccessAndShow(carvelle::Session& session);
   // Destroys the window (tests and quit); bank_manager_made becomes false.
   static void Destroy();
 
@@ -146,7 +147,7 @@ class BankManagerWindow : public QMainWindow {
  private:
   class BodyWidget;
 
-  BankManagerWindow();
+  explicit BankManagerWindow(carvelle::Session& session);
 
   // Builders, in creation order: the tab order follows them.
   void CreateControls();
@@ -178,6 +179,7 @@ class BankManagerWindow : public QMainWindow {
   void FileReplaceFactoryF1F4banks();
   void SetMenuText(const char* name, const QString& text);
 
+  carvelle::Session& session_;
   QWidget* body_;
   BankManagerMenuBar* menu_;
   BankProgramList* prg_grid_ = nullptr;

@@ -6,24 +6,26 @@
 
 #include "io/OsUpdate.h"
 #include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 #include "model/Question.h"
 #include "services/DataKindFiles.h"
 #include "services/DumpPacing.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
-#include "services/LayerState.h"
 #include "ui/widgets/SingleWindow.h"
 
 using carvelle::Tell;
 
 // ---- OsUpdateSendWindow ----
 
-OsUpdateSendWindow& OsUpdateSendWindow::Get() {
-  return carvelle::SingleWindow<OsUpdateSendWindow>::Get([] { return new OsUpdateSendWindow(); });
+OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::MidiState& midi) {
+  return carvelle::SingleWindow<OsUpdateSendWindow>::Get(
+      [&midi] { return new OsUpdateSendWindow(midi); });
 }
 
-OsUpdateSendWindow::OsUpdateSendWindow(QWidget* parent)
+OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, QWidget* parent)
     : QDialog(parent),
+      midi_(midi),
       stat_(new QLabel(QStringLiteral("---"), this)),
       push_button1_(new QPushButton(QStringLiteral("Cancel"), this)),
       start_com_(new QPushButton(QStringLiteral("Start"), this)),
@@ -83,7 +85,7 @@ void OsUpdateSendWindow::EventOpen() {
   busy_ = false;
   messages_.clear();
   sent_ = 0;
-  if (carvelle::CurrentMidi().transfer.os_update_bytes.isEmpty()) {
+  if (midi_.transfer.os_update_bytes.isEmpty()) {
     Tell(QStringLiteral("Nothing loaded..."));
     done(QDialog::Rejected);
     return;
@@ -109,7 +111,7 @@ void OsUpdateSendWindow::SendOS() {
   busy_ = true;
   // The bytes go out exactly as loaded, in order, one message per send, so
   // that no driver or interface splits, merges or drops part of one.
-  messages_ = carvelle::OsUpdateMessages(carvelle::CurrentMidi().transfer.os_update_bytes);
+  messages_ = carvelle::OsUpdateMessages(midi_.transfer.os_update_bytes);
   sent_ = 0;
   hold_bar_->setRange(0, static_cast<int>(messages_.size()));
   hold_bar_->setValue(0);
@@ -120,7 +122,7 @@ void OsUpdateSendWindow::SendOS() {
 void OsUpdateSendWindow::SendNextMessage() {
   if (!busy_ || timer_hold_.isActive()) return;
   if (sent_ < messages_.size()) {
-    MidiConnection::SendSysex(carvelle::CurrentMidi(), messages_[sent_]);
+    MidiConnection::SendSysex(midi_, messages_[sent_]);
     ++sent_;
     hold_bar_->setValue(sent_);
     timer_send_.start(DumpPacing::State().TimerSpoolPeriod);
@@ -158,17 +160,19 @@ void OsUpdateSendWindow::reject() {
 
 // ---- OsUpdateFileWindow ----
 
-OsUpdateFileWindow& OsUpdateFileWindow::Get() {
-  return carvelle::SingleWindow<OsUpdateFileWindow>::Get([] { return new OsUpdateFileWindow(); });
+OsUpdateFileWindow& OsUpdateFileWindow::Get(carvelle::MidiState& midi) {
+  return carvelle::SingleWindow<OsUpdateFileWindow>::Get(
+      [&midi] { return new OsUpdateFileWindow(midi); });
 }
 
-void OsUpdateFileWindow::Open() {
-  OsUpdateFileWindow& window = Get();
+void OsUpdateFileWindow::Open(carvelle::MidiState& midi) {
+  OsUpdateFileWindow& window = Get(midi);
   window.open();
 }
 
-OsUpdateFileWindow::OsUpdateFileWindow(QWidget* parent)
+OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      midi_(midi),
       push_but_(new QPushButton(QStringLiteral("OS Update From File..."), this)),
       push_button1_(new QPushButton(QStringLiteral("Cancel"), this)) {
   setWindowTitle(QStringLiteral("Zizirar I OS Update"));
@@ -183,7 +187,7 @@ OsUpdateFileWindow::OsUpdateFileWindow(QWidget* parent)
   connect(push_but_, &QPushButton::clicked, this, [this] { PushButAction(); });
   connect(push_button1_, &QPushButton::clicked, this, [this] { reject(); });
   // When the transmitter closes, so does the loader.
-  connect(&OsUpdateSendWindow::Get(), &QDialog::finished, this, [this] {
+  connect(&OsUpdateSendWindow::Get(midi_), &QDialog::finished, this, [this] {
     if (isVisible()) done(QDialog::Accepted);
   });
 }
@@ -212,6 +216,6 @@ void OsUpdateFileWindow::PushButAction() {
           .arg(name, QString::number(bytes.size()))
           .arg(messages);
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
-  carvelle::CurrentMidi().transfer.os_update_bytes = bytes;
-  OsUpdateSendWindow::Get().EventOpen();
+  midi_.transfer.os_update_bytes = bytes;
+  OsUpdateSendWindow::Get(midi_).EventOpen();
 }

@@ -8,6 +8,9 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+namespace carvelle {
+struct MidiState;
+}
 
 // The OS update transmitter: sends the loaded update (the MIDI state's transfer.os_update_bytes)
 // to the instrument when the user presses Start, one SysEx message at a time
@@ -24,7 +27,9 @@ class OsUpdateSendWindow : public QDialog {
   static constexpr int kHoldSeconds = 30;
   static constexpr int kEndMs = 10000;
 
-  static OsUpdateSendWindow& Get();
+  // Made over `midi` (which must outlive it), which the update goes out
+  // through, when none exists.
+  static OsUpdateSendWindow& Get(carvelle::MidiState& midi);
 
   // Shows the window (modal, returns at once); an empty stream says
   // "Nothing loaded..." and the window closes.
@@ -55,9 +60,10 @@ class OsUpdateSendWindow : public QDialog {
   void reject() override;
 
  private:
-  explicit OsUpdateSendWindow(QWidget* parent = nullptr);
+  explicit OsUpdateSendWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
   void StartComAction();
 
+  carvelle::MidiState& midi_;
   QLabel* stat_;
   QPushButton* push_button1_;
   QPushButton* start_com_;
@@ -80,9 +86,11 @@ class OsUpdateFileWindow : public QDialog {
   Q_OBJECT
 
  public:
-  static OsUpdateFileWindow& Get();
+  // Made over `midi` (which must outlive it), which the checked update is
+  // handed to, when none exists.
+  static OsUpdateFileWindow& Get(carvelle::MidiState& midi);
   // Shows the window (modal, returns at once).
-  static void Open();
+  static void Open(carvelle::MidiState& midi);
 
   void PushButAction();
   // The chosen file's bytes; empty when the dialog was cancelled.
@@ -92,8 +100,9 @@ class OsUpdateFileWindow : public QDialog {
   QPushButton* PushButton1() const { return push_button1_; }
 
  private:
-  explicit OsUpdateFileWindow(QWidget* parent = nullptr);
+  explicit OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
 
+  carvelle::MidiState& midi_;
   QPushButton* push_but_;
   QPushButton* push_button1_;
 };

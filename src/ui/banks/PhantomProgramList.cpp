@@ -14,6 +14,7 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/ComputerKeyboardPlayer.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -113,7 +114,7 @@ bool PhantomProgramList::EventCellClick(int row, int column) {
     const ProgramRecord& program = store.slots_on_show[static_cast<size_t>(row)];
     EditorMemory::State().edit_buffer.SendEditProgram(program, true);
     emit updateStatus("Sent: " + program.Name());
-    ComputerKeyboardPlayer::SetSilence();
+    ComputerKeyboardPlayer::SetSilence(carvelle::CurrentMidi());
   }
   return false;
 }

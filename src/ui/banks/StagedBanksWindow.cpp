@@ -21,6 +21,7 @@
 #include "services/CurrentProgram.h"
 #include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
+#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramListViews.h"
 #include "services/Shortcuts.h"
@@ -488,7 +489,7 @@ void StagedBanksWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Other keys play the computer keyboard's toggles while the loader is in front.
-  if (Shortcuts::isShortcut(event->text(), false)) {
+  if (Shortcuts::isShortcut(carvelle::CurrentMidi(), event->text(), false)) {
     event->accept();
   } else {
     event->ignore();

@@ -8,6 +8,7 @@
 #include "model/EditorMemory.h"
 #include "services/BankNaming.h"
 #include "services/CurrentProgram.h"
+#include "services/LayerState.h"
 #include "services/PhantomFiles.h"
 #include "services/Shortcuts.h"
 #include "ui/banks/PhantomBankList.h"
@@ -138,7 +139,7 @@ void WriteWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (!event->text().isEmpty()) {
-    (void)Shortcuts::isShortcut(event->text(), true,
+    (void)Shortcuts::isShortcut(carvelle::CurrentMidi(), event->text(), true,
                                 (event->modifiers() & Qt::ControlModifier) != 0);
   }
   event->accept();

@@ -8,8 +8,8 @@
 #include <QTextCursor>
 
 #include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 #include "model/DebugText.h"
-#include "services/LayerState.h"
 #include "ui/widgets/SingleWindow.h"
 
 namespace {
@@ -26,15 +26,15 @@ QString Shown(const QString& text) {
 
 }  // namespace
 
-DebugLogWindow& DebugLogWindow::Get() {
-  return carvelle::SingleWindow<DebugLogWindow>::ShowRaised([] { return new DebugLogWindow(); });
+DebugLogWindow& DebugLogWindow::Get(carvelle::MidiState& midi) {
+  return carvelle::SingleWindow<DebugLogWindow>::ShowRaised([&midi] { return new DebugLogWindow(midi); });
 }
 
 DebugLogWindow* DebugLogWindow::Existing() {
   return carvelle::SingleWindow<DebugLogWindow>::Existing();
 }
 
-DebugLogWindow::DebugLogWindow(QWidget* parent)
+DebugLogWindow::DebugLogWindow(carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       text1_(new QPlainTextEdit(this)),
       bevel_button1_(new QPushButton(QStringLiteral("Copy"), this)),
@@ -64,7 +64,7 @@ DebugLogWindow::DebugLogWindow(QWidget* parent)
   });
   connect(bevel_button1_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(deb_str_); });
   connect(bevel_button2_, &QPushButton::clicked, this, [this] { ClearD(); });
-  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
+  carvelle::Transport& transport = midi.transport;
   connect(&transport, &carvelle::Transport::MessageReceived, this, &DebugLogWindow::PrintXR);
   connect(&transport, &carvelle::Transport::MessageSent, this, &DebugLogWindow::PrintXS);
 }

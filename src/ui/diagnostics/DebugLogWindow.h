@@ -9,6 +9,9 @@
 
 class QPlainTextEdit;
 class QPushButton;
+namespace carvelle {
+struct MidiState;
+}
 
 // The developer's debug log: free lines printed by any part of the program
 // and the traffic log of every message received ("REC") and sent ("TRN").
@@ -24,7 +27,8 @@ class DebugLogWindow : public QWidget {
   static constexpr int kHeight = 300;
 
   // The open window, or a new empty one; shown either way.
-  static DebugLogWindow& Get();
+  // Made over `midi`, whose transport it follows, when none exists.
+  static DebugLogWindow& Get(carvelle::MidiState& midi);
   // The open window, or nullptr.
   static DebugLogWindow* Existing();
   ~DebugLogWindow() override;
@@ -51,7 +55,7 @@ class DebugLogWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  explicit DebugLogWindow(QWidget* parent = nullptr);
+  explicit DebugLogWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
   void AppendFree(const QString& text);
   void AddTraffic(const QString& line);
 

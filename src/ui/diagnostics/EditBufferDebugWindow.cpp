@@ -13,21 +13,20 @@ namespace {
 
 constexpr int kEditBufferRequest = 6;
 
-void RequestEditBuffer() { InstrumentSysex::DumpRequest(kEditBufferRequest, 0, 0); }
-
 }  // namespace
 
-EditBufferDebugWindow& EditBufferDebugWindow::Get() {
+EditBufferDebugWindow& EditBufferDebugWindow::Get(carvelle::MidiState& midi) {
   return carvelle::SingleWindow<EditBufferDebugWindow>::Get(
-      [] { return new EditBufferDebugWindow(); });
+      [&midi] { return new EditBufferDebugWindow(midi); });
 }
 
 EditBufferDebugWindow* EditBufferDebugWindow::Existing() {
   return carvelle::SingleWindow<EditBufferDebugWindow>::Existing();
 }
 
-EditBufferDebugWindow::EditBufferDebugWindow(QWidget* parent)
+EditBufferDebugWindow::EditBufferDebugWindow(carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      midi_(midi),
       list_ds_(new QTableWidget(0, 6, this)),
       bevel_button1_(new QPushButton(QStringLiteral("Request"), this)),
       bevel_button2_(new QPushButton(QStringLiteral("Sense"), this)) {
@@ -54,7 +53,7 @@ EditBufferDebugWindow::EditBufferDebugWindow(QWidget* parent)
   bevel_button2_->setFont(font);
   timer1_.setInterval(kSenseMs);
   connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Action(); });
-  connect(bevel_button1_, &QPushButton::clicked, this, [] { RequestEditBuffer(); });
+  connect(bevel_button1_, &QPushButton::clicked, this, [this] { RequestEditBuffer(); });
   connect(bevel_button2_, &QPushButton::clicked, this, [this] { Sense(); });
 }
 
@@ -84,6 +83,10 @@ void EditBufferDebugWindow::Sense() {
 }
 
 void EditBufferDebugWindow::Timer1Action() { RequestEditBuffer(); }
+
+void EditBufferDebugWindow::RequestEditBuffer() {
+  InstrumentSysex::DumpRequest(midi_, kEditBufferRequest, 0, 0);
+}
 
 void EditBufferDebugWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -7,6 +7,9 @@
 
 class QPushButton;
 class QTableWidget;
+namespace carvelle {
+struct MidiState;
+}
 
 // The developer's sequencer byte list: bytes 439..2048 of a program, one
 // row each with the parameter table's caption, range and NRPN number, and
@@ -23,7 +26,9 @@ class EditBufferDebugWindow : public QWidget {
   static constexpr int kLastByte = 2048;  // the first byte of layer B, listed too
   static constexpr int kSenseMs = 1000;
 
-  static EditBufferDebugWindow& Get();
+  // Made over `midi` (which must outlive it), which its requests go out
+  // through, when none exists.
+  static EditBufferDebugWindow& Get(carvelle::MidiState& midi);
   static EditBufferDebugWindow* Existing();
 
   // Rebuilds the list from `program`.
@@ -39,9 +44,12 @@ class EditBufferDebugWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  explicit EditBufferDebugWindow(QWidget* parent = nullptr);
+  explicit EditBufferDebugWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // Asks the instrument for its edit buffer.
+  void RequestEditBuffer();
   void Sense();
 
+  carvelle::MidiState& midi_;
   QTableWidget* list_ds_;
   QPushButton* bevel_button1_;
   QPushButton* bevel_button2_;

@@ -5,8 +5,8 @@
 #include <QTableWidget>
 
 #include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 #include "model/DebugText.h"
-#include "services/LayerState.h"
 #include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 #include "ui/widgets/param/SettingControl.h"
@@ -42,15 +42,15 @@ QString GlobalCaption(int index) {
 
 }  // namespace
 
-NrpnLogWindow& NrpnLogWindow::Get() {
-  return carvelle::SingleWindow<NrpnLogWindow>::ShowRaised([] { return new NrpnLogWindow(); });
+NrpnLogWindow& NrpnLogWindow::Get(carvelle::MidiState& midi) {
+  return carvelle::SingleWindow<NrpnLogWindow>::ShowRaised([&midi] { return new NrpnLogWindow(midi); });
 }
 
 NrpnLogWindow* NrpnLogWindow::Existing() {
   return carvelle::SingleWindow<NrpnLogWindow>::Existing();
 }
 
-NrpnLogWindow::NrpnLogWindow(QWidget* parent)
+NrpnLogWindow::NrpnLogWindow(carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
       list_r_(MakeList(this, 0)),
@@ -71,7 +71,7 @@ NrpnLogWindow::NrpnLogWindow(QWidget* parent)
     static_text_[i]->setGeometry(kHeadings[i].left, 0, 50, 20);
   }
   ResizeMe();
-  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
+  carvelle::Transport& transport = midi.transport;
   connect(&transport, &carvelle::Transport::NrpnReceived, this, &NrpnLogWindow::CaptionREC);
   connect(&transport, &carvelle::Transport::NrpnSent, this, &NrpnLogWindow::CaptionTRN);
 }

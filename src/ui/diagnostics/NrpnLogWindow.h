@@ -7,6 +7,9 @@
 
 class QLabel;
 class QTableWidget;
+namespace carvelle {
+struct MidiState;
+}
 
 // The developer's NRPN monitor: received pairs on the left (ListR), sent
 // pairs on the right (ListT), each row naming the parameter. Each list
@@ -23,7 +26,8 @@ class NrpnLogWindow : public QWidget {
   static constexpr int kListTop = 24;
   static constexpr int kRowHeight = 16;
 
-  static NrpnLogWindow& Get();
+  // Made over `midi`, whose transport it follows, when none exists.
+  static NrpnLogWindow& Get(carvelle::MidiState& midi);
   static NrpnLogWindow* Existing();
   ~NrpnLogWindow() override;
 
@@ -38,7 +42,7 @@ class NrpnLogWindow : public QWidget {
   QTableWidget* ListT() const { return list_t_; }
 
  private:
-  explicit NrpnLogWindow(QWidget* parent = nullptr);
+  explicit NrpnLogWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
   void Log(QTableWidget* list, int nrpn, int value, bool received);
 
   int no_of_item_ = 0;

@@ -11,11 +11,11 @@
 #include <QWheelEvent>
 
 #include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 #include "model/SequencerEditorState.h"
 #include "pictures/Pictures.h"
 #include "services/CurrentProgram.h"
 #include "services/InstrumentSysex.h"
-#include "services/LayerState.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 
@@ -43,7 +43,8 @@ void SetFont(QPainter& p, int pixels, bool bold, QRgb colour) {
 
 }  // namespace
 
-GlobalSettingsPanel::GlobalSettingsPanel(QWidget* parent) : QWidget(parent) {
+GlobalSettingsPanel::GlobalSettingsPanel(carvelle::MidiState& midi, QWidget* parent)
+    : QWidget(parent), midi_(midi) {
   setObjectName(QStringLiteral("GlbC"));
   setGeometry(-47, 91, 30, 82);
   setFocusPolicy(Qt::ClickFocus);
@@ -137,8 +138,8 @@ void GlobalSettingsPanel::ShowValues() {
 }
 
 void GlobalSettingsPanel::InstrumentChecked() {
-  if (received_ || !carvelle::CurrentMidi().transport.instrument_online()) return;
-  InstrumentSysex::DumpRequest(14, CurrentProgram::State().current_bank,
+  if (received_ || !midi_.transport.instrument_online()) return;
+  InstrumentSysex::DumpRequest(midi_, 14, CurrentProgram::State().current_bank,
                                CurrentProgram::State().current_program);
 }
 

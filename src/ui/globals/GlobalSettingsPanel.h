@@ -11,6 +11,9 @@
 class QCheckBox;
 class QPushButton;
 class QLabel;
+namespace carvelle {
+struct MidiState;
+}
 
 // The global view of the main window (GlbC): the instrument's global
 // settings as the drawn controls of GlobalSettings::Drawn().MprV on a tiled panel,
@@ -32,7 +35,8 @@ class GlobalSettingsPanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit GlobalSettingsPanel(QWidget* parent = nullptr);
+  // Its requests go out through `midi`, which must outlive it.
+  explicit GlobalSettingsPanel(carvelle::MidiState& midi, QWidget* parent = nullptr);
 
   // Builds the panel on the first call (controls list, background, frame,
   // captions) and shows the stored values; later calls return at once.
@@ -103,6 +107,7 @@ class GlobalSettingsPanel : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  carvelle::MidiState& midi_;
   // The static image: tiles, frame, title, the controls and captions.
   void ComposeBackGround();
   void PaintMe(QPainter& g);

@@ -2,8 +2,8 @@
 
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 #include "model/EditorMemory.h"
-#include "services/LayerState.h"
 #include "ui/keyboard/OnScreenPiano.h"
 #include "ui/keyboard/SplitPointWindow.h"
 
@@ -14,9 +14,9 @@ namespace {
 // The on-screen piano while it exists, else null; never creates it.
 OnScreenPiano* ExistingPiano() { return OnScreenPiano::Existing(); }
 
-void NoteReceived(PortRole role, bool on, int channel, int note) {
-  OnScreenPiano* piano =
-      channel == carvelle::CurrentMidi().keyboard.midi_channel ? ExistingPiano() : nullptr;
+// `channel` is the note's, `listened` the one the piano follows.
+void NoteReceived(PortRole role, bool on, int channel, int note, int listened) {
+  OnScreenPiano* piano = channel == listened ? ExistingPiano() : nullptr;
   if (role == PortRole::kKeyboard) {
     if (piano == nullptr) return;
     if (on) {
@@ -49,10 +49,13 @@ void NotePlayed(bool on, int note) {
 
 }  // namespace
 
-void InstallKeyboardWindows() {
-  Transport& transport = carvelle::CurrentMidi().transport;
+void InstallKeyboardWindows(MidiState& midi) {
+  Transport& transport = midi.transport;
   QObject* windows = transport.ConnectionGroup(QStringLiteral("keyboard windows"));
-  QObject::connect(&transport, &Transport::NoteReceived, windows, &NoteReceived);
+  QObject::connect(&transport, &Transport::NoteReceived, windows,
+                   [&midi](PortRole role, bool on, int channel, int note) {
+                     NoteReceived(role, on, channel, note, midi.keyboard.midi_channel);
+                   });
   QObject::connect(&transport, &Transport::NotePlayed, windows, &NotePlayed);
 }
 

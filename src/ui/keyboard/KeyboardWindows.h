@@ -6,9 +6,12 @@
 // the on-screen piano's keys while it exists; the instrument's note-ons
 // reach the split-point window while it is open). Neither window is
 // created by notes.
-// Installing again replaces the earlier connections.
+// Installing again replaces the earlier connections. `midi` must outlive
+// the connections.
 namespace carvelle {
 
-void InstallKeyboardWindows();
+struct MidiState;
+
+void InstallKeyboardWindows(MidiState& midi);
 
 }  // namespace carvelle

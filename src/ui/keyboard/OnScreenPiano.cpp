@@ -7,8 +7,8 @@
 
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 #include "model/NoteNames.h"
-#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "ui/keyboard/PianoKeyboard.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -56,17 +56,17 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, QRgb col
 
 }  // namespace
 
-OnScreenPiano* OnScreenPiano::Get() {
-  return &carvelle::SingleWindow<OnScreenPiano>::Get([] { return new OnScreenPiano(); });
+OnScreenPiano* OnScreenPiano::Get(carvelle::MidiState& midi) {
+  return &carvelle::SingleWindow<OnScreenPiano>::Get([&midi] { return new OnScreenPiano(midi); });
 }
 
 OnScreenPiano* OnScreenPiano::Existing() {
   return carvelle::SingleWindow<OnScreenPiano>::Existing();
 }
 
-void OnScreenPiano::Show() {
+void OnScreenPiano::Show(carvelle::MidiState& midi) {
   const bool is_new = Existing() == nullptr;
-  OnScreenPiano* window = Get();
+  OnScreenPiano* window = Get(midi);
   if (is_new) {
     WindowPlacement::CenterWithSize(window);
   } else {
@@ -78,9 +78,10 @@ void OnScreenPiano::Show() {
 
 void OnScreenPiano::Destroy() { delete Existing(); }
 
-OnScreenPiano::OnScreenPiano()
+OnScreenPiano::OnScreenPiano(carvelle::MidiState& midi)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
+                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      midi_(midi) {
   setWindowTitle(QStringLiteral("V-Piano"));
   resize(kWidth, kHeight);
   setMinimumSize(kMinWidth, kHeight);
@@ -142,12 +143,12 @@ OnScreenPiano::~OnScreenPiano() = default;
 
 void OnScreenPiano::ShowChannel() {
   MIDIbox->setText(QStringLiteral("Chn. ") +
-                   QString::number(carvelle::CurrentMidi().keyboard.midi_channel + 1));
+                   QString::number(midi_.keyboard.midi_channel + 1));
 }
 
 void OnScreenPiano::ShowVelocity() {
   LabVol->setText(QStringLiteral("Vel.") +
-                  QString::number(carvelle::CurrentMidi().keyboard.MIDIVolume));
+                  QString::number(midi_.keyboard.MIDIVolume));
 }
 
 void OnScreenPiano::ShowOctave() {
@@ -166,47 +167,47 @@ void OnScreenPiano::NoteOFF(int note) {
 
 void OnScreenPiano::FirePiano(int note, int velocity) {
   if (note < 128)
-    MidiConnection::SendCc(carvelle::CurrentMidi(),
-                           kNoteOn + carvelle::CurrentMidi().keyboard.midi_channel, note, velocity);
+    MidiConnection::SendCc(midi_,
+                           kNoteOn + midi_.keyboard.midi_channel, note, velocity);
 }
 
 void OnScreenPiano::GrandPKeyOn(int key) {
   const int note = key + Transp;
   if (note > kHighestNote) return;
-  FirePiano(note, carvelle::CurrentMidi().keyboard.MIDIVolume);
+  FirePiano(note, midi_.keyboard.MIDIVolume);
   Stat->setText(QStringLiteral("Play Chn: ") +
-                QString::number(carvelle::CurrentMidi().keyboard.midi_channel + 1) +
+                QString::number(midi_.keyboard.midi_channel + 1) +
                 QStringLiteral(" Key: ") + NoteNames::KeyListCol(note) + QStringLiteral(" Vel: ") +
-                QString::number(carvelle::CurrentMidi().keyboard.MIDIVolume));
+                QString::number(midi_.keyboard.MIDIVolume));
 }
 
 void OnScreenPiano::GrandPKeyOff(int key) {
   const int note = key + Transp;
   if (note > kHighestNote) return;
-  MidiConnection::SendCc(carvelle::CurrentMidi(),
-                         kNoteOff + carvelle::CurrentMidi().keyboard.midi_channel, note, 0);
+  MidiConnection::SendCc(midi_,
+                         kNoteOff + midi_.keyboard.midi_channel, note, 0);
 }
 
 void OnScreenPiano::ModC11ValueChanged() {
   const int value = static_cast<int>(ModC11->Value);
   Stat->setText(QStringLiteral("Modul: ") + QString::number(value));
-  MidiConnection::SendCc(carvelle::CurrentMidi(),
-                         kControlChange + carvelle::CurrentMidi().keyboard.midi_channel,
+  MidiConnection::SendCc(midi_,
+                         kControlChange + midi_.keyboard.midi_channel,
                          kModulation, value);
 }
 
 void OnScreenPiano::WheelC11ValueChanged() {
   const int value = static_cast<int>(WheelC11->Value);
   Stat->setText(QStringLiteral("Pitch: ") + QString::number(value));
-  MidiConnection::SendCc(carvelle::CurrentMidi(),
-                         kPitchBend + carvelle::CurrentMidi().keyboard.midi_channel, 0, value);
+  MidiConnection::SendCc(midi_,
+                         kPitchBend + midi_.keyboard.midi_channel, 0, value);
 }
 
 void OnScreenPiano::WheelC11MouseUp() {
   // Back to the centre; the status line keeps the last pitch text.
   WheelC11->SetValue(kWheelCentre);
-  MidiConnection::SendCc(carvelle::CurrentMidi(),
-                         kPitchBend + carvelle::CurrentMidi().keyboard.midi_channel, 0,
+  MidiConnection::SendCc(midi_,
+                         kPitchBend + midi_.keyboard.midi_channel, 0,
                          kWheelCentre);
 }
 
@@ -215,11 +216,11 @@ void OnScreenPiano::OpenSlider(int mode) {
   switch (mode) {
     case kChannel:
       Slid->setRange(0, 15);
-      Slid->setValue(carvelle::CurrentMidi().keyboard.midi_channel);
+      Slid->setValue(midi_.keyboard.midi_channel);
       break;
     case kVelocity:
       Slid->setRange(0, 127);
-      Slid->setValue(carvelle::CurrentMidi().keyboard.MIDIVolume);
+      Slid->setValue(midi_.keyboard.MIDIVolume);
       break;
     default:
       Slid->setRange(0, 6);
@@ -234,11 +235,11 @@ void OnScreenPiano::OpenSlider(int mode) {
 void OnScreenPiano::SlidValueChanged(int value) {
   switch (Adj) {
     case kChannel:
-      carvelle::CurrentMidi().keyboard.midi_channel = value;
+      midi_.keyboard.midi_channel = value;
       MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(value + 1));
       break;
     case kVelocity:
-      carvelle::CurrentMidi().keyboard.MIDIVolume = value;
+      midi_.keyboard.MIDIVolume = value;
       LabVol->setText(QStringLiteral("Vel.") + QString::number(value));
       break;
     case kOctaveMode:

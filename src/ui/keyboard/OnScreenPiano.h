@@ -8,6 +8,10 @@ class TextLabel;
 class ValueControl;
 class QSlider;
 
+namespace carvelle {
+struct MidiState;
+}
+
 // The on-screen piano "V-Piano": a small floating window with a keyboard
 // (GrandP), a pitch wheel and a modulation wheel, three labels that open one
 // shared slider for the MIDI channel, the note velocity and the keyboard's
@@ -23,13 +27,13 @@ class OnScreenPiano : public QWidget {
   Q_OBJECT
 
  public:
-  // The window, created when none exists.
-  static OnScreenPiano* Get();
+  // The window, created over `midi` (which must outlive it) when none exists.
+  static OnScreenPiano* Get(carvelle::MidiState& midi);
   // The window when it exists, else null.
   static OnScreenPiano* Existing();
   // "Piano": shows the window, centred on the screen when it is new, and
   // brings it to the front.
-  static void Show();
+  static void Show(carvelle::MidiState& midi);
   // Destroys the window (tests).
   static void Destroy();
 
@@ -76,7 +80,7 @@ class OnScreenPiano : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  OnScreenPiano();
+  explicit OnScreenPiano(carvelle::MidiState& midi);
   ~OnScreenPiano() override;
 
   void GrandPKeyOn(int key);
@@ -88,6 +92,7 @@ class OnScreenPiano : public QWidget {
   void ShowVelocity();
   void ShowOctave();
 
+  carvelle::MidiState& midi_;
   // Set by the first resize to a width other than the one the window
   // opened with: until then the controls keep their designed places.
   bool resized_ = false;

@@ -10,6 +10,7 @@
 #include "model/ParameterEdit.h"
 #include "model/ValueTexts.h"
 #include "services/ComputerKeyboardPlayer.h"
+#include "services/LayerState.h"
 #include "ui/keyboard/KeyPickerStrip.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/KeyStateWatcher.h"
@@ -95,7 +96,7 @@ void SplitPointWindow::SetSplitPoint(int value) {
 }
 
 void SplitPointWindow::PianoKeyKeyON(int key) {
-  ComputerKeyboardPlayer::SetSilence();
+  ComputerKeyboardPlayer::SetSilence(carvelle::CurrentMidi());
   SetSplitPoint(std::min(key, kHighestSplit));
 }
 
@@ -108,7 +109,7 @@ void SplitPointWindow::PianoKeyKeyOFF(int key) {
 }
 
 void SplitPointWindow::SetNote(int note) {
-  ComputerKeyboardPlayer::SetSilence();
+  ComputerKeyboardPlayer::SetSilence(carvelle::CurrentMidi());
   note = std::min(note, kHighestSplit);
   PianoKey->Caption = ProgramParameters::ValDesSplitPoint(note);
   PianoKey->reDrawRect(0, 0, kCaptionWidth, PianoKey->height(), false);

@@ -5,7 +5,7 @@
 
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
-#include "services/LayerState.h"
+#include "midi/MidiState.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ class RowDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-MidiPortList::MidiPortList(QWidget* parent) : QListWidget(parent) {
+MidiPortList::MidiPortList(const carvelle::MidiState& midi, QWidget* parent)
+    : QListWidget(parent), midi_(midi) {
   setItemDelegate(new RowDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
@@ -66,16 +67,16 @@ void MidiPortList::AddRow(const QString& name) {
 void MidiPortList::SetPortsIn() {
   filling = true;
   clear();
-  for (int k = 1; k <= carvelle::CurrentMidi().ports.in_port_count; ++k)
-    AddRow(carvelle::CurrentMidi().ports.MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
+  for (int k = 1; k <= midi_.ports.in_port_count; ++k)
+    AddRow(midi_.ports.MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
   filling = false;
 }
 
 void MidiPortList::SetPortsOut() {
   filling = true;
   clear();
-  for (int k = 1; k <= carvelle::CurrentMidi().ports.out_port_count; ++k)
-    AddRow(carvelle::CurrentMidi().ports.MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
+  for (int k = 1; k <= midi_.ports.out_port_count; ++k)
+    AddRow(midi_.ports.MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
   filling = false;
 }
 
@@ -114,8 +115,8 @@ carvelle::DrawnTexts MidiPortList::RowTexts(int row, bool selected, const QRect&
   };
 }
 
-QString MidiPortList::EmptyText() {
-  const carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+QString MidiPortList::EmptyText() const {
+  const carvelle::MidiService* service = midi_.service.get();
   if (service == nullptr || !service->Available()) {
     return QStringLiteral("No MIDI service found: Carvelle works offline.");
   }

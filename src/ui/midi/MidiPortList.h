@@ -7,14 +7,20 @@
 
 #include "model/DrawnText.h"
 
+namespace carvelle {
+struct MidiState;
+}
+
 // A list of MIDI ports drawn like the instrument's display: row r is port r
 // of the last listing, its number (from 1) and its name. Selections made by
 // the user raise Action; selections made from code (SelectPort) do not.
+// The rows and the empty list's text come from the MIDI state `midi` it is
+// made with, which must outlive it.
 class MidiPortList : public QListWidget {
   Q_OBJECT
 
  public:
-  explicit MidiPortList(QWidget* parent = nullptr);
+  explicit MidiPortList(const carvelle::MidiState& midi, QWidget* parent = nullptr);
 
   // Refills the rows from the transport's input or output port names.
   void SetPortsIn();
@@ -29,7 +35,7 @@ class MidiPortList : public QListWidget {
   // an ellipsis), in the list's viewport coordinates.
   carvelle::DrawnTexts RowTexts(int row, bool selected, const QRect& cell) const;
   // What an empty list says: that no MIDI service was found, or no ports.
-  static QString EmptyText();
+  QString EmptyText() const;
   // The texts in view and their boxes, in the list's coordinates.
   carvelle::DrawnTexts VisibleTexts() const;
 
@@ -45,4 +51,6 @@ class MidiPortList : public QListWidget {
 
  private:
   static constexpr int kMessageFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+  const carvelle::MidiState& midi_;
 };

@@ -10,9 +10,9 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
+#include "midi/MidiState.h"
 #include "services/GlobalSettings.h"
 #include "services/InstrumentCheck.h"
-#include "services/LayerState.h"
 #include "ui/widgets/ToolWindow.h"
 
 namespace {
@@ -26,7 +26,8 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent)
+    : QWidget(parent, Qt::Window), midi_(midi) {
   setWindowTitle(QStringLiteral("MIDI Setup"));
   StatC = Caption(QString(), this);
   MSButton1 = new QPushButton(QStringLiteral("MIDI PORTS"), this);
@@ -39,9 +40,9 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   in_port_label_ = Caption(QStringLiteral("MIDI IN PORT"), ports);
   out_port_label_ = Caption(QStringLiteral("MIDI OUT PORT"), ports);
   keyboard_port_label_ = Caption(QStringLiteral("MIDI IN (Midi Controller) "), keyboard);
-  in_port_list = new MidiPortList(ports);
-  out_port_list = new MidiPortList(ports);
-  keyboard_port_list = new MidiPortList(keyboard);
+  in_port_list = new MidiPortList(midi_, ports);
+  out_port_list = new MidiPortList(midi_, ports);
+  keyboard_port_list = new MidiPortList(midi_, keyboard);
   ChKbd = new QCheckBox(QStringLiteral("Activate MIDI Controller port"), keyboard);
   MIDIClock1 = new QCheckBox(QStringLiteral("Enable MIDI Clock Thru to Midi Out"), keyboard);
   for (QCheckBox* box : {ChKbd, MIDIClock1}) box->setStyleSheet(QStringLiteral("color: white;"));
@@ -49,7 +50,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   channel_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   MChannel = new MidiChannelSelector(this);
   MChannel->setFixedSize(MChannel->sizeHint());
-  MChannel->SetChannel(carvelle::CurrentMidi().keyboard.midi_channel + 1);
+  MChannel->SetChannel(midi_.keyboard.midi_channel + 1);
   auto* note = Caption(QStringLiteral("Important : In order for the editor to control the Zizirar I correctly set "
                                       "Global Settings."),
                        this);
@@ -107,7 +108,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   column->addLayout(buttons);
   resize(sizeHint().expandedTo(QSize(604, 372)));
 
-  MidiSetupTimers& io = MidiSetupTimers::Get();
+  MidiSetupTimers& io = MidiSetupTimers::Get(midi_);
   connect(MSButton1, &QPushButton::clicked, this, [this] { SetViews(0); });
   connect(MSButton2, &QPushButton::clicked, this, [this] { SetViews(1); });
   // Queued, so that a refused choice can put the selection back after the
@@ -116,7 +117,7 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(list, &MidiPortList::Action, this, [this, list, action] {
       const int row = list->currentRow();
       QMetaObject::invokeMethod(
-          this, [action, row] { (MidiSetupTimers::Get().*action)(row); }, Qt::QueuedConnection);
+          this, [this, action, row] { (MidiSetupTimers::Get(midi_).*action)(row); }, Qt::QueuedConnection);
     });
   };
   on_choice(in_port_list, &MidiSetupTimers::InputListAction);
@@ -126,20 +127,20 @@ MidiSetupWindow::MidiSetupWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   connect(MChannel, &MidiChannelSelector::Changed, this,
           [](int channel) { GlobalSettings::SetMidiChan(channel); });
   connect(MIDIClock1, &QCheckBox::clicked, this,
-          [](bool on) { carvelle::CurrentMidi().transport.SetPassKeyboardClock(on); });
-  connect(Gtt, &QPushButton::clicked, this, [] {
+          [this](bool on) { midi_.transport.SetPassKeyboardClock(on); });
+  connect(Gtt, &QPushButton::clicked, this, [this] {
     // With no output open the probe cannot reach the instrument: say so now
     // instead of a status line that never changes.
-    const carvelle::MidiService* service = carvelle::CurrentMidi().service.get();
+    const carvelle::MidiService* service = midi_.service.get();
     const bool output_open = service != nullptr && service->OpenOutputIndex() >= 0;
     if (!output_open && !carvelle::CheckInstrument(QStringLiteral("Poll"))) return;
-    MidiSetupTimers::Poll();
+    MidiSetupTimers::Poll(midi_);
   });
   connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);
   connect(Gtt1, &QPushButton::clicked, this, &MidiSetupWindow::GlobalSetupRequested);
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
 
-  MIDIClock1->setChecked(carvelle::CurrentMidi().transport.options().pass_keyboard_clock);
+  MIDIClock1->setChecked(midi_.transport.options().pass_keyboard_clock);
   SetViews(0);
   PortsListed();
   SetupStateChanged();
@@ -150,7 +151,7 @@ void MidiSetupWindow::SetViews(int page) {
 }
 
 void MidiSetupWindow::SetupStateChanged() {
-  const MidiSetupTimers& io = MidiSetupTimers::Get();
+  const MidiSetupTimers& io = MidiSetupTimers::Get(midi_);
   StatC->setText(io.StatusCaption());
   QFont font = StatC->font();
   font.setBold(io.StatusBold());
@@ -173,7 +174,7 @@ void MidiSetupWindow::ShowSetup() {
   show();
   raise();
   activateWindow();
-  MidiSetupTimers::Get().Activate();
+  MidiSetupTimers::Get(midi_).Activate();
 }
 
 void MidiSetupWindow::closeEvent(QCloseEvent* event) {

@@ -17,11 +17,13 @@
 // hands every user choice to it; the composition root connects it to that
 // object's announcements. Closing it hides it; it is never destroyed while
 // the program runs, and MidiSetupTimers's timers do not depend on it anyway.
+// It shows and changes the MIDI state `midi` it is made with, which must
+// outlive it.
 class MidiSetupWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MidiSetupWindow(QWidget* parent = nullptr);
+  explicit MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
 
   // 0 "MIDI PORTS", 1 "MIDI IN - KEYBOARD CONTROLLER".
   void SetViews(int page);
@@ -58,6 +60,7 @@ class MidiSetupWindow : public QWidget {
 
  private:
   // The two pages: the instrument's ports, the controller keyboard's.
+  carvelle::MidiState& midi_;
   QStackedWidget* pages_;
   QLabel* in_port_label_;
   QLabel* out_port_label_;

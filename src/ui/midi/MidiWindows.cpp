@@ -6,15 +6,18 @@
 
 namespace carvelle {
 
-MidiWindows::MidiWindows(QWidget* owner) : QObject(owner), owner_(owner) {}
+MidiWindows::MidiWindows(MidiState& midi, QWidget* owner)
+    : QObject(owner), midi_(midi), owner_(owner) {}
 
 void MidiWindows::ShowSetup() {
-  window_ = new MidiSetupWindow(owner_);
+  window_ = new MidiSetupWindow(midi_, owner_);
   connect(window_, &MidiSetupWindow::GlobalSetupRequested, this, &MidiWindows::GlobalSetupRequested);
   emit SetupWindowMade();
   window_->ShowSetup();
 }
 
-MidiWindows* CreateMidiWindows(QWidget* owner) { return new MidiWindows(owner); }
+MidiWindows* CreateMidiWindows(MidiState& midi, QWidget* owner) {
+  return new MidiWindows(midi, owner);
+}
 
 }  // namespace carvelle

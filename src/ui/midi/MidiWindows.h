@@ -7,17 +7,19 @@ class QWidget;
 
 namespace carvelle {
 
+struct MidiState;
+
 // Stands for the MIDI setup window of the running program until it is first
 // shown: the first MidiSetupTimers::ShowMidiSetup makes it (ShowSetup) and
 // shows it. The window reads the MIDI state when it is made and is then
 // connected in this one's place, so the changes before that need no
 // showing. Owned by `owner` (the main window), which also owns the window
-// once made.
+// once made. The window shows `midi`, which must outlive both.
 class MidiWindows final : public QObject {
   Q_OBJECT
 
  public:
-  explicit MidiWindows(QWidget* owner);
+  MidiWindows(MidiState& midi, QWidget* owner);
 
   // Makes the setup window, announces it and shows it.
   void ShowSetup();
@@ -31,11 +33,12 @@ class MidiWindows final : public QObject {
   void GlobalSetupRequested();
 
  private:
+  MidiState& midi_;
   QWidget* owner_;
   MidiSetupWindow* window_ = nullptr;  // a child of owner_
 };
 
 // Readies the MIDI setup window once MIDI has started.
-MidiWindows* CreateMidiWindows(QWidget* owner);
+MidiWindows* CreateMidiWindows(MidiState& midi, QWidget* owner);
 
 }  // namespace carvelle

@@ -11,6 +11,7 @@
 #include "model/SequencerEditorState.h"
 #include "model/SessionHistory.h"
 #include "services/InstrumentSysex.h"
+#include "services/LayerState.h"
 #include "ui/sequencer/NoteSurface.h"
 #include "ui/sequencer/PolySequencerWindow.h"
 #include "ui/sequencer/SequencerRulers.h"
@@ -331,7 +332,7 @@ void PianoRollEditor::SeqDebChanged() {
   carvelle::SendCommand(carvelle::Command::kShowSequencerBytes);
 }
 
-void PianoRollEditor::SeqDebRChanged() { InstrumentSysex::DumpRequest(kEditBufferRequest, 0, 0); }
+void PianoRollEditor::SeqDebRChanged() { InstrumentSysex::DumpRequest(carvelle::CurrentMidi(), kEditBufferRequest, 0, 0); }
 
 void PianoRollEditor::Timer2Action() { info_->setText(QString()); }
 

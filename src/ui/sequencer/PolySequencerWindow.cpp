@@ -6,9 +6,9 @@
 #include <QPainter>
 
 #include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 #include "model/ProgramParameters.h"
 #include "model/SequencerEditorState.h"
-#include "services/LayerState.h"
 #include "ui/sequencer/NoteSurface.h"
 #include "ui/sequencer/PianoRollEditor.h"
 #include "ui/sequencer/SequencerFunctionsDialog.h"
@@ -47,7 +47,7 @@ PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
   editor_ = new PianoRollEditor(this);
   editor_->hide();
   editor_->setGeometry(0, 0, width(), height());
-  FollowClockCursor(carvelle::CurrentMidi().transport);
+  FollowClockCursor(owner.midi_.transport);
   // The editor's opening makes track 0 current, which reaches it through
   // this window (ShowCurrentTrack) while the window is still being built.
   editor_->Open();

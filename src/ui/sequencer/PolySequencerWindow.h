@@ -9,6 +9,7 @@
 #include "ui/sequencer/SequencerFunctionsDialog.h"
 
 namespace carvelle {
+struct MidiState;
 class Transport;
 }  // namespace carvelle
 
@@ -18,10 +19,11 @@ class PolySequencerWindow;
 // The program's poly sequencer window: at most one is open, for one layer;
 // showing the other layer closes it and opens a new one at the same bounds.
 // Keeps the bounds the window had at its last close. Deleting this deletes
-// the open window.
+// the open window. The window's play cursor follows the clock of the
+// transport of `midi`, which must outlive this.
 class SequencerWindows : public QObject {
  public:
-  SequencerWindows() = default;
+  explicit SequencerWindows(carvelle::MidiState& midi) : midi_(midi) {}
   ~SequencerWindows() override;
 
   // Opens the window for a layer (0 A, 1 B), closing the one open for the
@@ -35,6 +37,7 @@ class SequencerWindows : public QObject {
  private:
   friend class PolySequencerWindow;
 
+  carvelle::MidiState& midi_;
   QPointer<PolySequencerWindow> window_;
   std::optional<QRect> last_bounds_;  // none before the first close
 };

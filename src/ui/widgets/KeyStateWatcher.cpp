@@ -1,4 +1,5 @@
 #include "ui/widgets/KeyStateWatcher.h"
+#include "services/LayerState.h"
 #include "services/Shortcuts.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ namespace {
 // one used it.
 bool HandKeyText(QKeyEvent& event, const QString& text, bool with_undo) {
   const bool command = (event.modifiers() & Qt::ControlModifier) != 0;
-  if (!Shortcuts::isShortcut(text, with_undo, command)) return false;
+  if (!Shortcuts::isShortcut(CurrentMidi(), text, with_undo, command)) return false;
   event.accept();
   return true;
 }

@@ -8,8 +8,8 @@
 #include "model/PianoRollModel.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
 #include "services/SequencerClock.h"
+#include "support/SessionForTest.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/VoicePanelCalls.h"
 
@@ -18,13 +18,13 @@ namespace carvelle_test {
 GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   PianoRollDrawing::Constructor();
   static const EditBufferSequencerClock clock;
-  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
-  ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, &cursor_connections_,
+  MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), &clock);
+  ConnectPanelSequencerCursors(carvelle_test::SessionMidi().transport, &cursor_connections_,
                                [this](int layer) { return Find(layer, 17); });
   CurrentSamples::LoadSamples();
-  carvelle::CurrentIo().preferences.preference_values[0] =
+  carvelle_test::SessionIo().preferences.preference_values[0] =
       1;  // one wheel step, as start-up sets it
-  (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
+  (void)KnobFilm::BuildKnobFilm(basicres(carvelle_test::SessionIo().resource_files));
   host.resize(1100, 800);
   for (int layer : {0, 1}) {
     int top = layer * 372;
@@ -46,10 +46,10 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
 
 GroupPanelRig::~GroupPanelRig() {
   QObject::disconnect(&carvelle::ParameterSignals::Current(), nullptr, &host, nullptr);
-  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), nullptr);
+  MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), nullptr);
   PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
   CurrentSamples::State() = CurrentSamples::SampleList{};
-  carvelle::CurrentIo().preferences.preference_values[0] = 0;
+  carvelle_test::SessionIo().preferences.preference_values[0] = 0;
 }
 
 GroupPanel& GroupPanelRig::panel(int layer, int kind) { return *panels_.at({layer, kind}); }

@@ -29,7 +29,6 @@
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
 #include "services/PhantomFiles.h"
@@ -128,14 +127,14 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EditorWindow* window = shell.MainWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[0],
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[0],
             -1);  // read after the built-in 1
-  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[1], 2);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 2);
   EXPECT_EQ(SettingsStore::OwnIniValues().midi_volume, 90);
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.MIDIVolume, 90);  // the keyboard's velocity
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.octave, 48);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 90);  // the keyboard's velocity
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.octave, 48);
   EXPECT_TRUE(EditorMemory::State().edit_buffer.OK());
-  carvelle::CurrentMidi().keyboard.MIDIVolume = 77;  // the piano's slider, before quit
+  carvelle_test::SessionMidi().keyboard.MIDIVolume = 77;  // the piano's slider, before quit
 
   AnswerQuit(false);
   window->close();
@@ -159,11 +158,11 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(settings[0], "kept");
   EXPECT_EQ(settings[29], "0");
   EXPECT_EQ(settings[32], "77");
-  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
-  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true));
-  EXPECT_EQ(carvelle::CurrentIo().preferences.window_width, 900);
-  EXPECT_EQ(carvelle::CurrentIo().preferences.window_height, 650);
-  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[0], -1);
+  carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
+  ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, true));
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.window_width, 900);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.window_height, 650);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[0], -1);
 }
 
 TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceTheIntroHasGone) {
@@ -238,12 +237,12 @@ TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
 // told in the place of the knob film's step, as a read there would.
 TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderTheyWereAskedFor) {
   const QTemporaryDir empty;
-  carvelle::ResourceFiles::Reset(carvelle::CurrentIo().resource_files);
-  carvelle::ResourceFiles::SetSourceFolderForTesting(carvelle::CurrentIo().resource_files,
+  carvelle::ResourceFiles::Reset(carvelle_test::SessionIo().resource_files);
+  carvelle::ResourceFiles::SetSourceFolderForTesting(carvelle_test::SessionIo().resource_files,
                                                      empty.path());
   ApplicationShell shell{carvelle_test::CurrentSession()};
   const QStringList problems = shell.Start();
-  carvelle::ResourceFiles::Reset(carvelle::CurrentIo().resource_files);
+  carvelle::ResourceFiles::Reset(carvelle_test::SessionIo().resource_files);
   QStringList told = problems;
   told.removeIf([](const QString& problem) { return problem.startsWith("MIDI: "); });  // no MIDI here
   // The default banks are asked for only when no banks were saved.
@@ -376,7 +375,7 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   EXPECT_EQ(window->findChild<MorpherPanel*>(), nullptr);
   EXPECT_EQ(window->findChild<OffspringLists*>(), nullptr);
 
-  for (int opening = 0; opening < 2; ++opening) MidiSetupTimers::ShowMidiSetup();
+  for (int opening = 0; opening < 2; ++opening) MidiSetupTimers::ShowMidiSetup(carvelle_test::SessionMidi());
   const QList<MidiSetupWindow*> setups = window->findChildren<MidiSetupWindow*>();
   ASSERT_EQ(setups.size(), 1);
   EXPECT_TRUE(setups.first()->isVisible());

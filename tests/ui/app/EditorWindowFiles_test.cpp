@@ -73,7 +73,7 @@ class EditorWindowFilesTest : public ::testing::Test {
     // scripted ones take their place again.
     FileChooser::SetFileDialogs(&files.dialogs);
     files.asker.Install();
-    window = std::make_unique<EditorWindow>();
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     shell.ConnectMenuRequests(*window);
     rig.SentSysex();
   }

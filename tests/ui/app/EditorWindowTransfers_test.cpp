@@ -23,6 +23,7 @@
 #include "services/WinPrgSendQueue.h"
 #include "support/FileRig.h"
 #include "support/FreshState.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -58,7 +59,7 @@ class WindowWithInstrument {
  public:
   WindowWithInstrument() {
     FileChooser::SetFileDialogs(&dialogs);
-    window = std::make_unique<EditorWindow>();
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->SetMessageBox([this](const QString& text) { messages << text; });
     window->SetWriteDialog(
         [this] { write_dialogs.push_back(EditorMemory::State().edit_buffer.getData()); });
@@ -191,7 +192,7 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
 // lands in the category of its own byte 413, which the manager then shows.
 TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   WindowWithInstrument w;
-  BankManagerWindow* manager = BankManagerWindow::AccessAndShow();
+  BankManagerWindow* manager = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
   LibraryStore::State().library.current_category = 2;
   manager->DisplayCats();
   QTest::mouseClick(manager->findChild<CommandButton*>("but_Lib_AddCur"), Qt::LeftButton, {},

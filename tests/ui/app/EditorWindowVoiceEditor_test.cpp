@@ -20,7 +20,6 @@
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
-#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -54,8 +53,8 @@ class VoiceEditorWindow : public ::testing::Test {
   void SetUp() override {
     window = carvelle_test::StartRunningProgram(shell);
     ASSERT_NE(window, nullptr);
-    carvelle::CurrentIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
-    carvelle::CurrentIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
+    carvelle_test::SessionIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
+    carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
     rig.SentNrpns();
   }
   void TearDown() override {
@@ -143,7 +142,7 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
 // the first or the last column.
 TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
   for (bool online : {false, true}) {
-    carvelle::CurrentMidi().transport.SetInstrumentOnline(online);
+    carvelle_test::SessionMidi().transport.SetInstrumentOnline(online);
     OnlineIndicator* indicator = window->DSPL()->StatOnLine();
     ASSERT_EQ(indicator->geometry(), QRect(284, 0, 46, 12));
     indicator->update();
@@ -156,7 +155,7 @@ TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
     }
     EXPECT_GT(lit, 20) << online;
   }
-  carvelle::CurrentMidi().transport.SetInstrumentOnline(false);
+  carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
 }
 
 TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {

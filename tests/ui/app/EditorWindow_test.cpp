@@ -18,7 +18,6 @@
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
 #include "services/EditBufferRequests.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramMessages.h"
 #include "services/QuitSequence.h"
@@ -59,7 +58,7 @@ class EditorWindowTest : public ::testing::Test {
   EditorWindowTest() {
     // Unwires the snapshot list from its file, which the shell wired.
     SnapshotStore::State() = SnapshotStore::SnapshotList{};
-    window = std::make_unique<EditorWindow>();
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     shell.ConnectMenuRequests(*window);
     window->SetMessageBox([this](const QString& text) { messages.append(text); });
     rig.SentSysex();
@@ -513,7 +512,7 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
 TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
   ASSERT_EQ(BankManagerWindow::Get(), nullptr);
   ProgramLibrary& library = LibraryStore::State().library;
-  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   EditorMemory::State().edit_buffer.SetCat(12);
   const int before = library.getCatSize(12);
   window->AddToLibrary();

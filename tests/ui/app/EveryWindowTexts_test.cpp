@@ -417,12 +417,12 @@ const WindowRow kRows[] = {
     {"sequencer A", [](T& t) { return t.OpenedBy("ParametersSequencerA"); }},
     {"receive bank", [](T& t) { return t.OpenedBy("ReceiveBankProgramBankU1"); }},
     {"write", [](T&) { return T::Shown(&WriteWindow::Get()); }},
-    {"OS update", [](T&) { return T::Shown(&OsUpdateFileWindow::Get()); }},
+    {"OS update", [](T&) { return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi())); }},
     {"about", [](T& t) { return t.WindowOrView("AppleAbout"); }, nullptr, false},
-    {"debug log", [](T&) { return static_cast<QWidget*>(&DebugLogWindow::Get()); }},
-    {"NRPN monitor", [](T&) { return static_cast<QWidget*>(&NrpnLogWindow::Get()); }},
+    {"debug log", [](T&) { return static_cast<QWidget*>(&DebugLogWindow::Get(carvelle_test::SessionMidi())); }},
+    {"NRPN monitor", [](T&) { return static_cast<QWidget*>(&NrpnLogWindow::Get(carvelle_test::SessionMidi())); }},
     {"dump comparison", [](T&) { return static_cast<QWidget*>(&DumpCompareWindow::Get()); }},
-    {"sequencer bytes", [](T&) { return T::Shown(&EditBufferDebugWindow::Get()); }},
+    {"sequencer bytes", [](T&) { return T::Shown(&EditBufferDebugWindow::Get(carvelle_test::SessionMidi())); }},
     // As the menu opens it: the cells show the edit buffer's sequencer.
     {"step editor",
      [](T&) {

@@ -13,16 +13,16 @@
 #include <cmath>
 
 #include "io/EditorPreferences.h"
-#include "services/LayerState.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/app/CarvelleApplication.h"
 
 namespace {
 
 TEST(PreferencesDialogTest, ShowsTheOptionsAndStoresEveryChoice) {
-  carvelle::CurrentIo().preferences.preference_values[0] =
+  carvelle_test::SessionIo().preferences.preference_values[0] =
       1;  // as start-up leaves it without a preferences file
-  PreferencesDialog* window = PreferencesDialog::Open();
+  PreferencesDialog* window = PreferencesDialog::Open(carvelle_test::SessionIo());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_EQ(window->ECcom(0)->currentText(), "Scroll Down to Increase values");
   EXPECT_EQ(window->ECcom(1)->currentText(), "Circular motion");
@@ -32,17 +32,17 @@ TEST(PreferencesDialogTest, ShowsTheOptionsAndStoresEveryChoice) {
 
   window->ECcom(0)->setCurrentIndex(1);
   window->ECcom(1)->setCurrentIndex(2);
-  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[0], -1);
-  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[1], 2);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[0], -1);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 2);
 
   // Typed text that names no row changes nothing.
   QTest::keyClicks(window->ECcom(1)->lineEdit(), "diagonal");
   QTest::keyClick(window->ECcom(1)->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[1], 2);
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 2);
 
   QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
   QTest::qWait(0);
-  EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[0], -1);  // OK keeps every choice
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[0], -1);  // OK keeps every choice
 }
 
 // WCAG contrast ratio of two colours, 1..21.
@@ -74,7 +74,7 @@ TEST(PreferencesDialogTest, TheDialogWearsTheProgramsDarkLookWithReadableText) {
   EXPECT_LT(look.color(QPalette::Window).lightness(), 64);  // dark, as the panels are
 
   // A dialog made now takes the look from the application, as at start-up.
-  PreferencesDialog window;
+  PreferencesDialog window(carvelle_test::SessionIo());
   EXPECT_EQ(window.palette().color(QPalette::Window), look.color(QPalette::Window));
   EXPECT_EQ(window.ECcom(0)->palette().color(QPalette::Base), look.color(QPalette::Base));
   EXPECT_EQ(window.style()->name(), "fusion");
@@ -84,7 +84,7 @@ TEST(PreferencesDialogTest, TheDialogWearsTheProgramsDarkLookWithReadableText) {
 }
 
 TEST(PreferencesDialogTest, ActivationReadsTheOptionsAsTheyAreNow) {
-  PreferencesDialog window;
+  PreferencesDialog window(carvelle_test::SessionIo());
   struct Case {
     const char* name;
     int64_t wheel, knob;
@@ -99,13 +99,13 @@ TEST(PreferencesDialogTest, ActivationReadsTheOptionsAsTheyAreNow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    carvelle::CurrentIo().preferences.preference_values[0] = c.wheel;
-    carvelle::CurrentIo().preferences.preference_values[1] = c.knob;
+    carvelle_test::SessionIo().preferences.preference_values[0] = c.wheel;
+    carvelle_test::SessionIo().preferences.preference_values[1] = c.knob;
     window.EventActivate();
     EXPECT_EQ(window.ECcom(0)->currentText(), c.wheel_row);
     EXPECT_EQ(window.ECcom(1)->currentIndex(), c.knob_row);
-    EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[0], c.wheel_after);
-    EXPECT_EQ(carvelle::CurrentIo().preferences.preference_values[1], c.knob);
+    EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[0], c.wheel_after);
+    EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], c.knob);
   }
 }
 

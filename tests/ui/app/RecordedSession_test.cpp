@@ -21,7 +21,6 @@
 #include "model/ProgramParameters.h"
 #include "services/CurrentSamples.h"
 #include "services/GeneratorEngine.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/QuitSequence.h"
@@ -68,7 +67,7 @@ void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
   window->close();
   ASSERT_TRUE(QuitSequence::State().quit_confirmed);
   StartSteps::State() = StartSteps::Steps{};
-  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
+  carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
 }
 
 // "<run> <name>: <size> <sha256>" for every file in both folders.
@@ -145,10 +144,10 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     midi.service().DeliverPending();
     // Knobs dragged vertically, chosen in the preferences window.
     TriggerMenuItem(window, "FilePreferences");
-    PreferencesDialog* preferences = PreferencesDialog::Open();
+    PreferencesDialog* preferences = PreferencesDialog::Open(carvelle_test::SessionIo());
     preferences->ECcom(1)->setCurrentIndex(1);
     QTest::mouseClick(preferences->PushButton1(), Qt::LeftButton);
-    ASSERT_EQ(carvelle::CurrentIo().preferences.preference_values[1], 1);
+    ASSERT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 1);
   });
   lines << FolderLines(1, &files);
 

@@ -49,7 +49,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EditBufferRig rig;
   ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = StartRunningProgram(shell);
-  carvelle::CurrentIo().preferences.preference_values[1] = 1;  // knobs follow the mouse vertically
+  carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow the mouse vertically
 
   QTest::mouseClick(window->DSPL()->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));  // "EFFECT"
   GroupPanel* fx = window->EdPA()->ParGroupA(8);
@@ -87,7 +87,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EXPECT_EQ(rig.SentSysex().size(), 1u);  // the restored program goes out whole
 
   StartSteps::State() = StartSteps::Steps{};
-  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
+  carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
 }
 
 TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
@@ -218,9 +218,6 @@ TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
   EXPECT_EQ(SnapshotStore::State().snapshot_count, 4);
   EXPECT_EQ(SnapshotsWindow::Get()->SnGrid()->rowCount(), 4);
 
-  QuitSequence::QuitLinks links;
-  links.confirm = [] { return false; };
-  QuitSequence::SetQuitLinks(links);
   StartSteps::State() = StartSteps::Steps{};
   SnapshotStore::State() = SnapshotStore::SnapshotList{};
   carvelle_test::Renew<FileLoading::FileLoads>();

@@ -14,12 +14,13 @@
 #include "services/ProgramMessages.h"
 #include "services/ReceivedDataSignals.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
 
 TEST(WindowConnections, UndoCaptionsReachTheEditMenuOfTheLivingMainWindow) {
-  auto window = std::make_unique<EditorWindow>();
+  auto window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
   emit carvelle::UndoCaptions::Current().UndoCaptionChanged(QStringLiteral("Undo Cutoff"));
   emit carvelle::UndoCaptions::Current().RedoCaptionChanged(QStringLiteral("Can't Redo "));
   EXPECT_EQ(window->Menu()->Item(QStringLiteral("EditUndo"))->text(),
@@ -32,7 +33,7 @@ TEST(WindowConnections, UndoCaptionsReachTheEditMenuOfTheLivingMainWindow) {
 }
 
 TEST(WindowConnections, ADumpCheckFillsTheOpenComparisonReferenceFirst) {
-  auto window = std::make_unique<EditorWindow>();
+  auto window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
   DumpCompareWindow& compare = DumpCompareWindow::Get();
   ProgramRecord program;
   const QByteArray reference = QByteArray::fromHex("F0013003F7");
@@ -50,7 +51,7 @@ TEST(WindowConnections, ADumpCheckFillsTheOpenComparisonReferenceFirst) {
 // was connected (a job served twice would add a program twice), and nothing
 // once the window is gone.
 TEST(WindowConnections, ReceivedDataReachesTheLivingMainWindowOnce) {
-  auto window = std::make_unique<EditorWindow>();
+  auto window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
   carvelle::ConnectReceivedData(*window);
   std::vector<int> refreshed;
   QObject lists;

@@ -18,6 +18,7 @@
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
@@ -52,7 +53,7 @@ class ManagerLists : public ::testing::Test {
     LibraryStore::State().library.current_category = 5;
     CurrentProgram::State().current_bank = 0;
     CurrentProgram::State().current_program = 0;
-    window_ = BankManagerWindow::AccessAndShow();
+    window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
     carvelle::ConnectManagerLists(*window_->ListsLink(), *window_);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_));

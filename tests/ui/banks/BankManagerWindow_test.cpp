@@ -18,10 +18,10 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/CurrentProgram.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramListViews.h"
 #include "support/FileRig.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
@@ -72,7 +72,7 @@ QByteArray Bank(int bank) {
 
 QByteArray BasicBank() {
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   return basic.getData().repeated(128);
 }
 
@@ -82,7 +82,7 @@ class BankManager : public ::testing::Test {
     carvelle::InstallMenuPresenter(&menu_);
     // The window's program commands run as in the program.
     carvelle::SetCommandHandler(carvelle::RunProgramCommands);
-    window_ = BankManagerWindow::AccessAndShow();
+    window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
     carvelle::ConnectManagerLists(*window_->ListsLink(), *window_);
     // The first activation reselects the current program; the tests'
@@ -201,10 +201,10 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   EXPECT_TRUE(ProgramListViews::State().bank_manager_made);
 
   // A request that only needs the window leaves the hidden one hidden.
-  EXPECT_EQ(BankManagerWindow::Access(), window_);
+  EXPECT_EQ(BankManagerWindow::Access(carvelle_test::CurrentSession()), window_);
   EXPECT_FALSE(window_->isVisible());
 
-  EXPECT_EQ(BankManagerWindow::AccessAndShow(), window_);
+  EXPECT_EQ(BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession()), window_);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(Caption("Bank_LoadUserBank"), "Load to Bank Factory 3");
   EXPECT_TRUE(window_->AutoLAA()->Value);
@@ -355,7 +355,7 @@ TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
   rig_.midi.service().DeliverPending();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{1, 4}}));
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   EXPECT_EQ(rig_.Stored(1, 4), basic.getData());
   EXPECT_EQ(Bank(1).left(4 * 4096), user.left(4 * 4096));
   EXPECT_EQ(Bank(1).mid(5 * 4096), user.mid(5 * 4096));
@@ -396,7 +396,7 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
   EditorMemory::State().top_offspring.assign(4, ProgramRecord());
   for (int i = 0; i < 4; ++i) {
     EditorMemory::State().top_offspring[static_cast<size_t>(i)].INITIALIZE(
-        BasicProgramA(carvelle::CurrentIo().resource_files));
+        BasicProgramA(carvelle_test::SessionIo().resource_files));
     EditorMemory::State().top_offspring[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
   }
   EditorMemory::State().top_offspring_count = 4;

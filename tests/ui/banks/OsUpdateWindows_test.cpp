@@ -12,9 +12,9 @@
 #include "midi/MidiConnection.h"
 #include "services/DumpPacing.h"
 #include "services/FileLoading.h"
-#include "services/LayerState.h"
 #include "support/FileRig.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "ui/app/WindowConnections.h"
@@ -48,12 +48,12 @@ class OsUpdate : public ::testing::Test {
     carvelle::ConnectBankLoaderWindow();
   }
   ~OsUpdate() override {
-    OsUpdateSendWindow::Get().TimerE().stop();
-    OsUpdateSendWindow::Get().TimerHold().stop();
-    OsUpdateSendWindow::Get().TimerSend().stop();
-    OsUpdateSendWindow::Get().Timer1().stop();
-    OsUpdateSendWindow::Get().hide();
-    OsUpdateFileWindow::Get().hide();
+    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).TimerE().stop();
+    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).TimerHold().stop();
+    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).TimerSend().stop();
+    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).Timer1().stop();
+    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).hide();
+    OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).hide();
   }
   QByteArray Sent() {
     QByteArray bytes;
@@ -63,7 +63,7 @@ class OsUpdate : public ::testing::Test {
 
   void Choose(const QString& name, const QByteArray& bytes) {
     files_.dialogs.answers = {files_.WriteFile(name, bytes)};
-    QTest::mouseClick(OsUpdateFileWindow::Get().PushBut(), Qt::LeftButton);
+    QTest::mouseClick(OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).PushBut(), Qt::LeftButton);
   }
 
   carvelle_test::FileRig files_;
@@ -71,8 +71,8 @@ class OsUpdate : public ::testing::Test {
 };
 
 TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
-  OsUpdateFileWindow::Open();
-  OsUpdateFileWindow& loader = OsUpdateFileWindow::Get();
+  OsUpdateFileWindow::Open(carvelle_test::SessionMidi());
+  OsUpdateFileWindow& loader = OsUpdateFileWindow::Get(carvelle_test::SessionMidi());
   ASSERT_TRUE(loader.isVisible());
   Shot(loader, "ADOSUP");
   QByteArray dumps;
@@ -92,7 +92,7 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
     rig_.asker.Forget();
     Choose(name, bytes);
     EXPECT_TRUE(loader.isVisible());
-    EXPECT_FALSE(OsUpdateSendWindow::Get().isVisible());
+    EXPECT_FALSE(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).isVisible());
     if (!bytes.isEmpty()) {
       ASSERT_EQ(rig_.asker.Texts().size(), 1);
       EXPECT_TRUE(
@@ -100,7 +100,7 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
     }
   }
   EXPECT_TRUE(Sent().isEmpty());
-  EXPECT_TRUE(carvelle::CurrentMidi().transfer.os_update_bytes.isEmpty());
+  EXPECT_TRUE(carvelle_test::SessionMidi().transfer.os_update_bytes.isEmpty());
   // A cancelled dialog leaves the window as it was, too.
   QTest::mouseClick(loader.PushBut(), Qt::LeftButton);
   EXPECT_TRUE(loader.isVisible());
@@ -110,7 +110,7 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
 
 TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And10Seconds) {
   const QByteArray file = UpdateFile();
-  OsUpdateFileWindow::Open();
+  OsUpdateFileWindow::Open(carvelle_test::SessionMidi());
   rig_.midi.TakeSent();
   rig_.asker.answers = {carvelle::Answer::kNo};
   Choose("os.syx", file);
@@ -118,12 +118,12 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   EXPECT_EQ(rig_.asker.Texts()[0],
             "Send os.syx (300000 bytes, 300 SysEx messages) to the Zizirar I as its new operating "
             "system?");
-  EXPECT_FALSE(OsUpdateSendWindow::Get().isVisible());
+  EXPECT_FALSE(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).isVisible());
   EXPECT_TRUE(Sent().isEmpty());
 
   rig_.asker.answers = {carvelle::Answer::kYes};
   Choose("os.syx", file);
-  OsUpdateSendWindow& sender = OsUpdateSendWindow::Get();
+  OsUpdateSendWindow& sender = OsUpdateSendWindow::Get(carvelle_test::SessionMidi());
   ASSERT_TRUE(sender.isVisible());
   EXPECT_EQ(sender.Stat()->text(), "---");
   EXPECT_EQ(FileLoading::State().FILEMANData, file);
@@ -174,19 +174,19 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   sender.TimerE().stop();
   sender.TimerEAction();
   EXPECT_FALSE(sender.isVisible());
-  EXPECT_FALSE(OsUpdateFileWindow::Get().isVisible());
-  EXPECT_EQ(carvelle::CurrentMidi().transfer.os_update_bytes, file);  // kept after the update
+  EXPECT_FALSE(OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).isVisible());
+  EXPECT_EQ(carvelle_test::SessionMidi().transfer.os_update_bytes, file);  // kept after the update
 }
 
 TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {
-  OsUpdateFileWindow::Open();
+  OsUpdateFileWindow::Open(carvelle_test::SessionMidi());
   rig_.midi.TakeSent();
   rig_.asker.answers = {carvelle::Answer::kYes};
   Choose("os.syx", UpdateFile());
-  ASSERT_TRUE(OsUpdateSendWindow::Get().isVisible());
-  QTest::mouseClick(OsUpdateSendWindow::Get().PushButton1(), Qt::LeftButton);
-  EXPECT_FALSE(OsUpdateSendWindow::Get().isVisible());
-  EXPECT_FALSE(OsUpdateFileWindow::Get().isVisible());
+  ASSERT_TRUE(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).isVisible());
+  QTest::mouseClick(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).PushButton1(), Qt::LeftButton);
+  EXPECT_FALSE(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).isVisible());
+  EXPECT_FALSE(OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).isVisible());
   EXPECT_TRUE(Sent().isEmpty());
 }
 

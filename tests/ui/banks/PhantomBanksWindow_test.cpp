@@ -17,10 +17,10 @@
 
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "support/ScriptedMenus.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "ui/app/EditorWindow.h"
@@ -45,7 +45,7 @@ class PhantomBanksWindowTest : public ::testing::Test {
  protected:
   PhantomBanksWindowTest() {
     PhantomFiles::Phantoms().phantom_banks = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
-    main_ = std::make_unique<EditorWindow>();
+    main_ = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     QAction* item = main_->Menu()->Item("FilePhantomBanks");
     EXPECT_TRUE(item->isEnabled());
     item->trigger();
@@ -314,7 +314,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   EXPECT_EQ(menus.Captions(), (QStringList{"Add Current Program ", "Copy: 4  Ed 0 3 and 5  Ed 0 4",
                                            "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 3), basic.getData());
   EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 4), basic.getData());
   EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 5), TransferRig::EditorProgram(0, 5));

@@ -17,7 +17,6 @@
 #include "services/CurrentProgram.h"
 #include "services/DataKindFiles.h"
 #include "services/EditBufferRequests.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/Shortcuts.h"
 #include "services/WinPrgSendQueue.h"
@@ -25,6 +24,7 @@
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
+#include "support/SessionForTest.h"
 #include "ui/banks/CategoryMenu.h"
 #include "ui/widgets/RenameDialog.h"
 
@@ -93,7 +93,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   CurrentProgram::State().current_program = 5;
   const QByteArray edit = PatternProgram(7);
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   ProgramRecord clipped;
   clipped.SetData(PatternProgram(21));
   carvelle::SetCommandHandler(carvelle::RunProgramCommands);
@@ -190,7 +190,7 @@ TEST_F(ProgramCommandsTest, CategoryPopUpOffersThirtyNames) {
 }
 
 TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {
-  ComputerKeyboardPlayer::SetSilence();
+  ComputerKeyboardPlayer::SetSilence(carvelle_test::SessionMidi());
   std::vector<QByteArray> expected;
   for (int channel = 0; channel < 16; ++channel) {
     expected.push_back(Hex("B0 7B 00"));
@@ -202,11 +202,11 @@ TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {
   carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
     sent.push_back(std::get<Command>(message));
   });
-  EXPECT_TRUE(Shortcuts::isShortcut("7", false));
+  EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), "7", false));
   // Undo keys only where asked for: elsewhere Command-z plays the "z" note.
-  EXPECT_TRUE(Shortcuts::isShortcut("z", false, true));
-  EXPECT_TRUE(Shortcuts::isShortcut("z", true, true));
-  EXPECT_FALSE(Shortcuts::isShortcut("q", true));
+  EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), "z", false, true));
+  EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), "z", true, true));
+  EXPECT_FALSE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), "q", true));
   EXPECT_EQ(sent, (std::vector<Command>{Command::kToggleArpA, Command::kUndo}));
 }
 

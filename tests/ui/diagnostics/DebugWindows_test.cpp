@@ -15,8 +15,8 @@
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "services/LayerState.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/diagnostics/DebugLogWindow.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
@@ -35,7 +35,7 @@ void SaveShot(QWidget& window, const QString& name) {
 TEST(DebugLogWindow, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
   // A window an earlier test left open has logged that test's traffic.
   delete DebugLogWindow::Existing();
-  DebugLogWindow& log = DebugLogWindow::Get();
+  DebugLogWindow& log = DebugLogWindow::Get(carvelle_test::SessionMidi());
   EXPECT_EQ(log.windowTitle(), "Debug");
   log.PrintS("x");
   log.PrintIL(7);
@@ -72,8 +72,8 @@ TEST(DebugLogWindow, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
   log.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(DebugLogWindow::Existing(), nullptr);
-  EXPECT_EQ(DebugLogWindow::Get().windowTitle(), "Debug");  // a fresh, empty window
-  DebugLogWindow::Get().close();
+  EXPECT_EQ(DebugLogWindow::Get(carvelle_test::SessionMidi()).windowTitle(), "Debug");  // a fresh, empty window
+  DebugLogWindow::Get(carvelle_test::SessionMidi()).close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -86,7 +86,7 @@ QStringList Row(QTableWidget* list, int row) {
 TEST(NrpnLogWindow, ListsKeepTheirNewestRows) {
   ProgramParameters::LoadP6Parameters();
   delete NrpnLogWindow::Existing();  // one left open has listed an earlier test's traffic
-  NrpnLogWindow& monitor = NrpnLogWindow::Get();
+  NrpnLogWindow& monitor = NrpnLogWindow::Get(carvelle_test::SessionMidi());
   EXPECT_EQ(monitor.windowTitle(), "NRPN DEBUG");
   EXPECT_EQ(monitor.NoOfItem(), 17);
   EXPECT_EQ(monitor.ListR()->height(), 304);
@@ -137,9 +137,9 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   carvelle_test::MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
   ProgramRecord program;
-  program.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  program.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   program.DATA[439] = 60;
-  EditBufferDebugWindow& list = EditBufferDebugWindow::Get();
+  EditBufferDebugWindow& list = EditBufferDebugWindow::Get(carvelle_test::SessionMidi());
   EXPECT_FALSE(list.isVisible());  // created hidden
   list.DispSq(program);
   ASSERT_EQ(list.ListDS()->rowCount(), 1610);
@@ -163,9 +163,9 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   EXPECT_EQ(list.ListDS()->height(), 600);
   list.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(EditBufferDebugWindow::Get().BevelButton2()->text(),
+  EXPECT_EQ(EditBufferDebugWindow::Get(carvelle_test::SessionMidi()).BevelButton2()->text(),
             "Sense");  // a new window starts over
-  EditBufferDebugWindow::Get().close();
+  EditBufferDebugWindow::Get(carvelle_test::SessionMidi()).close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -173,7 +173,7 @@ TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
   carvelle_test::MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  edit.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  edit.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
   edit.DATA[439] = 60;                // track 0, step 0
   edit.DATA[439 + 128 + 1] = 188;     // track 1, step 1
   edit.DATA[503] = 128;               // track 0, step 0: velocity 0, bit 7
@@ -240,9 +240,9 @@ TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   // Windows an earlier test left open have logged that test's traffic.
   delete DebugLogWindow::Existing();
   delete NrpnLogWindow::Existing();
-  DebugLogWindow& log = DebugLogWindow::Get();
-  NrpnLogWindow& monitor = NrpnLogWindow::Get();
-  MidiConnection::SendNrpn(carvelle::CurrentMidi(), 140, 5);
+  DebugLogWindow& log = DebugLogWindow::Get(carvelle_test::SessionMidi());
+  NrpnLogWindow& monitor = NrpnLogWindow::Get(carvelle_test::SessionMidi());
+  MidiConnection::SendNrpn(carvelle_test::SessionMidi(), 140, 5);
   rig.Receive({carvelle_test::Hex("B0 63 01 B0 62 0C B0 06 00 B0 26 07")});
   EXPECT_TRUE(log.DebStr().startsWith("TRN (3) B0 63 1 \r\n")) << log.DebStr().toStdString();
   EXPECT_TRUE(log.DebStr().contains("REC (3) B0 26 7 \r\n"));
@@ -254,7 +254,7 @@ TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   log.close();
   monitor.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  MidiConnection::SendNrpn(carvelle::CurrentMidi(), 140,
+  MidiConnection::SendNrpn(carvelle_test::SessionMidi(), 140,
                            6);  // nobody listens any more: nothing to reach
 }
 

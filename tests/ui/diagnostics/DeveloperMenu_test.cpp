@@ -45,12 +45,12 @@ TEST(DeveloperMenu, OpensEachWindowOnlyWhenAskedFor) {
   carvelle_test::EditBufferRig rig;
   ApplicationShell shell{carvelle_test::CurrentSession()};  // its wiring, not its start-up
   {
-    EditorWindow plain;
+    EditorWindow plain(carvelle_test::CurrentSession());
     EXPECT_EQ(DeveloperMenu(plain), nullptr);
   }
   qputenv("CARVELLE_DEVELOPER", "1");
   {
-    EditorWindow window;
+    EditorWindow window(carvelle_test::CurrentSession());
     QMenu* menu = DeveloperMenu(window);
     ASSERT_NE(menu, nullptr);
     Trigger(menu, "Debug_Window");

@@ -23,9 +23,9 @@
 #include "model/ProgramRecord.h"
 #include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
 #include "support/EditBufferRig.h"
 #include "support/RecordingViews.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/editor/VoicePanelCalls.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -81,10 +81,10 @@ class PanelEditor {
 class GroupPanels : public ::testing::Test {
  protected:
   void SetUp() override {
-    carvelle::CurrentIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
-    carvelle::CurrentIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
+    carvelle_test::SessionIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
+    carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
     if (KnobFilm::State().KnobFilmImage.isNull()) {
-      ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files)));
+      ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle_test::SessionIo().resource_files)));
     }
   }
 

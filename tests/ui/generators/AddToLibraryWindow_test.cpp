@@ -10,8 +10,8 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -37,7 +37,7 @@ class AddToLibraryWindowTest : public testing::Test {
   void SetUp() override {
     LibraryStore::State().library.ClearAll();
     ProgramRecord& edit = EditorMemory::State().edit_buffer;
-    edit.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+    edit.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
     edit.SetNameA(QStringLiteral("  Warm Pad  "));
     edit.SetCat(3);
   }

@@ -18,6 +18,7 @@
 #include "model/ProgramParameters.h"
 #include "services/GeneratorEngine.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
 #include "ui/app/EditorWindow.h"
@@ -71,7 +72,7 @@ class GeneticsView : public ::testing::Test {
     // morphing keep to, and the group names.
     if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
       ProgramParameters::LoadP6Parameters();
-    window = std::make_unique<EditorWindow>();
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->Menu()->Item(QStringLiteral("OptionsProgramGenetics"))->trigger();

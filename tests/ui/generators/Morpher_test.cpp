@@ -20,6 +20,7 @@
 #include "services/Morphing.h"
 #include "services/QuitSequence.h"
 #include "support/QuitAnswers.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -67,7 +68,7 @@ class MorpherView : public ::testing::Test {
     if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
       ProgramParameters::LoadP6Parameters();
     QFile::remove(SettingsPath());
-    window = std::make_unique<EditorWindow>();
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
@@ -300,7 +301,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   window.reset();
   EditorLayout::State() = EditorLayout::EditorArea{};
   QuitSequence::State() = QuitSequence::Steps{};
-  window = std::make_unique<EditorWindow>();
+  window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
   window->show();
   ShowMorpher();
   EXPECT_TRUE(M().GFT()->EXCLF(121)->Value);

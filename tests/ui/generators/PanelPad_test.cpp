@@ -22,6 +22,7 @@
 #include "services/PadPresetList.h"
 #include "services/QuitSequence.h"
 #include "support/QuitAnswers.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
@@ -96,7 +97,7 @@ class PanelPad : public ::testing::Test {
   void StartRun() {
     window.reset();
     EditorLayout::State() = EditorLayout::EditorArea{};
-    window = std::make_unique<EditorWindow>();
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));

@@ -23,7 +23,6 @@
 #include "model/EditorMemory.h"
 #include "services/GlobalSettings.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "support/EditBufferRig.h"
 #include "support/ScriptedMenus.h"
@@ -68,11 +67,11 @@ class GlobalView : public ::testing::Test {
  protected:
   GlobalView() : instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort) {
     (void)KnobFilm::BuildKnobFilm(
-        basicres(carvelle::CurrentIo().resource_files));  // the knobs' pictures
+        basicres(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
     GlobalSettingsTable::ConstructMain();
-    carvelle::CurrentIo().preferences.preference_values[0] = 1;
-    carvelle::CurrentIo().preferences.preference_values[1] = 1;
-    window = std::make_unique<EditorWindow>();
+    carvelle_test::SessionIo().preferences.preference_values[0] = 1;
+    carvelle_test::SessionIo().preferences.preference_values[1] = 1;
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     shell.ConnectMenuRequests(*window);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -97,7 +96,7 @@ class GlobalView : public ::testing::Test {
     instrument.SendRaw(Hex("B0 63") + QByteArray(1, char(n / 128)) + Hex("B0 62") + QByteArray(1, char(n % 128)) +
                        Hex("B0 06") + QByteArray(1, char(v / 128)) + Hex("B0 26") + QByteArray(1, char(v % 128)));
     rig.midi().service().DeliverPending();
-    MidiSetupTimers::Get().PArMIDITimerAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimerAction();
   }
   static const SettingControl& Control(int index) {
     return *GlobalSettings::Drawn().MprV[static_cast<size_t>(index)];
@@ -120,7 +119,7 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
 
   rig.midi().service().DeliverPending();  // the instrument's answer: channel 1, ...
   EXPECT_EQ(Control(2).xCaption, "Channel 1");
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 0);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 0);
   EXPECT_EQ(GlobalSettings::State().values[20], 20 % 17);
   // The panel shows what the control shows, in its own image.
   const SettingControl& field = Control(2);
@@ -182,7 +181,7 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();
   GlobalSettings::State().values.fill(99);
-  MidiSetupWindow setup;
+  MidiSetupWindow setup(carvelle_test::SessionMidi());
   setup.show();
 
   // A dump of 40 values: no end byte stored at index 40, channel 16 followed,
@@ -193,7 +192,7 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   rig.midi().service().DeliverPending();
   EXPECT_EQ(GlobalSettings::State().values[39], 39);
   EXPECT_EQ(GlobalSettings::State().values[40], 99);
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 15);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 15);
   EXPECT_EQ(Control(2).xCaption, "Channel 16");
   EXPECT_EQ(setup.MChannel->Cap, "Channel 16");
   // The panel's picture shows the dump's values.
@@ -209,7 +208,7 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   InstrumentSends(4123, 1);
   EXPECT_EQ(Control(23).xCaption, "Reverse");
   InstrumentSends(4142, 0);
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 0);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 0);
   EXPECT_EQ(setup.MChannel->Cap, "All Channels");
   EXPECT_TRUE(instrument.Nrpns().empty());  // nothing echoed back
 }
@@ -219,7 +218,7 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();  // all values as the instrument has them
   instrument.ClearReceived();
-  carvelle::CurrentMidi().keyboard.midi_channel = 0;
+  carvelle_test::SessionMidi().keyboard.midi_channel = 0;
 
   // A switch press toggles "Multi Mode" (350, 106); on its left column it
   // is no hit.
@@ -257,7 +256,7 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   ClickPanel(340, 58);
   EXPECT_EQ(rig.midi().TakeSent(),
             (std::vector<QByteArray>{Hex("B0 63 20"), Hex("B0 62 2E"), Hex("B0 06 00"), Hex("B0 26 05")}));
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 4);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 4);
   ClickPanel(355, 116);
   EXPECT_EQ(rig.midi().TakeSent().front(), Hex("B4 63 20"));
 

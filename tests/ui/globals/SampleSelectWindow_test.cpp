@@ -14,7 +14,6 @@
 #include "model/SessionHistory.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
 #include "support/EditBufferRig.h"
 #include "support/SampleLists.h"
 #include "support/SessionForTest.h"
@@ -39,8 +38,8 @@ class SampleBrowser : public ::testing::Test {
   SampleBrowser() {
     EXPECT_TRUE(CurrentSamples::SaveSamples(SampleList({{{2, 5}, 3}, {{2, 3}, 2}, {{3, 5}, 1}})));
     (void)KnobFilm::BuildKnobFilm(
-        basicres(carvelle::CurrentIo().resource_files));  // the knobs' pictures
-    window = std::make_unique<EditorWindow>();
+        basicres(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     shell.ConnectMenuRequests(*window);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

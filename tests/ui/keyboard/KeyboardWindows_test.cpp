@@ -7,7 +7,7 @@
 
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
-#include "services/LayerState.h"
+#include "support/SessionForTest.h"
 #include "ui/keyboard/OnScreenPiano.h"
 #include "ui/keyboard/PianoKeyboard.h"
 
@@ -20,7 +20,7 @@ enum class Source { kInstrument, kKeyboard, kPlayed };
 // A note-on (velocity 100) or note-off reaches the program's transport from
 // `source`.
 void Announce(Source source, bool on, int channel, int note) {
-  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
+  carvelle::Transport& transport = carvelle_test::SessionMidi().transport;
   const uint8_t status = static_cast<uint8_t>((on ? 0x90 : 0x80) + channel);
   const uint8_t message[] = {status, static_cast<uint8_t>(note), 100};
   switch (source) {
@@ -39,8 +39,8 @@ void Announce(Source source, bool on, int channel, int note) {
 class KeyboardWindowsTest : public ::testing::Test {
  protected:
   KeyboardWindowsTest() {
-    carvelle::InstallKeyboardWindows();
-    carvelle::CurrentMidi().keyboard.midi_channel = 1;
+    carvelle::InstallKeyboardWindows(carvelle_test::SessionMidi());
+    carvelle_test::SessionMidi().keyboard.midi_channel = 1;
   }
   ~KeyboardWindowsTest() override { OnScreenPiano::Destroy(); }
 };
@@ -71,7 +71,7 @@ TEST_F(KeyboardWindowsTest, NotesOfTheEditorsChannelAndPlayedNotesLightThePiano)
       {"played: any channel", Source::kPlayed, true, 9, 67, true},
       {"played, note off", Source::kPlayed, false, 9, 67, false},
   };
-  OnScreenPiano* piano = OnScreenPiano::Get();
+  OnScreenPiano* piano = OnScreenPiano::Get(carvelle_test::SessionMidi());
   ASSERT_NE(piano, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

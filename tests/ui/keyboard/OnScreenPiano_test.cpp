@@ -14,7 +14,6 @@
 #include "model/KeyState.h"
 #include "model/ParameterEdit.h"
 #include "pictures/Pictures.h"
-#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -146,7 +145,7 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   EXPECT_EQ(piano->Adj, 1);
   EXPECT_EQ(piano->Slid->maximum(), 15);
   piano->Slid->setValue(15);
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.midi_channel, 15);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 15);
   EXPECT_EQ(piano->MIDIbox->text(), "Chn. 16");
 
   QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
@@ -160,10 +159,10 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   QTest::mouseClick(piano->LabVol, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(piano->Adj, 2);
   piano->Slid->setValue(0);
-  EXPECT_EQ(carvelle::CurrentMidi().keyboard.MIDIVolume, 0);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 0);
   QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
   EXPECT_EQ(rig.SentControls(), Controls({"9F 3C 00", "8F 3C 00"}));
-  carvelle::CurrentMidi().keyboard.MIDIVolume = 105;
+  carvelle_test::SessionMidi().keyboard.MIDIVolume = 105;
   piano->EventActivate();
   EXPECT_EQ(piano->LabVol->text(), "Vel.105");
 
@@ -173,7 +172,7 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   piano->Slid->setValue(6);
   EXPECT_EQ(piano->Transp, 72);
   EXPECT_EQ(piano->LabOct->text(), " Oct + 6");
-  carvelle::CurrentMidi().keyboard.midi_channel = 0;
+  carvelle_test::SessionMidi().keyboard.midi_channel = 0;
 }
 
 TEST_F(PianoTest, TheSliderAndLabelsStayInsideTheWindowAtEveryWidth) {
@@ -245,14 +244,14 @@ TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
   keys.Set(8, true);
   QTest::keyClick(window, Qt::Key_C);
   QTest::keyClick(window, Qt::Key_C);  // auto-repeat
-  MidiSetupTimers::Get().TimerNoteAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
   EXPECT_EQ(rig.SentControls(), Controls({"90 34 64"}));
   EXPECT_TRUE(piano->GrandP->IsDown(52 - 36));
   keys.Set(8, false);
-  MidiSetupTimers::Get().TimerNoteAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
   EXPECT_EQ(rig.SentControls(), Controls({"80 34 64"}));
   EXPECT_FALSE(piano->GrandP->IsDown(52 - 36));
-  EXPECT_FALSE(MidiSetupTimers::Get().TimerNote.isActive());
+  EXPECT_FALSE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNote.isActive());
 
   // "7" switches arpeggiator A, with Option too.
   QTest::keyClick(window, Qt::Key_7);

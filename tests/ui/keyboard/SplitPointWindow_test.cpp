@@ -13,6 +13,7 @@
 #include "model/EditorMemory.h"
 #include "pictures/Pictures.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/keyboard/KeyPickerStrip.h"
 #include "ui/keyboard/KeyboardWindows.h"
@@ -135,7 +136,7 @@ TEST(PianoKeySelect, StripAndHighlightsFitTheHitBands) {
 
 class SplitWindowTest : public ::testing::Test {
  protected:
-  SplitWindowTest() { carvelle::InstallKeyboardWindows(); }
+  SplitWindowTest() { carvelle::InstallKeyboardWindows(carvelle_test::SessionMidi()); }
   ~SplitWindowTest() override { SplitPointWindow::CloseIfOpen(); }
 
   SplitPointWindow* Open() {

@@ -10,9 +10,9 @@
 #include "midi/KeyboardSettings.h"
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
-#include "services/LayerState.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "ui/widgets/ProgramSearchCombo.h"
@@ -40,7 +40,7 @@ class ProgramSearch : public ::testing::Test {
     Name(9, 0, "Add-on Only");  // Add-on banks are not searched
     CurrentProgram::State().current_bank = 5;
     CurrentProgram::State().current_program = 77;
-    carvelle::CurrentMidi().keyboard.midi_channel = 2;
+    carvelle_test::SessionMidi().keyboard.midi_channel = 2;
   }
   ~ProgramSearch() override {
     if (ProgramSearchWindow* open = ProgramSearchWindow::Current()) delete open;

@@ -6,10 +6,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/SessionForTest.h"
+
 namespace {
 
 TEST(MidiPortList, OnlyTheUsersChoiceRaisesAction) {
-  MidiPortList list;
+  MidiPortList list(carvelle_test::SessionMidi());
   list.resize(270, 100);
   for (const char* name : {"A:A", "B:B", "C:C"}) list.AddRow(name);
   list.show();
@@ -27,7 +29,7 @@ TEST(MidiPortList, OnlyTheUsersChoiceRaisesAction) {
 }
 
 TEST(MidiPortList, SelectedRowIsDrawnOnGold) {
-  MidiPortList list;
+  MidiPortList list(carvelle_test::SessionMidi());
   list.resize(270, 100);
   list.AddRow("A:A");
   list.AddRow("B:B");

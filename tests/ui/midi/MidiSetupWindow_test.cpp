@@ -12,10 +12,10 @@
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
 #include "services/InstrumentCheck.h"
-#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "ui/app/QuestionBox.h"
 #include "ui/app/WindowConnections.h"
@@ -42,8 +42,8 @@ class MidiSetup : public ::testing::Test {
   MidiSetup() : instrument_(&rig_.service(), MidiTestRig::kInstrumentPort) {
     rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort},
                             {MidiTestRig::kInstrumentPort, kOther});
-    window_ = std::make_unique<MidiSetupWindow>();
-    carvelle::ConnectMidiSetupWindow(*window_);
+    window_ = std::make_unique<MidiSetupWindow>(carvelle_test::SessionMidi());
+    carvelle::ConnectMidiSetupWindow(MidiSetupTimers::Get(carvelle_test::SessionMidi()), *window_);
   }
   ~MidiSetup() override { window_.reset(); }
 
@@ -53,7 +53,7 @@ class MidiSetup : public ::testing::Test {
 };
 
 TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
-  MidiSetupTimers::ShowMidiSetup();
+  MidiSetupTimers::ShowMidiSetup(carvelle_test::SessionMidi());
   ASSERT_TRUE(window_->isVisible());
   ASSERT_EQ(window_->out_port_list->count(), 2);
   EXPECT_EQ(window_->out_port_list->port_names[1], kOther);
@@ -62,7 +62,7 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
 
   ClickRow(window_->out_port_list, 1);
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 1);
-  EXPECT_EQ(carvelle::CurrentMidi().ports.out_port_name, kOther);
+  EXPECT_EQ(carvelle_test::SessionMidi().ports.out_port_name, kOther);
   EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});  // the probe
   EXPECT_EQ(window_->StatC->text(), "Not Connected");
 
@@ -70,11 +70,11 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 0);
   rig_.service().DeliverPending();  // the instrument answers the probe
   EXPECT_EQ(window_->StatC->text(), "ORVANE:  ZIZIRAR I ON-LINE");
-  EXPECT_TRUE(carvelle::CurrentMidi().transport.instrument_online());
+  EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
 }
 
 TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
-  MidiSetupTimers::ShowMidiSetup();
+  MidiSetupTimers::ShowMidiSetup(carvelle_test::SessionMidi());
   window_->SetViews(1);
   ClickRow(window_->keyboard_port_list, 1);  // the keyboard port, check still off: nothing opens
   EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), -1);
@@ -87,30 +87,30 @@ TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
 }
 
 TEST_F(MidiSetup, PortsComingAndGoingAreListedAgain) {
-  MidiSetupTimers::ShowMidiSetup();
+  MidiSetupTimers::ShowMidiSetup(carvelle_test::SessionMidi());
   instrument_.SetSilent(true);
-  MidiSetupTimers::Poll();
+  MidiSetupTimers::Poll(carvelle_test::SessionMidi());
   rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort, QStringLiteral("New:In")},
                           {MidiTestRig::kInstrumentPort, kOther});
-  MidiSetupTimers::Get().TimerConnAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConnAction();
   EXPECT_EQ(window_->in_port_list->count(), 3);
   EXPECT_EQ(window_->in_port_list->port_names[2], "New:In");
   EXPECT_EQ(window_->in_port_list->SelectedRow(), 0);
   // The instrument's port goes away: the list shows no connection.
   rig_.service().SetPorts({MidiTestRig::kKeyboardPort}, {kOther});
-  MidiSetupTimers::Get().TimerConnAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConnAction();
   EXPECT_EQ(window_->in_port_list->count(), 1);
   EXPECT_EQ(window_->in_port_list->SelectedRow(), -1);
   EXPECT_EQ(window_->out_port_list->SelectedRow(), -1);
 }
 
 TEST_F(MidiSetup, ClosingHidesTheWindowAndKeepsTheTimers) {
-  MidiSetupTimers::ShowMidiSetup();
+  MidiSetupTimers::ShowMidiSetup(carvelle_test::SessionMidi());
   window_->close();
   EXPECT_FALSE(window_->isVisible());
   rig_.Receive({Hex("B0 63 00 62 01 06 00 26 01")});
-  EXPECT_TRUE(MidiSetupTimers::Get().PArMIDITimer.isActive());
-  MidiSetupTimers::ShowMidiSetup();
+  EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimer.isActive());
+  MidiSetupTimers::ShowMidiSetup(carvelle_test::SessionMidi());
   EXPECT_TRUE(window_->isVisible());
 }
 
@@ -133,7 +133,7 @@ TEST_F(MidiSetup, GlobalSettingsButtonAsksForTheInstructions) {
 // Without an output port the probe cannot reach the instrument: a click on
 // Poll says so at once, in a box over the setup window itself.
 TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
-  MidiSetupWindow window;  // no MIDI service at all
+  MidiSetupWindow window(carvelle_test::SessionMidi());  // no MIDI service at all
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -151,7 +151,7 @@ TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
   carvelle::SetAsker(nullptr);
   EXPECT_EQ(text, carvelle::NotConnectedText("Poll"));
   EXPECT_EQ(parent, &window);
-  EXPECT_EQ(MidiSetupTimers::Get().StatusState(), MidiSetupTimers::Status::kInitial)
+  EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusState(), MidiSetupTimers::Status::kInitial)
       << "no probe went out";
 }
 
@@ -172,10 +172,10 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
   };
   {
     // No service: nothing is listed.
-    carvelle::CurrentMidi().service.Set(nullptr);
-    carvelle::CurrentMidi().ports.in_port_count = 0;
-    carvelle::CurrentMidi().ports.out_port_count = 0;
-    MidiSetupWindow window;
+    carvelle_test::SessionMidi().service.Set(nullptr);
+    carvelle_test::SessionMidi().ports.in_port_count = 0;
+    carvelle_test::SessionMidi().ports.out_port_count = 0;
+    MidiSetupWindow window(carvelle_test::SessionMidi());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (MidiPortList* list : {window.in_port_list, window.out_port_list}) {
@@ -184,8 +184,8 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
   }
   MidiTestRig rig;
   rig.service().SetPorts({}, {});
-  MidiPorts::ListPorts();
-  MidiSetupWindow window;
+  MidiPorts::ListPorts(carvelle_test::SessionMidi());
+  MidiSetupWindow window(carvelle_test::SessionMidi());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   for (MidiPortList* list : {window.in_port_list, window.out_port_list})
@@ -195,13 +195,13 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
 TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
   MidiTestRig rig;
   MidiActivityLamps lights;
-  QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::ActivityChanged,
+  QObject::connect(&carvelle_test::SessionMidi().transport, &carvelle::Transport::ActivityChanged,
                    &lights, &MidiActivityLamps::ShowActivity);
   const QColor dark(0x46, 0x35, 0x0F);
   auto colour_at = [&lights](int x) { return QColor(lights.grab().toImage().pixel(x + 3, 5)); };
   EXPECT_EQ(colour_at(32), dark);
 
-  for (int i = 0; i < 10; ++i) MidiConnection::SendNrpn(carvelle::CurrentMidi(), 388, i);
+  for (int i = 0; i < 10; ++i) MidiConnection::SendNrpn(carvelle_test::SessionMidi(), 388, i);
   EXPECT_TRUE(lights.out_active);
   EXPECT_EQ(lights.RepaintRequests(), 1);  // one repaint for forty messages
   EXPECT_TRUE(lights.out_timer.isActive());
@@ -223,10 +223,10 @@ TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
 TEST(MidiLights, OnlineIndicatorShowsTheAnswerAfterItsTimer) {
   MidiTestRig rig;
   OnlineIndicator indicator;
-  QObject::connect(&carvelle::CurrentMidi().transport, &carvelle::Transport::OnlineCheckStarted,
+  QObject::connect(&carvelle_test::SessionMidi().transport, &carvelle::Transport::OnlineCheckStarted,
                    &indicator, &OnlineIndicator::StartOnlineTimer);
   SimulatedInstrument instrument(&rig.service(), MidiTestRig::kInstrumentPort);
-  MidiSetupTimers::Poll();
+  MidiSetupTimers::Poll(carvelle_test::SessionMidi());
   EXPECT_TRUE(indicator.TimerONLINE.isActive());
   EXPECT_EQ(OnlineIndicator::Text(), "OFF-LINE");
   rig.service().DeliverPending();

@@ -20,7 +20,6 @@
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
 #include "model/SessionHistory.h"
-#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -154,7 +153,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
 // A window and bounds another owner keeps (an earlier run of the program)
 // are not this program's: its menu opens its own window at the design size.
 TEST_F(RunningSequencer, ThePanelsOpenTheWindowOfTheirOwnProgram) {
-  SequencerWindows earlier;
+  SequencerWindows earlier(carvelle_test::SessionMidi());
   earlier.Show(0);
   earlier.Open()->setGeometry(100, 120, 800, 600);
   earlier.Close();
@@ -184,7 +183,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   EXPECT_EQ(SurfacePixel(a, x, y), qRgb(228, 14, 55) & 0xFFFFFF);
 
   // The clock followers' cursor reaches the open window's step ruler.
-  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
+  carvelle::Transport& transport = carvelle_test::SessionMidi().transport;
   emit transport.SequencerStepReached(0, 5);
   EXPECT_TRUE(a->SeqPE()->SHC()->RunnerOn());
   EXPECT_EQ(a->SeqPE()->SHC()->cursor_x, 150);
@@ -715,21 +714,21 @@ TEST_F(SequencerEditing, WheelAndScrollBarsMoveEveryViewTogether) {
 
 TEST_F(SequencerEditing, ClockTicksMoveTheRulersMarkerAndStopRemovesIt) {
   StepRuler* ruler = editor->SHC();
-  MidiConnection::RunnerStart(carvelle::CurrentMidi());
+  MidiConnection::RunnerStart(carvelle_test::SessionMidi());
   // Clock ticks until the follower enters a new step (at most 48 a step).
   for (int tick = 0; tick < 100 && !ruler->RunnerOn(); ++tick)
-    MidiConnection::RunnerRunA(carvelle::CurrentMidi());
+    MidiConnection::RunnerRunA(carvelle_test::SessionMidi());
   ASSERT_TRUE(ruler->RunnerOn());
   const int x = ruler->cursor_x;
   EXPECT_EQ(x % 30, 0);
   ruler->PaintBUFF();
   EXPECT_EQ(ruler->Picture().pixel(x + 1, 15), qRgb(0xE2, 0xB1, 0x1D));
   for (int tick = 0; tick < 100 && ruler->cursor_x == x; ++tick)
-    MidiConnection::RunnerRunA(carvelle::CurrentMidi());
+    MidiConnection::RunnerRunA(carvelle_test::SessionMidi());
   EXPECT_EQ(ruler->cursor_x, x + 30);
   ruler->PaintBUFF();
   EXPECT_NE(ruler->Picture().pixel(x + 1, 15), qRgb(0xE2, 0xB1, 0x1D));
-  MidiConnection::StopRunners(carvelle::CurrentMidi());
+  MidiConnection::StopRunners(carvelle_test::SessionMidi());
   EXPECT_FALSE(ruler->RunnerOn());
   ruler->PaintBUFF();
   EXPECT_NE(ruler->Picture().pixel(x + 31, 15), qRgb(0xE2, 0xB1, 0x1D));
@@ -737,7 +736,7 @@ TEST_F(SequencerEditing, ClockTicksMoveTheRulersMarkerAndStopRemovesIt) {
 
 TEST_F(SequencerEditing, TheRulerFollowsOnlyTheCursorOfItsOwnLayer) {
   StepRuler* ruler = editor->SHC();
-  carvelle::Transport& transport = carvelle::CurrentMidi().transport;
+  carvelle::Transport& transport = carvelle_test::SessionMidi().transport;
   emit transport.SequencerStepReached(1, 3);  // layer B; the window shows A
   EXPECT_FALSE(ruler->RunnerOn());
   emit transport.SequencerStepReached(0, 3);

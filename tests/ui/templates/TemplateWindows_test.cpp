@@ -19,7 +19,6 @@
 #include "model/MenuItem.h"
 #include "model/SessionHistory.h"
 #include "services/FileChooser.h"
-#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "services/TemplateWindowFlags.h"
@@ -76,8 +75,8 @@ class TemplateWindows : public ::testing::Test {
     RemoveLibraryFiles();
     window = carvelle_test::StartRunningProgram(shell);
     ASSERT_NE(window, nullptr);
-    carvelle::CurrentIo().preferences.preference_values[0] = 1;
-    carvelle::CurrentIo().preferences.preference_values[1] = 1;
+    carvelle_test::SessionIo().preferences.preference_values[0] = 1;
+    carvelle_test::SessionIo().preferences.preference_values[1] = 1;
     rig.SentNrpns();
     rig.SentSysex();
   }

@@ -9,9 +9,9 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "services/DoubleClick.h"
-#include "services/LayerState.h"
 #include "services/ProgramExchange.h"
 #include "support/FreshState.h"
+#include "support/SessionForTest.h"
 #include "ui/widgets/ControlTestSupport.h"
 #include "ui/widgets/LayerGrid.h"
 #include "ui/widgets/ProgramGridCanvas.h"
@@ -359,10 +359,10 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
   // programs swap.
   EditorMemory::State().stored_banks[0][1].INITIALIZE(
-      BasicProgramA(carvelle::CurrentIo().resource_files));
+      BasicProgramA(carvelle_test::SessionIo().resource_files));
   EditorMemory::State().stored_banks[0][1].SetNameA("From");
   EditorMemory::State().stored_banks[5][2].INITIALIZE(
-      BasicProgramA(carvelle::CurrentIo().resource_files));
+      BasicProgramA(carvelle_test::SessionIo().resource_files));
   EditorMemory::State().stored_banks[5][2].SetNameA("To");
   TestGrid source(nullptr, 0);
   source.Style = 0;

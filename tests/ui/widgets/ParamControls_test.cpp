@@ -15,8 +15,8 @@
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "support/ui/ParamPanels.h"
 #include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -46,9 +46,9 @@ class ParamControls : public ::testing::Test {
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();  // fresh: controls are moved below
     if (KnobFilm::State().KnobFilmImage.isNull())
-      (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
-    carvelle::CurrentIo().preferences.preference_values[0] = 1;
-    carvelle::CurrentIo().preferences.preference_values[1] = 1;
+      (void)KnobFilm::BuildKnobFilm(basicres(carvelle_test::SessionIo().resource_files));
+    carvelle_test::SessionIo().preferences.preference_values[0] = 1;
+    carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   }
   void TearDown() override { ProgramParameters::Reset(); }
   carvelle_test::EditBufferRig rig_;

@@ -11,7 +11,7 @@
 #include "io/EditorPreferences.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
-#include "services/LayerState.h"
+#include "support/SessionForTest.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/ControlTestSupport.h"
@@ -257,7 +257,7 @@ TEST(SimpleLabel, ResizedLabelKeepsItsPictureUntilTheNextText) {
 
 class ValueControlTest : public ::testing::Test {
  protected:
-  void TearDown() override { carvelle::CurrentIo().preferences.preference_values[0] = 0; }
+  void TearDown() override { carvelle_test::SessionIo().preferences.preference_values[0] = 0; }
 };
 
 TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
@@ -296,7 +296,7 @@ TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
 }
 
 TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
-  carvelle::CurrentIo().preferences.preference_values[0] = -1;
+  carvelle_test::SessionIo().preferences.preference_values[0] = -1;
   ValueControl knob;
   knob.CntType = 2;
   knob.Min = 0;
@@ -311,7 +311,7 @@ TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
   EXPECT_EQ(knob.Value, 0);
   EXPECT_EQ(changed.count(), 2);
 
-  carvelle::CurrentIo().preferences.preference_values[0] = 0;  // no direction chosen yet
+  carvelle_test::SessionIo().preferences.preference_values[0] = 0;  // no direction chosen yet
   Wheel(knob, 120);
   EXPECT_EQ(changed.count(), 2);
 
@@ -331,7 +331,7 @@ TEST_F(ValueControlTest, WheelStepOfAnySizeNeverLeavesTheRange) {
   for (const int64_t step : steps) {
     for (const int angle : {120, -120}) {
       SCOPED_TRACE(testing::Message() << "step " << step << " angle " << angle);
-      carvelle::CurrentIo().preferences.preference_values[0] = step;
+      carvelle_test::SessionIo().preferences.preference_values[0] = step;
       ValueControl knob;
       knob.CntType = 2;
       knob.Min = 0;

@@ -11,7 +11,7 @@
 #include "io/ResourceFiles.h"
 #include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
+#include "support/SessionForTest.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 namespace {
@@ -69,7 +69,7 @@ std::unique_ptr<ParameterWidget> Control(int index, int kind, int left, int top,
 // The knob film as start-up builds it.
 void EnsureKnobFilm() {
   if (KnobFilm::State().KnobFilmImage.isNull()) {
-    ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files)));
+    ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle_test::SessionIo().resource_files)));
   }
 }
 

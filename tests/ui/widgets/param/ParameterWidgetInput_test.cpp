@@ -11,8 +11,8 @@
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
-#include "services/LayerState.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -46,8 +46,8 @@ class ParameterWidgetInput : public ::testing::Test {
   void SetUp() override {
     // A fresh table: tests below redefine or move controls.
     ProgramParameters::LoadP6Parameters();
-    carvelle::CurrentIo().preferences.preference_values[0] = 1;
-    carvelle::CurrentIo().preferences.preference_values[1] = 1;
+    carvelle_test::SessionIo().preferences.preference_values[0] = 1;
+    carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   }
   void TearDown() override { ProgramParameters::Reset(); }
   // Puts a value into the edit buffer the way a received program does.
@@ -83,7 +83,7 @@ TEST_F(ParameterWidgetInput, VerticalKnobDragStoresSendsAndRecordsOneUndoStep) {
   knob.MouseUp(42, 20);
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 68}, {140, 69}}));
   ASSERT_EQ(Undo().UndoCount(), 1) << "a run of changes to one knob is one step";
-  carvelle::CurrentIo().preferences.preference_values[1] = 2;  // vertical and horizontal
+  carvelle_test::SessionIo().preferences.preference_values[1] = 2;  // vertical and horizontal
   Drag(140, {42, 30}, {{52, 26}});           // 4 up, 10 right: +2 +5
   EXPECT_EQ(Stored(140), 76);
   EXPECT_EQ(Undo().UndoCount(), 1);
@@ -120,7 +120,7 @@ TEST_F(ParameterWidgetInput, SixteenBitKnobSendsItsWholeValueAsOneNrpn) {
 }
 
 TEST_F(ParameterWidgetInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
-  carvelle::CurrentIo().preferences.preference_values[1] = 0;
+  carvelle_test::SessionIo().preferences.preference_values[1] = 0;
   ParameterWidget& knob = Par(140);  // 85 wide: centre (42, 42)
   Show(140, 127);
   knob.chValue = 127;
@@ -139,7 +139,7 @@ TEST_F(ParameterWidgetInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
 TEST_F(ParameterWidgetInput, APressWithoutMovementKeepsTheValueInEveryMode) {
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
-    carvelle::CurrentIo().preferences.preference_values[1] = mode;
+    carvelle_test::SessionIo().preferences.preference_values[1] = mode;
     Show(140, 0);
     // Upper right of the knob: far from 0 on the circle.
     Drag(140, {70, 12}, {{70, 12}, {71, 14}, {68, 11}});
@@ -148,7 +148,7 @@ TEST_F(ParameterWidgetInput, APressWithoutMovementKeepsTheValueInEveryMode) {
     EXPECT_EQ(Undo().UndoCount(), 0);
   }
   // A real move then acts from the press point.
-  carvelle::CurrentIo().preferences.preference_values[1] = 1;
+  carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   Drag(140, {70, 12}, {{70, 13}, {70, 2}});
   EXPECT_EQ(Stored(140), 5);
 }
@@ -262,12 +262,12 @@ TEST_F(ParameterWidgetInput, WheelStepsByThePreferenceWithinTheRange) {
       {0, 10, 120, 10}, {1, 127, 120, 127}, {1, 0, -5, 0},
   };
   for (const Case& c : cases) {
-    carvelle::CurrentIo().preferences.preference_values[0] = c.pref;
+    carvelle_test::SessionIo().preferences.preference_values[0] = c.pref;
     Show(140, c.shown);
     EXPECT_FALSE(Par(140).MouseWheel(c.delta));
     EXPECT_EQ(Stored(140), c.stored) << "pref " << c.pref << " delta " << c.delta;
   }
-  carvelle::CurrentIo().preferences.preference_values[0] = 1;
+  carvelle_test::SessionIo().preferences.preference_values[0] = 1;
   Show(408, 0);
   Par(408).MouseWheel(1);  // switches step too
   EXPECT_EQ(Stored(408), 1);
@@ -289,7 +289,7 @@ TEST_F(ParameterWidgetInput, WheelStepOfAnySizeStopsAtTheEndOfTheRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "pref " << c.pref << " delta " << c.delta);
-    carvelle::CurrentIo().preferences.preference_values[0] = c.pref;
+    carvelle_test::SessionIo().preferences.preference_values[0] = c.pref;
     Show(140, 64);  // "OSC 1 RATE", 0..127
     Par(140).MouseWheel(c.delta);
     EXPECT_EQ(Stored(140), c.stored);

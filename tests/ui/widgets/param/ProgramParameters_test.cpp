@@ -7,7 +7,7 @@
 #include "midi/MidiConnection.h"
 #include "model/ParameterLayout.h"
 #include "services/GlobalSettings.h"
-#include "services/LayerState.h"
+#include "support/SessionForTest.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 #include "ui/widgets/param/ParameterControls.h"
 
@@ -373,12 +373,12 @@ TEST_F(ParameterTable, PageLayouts) {
 
 TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   ProgramParameters::Reset();
-  MidiConnection::SysexFilter(carvelle::CurrentMidi(), QByteArray::fromHex("B06303B06204"));
+  MidiConnection::SysexFilter(carvelle_test::SessionMidi(), QByteArray::fromHex("B06303B06204"));
   ProgramParameters::LoadP6Parameters();
   // A half-received NRPN number from before the build is forgotten: the
   // value that completes it names no parameter.
-  MidiConnection::SysexFilter(carvelle::CurrentMidi(), QByteArray::fromHex("B00600B02605"));
-  NrpnQueue& queue = carvelle::CurrentMidi().transport.ParameterQueue();
+  MidiConnection::SysexFilter(carvelle_test::SessionMidi(), QByteArray::fromHex("B00600B02605"));
+  NrpnQueue& queue = carvelle_test::SessionMidi().transport.ParameterQueue();
   ASSERT_EQ(queue.Count, 1);
   EXPECT_EQ(queue.A[0], 255 * 128 + 255);
   queue.Clear();

@@ -15,6 +15,7 @@
 #include "services/GlobalSettingsSignals.h"
 #include "services/LayerState.h"
 #include "support/ScriptedMenus.h"
+#include "support/SessionForTest.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 
 namespace {
@@ -38,8 +39,8 @@ class GlobalControl : public ::testing::Test {
     GlobalSettingsTable::ConstructMain();
     previous_ = &carvelle::Midi();
     carvelle::SetMidiOutput(&midi_);
-    carvelle::CurrentIo().preferences.preference_values[0] = 1;
-    carvelle::CurrentIo().preferences.preference_values[1] = 1;
+    carvelle_test::SessionIo().preferences.preference_values[0] = 1;
+    carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   }
   void TearDown() override {
     carvelle::SetMidiOutput(previous_);
@@ -118,7 +119,7 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    carvelle::CurrentIo().preferences.preference_values[1] = c.mode;
+    carvelle_test::SessionIo().preferences.preference_values[1] = c.mode;
     SettingControl& knob = Shown(c.index, c.start);
     ASSERT_TRUE(knob.MouseDown(20, 20));
     knob.MouseDrag(c.x, c.y);
@@ -134,7 +135,7 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
 }
 
 TEST_F(GlobalControl, CircularDragDoesNotJumpAcrossTheGap) {
-  carvelle::CurrentIo().preferences.preference_values[1] = 0;
+  carvelle_test::SessionIo().preferences.preference_values[1] = 0;
   SettingControl& coarse = Shown(0, 0);
   ASSERT_TRUE(coarse.MouseDown(32, 60));
   coarse.MouseDrag(33, 64);  // just right of straight down: 24, but the knob is at 0
@@ -156,7 +157,7 @@ TEST_F(GlobalControl, WheelStepsByThePreferenceAndSendsNothingAtTheEnd) {
   EXPECT_EQ(fine.xValue, 51);
   fine.MouseWheel(-120);
   EXPECT_EQ(fine.xValue, 50);
-  carvelle::CurrentIo().preferences.preference_values[0] = -1;
+  carvelle_test::SessionIo().preferences.preference_values[0] = -1;
   fine.MouseWheel(120);
   EXPECT_EQ(fine.xValue, 49);
   fine.MouseWheel(0);
