@@ -11,6 +11,8 @@
 #include <cstring>
 #include <map>
 
+#include "SessionForTest.h"
+
 namespace carvelle_fuzz {
 
 void WriteRaw(const QString& path, const QByteArray& bytes) {
@@ -143,6 +145,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   QGuiApplication::setApplicationName("Carvelle");
   QGuiApplication::setOrganizationName("Carvelle");
   (void)app;
+  // The program's session, as main() makes it; every input runs in it.
+  static carvelle_test::SessionForTest* const session = new carvelle_test::SessionForTest;
+  (void)session;
   carvelle_fuzz::Setup();
   const QString seeds = qEnvironmentVariable("CARVELLE_FUZZ_SEEDS");
   if (!seeds.isEmpty()) {

@@ -9,8 +9,9 @@
 
 // What every harness shares. FuzzSupport.cpp defines LLVMFuzzerInitialize:
 // it points the settings and data folders at a fresh folder (in memory when
-// the system has one), starts a QGuiApplication on the offscreen platform
-// and calls the harness's Setup(). When the environment variable
+// the system has one), starts a QGuiApplication on the offscreen platform,
+// makes the program's session (carvelle::Session, as main() does) and calls
+// the harness's Setup(). When the environment variable
 // CARVELLE_FUZZ_SEEDS names a folder, it then writes the harness's Seeds()
 // there, one file each, and ends the process: `make fuzz` builds every seed
 // corpus this way, from the program's own builders.

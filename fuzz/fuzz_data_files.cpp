@@ -12,15 +12,18 @@
 #include "io/ResourceFiles.h"
 #include "model/ProgramParameters.h"
 #include "resources/DefaultResources.h"
+#include "services/LayerState.h"
 #include "services/KnobFilm.h"
 
 namespace {
 
 namespace resources = carvelle::ResourceFiles;
 
+resources::Files& Files() { return carvelle::CurrentIo().resource_files; }
+
 struct DataFile {
   const char* name;
-  const QByteArray& (*accessor)();
+  const QByteArray& (*accessor)(resources::Files&);
   QByteArray fallback;
 };
 
@@ -36,7 +39,7 @@ void Setup() {
   // The basic program's ranges come from the parameter table.
   ProgramParameters::LoadP6Parameters();
   // A file that fails its check is replaced by the program's own data.
-  (void)resources::UseBuiltInData(carvelle::DefaultResources::BuiltIn());
+  resources::UseBuiltInData(Files(), carvelle::DefaultResources::BuiltIn());
   g_files = {
       {"BasicProgramA.dat", &BasicProgramA, carvelle::DefaultResources::BasicProgram()},
       {"zizirar_i_user.dat", &zizirar_i_user, carvelle::DefaultResources::UserBanks()},
@@ -85,15 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const DataFile& file = g_files[static_cast<size_t>(which)];
-  resources::Reset();
-  resources::SetSourceFolderForTesting(g_folder);
+  resources::Reset(Files());
+  resources::SetSourceFolderForTesting(Files(), g_folder);
   carvelle_fuzz::WriteRaw(g_folder + "/" + file.name, contents);
-  const QByteArray& served = file.accessor();
-  if (resources::Problems().isEmpty()) {
+  const QByteArray& served = file.accessor(Files());
+  if (resources::Problems(Files()).isEmpty()) {
     carvelle_fuzz::Check(served == contents, "an accepted data file was not served as it is");
   } else {
     carvelle_fuzz::Check(served == file.fallback, "a refused data file was not replaced by the default");
   }
-  carvelle_fuzz::Check(&file.accessor() == &served, "a data file was read twice");
+  carvelle_fuzz::Check(&file.accessor(Files()) == &served, "a data file was read twice");
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
+#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
@@ -41,7 +42,7 @@ bool Same(const ProgramRecord& p, const QByteArray& bytes) {
 // The edit buffer holds a pattern, so that a dump of zeros shows too.
 void Prepare() {
   (void)EditorMemory::State().edit_buffer.SetData(carvelle_test::PatternProgram(3));
-  MidiSetupTimers::ConnectReceivers(MidiConnection::ProgramTransport());
+  MidiSetupTimers::ConnectReceivers(carvelle::CurrentMidi());
 }
 
 // The well-formed dumps of a stream free of channel messages, read apart
@@ -135,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   carvelle_test::MidiTestRig rig;
   Prepare();
   rig.Receive(Packets(stream, packet_size));
-  MidiSetupTimers::Get().PArMIDITimerAction();
+  MidiSetupTimers::Get(carvelle::CurrentMidi()).PArMIDITimerAction();
   if (!sysex_mode) return 0;
 
   const std::vector<QByteArray> dumps = DumpsIn(stream);

@@ -9,6 +9,7 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/FileLoading.h"
+#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
@@ -17,7 +18,7 @@ namespace carvelle_fuzz {
 
 void Setup() {
   ProgramParameters::LoadP6Parameters();
-  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA());
+  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
 }
 
 std::vector<QByteArray> Seeds() {

@@ -10,6 +10,8 @@
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/SettingsFiles.h"
+#include "midi/MidiConnection.h"
+#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 
 namespace {
@@ -31,9 +33,9 @@ bool In(int64_t value, const carvelle::SettingsRange& range) {
 
 void Read(Kind kind) {
   switch (kind) {
-    case Kind::kIni: (void)SettingsStore::ReadWriteIni("R"); break;
-    case Kind::kPorts: (void)SettingsStore::ReadWriteMIDI("R"); break;
-    case Kind::kPrefs: (void)EditorPreferences::ReadWritePref(true); break;
+    case Kind::kIni: (void)SettingsStore::ReadWriteIni("R", carvelle::CurrentMidi()); break;
+    case Kind::kPorts: (void)SettingsStore::ReadWriteMIDI("R", carvelle::CurrentMidi()); break;
+    case Kind::kPrefs: (void)EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true); break;
   }
 }
 
@@ -54,20 +56,19 @@ void Use(Kind kind) {
       break;
     }
     case Kind::kPorts: {
-      const carvelle::MidiPortValues& v = SettingsStore::OwnMidiPortValues();
-      carvelle_fuzz::Check(In(v.midi_in_number, kPortIndexRange) &&
-                               In(v.midi_out_number, kPortIndexRange) &&
-                               In(v.midi_kbd_number, kPortIndexRange),
+      const MidiConnection::PortSelection& v = carvelle::CurrentMidi().ports;
+      carvelle_fuzz::Check(In(v.in_port, kPortIndexRange) && In(v.out_port, kPortIndexRange) &&
+                               In(v.keyboard_port, kPortIndexRange),
                            "port file index out of range");
       break;
     }
     case Kind::kPrefs: {
       carvelle_fuzz::Check(
-          In(EditorPreferences::State().preference_values[0], carvelle::kWheelStepRange),
+          In(carvelle::CurrentIo().preferences.preference_values[0], carvelle::kWheelStepRange),
           "wheel step out of range");
       for (const QSize screen : {QSize(1024, 700), QSize(1440, 875), QSize(0, 0)}) {
         QRect window(7, 9, 800, 600);
-        EditorPreferences::SetEditXposition(&window, screen);
+        EditorPreferences::SetEditXposition(carvelle::CurrentIo().preferences, &window, screen);
       }
       break;
     }
@@ -76,9 +77,9 @@ void Use(Kind kind) {
 
 QByteArray Write(Kind kind) {
   switch (kind) {
-    case Kind::kIni: (void)SettingsStore::ReadWriteIni("W"); break;
-    case Kind::kPorts: (void)SettingsStore::ReadWriteMIDI("W"); break;
-    case Kind::kPrefs: (void)EditorPreferences::ReadWritePref(false); break;
+    case Kind::kIni: (void)SettingsStore::ReadWriteIni("W", carvelle::CurrentMidi()); break;
+    case Kind::kPorts: (void)SettingsStore::ReadWriteMIDI("W", carvelle::CurrentMidi()); break;
+    case Kind::kPrefs: (void)EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, false); break;
   }
   return carvelle_fuzz::ReadRaw(Path(kind));
 }
@@ -86,7 +87,8 @@ QByteArray Write(Kind kind) {
 void ResetSettings() {
   SettingsStore::State() = SettingsStore::StoreState{};
   SettingsStore::Ini() = SettingsStore::IniFileLines{};
-  EditorPreferences::State() = EditorPreferences::Preferences{};
+  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
+  carvelle::CurrentMidi().ports = MidiConnection::PortSelection{};
 }
 
 }  // namespace

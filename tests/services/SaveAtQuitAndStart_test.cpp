@@ -157,10 +157,8 @@ TEST_F(SaveAtQuitAndStart, StayingAfterAFailedSaveOpensThePortsTheQuitClosed) {
       QuitSequence::SetQuitStep(static_cast<QuitSequence::QuitStep>(i),
                                 [] { return carvelle::Status::Ok(); });
     }
-    QuitSequence::SetQuitStep(QuitSequence::QuitStep::kCloseMidi, [] {
-      MidiPorts::CloseMidi();
-      return carvelle::Status::Ok();
-    });
+    QuitSequence::SetQuitStep(QuitSequence::QuitStep::kCloseMidi,
+                              [] { return MidiPorts::CloseMidi(carvelle_test::SessionMidi()); });
     QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveLibrary,
                               [] { return carvelle::Status::Error("disk full"); });
 

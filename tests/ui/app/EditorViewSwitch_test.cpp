@@ -88,7 +88,7 @@ class ContainerLog : public QObject {
 class ViewSwitch : public ::testing::Test {
  protected:
   ViewSwitch() {
-    window = std::make_unique<EditorWindow>();
+    window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     shell.ConnectMenuRequests(*window);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
