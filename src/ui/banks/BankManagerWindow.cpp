@@ -27,6 +27,7 @@
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
+#include "services/LibrarySignals.h"
 #include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
@@ -190,6 +191,11 @@ BankManagerWindow::BankManagerWindow(carvelle::Session& session)
   CreateControls();
   AddMenuHandlers();
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
+  // The library changed under the window (a load, an import, a rename, the
+  // library emptied): its list, category boxes and bank show it at once.
+  carvelle::LibrarySignals& library = carvelle::LibrarySignals::Current();
+  connect(&library, &carvelle::LibrarySignals::CategoriesChanged, this, [this] { DisplayCats(); });
+  connect(&library, &carvelle::LibrarySignals::BankChanged, this, [this] { DisplayBank(); });
 }
 
 BankManagerWindow::~BankManagerWindow() {

@@ -13,11 +13,13 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/CurrentProgram.h"
+#include "services/LibraryImport.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramListViews.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
+#include "support/ScriptedAsker.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
@@ -85,6 +87,23 @@ class ManagerLists : public ::testing::Test {
   TransferRig rig_;
   BankManagerWindow* window_ = nullptr;
 };
+
+// What changes the library from outside the window's lists (a load, an
+// import, emptying it) shows in the window at once, without waiting for
+// the window to come forward again.
+TEST_F(ManagerLists, TheLibraryChangedElsewhereShowsAtOnce) {
+  ASSERT_EQ(Library().ListCount(), 4);
+  QString note;
+  ASSERT_TRUE(LibraryImport::ImportData(Record(400, "Imported"), &note).ok());
+  const int category = LibraryStore::State().library.current_category;
+  EXPECT_EQ(Library().ListCount(), LibraryStore::State().library.getCatSize(category));
+  EXPECT_EQ(window_->CurCLab()->text(), LibraryStore::State().library.category_names[category]);
+
+  carvelle_test::ScriptedAsker asker;
+  asker.answers = {carvelle::Answer::kNo};  // "save changes to the library?": no
+  ASSERT_TRUE(LibraryImport::FunNewLibrary().ok());
+  EXPECT_EQ(Library().ListCount(), 0);
+}
 
 TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   EXPECT_EQ(Library().ListCount(), 4);
