@@ -122,6 +122,12 @@ class Manager : public QWidget {
     library->FunDisplayCat(LibraryStore::State().library.current_category);
     for (CategoryBox* box : boxes) box->refreshMe();
   }
+  // Takes the hover off every box: pictures show the boxes as they are,
+  // wherever an earlier test in the same run left the pointer.
+  void Unhover() {
+    QEvent leave(QEvent::Leave);
+    for (CategoryBox* box : boxes) QApplication::sendEvent(box, &leave);
+  }
   // The library list's viewport point of row `row` at x.
   QPoint LibraryPoint(int row, int x, int y_in_row) const {
     return QPoint(x, row * library->DefaultRowHeight() + y_in_row);
@@ -605,6 +611,7 @@ TEST_F(ProgramLists, RowsPaintFromTheStoresAndBlackBelowTheLast) {
   const QString shots = carvelle_test::ShotsFolder();
   if (shots.isEmpty()) return;
   ProgramListViews::State().bank_manager_made = true;
+  manager_->Unhover();
   const char* names[] = {"expanded", "names", "categories"};
   for (int mode = 0; mode < 3; ++mode) {
     ProgramListViews::ChangeListViewMode(mode);
@@ -652,6 +659,7 @@ TEST_F(ProgramLists, CategoryBoxesShowTheHostsAnswersAndLightTheCurrentOne) {
   EXPECT_FALSE(has_colour(plain, hover));
 
   if (!carvelle_test::ShotsFolder().isEmpty()) {
+    manager_->Unhover();
     QImage column(CategoryBox::kWidth, 30 * 17, QImage::Format_RGB32);
     QPainter g(&column);
     for (int i = 0; i < 30; ++i) g.drawImage(0, 17 * i, manager_->boxes[static_cast<size_t>(i)]->grab().toImage());
