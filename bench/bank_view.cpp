@@ -29,14 +29,14 @@ namespace {
 
 struct View {
   View() {
-    (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
+    (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
     ProgramParameters::LoadP6Parameters();
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&output);
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(carvelle::CurrentMidi(), edit_buffer);
-    EditorMemory::State().edit_buffer.INITIALIZE(
+    EditorMemory::State().edit_buffer.InitializeFrom(
         BasicProgramA(carvelle::CurrentIo().resource_files));
     holder = std::make_unique<StoredBankLists>();
     holder->resize(3000, 416);
@@ -67,7 +67,7 @@ BENCHMARK(BmRepaintTwelveLists)->Unit(benchmark::kMillisecond);
 
 void BmArrowKeyStep(benchmark::State& state) {
   View& view = TheView();
-  StoredProgramList* list = view.holder->PBGrid(4);
+  StoredProgramList* list = view.holder->List(4);
   list->ListIndex(0);
   int64_t step = 0;
   for (auto _ : state) {
@@ -75,7 +75,7 @@ void BmArrowKeyStep(benchmark::State& state) {
     const bool down = (step++ / 127) % 2 == 0;
     QKeyEvent key(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(list, &key);
-    benchmark::DoNotOptimize(EditorMemory::State().edit_buffer.DATA[0]);
+    benchmark::DoNotOptimize(EditorMemory::State().edit_buffer.data_bytes[0]);
   }
 }
 BENCHMARK(BmArrowKeyStep)->Unit(benchmark::kMicrosecond);

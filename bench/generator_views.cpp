@@ -36,7 +36,7 @@ void BmMorphSliderStep(benchmark::State& state) {
   int64_t value = 0;
   for (auto _ : state) {
     value = (value + 7) % 101;
-    morpher.SCR()->SetPosition(value);
+    morpher.ScrollBar()->SetPosition(value);
   }
 }
 BENCHMARK(BmMorphSliderStep)->Unit(benchmark::kMicrosecond);

@@ -29,7 +29,7 @@ QApplication& App() {
 
 void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   App();
-  (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
+  (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
   GlobalSettingsTable::ConstructMain();
   GlobalSettingsPanel panel(carvelle::CurrentMidi());
   panel.setGeometry(0, 0, 1200, 700);

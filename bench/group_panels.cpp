@@ -29,16 +29,16 @@ class Panels {
  public:
   Panels() {
     host = std::make_unique<QWidget>();
-    (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
+    (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
     carvelle::ParameterControls::Install();  // the table makes its controls through it
     ProgramParameters::LoadP6Parameters();
-    EditorMemory::State().edit_buffer.INITIALIZE(
+    EditorMemory::State().edit_buffer.InitializeFrom(
         BasicProgramA(carvelle::CurrentIo().resource_files));
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<GroupPanel>(host.get(), kind);
-        panel->GroupType = kind;
-        panel->setSize();
+        panel->group_type = kind;
+        panel->SetSize();
         panel->InitializeGroups(layer);
         panel->ShowMe();
         (void)panel->Picture();  // as just after the first frame
@@ -68,7 +68,7 @@ class Panels {
         p.drawImage(ProgramParameters::Table().group_lefts[kind] < 0
                         ? 0
                         : ProgramParameters::Table().group_lefts[kind],
-                    layer * 344 + ProgramParameters::Table().group_tops[kind], panel.BUFF);
+                    layer * 344 + ProgramParameters::Table().group_tops[kind], panel.panel_picture);
       }
     }
   }
@@ -87,11 +87,11 @@ Panels& Shared() {
 // Two programs that differ in every byte, each inside its parameter's range.
 std::array<std::array<uint8_t, 4096>, 2> TwoPrograms() {
   std::array<std::array<uint8_t, 4096>, 2> programs{};
-  const auto& controls = ProgramParameters::Drawn().ParV;
+  const auto& controls = ProgramParameters::Drawn().controls;
   for (int n = 0; n < 4096; ++n) {
     const ParameterWidget& c = *controls[static_cast<size_t>(n)];
-    const int lo = std::max(c.Min, 0);
-    const int hi = std::min(std::max(c.Max, lo + 1), 255);
+    const int lo = std::max(c.min_value, 0);
+    const int hi = std::min(std::max(c.max_value, lo + 1), 255);
     programs[0][static_cast<size_t>(n)] = static_cast<uint8_t>(lo);
     programs[1][static_cast<size_t>(n)] = static_cast<uint8_t>(hi);
   }
@@ -104,7 +104,7 @@ void BmShowProgramOnAllPanels(benchmark::State& state) {
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   int i = 0;
   for (auto _ : state) {
-    EditorMemory::State().edit_buffer.DATA = programs[static_cast<size_t>(i)];
+    EditorMemory::State().edit_buffer.data_bytes = programs[static_cast<size_t>(i)];
     EditorMemory::State().edit_buffer.DisplaySound();
     panels.PaintAll(window);
     i ^= 1;
@@ -123,14 +123,14 @@ BENCHMARK(BmBlitAllPanelPictures)->Unit(benchmark::kMillisecond);
 void BmParSetValueWithRepaint(benchmark::State& state) {
   Panels& panels = Shared();
   GroupPanel& lfo = *panels.panels[0][10];
-  const ParameterWidget& knob = *ProgramParameters::Drawn().ParV[253];
-  const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
+  const ParameterWidget& knob = *ProgramParameters::Drawn().controls[253];
+  const QRect rect(knob.left_px, knob.top_px, knob.width_px, knob.height_px);
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   int v = 0;
   for (auto _ : state) {
     lfo.ParSetValue(253, v, true);
     QPainter p(&window);
-    p.drawImage(rect.topLeft(), lfo.BUFF, rect);
+    p.drawImage(rect.topLeft(), lfo.panel_picture, rect);
     v = (v + 1) % 255;
   }
 }

@@ -23,7 +23,7 @@ const QByteArray& BigImage() {
   static const QByteArray image = [] {
     ProgramLibrary lib;
     for (int k = 0; k < kPrograms; ++k) {
-      QByteArray record(ProgramLibrary::ItemSize, static_cast<char>(k));
+      QByteArray record(ProgramLibrary::kItemSize, static_cast<char>(k));
       (void)lib.AddItem(record, k % ProgramLibrary::kCategories);
     }
     return lib.FileCollect();
@@ -79,7 +79,7 @@ BENCHMARK(BmPlainWrite)->Unit(benchmark::kMillisecond);
 void BmDeleteOneFromACategoryOf10000(benchmark::State& state) {
   ProgramLibrary lib;
   for (int k = 0; k < kPrograms; ++k) {
-    QByteArray record(ProgramLibrary::ItemSize, static_cast<char>(k));
+    QByteArray record(ProgramLibrary::kItemSize, static_cast<char>(k));
     (void)lib.AddItem(record, 4);
   }
   const int index = static_cast<int>(state.range(0));
@@ -90,7 +90,7 @@ void BmDeleteOneFromACategoryOf10000(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     total += seconds;
-    QByteArray record(ProgramLibrary::ItemSize, 'x');
+    QByteArray record(ProgramLibrary::kItemSize, 'x');
     (void)lib.AddItem(record, 4);
   }
   constexpr double kGoalSeconds = 0.001;

@@ -39,7 +39,7 @@ void BmReceiveBankOfProgramDumps(benchmark::State& state) {
     for (const QByteArray& packet : packets)
       MidiConnection::SysexFilter(carvelle::CurrentMidi(), packet);
   }
-  benchmark::DoNotOptimize(EditorMemory::State().stored_banks[3][127].getData());
+  benchmark::DoNotOptimize(EditorMemory::State().stored_banks[3][127].Data());
   // Reported per dump: 128 dumps per iteration.
   state.SetItemsProcessed(state.iterations() * 128);
   state.counters["us_per_dump"] =

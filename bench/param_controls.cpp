@@ -13,7 +13,7 @@
 // One value shown on a knob: the value text, the film frame and the whole
 // picture repainted, as during a drag or a received NRPN.
 static void BmKnobShowsValue(benchmark::State& state) {
-  (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
+  (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
   ParameterWidget knob;
   knob.InitializeMe(140, 14, "OSC 1 RATE", 130, 24, 85, 65, 0, 127, ParameterWidget::kKindKnob, 0,
                     140);
@@ -22,7 +22,7 @@ static void BmKnobShowsValue(benchmark::State& state) {
   knob.GetImage(g);
   int v = 0;
   for (auto _ : state) {
-    knob.setValueNS(v);
+    knob.SetValueSilently(v);
     knob.GetImage(g);
     v = (v + 1) & 127;
   }
@@ -32,16 +32,16 @@ BENCHMARK(BmKnobShowsValue)->Unit(benchmark::kMicrosecond);
 // A whole page shown anew: every layer-A control repaints its value and is
 // copied into its panel's buffer (a received program, a page switch).
 static void BmAllLayerAControlsShowAProgram(benchmark::State& state) {
-  (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
+  (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
   ProgramParameters::LoadP6Parameters();
   QImage panel(1000, 340, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);
   int v = 0;
-  auto& controls = ProgramParameters::Drawn().ParV;
+  auto& controls = ProgramParameters::Drawn().controls;
   for (auto _ : state) {
     for (int n = 0; n < 2048; ++n) {
       ParameterWidget& c = *controls[static_cast<size_t>(n)];
-      c.setValueNS(v);
+      c.SetValueSilently(v);
       c.GetImage(g);
     }
     v = (v + 1) & 63;

@@ -10,7 +10,7 @@ static void BmLoadParameterTable(benchmark::State& state) {
   carvelle::ParameterControls::Install();
   for (auto _ : state) {
     ProgramParameters::LoadP6Parameters();
-    benchmark::DoNotOptimize(ProgramParameters::Drawn().ParV[4095].get());
+    benchmark::DoNotOptimize(ProgramParameters::Drawn().controls[4095].get());
   }
   ProgramParameters::Reset();
 }

@@ -36,7 +36,7 @@ QApplication& App() {
 struct Lists {
   Lists() {
     App();
-    QByteArray record(ProgramLibrary::ItemSize, '\0');
+    QByteArray record(ProgramLibrary::kItemSize, '\0');
     for (int i = 0; i < kRecords; ++i) {
       record[386] = static_cast<char>(i % 200);
       record[418] = static_cast<char>('A' + i % 26);
@@ -45,7 +45,7 @@ struct Lists {
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);
     list = new LibraryProgramList(host.get());
-    list->getParentHeight = [] { return kHeight + 100; };
+    list->parent_height_of = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
     list->FunDisplayCat(kCategory);
     host->show();

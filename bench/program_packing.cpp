@@ -88,7 +88,7 @@ void BmUnpackBankQueue(benchmark::State& state) {
                                  EditorMemory::State().stored_banks, 0, true);
   for (auto _ : state) {
     for (const QByteArray& dump : carvelle::CurrentIo().export_queue.program_dumps) {
-      benchmark::DoNotOptimize(EditorMemory::State().stored_banks[1][0].setSysexDat(dump));
+      benchmark::DoNotOptimize(EditorMemory::State().stored_banks[1][0].SetSysexData(dump));
     }
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);

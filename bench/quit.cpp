@@ -89,7 +89,7 @@ void FillLibrary() {
   ProgramLibrary& lib = LibraryStore::State().library;
   lib.ClearAll();
   for (int k = 0; k < kLibraryPrograms; ++k) {
-    QByteArray record(ProgramLibrary::ItemSize, static_cast<char>(k));
+    QByteArray record(ProgramLibrary::kItemSize, static_cast<char>(k));
     (void)lib.AddItem(record, k % ProgramLibrary::kCategories);
   }
 }

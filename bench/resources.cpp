@@ -50,7 +50,7 @@ BENCHMARK(BmDrawEveryPicture)->Unit(benchmark::kMillisecond);
 void BmPaintExpandedRow(benchmark::State& state) {
   EnsureApplication();
   ProgramRecord program;
-  program.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  program.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
   QImage row(400, 48, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&row);

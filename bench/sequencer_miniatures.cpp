@@ -24,7 +24,7 @@ namespace {
 
 // Every step of every track a note, each fourth step tied to the one before.
 void FullSequence() {
-  auto& data = EditorMemory::State().edit_buffer.DATA;
+  auto& data = EditorMemory::State().edit_buffer.data_bytes;
   for (int layer = 0; layer < 2; ++layer) {
     for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
       for (int s = 0; s < SeqStepLayout::kSteps; ++s) {

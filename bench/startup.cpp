@@ -126,7 +126,7 @@ void PutLibrary(int programs) {
   }
   ProgramLibrary lib;
   for (int k = 0; k < programs; ++k) {
-    QByteArray record(ProgramLibrary::ItemSize, static_cast<char>(k));
+    QByteArray record(ProgramLibrary::kItemSize, static_cast<char>(k));
     (void)lib.AddItem(record, k % ProgramLibrary::kCategories);
   }
   (void)carvelle::SafeWrite::WriteFile(path, lib.FileCollect());

@@ -38,7 +38,8 @@ void BmTenBankLoadsSavedAndReadBack(benchmark::State& state) {
   App();
   for (int bank = 0; bank < 8; ++bank) {
     for (ProgramRecord& p : EditorMemory::State().stored_banks[static_cast<size_t>(bank)]) {
-      for (size_t i = 0; i < p.DATA.size(); ++i) p.DATA[i] = static_cast<uint8_t>(i * 7 + bank);
+      for (size_t i = 0; i < p.data_bytes.size(); ++i)
+        p.data_bytes[i] = static_cast<uint8_t>(i * 7 + bank);
     }
   }
   for (auto _ : state) {

@@ -29,8 +29,8 @@ class Panels {
   explicit Panels(int kind) {
     for (int layer : {0, 1}) {
       auto* panel = new GroupPanel(&host_, kind);
-      panel->GroupType = kind;
-      panel->setSize();
+      panel->group_type = kind;
+      panel->SetSize();
       panel->InitializeGroups(layer);
       panels_[layer] = panel;
     }
@@ -41,7 +41,7 @@ class Panels {
     carvelle::FollowPanelAnnouncements(host_, [this](int layer, int kind) { return Find(layer, kind); });
   }
   GroupPanel* Find(int layer, int kind) {
-    return kind == panels_[0]->GroupType ? panels_[layer != 0 ? 1 : 0] : nullptr;
+    return kind == panels_[0]->group_type ? panels_[layer != 0 ? 1 : 0] : nullptr;
   }
   GroupPanel& panel(int layer) { return *panels_[layer]; }
 
@@ -51,11 +51,12 @@ class Panels {
 };
 
 void StartEditor() {
-  (void)KnobFilm::BuildKnobFilm(basicres(carvelle::CurrentIo().resource_files));
-  if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
+  (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
+  if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
     ProgramParameters::LoadP6Parameters();
   SessionHistory::State().undo_history.Constructor();
-  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  EditorMemory::State().edit_buffer.InitializeFrom(
+      BasicProgramA(carvelle::CurrentIo().resource_files));
   PianoRollDrawing::Constructor();
 }
 
@@ -68,8 +69,8 @@ static void BmEnvelopeDragStep(benchmark::State& state) {
   Panels panels(5);
   GroupPanel& panel = panels.panel(0);
   const EnvelopeGraph& g = *panel.envelope_graph;
-  const int x = g.Left + g.Eleft + g.XX[1];
-  const int y = g.Top + g.ETop + g.YY[1];
+  const int x = g.left_px + g.graph_left + g.point_x[1];
+  const int y = g.top_px + g.graph_top + g.point_y[1];
   panel.MouseDown(x, y, false);
   int dx = 1;
   int step = 1;
@@ -91,9 +92,9 @@ static void BmClockMovesTheCursor(benchmark::State& state) {
   MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
   ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, &cursor_connections,
                                [&panels](int layer) { return panels.Find(layer, 17); });
-  EditorMemory::State().edit_buffer.DATA[387] = 11;  // the shortest clock divide
-  EditorMemory::State().edit_buffer.DATA[2048 + 387] = 11;
-  for (int s = 0; s < 16; ++s) EditorMemory::State().edit_buffer.DATA[503 + s] |= 0x80;
+  EditorMemory::State().edit_buffer.data_bytes[387] = 11;  // the shortest clock divide
+  EditorMemory::State().edit_buffer.data_bytes[2048 + 387] = 11;
+  for (int s = 0; s < 16; ++s) EditorMemory::State().edit_buffer.data_bytes[503 + s] |= 0x80;
   PianoRollDrawing::State().piano_roll->SequencerLen(0, 0);
   MidiConnection::RunnerStart(carvelle::CurrentMidi());
   for (auto _ : state) MidiConnection::RunnerRunA(carvelle::CurrentMidi());

@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       stored = FileLoading::FormatUser();
     }
   } else {
-    const QByteArray& defaults = zizirar_i_user(carvelle::CurrentIo().resource_files);
+    const QByteArray& defaults = DefaultBanksData(carvelle::CurrentIo().resource_files);
     Check(BanksHold(defaults.constData() + layout::kBankMarkerLength),
           "a refused file did not leave the default banks");
     Keep(&stored, defaults.constData() + layout::kBankMarkerLength);

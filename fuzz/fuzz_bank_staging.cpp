@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int skipped = TransferStaging::LoadSysexColection();
   std::map<std::pair<int, int>, QByteArray> expected;
   int placed = 0;
-  for (const QByteArray& message : FileLoading::State().SysexCol) {
+  for (const QByteArray& message : FileLoading::State().sysex_collection) {
     const QByteArray unpacked = carvelle_fuzz::IndependentUnpack(message);
     if (message.size() != 4690 || unpacked.isEmpty() || static_cast<uint8_t>(message[3]) != 0x02)
       continue;
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int slot = 0; slot < 128; ++slot) {
       const auto it = expected.find({bank, slot});
       const ProgramRecord& program = staged.programs[static_cast<size_t>(slot)];
-      Check(it == expected.end() ? !program.OK() : program.getData() == it->second,
+      Check(it == expected.end() ? !program.OK() : program.Data() == it->second,
             "a staged slot differs");
     }
   }
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& [where, program_bytes] : expected) {
     const OutgoingBank& staged =
         *TransferStaging::State().staged_banks[static_cast<size_t>(where.first)];
-    Check(staged.programs[static_cast<size_t>(where.second)].getData() == program_bytes,
+    Check(staged.programs[static_cast<size_t>(where.second)].Data() == program_bytes,
           "a written program stages changed");
   }
 
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const OutgoingBank& staged = *TransferStaging::State().staged_banks[static_cast<size_t>(bank)];
     Check(staged.has_program == (bank < banks), "a bank staged from a part of a bank");
     if (bank < banks) {
-      Check(staged.programs[127].getData() == bytes.mid(bank * 0x80000 + 127 * 4096, 4096),
+      Check(staged.programs[127].Data() == bytes.mid(bank * 0x80000 + 127 * 4096, 4096),
             "a bank's bytes moved");
     }
   }

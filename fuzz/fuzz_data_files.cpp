@@ -42,8 +42,8 @@ void Setup() {
   resources::UseBuiltInData(Files(), carvelle::DefaultResources::BuiltIn());
   g_files = {
       {"BasicProgramA.dat", &BasicProgramA, carvelle::DefaultResources::BasicProgram()},
-      {"zizirar_i_user.dat", &zizirar_i_user, carvelle::DefaultResources::UserBanks()},
-      {"zizirar_i_smp.dat", &zizirar_i_smp, carvelle::DefaultResources::SampleList()},
+      {"zizirar_i_user.dat", &DefaultBanksData, carvelle::DefaultResources::UserBanks()},
+      {"zizirar_i_smp.dat", &DefaultSampleListData, carvelle::DefaultResources::SampleList()},
   };
   g_basicres = carvelle::DefaultResources::Basicres();
   g_folder = QDir::tempPath() + "/carvelle-fuzz-data";
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const carvelle::Status built = KnobFilm::BuildKnobFilm(file);
     carvelle_fuzz::Check(built.ok() || built.reason_given(), "a refused knob film gave no reason");
     if (!built.ok()) {
-      carvelle_fuzz::Check(KnobFilm::State().KnobFilmImage.size() ==
+      carvelle_fuzz::Check(KnobFilm::State().image.size() ==
                                QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight),
                            "a refused knob film left no blank film");
     }

@@ -21,7 +21,7 @@ namespace {
 
 int Records(const ProgramLibrary& lib) {
   int total = 0;
-  for (int c = 0; c < ProgramLibrary::kCategories; ++c) total += lib.getCatSize(c);
+  for (int c = 0; c < ProgramLibrary::kCategories; ++c) total += lib.CategorySize(c);
   return total;
 }
 

@@ -32,11 +32,12 @@ QByteArray g_edit_before;
 std::vector<QByteArray> g_slots_before;
 
 QByteArray Data(const ProgramRecord& p) {
-  return QByteArray(reinterpret_cast<const char*>(p.DATA.data()), static_cast<qsizetype>(p.DATA.size()));
+  return QByteArray(reinterpret_cast<const char*>(p.data_bytes.data()),
+                    static_cast<qsizetype>(p.data_bytes.size()));
 }
 
 bool Same(const ProgramRecord& p, const QByteArray& bytes) {
-  return std::memcmp(p.DATA.data(), bytes.constData(), p.DATA.size()) == 0;
+  return std::memcmp(p.data_bytes.data(), bytes.constData(), p.data_bytes.size()) == 0;
 }
 
 // The edit buffer holds a pattern, so that a dump of zeros shows too.
@@ -136,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   carvelle_test::MidiTestRig rig;
   Prepare();
   rig.Receive(Packets(stream, packet_size));
-  MidiSetupTimers::Get(carvelle::CurrentMidi()).PArMIDITimerAction();
+  MidiSetupTimers::Get(carvelle::CurrentMidi()).ParameterQueueTimerAction();
   if (!sysex_mode) return 0;
 
   const std::vector<QByteArray> dumps = DumpsIn(stream);

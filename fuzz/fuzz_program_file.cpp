@@ -18,7 +18,8 @@ namespace carvelle_fuzz {
 
 void Setup() {
   ProgramParameters::LoadP6Parameters();
-  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  EditorMemory::State().edit_buffer.InitializeFrom(
+      BasicProgramA(carvelle::CurrentIo().resource_files));
 }
 
 std::vector<QByteArray> Seeds() {
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProgramRecord program;
     program.SetData(record);
     for (const QByteArray& saved :
-         {program.getData(), ProgramMessages::FormatPxProgramEdit(program)}) {
+         {program.Data(), ProgramMessages::FormatPxProgramEdit(program)}) {
       QByteArray again;
       Check(FileLoading::ReadProgramFile(saved, &again).ok() && again == record,
             "a written program reads back changed");
@@ -61,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(record == "untouched", "a refused file wrote a program");
   }
 
-  const QByteArray edit = EditorMemory::State().edit_buffer.getData();
+  const QByteArray edit = EditorMemory::State().edit_buffer.Data();
   if (!FileLoading::LoadProgramSingleFile(bytes, 0, 0, false).ok()) {
-    Check(EditorMemory::State().edit_buffer.getData() == edit,
+    Check(EditorMemory::State().edit_buffer.Data() == edit,
           "a refused file changed the edit buffer");
   }
   return 0;

@@ -26,12 +26,12 @@ std::vector<QByteArray> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
-  const QByteArray before = CurrentSamples::Samples().DATA();
+  const QByteArray before = CurrentSamples::Samples().Bytes();
   const QByteArray stored = FolderFiles::LoadPrefer(SettingsStore::DataSampleFile());
   const carvelle::Status saved = CurrentSamples::SaveSamples(bytes);
   if (!saved.ok()) {
     Check(saved.reason_given(), "a refusal without a reason");
-    Check(CurrentSamples::Samples().DATA() == before, "a refused list changed the table");
+    Check(CurrentSamples::Samples().Bytes() == before, "a refused list changed the table");
     Check(FolderFiles::LoadPrefer(SettingsStore::DataSampleFile()) == stored,
           "a refused list changed the stored file");
     return 0;
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Round trip: the stored file gives the same table at the next start.
   CurrentSamples::LoadSamples();
   const SampleCatalog& table = CurrentSamples::Samples();
-  Check(table.DATA() == bytes, "the table is not the list, or does not read back from its file");
+  Check(table.Bytes() == bytes, "the table is not the list, or does not read back from its file");
   for (int g = -1; g <= 41; ++g) {
     for (int c = -1; c <= 18; ++c) {
       const int count = table.GetCatCount(g, c);

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray tail = bytes.size() > 4096 ? bytes.mid(4096) : QByteArray();
   bytes = bytes.left(4096);
   bytes.append(QByteArray(4096 - bytes.size(), '\0'));
-  auto& edit = EditorMemory::State().edit_buffer.DATA;
+  auto& edit = EditorMemory::State().edit_buffer.data_bytes;
   std::copy(bytes.begin(), bytes.end(), edit.begin());
   auto at = [&](int i) { return i < tail.size() ? static_cast<int8_t>(tail[i]) : 0; };
   const int layer = at(2) & 1;
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   PianoRollModel& drawing = *PianoRollDrawing::State().piano_roll;
   for (int l = 0; l < 2; ++l) {
-    drawing.Surface(l).RENDER();
+    drawing.Surface(l).Render();
     Check(drawing.Surface(l).top_note >= 1 && drawing.Surface(l).top_note <= 127,
           "a top note outside 1..127");
   }

@@ -22,7 +22,7 @@ std::vector<ProgramRecord> g_list;
 
 carvelle::SnapshotList Link() {
   carvelle::SnapshotList link;
-  link.AddSnapShot = [](const ProgramRecord& program) {
+  link.add_snapshot = [](const ProgramRecord& program) {
     if (!FileLoading::State().snapshots_preloaded) (void)FileLoading::PreLoadSnapShots();
     g_list.push_back(program);
     FileLoading::State().snapshots_modified = true;
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (FileLoading::LoadSnapFile(text)) {
     Check(!g_list.empty(), "an accepted import added nothing");
     QByteArray records;
-    for (const ProgramRecord& p : g_list) records += p.getData();
+    for (const ProgramRecord& p : g_list) records += p.Data();
     Check(text.contains("PX______Libr>" + records + "<PX______Libr"),
           "the snapshots are not the input's records");
   } else {
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (qsizetype at = 0; at + 4096 <= text.size() && kept.size() < 3; at += 4096) {
     ProgramRecord program;
     program.SetData(text.mid(at, 4096));
-    kept.push_back(program.getData());
+    kept.push_back(program.Data());
     g_list.push_back(program);
   }
   const QByteArray written = FileLoading::SnapShotsText();
@@ -102,6 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "pxsnap.ini", written);
   Check(FileLoading::PreLoadSnapShots().ok(), "a written list does not read back");
   Check(g_list.size() == kept.size(), "a written list reads back with another length");
-  for (size_t i = 0; i < kept.size(); ++i) Check(g_list[i].getData() == kept[i], "a snapshot changed");
+  for (size_t i = 0; i < kept.size(); ++i) Check(g_list[i].Data() == kept[i], "a snapshot changed");
   return 0;
 }

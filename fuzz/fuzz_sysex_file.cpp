@@ -30,8 +30,9 @@ namespace carvelle_fuzz {
 
 void Setup() {
   ProgramParameters::LoadP6Parameters();
-  QObject::connect(&carvelle::BankLoaderSignals::Current(), &carvelle::BankLoaderSignals::SysexLoaded,
-                   [](const QString&, int) { g_loader.messages = FileLoading::State().SysexCol; });
+  QObject::connect(
+      &carvelle::BankLoaderSignals::Current(), &carvelle::BankLoaderSignals::SysexLoaded,
+      [](const QString&, int) { g_loader.messages = FileLoading::State().sysex_collection; });
 }
 
 // Small inputs put into a bank file built once (see InFixture).
@@ -73,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = carvelle_fuzz::InFixture(Fixture(), carvelle_fuzz::Bytes(data, size), 0, 4690);
 
   const int count = FileLoading::SortSysexFile(bytes);
-  Check(count == FileLoading::State().SysexCol.size(), "the count differs from the list");
-  for (const QByteArray& message : FileLoading::State().SysexCol) {
+  Check(count == FileLoading::State().sysex_collection.size(), "the count differs from the list");
+  for (const QByteArray& message : FileLoading::State().sysex_collection) {
     Check(message.front() == '\xF0' && message.back() == '\xF7', "a message without its frame");
     Check(message.indexOf('\xF7') == message.size() - 1, "a message runs past its first F7");
   }
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   programs[0] = "untouched";
   if (FileLoading::ReadBankFile(bytes, &programs).ok()) {
     for (int slot = 0; slot < 128; ++slot) {
-      const QByteArray& message = FileLoading::State().SysexCol[slot];
+      const QByteArray& message = FileLoading::State().sysex_collection[slot];
       const QByteArray expected =
           message.size() == 4690 ? carvelle_fuzz::IndependentUnpack(message) : QByteArray();
       Check(programs[static_cast<size_t>(slot)] == expected, "a slot differs from its message");

@@ -49,7 +49,7 @@ carvelle::Status ReadWritePref(Preferences& prefs, bool read) {
       return carvelle::Status::Ok();
     }
     const PreferenceValues values = carvelle::PreferenceValuesFromLines(lines);
-    for (int i = 0; i < carvelle::kPrefColorLines; ++i) prefs.PrefColor[i] = values.colors[i];
+    for (int i = 0; i < carvelle::kPrefColorLines; ++i) prefs.colour[i] = values.colors[i];
     prefs.preference_values = values.control;
     prefs.window_left = values.win_left;
     prefs.window_top = values.win_top;
@@ -58,7 +58,7 @@ carvelle::Status ReadWritePref(Preferences& prefs, bool read) {
     return carvelle::Status::Ok();
   }
   PreferenceValues values;
-  for (int i = 0; i < carvelle::kPrefColorLines; ++i) values.colors[i] = prefs.PrefColor[i];
+  for (int i = 0; i < carvelle::kPrefColorLines; ++i) values.colors[i] = prefs.colour[i];
   values.control = prefs.preference_values;
   values.win_left = prefs.window_left;
   values.win_top = prefs.window_top;

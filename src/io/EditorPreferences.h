@@ -24,7 +24,7 @@ struct Preferences {
   std::array<int64_t, 21> preference_values = {};
 
   // Entries 0..5 hold the six colour lines of the file as text.
-  std::array<QString, 21> PrefColor;
+  std::array<QString, 21> colour;
 
   // The main window's left, top, width and height.
   int64_t window_left = 0;

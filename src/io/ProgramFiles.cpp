@@ -12,7 +12,7 @@ namespace carvelle {
 Status SaveProgramFile(const ProgramRecord& program) {
   return SafeWrite::WriteFile(
       FolderFiles::PreferFolder() + QString::fromLatin1(DataFileNames::kBasicProgram),
-      program.getData());
+      program.Data());
 }
 
 namespace {

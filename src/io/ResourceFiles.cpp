@@ -224,7 +224,7 @@ using carvelle::ResourceFiles::kUserBanksPath;
 
 namespace resources = carvelle::ResourceFiles;
 
-const QByteArray& zizirar_i_user(resources::Files& files) {
+const QByteArray& DefaultBanksData(resources::Files& files) {
   return resources::Load(files, QStringLiteral("zizirar_i_user.dat"), kUserBanksPath,
                          resources::CheckBanks, &resources::BuiltInData::user_banks);
 }
@@ -234,12 +234,12 @@ const QByteArray& BasicProgramA(resources::Files& files) {
                          resources::CheckProgram, &resources::BuiltInData::basic_program);
 }
 
-const QByteArray& basicres(resources::Files& files) {
+const QByteArray& KnobFilmData(resources::Files& files) {
   return resources::Load(files, QStringLiteral("basicres.dat"), kBasicresPath,
                          resources::CheckBasicres, &resources::BuiltInData::basicres);
 }
 
-const QByteArray& zizirar_i_smp(resources::Files& files) {
+const QByteArray& DefaultSampleListData(resources::Files& files) {
   return resources::Load(files, QStringLiteral("zizirar_i_smp.dat"), kSampleListPath,
                          resources::CheckSamples, &resources::BuiltInData::sample_list);
 }

@@ -114,14 +114,14 @@ void SetSourceFolderForTesting(Files& files, const QString& folder);
 
 // The default program banks: four banks of 128 programs between the markers
 // "PX______Data>" and "<PX______Data" (2,097,178 bytes).
-const QByteArray& zizirar_i_user(carvelle::ResourceFiles::Files& files);
+const QByteArray& DefaultBanksData(carvelle::ResourceFiles::Files& files);
 
 // The basic program: one 4096-byte program record.
 const QByteArray& BasicProgramA(carvelle::ResourceFiles::Files& files);
 
 // The knob film's colour and mask pictures at offsets 4096 and 609,370
 // (1,214,644 bytes).
-const QByteArray& basicres(carvelle::ResourceFiles::Files& files);
+const QByteArray& KnobFilmData(carvelle::ResourceFiles::Files& files);
 
 // The default sample list: one sample-names message F0 01 30 69 ... F7.
-const QByteArray& zizirar_i_smp(carvelle::ResourceFiles::Files& files);
+const QByteArray& DefaultSampleListData(carvelle::ResourceFiles::Files& files);

@@ -15,7 +15,7 @@ struct Values {
   int midi_channel = 0;
   // Velocity of the notes played from the computer keyboard and the
   // on-screen piano: 0..127 (100 at start-up, then the INI file's).
-  int MIDIVolume = kStartVelocity;
+  int midi_volume = kStartVelocity;
   // Note number of the computer keyboard's "z": a multiple of 12 in 0..120
   // (48 at start-up, not saved).
   int octave = kDefaultOctave;

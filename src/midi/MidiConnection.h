@@ -32,18 +32,18 @@ struct PortSelection {
   QString out_port_name;
   QString keyboard_port_name;
   // Names of the last listing at positions 1..COUNT; position 0 is unused.
-  std::array<QString, kMaxPorts + 1> MIDIPORT_IN_NAME;
-  std::array<QString, kMaxPorts + 1> MIDIPORT_OUT_NAME;
+  std::array<QString, kMaxPorts + 1> input_port_names;
+  std::array<QString, kMaxPorts + 1> output_port_names;
   int in_port_count = 0;
   int out_port_count = 0;
 };
 
 // ---- Options of the MIDI setup window ----
 struct SetupOptions {
-  bool RealTmCnt = false;    // saved option, consulted by no MIDI path
-  bool VsysexOn = false;     // saved option, consulted by no MIDI path
-  bool CCMapActive = false;  // not saved, consulted by no MIDI path
-  int xInterval = 10;        // transmission-delay setting shown by the window
+  bool real_time_count = false;    // saved option, consulted by no MIDI path
+  bool virtual_sysex_on = false;     // saved option, consulted by no MIDI path
+  bool cc_map_active = false;  // not saved, consulted by no MIDI path
+  int send_interval = 10;        // transmission-delay setting shown by the window
 };
 
 // ---- Transfers ----

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 bool NrpnQueue::Add(int a, int b) {
-  if (Count >= kCapacity) return false;
-  A[Count] = a;
-  B[Count] = b;
-  ++Count;
+  if (count >= kCapacity) return false;
+  numbers[count] = a;
+  values[count] = b;
+  ++count;
   return true;
 }
 
 void NrpnQueue::Remove() {
-  if (Count == 0) return;
-  std::copy(A.begin() + 1, A.begin() + Count, A.begin());
-  std::copy(B.begin() + 1, B.begin() + Count, B.begin());
-  --Count;
+  if (count == 0) return;
+  std::copy(numbers.begin() + 1, numbers.begin() + count, numbers.begin());
+  std::copy(values.begin() + 1, values.begin() + count, values.begin());
+  --count;
 }

@@ -10,13 +10,13 @@ class NrpnQueue {
  public:
   static constexpr int kCapacity = 3001;
 
-  std::array<int, kCapacity> A{};  // parameter numbers
-  std::array<int, kCapacity> B{};  // values
-  int Count = 0;                   // positions 0..Count-1 are valid
+  std::array<int, kCapacity> numbers{};  // parameter numbers
+  std::array<int, kCapacity> values{};  // values
+  int count = 0;                   // positions 0..Count-1 are valid
 
   // Appends a pair. Returns false (and drops it) when the queue is full.
   bool Add(int a, int b);
   // Drops the head pair; nothing happens on an empty queue.
   void Remove();
-  void Clear() { Count = 0; }
+  void Clear() { count = 0; }
 };

@@ -9,11 +9,11 @@ class SequencerClockSource {
   virtual ~SequencerClockSource() = default;
   // MIDI clocks per sequencer step of `layer` (0 A, 1 B): 48, 24, 12, 8, 6,
   // 4 or 3.
-  virtual int getClockDivider(int layer) const = 0;
+  virtual int ClockDivider(int layer) const = 0;
   // Index of the last step of `layer`'s sequence, from 0.
   virtual int SeqLen(int layer) const = 0;
   // The layer being edited, 0 or 1.
-  virtual int edited_layer() const = 0;
+  virtual int EditedLayer() const = 0;
   // Both layers have the same tempo and clock divide.
   virtual bool IsBpmAndClkDivTheSame() const = 0;
   // A/B mode: 0 normal, 1 split, 2 stack.

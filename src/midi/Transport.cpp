@@ -297,7 +297,7 @@ void Transport::StartClockFollowers() {
   if (clock_source_ == nullptr) return;
   if (clock_source_->IsBpmAndClkDivTheSame()) {
     a.running = b.running = true;
-  } else if (clock_source_->edited_layer() == 0) {
+  } else if (clock_source_->EditedLayer() == 0) {
     a.running = true;
   } else if (clock_source_->GetABmode() != 0) {
     a.running = true;
@@ -319,7 +319,7 @@ void Transport::StopClockFollowers() {
 void Transport::FollowClock(int layer) {
   ClockFollower& f = followers_[layer];
   if (!f.running || clock_source_ == nullptr) return;
-  const int divider = std::max(1, clock_source_->getClockDivider(layer));
+  const int divider = std::max(1, clock_source_->ClockDivider(layer));
   const int last = std::max(0, clock_source_->SeqLen(layer));
   if (f.clocks > divider * (last + 1) - 1) f.clocks = 0;  // the sequence wrapped
   const int step = f.clocks / divider;

@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 // The basic program: the 4096 bytes every new program starts from
-// (ProgramRecord::INITIALIZE, which is handed the bytes read from the data
+// (ProgramRecord::InitializeFrom, which is handed the bytes read from the data
 // file).
 //
 // carvelle::DefaultResources::BasicProgram builds it over the record below

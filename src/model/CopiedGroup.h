@@ -8,7 +8,7 @@ class CopiedGroup {
  public:
   // Par becomes a copy of `values` (same length, same order); later changes
   // of `values` do not reach it.
-  void MakeCopy(const std::vector<int>& values) { Par = values; }
+  void MakeCopy(const std::vector<int>& values) { copied_values = values; }
 
-  std::vector<int> Par;
+  std::vector<int> copied_values;
 };

@@ -35,7 +35,7 @@ QString MappedIndex(int nrpn) {
 
 QString ParameterCaption(int nrpn) {
   const int index = ProgramParameters::Table().nrpn_parameters[static_cast<size_t>(nrpn)];
-  return ProgramParameters::Table().param_defs[static_cast<size_t>(index)].Caption;
+  return ProgramParameters::Table().param_defs[static_cast<size_t>(index)].caption_text;
 }
 
 }  // namespace

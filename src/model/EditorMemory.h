@@ -17,7 +17,7 @@ namespace EditorMemory {
 struct SharedObjects {
   // The edit buffer: the program the main window shows and the destination
   // of every parameter change. Unloaded at first; start-up loads the basic
-  // program into it (INITIALIZE) and never replaces it.
+  // program into it (InitializeFrom) and never replaces it.
   ProgramRecord edit_buffer;
 
   // The stored copy of the instrument's banks: row = bank 0..11 (User 0..3,

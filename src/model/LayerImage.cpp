@@ -12,7 +12,7 @@ bool LayerImage::SetData(const QByteArray& block) {
   return true;
 }
 
-QByteArray LayerImage::getData() const {
+QByteArray LayerImage::Data() const {
   QByteArray copy = data_;
   copy.detach();
   return copy;

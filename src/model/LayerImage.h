@@ -16,7 +16,7 @@ class LayerImage {
   bool SetData(const QByteArray& block);
 
   // A copy of the 2048 bytes, or an empty block while no data was set.
-  QByteArray getData() const;
+  QByteArray Data() const;
 
   bool HasData() const { return !data_.isEmpty(); }
 

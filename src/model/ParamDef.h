@@ -34,52 +34,52 @@ struct ParamDef {
   static constexpr int kKindTwoStates = 313;    // two states, split at half height
 
   // Defines a parameter with a control: the twelve values, Visible set.
-  // Leaves NoCap, the sequencer fields and the marks alone.
+  // Leaves no_caption, the sequencer fields and the marks alone.
   void InitializeMe(int index, int group, const QString& caption, int left, int top, int width,
                     int height, int min, int max, int kind, int value_text_kind, int nrpn) {
-    xIndex = index;
-    Group = group;
-    Caption = caption;
-    Left = left;
-    Top = top;
-    Width = width;
-    Height = height;
-    Min = min;
-    Max = max;
-    CntType = kind;
-    Param = value_text_kind;
-    NRPN = nrpn;
-    Visible = true;
-    Initialized = true;
+    param_index = index;
+    group_index = group;
+    caption_text = caption;
+    left_px = left;
+    top_px = top;
+    width_px = width;
+    height_px = height;
+    min_value = min;
+    max_value = max;
+    control_type = kind;
+    text_kind = value_text_kind;
+    nrpn_number = nrpn;
+    visible = true;
+    initialized = true;
   }
 
   // Defines a parameter without a control: index, group, caption and range;
   // Visible false. NRPN, kind, value-text kind and geometry keep what they
   // held.
   void Reserved(int index, int group, const QString& caption, int min, int max) {
-    xIndex = index;
-    Group = group;
-    Caption = caption;
-    Min = min;
-    Max = max;
-    Visible = false;
+    param_index = index;
+    group_index = group;
+    caption_text = caption;
+    min_value = min;
+    max_value = max;
+    visible = false;
   }
 
-  int xIndex = 0;        // parameter number 0..4095
-  int Group = 0;         // editor group (ProgramParameters::group_names etc.)
-  QString Caption;       // label drawn with the control
-  int Left = 0;          // place and size on the group panel, pixels
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  int Min = 0;           // value range, both ends included
-  int Max = 0;
-  int CntType = 0;       // control kind, kKind* above
-  int Param = 0;         // value-text kind (ProgramParameters::SndValDes)
-  int NRPN = 0;          // number under which the value travels on MIDI
-  bool Visible = false;  // drawn and answering the mouse
-  bool NoCap = false;    // paints no caption of its own
-  bool Initialized = false;  // defined through InitializeMe (has a control's geometry)
+  int param_index = 0;        // parameter number 0..4095
+  int group_index = 0;         // editor group (ProgramParameters::group_names etc.)
+  QString caption_text;       // label drawn with the control
+  int left_px = 0;          // place and size on the group panel, pixels
+  int top_px = 0;
+  int width_px = 0;
+  int height_px = 0;
+  int min_value = 0;           // value range, both ends included
+  int max_value = 0;
+  int control_type = 0;       // control kind, kKind* above
+  int text_kind = 0;         // value-text kind (ProgramParameters::SndValDes)
+  int nrpn_number = 0;          // number under which the value travels on MIDI
+  bool visible = false;  // drawn and answering the mouse
+  bool no_caption = false;    // paints no caption of its own
+  bool initialized = false;  // defined through InitializeMe (has a control's geometry)
   int seq_mode = 0;      // sequencer bytes, layer A only: 0 note, 1 velocity
   int sequencer_track = 0;  //   track index 0..5
   int seq_index = 0;     //   step index 0..63

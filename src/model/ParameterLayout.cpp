@@ -318,14 +318,14 @@ constexpr int kLaidOutGroups = 26;  // group_lefts is set for groups 0..25
 
 void GroupSetInstr1() {
   DefineAll(kInstrument1);
-  for (int n : kInstrumentHidden) At(n).Visible = false;
+  for (int n : kInstrumentHidden) At(n).visible = false;
 }
 
 void GroupSetInstr2() {
   for (const Row& r : kInstrument1) Define(r, kInstrument2Offset, 2);
   // Instrument 2's GROUP is a value box where instrument 1's is data only.
-  At(34 + kInstrument2Offset).CntType = ParamDef::kKindValueBox;
-  for (int n : kInstrumentHidden) At(n + kInstrument2Offset).Visible = false;
+  At(34 + kInstrument2Offset).control_type = ParamDef::kKindValueBox;
+  for (int n : kInstrumentHidden) At(n + kInstrument2Offset).visible = false;
 }
 
 void GroupSetOsc() { DefineAll(kOscillators); }
@@ -383,7 +383,7 @@ void GroupSetCas() { DefineAll(kClockArpSeq); }
 
 void GroupSetMisc() {
   DefineAll(kMiscellaneous);
-  for (int n : kNoCaption) At(n).NoCap = true;
+  for (int n : kNoCaption) At(n).no_caption = true;
 }
 
 void GroupSetSeqPoly() {
@@ -518,26 +518,27 @@ void ConstructPar() {
   GroupSetMisc();
 
   At(kCategory).Reserved(kCategory, 101, QStringLiteral("Category"), 0, 127);
-  // The name characters get their fields set directly: xIndex stays 0,
+  // The name characters get their fields set directly: param_index stays 0,
   // and they stay invisible.
   for (int n = kFirstNameChar; n <= kLastNameChar; ++n) {
     ParamDef& control = At(n);
-    control.Min = 20;
-    control.Max = 127;
-    control.NRPN = n;
-    control.Caption = QStringLiteral("Name Char ") + QString::number(n - 417);
-    control.Group = 100;
+    control.min_value = 20;
+    control.max_value = 127;
+    control.nrpn_number = n;
+    control.caption_text = QStringLiteral("Name Char ") + QString::number(n - 417);
+    control.group_index = 100;
   }
 
   GroupSetSeqPoly();
 
   // Layer B from layer A: only the twelve definition values cross, so
-  // NoCap, the sequencer fields and hidden flags stay at their defaults.
+  // no_caption, the sequencer fields and hidden flags stay at their defaults.
   constexpr int kB = carvelle::kLayerParameterCount;
   for (int i = 0; i < kB; ++i) {
     const ParamDef& a = At(i);
-    At(i + kB).InitializeMe(a.xIndex + kB, a.Group, a.Caption, a.Left, a.Top, a.Width, a.Height,
-                            a.Min, a.Max, a.CntType, a.Param, a.NRPN + kB);
+    At(i + kB).InitializeMe(a.param_index + kB, a.group_index, a.caption_text, a.left_px, a.top_px,
+                            a.width_px, a.height_px, a.min_value, a.max_value, a.control_type,
+                            a.text_kind, a.nrpn_number + kB);
   }
 
   SetParMSBMSB();

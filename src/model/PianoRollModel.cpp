@@ -24,7 +24,7 @@ PianoRollModel::PianoRollModel() {
 }
 
 int PianoRollModel::GetDataU8(int offset) const {
-  return EditorMemory::State().edit_buffer.DATA.at(offset);
+  return EditorMemory::State().edit_buffer.data_bytes.at(offset);
 }
 
 int PianoRollModel::OffsetNote(int layer, int track) {
@@ -98,7 +98,7 @@ void PianoRollModel::PlayNoteOff() {
 
 void PianoRollModel::FunResetTrack(int layer, int track, int first, int last) {
   assert(track >= 0 && track < kTracks);
-  auto& data = EditorMemory::State().edit_buffer.DATA;
+  auto& data = EditorMemory::State().edit_buffer.data_bytes;
   const int notes = OffsetNote(layer, track);
   const int velocities = OffsetVel(layer, track);
   auto reset = [&](int step, int velocity_byte) {

@@ -23,11 +23,11 @@ bool ValidValue(int value) { return value >= 0 && value <= kValueMask; }
 }  // namespace
 
 int PolySequencer::Byte(int offset) {
-  return EditorMemory::State().edit_buffer.DATA.at(static_cast<size_t>(offset));
+  return EditorMemory::State().edit_buffer.data_bytes.at(static_cast<size_t>(offset));
 }
 
 void PolySequencer::Store(int offset, int value) {
-  EditorMemory::State().edit_buffer.DATA.at(static_cast<size_t>(offset)) =
+  EditorMemory::State().edit_buffer.data_bytes.at(static_cast<size_t>(offset)) =
       static_cast<uint8_t>(value & 0xFF);
 }
 
@@ -157,9 +157,9 @@ void PolySequencer::SendSequencerLength(int layer, int lastStep) {
 void PolySequencer::NoteXCreate(int layer, int track, int step, int note) {
   SetValueNoteNew(layer, track, step, note);
   Send(OffsetNote(layer, track) + step);
-  mNoteVelocity = GetValueVel(layer, track, step);
-  if (mNoteVelocity <= 0) mNoteVelocity = kDefaultVelocity;
-  SetValueVelNew(layer, track, step, mNoteVelocity);
+  note_velocity = GetValueVel(layer, track, step);
+  if (note_velocity <= 0) note_velocity = kDefaultVelocity;
+  SetValueVelNew(layer, track, step, note_velocity);
   Send(OffsetVel(layer, track) + step);
 }
 
@@ -270,7 +270,7 @@ struct TrackBytes {
 
 TrackBytes ReadTrack(int layer, int track) {
   TrackBytes bytes;
-  const auto& data = EditorMemory::State().edit_buffer.DATA;
+  const auto& data = EditorMemory::State().edit_buffer.data_bytes;
   for (int step = 0; step < kSteps; ++step) {
     bytes.notes[step] = data[static_cast<size_t>(NoteOffset(layer, track) + step)];
     bytes.velocities[step] = data[static_cast<size_t>(VelocityOffset(layer, track) + step)];
@@ -279,14 +279,14 @@ TrackBytes ReadTrack(int layer, int track) {
 }
 
 void Put(int layer, int track, int step, const TrackBytes& from, int source) {
-  auto& data = EditorMemory::State().edit_buffer.DATA;
+  auto& data = EditorMemory::State().edit_buffer.data_bytes;
   data[static_cast<size_t>(NoteOffset(layer, track) + step)] = from.notes[source];
   data[static_cast<size_t>(VelocityOffset(layer, track) + step)] = from.velocities[source];
 }
 
 // Step 0 continues no note.
 void UntieStepZero(int layer, int track) {
-  auto& data = EditorMemory::State().edit_buffer.DATA;
+  auto& data = EditorMemory::State().edit_buffer.data_bytes;
   data[static_cast<size_t>(NoteOffset(layer, track))] &= kValueMask;
 }
 

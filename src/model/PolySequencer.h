@@ -117,7 +117,7 @@ class PolySequencer {
   // Velocity byte := velocity with the length flag set.
   void SetValueVelNew(int layer, int track, int step, int velocity);
 
-  int mNoteVelocity = 100;
+  int note_velocity = 100;
   // The functions' track choice; element 6 is never used.
   std::array<bool, 7> function_tracks{};
   int function_start = 0;

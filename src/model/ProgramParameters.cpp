@@ -17,7 +17,7 @@ void LoadP6Parameters() {
   table.nrpn_parameters.fill(0);
   // Several parameters can carry one NRPN number; the highest index wins.
   for (int j = 0; j < carvelle::kParameterCount; ++j) {
-    const int nrpn = table.param_defs[j].NRPN;
+    const int nrpn = table.param_defs[j].nrpn_number;
     if (nrpn >= 0 && nrpn < static_cast<int>(table.nrpn_parameters.size()))
       table.nrpn_parameters[nrpn] = j;
   }

@@ -40,62 +40,65 @@ QByteArray NameBytes(const QString& text) {
 // Names.
 
 QString ProgramRecord::ReadName(int offset) const {
-  if (DATA[static_cast<size_t>(offset)] > carvelle::kNameUnusedAbove) {
+  if (data_bytes[static_cast<size_t>(offset)] > carvelle::kNameUnusedAbove) {
     return QString(kNameLength, QLatin1Char(' '));
   }
-  return QString::fromLatin1(reinterpret_cast<const char*>(DATA.data()) + offset, kNameLength);
+  return QString::fromLatin1(reinterpret_cast<const char*>(data_bytes.data()) + offset,
+                             kNameLength);
 }
 
 void ProgramRecord::StoreName(int offset, const QString& text) {
   const QByteArray bytes = NameBytes(text);
-  std::memcpy(DATA.data() + offset, bytes.constData(), kNameLength);
+  std::memcpy(data_bytes.data() + offset, bytes.constData(), kNameLength);
 }
 
 QString ProgramRecord::Name() const { return ReadName(kNameOffset); }
 void ProgramRecord::SetNameA(const QString& text) { StoreName(kNameOffset, text); }
-QString ProgramRecord::trimName() const { return Name().trimmed(); }
+QString ProgramRecord::TrimName() const { return Name().trimmed(); }
 QString ProgramRecord::LayerNameB() const { return ReadName(kLayerSize + kNameOffset); }
 void ProgramRecord::SetNameB(const QString& text) { StoreName(kLayerSize + kNameOffset, text); }
 
 QString ProgramRecord::InstrumenNameA(int layer) const {
   const int offset = 37 + (layer == 0 ? 0 : kLayerSize);
-  return QString::fromLatin1(reinterpret_cast<const char*>(DATA.data()) + offset, kNameLength);
+  return QString::fromLatin1(reinterpret_cast<const char*>(data_bytes.data()) + offset,
+                             kNameLength);
 }
 
 QString ProgramRecord::InstrumenNameB(int layer) const {
   const int offset = 102 + (layer == 0 ? 0 : kLayerSize);
-  return QString::fromLatin1(reinterpret_cast<const char*>(DATA.data()) + offset, kNameLength);
+  return QString::fromLatin1(reinterpret_cast<const char*>(data_bytes.data()) + offset,
+                             kNameLength);
 }
 
-int ProgramRecord::Cat() const { return DATA[carvelle::kCategoryByte]; }
+int ProgramRecord::Cat() const { return data_bytes[carvelle::kCategoryByte]; }
 
 void ProgramRecord::SetCat(int number) {
   Q_ASSERT(number >= 0 && number <= 255);
-  DATA[carvelle::kCategoryByte] = static_cast<uint8_t>(number);
+  data_bytes[carvelle::kCategoryByte] = static_cast<uint8_t>(number);
 }
 
 QString ProgramRecord::Category() const { return carvelle::CategoryName(Cat()); }
 
 // Data.
 
-QByteArray ProgramRecord::getData() const {
-  return QByteArray(reinterpret_cast<const char*>(DATA.data()), kProgramSize);
+QByteArray ProgramRecord::Data() const {
+  return QByteArray(reinterpret_cast<const char*>(data_bytes.data()), kProgramSize);
 }
 
-void ProgramRecord::INITIALIZE(const QByteArray& basic) {
+void ProgramRecord::InitializeFrom(const QByteArray& basic) {
   SetData(basic.size() == kProgramSize ? basic : carvelle::BuildBasicProgram());
 }
 
 QByteArray ProgramRecord::BasicProgram() const { return QByteArray(kLayerSize, '\0'); }
 
 void ProgramRecord::CopyFrom(const ProgramRecord& other) {
-  DATA = other.DATA;
+  data_bytes = other.data_bytes;
   loaded_ = other.loaded_;
 }
 
 bool ProgramRecord::SetData(const QByteArray& block) {
   if (block.size() != kProgramSize) return false;
-  std::memcpy(DATA.data(), block.constData(), kProgramSize);
+  std::memcpy(data_bytes.data(), block.constData(), kProgramSize);
   loaded_ = true;
   return true;
 }
@@ -104,35 +107,36 @@ void ProgramRecord::CopyFromStr(const QByteArray& bytes) { (void)SetData(bytes);
 
 bool ProgramRecord::CompareDATA(const QByteArray& block) const {
   if (block.size() < kProgramSize) return false;
-  return std::memcmp(block.constData(), DATA.data(), kProgramSize) == 0;
+  return std::memcmp(block.constData(), data_bytes.data(), kProgramSize) == 0;
 }
 
 bool ProgramRecord::CompareNAME(const QByteArray& block) const {
   if (block.size() < kNameOffset + kNameLength) return false;
-  return std::memcmp(block.constData() + kNameOffset, DATA.data() + kNameOffset, kNameLength) == 0;
+  return std::memcmp(block.constData() + kNameOffset, data_bytes.data() + kNameOffset,
+                     kNameLength) == 0;
 }
 
 int ProgramRecord::LmGet(int n) const {
   Q_ASSERT(n >= 0 && n + 1 < kProgramSize);
-  return DATA[static_cast<size_t>(n)] * 256 + DATA[static_cast<size_t>(n + 1)];
+  return data_bytes[static_cast<size_t>(n)] * 256 + data_bytes[static_cast<size_t>(n + 1)];
 }
 
 void ProgramRecord::LmSet(int n, int v) {
   Q_ASSERT(n >= 0 && n + 1 < kProgramSize);
-  DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v / 256);
-  DATA[static_cast<size_t>(n + 1)] = static_cast<uint8_t>(v - (v / 256) * 256);
+  data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(v / 256);
+  data_bytes[static_cast<size_t>(n + 1)] = static_cast<uint8_t>(v - (v / 256) * 256);
 }
 
-void ProgramRecord::setBNPR(int bank, int slot) {
-  BN = bank;
-  PR = slot;
+void ProgramRecord::SetBankAndSlot(int bank, int slot) {
+  bank_number = bank;
+  slot_number = slot;
 }
 
 // Field readers.
 
 int ProgramRecord::GetBpm(int layer) const { return LayerByte(layer, kBpm); }
 int ProgramRecord::GetClockDiv(int layer) const { return LayerByte(layer, kClockDivide); }
-int ProgramRecord::getClockDiv(int layer) const { return LayerByte(layer, kClockDivide); }
+int ProgramRecord::ClockDiv(int layer) const { return LayerByte(layer, kClockDivide); }
 int ProgramRecord::GetCutOff(int layer) const { return LayerByte(layer, 172); }
 int ProgramRecord::GetResonance(int layer) const { return LayerByte(layer, 173); }
 int ProgramRecord::GetFx1Mix(int layer) const { return LayerByte(layer, 184); }
@@ -148,25 +152,25 @@ int ProgramRecord::GetInstrumentCategoryA(int layer) const { return LayerByte(la
 int ProgramRecord::GetInstrumentGroupB(int layer) const { return LayerByte(layer, 99); }
 int ProgramRecord::GetInstrumentSampleB(int layer) const { return LayerByte(layer, 100); }
 int ProgramRecord::GetInstrumentCategoryB(int layer) const { return LayerByte(layer, 101); }
-bool ProgramRecord::IGetInstrumentLoopState1(int layer) const { return LayerByte(layer, 5) > 0; }
-bool ProgramRecord::IGetInstrumentLoopState2(int layer) const { return LayerByte(layer, 70) > 0; }
-bool ProgramRecord::IGetInstrumentStretch1(int layer) const { return LayerByte(layer, 18) > 0; }
-bool ProgramRecord::IGetInstrumentStretch2(int layer) const { return LayerByte(layer, 83) > 0; }
-bool ProgramRecord::IGetInstrumentFixVel1(int layer) const { return LayerByte(layer, 21) > 0; }
-bool ProgramRecord::IGetInstrumentFixVel2(int layer) const { return LayerByte(layer, 86) > 0; }
-bool ProgramRecord::IGetInstrumentXfade1(int layer) const { return LayerByte(layer, 30) > 0; }
-bool ProgramRecord::IGetInstrumentXfade2(int layer) const { return LayerByte(layer, 95) > 0; }
+bool ProgramRecord::InstrumentLoops1(int layer) const { return LayerByte(layer, 5) > 0; }
+bool ProgramRecord::InstrumentLoops2(int layer) const { return LayerByte(layer, 70) > 0; }
+bool ProgramRecord::InstrumentStretch1(int layer) const { return LayerByte(layer, 18) > 0; }
+bool ProgramRecord::InstrumentStretch2(int layer) const { return LayerByte(layer, 83) > 0; }
+bool ProgramRecord::InstrumentFixedVelocity1(int layer) const { return LayerByte(layer, 21) > 0; }
+bool ProgramRecord::InstrumentFixedVelocity2(int layer) const { return LayerByte(layer, 86) > 0; }
+bool ProgramRecord::InstrumentCrossfade1(int layer) const { return LayerByte(layer, 30) > 0; }
+bool ProgramRecord::InstrumentCrossfade2(int layer) const { return LayerByte(layer, 95) > 0; }
 bool ProgramRecord::IsUnison(int layer) const { return LayerByte(layer, 358) > 0; }
 
 bool ProgramRecord::ArpAOn() const { return LayerByte(0, carvelle::kArpSwitchByte) > 0; }
 bool ProgramRecord::ArpBOn() const { return LayerByte(1, carvelle::kArpSwitchByte) > 0; }
-int ProgramRecord::GetABmode() const { return DATA[kAbMode]; }
+int ProgramRecord::GetABmode() const { return data_bytes[kAbMode]; }
 bool ProgramRecord::IsBpmTheSame() const { return LayerByte(0, kBpm) == LayerByte(1, kBpm); }
 bool ProgramRecord::IsBpmAndClkDivTheSame() const {
   return IsBpmTheSame() && LayerByte(0, kClockDivide) == LayerByte(1, kClockDivide);
 }
 
-int ProgramRecord::getClockDivider(int layer) const {
+int ProgramRecord::ClockDivider(int layer) const {
   // MIDI clock runs at 24 ticks per quarter note. Divide values by their
   // texts: half, quarter, three eighths, eighth triplet, three sixteenths,
   // sixteenth triplet, 32nd, 32nd triplet, 64th triplet.
@@ -186,14 +190,14 @@ int ProgramRecord::getClockDivider(int layer) const {
 // Text readers.
 
 QString ProgramRecord::ArpTempo() const {
-  return QString::number(DATA[kBpm]) + QStringLiteral(" BPM");
+  return QString::number(data_bytes[kBpm]) + QStringLiteral(" BPM");
 }
 QString ProgramRecord::IsBpm() const {
-  return QStringLiteral("BPM ") + QString::number(DATA[kBpm]);
+  return QStringLiteral("BPM ") + QString::number(data_bytes[kBpm]);
 }
 
 QString ProgramRecord::PropAb() const {
-  const size_t mode = DATA[kAbMode];
+  const size_t mode = data_bytes[kAbMode];
   if (mode >= carvelle::kAbModes.size()) return QString();
   return QString::fromLatin1(carvelle::kAbModes[mode].row_text);
 }
@@ -218,8 +222,8 @@ QByteArray ProgramRecord::FormatProgramRom(int bank, int slot) const {
   out[3] = carvelle::kMsgProgramDump;
   out[4] = static_cast<uint8_t>(bank & 0x7F);
   out[5] = static_cast<uint8_t>(slot & 0x7F);
-  carvelle::PackProgram(DATA, std::span<uint8_t, carvelle::kPackedSize>(out + carvelle::kProgramDumpBody,
-                                                                        carvelle::kPackedSize));
+  carvelle::PackProgram(data_bytes, std::span<uint8_t, carvelle::kPackedSize>(
+                                        out + carvelle::kProgramDumpBody, carvelle::kPackedSize));
   out[carvelle::kProgramDumpSize - 1] = carvelle::kSysexEnd;
   return message;
 }
@@ -232,14 +236,14 @@ QByteArray ProgramRecord::FormatEditDump() const {
   Q_ASSERT(SysexProtocol::State().sysex_header.size() == carvelle::kSysexHeaderSize);
   std::memcpy(out, SysexProtocol::State().sysex_header.constData(), carvelle::kSysexHeaderSize);
   out[3] = carvelle::kMsgEditDump;
-  carvelle::PackProgram(DATA, std::span<uint8_t, carvelle::kPackedSize>(out + carvelle::kEditDumpBody,
-                                                                        carvelle::kPackedSize));
+  carvelle::PackProgram(data_bytes, std::span<uint8_t, carvelle::kPackedSize>(
+                                        out + carvelle::kEditDumpBody, carvelle::kPackedSize));
   out[carvelle::kEditDumpSize - 1] = carvelle::kSysexEnd;
   return message;
 }
 
-bool ProgramRecord::setSysexDat(const QByteArray& message) {
-  if (!SevenBitPacking::UnPackInto(message, DATA)) return false;
+bool ProgramRecord::SetSysexData(const QByteArray& message) {
+  if (!SevenBitPacking::UnPackInto(message, data_bytes)) return false;
   loaded_ = true;
   return true;
 }

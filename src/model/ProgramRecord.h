@@ -29,15 +29,15 @@ class LayerImage;
 // function says otherwise.
 //
 // A new record holds 4096 zero bytes and is not OK() until one of the
-// loading operations (INITIALIZE, CopyFrom, SetData, CopyFromStr,
-// setSysexDat, SendUndo) has given it a program.
+// loading operations (InitializeFrom, CopyFrom, SetData, CopyFromStr,
+// SetSysexData, SendUndo) has given it a program.
 class ProgramRecord {
  public:
   // The program bytes. Always exactly 4096; loaders refuse any other size.
-  std::array<uint8_t, carvelle::kProgramSize> DATA{};
+  std::array<uint8_t, carvelle::kProgramSize> data_bytes{};
   bool dirty = false;  // no operation of the record changes it
-  int BN = 0;          // bank 0..11 last given to setBNPR
-  int PR = 0;          // slot 0..127 last given to setBNPR
+  int bank_number = 0;          // bank 0..11 last given to SetBankAndSlot
+  int slot_number = 0;          // slot 0..127 last given to SetBankAndSlot
   // Meaningful on the edit buffer only.
   int sequencer_state = 0;  // sequencer play state last set, 0 off
   int edited_layer = 0;     // layer being edited, 0 = A, 1 = B
@@ -52,7 +52,7 @@ class ProgramRecord {
   // or dropped, then the text is cut to 20 characters and padded with
   // blanks. The instrument shows name bytes as ASCII only.
   void SetNameA(const QString& text);
-  QString trimName() const;  // Name() without surrounding white space
+  QString TrimName() const;  // Name() without surrounding white space
   QString LayerNameB() const;          // bytes 2466..2485, as Name()
   void SetNameB(const QString& text);  // as SetNameA, into 2466..2485
   QString InstrumenNameA(int layer) const;  // bytes 37..56 of the layer
@@ -66,12 +66,12 @@ class ProgramRecord {
 
   // True once a program of 4096 bytes was loaded.
   bool OK() const { return loaded_; }
-  QByteArray getData() const;  // a copy of the 4096 bytes
+  QByteArray Data() const;  // a copy of the 4096 bytes
 
   // Loads `basic`, the basic program's 4096 bytes (the data file its owner
   // read); a block of any other length gives the bare record
   // carvelle::BuildBasicProgram.
-  void INITIALIZE(const QByteArray& basic);
+  void InitializeFrom(const QByteArray& basic);
   // 2048 zero bytes; the record is not touched.
   QByteArray BasicProgram() const;
   void CopyFrom(const ProgramRecord& other);
@@ -92,7 +92,7 @@ class ProgramRecord {
   // Stores v div 256 and v mod 256 (v: 0..65535).
   void LmSet(int n, int v);
 
-  void setBNPR(int bank, int slot);
+  void SetBankAndSlot(int bank, int slot);
   // Loads `block` (as SetData) and hands `reference` and this program's
   // edit-buffer dump to the dump-comparison view, one after the other.
   void TestData(const QByteArray& block, const QByteArray& reference);
@@ -100,7 +100,7 @@ class ProgramRecord {
   // Field readers (layer 0 = A, other = B).
   int GetBpm(int layer) const;          // 386
   int GetClockDiv(int layer) const;     // 387
-  int getClockDiv(int layer) const;      // 387
+  int ClockDiv(int layer) const;      // 387
   int GetCutOff(int layer) const;       // 172
   int GetResonance(int layer) const;    // 173
   int GetFx1Mix(int layer) const;     // 184
@@ -116,14 +116,14 @@ class ProgramRecord {
   int GetInstrumentGroupB(int layer) const;     // 99
   int GetInstrumentSampleB(int layer) const;    // 100
   int GetInstrumentCategoryB(int layer) const;  // 101
-  bool IGetInstrumentLoopState1(int layer) const;  // 5
-  bool IGetInstrumentLoopState2(int layer) const;  // 70
-  bool IGetInstrumentStretch1(int layer) const;    // 18
-  bool IGetInstrumentStretch2(int layer) const;    // 83
-  bool IGetInstrumentFixVel1(int layer) const;     // 21
-  bool IGetInstrumentFixVel2(int layer) const;     // 86
-  bool IGetInstrumentXfade1(int layer) const;      // 30
-  bool IGetInstrumentXfade2(int layer) const;      // 95
+  bool InstrumentLoops1(int layer) const;  // 5
+  bool InstrumentLoops2(int layer) const;  // 70
+  bool InstrumentStretch1(int layer) const;    // 18
+  bool InstrumentStretch2(int layer) const;    // 83
+  bool InstrumentFixedVelocity1(int layer) const;     // 21
+  bool InstrumentFixedVelocity2(int layer) const;     // 86
+  bool InstrumentCrossfade1(int layer) const;      // 30
+  bool InstrumentCrossfade2(int layer) const;      // 95
   bool IsUnison(int layer) const;                    // 358
 
   // Program-wide readers.
@@ -133,7 +133,7 @@ class ProgramRecord {
   bool IsBpmTheSame() const;             // 386 == 2434
   bool IsBpmAndClkDivTheSame() const;  // and 387 == 2435
   // MIDI clock ticks per sequencer step for the layer's clock divide.
-  int getClockDivider(int layer) const;
+  int ClockDivider(int layer) const;
 
   // Sets the layer's arpeggiator byte (388, or 2436 for layer > 0) to 1
   // when `on` is not 0, else 0; with `apply` it then goes through
@@ -228,7 +228,7 @@ class ProgramRecord {
   // Loads this program from a whole program dump or edit-buffer dump.
   // Returns false and changes nothing when the message is no well-formed
   // dump (carvelle::CheckDump).
-  bool setSysexDat(const QByteArray& message);
+  bool SetSysexData(const QByteArray& message);
   // Where the edit buffer announces its changes: set by start-up on
   // EditorMemory::edit_buffer only (nullptr: nowhere). Copies of a
   // program start without one; assigning a program keeps it.
@@ -275,7 +275,9 @@ class ProgramRecord {
  private:
   // Writes a 2048-byte image into a layer, bytes 407 and 409 excepted.
   void WriteLayerImage(int layer, const QByteArray& image);
-  int LayerByte(int layer, int n) const { return DATA[static_cast<size_t>(n + (layer == 0 ? 0 : carvelle::kLayerSize))]; }
+  int LayerByte(int layer, int n) const {
+    return data_bytes[static_cast<size_t>(n + (layer == 0 ? 0 : carvelle::kLayerSize))];
+  }
   void StoreName(int offset, const QString& text);
   // A byte or 16-bit pair of an instrument group.
   void SetInstrument(int n, int v);

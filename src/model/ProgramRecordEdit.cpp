@@ -22,14 +22,14 @@ const carvelle::ParamDef& Def(int n) {
   return ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
 }
 
-int GroupOf(int n) { return Def(n).Group; }
+int GroupOf(int n) { return Def(n).group_index; }
 
 // Limits a value to what parameter n can hold: its range when it has one,
 // a byte otherwise, 0..999 for a 16-bit pair.
 int Limit(int n, int v) {
   const carvelle::ParamDef& d = Def(n);
   if (d.is_msb) return std::clamp(v, 0, kPairMax);
-  if (d.Max > d.Min) return std::clamp(v, d.Min, d.Max);
+  if (d.max_value > d.min_value) return std::clamp(v, d.min_value, d.max_value);
   return std::clamp(v, 0, 255);
 }
 
@@ -63,7 +63,7 @@ void ProgramRecord::SetParamChange(int layer, int n, int v) {
   current_group = GroupOf(n);
   const int group = current_group;
   if (group == 1 || group == 2) return SetInstrument(n, v);
-  DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
+  data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   // Switching an arpeggiator on switches the sequencer off.
   if (local == carvelle::kArpSwitchByte && v >= 1)
     ProgramParameters::SetSequencerOnOff(0, 0, false);
@@ -76,14 +76,14 @@ void ProgramRecord::SetInstrument(int n, int v) {
     SetControl(n, LmGet(n));
     return;
   }
-  DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
+  data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   SetControl(n, v);
 }
 
 void ProgramRecord::SetArp(int layer, int on, bool apply) {
   const int value = on != 0 ? 1 : 0;
   const int n = layer > 0 ? kLayerSize + carvelle::kArpSwitchByte : carvelle::kArpSwitchByte;
-  DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(value);
+  data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(value);
   if (!apply) return;
   if (layer > 0) {
     SetParamChangeB(n, value);
@@ -155,9 +155,9 @@ void ProgramRecord::TestData(const QByteArray& block, const QByteArray& referenc
 }
 
 QString ProgramRecord::ArpClockDiv() const {
-  return QStringLiteral(" : ") + ProgramParameters::SndValDes(5, DATA[387]);
+  return QStringLiteral(" : ") + ProgramParameters::SndValDes(5, data_bytes[387]);
 }
 
 QString ProgramRecord::ArpMode() const {
-  return QStringLiteral("Mode: ") + ProgramParameters::SndValDes(2, DATA[389]);
+  return QStringLiteral("Mode: ") + ProgramParameters::SndValDes(2, data_bytes[389]);
 }

@@ -215,26 +215,27 @@ void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selec
 }  // namespace carvelle
 
 void ProgramRecord::RowDrawNn(bool selected, int bank, int program, QPainter& g, QSize row) const {
-  carvelle::PaintProgramRow(DATA, carvelle::RowStyle::kNameOnly, selected, BankLabels(*this, bank, program, 0), g,
-                            row);
+  carvelle::PaintProgramRow(data_bytes, carvelle::RowStyle::kNameOnly, selected,
+                            BankLabels(*this, bank, program, 0), g, row);
 }
 
 void ProgramRecord::RowDrawNcat(bool selected, int bank, int program, QPainter& g,
                                 QSize row) const {
-  carvelle::PaintProgramRow(DATA, carvelle::RowStyle::kNameAndCategory, selected,
+  carvelle::PaintProgramRow(data_bytes, carvelle::RowStyle::kNameAndCategory, selected,
                             BankLabels(*this, bank, program, 0), g, row);
 }
 
 void ProgramRecord::RowDrawExp(bool selected, int bank, int program, QPainter& g, QSize row,
                               int right_margin) const {
-  carvelle::PaintProgramRow(DATA, carvelle::RowStyle::kExpanded, selected,
+  carvelle::PaintProgramRow(data_bytes, carvelle::RowStyle::kExpanded, selected,
                             BankLabels(*this, bank, program, right_margin), g, row);
 }
 
 carvelle::DrawnTexts carvelle::BankRowTexts(const ProgramRecord& program, RowStyle style,
                                             bool selected, int bank, int slot, QSize row,
                                             int right_margin) {
-  return ProgramRowTexts(program.DATA, style, selected, BankLabels(program, bank, slot, right_margin), row);
+  return ProgramRowTexts(program.data_bytes, style, selected,
+                         BankLabels(program, bank, slot, right_margin), row);
 }
 
 QImage ProgramRecord::DragProgram(int bank, int program, int width, int height) const {

@@ -34,7 +34,9 @@ constexpr int kSequencerFirst = 439;
 constexpr int kSequencerLast = 1206;  // last note or velocity byte of track 6
 constexpr int kGroupScanEnd = 406;    // FunSetGroup looks at 0..406
 
-int GroupOf(int n) { return ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Group; }
+int GroupOf(int n) {
+  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)].group_index;
+}
 
 int Offset(int layer) { return layer < 1 ? 0 : kLayerSize; }
 
@@ -62,7 +64,7 @@ void ProgramRecord::CopyLayer(int layer) {
 }
 
 QByteArray ProgramRecord::ExportLayer(int layer) const {
-  return QByteArray(reinterpret_cast<const char*>(DATA.data()) + Offset(layer), kLayerSize);
+  return QByteArray(reinterpret_cast<const char*>(data_bytes.data()) + Offset(layer), kLayerSize);
 }
 
 void ProgramRecord::ImportLayer(int layer, const QByteArray& image, bool send) {
@@ -89,7 +91,8 @@ void ProgramRecord::ImportLayerFromProgram(int layer, int source_layer, const Pr
 void ProgramRecord::WriteLayerImage(int layer, const QByteArray& image) {
   const int offset = Offset(layer);
   for (int i = 0; i < kLayerSize; ++i) {
-    if (!ProgramWide(i)) DATA[static_cast<size_t>(offset + i)] = static_cast<uint8_t>(image[i]);
+    if (!ProgramWide(i))
+      data_bytes[static_cast<size_t>(offset + i)] = static_cast<uint8_t>(image[i]);
   }
 }
 
@@ -98,7 +101,7 @@ void ProgramRecord::FunSetLayer(int layer, int source_layer, const ProgramRecord
   const int from = Offset(source_layer);
   for (int n = 0; n < kLayerSize; ++n) {
     if (!LayerFilterKeeps(layer, n)) {
-      DATA[static_cast<size_t>(to + n)] = source.DATA[static_cast<size_t>(from + n)];
+      data_bytes[static_cast<size_t>(to + n)] = source.data_bytes[static_cast<size_t>(from + n)];
     }
   }
 }
@@ -108,7 +111,7 @@ void ProgramRecord::FunSetGroup(int layer, int source_layer, int group,
   const int to = Offset(layer);
   const int from = Offset(source_layer);
   auto move = [&](int n) {
-    DATA[static_cast<size_t>(to + n)] = source.DATA[static_cast<size_t>(from + n)];
+    data_bytes[static_cast<size_t>(to + n)] = source.data_bytes[static_cast<size_t>(from + n)];
   };
   if (group == kGroupSequencerArea) {
     for (int n = kSequencerFirst; n < kLayerSize; ++n) move(n);
@@ -127,7 +130,7 @@ void ProgramRecord::FunSetGroup(int layer, int source_layer, int group,
     for (int n = 0; n < kSequencerFirst; ++n) {
       if (GroupOf(n) != group) continue;
       if (n >= kAbModeByte && n <= kSplitByte) {
-        DATA[static_cast<size_t>(n)] = source.DATA[static_cast<size_t>(n)];
+        data_bytes[static_cast<size_t>(n)] = source.data_bytes[static_cast<size_t>(n)];
       } else {
         move(n);
       }
@@ -144,16 +147,18 @@ void ProgramRecord::GetLayerFrom(const ProgramRecord* source) {
   for (int n = 0; n < carvelle::kProgramSize; ++n) {
     const int group = GroupOf(n);
     if (group != kGroupSequencerSwitch && group != kGroupSequencerData) {
-      DATA[static_cast<size_t>(n)] = source->DATA[static_cast<size_t>(n)];
+      data_bytes[static_cast<size_t>(n)] = source->data_bytes[static_cast<size_t>(n)];
     }
   }
 }
 
 void ProgramRecord::FunSetGroupFromVoice(int layer, int group, const LayerImage& voice) {
-  const QByteArray image = voice.getData();
+  const QByteArray image = voice.Data();
   if (image.size() != kLayerSize) return;
   const int to = Offset(layer);
-  auto put = [&](int n) { DATA[static_cast<size_t>(to + n)] = static_cast<uint8_t>(image[n]); };
+  auto put = [&](int n) {
+    data_bytes[static_cast<size_t>(to + n)] = static_cast<uint8_t>(image[n]);
+  };
   auto window = [&](int first, int last) {
     for (int n = first; n <= last; ++n) {
       if (GroupOf(n) == group) put(n);
@@ -212,7 +217,7 @@ void ProgramRecord::FunSetGroupFromVoice(int layer, int group, const LayerImage&
     case 19:
       // Program-wide: always layer A, whatever the target layer.
       for (int n : {kAbModeByte, kSplitByte, kVoicesByte}) {
-        DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(image[n]);
+        data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(image[n]);
       }
       break;
     case 20:
@@ -233,11 +238,12 @@ void ProgramRecord::FunSetGroupFromVoice(int layer, int group, const LayerImage&
 }
 
 void ProgramRecord::FunSetLayerFromVoice(int layer, const LayerImage& voice) {
-  const QByteArray image = voice.getData();
+  const QByteArray image = voice.Data();
   if (image.size() != kLayerSize) return;
   const int to = Offset(layer);
   for (int n = 0; n < kLayerSize; ++n) {
-    if (!LayerFilterKeeps(layer, n)) DATA[static_cast<size_t>(to + n)] = static_cast<uint8_t>(image[n]);
+    if (!LayerFilterKeeps(layer, n))
+      data_bytes[static_cast<size_t>(to + n)] = static_cast<uint8_t>(image[n]);
   }
 }
 
@@ -296,13 +302,14 @@ void ProgramRecord::CopyGroup(int layer, int group) {
   std::vector<int> values;
   if (group == kGroupInstrument1 || group == kGroupInstrument2) {
     for (int n = 0; n <= 160; ++n) {
-      if (GroupOf(n) == group) values.push_back(DATA[static_cast<size_t>(base + n)]);
+      if (GroupOf(n) == group) values.push_back(data_bytes[static_cast<size_t>(base + n)]);
     }
   } else if (group == kGroupSequencerSwitch) {
-    for (int n = kSequencerFirst; n <= kSequencerLast; ++n) values.push_back(DATA[static_cast<size_t>(base + n)]);
+    for (int n = kSequencerFirst; n <= kSequencerLast; ++n)
+      values.push_back(data_bytes[static_cast<size_t>(base + n)]);
   } else {
     for (int n = 0; n <= kSequencerFirst; ++n) {
-      if (GroupOf(n) == group) values.push_back(DATA[static_cast<size_t>(base + n)]);
+      if (GroupOf(n) == group) values.push_back(data_bytes[static_cast<size_t>(base + n)]);
     }
   }
   CopiedGroup copy;
@@ -314,7 +321,7 @@ void ProgramRecord::GroupPaste(int layer, int group) {
   if (group < 0 || group > kGroupDisplay) return;
   const auto& slot = EditorLayout::State().group_clipboard[static_cast<size_t>(CopySlot(group))];
   if (!slot.has_value()) return;
-  const std::vector<int>& values = slot->Par;
+  const std::vector<int>& values = slot->copied_values;
   const int base = layer * kLayerSize;
   const bool instrument = group == kGroupInstrument1 || group == kGroupInstrument2;
   const QString undo_text = instrument ? QStringLiteral("Paste INSTRUMENT") : QStringLiteral("Paste ") + GroupName(group);
@@ -323,7 +330,8 @@ void ProgramRecord::GroupPaste(int layer, int group) {
     // than read past a copy that does not match.
     size_t j = 0;
     auto put = [&](int n) {
-      if (j < values.size()) DATA[static_cast<size_t>(base + n)] = static_cast<uint8_t>(values[j++]);
+      if (j < values.size())
+        data_bytes[static_cast<size_t>(base + n)] = static_cast<uint8_t>(values[j++]);
     };
     if (group == kGroupSequencerSwitch) {
       for (int n = kSequencerFirst; n <= kSequencerLast; ++n) put(n);

@@ -75,15 +75,15 @@ carvelle::Status SampleCatalog::LoadSampleData(const QByteArray& block) {
   int sum = 0;
   for (int k = 0; k < kGroups * kCategories; ++k) {
     group_starts_[k] = sum;
-    SAMinCAT[k] = Count(block, k);
-    sum += SAMinCAT[k];
+    samples_in_category[k] = Count(block, k);
+    sum += samples_in_category[k];
   }
   return carvelle::Status::Ok();
 }
 
 int SampleCatalog::GetCatCount(int group, int category) const {
   if (group < 0 || group >= kGroups || category < 0 || category >= kCategories) return 0;
-  return SAMinCAT[group * kCategories + category];
+  return samples_in_category[group * kCategories + category];
 }
 
 int SampleCatalog::OffsetSample(int group, int category, int sample) const {
@@ -155,7 +155,7 @@ QString SampleCatalog::Analize() const {
       report += QStringLiteral("              Sample start: ") +
                 QString::number(group_starts_[g * kCategories + c]) + QStringLiteral("\n");
       report += QStringLiteral("              Sample count: ") +
-                QString::number(SAMinCAT[g * kCategories + c]) + QStringLiteral("\n");
+                QString::number(samples_in_category[g * kCategories + c]) + QStringLiteral("\n");
     }
   }
   return report;

@@ -77,7 +77,7 @@ class SampleCatalog {
   QString Analize() const;
 
   // The whole message as loaded (empty until a load succeeded).
-  const QByteArray& DATA() const { return data_; }
+  const QByteArray& Bytes() const { return data_; }
 
  private:
   QString Line(qsizetype from) const;
@@ -85,6 +85,6 @@ class SampleCatalog {
   QByteArray data_;
   // Element g * 17 + c: the count of (g, c) and the record number of its
   // first sample.
-  std::array<int, kGroups * kCategories> SAMinCAT{};
+  std::array<int, kGroups * kCategories> samples_in_category{};
   std::array<int, kGroups * kCategories> group_starts_{};
 };

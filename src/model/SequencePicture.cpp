@@ -55,31 +55,31 @@ QImage MakeShade() {
 
 }  // namespace
 
-void StepCell::initialize(int layer, int track, int step) {
+void StepCell::Initialize(int layer, int track, int step) {
   layer_ = layer;
   track_ = track;
   step_ = step;
 }
 
-void StepCell::setNote(PianoRollModel& model) {
-  ON = false;
-  noteValue = 0;
+void StepCell::SetNote(PianoRollModel& model) {
+  on = false;
+  note_value = 0;
   const int last = model.SequencerLen(layer_, 0);
   if (step_ > last) return;
   if (model.IsTie(layer_, track_, step_)) return;  // drawn as part of the bar before it
-  uWIDTH = 1;
+  tied_width = 1;
   if (step_ < 63 && model.IsTie(layer_, track_, step_ + 1))
-    uWIDTH += model.GetNoteLength(layer_, track_, step_);
-  noteValue = model.GetValueNote(layer_, track_, step_);
-  Velocity = model.GetValueVel(layer_, track_, step_);
-  ON = Velocity > 0;
+    tied_width += model.GetNoteLength(layer_, track_, step_);
+  note_value = model.GetValueNote(layer_, track_, step_);
+  velocity = model.GetValueVel(layer_, track_, step_);
+  on = velocity > 0;
 }
 
 void StepCell::DrawMeSm(QPainter& g, const PianoRollModel& model) {
-  if (!ON) return;
-  noteValue = model.GetValueNote(layer_, track_, step_);
-  g.fillRect(SequencePicture::kStepWidth * step_, RowY(noteValue),
-             SequencePicture::kStepWidth * uWIDTH, SequencePicture::kNoteHeight,
+  if (!on) return;
+  note_value = model.GetValueNote(layer_, track_, step_);
+  g.fillRect(SequencePicture::kStepWidth * step_, RowY(note_value),
+             SequencePicture::kStepWidth * tied_width, SequencePicture::kNoteHeight,
              QColor::fromRgb(kBar));
 }
 
@@ -87,30 +87,30 @@ SequencePicture::SequencePicture(PianoRollModel& model, int layer) : model_(mode
   // surface_, and the ground and shade it is drawn over, are made by the
   // first RENDER, which covers all of it.
   for (int step = 0; step < 64; ++step) {
-    for (int track = 0; track < 6; ++track) Cell(track, step).initialize(layer, track, step);
+    for (int track = 0; track < 6; ++track) Cell(track, step).Initialize(layer, track, step);
   }
 }
 
-void SequencePicture::SETNOTES(int last) {
+void SequencePicture::SetNotes(int last) {
   top_note = 1;
   for (int step = 0; step <= last && step < 64; ++step) {
-    for (int track = 0; track < 6; ++track) Cell(track, step).setNote(model_);
+    for (int track = 0; track < 6; ++track) Cell(track, step).SetNote(model_);
   }
 }
 
 int SequencePicture::CenterIt(int last) {
-  SETNOTES(last);
+  SetNotes(last);
   int top = 1;
   for (int step = 0; step <= last && step < 64; ++step) {
     for (int track = 0; track < 6; ++track) {
       const StepCell& cell = Cell(track, step);
-      if (cell.ON) top = std::max(top, cell.noteValue);
+      if (cell.on) top = std::max(top, cell.note_value);
     }
   }
   return top;
 }
 
-void SequencePicture::RENDER() {
+void SequencePicture::Render() {
   if (surface_.isNull()) surface_ = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&surface_);
   p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -127,7 +127,7 @@ void SequencePicture::RENDER() {
 }
 
 void SequencePicture::PaintSequencer(QPainter& g, int left, int top, int, int) {
-  RENDER();
+  Render();
   const int first_row = std::min(121 - top_note, kLowestFirstRow);
   // A note above 121 puts the first rows above the surface: they show the
   // top row's ground rather than anything outside the picture.

@@ -10,18 +10,18 @@ class QPainter;
 // last read from the edit buffer.
 class StepCell {
  public:
-  void initialize(int layer, int track, int step);
+  void Initialize(int layer, int track, int step);
   // Reads the cell: a note starts here when the step lies inside the
-  // sequence, is no tie and has a velocity; uWIDTH counts the tied steps
+  // sequence, is no tie and has a velocity; tied_width counts the tied steps
   // after it.
-  void setNote(PianoRollModel& model);
+  void SetNote(PianoRollModel& model);
   // The note's bar, 6 pixels a step and 5 a note, when ON.
   void DrawMeSm(QPainter& g, const PianoRollModel& model);
 
-  int Velocity = 0;
-  int noteValue = 0;
-  bool ON = false;
-  int uWIDTH = 0;
+  int velocity = 0;
+  int note_value = 0;
+  bool on = false;
+  int tied_width = 0;
 
  private:
   int layer_ = 0;
@@ -49,9 +49,9 @@ class SequencePicture {
   // Reads the cells of steps 0..last and answers the highest sounding
   // note among them, at least 1.
   int CenterIt(int last);
-  void SETNOTES(int last);
+  void SetNotes(int last);
   // Redraws surface_ from the edit buffer (made here the first time).
-  void RENDER();
+  void Render();
   // RENDER, then draws a max_width x 250 window of the surface at
   // (left, top), its first row chosen so that the highest note has six
   // empty rows above it (at most row 78, notes 49..0), and a black frame

@@ -47,7 +47,7 @@ void Clear() {
 QString Label(int i) {
   const QString number = QString::number(i + 1).rightJustified(3, QLatin1Char('0'));
   if (!IsValid(i)) return number;
-  return number + QLatin1Char(' ') + State().snapshot_programs[static_cast<size_t>(i)].trimName();
+  return number + QLatin1Char(' ') + State().snapshot_programs[static_cast<size_t>(i)].TrimName();
 }
 
 }  // namespace SnapshotStore

@@ -20,7 +20,7 @@ void SetRedoCaption(const QString& caption) {
   emit carvelle::UndoCaptions::Current().RedoCaptionChanged(caption);
 }
 
-QByteArray EditBufferBytes() { return EditorMemory::State().edit_buffer.getData(); }
+QByteArray EditBufferBytes() { return EditorMemory::State().edit_buffer.Data(); }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void UndoHistory::AddParam(int n) {
   previous_parameter_ = n;
   QString caption;
   if (n >= 0 && n < static_cast<int>(ProgramParameters::Table().param_defs.size())) {
-    caption = ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Caption;
+    caption = ProgramParameters::Table().param_defs[static_cast<size_t>(n)].caption_text;
   }
   Record(caption);
 }

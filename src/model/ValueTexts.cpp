@@ -247,7 +247,7 @@ constexpr std::array<const char*, 6> kLoopModes = {"Regular",     "Pitched",    
 
 // The voice count the instrument reported (8 or 16), kept as the Max of
 // table row 124, which defines no parameter; 0 until reported.
-int VoiceCountSwitch() { return Table().param_defs[124].Max; }
+int VoiceCountSwitch() { return Table().param_defs[124].max_value; }
 
 }  // namespace
 

@@ -65,6 +65,6 @@ QString ValDesSmallFx(int value);
 // A program chosen in the library is always sent as the instrument's edit
 // buffer and also becomes the program being edited (the copy flag of
 // ProgramRecord::SendEditProgram).
-inline constexpr bool LIVEEDIT = true;
+inline constexpr bool kLiveEdit = true;
 
 }  // namespace Miscellinous

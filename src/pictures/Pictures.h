@@ -40,7 +40,7 @@ QSize DesignSize(QStringView name);
 // for an unknown name.
 QString FileName(QStringView name);
 
-// The knob film (KnobFilm::State().KnobFilmImage, built at start-up from the
+// The knob film (KnobFilm::State().image, built at start-up from the
 // basicres data file): 61 frames of 56 x 56 in one row, frame 0 for the
 // lowest value and frame 60 for the highest.
 inline constexpr int kKnobFrames = 61;
@@ -127,27 +127,27 @@ const QImage& EnvBkNew();
 const QImage& EnvNew();
 
 // Group titles.
-const QImage& pxf_amp();
-const QImage& pxf_arp();
-const QImage& pxf_clk();
-const QImage& pxf_cntr();
-const QImage& pxf_env3();
-const QImage& pxf_env4();
-const QImage& pxf_fx1();
-const QImage& pxf_fx2();
-const QImage& pxf_glide();
-const QImage& pxf_ins1();
-const QImage& pxf_ins2();
-const QImage& pxf_lfo1();
-const QImage& pxf_lfo2();
-const QImage& pxf_lfo3();
-const QImage& pxf_lfo4();
-const QImage& pxf_lpf();
-const QImage& pxf_misc();
-const QImage& pxf_mix();
-const QImage& pxf_osc();
-const QImage& pxf_seq();
-const QImage& pxf_uni();
+const QImage& PxfAmp();
+const QImage& PxfArp();
+const QImage& PxfClk();
+const QImage& PxfCntr();
+const QImage& PxfEnv3();
+const QImage& PxfEnv4();
+const QImage& PxfFx1();
+const QImage& PxfFx2();
+const QImage& PxfGlide();
+const QImage& PxfIns1();
+const QImage& PxfIns2();
+const QImage& PxfLfo1();
+const QImage& PxfLfo2();
+const QImage& PxfLfo3();
+const QImage& PxfLfo4();
+const QImage& PxfLpf();
+const QImage& PxfMisc();
+const QImage& PxfMix();
+const QImage& PxfOsc();
+const QImage& PxfSeq();
+const QImage& PxfUni();
 
 // Buttons, arrows, sliders and scroll bars.
 const QImage& ButtSlvL();
@@ -156,10 +156,10 @@ const QImage& ButtSlvL18();
 const QImage& ButtSlvR18();
 const QImage& ButtDjL();
 const QImage& ButtDjR();
-const QImage& msButtSlvL();
-const QImage& msButtSlvR();
-const QImage& msButtSlvL18();
-const QImage& msButtSlvR18();
+const QImage& MsButtSlvL();
+const QImage& MsButtSlvR();
+const QImage& MsButtSlvL18();
+const QImage& MsButtSlvR18();
 const QImage& Arrowleft();
 const QImage& Arrowright();
 const QImage& SliderVBlue();
@@ -200,14 +200,14 @@ const QImage& keyGC();
 const QImage& keyGD();
 const QImage& keyGS();
 const QImage& OctaveLG127();
-const QImage& uOct127();
-const QImage& uOct127drk();
+const QImage& UOct127();
+const QImage& UOct127Drk();
 
 // Main window, pad, splash.
 const QImage& SideWoodL();
 const QImage& SideWoodR();
-const QImage& morphpic();
-const QImage& appSplash();
+const QImage& MorphPic();
+const QImage& AppSplash();
 const QImage& AppSplashMask();
 
 // The cross-hair pointer over an editor group's corner, the key picker and

@@ -86,9 +86,10 @@ QByteArray BasicProgram() {
   const auto& definitions = ProgramParameters::Table().param_defs;
   for (int n = 0; n < kProgramSize; ++n) {
     const ParamDef& def = definitions[static_cast<size_t>(n)];
-    if (def.Max <= def.Min) continue;
-    const int value = std::clamp(NeutralValue(def.Param, def.Min, def.Max), def.Min, def.Max);
-    if (def.Max > 255) {
+    if (def.max_value <= def.min_value) continue;
+    const int value = std::clamp(NeutralValue(def.text_kind, def.min_value, def.max_value),
+                                 def.min_value, def.max_value);
+    if (def.max_value > 255) {
       // A 16-bit pair: high byte, then low byte.
       if (n + 1 < kProgramSize) {
         program[n] = char(value / 256);

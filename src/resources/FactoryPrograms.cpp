@@ -143,7 +143,8 @@ constexpr Range kEffect2Types = {10, 13};
 void Put(QByteArray& program, int n, int value) {
   for (const int at : {n, n + kLayerSize}) {
     const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(at)];
-    const int v = def.Max > def.Min ? std::clamp(value, def.Min, def.Max) : value;
+    const int v =
+        def.max_value > def.min_value ? std::clamp(value, def.min_value, def.max_value) : value;
     program[at] = char(static_cast<uint8_t>(std::clamp(v, 0, 255)));
   }
 }

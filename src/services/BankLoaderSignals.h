@@ -32,7 +32,7 @@ class BankLoaderSignals : public QObject {
   // kept. With exactly one bank staged and `bank` 0..11 that bank is
   // preselected as the destination; -1 preselects none.
   void BanksLoaded(const QByteArray& data, const QString& status, int bank);
-  // File the messages of FileLoading::State().SysexCol into staging banks
+  // File the messages of FileLoading::State().sysex_collection into staging banks
   // by their own bank and slot bytes. Every message there is a well-formed
   // program dump (F0 01 30 02, bank 0..11, slot 0..127, data below 0x80,
   // F7), so the bytes can be used as indices without a further check.

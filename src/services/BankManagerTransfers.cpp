@@ -44,9 +44,9 @@ void ProgLibSaveBank(int bank) {
 
 void ProgLibLoadBank(int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); }
 
-void ProgLibLoadAllData() { DataKindFiles::FLoad(DataKindFiles::kAllBanksData); }
+void ProgLibLoadAllData() { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); }
 
-void ProgLibSaveAllData() { DataKindFiles::FSave(DataKindFiles::kAllBanksData); }
+void ProgLibSaveAllData() { DataKindFiles::SaveKind(DataKindFiles::kAllBanksData); }
 
 void ProgLibReceiveBank(int bank) { carvelle::Receiver().ShowMe(bank + 1); }
 
@@ -57,7 +57,7 @@ bool ProgLibLoadFactoryPresets() {
   // The end marker counts only where the 512th program ends, so a program
   // named like the marker cannot cut the presets short.
   if (!carvelle::TaggedRecords(QByteArray(kDataStart), QByteArray(kDataEnd),
-                               zizirar_i_user(carvelle::CurrentIo().resource_files),
+                               DefaultBanksData(carvelle::CurrentIo().resource_files),
                                carvelle::kProgramSize, kPresetPrograms,
                                QStringLiteral("factory presets"), &data)
            .ok()) {

@@ -9,7 +9,7 @@ namespace BankNaming {
 
 // The instrument's name in dialog titles, menu texts and suggested file
 // names.
-inline constexpr const char* SYNTH_NAME = carvelle::kSynthName;
+inline constexpr const char* kSynthName = carvelle::kSynthName;
 
 // The forms of a bank's name. b <= 3 is a User bank, b >= 8 an Add-on bank,
 // anything else a Factory bank; numbers are written without leading zeros.
@@ -25,7 +25,7 @@ QString FormatBankProg(int b, int p);
 
 // "U-1", "F-2", "A-4": the label of a bank's button, as BankNameButtons.
 QString GetBankName(int bank);
-// "Zizirar I Bank U1": the suggested name of a saved bank file (SYNTH_NAME,
+// "Zizirar I Bank U1": the suggested name of a saved bank file (kSynthName,
 // " Bank ", BankNameShort).
 QString GetSynthBankName(int bank);
 

@@ -110,7 +110,7 @@ void ReceiveSession::EventActivate() {
   emit SliderMoved(EditorMemory::State().receive_interval);
 }
 
-void ReceiveSession::HScroll1ValueChanged(int value) {
+void ReceiveSession::SpeedSliderChanged(int value) {
   EditorMemory::State().receive_interval = value;
   pacing_ms_ = value * 10 + 1;
   emit DelayLabelChanged(QString::number(value * 10) + QStringLiteral(" mS"));

@@ -61,7 +61,7 @@ class ReceiveSession : public QObject {
   void EventActivate();
   // The slider moved to v: delay v x 10 ms, caption "v0 mS", pacing period
   // v x 10 + 1 ms.
-  void HScroll1ValueChanged(int value);
+  void SpeedSliderChanged(int value);
   // Start: marks the receive on and sends the first request (from program
   // 0 of the first bank), with the time-out armed.
   void StartComAction();
@@ -98,7 +98,7 @@ class ReceiveSession : public QObject {
   void ProgressChanged(int value);
   void StatusChanged(const QString& text);
   // The slider is to move to `value`; like a user's move, a changed value
-  // comes back as HScroll1ValueChanged.
+  // comes back as SpeedSliderChanged.
   void SliderMoved(int value);
   void DelayLabelChanged(const QString& text);
   // Show the window (not waiting for it), or close it.

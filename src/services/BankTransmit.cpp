@@ -45,7 +45,7 @@ void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<in
     const int bank = destinations[k];
     for (int slot = 0; slot < OutgoingBank::kPrograms; ++slot) {
       const ProgramRecord& program = sources[k].programs[static_cast<size_t>(slot)];
-      if (program.OK()) ProgramMessages::PUSHpr(program, bank, slot);
+      if (program.OK()) ProgramMessages::StoreProgram(program, bank, slot);
     }
     ProgramListViews::UpdateProgramBanks(bank);
     names << BankName(bank, BankNameForm::kName);
@@ -77,7 +77,7 @@ void TransmitSession::SendStep() {
   }
   emit StatusChanged(step.status);
   emit ProgressChanged(step.progress);
-  fire_timer_.Arm(DumpPacing::State().TimerSpoolPeriod);
+  fire_timer_.Arm(DumpPacing::State().spool_period_ms);
 }
 
 void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
@@ -95,7 +95,7 @@ void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
     return;
   }
   std::vector<int> source_banks;
-  for (const OutgoingBank& bank : sources) source_banks.push_back(bank.BankIndex);
+  for (const OutgoingBank& bank : sources) source_banks.push_back(bank.bank_index);
   banks_ = std::move(sources);
   destinations_ = std::move(destinations);
   type_ = type;
@@ -135,7 +135,7 @@ void TransmitSession::PushCloseAction() {
   started_ = false;
   stopping_ = true;
   StopTimers();
-  fire_timer_.Arm(DumpPacing::State().TimerSpoolPeriod);
+  fire_timer_.Arm(DumpPacing::State().spool_period_ms);
 }
 
 void TransmitSession::TimerFireTAction() {

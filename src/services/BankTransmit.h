@@ -66,7 +66,7 @@ class TransmitSession : public QObject {
   // State, for the window and tests.
   bool IsOpen() const { return open_; }
   bool Started() const { return started_; }
-  int next_program() const { return incr_; }
+  int NextProgram() const { return incr_; }
   int TransmitType() const { return type_; }
   const QString& Title() const { return title_; }
   const std::vector<int>& BankDestin() const { return destinations_; }

@@ -22,7 +22,7 @@ constexpr int kLastWritableBank = 7;
 // The four factory banks as they ship, each in a bank object of its own.
 // A bank the shipped data does not cover stays without programs.
 std::vector<OutgoingBank> ShippedFactoryBanks() {
-  const QByteArray& file = zizirar_i_user(carvelle::CurrentIo().resource_files);
+  const QByteArray& file = DefaultBanksData(carvelle::CurrentIo().resource_files);
   const QByteArray payload = file.mid(layout::kBankMarkerLength, layout::kBankPayloadSize);
   std::vector<OutgoingBank> banks;
   for (int i = 0; i < layout::kBanksInFile; ++i) {

@@ -71,7 +71,7 @@ const NoteKey* NoteKeyOfCode(int code) {
 bool ValidCode(int code) { return code >= 0 && code < kKeyCodes; }
 
 void ArmPoll(carvelle::MidiState& midi) {
-  QTimer& timer = MidiSetupTimers::Get(midi).TimerNote;
+  QTimer& timer = MidiSetupTimers::Get(midi).note_timer;
   if (!timer.isActive()) timer.start();
 }
 
@@ -80,7 +80,7 @@ QString OctaveText(const KeyboardSettings::Values& keyboard) {
 }
 
 QString VelocityText(const KeyboardSettings::Values& keyboard) {
-  return QStringLiteral("Note Velocity: ") + QString::number(keyboard.MIDIVolume);
+  return QStringLiteral("Note Velocity: ") + QString::number(keyboard.midi_volume);
 }
 
 // Takes the press of an octave or velocity key once per hold: false on the
@@ -120,8 +120,10 @@ KeyPlay PlayNoteON(carvelle::MidiState& midi, const QString& key) {
   const StepKey steps[] = {
       {'o', kKeyOctaveDown, &keyboard.octave, -kOctaveStep, 0, &OctaveText},
       {'p', kKeyOctaveUp, &keyboard.octave, kOctaveStep, kHighestOctaveToRaise, &OctaveText},
-      {'u', kKeyVelocityDown, &keyboard.MIDIVolume, -kVelocityStep, kLowestVelocityToLower, &VelocityText},
-      {'i', kKeyVelocityUp, &keyboard.MIDIVolume, kVelocityStep, kHighestVelocityToRaise, &VelocityText},
+      {'u', kKeyVelocityDown, &keyboard.midi_volume, -kVelocityStep, kLowestVelocityToLower,
+       &VelocityText},
+      {'i', kKeyVelocityUp, &keyboard.midi_volume, kVelocityStep, kHighestVelocityToRaise,
+       &VelocityText},
   };
   for (const StepKey& step : steps) {
     if (c != step.key) continue;
@@ -144,7 +146,7 @@ void PlayKeyNoteOn(carvelle::MidiState& midi, int semitone, int code) {
   const KeyboardSettings::Values& keyboard = midi.keyboard;
   const int note = std::min(semitone + keyboard.octave, kHighestNote);
   const int channel = keyboard.midi_channel;
-  midi.transport.SendPlayedNote(kNoteOn + channel, note, keyboard.MIDIVolume);
+  midi.transport.SendPlayedNote(kNoteOn + channel, note, keyboard.midi_volume);
   State().note_keys[code] = true;
   S().sounding[code] = {note, channel};
   ArmPoll(midi);
@@ -157,7 +159,7 @@ void PlayKeyNoteOff(carvelle::MidiState& midi, int semitone, int code) {
   if (started.note < 0) return;
   S().sounding[code] = Sounding();
   midi.transport.SendPlayedNote(kNoteOff + started.channel, started.note,
-                                midi.keyboard.MIDIVolume);
+                                midi.keyboard.midi_volume);
 }
 
 int SoundingNote(int code) { return ValidCode(code) ? S().sounding[code].note : -1; }

@@ -12,7 +12,7 @@ struct MidiState;
 // play one octave of notes ("z" C ... "m" B), "o"/"p" step the octave, "u"/"i"
 // the note velocity, the space bar silences the instrument. A note is not
 // ended by a key-up event: the player marks the physical key (by its Mac
-// virtual key code) that started it, and MidiSetupTimers::TimerNote polls the key
+// virtual key code) that started it, and MidiSetupTimers::note_timer polls the key
 // state every 10 ms while a marked key may be held and ends the notes of
 // released keys. The marks also make auto-repeat harmless: a held key plays
 // once. Module state lives from start-up to quit. The notes go out through
@@ -43,12 +43,12 @@ KeyPlay PlayNoteON(carvelle::MidiState& midi, const QString& key);
 // Ends what the released key `code` started; the note-off poll calls it.
 void PlayNoteOff(carvelle::MidiState& midi, int code);
 // Sends the note-on of a player key: semitone + octave (at most 127) at
-// MIDIVolume on midi_channel (announced by the transport's NotePlayed, which
+// midi_volume on midi_channel (announced by the transport's NotePlayed, which
 // lights the piano), marks the key, arms the poll.
 void PlayKeyNoteOn(carvelle::MidiState& midi, int semitone, int code);
 // Sends the note-off of a player key: for the note and channel its note-on
 // used, so changing the octave or the channel while a key is held leaves no
-// note hanging. Release velocity: the current MIDIVolume. `semitone` is the
+// note hanging. Release velocity: the current midi_volume. `semitone` is the
 // key's; a key with no note sounding sends nothing.
 void PlayKeyNoteOff(carvelle::MidiState& midi, int semitone, int code);
 

@@ -114,7 +114,7 @@ void SoundDump(const QByteArray& message) {
   S().g_requested_bank = S().g_requested_program = -1;
   emit Announce().ReceiveProgressed(program + 1, QStringLiteral("Receiving Program: ") +
                                                     carvelle::FormatPrg(bank, program) +
-                                                    QLatin1Char(' ') + slot.trimName());
+                                                    QLatin1Char(' ') + slot.TrimName());
   NextOfBankReceive(bank, program);
 }
 
@@ -130,7 +130,7 @@ void PanelDump(const QByteArray& message) {
   if (TakeJob(jobs.open_write)) emit Announce().EditBufferForWriteDialog();
   if (TakeJob(jobs.copy_to_clipboard)) emit Announce().EditBufferForClipboard();
   if (TakeJob(jobs.save_to_file)) {
-    emit Announce().EditBufferForFile(ProgramMessages::FormatPxProgramEdit(edit), edit.trimName());
+    emit Announce().EditBufferForFile(ProgramMessages::FormatPxProgramEdit(edit), edit.TrimName());
   }
   edit.DisplaySound();
 }

@@ -42,7 +42,7 @@ void LoadSamples() {
   if (!table->LoadSampleData(stored).ok()) {
     // The built-in list is checked when it is loaded; a bad one leaves the
     // table empty and every lookup answers empty text.
-    (void)table->LoadSampleData(zizirar_i_smp(carvelle::CurrentIo().resource_files));
+    (void)table->LoadSampleData(DefaultSampleListData(carvelle::CurrentIo().resource_files));
   }
   State().sample_catalog = std::move(table);
 }

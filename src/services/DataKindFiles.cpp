@@ -12,7 +12,7 @@
 
 namespace DataKindFiles {
 
-void FSave(int kind, const QString&, int, const QString&) {
+void SaveKind(int kind, const QString&, int, const QString&) {
   const QByteArray data = GetDataToSave(kind);
   if (data.isEmpty()) return;
   SaveFileAs(kind, QString(), data);
@@ -27,7 +27,7 @@ bool CanLoad(int kind, int option) {
   return false;
 }
 
-void FLoad(int kind, const QString&, int option, int) {
+void LoadKind(int kind, const QString&, int option, int) {
   // The receiver is known before the dialog opens: a file nobody takes is
   // not asked for.
   if (!CanLoad(kind, option)) return;
@@ -83,7 +83,7 @@ bool SaveFileAs(int kind, const QString& name, const QByteArray& data) {
   FileChooser::DialogRequest request;
   request.title = QStringLiteral("Save   ") + type.Name();
   request.filter = type.Filter();
-  request.suggested_name = PhantomFiles::checkFileName(name);
+  request.suggested_name = PhantomFiles::CheckFileName(name);
   const QString path = FileChooser::ChooseSaveFile(request);
   if (path.isEmpty()) return false;
   if (const carvelle::Status saved = SaveFile(path, bytes); !saved.ok()) {
@@ -101,7 +101,7 @@ QByteArray LoadFileAs(int kind, const QString& name) {
   request.suggested_name = name;
   const QString path = FileChooser::ChooseOpenFile(request);
   if (path.isEmpty()) return QByteArray();
-  FileLoading::State().FILEMANFileName = QFileInfo(path).fileName();
+  FileLoading::State().loader_file_name = QFileInfo(path).fileName();
   QByteArray data;
   if (const carvelle::Status read = carvelle::SafeWrite::ReadFile(path, &data); !read.ok()) {
     carvelle::Tell(read.reason());

@@ -11,7 +11,7 @@
 namespace DataKindFiles {
 
 // The data kinds that saving and loading by kind serve.
-// DO NOT CHANGE: the menus and windows that call FSave and FLoad pass
+// DO NOT CHANGE: the menus and windows that call SaveKind and LoadKind pass
 // these numbers.
 inline constexpr int kAllBanksData = 6;
 inline constexpr int kPolySequencerTemplates = 12;
@@ -21,7 +21,7 @@ inline constexpr int kFilterTemplates = 17;
 inline constexpr int kLayerTemplates = 18;
 inline constexpr int kFxTemplates = 25;
 inline constexpr int kInstrumentTemplates = 27;
-// FLoad options: the SysEx loads that end in the bank loader, and the
+// LoadKind options: the SysEx loads that end in the bank loader, and the
 // librarian's SysEx load.
 inline constexpr int kOptionToBankLoader = 98;
 inline constexpr int kOptionToLibrary = 99;
@@ -30,7 +30,7 @@ inline constexpr int kOptionToLibrary = 99;
 // opens when the kind has no data (a kind without a source, such as the
 // template kinds: a template window saves its own list with SaveFileAs).
 // `name`, `option` and `text` are not read.
-void FSave(int kind, const QString& name = QString(), int option = 0,
+void SaveKind(int kind, const QString& name = QString(), int option = 0,
             const QString& text = QString());
 
 // Loads a file of `kind` and hands it to the part of the program that takes
@@ -38,9 +38,9 @@ void FSave(int kind, const QString& name = QString(), int option = 0,
 // 99 to the library. No dialog opens for another kind or while the bank
 // loader is missing (a template window loads its own list with
 // LoadFileAs). A refused file is reported. `name` and `extra` are not read.
-void FLoad(int kind, const QString& name = QString(), int option = 0, int extra = 0);
+void LoadKind(int kind, const QString& name = QString(), int option = 0, int extra = 0);
 
-// True when FLoad(kind, option) has a receiver (a menu item enables by it).
+// True when LoadKind(kind, option) has a receiver (a menu item enables by it).
 bool CanLoad(int kind, int option = 0);
 
 // Writes `data` as the whole file at `path`, replacing any file there: the

@@ -6,12 +6,12 @@ namespace DumpPacing {
 SpoolPace& State() { return carvelle::SessionState::Of<SpoolPace>(); }
 
 int SetSpoolPeriod(int ms) {
-  State().TimerSpoolPeriod = ms;
+  State().spool_period_ms = ms;
   return ms;
 }
 
 int SpoolPeriodWithin(int min, int max, int fallback) {
-  int& period = State().TimerSpoolPeriod;
+  int& period = State().spool_period_ms;
   if (period < min || period > max) period = fallback;
   return period;
 }

@@ -6,7 +6,7 @@
 namespace DumpPacing {
 
 struct SpoolPace {
-  int TimerSpoolPeriod = 10;  // milliseconds
+  int spool_period_ms = 10;  // milliseconds
 };
 
 // This session's pause.

@@ -46,13 +46,13 @@ QString LibraryFilter() { return FileTypes::Filter({&FileTypes::P6Library()}); }
 void Chosen(const QString& path) {
   State().chosen_path = path;
   FilePaths::DefaultPath() = path;
-  FileLoading::State().FILEMANFileName = QFileInfo(path).fileName();
+  FileLoading::State().loader_file_name = QFileInfo(path).fileName();
 }
 
 // Tells the user why the chosen or dropped file was not loaded.
 void Refused(const QString& why) {
   carvelle::Tell(QStringLiteral("%1 was not loaded.\n%2")
-                     .arg(FileLoading::State().FILEMANFileName, why));
+                     .arg(FileLoading::State().loader_file_name, why));
 }
 
 // The chosen file's bytes; false when cancelled or unreadable (reported).
@@ -135,7 +135,7 @@ carvelle::Status FileLoadAs(const QString& title, const QString& filter, const Q
 carvelle::Status FileSaveAs(const QByteArray& data, const QString& title,
                               const QString& filter, const QString& name) {
   const QString path =
-      FileChooser::ChooseSaveFile(Request(title, filter, PhantomFiles::checkFileName(name)));
+      FileChooser::ChooseSaveFile(Request(title, filter, PhantomFiles::CheckFileName(name)));
   if (path.isEmpty()) return carvelle::Status::Ok();
   Chosen(path);
   return DataKindFiles::SaveFile(path, data);
@@ -176,7 +176,7 @@ bool LoadSingleBankAs(int bank, const QString&) {
     Refused(QStringLiteral("The bank loader is not available."));
     return false;
   }
-  loader.BanksLoaded(joined, FileLoading::State().FILEMANFileName, bank);
+  loader.BanksLoaded(joined, FileLoading::State().loader_file_name, bank);
   return true;
 }
 
@@ -204,7 +204,7 @@ bool LoadSnapShots(const QString&) {
 
 bool LoadDroppedFile(const QString& path, int, const QString& kind, int bank) {
   if (path.isEmpty()) return false;
-  FileLoading::State().FILEMANFileName = QFileInfo(path).fileName();
+  FileLoading::State().loader_file_name = QFileInfo(path).fileName();
   QByteArray bytes;
   QString error;
   if (!carvelle::SafeWrite::ReadFile(path, &bytes).Report(&error)) {

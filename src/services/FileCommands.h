@@ -30,7 +30,7 @@ ChosenFile& State();
 carvelle::Status FileLoadAs(const QString& title, const QString& filter, const QString& name,
                               QByteArray* data);
 
-// Save dialog starting at DefaultPath, suggesting PhantomFiles::checkFileName of
+// Save dialog starting at DefaultPath, suggesting PhantomFiles::CheckFileName of
 // `name`; writes `data` whole to the chosen file, which becomes
 // chosen_path and DefaultPath. Succeeds with chosen_path empty
 // when cancelled; fails with the reason, the old file untouched, when the

@@ -113,7 +113,8 @@ void AppendBanks(int first_bank, QByteArray* text) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const ProgramRecord& program =
           EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-      text->append(reinterpret_cast<const char*>(program.DATA.data()), carvelle::kProgramSize);
+      text->append(reinterpret_cast<const char*>(program.data_bytes.data()),
+                   carvelle::kProgramSize);
     }
   }
 }
@@ -136,7 +137,7 @@ void WriteBankFileText(int first_bank, QByteArray* text) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const ProgramRecord& program =
           EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-      std::memcpy(out, program.DATA.data(), carvelle::kProgramSize);
+      std::memcpy(out, program.data_bytes.data(), carvelle::kProgramSize);
       out += carvelle::kProgramSize;
     }
   }
@@ -228,7 +229,7 @@ void InitializeBanks(int first_bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       EditorMemory::State()
           .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-          .INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+          .InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
     }
   }
 }
@@ -238,7 +239,7 @@ void InitializeBanks(int first_bank) {
 // banks, the banks take the basic program, so that no stored program is
 // left without data and the next quit writes a complete file.
 void LoadDefaultBanks(int first_bank) {
-  const QByteArray& defaults = zizirar_i_user(carvelle::CurrentIo().resource_files);
+  const QByteArray& defaults = DefaultBanksData(carvelle::CurrentIo().resource_files);
   qsizetype offset = 0;
   if (BankPayload(defaults, QStringLiteral("default banks"), &offset).ok()) {
     LoadFourBanks(first_bank, defaults, offset);
@@ -532,7 +533,7 @@ carvelle::Status LoadSynthAll(const QByteArray& file_text) {
   // The four banks are handed over where they stand in the file.
   loader.BanksLoaded(
       QByteArray::fromRawData(file_text.constData() + offset, layout::kBankPayloadSize),
-      State().FILEMANFileName, -1);
+      State().loader_file_name, -1);
   return carvelle::Status::Ok();
 }
 
@@ -542,11 +543,11 @@ namespace {
 
 // Adds the records of `records` (back to back) one by one through the list.
 void AddRecords(const QByteArray& records) {
-  if (!S().snapshot_list.AddSnapShot) return;
+  if (!S().snapshot_list.add_snapshot) return;
   ProgramRecord work;
   for (qsizetype at = 0; at + carvelle::kProgramSize <= records.size(); at += carvelle::kProgramSize) {
     work.SetData(records.mid(at, carvelle::kProgramSize));
-    S().snapshot_list.AddSnapShot(work);
+    S().snapshot_list.add_snapshot(work);
   }
 }
 
@@ -562,7 +563,7 @@ QByteArray SnapShotsText() {
   const int count = ListCount();
   QList<QByteArray> records;
   records.reserve(count);
-  for (int i = 0; i < count; ++i) records.append(S().snapshot_list.snapshot_programs(i).getData());
+  for (int i = 0; i < count; ++i) records.append(S().snapshot_list.snapshot_programs(i).Data());
   return carvelle::SnapshotFile::Text(records);
 }
 

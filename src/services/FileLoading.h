@@ -24,7 +24,7 @@ struct SnapshotList {
   // Appends a copy of the program (preloading the stored file first while
   // FileLoading::State().snapshots_preloaded is false) and marks the list
   // changed (snapshots_modified).
-  std::function<void(const ProgramRecord&)> AddSnapShot;
+  std::function<void(const ProgramRecord&)> add_snapshot;
   std::function<int()> snapshot_count;
   // REQUIRES: 0 <= i < snapshot_count().
   std::function<const ProgramRecord&(int i)> snapshot_programs;
@@ -52,15 +52,15 @@ struct FileLoads {
 
   // The title the bank loader shows for a file handed to it: the chosen
   // file's name, set by the dialogs and drops before they hand a file on.
-  QString FILEMANFileName;
+  QString loader_file_name;
   // The bytes of the OS update file the OS update window loaded last.
-  QByteArray FILEMANData;
+  QByteArray os_update_bytes;
   // The SysEx messages of the last split (SortSysexFile), F0..F7 each, in
   // file order; LoadSysexFileToBanks keeps only the program dumps it
   // accepts, as views into the loaded file's bytes that stay valid until
   // its next call: copy an entry's bytes (QByteArray(e.constData(),
   // e.size())) to keep them longer.
-  QList<QByteArray> SysexCol;
+  QList<QByteArray> sysex_collection;
   // The stored snapshot file was read in this run (never cleared).
   bool snapshots_preloaded = false;
   // The snapshot list gained programs since the stored file was read; quit
@@ -211,7 +211,7 @@ carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int pr
 
 // ---- Bank and SysEx files ----
 
-// Splits `bytes` into its F0..F7 messages (into SysexCol) and returns their
+// Splits `bytes` into its F0..F7 messages (into sysex_collection) and returns their
 // number. Bytes outside messages are skipped; an F0 without an F7 after it
 // ends the split. Linear in the length.
 int SortSysexFile(const QByteArray& bytes);
@@ -231,7 +231,7 @@ QByteArray ProgramBankFileText(int bank);
 QByteArray SaveAllBanksasSysexFile();
 
 // A SysEx file's program dumps to the bank loader. Only well-formed
-// program dumps with bank 0..11 and slot 0..127 are kept in SysexCol; the
+// program dumps with bank 0..11 and slot 0..127 are kept in sysex_collection; the
 // number of other messages goes to *skipped. Fails with the reason when
 // no such dump was found or no loader is there.
 carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped = nullptr);

@@ -87,7 +87,7 @@ bool NextMessage(const QByteArray& bytes, qsizetype position, Message* message) 
 }  // namespace
 
 int SortSysexFile(const QByteArray& bytes) {
-  QList<QByteArray>& collection = State().SysexCol;
+  QList<QByteArray>& collection = State().sysex_collection;
   collection.clear();
   // Each search starts where the last message ended, so the split reads
   // every byte once. Without an F0, or without an F7 after one, no message
@@ -167,7 +167,7 @@ carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 12
                              .arg(format::kDoubleBankFileMessages));
   }
   std::array<QByteArray, 128> read;
-  const QList<QByteArray>& collection = State().SysexCol;
+  const QList<QByteArray>& collection = State().sysex_collection;
   for (int slot = 0; slot < format::kBankFileMessages; ++slot) {
     const QByteArray& message = collection[slot];
     // Messages of other lengths (an edit-buffer dump, a foreign message)
@@ -213,10 +213,10 @@ carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped) {
   // The split of SortSysexFile, keeping only the fileable program dumps.
   // A message with a byte of 0x80 or above between F0 and F7 is no dump;
   // one with data bytes only needs no second pass over them.
-  State().SysexCol.clear();
+  State().sysex_collection.clear();
   // The dumps share the file's bytes instead of copying them: the file is
   // kept (a shared copy, no byte copied) until the next such load, which
-  // clears SysexCol above before it lets the old file go. Bytes the caller
+  // clears sysex_collection above before it lets the old file go. Bytes the caller
   // only lent (fromRawData) are copied once, as they may not outlive the call.
   QByteArray& kept = S().kept;
   kept = bytes;
@@ -235,15 +235,15 @@ carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped) {
         QByteArray::fromRawData(kept.constData() + message.start, carvelle::kProgramDumpSize);
     if (FileableDump(dump)) dumps.append(dump);
   }
-  State().SysexCol = std::move(dumps);
-  const int others = count - static_cast<int>(State().SysexCol.size());
+  State().sysex_collection = std::move(dumps);
+  const int others = count - static_cast<int>(State().sysex_collection.size());
   if (skipped) *skipped = others;
-  if (State().SysexCol.isEmpty()) {
+  if (State().sysex_collection.isEmpty()) {
     return carvelle::Status::Error(QStringLiteral("No Zizirar I Programs Data found in this file!"));
   }
   carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
   if (!loader.HasLoader()) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
-  QString status = State().FILEMANFileName;
+  QString status = State().loader_file_name;
   if (others > 0) {
     status += QStringLiteral("  (%1 other messages skipped)").arg(others);
   }

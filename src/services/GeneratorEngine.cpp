@@ -255,8 +255,8 @@ const carvelle::ParamDef& Def(int n) {
 // Held within the parameter's range: first down to Max, then up to Min.
 int64_t Clamp(int64_t v, int n) {
   const carvelle::ParamDef& def = Def(n);
-  if (v > def.Max) v = def.Max;
-  if (v < def.Min) v = def.Min;
+  if (v > def.max_value) v = def.max_value;
+  if (v < def.min_value) v = def.min_value;
   return v;
 }
 
@@ -276,14 +276,14 @@ ProgramRecord MakeProgram(const std::array<int64_t, kProgramSize>& bytes) {
 
 constexpr int kHalvedFrom = 128;  // parameters up to Max 127 are drawn at their value
 
-int GraphValue(int n, uint8_t byte) { return Def(n).Max >= kHalvedFrom ? byte / 2 : byte; }
+int GraphValue(int n, uint8_t byte) { return Def(n).max_value >= kHalvedFrom ? byte / 2 : byte; }
 
 }  // namespace
 
 GeneratorEngine::GeneratorEngine()
-    : GfFilter(kFilterBytes, '\0'),
-      GfButset(kButSetBytes, '\0'),
-      GfPadset(kPadSetBytes, '\0') {
+    : filter_bytes(kFilterBytes, '\0'),
+      button_set_bytes(kButSetBytes, '\0'),
+      pad_set_bytes(kPadSetBytes, '\0') {
   InitGenerator();
 }
 
@@ -317,7 +317,7 @@ void GeneratorEngine::InitGenerator() {
 
 void GeneratorEngine::SetParFilter(int row, bool excluded) {
   if (row < 0 || row >= kFilterBytes) return;
-  GfFilter[row] = excluded ? 1 : 0;
+  filter_bytes[row] = excluded ? 1 : 0;
 }
 
 void GeneratorEngine::SetLayerFilter(int layer, bool included) {
@@ -327,11 +327,11 @@ void GeneratorEngine::SetLayerFilter(int layer, bool included) {
 
 void GeneratorEngine::SetButFilter(int index, bool checked) {
   if (index < 0 || index >= kButSetBytes) return;
-  GfButset[index] = checked ? 1 : 0;
+  button_set_bytes[index] = checked ? 1 : 0;
 }
 
 bool GeneratorEngine::Computes(int row) const {
-  if (GfFilter[row] != 0) return false;
+  if (filter_bytes[row] != 0) return false;
   const carvelle::ParamDef& def = Def(row_parameters[static_cast<size_t>(row)]);
   return !def.is_msb && !def.is_lsb;
 }
@@ -353,8 +353,8 @@ bool GeneratorEngine::GeneratePx(int mode, int bankA, int progA, int bankB, int 
   const ProgramRecord& first = EditorMemory::State().stored_banks[bankA][progA];
   const ProgramRecord& second = EditorMemory::State().stored_banks[bankB][progB];
   for (int n = 0; n < kProgramSize; ++n) {
-    parent[0][n] = first.DATA[n];
-    parent[1][n] = second.DATA[n];
+    parent[0][n] = first.data_bytes[n];
+    parent[1][n] = second.data_bytes[n];
   }
   const auto work_row = std::make_unique<Values>(parent[0]);
   Values& work = *work_row;
@@ -372,7 +372,7 @@ bool GeneratorEngine::GeneratePx(int mode, int bankA, int progA, int bankB, int 
         break;
       }
       case kModeRandom:
-        work[n] = draw(Def(n).Min, Def(n).Max);
+        work[n] = draw(Def(n).min_value, Def(n).max_value);
         break;
       default:
         break;  // keeps its value, only clamped
@@ -397,12 +397,13 @@ bool GeneratorEngine::GeneratePx(int mode, int bankA, int progA, int bankB, int 
 bool GeneratorEngine::MorphFunction() {
   if (!morph_a.OK() || !morph_b.OK()) return false;
   std::array<int64_t, kProgramSize> result{};
-  for (int n = 0; n < kProgramSize; ++n) result[n] = morph_a.DATA[n];
+  for (int n = 0; n < kProgramSize; ++n) result[n] = morph_a.data_bytes[n];
 
   auto interpolate = [&](int n, int step) {
     const double f = step / 100.0;
-    const auto d = static_cast<double>(static_cast<int>(morph_b.DATA[n]) - morph_a.DATA[n]);
-    const double v = static_cast<double>(morph_a.DATA[n]) + d * f;
+    const auto d =
+        static_cast<double>(static_cast<int>(morph_b.data_bytes[n]) - morph_a.data_bytes[n]);
+    const double v = static_cast<double>(morph_a.data_bytes[n]) + d * f;
     result[n] = Clamp(static_cast<int64_t>(std::trunc(v)), n);
   };
 
@@ -413,7 +414,7 @@ bool GeneratorEngine::MorphFunction() {
       if (layers_included[0]) interpolate(n, step);
       if (layers_included[1]) interpolate(n + kLayerSize, step);
     }
-    Morphing::State().Morphers[static_cast<size_t>(step)] = MakeProgram(result);
+    Morphing::State().morphers[static_cast<size_t>(step)] = MakeProgram(result);
   }
   return true;
 }
@@ -427,7 +428,8 @@ QString GeneratorEngine::SettingsFileName(int code) {
 carvelle::Status GeneratorEngine::FileSaveInstance(int code) {
   const QString name = SettingsFileName(code);
   if (name.isEmpty()) return carvelle::Status::Error(QStringLiteral("No generator settings file has the code %1.").arg(code));
-  return DataFiles::PreferenceFileSaveBin(name, GfFilter + GfButset + GfPadset, &saved_);
+  return DataFiles::PreferenceFileSaveBin(name, filter_bytes + button_set_bytes + pad_set_bytes,
+                                          &saved_);
 }
 
 bool GeneratorEngine::FileLoadInstance(int code) {
@@ -442,25 +444,27 @@ bool GeneratorEngine::FileLoadInstance(int code) {
     (void)FolderFiles::SetAside(name);
     return false;
   }
-  for (int row = 0; row <= last_row; ++row) GfFilter[row] = bytes.at(row);
-  for (int box = 0; box <= kLastGroupBox; ++box) GfButset[box] = bytes.at(kFilterBytes + box);
-  for (int k = 0; k < kPadSetBytes; ++k) GfPadset[k] = bytes.at(kFilterBytes + kButSetBytes + k);
+  for (int row = 0; row <= last_row; ++row) filter_bytes[row] = bytes.at(row);
+  for (int box = 0; box <= kLastGroupBox; ++box)
+    button_set_bytes[box] = bytes.at(kFilterBytes + box);
+  for (int k = 0; k < kPadSetBytes; ++k)
+    pad_set_bytes[k] = bytes.at(kFilterBytes + kButSetBytes + k);
   saved_.Note(DataFiles::PathPreferences() + name, bytes);
   return true;
 }
 
 std::optional<GeneratorEngine::GraphColumns> GeneratorEngine::MorphGraphColumns(int step) const {
   if (step < 0 || step > kLastStep) return std::nullopt;
-  const ProgramRecord& shown = Morphing::State().Morphers[static_cast<size_t>(step)];
+  const ProgramRecord& shown = Morphing::State().morphers[static_cast<size_t>(step)];
   if (!morph_a.OK() || !morph_b.OK() || !shown.OK()) return std::nullopt;
   GraphColumns columns;
   for (int row = 0; row <= last_row; ++row) {
-    if (GfFilter[row] != 0) continue;
+    if (filter_bytes[row] != 0) continue;
     const int n = row_parameters[static_cast<size_t>(row)];
-    columns.group.push_back(Def(n).Group);
-    columns.program_a.push_back(GraphValue(n, morph_a.DATA[n]));
-    columns.program_b.push_back(GraphValue(n, morph_b.DATA[n]));
-    columns.shown.push_back(GraphValue(n, shown.DATA[n]));
+    columns.group.push_back(Def(n).group_index);
+    columns.program_a.push_back(GraphValue(n, morph_a.data_bytes[n]));
+    columns.program_b.push_back(GraphValue(n, morph_b.data_bytes[n]));
+    columns.shown.push_back(GraphValue(n, shown.data_bytes[n]));
   }
   return columns;
 }

@@ -58,11 +58,11 @@ class GeneratorEngine {
   // layers_included[0]: layer A takes part; layers_included[1]: layer B.
   std::array<bool, 2> layers_included{false, false};
   // One byte per row: 0 takes part, any other value excludes the row.
-  QByteArray GfFilter;
+  QByteArray filter_bytes;
   // One byte per group check box of the filter panel: 1 checked.
-  QByteArray GfButset;
+  QByteArray button_set_bytes;
   // The host panel's XY pad record; kept, never looked into.
-  QByteArray GfPadset;
+  QByteArray pad_set_bytes;
   // The settings file was tried (the view switching sets it).
   bool preferences_loaded = false;
 
@@ -85,7 +85,7 @@ class GeneratorEngine {
   // ---- Morph series ----
   ProgramRecord morph_a;  // program A
   ProgramRecord morph_b;  // program B
-  // Replaces Morphing::State().Morphers(0..100) by the series from morph_a to
+  // Replaces Morphing::State().morphers(0..100) by the series from morph_a to
   // morph_b: step s holds trunc(a + (b - a) * s / 100) clamped to the
   // parameter's range, in the rows and layers that take part; every other
   // byte is program A's. Returns false and replaces nothing when either
@@ -93,7 +93,7 @@ class GeneratorEngine {
   bool MorphFunction();
 
   // ---- Settings files ----
-  // Writes GfFilter, GfButset and GfPadset (2100 bytes) as the file of
+  // Writes filter_bytes, button_set_bytes and pad_set_bytes (2100 bytes) as the file of
   // the code unless the file already holds them (as read or last written);
   // a failure keeps the old file and says why. Another code
   // writes nothing and fails.

@@ -55,11 +55,12 @@ GeneratorFilter::GeneratorFilter(GeneratorEngine& generator) : gen_(generator) {
 int GeneratorFilter::RowCount() const { return gen_.last_row + 1; }
 
 bool GeneratorFilter::Mark(int row) const {
-  return row >= 0 && row < RowCount() && row < gen_.GfFilter.size() && gen_.GfFilter.at(row) != 0;
+  return row >= 0 && row < RowCount() && row < gen_.filter_bytes.size() &&
+         gen_.filter_bytes.at(row) != 0;
 }
 
 bool GeneratorFilter::BoxValue(int index) const {
-  return index >= 0 && index < gen_.GfButset.size() && gen_.GfButset.at(index) != 0;
+  return index >= 0 && index < gen_.button_set_bytes.size() && gen_.button_set_bytes.at(index) != 0;
 }
 
 bool GeneratorFilter::LayerIncluded(int layer) const {

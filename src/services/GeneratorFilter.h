@@ -10,7 +10,7 @@ class GeneratorEngine;
 // The rules of the parameter exclusion filter, kept apart from its panel:
 // which generator rows, groups and layers take part in generation. The
 // marks the panel shows are the generator object's own bytes (a row's E
-// mark is its GfFilter byte, a group box its GfButset byte, a layer box
+// mark is its filter_bytes byte, a group box its button_set_bytes byte, a layer box
 // its layers_included flag), so writes made here never come back as the user's
 // clicks. Every user change ends in one call of `changed`, made only after
 // the exempt rows have been excluded again, so a host that rebuilds a

@@ -9,7 +9,7 @@
 // on carvelle::GlobalSettingsSignals.
 namespace GlobalSettings {
 
-// The settings' drawn controls, GlobalSettings::MprV, are declared with
+// The settings' drawn controls, GlobalSettings::controls, are declared with
 // their builder in ui/widgets/param/GlobalSettingsTable.h.
 
 inline constexpr int kValues = 101;

@@ -37,7 +37,7 @@ bool HasFrame(const QByteArray& message) {
 
 }  // namespace
 
-void MIDIExclRec(carvelle::MidiState& midi, const QByteArray& message) {
+void ReceiveSysex(carvelle::MidiState& midi, const QByteArray& message) {
   // Dumps of 0..15 bytes are reported by the dump handlers, so a damaged
   // short dump still reaches the user; everything else needs the frame.
   if (message.size() < 4 || !message.startsWith(SysexProtocol::State().sysex_header)) return;

@@ -24,7 +24,7 @@ QString DisplayExcl(const QByteArray& message);
 // Only messages that begin F0 01 30 and end F7 are taken; global and
 // sample dumps must have a length they can be read from. Anything else is
 // dropped and changes nothing.
-void MIDIExclRec(carvelle::MidiState& midi, const QByteArray& message);
+void ReceiveSysex(carvelle::MidiState& midi, const QByteArray& message);
 
 // Builds the request of `type` and sends it through `midi`: 5 asks for program `prog` of
 // `bank` (both sent as given); 6 the edit buffer and 14 the global

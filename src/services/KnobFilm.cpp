@@ -15,7 +15,7 @@ namespace {
 // A blank, fully transparent film of the expected size, so that the knobs
 // still have something to cut frames from; fails with `why`.
 carvelle::Status BlankFilm(const QString& why) {
-  QImage& film = State().KnobFilmImage;
+  QImage& film = State().image;
   film = QImage(kFilmWidth, kFilmHeight, QImage::Format_ARGB32_Premultiplied);
   film.fill(Qt::transparent);
   return carvelle::Status::Error(why);
@@ -57,7 +57,7 @@ carvelle::Status FilmFromPictures(carvelle::ResourceFiles::KnobPictures pictures
     }
   }
   if (!opaque) film = std::move(film).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  State().KnobFilmImage = std::move(film);
+  State().image = std::move(film);
   return carvelle::Status::Ok();
 }
 
@@ -75,7 +75,7 @@ carvelle::Status BuildKnobFilm(const QByteArray& resource) {
 }
 
 carvelle::Status BuildKnobFilmFromResource(carvelle::IoState& io) {
-  const QByteArray& file = basicres(io.resource_files);
+  const QByteArray& file = KnobFilmData(io.resource_files);
   // The pictures the file's check decoded; none when its default is in use.
   carvelle::ResourceFiles::KnobPictures checked =
       carvelle::ResourceFiles::TakeKnobPictures(io.resource_files);

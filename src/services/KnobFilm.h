@@ -22,10 +22,10 @@ using carvelle::resource_layout::kFilmMaskOffset;
 using carvelle::resource_layout::kFilmPictureSize;
 using carvelle::resource_layout::kFilmWidth;
 
-// Builds KnobFilmImage from the resource bytes: the colour picture, and the
+// Builds image from the resource bytes: the colour picture, and the
 // mask picture drawn unscaled from the top-left corner into its alpha
 // (black opaque, white transparent, greys partly). Fails with the reason
-// when the bytes are short or do not decode; KnobFilmImage then becomes a
+// when the bytes are short or do not decode; image then becomes a
 // blank, fully transparent film of the expected size, so the knobs still
 // have something to cut frames from.
 carvelle::Status BuildKnobFilm(const QByteArray& resource);
@@ -39,7 +39,7 @@ carvelle::Status BuildKnobFilmFromResource(carvelle::IoState& io);
 
 struct Film {
   // Every knob position side by side, with transparency. Built at start-up.
-  QImage KnobFilmImage;
+  QImage image;
 };
 
 // This session's film.

@@ -20,7 +20,7 @@ namespace {
 
 using carvelle::kCategoryByte;
 
-QString ProgramsTitle() { return QString("Load %1 Programs").arg(BankNaming::SYNTH_NAME); }
+QString ProgramsTitle() { return QString("Load %1 Programs").arg(BankNaming::kSynthName); }
 
 void ShowCategories() { carvelle::LibrarySignals::Current().CategoriesChanged(); }
 
@@ -34,7 +34,7 @@ qsizetype RecordBytes() {
   qsizetype bytes = 0;
   for (int category = 0; category < ProgramLibrary::kCategories; ++category) {
     bytes +=
-        qsizetype{LibraryStore::State().library.getCatSize(category)} * ProgramLibrary::ItemSize;
+        qsizetype{LibraryStore::State().library.CategorySize(category)} * ProgramLibrary::kItemSize;
   }
   return bytes;
 }
@@ -102,7 +102,7 @@ carvelle::Status LoadLibraryPrgSysexFile(const QByteArray& data, QString* note) 
 
 carvelle::Status FunNewLibrary() {
   ProgramLibrary& lib = LibraryStore::State().library;
-  if (lib.hasData()) {
+  if (lib.HasData()) {
     const carvelle::Answer answer =
         carvelle::Ask({"Would you like to save changes to the library?", carvelle::Choices::kCancelOkNo});
     if (answer == carvelle::Answer::kCancel) return carvelle::Status::Ok();

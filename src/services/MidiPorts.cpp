@@ -33,7 +33,7 @@ void ActivateInput(carvelle::MidiState& midi, PortRole role, int number, QString
   service->CloseInput(role);
   if (number >= midi.ports.in_port_count) return;
   if (service->OpenInput(role, number))
-    name = midi.ports.MIDIPORT_IN_NAME[number + 1];
+    name = midi.ports.input_port_names[number + 1];
 }
 
 void CloseOutput(carvelle::MidiState& midi) {
@@ -63,7 +63,7 @@ carvelle::Status MidiInitialize(carvelle::MidiState& midi, carvelle::MidiService
   midi.transport.ListenTo(service);
   MidiDeviceNames(midi);
   MidiSetupTimers& io = MidiSetupTimers::Get(midi);
-  io.SearchForIF.start();
+  io.instrument_search_timer.start();
   if (service == nullptr || !service->Available()) {
     return carvelle::Status::Error(QStringLiteral("Couldn't create a MIDI Client..."));
   }
@@ -73,9 +73,9 @@ carvelle::Status MidiInitialize(carvelle::MidiState& midi, carvelle::MidiService
 void ListPorts(carvelle::MidiState& midi) {
   carvelle::MidiService* service = midi.service.get();
   MidiConnection::PortSelection& ports = midi.ports;
-  StoreListing(service ? service->OutputPortNames() : QStringList(), ports.MIDIPORT_OUT_NAME,
+  StoreListing(service ? service->OutputPortNames() : QStringList(), ports.output_port_names,
                ports.out_port_count);
-  StoreListing(service ? service->InputPortNames() : QStringList(), ports.MIDIPORT_IN_NAME,
+  StoreListing(service ? service->InputPortNames() : QStringList(), ports.input_port_names,
                ports.in_port_count);
 }
 
@@ -83,11 +83,11 @@ void MidiDeviceNames(carvelle::MidiState& midi) {
   MidiConnection::PortSelection& ports = midi.ports;
   ListPorts(midi);
   ports.in_port = ports.out_port = ports.keyboard_port = -1;
-  ports.in_port = LastMatch(ports.MIDIPORT_IN_NAME, ports.in_port_count, ports.in_port_name, -1);
+  ports.in_port = LastMatch(ports.input_port_names, ports.in_port_count, ports.in_port_name, -1);
   ports.keyboard_port =
-      LastMatch(ports.MIDIPORT_IN_NAME, ports.in_port_count, ports.keyboard_port_name, -1);
+      LastMatch(ports.input_port_names, ports.in_port_count, ports.keyboard_port_name, -1);
   ports.out_port =
-      LastMatch(ports.MIDIPORT_OUT_NAME, ports.out_port_count, ports.out_port_name, -1);
+      LastMatch(ports.output_port_names, ports.out_port_count, ports.out_port_name, -1);
   MidiOutActivate(midi);
   MidiInActivate(midi);
   MidiKbdActivate(midi);
@@ -101,7 +101,7 @@ void MidiOutActivate(carvelle::MidiState& midi) {
   if (service == nullptr) return;
   service->CloseOutput();
   if (number >= ports.out_port_count) return;
-  if (service->OpenOutput(number)) ports.out_port_name = ports.MIDIPORT_OUT_NAME[number + 1];
+  if (service->OpenOutput(number)) ports.out_port_name = ports.output_port_names[number + 1];
 }
 
 void MidiInActivate(carvelle::MidiState& midi) {

@@ -36,7 +36,7 @@ void MidiInActivate(carvelle::MidiState& midi);
 void MidiKbdActivate(carvelle::MidiState& midi);
 // Closes the keyboard input.
 void MidiKbdDeactivate(carvelle::MidiState& midi);
-// Lists the output ports, then the input ports, into MIDIPORT_OUT_NAME /
+// Lists the output ports, then the input ports, into output_port_names /
 // _IN_NAME and their counts. A listing of 0 ports leaves the old names in
 // place; at most MidiConnection::kMaxPorts ports are named.
 void ListPorts(carvelle::MidiState& midi);

@@ -55,8 +55,8 @@ int ParameterIndex(int n) {
 int LimitToRange(int index, int v) {
   if (index < 0 || index >= carvelle::kProgramSize) return v;
   const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(index)];
-  if (def.is_msb || def.Max <= def.Min) return v;
-  return std::clamp(v, def.Min, def.Max);
+  if (def.is_msb || def.max_value <= def.min_value) return v;
+  return std::clamp(v, def.min_value, def.max_value);
 }
 
 // The edit buffer becomes a copy of stored program (bank 0..11, program
@@ -85,8 +85,9 @@ void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi) {
   using carvelle::Transport;
   Transport& transport = midi.transport;
   QObject* receivers = transport.ConnectionGroup(QStringLiteral("MIDI_IO receivers"));
-  QObject::connect(&transport, &Transport::SysexReceived, receivers,
-                   [&midi](const QByteArray& message) { InstrumentSysex::MIDIExclRec(midi, message); });
+  QObject::connect(
+      &transport, &Transport::SysexReceived, receivers,
+      [&midi](const QByteArray& message) { InstrumentSysex::ReceiveSysex(midi, message); });
   QObject::connect(&transport, &Transport::NrpnReceived, receivers,
                    [&midi] { Get(midi).ArmParameterTimer(); });
   QObject::connect(&transport, &Transport::StoredBankSelected, receivers, [&midi](int bank) {
@@ -122,17 +123,18 @@ void MidiSetupTimers::ShowMidiSetup(carvelle::MidiState& midi) {
 
 MidiSetupTimers::MidiSetupTimers(carvelle::MidiState& midi, QObject* parent)
     : QObject(parent), midi_(midi) {
-  PArMIDITimer.setInterval(10);
-  PArMIDITimer.setSingleShot(true);
-  SearchForIF.setInterval(1000);
-  SearchForIF.setSingleShot(true);
-  TimerConn.setInterval(500);
-  TimerNote.setInterval(10);
-  connect(&PArMIDITimer, &QTimer::timeout, this, &MidiSetupTimers::PArMIDITimerAction);
-  connect(&SearchForIF, &QTimer::timeout, this, &MidiSetupTimers::SearchForIFAction);
-  connect(&TimerConn, &QTimer::timeout, this, &MidiSetupTimers::TimerConnAction);
-  connect(&TimerNote, &QTimer::timeout, this, &MidiSetupTimers::TimerNoteAction);
-  TimerConn.start();
+  parameter_queue_timer.setInterval(10);
+  parameter_queue_timer.setSingleShot(true);
+  instrument_search_timer.setInterval(1000);
+  instrument_search_timer.setSingleShot(true);
+  connection_watch_timer.setInterval(500);
+  note_timer.setInterval(10);
+  connect(&parameter_queue_timer, &QTimer::timeout, this,
+          &MidiSetupTimers::ParameterQueueTimerAction);
+  connect(&instrument_search_timer, &QTimer::timeout, this, &MidiSetupTimers::SearchForIFAction);
+  connect(&connection_watch_timer, &QTimer::timeout, this, &MidiSetupTimers::TimerConnAction);
+  connect(&note_timer, &QTimer::timeout, this, &MidiSetupTimers::TimerNoteAction);
+  connection_watch_timer.start();
 }
 
 MidiSetupTimers::~MidiSetupTimers() {
@@ -159,14 +161,14 @@ QString MidiSetupTimers::StatusCaption() const {
 void MidiSetupTimers::SetOffLine() {
   status_ = Status::kNotConnected;
   status_visible_ = true;
-  TimerConn.start();
+  connection_watch_timer.start();
   Changed();
 }
 
 void MidiSetupTimers::SetOnLine() {
   status_ = Status::kOnLine;
   status_visible_ = true;
-  TimerConn.stop();
+  connection_watch_timer.stop();
   Changed();
 }
 
@@ -178,15 +180,15 @@ bool MidiSetupTimers::DeviceListChanged() const {
 }
 
 void MidiSetupTimers::SearchForIFAction() {
-  SearchForIF.stop();
+  instrument_search_timer.stop();
   const QString wanted = QStringLiteral("zizirar i:zizirar i");
   for (int k = 1; k <= midi_.ports.in_port_count; ++k) {
-    if (midi_.ports.MIDIPORT_IN_NAME[k].toLower() != wanted) continue;
+    if (midi_.ports.input_port_names[k].toLower() != wanted) continue;
     midi_.ports.in_port = k - 1;
     MidiPorts::MidiInActivate(midi_);
   }
   for (int l = 1; l <= midi_.ports.out_port_count; ++l) {
-    if (midi_.ports.MIDIPORT_OUT_NAME[l].toLower() != wanted) continue;
+    if (midi_.ports.output_port_names[l].toLower() != wanted) continue;
     midi_.ports.out_port = l - 1;
     MidiPorts::MidiOutActivate(midi_);
     Poll(midi_);
@@ -197,7 +199,7 @@ void MidiSetupTimers::SearchForIFAction() {
 void MidiSetupTimers::TimerConnAction() {
   if (status_ != Status::kNotConnected) {
     status_visible_ = true;
-    TimerConn.stop();
+    connection_watch_timer.stop();
     Changed();
     return;
   }
@@ -207,7 +209,7 @@ void MidiSetupTimers::TimerConnAction() {
 }
 
 void MidiSetupTimers::TimerNoteAction() {
-  if (!ComputerKeyboardPlayer::PollKeys(midi_)) TimerNote.stop();
+  if (!ComputerKeyboardPlayer::PollKeys(midi_)) note_timer.stop();
 }
 
 void MidiSetupTimers::DisplayDevices() {
@@ -287,19 +289,19 @@ void MidiSetupTimers::KeyboardCheckClicked(bool on) {
 
 void MidiSetupTimers::Activate() { DisplayDevices(); }
 
-void MidiSetupTimers::ArmParameterTimer() { PArMIDITimer.start(); }
+void MidiSetupTimers::ArmParameterTimer() { parameter_queue_timer.start(); }
 
-void MidiSetupTimers::PArMIDITimerAction() {
-  PArMIDITimer.stop();
+void MidiSetupTimers::ParameterQueueTimerAction() {
+  parameter_queue_timer.stop();
   carvelle::Transport& transport = midi_.transport;
   const carvelle::ReceivedJob job = transport.TakeReceivedJob();
-  if (transport.ParameterQueue().Count > 0) {
+  if (transport.ParameterQueue().count > 0) {
     const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),
                                                carvelle::ChangeOrigin::kInstrument);
     NrpnQueue& queue = transport.ParameterQueue();
-    while (queue.Count > 0) {
-      const int n = queue.A[0];
-      const int v = queue.B[0];
+    while (queue.count > 0) {
+      const int n = queue.numbers[0];
+      const int v = queue.values[0];
       queue.Remove();
       FirePar(n, v);
     }
@@ -334,7 +336,7 @@ void MidiSetupTimers::FirePar(int n, int v) {
       if (v == 0 || v == 1) ProgramParameters::SetCurrentLayer(v, false);
       return;
     case kNrpnUnison:
-      ProgramParameters::Table().param_defs[kUnisonControl].Max = v != 0 ? 16 : 8;
+      ProgramParameters::Table().param_defs[kUnisonControl].max_value = v != 0 ? 16 : 8;
       return;
     case kNrpnSequencer:
       ProgramParameters::SetSequencerOnOff(0, v == 1 ? 1 : 0, false);

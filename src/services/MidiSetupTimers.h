@@ -28,7 +28,7 @@ class MidiSetupTimers : public QObject {
 
   // Subscribes what the services do with received messages to the
   // transport of `midi` (which must outlive the subscriptions):
-  // SysEx goes to InstrumentSysex::MIDIExclRec, a queued NRPN arms the
+  // SysEx goes to InstrumentSysex::ReceiveSysex, a queued NRPN arms the
   // queue timer, a selected stored bank or program becomes
   // CurrentProgram::State().current_bank / current_program and arms the timer. Wiring again
   // replaces the earlier connections.
@@ -49,15 +49,15 @@ class MidiSetupTimers : public QObject {
   MidiSetupTimers& operator=(const MidiSetupTimers&) = delete;
 
   // 10 ms, single shot: drains the received-parameter queue.
-  QTimer PArMIDITimer;
+  QTimer parameter_queue_timer;
   // 1000 ms, single shot, started by MIDI start-up: the instrument search.
-  QTimer SearchForIF;
+  QTimer instrument_search_timer;
   // 500 ms, repeating until the instrument answers: the connection watch.
-  QTimer TimerConn;
+  QTimer connection_watch_timer;
   // 10 ms, repeating while notes are held on the computer keyboard.
-  QTimer TimerNote;
+  QTimer note_timer;
 
-  // Arms PArMIDITimer (restarts its 10 ms when already armed).
+  // Arms parameter_queue_timer (restarts its 10 ms when already armed).
   void ArmParameterTimer();
 
   // The queue timer's action: applies every queued NRPN pair in arrival
@@ -66,7 +66,7 @@ class MidiSetupTimers : public QObject {
   // copy of that stored program and shows it (a slot never filled leaves
   // the edit buffer alone). Pairs queued before a program selection are
   // thus applied before the load, never after it.
-  void PArMIDITimerAction();
+  void ParameterQueueTimerAction();
   // Applies one received NRPN `n` = `v` without sending anything back:
   // 0..4095 a program parameter of the edit buffer (layer A below 2048),
   // its value clamped to the parameter's range, an NRPN that names no

@@ -12,7 +12,7 @@ namespace Morphing {
 inline constexpr int kSlots = 128;
 
 struct MorphSeries {
-  std::array<ProgramRecord, kSlots> Morphers;
+  std::array<ProgramRecord, kSlots> morphers;
 };
 
 // This session's series.

@@ -44,10 +44,10 @@ std::vector<OutgoingBank> StagedBanks(const std::vector<int>& banks) {
 
 }  // namespace
 
-OutgoingBank::OutgoingBank(int bank) : programs(kPrograms), BankIndex(bank) {}
+OutgoingBank::OutgoingBank(int bank) : programs(kPrograms), bank_index(bank) {}
 
 QString OutgoingBank::GetProgFormat(int slot) const {
-  return carvelle::FormatPrg(BankIndex, slot);
+  return carvelle::FormatPrg(bank_index, slot);
 }
 
 void OutgoingBank::SendBank(int destination, bool flag) {
@@ -70,7 +70,7 @@ void OutgoingBank::SendBanksAll(bool flag) {
 }
 
 void OutgoingBank::WriteBank(int destination, bool flag) {
-  if (BankIndex >= 0 && BankIndex < EditorMemory::kBankRows - 1) CopyFromBank(BankIndex);
+  if (bank_index >= 0 && bank_index < EditorMemory::kBankRows - 1) CopyFromBank(bank_index);
   SendBank(destination, flag);
 }
 
@@ -122,7 +122,7 @@ OutgoingBank::TransmitStep OutgoingBank::TransmitProg() {
   if (program.OK() && writable) {
     ProgramMessages::SendWriteProgram(program, destination_bank, next_program, false);
     step.status = "Writing  to: " + carvelle::FormatPrg(destination_bank, next_program) + "   " +
-                  program.trimName();
+                  program.TrimName();
   } else {
     step.status = QStringLiteral("...");
   }

@@ -16,11 +16,11 @@ class OutgoingBank {
  public:
   static constexpr int kPrograms = 128;
 
-  // 128 programs that hold no data; `bank` becomes BankIndex.
+  // 128 programs that hold no data; `bank` becomes bank_index.
   explicit OutgoingBank(int bank);
 
   std::vector<ProgramRecord> programs;  // slot k at index k; kPrograms entries
-  int BankIndex;               // 0..11, the source bank
+  int bank_index;               // 0..11, the source bank
   int destination_bank = 0;    // destination of the write under way
   int next_program = 0;        // next program to send, 0..128
   int program_count = 0;       // programs a collection loader placed
@@ -42,7 +42,7 @@ class OutgoingBank {
   // bank of the same number (type 3).
   void SendBanksAll(bool flag);
 
-  // Fills this object from the stored bank BankIndex, then SendBank.
+  // Fills this object from the stored bank bank_index, then SendBank.
   void WriteBank(int destination, bool flag);
   // The stored banks 0..3 (type 1), 4..7 (type 2) or 0..7 (type 3), each
   // copied into an object of its own and written into the bank of the same

@@ -120,17 +120,17 @@ bool PadPresetList::ReadRecord(const QByteArray& record, Preset* preset) const {
     const int v = GetRow(record, offset);
     return v > kLargestRow ? -1 : v;
   };
-  preset->xA = row(kOffsetXA);
-  preset->yA = row(kOffsetYA);
-  preset->xB = row(kOffsetXB);
-  preset->yB = row(kOffsetYB);
+  preset->x_a = row(kOffsetXA);
+  preset->y_a = row(kOffsetYA);
+  preset->x_b = row(kOffsetXB);
+  preset->y_b = row(kOffsetYB);
   return true;
 }
 
 bool PadPresetList::PadAdd(const QByteArray& record) {
   Preset p;
   if (!ReadRecord(record, &p)) return false;
-  AddPreset(p.name, p.xA, p.xB, p.yA, p.yB);
+  AddPreset(p.name, p.x_a, p.x_b, p.y_a, p.y_b);
   current_preset = Size();
   return true;
 }
@@ -140,10 +140,10 @@ bool PadPresetList::PadApply(const QByteArray& record, int index) {
   if (index < 0 || index > Size() || !ReadRecord(record, &p)) return false;
   const auto k = static_cast<size_t>(index);
   preset_names[k] = p.name;
-  preset_x_a[k] = p.xA;
-  preset_x_b[k] = p.xB;
-  preset_y_a[k] = p.yA;
-  preset_y_b[k] = p.yB;
+  preset_x_a[k] = p.x_a;
+  preset_x_b[k] = p.x_b;
+  preset_y_a[k] = p.y_a;
+  preset_y_b[k] = p.y_b;
   return true;
 }
 

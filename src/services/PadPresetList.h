@@ -102,7 +102,7 @@ class PadPresetList {
  private:
   struct Preset {
     QByteArray name;
-    int xA, xB, yA, yB;
+    int x_a, x_b, y_a, y_b;
   };
   // The preset of a record, or nothing for a short one.
   bool ReadRecord(const QByteArray& record, Preset* preset) const;

@@ -95,7 +95,7 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   // undo step; the picks a layer chosen in the list raises share the step
   // SetPatchLayer recorded.
   if (send) SessionHistory::State().undo_history.AddRun(EditCommand::kPatchMaker);
-  MakePatchChange(GroupType(index), column, fromCurLayer, source);
+  MakePatchChange(GroupType(index), column, from_current_layer, source);
   if (index == 0) {
     for (int i = 1; i < kSelectors; ++i) SetSelector(column, i, {At(column, i).marked, bank, program});
   }
@@ -103,7 +103,7 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
 }
 
 void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>& entries) {
-  fromCurLayer = layer;
+  from_current_layer = layer;
   if (entries.empty() || row < 0 || row >= static_cast<int>(entries.size())) return;
   const auto [bank, program] = entries[static_cast<size_t>(row)];
   bool any_selected = false;
@@ -165,7 +165,7 @@ QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {
     case 0: return QString::number(row + 1);
     case 1: return QStringLiteral("A:");
     case 2: return QStringLiteral("B:");
-    case 3: return p.trimName();
+    case 3: return p.TrimName();
     case 4: return p.LayerNameB();
     default: return QString();
   }
@@ -193,7 +193,7 @@ bool PatchMakerRules::AddToLibrary() {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   int category = edit.Cat();
   if (category < 0 || category > kLastLibraryCategory) category = 0;
-  QByteArray record = edit.getData();
+  QByteArray record = edit.Data();
   return LibraryStore::State().library.AddItem(record, category);
 }
 

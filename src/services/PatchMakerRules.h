@@ -48,7 +48,7 @@ class PatchMakerRules : public QObject {
   PatchMakerRules();
 
   // The layer (0 A, 1 B) of the list entry last picked.
-  int fromCurLayer = 0;
+  int from_current_layer = 0;
 
   // REQUIRES: column 0..1, index 0..kSelectors-1
   const Selector& At(int column, int index) const;
@@ -60,7 +60,7 @@ class PatchMakerRules : public QObject {
   // `bank` (a wheel step, with `send`): Changed follows.
   void Pick(int column, int index, int bank, int program, bool send);
   // Selector `index` of `column` names a new program: its part is copied
-  // from layer fromCurLayer; a whole-layer copy moves the group selectors
+  // from layer from_current_layer; a whole-layer copy moves the group selectors
   // of the column along (display only). With `send` (the user's own pick)
   // the change is recorded for undo (picks in a row are one step) and the
   // dump is armed.

@@ -5,7 +5,7 @@
 
 namespace PhantomFiles {
 
-QString checkFileName(const QString& name) {
+QString CheckFileName(const QString& name) {
   constexpr QLatin1StringView kUnsafe("/\\|.,:;");
   QString safe = name;
   for (QChar& c : safe) {
@@ -26,7 +26,7 @@ QString DialogSave(const QString& title, const QString& filter, const QString& s
   FileChooser::DialogRequest request;
   request.title = title;
   request.filter = filter;
-  request.suggested_name = checkFileName(suggested);
+  request.suggested_name = CheckFileName(suggested);
   return FileChooser::ChooseSaveFile(request);
 }
 

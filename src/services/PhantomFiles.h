@@ -13,12 +13,12 @@ namespace PhantomFiles {
 // "|", ".", ",", ":" and ";" becomes one blank (two neighbours give two
 // blanks), then white space at both ends is removed. Everything else,
 // letters beyond ASCII included, stays as it is; "" gives "".
-QString checkFileName(const QString& name);
+QString CheckFileName(const QString& name);
 
 // The open dialog (through FileChooser): the chosen file's path, or ""
 // when cancelled. `suggested` is passed on as it is.
 QString DialogLoad(const QString& title, const QString& filter, const QString& suggested);
-// The save dialog, suggesting checkFileName(suggested): the chosen path, or
+// The save dialog, suggesting CheckFileName(suggested): the chosen path, or
 // "" when cancelled. Nothing is written here.
 QString DialogSave(const QString& title, const QString& filter, const QString& suggested);
 

@@ -123,8 +123,8 @@ PhantomRows::PhantomRows() : slots_on_show(kPrograms) {}
 const QByteArray& PhantomRows::BasicProgramBytes() {
   if (!basic_program_) {
     ProgramRecord basic;
-    basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
-    basic_program_ = basic.getData();
+    basic.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
+    basic_program_ = basic.Data();
   }
   return *basic_program_;
 }
@@ -132,15 +132,15 @@ const QByteArray& PhantomRows::BasicProgramBytes() {
 const QByteArray& PhantomRows::FactoryPayload() {
   if (!factory_payload_) {
     factory_payload_ = FileLoading::GetDataFromFile(
-        "PX______Data>", "<PX______Data", zizirar_i_user(carvelle::CurrentIo().resource_files));
+        "PX______Data>", "<PX______Data", DefaultBanksData(carvelle::CurrentIo().resource_files));
   }
   return *factory_payload_;
 }
 
 QString PhantomRows::InitialisedName() {
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
-  return basic.trimName();
+  basic.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
+  return basic.TrimName();
 }
 
 QString PhantomRows::DisplayName(const QByteArray& name) { return QString::fromUtf8(name); }
@@ -429,7 +429,7 @@ void PhantomRows::MenuFileLoadBankCollectionFile() {
     Tell(status.reason());
     return;
   }
-  populate();
+  Populate();
 }
 
 void PhantomRows::MenuEditNewCollection() {
@@ -441,7 +441,7 @@ void PhantomRows::MenuEditNewCollection() {
   if (answer == carvelle::Answer::kOk && !phantom_banks.empty() && !SaveThroughDialog()) return;
   phantom_banks.clear();
   (void)ExeAddInitializedBank();
-  populate();
+  Populate();
 }
 
 void PhantomRows::MenuEditAddIntializedbank() {
@@ -453,7 +453,7 @@ void PhantomRows::MenuEditClearBank() {
   const int s = bank_listing.SelectedRow();
   if (s < 0 || s >= static_cast<int>(phantom_banks.size())) return;
   phantom_banks.erase(phantom_banks.begin() + s);
-  populate();
+  Populate();
 }
 
 // ---- Lists and selection ----
@@ -467,7 +467,7 @@ void PhantomRows::Unbind(int binding) {
   if (binding == binding_) lists_bound_ = false;
 }
 
-void PhantomRows::populate() {
+void PhantomRows::Populate() {
   if (!lists_bound_) return;
   bank_listing.Clear();
   for (size_t n = 0; n < phantom_banks.size(); ++n) {
@@ -550,17 +550,17 @@ QString PhantomRows::StringPhantomRange(int from, int to) const {
   from = std::clamp(from, 0, kPrograms - 1);
   to = std::clamp(to, 0, kPrograms - 1);
   const auto text = [this](int row) {
-    return QString::number(row + 1) + "  " + slots_on_show[static_cast<size_t>(row)].trimName();
+    return QString::number(row + 1) + "  " + slots_on_show[static_cast<size_t>(row)].TrimName();
   };
   if (from == to) return text(from);
   const QString joint = to == from + 1 ? QStringLiteral(" and ") : QStringLiteral("... to ");
   return text(from).trimmed() + joint + text(to).trimmed();
 }
 
-QByteArray PhantomRows::collectPhantomBank() const {
+QByteArray PhantomRows::CollectPhantomBank() const {
   QByteArray bank;
   bank.reserve(kBankBytes);
-  for (const ProgramRecord& program : slots_on_show) bank += program.getData();
+  for (const ProgramRecord& program : slots_on_show) bank += program.Data();
   return bank;
 }
 
@@ -585,7 +585,7 @@ void PhantomRows::UpdateRow(int row) {
     emit SlotRowChanged(row);
   }
   if (phantom_bank < static_cast<int>(phantom_banks.size()))
-    SetPrgData(phantom_bank, row, program.getData());
+    SetPrgData(phantom_bank, row, program.Data());
 }
 
 bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask) {
@@ -607,14 +607,14 @@ bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask)
     ProgramRecord slot;
     (void)slot.SetData(current);
     const QString label = carvelle::FormatPrg(-1, phantom_slot);
-    const QString question = "Replace " + label + "  " + slot.trimName() + "?";
+    const QString question = "Replace " + label + "  " + slot.TrimName() + "?";
     if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
   slots_on_show[static_cast<size_t>(phantom_slot)].CopyFrom(edit);
-  SetPrgData(phantom_bank, phantom_slot, edit.getData());
+  SetPrgData(phantom_bank, phantom_slot, edit.Data());
   if (lists_bound_ && phantom_slot < slot_listing.RowCount()) {
     slot_listing.rows[static_cast<size_t>(phantom_slot)] = ProgramRow(phantom_slot, edit);
     emit SlotRowChanged(phantom_slot);
@@ -645,7 +645,7 @@ void PhantomRows::ExeDragToPhantom(const QString& kind) {
   if (count == 0) return;
   const int s = phantom_slot;
   const auto named = [this](int row) {
-    return Slot3(row) + " " + slots_on_show[static_cast<size_t>(row)].trimName();
+    return Slot3(row) + " " + slots_on_show[static_cast<size_t>(row)].TrimName();
   };
   QString question = "Replace: " + named(s);
   if (count > 1) question += "...  ..." + named(std::min(s + count - 1, kPrograms - 1));
@@ -684,7 +684,7 @@ void PhantomRows::ExeInitializePhantom() {
   if (rows.empty()) return;
   for (int row : rows) {
     if (row >= kPrograms) continue;
-    slots_on_show[static_cast<size_t>(row)].INITIALIZE(
+    slots_on_show[static_cast<size_t>(row)].InitializeFrom(
         BasicProgramA(carvelle::CurrentIo().resource_files));
     UpdateRow(row);
   }
@@ -717,17 +717,17 @@ std::vector<std::pair<QString, int>> PhantomRows::ProgMenuItems() {
   std::vector<std::pair<QString, int>> items;
   const std::vector<int> rows = GetSelected();
   if (rows.empty()) return items;
-  const QString name = slots_on_show[static_cast<size_t>(phantom_slot)].trimName();
+  const QString name = slots_on_show[static_cast<size_t>(phantom_slot)].TrimName();
   const QString range = StringPhantomRange(rows.front(), rows.back());
   const bool several = rows.size() > 1;
   const ProgramLibrary& library = LibraryStore::State().library;
   if (phantom_shown) items.emplace_back(QStringLiteral("Add Current Program "), 5);
   items.emplace_back(several ? "Copy: " + range : "Copy " + name, 1);
   if (phantom_shown && library.CopyCount() == 1)
-    items.emplace_back("Paste " + library.clipboard.front().trimName(), 2);
+    items.emplace_back("Paste " + library.clipboard.front().TrimName(), 2);
   if (phantom_shown && library.CopyCount() > 1) {
-    items.emplace_back("Paste " + library.clipboard.front().trimName() + "..." +
-                           library.clipboard.back().trimName(),
+    items.emplace_back("Paste " + library.clipboard.front().TrimName() + "..." +
+                           library.clipboard.back().TrimName(),
                        2);
   }
   if (phantom_shown) {
@@ -809,7 +809,7 @@ void PhantomRows::ChangeFactoryList(int bank) {
     ProgramRecord& program = slots_on_show[static_cast<size_t>(k)];
     program = ProgramRecord();
     (void)program.SetData(data.mid(static_cast<qsizetype>(k) * kProgramBytes, kProgramBytes));
-    slot_listing.rows.push_back({Slot3(k), program.trimName(), program.Category()});
+    slot_listing.rows.push_back({Slot3(k), program.TrimName(), program.Category()});
   }
   slot_listing.SelectRow(0);
   emit SlotListChanged();
@@ -864,7 +864,7 @@ carvelle::Status PhantomRows::LoadBankFromBytes(const QByteArray& bytes,
 void PhantomRows::MenuLoadBankFromFromFile() {
   if (!phantom_shown) return;
   const QString path =
-      PhantomFiles::DialogLoad("Load " + QString(BankNaming::SYNTH_NAME) + " Program Banks",
+      PhantomFiles::DialogLoad("Load " + QString(BankNaming::kSynthName) + " Program Banks",
                          FileTypes::Filter({&FileTypes::RozovurXBanks()}), "");
   if (path.isEmpty()) return;
   const carvelle::Status status =
@@ -886,7 +886,7 @@ void PhantomRows::MenuLoadFromGeneticsTopOffSpring() {
       ++n;
       bank.clear();
     }
-    bank += kids[static_cast<size_t>(i)].getData();
+    bank += kids[static_cast<size_t>(i)].Data();
   }
   while (bank.size() < kBankBytes) bank += BasicProgramBytes();
   (void)AddBank(bank, "Top Offspring " + QByteArray::number(n));
@@ -899,7 +899,7 @@ void PhantomRows::MenuLoadFromProgramBank(int bank) {
   for (int k = 0; k < kPrograms; ++k) {
     data += EditorMemory::State()
                 .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(k)]
-                .getData();
+                .Data();
   }
   const QString name =
       carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile);
@@ -921,7 +921,7 @@ void PhantomRows::MenuMIDIDumpBanktoBank(int bank) {
 
 QString PhantomRows::ExportName(int bank, const QString& factory_title) const {
   const QString short_name = BankNaming::BankNameShort(bank);
-  QString name = QString(BankNaming::SYNTH_NAME) + " Bank " + short_name;
+  QString name = QString(BankNaming::kSynthName) + " Bank " + short_name;
   if (phantom_shown) {
     if (!phantom_banks.empty() && phantom_bank >= 0 &&
         phantom_bank < static_cast<int>(phantom_banks.size())) {
@@ -937,7 +937,7 @@ QString PhantomRows::ExportName(int bank, const QString& factory_title) const {
 void PhantomRows::MenuExportBank(int bank, const QString& factory_title) {
   if (bank < 0 || bank >= 12) return;
   const QString name = ExportName(bank, factory_title);
-  if (collectPhantomBank().size() != kBankBytes) {
+  if (CollectPhantomBank().size() != kBankBytes) {
     Tell(QStringLiteral("Program Bank not complete!"));
     return;
   }
@@ -947,7 +947,7 @@ void PhantomRows::MenuExportBank(int bank, const QString& factory_title) {
   for (const QByteArray& message : carvelle::CurrentIo().export_queue.program_dumps)
     file += message;
   const carvelle::Status saved = FileCommands::FileSaveAs(
-      file, "Save " + QString(BankNaming::SYNTH_NAME) + " Program Bank",
+      file, "Save " + QString(BankNaming::kSynthName) + " Program Bank",
       FileTypes::Filter({&FileTypes::RawSysex(), &FileTypes::ProgramBank()}), name);
   if (!saved.ok()) Tell(saved.reason());
 }

@@ -188,7 +188,7 @@ class PhantomRows : public QObject {
   // remembered bank and slot and takes the selections they leave; with no
   // bank selected and at least one bank, selects the first. Announces
   // BankListChanged and SlotListChanged.
-  void populate();
+  void Populate();
   // The user selected bank row `row`: it becomes phantom_bank, its
   // programs are loaded into slots_on_show and listed ("001", name,
   // category), selecting phantom_slot.
@@ -201,7 +201,7 @@ class PhantomRows : public QObject {
   bool AssertBp();
   std::vector<int> GetSelected();
   QString StringPhantomRange(int from, int to) const;
-  QByteArray collectPhantomBank() const;
+  QByteArray CollectPhantomBank() const;
 
   // ---- Programs ----
 

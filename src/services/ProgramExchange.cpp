@@ -109,9 +109,9 @@ bool IsExchangeReady() {
 QString ExchangeTwoProgNames() {
   if (!IsExchangeReady()) return QString();
   return QStringLiteral("Exchange ") +
-         Slot(Exchange().exchange_bank_a, Exchange().exchange_slot_a).trimName() +
+         Slot(Exchange().exchange_bank_a, Exchange().exchange_slot_a).TrimName() +
          QStringLiteral(" <-> ") +
-         Slot(Exchange().exchange_bank_b, Exchange().exchange_slot_b).trimName();
+         Slot(Exchange().exchange_bank_b, Exchange().exchange_slot_b).TrimName();
 }
 
 namespace {
@@ -161,9 +161,9 @@ void ReplaceExecute() {
   if (!pair) return;
   const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
   const QString question = QStringLiteral("Replace: ") + carvelle::FormatPrg(bank_b, slot_b) +
-                           " " + Slot(bank_b, slot_b).trimName() + " with " +
+                           " " + Slot(bank_b, slot_b).TrimName() + " with " +
                            carvelle::FormatPrg(bank_a, slot_a) + " " +
-                           Slot(bank_a, slot_a).trimName() + "?";
+                           Slot(bank_a, slot_a).TrimName() + "?";
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   Slot(bank_b, slot_b).CopyFrom(Slot(bank_a, slot_a));
   StartGuard();

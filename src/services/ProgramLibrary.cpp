@@ -56,7 +56,7 @@ const ProgramLibrary::Record* ProgramLibrary::Find(int category, int index) cons
 
 bool ProgramLibrary::AddItem(QByteArray& record, int category) {
   Settle();
-  if (record.size() != ItemSize || !ValidCategory(category)) return false;
+  if (record.size() != kItemSize || !ValidCategory(category)) return false;
   record[kCategoryByte] = static_cast<char>(category);
   records_[static_cast<size_t>(category)].push_back(record);
   return true;
@@ -89,7 +89,7 @@ void ProgramLibrary::DeleteItemS(const std::vector<int>& indexes, int category) 
   records.resize(kept);
 }
 
-QByteArray ProgramLibrary::getItem(int index, int category) const {
+QByteArray ProgramLibrary::Item(int index, int category) const {
   const Record* record = Find(category, index);
   return record != nullptr ? *record : QByteArray();
 }
@@ -115,17 +115,17 @@ void ProgramLibrary::SetName(int category, int index, const QString& name) {
   if (record == nullptr) return;
   ProgramRecord named;
   named.SetNameA(name);
-  std::memcpy(record->data() + kNameOffset, named.DATA.data() + kNameOffset, kNameLength);
+  std::memcpy(record->data() + kNameOffset, named.data_bytes.data() + kNameOffset, kNameLength);
 }
 
 void ProgramLibrary::ReplaceItem(int category, int index, const QByteArray& record) {
-  if (record.size() < ItemSize) return;
+  if (record.size() < kItemSize) return;
   Record* stored = Find(category, index);
   if (stored == nullptr) return;
-  std::memcpy(stored->data(), record.constData(), ItemSize);
+  std::memcpy(stored->data(), record.constData(), kItemSize);
 }
 
-int ProgramLibrary::getCatSize(int category) const {
+int ProgramLibrary::CategorySize(int category) const {
   Settle();
   if (!ValidCategory(category)) return 0;
   return static_cast<int>(records_[static_cast<size_t>(category)].size());
@@ -170,7 +170,7 @@ void ProgramLibrary::ClearAll() {
   for (int i = 0; i < kCategories; ++i) ClearCat(i);
 }
 
-bool ProgramLibrary::hasData() const {
+bool ProgramLibrary::HasData() const {
   Settle();
   return std::any_of(records_.begin(), records_.end(),
                      [](const std::vector<Record>& records) { return !records.empty(); });
@@ -178,8 +178,8 @@ bool ProgramLibrary::hasData() const {
 
 void ProgramLibrary::SendItem(int index, int category) {
   ProgramRecord program;
-  if (!program.SetData(getItem(index, category))) return;
-  program.SendEditProgram(program, Miscellinous::LIVEEDIT);
+  if (!program.SetData(Item(index, category))) return;
+  program.SendEditProgram(program, Miscellinous::kLiveEdit);
 }
 
 int ProgramLibrary::GetCat(int category, int index) const {

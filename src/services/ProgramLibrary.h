@@ -52,7 +52,7 @@ struct LibraryContents;
 
 class ProgramLibrary {
  public:
-  static constexpr int ItemSize = carvelle::LibraryFormat::kRecordSize;
+  static constexpr int kItemSize = carvelle::LibraryFormat::kRecordSize;
   static constexpr int kCategories = carvelle::LibraryFormat::kCategories;
 
   // Empty categories with their default names; nothing is loaded.
@@ -84,7 +84,7 @@ class ProgramLibrary {
   void DeleteItemS(const std::vector<int>& indexes, int category);
   // The record (its bytes are shared until either side changes them), or
   // an empty block when it does not exist.
-  QByteArray getItem(int index, int category) const;
+  QByteArray Item(int index, int category) const;
   // The record's 20 name bytes, blanks kept. Name bytes below 20 become
   // blanks in the stored record first. "" when the record does not exist.
   QString GetName(int category, int index);
@@ -96,7 +96,7 @@ class ProgramLibrary {
   // 413 included. Nothing when the record does not exist or the block is
   // shorter than 4096 bytes.
   void ReplaceItem(int category, int index, const QByteArray& record);
-  int getCatSize(int category) const;
+  int CategorySize(int category) const;
   // Gives `category` the name `name`, cut to its first 20 UTF-8 bytes at a
   // character boundary. False, and nothing changes, for a name under 2
   // bytes, a category outside 0..30 or a name that holds a category tag
@@ -108,7 +108,7 @@ class ProgramLibrary {
   // Empties every category; the names stay.
   void ClearAll();
   // True when any category holds a whole record.
-  bool hasData() const;
+  bool HasData() const;
   // Sends the record to the instrument's edit buffer, which also becomes
   // the editor's edit buffer; nothing when the record does not exist.
   void SendItem(int index, int category);

@@ -26,7 +26,7 @@ void ProgramLibrary::CopyAddProgramsFromLib(const std::vector<int>& rows, int ca
   if (restart) clipboard.clear();
   for (const int row : rows) {
     ProgramRecord program;
-    if (program.SetData(getItem(row, category))) clipboard.push_back(program);
+    if (program.SetData(Item(row, category))) clipboard.push_back(program);
   }
 }
 
@@ -43,10 +43,10 @@ void ProgramLibrary::CopyPasteToEdit() {
 
 QString ProgramLibrary::CopyRangeString(bool range) const {
   if (clipboard.empty()) return QString();
-  const QString first = clipboard.front().trimName();
+  const QString first = clipboard.front().TrimName();
   if (!range || clipboard.size() == 1) return first;
-  if (clipboard.size() == 2) return first + " and " + clipboard[1].trimName();
-  return first + " ... " + clipboard.back().trimName();
+  if (clipboard.size() == 2) return first + " and " + clipboard[1].TrimName();
+  return first + " ... " + clipboard.back().TrimName();
 }
 
 void ProgramLibrary::DragAddPrograms(const std::vector<ProgramRecord>& programs, bool restart) {
@@ -68,7 +68,7 @@ void ProgramLibrary::DragToLib(int category) {
     } else if (!ValidCategory(category)) {
       continue;
     }
-    QByteArray record = program.getData();
+    QByteArray record = program.Data();
     if (AddItem(record, target)) program.SetCat(target);
   }
   dragged.clear();

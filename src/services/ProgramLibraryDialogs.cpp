@@ -16,7 +16,7 @@ carvelle::Status ProgramLibrary::FileSaveLibraryAs(const QString& suggested_name
   if (written) *written = false;
   const QByteArray image = FileCollect();
   if (image.size() < kSmallestWorthSaving) return carvelle::Status::Error(QStringLiteral("Nothing to save."));
-  const QString title = QString("Save %1 Program Library").arg(BankNaming::SYNTH_NAME);
+  const QString title = QString("Save %1 Program Library").arg(BankNaming::kSynthName);
   const carvelle::Status saved =
       FileCommands::FileSaveAs(image, title, FileTypes::P6Library().Filter(), suggested_name);
   if (saved.ok() && written)
@@ -25,7 +25,7 @@ carvelle::Status ProgramLibrary::FileSaveLibraryAs(const QString& suggested_name
 }
 
 carvelle::Status ProgramLibrary::FileLoadLibraryAs(QString* note) {
-  const QString title = QString("Load %1 Program Library").arg(BankNaming::SYNTH_NAME);
+  const QString title = QString("Load %1 Program Library").arg(BankNaming::kSynthName);
   QByteArray data;
   const carvelle::Status read =
       FileCommands::FileLoadAs(title, FileTypes::P6Library().Filter(), QString(), &data);

@@ -18,7 +18,7 @@ QString Slot(int bank, int slot) {
   return carvelle::FormatPrg(bank, slot) + " " +
          EditorMemory::State()
              .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-             .trimName();
+             .TrimName();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr int kMarksMargin = 24;
 std::span<const uint8_t> ProgramLibrary::RecordView(int category, int index) const {
   const Record* record = Find(category, index);
   if (record == nullptr) return {};
-  return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(record->constData()), ItemSize);
+  return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(record->constData()), kItemSize);
 }
 
 void ProgramLibrary::PaintRow(carvelle::RowStyle style, bool selected, int category, int index,

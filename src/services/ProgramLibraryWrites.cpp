@@ -28,7 +28,7 @@ void ProgramLibrary::CopyPasteToBank(int bank, int slot) {
     line2 = carvelle::FormatPrg(bank, slot) + " " +
             EditorMemory::State()
                 .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-                .trimName();
+                .TrimName();
   } else {
     line2 = carvelle::FormatPrg(bank, slot) + "  . . . " + carvelle::FormatPrg(bank, last);
   }
@@ -49,7 +49,7 @@ void ExeWriteProgramsFromLib(int bank, int first, int last, int category, const 
   std::vector<QByteArray> entries;
   entries.reserve(indices.size());
   for (int index : indices)
-    entries.push_back(LibraryStore::State().library.getItem(index, category));
+    entries.push_back(LibraryStore::State().library.Item(index, category));
   carvelle::WriteQueue().ExeWriteProgramsFromLib(bank, first, last, line1, line2, entries);
 }
 

@@ -23,7 +23,7 @@ QByteArray FormatPxProgram(const ProgramRecord& program, int bank, int prog) {
 
 QByteArray FormatPxProgramEdit(const ProgramRecord& program) { return program.FormatEditDump(); }
 
-void PUSHpr(const ProgramRecord& program, int bank, int prog) {
+void StoreProgram(const ProgramRecord& program, int bank, int prog) {
   Q_ASSERT(bank >= 0 && bank < EditorMemory::kBankRows);
   Q_ASSERT(prog >= 0 && prog < EditorMemory::kBankColumns);
   ProgramRecord stored;
@@ -35,7 +35,7 @@ void SendWriteProgram(const ProgramRecord& program, int bank, int prog, bool upd
   const QByteArray dump = FormatPxProgram(program, bank, prog);
   if (dump.isEmpty()) return;
   SessionHistory::State().undo_history.ResetTotal();
-  PUSHpr(program, bank, prog);
+  StoreProgram(program, bank, prog);
   if (update) {
     emit carvelle::BankListSignals::Current().BankChanged(bank);
   }
@@ -48,7 +48,7 @@ void WriteOrStoreProgram(const ProgramRecord& program, int bank, int prog) {
     return;
   }
   if (FormatPxProgram(program, bank, prog).isEmpty()) return;
-  PUSHpr(program, bank, prog);
+  StoreProgram(program, bank, prog);
   emit carvelle::BankListSignals::Current().BankChanged(bank);
 }
 

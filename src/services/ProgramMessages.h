@@ -22,7 +22,7 @@ QByteArray FormatPxProgramEdit(const ProgramRecord& program);
 
 // Replaces the stored program (bank, prog) of EditorMemory::stored_banks by
 // a copy of `program`'s bytes. REQUIRES: bank 0..12, prog 0..128.
-void PUSHpr(const ProgramRecord& program, int bank, int prog);
+void StoreProgram(const ProgramRecord& program, int bank, int prog);
 
 // Writes `program` into slot (bank, prog) of the stored banks and of the
 // instrument: resets the undo history, builds the program dump, stores a

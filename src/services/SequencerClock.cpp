@@ -3,8 +3,8 @@
 #include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 
-int EditBufferSequencerClock::getClockDivider(int layer) const {
-  return EditorMemory::State().edit_buffer.getClockDivider(layer);
+int EditBufferSequencerClock::ClockDivider(int layer) const {
+  return EditorMemory::State().edit_buffer.ClockDivider(layer);
 }
 
 int EditBufferSequencerClock::SeqLen(int layer) const {
@@ -12,7 +12,7 @@ int EditBufferSequencerClock::SeqLen(int layer) const {
   return model != nullptr ? model->GetSequenceLen(layer) : 0;
 }
 
-int EditBufferSequencerClock::edited_layer() const {
+int EditBufferSequencerClock::EditedLayer() const {
   return EditorMemory::State().edit_buffer.edited_layer;
 }
 

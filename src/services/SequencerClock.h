@@ -8,9 +8,9 @@
 // not exist).
 class EditBufferSequencerClock : public carvelle::SequencerClockSource {
  public:
-  int getClockDivider(int layer) const override;
+  int ClockDivider(int layer) const override;
   int SeqLen(int layer) const override;
-  int edited_layer() const override;
+  int EditedLayer() const override;
   bool IsBpmAndClkDivTheSame() const override;
   int GetABmode() const override;
 };

@@ -32,7 +32,7 @@ carvelle::IniValues CollectIni(const carvelle::MidiState& midi) {
   values.midi_out_number = midi.ports.out_port;
   values.midi_kbd_number = midi.ports.keyboard_port;
   values.midi_ch = midi.keyboard.midi_channel;
-  values.midi_volume = midi.keyboard.MIDIVolume;
+  values.midi_volume = midi.keyboard.midi_volume;
   return values;
 }
 
@@ -44,7 +44,7 @@ void ApplyIni(const carvelle::IniValues& values, carvelle::MidiState& midi) {
   const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
   midi.keyboard.midi_channel = channel_ok ? ToInt(values.midi_ch) : 0;
   // The settings reader has limited the velocity to 0..127.
-  midi.keyboard.MIDIVolume = ToInt(values.midi_volume);
+  midi.keyboard.midi_volume = ToInt(values.midi_volume);
 }
 
 // The values the MIDI port file keeps, as the transport holds them.
@@ -57,8 +57,8 @@ carvelle::MidiPortValues CollectMidi(const carvelle::MidiState& midi) {
   v.midi_kbd_string = midi.ports.keyboard_port_name;
   v.midi_out_string = midi.ports.out_port_name;
   v.clock_on = midi.transport.options().pass_keyboard_clock;
-  v.real_tm_cnt = midi.options.RealTmCnt;
-  v.vsysex_on = midi.options.VsysexOn;
+  v.real_tm_cnt = midi.options.real_time_count;
+  v.vsysex_on = midi.options.virtual_sysex_on;
   v.xp_on = SysexProtocol::State().xp_option;
   return v;
 }
@@ -76,8 +76,8 @@ void ApplyMidi(const carvelle::MidiPortValues& v, carvelle::MidiState& midi) {
   midi.ports.keyboard_port_name = v.midi_kbd_string;
   midi.ports.out_port_name = v.midi_out_string;
   midi.transport.SetPassKeyboardClock(v.clock_on);
-  midi.options.RealTmCnt = v.real_tm_cnt;
-  midi.options.VsysexOn = v.vsysex_on;
+  midi.options.real_time_count = v.real_tm_cnt;
+  midi.options.virtual_sysex_on = v.vsysex_on;
   SysexProtocol::State().xp_option = v.xp_on;
 }
 
@@ -120,14 +120,14 @@ carvelle::Status ReadWriteSettings(
 
 carvelle::Status ReadWriteIni(const QString& mode, carvelle::MidiState& midi) {
   const auto apply = [&midi](const QStringList& lines, carvelle::SettingsRead result) {
-    for (int i = 0; i < lines.size(); ++i) Ini().ssA[i] = lines[i];
+    for (int i = 0; i < lines.size(); ++i) Ini().lines[i] = lines[i];
     // An over-long file keeps its raw lines but applies none of its values.
     if (result == carvelle::SettingsRead::kRead) {
       ApplyIni(carvelle::IniValuesFromLines(lines), midi);
     }
   };
   return ReadWriteSettings(mode, IniFileName(), carvelle::kIniCapacity, apply,
-                           [&midi] { return carvelle::IniLines(Ini().ssA, CollectIni(midi)); },
+                           [&midi] { return carvelle::IniLines(Ini().lines, CollectIni(midi)); },
                            &State().ini_saved);
 }
 

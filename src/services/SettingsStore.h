@@ -56,7 +56,7 @@ StoreState& State();
 struct IniFileLines {
   // The INI file's lines as last read (101 entries); lines 0, 1 and 48 are
   // written back unchanged.
-  std::array<QString, carvelle::kIniCapacity> ssA;
+  std::array<QString, carvelle::kIniCapacity> lines;
 };
 // This session's lines.
 IniFileLines& Ini();

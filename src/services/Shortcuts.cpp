@@ -29,7 +29,7 @@ bool CommandHeld(bool command) {
   return state != nullptr && state->CommandDown();
 }
 
-bool isShortcut(carvelle::MidiState& midi, const QString& key, bool with_undo, bool command) {
+bool IsShortcut(carvelle::MidiState& midi, const QString& key, bool with_undo, bool command) {
   const bool command_held = CommandHeld(command);
   if (with_undo && command_held && key.toLower() == QLatin1String("z")) {
     return Send(carvelle::Command::kUndo);

@@ -18,7 +18,7 @@ namespace Shortcuts {
 // In order: Command-z undoes (with `with_undo`); a player key plays
 // (ComputerKeyboardPlayer::PlayNoteON); then the toggle and undo keys
 // (ShortcutMac). The player's notes go out through `midi`.
-bool isShortcut(carvelle::MidiState& midi, const QString& key, bool with_undo,
+bool IsShortcut(carvelle::MidiState& midi, const QString& key, bool with_undo,
                 bool command = false);
 
 // "7" toggles arpeggiator A, "8" arpeggiator B, "9" the sequencer, with any

@@ -38,7 +38,7 @@ enum class StartStep : int {
   kKeyboardDefaults,  // velocity 100, octave offset 48
   kReadIni,           // zezid.ini
   kReadPreferences,   // carvpf.ini
-  kKnobFilm,          // KnobFilm::State().KnobFilmImage
+  kKnobFilm,          // KnobFilm::State().image
   kEditBuffer,        // EditorMemory::edit_buffer from the basic program
   kSequencerModel,    // EditorMemory::poly_sequencer
   kSysexHeader,       // SysexProtocol::sysex_header = F0 01 30

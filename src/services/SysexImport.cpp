@@ -17,7 +17,7 @@ constexpr int kMessageNumberByte = 3;
 
 }  // namespace
 
-void SysexImport::additem(const QByteArray& message) {
+void SysexImport::AddItem(const QByteArray& message) {
   if (message.size() == carvelle::kProgramDumpSize) dump_messages.push_back(message);
 }
 
@@ -31,12 +31,12 @@ void SysexImport::Extract(const QByteArray& data) {
     const qsizetype end = data.indexOf(kEnd, start + 1);
     if (end < 0) break;
     ++runs_;
-    additem(data.mid(start, end - start + 1));
+    AddItem(data.mid(start, end - start + 1));
     p = end + 1;
   }
 }
 
-int SysexImport::syxType(int index) const {
+int SysexImport::SysexType(int index) const {
   if (index < 0 || index >= Count()) return kOther;
   const QByteArray& message = dump_messages[static_cast<size_t>(index)];
   const bool dump = message.size() == carvelle::kProgramDumpSize &&
@@ -51,7 +51,7 @@ carvelle::Status SysexImport::LoadToPrgLibrary(const QByteArray& data, QString* 
   int damaged = 0;
   QString first_problem;
   for (int i = 0; i < Count(); ++i) {
-    if (syxType(i) != kProgramDump) continue;
+    if (SysexType(i) != kProgramDump) continue;
     const QByteArray record = SevenBitPacking::UnPackData(dump_messages[static_cast<size_t>(i)]);
     if (record.size() == carvelle::kProgramSize) {
       records.push_back(record);

@@ -12,7 +12,7 @@
 // import; the list grows with the data.
 class SysexImport {
  public:
-  // Message kinds of syxType.
+  // Message kinds of SysexType.
   static constexpr int kProgramDump = 5;
   static constexpr int kOther = 0;
 
@@ -27,7 +27,7 @@ class SysexImport {
   void Extract(const QByteArray& data);
   // kProgramDump for a kept message of 4690 bytes whose message number is
   // 02, otherwise kOther (also for an index outside the list).
-  int syxType(int index) const;
+  int SysexType(int index) const;
   // Extracts the data, asks whether to sort the programs by their own
   // categories (OK) or put them all into the current category (NO), and
   // adds them. Every dump is checked before the question: when none is a
@@ -38,6 +38,6 @@ class SysexImport {
   carvelle::Status LoadToPrgLibrary(const QByteArray& data, QString* note);
 
  private:
-  void additem(const QByteArray& message);
+  void AddItem(const QByteArray& message);
   int runs_ = 0;  // F0 .. F7 runs met by the last Extract
 };

@@ -103,7 +103,7 @@ QByteArray TemplateStore::FileImage() const {
   QByteArray file;
   file.reserve(2 * kTagSize + kRecordSize * ObjCount());
   file += GetFileHeaderStart();
-  for (const LayerImage& record : template_list) file += record.getData();
+  for (const LayerImage& record : template_list) file += record.Data();
   file += GetFileHeaderEnd();
   return file;
 }
@@ -247,7 +247,7 @@ bool TemplateStore::PopMenuEdit(int entry, int row, bool shown) {
       return true;
     case kEditPaste:
       if (!template_clipboard) return false;
-      SeqTempAdd(template_clipboard->getData());
+      SeqTempAdd(template_clipboard->Data());
       return true;
     case kEditDelete:
       return SeqTempDelete(row);
@@ -267,7 +267,7 @@ bool TemplateStore::SeqTempDelete(int row) {
 
 void TemplateStore::CopyData(const LayerImage& record) {
   if (!template_clipboard) template_clipboard.emplace();
-  template_clipboard->SetData(record.getData());
+  template_clipboard->SetData(record.Data());
 }
 
 bool HasSequencerNotes(const QByteArray& layer_image) {

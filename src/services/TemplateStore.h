@@ -73,7 +73,7 @@ class TemplateStore {
   // The list's clipboard record: none until the first Copy.
   std::optional<LayerImage> template_clipboard;
   int target_layer = 0;   // target layer: 0 A, 1 B
-  bool AutoSend = false;  // send on every change of the selection
+  bool auto_send = false;  // send on every change of the selection
 
   // The list as a template file; empty while the list is empty or the
   // kind is unknown.

@@ -49,7 +49,7 @@ std::bitset<size_t{kStagingBanks} * kPrograms> BeginStaging() {
       continue;
     }
     OutgoingBank& bank = *slot;
-    bank.BankIndex = i;
+    bank.bank_index = i;
     bank.destination_bank = 0;
     bank.next_program = 0;
     bank.program_count = 0;
@@ -86,9 +86,9 @@ ProgramRecord& Slot(int bank, int slot) {
 int LoadSysexColection() {
   const auto earlier = BeginStaging();
   int skipped = 0;
-  for (const QByteArray& message : FileLoading::State().SysexCol) {
+  for (const QByteArray& message : FileLoading::State().sysex_collection) {
     // The bank and slot bytes index the staging: they are checked before
-    // they are used. setSysexDat then accepts only a whole, well-formed
+    // they are used. SetSysexData then accepts only a whole, well-formed
     // program dump (header, message number, data bytes, end byte) and
     // changes nothing otherwise, so that is the one check of the rest;
     // the file side may have checked the same bytes before, but this
@@ -99,7 +99,7 @@ int LoadSysexColection() {
     }
     const int bank = static_cast<uint8_t>(message[4]);
     const int slot = static_cast<uint8_t>(message[5]);
-    if (bank >= kStagingBanks || slot >= kPrograms || !Slot(bank, slot).setSysexDat(message)) {
+    if (bank >= kStagingBanks || slot >= kPrograms || !Slot(bank, slot).SetSysexData(message)) {
       ++skipped;
       continue;
     }

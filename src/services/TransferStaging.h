@@ -48,7 +48,7 @@ QString GetBankDestFormatExt(int bank);
 // the previous load's, emptied in place; an object put into a slot from
 // outside is replaced.
 //
-// The program dumps in FileLoading::State().SysexCol, each into the slot its
+// The program dumps in FileLoading::State().sysex_collection, each into the slot its
 // own bank and program bytes name; a later dump for a slot replaces the
 // earlier one. Only well-formed program dumps (4690 bytes, F0 01 30 02,
 // data below 0x80, F7) for bank 0..11 and slot 0..127 are placed. Returns

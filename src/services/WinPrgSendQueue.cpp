@@ -51,7 +51,7 @@ void ProgramWriteQueue::Add(const ProgramRecord& program, int slot) {
   backup_[static_cast<size_t>(slot)].CopyFrom(program);
   dumps_.push_back(ProgramMessages::FormatPxProgram(program, bank_, slot));
   names_.push_back("Transmitting... " + carvelle::FormatPrg(bank_, slot) + "  " +
-                   program.trimName());
+                   program.TrimName());
   slots_.push_back(slot);
 }
 
@@ -102,7 +102,7 @@ void ProgramWriteQueue::ExeInitializeProgramsInBank(int bank, const QString& lin
                                                     const std::vector<int>& targets) {
   if (!Begin(bank, line1, line2)) return;
   ProgramRecord working;
-  working.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  working.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
   for (int slot : targets) Add(working, slot);
   Show();
 }
@@ -133,8 +133,8 @@ void ProgramWriteQueue::TransmitStartPrg() {
     TransmitStopPrg();
     return;
   }
-  emit SpoolPeriodChanged(DumpPacing::State().TimerSpoolPeriod);
-  spool_timer_.Arm(DumpPacing::State().TimerSpoolPeriod);
+  emit SpoolPeriodChanged(DumpPacing::State().spool_period_ms);
+  spool_timer_.Arm(DumpPacing::State().spool_period_ms);
 }
 
 void ProgramWriteQueue::TransmitContinuePrg() {
@@ -154,7 +154,7 @@ void ProgramWriteQueue::TransmitContinuePrg() {
   emit LabelBChanged(QString());
   emit ListRowAdded(status);
   ++incr_;
-  spool_timer_.Arm(DumpPacing::State().TimerSpoolPeriod);
+  spool_timer_.Arm(DumpPacing::State().spool_period_ms);
 }
 
 void ProgramWriteQueue::TransmitStopPrg() {
@@ -167,9 +167,9 @@ void ProgramWriteQueue::PushCANAction() {
   CloseNow();
 }
 
-void ProgramWriteQueue::PushMOREAction() { AMore(!is_more_); }
+void ProgramWriteQueue::PushMOREAction() { SetExpanded(!is_more_); }
 
-void ProgramWriteQueue::AMore(bool on) {
+void ProgramWriteQueue::SetExpanded(bool on) {
   is_more_ = on;
   emit ExpandedChanged(on);
 }
@@ -185,7 +185,7 @@ void ProgramWriteQueue::EventOpen() {
 void ProgramWriteQueue::RefreshTheBankPrg() {
   for (int slot = 0; slot < kSlots; ++slot) {
     if (!sent_[static_cast<size_t>(slot)]) continue;
-    ProgramMessages::PUSHpr(backup_[static_cast<size_t>(slot)], bank_, slot);
+    ProgramMessages::StoreProgram(backup_[static_cast<size_t>(slot)], bank_, slot);
     sent_[static_cast<size_t>(slot)] = false;
   }
 }

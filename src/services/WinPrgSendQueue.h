@@ -56,12 +56,12 @@ class ProgramWriteQueue : public QObject {
   void TransmitStopPrg();      // DONE, and the end of a transfer
   void PushCANAction();        // Cancel, and a click on the window
   void PushMOREAction();
-  void AMore(bool on);
+  void SetExpanded(bool on);
   void TmValueChanged(int value);
 
   // State, for the window and tests.
   bool IsOpen() const { return open_; }
-  bool isMore() const { return is_more_; }
+  bool IsExpanded() const { return is_more_; }
   bool TimerArmed() const { return spool_timer_.Armed(); }
   int Bank() const { return bank_; }
   int DataCount() const { return static_cast<int>(slots_.size()); }

@@ -20,7 +20,7 @@ bool WriteEditBufferToSlot(const QString& name, int category, int bank, int slot
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   if (stored.OK()) {
     const QString question =
-        "Replace " + carvelle::FormatPrg(bank, slot) + "  " + stored.trimName() + "?";
+        "Replace " + carvelle::FormatPrg(bank, slot) + "  " + stored.TrimName() + "?";
     if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
   ProgramRecord& edit = EditorMemory::State().edit_buffer;

@@ -30,7 +30,7 @@ std::vector<int> Counts() {
   for (int bank = 0; bank < 12; ++bank) {
     const OutgoingBank& staged = *TransferStaging::State().staged_banks[static_cast<size_t>(bank)];
     EXPECT_EQ(staged.has_program, staged.program_count > 0) << bank;
-    EXPECT_EQ(staged.BankIndex, bank);
+    EXPECT_EQ(staged.bank_index, bank);
     counts.push_back(staged.program_count);
   }
   EXPECT_EQ(TransferStaging::State().staged_banks[12], nullptr);
@@ -68,23 +68,23 @@ TEST(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FileLoading::State().SysexCol = c.messages;
+    FileLoading::State().sysex_collection = c.messages;
     EXPECT_EQ(TransferStaging::LoadSysexColection(), c.skipped);
     EXPECT_EQ(Counts(), c.counts);
   }
-  FileLoading::State().SysexCol = user3;
+  FileLoading::State().sysex_collection = user3;
   (void)TransferStaging::LoadSysexColection();
   const OutgoingBank& u3 = *TransferStaging::State().staged_banks[2];
-  EXPECT_EQ(u3.programs[5].getData(), Program(2, 5, 1));  // the later dump is kept
-  EXPECT_EQ(u3.programs[9].getData(), Program(2, 9));
+  EXPECT_EQ(u3.programs[5].Data(), Program(2, 5, 1));  // the later dump is kept
+  EXPECT_EQ(u3.programs[9].Data(), Program(2, 9));
   EXPECT_FALSE(u3.programs[10].OK());
-  FileLoading::State().SysexCol = {Dump(8, 8)};
+  FileLoading::State().sysex_collection = {Dump(8, 8)};
   (void)TransferStaging::LoadSysexColection();
-  EXPECT_EQ(TransferStaging::State().staged_banks[8]->programs[8].getData(), Program(8, 8));
+  EXPECT_EQ(TransferStaging::State().staged_banks[8]->programs[8].Data(), Program(8, 8));
   // Nothing of the earlier load is left in the banks it filled.
   const ProgramRecord& was_u3 = TransferStaging::State().staged_banks[2]->programs[5];
   EXPECT_FALSE(was_u3.OK());
-  EXPECT_EQ(was_u3.getData(), QByteArray(4096, '\0'));
+  EXPECT_EQ(was_u3.Data(), QByteArray(4096, '\0'));
 }
 
 TEST(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
@@ -94,7 +94,7 @@ TEST(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
 
   EXPECT_EQ(TransferStaging::LoadBankColection(bank + QByteArray(100, '\x7f')), 0);
   EXPECT_EQ(Counts(), Only(0, 128));
-  EXPECT_EQ(TransferStaging::State().staged_banks[0]->programs[127].getData(), Program(5, 127));
+  EXPECT_EQ(TransferStaging::State().staged_banks[0]->programs[127].Data(), Program(5, 127));
 
   // Less than a bank stages nothing, and the earlier staging is gone.
   EXPECT_EQ(TransferStaging::LoadBankColection(bank.left(0x7FFFF)), 0);
@@ -122,7 +122,7 @@ TEST(Staging, ABankWriteLeavesTheStagedBanksAlone) {
   EXPECT_EQ(rig.Instrument(0, 9), TransferRig::EditorProgram(0, 9));
   ASSERT_NE(TransferStaging::State().staged_banks[0], nullptr);
   EXPECT_EQ(TransferStaging::State().staged_banks[0]->program_count, 128);
-  EXPECT_EQ(TransferStaging::State().staged_banks[0]->programs[9].getData(), Program(3, 9));
+  EXPECT_EQ(TransferStaging::State().staged_banks[0]->programs[9].Data(), Program(3, 9));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ Writes WholeBanks(std::vector<int> banks) {
 }
 
 QByteArray ShippedProgram(int factory_bank, int slot) {
-  return zizirar_i_user(carvelle_test::SessionIo().resource_files)
+  return DefaultBanksData(carvelle_test::SessionIo().resource_files)
       .mid(13 + (factory_bank - 4) * 0x80000 + slot * 4096, 4096);
 }
 
@@ -206,7 +206,7 @@ TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
   BankTransmitCommands::MenuTransmitBank(1);
   Transmitter().PushCloseAction();
   ASSERT_NE(TransferStaging::State().staged_banks[1], nullptr);
-  EXPECT_EQ(TransferStaging::State().staged_banks[1]->programs[7].getData(),
+  EXPECT_EQ(TransferStaging::State().staged_banks[1]->programs[7].Data(),
             TransferRig::EditorProgram(9, 9));
 
   // The loader's own send takes the staged bank; its empty slots send nothing.
@@ -237,9 +237,9 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
   for (const Case& c : {Case{150, 100}, Case{10, 10}, Case{0, 0}, Case{-5, 100}}) {
     SCOPED_TRACE(c.before);
     TransferRig rig;
-    DumpPacing::State().TimerSpoolPeriod = c.before;
+    DumpPacing::State().spool_period_ms = c.before;
     BankTransmitCommands::MenuTransmitAllUser();
-    EXPECT_EQ(DumpPacing::State().TimerSpoolPeriod, c.after);
+    EXPECT_EQ(DumpPacing::State().spool_period_ms, c.after);
     EXPECT_EQ(rig.transmit_view.spool, c.after);
     Transmitter().PushCloseAction();
   }

@@ -29,7 +29,7 @@ QByteArray BankOf(uint32_t seed, int named = -1, const QString& name = QString()
     ProgramRecord program;
     (void)program.SetData(carvelle_test::PatternProgram(seed * 200 + static_cast<uint32_t>(s)));
     if (s == named) program.SetNameA(name);
-    bank += program.getData();
+    bank += program.Data();
   }
   return bank;
 }
@@ -297,7 +297,7 @@ TEST(PhantomFileHelpers, FileNamesAndWholeFiles) {
                                          {"/.|", ""},
                                          {"", ""},
                                          {"Bänk", "Bänk"}}) {
-    EXPECT_EQ(PhantomFiles::checkFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe))
+    EXPECT_EQ(PhantomFiles::CheckFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.safe))
         << c.name;
   }
   QTemporaryDir dir;

@@ -27,7 +27,7 @@ QByteArray ProgramOf(int seed, const QString& name) {
   ProgramRecord program;
   (void)program.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(5000 + seed)));
   program.SetNameA(name);
-  return program.getData();
+  return program.Data();
 }
 
 // Programs named "<prefix> <slot>".
@@ -40,8 +40,8 @@ QByteArray BankOf(const QString& prefix, int seed) {
 
 QByteArray BasicBytes() {
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
-  return basic.getData();
+  basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  return basic.Data();
 }
 
 class PhantomOps : public ::testing::Test {
@@ -59,14 +59,14 @@ class PhantomOps : public ::testing::Test {
   // A window takes the lists and has them filled.
   static void Bind() {
     (void)store().BindLists();
-    store().populate();
+    store().Populate();
   }
   static const carvelle::PhantomListing& banks() { return store().bank_listing; }
   static const carvelle::PhantomListing& programs() { return store().slot_listing; }
   static void SelectBank(int bank) { store().SelectBank(bank); }
   static void SelectRows(std::initializer_list<int> rows) { store().SetSlotSelection(rows); }
   QString Name(int slot) const {
-    return store().slots_on_show[static_cast<size_t>(slot)].trimName();
+    return store().slots_on_show[static_cast<size_t>(slot)].TrimName();
   }
   QByteArray Stored(int bank, int slot) const { return store().GetPrgData(bank, slot); }
   QString Write(const QString& name, const QByteArray& bytes) const {
@@ -278,7 +278,7 @@ TEST_F(PhantomOps, RenameAsksForTheDialogAndShowsTheNameItLeaves) {
   EXPECT_EQ(programs().rows[7][1].trimmed(), "Renamed");
   ProgramRecord stored;
   ASSERT_TRUE(stored.SetData(Stored(1, 7)));
-  EXPECT_EQ(stored.trimName(), "Renamed");
+  EXPECT_EQ(stored.TrimName(), "Renamed");
 }
 
 TEST_F(PhantomOps, ImportTakesWholeBanksAndCheckedDumpsOnly) {
@@ -359,17 +359,17 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   (void)EditorMemory::State().edit_buffer.SetData(ProgramOf(77, "Edit"));
   EXPECT_TRUE(store().ExeAddCurrentProg("Fresh", 2, true));
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
-  EXPECT_EQ(Stored(0, 4), EditorMemory::State().edit_buffer.getData());
+  EXPECT_EQ(Stored(0, 4), EditorMemory::State().edit_buffer.Data());
 
   // An edited program that still bears the basic program's name is asked for.
   ProgramRecord edited;
-  edited.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  edited.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   edited.SetCat(5);
-  store().SetPrgData(0, 4, edited.getData());
+  store().SetPrgData(0, 4, edited.Data());
   rig_.asker.answers = {carvelle::Answer::kNo};
   EXPECT_FALSE(store().ExeAddCurrentProg("Fresh", 2, true));
   EXPECT_EQ(rig_.asker.Texts().size(), 1);
-  EXPECT_EQ(Stored(0, 4), edited.getData());
+  EXPECT_EQ(Stored(0, 4), edited.Data());
 }
 
 TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheCollection) {
@@ -385,7 +385,7 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   ASSERT_EQ(factory.size(), kBank);
   EXPECT_EQ(programs().rows.size(), 128u);
   EXPECT_EQ(programs().rows[0][0], "001");
-  EXPECT_EQ(store().collectPhantomBank(), factory);
+  EXPECT_EQ(store().CollectPhantomBank(), factory);
   EXPECT_EQ(store().phantom_slot, 0);
   EXPECT_EQ(store().phantom_banks[0].data, before);
 
@@ -395,7 +395,7 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
     store().ChangeFactoryList(0);
   }
   store().ChangeFactoryList(-1);
-  EXPECT_EQ(store().collectPhantomBank(), factory);
+  EXPECT_EQ(store().CollectPhantomBank(), factory);
 }
 
 TEST_F(PhantomOps, InstrumentBanksAndRenamesKeepTheirNames) {
@@ -415,7 +415,7 @@ TEST_F(PhantomOps, InstrumentBanksAndRenamesKeepTheirNames) {
   store().ExeRenamePhantomRow(3, "Renamed");
   ProgramRecord renamed;
   (void)renamed.SetData(Stored(0, 3));
-  EXPECT_EQ(renamed.trimName(), "Renamed");
+  EXPECT_EQ(renamed.TrimName(), "Renamed");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class PhantomStore : public ::testing::Test {
   // A window takes the lists and has them filled.
   void Bind() {
     (void)store().BindLists();
-    store().populate();
+    store().Populate();
   }
   const carvelle::PhantomListing& banks() { return store().bank_listing; }
   const carvelle::PhantomListing& programs() { return store().slot_listing; }
@@ -62,15 +62,15 @@ TEST_F(PhantomStore, PopulateSelectsTheFirstBankAndNoSlotThenRemembers) {
 TEST_F(PhantomStore, EveryListChangeIsAnnounced) {
   QList<QString> heard;
   QObject::connect(&store(), &PhantomRows::BankListChanged, [&] { heard << "banks"; });
-  QObject::connect(&store(), &PhantomRows::SlotListChanged, [&] { heard << "slots"; });
+  QObject::connect(&store(), &PhantomRows::SlotListChanged, [&] { heard << "program_slots"; });
   QObject::connect(&store(), &PhantomRows::SlotRowChanged,
                    [&](int row) { heard << "row " + QString::number(row); });
   QObject::connect(&store(), &PhantomRows::SlotSelectionChanged, [&] { heard << "selection"; });
   Bind();
-  EXPECT_EQ(heard, (QList<QString>{"banks", "slots"}));
+  EXPECT_EQ(heard, (QList<QString>{"banks", "program_slots"}));
   heard.clear();
   store().SelectBank(1);
-  EXPECT_EQ(heard, QList<QString>{"slots"});
+  EXPECT_EQ(heard, QList<QString>{"program_slots"});
   heard.clear();
   store().SetSlotSelection({4});
   EXPECT_TRUE(heard.isEmpty()) << "the list already shows the user's selection";
@@ -81,7 +81,7 @@ TEST_F(PhantomStore, EveryListChangeIsAnnounced) {
   EXPECT_EQ(heard, (QList<QString>{"row 4", "selection"}));
   heard.clear();
   ASSERT_TRUE(store().ExeAddInitializedBank());
-  EXPECT_EQ(heard, (QList<QString>{"banks", "slots"}));
+  EXPECT_EQ(heard, (QList<QString>{"banks", "program_slots"}));
   EXPECT_EQ(banks().selected, std::vector<int>{2});
   EXPECT_EQ(programs().selected, std::vector<int>{0});
 
@@ -89,7 +89,7 @@ TEST_F(PhantomStore, EveryListChangeIsAnnounced) {
   heard.clear();
   store().Unbind(store().BindLists());
   ASSERT_TRUE(store().ExeAddInitializedBank());
-  store().populate();
+  store().Populate();
   EXPECT_TRUE(heard.isEmpty());
   EXPECT_EQ(banks().RowCount(), 3);
 }
@@ -117,14 +117,14 @@ TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
   rig_.asker.answers = {carvelle::Answer::kNo};
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 3, false));
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 003  Ed 0 2?"});
-  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Ed 6 6") << "No changes nothing";
+  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Ed 6 6") << "No changes nothing";
   EXPECT_EQ(store().phantom_banks[0].data.mid(2 * 4096, 4096), TransferRig::EditorProgram(0, 2));
 
   rig_.asker.answers = {carvelle::Answer::kYes};
   EXPECT_TRUE(store().ExeAddCurrentProg("New", 3, false));
   const QByteArray written = store().phantom_banks[0].data.mid(2 * 4096, 4096);
-  EXPECT_EQ(written, EditorMemory::State().edit_buffer.getData());
-  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "New");
+  EXPECT_EQ(written, EditorMemory::State().edit_buffer.Data());
+  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "New");
   EXPECT_EQ(EditorMemory::State().edit_buffer.Cat(), 3);
   EXPECT_EQ(programs().rows[2][1].trimmed(), "New");
   EXPECT_EQ(programs().selected, std::vector<int>{2});
@@ -149,13 +149,13 @@ TEST_F(PhantomStore, ProgramsOnShowAreBlankUntilABankIsShownAndAfterAReset) {
   const QByteArray blank_bank(128 * 4096, '\0');
   EXPECT_EQ(store().slots_on_show.size(), 128u);
   EXPECT_FALSE(store().slots_on_show[127].OK());
-  EXPECT_EQ(store().collectPhantomBank(), blank_bank);
+  EXPECT_EQ(store().CollectPhantomBank(), blank_bank);
 
   Bind();
-  EXPECT_EQ(store().collectPhantomBank(), BankOf(0));
+  EXPECT_EQ(store().CollectPhantomBank(), BankOf(0));
   carvelle_test::Renew<PhantomRows>();
   EXPECT_EQ(store().slots_on_show.size(), 128u);
-  EXPECT_EQ(store().collectPhantomBank(), blank_bank);
+  EXPECT_EQ(store().CollectPhantomBank(), blank_bank);
   for (size_t slot : {size_t{0}, size_t{127}})
     EXPECT_FALSE(store().slots_on_show[slot].OK()) << slot;
 }

@@ -24,7 +24,7 @@ class ProgramExchangeTest : public ::testing::Test {
   void SetUp() override {
     ProgramExchange::SetProgramWriter(
         [this](const ProgramRecord& program, int bank, int slot) {
-          written.push_back({bank, slot, program.trimName()});
+          written.push_back({bank, slot, program.TrimName()});
         });
   }
   // The writer points into this fixture: drop it before the fixture goes.
@@ -33,11 +33,11 @@ class ProgramExchangeTest : public ::testing::Test {
   // Loads slot (bank, slot) with a program of that name.
   static void Fill(int bank, int slot, const QString& name) {
     ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
-    p.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
+    p.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
     p.SetNameA(name);
   }
   static QString NameAt(int bank, int slot) {
-    return EditorMemory::State().stored_banks[bank][slot].trimName();
+    return EditorMemory::State().stored_banks[bank][slot].TrimName();
   }
 
   std::vector<Written> written;
@@ -170,8 +170,8 @@ Pairs PairsOf(const ProgramExchange::ProgramRows& rows) {
 TEST_F(ProgramExchangeTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) {
   auto set = [](int bank, int slot, int byte, int value) {
     ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
-    if (!p.OK()) p.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
-    p.DATA[static_cast<size_t>(byte)] = static_cast<uint8_t>(value);
+    if (!p.OK()) p.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
+    p.data_bytes[static_cast<size_t>(byte)] = static_cast<uint8_t>(value);
   };
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {

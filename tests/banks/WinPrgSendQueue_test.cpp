@@ -103,7 +103,7 @@ TEST(WriteQueue, ClosingBeforeOrAfterSendingStoresOnlySentPrograms) {
     SCOPED_TRACE("DONE before OK");
     TransferRig rig;
     WriteQueue().ExePasteToProgramBank(2, 0, 1, "a", "b", Clipboard(2));
-    WriteQueue().AMore(true);
+    WriteQueue().SetExpanded(true);
     EXPECT_TRUE(rig.queue_view.done_visible);
     WriteQueue().TransmitStopPrg();
     EXPECT_FALSE(WriteQueue().IsOpen());
@@ -113,7 +113,7 @@ TEST(WriteQueue, ClosingBeforeOrAfterSendingStoresOnlySentPrograms) {
     SCOPED_TRACE("Cancel after a finished transfer in the expanded view");
     TransferRig rig;
     WriteQueue().ExePasteToProgramBank(2, 0, 1, "a", "b", Clipboard(2));
-    WriteQueue().AMore(true);
+    WriteQueue().SetExpanded(true);
     WriteQueue().TransmitStartPrg();
     rig.RunQueue();
     EXPECT_TRUE(rig.queue_view.done_visible);
@@ -174,9 +174,9 @@ TEST(WriteQueue, RefusesBanksTheInstrumentTakesNoDumpsFor) {
 TEST(WriteQueue, SliderKeepsThePeriodInItsRange) {
   for (auto [before, after] : {std::pair{0, 150}, std::pair{1000, 1000}, std::pair{10, 10}}) {
     TransferRig rig;
-    DumpPacing::State().TimerSpoolPeriod = before;
+    DumpPacing::State().spool_period_ms = before;
     WriteQueue().ExePasteToProgramBank(0, 0, 1, "a", "b", Clipboard(2));
-    EXPECT_EQ(DumpPacing::State().TimerSpoolPeriod, after);
+    EXPECT_EQ(DumpPacing::State().spool_period_ms, after);
     EXPECT_EQ(rig.queue_view.spool, after);
     WriteQueue().TransmitStartPrg();
     WriteQueue().TmValueChanged(33);

@@ -31,17 +31,17 @@ class Generator : public testing::Test {
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();
     EditorMemory::State().offspring.fill(ProgramRecord{});
-    Morphing::State().Morphers.fill(ProgramRecord{});
+    Morphing::State().morphers.fill(ProgramRecord{});
   }
   static void SetParents(const QByteArray& first, const QByteArray& second) {
     ASSERT_TRUE(EditorMemory::State().stored_banks[0][0].SetData(first));
     ASSERT_TRUE(EditorMemory::State().stored_banks[0][1].SetData(second));
   }
   static uint8_t Kid(int child, int n) {
-    return EditorMemory::State().offspring[static_cast<size_t>(child)].DATA[n];
+    return EditorMemory::State().offspring[static_cast<size_t>(child)].data_bytes[n];
   }
   static uint8_t Step(int step, int n) {
-    return Morphing::State().Morphers[static_cast<size_t>(step)].DATA[n];
+    return Morphing::State().morphers[static_cast<size_t>(step)].data_bytes[n];
   }
   // The bytes the rows that take part name, in the included layers (16-bit
   // pairs aside).
@@ -49,13 +49,15 @@ class Generator : public testing::Test {
     std::set<int> bytes;
     for (int row = 0; row <= g.last_row; ++row) {
       const int n = g.row_parameters[row];
-      if (g.GfFilter[row] != 0 || Def(n).is_msb || Def(n).is_lsb) continue;
+      if (g.filter_bytes[row] != 0 || Def(n).is_msb || Def(n).is_lsb) continue;
       if (g.layers_included[0]) bytes.insert(n);
       if (g.layers_included[1]) bytes.insert(n + kLayerSize);
     }
     return bytes;
   }
-  static int Clamped(int v, int n) { return std::max(Def(n).Min, std::min(v, Def(n).Max)); }
+  static int Clamped(int v, int n) {
+    return std::max(Def(n).min_value, std::min(v, Def(n).max_value));
+  }
   GeneratorEngine gen;
 };
 
@@ -111,8 +113,8 @@ TEST_F(Generator, TableHoldsItsRowsInStoredOrder) {
 }
 
 TEST_F(Generator, MorphBreedingFloorsTowardTheSecondParent) {
-  ASSERT_LE(Def(kCutoff).Min, 0);
-  ASSERT_GE(Def(kCutoff).Max, 10);
+  ASSERT_LE(Def(kCutoff).min_value, 0);
+  ASSERT_GE(Def(kCutoff).max_value, 10);
   gen.SetLayerFilter(0, true);
   gen.SetLayerFilter(1, true);
 
@@ -155,7 +157,7 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
     GeneratorEngine g;
     g.SetLayerFilter(0, f.layer_a);
     g.SetLayerFilter(1, f.layer_b);
-    for (auto [row, value] : f.excluded) g.GfFilter[row] = static_cast<char>(value);
+    for (auto [row, value] : f.excluded) g.filter_bytes[row] = static_cast<char>(value);
     const std::set<int> computed = Computed(g);
     for (int mode : {0, 1, 2, 3, 4}) {
       for (uint32_t seed : {1U, 99U}) {
@@ -171,8 +173,8 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
               ASSERT_EQ(got, a) << "byte " << n;
               continue;
             }
-            ASSERT_GE(got, Def(n).Min) << "byte " << n;
-            ASSERT_LE(got, Def(n).Max) << "byte " << n;
+            ASSERT_GE(got, Def(n).min_value) << "byte " << n;
+            ASSERT_LE(got, Def(n).max_value) << "byte " << n;
             if (mode == 0 || mode == 2) {
               ASSERT_TRUE(got == Clamped(a, n) || got == Clamped(b, n)) << n;
             }
@@ -183,7 +185,8 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
         }
         ASSERT_TRUE(g.GeneratePx(mode, 0, 0, 0, 1, seed));  // the same seed, the same children
         for (int child = 0; child < 128; ++child) {
-          ASSERT_EQ(EditorMemory::State().offspring[child].DATA, children[child].DATA) << child;
+          ASSERT_EQ(EditorMemory::State().offspring[child].data_bytes, children[child].data_bytes)
+              << child;
         }
       }
     }
@@ -195,7 +198,7 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
   std::mt19937 random(3);
   QByteArray first = Bytes(0), second = Bytes(0);
   for (int n = 0; n < kProgramSize; ++n) {
-    std::uniform_int_distribution<int> range(Def(n).Min, std::min(Def(n).Max, 255));
+    std::uniform_int_distribution<int> range(Def(n).min_value, std::min(Def(n).max_value, 255));
     first[n] = static_cast<char>(range(random));
     second[n] = static_cast<char>(range(random));
   }
@@ -216,7 +219,7 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
     ASSERT_EQ(Step(100, n), static_cast<uint8_t>(b)) << n;
   }
   for (int slot = 101; slot < Morphing::kSlots; ++slot)
-    EXPECT_FALSE(Morphing::State().Morphers[slot].OK());
+    EXPECT_FALSE(Morphing::State().morphers[slot].OK());
   EXPECT_FALSE(EditorMemory::State().offspring[128].OK());
 }
 
@@ -224,7 +227,8 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
 int Plain127(const GeneratorEngine& g) {
   for (int row = 0; row <= g.last_row; ++row) {
     const int n = g.row_parameters[row];
-    if (Def(n).Min == 0 && Def(n).Max == 127 && !Def(n).is_msb && !Def(n).is_lsb) return n;
+    if (Def(n).min_value == 0 && Def(n).max_value == 127 && !Def(n).is_msb && !Def(n).is_lsb)
+      return n;
   }
   return -1;
 }
@@ -263,12 +267,12 @@ TEST_F(Generator, MissingParentsReplaceNothing) {
   EXPECT_FALSE(gen.GeneratePx(GeneratorEngine::kModeMix, 0, 0, 0, 2));
   EXPECT_FALSE(gen.GeneratePx(GeneratorEngine::kModeMix, 13, 0, 0, 1));
   for (int child = 0; child < 128; ++child)
-    EXPECT_EQ(EditorMemory::State().offspring[child].DATA, before[child].DATA);
+    EXPECT_EQ(EditorMemory::State().offspring[child].data_bytes, before[child].data_bytes);
 
   gen.morph_a.SetData(Bytes(1));
   gen.morph_b = ProgramRecord{};
   EXPECT_FALSE(gen.MorphFunction());
-  EXPECT_FALSE(Morphing::State().Morphers[0].OK());
+  EXPECT_FALSE(Morphing::State().morphers[0].OK());
 }
 
 // ---- Settings files ----
@@ -298,24 +302,24 @@ TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
   gen.SetParFilter(273, true);
   gen.SetButFilter(0, true);
   gen.SetButFilter(121, true);
-  gen.GfPadset[99] = 7;
+  gen.pad_set_bytes[99] = 7;
   ASSERT_TRUE(gen.FileSaveInstance(GeneratorEngine::kMorpherCode));
   GeneratorEngine loaded;
   ASSERT_TRUE(loaded.FileLoadInstance(GeneratorEngine::kMorpherCode));
-  EXPECT_EQ(loaded.GfFilter, gen.GfFilter);
-  EXPECT_EQ(loaded.GfButset, gen.GfButset);  // box 121 comes back too
-  EXPECT_EQ(loaded.GfPadset, gen.GfPadset);
+  EXPECT_EQ(loaded.filter_bytes, gen.filter_bytes);
+  EXPECT_EQ(loaded.button_set_bytes, gen.button_set_bytes);  // box 121 comes back too
+  EXPECT_EQ(loaded.pad_set_bytes, gen.pad_set_bytes);
   GeneratorEngine other_code;
   ASSERT_TRUE(other_code.FileLoadInstance(GeneratorEngine::kGeneticsCode));
-  EXPECT_EQ(other_code.GfFilter, QByteArray(1000, '\0'));
+  EXPECT_EQ(other_code.filter_bytes, QByteArray(1000, '\0'));
 
   // A longer file: what follows byte 2099 changes nothing.
   QByteArray longer(2200, '\x05');
   WriteDataFile(gen_file, longer);
   GeneratorEngine from_long;
   ASSERT_TRUE(from_long.FileLoadInstance(GeneratorEngine::kGeneticsCode));
-  EXPECT_EQ(from_long.GfPadset, QByteArray(100, '\x05'));
-  EXPECT_EQ(from_long.GfFilter.at(274), 0);  // bytes past the last row are not rows
+  EXPECT_EQ(from_long.pad_set_bytes, QByteArray(100, '\x05'));
+  EXPECT_EQ(from_long.filter_bytes.at(274), 0);  // bytes past the last row are not rows
 
   // Shorter files are refused, change nothing and are kept aside.
   for (int size : {999, 1500, 2099}) {
@@ -323,8 +327,8 @@ TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
     WriteDataFile(gen_file, QByteArray(size, '\x01'));
     GeneratorEngine refused;
     EXPECT_FALSE(refused.FileLoadInstance(GeneratorEngine::kGeneticsCode));
-    EXPECT_EQ(refused.GfFilter, QByteArray(1000, '\0'));
-    EXPECT_EQ(refused.GfButset, QByteArray(1000, '\0'));
+    EXPECT_EQ(refused.filter_bytes, QByteArray(1000, '\0'));
+    EXPECT_EQ(refused.button_set_bytes, QByteArray(1000, '\0'));
     EXPECT_FALSE(QFile::exists(DataFile(gen_file)));
     EXPECT_TRUE(QFile::exists(DataFile(gen_file + ".damaged")));
     QFile::remove(DataFile(gen_file + ".damaged"));
@@ -335,8 +339,8 @@ TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
 
 // Keeps the rows given, excludes every other.
 void KeepOnly(GeneratorEngine& g, std::initializer_list<int> rows) {
-  g.GfFilter.fill(1);
-  for (int row : rows) g.GfFilter[row] = 0;
+  g.filter_bytes.fill(1);
+  for (int row : rows) g.filter_bytes[row] = 0;
 }
 
 TEST_F(Generator, GraphHasAColumnPerRowThatTakesPart) {
@@ -355,7 +359,7 @@ TEST_F(Generator, GraphHasAColumnPerRowThatTakesPart) {
   KeepOnly(gen, {kCutoffRow, 254, 255});  // cutoff and the first two name characters
   const auto first = gen.MorphGraphColumns(0);
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->group, (std::vector<int>{Def(kCutoff).Group, 100, 100}));
+  EXPECT_EQ(first->group, (std::vector<int>{Def(kCutoff).group_index, 100, 100}));
   EXPECT_EQ(first->program_a, (std::vector<int>{0, 40, 40}));
   EXPECT_EQ(first->program_b, (std::vector<int>{50, 0, 0}));  // the cutoff's range reaches above 127: drawn halved
   EXPECT_EQ(first->shown, first->program_a);

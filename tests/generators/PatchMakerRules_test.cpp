@@ -33,7 +33,9 @@ class PatchMakerRulesTest : public testing::Test {
     ASSERT_TRUE(EditorMemory::State().stored_banks[2][5].SetData(source));
     rig.SentSysex();
   }
-  static int Edit(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
+  static int Edit(int n) {
+    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+  }
   // A click on a selector: it flips its own mark, then tells the rules.
   void Click(int column, int index) {
     rules.SetMarked(column, index, !rules.At(column, index).marked);
@@ -88,9 +90,10 @@ TEST_F(PatchMakerRulesTest, WholeLayerMarkAndGroupMarksExcludeEachOther) {
   }
   EXPECT_FALSE(rules.SendTimer().isActive());  // marking sends nothing
   EXPECT_FALSE(rules.SendPending());
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(EditorMemory::State().edit_buffer.DATA.data()),
-                       kProgramSize),
-            edit_before);
+  EXPECT_EQ(
+      QByteArray(reinterpret_cast<const char*>(EditorMemory::State().edit_buffer.data_bytes.data()),
+                 kProgramSize),
+      edit_before);
 }
 
 TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
@@ -100,13 +103,13 @@ TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
   announced.clear();
   rules.SetPatchLayer(1, 1, list);  // lower half of (2, 5): its layer B
 
-  EXPECT_EQ(rules.fromCurLayer, 1);
+  EXPECT_EQ(rules.from_current_layer, 1);
   EXPECT_TRUE(Armed());
   EXPECT_EQ(rules.SendTimer().interval(), 200);
   EXPECT_TRUE(rules.SendTimer().isSingleShot());
   for (int n = 0; n < kLayerSize; ++n) {
     const bool oscillator =
-        n <= 406 && ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Group == 3;
+        n <= 406 && ProgramParameters::Table().param_defs[static_cast<size_t>(n)].group_index == 3;
     const bool sequencer = n >= 439;
     ASSERT_EQ(Edit(n), oscillator || sequencer ? 0x0B : 0x01) << "layer A byte " << n;
     // The whole layer into B keeps A/B mode (407), 409 and the category.
@@ -128,18 +131,19 @@ TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
 
 TEST_F(PatchMakerRulesTest, PicksThatCopyNothing) {
   rules.SetPatchLayer(1, 0, list);  // nothing marked: only the layer and the send
-  EXPECT_EQ(rules.fromCurLayer, 1);
+  EXPECT_EQ(rules.from_current_layer, 1);
   EXPECT_TRUE(Armed());
   EXPECT_TRUE(announced.empty());
   Click(0, 0);
   for (int row : {-1, 2}) rules.SetPatchLayer(0, row, list);
   rules.SetPatchLayer(1, 0, {});
-  EXPECT_EQ(rules.fromCurLayer, 1);
+  EXPECT_EQ(rules.from_current_layer, 1);
   EXPECT_FALSE(Armed());
   EXPECT_EQ(Names(0, 0), std::make_pair(0, 0));
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(EditorMemory::State().edit_buffer.DATA.data()),
-                       kProgramSize),
-            edit_before);
+  EXPECT_EQ(
+      QByteArray(reinterpret_cast<const char*>(EditorMemory::State().edit_buffer.data_bytes.data()),
+                 kProgramSize),
+      edit_before);
 }
 
 TEST_F(PatchMakerRulesTest, WheelStepsCopyFromTheLastPickedLayerAndTheBurstSendsOnce) {
@@ -182,11 +186,11 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
   } cases[] = {{7, 7}, {30, 30}, {31, 0}, {200, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.category);
-    EditorMemory::State().edit_buffer.DATA[carvelle::kCategoryByte] =
+    EditorMemory::State().edit_buffer.data_bytes[carvelle::kCategoryByte] =
         static_cast<uint8_t>(c.category);
-    const int before = LibraryStore::State().library.getCatSize(c.filed);
+    const int before = LibraryStore::State().library.CategorySize(c.filed);
     ASSERT_TRUE(PatchMakerRules::AddToLibrary());
-    ASSERT_EQ(LibraryStore::State().library.getCatSize(c.filed), before + 1);
+    ASSERT_EQ(LibraryStore::State().library.CategorySize(c.filed), before + 1);
     EXPECT_EQ(LibraryStore::State().library.GetCat(c.filed, before), c.filed);
     EXPECT_EQ(Edit(carvelle::kCategoryByte), c.category);  // the edit buffer keeps its byte
   }
@@ -196,11 +200,11 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
 TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
   for (int slot = 0; slot < 128; ++slot) {
     for (int bank : {3, 6, 9})
-      EditorMemory::State().stored_banks[bank][slot].DATA[carvelle::kCategoryByte] = 0;
+      EditorMemory::State().stored_banks[bank][slot].data_bytes[carvelle::kCategoryByte] = 0;
   }
-  EditorMemory::State().stored_banks[6][9].DATA[carvelle::kCategoryByte] = 12;
-  EditorMemory::State().stored_banks[3][100].DATA[carvelle::kCategoryByte] = 12;
-  EditorMemory::State().stored_banks[9][1].DATA[carvelle::kCategoryByte] =
+  EditorMemory::State().stored_banks[6][9].data_bytes[carvelle::kCategoryByte] = 12;
+  EditorMemory::State().stored_banks[3][100].data_bytes[carvelle::kCategoryByte] = 12;
+  EditorMemory::State().stored_banks[9][1].data_bytes[carvelle::kCategoryByte] =
       12;  // add-on banks are not searched
 
   const auto bank = PatchMakerRules::PopulateList(0);
@@ -228,7 +232,7 @@ TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
 
 TEST_F(PatchMakerRulesTest, ListCaptions) {
   ProgramRecord& p = EditorMemory::State().stored_banks[2][5];
-  QByteArray data = p.getData();
+  QByteArray data = p.Data();
   data.replace(carvelle::kNameOffset, 20, QByteArray("  Warm Pad          "));
   data.replace(kLayerSize + carvelle::kNameOffset, 20, QByteArray(" Bell B             "));
   ASSERT_TRUE(p.SetData(data));

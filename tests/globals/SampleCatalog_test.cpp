@@ -75,7 +75,7 @@ TEST(SampleCatalog, LookupsOutsideTheTableOrTheDataAnswerEmpty) {
 TEST(SampleCatalog, RefusedListLeavesTheTableUnchanged) {
   SampleCatalog table;
   ASSERT_TRUE(table.LoadSampleData(SampleList({{{0, 0}, 1}})));
-  const QByteArray good = table.DATA();
+  const QByteArray good = table.Bytes();
   QByteArray short_counts = SampleList({{{0, 0}, 5}});
   short_counts.remove(short_counts.size() - 65, 64);
   QByteArray foreign = SampleList({});
@@ -95,7 +95,7 @@ TEST(SampleCatalog, RefusedListLeavesTheTableUnchanged) {
     const carvelle::Status loaded = table.LoadSampleData(c.block);
     EXPECT_FALSE(loaded.ok());
     EXPECT_TRUE(loaded.reason().contains(c.reason)) << loaded.reason().toStdString();
-    EXPECT_EQ(table.DATA(), good);
+    EXPECT_EQ(table.Bytes(), good);
     EXPECT_EQ(table.GetCatCount(0, 0), 1);
   }
 }
@@ -105,19 +105,20 @@ TEST(CurrentSamples, StartupTakesAConsistentStoredListOfAnySizeElseTheBuiltInOne
   const QByteArray stored = SampleList({{{2, 3}, 60}});  // 1398 + 3840 + 1 bytes
   ASSERT_TRUE(FolderFiles::SavePrefer(file, stored).ok());
   CurrentSamples::LoadSamples();
-  EXPECT_EQ(CurrentSamples::Samples().DATA(), stored);
+  EXPECT_EQ(CurrentSamples::Samples().Bytes(), stored);
 
   // A list the instrument sent is used at the next start, however short.
   const QByteArray small = SampleList({{{2, 3}, 1}});
   ASSERT_TRUE(FolderFiles::SavePrefer(file, small).ok());
   CurrentSamples::LoadSamples();
-  EXPECT_EQ(CurrentSamples::Samples().DATA(), small);
+  EXPECT_EQ(CurrentSamples::Samples().Bytes(), small);
 
   QByteArray damaged = stored;
   damaged[3] = 0x0F;
   ASSERT_TRUE(FolderFiles::SavePrefer(file, damaged).ok());
   CurrentSamples::LoadSamples();
-  EXPECT_EQ(CurrentSamples::Samples().DATA(), zizirar_i_smp(carvelle_test::SessionIo().resource_files));
+  EXPECT_EQ(CurrentSamples::Samples().Bytes(),
+            DefaultSampleListData(carvelle_test::SessionIo().resource_files));
   CurrentSamples::State() = CurrentSamples::SampleList{};
 }
 
@@ -151,10 +152,10 @@ class ReceivedSamples : public ::testing::Test {
     ASSERT_TRUE(FolderFiles::SavePrefer(SettingsStore::DataSampleFile(), old_list_).ok());
     ASSERT_TRUE(FolderFiles::SavePrefer(SettingsStore::DataUserFileName(), "old banks").ok());
     CurrentSamples::LoadSamples();
-    ASSERT_EQ(CurrentSamples::Samples().DATA(), old_list_);
+    ASSERT_EQ(CurrentSamples::Samples().Bytes(), old_list_);
   }
   void ExpectUnchanged() const {
-    EXPECT_EQ(CurrentSamples::Samples().DATA(), old_list_);
+    EXPECT_EQ(CurrentSamples::Samples().Bytes(), old_list_);
     EXPECT_EQ(FolderFiles::LoadPrefer(SettingsStore::DataSampleFile()), old_list_);
     EXPECT_EQ(FolderFiles::LoadPrefer(SettingsStore::DataUserFileName()), "old banks");
   }
@@ -169,7 +170,7 @@ TEST_F(ReceivedSamples, AListIsStoredAndReadBackByteForByte) {
   EXPECT_TRUE(
       FolderFiles::LoadPrefer(SettingsStore::DataUserFileName()).startsWith("PX______Data>"));
   CurrentSamples::LoadSamples();
-  EXPECT_EQ(CurrentSamples::Samples().DATA(), received);
+  EXPECT_EQ(CurrentSamples::Samples().Bytes(), received);
 }
 
 // A cut or inconsistent list must not replace a good one, on screen or on

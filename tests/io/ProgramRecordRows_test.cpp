@@ -37,16 +37,16 @@ struct Row {
 ProgramRecord Program() {
   carvelle::IoState io;
   ProgramRecord p;
-  p.INITIALIZE(BasicProgramA(io.resource_files));
+  p.InitializeFrom(BasicProgramA(io.resource_files));
   p.SetNameA(QStringLiteral("HHHH"));
   p.SetCat(5);
-  p.DATA[kArpOn] = 0;
-  p.DATA[kUnison] = 0;
-  p.DATA[kFx1Type] = 1;
-  p.DATA[kFx2Type] = 2;
+  p.data_bytes[kArpOn] = 0;
+  p.data_bytes[kUnison] = 0;
+  p.data_bytes[kFx1Type] = 1;
+  p.data_bytes[kFx2Type] = 2;
   // The shipped basic program's tempo, also where this runner has only the
   // built-in stand-in (which leaves it 0).
-  p.DATA[kBpm] = 120;
+  p.data_bytes[kBpm] = 120;
   return p;
 }
 
@@ -212,15 +212,15 @@ TEST(ProgramRows, CategoryPlacementByKindAndWidth) {
 TEST(ProgramRows, StatusLineFollowsTheRightMargin) {
   ProgramRecord plain = Program();
   ProgramRecord arp = plain;
-  arp.DATA[kArpOn] = 1;
+  arp.data_bytes[kArpOn] = 1;
   ProgramRecord unison = plain;
-  unison.DATA[kUnison] = 1;
+  unison.data_bytes[kUnison] = 1;
   ProgramRecord fx1_off = plain;
-  fx1_off.DATA[kFx1Type] = 0;       // "OFF"
+  fx1_off.data_bytes[kFx1Type] = 0;       // "OFF"
   ProgramRecord fx2_unknown = plain;
-  fx2_unknown.DATA[kFx2Type] = 99;  // outside the list: nothing shown
+  fx2_unknown.data_bytes[kFx2Type] = 99;  // outside the list: nothing shown
   ProgramRecord fx2_none = plain;
-  fx2_none.DATA[kFx2Type] = 200;
+  fx2_none.data_bytes[kFx2Type] = 200;
   struct Item {
     const char* label;
     const ProgramRecord& with;
@@ -260,9 +260,9 @@ TEST(ProgramRows, StatusLineFollowsTheRightMargin) {
   for (const int tempo : {60, 120, 200}) {
     SCOPED_TRACE(tempo);
     ProgramRecord fast = plain;
-    fast.DATA[kBpm] = static_cast<uint8_t>(tempo);
+    fast.data_bytes[kBpm] = static_cast<uint8_t>(tempo);
     ProgramRecord unison_fast = unison;
-    unison_fast.DATA[kBpm] = static_cast<uint8_t>(tempo);
+    unison_fast.data_bytes[kBpm] = static_cast<uint8_t>(tempo);
     const QRect uni = Difference(Render(fast, row), Render(unison_fast, row));
     const carvelle::DrawnTexts texts = carvelle::BankRowTexts(fast, carvelle::RowStyle::kExpanded, false, 0, 4, QSize(400, 48));
     const auto tempo_text = std::find_if(texts.begin(), texts.end(),
@@ -316,9 +316,9 @@ TEST(ProgramRows, TextsContrastWithTheirGround) {
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
   };
   ProgramRecord p = Program();
-  p.DATA[kArpOn] = 1;
-  p.DATA[kUnison] = 1;
-  p.DATA[kFx1Type] = 0;  // "OFF"
+  p.data_bytes[kArpOn] = 1;
+  p.data_bytes[kUnison] = 1;
+  p.data_bytes[kFx1Type] = 0;  // "OFF"
   for (const bool selected : {false, true}) {
     for (const int height : {20, 32, 48}) {
       SCOPED_TRACE(QStringLiteral("selected %1 height %2").arg(selected).arg(height).toStdString());

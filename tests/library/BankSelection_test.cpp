@@ -33,7 +33,7 @@ class BankSelection : public ::testing::Test {
  protected:
   BankSelection() {
     (void)EditorMemory::State().stored_banks[3][9].SetData(carvelle_test::PatternProgram(39));
-    EditorMemory::State().edit_buffer.INITIALIZE(
+    EditorMemory::State().edit_buffer.InitializeFrom(
         BasicProgramA(carvelle_test::SessionIo().resource_files));
     carvelle_test::SessionMidi().keyboard.midi_channel = 5;
     rig_.TakeSent();
@@ -49,7 +49,7 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
   ProgramListViews::SelectBankProgram(3, 9, true);
   EXPECT_EQ(CurrentProgram::State().current_bank, 3);
   EXPECT_EQ(CurrentProgram::State().current_program, 9);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), carvelle_test::PatternProgram(39));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), carvelle_test::PatternProgram(39));
   EXPECT_EQ(lists_.calls, std::vector<QString>{"select 3/9"});
   EXPECT_EQ(rig_.TakeSent(),
             (std::vector<QByteArray>{Hex("B5 20 03"), Hex("C5 09"), Hex("F0 01 30 05 03 09 F7")}));
@@ -60,12 +60,12 @@ TEST_F(BankSelection, WithoutSendNothingGoesOutAndSlotMinusOneDoesNothing) {
   EXPECT_EQ(CurrentProgram::State().current_program, 9);
   EXPECT_TRUE(rig_.TakeSent().empty());
 
-  const QByteArray edit = EditorMemory::State().edit_buffer.getData();
+  const QByteArray edit = EditorMemory::State().edit_buffer.Data();
   for (const auto& [bank, slot] : {std::pair{2, -1}, std::pair{12, 0}, std::pair{0, 128}}) {
     ProgramListViews::SelectBankProgram(bank, slot, true);
   }
   EXPECT_EQ(CurrentProgram::State().current_bank, 3);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), edit);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit);
   EXPECT_TRUE(rig_.TakeSent().empty());
   EXPECT_EQ(lists_.calls.size(), 1u);
 }

@@ -39,15 +39,15 @@ TEST(LibraryClipboard, EntriesOwnTheirBytes) {
   ProgramRecord source = Named("Before");
   lib.CopyAddOneProgram(source, true);
   source.SetNameA("After");  // an edit of the source after copying
-  EXPECT_EQ(lib.clipboard[0].trimName(), "Before");
+  EXPECT_EQ(lib.clipboard[0].TrimName(), "Before");
 
   // Restart replaces, no restart appends; library rows that do not exist
   // add nothing.
-  QByteArray record = Named("In library", 6).getData();
+  QByteArray record = Named("In library", 6).Data();
   ASSERT_TRUE(lib.AddItem(record, 6));
   lib.CopyAddProgramsFromLib({0, 5, 0}, 6, true);
   ASSERT_EQ(lib.CopyCount(), 2);
-  EXPECT_EQ(lib.clipboard[1].getData(), record);
+  EXPECT_EQ(lib.clipboard[1].Data(), record);
   lib.CopyAddPrograms({Named("One"), Named("Two")}, false);
   EXPECT_EQ(lib.CopyRangeString(true), "In library ... Two");
 }
@@ -56,16 +56,16 @@ TEST(LibraryDragList, DropOnTheLibraryFilesByCategoryAndEmptiesTheList) {
   ProgramLibrary lib;
   lib.DragAddPrograms({Named("Own 3", 3), Named("Own 9", 9), Named("Stray", 200)}, true);
   lib.DragToLib(-1);
-  EXPECT_EQ(lib.getCatSize(3), 1);
-  EXPECT_EQ(lib.getCatSize(9), 1);
-  ASSERT_EQ(lib.getCatSize(0), 1);  // a category the library lacks is never an index
+  EXPECT_EQ(lib.CategorySize(3), 1);
+  EXPECT_EQ(lib.CategorySize(9), 1);
+  ASSERT_EQ(lib.CategorySize(0), 1);  // a category the library lacks is never an index
   EXPECT_EQ(lib.GetCat(0, 0), 0);
   EXPECT_EQ(lib.DragCount(), 0);
 
   lib.DragAddProgram(Named("A", 3), true);
   lib.DragAddProgram(Named("B", 9), false);
   lib.DragToLib(4);
-  ASSERT_EQ(lib.getCatSize(4), 2);
+  ASSERT_EQ(lib.CategorySize(4), 2);
   EXPECT_EQ(lib.GetCat(4, 1), 4);
   EXPECT_EQ(lib.GetName(4, 1).trimmed(), "B");
 }

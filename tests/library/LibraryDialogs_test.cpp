@@ -59,13 +59,13 @@ TEST_F(LibraryDialogs, LoadAsAddsALibraryFileAndRefusesAnythingElse) {
   message = "stale";
   EXPECT_TRUE(lib.FileLoadLibraryAs(&message).ok());  // cancelled: nothing to say
   EXPECT_EQ(message, "");
-  EXPECT_FALSE(lib.hasData());
+  EXPECT_FALSE(lib.HasData());
   const carvelle::Status refused = lib.FileLoadLibraryAs(&message);
   EXPECT_FALSE(refused.ok());
   EXPECT_TRUE(refused.reason().startsWith("library file:")) << refused.reason().toStdString();
-  EXPECT_FALSE(lib.hasData());
+  EXPECT_FALSE(lib.HasData());
   ASSERT_TRUE(lib.FileLoadLibraryAs(&message).ok());
-  EXPECT_EQ(lib.getCatSize(4), 1);
+  EXPECT_EQ(lib.CategorySize(4), 1);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program Library");
 }
 
@@ -92,7 +92,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
     rig.dialogs.answers = {c.save_path.isEmpty() ? QString() : rig.Path(c.save_path + ".phtx_l")};
     EXPECT_TRUE(LibraryImport::FunNewLibrary().ok());
     EXPECT_EQ(rig.asker.Texts(), QStringList{"Would you like to save changes to the library?"});
-    EXPECT_EQ(lib.hasData(), !c.emptied);
+    EXPECT_EQ(lib.HasData(), !c.emptied);
     EXPECT_EQ(lib.category_names[7], "Kept name");
     EXPECT_EQ(lib.current_category, c.emptied ? 0 : 7);
   }
@@ -112,13 +112,13 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
   rig.dialogs.answers = {path};
   ASSERT_TRUE(LibraryImport::LoadLibraryPrgAs("", &message));
   EXPECT_EQ(rig.asker.Texts(), QStringList{"Sort bank programs into corresponding library categories?"});
-  EXPECT_EQ(lib.getCatSize(5), 1);
+  EXPECT_EQ(lib.CategorySize(5), 1);
 
   rig.asker.Forget();
   rig.dialogs.answers = {path};
   ASSERT_TRUE(LibraryImport::LoadLibraryPrgImportAs("", &message));
   EXPECT_TRUE(rig.asker.asked.empty());
-  EXPECT_EQ(lib.getCatSize(5), 2);
+  EXPECT_EQ(lib.CategorySize(5), 2);
   EXPECT_EQ(rig.dialogs.opened[1].title, "Load Zizirar I Programs");
 
   // A cancelled sort question adds nothing, not even as a single program.
@@ -126,7 +126,7 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
   rig.dialogs.answers = {path};
   EXPECT_TRUE(LibraryImport::LoadLibraryPrgAs("", &message).ok());
   EXPECT_EQ(message, "");
-  EXPECT_EQ(lib.getCatSize(5), 2);
+  EXPECT_EQ(lib.CategorySize(5), 2);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
     EXPECT_EQ(lib.DragToBankProgram("Obj_Library", 0, c.slot), "");
     EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{{c.question, carvelle::Choices::kOkNo}}));
     EXPECT_EQ(Dumps(), c.written);
-    EXPECT_EQ(EditorMemory::State().stored_banks[0][c.slot].trimName(), "D0");
+    EXPECT_EQ(EditorMemory::State().stored_banks[0][c.slot].TrimName(), "D0");
     EXPECT_EQ(lib.DragCount(), 0);
     for (int slot = c.slot; slot < 128; ++slot) {
       EditorMemory::State().stored_banks[0][slot].SetNameA(QString("Old %1").arg(slot));
@@ -94,7 +94,7 @@ TEST_F(DropOnBankSlots, RefusedDropsWriteNothingAndKeepTheDragList) {
     EXPECT_EQ(lib.DragToBankProgram(c.kind, c.bank, 5).isEmpty(), !c.refused);
     EXPECT_EQ(asker.asked.size(), c.asked ? 1u : 0u);
     EXPECT_EQ(Dumps(), 0);
-    EXPECT_EQ(EditorMemory::State().stored_banks[c.bank][5].trimName(), "Old 5");
+    EXPECT_EQ(EditorMemory::State().stored_banks[c.bank][5].TrimName(), "Old 5");
     EXPECT_EQ(lib.DragCount(), 2);
   }
 }

@@ -56,7 +56,7 @@ class LibraryImportTest : public ::testing::Test {
   }
   int Total() const {
     int total = 0;
-    for (int c = 0; c < 31; ++c) total += lib.getCatSize(c);
+    for (int c = 0; c < 31; ++c) total += lib.CategorySize(c);
     return total;
   }
 
@@ -73,7 +73,7 @@ TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutA
     const char* name;
     QByteArray data;
   } const cases[] = {
-      {"record", p.getData()},
+      {"record", p.Data()},
       {"edit-buffer dump", ProgramMessages::FormatPxProgramEdit(p)},
       {"program dump", ProgramMessages::FormatPxProgram(p, 2, 17)},
   };
@@ -81,7 +81,7 @@ TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutA
     SCOPED_TRACE(c.name);
     carvelle_test::Renew<LibraryStore::Librarian>();
     ASSERT_TRUE(Import(c.data)) << message.toStdString();
-    EXPECT_EQ(lib.getItem(0, 9), p.getData());
+    EXPECT_EQ(lib.Item(0, 9), p.Data());
     EXPECT_EQ(lib.current_category, 9);  // the list follows the new program
   }
   EXPECT_TRUE(asker.asked.empty());
@@ -97,15 +97,15 @@ TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
   EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{
                              {"Sort bank programs into corresponding library categories?", carvelle::Choices::kCancelOkNo}}));
   EXPECT_EQ(Total(), 128);
-  EXPECT_EQ(lib.getCatSize(0), 5);  // programs 0, 31, 62, 93, 124
-  EXPECT_EQ(lib.getItem(1, 0), Program(31, 0).getData());
+  EXPECT_EQ(lib.CategorySize(0), 5);  // programs 0, 31, 62, 93, 124
+  EXPECT_EQ(lib.Item(1, 0), Program(31, 0).Data());
 
   carvelle_test::Renew<LibraryStore::Librarian>();
   lib.current_category = 12;
   asker.standing = carvelle::Answer::kNo;  // all into the current category
   ASSERT_TRUE(Import(bank));
-  EXPECT_EQ(lib.getCatSize(12), 128);
-  EXPECT_EQ(static_cast<uint8_t>(lib.getItem(127, 12)[413]), 12);
+  EXPECT_EQ(lib.CategorySize(12), 128);
+  EXPECT_EQ(static_cast<uint8_t>(lib.Item(127, 12)[413]), 12);
 
   carvelle_test::Renew<LibraryStore::Librarian>();
   asker.standing = carvelle::Answer::kCancel;
@@ -124,9 +124,9 @@ TEST_F(LibraryImportTest, OnlyWholeProgramDumpsAreTakenFromSysEx) {
 
   QByteArray mixed = "stray" + first + QByteArray::fromHex("F0 7E 00 F7") + edit + "junk" + damaged + second;
   ASSERT_TRUE(Import(mixed));
-  ASSERT_EQ(lib.getCatSize(4), 2);
-  EXPECT_EQ(lib.getItem(0, 4), Program(1, 4).getData());
-  EXPECT_EQ(lib.getItem(1, 4), Program(2, 4).getData());
+  ASSERT_EQ(lib.CategorySize(4), 2);
+  EXPECT_EQ(lib.Item(0, 4), Program(1, 4).Data());
+  EXPECT_EQ(lib.Item(1, 4), Program(2, 4).Data());
   EXPECT_TRUE(message.contains("1 damaged")) << message.toStdString();
 
   // Edit-buffer dumps alone, or no SysEx at all: nothing added, nothing asked.
@@ -142,7 +142,7 @@ TEST_F(LibraryImportTest, OnlyWholeProgramDumpsAreTakenFromSysEx) {
 
 TEST_F(LibraryImportTest, RefusedDataChangesNothingAndSaysWhatWasFound) {
   ProgramLibrary source;
-  QByteArray record = Program(5, 3).getData();
+  QByteArray record = Program(5, 3).Data();
   ASSERT_TRUE(source.AddItem(record, 3));
   const QByteArray library_file = source.FileCollect();
   QByteArray wrong_number = ProgramMessages::FormatPxProgram(Program(6, 3), 0, 0);
@@ -166,14 +166,14 @@ TEST_F(LibraryImportTest, RefusedDataChangesNothingAndSaysWhatWasFound) {
   // The whole library file loads, and twice holds every program twice.
   ASSERT_TRUE(Import(library_file));
   ASSERT_TRUE(Import(library_file));
-  EXPECT_EQ(lib.getCatSize(3), 2);
+  EXPECT_EQ(lib.CategorySize(3), 2);
   EXPECT_EQ(display.banks, 2);
 }
 
 TEST_F(LibraryImportTest, CategoryAbove30IsNeverAnIndex) {
-  const QByteArray record = carvelle_test::WithByte(Program(7, 0).getData(), 413, 200);
+  const QByteArray record = carvelle_test::WithByte(Program(7, 0).Data(), 413, 200);
   ASSERT_TRUE(Import(record));
-  EXPECT_EQ(lib.getCatSize(0), 1);
+  EXPECT_EQ(lib.CategorySize(0), 1);
   EXPECT_EQ(lib.GetCat(0, 0), 0);
   EXPECT_TRUE(message.contains("200")) << message.toStdString();
 }
@@ -192,7 +192,7 @@ TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
       Shown(LibraryImport::DropFileToLib(folder.filePath("missing"), 0, "Library", 0, &note)).ok());
   EXPECT_TRUE(message.contains("missing"));
   ASSERT_TRUE(Shown(LibraryImport::DropFileToLib(path, 0, "Library", 0, &note)).ok());
-  EXPECT_EQ(lib.getCatSize(14), 1);
+  EXPECT_EQ(lib.CategorySize(14), 1);
 
   lib.category_names[14] = "Mine";
   LibraryImport::FunDeleteAll();
@@ -208,8 +208,8 @@ TEST(SysexImport, ExtractKeepsProgramDumpLengthRunsOnly) {
   sysex.Extract(QByteArray::fromHex("F0 01") + dump + QByteArray::fromHex("F0 11 F7") + dump);
   ASSERT_EQ(sysex.Count(), 1);
   EXPECT_EQ(sysex.dump_messages[0], dump);
-  EXPECT_EQ(sysex.syxType(0), SysexImport::kProgramDump);
-  EXPECT_EQ(sysex.syxType(1), SysexImport::kOther);
+  EXPECT_EQ(sysex.SysexType(0), SysexImport::kProgramDump);
+  EXPECT_EQ(sysex.SysexType(1), SysexImport::kOther);
 }
 
 }  // namespace

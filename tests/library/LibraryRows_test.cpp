@@ -81,7 +81,7 @@ TEST(LibraryRows, ExpandedMarksStandFromTheRightEdge) {
       ASSERT_TRUE(library.AddItem(record, 2));
       const QImage a =
           Paint([&](QPainter& g) { library.RowBoxExp(selected, 2, 0, g, QSize(600, 48)); });
-      library.ReplaceItem(2, 0, WithByte(library.getItem(0, 2), c.byte, static_cast<uint8_t>(c.on)));
+      library.ReplaceItem(2, 0, WithByte(library.Item(0, 2), c.byte, static_cast<uint8_t>(c.on)));
       const QImage b =
           Paint([&](QPainter& g) { library.RowBoxExp(selected, 2, 0, g, QSize(600, 48)); });
       const int first = FirstDifference(a, b);
@@ -132,8 +132,8 @@ TEST(LibraryRows, SelectedRowsAreBlueAndNamesAreCleanedWhereStored) {
   QByteArray named = WithByte(QuietRecord(), 418, 7);
   ASSERT_TRUE(library.AddItem(named, 4));
   (void)Paint([&](QPainter& g) { library.RowBoxNn(false, 4, 1, g, QSize(300, 20)); }, 300, 20);
-  EXPECT_EQ(library.getItem(1, 4).at(418), ' ');
-  EXPECT_EQ(library.getItem(1, 4).at(kCategory), 4);
+  EXPECT_EQ(library.Item(1, 4).at(418), ' ');
+  EXPECT_EQ(library.Item(1, 4).at(kCategory), 4);
 }
 
 }  // namespace

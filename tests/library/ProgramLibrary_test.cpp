@@ -27,7 +27,7 @@ QByteArray Record(uint32_t seed, int category, const QString& name = QString()) 
   (void)p.SetData(PatternProgram(seed));
   p.SetNameA(name.isEmpty() ? QString("Prog %1").arg(seed) : name);
   p.SetCat(category);
-  return p.getData();
+  return p.Data();
 }
 
 void Add(ProgramLibrary& lib, uint32_t seed, int category, const QString& name = QString()) {
@@ -103,8 +103,8 @@ TEST(ProgramLibrary, AddItemFilesTheRecordUnderItsCategoryAndMarksTheCallersBloc
   QByteArray record = Record(1, 5);
   ASSERT_TRUE(lib.AddItem(record, 12));
   EXPECT_EQ(static_cast<uint8_t>(record[413]), 12);  // the caller's block changed too
-  EXPECT_EQ(lib.getCatSize(12), 1);
-  EXPECT_EQ(lib.getItem(0, 12), record);
+  EXPECT_EQ(lib.CategorySize(12), 1);
+  EXPECT_EQ(lib.Item(0, 12), record);
 
   // Neither a wrong size nor a category the library lacks is ever stored.
   const QByteArray before = Snapshot(lib);
@@ -120,13 +120,13 @@ TEST(ProgramLibrary, DeleteItemsKeepsTheOthersInOrder) {
   ProgramLibrary lib;
   for (uint32_t seed = 0; seed < 4; ++seed) Add(lib, seed, 7);
   lib.DeleteItemS({2, 0, 2, 99}, 7);
-  ASSERT_EQ(lib.getCatSize(7), 2);
-  EXPECT_EQ(lib.getItem(0, 7), Record(1, 7));
-  EXPECT_EQ(lib.getItem(1, 7), Record(3, 7));
+  ASSERT_EQ(lib.CategorySize(7), 2);
+  EXPECT_EQ(lib.Item(0, 7), Record(1, 7));
+  EXPECT_EQ(lib.Item(1, 7), Record(3, 7));
   lib.DeleteItem(2, 7);  // beyond the count: nothing
-  EXPECT_EQ(lib.getCatSize(7), 2);
+  EXPECT_EQ(lib.CategorySize(7), 2);
   lib.DeleteItem(0, 7);
-  EXPECT_EQ(lib.getItem(0, 7), Record(3, 7));
+  EXPECT_EQ(lib.Item(0, 7), Record(3, 7));
 }
 
 TEST(ProgramLibrary, NamesArePaddedCutAndCleanedOfControlBytes) {
@@ -137,7 +137,7 @@ TEST(ProgramLibrary, NamesArePaddedCutAndCleanedOfControlBytes) {
   lib.SetName(2, 0, "Twenty-five characters xx");
   EXPECT_EQ(lib.GetName(2, 0), "Twenty-five characte");
 
-  QByteArray record = lib.getItem(0, 2);
+  QByteArray record = lib.Item(0, 2);
   record[418] = 0;
   record[419] = 19;
   record[420] = 20;
@@ -148,7 +148,7 @@ TEST(ProgramLibrary, NamesArePaddedCutAndCleanedOfControlBytes) {
   EXPECT_EQ(name[1], ' ');
   EXPECT_EQ(name[2].unicode(), 20);
   EXPECT_EQ(name[3].unicode(), 31);
-  const QByteArray stored = lib.getItem(0, 2);  // the blanks are kept in the record
+  const QByteArray stored = lib.Item(0, 2);  // the blanks are kept in the record
   EXPECT_EQ(stored[418], ' ');
   EXPECT_EQ(stored[419], ' ');
   EXPECT_EQ(stored[420], 20);
@@ -167,7 +167,7 @@ TEST(ProgramLibrary, RecordsThatDoNotExistReadNeutralAndChangeNothing) {
                      {"category 31", 31, 0},  {"negative category", -1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_TRUE(lib.getItem(c.index, c.category).isEmpty());
+    EXPECT_TRUE(lib.Item(c.index, c.category).isEmpty());
     EXPECT_EQ(lib.GetName(c.category, c.index), "");
     EXPECT_EQ(lib.GetCat(c.category, c.index), 0);
     EXPECT_FALSE(lib.GetParArp(c.category, c.index));
@@ -184,12 +184,12 @@ TEST(ProgramLibrary, RecordsThatDoNotExistReadNeutralAndChangeNothing) {
 
 TEST(ProgramLibrary, HasDataLooksAtEveryCategoryAndClearingKeepsTheNames) {
   ProgramLibrary lib;
-  EXPECT_FALSE(lib.hasData());
+  EXPECT_FALSE(lib.HasData());
   Add(lib, 1, 30);
-  EXPECT_TRUE(lib.hasData());
+  EXPECT_TRUE(lib.HasData());
   lib.category_names[27] = "My FX";
   lib.ClearAll();
-  EXPECT_FALSE(lib.hasData());
+  EXPECT_FALSE(lib.HasData());
   EXPECT_EQ(lib.category_names[27], "My FX");
   EXPECT_EQ(lib.category_names[1], "Piano");
 }
@@ -259,9 +259,9 @@ TEST(LibraryFile, RecordsAreWrittenInCategoryOrderAndReadBackInPlace) {
   EXPECT_EQ(copy.FileCollect(), image);
   // Loading adds: a second load doubles every category.
   ASSERT_TRUE(copy.FileLoad(image));
-  EXPECT_EQ(copy.getCatSize(0), 4);
-  EXPECT_EQ(copy.getItem(2, 0), Record(2, 0));
-  EXPECT_EQ(copy.getCatSize(5), 2);
+  EXPECT_EQ(copy.CategorySize(0), 4);
+  EXPECT_EQ(copy.Item(2, 0), Record(2, 0));
+  EXPECT_EQ(copy.CategorySize(5), 2);
 }
 
 TEST(LibraryFile, SaveLoadSaveIsByteIdenticalWhatEverTheNamesHold) {
@@ -284,9 +284,9 @@ TEST(LibraryFile, SaveLoadSaveIsByteIdenticalWhatEverTheNamesHold) {
 
   ProgramLibrary copy;
   ASSERT_TRUE(copy.FileLoad(image));
-  EXPECT_EQ(copy.getCatSize(0), 3);
-  EXPECT_EQ(copy.getItem(1, 0), tagged);
-  EXPECT_EQ(copy.getCatSize(5), 1);
+  EXPECT_EQ(copy.CategorySize(0), 3);
+  EXPECT_EQ(copy.Item(1, 0), tagged);
+  EXPECT_EQ(copy.CategorySize(5), 1);
   EXPECT_EQ(copy.category_names[27], QString::fromUtf8("Klänge"));
   EXPECT_EQ(copy.category_names[30], "Mine");
   EXPECT_EQ(copy.category_names[0], "- Not Assigned -");
@@ -304,8 +304,8 @@ TEST(LibraryFile, CategoryByteAbove30FilesTheRecordUnderNotAssigned) {
   lib.category_names[4] = "Renamed";
   QString message;
   ASSERT_TRUE(lib.FileLoad(image, &message));
-  EXPECT_EQ(lib.getCatSize(2), 2);
-  ASSERT_EQ(lib.getCatSize(0), 1);
+  EXPECT_EQ(lib.CategorySize(2), 2);
+  ASSERT_EQ(lib.CategorySize(0), 1);
   EXPECT_EQ(lib.GetCat(0, 0), 0);
   EXPECT_TRUE(message.contains("1 program(s)")) << message.toStdString();
   EXPECT_EQ(lib.category_names[4], "Pads");  // the file's names were read
@@ -321,7 +321,7 @@ TEST(LibraryFile, ImageWithoutNamesGivesTheDefaultNames) {
   lib.category_names[9] = "Renamed";
   ASSERT_TRUE(lib.FileLoad(no_names));
   EXPECT_EQ(lib.category_names[9], "Strings");
-  EXPECT_EQ(lib.getCatSize(9), 1);
+  EXPECT_EQ(lib.CategorySize(9), 1);
 }
 
 TEST(LibraryFile, DamagedImagesAreRefusedWithAReasonAndChangeNothing) {
@@ -410,7 +410,7 @@ TEST_F(AutomaticCopy, QuitAndStartBringBackRecordsAndRenamedCategories) {
   const QByteArray saved = ReadAll(DataFile("proxlib.ini"));
 
   ASSERT_TRUE(LibraryStore::CreateLibrary());
-  EXPECT_EQ(lib.getCatSize(27), 1);
+  EXPECT_EQ(lib.CategorySize(27), 1);
   EXPECT_EQ(lib.category_names[27], "Noises");
 
   // An empty library keeps its names too.
@@ -418,7 +418,7 @@ TEST_F(AutomaticCopy, QuitAndStartBringBackRecordsAndRenamedCategories) {
   ASSERT_TRUE(LibraryStore::SaveLibrary());
   EXPECT_EQ(ReadAll(DataFile("proxlib.ini.bak")), saved);  // one previous copy kept
   ASSERT_TRUE(LibraryStore::CreateLibrary());
-  EXPECT_FALSE(lib.hasData());
+  EXPECT_FALSE(lib.HasData());
   EXPECT_EQ(lib.category_names[27], "Noises");
 }
 
@@ -442,7 +442,7 @@ TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {
     const carvelle::Status created = LibraryStore::CreateLibrary();
     EXPECT_FALSE(created.ok());
     EXPECT_TRUE(created.reason().contains("proxlib.ini.damaged")) << created.reason().toStdString();
-    EXPECT_FALSE(lib.hasData());
+    EXPECT_FALSE(lib.HasData());
 
     Add(lib, 1, 3);
     const carvelle::Status saved = LibraryStore::SaveLibrary();
@@ -473,8 +473,8 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
       {"good copy, quit", good,
        [](ProgramLibrary&) { ASSERT_TRUE(LibraryStore::SaveLibrary()); }, 3, "Prog 14"},
       {"damaged copy", good.left(good.size() - 400),
-       [](ProgramLibrary& l) { (void)l.getCatSize(0); }, 0, ""},
-      {"no copy", QByteArray(), [](ProgramLibrary& l) { (void)l.hasData(); }, 0, ""},
+       [](ProgramLibrary& l) { (void)l.CategorySize(0); }, 0, ""},
+      {"no copy", QByteArray(), [](ProgramLibrary& l) { (void)l.HasData(); }, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -498,7 +498,7 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
     EXPECT_EQ(result.reason(), at_once.reason());
     EXPECT_TRUE(lib.TakeLoadResult().ok());  // told once
     EXPECT_EQ(QFile::exists(DataFile("proxlib.ini.damaged")), !at_once.ok());
-    ASSERT_EQ(lib.getCatSize(3), c.in_3);
+    ASSERT_EQ(lib.CategorySize(3), c.in_3);
     if (c.in_3 > 0) {
       EXPECT_EQ(lib.GetName(3, c.in_3 - 1).trimmed(), c.last_in_3);
     }

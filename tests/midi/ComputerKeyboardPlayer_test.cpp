@@ -50,7 +50,7 @@ class KeyPlayTest : public ::testing::Test {
   // A key goes down and types `text`, as the window hands it on.
   bool Press(int code, const QString& text, bool with_undo = false) {
     keys.Set(code, true);
-    return Shortcuts::isShortcut(carvelle_test::SessionMidi(), text, with_undo);
+    return Shortcuts::IsShortcut(carvelle_test::SessionMidi(), text, with_undo);
   }
   // The key is let go; the next poll tick follows.
   void Release(int code) {
@@ -77,9 +77,9 @@ TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
     SCOPED_TRACE(c.text);
     EXPECT_TRUE(Press(c.code, c.text));
     // Auto-repeat: taken, nothing sent, still taken after a tick.
-    EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), c.text, false));
+    EXPECT_TRUE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), c.text, false));
     MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
-    EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), c.text, false));
+    EXPECT_TRUE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), c.text, false));
     QByteArray on = Hex("90 00 64");
     on[1] = static_cast<char>(c.note);
     EXPECT_EQ(rig.TakeSent(), std::vector<QByteArray>{on});
@@ -94,7 +94,7 @@ TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
 }
 
 TEST_F(KeyPlayTest, ThePollRunsWhileAKeyIsHeldAndThenStopsItself) {
-  QTimer& timer = MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNote;
+  QTimer& timer = MidiSetupTimers::Get(carvelle_test::SessionMidi()).note_timer;
   EXPECT_FALSE(timer.isActive());
   Press(8, "c");
   EXPECT_TRUE(timer.isActive());
@@ -154,30 +154,30 @@ TEST_F(KeyPlayTest, OctaveAndVelocityStepWithinTheirBoundsAndShowTheirTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + c.shown);
     carvelle_test::SessionMidi().keyboard.octave = c.octave_before;
-    carvelle_test::SessionMidi().keyboard.MIDIVolume = c.velocity_before;
+    carvelle_test::SessionMidi().keyboard.midi_volume = c.velocity_before;
     texts.clear();
     EXPECT_TRUE(Press(c.code, c.text));
-    EXPECT_FALSE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), c.text, false));  // its repeat
+    EXPECT_FALSE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), c.text, false));  // its repeat
     EXPECT_EQ(carvelle_test::SessionMidi().keyboard.octave, c.octave_after);
-    EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, c.velocity_after);
+    EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_volume, c.velocity_after);
     EXPECT_EQ(texts, std::vector<QString>{c.shown});
     Release(c.code);
   }
   EXPECT_TRUE(rig.TakeSent().empty());
 
   // Walking the velocity: 100 down to 0 in twenty steps, up to 125 in five.
-  carvelle_test::SessionMidi().keyboard.MIDIVolume = 100;
+  carvelle_test::SessionMidi().keyboard.midi_volume = 100;
   for (int i = 0; i < 25; ++i) {
     Press(32, "u");
     Release(32);
   }
-  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 0);
-  carvelle_test::SessionMidi().keyboard.MIDIVolume = 100;
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_volume, 0);
+  carvelle_test::SessionMidi().keyboard.midi_volume = 100;
   for (int i = 0; i < 8; ++i) {
     Press(34, "i");
     Release(34);
   }
-  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 125);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_volume, 125);
 }
 
 TEST_F(KeyPlayTest, SpaceSilencesEveryChannelOnEveryPress) {
@@ -229,7 +229,7 @@ TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
     SCOPED_TRACE(QString("'%1' command %2 undo %3").arg(c.text).arg(c.command).arg(c.with_undo).toStdString());
     calls.clear();
     keys.Set(carvelle::kMacKeyCommand, c.command);
-    EXPECT_EQ(Shortcuts::isShortcut(carvelle_test::SessionMidi(), c.text, c.with_undo), c.taken);
+    EXPECT_EQ(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), c.text, c.with_undo), c.taken);
     EXPECT_EQ(calls, c.call ? std::vector<Command>{*c.call} : std::vector<Command>{});
     keys.ReleaseAll();
     MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
@@ -239,7 +239,7 @@ TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
   }
   // The window may pass the event's Command state itself.
   calls.clear();
-  EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), "z", true, true));
+  EXPECT_TRUE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), "z", true, true));
   EXPECT_EQ(calls, std::vector<Command>{Command::kUndo});
 }
 

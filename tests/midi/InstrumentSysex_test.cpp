@@ -39,9 +39,9 @@ class Transfer : public ::testing::Test {
   Transfer() : instrument_(&rig_.service(), MidiTestRig::kInstrumentPort) {}
 
   void Deliver() { rig_.service().DeliverPending(); }
-  QByteArray Edit() const { return EditorMemory::State().edit_buffer.getData(); }
+  QByteArray Edit() const { return EditorMemory::State().edit_buffer.Data(); }
   QByteArray Slot(int bank, int program) const {
-    return EditorMemory::State().stored_banks[bank][program].getData();
+    return EditorMemory::State().stored_banks[bank][program].Data();
   }
 
   MidiTestRig rig_;
@@ -229,7 +229,7 @@ TEST(SysexDispatch, ShortDumpIsShownWithItsBytes) {
     SCOPED_TRACE(c.bytes);
     rig.received().calls.clear();
     carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
-    InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), Hex(c.bytes));
+    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Hex(c.bytes));
     EXPECT_EQ(rig.received().calls, c.calls);
     EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
   }
@@ -261,7 +261,7 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
     SCOPED_TRACE(c.name);
     rig.received().calls.clear();
     carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
-    InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), c.message);
+    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), c.message);
     EXPECT_EQ(rig.received().calls, c.calls);
     EXPECT_EQ(carvelle_test::SessionMidi().transport.instrument_online(), c.online);
     EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
@@ -272,9 +272,10 @@ TEST(SysexDispatch, GlobalsAnswerPutsTheSetupOnLine) {
   MidiTestRig rig;
   MidiSetupTimers::Poll(carvelle_test::SessionMidi());
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "Not Connected");
-  InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), Hex("F0 01 30 0F 01 02 01 F7"));
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Hex("F0 01 30 0F 01 02 01 F7"));
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
-  EXPECT_FALSE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConn.isActive());
+  EXPECT_FALSE(
+      MidiSetupTimers::Get(carvelle_test::SessionMidi()).connection_watch_timer.isActive());
 }
 
 // The guard after an exchange drops the first complete message of any
@@ -284,18 +285,18 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   MidiTestRig rig;
   const QByteArray program = SimulatedInstrument::ProgramDump(1, 1, SimulatedInstrument::PatternProgram(1, 1));
   const QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(2, 2));
-  const QByteArray before = EditorMemory::State().edit_buffer.getData();
+  const QByteArray before = EditorMemory::State().edit_buffer.Data();
   ProgramExchange::Exchange().exchanging = true;
-  InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), edit);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), edit);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
   EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
-  InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), program);
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), program);
   EXPECT_TRUE(EditorMemory::State().stored_banks[1][1].OK());
 
   // A globals dump is dropped the same way.
   rig.received().calls.clear();
   ProgramExchange::Exchange().exchanging = true;
-  InstrumentSysex::MIDIExclRec(carvelle_test::SessionMidi(), Hex("F0 01 30 0F 01 02 F7"));
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Hex("F0 01 30 0F 01 02 F7"));
   EXPECT_TRUE(rig.received().calls.empty());
   EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
 }
@@ -311,7 +312,7 @@ TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {
                             ProgramMessages::FormatPxProgram(program, 7, 127));
   EXPECT_EQ(instrument_.Nrpns(), (std::vector<std::pair<int, int>>{{2436, 200}}));
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{4, 9}}));
-  EXPECT_EQ(Bytes(instrument_.Stored(7, 127)), program.getData());
+  EXPECT_EQ(Bytes(instrument_.Stored(7, 127)), program.Data());
   ASSERT_EQ(instrument_.SysexReceived().size(), 1u);
   EXPECT_EQ(instrument_.SysexReceived()[0].size(), 4690);
 }

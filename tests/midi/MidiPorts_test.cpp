@@ -60,8 +60,8 @@ TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
     EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
     EXPECT_EQ(service.OpenOutputIndex(), c.out_number);
     EXPECT_EQ(service.OpenInputIndex(PortRole::kKeyboard), c.kbd_number);
-    EXPECT_TRUE(
-        MidiSetupTimers::Get(carvelle_test::SessionMidi()).SearchForIF.isActive());  // the search follows a second later
+    EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi())
+                    .instrument_search_timer.isActive());  // the search follows a second later
     carvelle_test::ResetMidiModules();
   }
 }
@@ -105,7 +105,7 @@ TEST(MidiStartup, GlobalsAnswerTurnsNotConnectedToOnLine) {
   MidiSetupTimers::Get(carvelle_test::SessionMidi()).SearchForIFAction();
   rig.service().DeliverPending();
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "Not Connected");
-  EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConn.isActive());
+  EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).connection_watch_timer.isActive());
   const bool shown = MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusVisible();
   MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConnAction();
   EXPECT_NE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusVisible(), shown);  // it blinks
@@ -115,7 +115,8 @@ TEST(MidiStartup, GlobalsAnswerTurnsNotConnectedToOnLine) {
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusColor(), 0xFFFFFFu);
   EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusVisible());
-  EXPECT_FALSE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConn.isActive());
+  EXPECT_FALSE(
+      MidiSetupTimers::Get(carvelle_test::SessionMidi()).connection_watch_timer.isActive());
   EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
 }
 
@@ -211,15 +212,15 @@ TEST(KeyboardInput, NotesAreAnnouncedAndNothingReachesTheEditorsData) {
     rig.OpenKeyboard();
     carvelle_test::Announcements announced;
     rig.TakeSent();
-    const QByteArray before = EditorMemory::State().edit_buffer.getData();
+    const QByteArray before = EditorMemory::State().edit_buffer.Data();
     rig.received().calls.clear();
     rig.service().Inject(MidiTestRig::kKeyboardPort, Hex(c.packet));
     rig.service().DeliverPending();
-    MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimerAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).ParameterQueueTimerAction();
     EXPECT_EQ(announced.calls, c.calls);
-    EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
+    EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
     EXPECT_EQ(rig.received().calls, std::vector<QString>{});
-    EXPECT_EQ(carvelle_test::SessionMidi().transport.ParameterQueue().Count,
+    EXPECT_EQ(carvelle_test::SessionMidi().transport.ParameterQueue().count,
               0);  // nothing reaches the editor's data
   }
 }

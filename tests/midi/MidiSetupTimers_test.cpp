@@ -35,7 +35,7 @@ ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
 
 // The unison mode's row of the parameter table, whose maximum the
 // instrument switches.
-int& UnisonMaximum() { return ProgramParameters::Table().param_defs[124].Max; }
+int& UnisonMaximum() { return ProgramParameters::Table().param_defs[124].max_value; }
 
 // What received changes did to the editor since the recorder was made, one
 // line each: "A 172=90" / "B 2220=90" (a byte of the edit buffer, layer A
@@ -46,7 +46,7 @@ class ReceivedEffects {
  public:
   explicit ReceivedEffects(MidiTestRig& rig)
       : rig_(rig),
-        data_(Edit().getData()),
+        data_(Edit().Data()),
         layer_(Edit().edited_layer),
         sequencer_(Edit().sequencer_state),
         unison_(UnisonMaximum()) {
@@ -61,7 +61,7 @@ class ReceivedEffects {
 
   Calls Seen() const {
     Calls seen;
-    const QByteArray data = Edit().getData();
+    const QByteArray data = Edit().Data();
     for (int i = 0; i < data.size(); ++i) {
       if (data[i] == data_[i]) continue;
       seen.push_back(QString("%1 %2=%3")
@@ -90,9 +90,9 @@ class ReceivedEffects {
 // Receives `packets`, then runs the queue timer's action as its tick would.
 void ReceiveAndTick(MidiTestRig& rig, const std::vector<const char*>& hex) {
   rig.Receive(Packets(hex));
-  EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimer.isActive() ||
+  EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).parameter_queue_timer.isActive() ||
               carvelle_test::SessionMidi().transport.received_job() == carvelle::ReceivedJob::kNone);
-  MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimerAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).ParameterQueueTimerAction();
 }
 
 TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
@@ -131,7 +131,7 @@ TEST(ParameterQueue, ReceivedNrpnIsAppliedOnTheTickAsTheInstrumentsChange) {
     for (const carvelle::ChangeOrigin origin : effects.origins)
       EXPECT_EQ(origin, carvelle::ChangeOrigin::kInstrument);
     EXPECT_FALSE(carvelle::FollowingOutsideChange(Edit().Changes()));
-    EXPECT_EQ(carvelle_test::SessionMidi().transport.ParameterQueue().Count, 0);
+    EXPECT_EQ(carvelle_test::SessionMidi().transport.ParameterQueue().count, 0);
     EXPECT_TRUE(rig.midi().TakeSent().empty());  // nothing goes back
   }
 }
@@ -163,17 +163,17 @@ TEST(ParameterQueue, ProgramSelectionLoadsTheStoredProgram) {
         ASSERT_TRUE(EditorMemory::State().stored_banks[bank][program].SetData(slot_program(bank, program)));
       }
     }
-    const QByteArray before = Edit().getData();
+    const QByteArray before = Edit().Data();
     ReceivedEffects effects(rig.midi());
     ReceiveAndTick(rig.midi(), c.packets);
     EXPECT_EQ(effects.told, c.told);
     if (c.bank < 0) {
-      EXPECT_EQ(Edit().getData(), before);
+      EXPECT_EQ(Edit().Data(), before);
     } else {
       ASSERT_NE(static_cast<uint8_t>(slot_program(c.bank, c.program)[172]), 9);
-      EXPECT_EQ(Edit().getData(), slot_program(c.bank, c.program));
+      EXPECT_EQ(Edit().Data(), slot_program(c.bank, c.program));
     }
-    EXPECT_EQ(carvelle_test::SessionMidi().transport.ParameterQueue().Count, 0);
+    EXPECT_EQ(carvelle_test::SessionMidi().transport.ParameterQueue().count, 0);
     EXPECT_EQ(carvelle_test::SessionMidi().transport.received_job(), carvelle::ReceivedJob::kNone);
   }
 }
@@ -183,9 +183,9 @@ TEST(ParameterQueue, HoldsAtMostItsCapacity) {
   for (int i = 0; i < NrpnQueue::kCapacity; ++i) EXPECT_TRUE(queue.Add(i, i));
   EXPECT_FALSE(queue.Add(-1, -1));
   queue.Remove();
-  EXPECT_EQ(queue.Count, NrpnQueue::kCapacity - 1);
-  EXPECT_EQ(queue.A[0], 1);
-  EXPECT_EQ(queue.B[queue.Count - 1], NrpnQueue::kCapacity - 1);
+  EXPECT_EQ(queue.count, NrpnQueue::kCapacity - 1);
+  EXPECT_EQ(queue.numbers[0], 1);
+  EXPECT_EQ(queue.values[queue.count - 1], NrpnQueue::kCapacity - 1);
 }
 
 TEST(InstrumentInput, NotesAreAnnouncedWithTheirChannel) {
@@ -241,9 +241,9 @@ struct Clock : carvelle::SequencerClockSource {
   int edit_layer = 0;
   bool same = true;
   int ab_mode = 0;
-  int getClockDivider(int layer) const override { return divider[layer]; }
+  int ClockDivider(int layer) const override { return divider[layer]; }
   int SeqLen(int layer) const override { return last[layer]; }
-  int edited_layer() const override { return edit_layer; }
+  int EditedLayer() const override { return edit_layer; }
   bool IsBpmAndClkDivTheSame() const override { return same; }
   int GetABmode() const override { return ab_mode; }
 };
@@ -320,17 +320,18 @@ using carvelle_test::MidiTestRig;
 TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
-  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  EditorMemory::State().edit_buffer.InitializeFrom(
+      BasicProgramA(carvelle_test::SessionIo().resource_files));
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
   int n = -1;
   for (int i = 1; i < 2048 && n < 0; ++i) {
     const carvelle::ParamDef* c = &ProgramParameters::Table().param_defs[static_cast<size_t>(i)];
-    if (ProgramParameters::Table().nrpn_parameters[static_cast<size_t>(i)] == i && c->Max < 100 &&
-        c->Min == 0)
+    if (ProgramParameters::Table().nrpn_parameters[static_cast<size_t>(i)] == i &&
+        c->max_value < 100 && c->min_value == 0)
       n = i;
   }
   ASSERT_GE(n, 0);
-  const int max = ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Max;
+  const int max = ProgramParameters::Table().param_defs[static_cast<size_t>(n)].max_value;
   auto nrpn = [](int number, int value) {
     return QByteArray::fromHex(QString("B0 63 %1 62 %2 06 %3 26 %4")
                                    .arg(number / 128, 2, 16, QLatin1Char('0'))
@@ -341,8 +342,8 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
                                    .toLatin1());
   };
   rig.Receive({nrpn(n, 1), nrpn(n + 2048, 1000)});
-  MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimerAction();
-  const QByteArray data = EditorMemory::State().edit_buffer.getData();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).ParameterQueueTimerAction();
+  const QByteArray data = EditorMemory::State().edit_buffer.Data();
   EXPECT_EQ(static_cast<uint8_t>(data[n]), 1);
   EXPECT_EQ(static_cast<uint8_t>(data[n + 2048]), max);
   EXPECT_TRUE(rig.TakeSent().empty());
@@ -373,7 +374,7 @@ TEST(ReceivedChanges, AreAppliedLimitedAndNotEchoed) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
     MidiSetupTimers::Get(carvelle_test::SessionMidi()).FirePar(c.nrpn, c.value);
-    EXPECT_EQ(Edit().DATA[c.byte], c.stored);
+    EXPECT_EQ(Edit().data_bytes[c.byte], c.stored);
     EXPECT_TRUE(rig.SentNrpns().empty());
   }
 }
@@ -386,22 +387,22 @@ TEST(ReceivedChanges, SwitchesAndProgramChangesFollowTheInstrument) {
   setup.FirePar(carvelle::kNrpnEditedLayer, 1);
   EXPECT_EQ(Edit().edited_layer, 1);
   setup.FirePar(carvelle::kNrpnUnisonMode, 1);
-  EXPECT_EQ(ProgramParameters::Table().param_defs[124].Max, 16);
+  EXPECT_EQ(ProgramParameters::Table().param_defs[124].max_value, 16);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   const auto select = [&rig](const char* packets) {
     rig.midi().Receive({Hex(packets)});
-    MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimerAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).ParameterQueueTimerAction();
   };
-  const QByteArray before = Edit().getData();
+  const QByteArray before = Edit().Data();
   select("B0 20 03 C0 07");  // never filled: the edit buffer stays
-  EXPECT_EQ(Edit().getData(), before);
+  EXPECT_EQ(Edit().Data(), before);
   ASSERT_TRUE(EditorMemory::State().stored_banks[3][7].SetData(carvelle_test::PatternProgram(33)));
   select("B0 20 03 C0 07");
-  EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(33));
+  EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(33));
   EXPECT_TRUE(rig.SentSysex().empty());
   select("B0 20 0C C0 00");
-  EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(33));
+  EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(33));
 }
 
 }  // namespace

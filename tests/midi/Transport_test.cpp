@@ -268,9 +268,9 @@ TEST_F(TransportTest, ActsOnReceivedMessagesInStreamOrder) {
                                "message 91 3C 40", "instrument note on 1:60",
                                "message F0 01 F7", "sysex F0 01 F7", "message F8", "light in",
                                "packet", "message F8", "message FE", "packet"}));
-  ASSERT_EQ(transport_.ParameterQueue().Count, 1);
-  EXPECT_EQ(transport_.ParameterQueue().A[0], 388);
-  EXPECT_EQ(transport_.ParameterQueue().B[0], 200);
+  ASSERT_EQ(transport_.ParameterQueue().count, 1);
+  EXPECT_EQ(transport_.ParameterQueue().numbers[0], 388);
+  EXPECT_EQ(transport_.ParameterQueue().values[0], 200);
   EXPECT_EQ(transport_.TakeReceivedJob(), ReceivedJob::kLoadSelectedProgram);  // the last job
   EXPECT_EQ(transport_.received_job(), ReceivedJob::kNone);
 
@@ -288,7 +288,7 @@ TEST_F(TransportTest, ActsOnReceivedMessagesInStreamOrder) {
     if (pass_clock) expected.insert(expected.begin() + 1, Hex("F8"));
     EXPECT_EQ(TakeSent(), expected);
   }
-  EXPECT_EQ(transport_.ParameterQueue().Count, 1);  // nothing of the keyboard's queued
+  EXPECT_EQ(transport_.ParameterQueue().count, 1);  // nothing of the keyboard's queued
   EXPECT_EQ(transport_.received_job(), ReceivedJob::kNone);
 }
 

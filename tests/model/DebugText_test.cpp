@@ -31,7 +31,7 @@ TEST(DebugText, NrpnMonitorRowsNameTheirNumbers) {
   const QString parameter140 =
       ProgramParameters::Table()
           .param_defs[static_cast<size_t>(ProgramParameters::Table().nrpn_parameters[140])]
-          .Caption;
+          .caption_text;
   struct Case {
     int nrpn;
     bool received;

@@ -9,19 +9,19 @@ TEST(LayerImage, SetDataTakesTheFirstLayerAndRefusesShortBlocks) {
   LayerImage fresh;
   EXPECT_FALSE(fresh.SetData(QByteArray(2047, '\x01')));
   EXPECT_FALSE(fresh.HasData());
-  EXPECT_TRUE(fresh.getData().isEmpty());
+  EXPECT_TRUE(fresh.Data().isEmpty());
   EXPECT_EQ(fresh.Name(), QString());
 
   const QByteArray program = carvelle_test::PatternProgram();
   LayerImage voice;
   ASSERT_TRUE(voice.SetData(program));
-  EXPECT_EQ(voice.getData(), program.left(2048));
+  EXPECT_EQ(voice.Data(), program.left(2048));
   EXPECT_FALSE(voice.SetData(QByteArray(2047, '\x01')));
-  EXPECT_EQ(voice.getData(), program.left(2048));
+  EXPECT_EQ(voice.Data(), program.left(2048));
 
-  QByteArray block = voice.getData();
+  QByteArray block = voice.Data();
   block[0] = static_cast<char>(block[0] ^ 1);
-  EXPECT_EQ(voice.getData(), program.left(2048));
+  EXPECT_EQ(voice.Data(), program.left(2048));
 }
 
 TEST(LayerImage, NameAndCategoryComeFromTheImage) {
@@ -47,9 +47,9 @@ TEST(CopiedGroup, MakeCopyResizesAndCopies) {
   std::vector<int> values = {1, 2, 3};
   group.MakeCopy(values);
   values[0] = 9;
-  EXPECT_EQ(group.Par, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(group.copied_values, (std::vector<int>{1, 2, 3}));
   group.MakeCopy({7});
-  EXPECT_EQ(group.Par, (std::vector<int>{7}));
+  EXPECT_EQ(group.copied_values, (std::vector<int>{7}));
   group.MakeCopy({});
-  EXPECT_TRUE(group.Par.empty());
+  EXPECT_TRUE(group.copied_values.empty());
 }

@@ -31,15 +31,15 @@ TEST(ProgramBanks, ThreadsThatReachThemAtOnceFindOneSetOfFreshPrograms) {
     const ProgramRecord& last =
         banks[EditorMemory::kBankRows - 1][EditorMemory::kBankColumns - 1];
     const std::array<uint8_t, carvelle::kProgramSize> fresh{};
-    EXPECT_EQ(last.DATA, fresh);
+    EXPECT_EQ(last.data_bytes, fresh);
   }
 }
 
 TEST(ProgramBanks, ReadLikeTheTableTheyReplace) {
   ProgramBanks banks;
-  banks[3][5].DATA[7] = 9;
+  banks[3][5].data_bytes[7] = 9;
   const ProgramBanks& seen = banks;
-  EXPECT_EQ(seen[3][5].DATA[7], 9);
+  EXPECT_EQ(seen[3][5].data_bytes[7], 9);
   int rows = 0;
   for (const auto& row : seen) {
     EXPECT_EQ(row.size(), static_cast<size_t>(EditorMemory::kBankColumns));

@@ -38,12 +38,12 @@ TEST_F(SnapshotStoreTest, AnAddedSnapshotIsACopyAtTheEnd) {
   ProgramRecord edit = Named(3, "Edited");
   SnapshotStore::AddSnapShot(edit);
   ASSERT_EQ(SnapshotStore::State().snapshot_count, 2);
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].trimName(), "First");
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[1].trimName(), "Edited");
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].TrimName(), "First");
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[1].TrimName(), "Edited");
   EXPECT_EQ(added, std::vector<int>{1});
   EXPECT_EQ(changes, 2);
-  edit.DATA[5] = static_cast<uint8_t>(edit.DATA[5] + 1);  // a later edit of the source
-  EXPECT_NE(SnapshotStore::State().snapshot_programs[1].DATA[5], edit.DATA[5]);
+  edit.data_bytes[5] = static_cast<uint8_t>(edit.data_bytes[5] + 1);  // a later edit of the source
+  EXPECT_NE(SnapshotStore::State().snapshot_programs[1].data_bytes[5], edit.data_bytes[5]);
 }
 
 TEST_F(SnapshotStoreTest, EveryChangeOfTheListIsMarked) {
@@ -53,7 +53,7 @@ TEST_F(SnapshotStoreTest, EveryChangeOfTheListIsMarked) {
   SnapshotStore::Rename(1, "A name of twenty-five ch");
   EXPECT_EQ(SnapshotStore::State().snapshot_programs[1].Name(), "A name of twenty-fiv");
   SnapshotStore::SetCategory(0, 7);
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].DATA[413], 7);
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].data_bytes[413], 7);
   SnapshotStore::Clear();
   EXPECT_EQ(changes, 3);
   EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);

@@ -128,9 +128,9 @@ TEST(ValueTexts, ThreeLetterEffectNamesFollowTheEffectTypes) {
 // The unison texts follow the voice count that the instrument reported.
 class UnisonTexts : public testing::Test {
  protected:
-  void SetUp() override { saved_ = ProgramParameters::Table().param_defs[124].Max; }
-  void TearDown() override { ProgramParameters::Table().param_defs[124].Max = saved_; }
-  void SetVoiceCount(int voices) { ProgramParameters::Table().param_defs[124].Max = voices; }
+  void SetUp() override { saved_ = ProgramParameters::Table().param_defs[124].max_value; }
+  void TearDown() override { ProgramParameters::Table().param_defs[124].max_value = saved_; }
+  void SetVoiceCount(int voices) { ProgramParameters::Table().param_defs[124].max_value = voices; }
 
  private:
   int saved_ = 0;
@@ -179,12 +179,12 @@ TEST(ValueTexts, EveryValueOfEveryParameterHasAText) {
         &ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
     const int a = n % carvelle::kLayerParameterCount;
     const bool placeholder = a == 35 || a == 36 || a == 100 || a == 101;
-    for (int value = control->Min; value <= control->Max; ++value) {
+    for (int value = control->min_value; value <= control->max_value; ++value) {
       if (placeholder && value > 5) break;
       if (a == 408 && value == 2) break;
-      ASSERT_FALSE(ProgramParameters::SndValDes(control->Param, value).isEmpty())
-          << "parameter " << n << " \"" << control->Caption.toStdString() << "\" kind "
-          << control->Param << " value " << value;
+      ASSERT_FALSE(ProgramParameters::SndValDes(control->text_kind, value).isEmpty())
+          << "parameter " << n << " \"" << control->caption_text.toStdString() << "\" kind "
+          << control->text_kind << " value " << value;
       ++checked;
     }
   }

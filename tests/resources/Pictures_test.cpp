@@ -56,10 +56,10 @@ TEST(Pictures, AccessorsReturnThePictureTheyAreNamedAfter) {
       {u"Kticks", Kticks},       {u"Kticks_m", KticksM},     {u"IledR01", IledR01},
       {u"IledR11", IledR11},     {u"IledR21", IledR21},       {u"LED_px_rect_2", LedPxRect2},
       {u"FiltLED_0", FiltLED0}, {u"FiltLED_1", FiltLED1},   {u"StripLed_TmSig", StripLedTmSig},
-      {u"pxf_lfo4", pxf_lfo4},   {u"pxf_uni", pxf_uni},       {u"ButtSlvR18", ButtSlvR18},
-      {u"msButtSlvL18", msButtSlvL18}, {u"Thumb_Hor", ThumbHor}, {u"Scroll_Slv_HR", ScrollSlvHr},
+      {u"pxf_lfo4", PxfLfo4},   {u"pxf_uni", PxfUni},       {u"ButtSlvR18", ButtSlvR18},
+      {u"msButtSlvL18", MsButtSlvL18}, {u"Thumb_Hor", ThumbHor}, {u"Scroll_Slv_HR", ScrollSlvHr},
       {u"key_Ad", KeyAd},       {u"key_Gu", KeyGu},         {u"key_Sd", KeySd},
-      {u"keyGS", keyGS},         {u"uOct127drk", uOct127drk}, {u"appSplash", appSplash},
+      {u"keyGS", keyGS},         {u"uOct127drk", UOct127Drk}, {u"appSplash", AppSplash},
       {u"appSplash_mask", AppSplashMask},
   };
   for (const Case& c : cases) {
@@ -280,8 +280,8 @@ QImage Sheet(int height) {
 TEST(Pictures, ContactSheetForReview) {
   const QString folder = carvelle_test::ShotsFolder();
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
-  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle_test::SessionIo().resource_files)));
-  const QImage& film = KnobFilm::State().KnobFilmImage;
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
+  const QImage& film = KnobFilm::State().image;
 
   QImage sheet = Sheet(2400);
   int y = LayOut(sheet, [](const QImage& picture) {

@@ -48,7 +48,7 @@ QString NameAt(const QByteArray& program) {
 }
 
 TEST_F(ResourceFilesTest, CompiledInFilesHaveTheLayoutsTheirReadersCheck) {
-  const QByteArray& banks = zizirar_i_user(files_);
+  const QByteArray& banks = DefaultBanksData(files_);
   ASSERT_EQ(banks.size(), 13 + 2097152 + 13);
   EXPECT_TRUE(banks.startsWith("PX______Data>"));
   EXPECT_TRUE(banks.endsWith("<PX______Data"));
@@ -56,8 +56,8 @@ TEST_F(ResourceFilesTest, CompiledInFilesHaveTheLayoutsTheirReadersCheck) {
   ASSERT_EQ(basic.size(), 4096);
   EXPECT_EQ(NameAt(basic), QStringLiteral("Basic Program       "));
   EXPECT_EQ(basic[carvelle::kCategoryByte], 0);
-  EXPECT_EQ(basicres(files_).size(), 1214644);
-  const QByteArray& samples = zizirar_i_smp(files_);
+  EXPECT_EQ(KnobFilmData(files_).size(), 1214644);
+  const QByteArray& samples = DefaultSampleListData(files_);
   EXPECT_TRUE(samples.startsWith(QByteArray::fromHex("F0013069")));
   EXPECT_EQ(uint8_t(samples.back()), 0xF7);
   // A stored list must be this long to be used; the default must be too, so
@@ -69,15 +69,15 @@ TEST_F(ResourceFilesTest, CompiledInFilesHaveTheLayoutsTheirReadersCheck) {
 TEST_F(ResourceFilesTest, CompiledInFilesAreTheBuildersBytes) {
   // The build writes the files with the parameter table loaded.
   ProgramParameters::LoadP6Parameters();
-  EXPECT_EQ(zizirar_i_user(files_), carvelle::DefaultResources::UserBanks());
+  EXPECT_EQ(DefaultBanksData(files_), carvelle::DefaultResources::UserBanks());
   EXPECT_EQ(BasicProgramA(files_), carvelle::DefaultResources::BasicProgram());
   ProgramParameters::Reset();
-  EXPECT_EQ(basicres(files_), carvelle::DefaultResources::Basicres());
-  EXPECT_EQ(zizirar_i_smp(files_), carvelle::DefaultResources::SampleList());
+  EXPECT_EQ(KnobFilmData(files_), carvelle::DefaultResources::Basicres());
+  EXPECT_EQ(DefaultSampleListData(files_), carvelle::DefaultResources::SampleList());
 }
 
 TEST_F(ResourceFilesTest, DefaultBanksHoldNamedProgramsInBankOrder) {
-  const QByteArray payload = zizirar_i_user(files_).mid(13, layout::kBankPayloadSize);
+  const QByteArray payload = DefaultBanksData(files_).mid(13, layout::kBankPayloadSize);
   struct Case {
     int bank, slot;
     const char* name;
@@ -114,9 +114,9 @@ TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
     const QByteArray program = file.mid(13 + k * 4096, 4096);
     for (int n = 0; n < 4096; ++n) {
       const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
-      if (def.Max <= def.Min || def.Max > 255) continue;
-      ASSERT_GE(uint8_t(program[n]), def.Min) << "parameter " << n;
-      ASSERT_LE(uint8_t(program[n]), def.Max) << "parameter " << n;
+      if (def.max_value <= def.min_value || def.max_value > 255) continue;
+      ASSERT_GE(uint8_t(program[n]), def.min_value) << "parameter " << n;
+      ASSERT_LE(uint8_t(program[n]), def.max_value) << "parameter " << n;
     }
     // The sequencer stays as the basic program has it: empty and off.
     for (const int layer : {0, carvelle::kLayerSize}) {
@@ -145,7 +145,7 @@ TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
 }
 
 TEST_F(ResourceFilesTest, DefaultSampleListCountsMatchItsRecords) {
-  const QByteArray& samples = zizirar_i_smp(files_);
+  const QByteArray& samples = DefaultSampleListData(files_);
   int records = 0;
   for (int g = 0; g < layout::kSampleGroups; ++g) {
     for (int c = 0; c < layout::kSampleCategories; ++c) {
@@ -162,8 +162,8 @@ TEST_F(ResourceFilesTest, DefaultSampleListCountsMatchItsRecords) {
 }
 
 TEST_F(ResourceFilesTest, KnobFilmFromTheDataFileLinesUpWithItsMaskFrameByFrame) {
-  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(files_)));
-  const QImage& film = KnobFilm::State().KnobFilmImage;
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(files_)));
+  const QImage& film = KnobFilm::State().image;
   ASSERT_EQ(film.size(), QSize(3651, 56));
   QImage previous;
   for (int k = 0; k < carvelle::Pictures::kKnobFrames; ++k) {
@@ -210,37 +210,51 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
     const char* report;
   };
   const Case cases[] = {
-      {"missing banks", nullptr, {}, zizirar_i_user, carvelle::DefaultResources::UserBanks,
+      {"missing banks",
+       nullptr,
+       {},
+       DefaultBanksData,
+       carvelle::DefaultResources::UserBanks,
        "zizirar_i_user.dat: missing from the program; using the built-in default"},
-      {"short banks", "zizirar_i_user.dat", short_banks, zizirar_i_user,
+      {"short banks", "zizirar_i_user.dat", short_banks, DefaultBanksData,
        carvelle::DefaultResources::UserBanks,
        "zizirar_i_user.dat: 2097177 bytes, need 2097178; using the built-in default"},
-      {"unmarked banks", "zizirar_i_user.dat", unmarked_banks, zizirar_i_user,
-       carvelle::DefaultResources::UserBanks, "zizirar_i_user.dat: bank markers missing; using the built-in default"},
+      {"unmarked banks", "zizirar_i_user.dat", unmarked_banks, DefaultBanksData,
+       carvelle::DefaultResources::UserBanks,
+       "zizirar_i_user.dat: bank markers missing; using the built-in default"},
       {"long program", "BasicProgramA.dat", QByteArray(4097, 0), BasicProgramA,
        carvelle::DefaultResources::BasicProgram,
        "BasicProgramA.dat: 4097 bytes, need 4096; using the built-in default"},
-      {"missing film", nullptr, {}, basicres, carvelle::DefaultResources::Basicres,
+      {"missing film",
+       nullptr,
+       {},
+       KnobFilmData,
+       carvelle::DefaultResources::Basicres,
        "basicres.dat: missing from the program; using the built-in default"},
-      {"film mask broken", "basicres.dat", bad_film, basicres, carvelle::DefaultResources::Basicres,
-       "basicres.dat: the knob picture at offset 609370 does not decode to a full film; using the built-in default"},
-      {"film colour cut", "basicres.dat", cut_film, basicres, carvelle::DefaultResources::Basicres,
-       "basicres.dat: the knob picture at offset 4096 does not decode to a full film; using the built-in default"},
-      {"film short", "basicres.dat", cut_film.left(1214643), basicres, carvelle::DefaultResources::Basicres,
+      {"film mask broken", "basicres.dat", bad_film, KnobFilmData,
+       carvelle::DefaultResources::Basicres,
+       "basicres.dat: the knob picture at offset 609370 does not decode to a full film; using the "
+       "built-in default"},
+      {"film colour cut", "basicres.dat", cut_film, KnobFilmData,
+       carvelle::DefaultResources::Basicres,
+       "basicres.dat: the knob picture at offset 4096 does not decode to a full film; using the "
+       "built-in default"},
+      {"film short", "basicres.dat", cut_film.left(1214643), KnobFilmData,
+       carvelle::DefaultResources::Basicres,
        "basicres.dat: 1214643 bytes, need 1214644; using the built-in default"},
-      {"counts beyond the records", "zizirar_i_smp.dat", sample_counts_too_big, zizirar_i_smp,
-       carvelle::DefaultResources::SampleList,
+      {"counts beyond the records", "zizirar_i_smp.dat", sample_counts_too_big,
+       DefaultSampleListData, carvelle::DefaultResources::SampleList,
        "zizirar_i_smp.dat: 5751 bytes, its counts need 13623; using the built-in default"},
-      {"not a sample message", "zizirar_i_smp.dat", not_samples, zizirar_i_smp,
+      {"not a sample message", "zizirar_i_smp.dat", not_samples, DefaultSampleListData,
        carvelle::DefaultResources::SampleList,
        "zizirar_i_smp.dat: not a sample-names message; using the built-in default"},
   };
   ASSERT_TRUE(KnobFilm::BuildKnobFilm(carvelle::DefaultResources::Basicres()));
-  const QImage default_film = KnobFilm::State().KnobFilmImage;
+  const QImage default_film = KnobFilm::State().image;
   for (const Case& c : cases) {
     // The knob pictures file is also read on a worker begun early; the
     // first thing that asks takes the read in, the problems list first.
-    const bool knobs = c.accessor == basicres;
+    const bool knobs = c.accessor == KnobFilmData;
     for (const bool early : {false, true}) {
       if (early && !knobs) continue;
       SCOPED_TRACE(std::string(c.label) + (early ? ", begun early" : ""));
@@ -262,7 +276,7 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
       if (knobs) {
         // The knobs get the default film.
         EXPECT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
-        EXPECT_EQ(KnobFilm::State().KnobFilmImage, default_film);
+        EXPECT_EQ(KnobFilm::State().image, default_film);
       }
     }
   }
@@ -270,15 +284,15 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
 }
 
 TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecodedOnce) {
-  ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(files_)));
-  const QImage from_bytes = KnobFilm::State().KnobFilmImage;
+  ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(files_)));
+  const QImage from_bytes = KnobFilm::State().image;
   carvelle::ResourceFiles::Reset(files_);
   ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
-  const QImage at_once = KnobFilm::State().KnobFilmImage;
+  const QImage at_once = KnobFilm::State().image;
   carvelle::ResourceFiles::Reset(files_);
   carvelle::ResourceFiles::BeginReadingKnobPictures(files_);
   ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
-  const QImage& early = KnobFilm::State().KnobFilmImage;
+  const QImage& early = KnobFilm::State().image;
   EXPECT_EQ(early.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(at_once.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(early, at_once);
@@ -304,7 +318,7 @@ TEST_F(ResourceFilesTest, BytesBeforeTheKnobPicturesAreNeverRead) {
   film.replace(0, 4096, QByteArray(4096, '\xAB'));
   UseFolder();
   Write("basicres.dat", film);
-  EXPECT_EQ(basicres(files_), film);
+  EXPECT_EQ(KnobFilmData(files_), film);
   EXPECT_TRUE(Problems(files_).isEmpty());
 }
 
@@ -319,12 +333,18 @@ TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
   QStringList outside;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
     const carvelle::ParamDef* control = &ProgramParameters::Table().param_defs[n];
-    if (control->Max <= control->Min) continue;
+    if (control->max_value <= control->min_value) continue;
     ++checked;
     // Ranges beyond a byte are 16-bit pairs, high byte first.
-    const int value = control->Max > 255 ? uint8_t(basic[n]) * 256 + uint8_t(basic[n + 1]) : uint8_t(basic[n]);
-    if (value < control->Min || value > control->Max) {
-      outside << QStringLiteral("%1 %2 = %3 (%4..%5)").arg(n).arg(control->Caption).arg(value).arg(control->Min).arg(control->Max);
+    const int value = control->max_value > 255 ? uint8_t(basic[n]) * 256 + uint8_t(basic[n + 1])
+                                               : uint8_t(basic[n]);
+    if (value < control->min_value || value > control->max_value) {
+      outside << QStringLiteral("%1 %2 = %3 (%4..%5)")
+                     .arg(n)
+                     .arg(control->caption_text)
+                     .arg(value)
+                     .arg(control->min_value)
+                     .arg(control->max_value);
     }
   }
   ProgramParameters::Reset();

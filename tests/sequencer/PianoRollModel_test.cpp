@@ -14,7 +14,7 @@ class SequencerModel : public ::testing::Test {
  protected:
   void SetUp() override { PianoRollDrawing::Constructor(); }
   PianoRollModel& model() { return *PianoRollDrawing::State().piano_roll; }
-  static uint8_t& Byte(int offset) { return EditorMemory::State().edit_buffer.DATA[offset]; }
+  static uint8_t& Byte(int offset) { return EditorMemory::State().edit_buffer.data_bytes[offset]; }
   // Flags steps first..last of track 0 of a layer as inside the sequence.
   static void Flag(int layer, int first, int last) {
     for (int s = first; s <= last; ++s) Byte(PianoRollModel::OffsetVel(layer, 0) + s) |= 0x80;
@@ -44,7 +44,7 @@ TEST_F(SequencerModel, LengthIsTheLeadingFlaggedRunAndIsKeptPerLayer) {
                      {"layer B 0..31", 1, 0, 31, -1, -1, 31}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EditorMemory::State().edit_buffer.DATA.fill(0);
+    EditorMemory::State().edit_buffer.data_bytes.fill(0);
     Flag(c.layer, c.first, c.last);
     if (c.gap_first >= 0) Flag(c.layer, c.gap_first, c.gap_last);
     model().length_a = model().length_b = 99;
@@ -85,7 +85,7 @@ TEST_F(SequencerModel, TiedNoteIsOneBarAndStepsAfterTheSequenceAreShaded) {
   Note(0, 0, 10, 72, 100, 2);  // steps 11 and 12 tied
   Note(0, 3, 20, 72, 100);     // past the end: not drawn
   const QImage& surface = [&]() -> const QImage& {
-    model().Surface(0).RENDER();
+    model().Surface(0).Render();
     return model().Surface(0).Picture();
   }();
   const int y = 5 * (127 - 72) + 2;
@@ -107,7 +107,7 @@ TEST_F(SequencerModel, ViewStartsSixRowsAboveTheHighestNoteAndNeverBelowRow78) {
                      {"note 127: rows above the surface", 127, 5 * 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EditorMemory::State().edit_buffer.DATA.fill(0);
+    EditorMemory::State().edit_buffer.data_bytes.fill(0);
     Flag(0, 0, 3);
     Note(0, 1, 0, c.note, 80);
     const QImage view = Miniature(model(), 0);

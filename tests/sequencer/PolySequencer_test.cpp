@@ -36,10 +36,10 @@ class SequencerSteps : public ::testing::Test {
   }
   PolySequencer& seq() { return *EditorMemory::Sequencer().poly_sequencer; }
   static uint8_t& Byte(int offset) {
-    return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(offset)];
+    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(offset)];
   }
   static std::vector<uint8_t> Bytes() {
-    const auto& d = EditorMemory::State().edit_buffer.DATA;
+    const auto& d = EditorMemory::State().edit_buffer.data_bytes;
     return {d.begin(), d.end()};
   }
   // The offsets whose bytes differ between two images.
@@ -191,7 +191,7 @@ TEST_F(SequencerSteps, WorkedExamplesOfTheWriters) {
   (void)rig.SentNrpns();
   seq().NoteXCreate(0, 0, 3, 60);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{442, 60}, {506, 228}}));
-  EXPECT_EQ(seq().mNoteVelocity, 100);
+  EXPECT_EQ(seq().note_velocity, 100);
 
   SetStep(1, 0, 5, 60, 0);
   seq().SendSequencerTie(1, 0, 5, 1);

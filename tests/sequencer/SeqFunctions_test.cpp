@@ -61,7 +61,7 @@ class SequencerFunctions : public ::testing::Test {
   void SetUp() override {
     PianoRollDrawing::Constructor();
     EditorMemory::MakeEvlSeq();
-    auto& data = EditorMemory::State().edit_buffer.DATA;
+    auto& data = EditorMemory::State().edit_buffer.data_bytes;
     // Layer B: a 16-step sequence, every track holding notes 40 + track.
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
@@ -79,7 +79,7 @@ class SequencerFunctions : public ::testing::Test {
   }
   PolySequencer& seq() { return *EditorMemory::Sequencer().poly_sequencer; }
   static QByteArray Bytes() {
-    const auto& d = EditorMemory::State().edit_buffer.DATA;
+    const auto& d = EditorMemory::State().edit_buffer.data_bytes;
     return QByteArray(reinterpret_cast<const char*>(d.data()), static_cast<qsizetype>(d.size()));
   }
   void Choose(std::initializer_list<int> tracks) {

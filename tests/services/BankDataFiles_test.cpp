@@ -37,7 +37,7 @@ constexpr int kPayload = 2097152;
 QByteArray Stored(int bank, int slot) {
   return EditorMemory::State()
       .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-      .getData();
+      .Data();
 }
 
 bool BanksEqual(int a, int b) {
@@ -159,7 +159,8 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
     EXPECT_TRUE(error.contains("zizirar_i_user.dat")) << error.toStdString();
     // The default banks that ship with the program took the file's place.
-    EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle_test::SessionIo().resource_files).mid(13, 4096));
+    EXPECT_EQ(Stored(0, 0),
+              DefaultBanksData(carvelle_test::SessionIo().resource_files).mid(13, 4096));
   }
   // Bytes outside the tags do not stop a file from loading.
   EXPECT_TRUE(FileLoading::PreLoadUser("lead" + good + "trail"));
@@ -171,9 +172,9 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   EXPECT_TRUE(FileLoading::PreLoadBankFiles().isEmpty());
   for (int bank = 0; bank < 4; ++bank) EXPECT_TRUE(BanksEqual(bank, bank + 4)) << bank;
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
-  EXPECT_EQ(Stored(8, 0), basic.getData());
-  EXPECT_EQ(Stored(11, 127), basic.getData());
+  basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  EXPECT_EQ(Stored(8, 0), basic.Data());
+  EXPECT_EQ(Stored(11, 127), basic.Data());
 
   FileLoading::InstallQuitSteps();
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
@@ -181,7 +182,7 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   for (const char* name : {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"}) {
     EXPECT_EQ(DataFile(name).size(), 2097178) << name;
   }
-  EXPECT_EQ(DataFile("rozovur__x_add_on.dat").mid(13 + 4096, 4096), basic.getData());
+  EXPECT_EQ(DataFile("rozovur__x_add_on.dat").mid(13 + 4096, 4096), basic.Data());
 }
 
 TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
@@ -202,7 +203,8 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   EXPECT_TRUE(DataFile("zizirar_i_user.dat").isEmpty());
   // The stored factory file loaded; the User banks hold the defaults.
   EXPECT_EQ(Stored(4, 9), PatternProgram(309));
-  EXPECT_EQ(Stored(0, 0), zizirar_i_user(carvelle_test::SessionIo().resource_files).mid(13, 4096));
+  EXPECT_EQ(Stored(0, 0),
+            DefaultBanksData(carvelle_test::SessionIo().resource_files).mid(13, 4096));
 
   ASSERT_TRUE(FileLoading::PreSaveUser());
   EXPECT_EQ(DataFile("zizirar_i_user.dat"), FileLoading::SaveSynthAllBanks());

@@ -72,18 +72,18 @@ TEST(FileDialogs, FailedWriteKeepsTheOldFileAndSaysSo) {
 TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   FileRig rig;
   EditBufferRig edit;
-  const QByteArray before = EditorMemory::State().edit_buffer.getData();
+  const QByteArray before = EditorMemory::State().edit_buffer.Data();
   rig.dialogs.answers = {rig.WriteFile("long.syx", QByteArray(4692, '\0'))};
   EXPECT_FALSE(FileCommands::LoadRamProgramAs());
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("long.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("4692 bytes")) << rig.asker.asked[0].text.toStdString();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program");
 
   rig.dialogs.answers = {rig.WriteFile("good.phtx_p", EditDumpOf(PatternProgram(8)))};
   EXPECT_TRUE(FileCommands::LoadRamProgramAs());
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), PatternProgram(8));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PatternProgram(8));
   EXPECT_EQ(edit.SentSysex().size(), 1u);
 
   rig.dialogs.answers = {QString()};
@@ -135,7 +135,7 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 7 * bank);
   const QString path = rig.Path("all.phtx_2");
   rig.dialogs.answers = {path};
-  DataKindFiles::FSave(DataKindFiles::kAllBanksData);
+  DataKindFiles::SaveKind(DataKindFiles::kAllBanksData);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save   Zizirar I All Banks Data");
   EXPECT_EQ(rig.dialogs.saved[0].filter, "Zizirar I All Banks Data (*.phtx_2)");
@@ -145,13 +145,13 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
 
   // Kinds without a source here open no dialog: a template window saves
   // its own list.
-  DataKindFiles::FSave(DataKindFiles::kArpTemplates);
-  DataKindFiles::FSave(99);
+  DataKindFiles::SaveKind(DataKindFiles::kArpTemplates);
+  DataKindFiles::SaveKind(99);
   EXPECT_EQ(rig.dialogs.saved.size(), 1u);
 
   // The four User banks as one SysEx file.
   rig.dialogs.answers = {rig.Path("all.syx")};
-  DataKindFiles::FSave(DataKindFiles::kUserBanksSysex, QString(), 98);
+  DataKindFiles::SaveKind(DataKindFiles::kUserBanksSysex, QString(), 98);
   EXPECT_EQ(rig.dialogs.saved[1].title, "Save   Raw Sysex Data");
   EXPECT_EQ(FileRig::ReadFile(rig.Path("all.syx")).size(), 2401280);
 }
@@ -160,31 +160,32 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   FileRig rig;
   // No receiver, no dialog: the template kinds (a template window loads its
   // own list), kind 6 and the bank loader's SysEx without the bank loader.
-  DataKindFiles::FLoad(DataKindFiles::kFxTemplates);
-  DataKindFiles::FLoad(DataKindFiles::kLayerTemplates);
-  DataKindFiles::FLoad(DataKindFiles::kInstrumentTemplates);
+  DataKindFiles::LoadKind(DataKindFiles::kFxTemplates);
+  DataKindFiles::LoadKind(DataKindFiles::kLayerTemplates);
+  DataKindFiles::LoadKind(DataKindFiles::kInstrumentTemplates);
   rig.loader.Disconnect();
-  DataKindFiles::FLoad(DataKindFiles::kAllBanksData);
-  DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
+  DataKindFiles::LoadKind(DataKindFiles::kAllBanksData);
+  DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
                        DataKindFiles::kOptionToBankLoader);
   EXPECT_TRUE(rig.dialogs.opened.empty());
 
   // The librarian's SysEx load needs no window: a file without programs
   // says so and leaves the library as it was.
   rig.dialogs.answers = {rig.WriteFile("none.syx", QByteArray::fromHex("F07E7F0601F7"))};
-  const int library_size = LibraryStore::State().library.getCatSize(0);
-  DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(), DataKindFiles::kOptionToLibrary);
+  const int library_size = LibraryStore::State().library.CategorySize(0);
+  DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
+                          DataKindFiles::kOptionToLibrary);
   ASSERT_EQ(rig.dialogs.opened.size(), 1u);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(),
             QStringList{"SysEx data: 1 message(s), none of them a program dump"});
-  EXPECT_EQ(LibraryStore::State().library.getCatSize(0), library_size);
+  EXPECT_EQ(LibraryStore::State().library.CategorySize(0), library_size);
   rig.asker.asked.clear();
 
   // A SysEx file with no program in it says so.
   rig.loader.Connect();
   rig.dialogs.answers = {rig.WriteFile("other.syx", QByteArray::fromHex("F07E7F0601F7"))};
-  DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
+  DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
                        DataKindFiles::kOptionToBankLoader);
   EXPECT_EQ(rig.dialogs.opened[1].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(), QStringList{"No Zizirar I Programs Data found in this file!"});
@@ -198,26 +199,26 @@ TEST(DropFile, EachKindByItsRule) {
   FileRig::FillBank(7, 700);
   QByteArray bank = FileLoading::ProgramBankFileText(7);
   bank.replace(2 * 4690, 4690, EditDumpOf(PatternProgram(1)));
-  const QByteArray slot2 = EditorMemory::State().stored_banks[6][2].getData();
+  const QByteArray slot2 = EditorMemory::State().stored_banks[6][2].Data();
 
   EXPECT_TRUE(FileCommands::LoadDroppedFile(rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
-  EXPECT_EQ(EditorMemory::State().stored_banks[6][0].getData(), PatternProgram(700));
-  EXPECT_EQ(EditorMemory::State().stored_banks[6][2].getData(), slot2);
+  EXPECT_EQ(EditorMemory::State().stored_banks[6][0].Data(), PatternProgram(700));
+  EXPECT_EQ(EditorMemory::State().stored_banks[6][2].Data(), slot2);
   EXPECT_TRUE(edit.SentSysex().empty());  // nothing goes to the instrument
 
   EXPECT_TRUE(FileCommands::LoadDroppedFile(
       rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0, "ProgEdit", 0));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), PatternProgram(9));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PatternProgram(9));
 
   QByteArray damaged = FileLoading::ProgramBankFileText(7);
   damaged[4690 * 100 + 50] = char(0xFF);
-  const QByteArray before = EditorMemory::State().stored_banks[6][0].getData();
+  const QByteArray before = EditorMemory::State().stored_banks[6][0].Data();
   EXPECT_FALSE(
       FileCommands::LoadDroppedFile(rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
   EXPECT_FALSE(
       FileCommands::LoadDroppedFile(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
   EXPECT_FALSE(FileCommands::LoadDroppedFile(QString(), 0, "ProgEdit", 0));
-  EXPECT_EQ(EditorMemory::State().stored_banks[6][0].getData(), before);
+  EXPECT_EQ(EditorMemory::State().stored_banks[6][0].Data(), before);
   ASSERT_EQ(rig.asker.asked.size(), 2u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("message 101")) << rig.asker.asked[0].text.toStdString();

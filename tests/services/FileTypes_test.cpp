@@ -81,7 +81,7 @@ TEST(PhantomFiles, CheckFileNameTable) {
       {"Caf\xC3\xA9 Bass", "Caf\xC3\xA9 Bass"},
   };
   for (const auto& [name, safe] : cases) {
-    EXPECT_EQ(PhantomFiles::checkFileName(QString::fromUtf8(name)), QString::fromUtf8(safe))
+    EXPECT_EQ(PhantomFiles::CheckFileName(QString::fromUtf8(name)), QString::fromUtf8(safe))
         << name;
   }
 }

@@ -42,7 +42,7 @@ TEST(KnobFilm, KnobFilmTakesItsTransparencyFromTheMask) {
     QImage colour(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight, formats[i]);
     colour.fill(QColor(200, 10, 10));
     ASSERT_TRUE(KnobFilm::BuildKnobFilm(FilmResource(colour, mask)));
-    const QImage& film = KnobFilm::State().KnobFilmImage;
+    const QImage& film = KnobFilm::State().image;
     EXPECT_EQ(film.size(), QSize(KnobFilm::kFilmWidth, 56));
     EXPECT_EQ(film.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(film.pixelColor(5, 5), QColor(200, 10, 10));      // black: opaque
@@ -75,9 +75,9 @@ TEST(KnobFilm, DamagedKnobResourceLeavesABlankFilmAndSaysWhy) {
     const carvelle::Status built = KnobFilm::BuildKnobFilm(c.bytes);
     EXPECT_FALSE(built.ok());
     EXPECT_TRUE(built.reason().startsWith("knob pictures: ")) << built.reason().toStdString();
-    EXPECT_EQ(KnobFilm::State().KnobFilmImage.size(),
+    EXPECT_EQ(KnobFilm::State().image.size(),
               QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight));
-    EXPECT_EQ(KnobFilm::State().KnobFilmImage.pixelColor(10, 10).alpha(), 0);
+    EXPECT_EQ(KnobFilm::State().image.pixelColor(10, 10).alpha(), 0);
   }
   KnobFilm::State() = KnobFilm::Film{};
 }

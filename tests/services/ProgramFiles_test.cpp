@@ -26,7 +26,7 @@ namespace {
 QByteArray Stored(int bank, int slot) {
   return EditorMemory::State()
       .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-      .getData();
+      .Data();
 }
 
 QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
@@ -84,17 +84,17 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   EditBufferRig rig;
   const QByteArray record = PatternProgram(31);
   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(ProgramDumpOf(record, 5, 17), 0, 0, false));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), record);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(record)});
   ASSERT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
   EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0), "Program load");
 
   // A refused file changes and sends nothing.
-  const QByteArray before = EditorMemory::State().edit_buffer.getData();
+  const QByteArray before = EditorMemory::State().edit_buffer.Data();
   QString error;
   EXPECT_FALSE(
       FileLoading::LoadProgramSingleFile(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
 }
@@ -121,15 +121,15 @@ TEST(BasicProgramFile, SaveWritesTheProgramsBytesToTheDataFolder) {
   ASSERT_TRUE(carvelle::SaveProgramFile(program).ok());
   QFile file(Folders::DataFile(QStringLiteral("Basic Program")));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), program.getData());
+  EXPECT_EQ(file.readAll(), program.Data());
 }
 
 TEST(SysexSplit, MessagesAndTheBytesAroundThem) {
   const QByteArray bytes = Hex("0102F00102F7AAF0F003F7F0BBF7F01122");
   ASSERT_EQ(FileLoading::SortSysexFile(bytes), 3);
-  EXPECT_EQ(FileLoading::State().SysexCol[0], Hex("F00102F7"));
-  EXPECT_EQ(FileLoading::State().SysexCol[1], Hex("F0F003F7"));  // an inner F0 stays inside
-  EXPECT_EQ(FileLoading::State().SysexCol[2], Hex("F0BBF7"));
+  EXPECT_EQ(FileLoading::State().sysex_collection[0], Hex("F00102F7"));
+  EXPECT_EQ(FileLoading::State().sysex_collection[1], Hex("F0F003F7"));  // an inner F0 stays inside
+  EXPECT_EQ(FileLoading::State().sysex_collection[2], Hex("F0BBF7"));
   EXPECT_EQ(FileLoading::SortSysexFile(QByteArray(3000000, 'x')), 0);
   EXPECT_EQ(FileLoading::SortSysexFile(Hex("F0") + QByteArray(3000000, 'x')), 0);
 }
@@ -228,7 +228,7 @@ TEST(AllBanksSysexFile, ImportKeepsOnlyProgramDumpsOfRealSlots) {
                           high_data + EditDumpOf(PatternProgram(3));
   int skipped = -1;
   rig.loader.status.clear();
-  FileLoading::State().FILEMANFileName = "mixed.syx";
+  FileLoading::State().loader_file_name = "mixed.syx";
   ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(text, &skipped));
   EXPECT_EQ(skipped, 6);
   EXPECT_EQ(rig.loader.sysex, (QList<QByteArray>{good, good2}));
@@ -251,6 +251,6 @@ TEST(AllBanksSysexFile, ImportOfLentBytesKeepsItsOwnCopy) {
         QByteArray::fromRawData(lender.constData(), lender.size())));
     lender.fill('\0');
   }
-  ASSERT_EQ(FileLoading::State().SysexCol.size(), 1);
-  EXPECT_EQ(FileLoading::State().SysexCol[0], good);
+  ASSERT_EQ(FileLoading::State().sysex_collection.size(), 1);
+  EXPECT_EQ(FileLoading::State().sysex_collection[0], good);
 }

@@ -31,7 +31,7 @@ TEST(ProgramMessages, ProgramDumpOnlyForWritableSlots) {
   const QByteArray dump = ProgramMessages::FormatPxProgram(p, 7, 127);
   ASSERT_EQ(dump.size(), 4690);
   EXPECT_EQ(dump.left(6), QByteArray::fromHex("F0013002077F"));
-  EXPECT_EQ(dump.mid(6, 4683), SevenBitPacking::PackData(p.getData()));
+  EXPECT_EQ(dump.mid(6, 4683), SevenBitPacking::PackData(p.Data()));
   EXPECT_EQ(static_cast<uint8_t>(dump.back()), 0xF7);
   const std::pair<int, int> refused[] = {{8, 0}, {-1, 0}, {0, 128}, {0, -1}, {11, 5}};
   for (auto [bank, prog] : refused) {
@@ -45,7 +45,7 @@ TEST(ProgramMessages, EditDumpIsHeaderPackedBodyAndEnd) {
   const QByteArray dump = ProgramMessages::FormatPxProgramEdit(p);
   ASSERT_EQ(dump.size(), 4688);
   EXPECT_EQ(dump.left(4), QByteArray::fromHex("F0013003"));
-  EXPECT_EQ(dump.mid(4, 4683), SevenBitPacking::PackData(p.getData()));
+  EXPECT_EQ(dump.mid(4, 4683), SevenBitPacking::PackData(p.Data()));
   EXPECT_EQ(static_cast<uint8_t>(dump.back()), 0xF7);
   // A program that never held a program gives no dump at all.
   EXPECT_TRUE(ProgramMessages::FormatPxProgramEdit(ProgramRecord()).isEmpty());
@@ -62,7 +62,7 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[0].mid(4, 2),
             QByteArray::fromHex("0B05"));
   const QByteArray queued = carvelle_test::SessionIo().export_queue.program_dumps[0];
-  single.DATA[0] ^= 0xFF;
+  single.data_bytes[0] ^= 0xFF;
   EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[0], queued);
 
   auto& banks = EditorMemory::State().stored_banks;
@@ -82,7 +82,7 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[128].mid(4, 2),
             QByteArray::fromHex("0900"));
   EXPECT_EQ(SevenBitPacking::UnPackData(carvelle_test::SessionIo().export_queue.program_dumps[200]),
-            banks[9][72].getData());
+            banks[9][72].Data());
   carvelle_test::Renew<EditorMemory::SharedObjects>();
   carvelle_test::SessionIo().export_queue = SysexExport::ExportQueue{};
 }

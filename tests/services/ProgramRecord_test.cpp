@@ -38,7 +38,7 @@ TEST(PXProgram, NameReadsBlanksForAnUnfilledSlot) {
     SCOPED_TRACE(c.name);
     ProgramRecord p = Loaded(PatternProgram());
     p.SetNameA(QStringLiteral("Hello World Pad"));
-    p.DATA[418] = c.first;
+    p.data_bytes[418] = c.first;
     EXPECT_EQ(p.Name(), c.expected);
   }
 }
@@ -64,13 +64,13 @@ TEST(PXProgram, SetNameKeepsPrintableAsciiCutToTwentyCharacters) {
     ProgramRecord p = Loaded(PatternProgram());
     p.SetNameA(c.text);
     p.SetNameB(c.text);
-    EXPECT_EQ(p.getData().mid(418, 20), c.stored);
-    EXPECT_EQ(p.getData().mid(2466, 20), c.stored);
-    EXPECT_EQ(p.trimName(), QString::fromLatin1(c.stored).trimmed());
+    EXPECT_EQ(p.Data().mid(418, 20), c.stored);
+    EXPECT_EQ(p.Data().mid(2466, 20), c.stored);
+    EXPECT_EQ(p.TrimName(), QString::fromLatin1(c.stored).trimmed());
     // The bytes around the name stay as they were.
-    EXPECT_EQ(p.DATA[417], static_cast<uint8_t>(PatternProgram()[417]));
-    EXPECT_EQ(p.DATA[438], static_cast<uint8_t>(PatternProgram()[438]));
-    EXPECT_EQ(p.DATA[2486], static_cast<uint8_t>(PatternProgram()[2486]));
+    EXPECT_EQ(p.data_bytes[417], static_cast<uint8_t>(PatternProgram()[417]));
+    EXPECT_EQ(p.data_bytes[438], static_cast<uint8_t>(PatternProgram()[438]));
+    EXPECT_EQ(p.data_bytes[2486], static_cast<uint8_t>(PatternProgram()[2486]));
   }
 }
 
@@ -82,7 +82,7 @@ TEST(PXProgram, LoadersRefuseBlocksOfTheWrongSizeAndNeverShareBytes) {
     SCOPED_TRACE(size);
     EXPECT_FALSE(p.SetData(QByteArray(size, '\x11')));
     p.CopyFromStr(QByteArray(size, '\x11'));
-    EXPECT_EQ(p.getData(), original);
+    EXPECT_EQ(p.Data(), original);
   }
   ProgramRecord fresh;
   EXPECT_FALSE(fresh.OK());
@@ -91,14 +91,14 @@ TEST(PXProgram, LoadersRefuseBlocksOfTheWrongSizeAndNeverShareBytes) {
 
   ProgramRecord copy;
   copy.CopyFrom(p);
-  copy.DATA[5] ^= 0xFF;
-  EXPECT_EQ(p.getData(), original);
+  copy.data_bytes[5] ^= 0xFF;
+  EXPECT_EQ(p.Data(), original);
   p.CopyFrom(p);
-  EXPECT_EQ(p.getData(), original);
+  EXPECT_EQ(p.Data(), original);
 
-  QByteArray block = p.getData();
+  QByteArray block = p.Data();
   block[0] = static_cast<char>(block[0] ^ 1);
-  EXPECT_EQ(p.getData(), original);
+  EXPECT_EQ(p.Data(), original);
   EXPECT_EQ(p.BasicProgram(), QByteArray(2048, '\0'));
 }
 
@@ -109,22 +109,22 @@ TEST(PXProgram, CompareNameLooksAtLayerANameOnly) {
   b.SetNameA(QStringLiteral("Same"));
   a.SetNameB(QStringLiteral("One"));
   b.SetNameB(QStringLiteral("Other"));
-  EXPECT_TRUE(a.CompareNAME(b.getData()));
-  EXPECT_FALSE(a.CompareDATA(b.getData()));
-  EXPECT_TRUE(a.CompareDATA(a.getData()));
-  EXPECT_FALSE(a.CompareDATA(a.getData().left(4095)));
-  EXPECT_FALSE(a.CompareDATA(WithByte(a.getData(), 4095, a.DATA[4095] ^ 1)));
+  EXPECT_TRUE(a.CompareNAME(b.Data()));
+  EXPECT_FALSE(a.CompareDATA(b.Data()));
+  EXPECT_TRUE(a.CompareDATA(a.Data()));
+  EXPECT_FALSE(a.CompareDATA(a.Data().left(4095)));
+  EXPECT_FALSE(a.CompareDATA(WithByte(a.Data(), 4095, a.data_bytes[4095] ^ 1)));
 }
 
 TEST(PXProgram, SixteenBitPairsKeepHighByteFirst) {
   ProgramRecord p = Loaded(PatternProgram());
   p.LmSet(7, 0x1234);
-  EXPECT_EQ(p.DATA[7], 0x12);
-  EXPECT_EQ(p.DATA[8], 0x34);
+  EXPECT_EQ(p.data_bytes[7], 0x12);
+  EXPECT_EQ(p.data_bytes[8], 0x34);
   EXPECT_EQ(p.LmGet(7), 0x1234);
   p.LmSet(2055, 999);
-  EXPECT_EQ(p.DATA[2055], 3);
-  EXPECT_EQ(p.DATA[2056], 231);
+  EXPECT_EQ(p.data_bytes[2055], 3);
+  EXPECT_EQ(p.data_bytes[2056], 231);
   p.LmSet(4094, 65535);
   EXPECT_EQ(p.LmGet(4094), 65535);
 }
@@ -135,36 +135,36 @@ TEST(PXProgram, ClockDividerGivesMidiTicksPerStep) {
   ProgramRecord p = Loaded(PatternProgram());
   for (int divide = 0; divide < 15; ++divide) {
     SCOPED_TRACE(divide);
-    p.DATA[387] = static_cast<uint8_t>(divide);
-    p.DATA[2435] = static_cast<uint8_t>(14 - divide);
-    EXPECT_EQ(p.getClockDivider(0), ticks[divide]);
-    EXPECT_EQ(p.getClockDivider(1), ticks[14 - divide]);
+    p.data_bytes[387] = static_cast<uint8_t>(divide);
+    p.data_bytes[2435] = static_cast<uint8_t>(14 - divide);
+    EXPECT_EQ(p.ClockDivider(0), ticks[divide]);
+    EXPECT_EQ(p.ClockDivider(1), ticks[14 - divide]);
   }
 }
 
 TEST(PXProgram, ReadersPickTheLayerByte) {
   ProgramRecord p = Loaded(PatternProgram());
-  p.DATA[386] = 120;
-  p.DATA[2434] = 90;
-  p.DATA[387] = 4;
-  p.DATA[2435] = 4;
+  p.data_bytes[386] = 120;
+  p.data_bytes[2434] = 90;
+  p.data_bytes[387] = 4;
+  p.data_bytes[2435] = 4;
   EXPECT_EQ(p.GetBpm(0), 120);
   EXPECT_EQ(p.GetBpm(1), 90);
   EXPECT_EQ(p.GetBpm(7), 90);
   EXPECT_FALSE(p.IsBpmTheSame());
-  p.DATA[2434] = 120;
+  p.data_bytes[2434] = 120;
   EXPECT_TRUE(p.IsBpmAndClkDivTheSame());
-  p.DATA[2435] = 5;
+  p.data_bytes[2435] = 5;
   EXPECT_TRUE(p.IsBpmTheSame());
   EXPECT_FALSE(p.IsBpmAndClkDivTheSame());
   EXPECT_EQ(p.ArpTempo(), QStringLiteral("120 BPM"));
   EXPECT_EQ(p.IsBpm(), QStringLiteral("BPM 120"));
-  p.DATA[2150] = 'Z';
+  p.data_bytes[2150] = 'Z';
   EXPECT_EQ(p.InstrumenNameB(1).at(0), QLatin1Char('Z'));
-  p.DATA[2053] = 0;
-  p.DATA[5] = 1;
-  EXPECT_TRUE(p.IGetInstrumentLoopState1(0));
-  EXPECT_FALSE(p.IGetInstrumentLoopState1(1));
+  p.data_bytes[2053] = 0;
+  p.data_bytes[5] = 1;
+  EXPECT_TRUE(p.InstrumentLoops1(0));
+  EXPECT_FALSE(p.InstrumentLoops1(1));
 }
 
 TEST(PXProgram, PropertyTexts) {
@@ -182,9 +182,9 @@ TEST(PXProgram, PropertyTexts) {
   ProgramRecord p = Loaded(PatternProgram());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arp);
-    p.DATA[388] = c.arp_a;
-    p.DATA[2436] = c.arp_b;
-    p.DATA[407] = c.ab_mode;
+    p.data_bytes[388] = c.arp_a;
+    p.data_bytes[2436] = c.arp_b;
+    p.data_bytes[407] = c.ab_mode;
     EXPECT_EQ(p.PropArp(), QString::fromLatin1(c.arp));
     EXPECT_EQ(p.PropAb(), QString::fromLatin1(c.ab));
   }
@@ -192,12 +192,12 @@ TEST(PXProgram, PropertyTexts) {
 
 TEST(PXProgram, ArpeggiatorTextsUseTheValueTexts) {
   ProgramRecord p = Loaded(PatternProgram());
-  p.DATA[387] = 2;
-  p.DATA[389] = 0;
+  p.data_bytes[387] = 2;
+  p.data_bytes[389] = 0;
   EXPECT_EQ(p.ArpClockDiv(), QStringLiteral(" : 1/8 "));  // the text keeps its blank
   EXPECT_TRUE(p.ArpMode().startsWith(QStringLiteral("Mode: ")));
   EXPECT_GT(p.ArpMode().size(), 6);
-  p.DATA[387] = 13;
+  p.data_bytes[387] = 13;
   EXPECT_EQ(p.ArpClockDiv(), QStringLiteral(" : "));
 }
 
@@ -218,14 +218,14 @@ TEST(PXProgram, SysexFormsCarryTheProgram) {
   ASSERT_EQ(rom.size(), 4690);
   EXPECT_EQ(rom.left(6), QByteArray::fromHex("F00130020B7F"));
   EXPECT_EQ(static_cast<uint8_t>(rom[4689]), 0xF7);
-  EXPECT_EQ(SevenBitPacking::UnPackData(rom), p.getData());
+  EXPECT_EQ(SevenBitPacking::UnPackData(rom), p.Data());
 
   ProgramRecord q;
-  EXPECT_TRUE(q.setSysexDat(rom));
-  EXPECT_EQ(q.getData(), p.getData());
+  EXPECT_TRUE(q.SetSysexData(rom));
+  EXPECT_EQ(q.Data(), p.Data());
   ProgramRecord r = Loaded(PatternProgram(4));
-  EXPECT_TRUE(r.setSysexDat(ProgramMessages::FormatPxProgramEdit(p)));
-  EXPECT_EQ(r.getData(), p.getData());
+  EXPECT_TRUE(r.SetSysexData(ProgramMessages::FormatPxProgramEdit(p)));
+  EXPECT_EQ(r.Data(), p.Data());
 }
 
 TEST(PXProgram, RefusedDumpLeavesProgramUnchanged) {
@@ -234,22 +234,22 @@ TEST(PXProgram, RefusedDumpLeavesProgramUnchanged) {
   const QByteArray good = ProgramMessages::FormatPxProgramEdit(Loaded(PatternProgram(6)));
   for (const QByteArray& bad : {good.left(4687) + QByteArray(2, '\0'), good.left(4687),
                                 WithByte(good, 0, 0x00), WithByte(good, 50, 0x90)}) {
-    EXPECT_FALSE(p.setSysexDat(bad));
-    EXPECT_EQ(p.getData(), original);
+    EXPECT_FALSE(p.SetSysexData(bad));
+    EXPECT_EQ(p.Data(), original);
   }
 }
 
 TEST(PXProgram, InitializeLoadsTheBasicProgramItIsHanded) {
   ProgramRecord p;
-  p.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  p.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   EXPECT_TRUE(p.OK());
-  EXPECT_EQ(p.getData(), BasicProgramA(carvelle_test::SessionIo().resource_files));
-  EXPECT_EQ(p.trimName(), QStringLiteral("Basic Program"));
+  EXPECT_EQ(p.Data(), BasicProgramA(carvelle_test::SessionIo().resource_files));
+  EXPECT_EQ(p.TrimName(), QStringLiteral("Basic Program"));
   EXPECT_EQ(p.Cat(), 0);
   // A block that cannot be a program gives the bare record instead.
   for (const QByteArray& wrong : {QByteArray(), PatternProgram(8).left(4095)}) {
     ProgramRecord q = Loaded(PatternProgram(9));
-    q.INITIALIZE(wrong);
-    EXPECT_EQ(q.getData(), carvelle::BuildBasicProgram());
+    q.InitializeFrom(wrong);
+    EXPECT_EQ(q.Data(), carvelle::BuildBasicProgram());
   }
 }

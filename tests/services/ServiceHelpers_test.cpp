@@ -117,9 +117,9 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     EXPECT_EQ(user.shown, 1);
 
     ProgramRecord& stored = EditorMemory::State().stored_banks[1][5];
-    stored.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
+    stored.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
     EXPECT_EQ(CategoryPopUp::PopCatMenu("BN", 1, 5), 3);
-    EXPECT_EQ(stored.getData()[413], 3);
+    EXPECT_EQ(stored.Data()[413], 3);
   }
   {
     carvelle_test::ScriptedMenus user;

@@ -137,17 +137,17 @@ TEST_F(SettingsFileTest, IniRoundTripKeepsFreeLinesAndDropsUnusedOnes) {
 }
 
 TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
-  carvelle_test::SessionMidi().keyboard.MIDIVolume = 90;
+  carvelle_test::SessionMidi().keyboard.midi_volume = 90;
   SettingsStore::OwnIniValues().default_path = "/before";
   ASSERT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));  // no file: nothing changes
-  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 90);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_volume, 90);
   EXPECT_EQ(SettingsStore::OwnIniValues().default_path, "/before");
 
   WriteRaw(Path("zezid.ini"), NumberedLines(150, {{2, "5"}, {32, "64"}}));
   EXPECT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));  // too long: no value applied
   EXPECT_EQ(SettingsStore::OwnIniValues().midi_in_number, 0);
   EXPECT_EQ(carvelle_test::SessionMidi().ports.in_port, 0);
-  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 90);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_volume, 90);
   ASSERT_TRUE(SettingsStore::ReadWriteIni("W", carvelle_test::SessionMidi()));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("zezid.ini")));
   ASSERT_EQ(lines.size(), 50);
@@ -169,7 +169,7 @@ TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
 TEST_F(SettingsFileTest, LineBreakInASavedTextCannotShiftLaterLines) {
   SettingsStore::OwnIniValues().default_path = "/a\nb\r\nc";
   carvelle_test::SessionMidi().ports.in_port_name = "Port\n7";
-  carvelle_test::SessionMidi().options.VsysexOn = true;
+  carvelle_test::SessionMidi().options.virtual_sysex_on = true;
   ASSERT_TRUE(SettingsStore::ReadWriteIni("W", carvelle_test::SessionMidi()));
   ASSERT_TRUE(SettingsStore::ReadWriteMIDI("W", carvelle_test::SessionMidi()));
   EXPECT_EQ(Lines(ReadRaw(Path("zezid.ini"))).size(), 50);
@@ -178,7 +178,7 @@ TEST_F(SettingsFileTest, LineBreakInASavedTextCannotShiftLaterLines) {
   carvelle_test::RenewSession();
   ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", carvelle_test::SessionMidi()));
   EXPECT_EQ(carvelle_test::SessionMidi().ports.in_port_name, "Port 7");
-  EXPECT_TRUE(carvelle_test::SessionMidi().options.VsysexOn);
+  EXPECT_TRUE(carvelle_test::SessionMidi().options.virtual_sysex_on);
 }
 
 TEST_F(SettingsFileTest, MidiPortFileRoundTripsNamesAndFlags) {
@@ -190,8 +190,8 @@ TEST_F(SettingsFileTest, MidiPortFileRoundTripsNamesAndFlags) {
   midi.ports.keyboard_port_name = "Keys";
   midi.ports.out_port_name = "Zizirar I: Out";
   midi.transport.SetPassKeyboardClock(true);
-  midi.options.RealTmCnt = false;
-  midi.options.VsysexOn = true;
+  midi.options.real_time_count = false;
+  midi.options.virtual_sysex_on = true;
   SysexProtocol::State().xp_option = false;
   ASSERT_TRUE(SettingsStore::ReadWriteMIDI("W", midi));
   EXPECT_EQ(ReadRaw(Path("kvoulmpx.ini")),
@@ -202,8 +202,8 @@ TEST_F(SettingsFileTest, MidiPortFileRoundTripsNamesAndFlags) {
   EXPECT_EQ(midi.ports.out_port, -1);
   EXPECT_EQ(midi.ports.keyboard_port, 4);
   EXPECT_TRUE(midi.transport.options().pass_keyboard_clock);
-  EXPECT_FALSE(midi.options.RealTmCnt);
-  EXPECT_TRUE(midi.options.VsysexOn);
+  EXPECT_FALSE(midi.options.real_time_count);
+  EXPECT_TRUE(midi.options.virtual_sysex_on);
 }
 
 TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
@@ -227,8 +227,8 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
     WriteRaw(Path("kvoulmpx.ini"), c.file);
     ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", midi));
     EXPECT_EQ(midi.transport.options().pass_keyboard_clock, c.clock);
-    EXPECT_EQ(midi.options.RealTmCnt, c.real_tm);
-    EXPECT_EQ(midi.options.VsysexOn, c.vsysex);
+    EXPECT_EQ(midi.options.real_time_count, c.real_tm);
+    EXPECT_EQ(midi.options.virtual_sysex_on, c.vsysex);
     EXPECT_EQ(SysexProtocol::State().xp_option, c.xp);
   }
   carvelle_test::RenewSession();
@@ -257,8 +257,8 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
   EXPECT_EQ(preference_values[2], 0);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.window_width, 0);
 
-  carvelle_test::SessionIo().preferences.PrefColor[0] = "#FF0000 and some text";
-  carvelle_test::SessionIo().preferences.PrefColor[5] = "5";
+  carvelle_test::SessionIo().preferences.colour[0] = "#FF0000 and some text";
+  carvelle_test::SessionIo().preferences.colour[5] = "5";
   preference_values[0] = -1;
   preference_values[1] = 2;
   preference_values[20] = 1234;
@@ -273,8 +273,8 @@ TEST_F(SettingsFileTest, PreferencesRoundTripAndShortFiles) {
 
   carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
   ASSERT_TRUE(EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, true));
-  EXPECT_EQ(carvelle_test::SessionIo().preferences.PrefColor[0], "#FF0000 and some text");
-  EXPECT_EQ(carvelle_test::SessionIo().preferences.PrefColor[5], "5");
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.colour[0], "#FF0000 and some text");
+  EXPECT_EQ(carvelle_test::SessionIo().preferences.colour[5], "5");
   EXPECT_EQ(preference_values[0], -1);
   EXPECT_EQ(preference_values[1], 2);
   EXPECT_EQ(preference_values[20], 1234);

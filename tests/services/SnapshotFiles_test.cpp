@@ -32,7 +32,7 @@ QByteArray SnapFile() {
 
 std::vector<QByteArray> ListBytes(const FileRig& rig) {
   std::vector<QByteArray> bytes;
-  for (const ProgramRecord& p : rig.snapshots.programs) bytes.push_back(p.getData());
+  for (const ProgramRecord& p : rig.snapshots.programs) bytes.push_back(p.Data());
   return bytes;
 }
 
@@ -140,7 +140,7 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
                              "CATEGORY00- Not Assigned -CATEGORY01Piano";
   EXPECT_TRUE(FileLoading::LoadSnapFile(library));
   EXPECT_EQ(rig.snapshots.programs.size(), 5u);
-  EXPECT_EQ(rig.snapshots.programs[4].getData(), PatternProgram(4));
+  EXPECT_EQ(rig.snapshots.programs[4].Data(), PatternProgram(4));
 
   struct Case {
     const char* what;

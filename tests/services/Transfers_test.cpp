@@ -29,7 +29,7 @@ ProgramRecord Opposite() {
   QByteArray bytes(4096, '\0');
   for (int n = 0; n < 2048; ++n) {
     uint8_t v = 0;
-    while (v == Edit().DATA[n] || v == Edit().DATA[n + 2048]) ++v;
+    while (v == Edit().data_bytes[n] || v == Edit().data_bytes[n + 2048]) ++v;
     bytes[n] = bytes[n + 2048] = static_cast<char>(v);
   }
   EXPECT_TRUE(source.SetData(bytes));
@@ -39,7 +39,7 @@ ProgramRecord Opposite() {
 std::set<int> Changed(const QByteArray& before) {
   std::set<int> changed;
   for (int i = 0; i < 4096; ++i) {
-    if (Edit().DATA[i] != static_cast<uint8_t>(before[i])) changed.insert(i);
+    if (Edit().data_bytes[i] != static_cast<uint8_t>(before[i])) changed.insert(i);
   }
   return changed;
 }
@@ -97,7 +97,7 @@ TEST(LayerTransfer, WholeLayersSkipTheirFilteredBytes) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
     const ProgramRecord source = Opposite();
-    const QByteArray before = Edit().getData();
+    const QByteArray before = Edit().Data();
     c.run(source);
     EXPECT_EQ(Difference(Changed(before), c.written), "");
     EXPECT_TRUE(rig.SentSysex().empty());
@@ -107,7 +107,7 @@ TEST(LayerTransfer, WholeLayersSkipTheirFilteredBytes) {
 TEST(LayerTransfer, LayerFilterCountsMatchTheLayerRules) {
   EditBufferRig rig;
   const ProgramRecord source = Opposite();
-  const QByteArray before = Edit().getData();
+  const QByteArray before = Edit().Data();
   Edit().FunSetLayer(0, 0, source);
   EXPECT_EQ(Changed(before).size(), 2025u);
   Edit().SetData(before);
@@ -117,18 +117,18 @@ TEST(LayerTransfer, LayerFilterCountsMatchTheLayerRules) {
 
 TEST(LayerTransfer, CopyThenPasteSendsOneUndoStepAndEmptyClipboardDoesNothing) {
   EditBufferRig rig;
-  const QByteArray before = Edit().getData();
+  const QByteArray before = Edit().Data();
   // Paste before any copy: the clipboard has no image.
   EXPECT_FALSE(EditorMemory::State().layer_clipboard.HasData());
-  Edit().ImportLayer(0, EditorMemory::State().layer_clipboard.getData(), true);
-  EXPECT_EQ(Edit().getData(), before);
+  Edit().ImportLayer(0, EditorMemory::State().layer_clipboard.Data(), true);
+  EXPECT_EQ(Edit().Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
 
   Edit().CopyLayer(1);
-  Edit().DATA[2100] ^= 0xFF;  // later edits do not reach the clipboard
-  Edit().ImportLayer(1, EditorMemory::State().layer_clipboard.getData(), true);
-  EXPECT_EQ(Edit().getData(), before);
+  Edit().data_bytes[2100] ^= 0xFF;  // later edits do not reach the clipboard
+  Edit().ImportLayer(1, EditorMemory::State().layer_clipboard.Data(), true);
+  EXPECT_EQ(Edit().Data(), before);
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 4688);
@@ -165,11 +165,11 @@ TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
     const ProgramRecord source = Opposite();
-    const QByteArray before = Edit().getData();
+    const QByteArray before = Edit().Data();
     Edit().FunSetGroup(c.layer, c.source_layer, c.group, source);
     EXPECT_EQ(Difference(Changed(before), c.written), "");
     if (c.group == 25) {
-      EXPECT_EQ(Edit().DATA[439], source.DATA[2487]);
+      EXPECT_EQ(Edit().data_bytes[439], source.data_bytes[2487]);
     }
   }
 }
@@ -177,14 +177,14 @@ TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
 TEST(GroupTransfer, GetLayerFromKeepsTheSequencer) {
   EditBufferRig rig;
   const ProgramRecord source = Opposite();
-  const QByteArray before = Edit().getData();
+  const QByteArray before = Edit().Data();
   Edit().GetLayerFrom(nullptr);
-  EXPECT_EQ(Edit().getData(), before);
+  EXPECT_EQ(Edit().Data(), before);
   Edit().GetLayerFrom(&source);
   const std::set<int> kept = {398, 2446, 439, 1206, 2487};
-  for (int n : kept) EXPECT_EQ(Edit().DATA[n], static_cast<uint8_t>(before[n])) << n;
-  EXPECT_EQ(Edit().DATA[407], source.DATA[407]);
-  EXPECT_EQ(Edit().DATA[418], source.DATA[418]);
+  for (int n : kept) EXPECT_EQ(Edit().data_bytes[n], static_cast<uint8_t>(before[n])) << n;
+  EXPECT_EQ(Edit().data_bytes[407], source.data_bytes[407]);
+  EXPECT_EQ(Edit().data_bytes[418], source.data_bytes[418]);
 }
 
 TEST(TemplateTransfer, GroupsWriteTheirWindows) {
@@ -211,7 +211,7 @@ TEST(TemplateTransfer, GroupsWriteTheirWindows) {
     const ProgramRecord source = Opposite();
     LayerImage voice;
     ASSERT_TRUE(voice.SetData(source.ExportLayer(0)));
-    const QByteArray before = Edit().getData();
+    const QByteArray before = Edit().Data();
     for (int g : c.groups) Edit().FunSetGroupFromVoice(c.layer, g, voice);
     const std::set<int> changed = Changed(before);
     EXPECT_EQ(changed.size(), c.count);
@@ -222,15 +222,16 @@ TEST(TemplateTransfer, GroupsWriteTheirWindows) {
 
 TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
   EditBufferRig rig;
-  const QByteArray before = Edit().getData();
+  const QByteArray before = Edit().Data();
   Edit().CopyGroup(0, 1);
   Edit().GroupPaste(1, 2);
   const std::set<int> changed = Changed(before);
   EXPECT_LE(changed.size(), 29u);
-  EXPECT_EQ(Edit().DATA[2113], Edit().DATA[0]);
-  EXPECT_EQ(Edit().DATA[2048 + 65 + 58], Edit().DATA[58]);
-  EXPECT_EQ(Edit().DATA[2048 + 65 + 7], Edit().DATA[7]);
-  EXPECT_EQ(Edit().DATA[2048 + 65 + 8], static_cast<uint8_t>(before[2048 + 65 + 8]));  // low byte stays
+  EXPECT_EQ(Edit().data_bytes[2113], Edit().data_bytes[0]);
+  EXPECT_EQ(Edit().data_bytes[2048 + 65 + 58], Edit().data_bytes[58]);
+  EXPECT_EQ(Edit().data_bytes[2048 + 65 + 7], Edit().data_bytes[7]);
+  EXPECT_EQ(Edit().data_bytes[2048 + 65 + 8],
+            static_cast<uint8_t>(before[2048 + 65 + 8]));  // low byte stays
   for (int n : changed) EXPECT_TRUE(n >= 2113 && n <= 2171) << n;
   EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0),
             QStringLiteral("Paste INSTRUMENT"));
@@ -240,26 +241,26 @@ TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
 TEST(GroupCopyPaste, PasteRestoresTheCopiedValuesAndNothingElse) {
   EditBufferRig rig;
   Edit().CopyGroup(1, 17);
-  const QByteArray copied = Edit().getData();
-  for (int n = 2048 + 439; n <= 2048 + 1206; ++n) Edit().DATA[n] ^= 0x55;
-  Edit().DATA[2446] ^= 0x55;  // the sequencer switch is no part of the copy
+  const QByteArray copied = Edit().Data();
+  for (int n = 2048 + 439; n <= 2048 + 1206; ++n) Edit().data_bytes[n] ^= 0x55;
+  Edit().data_bytes[2446] ^= 0x55;  // the sequencer switch is no part of the copy
   QByteArray expected = copied;
-  expected[2446] = static_cast<char>(Edit().DATA[2446]);
+  expected[2446] = static_cast<char>(Edit().data_bytes[2446]);
   Edit().GroupPaste(1, 17);
-  EXPECT_EQ(Edit().getData(), expected);
+  EXPECT_EQ(Edit().Data(), expected);
   EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0),
             QStringLiteral("Paste SEQUENCER"));
 }
 
 TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
   EditBufferRig rig;
-  const QByteArray before = Edit().getData();
+  const QByteArray before = Edit().Data();
   Edit().CopyGroup(0, 8);
   Edit().GroupPaste(0, 9);  // effect 2 has a slot of its own
   Edit().GroupPaste(0, 3);
   Edit().CopyGroup(0, 25);
   Edit().GroupPaste(0, 25);
-  EXPECT_EQ(Edit().getData(), before);
+  EXPECT_EQ(Edit().Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
   EXPECT_FALSE(Edit().GroupFilterCopyOK(19));
@@ -283,13 +284,13 @@ TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   EXPECT_EQ(items[2]->caption(), QStringLiteral("Sync Layer Parameters"));
   EXPECT_FALSE(items[2]->checked());
 
-  const QByteArray copied = Edit().getData();
+  const QByteArray copied = Edit().Data();
   chooser.prefix = QStringLiteral("Copy");
   Edit().GroupPopParMenu(0, 3, 5, 5);
-  Edit().DATA[135] ^= 0xFF;
+  Edit().data_bytes[135] ^= 0xFF;
   chooser.prefix = QStringLiteral("Paste");
   Edit().GroupPopParMenu(0, 3, 5, 5);
-  EXPECT_EQ(Edit().getData(), copied);
+  EXPECT_EQ(Edit().Data(), copied);
   EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0),
             QStringLiteral("Paste OSCILLATORS"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);

@@ -44,7 +44,7 @@ ProgramRecord Loaded(uint32_t seed) {
 TEST(Sends, SendEditProgramSendsTheArgumentAndCopiesOnlyWhenAsked) {
   EditBufferRig rig;
   Captions captions;
-  const QByteArray own = Edit().getData();
+  const QByteArray own = Edit().Data();
   const ProgramRecord other = Loaded(9);
 
   ProgramRecord unrelated = Loaded(10);
@@ -52,27 +52,27 @@ TEST(Sends, SendEditProgramSendsTheArgumentAndCopiesOnlyWhenAsked) {
   auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], ProgramMessages::FormatPxProgramEdit(other));
-  EXPECT_EQ(Edit().getData(), own);
-  EXPECT_EQ(unrelated.getData(), PatternProgram(10));
+  EXPECT_EQ(Edit().Data(), own);
+  EXPECT_EQ(unrelated.Data(), PatternProgram(10));
   EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo "));
   EXPECT_TRUE(rig.log.isEmpty());
 
   unrelated.SendEditProgram(other, true);
-  EXPECT_EQ(Edit().getData(), other.getData());
+  EXPECT_EQ(Edit().Data(), other.Data());
   EXPECT_EQ(rig.log, QStringList{"Voice_Display"});
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   // The edit buffer sent as itself stays as it is.
   Edit().SendEditProgram(Edit(), true);
-  EXPECT_EQ(Edit().getData(), other.getData());
+  EXPECT_EQ(Edit().Data(), other.Data());
 }
 
 TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
   EditBufferRig rig;
-  const QByteArray own = Edit().getData();
+  const QByteArray own = Edit().Data();
   Edit().SendEditProgram(ProgramRecord(), true);
-  EXPECT_EQ(Edit().getData(), own);
+  EXPECT_EQ(Edit().Data(), own);
   EXPECT_TRUE(rig.SentSysex().empty());
   ProgramMessages::SendWriteProgram(ProgramRecord(), 0, 0, true);
   EXPECT_TRUE(rig.SentSysex().empty());
@@ -84,9 +84,10 @@ TEST(Sends, BulkEditRecordsTheProgramBeforeTheChangeAndSendsTheProgramAfter) {
   Edit().SendEdit();
   EXPECT_EQ(Undo().UndoCount(), 0);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
-  const QByteArray before = Edit().getData();
-  Edit().BulkEdit(EditCommand::kTemplate, QStringLiteral("Filter Change"), [] { Edit().DATA[300] ^= 0x55; });
-  const QByteArray after = Edit().getData();
+  const QByteArray before = Edit().Data();
+  Edit().BulkEdit(EditCommand::kTemplate, QStringLiteral("Filter Change"),
+                  [] { Edit().data_bytes[300] ^= 0x55; });
+  const QByteArray after = Edit().Data();
   ASSERT_NE(after, before);
   EXPECT_EQ(Undo().UndoCount(), 1);
   EXPECT_EQ(Undo().DescriptionOf(0), QStringLiteral("Filter Change"));
@@ -94,16 +95,16 @@ TEST(Sends, BulkEditRecordsTheProgramBeforeTheChangeAndSendsTheProgramAfter) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(SevenBitPacking::UnPackData(sent[0]), after);
   Undo().FunctionUndo();
-  EXPECT_EQ(Edit().getData(), before);
+  EXPECT_EQ(Edit().Data(), before);
   Undo().FunctionRedo();
-  EXPECT_EQ(Edit().getData(), after);
+  EXPECT_EQ(Edit().Data(), after);
 }
 
 TEST(Sends, SendUndoRefusesABlockOfTheWrongSize) {
   EditBufferRig rig;
-  const QByteArray own = Edit().getData();
+  const QByteArray own = Edit().Data();
   Edit().SendUndo(QByteArray(4095, '\0'));
-  EXPECT_EQ(Edit().getData(), own);
+  EXPECT_EQ(Edit().Data(), own);
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
@@ -121,8 +122,8 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   EXPECT_EQ(sent[0].mid(4, 2), QByteArray::fromHex("077F"));
   EXPECT_EQ(sent[1].mid(4, 2), QByteArray::fromHex("0305"));
   EXPECT_EQ(lists.banks, std::vector<int>{7});
-  program.DATA[0] ^= 0xFF;
-  EXPECT_EQ(EditorMemory::State().stored_banks[7][127].getData(), PatternProgram(11));
+  program.data_bytes[0] ^= 0xFF;
+  EXPECT_EQ(EditorMemory::State().stored_banks[7][127].Data(), PatternProgram(11));
   EXPECT_FALSE(EditorMemory::State().stored_banks[8][0].OK());
 }
 
@@ -135,7 +136,7 @@ TEST(UndoHistory, RunsOfOneParameterAreOneStep) {
   Undo().AddParam(172);
   EXPECT_EQ(Undo().UndoCount(), 3);
   EXPECT_EQ(captions.undo,
-            QStringLiteral("Undo ") + ProgramParameters::Table().param_defs[172].Caption);
+            QStringLiteral("Undo ") + ProgramParameters::Table().param_defs[172].caption_text);
   Undo().AddOnce(14, EditCommand::kEnvelope);
   Undo().AddOnce(14, EditCommand::kEnvelope);
   Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));
@@ -146,19 +147,19 @@ TEST(UndoHistory, RunsOfOneParameterAreOneStep) {
 TEST(UndoHistory, UndoAndRedoRestoreAndSendWholePrograms) {
   EditBufferRig rig;
   Captions captions;
-  const QByteArray first = Edit().getData();
+  const QByteArray first = Edit().Data();
   Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("one"));
-  Edit().DATA[1] = 1;
-  const QByteArray second = Edit().getData();
+  Edit().data_bytes[1] = 1;
+  const QByteArray second = Edit().Data();
   Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("two"));
-  Edit().DATA[2] = 2;
-  const QByteArray third = Edit().getData();
+  Edit().data_bytes[2] = 2;
+  const QByteArray third = Edit().Data();
   Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("three"));
-  Edit().DATA[3] = 3;
-  const QByteArray now = Edit().getData();
+  Edit().data_bytes[3] = 3;
+  const QByteArray now = Edit().Data();
 
   Undo().FunctionUndo();
-  EXPECT_EQ(Edit().getData(), third);
+  EXPECT_EQ(Edit().Data(), third);
   EXPECT_EQ(captions.undo, QStringLiteral("Undo two"));
   EXPECT_EQ(captions.redo, QStringLiteral("Redo three"));
   auto sent = rig.SentSysex();
@@ -167,19 +168,19 @@ TEST(UndoHistory, UndoAndRedoRestoreAndSendWholePrograms) {
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   Undo().FunctionRedo();
-  EXPECT_EQ(Edit().getData(), now);
+  EXPECT_EQ(Edit().Data(), now);
   EXPECT_EQ(captions.undo, QStringLiteral("Undo three"));
   EXPECT_EQ(captions.redo, QStringLiteral("Can't Redo"));
   Undo().FunctionUndo();
-  EXPECT_EQ(Edit().getData(), third);
+  EXPECT_EQ(Edit().Data(), third);
   Undo().FunctionUndo();
   Undo().FunctionUndo();
-  EXPECT_EQ(Edit().getData(), first);
+  EXPECT_EQ(Edit().Data(), first);
   EXPECT_EQ(captions.undo, QStringLiteral("Can't Undo"));  // nothing left to undo
   EXPECT_EQ(captions.redo, QStringLiteral("Redo one"));
   rig.SentSysex();
   Undo().FunctionUndo();  // nothing left
-  EXPECT_EQ(Edit().getData(), first);
+  EXPECT_EQ(Edit().Data(), first);
   EXPECT_TRUE(rig.SentSysex().empty());
 
   // A new step drops the redo stack.
@@ -192,7 +193,7 @@ TEST(UndoHistory, UndoAndRedoRestoreAndSendWholePrograms) {
 TEST(UndoHistory, TheOldestTenStepsGoWhenTheHistoryIsFull) {
   EditBufferRig rig;
   for (int i = 0; i < 101; ++i) {
-    Edit().DATA[0] = static_cast<uint8_t>(i);
+    Edit().data_bytes[0] = static_cast<uint8_t>(i);
     Undo().AddMParams(EditCommand::kSequencerFunction, QString::number(i));
   }
   EXPECT_EQ(Undo().UndoCount(), 101);
@@ -201,7 +202,7 @@ TEST(UndoHistory, TheOldestTenStepsGoWhenTheHistoryIsFull) {
   EXPECT_EQ(Undo().DescriptionOf(0), QStringLiteral("10"));
   EXPECT_EQ(Undo().DescriptionOf(91), QStringLiteral("101"));
   for (int i = 0; i < 3; ++i) Undo().FunctionUndo();
-  EXPECT_EQ(Edit().DATA[0], 99);
+  EXPECT_EQ(Edit().data_bytes[0], 99);
 }
 
 TEST(UndoHistory, ResetTotalMarksOnceAndKeepsTheSteps) {
@@ -218,14 +219,14 @@ TEST(UndoHistory, ResetTotalMarksOnceAndKeepsTheSteps) {
 
   // While the menu reads "Can't Undo " the command keeps to it; the next
   // recorded step makes the history usable again.
-  const QByteArray loaded = Edit().getData();
+  const QByteArray loaded = Edit().Data();
   Undo().FunctionUndo();
-  EXPECT_EQ(Edit().getData(), loaded);
+  EXPECT_EQ(Edit().Data(), loaded);
   EXPECT_TRUE(rig.SentSysex().empty());
   Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("b"));
-  Edit().DATA[7] = static_cast<uint8_t>(Edit().DATA[7] + 1);
+  Edit().data_bytes[7] = static_cast<uint8_t>(Edit().data_bytes[7] + 1);
   Undo().FunctionUndo();
-  EXPECT_EQ(Edit().getData(), loaded);
+  EXPECT_EQ(Edit().Data(), loaded);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(captions.undo, QStringLiteral("Undo a"));
 }
@@ -242,7 +243,7 @@ TEST(Sends, TestDataShowsTheReferenceBesideTheProgramsDump) {
   ProgramRecord p;
   const QByteArray reference = QByteArray::fromHex("F0013003F7");
   p.TestData(PatternProgram(12), reference);
-  EXPECT_EQ(p.getData(), PatternProgram(12));
+  EXPECT_EQ(p.Data(), PatternProgram(12));
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], reference);
   EXPECT_EQ(shown[1], ProgramMessages::FormatPxProgramEdit(p));

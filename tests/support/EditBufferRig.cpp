@@ -17,7 +17,7 @@ namespace carvelle_test {
 EditBufferRig::EditBufferRig() {
   const bool table_built = std::any_of(
       ProgramParameters::Table().param_defs.begin(), ProgramParameters::Table().param_defs.end(),
-      [](const carvelle::ParamDef& row) { return !row.Caption.isEmpty(); });
+      [](const carvelle::ParamDef& row) { return !row.caption_text.isEmpty(); });
   if (!table_built) ProgramParameters::LoadP6Parameters();
   EXPECT_TRUE(EditorMemory::State().edit_buffer.SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.

@@ -32,7 +32,7 @@ QString ScriptedFileDialogs::ChooseSaveFile(const FileChooser::DialogRequest& re
 
 carvelle::SnapshotList SnapshotListStub::Link() {
   carvelle::SnapshotList link;
-  link.AddSnapShot = [this](const ProgramRecord& program) { Add(program); };
+  link.add_snapshot = [this](const ProgramRecord& program) { Add(program); };
   link.snapshot_count = [this] { return static_cast<int>(programs.size()); };
   link.snapshot_programs = [this](int i) -> const ProgramRecord& {
     return programs[static_cast<size_t>(i)];
@@ -73,7 +73,7 @@ void RecordingBankLoader::LoadBanksToBanks(const QByteArray& new_data, const QSt
 }
 
 void RecordingBankLoader::LoadSysexToBanks(const QString& new_status, int new_bank) {
-  sysex = FileLoading::State().SysexCol;
+  sysex = FileLoading::State().sysex_collection;
   status = new_status;
   bank = new_bank;
   ++calls;

@@ -50,7 +50,7 @@ class RecordingBankLoader {
   void Disconnect();
 
   QByteArray data;
-  QList<QByteArray> sysex;  // FileLoading::State().SysexCol when called
+  QList<QByteArray> sysex;  // FileLoading::State().sysex_collection when called
   QString status;
   int bank = -2;
   int calls = 0;

@@ -62,7 +62,7 @@ MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiSer
   carvelle_test::SessionMidi().ports.in_port_name = kInstrumentPort;
   carvelle_test::SessionMidi().ports.out_port_name = kInstrumentPort;
   (void)MidiPorts::MidiInitialize(carvelle_test::SessionMidi(), service_.get());
-  MidiSetupTimers::Get(carvelle_test::SessionMidi()).SearchForIF.stop();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).instrument_search_timer.stop();
 }
 
 // The ports must close while the service still lives.

@@ -12,7 +12,7 @@ namespace carvelle_test {
 inline QByteArray StoredBanksHash() {
   QCryptographicHash hash(QCryptographicHash::Sha1);
   for (const auto& bank : EditorMemory::State().stored_banks) {
-    for (const ProgramRecord& p : bank) hash.addData(p.getData());
+    for (const ProgramRecord& p : bank) hash.addData(p.Data());
   }
   return hash.result();
 }

@@ -70,7 +70,7 @@ QByteArray TransferRig::EditorProgram(int bank, int slot) {
   ProgramRecord program;
   (void)program.SetData(PatternProgram(static_cast<uint32_t>(1000 + bank * 128 + slot)));
   program.SetNameA(QStringLiteral("Ed %1 %2").arg(bank).arg(slot));
-  return program.getData();
+  return program.Data();
 }
 
 QByteArray TransferRig::Bytes(const SimulatedInstrument::Program& program) {
@@ -81,7 +81,7 @@ QByteArray TransferRig::Bytes(const SimulatedInstrument::Program& program) {
 QByteArray TransferRig::Stored(int bank, int slot) const {
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-  return program.OK() ? program.getData() : QByteArray();
+  return program.OK() ? program.Data() : QByteArray();
 }
 
 std::vector<std::pair<int, int>> TransferRig::TakeWrites() {

@@ -35,7 +35,7 @@ TemplateStore Store(int code, int records = 0) {
 
 std::vector<QByteArray> Records(const TemplateStore& store) {
   std::vector<QByteArray> v;
-  for (const LayerImage& r : store.template_list) v.push_back(r.getData());
+  for (const LayerImage& r : store.template_list) v.push_back(r.Data());
   return v;
 }
 
@@ -163,7 +163,9 @@ class TemplateSending : public ::testing::Test {
   carvelle_test::EditBufferRig rig;
 };
 
-int GroupOf(int n) { return ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Group; }
+int GroupOf(int n) {
+  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)].group_index;
+}
 
 TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump) {
   std::set<int> poly{386, 387}, arp{386, 387}, filter, fx, instrument, layer_a, layer_b;
@@ -216,7 +218,7 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
     store.target_layer = c.layer;
     ASSERT_TRUE(store.SendTemplate(0));
 
-    const QByteArray now = EditorMemory::State().edit_buffer.getData();
+    const QByteArray now = EditorMemory::State().edit_buffer.Data();
     const int offset = c.layer == 0 ? 0 : 2048;
     for (int n = 0; n < 4096; ++n) {
       const int k = n - offset;
@@ -236,10 +238,10 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
 
 TEST_F(TemplateSending, NothingIsSentWithoutAValidSelectionOrAShownList) {
   TemplateStore store = Store(TemplateStore::kFilter, 2);
-  const QByteArray before = EditorMemory::State().edit_buffer.getData();
+  const QByteArray before = EditorMemory::State().edit_buffer.Data();
   for (int row : {-1, 2, 5}) EXPECT_FALSE(store.SendTemplate(row));
   EXPECT_FALSE(store.SendTemplate(0, /*shown=*/false));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
@@ -252,8 +254,8 @@ TEST_F(TemplateEditing, AddAppendsBothLayersOfTheEditBuffer) {
   TemplateStore store = Store(TemplateStore::kFilter, 3);
   store.AddCurrent();
   ASSERT_EQ(store.ObjCount(), 5);
-  EXPECT_EQ(store.template_list[3].getData(), EditorMemory::State().edit_buffer.ExportLayer(0));
-  EXPECT_EQ(store.template_list[4].getData(), EditorMemory::State().edit_buffer.ExportLayer(1));
+  EXPECT_EQ(store.template_list[3].Data(), EditorMemory::State().edit_buffer.ExportLayer(0));
+  EXPECT_EQ(store.template_list[4].Data(), EditorMemory::State().edit_buffer.ExportLayer(1));
   EXPECT_EQ(store.template_list[3].Name(), EditorMemory::State().edit_buffer.Name());
 }
 
@@ -268,16 +270,16 @@ TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
   TemplateStore store = Store(TemplateStore::kPoly, 10);
   EXPECT_TRUE(store.PopMenuLoad(2));  // From Bank User 1
   ASSERT_EQ(store.ObjCount(), 266);
-  EXPECT_EQ(store.template_list[10].getData(),
+  EXPECT_EQ(store.template_list[10].Data(),
             EditorMemory::State().stored_banks[0][0].ExportLayer(0));
-  EXPECT_EQ(store.template_list[11].getData(),
+  EXPECT_EQ(store.template_list[11].Data(),
             EditorMemory::State().stored_banks[0][0].ExportLayer(1));
-  EXPECT_EQ(store.template_list[265].getData(),
+  EXPECT_EQ(store.template_list[265].Data(),
             EditorMemory::State().stored_banks[0][127].ExportLayer(1));
   store.PopMenuLoad(2);
   EXPECT_EQ(store.ObjCount(), 522);
   store.PopMenuLoad(9);  // From Bank Factory 4
-  EXPECT_EQ(store.template_list[522].getData(),
+  EXPECT_EQ(store.template_list[522].Data(),
             EditorMemory::State().stored_banks[7][0].ExportLayer(0));
   for (int separator : {1, 10}) EXPECT_FALSE(store.PopMenuLoad(separator));
   EXPECT_EQ(store.ObjCount(), 522 + 256);
@@ -286,22 +288,24 @@ TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
 
 TEST_F(TemplateEditing, ActiveSequencersLoadTheLayersWhoseSequenceHoldsANote) {
   for (auto& bank : EditorMemory::State().stored_banks) {
-    for (ProgramRecord& p : bank) p.DATA.fill(0);
+    for (ProgramRecord& p : bank) p.data_bytes.fill(0);
   }
-  auto& a = EditorMemory::State().stored_banks[1][5].DATA;  // layer B: 3 steps, a note on track 2
+  auto& a =
+      EditorMemory::State().stored_banks[1][5].data_bytes;  // layer B: 3 steps, a note on track 2
   for (int step = 0; step < 3; ++step) a[2048 + 503 + step] = 0x80;
   a[2048 + 503 + 256 + 2] = 0x40;
-  auto& rest = EditorMemory::State().stored_banks[6][0].DATA;  // a velocity outside the sequence
+  auto& rest =
+      EditorMemory::State().stored_banks[6][0].data_bytes;  // a velocity outside the sequence
   rest[503] = 0x80;
   rest[503 + 1] = 0x40;
-  EditorMemory::State().stored_banks[9][0].DATA[503] = 0xC0;  // add-on banks are not read
+  EditorMemory::State().stored_banks[9][0].data_bytes[503] = 0xC0;  // add-on banks are not read
 
   TemplateStore arp = Store(TemplateStore::kArp);
   EXPECT_FALSE(arp.PopMenuLoad(11));
   TemplateStore poly = Store(TemplateStore::kPoly);
   EXPECT_TRUE(poly.PopMenuLoad(11));
   ASSERT_EQ(poly.ObjCount(), 1);
-  EXPECT_EQ(poly.template_list[0].getData(),
+  EXPECT_EQ(poly.template_list[0].Data(),
             EditorMemory::State().stored_banks[1][5].ExportLayer(1));
 }
 

@@ -99,7 +99,7 @@ void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kKeyboardDefaults, [&midi] {
-    midi.keyboard.MIDIVolume = static_cast<int>(carvelle::kDefaultVelocity);
+    midi.keyboard.midi_volume = static_cast<int>(carvelle::kDefaultVelocity);
     midi.keyboard.octave = KeyboardSettings::kDefaultOctave;
     return carvelle::Status::Ok();
   });
@@ -127,7 +127,7 @@ void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(StartStep::kEditBuffer, [&io] {
-    EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(io.resource_files));
+    EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
     if (EditorMemory::State().edit_buffer.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
@@ -149,7 +149,7 @@ void WireQuitSteps(carvelle::MidiState& midi) {
 // the quit-time write.
 void WireSnapshots() {
   carvelle::SnapshotList list;
-  list.AddSnapShot = [](const ProgramRecord& program) { carvelle::AddSnapshot(program); };
+  list.add_snapshot = [](const ProgramRecord& program) { carvelle::AddSnapshot(program); };
   list.snapshot_count = [] { return SnapshotStore::State().snapshot_count; };
   list.snapshot_programs = [](int i) -> const ProgramRecord& {
     return SnapshotStore::State().snapshot_programs[static_cast<size_t>(i)];

@@ -76,16 +76,17 @@ void ScrollingCredits::FireImg() {
 void ScrollingCredits::MakeCredit() {
   QPainter painter(&picture_);
   picture_.fill(Qt::black);
-  const QPoint source(x() - panel_->Picleft, y() - panel_->Pictop);
+  const QPoint source(x() - panel_->splash_left, y() - panel_->splash_top);
   painter.drawImage(QPoint(0, 0), panel_->Splash(), QRect(source, size()));
   QFont italic = font();
   italic.setPixelSize(13);
   italic.setItalic(true);
   painter.setFont(italic);
   painter.setPen(Qt::white);
-  for (int i = 0; i < credits_.size(); ++i) painter.drawText(10, 16 * i - CR + 25, credits_[i]);
+  for (int i = 0; i < credits_.size(); ++i)
+    painter.drawText(10, 16 * i - scroll_offset + 25, credits_[i]);
   // 3.5 truncated: the text moves up 3 pixels per frame, as intended.
-  CR = static_cast<int>(CR + 3.5);
+  scroll_offset = static_cast<int>(scroll_offset + 3.5);
 }
 
 void ScrollingCredits::paintEvent(QPaintEvent*) {
@@ -149,7 +150,7 @@ CreditRoll::CreditRoll(QWidget* host)
 void CreditRoll::SetPictures(const QImage& splash, const QImage& mask) {
   splash_ = splash;
   splash_mask_ = mask;
-  Pic = QImage();
+  splash_image = QImage();
 }
 
 QString CreditRoll::WebAddress() { return QStringLiteral("https://www.example.com/carvelle"); }
@@ -160,9 +161,9 @@ QString CreditRoll::CopyrightNotice() {
 
 void CreditRoll::InitSplash() {
   url_->setText(WebAddress());
-  if (!Pic.isNull()) return;
+  if (!splash_image.isNull()) return;
   // Composed once, in the splash's own pixels: the splash is opaque.
-  Pic = (splash_.isNull() ? DrawnOnce(u"appSplash") : std::move(splash_))
+  splash_image = (splash_.isNull() ? DrawnOnce(u"appSplash") : std::move(splash_))
             .convertToFormat(QImage::Format_ARGB32);
   splash_ = QImage();
   {
@@ -170,52 +171,52 @@ void CreditRoll::InitSplash() {
     const QImage grey = (splash_mask_.isNull() ? DrawnOnce(u"appSplash_mask") : splash_mask_)
                             .convertToFormat(QImage::Format_Grayscale8);
     splash_mask_ = QImage();
-    for (int y = 0; y < std::min(Pic.height(), grey.height()); ++y) {
-      auto* pixels = reinterpret_cast<QRgb*>(Pic.scanLine(y));
+    for (int y = 0; y < std::min(splash_image.height(), grey.height()); ++y) {
+      auto* pixels = reinterpret_cast<QRgb*>(splash_image.scanLine(y));
       const uchar* shades = grey.constScanLine(y);
-      for (int x = 0; x < std::min(Pic.width(), grey.width()); ++x) {
+      for (int x = 0; x < std::min(splash_image.width(), grey.width()); ++x) {
         pixels[x] = qRgba(qRed(pixels[x]), qGreen(pixels[x]), qBlue(pixels[x]), 255 - shades[x]);
       }
     }
   }
   {
-    QPainter painter(&Pic);
+    QPainter painter(&splash_image);
     QFont text_font = font();
     text_font.setPixelSize(12);
     text_font.setBold(true);
     painter.setFont(text_font);
     painter.setPen(QColor(224, 224, 224));
-    painter.drawText(Version_Left, Version_Top,
+    painter.drawText(kVersionLeft, kVersionTop,
                      "Version. " + QCoreApplication::applicationVersion());
-    painter.drawText(Copyright_Left, Copyright_Top, CopyrightNotice());
+    painter.drawText(kCopyrightLeft, kCopyrightTop, CopyrightNotice());
   }
   // In the format the screen shows, converted in place, so that the label's
   // pixmap shares these pixels instead of holding a copy.
-  Pic = std::move(Pic).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  splash_image = std::move(splash_image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void CreditRoll::LayOut(int width, int height, bool about) {
   InitSplash();
-  Picleft = (width - Pic.width()) / 2;  // truncated toward zero
-  Pictop = (height - Pic.height()) / 2;
+  splash_left = (width - splash_image.width()) / 2;  // truncated toward zero
+  splash_top = (height - splash_image.height()) / 2;
   setGeometry(0, 0, width, height);
-  credlab_->move(Picleft + Credlab_Left, Pictop + Credlab_Top);
-  credlab_->InitCredit(Credlab_Left, Credlab_Top);
+  credlab_->move(splash_left + kCreditsLeft, splash_top + kCreditsTop);
+  credlab_->InitCredit(kCreditsLeft, kCreditsTop);
   support_->setVisible(about);
   url_->setVisible(about);
   ok_->setVisible(about);
   if (about) {
-    support_->move(Picleft + SoftSupCap_Left, Pictop + SoftSupCap_Top);
-    url_->move(Picleft + URLCAP_Left, Pictop + URLCAP_Top);
-    ok_->move(Picleft + KvoButOK_Left, Pictop + KvoButOK_Top);
+    support_->move(splash_left + kSupportCaptionLeft, splash_top + kSupportCaptionTop);
+    url_->move(splash_left + kUrlCaptionLeft, splash_top + kUrlCaptionTop);
+    ok_->move(splash_left + kOkButtonLeft, splash_top + kOkButtonTop);
   }
-  credlab_->CR = 0;
-  image_->setGeometry(Picleft, Pictop, Pic.width(), Pic.height());
-  image_->setPixmap(QPixmap::fromImage(Pic));
+  credlab_->scroll_offset = 0;
+  image_->setGeometry(splash_left, splash_top, splash_image.width(), splash_image.height());
+  image_->setPixmap(QPixmap::fromImage(splash_image));
   image_->lower();
   if (about) {
-    DblC = 0;
-    AboutOn = true;
+    double_clicks = 0;
+    about_on = true;
   }
   setVisible(true);
   raise();
@@ -236,7 +237,7 @@ void CreditRoll::ShowAbout(int width, int height) { LayOut(width, height, true);
 void CreditRoll::HideMe() {
   setVisible(false);
   setGeometry(-100, -1000, 10, 10);
-  DblC = 0;
+  double_clicks = 0;
   // The roll has nothing to show while hidden; the intro's own timers run on.
   timer_credit_.stop();
 }
@@ -262,8 +263,8 @@ void CreditRoll::KvoButOKAction() { HideMe(); }
 void CreditRoll::UrlcapMouseDown() { QDesktopServices::openUrl(QUrl(url_->text())); }
 
 void CreditRoll::mousePressEvent(QMouseEvent* event) {
-  ++DblC;
-  if (AboutOn && DblC > 1) HideMe();
+  ++double_clicks;
+  if (about_on && double_clicks > 1) HideMe();
   event->accept();
 }
 

@@ -28,7 +28,7 @@ class ScrollingCredits : public QWidget {
   // Draws the next frame and repaints.
   void FireImg();
 
-  int CR = 0;  // scroll offset in pixels
+  int scroll_offset = 0;  // scroll offset in pixels
   const QImage& Frame() const { return picture_; }
 
  protected:
@@ -76,31 +76,31 @@ class CreditRoll : public QWidget {
 
   // The composed splash, made at the first show, and where it lies in the
   // panel.
-  QImage Pic;
-  int Picleft = 0;
-  int Pictop = 0;
-  bool AboutOn = false;
-  int DblC = 0;
+  QImage splash_image;
+  int splash_left = 0;
+  int splash_top = 0;
+  bool about_on = false;
+  int double_clicks = 0;
   int g3 = 0;
 
   // The splash beneath the credit roll: the composed one, which is opaque
   // and bare of text there.
-  const QImage& Splash() const { return Pic; }
+  const QImage& Splash() const { return splash_image; }
   ScrollingCredits* Credlab() const { return credlab_; }
   QLabel* SoftSupCap() const { return support_; }
-  QLabel* URLCAP() const { return url_; }
+  QLabel* UrlCaption() const { return url_; }
   QPushButton* KvoButOK() const { return ok_; }
   QTimer& TimerStart() { return timer_start_; }
   QTimer& TimerCredit() { return timer_credit_; }
   QTimer& TimerClose() { return timer_close_; }
 
   // Offsets in the splash; tuned to the splash picture.
-  static constexpr int Version_Left = 192, Version_Top = 202;
-  static constexpr int Copyright_Left = 320, Copyright_Top = 576;
-  static constexpr int Credlab_Left = 468, Credlab_Top = 178;
-  static constexpr int SoftSupCap_Left = 255, SoftSupCap_Top = 320;
-  static constexpr int URLCAP_Left = 255, URLCAP_Top = 341;
-  static constexpr int KvoButOK_Left = 615, KvoButOK_Top = 430;
+  static constexpr int kVersionLeft = 192, kVersionTop = 202;
+  static constexpr int kCopyrightLeft = 320, kCopyrightTop = 576;
+  static constexpr int kCreditsLeft = 468, kCreditsTop = 178;
+  static constexpr int kSupportCaptionLeft = 255, kSupportCaptionTop = 320;
+  static constexpr int kUrlCaptionLeft = 255, kUrlCaptionTop = 341;
+  static constexpr int kOkButtonLeft = 615, kOkButtonTop = 430;
 
   static QString WebAddress();
   static QString CopyrightNotice();

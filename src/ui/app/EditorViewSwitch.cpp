@@ -82,9 +82,9 @@ void EditorViewSwitch::Park(EditorPart part, int top) {
 void EditorViewSwitch::SetBounds(EditorPart part, int left, int top, int width, int height) {
   // The generator views fit their contents to the height they are given.
   if (part == EditorPart::kMorpher && window_.morpher_ != nullptr)
-    return window_.morpher_->setBounds(left, top, width, height);
+    return window_.morpher_->SetBounds(left, top, width, height);
   if (part == EditorPart::kGenetics && window_.snd_mut_ != nullptr)
-    return window_.snd_mut_->setBounds(left, top, width, height);
+    return window_.snd_mut_->SetBounds(left, top, width, height);
   // Qt moves or sizes nothing when the bounds are the current ones.
   if (QWidget* widget = Part(part)) widget->setGeometry(left, top, width, height);
 }
@@ -105,10 +105,10 @@ void EditorViewSwitch::ShowGeneratorView(EditorPart part, int inset) {
   if (!Has(part)) return;
   carvelle::GeneratorPanelHooks* hooks = nullptr;
   if (part == EditorPart::kMorpher) {
-    if (!window_.morpher_->Loaded) window_.morpher_->OpenMe();
+    if (!window_.morpher_->loaded) window_.morpher_->OpenMe();
     hooks = &window_.morpher_->Hooks();
   } else {
-    if (!window_.snd_mut_->Loaded) window_.snd_mut_->OpenMe();
+    if (!window_.snd_mut_->loaded) window_.snd_mut_->OpenMe();
     hooks = &window_.snd_mut_->Hooks();
   }
   PlaceArea(part, inset);

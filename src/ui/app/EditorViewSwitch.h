@@ -10,10 +10,10 @@ namespace carvelle {
 // The containers of the main window that the view switch and the layout
 // place.
 enum class EditorPart : uint8_t {
-  kTopStrip = 0,  // DSPL, the display strip over the editor area
+  kTopStrip = 0,  // TopFrameView, the display strip over the editor area
   kLayerA,        // EdPA, the group panels of layer A
   kLayerB,        // EdPB
-  kBanks,         // PRBK, the bank view
+  kBanks,         // BankLists, the bank view
   kGlobals,       // GlbC, the global view
   kGenetics,      // SndMut, the genetics view
   kMorpher,       // Morpher

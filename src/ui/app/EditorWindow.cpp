@@ -101,7 +101,7 @@ void ShowChannelInMidiSetup(int channel) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* setup = qobject_cast<MidiSetupWindow*>(widget);
     if (setup == nullptr) setup = widget->findChild<MidiSetupWindow*>();
-    if (setup != nullptr && setup->isVisible()) setup->MChannel->SetChannel(channel);
+    if (setup != nullptr && setup->isVisible()) setup->channel_selector->SetChannel(channel);
   }
 }
 
@@ -166,7 +166,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   setCentralWidget(area_);
 
   // The right panel paints the right-hand wood.
-  wood_r_->woodType = 1;
+  wood_r_->wood_type = 1;
   edp_a_->SetFrame(dspl_, wood_l_);
   edp_b_->SetFrame(dspl_, wood_l_);
   intro_ = new CreditRoll(this);
@@ -225,7 +225,7 @@ void EditorWindow::RegisterSeams() {
   carvelle::ConnectMainWindow(*this);
   carvelle::ConnectReceivedData(*this);
   carvelle::Transport& transport = session_.midi().transport;
-  connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MIndi(),
+  connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MidiLamps(),
           &MidiActivityLamps::ShowActivity);
   connect(&transport, &carvelle::Transport::OnlineCheckStarted, dspl_->StatOnLine(),
           &OnlineIndicator::StartOnlineTimer);
@@ -274,7 +274,7 @@ void EditorWindow::ForgetSeams() {
 }
 
 void EditorWindow::EventOpen() {
-  dspl_->setBounds(dspl_->x(), dspl_->y(), dspl_->width(), kFrameHeightAtOpen);
+  dspl_->SetBounds(dspl_->x(), dspl_->y(), dspl_->width(), kFrameHeightAtOpen);
   edp_a_->InitializeEdit(0);
   edp_b_->InitializeEdit(1);
   // A new window shows no view until the switch below.
@@ -348,11 +348,11 @@ void EditorWindow::StoreBounds() const {
   session_.io().preferences.window_height = bounds.height();
 }
 
-void EditorWindow::setBounds(int left, int top, int width, int height) {
+void EditorWindow::SetBoundsAt(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
 }
 
-void EditorWindow::setSize(int width, int height) { resize(width, height); }
+void EditorWindow::SetSize(int width, int height) { resize(width, height); }
 
 QUrl EditorWindow::HelpAddress() {
   return QUrl(CreditRoll::WebAddress() + QStringLiteral("/help"));
@@ -402,8 +402,8 @@ void EditorWindow::EventActivate() {
       SplitPointWindow::CloseIfOpen();
     }
   }
-  if (!blockEDR) timer1_.start();
-  blockEDR = false;
+  if (!block_first_redraw) timer1_.start();
+  block_first_redraw = false;
   setFocus();
 }
 
@@ -424,7 +424,7 @@ void EditorWindow::AddToLibrary() {
   BankManagerWindow* manager = BankManagerWindow::Access(session_);
   QString note;
   const carvelle::Status added =
-      LibraryImport::LoadProgramSingleToLib(EditorMemory::State().edit_buffer.getData(), &note);
+      LibraryImport::LoadProgramSingleToLib(EditorMemory::State().edit_buffer.Data(), &note);
   const QString& message = LibraryImport::MessageOf(added, note);
   if (!message.isEmpty()) ShowMessage(message);
   manager->DisplayCats();
@@ -432,7 +432,7 @@ void EditorWindow::AddToLibrary() {
 
 void EditorWindow::AddToPhantom() {
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  (void)PhantomFiles::Phantoms().ExeAddCurrentProg(edit.trimName(), edit.Cat(), true);
+  (void)PhantomFiles::Phantoms().ExeAddCurrentProg(edit.TrimName(), edit.Cat(), true);
 }
 
 void EditorWindow::OpenWriteDialog() {
@@ -530,21 +530,21 @@ void EditorWindow::VoiceDisplay() {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   LayerContainer::Panel* lcd_a = edp_a_->ParGroupA(kDisplayGroup);
   LayerContainer::Panel* lcd_b = edp_b_->ParGroupA(kDisplayGroup);
-  lcd_a->SetLcd(edit.trimName(), edit.Category(),
+  lcd_a->SetLcd(edit.TrimName(), edit.Category(),
                 carvelle::FormatPrg(CurrentProgram::State().current_bank,
                                     CurrentProgram::State().current_program));
   lcd_b->SetLcd(edit.LayerNameB(), QString(), QString());
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
     for (int group = 1; group <= kLastParameterGroup; ++group) {
       LayerContainer::Panel* panel = layer->ParGroupA(group);
-      if (panel->isVisible) panel->ParamSSetGroup();
+      if (panel->panel_shown) panel->ParamSSetGroup();
     }
   }
   lcd_a->ParamSSetGroup();
   for (int kind : {1, 2}) {
     for (LayerContainer* layer : {edp_a_, edp_b_}) layer->ParGroupA(kind)->ShowSampleChoice();
   }
-  lcd_a->ZoneSSetValue(0, edit.DATA[kSplitPoint]);
+  lcd_a->ZoneSSetValue(0, edit.data_bytes[kSplitPoint]);
 }
 
 GroupPanel* EditorWindow::VoicePanel(int layer, int kind) const {

@@ -49,7 +49,7 @@ class EditorWindow : public QMainWindow {
   // Controls, by their names.
   LayerContainer* EdPA() const { return edp_a_; }
   LayerContainer* EdPB() const { return edp_b_; }
-  TopFrame* DSPL() const { return dspl_; }
+  TopFrame* TopFrameView() const { return dspl_; }
   WoodPanel* WoodL() const { return wood_l_; }
   WoodPanel* WoodR() const { return wood_r_; }
   CreditRoll* IntroPanel() const { return intro_; }
@@ -58,7 +58,7 @@ class EditorWindow : public QMainWindow {
   QTimer& Timer1() { return timer1_; }
   QTimer& TimerIntr() { return timer_intr_; }
   // The bank view (view 1 of the editor area).
-  BankListsPanel* PRBK() const { return prbk_; }
+  BankListsPanel* BankLists() const { return prbk_; }
   // The global view (view 6).
   GlobalSettingsPanel* GlbC() const { return glbc_; }
   // Shows the global view: the "Global Settings" menu items of this
@@ -72,7 +72,7 @@ class EditorWindow : public QMainWindow {
   QStringList BankLoadProblems() const;
 
   // While set, the next activation does not ask for the edit buffer.
-  bool blockEDR = true;
+  bool block_first_redraw = true;
 
   // Timer actions; the timers only call these.
   void Timer1Action();
@@ -89,8 +89,8 @@ class EditorWindow : public QMainWindow {
   // The editor area's view switch and layout.
   EditorViewSwitch& Views() { return views_; }
 
-  void setBounds(int left, int top, int width, int height);
-  void setSize(int width, int height);
+  void SetBoundsAt(int left, int top, int width, int height);
+  void SetSize(int width, int height);
   // Places the window on the main screen's free area: at a first start
   // centred at the size that shows a whole page of both layers, as far as
   // the screen allows; else at the saved size, moved back on screen when it

@@ -75,12 +75,12 @@ void RunOnCurrentSlot(carvelle::ProgramCommand command) {
 
 void EditorWindow::AddMenuHandlers() {
   MainMenuBar* m = menu_;
-  m->SetHandler("FileSaveAllSynthData", [] { DataKindFiles::FSave(6); });
-  m->SetHandler("FileSaveAllDataasSysexfile", [] { DataKindFiles::FSave(15); });
+  m->SetHandler("FileSaveAllSynthData", [] { DataKindFiles::SaveKind(6); });
+  m->SetHandler("FileSaveAllDataasSysexfile", [] { DataKindFiles::SaveKind(15); });
   m->SetHandler("ProgramLoadSingleProgram", [this] {
     // The dialog takes the focus; coming back must not fetch the
     // instrument's edit buffer over the loaded program.
-    blockEDR = true;
+    block_first_redraw = true;
     RunOnEditBuffer(carvelle::ProgramCommand::kLoadIntoEditBuffer);
   });
   m->SetArrayHandler("SaveProgramBanks", [](int bank) {
@@ -210,7 +210,7 @@ void EditorWindow::AddDeveloperMenu() {
     ProgramRecord stored =
         EditorMemory::State().stored_banks[CurrentProgram::State().current_bank]
                                           [CurrentProgram::State().current_program];
-    stored.TestData(stored.getData(),
+    stored.TestData(stored.Data(),
                     ProgramMessages::FormatPxProgramEdit(EditorMemory::State().edit_buffer));
   });
   compare->setObjectName(QStringLiteral("Dump_Comparison"));
@@ -223,7 +223,7 @@ void EditorWindow::PasteLayerAction(int layer) {
   // Before the first Copy Layer the clipboard is empty: nothing happens.
   if (!EditorMemory::State().layer_clipboard.HasData()) return;
   EditorMemory::State().edit_buffer.ImportLayer(
-      layer, EditorMemory::State().layer_clipboard.getData(), true);
+      layer, EditorMemory::State().layer_clipboard.Data(), true);
 }
 
 void EditorWindow::DisplayFullScreenAction() { SetFullScreen(!isFullScreen()); }

@@ -44,9 +44,10 @@ void EditorWindow::AddReceiveAndLoaderHandlers() {
     const int code = item.code;
     m->SetHandler(item.name, [code] { ReceiveWindow::ShowMe(code); });
   }
-  m->SetHandler("FileLoadAllSynthData", [] { DataKindFiles::FLoad(DataKindFiles::kAllBanksData); });
+  m->SetHandler("FileLoadAllSynthData",
+                [] { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); });
   m->SetHandler("FileLoadSysexFile", [] {
-    DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
+    DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
                          DataKindFiles::kOptionToBankLoader);
   });
   m->SetArrayHandler("LoadProgramBanks",

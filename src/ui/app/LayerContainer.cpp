@@ -12,10 +12,10 @@ LayerContainer::LayerContainer(QWidget* parent)
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
     auto* panel = new Panel(this, i);
-    panel->GroupType = i;
+    panel->group_type = i;
     // Sized for its kind now: Qt runs a widget's open event only at its
     // first show, after InitializeEdit has drawn into the picture.
-    panel->setSize();
+    panel->SetSize();
     panel->hide();
     connect(panel, &Panel::SampleBrowserRequested, this, &LayerContainer::SampleBrowserRequested);
     connect(panel, &Panel::RenameRequested, this, &LayerContainer::RenameRequested);
@@ -45,10 +45,10 @@ LayerContainer::Panel* LayerContainer::ParGroupA(int index) const {
 }
 
 void LayerContainer::InitializeEdit(int layer) {
-  LayerInx = layer;
+  layer_index = layer;
   for (int i = 1; i <= kGroups; ++i) {
     Panel* panel = groups_[static_cast<size_t>(i)];
-    panel->InitializeGroups(LayerInx);
+    panel->InitializeGroups(layer_index);
     panel->HideMe();
     panel->move(kOffLeft, panel->y());
   }
@@ -62,26 +62,26 @@ void LayerContainer::ArrangeMe(int index) {
     const int left = ProgramParameters::Table().group_lefts[static_cast<size_t>(i)];
     if (left < 0 || left > limit) {
       panel->HideMe();
-      panel->setPosition(kOffLeft, panel->y());
+      panel->SetPosition(kOffLeft, panel->y());
     } else {
-      panel->setPosition(left, ProgramParameters::Table().group_tops[static_cast<size_t>(i)]);
+      panel->SetPosition(left, ProgramParameters::Table().group_tops[static_cast<size_t>(i)]);
       panel->ShowMe();
     }
   }
-  if (wood_left_ != nullptr) wood_left_->reDraw(false);
+  if (wood_left_ != nullptr) wood_left_->Redraw(false);
 }
 
 void LayerContainer::RefreshMe() {
   for (int i = 1; i <= kGroups; ++i) {
     Panel* panel = groups_[static_cast<size_t>(i)];
-    if (panel->isVisible) panel->reDraw(false);
+    if (panel->panel_shown) panel->Redraw(false);
   }
-  if (wood_left_ != nullptr) wood_left_->reDraw(false);
+  if (wood_left_ != nullptr) wood_left_->Redraw(false);
 }
 
-void LayerContainer::setBounds(int left, int top, int width, int height) {
+void LayerContainer::SetBounds(int left, int top, int width, int height) {
   // Qt moves or sizes nothing when the bounds are the current ones.
   setGeometry(left, top, width, height);
 }
 
-void LayerContainer::ParSyncClicked() { ProgramParameters::SetParSync(par_sync_->Value); }
+void LayerContainer::ParSyncClicked() { ProgramParameters::SetParSync(par_sync_->current_value); }

@@ -29,7 +29,7 @@ class LayerContainer : public QWidget {
   // after every arrangement.
   void SetFrame(TopFrame* dspl, WoodPanel* wood_left);
 
-  int LayerInx = 0;
+  int layer_index = 0;
 
   // The panel of group 1..24; nullptr for any other index.
   Panel* ParGroupA(int index) const;
@@ -43,7 +43,7 @@ class LayerContainer : public QWidget {
   // Repaints the shown panels, then the left side panel.
   void RefreshMe();
   // Sets each bound only where it differs.
-  void setBounds(int left, int top, int width, int height);
+  void SetBounds(int left, int top, int width, int height);
 
   void ParSyncClicked();
 

@@ -57,7 +57,7 @@ PreferencesDialog::PreferencesDialog(carvelle::IoState& io, QWidget* parent)
     boxes_[i]->addItems(rows[i].rows);
     boxes_[i]->setCurrentIndex(-1);
     boxes_[i]->setGeometry(256, rows[i].top, 202, 20);
-    connect(boxes_[i], &QComboBox::currentIndexChanged, this, [this, i] { ECcomChange(i); });
+    connect(boxes_[i], &QComboBox::currentIndexChanged, this, [this, i] { ComboChanged(i); });
   }
 
   ok_ = new QPushButton("OK", this);
@@ -82,8 +82,8 @@ void PreferencesDialog::EventActivate() {
     boxes_[kKnobOption]->setCurrentIndex(knob >= 0 && knob <= 2 ? static_cast<int>(knob) : -1);
   }
   for (QComboBox* box : boxes_) box->lineEdit()->setCursorPosition(0);
-  ECcomChange(kWheelOption);
-  ECcomChange(kKnobOption);
+  ComboChanged(kWheelOption);
+  ComboChanged(kKnobOption);
 }
 
 bool PreferencesDialog::event(QEvent* event) {
@@ -91,7 +91,7 @@ bool PreferencesDialog::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void PreferencesDialog::ECcomChange(int index) {
+void PreferencesDialog::ComboChanged(int index) {
   const int row = boxes_[index]->currentIndex();
   if (row < 0) return;
   if (index == kWheelOption) {

@@ -24,7 +24,7 @@ class PreferencesDialog : public QWidget {
   // Shows the window, creating it when none is open, and brings it forward.
   static PreferencesDialog* Open(carvelle::IoState& io);
 
-  QComboBox* ECcom(int index) const { return boxes_[index]; }
+  QComboBox* Combo(int index) const { return boxes_[index]; }
   QPushButton* PushButton1() const { return ok_; }
 
   // Selects the rows that the options hold now; the selection is taken as
@@ -36,7 +36,7 @@ class PreferencesDialog : public QWidget {
 
  private:
   // Stores the choice of box `index` (option `index`).
-  void ECcomChange(int index);
+  void ComboChanged(int index);
 
   carvelle::IoState& io_;
   std::array<QComboBox*, 2> boxes_;

@@ -204,7 +204,7 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
     const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
     timer_stat_.start();
-    stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
+    stat_->setText(QStringLiteral("Sent: ") + snap.TrimName());
     EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
   }
   // Every left click ends with All Notes Off, after any send.
@@ -257,7 +257,7 @@ void SnapshotsWindow::PushSendAction() {
   if (!SnapshotStore::IsValid(current_snapshot)) return;
   const ProgramRecord& snap =
       SnapshotStore::State().snapshot_programs[static_cast<size_t>(current_snapshot)];
-  stat_->setText(QStringLiteral("Sent: ") + snap.trimName());
+  stat_->setText(QStringLiteral("Sent: ") + snap.TrimName());
   EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
 }
 

@@ -35,7 +35,7 @@ ParBar::ParBar(QWidget* parent)
   resize(239, 15);
 }
 
-CommandButton* ParBar::BUT(int index) const {
+CommandButton* ParBar::Button(int index) const {
   if (index == 0) return voice_;
   if (index == 5) return globals_;
   return nullptr;
@@ -68,10 +68,10 @@ TopFrame::TopFrame(QWidget* parent)
     pages_[static_cast<size_t>(i)] = button;
   }
   scroll_->setGeometry(1056, 4, 171, 15);
-  scroll_->Max = kPages - 1;
-  scroll_->LargeChange = 2;
-  scroll_->Orient = 1;
-  scroll_->Value = 0;
+  scroll_->max_value = kPages - 1;
+  scroll_->page_step = 2;
+  scroll_->orientation_kind = 1;
+  scroll_->current_value = 0;
   scroll_->hide();
   connect(scroll_, &HorizontalScrollBar::Changed, this, &TopFrame::HorScrChanged);
   lights_->setGeometry(286, 11, 44, 12);
@@ -79,7 +79,7 @@ TopFrame::TopFrame(QWidget* parent)
   online_->raise();
 }
 
-QTimer& TopFrame::TimerONLINE() { return online_->TimerONLINE; }
+QTimer& TopFrame::TimerONLINE() { return online_->online_timer; }
 
 void TopFrame::ButbChanged(int index) {
   if (links_.groups_changed) links_.groups_changed(index);
@@ -96,19 +96,19 @@ void TopFrame::ShowPage(int page) {
 
 void TopFrame::HorScrChanged() {
   if (links_.voice_shown && !links_.voice_shown() && links_.show_voice) links_.show_voice();
-  const auto page = static_cast<int>(scroll_->Value);
+  const auto page = static_cast<int>(scroll_->current_value);
   if (page < 0 || page >= kPages) return;
   pages_[static_cast<size_t>(page)]->Clicked();
 }
 
 void TopFrame::TimerONLINEAction() { online_->Status(); }
 
-void TopFrame::setBounds(int left, int top, int width, int height) {
+void TopFrame::SetBounds(int left, int top, int width, int height) {
   // Qt moves or sizes nothing when the bounds are the current ones.
   setGeometry(left, top, width, height);
 }
 
-void TopFrame::reDraw(bool erase) {
+void TopFrame::Redraw(bool erase) {
   (void)erase;
   update();
 }

@@ -20,9 +20,9 @@ class ParBar : public QWidget {
   explicit ParBar(QWidget* parent = nullptr);
 
   // Only indexes 0 ("VOICE") and 5 ("GLOBALS") exist.
-  CommandButton* BUT(int index) const;
-  CommandButton* BUTB() const { return banks_; }
-  CommandButton* BUTG() const { return midi_; }
+  CommandButton* Button(int index) const;
+  CommandButton* BanksButton() const { return banks_; }
+  CommandButton* MidiButton() const { return midi_; }
 
  private:
   CommandButton* banks_;
@@ -54,9 +54,9 @@ class TopFrame : public QWidget {
   void SetLinks(Links links) { links_ = std::move(links); }
 
   ParBar* ParamBar() const { return bar_; }
-  CommandButton* BUTB(int index) const { return pages_.at(static_cast<size_t>(index)); }
+  CommandButton* PageButton(int index) const { return pages_.at(static_cast<size_t>(index)); }
   HorizontalScrollBar* HorScr() const { return scroll_; }
-  MidiActivityLamps* MIndi() const { return lights_; }
+  MidiActivityLamps* MidiLamps() const { return lights_; }
   OnlineIndicator* StatOnLine() const { return online_; }
   QTimer& TimerONLINE();
 
@@ -69,8 +69,8 @@ class TopFrame : public QWidget {
   void HorScrChanged();
   void TimerONLINEAction();
   // Sets each bound only where it differs.
-  void setBounds(int left, int top, int width, int height);
-  void reDraw(bool erase);
+  void SetBounds(int left, int top, int width, int height);
+  void Redraw(bool erase);
 
   // The page buttons' captions, page 0..8.
   static const std::array<const char*, kPages>& PageCaptions();

@@ -189,7 +189,7 @@ void ConnectReceiveWindow(ReceiveWindow& window) {
 
 void ConnectPhantomBanksWindow(PhantomBanksWindow& window) {
   PhantomRows& store = PhantomFiles::Phantoms();
-  PhantomBanksPanel* panel = window.PCON();
+  PhantomBanksPanel* panel = window.Panel();
   const auto connect = [&store, panel](auto signal, auto slot) {
     QObject::connect(&store, signal, panel, slot, Qt::UniqueConnection);
   };

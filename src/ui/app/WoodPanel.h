@@ -17,14 +17,14 @@ class WoodPanel : public QWidget {
   explicit WoodPanel(QWidget* parent = nullptr);
 
   // 0 the left panel; any other value the right panel.
-  int woodType = 0;
+  int wood_type = 0;
 
   // Places and sizes the panel for its host's current size: left 0 or the
   // host's width minus EditorMemory::wood_width, top 0, 33 wide, as
   // high as the host.
   void ScaleMe();
   // Asks for a repaint of the whole panel.
-  void reDraw(bool erase);
+  void Redraw(bool erase);
   // The panel's scroll bar, never shown.
   ListScrollBar* LS() const { return ls_; }
 

@@ -47,7 +47,7 @@ constexpr int kScrollLargeChange = 2;
 
 CommandButton* Button(QWidget* parent, const char* caption, int left, int width) {
   auto* button = new CommandButton(parent);
-  button->setBounds(left, kButtonTop, width, kButtonHeight);
+  button->SetBounds(left, kButtonTop, width, kButtonHeight);
   button->SetMe(QString::fromLatin1(caption), CommandButton::kRaiseChanged, kButtonStyle);
   return button;
 }
@@ -74,16 +74,16 @@ BankListsPanel::BankListsPanel(QWidget* parent)
   cat_bank_->hide();
   holder_->setGeometry(kHolderLeft, kHolderTop, kHolderWidth, kHolderHeight);
   bank_scr_->setGeometry(kScrollLeft, kScrollTop, kScrollWidth, kScrollHeight);
-  bank_scr_->Orient = 1;
-  bank_scr_->Max = kLastBank;
-  bank_scr_->LargeChange = kScrollLargeChange;
+  bank_scr_->orientation_kind = 1;
+  bank_scr_->max_value = kLastBank;
+  bank_scr_->page_step = kScrollLargeChange;
   bank_scr_->SetValue(0);
 
   connect(but_ub_, &CommandButton::Changed, this, [this] { ShowBankPosition(0); });
   connect(but_fb_, &CommandButton::Changed, this, [this] { ShowBankPosition(4); });
   connect(but_ab_, &CommandButton::Changed, this, [this] { ShowBankPosition(8); });
   connect(bank_scr_, &HorizontalScrollBar::Changed, this,
-          [this] { ShowBankPosition(static_cast<int>(bank_scr_->Value)); });
+          [this] { ShowBankPosition(static_cast<int>(bank_scr_->current_value)); });
   connect(but_ct_, &CommandButton::Changed, this, &BankListsPanel::ButCtChanged);
   connect(but_view_, &CommandButton::Changed, this, &BankListsPanel::ButViewChanged);
   connect(but_lb_, &CommandButton::Changed, this,
@@ -96,7 +96,7 @@ BankListsPanel::BankListsPanel(QWidget* parent)
 
 BankListsPanel::~BankListsPanel() = default;
 
-void BankListsPanel::setBounds(int left, int top, int width, int height) {
+void BankListsPanel::SetBounds(int left, int top, int width, int height) {
   if (x() != left || y() != top) move(left, top);
   if (this->width() != width || this->height() != height) resize(width, height);
 }
@@ -105,7 +105,7 @@ void BankListsPanel::ShowBankPosition(int n) {
   cat_bank_->hide();
   holder_->hide();
   // USER places the holder at 0 without asking its list.
-  const int left = n == 0 ? 0 : -holder_->PBGrid(std::clamp(n, 0, kLastBank))->x();
+  const int left = n == 0 ? 0 : -holder_->List(std::clamp(n, 0, kLastBank))->x();
   holder_->move(left, kShownTop);
   holder_->show();
 }
@@ -129,7 +129,7 @@ void BankListsPanel::EventResized() {
   const QWidget* host = parentWidget();
   if (host == nullptr) return;
   const int wood = side_panel_ != nullptr ? side_panel_->width() : EditorMemory::State().wood_width;
-  setBounds(wood, kTop, host->width() - 2 * wood, host->height() - kTop);
+  SetBounds(wood, kTop, host->width() - 2 * wood, host->height() - kTop);
   const int room = width() - kScrollLeft;
   if (room >= kMinScrollWidth) {
     bank_scr_->resize(room, bank_scr_->height());
@@ -167,19 +167,19 @@ void BankListsPanel::keyPressEvent(QKeyEvent* event) {
 
 void BankListsPanel::UpdateProgramBanks(int bank) {
   if (isHidden() || bank < 0 || bank >= StoredBankLists::kBanks) return;
-  holder_->PBGrid(bank)->Action();
+  holder_->List(bank)->Action();
 }
 
 void BankListsPanel::SelectProgram(int bank, int slot) {
   if (bank < 0 || bank >= StoredBankLists::kBanks) return;
   for (int i = 0; i < StoredBankLists::kBanks; ++i) {
-    if (i != bank && holder_->PBGrid(i)->Row >= 0) holder_->PBGrid(i)->ListIndex(-1);
+    if (i != bank && holder_->List(i)->selected_row >= 0) holder_->List(i)->ListIndex(-1);
   }
-  holder_->PBGrid(bank)->ListIndex(slot);
+  holder_->List(bank)->ListIndex(slot);
 }
 
 void BankListsPanel::ChangeView(int mode) {
-  for (int i = 0; i < StoredBankLists::kBanks; ++i) holder_->PBGrid(i)->ChangeView(mode);
+  for (int i = 0; i < StoredBankLists::kBanks; ++i) holder_->List(i)->ChangeView(mode);
   cat_bank_->PrGD()->ChangeView(mode);
 }
 

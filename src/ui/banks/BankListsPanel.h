@@ -8,7 +8,7 @@ class CategoryView;
 class HorizontalScrollBar;
 class CommandButton;
 
-// The bank view of the main window (EditorWindow::PRBK, view 1 of its editor
+// The bank view of the main window (EditorWindow::BankLists, view 1 of its editor
 // area): a row of buttons and a bank scroll bar along the top, and below
 // them either the twelve bank lists (BankHolder), scrolled so that the
 // chosen bank stands at the left edge, or the category view (CatBank).
@@ -47,7 +47,7 @@ class BankListsPanel : public QWidget {
 
   // Sets each bound only when it differs, so an unchanged size raises no
   // resize.
-  void setBounds(int left, int top, int width, int height);
+  void SetBounds(int left, int top, int width, int height);
   // Bank n at the left edge (USER 0, FACTORY 4, ADD-ON 8, the scroll bar
   // its value): the category view hides, the bank lists move while hidden.
   void ShowBankPosition(int n);

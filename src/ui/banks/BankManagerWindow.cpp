@@ -209,7 +209,7 @@ CommandButton* BankManagerWindow::Button(const char* name, const char* caption, 
                                          int width) {
   auto* button = new CommandButton(body_);
   button->setObjectName(QString::fromLatin1(name));
-  button->setBounds(left, kButtonTop, width, kButtonHeight);
+  button->SetBounds(left, kButtonTop, width, kButtonHeight);
   button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
   button->SetCaption(QString::fromLatin1(caption));
   button->setFocusPolicy(Qt::NoFocus);
@@ -217,12 +217,12 @@ CommandButton* BankManagerWindow::Button(const char* name, const char* caption, 
 }
 
 void BankManagerWindow::CreateControls() {
-  _CreateControls0();
-  _CreateControls1();
-  _CreateControls2();
+  CreateControls0();
+  CreateControls1();
+  CreateControls2();
 }
 
-void BankManagerWindow::_CreateControls0() {
+void BankManagerWindow::CreateControls0() {
   // TimerReq: 1000 ms, never started, no action.
   auto* timer_req = new QTimer(this);
   timer_req->setObjectName(QStringLiteral("TimerReq"));
@@ -245,7 +245,7 @@ void BankManagerWindow::_CreateControls0() {
     auto* button = new CommandButton(body_, i);
     button->setObjectName(QStringLiteral("ButB%1").arg(i));
     const int left = kBankLeft + kBankPitch * (i % 4) + (i >= 4 && i < 8 ? kFactoryShift : 0);
-    button->setBounds(left, i < 8 ? kBankTop : kAddOnTop, kBankButtonWidth, kButtonHeight);
+    button->SetBounds(left, i < 8 ? kBankTop : kAddOnTop, kBankButtonWidth, kButtonHeight);
     button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
     button->SetCaption(BankNaming::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
@@ -297,8 +297,8 @@ void BankManagerWindow::_CreateControls0() {
     switch_->setObjectName(QString::fromLatin1(name));
     switch_->setGeometry(at);
     switch_->fcolor = carvelle::Rgb(kWhite);
-    switch_->Caption = QString::fromLatin1(caption);
-    switch_->tSize = 10;
+    switch_->caption_text = QString::fromLatin1(caption);
+    switch_->text_size = 10;
     switch_->setToolTip(QString::fromLatin1(tip));
     switch_->setFocusPolicy(Qt::NoFocus);
     return switch_;
@@ -313,7 +313,7 @@ void BankManagerWindow::_CreateControls0() {
   but_arrow_to_lib_ = new ArrowButton(body_);
   but_arrow_to_lib_->setObjectName(QStringLiteral("but_ARROW_toLib"));
   but_arrow_to_lib_->setGeometry(kArrowToLibAt);
-  but_arrow_to_lib_->Facing = 1;
+  but_arrow_to_lib_->facing = 1;
   but_arrow_to_lib_->setFocusPolicy(Qt::NoFocus);
   connect(but_arrow_to_lib_, &ArrowButton::Action, this, [this] {
     if (prg_grid_->Assert()) AddFromBankToLib();
@@ -321,7 +321,7 @@ void BankManagerWindow::_CreateControls0() {
   but_arrow_to_bank_ = new ArrowButton(body_);
   but_arrow_to_bank_->setObjectName(QStringLiteral("but_ARROW_toBank"));
   but_arrow_to_bank_->setGeometry(kArrowToBankAt);
-  but_arrow_to_bank_->Facing = 0;
+  but_arrow_to_bank_->facing = 0;
   but_arrow_to_bank_->setFocusPolicy(Qt::NoFocus);
   connect(but_arrow_to_bank_, &ArrowButton::Action, this,
           [this] { lib_grid_->FunWriteProgramsFromLib(); });
@@ -337,7 +337,7 @@ void BankManagerWindow::_CreateControls0() {
   }
 }
 
-void BankManagerWindow::_CreateControls1() {
+void BankManagerWindow::CreateControls1() {
   for (int i = 4; i < kCategoryBoxes; ++i) {
     auto* box = new CategoryBox(body_, i);
     box->setObjectName(QStringLiteral("CatBox%1").arg(i));
@@ -360,7 +360,8 @@ void BankManagerWindow::_CreateControls1() {
   for (int i = 5; i < 8; ++i) {
     auto* button = new CommandButton(body_, i);
     button->setObjectName(QStringLiteral("ButB%1").arg(i));
-    button->setBounds(kBankLeft + kBankPitch * (i % 4) + kFactoryShift, kBankTop, kBankButtonWidth, kButtonHeight);
+    button->SetBounds(kBankLeft + kBankPitch * (i % 4) + kFactoryShift, kBankTop, kBankButtonWidth,
+                      kButtonHeight);
     button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
     button->SetCaption(BankNaming::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
@@ -369,11 +370,11 @@ void BankManagerWindow::_CreateControls1() {
   }
 }
 
-void BankManagerWindow::_CreateControls2() {
+void BankManagerWindow::CreateControls2() {
   for (int i = 8; i < kBankButtons; ++i) {
     auto* button = new CommandButton(body_, i);
     button->setObjectName(QStringLiteral("ButB%1").arg(i));
-    button->setBounds(kBankLeft + kBankPitch * (i % 4), kAddOnTop, kBankButtonWidth, kButtonHeight);
+    button->SetBounds(kBankLeft + kBankPitch * (i % 4), kAddOnTop, kBankButtonWidth, kButtonHeight);
     button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
     button->SetCaption(BankNaming::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
@@ -399,7 +400,7 @@ void BankManagerWindow::showEvent(QShowEvent* event) {
 
 void BankManagerWindow::EventOpen() {
   opened_ = true;
-  const QString name = QString::fromLatin1(BankNaming::SYNTH_NAME);
+  const QString name = QString::fromLatin1(BankNaming::kSynthName);
   SetMenuText("File_LoadAll", QStringLiteral("Load All ") + name + QStringLiteral(" Data"));
   SetMenuText("File_SaveAll", QStringLiteral("Save All ") + name + QStringLiteral(" Data"));
   SetMenuText("Librarian_LoadFile", QStringLiteral("Load ") + name + QStringLiteral(" File"));
@@ -435,8 +436,8 @@ bool BankManagerWindow::event(QEvent* event) {
 }
 
 void BankManagerWindow::EventActivate() {
-  if (BlockMe) {
-    BlockMe = false;
+  if (blocked) {
+    blocked = false;
     return;
   }
   prg_grid_->setEnabled(true);
@@ -465,7 +466,8 @@ void BankManagerWindow::closeEvent(QCloseEvent* event) {
 
 void BankManagerWindow::keyPressEvent(QKeyEvent* event) {
   const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
-  if (!event->text().isEmpty()) (void)Shortcuts::isShortcut(session_.midi(), event->text(), false, command);
+  if (!event->text().isEmpty())
+    (void)Shortcuts::IsShortcut(session_.midi(), event->text(), false, command);
   event->accept();
 }
 
@@ -490,7 +492,7 @@ bool BankManagerWindow::eventFilter(QObject* watched, QEvent* event) {
 void BankManagerWindow::ResizeMe() {
   const int height = body_->height();
   prg_grid_->resize(prg_grid_->width(), height - prg_grid_->y() - kListBottomGap);
-  lib_grid_->setHeight();
+  lib_grid_->SetHeight();
 }
 
 void BankManagerWindow::SetMenuText(const char* name, const QString& text) {
@@ -513,7 +515,7 @@ void BankManagerWindow::DisplayCats() {
   cur_c_lab_->setText(
       library.category_names[static_cast<size_t>(std::clamp(library.current_category, 0, 30))]);
   for (CategoryBox* box : cat_box_) {
-    if (box != nullptr) box->refreshMe();
+    if (box != nullptr) box->Refresh();
   }
 }
 
@@ -534,9 +536,9 @@ void BankManagerWindow::AutoLAAClicked() {
   lib_grid_->viewport()->update();
 }
 
-bool BankManagerWindow::PrgGridIsAUTO() const { return auto_bld_->Value; }
+bool BankManagerWindow::PrgGridIsAUTO() const { return auto_bld_->current_value; }
 
-bool BankManagerWindow::LibGridIsAUTO() const { return auto_laa_->Value; }
+bool BankManagerWindow::LibGridIsAUTO() const { return auto_laa_->current_value; }
 
 void BankManagerWindow::ShowMainWindow() {
   carvelle::SendCommand(carvelle::Command::kShowMainWindow);
@@ -551,8 +553,8 @@ void BankManagerWindow::PushEdBChanged() {
 
 bool BankManagerWindow::EditFromLibrary() {
   const int row = lib_grid_->ListIndex();
-  if (lib_grid_->notAsserted(row)) return false;
-  lib_grid_->SEND(row);
+  if (lib_grid_->NotAsserted(row)) return false;
+  lib_grid_->Send(row);
   hide();
   return true;
 }
@@ -573,7 +575,7 @@ void BankManagerWindow::AddFromBankToLib() {
             .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
     // A category byte the library has no category for files it under 0.
     const int category = p.Cat() < ProgramLibrary::kCategories ? p.Cat() : 0;
-    lib_grid_->FunAddProgram(p.getData(), category);
+    lib_grid_->FunAddProgram(p.Data(), category);
     return;
   }
   switch (carvelle::Ask({QStringLiteral("Sort programs into corresponding library categories?"),
@@ -596,7 +598,7 @@ void BankManagerWindow::CopyFromTopToLib() {
   const int count = std::min(EditorMemory::State().top_offspring_count,
                              static_cast<int>(EditorMemory::State().top_offspring.size()));
   for (int i = 0; i < count; ++i) {
-    QByteArray record = EditorMemory::State().top_offspring[static_cast<size_t>(i)].getData();
+    QByteArray record = EditorMemory::State().top_offspring[static_cast<size_t>(i)].Data();
     (void)library.AddItem(record, library.current_category);
   }
   DisplayCats();
@@ -630,7 +632,7 @@ int BankManagerWindow::CatBoxGetCurCat() const {
 
 void BankManagerWindow::CatBoxMouseDownName(int i) {
   if (!lib_grid_->isEnabled()) return;
-  if (cat_text_->isVisible() && i != CatToChange) CatTextHide();
+  if (cat_text_->isVisible() && i != category_to_rename) CatTextHide();
   lib_grid_->SelectCurCat(i);
 }
 
@@ -651,7 +653,7 @@ void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
     items << QStringLiteral("Paste: ") + library.CopyRangeString(true);
     choices.push_back(kPaste);
   }
-  if (library.getCatSize(i) > 0) {
+  if (library.CategorySize(i) > 0) {
     items << QStringLiteral("Clear ") + name + QStringLiteral(" Category");
     choices.push_back(kClear);
   }
@@ -669,7 +671,7 @@ void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
     case kPaste: {
       const std::vector<ProgramRecord> clipboard = library.clipboard;
       for (const ProgramRecord& program : clipboard) {
-        QByteArray record = program.getData();
+        QByteArray record = program.Data();
         (void)library.AddItem(record, i);
       }
       if (clipboard.size() == 1) library.current_category = i;
@@ -681,7 +683,7 @@ void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
       DisplayCats();
       break;
     case kRename:
-      CatToChange = i;
+      category_to_rename = i;
       CatTextShow();
       break;
     case kReset: RenameCategory(default_name, i); break;
@@ -700,11 +702,11 @@ void BankManagerWindow::CatBoxDropObject(int i, const QString& kind) {
 }
 
 void BankManagerWindow::WireLists() {
-  lib_grid_->isAUTO = [this] { return LibGridIsAUTO(); };
-  lib_grid_->getParentHeight = [this] { return body_->height(); };
-  lib_grid_->getCurProgram = [this] { return prg_grid_->ListIndex(); };
+  lib_grid_->is_auto = [this] { return LibGridIsAUTO(); };
+  lib_grid_->parent_height_of = [this] { return body_->height(); };
+  lib_grid_->current_program = [this] { return prg_grid_->ListIndex(); };
   connect(lib_grid_, &LibraryProgramList::CategoryChanged, this, [this] { DisplayCats(); });
-  prg_grid_->isAUTO = [this] { return PrgGridIsAUTO(); };
+  prg_grid_->is_auto = [this] { return PrgGridIsAUTO(); };
   prg_grid_->installEventFilter(this);
   lib_grid_->installEventFilter(this);
   lists_link_ =
@@ -713,10 +715,10 @@ void BankManagerWindow::WireLists() {
 
 void BankManagerWindow::WireCatBox(CategoryBox* box, int i) {
   box->textcolor = carvelle::Rgb(kWhite);
-  box->getNumOfItems = [this, i] { return CatBoxGetNumOfItems(i); };
-  box->GetCaption = [this, i] { return CatBoxGetCaption(i); };
-  box->getCurCat = [this] { return CatBoxGetCurCat(); };
-  box->getBackColor = [] { return carvelle::Rgb(kBackground); };
+  box->item_count_text = [this, i] { return CatBoxGetNumOfItems(i); };
+  box->caption_of = [this, i] { return CatBoxGetCaption(i); };
+  box->current_category = [this] { return CatBoxGetCurCat(); };
+  box->back_colour = [] { return carvelle::Rgb(kBackground); };
   connect(box, &CategoryBox::NameClicked, this, [this, i] { CatBoxMouseDownName(i); });
   connect(box, &CategoryBox::CountClicked, this, [this, i] { CatBoxMouseDownNum(i); });
   connect(box, &CategoryBox::NameMenuAsked, this,
@@ -728,10 +730,10 @@ void BankManagerWindow::WireCatBox(CategoryBox* box, int i) {
 }
 
 void BankManagerWindow::CatTextShow() {
-  if (CatToChange < 1 || CatToChange >= kCategoryBoxes) return;
-  const QWidget* box = cat_box_[static_cast<size_t>(CatToChange)];
+  if (category_to_rename < 1 || category_to_rename >= kCategoryBoxes) return;
+  const QWidget* box = cat_box_[static_cast<size_t>(category_to_rename)];
   cat_text_->setText(
-      LibraryStore::State().library.category_names[static_cast<size_t>(CatToChange)]);
+      LibraryStore::State().library.category_names[static_cast<size_t>(category_to_rename)]);
   cat_text_->setGeometry(box->x(), box->y(), kBoxNameWidth, box->height());
   cat_text_->selectAll();
   cat_text_->show();
@@ -741,7 +743,7 @@ void BankManagerWindow::CatTextShow() {
 
 void BankManagerWindow::CatTextHide() {
   if (!cat_text_->isVisible()) return;
-  RenameCategory(cat_text_->text(), CatToChange);
+  RenameCategory(cat_text_->text(), category_to_rename);
   cat_text_->hide();
 }
 
@@ -762,7 +764,7 @@ void BankManagerWindow::RenameCategory(const QString& name, int category) {
 void BankManagerWindow::BankNewBank() {
   const carvelle::Answer answer =
       carvelle::Ask({QStringLiteral("Would you like to save changes to the  ") +
-                         BankNaming::SYNTH_NAME + QStringLiteral("  Bank?"),
+                         BankNaming::kSynthName + QStringLiteral("  Bank?"),
                      carvelle::Choices::kCancelOkNo});
   if (!BankWarning(answer)) return;
   const int bank = CurrentProgram::State().current_bank;
@@ -770,7 +772,7 @@ void BankManagerWindow::BankNewBank() {
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     EditorMemory::State()
         .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-        .INITIALIZE(BasicProgramA(session_.io().resource_files));
+        .InitializeFrom(BasicProgramA(session_.io().resource_files));
   }
   DisplayBank();
 }
@@ -785,7 +787,7 @@ void BankManagerWindow::BankInitialize() {
     return;
   }
   ProgramRecord fresh;
-  fresh.INITIALIZE(BasicProgramA(session_.io().resource_files));
+  fresh.InitializeFrom(BasicProgramA(session_.io().resource_files));
   EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
   ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
   carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, slot),
@@ -804,14 +806,14 @@ void BankManagerWindow::LibrarianCut() {
 }
 
 void BankManagerWindow::FileReplaceFactoryF1F4banks() {
-  BlockMe = true;
+  blocked = true;
   if (carvelle::Ask({QStringLiteral("Factory Programs F1 to F4 will be replaced with categorized factory programs."),
                      carvelle::Choices::kCancelOk}) != carvelle::Answer::kOk) {
     return;
   }
-  BlockMe = true;
+  blocked = true;
   BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized();
-  BlockMe = false;
+  blocked = false;
 }
 
 void BankManagerWindow::RunCommand(const QString& name) {
@@ -825,11 +827,11 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("File_LoadAll", [] { BankManagerTransfers::ProgLibLoadAllData(); });
   m->SetHandler("File_SaveAll", [] { BankManagerTransfers::ProgLibSaveAllData(); });
   m->SetHandler("File_LoadSysexFile", [] {
-    DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
+    DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
                         DataKindFiles::kOptionToBankLoader);
   });
   m->SetHandler("File_SaveAllBanksasSysexFile",
-                [] { DataKindFiles::FSave(DataKindFiles::kUserBanksSysex); });
+                [] { DataKindFiles::SaveKind(DataKindFiles::kUserBanksSysex); });
   m->SetHandler("File_LoadFactoryPresets",
                 [] { (void)BankManagerTransfers::ProgLibLoadFactoryPresets(); });
   m->SetHandler("FileReplaceFactoryF1F4banks", [this] { FileReplaceFactoryF1F4banks(); });

@@ -87,7 +87,7 @@ class BankManagerWindow : public QMainWindow {
   bool BankWarning(carvelle::Answer answer);
   void ShowMe();
 
-  // The inline rename of category CatToChange: opens the field over its
+  // The inline rename of category category_to_rename: opens the field over its
   // box (nothing for category 0), or applies the field's text and closes
   // it (nothing while it is closed).
   void CatTextShow();
@@ -131,10 +131,10 @@ class BankManagerWindow : public QMainWindow {
   TextLabel* NotifyT() const { return notify_t_; }
   QLineEdit* CatText() const { return cat_text_; }
 
-  int CatToChange = 0;
+  int category_to_rename = 0;
   // Set around the factory-bank replacement's questions: the activation
   // that follows a question only clears it.
-  bool BlockMe = false;
+  bool blocked = false;
 
  protected:
   bool event(QEvent* event) override;
@@ -151,9 +151,9 @@ class BankManagerWindow : public QMainWindow {
 
   // Builders, in creation order: the tab order follows them.
   void CreateControls();
-  void _CreateControls0();
-  void _CreateControls1();
-  void _CreateControls2();
+  void CreateControls0();
+  void CreateControls1();
+  void CreateControls2();
   CommandButton* Button(const char* name, const char* caption, int left, int width);
   void AddMenuHandlers();
 

@@ -55,11 +55,11 @@ BankPreview* BankPreview::Current() { return S().g_open; }
 BankPreview::BankPreview(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint),
-      KvoButU(new QPushButton(QStringLiteral("All User Banks"), this)),
-      KvoButF(new QPushButton(QStringLiteral("All Factory Banks"), this)),
-      CheckBNum(new QCheckBox(QStringLiteral("Include numbers"), this)),
-      CheckBCat(new QCheckBox(QStringLiteral("Include categories"), this)),
-      EditField1(new QPlainTextEdit(this)),
+      user_banks_button(new QPushButton(QStringLiteral("All User Banks"), this)),
+      factory_banks_button(new QPushButton(QStringLiteral("All Factory Banks"), this)),
+      bank_number_check(new QCheckBox(QStringLiteral("Include numbers"), this)),
+      bank_category_check(new QCheckBox(QStringLiteral("Include categories"), this)),
+      text_field(new QPlainTextEdit(this)),
       scl(new QPushButton(QStringLiteral("Copy to clipboard"), this)),
       oks(new QPushButton(QStringLiteral("OK"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -73,27 +73,30 @@ BankPreview::BankPreview(QWidget* parent)
   for (int i = 0; i < kBanks; ++i) {
     auto* button = new QPushButton(NameOfButton(i), this);
     button->setGeometry(kButtonLefts[i % 4], kButtonTops[i / 4], 70, 22);
-    connect(button, &QPushButton::clicked, this, [this, i] { EditField1->setPlainText(PrintBank(i)); });
+    connect(button, &QPushButton::clicked, this,
+            [this, i] { text_field->setPlainText(PrintBank(i)); });
     bank_buttons_[static_cast<size_t>(i)] = button;
   }
-  KvoButU->setGeometry(362, 10, 115, 22);
-  KvoButF->setGeometry(362, 34, 115, 22);
-  CheckBNum->setGeometry(362, 100, 117, 20);
-  CheckBNum->setChecked(true);
-  CheckBCat->setGeometry(362, 132, 125, 20);
-  EditField1->setGeometry(38, 85, 308, 288);
-  EditField1->setFont(TextFont(true));
-  EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  user_banks_button->setGeometry(362, 10, 115, 22);
+  factory_banks_button->setGeometry(362, 34, 115, 22);
+  bank_number_check->setGeometry(362, 100, 117, 20);
+  bank_number_check->setChecked(true);
+  bank_category_check->setGeometry(362, 132, 125, 20);
+  text_field->setGeometry(38, 85, 308, 288);
+  text_field->setFont(TextFont(true));
+  text_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   scl->setGeometry(372, 285, 117, 22);
   oks->setGeometry(434, 343, 55, 22);
   oks->setDefault(true);
-  connect(KvoButU, &QPushButton::clicked, this, [this] { EditField1->setPlainText(PrintGroup(0)); });
-  connect(KvoButF, &QPushButton::clicked, this, [this] { EditField1->setPlainText(PrintGroup(4)); });
+  connect(user_banks_button, &QPushButton::clicked, this,
+          [this] { text_field->setPlainText(PrintGroup(0)); });
+  connect(factory_banks_button, &QPushButton::clicked, this,
+          [this] { text_field->setPlainText(PrintGroup(4)); });
   // The box switches the font only; the listing stays until the next one.
-  connect(CheckBCat, &QCheckBox::toggled, this,
-          [this](bool on) { EditField1->setFont(TextFont(on)); });
+  connect(bank_category_check, &QCheckBox::toggled, this,
+          [this](bool on) { text_field->setFont(TextFont(on)); });
   connect(scl, &QPushButton::clicked, this,
-          [this] { QGuiApplication::clipboard()->setText(EditField1->toPlainText()); });
+          [this] { QGuiApplication::clipboard()->setText(text_field->toPlainText()); });
   connect(oks, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -110,8 +113,8 @@ QString BankPreview::NameOfButton(int bank) { return carvelle::BankName(bank, ca
 QString BankPreview::PrintBank(int bank) const {
   QString text = NameOfBank(bank) + QStringLiteral("\n\n");
   if (bank < 0 || bank >= kBanks) return text;
-  const bool numbers = CheckBNum->isChecked();
-  const bool categories = CheckBCat->isChecked();
+  const bool numbers = bank_number_check->isChecked();
+  const bool categories = bank_category_check->isChecked();
   for (int slot = 0; slot < kPrograms; ++slot) {
     const ProgramRecord& program =
         EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
@@ -121,7 +124,7 @@ QString BankPreview::PrintBank(int bank) const {
       text += program.Name();
       if (program.Cat() > 0) text += QStringLiteral("    ") + program.Category();
     } else {
-      text += program.trimName();
+      text += program.TrimName();
     }
     text += QLatin1Char('\n');
   }

@@ -35,11 +35,11 @@ class BankPreview : public QWidget {
   QString PrintBank(int bank) const;
 
   QPushButton* CommandButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
-  QPushButton* KvoButU;
-  QPushButton* KvoButF;
-  QCheckBox* CheckBNum;
-  QCheckBox* CheckBCat;
-  QPlainTextEdit* EditField1;
+  QPushButton* user_banks_button;
+  QPushButton* factory_banks_button;
+  QCheckBox* bank_number_check;
+  QCheckBox* bank_category_check;
+  QPlainTextEdit* text_field;
   QPushButton* scl;
   QPushButton* oks;
 

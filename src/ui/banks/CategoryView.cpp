@@ -48,12 +48,12 @@ CategoryView::CategoryView(QWidget* parent)
     : QWidget(parent), stat_(new SimpleLabel(this)), list_(new StoredProgramList(this)) {
   setObjectName(QStringLiteral("CatBank"));
   resize(kDesignWidth, kDesignHeight);
-  stat_->setBounds(25, 3, 245, 16);
+  stat_->SetBounds(25, 3, 245, 16);
   stat_->InitializeMe(status_, QStringLiteral("Arial"), 12, false, 0, carvelle::Rgb(0x202124),
                       carvelle::Rgb(0xE1E1E1), true);
   for (int i = 0; i < kBankButtons; ++i) {
     auto* button = new CommandButton(this, i);
-    button->setBounds(kGridLeft + kBankPitchX * (i % 4), kBankTop + kBankPitchY * (i / 4), 64, 18);
+    button->SetBounds(kGridLeft + kBankPitchX * (i % 4), kBankTop + kBankPitchY * (i / 4), 64, 18);
     button->SetMe(QString(), CommandButton::kRaiseChanged, 202);
     button->SetCaption(BankNaming::GetBankName(i));
     connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
@@ -61,7 +61,8 @@ CategoryView::CategoryView(QWidget* parent)
   }
   for (int i = 0; i < kCategoryButtons; ++i) {
     auto* button = new CommandButton(this, i);
-    button->setBounds(kGridLeft + kCategoryPitchX * (i % 3), kCategoryTop + kCategoryPitchY * (i / 3), 86, 20);
+    button->SetBounds(kGridLeft + kCategoryPitchX * (i % 3),
+                      kCategoryTop + kCategoryPitchY * (i / 3), 86, 20);
     button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     button->SetCaption(LibraryStore::State().library.category_names[static_cast<size_t>(i)]);
     connect(button, &CommandButton::Changed, this, [this, i] { ButCChanged(i); });
@@ -70,7 +71,7 @@ CategoryView::CategoryView(QWidget* parent)
   // Three buttons made and kept hidden: no action is given to them.
   for (int i = 0; i < kStyleButtons; ++i) {
     auto* button = new CommandButton(this, i);
-    button->setBounds(kGridLeft + kCategoryPitchX * i, kStyleTop, 86, 18);
+    button->SetBounds(kGridLeft + kCategoryPitchX * i, kStyleTop, 86, 18);
     button->SetMe(QString::fromLatin1(kStyleCaptions[i]), CommandButton::kRaiseChanged, 202);
     button->hide();
     style_buttons_[static_cast<size_t>(i)] = button;
@@ -79,13 +80,17 @@ CategoryView::CategoryView(QWidget* parent)
   list_->setFocusPolicy(Qt::ClickFocus);
   // The list has no bank of its own: it takes no part in exchanges as a
   // source or target (its index is -1).
-  list_->GetBank = [this](int64_t row) {
-    return row >= 0 && static_cast<size_t>(row) < list_->BN.size() ? list_->BN[static_cast<size_t>(row)] : 0;
+  list_->bank_of = [this](int64_t row) {
+    return row >= 0 && static_cast<size_t>(row) < list_->banks.size()
+               ? list_->banks[static_cast<size_t>(row)]
+               : 0;
   };
-  list_->GetProg = [this](int64_t row) {
-    return row >= 0 && static_cast<size_t>(row) < list_->PR.size() ? list_->PR[static_cast<size_t>(row)] : 0;
+  list_->program_of = [this](int64_t row) {
+    return row >= 0 && static_cast<size_t>(row) < list_->program_slots.size()
+               ? list_->program_slots[static_cast<size_t>(row)]
+               : 0;
   };
-  list_->Rows = 0;
+  list_->row_count = 0;
   connect(list_, &StoredProgramList::ValueChanged, this, &CategoryView::PrGDValueChanged);
   connect(list_, &StoredProgramList::Pop, this, [this](int row, int, int, int) { PrGDPop(row); });
   connect(list_, &StoredProgramList::PopMenu, this,
@@ -96,34 +101,35 @@ CategoryView::CategoryView(QWidget* parent)
 
 void CategoryView::ButBChanged(int i) {
   list_->PopulateBank(i);
-  status_ = QStringLiteral("Bank: ") + ButB(i)->Caption + QStringLiteral("   (") + QString::number(list_->Rows) + ")";
+  status_ = QStringLiteral("Bank: ") + ButB(i)->caption_text + QStringLiteral("   (") +
+            QString::number(list_->row_count) + ")";
   stat_->Caption(status_);
 }
 
 void CategoryView::ButCChanged(int i) {
   list_->PopulateCat(i);
   // "Caregory" is the status line's own spelling.
-  status_ = QStringLiteral("Caregory: ") + ButC(i)->Caption + QStringLiteral("   (") + QString::number(list_->Rows) +
-            ")";
+  status_ = QStringLiteral("Caregory: ") + ButC(i)->caption_text + QStringLiteral("   (") +
+            QString::number(list_->row_count) + ")";
   stat_->Caption(status_);
 }
 
 QString CategoryView::StatusText() const { return status_; }
 
 bool CategoryView::Listed(int row) const {
-  return row >= 0 && row < list_->Rows && static_cast<size_t>(row) < list_->BN.size() &&
-         static_cast<size_t>(row) < list_->PR.size();
+  return row >= 0 && row < list_->row_count && static_cast<size_t>(row) < list_->banks.size() &&
+         static_cast<size_t>(row) < list_->program_slots.size();
 }
 
 QString CategoryView::PrGDGetCaption(int row, int column) const {
   if (!Listed(row)) return QString();
-  const int64_t bank = list_->BN[static_cast<size_t>(row)];
-  const int64_t slot = list_->PR[static_cast<size_t>(row)];
+  const int64_t bank = list_->banks[static_cast<size_t>(row)];
+  const int64_t slot = list_->program_slots[static_cast<size_t>(row)];
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   switch (column) {
     case 0: return carvelle::FormatPrg(bank, slot);
-    case 1: return program.trimName();
+    case 1: return program.TrimName();
     case 2: return program.Category();
     case 4: return program.ArpAOn() ? QStringLiteral("(A)") : QString();
     default: return QString();
@@ -132,23 +138,24 @@ QString CategoryView::PrGDGetCaption(int row, int column) const {
 
 void CategoryView::PrGDValueChanged(int row) {
   if (!Listed(row)) return;
-  ProgramListViews::SelectBankProgram(static_cast<int>(list_->BN[static_cast<size_t>(row)]),
-                                       static_cast<int>(list_->PR[static_cast<size_t>(row)]), true);
+  ProgramListViews::SelectBankProgram(
+      static_cast<int>(list_->banks[static_cast<size_t>(row)]),
+      static_cast<int>(list_->program_slots[static_cast<size_t>(row)]), true);
 }
 
 void CategoryView::PrGDPop(int row) {
   if (!Listed(row)) return;
-  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), list_->BN[static_cast<size_t>(row)],
-                                 list_->PR[static_cast<size_t>(row)]);
+  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), list_->banks[static_cast<size_t>(row)],
+                                 list_->program_slots[static_cast<size_t>(row)]);
 }
 
 void CategoryView::PrGDPopMenu(int row) {
   if (!Listed(row)) return;
-  const int bank = static_cast<int>(list_->BN[static_cast<size_t>(row)]);
-  const int slot = static_cast<int>(list_->PR[static_cast<size_t>(row)]);
+  const int bank = static_cast<int>(list_->banks[static_cast<size_t>(row)]);
+  const int slot = static_cast<int>(list_->program_slots[static_cast<size_t>(row)]);
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-  carvelle::PopUpProgramSlotMenu(program.trimName(), bank, slot);
+  carvelle::PopUpProgramSlotMenu(program.TrimName(), bank, slot);
 }
 
 void CategoryView::paintEvent(QPaintEvent*) {

@@ -125,7 +125,7 @@ void OsUpdateSendWindow::SendNextMessage() {
     MidiConnection::SendSysex(midi_, messages_[sent_]);
     ++sent_;
     hold_bar_->setValue(sent_);
-    timer_send_.start(DumpPacing::State().TimerSpoolPeriod);
+    timer_send_.start(DumpPacing::State().spool_period_ms);
     return;
   }
   messages_.clear();
@@ -198,10 +198,10 @@ QByteArray OsUpdateFileWindow::OpenUpdate() {
 
 void OsUpdateFileWindow::PushButAction() {
   const QByteArray bytes = OpenUpdate();
-  FileLoading::State().FILEMANData = bytes;
+  FileLoading::State().os_update_bytes = bytes;
   // Cancelled, or an empty file: the window stays for another choice.
   if (bytes.isEmpty()) return;
-  const QString name = FileLoading::State().FILEMANFileName;
+  const QString name = FileLoading::State().loader_file_name;
   // Nothing reaches the instrument's operating system unchecked.
   int messages = 0;
   const carvelle::Status check = carvelle::CheckOsUpdate(bytes, &messages);

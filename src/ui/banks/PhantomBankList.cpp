@@ -102,7 +102,7 @@ PhantomBankList::PhantomBankList(QWidget* parent) : PhantomListBox(parent) {
   setPalette(colours);
   connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     if (SelectedRow() < 0 || item(row, 1) == nullptr) return;
-    Lastrow = row;
+    last_row = row;
     {
       const QSignalBlocker block(this);
       item(row, 1)->setFlags(item(row, 1)->flags() | Qt::ItemIsEditable);
@@ -111,7 +111,7 @@ PhantomBankList::PhantomBankList(QWidget* parent) : PhantomListBox(parent) {
   });
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
     if (changed->column() != 1) return;
-    emit NameEdited(Lastrow, CellText(Lastrow, 1));
+    emit NameEdited(last_row, CellText(last_row, 1));
     const QSignalBlocker block(this);
     changed->setFlags(changed->flags() & ~Qt::ItemIsEditable);
   });

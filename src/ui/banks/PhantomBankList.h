@@ -55,7 +55,7 @@ class PhantomBankList : public PhantomListBox {
   explicit PhantomBankList(QWidget* parent = nullptr);
 
   // The row whose name is being edited.
-  int Lastrow = 0;
+  int last_row = 0;
 
  signals:
   // The user edited the name of row `row` to `text`.

@@ -122,7 +122,7 @@ PhantomBanksPanel::PhantomBanksPanel(QWidget* parent)
   connect(fac_list_, &PhantomListBox::Change, this, [this] {
     PhantomFiles::Phantoms().ChangeFactoryList(fac_list_->SelectedRow());
   });
-  connect(combo_prog_, &PhantomProgramList::updateStatus, this,
+  connect(combo_prog_, &PhantomProgramList::UpdateStatus, this,
           [this](const QString& text) { ComboProgUpdateStatus(text); });
   FacListOpen();
 }
@@ -134,7 +134,7 @@ bool PhantomBanksPanel::Bound() const { return PhantomFiles::Phantoms().ListsBou
 void PhantomBanksPanel::BindLists() {
   PhantomRows& store = PhantomFiles::Phantoms();
   binding_ = store.BindLists();
-  store.populate();
+  store.Populate();
   ShowBankList();
   ShowSlotList();
 }

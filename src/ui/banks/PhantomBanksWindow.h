@@ -6,7 +6,7 @@
 class PhantomMenuBar;
 class PhantomBanksPanel;
 
-// The phantom banks window: one panel (PCON) that fills the content area and
+// The phantom banks window: one panel (Panel) that fills the content area and
 // the window's own menu bar. One window in the program, reached through
 // Access / AccessAndShow (the phantom banks command shows it). Closing it
 // hides it: its view and selections stay for the next showing.
@@ -28,7 +28,7 @@ class PhantomBanksWindow : public QMainWindow {
   // Deletes the window (tests, quit).
   static void Destroy();
 
-  PhantomBanksPanel* PCON() const { return pcon_; }
+  PhantomBanksPanel* Panel() const { return pcon_; }
   PhantomMenuBar* Menu() const { return menu_; }
   QTimer& Timer1() { return timer1_; }
 

@@ -86,9 +86,9 @@ PhantomProgramList::PhantomProgramList(QWidget* parent) : PhantomListBox(parent)
   setDropIndicatorShown(false);
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
     if (changed->column() != kNameColumn) return;
-    PhantomFiles::Phantoms().ExeRenamePhantomRow(Lastrow, CellText(Lastrow, kNameColumn));
+    PhantomFiles::Phantoms().ExeRenamePhantomRow(last_row, CellText(last_row, kNameColumn));
     const QSignalBlocker block(this);
-    if (QTableWidgetItem* cell = item(Lastrow, kNameColumn))
+    if (QTableWidgetItem* cell = item(last_row, kNameColumn))
       cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
   });
 }
@@ -113,7 +113,7 @@ bool PhantomProgramList::EventCellClick(int row, int column) {
     store.SetSlotSelection(SelectedRows());
     const ProgramRecord& program = store.slots_on_show[static_cast<size_t>(row)];
     EditorMemory::State().edit_buffer.SendEditProgram(program, true);
-    emit updateStatus("Sent: " + program.Name());
+    emit UpdateStatus("Sent: " + program.Name());
     ComputerKeyboardPlayer::SetSilence(carvelle::CurrentMidi());
   }
   return false;
@@ -149,7 +149,7 @@ void PhantomProgramList::mouseDoubleClickEvent(QMouseEvent* event) {
       !PhantomFiles::Phantoms().slots_on_show[static_cast<size_t>(row)].OK()) {
     return;
   }
-  Lastrow = row;
+  last_row = row;
   QTableWidgetItem* cell = item(row, kNameColumn);
   if (cell == nullptr) return;
   {
@@ -177,7 +177,7 @@ bool PhantomProgramList::EventDragRow() {
   const int first = SelectedRow();
   drag->setPixmap(QPixmap::fromImage(carvelle::ProgramDragPicture(
       library.dragged, first, width(), verticalHeader()->defaultSectionSize())));
-  Dragging = true;
+  dragging = true;
   if (Runner()) {
     Runner()(*this, drag);
   } else {
@@ -185,7 +185,7 @@ bool PhantomProgramList::EventDragRow() {
   }
   delete drag;
   // The drag is over wherever it ended: a later drop here is a real one.
-  Dragging = false;
+  dragging = false;
   return true;
 }
 
@@ -207,8 +207,8 @@ void PhantomProgramList::dragMoveEvent(QDragMoveEvent* event) {
 
 void PhantomProgramList::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
-  if (Dragging) {
-    Dragging = false;
+  if (dragging) {
+    dragging = false;
     return;
   }
   PhantomFiles::Phantoms().ExeDragToPhantom(event->mimeData()->text());

@@ -20,9 +20,9 @@ class PhantomProgramList : public PhantomListBox {
   explicit PhantomProgramList(QWidget* parent = nullptr);
 
   // The row whose name was last made editable.
-  int Lastrow = 0;
+  int last_row = 0;
   // A drag from this list is under way.
-  bool Dragging = false;
+  bool dragging = false;
 
   // Runs the drags the list starts; unset, QDrag::exec. Tests install their
   // own to drop where they want. The drag is deleted after it returns.
@@ -37,7 +37,7 @@ class PhantomProgramList : public PhantomListBox {
 
  signals:
   // A status text for the host's status line.
-  void updateStatus(const QString& text);
+  void UpdateStatus(const QString& text);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -34,10 +34,10 @@ void InitializeSlot(int bank, int slot) {
   if (!IsStoredSlot(bank, slot) || ProgramExchange::IsAddOnBank(bank) || bank >= kBankCount) return;
   // The slot's program is lost in the editor and the instrument: ask.
   const QString question = QStringLiteral("Initialize ") + carvelle::FormatPrg(bank, slot) + " " +
-                           Stored(bank, slot).trimName() + "?";
+                           Stored(bank, slot).TrimName() + "?";
   if (Ask({question, Choices::kYesNo}) != Answer::kYes) return;
   ProgramRecord fresh;
-  fresh.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  fresh.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
   if (!fresh.OK()) return;
   ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
   TellIfNotWritten(carvelle::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
@@ -47,14 +47,14 @@ void SaveSlot(int bank, int slot) {
   if (!IsStoredSlot(bank, slot)) return;
   // One save offers the raw program and then its edit-buffer dump.
   const ProgramRecord& stored = Stored(bank, slot);
-  (void)FileCommands::SaveSingleProgramAs(stored.getData(), stored.trimName());
+  (void)FileCommands::SaveSingleProgramAs(stored.Data(), stored.TrimName());
   (void)FileCommands::SaveSingleProgramAs(ProgramMessages::FormatPxProgramEdit(stored),
-                                          stored.trimName());
+                                          stored.TrimName());
 }
 
 void SendBasicProgram() {
   ProgramRecord fresh;
-  fresh.INITIALIZE(BasicProgramA(carvelle::CurrentIo().resource_files));
+  fresh.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
   if (fresh.OK()) EditorMemory::State().edit_buffer.SendEditProgram(fresh, true);
 }
 

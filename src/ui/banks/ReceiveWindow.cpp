@@ -67,7 +67,7 @@ ReceiveWindow::ReceiveWindow(QWidget* parent)
   connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
   connect(push_button1_, &QPushButton::clicked, this, [&session] { session.Close(); });
   connect(hscroll1_, &QSlider::valueChanged, this,
-          [&session](int value) { session.HScroll1ValueChanged(value); });
+          [&session](int value) { session.SpeedSliderChanged(value); });
 }
 
 void ReceiveWindow::SetHeading(const QString& text) { stype_->setText(text); }

@@ -33,11 +33,11 @@ class ReceiveWindow : public QDialog {
   void ShowWindow();
   void CloseWindow();
 
-  QLabel* SType() const { return stype_; }
-  QProgressBar* PBar() const { return pbar_; }
+  QLabel* StatusLabel() const { return stype_; }
+  QProgressBar* ProgressBar() const { return pbar_; }
   QLabel* Stat() const { return stat_; }
-  QSlider* HScroll1() const { return hscroll1_; }
-  QLabel* SSPanel1() const { return sspanel1_; }
+  QSlider* SpeedSlider() const { return hscroll1_; }
+  QLabel* SpeedLabel() const { return sspanel1_; }
   QPushButton* PushButton1() const { return push_button1_; }
   QPushButton* StartCom() const { return start_com_; }
 

@@ -202,11 +202,11 @@ StagedBanksWindow::StagedBanksWindow(QWidget* parent)
 void StagedBanksWindow::BuildMenu() {
   QMenu* file = menu_->addMenu(QStringLiteral("&File"));
   connect(file->addAction(QStringLiteral("Load All Zizirar I Data")), &QAction::triggered, this,
-          [] { DataKindFiles::FLoad(DataKindFiles::kAllBanksData); });
+          [] { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); });
   connect(file->addAction(QStringLiteral("Load Program Bank")), &QAction::triggered, this,
           [] { (void)FileCommands::LoadSingleBankAs(0, QString()); });
   connect(file->addAction(QStringLiteral("Load Sysex File")), &QAction::triggered, this, [] {
-    DataKindFiles::FLoad(DataKindFiles::kUserBanksSysex, QString(),
+    DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
                          DataKindFiles::kOptionToBankLoader);
   });
   file->addSeparator();
@@ -427,7 +427,7 @@ std::vector<ProgramRecord> StagedBanksWindow::SelectedPrograms(int bank) const {
 
 // ---- Context menu, keys, resizing, closing ----
 
-bool StagedBanksWindow::LDbankMouseDown(int x, int y) {
+bool StagedBanksWindow::BankListMouseDown(int x, int y) {
   int source = -1;
   for (int i = 0; i < kBanks; ++i) {
     if (push_l_[static_cast<size_t>(i)]->isChecked() &&
@@ -446,7 +446,7 @@ bool StagedBanksWindow::LDbankMouseDown(int x, int y) {
   QStringList items;
   if (rows.size() == 1) {
     const QString label =
-        carvelle::FormatPrg(source, row) + QStringLiteral("  ") + program.trimName();
+        carvelle::FormatPrg(source, row) + QStringLiteral("  ") + program.TrimName();
     items << QStringLiteral("Copy  ") + label << QStringLiteral("-");
     // An empty slot has nothing to audition.
     items << (program.OK() ? QStringLiteral("Audit - send to edit buffer") : QString());
@@ -473,7 +473,7 @@ bool StagedBanksWindow::eventFilter(QObject* watched, QEvent* event) {
         (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::MetaModifier));
     if (contextual) {
       const QPoint at = mouse->position().toPoint();
-      return LDbankMouseDown(at.x(), at.y());
+      return BankListMouseDown(at.x(), at.y());
     }
   }
   return QMainWindow::eventFilter(watched, event);
@@ -489,7 +489,7 @@ void StagedBanksWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Other keys play the computer keyboard's toggles while the loader is in front.
-  if (Shortcuts::isShortcut(carvelle::CurrentMidi(), event->text(), false)) {
+  if (Shortcuts::IsShortcut(carvelle::CurrentMidi(), event->text(), false)) {
     event->accept();
   } else {
     event->ignore();

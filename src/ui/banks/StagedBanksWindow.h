@@ -60,7 +60,7 @@ class StagedBanksWindow : public QMainWindow {
   void PushSendAction();
   // The program list's context menu at (x, y) of the list's viewport;
   // true when the menu was shown.
-  bool LDbankMouseDown(int x, int y);
+  bool BankListMouseDown(int x, int y);
   void ResizeMe();
 
   int SourceBank() const { return source_bank_; }
@@ -73,7 +73,7 @@ class StagedBanksWindow : public QMainWindow {
   QLabel* NoP(int i) const { return nop_[static_cast<size_t>(i)]; }
   QPushButton* PushA(int i) const { return push_a_[static_cast<size_t>(i)]; }
   QPushButton* PushSend() const { return push_send_; }
-  DisplayListBox* LDbank() const { return ldbank_; }
+  DisplayListBox* BankList() const { return ldbank_; }
   QTableWidget* ContList() const { return contlist_; }
   QPushButton* PushAll() const { return push_all_; }
   QPushButton* ButClose() const { return but_close_; }

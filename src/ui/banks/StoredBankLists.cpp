@@ -38,20 +38,20 @@ StoredBankLists::StoredBankLists(QWidget* parent) : QWidget(parent) {
     // The list's OpenMe: 128 rows and text drops (program drags end on a
     // list with a text drop). Answered at once too, so that a selection
     // made while the view is hidden finds its row.
-    list->OpenMe = [list] {
+    list->open_requested = [list] {
       list->setAcceptDrops(true);
-      list->Rows = kRowsPerList;
+      list->row_count = kRowsPerList;
       return false;
     };
-    (void)list->OpenMe();
-    list->GetBank = [bank](int64_t) { return static_cast<int64_t>(bank); };
-    list->GetProg = [](int64_t row) { return row; };
+    (void)list->open_requested();
+    list->bank_of = [bank](int64_t) { return static_cast<int64_t>(bank); };
+    list->program_of = [](int64_t row) { return row; };
     connect(list, &StoredProgramList::ValueChanged, this,
-            [this, bank](int row) { PBGridValueChanged(bank, row); });
+            [this, bank](int row) { ListValueChanged(bank, row); });
     connect(list, &StoredProgramList::Pop, this,
-            [this, bank](int row, int, int, int) { PBGridPop(bank, row); });
+            [this, bank](int row, int, int, int) { ListPop(bank, row); });
     connect(list, &StoredProgramList::PopMenu, this,
-            [this, bank](int row, int, int, int) { PBGridPopMenu(bank, row); });
+            [this, bank](int row, int, int, int) { ListPopMenu(bank, row); });
     connect(list, &StoredProgramList::MouseDoubleClick, this,
             [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
   }
@@ -79,7 +79,7 @@ void StoredBankLists::EventOpen() {
   if (!FileLoading::BankFilesPending()) load_problems_ = FileLoading::PreLoadBankFiles();
   CurrentSamples::LoadSamples();
   for (int bank = 0; bank < kBanks; ++bank) {
-    StoredProgramList* list = PBGrid(bank);
+    StoredProgramList* list = List(bank);
     list->setGeometry(bank * kListPitch, kListTop, kListWidth, list->height());
     list->setToolTip(Hint());
   }
@@ -87,7 +87,7 @@ void StoredBankLists::EventOpen() {
 
 void StoredBankLists::EventActivate() {
   for (StoredProgramList* list : lists_) {
-    if (list->Row >= 0) {
+    if (list->selected_row >= 0) {
       list->setFocus(Qt::ActiveWindowFocusReason);
       return;
     }
@@ -105,13 +105,13 @@ void StoredBankLists::paintEvent(QPaintEvent*) {
   painter.setPen(carvelle::Rgb(0xD7D7D7));
   painter.setFont(carvelle::SystemFont(kHeaderSize, true));
   for (int bank = 0; bank < kBanks; ++bank) {
-    painter.drawText(PBGrid(bank)->x() + kHeaderInset, kHeaderBaseline, Header(bank));
+    painter.drawText(List(bank)->x() + kHeaderInset, kHeaderBaseline, Header(bank));
   }
 }
 
 void StoredBankLists::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int h = height() - PBGrid(0)->y() - kBottomGap;
+  const int h = height() - List(0)->y() - kBottomGap;
   for (StoredProgramList* list : lists_) list->setGeometry(list->x(), list->y(), list->width(), h);
 }
 
@@ -119,17 +119,17 @@ void StoredBankLists::keyPressEvent(QKeyEvent* event) {
   if (!carvelle::HandTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
 }
 
-void StoredBankLists::PBGridValueChanged(int bank, int row) {
+void StoredBankLists::ListValueChanged(int bank, int row) {
   ProgramListViews::SelectBankProgram(bank, row, true);
 }
 
-void StoredBankLists::PBGridPop(int bank, int row) {
+void StoredBankLists::ListPop(int bank, int row) {
   CategoryPopUp::PopCatMenu(QStringLiteral("BN"), bank, row);
 }
 
-void StoredBankLists::PBGridPopMenu(int bank, int row) {
+void StoredBankLists::ListPopMenu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(row)];
-  carvelle::PopUpProgramSlotMenu(program.trimName(), bank, row);
+  carvelle::PopUpProgramSlotMenu(program.TrimName(), bank, row);
 }

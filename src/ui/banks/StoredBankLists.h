@@ -28,7 +28,7 @@ class StoredBankLists : public QWidget {
   explicit StoredBankLists(QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
-  StoredProgramList* PBGrid(int n) const { return lists_[static_cast<size_t>(n)]; }
+  StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
 
   // What its start-up load refused (the files set aside), for the start-up
   // report; empty when every file was read or start-up took the load in.
@@ -54,9 +54,9 @@ class StoredBankLists : public QWidget {
   // keys step from it at once and the keys it does not use reach this
   // panel's shortcuts; with no selected row the panel takes it itself.
   void EventActivate();
-  void PBGridValueChanged(int bank, int row);
-  void PBGridPop(int bank, int row);
-  void PBGridPopMenu(int bank, int row);
+  void ListValueChanged(int bank, int row);
+  void ListPop(int bank, int row);
+  void ListPopMenu(int bank, int row);
 
   std::array<StoredProgramList*, kBanks> lists_{};
   QStringList load_problems_;

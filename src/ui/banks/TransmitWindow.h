@@ -26,8 +26,8 @@ class TransmitWindow : public carvelle::SessionDialog<TransmitWindow> {
   void SetSpoolPeriod(int ms);
   void SetStartEnabled(bool enabled);
 
-  QLabel* SType() const { return stype_; }
-  QProgressBar* PBar() const { return pbar_; }
+  QLabel* StatusLabel() const { return stype_; }
+  QProgressBar* ProgressBar() const { return pbar_; }
   QLabel* Stat() const { return stat_; }
   QSlider* TM() const { return tm_; }
   QPushButton* ButTM() const { return but_tm_; }

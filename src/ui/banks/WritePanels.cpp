@@ -82,7 +82,7 @@ WritePanel::WritePanel(QWidget* parent)
 }
 
 void WritePanel::SetCategory(int n) {
-  categX = n;
+  category_index = n;
   categ_->setText(carvelle::CategoryName(n));
 }
 
@@ -131,7 +131,7 @@ WriteProgContainer::WriteProgContainer(QWidget* parent)
                 {QString::number(bank + 1), "BANK " + carvelle::FormatBank(bank)});
   }
   connect(combo_bnk_, &QTableWidget::itemSelectionChanged, this, [this] { ComboBnkChange(); });
-  resizeMe();
+  ResizeToFit();
 }
 
 void WriteProgContainer::ComboBnkChange() {
@@ -171,17 +171,17 @@ bool WriteProgContainer::Action() {
   const int bank = SelectedRow(combo_bnk_);
   const int slot = SelectedRow(combo_prg_);
   if (bank < 0 || slot < 0) return false;
-  if (!carvelle::WriteEditBufferToSlot(sper_->text(), categX, bank, slot)) return false;
+  if (!carvelle::WriteEditBufferToSlot(sper_->text(), category_index, bank, slot)) return false;
   // The lists show the slot just written.
   ComboBnkChange();
   return true;
 }
 
-void WriteProgContainer::resizeMe() { FitLists(combo_bnk_, combo_prg_); }
+void WriteProgContainer::ResizeToFit() { FitLists(combo_bnk_, combo_prg_); }
 
 void WriteProgContainer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  resizeMe();
+  ResizeToFit();
 }
 
 WritePhantomContainer::WritePhantomContainer(QWidget* parent)
@@ -216,7 +216,7 @@ WritePhantomContainer::WritePhantomContainer(QWidget* parent)
   connect(combo_bank_, &PhantomBankList::NameEdited, this, [this](int row, const QString& text) {
     if (Bound()) PhantomFiles::Phantoms().ExeRenamePhantomBank(row, text);
   });
-  resizeMe();
+  ResizeToFit();
 }
 
 bool WritePhantomContainer::Bound() const {
@@ -226,7 +226,7 @@ bool WritePhantomContainer::Bound() const {
 void WritePhantomContainer::BindLists() {
   PhantomRows& store = PhantomFiles::Phantoms();
   binding_ = store.BindLists();
-  store.populate();
+  store.Populate();
   combo_bank_->ShowListing(store.bank_listing);
   ShowSlotList();
 }
@@ -237,16 +237,17 @@ void WritePhantomContainer::ShowSlotList() {
   if (Bound()) combo_prog_->ShowListing(PhantomFiles::Phantoms().slot_listing);
 }
 
-bool WritePhantomContainer::action() {
-  const bool stored = PhantomFiles::Phantoms().ExeAddCurrentProg(sper_->text(), categX, false);
+bool WritePhantomContainer::RunAction() {
+  const bool stored =
+      PhantomFiles::Phantoms().ExeAddCurrentProg(sper_->text(), category_index, false);
   // The list shows the slot just written.
   if (stored) ShowSlotList();
   return stored;
 }
 
-void WritePhantomContainer::resizeMe() { FitLists(combo_bank_, combo_prog_); }
+void WritePhantomContainer::ResizeToFit() { FitLists(combo_bank_, combo_prog_); }
 
 void WritePhantomContainer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  resizeMe();
+  ResizeToFit();
 }

@@ -22,8 +22,8 @@ class WritePanel : public QWidget {
 
   explicit WritePanel(QWidget* parent = nullptr);
 
-  int categX = 0;  // the category the write stores
-  QLineEdit* sper() const { return sper_; }
+  int category_index = 0;  // the category the write stores
+  QLineEdit* SearchField() const { return sper_; }
   QLabel* Categ() const { return categ_; }
 
   // Shows category n: its number in categX, its name in Categ.
@@ -64,7 +64,7 @@ class WriteProgContainer : public WritePanel {
   // WriteEditBufferToSlot). False when no bank or slot is selected or
   // nothing was written.
   bool Action();
-  void resizeMe();
+  void ResizeToFit();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -88,8 +88,8 @@ class WritePhantomContainer : public WritePanel {
 
   // Stores the edit buffer into the selected phantom slot; false when the
   // store refused.
-  bool action();
-  void resizeMe();
+  bool RunAction();
+  void ResizeToFit();
   // Takes the store's lists for this panel and shows what they list.
   void BindLists();
   // Gives the lists back to the store (when this panel still has them).

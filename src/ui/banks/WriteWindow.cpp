@@ -83,7 +83,7 @@ WriteWindow::WriteWindow(QWidget* parent)
 void WriteWindow::SetType(bool phantom) {
   PhantomFiles::Phantoms().write_shows_phantoms = phantom;
   setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
-                         : QStringLiteral("Write Program to ") + BankNaming::SYNTH_NAME);
+                         : QStringLiteral("Write Program to ") + BankNaming::kSynthName);
   write_prog_->move(phantom ? kHiddenLeft : 0, kPanelTop);
   write_phan_->move(phantom ? 0 : kHiddenLeft, kPanelTop);
   write_phan_->setVisible(phantom);
@@ -95,8 +95,8 @@ void WriteWindow::ResizeMe() {
   const int panel_height = height() - kPanelTop;
   write_prog_->resize(WritePanel::kWidth, panel_height);
   write_phan_->resize(WritePanel::kWidth, panel_height);
-  write_prog_->resizeMe();
-  write_phan_->resizeMe();
+  write_prog_->ResizeToFit();
+  write_phan_->ResizeToFit();
 }
 
 void WriteWindow::Refill() {
@@ -104,7 +104,7 @@ void WriteWindow::Refill() {
   write_phan_->BindLists();
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
   for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
-    panel->sper()->setText(edit.trimName());
+    panel->SearchField()->setText(edit.TrimName());
     panel->SetCategory(edit.Cat());
   }
   write_prog_->Preselect(CurrentProgram::State().current_bank,
@@ -119,7 +119,7 @@ void WriteWindow::OksAction() {
   bool& active = PhantomFiles::Phantoms().phantom_shown;
   const bool was_active = active;
   active = true;
-  const bool ok = write_phan_->action();
+  const bool ok = write_phan_->RunAction();
   active = was_active;
   if (ok) accept();
 }
@@ -139,7 +139,7 @@ void WriteWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (!event->text().isEmpty()) {
-    (void)Shortcuts::isShortcut(carvelle::CurrentMidi(), event->text(), true,
+    (void)Shortcuts::IsShortcut(carvelle::CurrentMidi(), event->text(), true,
                                 (event->modifiers() & Qt::ControlModifier) != 0);
   }
   event->accept();

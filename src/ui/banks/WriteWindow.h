@@ -38,8 +38,8 @@ class WriteWindow : public QDialog {
   WritePhantomContainer* WritePhan() const { return write_phan_; }
   QPushButton* ButBanks() const { return but_banks_; }
   QPushButton* ButPhantom() const { return but_phantom_; }
-  QPushButton* oks() const { return oks_; }
-  QPushButton* scl() const { return scl_; }
+  QPushButton* OkButton() const { return oks_; }
+  QPushButton* CancelButton() const { return scl_; }
   QTimer& TimerResize() { return timer_resize_; }
 
  protected:

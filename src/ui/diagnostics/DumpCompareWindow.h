@@ -31,10 +31,10 @@ class DumpCompareWindow : public QWidget {
   // the front.
   void CompareINT(const std::vector<int64_t>& values);
 
-  int trig() const { return trig_; }
+  int Trigger() const { return trig_; }
   QListWidget* ListB(int index) const { return list_b_[static_cast<size_t>(index)]; }
   QScrollBar* ScrollBar1() const { return scroll_bar1_; }
-  QLabel* stat() const { return stat_; }
+  QLabel* StatusLabel() const { return stat_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

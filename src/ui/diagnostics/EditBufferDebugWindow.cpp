@@ -63,9 +63,12 @@ void EditBufferDebugWindow::DispSq(const ProgramRecord& program) {
   const auto& definitions = ProgramParameters::Table().param_defs;
   for (int n = kFirstByte; n <= kLastByte; ++n) {
     const carvelle::ParamDef& def = definitions[static_cast<size_t>(n)];
-    const QString cells[] = {QString::number(n),       def.Caption,
-                             QString::number(program.DATA[static_cast<size_t>(n)]),
-                             QString::number(def.Min), QString::number(def.Max), QString::number(def.NRPN)};
+    const QString cells[] = {QString::number(n),
+                             def.caption_text,
+                             QString::number(program.data_bytes[static_cast<size_t>(n)]),
+                             QString::number(def.min_value),
+                             QString::number(def.max_value),
+                             QString::number(def.nrpn_number)};
     for (int column = 0; column < 6; ++column) {
       list_ds_->setItem(n - kFirstByte, column, new QTableWidgetItem(cells[column]));
     }

@@ -35,9 +35,9 @@ QTableWidget* MakeList(QWidget* parent, int left) {
 }
 
 QString GlobalCaption(int index) {
-  if (index < 0 || index >= static_cast<int>(GlobalSettings::Drawn().MprV.size())) return {};
-  const auto& control = GlobalSettings::Drawn().MprV[static_cast<size_t>(index)];
-  return control ? control->Caption : QString();
+  if (index < 0 || index >= static_cast<int>(GlobalSettings::Drawn().controls.size())) return {};
+  const auto& control = GlobalSettings::Drawn().controls[static_cast<size_t>(index)];
+  return control ? control->caption_text : QString();
 }
 
 }  // namespace

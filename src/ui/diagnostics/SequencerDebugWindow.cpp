@@ -61,7 +61,7 @@ QTableWidget* MakeList(QWidget* parent, int top, int height) {
 
 void SetCell(QTableWidget* list, int row, int step, const QString& value) { list->item(row, step)->setText(value); }
 
-int EditByte(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
+int EditByte(int n) { return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)]; }
 
 QLabel* ValueLabel(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                    int point_size, bool centred) {
@@ -204,7 +204,8 @@ int SequencerDebugWindow::SelectedByte(bool velocity) const {
 
 void SequencerDebugWindow::Store(int n, int value) {
   ParameterEdit::SendParamChange(
-      1, n, 0, ProgramParameters::Table().param_defs[static_cast<size_t>(n)].NRPN, value, true);
+      1, n, 0, ProgramParameters::Table().param_defs[static_cast<size_t>(n)].nrpn_number, value,
+      true);
 }
 
 void SequencerDebugWindow::ToggleFlag(bool velocity) {

@@ -9,8 +9,8 @@ class QSlider;
 class QTableWidget;
 
 // The developer's sequencer step editor: the six tracks of layer A's poly
-// sequencer as they stand in the edit buffer, decoded (seqList: note name,
-// flag, velocity, flag per track) and as bytes (seqVals: note and velocity
+// sequencer as they stand in the edit buffer, decoded (SequenceList: note name,
+// flag, velocity, flag per track) and as bytes (SequenceValues: note and velocity
 // byte per track). A click selects a step of a track; the value labels and
 // the two sliders (kept above the visible area) then show and edit it,
 // each edit one parameter change sent to the instrument. One window at a
@@ -39,9 +39,9 @@ class SequencerDebugWindow : public QWidget {
 
   int CurStep() const { return cur_step_; }
   int CurNote() const { return cur_note_; }
-  QTableWidget* seqList() const { return seq_list_; }
-  QTableWidget* seqVals() const { return seq_vals_; }
-  QLabel* NStat() const { return n_stat_; }
+  QTableWidget* SequenceList() const { return seq_list_; }
+  QTableWidget* SequenceValues() const { return seq_vals_; }
+  QLabel* NoteStatus() const { return n_stat_; }
   QLabel* NoteHB() const { return note_hb_; }
   QLabel* NoteNo() const { return note_no_; }
   QLabel* NoteVel() const { return note_vel_; }

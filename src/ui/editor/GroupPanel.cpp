@@ -18,7 +18,7 @@ constexpr int kSequencerKind = 17;
 
 ParameterWidget* Control(int n) {
   if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
-  return ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
+  return ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
 }
 
 // The instrument display's wheel bands: category above y 44, sample select
@@ -47,9 +47,9 @@ void GroupPanel::DropPainter() {
 }
 
 QSize GroupPanel::KindSize() const {
-  const int kind = (GroupType >= 0 &&
-                    GroupType < static_cast<int>(ProgramParameters::Table().group_widths.size()))
-                       ? GroupType
+  const int kind = (group_type >= 0 &&
+                    group_type < static_cast<int>(ProgramParameters::Table().group_widths.size()))
+                       ? group_type
                        : 0;
   return {ProgramParameters::Table().group_widths[static_cast<size_t>(kind)],
           ProgramParameters::Table().group_heights[static_cast<size_t>(kind)]};
@@ -62,11 +62,12 @@ void GroupPanel::NewBuffer(int width, int height) {
     height = 2;
   }
   // A picture of the same size is cleared in place.
-  if (BUFF.size() != QSize(width, height) || BUFF.format() != QImage::Format_ARGB32_Premultiplied) {
-    BUFF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  if (panel_picture.size() != QSize(width, height) ||
+      panel_picture.format() != QImage::Format_ARGB32_Premultiplied) {
+    panel_picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
   }
-  BUFF.fill(Qt::black);
-  bgh = std::make_unique<QPainter>(&BUFF);
+  panel_picture.fill(Qt::black);
+  bgh = std::make_unique<QPainter>(&panel_picture);
 }
 
 void GroupPanel::MakePicture() {
@@ -84,7 +85,7 @@ void GroupPanel::DrawPicture() {
 const QImage& GroupPanel::Picture() {
   NeedPicture();
   if (!bgh) MakePicture();
-  return BUFF;
+  return panel_picture;
 }
 
 void GroupPanel::NeedPicture() {
@@ -99,10 +100,10 @@ void GroupPanel::MakeShownPicture() {
 }
 
 void GroupPanel::DrawAsShown() {
-  const bool shown = isVisible;
-  isVisible = shown_before_;
+  const bool shown = panel_shown;
+  panel_shown = shown_before_;
   DrawPicture();
-  isVisible = shown;
+  panel_shown = shown;
   ParamSSetGroup();
 }
 
@@ -136,7 +137,7 @@ bool GroupPanel::PaintFromModel(const QRect& area) {
 
 void GroupPanel::InitializeGroups(int layer) {
   group_layer = layer;
-  switch (GroupType) {
+  switch (group_type) {
     case 1: InitInst1(); break;
     case 2: InitInst2(); break;
     case 3: InitOsc(); break;
@@ -162,7 +163,7 @@ void GroupPanel::InitializeGroups(int layer) {
     case 24: InitLcd(); break;
     default: break;  // 19 and unknown kinds stay empty
   }
-  if (GroupType == kDisplayKind && layer > 0) {
+  if (group_type == kDisplayKind && layer > 0) {
     last_control = -1;
     return;
   }
@@ -171,7 +172,7 @@ void GroupPanel::InitializeGroups(int layer) {
 
 void GroupPanel::ParamSSetGroup() {
   NeedPicture();
-  switch (GroupType) {
+  switch (group_type) {
     case kSequencerKind: ParamSSetGroupSeq(); return;
     case 1: ParamSSetValueIns1(); return;
     case 2: ParamSSetValueIns2(); return;
@@ -186,16 +187,16 @@ void GroupPanel::ParamSSetGroup() {
     default: break;
   }
   SetGroupFromBytes();
-  reDraw(false);
+  Redraw(false);
 }
 
 void GroupPanel::SetGroupFromBytes() {
-  const auto& data = EditorMemory::State().edit_buffer.DATA;
+  const auto& data = EditorMemory::State().edit_buffer.data_bytes;
   for (int i = 0; i <= last_control && i < static_cast<int>(control_numbers.size()); ++i) {
     const int n = control_numbers[static_cast<size_t>(i)];
     ParameterWidget* control = Control(n);
     if (control == nullptr) continue;
-    control->setValueNS(data[static_cast<size_t>(n)]);
+    control->SetValueSilently(data[static_cast<size_t>(n)]);
     DrawBackG(n, false);
   }
 }
@@ -205,7 +206,7 @@ void GroupPanel::ParSetValue(int n, int v, bool redraw) {
   NeedPicture();
   ParameterWidget* control = Control(n);
   if (control == nullptr) return;
-  control->setValueNS(v);
+  control->SetValueSilently(v);
   DrawBackG(n, redraw);
 }
 
@@ -216,21 +217,22 @@ void GroupPanel::DrawBackG(int n, bool refresh) {
   ParameterWidget* control = Control(n);
   if (control == nullptr || !bgh) return;
   control->DrawOnPanel(*bgh);
-  if (refresh) reDrawRect(control->Left, control->Top, control->Width, control->Height, false);
+  if (refresh)
+    RedrawRect(control->left_px, control->top_px, control->width_px, control->height_px, false);
 }
 
-void GroupPanel::setSize() {
+void GroupPanel::SetSize() {
   const QSize size = KindSize();
   resize(std::max(size.width(), 0), std::max(size.height(), 0));
   DropPainter();
-  BUFF = QImage();
-  mWidth = this->width();
-  mHeight = this->height();
+  panel_picture = QImage();
+  width_px = this->width();
+  height_px = this->height();
 }
 
-void GroupPanel::setPosition(int left, int top) {
-  mLeft = left;
-  mTop = top;
+void GroupPanel::SetPosition(int left, int top) {
+  left_px = left;
+  top_px = top;
   if (x() != left || y() != top) move(left, top);
 }
 
@@ -239,13 +241,13 @@ void GroupPanel::ShowMe() {
   if (painted_from_model_) NeedPicture();
   // A shown panel's picture has every value already: values and whole
   // programs reach the pictures of the shown panels as they come.
-  const bool refresh = !isVisible || !bgh;
+  const bool refresh = !panel_shown || !bgh;
   // Shown before its window is (for the window's first frame), a panel
   // without a picture leaves it to its first paint, also when shown again
   // before that paint: the refresh below then only sets the model, which
   // that paint draws.
   const bool from_model = !bgh && !painted_from_model_ && (from_model_ || !window()->isVisible());
-  if (from_model && !from_model_) shown_before_ = isVisible;
+  if (from_model && !from_model_) shown_before_ = panel_shown;
   if (from_model && instrument_lcd) {
     // What the picture would have read now: the sample list, so that a
     // problem with it is told among the start's.
@@ -253,7 +255,7 @@ void GroupPanel::ShowMe() {
   }
   if (!bgh && !from_model) MakePicture();
   setVisible(true);
-  isVisible = true;
+  panel_shown = true;
   from_model_ = false;
   if (refresh) ParamSSetGroup();
   from_model_ = from_model;
@@ -261,16 +263,16 @@ void GroupPanel::ShowMe() {
 
 void GroupPanel::HideMe() {
   setVisible(false);
-  isVisible = false;
+  panel_shown = false;
   // Like any hidden panel without a picture, it keeps its model only.
   from_model_ = false;
 }
 
-void GroupPanel::reDraw(bool /*erase*/) {
+void GroupPanel::Redraw(bool /*erase*/) {
   if (!quiet_) update();
 }
 
-void GroupPanel::reDrawRect(int x, int y, int width, int height, bool /*erase*/) {
+void GroupPanel::RedrawRect(int x, int y, int width, int height, bool /*erase*/) {
   if (!quiet_) update(x, y, width, height);
 }
 
@@ -279,7 +281,7 @@ void GroupPanel::SyncSetValue(bool refresh_now) {
   if (!bgh) return;
   const QImage& lamp = ProgramParameters::Switches().layers_linked ? LedCh1() : LedCh0();
   bgh->drawImage(30, 304, lamp);
-  if (refresh_now) reDrawRect(30, 304, lamp.width(), lamp.height(), false);
+  if (refresh_now) RedrawRect(30, 304, lamp.width(), lamp.height(), false);
 }
 
 bool GroupPanel::LayerSyncIsMe(int x, int y) const {
@@ -292,15 +294,17 @@ void GroupPanel::ParSyncClick() {
 
 bool GroupPanel::IsLeftCorner(int x, int y) const {
   return width() > 60 && x < 20 && y < 20 &&
-         EditorMemory::State().edit_buffer.GroupFilterCopyOK(GroupType);
+         EditorMemory::State().edit_buffer.GroupFilterCopyOK(group_type);
 }
 
 int GroupPanel::FindControl(int x, int y) const {
   for (int i = 0; i <= last_control && i < static_cast<int>(control_numbers.size()); ++i) {
     const int n = control_numbers[static_cast<size_t>(i)];
     const ParameterWidget* c = Control(n);
-    if (c == nullptr || !c->Visible) continue;
-    if (c->Left < x && x < c->Left + c->Width && c->Top < y && y < c->Top + c->Height) return n;
+    if (c == nullptr || !c->visible) continue;
+    if (c->left_px < x && x < c->left_px + c->width_px && c->top_px < y &&
+        y < c->top_px + c->height_px)
+      return n;
   }
   return -1;
 }
@@ -309,56 +313,56 @@ bool GroupPanel::MouseDown(int x, int y, bool contextual) {
   NeedPicture();
   // 1, 2: the group's copy-and-paste menu.
   if (contextual || IsLeftCorner(x, y)) {
-    EditorMemory::State().edit_buffer.GroupPopParMenu(group_layer, GroupType, x, y);
+    EditorMemory::State().edit_buffer.GroupPopParMenu(group_layer, group_type, x, y);
     return false;
   }
   // 3, 4: the envelope graph.
   pressed_on_envelope = false;
-  if (GroupType >= 4 && GroupType <= 7 && envelope_graph && envelope_graph->IsMe(x, y)) {
+  if (group_type >= 4 && group_type <= 7 && envelope_graph && envelope_graph->IsMe(x, y)) {
     pressed_on_envelope = true;
-    return envelope_graph->MouseDown(x - envelope_graph->Left, y - envelope_graph->Top);
+    return envelope_graph->MouseDown(x - envelope_graph->left_px, y - envelope_graph->top_px);
   }
   // 5..7: the drawn controls of the sequencer and display panels.
-  if (GroupType == kSequencerKind || GroupType == kDisplayKind) {
+  if (group_type == kSequencerKind || group_type == kDisplayKind) {
     if (const std::optional<bool> answer = PressDrawnControls(x, y)) return *answer;
   }
   // 8: the instrument display asks for the sample window, then the press goes on.
-  if ((GroupType == 1 || GroupType == 2) && isInstrumentLCD(x, y))
-    emit SampleBrowserRequested(group_layer, GroupType);
+  if ((group_type == 1 || group_type == 2) && IsInstrumentDisplay(x, y))
+    emit SampleBrowserRequested(group_layer, group_type);
   // 9: the parameter control under the pointer.
   const int n = FindControl(x, y);
   if (n == -1) return false;
   current_control = n;
   ParameterWidget* c = Control(n);
-  if (c == nullptr || !c->Visible) return false;
-  return c->MouseDown(x - c->Left, y - c->Top);
+  if (c == nullptr || !c->visible) return false;
+  return c->MouseDown(x - c->left_px, y - c->top_px);
 }
 
 void GroupPanel::MouseDrag(int x, int y) {
   NeedPicture();
   if (pressed_on_envelope) {
     if (envelope_graph)
-      envelope_graph->MouseDrag(x - envelope_graph->Left, y - envelope_graph->Top);
+      envelope_graph->MouseDrag(x - envelope_graph->left_px, y - envelope_graph->top_px);
     EnvelopePaint();
     return;
   }
-  if (ParameterWidget* c = Control(current_control)) c->MouseDrag(x - c->Left, y - c->Top);
+  if (ParameterWidget* c = Control(current_control)) c->MouseDrag(x - c->left_px, y - c->top_px);
 }
 
 void GroupPanel::MouseUp(int x, int y) {
   NeedPicture();
   if (pressed_on_envelope && envelope_graph) {
-    envelope_graph->DragOn = false;
-    envelope_graph->Down = false;
+    envelope_graph->drag_on = false;
+    envelope_graph->holding = false;
     EnvelopePaint();
   }
-  if (GroupType == kSequencerKind || GroupType == kDisplayKind) ReleaseDrawnControls(x, y);
-  if (ParameterWidget* c = Control(current_control)) c->MouseUp(x - c->Left, y - c->Top);
+  if (group_type == kSequencerKind || group_type == kDisplayKind) ReleaseDrawnControls(x, y);
+  if (ParameterWidget* c = Control(current_control)) c->MouseUp(x - c->left_px, y - c->top_px);
 }
 
 void GroupPanel::MouseMove(int x, int y) {
-  msX = x;
-  msY = y;
+  mouse_x = x;
+  mouse_y = y;
   if (IsLeftCorner(x, y)) {
     setCursor(MousePointerCross());
   } else {
@@ -370,8 +374,8 @@ void GroupPanel::MouseMove(int x, int y) {
 // move position instead would edit a control the pointer has left, after a
 // page switch or a panel move without a pointer move.
 bool GroupPanel::MouseWheel(int x, int y, int /*delta_x*/, int delta_y) {
-  if ((GroupType == 1 || GroupType == 2) && isInstrumentLCD(x, y) && y < 64) {
-    const int offset = (GroupType == 2 ? kInstrumentStep : 0) + LayerBase();
+  if ((group_type == 1 || group_type == 2) && IsInstrumentDisplay(x, y) && y < 64) {
+    const int offset = (group_type == 2 ? kInstrumentStep : 0) + LayerBase();
     const int n = (y < 44 ? kCategory1 : kSelect1) + offset;
     if (ParameterWidget* c = Control(n)) c->MouseWheel(delta_y);
     return false;
@@ -379,24 +383,24 @@ bool GroupPanel::MouseWheel(int x, int y, int /*delta_x*/, int delta_y) {
   const int n = FindControl(x, y);
   if (n == -1) return false;
   ParameterWidget* c = Control(n);
-  if (c == nullptr || !c->Visible) return false;
+  if (c == nullptr || !c->visible) return false;
   return c->MouseWheel(delta_y);
 }
 
 void GroupPanel::paintEvent(QPaintEvent* event) {
-  if (!isVisible) return;
+  if (!panel_shown) return;
   const QRect r = event->rect();
   if (from_model_ && !bgh) {
     if (!painted_from_model_ && PaintFromModel(r)) return;
     MakeShownPicture();
   }
-  if (BUFF.isNull()) return;
+  if (panel_picture.isNull()) return;
   QPainter p(this);
-  p.drawImage(r.topLeft(), BUFF, r);
+  p.drawImage(r.topLeft(), panel_picture, r);
 }
 
 void GroupPanel::EventOpen() {
-  if (BUFF.isNull()) setSize();
+  if (panel_picture.isNull()) SetSize();
 }
 
 bool GroupPanel::EventMouseDown(int x, int y) { return MouseDown(x, y, IsContextualClick()); }
@@ -411,7 +415,7 @@ void GroupPanel::ScanGroup(int lo, int hi) {
   const int b = LayerBase();
   for (int i = lo; i <= hi; ++i) {
     const ParameterWidget* c = Control(i);
-    if (c != nullptr && c->Group == GroupType) control_numbers.push_back(b + i);
+    if (c != nullptr && c->group_index == group_type) control_numbers.push_back(b + i);
   }
 }
 

@@ -26,7 +26,7 @@ class KeyZonePicture;
 //
 // The panel composes everything it shows into its own picture BUFF through
 // the painter bgh: the static ground, title and labels (DrawGround), then
-// the parameter controls of ProgramParameters::Drawn().ParV, which are no widgets and draw
+// the parameter controls of ProgramParameters::Drawn().controls, which are no widgets and draw
 // themselves into bgh at their own Left, Top. paintEvent copies BUFF (a
 // first paint before BUFF exists draws the same straight to the widget).
 // The mouse goes to the control under the pointer in coordinates relative
@@ -56,7 +56,7 @@ class GroupPanel : public carvelle::CanvasControl {
   ~GroupPanel() override;
 
   // --- Model. ------------------------------------------------------------
-  int GroupType = 0;     // kind 1..24; equal to the panel's index in its container
+  int group_type = 0;     // kind 1..24; equal to the panel's index in its container
   int group_layer = 0;   // 0 A, 1 B; parameter numbers are layer * 2048 + layer-A number
   std::vector<int> control_numbers;  // parameter numbers shown, in hit-test and refresh order
   int last_control =
@@ -64,18 +64,18 @@ class GroupPanel : public carvelle::CanvasControl {
   int current_control = 0;  // parameter number of the control of the last successful hit
   // The panel is shown. Hides QWidget::isVisible() on purpose: painting and
   // some redraws follow this flag, set only by ShowMe and HideMe.
-  bool isVisible = false;
-  int mLeft = 0;         // position last given to setPosition
-  int mTop = 0;
-  int mWidth = 0;        // size set by setSize
-  int mHeight = 0;
-  QImage BUFF;           // the whole panel, 32 bits per pixel; null until made
+  bool panel_shown = false;
+  int left_px = 0;         // position last given to SetPosition
+  int top_px = 0;
+  int width_px = 0;        // size set by SetSize
+  int height_px = 0;
+  QImage panel_picture;           // the whole panel, 32 bits per pixel; null until made
   // Painter open on BUFF for as long as BUFF exists; every drawing of the
   // panel goes through it. Null while BUFF is null, except during a first
   // paint from the model, when it is open on the widget.
   std::unique_ptr<QPainter> bgh;
-  int msX = 0;           // last pointer position seen without a button held
-  int msY = 0;
+  int mouse_x = 0;           // last pointer position seen without a button held
+  int mouse_y = 0;
   bool pressed_on_envelope = false;  // the press under way started on the envelope graph
   float zone_scale = 1.0f;           // scale of the key-zone picture of the display panel
   // The instrument display's last sample choice (group, category, sample),
@@ -90,7 +90,7 @@ class GroupPanel : public carvelle::CanvasControl {
   // pointers so that this header needs only their declarations; each is
   // owned by this panel alone.
   std::shared_ptr<KeyZonePicture> key_zones;  // kind 24, layer A
-  std::shared_ptr<PanelSwitch> sControl;  // kind 24, layer A
+  std::shared_ptr<PanelSwitch> sample_control;  // kind 24, layer A
   std::shared_ptr<PanelSwitch> poly_switch;         // kind 17
   std::shared_ptr<PanelButton> sequencer_button_a;  // kind 17; kind 24 of layer B
   std::shared_ptr<PanelButton> sequencer_button_b;  // kind 24 of layer B
@@ -122,9 +122,9 @@ class GroupPanel : public carvelle::CanvasControl {
   // Sizes the panel for its kind (ProgramParameters::group_widths/group_heights); the
   // picture, of that size (2 x 2 when a side is below 1), is made afresh
   // at the next show.
-  void setSize();
+  void SetSize();
   // Moves the panel inside its container; only changed edges move.
-  void setPosition(int left, int top);
+  void SetPosition(int left, int top);
   // Visible and, unless it was shown already, refreshed from the edit
   // buffer; resp. invisible. Without a picture, the picture is made first,
   // except while the window is not shown yet: then it is left to the
@@ -132,8 +132,8 @@ class GroupPanel : public carvelle::CanvasControl {
   void ShowMe();
   void HideMe();
   // Ask for a repaint of all or part of the panel.
-  void reDraw(bool erase);
-  void reDrawRect(int x, int y, int width, int height, bool erase);
+  void Redraw(bool erase);
+  void RedrawRect(int x, int y, int width, int height, bool erase);
 
   // Layer-sync lamp of the layer-A display panel, at (30, 304).
   void SyncSetValue(bool refresh_now);
@@ -242,19 +242,19 @@ class GroupPanel : public carvelle::CanvasControl {
   // DrawInstrumentLcd with the edit buffer's choice for this panel's
   // instrument (kind 1 or 2) and layer; other kinds show nothing.
   void ShowSampleChoice();
-  bool isInstrumentLCD(int x, int y) const;
+  bool IsInstrumentDisplay(int x, int y) const;
   // Refreshes of what the instrument panels draw apart from their
   // controls (names ending in 1: instrument 1).
-  void ISetSampleLoopState1(bool redraw);
-  void ISetSampleLoopState2(bool redraw);
-  void ISetStretch1(bool redraw);
-  void ISetStretch2(bool redraw);
-  void ISetFixVel1(bool redraw);
-  void ISetFixVel2(bool redraw);
-  void ISetXFade1(bool redraw);
-  void ISetXFade2(bool redraw);
-  void ISetMinMax1(bool redraw);
-  void ISetMinMax2(bool redraw);
+  void ShowInstrumentLoop1(bool redraw);
+  void ShowInstrumentLoop2(bool redraw);
+  void ShowInstrumentStretch1(bool redraw);
+  void ShowInstrumentStretch2(bool redraw);
+  void ShowInstrumentFixedVelocity1(bool redraw);
+  void ShowInstrumentFixedVelocity2(bool redraw);
+  void ShowInstrumentCrossfade1(bool redraw);
+  void ShowInstrumentCrossfade2(bool redraw);
+  void ShowInstrumentRange1(bool redraw);
+  void ShowInstrumentRange2(bool redraw);
   void EraseBackPar(int n, bool paint);
   // The instrument display's three lines for a sample choice: group and
   // category, then the sample's two name lines (empty outside the list).
@@ -267,13 +267,13 @@ class GroupPanel : public carvelle::CanvasControl {
   void SetLcd(const QString& name, const QString& category, const QString& number);
   void SetProg(const QString& text);
   void RenderLCD();
-  void SLCDClick();
+  void SampleDisplayClick();
   // The key zone of layer A's display, keys left..right.
   void ZoneSSetValue(int left_key, int right_key);
   void ZoneSClick();
   // Layer A's display shows the edited layer.
-  void SControlSetValue(int layer);
-  void SControlClick();
+  void SampleControlSetValue(int layer);
+  void SampleControlClick();
 
   // Presses and releases on the drawn controls of the sequencer panel and
   // the display panels (the press steps after the envelope graph). A press

@@ -35,7 +35,7 @@ constexpr int kSplitWindowDx = 350;
 constexpr int kSplitWindowDy = 200;
 
 const ParameterWidget* Param(int n) {
-  return ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
+  return ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
 }
 
 QFont TextFont(int size) {
@@ -48,19 +48,19 @@ QFont TextFont(int size) {
 
 void GroupPanel::InitLcd() {
   oled = std::make_unique<OledDisplay>();
-  oled->Visible = true;
-  oled->RenderType = true;
+  oled->visible = true;
+  oled->render_type = true;
   if (group_layer != 0) {
-    oled->setTypeB();
+    oled->SetTypeB();
     sequencer_button_a = std::make_shared<PanelButton>(
         100, 160, 100, 18, QStringLiteral("SEQUENCER A"), carvelle::Command::kShowSequencerA);
     sequencer_button_b = std::make_shared<PanelButton>(
         100, 200, 100, 18, QStringLiteral("SEQUENCER B"), carvelle::Command::kShowSequencerB);
     return;
   }
-  oled->setTypeA();
+  oled->SetTypeA();
   key_zones = std::make_shared<KeyZonePicture>(16, 244, 253, 28, true);
-  sControl = std::make_shared<PanelSwitch>(34, 210, 110, 22, PanelSwitch::kLedSwitch, 0,
+  sample_control = std::make_shared<PanelSwitch>(34, 210, 110, 22, PanelSwitch::kLedSwitch, 0,
                                                   QStringLiteral("Edit Layer B"), 0, 1, kEditedLayerNrpn, true);
   AppendList({kABMode, kSplitPoint, kVoices});
 }
@@ -80,14 +80,15 @@ void GroupPanel::DrawLcdGround() {
   const ParameterWidget* mode = Param(kABMode);
   if (split != nullptr) {
     bgh->setFont(TextFont(10));
-    carvelle::DrawTextAt(*bgh, split->Left - 66, split->Top + 12, split->Caption);
+    carvelle::DrawTextAt(*bgh, split->left_px - 66, split->top_px + 12, split->caption_text);
   }
   if (voices != nullptr && mode != nullptr) {
     bgh->setFont(TextFont(11));
-    carvelle::DrawTextAt(*bgh, voices->Left + 40, mode->Top + 40, QStringLiteral("16 Voices"));
+    carvelle::DrawTextAt(*bgh, voices->left_px + 40, mode->top_px + 40,
+                         QStringLiteral("16 Voices"));
   }
   bgh->drawImage(16, 94, LcdLogo());
-  if (sControl) sControl->Paint(*bgh);
+  if (sample_control) sample_control->Paint(*bgh);
   bgh->setFont(TextFont(11));
   bgh->setPen(carvelle::Rgb(0xFFFFFF));
   carvelle::DrawTextAt(*bgh, 60, 314, QStringLiteral("Layer A-B Sync "));
@@ -113,14 +114,14 @@ void GroupPanel::ImgGroupLcd(QPainter& g, int /*left*/, int top, int width, int 
 void GroupPanel::SetLcd(const QString& name, const QString& category, const QString& number) {
   NeedPicture();
   if (!oled) return;
-  oled->setLCD(name, category, number);
+  oled->SetDisplay(name, category, number);
   RenderLCD();
 }
 
 void GroupPanel::SetProg(const QString& text) {
   NeedPicture();
   if (!oled) return;
-  oled->setProg(text);
+  oled->SetProgram(text);
   RenderLCD();
 }
 
@@ -131,10 +132,10 @@ void GroupPanel::RenderLCD() {
   NeedPicture();
   if (!oled || !bgh) return;
   oled->Render(*bgh);
-  if (isVisible) reDrawRect(oled->Left, oled->Top, oled->Width, oled->Height, false);
+  if (panel_shown) RedrawRect(oled->left, oled->top, oled->width_px, oled->height_px, false);
 }
 
-void GroupPanel::SLCDClick() {
+void GroupPanel::SampleDisplayClick() {
   if (!oled) return;
   emit RenameRequested(oled->RenameCode());
 }
@@ -147,8 +148,9 @@ void GroupPanel::ZoneSSetValue(int left_key, int right_key) {
     return;
   }
   key_zones->SetKeyZone(left_key, right_key, *bgh, zone_scale);
-  if (isVisible)
-    reDrawRect(key_zones->Left, key_zones->Top, key_zones->Width, key_zones->Height, false);
+  if (panel_shown)
+    RedrawRect(key_zones->left_px, key_zones->top_px, key_zones->width_px, key_zones->height_px,
+               false);
 }
 
 void GroupPanel::ZoneSClick() {
@@ -157,28 +159,30 @@ void GroupPanel::ZoneSClick() {
   emit SplitWindowRequested(main.left() + kSplitWindowDx, main.top() + kSplitWindowDy);
 }
 
-void GroupPanel::SControlSetValue(int layer) {
+void GroupPanel::SampleControlSetValue(int layer) {
   NeedPicture();
-  if (group_layer != 0 || !sControl) return;
+  if (group_layer != 0 || !sample_control) return;
   if (!bgh) {  // the picture, when made, shows the value
-    sControl->SetValue(layer, false);
+    sample_control->SetValue(layer, false);
     return;
   }
-  sControl->setValue(*bgh, layer, false);
-  if (isVisible) reDrawRect(sControl->Left, sControl->Top, sControl->Width, sControl->Height, false);
+  sample_control->setValue(*bgh, layer, false);
+  if (panel_shown)
+    RedrawRect(sample_control->left_px, sample_control->top_px, sample_control->width_px,
+               sample_control->height_px, false);
 }
 
-void GroupPanel::SControlClick() {
-  if (group_layer != 0 || !sControl) return;
-  ProgramParameters::SetCurrentLayer(sControl->Value != 0 ? 0 : 1, true);
+void GroupPanel::SampleControlClick() {
+  if (group_layer != 0 || !sample_control) return;
+  ProgramParameters::SetCurrentLayer(sample_control->current_value != 0 ? 0 : 1, true);
 }
 
 // A pressed button looks pressed and keeps the mouse, so that its release
 // comes back here.
 bool GroupPanel::PressButton(PanelButton& button, int x, int y) {
   if (!button.isMe(x, y)) return false;
-  if (bgh && button.DrawButton(*bgh, isVisible)) {
-    reDrawRect(button.Left, button.Top, button.Width, button.Height, false);
+  if (bgh && button.DrawButton(*bgh, panel_shown)) {
+    RedrawRect(button.left_px, button.top_px, button.width_px, button.height_px, false);
   }
   return true;
 }
@@ -187,15 +191,15 @@ bool GroupPanel::PressButton(PanelButton& button, int x, int y) {
 // wherever the release is.
 void GroupPanel::ReleaseButton(PanelButton& button, int x, int y) {
   if (button.isMe(x, y)) button.Action();
-  if (!button.ButDown) return;
-  button.ButDown = false;
-  if (bgh && button.DrawButton(*bgh, isVisible)) {
-    reDrawRect(button.Left, button.Top, button.Width, button.Height, false);
+  if (!button.button_down) return;
+  button.button_down = false;
+  if (bgh && button.DrawButton(*bgh, panel_shown)) {
+    RedrawRect(button.left_px, button.top_px, button.width_px, button.height_px, false);
   }
 }
 
 std::optional<bool> GroupPanel::PressDrawnControls(int x, int y) {
-  if (GroupType == kSequencerKind) {
+  if (group_type == kSequencerKind) {
     if (sequencer_button_a && PressButton(*sequencer_button_a, x, y)) return true;
     if (poly_switch && poly_switch->IsMe(x, y)) {
       SeqPolyButClick();
@@ -203,18 +207,18 @@ std::optional<bool> GroupPanel::PressDrawnControls(int x, int y) {
     }
     return std::nullopt;
   }
-  if (GroupType != kDisplayKind) return std::nullopt;
+  if (group_type != kDisplayKind) return std::nullopt;
   if (group_layer == 0) {
     if (key_zones && key_zones->IsMe(x, y)) {
       ZoneSClick();
       return false;
     }
-    if (sControl && sControl->IsMe(x, y)) {
-      SControlClick();
+    if (sample_control && sample_control->IsMe(x, y)) {
+      SampleControlClick();
       return false;
     }
     if (oled && oled->IsMe(x, y)) {
-      SLCDClick();
+      SampleDisplayClick();
       return false;
     }
     if (LayerSyncIsMe(x, y)) {
@@ -224,7 +228,7 @@ std::optional<bool> GroupPanel::PressDrawnControls(int x, int y) {
     return std::nullopt;
   }
   if (oled && oled->IsMe(x, y)) {
-    SLCDClick();
+    SampleDisplayClick();
     return false;
   }
   if (sequencer_button_a && PressButton(*sequencer_button_a, x, y)) return true;
@@ -233,11 +237,11 @@ std::optional<bool> GroupPanel::PressDrawnControls(int x, int y) {
 }
 
 void GroupPanel::ReleaseDrawnControls(int x, int y) {
-  if (GroupType == kSequencerKind) {
+  if (group_type == kSequencerKind) {
     if (sequencer_button_a) ReleaseButton(*sequencer_button_a, x, y);
     return;
   }
-  if (GroupType != kDisplayKind || group_layer == 0) return;
+  if (group_type != kDisplayKind || group_layer == 0) return;
   if (sequencer_button_a) ReleaseButton(*sequencer_button_a, x, y);
   if (sequencer_button_b) ReleaseButton(*sequencer_button_b, x, y);
 }

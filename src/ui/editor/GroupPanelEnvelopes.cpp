@@ -21,7 +21,7 @@ constexpr int kEnvelope4Attack = 241;
 // buffer, in the graph's own order of setters.
 void LoadEnvelope(GroupPanel& panel, int attack) {
   if (!panel.envelope_graph) return;
-  const auto& data = EditorMemory::State().edit_buffer.DATA;
+  const auto& data = EditorMemory::State().edit_buffer.data_bytes;
   const int n = attack + panel.group_layer * carvelle::kLayerParameterCount;
   auto byte = [&](int i) { return static_cast<int>(data[static_cast<size_t>(n + i)]); };
   EnvelopeGraph& graph = *panel.envelope_graph;
@@ -52,7 +52,7 @@ void GroupPanel::EnvelopePaint() {
   NeedPicture();
   if (!envelope_graph || !bgh) return;
   envelope_graph->Render(*bgh);
-  if (isVisible)
-    reDrawRect(envelope_graph->Left, envelope_graph->Top, envelope_graph->Width,
-               envelope_graph->Height, false);
+  if (panel_shown)
+    RedrawRect(envelope_graph->left_px, envelope_graph->top_px, envelope_graph->width_px,
+               envelope_graph->height_px, false);
 }

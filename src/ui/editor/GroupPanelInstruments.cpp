@@ -79,18 +79,20 @@ class Instrument {
 
   int N(int n) const { return base_ + n; }
   ParameterWidget* P(int n) const {
-    return ProgramParameters::Drawn().ParV[static_cast<size_t>(N(n))].get();
+    return ProgramParameters::Drawn().controls[static_cast<size_t>(N(n))].get();
   }
-  int v(int n) const { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(N(n))]; }
+  int v(int n) const {
+    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(N(n))];
+  }
   int w(int n) const { return EditorMemory::State().edit_buffer.LmGet(N(n)); }
   // A switch byte above 0 is on.
   bool On(int n) const { return v(n) > 0; }
 
   void Load(int n) const {
-    if (ParameterWidget* c = P(n)) c->setValueNS(v(n));
+    if (ParameterWidget* c = P(n)) c->SetValueSilently(v(n));
   }
   void LoadPair(int n) const {
-    if (ParameterWidget* c = P(n)) c->setValueNS(w(n));
+    if (ParameterWidget* c = P(n)) c->SetValueSilently(w(n));
   }
   void Draw(int n, bool paint) const { panel_.DrawBackG(N(n), paint); }
   void Erase(int n, bool paint) const { panel_.EraseBackPar(N(n), paint); }
@@ -99,7 +101,7 @@ class Instrument {
     Draw(n, paint);
   }
   void Show(int n, bool visible) const {
-    if (ParameterWidget* c = P(n)) c->Visible = visible;
+    if (ParameterWidget* c = P(n)) c->visible = visible;
   }
   GroupPanel& panel() const { return panel_; }
 
@@ -136,15 +138,15 @@ void Instrument::FullLoad() const {
   // The sample choice is shown by the display, not by these hidden
   // controls: they take the bytes as they are.
   for (int n : {kGroup, kSelect, kCategory}) {
-    if (ParameterWidget* c = P(n)) c->xValue = v(n);
+    if (ParameterWidget* c = P(n)) c->current_value = v(n);
   }
   LoadDraw(kBoost, false);
-  panel_.reDraw(false);
+  panel_.Redraw(false);
 }
 
 void Instrument::LoopState(bool paint) const {
   const bool on = On(kLoop);
-  const bool shown = panel_.isVisible;
+  const bool shown = panel_.panel_shown;
   LoadDraw(kLoop, shown);
   MinMax(paint);
   if (!on) {
@@ -171,7 +173,7 @@ void Instrument::LoopState(bool paint) const {
   } else if (mode != kModeSize && mode != kModePitchSize) {
     Erase(kSyncSize, paint);  // the shared place shows the ground
   }
-  if (paint) panel_.reDraw(false);
+  if (paint) panel_.Redraw(false);
 }
 
 void Instrument::Stretch(bool paint) const {
@@ -200,11 +202,11 @@ void Instrument::MinMax(bool paint) const {
   const int end = w(kEnd);
   if (ParameterWidget* c = P(kStart)) {
     c->SetMinMAx(0, end);
-    c->setValueNS(start);
+    c->SetValueSilently(start);
   }
   if (ParameterWidget* c = P(kEnd)) {
     c->SetMinMAx(start, kTwoByteMax);
-    c->setValueNS(end);
+    c->SetValueSilently(end);
   }
   if (ParameterWidget* c = P(kCenter)) c->SetMinMAx(start, end);
   Draw(kStart, paint);
@@ -218,31 +220,43 @@ void Instrument::MinMax(bool paint) const {
 
 void GroupPanel::ParamSSetValueIns1() { Instrument(*this, 0).FullLoad(); }
 void GroupPanel::ParamSSetValueIns2() { Instrument(*this, kInstrument2).FullLoad(); }
-void GroupPanel::ISetSampleLoopState1(bool paint) {
+void GroupPanel::ShowInstrumentLoop1(bool paint) {
   NeedPicture();
   Instrument(*this, 0).LoopState(paint);
 }
-void GroupPanel::ISetSampleLoopState2(bool paint) {
+void GroupPanel::ShowInstrumentLoop2(bool paint) {
   NeedPicture();
   Instrument(*this, kInstrument2).LoopState(paint);
 }
-void GroupPanel::ISetStretch1(bool paint) { NeedPicture(); Instrument(*this, 0).Stretch(paint); }
-void GroupPanel::ISetStretch2(bool paint) {
+void GroupPanel::ShowInstrumentStretch1(bool paint) {
+  NeedPicture();
+  Instrument(*this, 0).Stretch(paint);
+}
+void GroupPanel::ShowInstrumentStretch2(bool paint) {
   NeedPicture();
   Instrument(*this, kInstrument2).Stretch(paint);
 }
-void GroupPanel::ISetFixVel1(bool paint) { NeedPicture(); Instrument(*this, 0).FixVel(paint); }
-void GroupPanel::ISetFixVel2(bool paint) {
+void GroupPanel::ShowInstrumentFixedVelocity1(bool paint) {
+  NeedPicture();
+  Instrument(*this, 0).FixVel(paint);
+}
+void GroupPanel::ShowInstrumentFixedVelocity2(bool paint) {
   NeedPicture();
   Instrument(*this, kInstrument2).FixVel(paint);
 }
-void GroupPanel::ISetXFade1(bool paint) { NeedPicture(); Instrument(*this, 0).XFade(paint); }
-void GroupPanel::ISetXFade2(bool paint) {
+void GroupPanel::ShowInstrumentCrossfade1(bool paint) {
+  NeedPicture();
+  Instrument(*this, 0).XFade(paint);
+}
+void GroupPanel::ShowInstrumentCrossfade2(bool paint) {
   NeedPicture();
   Instrument(*this, kInstrument2).XFade(paint);
 }
-void GroupPanel::ISetMinMax1(bool paint) { NeedPicture(); Instrument(*this, 0).MinMax(paint); }
-void GroupPanel::ISetMinMax2(bool paint) {
+void GroupPanel::ShowInstrumentRange1(bool paint) {
+  NeedPicture();
+  Instrument(*this, 0).MinMax(paint);
+}
+void GroupPanel::ShowInstrumentRange2(bool paint) {
   NeedPicture();
   Instrument(*this, kInstrument2).MinMax(paint);
 }
@@ -250,12 +264,12 @@ void GroupPanel::ISetMinMax2(bool paint) {
 void GroupPanel::EraseBackPar(int n, bool paint) {
   NeedPicture();
   if (n < 0 || n >= carvelle::kParameterCount || !bgh) return;
-  const ParameterWidget* c = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
+  const ParameterWidget* c = ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
   if (c == nullptr) return;
-  bgh->drawImage(c->Left, c->Top, ImgGroupPx(), 0, 0, kTileWidth, c->Height);
-  bgh->drawImage(c->Left + kTileWidth, c->Top, ImgGroupPx(), 0, 0, c->Width - kTileWidth,
-                 c->Height);
-  if (paint) reDrawRect(c->Left, c->Top, c->Width, c->Height, false);
+  bgh->drawImage(c->left_px, c->top_px, ImgGroupPx(), 0, 0, kTileWidth, c->height_px);
+  bgh->drawImage(c->left_px + kTileWidth, c->top_px, ImgGroupPx(), 0, 0, c->width_px - kTileWidth,
+                 c->height_px);
+  if (paint) RedrawRect(c->left_px, c->top_px, c->width_px, c->height_px, false);
 }
 
 QStringList GroupPanel::InstrumentLcdLines(int group, int category, int sample) {
@@ -283,20 +297,20 @@ void GroupPanel::DrawInstrumentLcd(int group, int category, int sample) {
   for (int i = 0; i < 3; ++i) carvelle::DrawTextAt(*bgh, kTextLeft, kLineBaselines[i], lines[i]);
   bgh->restore();
   // The whole drawn display, so no stale part stays on the screen.
-  if (isVisible) reDrawRect(kLcdLeft, kLcdTop, kLcdWidth, kLcdHeight, false);
+  if (panel_shown) RedrawRect(kLcdLeft, kLcdTop, kLcdWidth, kLcdHeight, false);
 }
 
 void GroupPanel::ShowSampleChoice() {
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  if (GroupType == 1) {
+  if (group_type == 1) {
     DrawInstrumentLcd(edit.GetInstrumentGroupA(group_layer), edit.GetInstrumentCategoryA(group_layer),
                       edit.GetInstrumentSampleA(group_layer));
-  } else if (GroupType == 2) {
+  } else if (group_type == 2) {
     DrawInstrumentLcd(edit.GetInstrumentGroupB(group_layer), edit.GetInstrumentCategoryB(group_layer),
                       edit.GetInstrumentSampleB(group_layer));
   }
 }
 
-bool GroupPanel::isInstrumentLCD(int x, int y) const {
+bool GroupPanel::IsInstrumentDisplay(int x, int y) const {
   return kLcdLeft < x && x < kHitRight && kLcdTop < y && y < kLcdTop + kLcdHeight;
 }

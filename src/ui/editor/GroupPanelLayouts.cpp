@@ -34,8 +34,8 @@ int Height(int kind) { return ProgramParameters::Table().group_heights[static_ca
 
 // Where the control of parameter n sits on its panel; (0, 0) without one.
 QPoint EntryAt(int n) {
-  const auto& c = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)];
-  return c ? QPoint(c->Left, c->Top) : QPoint();
+  const auto& c = ProgramParameters::Drawn().controls[static_cast<size_t>(n)];
+  return c ? QPoint(c->left_px, c->top_px) : QPoint();
 }
 
 // Texts of the layouts: "Arial" maps to a face with Arial's metrics; sizes
@@ -63,27 +63,27 @@ void DrawText(QPainter& g, const QFont& font, unsigned colour, QPointF at, const
 // A copy shares the picture's data.
 QImage TitlePicture(int kind) {
   switch (kind) {
-    case 1: return pxf_ins1();
-    case 2: return pxf_ins2();
-    case 3: return pxf_osc();
-    case 4: return pxf_lpf();
-    case 5: return pxf_amp();
-    case 6: return pxf_env3();
-    case 7: return pxf_env4();
-    case 8: return pxf_fx1();
-    case 9: return pxf_fx2();
-    case 10: return pxf_lfo1();
-    case 11: return pxf_lfo2();
-    case 12: return pxf_lfo3();
-    case 13: return pxf_lfo4();
-    case 14: return pxf_glide();
-    case 15: return pxf_clk();
-    case 16: return pxf_arp();
-    case 17: return pxf_seq();
-    case 18: return pxf_mix();
-    case 20: return pxf_misc();
-    case 21: return pxf_uni();
-    case 22: return pxf_cntr();
+    case 1: return PxfIns1();
+    case 2: return PxfIns2();
+    case 3: return PxfOsc();
+    case 4: return PxfLpf();
+    case 5: return PxfAmp();
+    case 6: return PxfEnv3();
+    case 7: return PxfEnv4();
+    case 8: return PxfFx1();
+    case 9: return PxfFx2();
+    case 10: return PxfLfo1();
+    case 11: return PxfLfo2();
+    case 12: return PxfLfo3();
+    case 13: return PxfLfo4();
+    case 14: return PxfGlide();
+    case 15: return PxfClk();
+    case 16: return PxfArp();
+    case 17: return PxfSeq();
+    case 18: return PxfMix();
+    case 20: return PxfMisc();
+    case 21: return PxfUni();
+    case 22: return PxfCntr();
     default: return QImage();
   }
 }
@@ -179,9 +179,9 @@ void GroupPanel::PrintCapBkg(QPainter& g, const QString& caption, int shift) {
 void GroupPanel::BeginLayout(int title_kind) {
   const QImage& title = TitlePicture(title_kind);
   const double title_x = TitleX(title_kind, Width(title_kind));
-  const int w = Width(GroupType);
-  ImgGroupBkg(*bgh, 0, 0, w, Height(GroupType));
-  if (GroupType >= 4 && GroupType <= 7) bgh->drawImage(430, 16, EnvNew(), 0, 0, 258, 71);
+  const int w = Width(group_type);
+  ImgGroupBkg(*bgh, 0, 0, w, Height(group_type));
+  if (group_type >= 4 && group_type <= 7) bgh->drawImage(430, 16, EnvNew(), 0, 0, 258, 71);
   if (!title.isNull()) bgh->drawImage(QPointF(title_x, 3), title);
 }
 
@@ -189,7 +189,7 @@ void GroupPanel::MakeEnvelope(int p1) {
   const int b = LayerBase();
   envelope_graph = std::make_unique<EnvelopeGraph>();
   envelope_graph->Initialize(10, 10, 200, 58, 3, true, true);
-  envelope_graph->setBounds(430, 14, 218, 80);
+  envelope_graph->SetBounds(430, 14, 218, 80);
   envelope_graph->InitializePar(b + p1, b + p1 + 1, b + p1 + 2, b + p1 + 3);
   envelope_graph->InitializeNR(b + p1, b + p1 + 1, b + p1 + 2, b + p1 + 3);
 }
@@ -204,7 +204,7 @@ void AddRange(std::vector<int>& list, int b, int lo, int hi) {
 }  // namespace
 
 void GroupPanel::DrawGround() {
-  switch (GroupType) {
+  switch (group_type) {
     case 3: {
       BeginLayout(3);
       DrawText(*bgh, DefaultFont(14, true), kLayerLabelColour, QPointF(16, 24),
@@ -223,7 +223,7 @@ void GroupPanel::DrawGround() {
       DrawText(*bgh, Arial(10, false), kLabelColour, QPointF(35, 50), QStringLiteral("OFF/ON"));
       if (poly_switch) poly_switch->Paint(*bgh);
       // Drawn only on a shown panel; the first refresh draws it with the length.
-      if (sequencer_button_a) sequencer_button_a->DrawButton(*bgh, isVisible);
+      if (sequencer_button_a) sequencer_button_a->DrawButton(*bgh, panel_shown);
       return;
     }
     case 22: DrawControllerGround(); return;
@@ -231,7 +231,7 @@ void GroupPanel::DrawGround() {
     case 24: DrawLcdGround(); return;
     default:
       // Kind 19 and unknown kinds stay black.
-      if (GroupType >= 1 && GroupType <= 21 && GroupType != 19) BeginLayout(GroupType);
+      if (group_type >= 1 && group_type <= 21 && group_type != 19) BeginLayout(group_type);
       return;
   }
 }

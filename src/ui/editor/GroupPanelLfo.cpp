@@ -24,7 +24,7 @@ constexpr int kTileWidth = 50;
 
 ParameterWidget* Param(int n) {
   if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
-  return ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
+  return ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
 }
 
 }  // namespace
@@ -35,15 +35,15 @@ void GroupPanel::SetLfo(int sync_parameter, bool redraw) {
   ParameterWidget* free_rate = Param(sync_parameter + kFreeRateOffset);
   ParameterWidget* synced_rate = Param(sync_parameter + kSyncedRateOffset);
   if (sync == nullptr || free_rate == nullptr || synced_rate == nullptr) return;
-  if (sync->xValue != 0) {
+  if (sync->current_value != 0) {
     EraseBack(kBelowSelectorX, kBelowSelectorY, kBelowSelectorWidth, kBelowSelectorHeight, redraw);
-    free_rate->Visible = false;
-    synced_rate->Visible = true;
+    free_rate->visible = false;
+    synced_rate->visible = true;
     DrawBackG(sync_parameter + kSyncedRateOffset, redraw);
   } else {
     // The knob's place contains the selector's: nothing to erase first.
-    synced_rate->Visible = false;
-    free_rate->Visible = true;
+    synced_rate->visible = false;
+    free_rate->visible = true;
     DrawBackG(sync_parameter + kFreeRateOffset, redraw);
   }
 }
@@ -55,5 +55,5 @@ void GroupPanel::EraseBack(int x, int y, int width, int height, bool redraw) {
   if (!bgh) return;
   bgh->drawImage(x, y, ImgGroupPx(), 0, 0, kTileWidth, height);
   bgh->drawImage(x + kTileWidth, y, ImgGroupPx(), 0, 0, width - kTileWidth, height);
-  if (redraw) reDrawRect(x, y, width, height, false);
+  if (redraw) RedrawRect(x, y, width, height, false);
 }

@@ -31,7 +31,7 @@ void GroupPanel::MakeSeqControls() {
       96, 16, 80, 18, QStringLiteral("EDIT"),
       group_layer == 0 ? carvelle::Command::kShowSequencerA : carvelle::Command::kShowSequencerB);
   // Drawn only on a shown panel; the first refresh draws it with the length.
-  if (bgh) sequencer_button_a->DrawButton(*bgh, isVisible);
+  if (bgh) sequencer_button_a->DrawButton(*bgh, panel_shown);
 }
 
 QString GroupPanel::StepsCaption(int len) {
@@ -42,7 +42,7 @@ QString GroupPanel::StepsCaption(int len) {
 void GroupPanel::ParamSSetGroupSeq() {
   PianoRollModel* model = PianoRollDrawing::State().piano_roll.get();
   if (model != nullptr && sequencer_button_a) {
-    sequencer_button_a->Caption = StepsCaption(model->SequencerLen(group_layer, 0));
+    sequencer_button_a->caption_text = StepsCaption(model->SequencerLen(group_layer, 0));
   }
   if (bgh) {
     if (sequencer_button_a) sequencer_button_a->DrawButton(*bgh, true);
@@ -50,12 +50,12 @@ void GroupPanel::ParamSSetGroupSeq() {
     if (model != nullptr)
       model->Surface(group_layer).PaintSequencer(*bgh, kMiniatureLeft, kMiniatureTop, 0, 0);
   }
-  reDraw(false);
+  Redraw(false);
 }
 
 void GroupPanel::SeqPolyButClick() {
   if (!poly_switch) return;
-  ProgramParameters::SetSequencerOnOff(group_layer, poly_switch->Value == 0 ? 1 : 0, true);
+  ProgramParameters::SetSequencerOnOff(group_layer, poly_switch->current_value == 0 ? 1 : 0, true);
 }
 
 void GroupPanel::SeqPolyButSet(int state) {
@@ -66,7 +66,8 @@ void GroupPanel::SeqPolyButSet(int state) {
     return;
   }
   poly_switch->setValue(*bgh, state != 0 ? 1 : 0, false);
-  reDrawRect(poly_switch->Left, poly_switch->Top, poly_switch->Width, poly_switch->Height, false);
+  RedrawRect(poly_switch->left_px, poly_switch->top_px, poly_switch->width_px,
+             poly_switch->height_px, false);
 }
 
 void GroupPanel::PaintSeqPlay() {}
@@ -96,5 +97,5 @@ void GroupPanel::PaintCursor(int x, unsigned rgb) {
   NeedPicture();
   if (!bgh) return;
   bgh->fillRect(x, kMiniatureTop, kCursorSize, kCursorSize, QColor::fromRgb(rgb));
-  reDrawRect(x, kMiniatureTop, kCursorSize, kCursorSize, false);
+  RedrawRect(x, kMiniatureTop, kCursorSize, kCursorSize, false);
 }

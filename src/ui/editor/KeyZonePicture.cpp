@@ -21,8 +21,11 @@ int KeyX(int key, const int (&edges)[12]) {
 }  // namespace
 
 KeyZonePicture::KeyZonePicture(int left, int top, int /*width*/, int /*height*/, bool visible)
-    : Top(top), Left(left), Visible(visible), ImageX(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
-  ImageX.fill(Qt::transparent);
+    : top_px(top),
+      left_px(left),
+      shown(visible),
+      frame_image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
+  frame_image.fill(Qt::transparent);
 }
 
 bool KeyZonePicture::LitColumns(int keyL, int keyR, int* lx, int* rx) {
@@ -35,32 +38,32 @@ QImage KeyZonePicture::MakeZones() const {
   QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
-  p.drawImage(0, 0, uOct127drk());
+  p.drawImage(0, 0, UOct127Drk());
   int lx = 0;
   int rx = 0;
-  if (LitColumns(KeyL, KeyR, &lx, &rx)) {
-    p.drawImage(QPoint(lx, 0), uOct127(), QRect(lx, 0, rx - lx, kHeight));
+  if (LitColumns(zone_left_key, zone_right_key, &lx, &rx)) {
+    p.drawImage(QPoint(lx, 0), UOct127(), QRect(lx, 0, rx - lx, kHeight));
   }
   return image;
 }
 
 void KeyZonePicture::Draw(QPainter& g, double scale) const {
-  const int w = int(Width * scale);
-  const int h = int(Height * scale);
-  const QPoint at(int(Left * scale), int(Top * scale));
-  if (w == Width && h == Height) {
-    g.drawImage(at, ImageX);
+  const int w = int(width_px * scale);
+  const int h = int(height_px * scale);
+  const QPoint at(int(left_px * scale), int(top_px * scale));
+  if (w == width_px && h == height_px) {
+    g.drawImage(at, frame_image);
   } else if (w > 0 && h > 0) {
-    g.drawImage(at, ImageX.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    g.drawImage(at, frame_image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   }
 }
 
 void KeyZonePicture::SetKeys(int left_key, int right_key) {
-  KeyL = left_key;
-  KeyR = right_key;
-  mValueL = left_key;
-  mValueR = right_key;
-  if (Visible) ImageX = MakeZones();
+  zone_left_key = left_key;
+  zone_right_key = right_key;
+  left_value = left_key;
+  right_value = right_key;
+  if (shown) frame_image = MakeZones();
 }
 
 void KeyZonePicture::SetKeyZone(int left_key, int right_key, QPainter& g, double scale) {
@@ -69,10 +72,10 @@ void KeyZonePicture::SetKeyZone(int left_key, int right_key, QPainter& g, double
 }
 
 void KeyZonePicture::Paint(QPainter& g, double scale) const {
-  if (!Visible) return;
+  if (!shown) return;
   Draw(g, scale);
 }
 
 bool KeyZonePicture::IsMe(int x, int y) const {
-  return Visible && Left < x && x < Left + Width && Top < y && y < Top + Height;
+  return shown && left_px < x && x < left_px + width_px && top_px < y && y < top_px + height_px;
 }

@@ -36,16 +36,16 @@ class KeyZonePicture {
   // Strictly inside the picture while visible.
   bool IsMe(int x, int y) const;
 
-  int KeyL = 0;
-  int KeyR = 0;
-  int mValueR = 0;
-  int mValueL = 0;
-  int Width = kWidth;
-  int Height = kHeight;
-  int Top = 0;
-  int Left = 0;
-  bool Visible = true;
-  QImage ImageX;
+  int zone_left_key = 0;
+  int zone_right_key = 0;
+  int right_value = 0;
+  int left_value = 0;
+  int width_px = kWidth;
+  int height_px = kHeight;
+  int top_px = 0;
+  int left_px = 0;
+  bool shown = true;
+  QImage frame_image;
 
  private:
   void Draw(QPainter& g, double scale) const;

@@ -17,7 +17,7 @@ class PanelButton {
   PanelButton(int left, int top, int width, int height, const QString& caption,
                carvelle::Command command);
 
-  // The button's picture in its state: the skin, darker while ButDown, and
+  // The button's picture in its state: the skin, darker while button_down, and
   // the caption centred.
   QImage Picture() const;
   // Draws the picture at (Left, Top) when `show`; returns `show`.
@@ -29,8 +29,8 @@ class PanelButton {
   // Sends the button's command to the main window (carvelle::SendCommand).
   void Action() const;
 
-  int Left = 0, Top = 0, Height = 0, Width = 0;
-  bool ButDown = false;
+  int left_px = 0, top_px = 0, height_px = 0, width_px = 0;
+  bool button_down = false;
   carvelle::Command command;
-  QString Caption;
+  QString caption_text;
 };

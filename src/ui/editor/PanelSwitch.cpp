@@ -19,55 +19,58 @@ constexpr int kCaptionBaseline = 14;
 PanelSwitch::PanelSwitch(int left, int top, int width, int height, int kind, int param,
                                        const QString& caption, int min_value, int max_value, int nrpn_number,
                                        bool visible)
-    : Width(width),
-      Height(height),
-      Top(top),
-      Left(left),
-      Visible(visible),
-      ImageX(carvelle::BlankPicture(width, height)),
+    : width_px(width),
+      height_px(height),
+      top_px(top),
+      left_px(left),
+      shown(visible),
+      image(carvelle::BlankPicture(width, height)),
       min(min_value),
       max(max_value),
-      CntType(kind),
+      control_type(kind),
       nrpn(nrpn_number),
-      Param(param) {
+      value_text_kind(param) {
   SetCaption(caption);
 }
 
 void PanelSwitch::SetCaption(const QString& text) {
-  QPainter p(&ImageX);
+  QPainter p(&image);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  DrawParGBack(p, QPoint(0, 0), QRect(0, 0, Width, Height));
+  DrawParGBack(p, QPoint(0, 0), QRect(0, 0, width_px, height_px));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setFont(carvelle::SystemFont(11));
   p.setPen(carvelle::Rgb(0xFFFFFF));
-  Caption = text;
-  if (CntType == kLedSwitch) carvelle::DrawTextAt(p, kCaptionX, kCaptionBaseline, Caption);
+  caption_text = text;
+  if (control_type == kLedSwitch)
+    carvelle::DrawTextAt(p, kCaptionX, kCaptionBaseline, caption_text);
   p.end();
   // The LED is part of the picture; a new ground would have covered it.
-  if (CntType == kLedSwitch) DrawLed();
+  if (control_type == kLedSwitch) DrawLed();
 }
 
 void PanelSwitch::DrawLed() {
-  const QImage* led = Value == 0 ? &LedPxRect0() : Value == 1 ? &LedPxRect1() : nullptr;
+  const QImage* led = current_value == 0   ? &LedPxRect0()
+                      : current_value == 1 ? &LedPxRect1()
+                                           : nullptr;
   if (led == nullptr) return;  // keeps the LED last drawn
-  QPainter p(&ImageX);
+  QPainter p(&image);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(QRect(0, 0, kLedWidth, kLedHeight), *led, QRect(0, 0, kLedWidth, kLedHeight));
 }
 
 void PanelSwitch::Paint(QPainter& g) const {
-  if (!Visible) return;
-  g.drawImage(Left, Top, ImageX);
+  if (!shown) return;
+  g.drawImage(left_px, top_px, image);
 }
 
 bool PanelSwitch::IsMe(int x, int y) const {
-  return Visible && Left < x && x < Left + Width && Top < y && y < Top + Height;
+  return shown && left_px < x && x < left_px + width_px && top_px < y && y < top_px + height_px;
 }
 
 void PanelSwitch::SetValue(int value, bool send) {
-  Value = value;
+  current_value = value;
   if (send && nrpn >= 0) MidiConnection::SendNrpn(carvelle::CurrentMidi(), nrpn, value);
-  if (CntType == kLedSwitch) DrawLed();
+  if (control_type == kLedSwitch) DrawLed();
 }
 
 void PanelSwitch::setValue(QPainter& g, int value, bool send) {

@@ -32,13 +32,13 @@ class PanelSwitch {
   // The same without drawing into a host.
   void SetValue(int value, bool send);
 
-  int Width = 0, Height = 0, Top = 0, Left = 0;
-  bool Visible = true;
-  QImage ImageX;
-  int Value = 0;
-  QString Caption;
+  int width_px = 0, height_px = 0, top_px = 0, left_px = 0;
+  bool shown = true;
+  QImage image;
+  int current_value = 0;
+  QString caption_text;
   int min = 0, max = 0;
-  int CntType = 0;
+  int control_type = 0;
   int nrpn = -1;
-  int Param = 0;
+  int value_text_kind = 0;
 };

@@ -56,7 +56,7 @@ void InstrumentCalls(int layer, int kind, int n, const ParamDef& def, const Pane
     return;
   }
   if (byte == kSampleGroup || byte == kSample || byte == kSampleCategory) {
-    const auto& data = EditorMemory::State().edit_buffer.DATA;
+    const auto& data = EditorMemory::State().edit_buffer.data_bytes;
     const auto at = [&data, base](int offset) { return int{data[static_cast<size_t>(base + offset)]}; };
     sink({layer, kind, PanelStep::kSampleChoice, {at(kSampleGroup), at(kSampleCategory), at(kSample)}});
   }
@@ -79,7 +79,7 @@ void ParameterPanelCalls(int n, int value, const PanelCallSink& sink) {
   const ParamDef& def = definitions[static_cast<size_t>(n)];
   const int layer = n < kLayerSize ? 0 : 1;
   const int local = n - layer * kLayerSize;
-  const int kind = def.Group;
+  const int kind = def.group_index;
   if (kind == 1 || kind == 2) return InstrumentCalls(layer, kind, n, def, sink);
   if (layer == 0 && (local == kAbMode || local == kSixteenVoices || local == kSplitPoint)) {
     sink({0, kDisplayKind, PanelStep::kDrawParameter, {n}});
@@ -109,15 +109,23 @@ void ApplyPanelCall(GroupPanel& panel, const PanelCall& call) {
     case PanelStep::kLfoRate: panel.SetLfo(a[0], true); return;
     case PanelStep::kKeyZone: panel.ZoneSSetValue(a[0], a[1]); return;
     case PanelStep::kSampleChoice: panel.DrawInstrumentLcd(a[0], a[1], a[2]); return;
-    case PanelStep::kMinMax: first ? panel.ISetMinMax1(true) : panel.ISetMinMax2(true); return;
-    case PanelStep::kLoopState:
-      first ? panel.ISetSampleLoopState1(true) : panel.ISetSampleLoopState2(true);
+    case PanelStep::kMinMax:
+      first ? panel.ShowInstrumentRange1(true) : panel.ShowInstrumentRange2(true);
       return;
-    case PanelStep::kStretch: first ? panel.ISetStretch1(true) : panel.ISetStretch2(true); return;
-    case PanelStep::kFixedVelocity: first ? panel.ISetFixVel1(true) : panel.ISetFixVel2(true); return;
-    case PanelStep::kCrossfade: first ? panel.ISetXFade1(true) : panel.ISetXFade2(true); return;
+    case PanelStep::kLoopState:
+      first ? panel.ShowInstrumentLoop1(true) : panel.ShowInstrumentLoop2(true);
+      return;
+    case PanelStep::kStretch:
+      first ? panel.ShowInstrumentStretch1(true) : panel.ShowInstrumentStretch2(true);
+      return;
+    case PanelStep::kFixedVelocity:
+      first ? panel.ShowInstrumentFixedVelocity1(true) : panel.ShowInstrumentFixedVelocity2(true);
+      return;
+    case PanelStep::kCrossfade:
+      first ? panel.ShowInstrumentCrossfade1(true) : panel.ShowInstrumentCrossfade2(true);
+      return;
     case PanelStep::kSequencerSwitch: panel.SeqPolyButSet(a[0]); return;
-    case PanelStep::kLayerSwitch: panel.SControlSetValue(a[0]); return;
+    case PanelStep::kLayerSwitch: panel.SampleControlSetValue(a[0]); return;
     case PanelStep::kLayerSync: panel.SyncSetValue(true); return;
   }
 }

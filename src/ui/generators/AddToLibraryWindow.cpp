@@ -61,12 +61,12 @@ AddToLibraryWindow::AddToLibraryWindow(QWidget* parent)
 
 void AddToLibraryWindow::AddToLib(const ProgramRecord& program) {
   atl_ = ProgramRecord{};
-  atl_.SetData(program.getData());
+  atl_.SetData(program.Data());
   s_text_->setText(QStringLiteral("Add To Librarian:"));
   // A category byte the library has no name for starts at category 0.
   const int category = atl_.Cat();
   SetCategory(category <= kLastNamedCategory ? category : 0);
-  e_text_->setText(atl_.trimName().trimmed());
+  e_text_->setText(atl_.TrimName().trimmed());
   categ_->setVisible(true);
   show();
   WindowPlacement::CenterWithSize(this);
@@ -89,7 +89,7 @@ void AddToLibraryWindow::OK() {
   if (!isVisible()) return;  // one entry per opening
   atl_.SetNameA(e_text_->text());
   atl_.SetCat(categ_x_);
-  QByteArray record = atl_.getData();
+  QByteArray record = atl_.Data();
   if (LibraryStore::State().library.AddItem(record, categ_x_))
     LibraryStore::State().library.current_category = categ_x_;
   // The library list lives in the bank manager, which opens to show it.

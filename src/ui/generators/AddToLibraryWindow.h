@@ -30,9 +30,9 @@ class AddToLibraryWindow : public QWidget {
   // The category menu (categories 0..29 by their library names).
   void PopCatAP();
 
-  const ProgramRecord& ATL() const { return atl_; }
-  int categX() const { return categ_x_; }
-  QLineEdit* EText() const { return e_text_; }
+  const ProgramRecord& Program() const { return atl_; }
+  int Category() const { return categ_x_; }
+  QLineEdit* NameField() const { return e_text_; }
   QLabel* Categ() const { return categ_; }
   QLabel* Categ1() const { return categ1_; }
   QPushButton* PushButton1() const { return push_button1_; }  // Cancel

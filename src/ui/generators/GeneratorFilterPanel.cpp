@@ -147,8 +147,8 @@ PlainLedCheck* NewBox(QWidget* parent, int index, int top, int width) {
   auto* box = new PlainLedCheck(parent, index);
   box->setGeometry(kBoxLeft, top, width, kBoxHeight);
   box->fcolor = carvelle::Rgb(0xFFFFFF);
-  box->tSize = 11;
-  box->Value = false;
+  box->text_size = 11;
+  box->current_value = false;
   return box;
 }
 
@@ -170,9 +170,9 @@ GeneratorFilterPanel::GeneratorFilterPanel(QWidget* parent)
   ls_ = new ListScrollBar(this);
   ls_->setObjectName(QStringLiteral("LS"));
   ls_->setGeometry(358, kGridTop, 16, 100);
-  ls_->Max = 100;
-  ls_->LargeChange = 10;
-  ls_->Orient = 0;
+  ls_->max_value = 100;
+  ls_->page_step = 10;
+  ls_->orientation_kind = 0;
 
   reset_but_ = new CommandButton(this);
   reset_but_->setObjectName(QStringLiteral("ResetBut"));
@@ -186,16 +186,16 @@ GeneratorFilterPanel::GeneratorFilterPanel(QWidget* parent)
     inclay_[layer] = NewBox(this, layer, layer == 0 ? 5 : 30, kBoxWidth);
     PlainLedCheck* box = inclay_[layer];
     connect(box, &PlainLedCheck::Clicked, this,
-            [this, box, layer] { filter_.LayerClicked(layer, box->Value); });
+            [this, box, layer] { filter_.LayerClicked(layer, box->current_value); });
   }
   for (const GeneratorFilter::Box& spec : GeneratorFilter::Boxes()) {
     PlainLedCheck* box = NewBox(this, spec.index, spec.top, kBoxWidth);
-    box->GroupType = spec.group;
+    box->group_type = spec.group;
     exclf_[spec.index] = box;
     connect(box, &PlainLedCheck::OpenMe, box,
             [box] { box->resize(box->width(), kOpenedBoxHeight); });
     connect(box, &PlainLedCheck::Clicked, this,
-            [this, box] { filter_.BoxClicked(box->Index(), box->Value); });
+            [this, box] { filter_.BoxClicked(box->Index(), box->current_value); });
   }
 
   filter_.changed = [this] {
@@ -224,7 +224,7 @@ void GeneratorFilterPanel::Open() {
   opened_ = true;
   rows_->Fill();
   filter_.SetParGrid();
-  for (PlainLedCheck* box : inclay_) box->Value = true;
+  for (PlainLedCheck* box : inclay_) box->current_value = true;
   emit OpenMe();
   const int top = exclf_.at(kOscillator2Box)->y();
   for (int index = 0; index <= kPlacedBoxes; ++index) {
@@ -255,22 +255,22 @@ void GeneratorFilterPanel::ResizeMe(int height) {
   ls_->SetMax();
 }
 
-PlainLedCheck* GeneratorFilterPanel::EXCLF(int index) const {
+PlainLedCheck* GeneratorFilterPanel::ExcludeCheck(int index) const {
   const auto found = exclf_.find(index);
   return found == exclf_.end() ? nullptr : found->second;
 }
 
-PlainLedCheck* GeneratorFilterPanel::INCLAY(int index) const {
+PlainLedCheck* GeneratorFilterPanel::IncludeLayerCheck(int index) const {
   return index == 0 || index == 1 ? inclay_[index] : nullptr;
 }
 
 void GeneratorFilterPanel::ShowState() {
   rows_->RefreshMarks();
   for (const auto& [index, box] : exclf_) {
-    if (box->Value != filter_.BoxValue(index)) box->SetValue(filter_.BoxValue(index));
+    if (box->current_value != filter_.BoxValue(index)) box->SetValue(filter_.BoxValue(index));
   }
   for (int layer = 0; layer < 2; ++layer) {
-    if (inclay_[layer]->Value != filter_.LayerIncluded(layer))
+    if (inclay_[layer]->current_value != filter_.LayerIncluded(layer))
       inclay_[layer]->SetValue(filter_.LayerIncluded(layer));
   }
 }
@@ -288,7 +288,7 @@ void GeneratorFilterPanel::paintEvent(QPaintEvent* /*event*/) {
   const int x = exclf_.at(6)->x() + 32;
   for (const GeneratorFilter::Box& spec : GeneratorFilter::Boxes()) {
     const PlainLedCheck* box = exclf_.at(spec.index);
-    const int group = static_cast<int>(box->GroupType);
+    const int group = static_cast<int>(box->group_type);
     const QString caption =
         spec.caption_from_group_name && group >= 0 &&
                 group < static_cast<int>(ProgramParameters::Table().group_names.size())

@@ -88,13 +88,13 @@ class GeneratorFilterPanel : public QWidget {
 
   GeneratorEngine& GenObj() { return *gen_; }
   GeneratorFilter& Filter() { return filter_; }
-  carvelle::FilterListView* PPGrid() const { return pp_grid_; }
+  carvelle::FilterListView* FilterList() const { return pp_grid_; }
   carvelle::GenFilterRows* Rows() const { return rows_; }
   ListScrollBar* LS() const { return ls_; }
   CommandButton* ResetBut() const { return reset_but_; }
   // The group box with that index, or nullptr.
-  PlainLedCheck* EXCLF(int index) const;
-  PlainLedCheck* INCLAY(int index) const;
+  PlainLedCheck* ExcludeCheck(int index) const;
+  PlainLedCheck* IncludeLayerCheck(int index) const;
 
  signals:
   void OpenMe();

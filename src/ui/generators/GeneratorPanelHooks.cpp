@@ -15,7 +15,7 @@ void GeneratorPanelHooks::Shown(bool pad_sync) {
       filter_.LoadPref();
       // A block that holds no record (a file from before the pad) selects
       // nothing: the pad keeps its preset.
-      pad_.LoadPad(generator.GfPadset);
+      pad_.LoadPad(generator.pad_set_bytes);
     }
     generator.preferences_loaded = true;
   }
@@ -24,7 +24,7 @@ void GeneratorPanelHooks::Shown(bool pad_sync) {
 
 void GeneratorPanelHooks::SetPadSync(bool on) { pad_.SetValue(on); }
 
-void GeneratorPanelHooks::CollectPad() { filter_.GenObj().GfPadset = pad_.SavePad(); }
+void GeneratorPanelHooks::CollectPad() { filter_.GenObj().pad_set_bytes = pad_.SavePad(); }
 
 void GeneratorPanelHooks::Hidden() {
   if (!filter_.GenObj().preferences_loaded) return;

@@ -11,7 +11,7 @@ namespace carvelle {
 // The settings file of a generator panel (the morpher or the genetics
 // panel) as the view switch uses it: kept in the generator object of the
 // panel's exclusion filter, together with the record of the panel's XY pad
-// (GfPadset). The file is read the first time the panel shows in a run
+// (pad_set_bytes). The file is read the first time the panel shows in a run
 // and written each time it hides after that. The pad registers its own
 // layer-sync box; the hooks only hand it the switch's value.
 class GeneratorPanelHooks {
@@ -38,7 +38,7 @@ class GeneratorPanelHooks {
   Status SaveForQuit();
 
  private:
-  // The pad's current preset into GfPadset.
+  // The pad's current preset into pad_set_bytes.
   void CollectPad();
 
   GeneratorFilterPanel& filter_;

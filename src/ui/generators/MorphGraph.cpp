@@ -37,7 +37,7 @@ void MorphGraph::Draw(QPainter& g, const GeneratorEngine::GraphColumns& columns)
   column_width_ = static_cast<float>(static_cast<double>(width_) / last);
   if (last < 1) return;
   QPainter picture(&picture_);
-  picture.drawImage(QPoint(0, 2), ::morphpic());
+  picture.drawImage(QPoint(0, 2), ::MorphPic());
   picture.setBrush(Qt::NoBrush);
   // Outlines exactly one column wide and kMarkHeight high.
   const double width = std::max(0.0, static_cast<double>(column_width_) - 1.0);

@@ -85,11 +85,11 @@ MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
   scr_ = new ListScrollBar(this);
   scr_->setObjectName(QStringLiteral("SCR"));
   scr_->setGeometry(172, 150, 280, 16);
-  scr_->Orient = 1;
-  scr_->Max = 100;
-  scr_->LargeChange = 10;
-  scr_->Value = 0;
-  scr_->GetCaption = [this] { return QStringLiteral("%1 %").arg(scr_->Value); };
+  scr_->orientation_kind = 1;
+  scr_->max_value = 100;
+  scr_->page_step = 10;
+  scr_->current_value = 0;
+  scr_->caption_of = [this] { return QStringLiteral("%1 %").arg(scr_->current_value); };
   connect(scr_, &ListScrollBar::Changed, this, [this] { ScrChanged(); });
 
   prga_ = new ProgramGridCanvas(this);
@@ -100,10 +100,12 @@ MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
   }
   prga_->setObjectName(QStringLiteral("PrGA"));
   prgb_->setObjectName(QStringLiteral("PrGB"));
-  connect(prga_, &ProgramGridCanvas::ValueChanged, this,
-          [this](int) { SetPrograms(reset_m_->Value ? 0 : static_cast<int>(scr_->Value)); });
-  connect(prgb_, &ProgramGridCanvas::ValueChanged, this,
-          [this](int) { SetPrograms(reset_d_->Value ? 100 : static_cast<int>(scr_->Value)); });
+  connect(prga_, &ProgramGridCanvas::ValueChanged, this, [this](int) {
+    SetPrograms(reset_m_->current_value ? 0 : static_cast<int>(scr_->current_value));
+  });
+  connect(prgb_, &ProgramGridCanvas::ValueChanged, this, [this](int) {
+    SetPrograms(reset_d_->current_value ? 100 : static_cast<int>(scr_->current_value));
+  });
 
   for (int i = 0; i < 12; ++i) {
     const int top = 174 + 21 * (i / 4);
@@ -124,10 +126,10 @@ MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
   reset_d_ = new PlainLedCheck(this);
   for (PlainLedCheck* box : {reset_m_, reset_d_}) {
     box->setGeometry(box == reset_m_ ? 155 : 551, 239, 64, 13);
-    box->GroupType = 1;
-    box->tSize = 11;
+    box->group_type = 1;
+    box->text_size = 11;
     box->fcolor = carvelle::Rgb(0xFFFFFF);
-    box->Value = true;
+    box->current_value = true;
   }
   reset_m_->setObjectName(QStringLiteral("ResetMBut"));
   reset_d_->setObjectName(QStringLiteral("ResetDBut"));
@@ -143,7 +145,7 @@ MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
   gft_->setGeometry(628, 28, 383, 620);
   connect(gft_, &GeneratorFilterPanel::OpenMe, this, [this] { GftOpenMe(); });
   connect(gft_, &GeneratorFilterPanel::Changed, this,
-          [this] { SetPrograms(static_cast<int>(scr_->Value)); });
+          [this] { SetPrograms(static_cast<int>(scr_->current_value)); });
   gft_->Open();
 
   but_add_ = new CommandButton(this);
@@ -178,7 +180,7 @@ CommandButton* MorpherPanel::NewBankButton(std::map<int, CommandButton*>& array,
   button->setGeometry(left, top, width, 18);
   connect(button, &CommandButton::OpenMe, this, [button, index] {
     button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
-    button->Caption = ProgramPickers::ButtonCaption(index);
+    button->caption_text = ProgramPickers::ButtonCaption(index);
   });
   connect(button, &CommandButton::Changed, this,
           [grid, index] { ProgramPickers::Fill(*grid, index); });
@@ -197,7 +199,7 @@ CommandButton* MorpherPanel::ButB(int index) const {
 }
 
 void MorpherPanel::OpenMe() {
-  Loaded = true;
+  loaded = true;
   graph_.emplace(0, 0, kGraphWidth, kGraphHeight);
   prga_->SetProgramRows(ProgramExchange::PopulateBank(0));
   prgb_->SetProgramRows(ProgramExchange::PopulateBank(kFirstBank));
@@ -211,10 +213,10 @@ void MorpherPanel::SetMorphPreset(int bank_a, int row_a, int bank_b, int row_b, 
                                  int pad_preset) {
   prga_->SetProgramRows(ProgramExchange::PopulateBank(bank_a));
   prgb_->SetProgramRows(ProgramExchange::PopulateBank(bank_b));
-  prga_->Row = row_a;
-  prgb_->Row = row_b;
+  prga_->selected_row = row_a;
+  prgb_->selected_row = row_b;
   SetPrograms(0);
-  if (position == scr_->Value) {
+  if (position == scr_->current_value) {
     ScrChanged();
   } else {
     scr_->SetPosition(position);
@@ -236,22 +238,23 @@ void MorpherPanel::SetPrograms(int position) {
   gen.morph_b = ProgramRecord();
   gen.morph_b.CopyFrom(*b);
   if (!gen.MorphFunction()) return;
-  const size_t ra = static_cast<size_t>(prga_->Row), rb = static_cast<size_t>(prgb_->Row);
-  SetFittedText(label_t_, carvelle::FormatPrg(prga_->BN[ra], prga_->PR[ra]) + QStringLiteral("  ") +
-                               a->trimName());
+  const size_t ra = static_cast<size_t>(prga_->selected_row),
+               rb = static_cast<size_t>(prgb_->selected_row);
+  SetFittedText(label_t_, carvelle::FormatPrg(prga_->banks[ra], prga_->program_slots[ra]) +
+                              QStringLiteral("  ") + a->TrimName());
   label_m_->setText(QStringLiteral(" to -> "));
-  SetFittedText(label_b_, carvelle::FormatPrg(prgb_->BN[rb], prgb_->PR[rb]) + QStringLiteral("  ") +
-                               b->trimName());
-  SlidTag = -1;
-  scr_->Value = -1;
+  SetFittedText(label_b_, carvelle::FormatPrg(prgb_->banks[rb], prgb_->program_slots[rb]) +
+                              QStringLiteral("  ") + b->TrimName());
+  slider_tag = -1;
+  scr_->current_value = -1;
   scr_->SetPosition(position);
 }
 
-void MorpherPanel::QSvChange() {
-  if (scr_->Value == SlidTag || quiet_) return;
-  const int64_t step = scr_->Value;
+void MorpherPanel::SliderChanged() {
+  if (scr_->current_value == slider_tag || quiet_) return;
+  const int64_t step = scr_->current_value;
   if (step < 0 || step >= Morphing::kSlots ||
-      !Morphing::State().Morphers[static_cast<size_t>(step)].OK())
+      !Morphing::State().morphers[static_cast<size_t>(step)].OK())
     return;
   {
     const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
@@ -260,19 +263,19 @@ void MorpherPanel::QSvChange() {
     // from before the morph.
     SessionHistory::State().undo_history.AddRun(carvelle::EditCommand::kMorph);
     ProgramRecord& edit = EditorMemory::State().edit_buffer;
-    edit.CopyFrom(Morphing::State().Morphers[static_cast<size_t>(step)]);
+    edit.CopyFrom(Morphing::State().morphers[static_cast<size_t>(step)]);
     edit.SendEdit();
   }
-  SlidTag = static_cast<int>(step);
+  slider_tag = static_cast<int>(step);
 }
 
 void MorpherPanel::ScrChanged() {
-  QSvChange();
+  SliderChanged();
   if (mrph_back_.isNull()) {
     mrph_back_ = QImage(kGraphWidth, kGraphHeight, QImage::Format_ARGB32);
     mrph_back_.fill(Qt::black);
   }
-  const auto columns = gft_->GenObj().MorphGraphColumns(static_cast<int>(scr_->Value));
+  const auto columns = gft_->GenObj().MorphGraphColumns(static_cast<int>(scr_->current_value));
   if (columns && graph_) {
     QPainter g(&mrph_back_);
     graph_->Draw(g, *columns);
@@ -284,7 +287,7 @@ void MorpherPanel::GftOpenMe() {
   for (int row : kMorpherExcluded) gft_->MarkByCode(row, true);
 }
 
-void MorpherPanel::setBounds(int left, int top, int width, int height) {
+void MorpherPanel::SetBounds(int left, int top, int width, int height) {
   if (x() != left || y() != top) move(left, top);
   if (this->width() != width || this->height() != height) resize(width, height);
   SetSize();
@@ -300,11 +303,11 @@ void MorpherPanel::SetSize() {
 }
 
 void MorpherPanel::InitBuff() {
-  if (width() == gwidth && height() == gHeight) return;
+  if (width() == gwidth && height() == grid_height) return;
   buff_ = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32);
   buff_.fill(Qt::black);
   gwidth = width();
-  gHeight = height();
+  grid_height = height();
   QPainter bgh(&buff_);
   SequencerEditorState::MakeBackGround(bgh, width(), height());
   bgh.setPen(carvelle::Rgb(0x606060));

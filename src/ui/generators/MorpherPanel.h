@@ -50,29 +50,29 @@ class MorpherPanel : public QWidget {
   // the slider at `position` (sent), and the pad on preset `pad_preset`.
   void SetMorphPreset(int bank_a, int row_a, int bank_b, int row_b, int position, int pad_preset);
   // Places the panel (only edges that differ change), then SetSize.
-  void setBounds(int left, int top, int width, int height);
+  void SetBounds(int left, int top, int width, int height);
   void SetSize();
 
-  int SlidTag = 0;
-  bool Loaded = false;
+  int slider_tag = 0;
+  bool loaded = false;
   const QImage& MrphBack() const { return mrph_back_; }  // null until first drawn
   // The background picture and the size it was built for.
-  const QImage& BUFF() const { return buff_; }
+  const QImage& Picture() const { return buff_; }
   int gwidth = 0;
-  int gHeight = 0;
+  int grid_height = 0;
 
-  GeneratorFilterPanel* GFT() const { return gft_; }
-  ListScrollBar* SCR() const { return scr_; }
+  GeneratorFilterPanel* FilterPanel() const { return gft_; }
+  ListScrollBar* ScrollBar() const { return scr_; }
   ProgramGridCanvas* PrGA() const { return prga_; }
   ProgramGridCanvas* PrGB() const { return prgb_; }
   CommandButton* ButA(int index) const;
   CommandButton* ButB(int index) const;
   PlainLedCheck* ResetMBut() const { return reset_m_; }
   PlainLedCheck* ResetDBut() const { return reset_d_; }
-  TextLabel* mLabelT() const { return label_t_; }
-  TextLabel* mLabelM() const { return label_m_; }
-  TextLabel* mLabelB() const { return label_b_; }
-  QWidget* MRPI() const { return mrpi_; }
+  TextLabel* TopLabel() const { return label_t_; }
+  TextLabel* MiddleLabel() const { return label_m_; }
+  TextLabel* BottomLabel() const { return label_b_; }
+  QWidget* MorphPicture() const { return mrpi_; }
   PadControl* PadC() const { return pad_c_; }
   CommandButton* ButAdd1() const { return but_add_; }
   CommandButton* ButWrite1() const { return but_write_; }
@@ -84,7 +84,7 @@ class MorpherPanel : public QWidget {
 
  private:
   void InitBuff();
-  void QSvChange();
+  void SliderChanged();
   void ScrChanged();
   void GftOpenMe();
   CommandButton* NewBankButton(std::map<int, CommandButton*>& array, ProgramGridCanvas* grid,

@@ -53,7 +53,7 @@ MousePad& MousePad::Get() {
   return TheWindow::Get([] { return new MousePad(); },
                         [](MousePad& window) {
                           EditorMemory::State().xy_pad_opened = true;
-                          if (window.FileLoadPad()) window.pad_->LoadPad(window.GfPadset);
+                          if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
                           QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSavePad, SaveAtQuit);
                           window.show();
                           WindowPlacement::CenterWithSize(&window);
@@ -88,20 +88,20 @@ bool MousePad::FileLoadPad() {
     keep_file_ = !FolderFiles::SetAside(name).ok();
     return false;
   }
-  GfPadset = QByteArray(block.size(), '\0');
-  GfPadset.replace(0, PadPresetList::kRecordSize, block.left(PadPresetList::kRecordSize));
+  pad_set_bytes = QByteArray(block.size(), '\0');
+  pad_set_bytes.replace(0, PadPresetList::kRecordSize, block.left(PadPresetList::kRecordSize));
   saved_.Note(DataFiles::PathPreferences() + name, block);
   return true;
 }
 
 carvelle::Status MousePad::FileSavePad() {
-  GfPadset = pad_->SavePad();
+  pad_set_bytes = pad_->SavePad();
   if (keep_file_) {
     return carvelle::Status::Error(
         QStringLiteral("%1 could not be read and could not be moved aside, so it was left as it is.")
             .arg(QString::fromLatin1(kFileName)));
   }
-  return DataFiles::PreferenceFileSaveBin(QString::fromLatin1(kFileName), GfPadset, &saved_);
+  return DataFiles::PreferenceFileSaveBin(QString::fromLatin1(kFileName), pad_set_bytes, &saved_);
 }
 
 void MousePad::paintEvent(QPaintEvent*) {
@@ -113,7 +113,7 @@ void MousePad::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     setFocus(Qt::ActiveWindowFocusReason);
-    pad_->ParSync()->Value = ProgramParameters::Switches().pad_layers_linked;
+    pad_->ParSync()->current_value = ProgramParameters::Switches().pad_layers_linked;
     pad_->ParSync()->update();
   }
 }

@@ -34,15 +34,15 @@ class MousePad : public carvelle::ToolWindow {
   static void CloseAll();
 
   PadControl* PadC() const { return pad_; }
-  // The stored record into GfPadset; false (GfPadset kept) for a missing,
+  // The stored record into pad_set_bytes; false (pad_set_bytes kept) for a missing,
   // unreadable, short or foreign file. A file that is there but is not a
   // record is moved aside as "<name>.damaged".
   bool FileLoadPad();
-  // The pad's selected preset into GfPadset and, when it differs from what
+  // The pad's selected preset into pad_set_bytes and, when it differs from what
   // the file holds, the file.
   carvelle::Status FileSavePad();
 
-  QByteArray GfPadset;
+  QByteArray pad_set_bytes;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

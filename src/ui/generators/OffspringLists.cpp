@@ -58,7 +58,7 @@ void OffspringList::PaintCell(QPainter& g, int row, bool selected, const QRect& 
   const DrawnTexts texts = CellTexts(row, selected, cell.size());
   for (int column = 0; column < 2; ++column) {
     g.setPen(palette().color(QPalette::Text));
-    if (TextColour) TextColour(g, row, selected ? row : chosen, column);
+    if (text_colour) text_colour(g, row, selected ? row : chosen, column);
     const QRectF box = texts[static_cast<size_t>(column)].box.translated(cell.topLeft());
     g.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, texts[static_cast<size_t>(column)].text);
   }
@@ -70,7 +70,7 @@ DrawnTexts OffspringList::CellTexts(int row, bool selected, QSize size) const {
                             QRect(kNumberWidth, 0, kNameWidth, size.height())};
   DrawnTexts texts;
   for (int column = 0; column < 2; ++column) {
-    const QString text = CellText ? CellText(row, column) : QString();
+    const QString text = cell_text ? cell_text(row, column) : QString();
     const QRect& box = columns[column];
     const int ascent = fontMetrics().ascent();
     const double baseline = box.top() + (box.height() - fontMetrics().height()) / 2.0 + ascent;
@@ -80,23 +80,23 @@ DrawnTexts OffspringList::CellTexts(int row, bool selected, QSize size) const {
 }
 
 void OffspringList::EventChange() {
-  if (Change) Change();
+  if (change) change();
 }
 
 bool OffspringList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
-  return DragRow && DragRow(row, mime, picture);
+  return drag_row && drag_row(row, mime, picture);
 }
 
 void OffspringList::EventDropObject(const QMimeData& mime, Qt::DropAction action) {
-  if (DropObject) DropObject(mime, action);
+  if (drop_object) drop_object(mime, action);
 }
 
 void OffspringList::DragEnded() {
-  if (DragDone) DragDone();
+  if (drag_done) drag_done();
 }
 
 void OffspringList::wheelEvent(QWheelEvent* event) {
-  if (Wheel) Wheel(ScrollPosition());
+  if (wheel) wheel(ScrollPosition());
   ProgramListBox::wheelEvent(event);
 }
 
@@ -133,9 +133,9 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
   auto* bar = new ListScrollBar(parent);
   bar->setObjectName(name);
   bar->setGeometry(left, top, 16, 131);
-  bar->Max = 100;
-  bar->LargeChange = 10;
-  bar->Value = 0;
+  bar->max_value = 100;
+  bar->page_step = 10;
+  bar->current_value = 0;
   bar->hide();
   return bar;
 }
@@ -188,7 +188,7 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
     CommandButton* button =
         NewButton(but_gen_, QStringLiteral("ButGen"), i, gen_lefts[i], 2, 102, 202);
     connect(button, &CommandButton::OpenMe, button,
-            [button, caption = QString::fromLatin1(modes[i])] { button->Caption = caption; });
+            [button, caption = QString::fromLatin1(modes[i])] { button->caption_text = caption; });
     connect(button, &CommandButton::Changed, this, [this, i] { Generate(i); });
   }
 
@@ -197,25 +197,25 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
   auto_d_->setGeometry(446, 1, 156, 20);
   auto_d_->SetCaption(QStringLiteral("Auto Audition"));
   auto_d_->fcolor = carvelle::Rgb(0xFFFFFF);
-  auto_d_->tSize = 11;
-  auto_d_->GroupType = 1;
-  auto_d_->Value = true;
-  connect(auto_d_, &LedCheck::Clicked, this, [this] { AutoSend = !AutoSend; });
+  auto_d_->text_size = 11;
+  auto_d_->group_type = 1;
+  auto_d_->current_value = true;
+  connect(auto_d_, &LedCheck::Clicked, this, [this] { auto_send = !auto_send; });
 
   std::map<int, CommandButton*> singles;
   but_add_ = NewButton(singles, QStringLiteral("BUT_ADD"), -1, 671, 2, 92, 202);
   connect(but_add_, &CommandButton::OpenMe, but_add_,
-          [this] { but_add_->Caption = QStringLiteral("Add to Lib"); });
+          [this] { but_add_->caption_text = QStringLiteral("Add to Lib"); });
   connect(but_add_, &CommandButton::Changed, this,
           [] { AddToLibraryWindow::Get().AddToLib(EditorMemory::State().edit_buffer); });
   but_write_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
   connect(but_write_, &CommandButton::OpenMe, but_write_,
-          [this] { but_write_->Caption = QStringLiteral("Write"); });
+          [this] { but_write_->caption_text = QStringLiteral("Write"); });
   connect(but_write_, &CommandButton::Changed, this, [] { EditBufferRequests::ReqDumpToWRITE(); });
   but_ct_ = NewButton(singles, QStringLiteral("BUT_CT"), -1, 385, 292, 49, 202);
   but_ct_->setToolTip(QStringLiteral("Clear Top Offspring"));
   connect(but_ct_, &CommandButton::OpenMe, but_ct_,
-          [this] { but_ct_->Caption = QStringLiteral("Clear"); });
+          [this] { but_ct_->caption_text = QStringLiteral("Clear"); });
   connect(but_ct_, &CommandButton::Changed, this, [this] { ClearTop(); });
 
   pad_c_ = new PadControl(this);
@@ -225,43 +225,43 @@ OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
   a_button_ = new ArrowButton(this);
   a_button_->setObjectName(QStringLiteral("AButton"));
   a_button_->setGeometry(217, 327, 28, 84);
-  a_button_->Facing = 1;
+  a_button_->facing = 1;
   a_button_->hide();
-  connect(a_button_, &ArrowButton::Action, this, [this] { AButtonAction(); });
+  connect(a_button_, &ArrowButton::Action, this, [this] { ArrowButtonAction(); });
 
-  kids_->CellText = [](int row, int column) -> QString {
+  kids_->cell_text = [](int row, int column) -> QString {
     if (column == 0) return QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0'));
     const ProgramRecord& kid = EditorMemory::State().offspring[static_cast<size_t>(row)];
     return kid.OK() ? kid.Name() : QString();
   };
-  kids_->TextColour = [](QPainter& g, int row, int chosen, int column) {
+  kids_->text_colour = [](QPainter& g, int row, int chosen, int column) {
     OffspringCells::KidCellText(g, row, chosen, column);
   };
-  kids_->Change = [this] { KidsChange(); };
-  kids_->DragRow = [this](int row, QMimeData& mime, QImage& picture) {
+  kids_->change = [this] { KidsChange(); };
+  kids_->drag_row = [this](int row, QMimeData& mime, QImage& picture) {
     return DragRows(kids_, false, row, mime, picture);
   };
-  kids_->Wheel = [this](int top) { kids_ls_->SetPosition(top); };
+  kids_->wheel = [this](int top) { kids_ls_->SetPosition(top); };
 
-  top_list_->CellText = [](int row, int column) -> QString {
+  top_list_->cell_text = [](int row, int column) -> QString {
     if (column == 0) return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
     if (row >= EditorMemory::State().top_offspring_count) return {};
-    return EditorMemory::State().top_offspring[static_cast<size_t>(row)].trimName();
+    return EditorMemory::State().top_offspring[static_cast<size_t>(row)].TrimName();
   };
-  top_list_->TextColour = [](QPainter& g, int row, int chosen, int column) {
+  top_list_->text_colour = [](QPainter& g, int row, int chosen, int column) {
     OffspringCells::TopCellText(g, row, chosen, column);
   };
-  top_list_->Change = [this] { TopListChange(); };
-  top_list_->DragRow = [this](int row, QMimeData& mime, QImage& picture) {
+  top_list_->change = [this] { TopListChange(); };
+  top_list_->drag_row = [this](int row, QMimeData& mime, QImage& picture) {
     return DragRows(top_list_, true, row, mime, picture);
   };
-  top_list_->DropObject = [this](const QMimeData& mime, Qt::DropAction) {
+  top_list_->drop_object = [this](const QMimeData& mime, Qt::DropAction) {
     TopListDropObject(mime);
   };
   // However the list's own drag ended, dropped here, elsewhere or
   // cancelled, the next drop onto the list is a new one.
-  top_list_->DragDone = [this] { top_list_dragging = false; };
-  top_list_->Wheel = [this](int top) { top_ls_->SetPosition(top); };
+  top_list_->drag_done = [this] { top_list_dragging = false; };
+  top_list_->wheel = [this](int top) { top_ls_->SetPosition(top); };
 
   hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_,
                                                            GeneratorEngine::kGeneticsCode);
@@ -277,7 +277,7 @@ CommandButton* OffspringLists::NewButton(std::map<int, CommandButton*>& array, c
   const bool picker = name == QLatin1String("BUT_M") || name == QLatin1String("BUT_D");
   connect(button, &CommandButton::OpenMe, button, [button, style, picker, index] {
     button->SetMe(QString(), CommandButton::kRaiseChanged, style);
-    if (picker) button->Caption = ProgramPickers::ButtonCaption(index);
+    if (picker) button->caption_text = ProgramPickers::ButtonCaption(index);
   });
   array[index] = button;
   return button;
@@ -295,20 +295,20 @@ CommandButton* OffspringLists::ButD(int index) const { return Find(but_d_, index
 CommandButton* OffspringLists::ButGen(int index) const { return Find(but_gen_, index); }
 
 void OffspringLists::OpenMe() {
-  Loaded = true;
+  loaded = true;
   prgm_->SetProgramRows(ProgramExchange::PopulateBank(0));
   prgd_->SetProgramRows(ProgramExchange::PopulateBank(0));
   top_ls_->linked_list = top_list_;
   kids_ls_->linked_list = kids_;
 }
 
-void OffspringLists::setBounds(int left, int top, int width, int height) {
+void OffspringLists::SetBounds(int left, int top, int width, int height) {
   if (x() != left || y() != top) move(left, top);
   if (this->width() != width || this->height() != height) resize(width, height);
-  setSize();
+  SetSize();
 }
 
-void OffspringLists::setSize() {
+void OffspringLists::SetSize() {
   const int h = height();
   if (h < 10) return;
   const int list_h = h - kids_->y() - 20;
@@ -342,21 +342,21 @@ void OffspringLists::Audition(const ProgramRecord& program) {
 }
 
 void OffspringLists::ParentChosen(const ProgramGridCanvas* grid) {
-  if (!AutoSend) return;
+  if (!auto_send) return;
   const ProgramRecord* program = ProgramPickers::Selected(*grid);
   if (program != nullptr && program->OK()) Audition(*program);
 }
 
 void OffspringLists::Generate(int mode) {
-  if (prgm_->Row < 0 || prgd_->Row < 0) {
+  if (prgm_->selected_row < 0 || prgd_->selected_row < 0) {
     carvelle::Tell(QStringLiteral("Please select Parent 1 and 2!"));
     return;
   }
   const auto address = [](const ProgramGridCanvas* grid, int64_t* bank, int64_t* slot) {
-    const size_t r = static_cast<size_t>(grid->Row);
-    if (r >= grid->BN.size() || r >= grid->PR.size()) return false;
-    *bank = grid->BN[r];
-    *slot = grid->PR[r];
+    const size_t r = static_cast<size_t>(grid->selected_row);
+    if (r >= grid->banks.size() || r >= grid->program_slots.size()) return false;
+    *bank = grid->banks[r];
+    *slot = grid->program_slots[r];
     return true;
   };
   int64_t bank1 = 0, slot1 = 0, bank2 = 0, slot2 = 0;
@@ -380,7 +380,7 @@ void OffspringLists::KidsChange() {
   if (row < 0 || kids_->ListCount() == 0) return;
   kdrow = row;
   const ProgramRecord& kid = EditorMemory::State().offspring[static_cast<size_t>(row)];
-  if (kid.OK() && AutoSend) Audition(kid);
+  if (kid.OK() && auto_send) Audition(kid);
 }
 
 void OffspringLists::TopListChange() {
@@ -390,7 +390,7 @@ void OffspringLists::TopListChange() {
   torow = row;
   if (row >= EditorMemory::State().top_offspring_count) return;
   const ProgramRecord& entry = EditorMemory::State().top_offspring[static_cast<size_t>(row)];
-  if (entry.OK() && AutoSend) Audition(entry);
+  if (entry.OK() && auto_send) Audition(entry);
 }
 
 bool OffspringLists::AddToTopOf(const ProgramRecord& program) {
@@ -406,7 +406,7 @@ bool OffspringLists::AddToTopOf(const ProgramRecord& program) {
   return false;
 }
 
-void OffspringLists::AButtonAction() {
+void OffspringLists::ArrowButtonAction() {
   if (kdrow < 0 || kdrow >= kKids) return;
   const ProgramRecord& kid = EditorMemory::State().offspring[static_cast<size_t>(kdrow)];
   if (kid.OK()) (void)AddToTopOf(kid);

@@ -32,15 +32,15 @@ class OffspringList : public ProgramListBox {
 
   void SetRows(int count) { SetRowCount(count); }
   // Column 0 and 1 of a row.
-  std::function<QString(int row, int column)> CellText;
+  std::function<QString(int row, int column)> cell_text;
   // Sets the text colour of a cell (row, the chosen row, column).
-  std::function<void(QPainter& g, int row, int chosen, int column)> TextColour;
-  std::function<void()> Change;
-  std::function<bool(int row, QMimeData& mime, QImage& picture)> DragRow;
-  std::function<void(const QMimeData& mime, Qt::DropAction action)> DropObject;
-  std::function<void()> DragDone;
+  std::function<void(QPainter& g, int row, int chosen, int column)> text_colour;
+  std::function<void()> change;
+  std::function<bool(int row, QMimeData& mime, QImage& picture)> drag_row;
+  std::function<void(const QMimeData& mime, Qt::DropAction action)> drop_object;
+  std::function<void()> drag_done;
   // The top row before a wheel turn scrolls the list.
-  std::function<void(int top)> Wheel;
+  std::function<void(int top)> wheel;
   int ScrollPosition() const;
 
  protected:
@@ -75,23 +75,23 @@ class OffspringLists : public QWidget {
 
   // One-time preparation before the first showing.
   void OpenMe();
-  void setBounds(int left, int top, int width, int height);
-  void setSize();
+  void SetBounds(int left, int top, int width, int height);
+  void SetSize();
   // Breeds 128 kids in mode 0..3 ("Mix", "Morph", "Mutate", "Random").
   void Generate(int mode);
   // Appends a copy of a complete program to the top offspring; nothing for
   // an incomplete one or a full store. Always false.
   bool AddToTopOf(const ProgramRecord& program);
 
-  bool Loaded = false;
-  bool AutoSend = true;
+  bool loaded = false;
+  bool auto_send = true;
   int64_t kdrow = 0;
   int64_t torow = 0;
   bool top_list_dragging = false;
 
   carvelle::OffspringList* TopList() const { return top_list_; }
   carvelle::OffspringList* Kids() const { return kids_; }
-  GeneratorFilterPanel* GFT() const { return gft_; }
+  GeneratorFilterPanel* FilterPanel() const { return gft_; }
   ListScrollBar* TopListLS() const { return top_ls_; }
   ListScrollBar* KidsLS() const { return kids_ls_; }
   CommandButton* ButM(int index) const;
@@ -104,7 +104,7 @@ class OffspringLists : public QWidget {
   CommandButton* ButCt() const { return but_ct_; }
   LedCheck* AutoD() const { return auto_d_; }
   PadControl* PadC() const { return pad_c_; }
-  ArrowButton* AButton() const { return a_button_; }
+  ArrowButton* ArrowButtonView() const { return a_button_; }
   carvelle::GeneratorPanelHooks& Hooks() { return *hooks_; }
 
  protected:
@@ -121,7 +121,7 @@ class OffspringLists : public QWidget {
   void Audition(const ProgramRecord& program);
   void KidsChange();
   void TopListChange();
-  void AButtonAction();
+  void ArrowButtonAction();
   void ClearTop();
   bool DragRows(carvelle::OffspringList* list, bool from_top, int row, QMimeData& mime,
                 QImage& picture);

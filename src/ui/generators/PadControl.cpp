@@ -57,8 +57,8 @@ constexpr int kMenuChoiceLimit = 999;
 PlainLedCheck* MakeCheck(QWidget* parent, int top, const QString& tip) {
   auto* box = new PlainLedCheck(parent);
   box->setGeometry(34, top, 91, 13);
-  box->GroupType = 1;
-  box->tSize = 11;
+  box->group_type = 1;
+  box->text_size = 11;
   box->fcolor = QColor(0xFF, 0xFF, 0xFF);
   box->setToolTip(tip);
   return box;
@@ -74,7 +74,7 @@ PadControl::PadControl(QWidget* parent)
 
   auto make_button = [this](int top) {
     auto* b = new CommandButton(this);
-    b->setBounds(top == 201 ? 10 : 34, top, top == 201 ? 164 : 140, 18);
+    b->SetBounds(top == 201 ? 10 : 34, top, top == 201 ? 164 : 140, 18);
     b->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     return b;
   };
@@ -92,16 +92,16 @@ PadControl::PadControl(QWidget* parent)
 
   par_sync_ = MakeCheck(this, 339, QStringLiteral("Layer A and B parameter sync."));
   connect(par_sync_, &PlainLedCheck::Clicked, this,
-          [this] { ProgramParameters::SetPadSync(par_sync_->Value); });
+          [this] { ProgramParameters::SetPadSync(par_sync_->current_value); });
   reset_b_ = MakeCheck(
       this, 358,
       QStringLiteral("This option should be enabled if Zizirar I causes a drop in USB communication while "
                      "processing a stream of commands, specially with the clock set to \"Master Out\". "
                      "The pad may send a lots of parameter changes at once."));
   connect(reset_b_, &PlainLedCheck::Clicked, this, [this] {
-    if (!reset_b_->Value) FinishTimedReset();
+    if (!reset_b_->current_value) FinishTimedReset();
   });
-  reset_b_->Value = false;
+  reset_b_->current_value = false;
 
   time_par_ = new QTimer(this);
   time_par_->setInterval(kTimedResetMs);
@@ -216,7 +216,7 @@ void PadControl::PadMouseDrag(int x, int y) {
   if (!pad_pressed) return;
   drag_x = std::clamp(x, 0, kPadSize);
   drag_y = std::clamp(y, 0, kPadSize);
-  if (!reset_b_->Value) {
+  if (!reset_b_->current_value) {
     PadDrag(drag_x, drag_y);
     return;
   }
@@ -243,22 +243,23 @@ void PadControl::PadDrag(int x, int y) {
   const std::array<int, carvelle::PadMotion::kAxes> parameters = {
       presets_->ParPadXa(), presets_->ParPadXb(), presets_->ParPadYa(), presets_->ParPadYb()};
   std::array<int, carvelle::PadMotion::kAxes> maxima{};
-  auto& controls = ProgramParameters::Drawn().ParV;
+  auto& controls = ProgramParameters::Drawn().controls;
   for (size_t k = 0; k < parameters.size(); ++k) {
     // The B axes take the maximum of the same parameter's layer-A control.
     const int p = parameters[k];
     if (p >= 0 && p < carvelle::kLayerSize && controls[static_cast<size_t>(p)]) {
-      maxima[k] = controls[static_cast<size_t>(p)]->Max;
+      maxima[k] = controls[static_cast<size_t>(p)]->max_value;
     }
   }
   for (const auto& send : tracker_.Drag(x, y, parameters, maxima)) {
-    if (auto& control = controls[static_cast<size_t>(send.parameter)]) control->setValueWS(send.value);
+    if (auto& control = controls[static_cast<size_t>(send.parameter)])
+      control->SetValueAndSend(send.value);
   }
   if (moved) surface_->update();
 }
 
 void PadControl::PadPaint(QPainter& g) const {
-  g.drawImage(QPoint(0, 0), ::morphpic(), QRect(0, 0, kPadSize, kPadSize));
+  g.drawImage(QPoint(0, 0), ::MorphPic(), QRect(0, 0, kPadSize, kPadSize));
   g.setPen(QColor(kCrosshair));
   g.drawLine(pad_x, 0, pad_x, kPadSize);
   g.drawLine(0, pad_y, kPadSize, pad_y);

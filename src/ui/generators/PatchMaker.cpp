@@ -27,14 +27,14 @@ class OledHost : public QWidget, public OledDisplay::Observer {
  public:
   explicit OledHost(QWidget* parent) : QWidget(parent) {
     oled_.SetObserver(this);
-    oled_.setTypeA();
-    oled_.Left = 0;
-    oled_.Top = 0;
+    oled_.SetTypeA();
+    oled_.left = 0;
+    oled_.top = 0;
   }
   ~OledHost() override { oled_.SetObserver(nullptr); }
   OledDisplay& Display() { return oled_; }
-  void OLEDRepaintRequested(OledDisplay&) override { update(); }
-  void OLEDRenameRequested(OledDisplay&, const QString& code) override {
+  void OledRepaintRequested(OledDisplay&) override { update(); }
+  void OledRenameRequested(OledDisplay&, const QString& code) override {
     RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
   }
 
@@ -103,9 +103,9 @@ PatchMaker::PatchMaker() : QWidget(nullptr), rules_(std::make_unique<PatchMakerR
   const std::array<const char*, 3> f_captions = {"CLOSE", "WRITE", "ADD TO LIBRARY"};
   for (int i = 0; i < 3; ++i) {
     auto* b = new CommandButton(this, i);
-    b->setBounds(f_places[i].x(), f_places[i].y(), f_widths[i], 18);
+    b->SetBounds(f_places[i].x(), f_places[i].y(), f_widths[i], 18);
     b->SetMe(QString(), CommandButton::kRaiseChanged, 202);
-    b->Caption = QString::fromLatin1(f_captions[i]);
+    b->caption_text = QString::fromLatin1(f_captions[i]);
     connect(b, &CommandButton::Changed, this, [this, i] { ButFChanged(i); });
     but_f_[static_cast<size_t>(i)] = b;
   }
@@ -118,14 +118,15 @@ PatchMaker::PatchMaker() : QWidget(nullptr), rules_(std::make_unique<PatchMakerR
       auto* s = new GroupSourceRow(this, n);
       const QPoint a = n == 0 ? QPoint(95, 92) : GroupPlace(n);
       s->setGeometry(a.x(), a.y() + 22 * column, n == 0 ? 171 : 160, 22);
-      s->GroupType = PatchMakerRules::GroupType(n);
+      s->group_type = PatchMakerRules::GroupType(n);
       selectors_[column][n] = s;
       // The row flips its own mark and steps its own program; the rules
       // take them and announce what follows.
       connect(s, &GroupSourceRow::SelectChange, this,
-              [this, column, n, s] { rules_->SetMarked(column, n, s->Selected); });
+              [this, column, n, s] { rules_->SetMarked(column, n, s->selected); });
       connect(s, &GroupSourceRow::Changed, this, [this, column, n, s](bool send) {
-        rules_->Pick(column, n, static_cast<int>(s->gBank), static_cast<int>(s->gProg), send);
+        rules_->Pick(column, n, static_cast<int>(s->bank_number),
+                     static_cast<int>(s->program_number), send);
       });
     }
   }
@@ -134,9 +135,9 @@ PatchMaker::PatchMaker() : QWidget(nullptr), rules_(std::make_unique<PatchMakerR
   const std::array<int, 4> lefts = {583, 637, 691, 745};
   auto add_bank_button = [this](int index, int left, int top, int width) {
     auto* b = new CommandButton(this, index);
-    b->setBounds(left, top, width, 18);
+    b->SetBounds(left, top, width, 18);
     b->SetMe(QString(), CommandButton::kRaiseChanged, 203);
-    b->Caption = index < 12 ? BankNaming::GetBankName(index) : QStringLiteral("By Category");
+    b->caption_text = index < 12 ? BankNaming::GetBankName(index) : QStringLiteral("By Category");
     connect(b, &CommandButton::Changed, this, [this, index] { PopulateList(index); });
     but_a_[index] = b;
   };
@@ -150,7 +151,7 @@ PatchMaker::PatchMaker() : QWidget(nullptr), rules_(std::make_unique<PatchMakerR
   grid_->setGeometry(583, 176, 212, 460);
   grid_->SetStyle();
   grid_->hide();
-  grid_->GetCaption = [this](int row, int column) {
+  grid_->caption_of = [this](int row, int column) {
     if (row < 0 || row >= static_cast<int>(grid_->row_banks.size())) return QString();
     const auto r = static_cast<size_t>(row);
     return PatchMakerRules::Caption(
@@ -164,13 +165,13 @@ PatchMaker::PatchMaker() : QWidget(nullptr), rules_(std::make_unique<PatchMakerR
       entries.emplace_back(static_cast<int>(grid_->row_banks[i]),
                            static_cast<int>(grid_->row_programs[i]));
     }
-    rules_->SetPatchLayer(layer, static_cast<int>(grid_->Row), entries);
+    rules_->SetPatchLayer(layer, static_cast<int>(grid_->selected_row), entries);
   });
 
   connect(rules_.get(), &PatchMakerRules::SelectorChanged, this, &PatchMaker::ShowSelector);
 
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
+  oled_->Display().SetDisplay(edit.Name(), edit.Category(), QString());
 }
 
 PatchMaker::~PatchMaker() = default;
@@ -219,8 +220,8 @@ void PatchMaker::ShowSelector(int column, int index) {
   GroupSourceRow* row = GroupPrg(column, index);
   if (row == nullptr) return;
   const PatchMakerRules::Selector& shown = rules_->At(column, index);
-  if (row->Selected != shown.marked) row->SetSelected(shown.marked);
-  if (row->gBank != shown.bank || row->gProg != shown.program)
+  if (row->selected != shown.marked) row->SetSelected(shown.marked);
+  if (row->bank_number != shown.bank || row->program_number != shown.program)
     row->SelectItem(shown.bank, shown.program, false, false);
 }
 
@@ -262,7 +263,7 @@ void PatchMaker::paintEvent(QPaintEvent*) {
   for (int n = 1; n < PatchMakerRules::kSelectors; ++n) {
     const GroupSourceRow* s = selectors_[0][n];
     const int shift = n <= 10 ? 100 : 110;
-    const auto group = static_cast<size_t>(s->GroupType);
+    const auto group = static_cast<size_t>(s->group_type);
     const QString caption = group < ProgramParameters::Table().group_names.size()
                                 ? ProgramParameters::Table().group_names[group]
                                 : QString();
@@ -274,7 +275,7 @@ void PatchMaker::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-    oled_->Display().setLCD(edit.Name(), edit.Category(), QString());
+    oled_->Display().SetDisplay(edit.Name(), edit.Category(), QString());
     setFocus(Qt::ActiveWindowFocusReason);
   }
 }

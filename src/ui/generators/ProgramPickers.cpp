@@ -17,37 +17,38 @@ const ProgramRecord* StoredProgram(int64_t bank, int64_t slot) {
 }
 
 bool ValidRow(const ProgramGridCanvas& grid) {
-  return grid.Row >= 0 && grid.Row < grid.Rows && static_cast<size_t>(grid.Row) < grid.BN.size() &&
-         static_cast<size_t>(grid.Row) < grid.PR.size();
+  return grid.selected_row >= 0 && grid.selected_row < grid.row_count &&
+         static_cast<size_t>(grid.selected_row) < grid.banks.size() &&
+         static_cast<size_t>(grid.selected_row) < grid.program_slots.size();
 }
 
 const ProgramRecord* Selected(const ProgramGridCanvas& grid) {
   if (!ValidRow(grid)) return nullptr;
-  const size_t r = static_cast<size_t>(grid.Row);
-  return StoredProgram(grid.BN[r], grid.PR[r]);
+  const size_t r = static_cast<size_t>(grid.selected_row);
+  return StoredProgram(grid.banks[r], grid.program_slots[r]);
 }
 
 void SetUp(ProgramGridCanvas& grid) {
   grid.SetStyle(1);
-  grid.Row = -1;
-  grid.Rows = 0;
+  grid.selected_row = -1;
+  grid.row_count = 0;
   // The style is set here; opening must not reset the rows filled before.
-  grid.OpenMe = [] { return true; };
-  grid.GetCaption = [&grid](int row, int column) { return CellText(grid, row, column); };
+  grid.open_requested = [] { return true; };
+  grid.caption_of = [&grid](int row, int column) { return CellText(grid, row, column); };
 }
 
 QString CellText(const ProgramGridCanvas& grid, int row, int column) {
-  if (row < 0 || static_cast<size_t>(row) >= grid.BN.size() ||
-      static_cast<size_t>(row) >= grid.PR.size())
+  if (row < 0 || static_cast<size_t>(row) >= grid.banks.size() ||
+      static_cast<size_t>(row) >= grid.program_slots.size())
     return {};
-  const int64_t bank = grid.BN[static_cast<size_t>(row)];
-  const int64_t slot = grid.PR[static_cast<size_t>(row)];
+  const int64_t bank = grid.banks[static_cast<size_t>(row)];
+  const int64_t slot = grid.program_slots[static_cast<size_t>(row)];
   const ProgramRecord* program = StoredProgram(bank, slot);
   switch (column) {
     case 0:
       return carvelle::FormatPrg(bank, slot);
     case 1:
-      return program != nullptr ? program->trimName() : QString();
+      return program != nullptr ? program->TrimName() : QString();
     // A program that is not loaded has no category to name.
     case 2:
       return program != nullptr && program->OK() ? program->Category() : QString();

@@ -30,7 +30,7 @@ constexpr QRgb kCaptionColour = 0xFFFFFF;
 
 SettingControl* Control(int index) {
   if (index < 0 || index >= GlobalSettings::kValues) return nullptr;
-  return GlobalSettings::Drawn().MprV[static_cast<size_t>(index)].get();
+  return GlobalSettings::Drawn().controls[static_cast<size_t>(index)].get();
 }
 
 void SetFont(QPainter& p, int pixels, bool bold, QRgb colour) {
@@ -57,15 +57,15 @@ GlobalSettingsPanel::GlobalSettingsPanel(carvelle::MidiState& midi, QWidget* par
 }
 
 void GlobalSettingsPanel::InitializeGlobals() {
-  if (Initialized) return;
+  if (initialized) return;
   control_numbers.clear();
   for (int j = 0; j <= kLastListed; ++j) {
     const SettingControl* control = Control(j);
-    if (control != nullptr && control->Group == kPanelGroup) control_numbers.push_back(j);
+    if (control != nullptr && control->group_index == kPanelGroup) control_numbers.push_back(j);
   }
   if (control_numbers.empty()) control_numbers.push_back(0);
   last_control = static_cast<int>(control_numbers.size()) - 1;
-  Initialized = true;
+  initialized = true;
   if (received_) ShowValues();
   ComposeBackGround();
   update();
@@ -73,8 +73,8 @@ void GlobalSettingsPanel::InitializeGlobals() {
 
 void GlobalSettingsPanel::ComposeBackGround() {
   if (width() <= 0 || height() <= 0) return;
-  BackGround = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
-  QPainter g(&BackGround);
+  background_picture = QImage(width(), height(), QImage::Format_ARGB32_Premultiplied);
+  QPainter g(&background_picture);
   PaintMe(g);
   if (!received_) {
     // No control and no caption: an empty field would read as a value.
@@ -85,8 +85,10 @@ void GlobalSettingsPanel::ComposeBackGround() {
   for (int index : control_numbers) {
     SettingControl* control = Control(index);
     if (control == nullptr) continue;
-    if (control->CntType == kValueField) control->PunchCap(g, control->Left - 100, control->Top + 15, false);
-    if (control->CntType == kLedSwitch) control->PunchCap(g, control->Left - 120, control->Top + 15, false);
+    if (control->control_type == kValueField)
+      control->PunchCap(g, control->left_px - 100, control->top_px + 15, false);
+    if (control->control_type == kLedSwitch)
+      control->PunchCap(g, control->left_px - 120, control->top_px + 15, false);
     control->GetImage(g);
   }
 }
@@ -97,9 +99,9 @@ void GlobalSettingsPanel::PaintMe(QPainter& g) {
   const SettingControl* coarse = Control(0);
   const SettingControl* fine = Control(1);
   if (coarse == nullptr || fine == nullptr) return;
-  const int l0 = coarse->Left;
-  const int t0 = coarse->Top;
-  const int span = fine->Left + fine->Width - l0 + 4;
+  const int l0 = coarse->left_px;
+  const int t0 = coarse->top_px;
+  const int span = fine->left_px + fine->width_px - l0 + 4;
   g.setPen(QColor(kTitleColour));
   g.setBrush(Qt::NoBrush);
   g.drawRoundedRect(QRectF(l0 - 2, t0 - 16, span, 86), 3, 3);
@@ -124,7 +126,7 @@ QString GlobalSettingsPanel::NotReceivedText() {
 void GlobalSettingsPanel::DisplayMain() {
   const bool first = !received_;
   received_ = true;
-  if (!Initialized) return;
+  if (!initialized) return;
   ShowValues();
   if (first) {
     ComposeBackGround();
@@ -146,7 +148,7 @@ void GlobalSettingsPanel::InstrumentChecked() {
 void GlobalSettingsPanel::ParSetValue(int index, int value) {
   SettingControl* control = Control(index);
   if (control == nullptr) return;
-  control->setValue(value, false);
+  control->SetValue(value, false);
   if (received_) DrawPar(index);
 }
 
@@ -156,16 +158,16 @@ void GlobalSettingsPanel::ShowValue(int index) {
 
 void GlobalSettingsPanel::DrawBackG(int index) {
   const SettingControl* control = Control(index);
-  if (control == nullptr || BackGround.isNull()) return;
-  QPainter g(&BackGround);
+  if (control == nullptr || background_picture.isNull()) return;
+  QPainter g(&background_picture);
   control->GetImage(g);
 }
 
 void GlobalSettingsPanel::DrawPar(int index) {
   const SettingControl* control = Control(index);
-  if (control == nullptr || BackGround.isNull()) return;
+  if (control == nullptr || background_picture.isNull()) return;
   DrawBackG(index);
-  reDrawRect(control->Left, control->Top, control->Width, control->Height, false);
+  RedrawRect(control->left_px, control->top_px, control->width_px, control->height_px, false);
 }
 
 void GlobalSettingsPanel::ShowMidiChannel(int channel) { emit MidiChannelFollowed(channel); }
@@ -180,22 +182,22 @@ void GlobalSettingsPanel::MainParameter(int nrpn, int value) {
   GlobalSettings::State().values[static_cast<size_t>(index)] = value;
   for (int listed : control_numbers) {
     const SettingControl* control = Control(listed);
-    if (control != nullptr && control->NRPN == nrpn) {
+    if (control != nullptr && control->nrpn_number == nrpn) {
       ParSetValue(listed, value);
       return;
     }
   }
   // Before the panel is built the value waits in values for its first
   // showing; the control still holds it.
-  if (SettingControl* control = Control(index)) control->setValue(value, false);
+  if (SettingControl* control = Control(index)) control->SetValue(value, false);
 }
 
-void GlobalSettingsPanel::reDrawRect(int left, int top, int width, int height, bool erase) {
+void GlobalSettingsPanel::RedrawRect(int left, int top, int width, int height, bool erase) {
   (void)erase;
   update(left, top, width, height);
 }
 
-void GlobalSettingsPanel::setBounds(int left, int top, int width, int height) {
+void GlobalSettingsPanel::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
 }
 
@@ -203,7 +205,9 @@ int GlobalSettingsPanel::FindControl(int x, int y) const {
   for (int index : control_numbers) {
     const SettingControl* m = Control(index);
     if (m == nullptr) continue;
-    if (m->Left < x && x < m->Left + m->Width && m->Top < y && y < m->Top + m->Height) return index;
+    if (m->left_px < x && x < m->left_px + m->width_px && m->top_px < y &&
+        y < m->top_px + m->height_px)
+      return index;
   }
   return -1;
 }
@@ -214,41 +218,41 @@ bool GlobalSettingsPanel::EventMouseDown(int x, int y) {
   if (c < 0) return false;
   current_control = c;
   SettingControl* control = Control(c);
-  return control->MouseDown(x - control->Left, y - control->Top);
+  return control->MouseDown(x - control->left_px, y - control->top_px);
 }
 
 void GlobalSettingsPanel::EventMouseDrag(int x, int y) {
   if (SettingControl* control = Control(current_control))
-    control->MouseDrag(x - control->Left, y - control->Top);
+    control->MouseDrag(x - control->left_px, y - control->top_px);
 }
 
 void GlobalSettingsPanel::EventMouseUp(int x, int y) {
   if (SettingControl* control = Control(current_control))
-    control->MouseUp(x - control->Left, y - control->Top);
+    control->MouseUp(x - control->left_px, y - control->top_px);
 }
 
 bool GlobalSettingsPanel::EventMouseWheel(int delta_y) {
   if (!received_) return false;
-  const int c = FindControl(msX, msY);
+  const int c = FindControl(mouse_x, mouse_y);
   if (c < 0) return false;
   return Control(c)->MouseWheel(delta_y);
 }
 
 void GlobalSettingsPanel::EventMouseMove(int x, int y) {
-  msX = x;
-  msY = y;
+  mouse_x = x;
+  mouse_y = y;
 }
 
 void GlobalSettingsPanel::paintEvent(QPaintEvent*) {
-  if (BackGround.isNull()) return;
+  if (background_picture.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, BackGround);
+  painter.drawImage(0, 0, background_picture);
 }
 
 void GlobalSettingsPanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   // A panel that grew is composed again, so no part of it stays unpainted.
-  if (Initialized) ComposeBackGround();
+  if (initialized) ComposeBackGround();
 }
 
 void GlobalSettingsPanel::mousePressEvent(QMouseEvent* event) {
@@ -276,22 +280,22 @@ GlbWarning::GlbWarning(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(362, 115);
   setModal(true);
-  StaticText1 = new QLabel(
+  message_label = new QLabel(
       QStringLiteral("Please use GLOBAL button  on the unit to apply the changes by entering and exiting "
                      "the Global mode.\r"),
       this);
-  StaticText1->setGeometry(20, 14, 333, 67);
-  StaticText1->setWordWrap(true);
-  StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  CheckBox1 = new QCheckBox(QStringLiteral("Don't show this again "), this);
-  CheckBox1->setGeometry(27, 81, 161, 20);
-  PushButton1 = new QPushButton(QStringLiteral("OK"), this);
-  PushButton1->setGeometry(262, 80, 80, 22);
-  PushButton1->setDefault(true);
-  connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
+  message_label->setGeometry(20, 14, 333, 67);
+  message_label->setWordWrap(true);
+  message_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  dont_show_check = new QCheckBox(QStringLiteral("Don't show this again "), this);
+  dont_show_check->setGeometry(27, 81, 161, 20);
+  ok_button = new QPushButton(QStringLiteral("OK"), this);
+  ok_button->setGeometry(262, 80, 80, 22);
+  ok_button->setDefault(true);
+  connect(dont_show_check, &QCheckBox::toggled, this, [this](bool on) {
     if (on) ticked = true;  // clearing the box again does not take it back
   });
-  connect(PushButton1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 bool GlbWarning::Ask(QWidget* parent) {

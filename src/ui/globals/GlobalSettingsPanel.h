@@ -16,7 +16,7 @@ struct MidiState;
 }
 
 // The global view of the main window (GlbC): the instrument's global
-// settings as the drawn controls of GlobalSettings::Drawn().MprV on a tiled panel,
+// settings as the drawn controls of GlobalSettings::Drawn().controls on a tiled panel,
 // with the MASTER TUNING frame around the two tuning knobs and a caption
 // left of every value field and switch. It holds no values of its own: it
 // draws the controls, hands the mouse to the control under the pointer and
@@ -28,7 +28,7 @@ struct MidiState;
 // invented, and takes no input; each connection check that finds the
 // instrument on-line asks for the settings again.
 //
-// The whole image is composed once into BackGround (again when the panel's
+// The whole image is composed once into background_picture (again when the panel's
 // size changes); a value change draws only that control into it and
 // repaints its rectangle. A child of the main window; not copied.
 class GlobalSettingsPanel : public QWidget {
@@ -75,10 +75,10 @@ class GlobalSettingsPanel : public QWidget {
 
  public:
 
-  void reDrawRect(int left, int top, int width, int height, bool erase);
-  void setBounds(int left, int top, int width, int height);
+  void RedrawRect(int left, int top, int width, int height, bool erase);
+  void SetBounds(int left, int top, int width, int height);
 
-  // Index into GlobalSettings::Drawn().MprV of the listed control strictly
+  // Index into GlobalSettings::Drawn().controls of the listed control strictly
   // containing (x, y) (its left column and top row excluded), or -1.
   int FindControl(int x, int y) const;
 
@@ -92,10 +92,10 @@ class GlobalSettingsPanel : public QWidget {
   int current_control = 0;
   int last_control = 0;
   std::vector<int> control_numbers{0};
-  QImage BackGround;
-  bool Initialized = false;
-  int msX = 0;
-  int msY = 0;
+  QImage background_picture;
+  bool initialized = false;
+  int mouse_x = 0;
+  int mouse_y = 0;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -136,8 +136,8 @@ class GlbWarning : public QDialog {
   // ticked at any moment before it closed.
   static bool Ask(QWidget* parent);
 
-  QLabel* StaticText1;
-  QCheckBox* CheckBox1;
-  QPushButton* PushButton1;
+  QLabel* message_label;
+  QCheckBox* dont_show_check;
+  QPushButton* ok_button;
   bool ticked = false;
 };

@@ -87,64 +87,65 @@ SampleSelectWindow::SampleSelectWindow(QWidget* parent) : QWidget(parent, Qt::Wi
                  Qt::CustomizeWindowHint);
   setFixedSize(kWidth, kHeight);
 
-  StaticText1 = MakeLabel(this, QStringLiteral("Group:"), QRect(9, 6, 55, 18), kLabelText);
-  ButGroup = MakeButton(this, QRect(76, 6, 115, 18));
+  title_label = MakeLabel(this, QStringLiteral("Group:"), QRect(9, 6, 55, 18), kLabelText);
+  button_group = MakeButton(this, QRect(76, 6, 115, 18));
   category_text = MakeLabel(this, QStringLiteral("Category:"), QRect(9, 28, 182, 18), kLabelText);
-  StaticText3 = MakeLabel(this, QStringLiteral("Sample:"), QRect(9, 50, 79, 18), kLabelText);
-  SamLCD = new QWidget(this);
-  SamLCD->setObjectName(QStringLiteral("SamLCD"));
-  SamLCD->setGeometry(203, 4, kLcdWidth, kLcdHeight);
-  SamLCD->installEventFilter(this);
-  KvoReq = MakeButton(this, QRect(374, 4, 159, 18));
-  RecCap = MakeLabel(this, QStringLiteral("Reveived"), QRect(545, 4, 100, 20), 0xC0C0C0);
-  RecCap->setFont(QApplication::font());
-  RecCap->hide();
-  InstMix = new KnobGroupCanvas(this);
-  InstMix->setGeometry(374, 50, 289, 80);
+  info_label = MakeLabel(this, QStringLiteral("Sample:"), QRect(9, 50, 79, 18), kLabelText);
+  sample_display = new QWidget(this);
+  sample_display->setObjectName(QStringLiteral("SamLCD"));
+  sample_display->setGeometry(203, 4, kLcdWidth, kLcdHeight);
+  sample_display->installEventFilter(this);
+  request_button = MakeButton(this, QRect(374, 4, 159, 18));
+  receive_caption = MakeLabel(this, QStringLiteral("Reveived"), QRect(545, 4, 100, 20), 0xC0C0C0);
+  receive_caption->setFont(QApplication::font());
+  receive_caption->hide();
+  instrument_mix = new KnobGroupCanvas(this);
+  instrument_mix->setGeometry(374, 50, 289, 80);
   for (int i = 0; i < kCategories; ++i) {
-    bCat[static_cast<size_t>(i)] =
+    category_buttons[static_cast<size_t>(i)] =
         MakeButton(this, QRect(kCategoryLefts[i % 3], 155 + 30 * (i / 3), 90, 18), i);
   }
   sample_grid = new ProgramGridCanvas(this);
   sample_grid->setGeometry(9, 80, 348, 358);
-  sample_grid->Style = 2;
-  KvoOK = MakeButton(this, QRect(599, 407, 64, 18));
-  TimerRC.setSingleShot(true);
-  TimerRC.setInterval(kReceivedNoticeMs);
+  sample_grid->style_index = 2;
+  ok_button = MakeButton(this, QRect(599, 407, 64, 18));
+  receive_timer.setSingleShot(true);
+  receive_timer.setInterval(kReceivedNoticeMs);
 
-  connect(ButGroup, &CommandButton::OpenMe, this, [this] {
-    ButGroup->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
+  connect(button_group, &CommandButton::OpenMe, this, [this] {
+    button_group->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
     for (int g = 0; g < SampleCatalog::kGroups; ++g)
-      ButGroup->AddMenuItem(SampleCatalog::SampleGroupNames(g), false);
+      button_group->AddMenuItem(SampleCatalog::SampleGroupNames(g), false);
   });
-  connect(ButGroup, &CommandButton::PopMenu, this, &SampleSelectWindow::ButGroupPopMenu);
-  connect(KvoOK, &CommandButton::OpenMe, this, [this] {
-    KvoOK->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
-    KvoOK->SetCaption(QStringLiteral("OK"));
+  connect(button_group, &CommandButton::PopMenu, this, &SampleSelectWindow::ButGroupPopMenu);
+  connect(ok_button, &CommandButton::OpenMe, this, [this] {
+    ok_button->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
+    ok_button->SetCaption(QStringLiteral("OK"));
   });
-  connect(KvoOK, &CommandButton::Changed, this, &QWidget::close);
-  connect(KvoReq, &CommandButton::OpenMe, this, [this] {
-    KvoReq->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
-    KvoReq->SetCaption(QStringLiteral("Request Sample Names"));
+  connect(ok_button, &CommandButton::Changed, this, &QWidget::close);
+  connect(request_button, &CommandButton::OpenMe, this, [this] {
+    request_button->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
+    request_button->SetCaption(QStringLiteral("Request Sample Names"));
   });
-  connect(KvoReq, &CommandButton::Changed, this, &SampleSelectWindow::KvoReqChanged);
+  connect(request_button, &CommandButton::Changed, this, &SampleSelectWindow::KvoReqChanged);
   for (int i = 0; i < kCategories; ++i) {
-    CommandButton* button = bCat[static_cast<size_t>(i)];
+    CommandButton* button = category_buttons[static_cast<size_t>(i)];
     connect(button, &CommandButton::OpenMe, this, [this, button, i] {
       button->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
       button->SetCaption(ButtonCaption(i));
     });
-    connect(button, &CommandButton::Changed, this, [this, i] { BCatChanged(i); });
+    connect(button, &CommandButton::Changed, this, [this, i] { CategoryChanged(i); });
   }
-  sample_grid->GetCaption = [this](int row, int column) { return SamgGetCaption(row, column); };
+  sample_grid->caption_of = [this](int row, int column) { return SamgGetCaption(row, column); };
   connect(sample_grid, &ProgramGridCanvas::ValueChanged, this,
           &SampleSelectWindow::SamgValueChanged);
   connect(sample_grid, &ProgramGridCanvas::MouseDoubleClick, this, &QWidget::close);
-  connect(InstMix, &KnobGroupCanvas::ParamChanged, this, &SampleSelectWindow::InstMixParamChanged);
-  connect(&TimerRC, &QTimer::timeout, this, &SampleSelectWindow::TimerRCAction);
+  connect(instrument_mix, &KnobGroupCanvas::ParamChanged, this,
+          &SampleSelectWindow::InstMixParamChanged);
+  connect(&receive_timer, &QTimer::timeout, this, &SampleSelectWindow::TimerRCAction);
 
-  BackSam = QImage(kLcdWidth, kLcdHeight, QImage::Format_ARGB32_Premultiplied);
-  BackSam.fill(Qt::black);
+  background_picture = QImage(kLcdWidth, kLcdHeight, QImage::Format_ARGB32_Premultiplied);
+  background_picture.fill(Qt::black);
 }
 
 SampleSelectWindow::~SampleSelectWindow() = default;
@@ -161,7 +162,7 @@ void SampleSelectWindow::ShowSam(int layer, int instrument) {
   SetInstrumentLcd();
   SetButCaps();
   PopulateSamg(Table().GetCatCount(sample_group, sample_category));
-  InstMix->InitializeGateGroup(
+  instrument_mix->InitializeGateGroup(
       instrument == 1 ? KnobGroupCanvas::kInstrument1 : KnobGroupCanvas::kInstrument2, layer);
   WindowPlacement::CenterWithSize(this);
 }
@@ -205,10 +206,10 @@ void SampleSelectWindow::SetInstrumentLcd() {
                         SampleCatalog::CategoryNamesNum(sample_category);
   const QString line2 = table.SampleNameLineA(offset);
   const QString line3 = table.SampleNameLineB(offset);
-  ButGroup->SetCaption(SampleCatalog::SampleGroupNames(sample_group));
+  button_group->SetCaption(SampleCatalog::SampleGroupNames(sample_group));
   category_text->setText(CategoryLine(sample_category));
 
-  QPainter p(&BackSam);
+  QPainter p(&background_picture);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(QPoint(0, 0), MoLCD(), QRect(0, 0, kLcdWidth, kLcdHeight));
   p.drawImage(QRect(kLcdWidth - 3, 0, 3, kLcdHeight), MoLCD(),
@@ -223,16 +224,17 @@ void SampleSelectWindow::SetInstrumentLcd() {
   p.drawText(8, 34, line2);
   p.drawText(8, 52, line3);
   p.end();
-  SamLCD->update();
+  sample_display->update();
 }
 
 void SampleSelectWindow::PopulateSamg(int count) {
-  sample_grid->Rows = count;
+  sample_grid->row_count = count;
   sample_grid->ResetTopIndex();
 }
 
 void SampleSelectWindow::SetButCaps() {
-  for (int i = 0; i < kCategories; ++i) bCat[static_cast<size_t>(i)]->SetCaption(ButtonCaption(i));
+  for (int i = 0; i < kCategories; ++i)
+    category_buttons[static_cast<size_t>(i)]->SetCaption(ButtonCaption(i));
 }
 
 void SampleSelectWindow::WriteParameter(int n, int value, carvelle::EditCommand command) {
@@ -241,7 +243,7 @@ void SampleSelectWindow::WriteParameter(int n, int value, carvelle::EditCommand 
   // step of its own.
   SessionHistory::State().undo_history.AddMParams(command);
   const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
-  ParameterEdit::SendParamChange(1, n, def.Param, def.NRPN, value, true);
+  ParameterEdit::SendParamChange(1, n, def.text_kind, def.nrpn_number, value, true);
 }
 
 void SampleSelectWindow::SamgValueChanged(int row) {
@@ -267,7 +269,7 @@ void SampleSelectWindow::ButGroupPopMenu(int item) {
   PopulateSamg(Table().GetCatCount(sample_group, sample_category));
 }
 
-void SampleSelectWindow::BCatChanged(int category) {
+void SampleSelectWindow::CategoryChanged(int category) {
   sample_category = category;
   category_text->setText(CategoryLine(category));
   WriteParameter(CategoryParameter(), category, carvelle::EditCommand::kSampleCategory);
@@ -276,31 +278,32 @@ void SampleSelectWindow::BCatChanged(int category) {
 }
 
 void SampleSelectWindow::KvoReqChanged() {
-  KvoReq->setEnabled(false);
+  request_button->setEnabled(false);
   for (int i = 0; i < kCategories; ++i)
-    bCat[static_cast<size_t>(i)]->SetCaption(SampleCatalog::CategoryNames(i));
+    category_buttons[static_cast<size_t>(i)]->SetCaption(SampleCatalog::CategoryNames(i));
   CurrentSamples::RequestSampleNames();
 }
 
 void SampleSelectWindow::ReceivedSam() {
-  TimerRC.start();
-  RecCap->show();
+  receive_timer.start();
+  receive_caption->show();
   SetButCaps();
 }
 
 void SampleSelectWindow::TimerRCAction() {
-  TimerRC.stop();
-  RecCap->hide();
-  KvoReq->setEnabled(true);
+  receive_timer.stop();
+  receive_caption->hide();
+  request_button->setEnabled(true);
   SetButCaps();
 }
 
 void SampleSelectWindow::InstMixParamChanged(int parameter, int value) {
   (void)value;
-  if (parameter < 0 || parameter >= static_cast<int>(EditorMemory::State().edit_buffer.DATA.size()))
+  if (parameter < 0 ||
+      parameter >= static_cast<int>(EditorMemory::State().edit_buffer.data_bytes.size()))
     return;
-  InstMix->ParSetValue(parameter,
-                       EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(parameter)]);
+  instrument_mix->ParSetValue(
+      parameter, EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(parameter)]);
 }
 
 void SampleSelectWindow::paintEvent(QPaintEvent*) {
@@ -310,9 +313,9 @@ void SampleSelectWindow::paintEvent(QPaintEvent*) {
 }
 
 bool SampleSelectWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == SamLCD && event->type() == QEvent::Paint) {
-    QPainter painter(SamLCD);
-    painter.drawImage(0, 0, BackSam);
+  if (watched == sample_display && event->type() == QEvent::Paint) {
+    QPainter painter(sample_display);
+    painter.drawImage(0, 0, background_picture);
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -54,9 +54,9 @@ class SampleSelectWindow : public QWidget {
   // The 17 category buttons captioned with name and count of the group.
   void SetButCaps();
   // A new sample list arrived: "Reveived" shows, the category buttons are
-  // counted again, and TimerRC runs once.
+  // counted again, and receive_timer runs once.
   void ReceivedSam();
-  // TimerRC's action: "Reveived" hidden, the request button enabled, the
+  // receive_timer's action: "Reveived" hidden, the request button enabled, the
   // buttons counted again.
   void TimerRCAction();
 
@@ -65,7 +65,7 @@ class SampleSelectWindow : public QWidget {
   void SamgValueChanged(int row);
   QString SamgGetCaption(int row, int column) const;
   void ButGroupPopMenu(int item);
-  void BCatChanged(int category);
+  void CategoryChanged(int category);
   void KvoReqChanged();
   void InstMixParamChanged(int parameter, int value);
 
@@ -79,20 +79,20 @@ class SampleSelectWindow : public QWidget {
   int sample_group = 0;
   int sample_category = 0;
   int sample_number = 0;
-  QImage BackSam;
+  QImage background_picture;
 
-  TextLabel* StaticText1;
-  CommandButton* ButGroup;
+  TextLabel* title_label;
+  CommandButton* button_group;
   TextLabel* category_text;
-  TextLabel* StaticText3;
-  QWidget* SamLCD;
-  CommandButton* KvoReq;
-  TextLabel* RecCap;
-  KnobGroupCanvas* InstMix;
-  std::array<CommandButton*, kCategories> bCat{};
+  TextLabel* info_label;
+  QWidget* sample_display;
+  CommandButton* request_button;
+  TextLabel* receive_caption;
+  KnobGroupCanvas* instrument_mix;
+  std::array<CommandButton*, kCategories> category_buttons{};
   ProgramGridCanvas* sample_grid;
-  CommandButton* KvoOK;
-  QTimer TimerRC;
+  CommandButton* ok_button;
+  QTimer receive_timer;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -37,15 +37,15 @@ KeyPickerStrip::KeyPickerStrip(QWidget* parent) : carvelle::CanvasControl(parent
 }
 
 void KeyPickerStrip::PaintKey(QPainter& painter) const {
-  if (const QImage* picture = Highlight(CurK)) painter.drawImage(CurX, 0, *picture);
+  if (const QImage* picture = Highlight(current_key)) painter.drawImage(cursor_x, 0, *picture);
 }
 
 void KeyPickerStrip::SetValue(int key) {
-  if (key == Value || key < 0) return;
-  Value = key;
-  PreK = CurK;
-  CurX = kOctaveWidth * (key / 12) + Offset(key % 12);
-  CurK = kShapes[key % 12];
+  if (key == current_value || key < 0) return;
+  current_value = key;
+  previous_key = current_key;
+  cursor_x = kOctaveWidth * (key / 12) + Offset(key % 12);
+  current_key = kShapes[key % 12];
 }
 
 int KeyPickerStrip::PianoZone(int x, int y) {
@@ -54,12 +54,12 @@ int KeyPickerStrip::PianoZone(int x, int y) {
   const int r = x - kOctaveWidth * o;
   // The white keys tile the octave, so a key is always found.
   const int k = std::max(0, layout::PitchClassAt(layout::kPicker, r, y));
-  CurK = kShapes[k];
-  CurX = Offset(k) + kOctaveWidth * o;
+  current_key = kShapes[k];
+  cursor_x = Offset(k) + kOctaveWidth * o;
   return 12 * o + k;
 }
 
-void KeyPickerStrip::reDrawRect(int x, int y, int width, int height, bool) {
+void KeyPickerStrip::RedrawRect(int x, int y, int width, int height, bool) {
   update(x, y, width, height);
 }
 
@@ -68,14 +68,14 @@ void KeyPickerStrip::EventOpen() { setCursor(MousePointerCross()); }
 void KeyPickerStrip::DrawCaption(QPainter& painter) const {
   painter.setPen(QColor(108, 0, 0));
   painter.setFont(carvelle::SystemFont(20, true));
-  painter.drawText(20, 46, Caption);
+  painter.drawText(20, 46, caption_text);
 }
 
 void KeyPickerStrip::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, OctaveLG127());
   DrawCaption(painter);
-  if (Down) PaintKey(painter);
+  if (down) PaintKey(painter);
 }
 
 bool KeyPickerStrip::EventMouseDown(int x, int y) {
@@ -84,8 +84,8 @@ bool KeyPickerStrip::EventMouseDown(int x, int y) {
   const int key = PianoZone(x, y);
   if (key < 0 || key > 127) return false;
   keys_down[static_cast<size_t>(key)] = true;
-  Down = true;
-  reDraw(false);
+  down = true;
+  RedrawAll(false);
   emit KeyON(key);
   return true;
 }
@@ -96,15 +96,15 @@ void KeyPickerStrip::EventMouseUp(int, int) {
     emit KeyOFF(key);
     keys_down[static_cast<size_t>(key)] = false;
   }
-  Down = false;
-  reDraw(false);
+  down = false;
+  RedrawAll(false);
   xqx = -1;
 }
 
 void KeyPickerStrip::EventMouseMove(int x, int y) {
   const int key = PianoZone(x, y);
-  if (key < 0 || key > 127 || key == mmValue) return;
-  mmValue = key;
-  Caption = ProgramParameters::ValDesSplitPoint(key);
-  reDrawRect(0, 0, kCaptionWidth, height(), false);
+  if (key < 0 || key > 127 || key == shown_value) return;
+  shown_value = key;
+  caption_text = ProgramParameters::ValDesSplitPoint(key);
+  RedrawRect(0, 0, kCaptionWidth, height(), false);
 }

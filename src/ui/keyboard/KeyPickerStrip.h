@@ -22,7 +22,7 @@ class KeyPickerStrip : public carvelle::CanvasControl {
   static constexpr int kOctaveWidth = 63;
   static constexpr int kRightmost = 676;  // presses right of it are ignored
 
-  // Draws the highlight picture of shape class CurK at (CurX, 0); classes
+  // Draws the highlight picture of shape class current_key at (cursor_x, 0); classes
   // outside 0..3 draw nothing.
   void PaintKey(QPainter& painter) const;
   // Moves the highlight to `key` when it differs from Value; draws nothing.
@@ -31,18 +31,18 @@ class KeyPickerStrip : public carvelle::CanvasControl {
   // x > 676, nothing changes then); moves the highlight there. Results above
   // 127 occur at the right end (x = 676 gives 129).
   int PianoZone(int x, int y);
-  void reDrawRect(int x, int y, int width, int height, bool erase);
+  void RedrawRect(int x, int y, int width, int height, bool erase);
 
   int xqx = -1;
-  int CurX = 0;
-  int CurK = 0;
-  int PreK = 0;
-  int Value = 0;
+  int cursor_x = 0;
+  int current_key = 0;
+  int previous_key = 0;
+  int current_value = 0;
   std::array<bool, 128> keys_down{};
   // The key whose name the caption shows after the last pointer movement.
-  int mmValue = -1;
-  QString Caption;
-  bool Down = false;
+  int shown_value = -1;
+  QString caption_text;
+  bool down = false;
 
  signals:
   void KeyON(int key);

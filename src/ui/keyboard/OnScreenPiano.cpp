@@ -88,81 +88,82 @@ OnScreenPiano::OnScreenPiano(carvelle::MidiState& midi)
   setMaximumSize(kMaxWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
 
-  GrandP = new PianoKeyboard(this);
-  GrandP->setGeometry(kPianoLeft, 11, 810, 92);
-  GrandP->DragMe = true;
-  connect(GrandP, &PianoKeyboard::KeyOn, this, &OnScreenPiano::GrandPKeyOn);
-  connect(GrandP, &PianoKeyboard::KeyOff, this, &OnScreenPiano::GrandPKeyOff);
+  grand_piano = new PianoKeyboard(this);
+  grand_piano->setGeometry(kPianoLeft, 11, 810, 92);
+  grand_piano->dragging = true;
+  connect(grand_piano, &PianoKeyboard::KeyOn, this, &OnScreenPiano::GrandPKeyOn);
+  connect(grand_piano, &PianoKeyboard::KeyOff, this, &OnScreenPiano::GrandPKeyOff);
 
-  WheelC11 = new ValueControl(this);
-  WheelC11->setGeometry(11, 13, 18, 90);
-  WheelC11->CntType = 31;
-  WheelC11->Min = 0;
-  WheelC11->Max = 127;
-  connect(WheelC11, &ValueControl::ValueChanged, this, &OnScreenPiano::WheelC11ValueChanged);
-  connect(WheelC11, &ValueControl::MouseUp, this, &OnScreenPiano::WheelC11MouseUp);
+  wheel_control = new ValueControl(this);
+  wheel_control->setGeometry(11, 13, 18, 90);
+  wheel_control->control_type = 31;
+  wheel_control->min_value = 0;
+  wheel_control->max_value = 127;
+  connect(wheel_control, &ValueControl::ValueChanged, this, &OnScreenPiano::WheelC11ValueChanged);
+  connect(wheel_control, &ValueControl::MouseUp, this, &OnScreenPiano::WheelC11MouseUp);
 
-  ModC11 = new ValueControl(this);
-  ModC11->setGeometry(39, 13, 19, 90);
-  ModC11->CntType = 30;
-  ModC11->Min = 0;
-  ModC11->Max = 127;
-  connect(ModC11, &ValueControl::ValueChanged, this, &OnScreenPiano::ModC11ValueChanged);
+  modulation_control = new ValueControl(this);
+  modulation_control->setGeometry(39, 13, 19, 90);
+  modulation_control->control_type = 30;
+  modulation_control->min_value = 0;
+  modulation_control->max_value = 127;
+  connect(modulation_control, &ValueControl::ValueChanged, this,
+          &OnScreenPiano::ModC11ValueChanged);
 
   const QRgb label_colour = 0xA6A6FF;
-  MIDIbox = MakeLabel(this, QStringLiteral("Ch"), QRect(888, 40, 51, 13), label_colour, 12);
-  LabVol = MakeLabel(this, QStringLiteral("Ch"), QRect(888, 64, 53, 13), label_colour, 12);
-  LabOct = MakeLabel(this, QStringLiteral("Ch"), QRect(888, 85, 53, 13), label_colour, 12);
+  midi_label = MakeLabel(this, QStringLiteral("Ch"), QRect(888, 40, 51, 13), label_colour, 12);
+  volume_label = MakeLabel(this, QStringLiteral("Ch"), QRect(888, 64, 53, 13), label_colour, 12);
+  octave_label = MakeLabel(this, QStringLiteral("Ch"), QRect(888, 85, 53, 13), label_colour, 12);
   const struct {
     TextLabel* label;
     int mode;
-  } openers[] = {{MIDIbox, kChannel}, {LabVol, kVelocity}, {LabOct, kOctaveMode}};
+  } openers[] = {{midi_label, kChannel}, {volume_label, kVelocity}, {octave_label, kOctaveMode}};
   for (const auto& opener : openers) {
-    opener.label->MouseDown = [](int, int) { return true; };
-    opener.label->MouseUp = [this, mode = opener.mode](int, int) { OpenSlider(mode); };
+    opener.label->mouse_down = [](int, int) { return true; };
+    opener.label->mouse_up = [this, mode = opener.mode](int, int) { OpenSlider(mode); };
   }
 
-  Slid = new QSlider(Qt::Vertical, this);
-  Slid->setGeometry(kWidth - kSliderRightGap - 30, 30, 30, 82);
-  Slid->setRange(0, 100);
-  Slid->setSingleStep(1);
-  Slid->setPageStep(20);
-  Slid->setTracking(true);
-  Slid->hide();
-  Slid->installEventFilter(this);
-  connect(Slid, &QSlider::valueChanged, this, &OnScreenPiano::SlidValueChanged);
+  volume_slider = new QSlider(Qt::Vertical, this);
+  volume_slider->setGeometry(kWidth - kSliderRightGap - 30, 30, 30, 82);
+  volume_slider->setRange(0, 100);
+  volume_slider->setSingleStep(1);
+  volume_slider->setPageStep(20);
+  volume_slider->setTracking(true);
+  volume_slider->hide();
+  volume_slider->installEventFilter(this);
+  connect(volume_slider, &QSlider::valueChanged, this, &OnScreenPiano::SlidValueChanged);
 
-  Stat = MakeLabel(this, QStringLiteral("-"), QRect(70, 106, 297, 12), 0xC0C0C0, 10);
+  status_label = MakeLabel(this, QStringLiteral("-"), QRect(70, 106, 297, 12), 0xC0C0C0, 10);
 
   // Open.
-  Transp = kStartTransp;
+  transpose_amount = kStartTransp;
   ShowOctave();
 }
 
 OnScreenPiano::~OnScreenPiano() = default;
 
 void OnScreenPiano::ShowChannel() {
-  MIDIbox->setText(QStringLiteral("Chn. ") +
+  midi_label->setText(QStringLiteral("Chn. ") +
                    QString::number(midi_.keyboard.midi_channel + 1));
 }
 
 void OnScreenPiano::ShowVelocity() {
-  LabVol->setText(QStringLiteral("Vel.") +
-                  QString::number(midi_.keyboard.MIDIVolume));
+  volume_label->setText(QStringLiteral("Vel.") +
+                  QString::number(midi_.keyboard.midi_volume));
 }
 
 void OnScreenPiano::ShowOctave() {
-  LabOct->setText(QStringLiteral(" Oct + ") + QString::number(Transp / kOctave));
+  octave_label->setText(QStringLiteral(" Oct + ") + QString::number(transpose_amount / kOctave));
 }
 
 void OnScreenPiano::NoteON(int note) {
-  const int key = note - Transp;
-  if (key >= 0 && key <= kHighestNote) GrandP->PaintKeyDN(key, true);
+  const int key = note - transpose_amount;
+  if (key >= 0 && key <= kHighestNote) grand_piano->PaintKeyDN(key, true);
 }
 
 void OnScreenPiano::NoteOFF(int note) {
-  const int key = note - Transp;
-  if (key >= 0 && key <= kHighestNote) GrandP->PaintKeyUP(key, true);
+  const int key = note - transpose_amount;
+  if (key >= 0 && key <= kHighestNote) grand_piano->PaintKeyUP(key, true);
 }
 
 void OnScreenPiano::FirePiano(int note, int velocity) {
@@ -172,78 +173,78 @@ void OnScreenPiano::FirePiano(int note, int velocity) {
 }
 
 void OnScreenPiano::GrandPKeyOn(int key) {
-  const int note = key + Transp;
+  const int note = key + transpose_amount;
   if (note > kHighestNote) return;
-  FirePiano(note, midi_.keyboard.MIDIVolume);
-  Stat->setText(QStringLiteral("Play Chn: ") +
+  FirePiano(note, midi_.keyboard.midi_volume);
+  status_label->setText(QStringLiteral("Play Chn: ") +
                 QString::number(midi_.keyboard.midi_channel + 1) +
                 QStringLiteral(" Key: ") + NoteNames::KeyListCol(note) + QStringLiteral(" Vel: ") +
-                QString::number(midi_.keyboard.MIDIVolume));
+                QString::number(midi_.keyboard.midi_volume));
 }
 
 void OnScreenPiano::GrandPKeyOff(int key) {
-  const int note = key + Transp;
+  const int note = key + transpose_amount;
   if (note > kHighestNote) return;
   MidiConnection::SendCc(midi_,
                          kNoteOff + midi_.keyboard.midi_channel, note, 0);
 }
 
 void OnScreenPiano::ModC11ValueChanged() {
-  const int value = static_cast<int>(ModC11->Value);
-  Stat->setText(QStringLiteral("Modul: ") + QString::number(value));
+  const int value = static_cast<int>(modulation_control->current_value);
+  status_label->setText(QStringLiteral("Modul: ") + QString::number(value));
   MidiConnection::SendCc(midi_,
                          kControlChange + midi_.keyboard.midi_channel,
                          kModulation, value);
 }
 
 void OnScreenPiano::WheelC11ValueChanged() {
-  const int value = static_cast<int>(WheelC11->Value);
-  Stat->setText(QStringLiteral("Pitch: ") + QString::number(value));
+  const int value = static_cast<int>(wheel_control->current_value);
+  status_label->setText(QStringLiteral("Pitch: ") + QString::number(value));
   MidiConnection::SendCc(midi_,
                          kPitchBend + midi_.keyboard.midi_channel, 0, value);
 }
 
 void OnScreenPiano::WheelC11MouseUp() {
   // Back to the centre; the status line keeps the last pitch text.
-  WheelC11->SetValue(kWheelCentre);
+  wheel_control->SetValue(kWheelCentre);
   MidiConnection::SendCc(midi_,
                          kPitchBend + midi_.keyboard.midi_channel, 0,
                          kWheelCentre);
 }
 
 void OnScreenPiano::OpenSlider(int mode) {
-  Adj = kNothing;
+  adjustment = kNothing;
   switch (mode) {
     case kChannel:
-      Slid->setRange(0, 15);
-      Slid->setValue(midi_.keyboard.midi_channel);
+      volume_slider->setRange(0, 15);
+      volume_slider->setValue(midi_.keyboard.midi_channel);
       break;
     case kVelocity:
-      Slid->setRange(0, 127);
-      Slid->setValue(midi_.keyboard.MIDIVolume);
+      volume_slider->setRange(0, 127);
+      volume_slider->setValue(midi_.keyboard.midi_volume);
       break;
     default:
-      Slid->setRange(0, 6);
-      Slid->setValue(Transp / kOctave);
+      volume_slider->setRange(0, 6);
+      volume_slider->setValue(transpose_amount / kOctave);
       break;
   }
-  Adj = mode;
-  Slid->show();
-  Slid->raise();
+  adjustment = mode;
+  volume_slider->show();
+  volume_slider->raise();
 }
 
 void OnScreenPiano::SlidValueChanged(int value) {
-  switch (Adj) {
+  switch (adjustment) {
     case kChannel:
       midi_.keyboard.midi_channel = value;
-      MIDIbox->setText(QStringLiteral("Chn. ") + QString::number(value + 1));
+      midi_label->setText(QStringLiteral("Chn. ") + QString::number(value + 1));
       break;
     case kVelocity:
-      midi_.keyboard.MIDIVolume = value;
-      LabVol->setText(QStringLiteral("Vel.") + QString::number(value));
+      midi_.keyboard.midi_volume = value;
+      volume_label->setText(QStringLiteral("Vel.") + QString::number(value));
       break;
     case kOctaveMode:
-      Transp = value * kOctave;
+      transpose_amount = value * kOctave;
       ShowOctave();
       break;
     default:
@@ -263,8 +264,8 @@ bool OnScreenPiano::event(QEvent* event) {
 }
 
 bool OnScreenPiano::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Slid && event->type() == QEvent::Leave) {
-    Slid->hide();
+  if (watched == volume_slider && event->type() == QEvent::Leave) {
+    volume_slider->hide();
     setFocus();
   }
   return QWidget::eventFilter(watched, event);
@@ -292,9 +293,10 @@ void OnScreenPiano::resizeEvent(QResizeEvent* event) {
 
 void OnScreenPiano::ResizeMe() {
   const int piano_width = width() - kPianoMargin;
-  GrandP->resize(piano_width, GrandP->height());
-  const int right = GrandP->x() + piano_width;
-  for (TextLabel* label : {MIDIbox, LabOct, LabVol}) label->move(right + kLabelGap, label->y());
+  grand_piano->resize(piano_width, grand_piano->height());
+  const int right = grand_piano->x() + piano_width;
+  for (TextLabel* label : {midi_label, octave_label, volume_label})
+    label->move(right + kLabelGap, label->y());
   // The slider keeps its gap to the window's right edge at every width.
-  Slid->move(width() - kSliderRightGap - Slid->width(), Slid->y());
+  volume_slider->move(width() - kSliderRightGap - volume_slider->width(), volume_slider->y());
 }

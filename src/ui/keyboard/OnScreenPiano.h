@@ -13,10 +13,10 @@ struct MidiState;
 }
 
 // The on-screen piano "V-Piano": a small floating window with a keyboard
-// (GrandP), a pitch wheel and a modulation wheel, three labels that open one
+// (grand_piano), a pitch wheel and a modulation wheel, three labels that open one
 // shared slider for the MIDI channel, the note velocity and the keyboard's
 // octave, and a status line. Clicking or dragging on the keys plays notes on
-// midi_channel at MIDIVolume; the keys of notes played from the computer keyboard
+// midi_channel at midi_volume; the keys of notes played from the computer keyboard
 // and of notes arriving on midi_channel light up.
 //
 // One instance, created on first use and hidden, not destroyed, when the
@@ -50,23 +50,23 @@ class OnScreenPiano : public QWidget {
   void ResizeMe();
 
   // The note of the keyboard's key 0: 36 at open; 0, 12 .. 72.
-  int Transp = 36;
+  int transpose_amount = 36;
   // What the shared slider edits: 0 nothing, 1 channel, 2 velocity, 3 octave.
-  int Adj = 0;
+  int adjustment = 0;
 
-  PianoKeyboard* GrandP;
-  ValueControl* WheelC11;
-  ValueControl* ModC11;
-  TextLabel* MIDIbox;
-  TextLabel* LabVol;
-  TextLabel* LabOct;
-  QSlider* Slid;
-  TextLabel* Stat;
+  PianoKeyboard* grand_piano;
+  ValueControl* wheel_control;
+  ValueControl* modulation_control;
+  TextLabel* midi_label;
+  TextLabel* volume_label;
+  TextLabel* octave_label;
+  QSlider* volume_slider;
+  TextLabel* status_label;
 
   // The label mouse-up: sets the slider up for channel (1), velocity (2) or
   // octave (3) and shows it.
   void OpenSlider(int mode);
-  // The slider's value changed, by Adj.
+  // The slider's value changed, by adjustment.
   void SlidValueChanged(int value);
   // The window became active: the channel and velocity labels are rewritten.
   void EventActivate();

@@ -21,11 +21,11 @@ PianoKeyboard::PianoKeyboard(QWidget* parent) : carvelle::CanvasControl(parent) 
 
 PianoKeyboard::~PianoKeyboard() = default;
 
-int PianoKeyboard::kLeft(int key) {
+int PianoKeyboard::KeyLeft(int key) {
   return kOctaveWidth * (key / 12) + layout::kPiano.left[static_cast<size_t>(key % 12)];
 }
 
-int PianoKeyboard::kIndex(int key) { return key % 12; }
+int PianoKeyboard::KeyIndex(int key) { return key % 12; }
 
 bool PianoKeyboard::IsBlack(int key) { return layout::IsBlackClass(key % 12); }
 
@@ -49,9 +49,10 @@ void PianoKeyboard::InitializeMe() {
 
 void PianoKeyboard::NewBuffer() {
   bgh.reset();
-  BUFF = QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
-  BUFF.fill(kGround);
-  bgh = std::make_unique<QPainter>(&BUFF);
+  panel_picture =
+      QImage(std::max(width(), 1), std::max(height(), 1), QImage::Format_ARGB32_Premultiplied);
+  panel_picture.fill(kGround);
+  bgh = std::make_unique<QPainter>(&panel_picture);
 }
 
 void PianoKeyboard::EventOpen() {
@@ -75,45 +76,46 @@ void PianoKeyboard::DrawKey(int key, bool down) {
     NewBuffer();
     InitializeMe();
   }
-  const QImage* picture = (down ? pressed_keys_ : released_keys_)[static_cast<size_t>(kIndex(key))];
-  if (picture != nullptr) bgh->drawImage(kLeft(key), 0, *picture);
+  const QImage* picture =
+      (down ? pressed_keys_ : released_keys_)[static_cast<size_t>(KeyIndex(key))];
+  if (picture != nullptr) bgh->drawImage(KeyLeft(key), 0, *picture);
 }
 
 void PianoKeyboard::PaintKeyDN(int key, bool redraw) {
   if (key < 0 || key >= kKeys) return;
   DrawKey(key, true);
-  LastN = key;
+  last_note = key;
   keys_down[static_cast<size_t>(key)] = true;
   if (redraw) {
-    const QImage* picture = pressed_keys_[static_cast<size_t>(kIndex(key))];
-    reDrawRect(kLeft(key), 0, picture->width(), picture->height(), false);
+    const QImage* picture = pressed_keys_[static_cast<size_t>(KeyIndex(key))];
+    RedrawRect(KeyLeft(key), 0, picture->width(), picture->height(), false);
   }
 }
 
 void PianoKeyboard::PaintKeyUP(int key, bool redraw) {
   if (key < 0 || key >= kKeys) return;
   DrawKey(key, false);
-  LastN = -1;
+  last_note = -1;
   keys_down[static_cast<size_t>(key)] = false;
   if (redraw) {
-    const QImage* picture = released_keys_[static_cast<size_t>(kIndex(key))];
-    reDrawRect(kLeft(key), 0, picture->width(), picture->height(), false);
+    const QImage* picture = released_keys_[static_cast<size_t>(KeyIndex(key))];
+    RedrawRect(KeyLeft(key), 0, picture->width(), picture->height(), false);
   }
 }
 
 void PianoKeyboard::PaintKeyALL() {
   for (int key = 0; key < kKeys; ++key) {
-    if (kLeft(key) >= width()) continue;
+    if (KeyLeft(key) >= width()) continue;
     DrawKey(key, keys_down[static_cast<size_t>(key)]);
   }
 }
 
-void PianoKeyboard::reDrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
+void PianoKeyboard::RedrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
 
 void PianoKeyboard::paintEvent(QPaintEvent* event) {
   PaintKeyALL();
   QPainter painter(this);
-  painter.drawImage(event->rect(), BUFF, event->rect());
+  painter.drawImage(event->rect(), panel_picture, event->rect());
 }
 
 bool PianoKeyboard::InsideForMouse(int x, int y) const {
@@ -131,17 +133,17 @@ bool PianoKeyboard::EventMouseDown(int x, int y) {
   xqx = x;
   const int key = PianoZone(x, y);
   if (key < 0 || key >= kKeys) return false;
-  if (key == LastN) return true;
+  if (key == last_note) return true;
   MousePress(key);
   return true;
 }
 
 void PianoKeyboard::EventMouseDrag(int x, int y) {
-  if (!DragMe || x == xqx || !InsideForMouse(x, y)) return;
+  if (!dragging || x == xqx || !InsideForMouse(x, y)) return;
   xqx = x;
   const int key = PianoZone(x, y);
   // The key left behind stays down until the mouse-up.
-  if (key != LastN && key >= 0 && key < kKeys) MousePress(key);
+  if (key != last_note && key >= 0 && key < kKeys) MousePress(key);
 }
 
 void PianoKeyboard::EventMouseUp(int, int) {
@@ -151,6 +153,6 @@ void PianoKeyboard::EventMouseUp(int, int) {
     PaintKeyUP(key, false);
     emit KeyOff(key);
   }
-  reDraw(false);
+  RedrawAll(false);
   xqx = -1;
 }

@@ -13,7 +13,7 @@ class QPainter;
 // The on-screen piano's keyboard: keys 0..127 laid out from the key
 // pictures (an octave of 126 pixels, white keys 18 apart, black keys 11
 // wide and 63 high), drawn pressed or released into an off-screen picture.
-// A press, or a drag onto a new key when DragMe is set, raises KeyOn; the
+// A press, or a drag onto a new key when dragging is set, raises KeyOn; the
 // mouse-up raises KeyOff for each key the mouse pressed, in ascending
 // order. Keys the host lights for notes from elsewhere (PaintKeyDN) stay
 // lit through mouse gestures until the host releases them. Knows nothing of
@@ -33,9 +33,9 @@ class PianoKeyboard : public carvelle::CanvasControl {
   static constexpr int kBlackHeight = carvelle::keyboard_layout::kPiano.black_height;
   static constexpr int kTallest = 95;  // presses below this row are ignored
   // Left edge of `key`: 126 × (key div 12) + the offset of its pitch class.
-  static int kLeft(int key);
+  static int KeyLeft(int key);
   // Picture index of `key`: its pitch class 0..11.
-  static int kIndex(int key);
+  static int KeyIndex(int key);
   // The key under canvas point (x, y), x ≥ 0: a black key where it is
   // drawn in the upper 63 rows, else the white key. Always a key number; near the
   // right end it can exceed 127.
@@ -50,10 +50,10 @@ class PianoKeyboard : public carvelle::CanvasControl {
   void InitializeMe();
   // Draws every key whose left edge lies inside the canvas, in its state.
   void PaintKeyALL();
-  void reDrawRect(int x, int y, int width, int height, bool erase);
+  void RedrawRect(int x, int y, int width, int height, bool erase);
 
   // The off-screen picture, the canvas's size (for tests and the host).
-  const QImage& Buffer() const { return BUFF; }
+  const QImage& Buffer() const { return panel_picture; }
   // True while `key` 0..127 is drawn pressed.
   bool IsDown(int key) const {
     return key >= 0 && key < kKeys && keys_down[static_cast<size_t>(key)];
@@ -61,8 +61,8 @@ class PianoKeyboard : public carvelle::CanvasControl {
 
   int xqx = -1;
   // Dragging across keys plays them (the host sets it).
-  bool DragMe = false;
-  int LastN = -1;
+  bool dragging = false;
+  int last_note = -1;
 
  signals:
   void KeyOn(int key);
@@ -89,6 +89,6 @@ class PianoKeyboard : public carvelle::CanvasControl {
   std::array<bool, kKeys> mouse_keys_{};
   std::array<const QImage*, 13> pressed_keys_{};
   std::array<const QImage*, 13> released_keys_{};
-  QImage BUFF;
+  QImage panel_picture;
   std::unique_ptr<QPainter> bgh;
 };

@@ -62,16 +62,16 @@ SplitPointWindow::SplitPointWindow() : QWidget(nullptr, Qt::Tool | Qt::Frameless
   resize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
 
-  PianoKey = new KeyPickerStrip(this);
-  PianoKey->setGeometry(0, 0, kWidth, kPickerHeight);
-  connect(PianoKey, &KeyPickerStrip::KeyON, this, &SplitPointWindow::PianoKeyKeyON);
-  connect(PianoKey, &KeyPickerStrip::KeyOFF, this, &SplitPointWindow::PianoKeyKeyOFF);
+  piano_keys = new KeyPickerStrip(this);
+  piano_keys->setGeometry(0, 0, kWidth, kPickerHeight);
+  connect(piano_keys, &KeyPickerStrip::KeyON, this, &SplitPointWindow::PianoKeyKeyON);
+  connect(piano_keys, &KeyPickerStrip::KeyOFF, this, &SplitPointWindow::PianoKeyKeyOFF);
 
-  StaticText1 = new TextLabel(this);
-  StaticText1->setGeometry(28, 48, 184, 20);
-  StaticText1->setText(QStringLiteral("Press a key to set the range"));
-  StaticText1->setFont(carvelle::SystemFont(12));
-  StaticText1->setStyleSheet(QStringLiteral("color: rgb(234, 234, 234); background: transparent;"));
+  title_label = new TextLabel(this);
+  title_label->setGeometry(28, 48, 184, 20);
+  title_label->setText(QStringLiteral("Press a key to set the range"));
+  title_label->setFont(carvelle::SystemFont(12));
+  title_label->setStyleSheet(QStringLiteral("color: rgb(234, 234, 234); background: transparent;"));
 
   // Open.
   EditorMemory::State().split_window_open = true;
@@ -83,11 +83,11 @@ SplitPointWindow::~SplitPointWindow() {
 }
 
 void SplitPointWindow::ShowMe(int value) {
-  ParamX = value;
+  parameter = value;
   setMinimumWidth(kWholeStrip);
   setMaximumWidth(kWholeStrip);
   resize(kWholeStrip, height());
-  PianoKey->resize(kWholeStrip, PianoKey->height());
+  piano_keys->resize(kWholeStrip, piano_keys->height());
   show();
 }
 
@@ -101,18 +101,18 @@ void SplitPointWindow::PianoKeyKeyON(int key) {
 }
 
 void SplitPointWindow::PianoKeyKeyOFF(int key) {
-  if (key == mValue && EditorMemory::State().split_window_open) {
+  if (key == current_value && EditorMemory::State().split_window_open) {
     close();
     return;
   }
-  mValue = key;
+  current_value = key;
 }
 
 void SplitPointWindow::SetNote(int note) {
   ComputerKeyboardPlayer::SetSilence(carvelle::CurrentMidi());
   note = std::min(note, kHighestSplit);
-  PianoKey->Caption = ProgramParameters::ValDesSplitPoint(note);
-  PianoKey->reDrawRect(0, 0, kCaptionWidth, PianoKey->height(), false);
+  piano_keys->caption_text = ProgramParameters::ValDesSplitPoint(note);
+  piano_keys->RedrawRect(0, 0, kCaptionWidth, piano_keys->height(), false);
   SetSplitPoint(note);
 }
 

@@ -38,12 +38,12 @@ class SplitPointWindow : public QWidget {
   void PianoKeyKeyON(int key);
   void PianoKeyKeyOFF(int key);
 
-  KeyPickerStrip* PianoKey;
-  TextLabel* StaticText1;
+  KeyPickerStrip* piano_keys;
+  TextLabel* title_label;
   // The key of the last release in the picker; -1 before the first, so that
   // a first pick of key 0 is no repeat.
-  int mValue = -1;
-  int ParamX = 0;
+  int current_value = -1;
+  int parameter = 0;
 
  protected:
   bool event(QEvent* event) override;

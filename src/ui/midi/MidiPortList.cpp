@@ -68,7 +68,7 @@ void MidiPortList::SetPortsIn() {
   filling = true;
   clear();
   for (int k = 1; k <= midi_.ports.in_port_count; ++k)
-    AddRow(midi_.ports.MIDIPORT_IN_NAME[static_cast<size_t>(k)]);
+    AddRow(midi_.ports.input_port_names[static_cast<size_t>(k)]);
   filling = false;
 }
 
@@ -76,7 +76,7 @@ void MidiPortList::SetPortsOut() {
   filling = true;
   clear();
   for (int k = 1; k <= midi_.ports.out_port_count; ++k)
-    AddRow(midi_.ports.MIDIPORT_OUT_NAME[static_cast<size_t>(k)]);
+    AddRow(midi_.ports.output_port_names[static_cast<size_t>(k)]);
   filling = false;
 }
 

@@ -29,9 +29,9 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent, Qt::Window), midi_(midi) {
   setWindowTitle(QStringLiteral("MIDI Setup"));
-  StatC = Caption(QString(), this);
-  MSButton1 = new QPushButton(QStringLiteral("MIDI PORTS"), this);
-  MSButton2 = new QPushButton(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"), this);
+  status_label = Caption(QString(), this);
+  ok_button = new QPushButton(QStringLiteral("MIDI PORTS"), this);
+  cancel_button = new QPushButton(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"), this);
   pages_ = new QStackedWidget(this);
   auto* ports = new QWidget(pages_);
   auto* keyboard = new QWidget(pages_);
@@ -43,14 +43,15 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent)
   in_port_list = new MidiPortList(midi_, ports);
   out_port_list = new MidiPortList(midi_, ports);
   keyboard_port_list = new MidiPortList(midi_, keyboard);
-  ChKbd = new QCheckBox(QStringLiteral("Activate MIDI Controller port"), keyboard);
-  MIDIClock1 = new QCheckBox(QStringLiteral("Enable MIDI Clock Thru to Midi Out"), keyboard);
-  for (QCheckBox* box : {ChKbd, MIDIClock1}) box->setStyleSheet(QStringLiteral("color: white;"));
+  keyboard_check = new QCheckBox(QStringLiteral("Activate MIDI Controller port"), keyboard);
+  midi_clock_check = new QCheckBox(QStringLiteral("Enable MIDI Clock Thru to Midi Out"), keyboard);
+  for (QCheckBox* box : {keyboard_check, midi_clock_check})
+    box->setStyleSheet(QStringLiteral("color: white;"));
   auto* channel_caption = Caption(QStringLiteral("MIDI Global Channel:"), this);
   channel_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  MChannel = new MidiChannelSelector(this);
-  MChannel->setFixedSize(MChannel->sizeHint());
-  MChannel->SetChannel(midi_.keyboard.midi_channel + 1);
+  channel_selector = new MidiChannelSelector(this);
+  channel_selector->setFixedSize(channel_selector->sizeHint());
+  channel_selector->SetChannel(midi_.keyboard.midi_channel + 1);
   auto* note = Caption(QStringLiteral("Important : In order for the editor to control the Zizirar I correctly set "
                                       "Global Settings."),
                        this);
@@ -78,19 +79,19 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent)
   keyboard_grid->setContentsMargins(0, 0, 0, 0);
   keyboard_grid->addWidget(keyboard_port_label_, 0, 0);
   keyboard_grid->addWidget(keyboard_port_list, 1, 0, 3, 1);
-  keyboard_grid->addWidget(ChKbd, 1, 1);
-  keyboard_grid->addWidget(MIDIClock1, 2, 1);
+  keyboard_grid->addWidget(keyboard_check, 1, 1);
+  keyboard_grid->addWidget(midi_clock_check, 2, 1);
   keyboard_grid->setRowStretch(3, 1);
   keyboard_grid->setColumnStretch(0, 1);
   keyboard_grid->setColumnStretch(1, 1);
 
   auto* page_buttons = new QHBoxLayout;
-  page_buttons->addWidget(MSButton1);
-  page_buttons->addWidget(MSButton2);
+  page_buttons->addWidget(ok_button);
+  page_buttons->addWidget(cancel_button);
   page_buttons->addStretch(1);
   auto* channel = new QHBoxLayout;
   channel->addWidget(channel_caption);
-  channel->addWidget(MChannel);
+  channel->addWidget(channel_selector);
   channel->addStretch(1);
   auto* global = new QHBoxLayout;
   global->addWidget(note, 1);
@@ -100,7 +101,7 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent)
   buttons->addWidget(Gtt);
   buttons->addWidget(Welcl);
   auto* column = new QVBoxLayout(this);
-  column->addWidget(StatC);
+  column->addWidget(status_label);
   column->addLayout(page_buttons);
   column->addWidget(pages_, 1);
   column->addLayout(channel);
@@ -109,8 +110,8 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent)
   resize(sizeHint().expandedTo(QSize(604, 372)));
 
   MidiSetupTimers& io = MidiSetupTimers::Get(midi_);
-  connect(MSButton1, &QPushButton::clicked, this, [this] { SetViews(0); });
-  connect(MSButton2, &QPushButton::clicked, this, [this] { SetViews(1); });
+  connect(ok_button, &QPushButton::clicked, this, [this] { SetViews(0); });
+  connect(cancel_button, &QPushButton::clicked, this, [this] { SetViews(1); });
   // Queued, so that a refused choice can put the selection back after the
   // list has finished handling the click.
   const auto on_choice = [this](MidiPortList* list, void (MidiSetupTimers::*action)(int)) {
@@ -123,10 +124,11 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent)
   on_choice(in_port_list, &MidiSetupTimers::InputListAction);
   on_choice(out_port_list, &MidiSetupTimers::OutputListAction);
   on_choice(keyboard_port_list, &MidiSetupTimers::KeyboardListAction);
-  connect(ChKbd, &QCheckBox::clicked, this, [&io](bool on) { io.KeyboardCheckClicked(on); });
-  connect(MChannel, &MidiChannelSelector::Changed, this,
+  connect(keyboard_check, &QCheckBox::clicked, this,
+          [&io](bool on) { io.KeyboardCheckClicked(on); });
+  connect(channel_selector, &MidiChannelSelector::Changed, this,
           [](int channel) { GlobalSettings::SetMidiChan(channel); });
-  connect(MIDIClock1, &QCheckBox::clicked, this,
+  connect(midi_clock_check, &QCheckBox::clicked, this,
           [this](bool on) { midi_.transport.SetPassKeyboardClock(on); });
   connect(Gtt, &QPushButton::clicked, this, [this] {
     // With no output open the probe cannot reach the instrument: say so now
@@ -140,7 +142,7 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent)
   connect(Gtt1, &QPushButton::clicked, this, &MidiSetupWindow::GlobalSetupRequested);
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
 
-  MIDIClock1->setChecked(midi_.transport.options().pass_keyboard_clock);
+  midi_clock_check->setChecked(midi_.transport.options().pass_keyboard_clock);
   SetViews(0);
   PortsListed();
   SetupStateChanged();
@@ -152,16 +154,17 @@ void MidiSetupWindow::SetViews(int page) {
 
 void MidiSetupWindow::SetupStateChanged() {
   const MidiSetupTimers& io = MidiSetupTimers::Get(midi_);
-  StatC->setText(io.StatusCaption());
-  QFont font = StatC->font();
+  status_label->setText(io.StatusCaption());
+  QFont font = status_label->font();
   font.setBold(io.StatusBold());
-  StatC->setFont(font);
-  StatC->setStyleSheet(QStringLiteral("color: #%1;").arg(io.StatusColor(), 6, 16, QLatin1Char('0')));
-  StatC->setVisible(io.StatusVisible());
+  status_label->setFont(font);
+  status_label->setStyleSheet(
+      QStringLiteral("color: #%1;").arg(io.StatusColor(), 6, 16, QLatin1Char('0')));
+  status_label->setVisible(io.StatusVisible());
   in_port_list->SelectPort(io.in_selection);
   out_port_list->SelectPort(io.out_selection);
   keyboard_port_list->SelectPort(io.kbd_selection);
-  ChKbd->setChecked(io.kbd_check);
+  keyboard_check->setChecked(io.kbd_check);
 }
 
 void MidiSetupWindow::PortsListed() {

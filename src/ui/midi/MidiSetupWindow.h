@@ -35,15 +35,15 @@ class MidiSetupWindow : public QWidget {
   // Shows, raises and activates the window, then lists and probes.
   void ShowSetup();
 
-  QLabel* StatC;
-  QPushButton* MSButton1;
-  QPushButton* MSButton2;
+  QLabel* status_label;
+  QPushButton* ok_button;
+  QPushButton* cancel_button;
   MidiPortList* in_port_list;
   MidiPortList* out_port_list;
   MidiPortList* keyboard_port_list;
-  QCheckBox* ChKbd;
-  QCheckBox* MIDIClock1;
-  MidiChannelSelector* MChannel;
+  QCheckBox* keyboard_check;
+  QCheckBox* midi_clock_check;
+  MidiChannelSelector* channel_selector;
   QPushButton* Gtt;
   QPushButton* Welcl;
   // Asks for the instrument's global-settings instructions.

@@ -7,14 +7,14 @@
 #include "ui/widgets/ControlDrawing.h"
 
 OnlineIndicator::OnlineIndicator(QWidget* parent) : QWidget(parent) {
-  TimerONLINE.setSingleShot(true);
-  TimerONLINE.setInterval(500);
-  connect(&TimerONLINE, &QTimer::timeout, this, &OnlineIndicator::Status);
+  online_timer.setSingleShot(true);
+  online_timer.setInterval(500);
+  connect(&online_timer, &QTimer::timeout, this, &OnlineIndicator::Status);
 }
 
 void OnlineIndicator::StartOnlineTimer(int period_ms) {
-  TimerONLINE.setInterval(period_ms);
-  TimerONLINE.start();
+  online_timer.setInterval(period_ms);
+  online_timer.start();
 }
 
 void OnlineIndicator::Status() { update(); }

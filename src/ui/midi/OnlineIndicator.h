@@ -20,7 +20,7 @@ class OnlineIndicator : public QWidget {
   // The text shown now.
   static QString Text();
 
-  QTimer TimerONLINE;
+  QTimer online_timer;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -20,26 +20,26 @@ PopupNote::PopupNote()
   // Showing it leaves the window being typed in active (and spares the main
   // window the edit-buffer request of its activation); a click activates it.
   setAttribute(Qt::WA_ShowWithoutActivating);
-  Stat = new QLabel(QStringLiteral("Label:"), this);
-  Stat->setGeometry(15, 1, 240, 20);
-  Stat->setAlignment(Qt::AlignCenter);
-  QFont font = Stat->font();
+  text_label = new QLabel(QStringLiteral("Label:"), this);
+  text_label->setGeometry(15, 1, 240, 20);
+  text_label->setAlignment(Qt::AlignCenter);
+  QFont font = text_label->font();
   font.setBold(true);
   font.setPointSize(12);
-  Stat->setFont(font);
-  Stat->setStyleSheet(QStringLiteral("color: #AAD2F0; background: transparent;"));
+  text_label->setFont(font);
+  text_label->setStyleSheet(QStringLiteral("color: #AAD2F0; background: transparent;"));
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->geometry().center() - rect().center());
   }
-  Timer1.setSingleShot(true);
-  Timer1.setInterval(1000);
-  connect(&Timer1, &QTimer::timeout, this, &PopupNote::Timer1Action);
-  Timer1.start();
+  hide_timer.setSingleShot(true);
+  hide_timer.setInterval(1000);
+  connect(&hide_timer, &QTimer::timeout, this, &PopupNote::Timer1Action);
+  hide_timer.start();
 }
 
 void PopupNote::ShowText(const QString& text) {
-  Stat->setText(text);
-  Timer1.start();
+  text_label->setText(text);
+  hide_timer.start();
   show();
 }
 

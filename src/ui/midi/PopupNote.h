@@ -23,8 +23,8 @@ class PopupNote : public QWidget {
   // The timer's action: closes and destroys the pop-up.
   void Timer1Action();
 
-  QLabel* Stat;
-  QTimer Timer1;
+  QLabel* text_label;
+  QTimer hide_timer;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

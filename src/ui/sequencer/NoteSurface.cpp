@@ -37,7 +37,7 @@ NoteSurface::NoteSurface(QWidget* parent) : CanvasControl(parent) {
   surface_picture_ = QImage(20, 20, QImage::Format_ARGB32_Premultiplied);
   surface_picture_.fill(Qt::black);
   MakeSurface();
-  Initialized = true;
+  initialized = true;
 }
 
 PolySequencer* NoteSurface::Seq() { return EditorMemory::Sequencer().poly_sequencer.get(); }
@@ -60,9 +60,9 @@ void NoteSurface::MakeSurface() {
     p.drawLine(0, k * kRowHeight, note_grid_.width(), k * kRowHeight);
 }
 
-int NoteSurface::getCol(int x) const { return std::min(63, x / kStepWidth + pLeft); }
+int NoteSurface::ColumnAt(int x) const { return std::min(63, x / kStepWidth + scroll_left); }
 
-int NoteSurface::getRow(int y) const { return std::max(0, 127 - y / kRowHeight - pTop); }
+int NoteSurface::RowAt(int y) const { return std::max(0, 127 - y / kRowHeight - scroll_top); }
 
 QColor NoteSurface::TrackColor(int track, int velocity) {
   // Half the velocity is taken before truncating: velocity 1 gives 63.
@@ -73,8 +73,8 @@ QColor NoteSurface::TrackColor(int track, int velocity) {
 }
 
 void NoteSurface::SetPosition(int track, int left, int top, bool redraw) {
-  pLeft = std::clamp(left, 0, std::max(0, MaxHor()));
-  pTop = std::clamp(top, 0, std::max(0, MaxVer()));
+  scroll_left = std::clamp(left, 0, std::max(0, MaxHor()));
+  scroll_top = std::clamp(top, 0, std::max(0, MaxVer()));
   emit PositionChanged(track, left, top);
   emit SetMaxArea(MaxHor(), MaxVer());
   if (redraw) SetSurface();
@@ -87,29 +87,30 @@ void NoteSurface::ResizeSurf(int width, int height) {
   surface_picture_.fill(Qt::black);
   // A larger surface may show more rows and steps than the old position
   // leaves below the grid's end.
-  pLeft = std::clamp(pLeft, 0, std::max(0, MaxHor()));
-  pTop = std::clamp(pTop, 0, std::max(0, MaxVer()));
+  scroll_left = std::clamp(scroll_left, 0, std::max(0, MaxHor()));
+  scroll_top = std::clamp(scroll_top, 0, std::max(0, MaxVer()));
   SetSurface();
 }
 
 void NoteSurface::PaintSurfaceCol(int step) {
-  const int x = (step - pLeft) * kStepWidth;
+  const int x = (step - scroll_left) * kStepWidth;
   if (x < 0) return;
   QPainter p(&surface_picture_);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(QPoint(x, 0), note_grid_,
-              QRect(pLeft * kStepWidth, pTop * kRowHeight, kStepWidth, surface_picture_.height()));
+              QRect(scroll_left * kStepWidth, scroll_top * kRowHeight, kStepWidth,
+                    surface_picture_.height()));
 }
 
 void NoteSurface::PaintANote(int track, int step) {
   const PolySequencer* seq = Seq();
-  if (!Initialized || seq == nullptr || step > seq->SequencerLen(view_layer, 0)) return;
+  if (!initialized || seq == nullptr || step > seq->SequencerLen(view_layer, 0)) return;
   const bool tie = seq->IsTie(view_layer, track, step);
   const int root = tie ? seq->FindTieRoot(view_layer, track, step) : step;
   const int note = seq->GetValueNote(view_layer, track, root);
   const int velocity = seq->GetValueVel(view_layer, track, root);
-  const int x = (step - pLeft) * kStepWidth + 1;
-  const int y = (127 - note - pTop) * kRowHeight + 1;
+  const int x = (step - scroll_left) * kStepWidth + 1;
+  const int y = (127 - note - scroll_top) * kRowHeight + 1;
   if (x < -kStepWidth || x >= surface_picture_.width() + kStepWidth || y < 0 || velocity == 0)
     return;
   QPainter p(&surface_picture_);
@@ -146,12 +147,12 @@ void NoteSurface::PaintSelected() {
   const QColor tint(0x00, 0x80, 0xC0, kTintAlpha);
   for (int s = 0; s < kSteps; ++s) {
     if (seq->function_start <= s && s <= seq->function_end)
-      p.fillRect((s - pLeft) * kStepWidth, 0, kStepWidth, surface_picture_.height(), tint);
+      p.fillRect((s - scroll_left) * kStepWidth, 0, kStepWidth, surface_picture_.height(), tint);
   }
 }
 
 void NoteSurface::SetSurface() {
-  if (const PolySequencer* seq = Seq()) SeqLen = seq->SequencerLen(view_layer, 0);
+  if (const PolySequencer* seq = Seq()) sequence_length = seq->SequencerLen(view_layer, 0);
   for (int s = 0; s < kSteps; ++s) PaintSurfaceCol(s);
   for (int s = 0; s < kSteps; ++s) PaintNote(s, false);
   if (has_selected_steps) PaintSelected();
@@ -167,7 +168,7 @@ void NoteSurface::paintEvent(QPaintEvent*) {
 
 bool NoteSurface::RootUnder(int track, int* x, int* root) const {
   const PolySequencer* seq = Seq();
-  int d = getCol(*x);
+  int d = ColumnAt(*x);
   while (d >= 0 && d <= 63 && seq->IsTie(view_layer, track, d)) {
     --d;
     *x -= kStepWidth;
@@ -181,8 +182,8 @@ int NoteSurface::FindNoteOnTrack(int track, int x, int y) const {
   int root = 0;
   if (seq == nullptr || !RootUnder(track, &x, &root)) return -1;
   const int n = seq->GetValueNote(view_layer, track, root);
-  const int left = (root - pLeft) * kStepWidth + 1;
-  const int top = (127 - n - pTop) * kRowHeight + 1;
+  const int left = (root - scroll_left) * kStepWidth + 1;
+  const int top = (127 - n - scroll_top) * kRowHeight + 1;
   if (left < 0 || left >= width() - 20 || top < 0) return -1;
   if (x < left || x > left + 30 || y <= top - 3 || y > top + 13) return -1;
   return n;
@@ -193,13 +194,13 @@ bool NoteSurface::EdgeOfNote(int track, int x, int y, int* note, int* root) cons
   *root = -1;
   const PolySequencer* seq = Seq();
   if (seq == nullptr) return false;
-  const int f = getCol(x);
+  const int f = ColumnAt(x);
   if (f >= 0 && f <= 62 && seq->IsTie(view_layer, track, f + 1)) return false;
   int r = 0;
   if (!RootUnder(track, &x, &r)) return false;
   const int e = seq->GetValueNote(view_layer, track, r);
-  const int left = (r - pLeft) * kStepWidth + 1;
-  const int top = (127 - e - pTop) * kRowHeight + 1;
+  const int left = (r - scroll_left) * kStepWidth + 1;
+  const int top = (127 - e - scroll_top) * kRowHeight + 1;
   if (left < 0 || left >= width() - 20 || top < 0) return false;
   if (x < left + 19.8 || x > left + 30 || y < top || y > top + 10) return false;
   *note = e;
@@ -234,13 +235,15 @@ void NoteSurface::SetNoteValue(int track, int step, int note, bool send, bool re
 
 void NoteSurface::DragSurface(int track, int x, int y) {
   PolySequencer* seq = Seq();
-  const int col = getCol(x);
-  const int row = getRow(y);
-  if (col == mC && row == mR) return;
-  mC = col;
-  mR = row;
-  if (seq == nullptr || row < 0 || row > kHighestEditableRow || CurStep < 0 || CurStep > 63) return;
-  int s = CurStep;
+  const int col = ColumnAt(x);
+  const int row = RowAt(y);
+  if (col == mouse_column && row == mouse_row) return;
+  mouse_column = col;
+  mouse_row = row;
+  if (seq == nullptr || row < 0 || row > kHighestEditableRow || current_step < 0 ||
+      current_step > 63)
+    return;
+  int s = current_step;
   if (seq->IsTie(view_layer, track, s)) s = seq->FindTieRoot(view_layer, track, s);
   if (PianoRollDrawing::State().piano_roll) {
     PianoRollDrawing::State().piano_roll->PlayNoteOn(seq->GetValueNote(view_layer, track, s),
@@ -317,7 +320,7 @@ void NoteSurface::NoteDelete(int track, int step) {
 void NoteSurface::SetTies(int, int x) {
   const PolySequencer* seq = Seq();
   if (seq == nullptr || edge_step < 0) return;
-  const int end = getCol(x);
+  const int end = ColumnAt(x);
   const int last = seq->SequencerLen(view_layer, 0);
   const int old_end = edge_step + note_length;
   tie_reach_ = std::max(tie_reach_, end);
@@ -342,10 +345,12 @@ void NoteSurface::MakeChangeTie(int track, int step, int tie) {
 
 bool NoteSurface::EventMouseDown(int x, int y) {
   drag_kind = 0;
-  CurStep = getCol(x);
-  CurRow = getRow(y);
+  current_step = ColumnAt(x);
+  current_row = RowAt(y);
   const PolySequencer* seq = Seq();
-  if (seq == nullptr || CurRow < 0 || CurRow > kHighestEditableRow || CurStep < 0 || CurStep > 63) return false;
+  if (seq == nullptr || current_row < 0 || current_row > kHighestEditableRow || current_step < 0 ||
+      current_step > 63)
+    return false;
   for (int track = 0; track < kTracks; ++track) {
     if (!FindEdgeOfNote(track, x, y)) continue;
     setCursor(Qt::SizeHorCursor);
@@ -365,7 +370,7 @@ bool NoteSurface::EventMouseDown(int x, int y) {
   if (ActionLocateNoteAndSwitchTrack(x, y)) {
     if (IsContextualClick()) {
       const int track = SequencerEditorState::State().current_track;
-      PopNoteDelete(track, CurStep, FindNoteOnTrack(track, x, y));
+      PopNoteDelete(track, current_step, FindNoteOnTrack(track, x, y));
       return false;
     }
     AddUndo(carvelle::EditCommand::kTransposeNote);
@@ -373,7 +378,7 @@ bool NoteSurface::EventMouseDown(int x, int y) {
     return true;
   }
   if (IsContextualClick())
-    PopNoteCreate(SequencerEditorState::State().current_track, CurStep, CurRow);
+    PopNoteCreate(SequencerEditorState::State().current_track, current_step, current_row);
   return false;
 }
 
@@ -388,8 +393,8 @@ void NoteSurface::EventMouseDrag(int x, int y) {
 void NoteSurface::EventMouseUp(int x, int) {
   if (PianoRollDrawing::State().piano_roll) PianoRollDrawing::State().piano_roll->PlayNoteOff();
   if (drag_kind == 5) SetTies(SequencerEditorState::State().current_track, x);
-  mC = -1;
-  mR = -1;
+  mouse_column = -1;
+  mouse_row = -1;
 }
 
 void NoteSurface::EventMouseMove(int x, int y) {

@@ -9,7 +9,7 @@ class PolySequencer;
 
 // The piano roll of the sequencer editor: 64 steps of 30 pixels by 128
 // notes of 10 pixels (note 127 on the top row), shown from the first
-// visible step pLeft and the first visible row pTop. The six tracks of the
+// visible step scroll_left and the first visible row scroll_top. The six tracks of the
 // layer are composed into surface_picture_ from the edit buffer over the grid note_grid_
 // (built once), the step range of the sequencer functions tinted while
 // has_selected_steps; painting only copies surface_picture_.
@@ -51,8 +51,8 @@ class NoteSurface : public carvelle::CanvasControl {
 
   // The step under x (at most 63, no lower limit) and the note under y (at
   // least 0, no upper limit).
-  int getCol(int x) const;
-  int getRow(int y) const;
+  int ColumnAt(int x) const;
+  int RowAt(int y) const;
   int MaxHor() const { return 64 - width() / kStepWidth; }
   int MaxVer() const { return 128 - height() / kRowHeight; }
   // A note's colour: the current track from violet (quiet) to red (loud),
@@ -93,19 +93,19 @@ class NoteSurface : public carvelle::CanvasControl {
   const QImage& Picture() const { return surface_picture_; }
 
   int view_layer = 0;
-  int pLeft = 0;
-  int pTop = 0;
-  int SeqLen = 0;
+  int scroll_left = 0;
+  int scroll_top = 0;
+  int sequence_length = 0;
   int drag_kind = 0;
   int draw_mode = 1;
-  int CurRow = 0;
-  int CurStep = 0;
+  int current_row = 0;
+  int current_step = 0;
   int edge_note = 0;
   int edge_step = 0;
   int note_length = 0;
   bool tie_changed = false;
   bool has_selected_steps = false;
-  bool Initialized = false;
+  bool initialized = false;
   std::array<bool, 6> tracks_shown{};
 
  signals:
@@ -139,8 +139,8 @@ class NoteSurface : public carvelle::CanvasControl {
   std::array<bool, 151> sharp_rows_{};
   QImage note_grid_;
   QImage surface_picture_;
-  int mC = 0;
-  int mR = 0;
+  int mouse_column = 0;
+  int mouse_row = 0;
   // The furthest end step an end drag has tied through.
   int tie_reach_ = 0;
   // The track's ties when the end drag began.

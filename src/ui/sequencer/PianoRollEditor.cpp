@@ -70,8 +70,8 @@ PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
   MakeLabel(QStringLiteral("Sequencer Length:"), 0xFFE0E0E0, 11, QRect(108, 3, 110, 15));
   length_ = new SequencerScrollBar(1, this);
   length_->setGeometry(220, 2, 453, 18);
-  length_->Max = 63;
-  length_->LargeChange = 2;
+  length_->max_value = 63;
+  length_->large_change = 2;
   column_ = new NoteColumn(this);
   ruler_ = new StepRuler(this);
   mode_ = new RulerCorner(this);
@@ -92,18 +92,18 @@ PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
       0xFFC0C0C0, 0, QRect(192, 560, 755, 20));
   slider_t_ = new SequencerScrollBar(0, this);
   slider_t_->setGeometry(858, 22, 18, 325);
-  slider_t_->Max = 63;
-  slider_t_->LargeChange = 2;
+  slider_t_->max_value = 63;
+  slider_t_->large_change = 2;
   slider_l_ = new SequencerScrollBar(1, this);
   slider_l_->setGeometry(137, 476, 536, 18);
-  slider_l_->Max = 63;
-  slider_l_->LargeChange = 2;
+  slider_l_->max_value = 63;
+  slider_l_->large_change = 2;
   scroll_timer_ = new ScrollRepeatTimer(this);
   auto_note_ = new LabelledLedCheck(this);
   auto_note_->setGeometry(759, 4, 85, 14);
-  auto_note_->Caption = QStringLiteral("Play Notes");
-  auto_note_->tSize = 10;
-  auto_note_->GroupType = 1;
+  auto_note_->caption_text = QStringLiteral("Play Notes");
+  auto_note_->text_size = 10;
+  auto_note_->group_type = 1;
   auto_note_->setToolTip(QStringLiteral("If enabled, a  selected note will be played."));
   // The switch shows the preview as it is (it outlives the window).
   if (PianoRollDrawing::State().piano_roll)
@@ -139,24 +139,25 @@ PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
           [this](int track, int step, int) { SqSVelValueChanged(track, step); });
   connect(velocity_captions_, &VelocityCaptions::ValueChanged, this,
           &PianoRollEditor::SqSCapVValueChanged);
-  connect(ties_, &TieCaptions::hasChanged, this, &PianoRollEditor::SqSCapTHasChanged);
+  connect(ties_, &TieCaptions::HasChanged, this, &PianoRollEditor::SqSCapTHasChanged);
   // The scroll bars.
   // The length as the model holds it, as the voice page shows it: "0"
   // while step 0 lies outside the sequence (the scroller cannot go below 1).
-  length_->GetCaption = [this] {
+  length_->caption_of = [this] {
     const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
-    return QString::number((seq != nullptr ? seq->SequencerLen(view_layer, 0) : length_->Value) +
-                           1);
+    return QString::number(
+        (seq != nullptr ? seq->SequencerLen(view_layer, 0) : length_->current_value) + 1);
   };
   connect(length_, &SequencerScrollBar::Changed, this, &PianoRollEditor::ScrLenChanged);
   connect(length_, &SequencerScrollBar::OnMouseDown, this,
           [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
   connect(length_, &SequencerScrollBar::OnMouseWheel, this,
           [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
-  connect(slider_t_, &SequencerScrollBar::Changed, this, [this] { ScrollSurf(slider_t_->Value); });
+  connect(slider_t_, &SequencerScrollBar::Changed, this,
+          [this] { ScrollSurf(slider_t_->current_value); });
   connect(slider_l_, &SequencerScrollBar::Changed, this, [this] {
-    surface_->SetPosition(SequencerEditorState::State().current_track, slider_l_->Value,
-                          slider_t_->Value, true);
+    surface_->SetPosition(SequencerEditorState::State().current_track, slider_l_->current_value,
+                          slider_t_->current_value, true);
   });
   for (SequencerScrollBar* bar : {length_, slider_t_, slider_l_}) {
     connect(bar, &SequencerScrollBar::ArrowStart, this,
@@ -205,7 +206,7 @@ void PianoRollEditor::ResizeMe() {
   ruler_->ResizeMe(Ws);
   column_->ResizeVerCnt(NoteColumn::kWidth, Hs);
   slider_t_->move(surface_->x() + Ws + 3, surface_->y());
-  slider_t_->setSize(Hs);
+  slider_t_->SetSize(Hs);
   const int L = surface_->x();
   scale_->move(column_->x() + 34, scale_->y());
   velocity_->move(L, velocity_->y());
@@ -227,15 +228,15 @@ void PianoRollEditor::ResizeMe() {
   slider_l_->move(slider_l_->x(), y);
   velocity_captions_->resize(Ws, velocity_captions_->height());
   velocity_->resize(Ws, velocity_->height());
-  slider_l_->setSize(Ws);
+  slider_l_->SetSize(Ws);
   scale_->resize(26, scale_->height());
   info_->move(50, y + 16);
   info_->setText(QString());
   // The ruler and the note column start again at the first step and row,
   // and the surface's size sets the scroll bars' ranges: position every
   // view where the surface is.
-  surface_->SetPosition(SequencerEditorState::State().current_track, surface_->pLeft,
-                        surface_->pTop, true);
+  surface_->SetPosition(SequencerEditorState::State().current_track, surface_->scroll_left,
+                        surface_->scroll_top, true);
 }
 
 void PianoRollEditor::SequencerSetValuePs(int layer) {
@@ -259,9 +260,10 @@ void PianoRollEditor::CenterThis(int) {
 }
 
 void PianoRollEditor::ScrollSurf(int row) {
-  surface_->SetPosition(SequencerEditorState::State().current_track, slider_l_->Value, row, true);
+  surface_->SetPosition(SequencerEditorState::State().current_track, slider_l_->current_value, row,
+                        true);
   column_->SetPosition(SequencerEditorState::State().current_track, row, true);
-  slider_t_->SetPosition(std::clamp(row, 0, std::max(0, slider_t_->Max)), false);
+  slider_t_->SetPosition(std::clamp(row, 0, std::max(0, slider_t_->max_value)), false);
 }
 
 void PianoRollEditor::UpdatePoly(int layer, int track) {
@@ -279,10 +281,10 @@ void PianoRollEditor::UpdateSeqLength(int layer) {
   const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
-  ruler_->upDateLen(len);
-  velocity_->upDateLen(len);
-  velocity_captions_->upDateLen(len);
-  ties_->upDateLen(len);
+  ruler_->UpdateLength(len);
+  velocity_->UpdateLength(len);
+  velocity_captions_->UpdateLength(len);
+  ties_->UpdateLength(len);
 }
 
 void PianoRollEditor::UpdateSeqStep(int layer, int track, int step) {
@@ -325,7 +327,7 @@ void PianoRollEditor::SeqFunctionsChanged() {
 
 void PianoRollEditor::AutoNOTEClicked() {
   if (PianoRollDrawing::State().piano_roll)
-    PianoRollDrawing::State().piano_roll->play_notes = auto_note_->Value;
+    PianoRollDrawing::State().piano_roll->play_notes = auto_note_->current_value;
 }
 
 void PianoRollEditor::SeqDebChanged() {
@@ -342,17 +344,17 @@ void PianoRollEditor::SqSSurfPositionChanged(int track, int left, int top) {
   ties_->SetPosition(track, left);
   ruler_->SetPosition(left, true);
   column_->SetPosition(track, top, true);
-  if (top >= 0 && top <= slider_t_->Max) slider_t_->SetPosition(top, false);
+  if (top >= 0 && top <= slider_t_->max_value) slider_t_->SetPosition(top, false);
 }
 
 void PianoRollEditor::SqSSurfSetMaxArea(int max_left, int max_top) {
-  slider_l_->Max = max_left;
-  slider_t_->Max = max_top;
+  slider_l_->max_value = max_left;
+  slider_t_->max_value = max_top;
 }
 
 void PianoRollEditor::SqSSurfWheelScroll(int delta) {
-  const int n = slider_t_->Value + delta;
-  if (slider_t_->Min <= n && n <= slider_t_->Max) slider_t_->SetPosition(n, true);
+  const int n = slider_t_->current_value + delta;
+  if (slider_t_->min_value <= n && n <= slider_t_->max_value) slider_t_->SetPosition(n, true);
 }
 
 void PianoRollEditor::SqSVelValueChanged(int track, int step) {
@@ -391,17 +393,17 @@ void PianoRollEditor::SqSCapTHasChanged(int track, int) {
 
 void PianoRollEditor::ScrLenChanged() {
   if (PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get())
-    seq->SendSequencerLength(view_layer, length_->Value);
+    seq->SendSequencerLength(view_layer, length_->current_value);
   UpdatePoly(view_layer, SequencerEditorState::State().current_track);
 }
 
 void PianoRollEditor::InitBuff() {
-  if (width() == gwidth && height() == gHeight) return;
-  BUFF = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+  if (width() == gwidth && height() == grid_height) return;
+  picture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
   gwidth = width();
-  gHeight = height();
-  QPainter g(&BUFF);
-  SequencerEditorState::MakeBackGround(g, gwidth, gHeight);
+  grid_height = height();
+  QPainter g(&picture);
+  SequencerEditorState::MakeBackGround(g, gwidth, grid_height);
 }
 
 void PianoRollEditor::resizeEvent(QResizeEvent*) { ResizeMe(); }
@@ -411,7 +413,7 @@ void PianoRollEditor::paintEvent(QPaintEvent*) {
   // around them.
   InitBuff();
   QPainter p(this);
-  p.drawImage(0, 0, BUFF);
+  p.drawImage(0, 0, picture);
   QFont font = p.font();
   font.setBold(true);
   font.setPointSize(12);

@@ -77,13 +77,13 @@ class PianoRollEditor : public QWidget {
   void ScrLenChanged();
 
   NoteSurface* SqSSurf() const { return surface_; }
-  StepRuler* SHC() const { return ruler_; }
-  NoteColumn* SVC() const { return column_; }
-  RulerCorner* SMC() const { return mode_; }
+  StepRuler* StepRulerView() const { return ruler_; }
+  NoteColumn* NoteColumnView() const { return column_; }
+  RulerCorner* RulerCornerView() const { return mode_; }
   VelocityLane* SqSVel() const { return velocity_; }
   VelocityCaptions* SqSCapV() const { return velocity_captions_; }
   TieCaptions* SqSCapT() const { return ties_; }
-  NoteVelCntr* NVC() const { return scale_; }
+  NoteVelCntr* VelocityScale() const { return scale_; }
   SequencerScrollBar* ScrLen() const { return length_; }
   SequencerScrollBar* SliderT() const { return slider_t_; }
   SequencerScrollBar* SliderL() const { return slider_l_; }
@@ -130,7 +130,7 @@ class PianoRollEditor : public QWidget {
   CommandButton* request_;
   QTimer timer_cnt_;
   QTimer timer2_;
-  QImage BUFF;
+  QImage picture;
   int gwidth = 0;
-  int gHeight = 0;
+  int grid_height = 0;
 };

@@ -67,10 +67,10 @@ void PolySequencerWindow::FollowClockCursor(carvelle::Transport& transport) {
   connect(&transport, &carvelle::Transport::SequencerStepReached, this,
           [this, open](int layer, int step) {
             if (open() && (editor_->view_layer != 0) == (layer != 0))
-              editor_->SHC()->RunnerPulse(step);
+              editor_->StepRulerView()->RunnerPulse(step);
           });
   connect(&transport, &carvelle::Transport::SequencerStepsStopped, this, [this, open] {
-    if (open()) editor_->SHC()->StopRunner();
+    if (open()) editor_->StepRulerView()->StopRunner();
   });
 }
 

@@ -82,8 +82,8 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequence
     auto* box = new PlainLedCheck(this, i);
     tre_[static_cast<size_t>(i)] = box;
     box->setGeometry(27, 40 + 30 * i, 79, 13);
-    box->GroupType = 1;
-    box->tSize = 11;
+    box->group_type = 1;
+    box->text_size = 11;
     box->fcolor = QColor(0xFF, 0xFF, 0xFF);
     auto take_state = [box, i] {
       if (PolySequencer* model = Model())
@@ -114,19 +114,19 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequence
   scr_end_->setGeometry(27, 279, 536, 15);
   for (HorizontalScrollBar* scroller :
        std::initializer_list<HorizontalScrollBar*>{scr_start_, scr_end_}) {
-    scroller->Orient = 1;  // horizontal
-    scroller->Max = 63;
-    scroller->LargeChange = 2;
+    scroller->orientation_kind = 1;  // horizontal
+    scroller->max_value = 63;
+    scroller->page_step = 2;
   }
   connect(scr_start_, &HorizontalScrollBar::Changed, this, [this] {
     if (PolySequencer* model = Model())
-      model->FunSetRangeL(view_layer, static_cast<int>(scr_start_->Value));
+      model->FunSetRangeL(view_layer, static_cast<int>(scr_start_->current_value));
     SetFunRange();
   });
   connect(scr_end_, &HorizontalScrollBar::Changed, this, [this] {
     PolySequencer* model = Model();
     if (model == nullptr) return;
-    const int value = static_cast<int>(scr_end_->Value);
+    const int value = static_cast<int>(scr_end_->current_value);
     // An end beyond the sequence is ignored.
     if (value > model->SequencerLen(view_layer, 0)) return;
     model->FunSetRangeR(view_layer, value);

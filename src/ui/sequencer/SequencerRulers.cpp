@@ -51,40 +51,42 @@ void StepRuler::MakeHeader() {
   shade_.fill(QColor(0, 0, 0, kShadeAlpha));
 }
 
-void StepRuler::setLeft(int position) {
-  pLeft = position < MaxHor() ? position : MaxHor();
-  if (pLeft < 0) pLeft = 0;
+void StepRuler::SetLeft(int position) {
+  scroll_left = position < MaxHor() ? position : MaxHor();
+  if (scroll_left < 0) scroll_left = 0;
 }
 
 void StepRuler::SetPosition(int position, bool redraw) {
-  setLeft(position);
+  SetLeft(position);
   emit PositionChanged(position);
   emit SetMaxArea(MaxHor());
-  if (redraw) reDraw(false);
+  if (redraw) RedrawAll(false);
 }
 
 void StepRuler::ResizeMe(int width) {
-  pLeft = 0;
+  scroll_left = 0;
   resize(std::max(1, width / kStepWidth * kStepWidth), height());
-  BUFF = QImage(this->width(), height(), QImage::Format_ARGB32_Premultiplied);
-  BUFF.fill(QColor::fromRgb(kPanel));
+  panel_picture = QImage(this->width(), height(), QImage::Format_ARGB32_Premultiplied);
+  panel_picture.fill(QColor::fromRgb(kPanel));
 }
 
-void StepRuler::upDateLen(int last_step) {
-  if (last_step == pLen) return;
-  pLen = last_step;
-  reDraw(false);
+void StepRuler::UpdateLength(int last_step) {
+  if (last_step == step_count) return;
+  step_count = last_step;
+  RedrawAll(false);
 }
 
 void StepRuler::PaintBUFF() {
-  QPainter g(&BUFF);
+  QPainter g(&panel_picture);
   g.setCompositionMode(QPainter::CompositionMode_Source);
-  g.drawImage(QPoint(0, 0), step_panel_, QRect(kStepWidth * pLeft, 0, BUFF.width(), BUFF.height()));
+  g.drawImage(QPoint(0, 0), step_panel_,
+              QRect(kStepWidth * scroll_left, 0, panel_picture.width(), panel_picture.height()));
   g.setCompositionMode(QPainter::CompositionMode_SourceOver);
   const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
   const int last = seq != nullptr ? seq->SequencerLen(view_layer, 0) : 63;
-  const int x = kStepWidth * (last + 1 - pLeft);
-  if (x < BUFF.width()) g.drawImage(QRect(x, 0, BUFF.width() - x, BUFF.height()), shade_);
+  const int x = kStepWidth * (last + 1 - scroll_left);
+  if (x < panel_picture.width())
+    g.drawImage(QRect(x, 0, panel_picture.width() - x, panel_picture.height()), shade_);
   if (runner_on_)
     g.fillRect(cursor_x, kMarkerTop, kMarkerWidth, kMarkerHeight, QColor::fromRgb(kMarker));
 }
@@ -92,7 +94,7 @@ void StepRuler::PaintBUFF() {
 void StepRuler::ShowRunnerAt(int x) {
   runner_on_ = true;
   {
-    QPainter g(&BUFF);
+    QPainter g(&panel_picture);
     g.fillRect(x, kMarkerTop, kMarkerWidth, kMarkerHeight, QColor::fromRgb(kMarker));
   }
   update(x, kMarkerTop, kMarkerWidth, kMarkerHeight);
@@ -101,16 +103,16 @@ void StepRuler::ShowRunnerAt(int x) {
 void StepRuler::RunnerOff(int x) {
   runner_on_ = false;
   {
-    QPainter g(&BUFF);
+    QPainter g(&panel_picture);
     g.drawImage(QPoint(x, kMarkerTop), step_panel_,
-                QRect(kStepWidth * pLeft + x, kMarkerTop, kMarkerWidth, kMarkerHeight));
+                QRect(kStepWidth * scroll_left + x, kMarkerTop, kMarkerWidth, kMarkerHeight));
   }
   update(x, kMarkerTop, kMarkerWidth, kMarkerHeight);
 }
 
 void StepRuler::RunnerPulse(int step) {
   RunnerOff(cursor_x);
-  cursor_x = kStepWidth * step - kStepWidth * pLeft;
+  cursor_x = kStepWidth * step - kStepWidth * scroll_left;
   ShowRunnerAt(cursor_x);
 }
 
@@ -119,7 +121,7 @@ void StepRuler::StopRunner() { RunnerOff(cursor_x); }
 void StepRuler::paintEvent(QPaintEvent*) {
   PaintBUFF();
   QPainter p(this);
-  p.drawImage(0, 0, BUFF);
+  p.drawImage(0, 0, panel_picture);
 }
 
 NoteColumn::NoteColumn(QWidget* parent) : CanvasControl(parent) {
@@ -146,26 +148,26 @@ void NoteColumn::MakeList() {
   }
 }
 
-void NoteColumn::setTOP(int top) {
-  pTop = top < MaxVer() ? top : MaxVer();
-  if (pTop < 0) pTop = 0;
+void NoteColumn::SetTop(int top) {
+  scroll_top = top < MaxVer() ? top : MaxVer();
+  if (scroll_top < 0) scroll_top = 0;
 }
 
 void NoteColumn::SetPosition(int, int top, bool redraw) {
-  setTOP(top);
+  SetTop(top);
   emit PositionChanged(top);
   emit SetMaxArea(MaxVer());
-  if (redraw) reDraw(false);
+  if (redraw) RedrawAll(false);
 }
 
 void NoteColumn::ResizeVerCnt(int width, int height) {
-  pTop = 0;
+  scroll_top = 0;
   resize(std::max(1, width / 30 * 30), std::max(1, height / kRowHeight * kRowHeight));
 }
 
 void NoteColumn::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(QPoint(0, 0), note_panel_, QRect(0, kRowHeight * pTop, width(), height()));
+  p.drawImage(QPoint(0, 0), note_panel_, QRect(0, kRowHeight * scroll_top, width(), height()));
 }
 
 RulerCorner::RulerCorner(QWidget* parent) : CanvasControl(parent) {
@@ -175,7 +177,7 @@ RulerCorner::RulerCorner(QWidget* parent) : CanvasControl(parent) {
 void RulerCorner::SeqSelectPenMode(int mode) {
   draw_mode = mode;
   emit DrawModeChange(mode);
-  reDraw(false);
+  RedrawAll(false);
 }
 
 void RulerCorner::paintEvent(QPaintEvent*) {

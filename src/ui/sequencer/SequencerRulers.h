@@ -24,7 +24,7 @@ class StepRuler : public carvelle::CanvasControl {
   // Width in whole columns; back to the first step; nothing repainted.
   void ResizeMe(int width);
   // A new last step repaints; the same one nothing.
-  void upDateLen(int last_step);
+  void UpdateLength(int last_step);
   // The marker on the left edge of a step's column, fixed in ruler pixels
   // until the next pulse; only the old and new 2 x 20 rectangles repaint.
   void RunnerPulse(int step);
@@ -36,11 +36,11 @@ class StepRuler : public carvelle::CanvasControl {
   // Renders the ruler into BUFF (also done by every paint).
   void PaintBUFF();
 
-  const QImage& Picture() const { return BUFF; }
+  const QImage& Picture() const { return panel_picture; }
   bool RunnerOn() const { return runner_on_; }
 
-  int pLeft = 0;
-  int pLen = 0;
+  int scroll_left = 0;
+  int step_count = 0;
   int view_layer = 0;
   int cursor_x = 0;
 
@@ -53,11 +53,11 @@ class StepRuler : public carvelle::CanvasControl {
 
  private:
   void MakeHeader();
-  void setLeft(int position);
+  void SetLeft(int position);
 
   QImage step_panel_;
   QImage shade_;
-  QImage BUFF;
+  QImage panel_picture;
   bool runner_on_ = false;
 };
 
@@ -81,7 +81,7 @@ class NoteColumn : public carvelle::CanvasControl {
 
   const QImage& Picture() const { return note_panel_; }
 
-  int pTop = 0;
+  int scroll_top = 0;
 
  signals:
   void PositionChanged(int top);
@@ -92,7 +92,7 @@ class NoteColumn : public carvelle::CanvasControl {
 
  private:
   void MakeList();
-  void setTOP(int top);
+  void SetTop(int top);
 
   QImage note_panel_;
 };

@@ -16,9 +16,9 @@ constexpr QRgb kCaptionBox = 0xFF575757;
 }  // namespace
 
 SequencerScrollBar::SequencerScrollBar(int orient, QWidget* parent)
-    : CanvasControl(parent), Orient(orient) {
+    : CanvasControl(parent), orientation_kind(orient) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  if (Orient != 0) {
+  if (orientation_kind != 0) {
     resize(100, kThick);
   } else {
     resize(kThick, 100);
@@ -27,31 +27,31 @@ SequencerScrollBar::SequencerScrollBar(int orient, QWidget* parent)
 }
 
 float SequencerScrollBar::Scale() const {
-  if (Max <= 0) return 0.0f;
-  return static_cast<float>(static_cast<double>(Length() - 96) / Max);
+  if (max_value <= 0) return 0.0f;
+  return static_cast<float>(static_cast<double>(Length() - 96) / max_value);
 }
 
 int SequencerScrollBar::CalculateTop() const {
-  if (Max <= 0) return 0;
-  return static_cast<int>(Value * static_cast<double>(Scale()) + 18);
+  if (max_value <= 0) return 0;
+  return static_cast<int>(current_value * static_cast<double>(Scale()) + 18);
 }
 
 void SequencerScrollBar::SetPosition(int value, bool notify) {
-  if (value == Value) return;
-  const int clamped = std::clamp(value, 0, std::max(0, Max));
-  if (clamped == Value) return;
-  Value = clamped;
+  if (value == current_value) return;
+  const int clamped = std::clamp(value, 0, std::max(0, max_value));
+  if (clamped == current_value) return;
+  current_value = clamped;
   if (notify) emit Changed();
   PaintMe();
 }
 
 void SequencerScrollBar::Increase(int step) {
-  SetPosition(std::clamp(Value + step, 0, std::max(0, Max)), true);
+  SetPosition(std::clamp(current_value + step, 0, std::max(0, max_value)), true);
 }
 
-void SequencerScrollBar::setSize(int length) {
+void SequencerScrollBar::SetSize(int length) {
   if (length == Length()) return;
-  if (Orient != 0) {
+  if (orientation_kind != 0) {
     resize(length, height());
   } else {
     resize(width(), length);
@@ -60,16 +60,20 @@ void SequencerScrollBar::setSize(int length) {
 
 void SequencerScrollBar::resizeEvent(QResizeEvent*) { PaintMe(); }
 
-QImage SequencerScrollBar::FScrollHor() {
+QImage SequencerScrollBar::HorizontalPicture() {
   const int t = std::max(1, width() - 36);
   QImage track(t, kThick, QImage::Format_ARGB32_Premultiplied);
   track.fill(QColor::fromRgb(kTrack));
   QPainter g(&track);
   g.setPen(QColor::fromRgb(kTrackFrame));
   g.drawRect(0, 0, t - 1, kThick - 1);
-  const int d = Max > 0 ? static_cast<int>(Value * static_cast<double>(static_cast<float>(static_cast<double>(t - 60) / Max))) : 0;
+  const int d =
+      max_value > 0
+          ? static_cast<int>(current_value * static_cast<double>(static_cast<float>(
+                                                 static_cast<double>(t - 60) / max_value)))
+          : 0;
   g.drawImage(d, 0, ::ScrollSlvH());
-  const QString caption = GetCaption ? GetCaption() : QString();
+  const QString caption = caption_of ? caption_of() : QString();
   if (!caption.isEmpty()) {
     g.fillRect(d + 15, 2, 30, 11, QColor::fromRgb(kCaptionBox));
     QFont font = g.font();
@@ -83,12 +87,12 @@ QImage SequencerScrollBar::FScrollHor() {
   return track;
 }
 
-QImage SequencerScrollBar::FScrollVer() const {
+QImage SequencerScrollBar::VerticalPicture() const {
   const int t = std::max(1, height() - 36);
   QImage track(kThick, t, QImage::Format_ARGB32_Premultiplied);
   track.fill(QColor::fromRgb(kTrack));
   QPainter g(&track);
-  const int d = Max > 0 ? static_cast<int>(Value * static_cast<double>(Scale())) : 0;
+  const int d = max_value > 0 ? static_cast<int>(current_value * static_cast<double>(Scale())) : 0;
   g.drawImage(0, d, ::ScrollSlvV());
   return track;
 }
@@ -98,20 +102,20 @@ void SequencerScrollBar::PaintMe() {
       QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
   picture_.fill(Qt::black);
   QPainter g(&picture_);
-  if (Orient != 0) {
+  if (orientation_kind != 0) {
     g.drawImage(QPoint(0, 0), ::ScrollSlvHl(),
                 QRect(decrease_pressed_ * kArrow, 0, kArrow, kArrow));
     g.drawImage(QPoint(width() - kArrow, 0), ::ScrollSlvHr(),
                 QRect(increase_pressed_ * kArrow, 0, kArrow, kArrow));
-    g.drawImage(kArrow, 0, FScrollHor());
+    g.drawImage(kArrow, 0, HorizontalPicture());
   } else {
     g.drawImage(QPoint(0, 0), ::ScrollSlvVt(),
                 QRect(decrease_pressed_ * kArrow, 0, kArrow, kArrow));
     g.drawImage(QPoint(0, height() - kArrow), ::ScrollSlvVb(),
                 QRect(increase_pressed_ * kArrow, 0, kArrow, kArrow));
-    g.drawImage(0, kArrow, FScrollVer());
+    g.drawImage(0, kArrow, VerticalPicture());
   }
-  reDraw(false);
+  RedrawAll(false);
 }
 
 void SequencerScrollBar::paintEvent(QPaintEvent*) {
@@ -120,7 +124,7 @@ void SequencerScrollBar::paintEvent(QPaintEvent*) {
 }
 
 bool SequencerScrollBar::EventMouseDown(int x, int y) {
-  DragON = false;
+  dragging = false;
   decrease_pressed_ = 0;
   increase_pressed_ = 0;
   if (IsContextualClick()) {
@@ -129,7 +133,7 @@ bool SequencerScrollBar::EventMouseDown(int x, int y) {
   }
   emit OnMouseDown();
   const int c = CalculateTop();
-  const int p = Orient != 0 ? x : y;
+  const int p = orientation_kind != 0 ? x : y;
   if (p < kArrow) {
     decrease_pressed_ = 1;
     emit ArrowStart(-1);
@@ -145,31 +149,31 @@ bool SequencerScrollBar::EventMouseDown(int x, int y) {
     return true;
   }
   if (p < c) {
-    Increase(-LargeChange);
+    Increase(-large_change);
     return false;
   }
   if (p <= c + kThumb) {
-    DragON = true;
+    dragging = true;
     return true;
   }
-  Increase(+LargeChange);
+  Increase(+large_change);
   return false;
 }
 
 void SequencerScrollBar::EventMouseDrag(int x, int y) {
-  if (!DragON) return;
+  if (!dragging) return;
   const float scale = Scale();
   if (scale <= 0.0f) {
     SetPosition(0, true);
     return;
   }
-  const int p = Orient != 0 ? x : y;
+  const int p = orientation_kind != 0 ? x : y;
   const float quotient = static_cast<float>(p - 30 - 18) / scale;
   SetPosition(static_cast<int>(quotient), true);
 }
 
 void SequencerScrollBar::EventMouseUp(int, int) {
-  if (DragON) return;
+  if (dragging) return;
   emit OnMouseUp();
   decrease_pressed_ = 0;
   increase_pressed_ = 0;
@@ -193,7 +197,7 @@ ScrollRepeatTimer::ScrollRepeatTimer(QObject* parent) : QObject(parent) {
 }
 
 void ScrollRepeatTimer::Start(SequencerScrollBar* bar, int period_ms, int step) {
-  Scroll = bar;
+  scroll = bar;
   timer_.setInterval(period_ms);
   repeat_command = step;
   timer_.setSingleShot(false);
@@ -205,5 +209,5 @@ void ScrollRepeatTimer::Stop() {
 }
 
 void ScrollRepeatTimer::Action() {
-  if (Scroll) Scroll->Increase(repeat_command);
+  if (scroll) scroll->Increase(repeat_command);
 }

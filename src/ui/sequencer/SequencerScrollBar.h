@@ -8,7 +8,7 @@
 #include "ui/widgets/CanvasControl.h"
 
 // The drawn scroll bar of the sequencer editor: an 18 x 18 arrow at each
-// end, a track between them and a 60-pixel thumb. Orient 1 is horizontal,
+// end, a track between them and a 60-pixel thumb. orientation_kind 1 is horizontal,
 // 0 vertical. Every user action ends in a change of Value (0..Max) through
 // SetPosition with the notify flag, which raises Changed; the host learns
 // of presses, wheel turns and held arrows through the other signals.
@@ -32,24 +32,24 @@ class SequencerScrollBar : public carvelle::CanvasControl {
   // SetPosition(Value + step, true), clamped.
   void Increase(int step);
   // The bar's length along its orientation; repaints when it changed.
-  void setSize(int length);
+  void SetSize(int length);
   // Start of the thumb in bar pixels.
   int CalculateTop() const;
   // The bar's length: its width when horizontal, its height when vertical.
-  int Length() const { return Orient != 0 ? width() : height(); }
+  int Length() const { return orientation_kind != 0 ? width() : height(); }
 
   // The picture the bar shows, rebuilt after every change.
   const QImage& Picture() const { return picture_; }
 
-  int Value = 0;
-  int Max = 100;
-  int Orient = 0;
-  int LargeChange = 10;
-  int Min = 0;  // the host's lower bound; the bar itself clamps at 0
-  bool DragON = false;
+  int current_value = 0;
+  int max_value = 100;
+  int orientation_kind = 0;
+  int large_change = 10;
+  int min_value = 0;  // the host's lower bound; the bar itself clamps at 0
+  bool dragging = false;
 
   // Text drawn on a horizontal bar's thumb; empty or unset for none.
-  std::function<QString()> GetCaption;
+  std::function<QString()> caption_of;
 
  signals:
   void Changed();
@@ -72,8 +72,8 @@ class SequencerScrollBar : public carvelle::CanvasControl {
   // The thumb's scale in single precision; 0 when Max is not above 0.
   float Scale() const;
   void PaintMe();
-  QImage FScrollHor();
-  QImage FScrollVer() const;
+  QImage HorizontalPicture();
+  QImage VerticalPicture() const;
 
   int increase_pressed_ = 0;
   int decrease_pressed_ = 0;
@@ -97,7 +97,7 @@ class ScrollRepeatTimer : public QObject {
   int Period() const { return timer_.interval(); }
 
   int repeat_command = 0;
-  QPointer<SequencerScrollBar> Scroll;
+  QPointer<SequencerScrollBar> scroll;
 
  private:
   QTimer timer_;

@@ -15,14 +15,14 @@ constexpr QRgb kGround = 0xFF0C0C0C;
 
 }  // namespace
 
-void StepStrip::upDateLen(int last_step) {
-  if (last_step == pLen) return;
-  pLen = last_step;
+void StepStrip::UpdateLength(int last_step) {
+  if (last_step == step_count) return;
+  step_count = last_step;
   RenderAll();
 }
 
 void StepStrip::ScrollAndRender(int first) {
-  setLeft(first);
+  SetLeft(first);
   emit PositionChanged(first);
   emit SetMaxArea(MaxHor());
   RenderAll();
@@ -37,16 +37,16 @@ QImage StepStrip::BlankCell() const {
 StepStrip::StepStrip(QWidget* parent, int height) : CanvasControl(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(736, height);
-  BackGround = QImage(kSteps * kStepWidth, height, QImage::Format_ARGB32_Premultiplied);
-  BackGround.fill(QColor::fromRgb(kGround));
+  background_picture = QImage(kSteps * kStepWidth, height, QImage::Format_ARGB32_Premultiplied);
+  background_picture.fill(QColor::fromRgb(kGround));
 }
 
-void StepStrip::setLeft(int first) {
-  pLeft = first < MaxHor() ? first : MaxHor();
-  if (pLeft < 0) pLeft = 0;
+void StepStrip::SetLeft(int first) {
+  scroll_left = first < MaxHor() ? first : MaxHor();
+  if (scroll_left < 0) scroll_left = 0;
 }
 
-void StepStrip::reDrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
+void StepStrip::RedrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
 
 PolySequencer* StepStrip::Seq() { return EditorMemory::Sequencer().poly_sequencer.get(); }
 
@@ -56,11 +56,11 @@ int StepStrip::LastStep() const {
 }
 
 void StepStrip::StoreCell(int step, const QImage& cell, bool redraw) {
-  const int x = (step - pLeft) * kStepWidth;
-  QPainter g(&BackGround);
+  const int x = (step - scroll_left) * kStepWidth;
+  QPainter g(&background_picture);
   g.setCompositionMode(QPainter::CompositionMode_Source);
   g.drawImage(x, 0, cell);
-  if (redraw) reDrawRect(x, 0, kStepWidth, height(), false);
+  if (redraw) RedrawRect(x, 0, kStepWidth, height(), false);
 }
 
 void StepStrip::DrawCaption(QImage& cell, const QString& text) {
@@ -81,13 +81,13 @@ void StepStrip::DrawBorder(QImage& cell) {
 
 void StepStrip::resizeEvent(QResizeEvent*) {
   const int w = std::max(kSteps * kStepWidth, width());
-  if (BackGround.height() == height() && BackGround.width() == w) return;
-  BackGround = QImage(w, std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
-  BackGround.fill(QColor::fromRgb(kGround));
+  if (background_picture.height() == height() && background_picture.width() == w) return;
+  background_picture = QImage(w, std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+  background_picture.fill(QColor::fromRgb(kGround));
   RenderAll();
 }
 
 void StepStrip::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, BackGround);
+  p.drawImage(0, 0, background_picture);
 }

@@ -8,9 +8,9 @@ class PolySequencer;
 
 // The base of the sequencer editor's step strips under the note surface
 // (tie captions, velocity lane, velocity captions): one 30-pixel column
-// per step, column c showing step pLeft + c. Each step is rendered into a
-// cell picture and copied into BackGround (64 columns wide) at
-// x = (step - pLeft) * 30; painting only copies BackGround.
+// per step, column c showing step scroll_left + c. Each step is rendered into a
+// cell picture and copied into background_picture (64 columns wide) at
+// x = (step - scroll_left) * 30; painting only copies background_picture.
 class StepStrip : public carvelle::CanvasControl {
   Q_OBJECT
 
@@ -20,21 +20,21 @@ class StepStrip : public carvelle::CanvasControl {
 
   explicit StepStrip(QWidget* parent, int height);
 
-  // The step under x: x / 30 + pLeft, not clamped.
-  int getCol(int x) const { return x / kStepWidth + pLeft; }
+  // The step under x: x / 30 + scroll_left, not clamped.
+  int ColumnAt(int x) const { return x / kStepWidth + scroll_left; }
   // The largest first visible step: 64 - whole columns shown.
   int MaxHor() const { return kSteps - width() / kStepWidth; }
-  // pLeft := first, at most MaxHor, at least 0.
-  void setLeft(int first);
+  // scroll_left := first, at most MaxHor, at least 0.
+  void SetLeft(int first);
   // Invalidates one rectangle of the strip.
-  void reDrawRect(int x, int y, int w, int h, bool erase);
+  void RedrawRect(int x, int y, int w, int h, bool erase);
 
-  const QImage& Picture() const { return BackGround; }
+  const QImage& Picture() const { return background_picture; }
   // A new last step renders every step again; the same one nothing.
-  void upDateLen(int last_step);
+  void UpdateLength(int last_step);
 
-  int pLeft = 0;
-  int pLen = 0;
+  int scroll_left = 0;
+  int step_count = 0;
   int view_layer = 0;
 
  signals:
@@ -63,5 +63,5 @@ class StepStrip : public carvelle::CanvasControl {
   // Renders every step again after a size change.
   virtual void RenderAll() = 0;
 
-  QImage BackGround;
+  QImage background_picture;
 };

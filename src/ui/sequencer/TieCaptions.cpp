@@ -13,7 +13,7 @@ void TieCaptions::SetPosition(int position, int first) {
 void TieCaptions::PaintMe(int) {
   for (int step = 0; step < kSteps; ++step)
     SetTieCaption(SequencerEditorState::State().current_track, step, false);
-  reDraw(false);
+  RedrawAll(false);
 }
 
 void TieCaptions::SetTieCaption(int track, int step, bool redraw) {
@@ -55,18 +55,18 @@ void TieCaptions::ChangeTie(int track, int step) {
   const PolySequencer* seq = Seq();
   if (seq == nullptr || step <= 0 || step > seq->SequencerLen(view_layer, 0)) return;
   SetTieValue(track, step, seq->IsTie(view_layer, track, step) ? 0 : 1, true);
-  emit hasChanged(track, step);
+  emit HasChanged(track, step);
 }
 
 void TieCaptions::MakeChangeTie(int track, int step, int tie) {
   const PolySequencer* seq = Seq();
   if (seq == nullptr || step <= 0 || step > seq->SequencerLen(view_layer, 0)) return;
   SetTieValue(track, step, tie, true);
-  emit hasChanged(track, step);
+  emit HasChanged(track, step);
 }
 
 bool TieCaptions::EventMouseDown(int x, int) {
   SessionHistory::State().undo_history.AddMParams(carvelle::EditCommand::kNoteTie);
-  ChangeTie(SequencerEditorState::State().current_track, getCol(x));
+  ChangeTie(SequencerEditorState::State().current_track, ColumnAt(x));
   return true;
 }

@@ -27,13 +27,13 @@ class TieCaptions : public StepStrip {
   // stored only without; then redraws the column.
   void SetTieValue(int track, int step, int tie, bool send);
   void SetAllTieValues(int track, bool send);
-  // The click's action: flips the tie and raises hasChanged.
+  // The click's action: flips the tie and raises HasChanged.
   void ChangeTie(int track, int step);
-  // Sets a tie for the note surface; raises hasChanged.
+  // Sets a tie for the note surface; raises HasChanged.
   void MakeChangeTie(int track, int step, int tie);
 
  signals:
-  void hasChanged(int track, int step);
+  void HasChanged(int track, int step);
 
  protected:
   bool EventMouseDown(int x, int y) override;

@@ -17,7 +17,7 @@ constexpr int kSelectionAlpha = 255 - 0xD7;
 
 VelocityLane::VelocityLane(QWidget* parent) : StepStrip(parent, kHeight) {}
 
-int VelocityLane::getValue(int y) const {
+int VelocityLane::ValueAt(int y) const {
   if (y > height()) return 0;
   if (y < 0) return 127;
   return 127 - y;
@@ -29,7 +29,7 @@ void VelocityLane::SetPosition(int first) {
 
 void VelocityLane::PaintMe(int track) {
   for (int step = 0; step < kSteps; ++step) PaintStep(track, step, false);
-  reDraw(false);
+  RedrawAll(false);
 }
 
 void VelocityLane::RenderAll() { PaintMe(SequencerEditorState::State().current_track); }
@@ -73,7 +73,7 @@ void VelocityLane::SetVelValue(int track, int step, int velocity, bool send) {
   PaintStep(track, step, false);
   for (int s = step + 1; s <= 63 && seq->IsTie(view_layer, track, s); ++s)
     PaintStep(track, s, false);
-  reDraw(false);
+  RedrawAll(false);
 }
 
 void VelocityLane::SelectRange(int from, int to) {
@@ -84,7 +84,7 @@ void VelocityLane::SelectRange(int from, int to) {
   PaintMe(SequencerEditorState::State().current_track);
 }
 
-void VelocityLane::unSelectRange() {
+void VelocityLane::UnselectRange() {
   SequencerEditorState::State().selected_steps.fill(false);
   PaintMe(SequencerEditorState::State().current_track);
 }
@@ -96,26 +96,26 @@ int VelocityLane::RootOf(int track, int step) const {
 
 bool VelocityLane::EventMouseDown(int x, int y) {
   const PolySequencer* seq = Seq();
-  int s = getCol(x);
+  int s = ColumnAt(x);
   if (seq == nullptr || s < 0 || s > seq->SequencerLen(view_layer, 0)) return false;
   const int track = SequencerEditorState::State().current_track;
   s = RootOf(track, s);
-  const int v = getValue(y);
-  CurStep = s;
+  const int v = ValueAt(y);
+  current_step = s;
   SessionHistory::State().undo_history.AddMParams(carvelle::EditCommand::kNoteVelocity);
   SetVelValue(track, s, v, true);
   return true;
 }
 
 void VelocityLane::EventMouseDrag(int x, int y) {
-  int s = draw_mode == 0 ? CurStep : getCol(x);
+  int s = draw_mode == 0 ? current_step : ColumnAt(x);
   if (s < 0 || s > 63) return;
   const int track = SequencerEditorState::State().current_track;
   s = RootOf(track, s);
-  const int v = getValue(y);
-  if (s == mC && v == mR) return;
-  mC = s;
-  mR = v;
+  const int v = ValueAt(y);
+  if (s == mouse_column && v == mouse_row) return;
+  mouse_column = s;
+  mouse_row = v;
   SetVelValue(track, s, v, true);
 }
 
@@ -128,7 +128,7 @@ void VelocityCaptions::SetPosition(int, int first) {
 void VelocityCaptions::PaintMe() {
   for (int step = 0; step < kSteps; ++step)
     SetVelCaption(SequencerEditorState::State().current_track, step, false);
-  reDraw(false);
+  RedrawAll(false);
 }
 
 void VelocityCaptions::SetVelCaption(int track, int step, bool redraw) {
@@ -147,7 +147,7 @@ void VelocityCaptions::SetVelCaption(int track, int step, bool redraw) {
 
 bool VelocityCaptions::EventMouseDown(int x, int) {
   const PolySequencer* seq = Seq();
-  const int s = getCol(x);
+  const int s = ColumnAt(x);
   if (seq == nullptr || s < 0 || s > seq->SequencerLen(view_layer, 0)) return false;
   const int track = SequencerEditorState::State().current_track;
   emit ValueChanged(track,

@@ -23,7 +23,7 @@ class VelocityLane : public StepStrip {
 
   // The velocity for a pointer at y: 127 above the lane, 0 below it,
   // 127 - y inside.
-  int getValue(int y) const;
+  int ValueAt(int y) const;
   void SetPosition(int first);
   // Renders the 64 columns of a track.
   void PaintMe(int track);
@@ -34,12 +34,12 @@ class VelocityLane : public StepStrip {
   void SetVelValue(int track, int step, int velocity, bool send);
   void SeqSelectPenMode(int mode) { draw_mode = mode; }
   // Marks steps from..to in SequencerEditorState::selected_steps (nothing when
-  // from == to) and repaints; unSelectRange clears all marks.
+  // from == to) and repaints; UnselectRange clears all marks.
   void SelectRange(int from, int to);
-  void unSelectRange();
+  void UnselectRange();
 
   int draw_mode = 0;
-  int CurStep = 0;
+  int current_step = 0;
 
  signals:
   void ValueChanged(int track, int step, int velocity);
@@ -52,8 +52,8 @@ class VelocityLane : public StepStrip {
  private:
   int RootOf(int track, int step) const;
 
-  int mC = 0;
-  int mR = 0;
+  int mouse_column = 0;
+  int mouse_row = 0;
 };
 
 // The velocity captions of the current track: a note's velocity in its

@@ -40,7 +40,7 @@ LayerLibraryWindow::LayerLibraryWindow() : carvelle::ToolWindow(&ClosingForGood(
 
   for (int index : {1, 0}) {
     auto* b = new CommandButton(this, index);
-    b->setBounds(258, index == 1 ? 446 : 416, 63, 18);
+    b->SetBounds(258, index == 1 ? 446 : 416, 63, 18);
     b->SetMe(index == 0 ? QStringLiteral("SEND to A") : QStringLiteral("SEND to B"),
              CommandButton::kRaiseChanged, 202);
     connect(b, &CommandButton::Changed, this, [this, index] { ButSendChanged(index); });
@@ -49,11 +49,11 @@ LayerLibraryWindow::LayerLibraryWindow() : carvelle::ToolWindow(&ClosingForGood(
   grid_ = new LayerGrid(this);
   grid_->setGeometry(6, 90, 234, 394);
   grid_->SetStyle();
-  grid_->GetCaption = [this](int row, int column) { return LayGridGetCaption(row, column); };
+  grid_->caption_of = [this](int row, int column) { return LayGridGetCaption(row, column); };
   connect(grid_, &LayerGrid::ValueChanged, this, &LayerLibraryWindow::LayGridValueChanged);
   auto add_bank_button = [this](int index, int left, int top, int width, const QString& caption) {
     auto* b = new CommandButton(this, index);
-    b->setBounds(left, top, width, 18);
+    b->SetBounds(left, top, width, 18);
     b->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     b->SetCaption(caption);
     connect(b, &CommandButton::Changed, this, [this, index] { PopulateList(index); });
@@ -166,16 +166,16 @@ QString LayerLibraryWindow::LayGridGetCaption(int row, int column) const {
   }
 }
 
-void LayerLibraryWindow::LayGridValueChanged(int /*row*/, int layer) { fromCurLayer = layer; }
+void LayerLibraryWindow::LayGridValueChanged(int /*row*/, int layer) { from_current_layer = layer; }
 
 void LayerLibraryWindow::ButSendChanged(int index) {
-  const int64_t row = grid_->Row;
+  const int64_t row = grid_->selected_row;
   // A row chosen in a longer list may lie beyond the end of this one.
   if (grid_->isHidden() || row < 0 || row >= grid_->column_count) return;
   const carvelle::LayerLibrary::Entry entry{
       static_cast<int>(grid_->row_banks[static_cast<size_t>(row)]),
       static_cast<int>(grid_->row_programs[static_cast<size_t>(row)])};
-  carvelle::LayerLibrary::ImportLayer(entry, fromCurLayer, index);
+  carvelle::LayerLibrary::ImportLayer(entry, from_current_layer, index);
 }
 
 void LayerLibraryWindow::changeEvent(QEvent* event) {

@@ -49,7 +49,7 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   void LayGridValueChanged(int row, int layer);
   void ButSendChanged(int index);
 
-  int fromCurLayer = 0;  // layer of the chosen program a send copies
+  int from_current_layer = 0;  // layer of the chosen program a send copies
 
  protected:
   void changeEvent(QEvent* event) override;

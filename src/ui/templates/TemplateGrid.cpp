@@ -18,20 +18,20 @@ constexpr int kScrollWidth = 16;
 
 TemplateGrid::TemplateGrid(QWidget* parent) : carvelle::GridList(parent, -1) {
   setFocusPolicy(Qt::ClickFocus);
-  GetCaption = [this](int row, int column) { return CellText(row, column); };
+  caption_of = [this](int row, int column) { return CellText(row, column); };
   SetStyle();
   resize(321, 244);
 }
 
 void TemplateGrid::SetStyle() {
-  Cols = 4;
-  Rows = 0;
-  RowHeight = 46;
+  cols = 4;
+  row_count = 0;
+  row_height = 46;
   SetColorsBack(carvelle::Rgb(0x000000), carvelle::Rgb(0x4E4E4E), carvelle::Rgb(0x7C7C7C));
-  setWidths({40, 140, 140, 20, 20});
-  setTextSizes({12, 12, 11, 10, 10});
-  setTextLefts({6, 6, 116, 150, 184});
-  setTextTops({13, 27, 41, 13, 16});
+  SetWidths({40, 140, 140, 20, 20});
+  SetTextSizes({12, 12, 11, 10, 10});
+  SetTextLefts({6, 6, 116, 150, 184});
+  SetTextTops({13, 27, 41, 13, 16});
   const QRgb fore[] = {0xEFEFEF, 0xEFEFEF, 0x61D0DA, 0xF0D6B3, 0xE85757};
   const QRgb fore_sel[] = {0xFFFFFF, 0xFFFFFF, 0x61D0DA, 0xFFFFFF, 0xE85757};
   for (int c = 0; c < 5; ++c)
@@ -42,7 +42,7 @@ carvelle::Status TemplateGrid::LoadTemplates(const QByteArray& text, const QStri
   const carvelle::Status loaded = store_.LoadTemplates(text, source);
   // A file with records replaced the list: no selection, back at the top.
   if (loaded.ok() && text.size() > 2 * TemplateStore::kTagSize) {
-    Rows = 0;
+    row_count = 0;
     ResetTopIndex();
     setVisible();
   }
@@ -60,7 +60,7 @@ void TemplateGrid::LoadTemplatesAs() {
   if (kind == 0) return;
   const QByteArray text = DataKindFiles::LoadFileAs(kind, QString());
   if (text.isEmpty()) return;
-  const carvelle::Status loaded = LoadTemplates(text, FileLoading::State().FILEMANFileName);
+  const carvelle::Status loaded = LoadTemplates(text, FileLoading::State().loader_file_name);
   if (!loaded.ok()) carvelle::Tell(loaded.reason());
 }
 
@@ -70,18 +70,20 @@ void TemplateGrid::setVisible() {
     return;
   }
   show();
-  Rows = store_.ObjCount();
+  row_count = store_.ObjCount();
   Action();
 }
 
 void TemplateGrid::SeqTempReset() {
   store_.SeqTempReset();
-  Rows = 0;
+  row_count = 0;
   ResetTopIndex();
   setVisible();
 }
 
-void TemplateGrid::SendTemplate() { store_.SendTemplate(static_cast<int>(Row), isVisible()); }
+void TemplateGrid::SendTemplate() {
+  store_.SendTemplate(static_cast<int>(selected_row), isVisible());
+}
 
 void TemplateGrid::AddCurrent() {
   store_.AddCurrent();
@@ -103,7 +105,7 @@ void TemplateGrid::PopMenuEdit(int entry) {
     SeqTempReset();
     return;
   }
-  const bool changed = store_.PopMenuEdit(entry, static_cast<int>(Row), isVisible());
+  const bool changed = store_.PopMenuEdit(entry, static_cast<int>(selected_row), isVisible());
   // Copy and Paste that found nothing redraw nothing; the rest refresh.
   if (changed || (entry != TemplateStore::kEditCopy && entry != TemplateStore::kEditPaste)) setVisible();
 }
@@ -123,7 +125,7 @@ QString TemplateGrid::CellText(int row, int column) const {
   }
 }
 
-QImage TemplateGrid::FDrawRow(int64_t row) const { return DrawRowPicture(row, true, 0); }
+QImage TemplateGrid::RowPicture(int64_t row) const { return DrawRowPicture(row, true, 0); }
 
 void TemplateGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -137,7 +139,7 @@ bool TemplateGrid::EventMouseDown(int x, int y) {
   int64_t row = 0;
   bool answer = false;
   if (!StartPress(x, y, /*menu_answer=*/true, &row, &answer)) return answer;
-  Row = row;
+  selected_row = row;
   ValueChanged(static_cast<int>(row));
   Action();
   return false;
@@ -151,22 +153,23 @@ bool TemplateGrid::EventKeyDown(int key) {
 }
 
 void TemplateGrid::Increment(int step) {
-  int64_t c = Row + step;
+  int64_t c = selected_row + step;
   if (c < 0) c = 0;
-  if (c > Rows - 1) c = c - 1;
-  if (c == Row) return;
-  Row = c;
+  if (c > row_count - 1) c = c - 1;
+  if (c == selected_row) return;
+  selected_row = c;
   ValueChanged(static_cast<int>(c));
   if (step < 0) {
-    if (c < TopIndex && TopIndex > 0) SetPosition(TopIndex - 1);
+    if (c < top_index && top_index > 0) SetPosition(top_index - 1);
   } else {
     const int64_t v = VisibleRows();
-    if ((c - TopIndex > v - 1 || c < TopIndex) && TopIndex + 1 < Max) SetPosition(TopIndex + 1);
+    if ((c - top_index > v - 1 || c < top_index) && top_index + 1 < max_value)
+      SetPosition(top_index + 1);
   }
   Action();
 }
 
 void TemplateGrid::ValueChanged(int row) {
-  if (store_.AutoSend) SendTemplate();
+  if (store_.auto_send) SendTemplate();
   emit RowChanged(row);
 }

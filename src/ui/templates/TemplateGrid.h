@@ -67,7 +67,7 @@ class TemplateGrid : public carvelle::GridList {
   // The cell texts: number from 1, name, category; others empty.
   QString CellText(int row, int column) const;
 
-  QImage FDrawRow(int64_t row) const override;
+  QImage RowPicture(int64_t row) const override;
   QSize sizeHint() const override { return QSize(321, 244); }
 
  signals:

@@ -58,7 +58,7 @@ bool& ClosingAll() { return carvelle::SessionState::Of<Closing>().closing_all; }
 CommandButton* Button(QWidget* parent, int left, int top, int width, const QString& caption,
                       const QString& tip = {}) {
   auto* b = new CommandButton(parent);
-  b->setBounds(left, top, width, kButtonHeight);
+  b->SetBounds(left, top, width, kButtonHeight);
   b->SetMe(caption, CommandButton::kRaiseChanged, kButtonStyle);
   if (!tip.isEmpty()) b->setToolTip(tip);
   return b;
@@ -83,7 +83,7 @@ TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&Clo
   send_a_ = Button(this, layout.send_left, 258, kSendWidth, QStringLiteral("SEND TO A"));
   led_ = new LedCheck(this);
   led_->setGeometry(332, 2, 138, 20);
-  led_->GroupType = 1;
+  led_->group_type = 1;
   led_->SetCaption(QStringLiteral("Auto Dump"));
   send_b_ = Button(this, layout.send_left, 288, kSendWidth, QStringLiteral("SEND TO B"));
   if (layout.knob_name != nullptr) {
@@ -200,7 +200,7 @@ carvelle::Status TemplateWindow::SaveAllLists() {
   QStringList failures;
   for (const auto& [code, window] : Windows()) {
     if (window.isNull()) continue;
-    const carvelle::Status saved = window->tpGrid()->PreSaveLib();
+    const carvelle::Status saved = window->Grid()->PreSaveLib();
     if (!saved.ok()) failures.append(saved.reason());
   }
   if (failures.isEmpty()) return carvelle::Status::Ok();
@@ -224,7 +224,7 @@ void TemplateWindow::UpdateControls() {
   if (!isVisible()) return;
   if (knobs_ != nullptr) {
     // The knobs of the target layer: the group lists their numbers.
-    const auto& data = EditorMemory::State().edit_buffer.DATA;
+    const auto& data = EditorMemory::State().edit_buffer.data_bytes;
     for (int i = 0;
          i <= knobs_->last_control && i < static_cast<int>(knobs_->control_numbers.size()); ++i) {
       const int n = knobs_->control_numbers[static_cast<size_t>(i)];
@@ -242,7 +242,9 @@ void TemplateWindow::SendTo(int layer) {
   grid_->SendTemplate();
 }
 
-void TemplateWindow::LedCheckClass1Clicked() { grid_->store().AutoSend = !grid_->store().AutoSend; }
+void TemplateWindow::LedCheckClass1Clicked() {
+  grid_->store().auto_send = !grid_->store().auto_send;
+}
 
 void TemplateWindow::ButAddChanged() { grid_->AddCurrent(); }
 
@@ -257,7 +259,7 @@ void TemplateWindow::ButSaveChanged() {
 }
 
 void TemplateWindow::KnobGroupParamChanged(int parameter, int /*value*/) {
-  const auto& data = EditorMemory::State().edit_buffer.DATA;
+  const auto& data = EditorMemory::State().edit_buffer.data_bytes;
   if (parameter < 0 || parameter >= static_cast<int>(data.size())) return;
   knobs_->ParSetValue(parameter, data[static_cast<size_t>(parameter)]);
 }
@@ -385,14 +387,14 @@ std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(int group, int ca
 
 void InstrumentTemplatesWindow::SetInstrumentLcd1() {
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  const int layer = tpGrid()->store().target_layer;
+  const int layer = Grid()->store().target_layer;
   Compose(back_a_, lcd_a_, edit.GetInstrumentGroupA(layer), edit.GetInstrumentCategoryA(layer),
           edit.GetInstrumentSampleA(layer));
 }
 
 void InstrumentTemplatesWindow::SetInstrumentLcd2() {
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  const int layer = tpGrid()->store().target_layer;
+  const int layer = Grid()->store().target_layer;
   Compose(back_b_, lcd_b_, edit.GetInstrumentGroupB(layer), edit.GetInstrumentCategoryB(layer),
           edit.GetInstrumentSampleB(layer));
 }

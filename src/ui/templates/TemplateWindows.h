@@ -43,7 +43,7 @@ class TemplateWindow : public carvelle::ToolWindow {
   // instrument. DO NOT REORDER: the refresh order follows it.
   static void UpdateAll();
 
-  TemplateGrid* tpGrid() const { return grid_; }
+  TemplateGrid* Grid() const { return grid_; }
   CommandButton* ButAdd() const { return add_; }
   CommandButton* ButLoad() const { return load_; }
   CommandButton* ButSave() const { return save_; }

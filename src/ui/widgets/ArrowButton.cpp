@@ -10,12 +10,12 @@ ArrowButton::ArrowButton(QWidget* parent, int index)
 void ArrowButton::PaintMe(QPainter& painter) const {
   const int w = width();
   const int h = height();
-  painter.fillRect(0, 0, w, h, carvelle::Rgb(Arbdowm ? 0x494949 : 0x383838));
-  painter.setPen(carvelle::Rgb(Arbdowm ? 0x888888 : 0x6A6A6A));
+  painter.fillRect(0, 0, w, h, carvelle::Rgb(arrow_down ? 0x494949 : 0x383838));
+  painter.setPen(carvelle::Rgb(arrow_down ? 0x888888 : 0x6A6A6A));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(0, 0, w - 1, h - 1);
   const char* arrow =
-      Facing == 0 ? "Arrowleft" : (Facing == 1 ? "Arrowright" : nullptr);
+      facing == 0 ? "Arrowleft" : (facing == 1 ? "Arrowright" : nullptr);
   if (arrow == nullptr) return;
   // The arrow is taken as 28 x 31 and centred without rounding.
   painter.drawImage(QPointF((w - 28) / 2.0, (h - 31) / 2.0),
@@ -27,8 +27,8 @@ void ArrowButton::paintEvent(QPaintEvent*) {
   PaintMe(painter);
 }
 
-bool ArrowButton::EventMouseDown(int, int) { return PressHeld(Arbdowm); }
+bool ArrowButton::EventMouseDown(int, int) { return PressHeld(arrow_down); }
 
 void ArrowButton::EventMouseUp(int x, int y) {
-  if (ReleaseHeld(Arbdowm, x, y, carvelle::ClickEdges::kStrictlyInside)) emit Action();
+  if (ReleaseHeld(arrow_down, x, y, carvelle::ClickEdges::kStrictlyInside)) emit Action();
 }

@@ -18,8 +18,8 @@ class ArrowButton : public carvelle::CanvasControl {
   void PaintMe(QPainter& painter) const;
   QSize sizeHint() const override { return QSize(34, 141); }
 
-  bool Arbdowm = false;  // held down: the pressed look
-  int64_t Facing = 0;    // 0 left arrow, 1 right arrow, else no arrow
+  bool arrow_down = false;  // held down: the pressed look
+  int64_t facing = 0;    // 0 left arrow, 1 right arrow, else no arrow
 
  signals:
   void Action();

@@ -43,14 +43,14 @@ int BankProgramList::ShownBank() {
 }
 
 QString BankProgramList::Label(int bank, int slot) {
-  return carvelle::FormatPrg(bank, slot) + "  " + Stored(bank, slot).trimName();
+  return carvelle::FormatPrg(bank, slot) + "  " + Stored(bank, slot).TrimName();
 }
 
 void BankProgramList::showEvent(QShowEvent* event) {
   carvelle::ProgramListBox::showEvent(event);
   if (opened_) return;
   opened_ = true;
-  if (OpenMe) OpenMe();
+  if (open_requested) open_requested();
   SetDefaultRowHeight(ProgramListViews::State().rows_height);
   SetRowCount(kRows);
 }
@@ -183,7 +183,7 @@ void BankProgramList::ExeInitializeInBank() {
   // Slots are named as every list shows them, counted from 1.
   if (rows.size() == 1) {
     line1 = QStringLiteral("Write/Replace Program: ");
-    line2 = carvelle::FormatPrg(bank, rows.front()) + " " + Stored(bank, rows.front()).trimName() +
+    line2 = carvelle::FormatPrg(bank, rows.front()) + " " + Stored(bank, rows.front()).TrimName() +
             " in the Bank?";
   } else {
     line1 = QStringLiteral("Write/Replace Programs: ");

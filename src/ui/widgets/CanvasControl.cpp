@@ -21,7 +21,7 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 CanvasControl::CanvasControl(QWidget* parent, int index)
     : QWidget(parent), index_(index) {}
 
-void CanvasControl::reDraw(bool /*erase*/) { update(); }
+void CanvasControl::RedrawAll(bool /*erase*/) { update(); }
 
 int CanvasControl::KeyCode(const QKeyEvent& event) {
   switch (event.key()) {
@@ -49,13 +49,13 @@ bool CanvasControl::EventKeyDown(int) { return false; }
 
 bool CanvasControl::PressHeld(bool& held) {
   held = true;
-  reDraw(false);
+  RedrawAll(false);
   return true;
 }
 
 bool CanvasControl::ReleaseHeld(bool& held, int x, int y, ClickEdges edges) {
   held = false;
-  reDraw(false);
+  RedrawAll(false);
   return IsClickRelease(x, y, width(), height(), edges);
 }
 

@@ -44,7 +44,7 @@ class CanvasControl : public QWidget {
 
   // Asks for a repaint of the whole control at the next opportunity.
   // Painting always covers the whole control, so `erase` changes nothing.
-  void reDraw(bool erase);
+  void RedrawAll(bool erase);
 
   // The key code the controls see for a key event (see the class comment).
   static int KeyCode(const QKeyEvent& event);

@@ -34,21 +34,21 @@ CategoryBox::CategoryBox(QWidget* parent, int index)
 void CategoryBox::EventOpen() {
   setAcceptDrops(true);
   resize(kWidth, height());
-  BackG = QImage(kWidth, kHeight, QImage::Format_RGB32);
+  background = QImage(kWidth, kHeight, QImage::Format_RGB32);
 }
 
-void CategoryBox::refreshMe() { repaint(); }
+void CategoryBox::Refresh() { repaint(); }
 
 void CategoryBox::DrawLab(QPainter& g) const {
   const int h = height();
-  const bool lit = (getCurCat ? getCurCat() : 0) == Index();
+  const bool lit = (current_category ? current_category() : 0) == Index();
   // The frame is drawn over the fill's edge pixels, as an outline of the
   // whole area.
   g.fillRect(QRect(0, 0, kNameWidth, h), carvelle::Rgb(lit ? kLit : kPlain));
   g.setPen(carvelle::Rgb(lit ? kLitFrame : kPlainFrame));
   g.setBrush(Qt::NoBrush);
   g.drawRect(QRect(0, 0, kNameWidth - 1, h - 1));
-  g.fillRect(QRect(kNameWidth, 0, kStripWidth, h), getBackColor ? getBackColor() : QColor(Qt::black));
+  g.fillRect(QRect(kNameWidth, 0, kStripWidth, h), back_colour ? back_colour() : QColor(Qt::black));
 
   for (const carvelle::DrawnText& text : Texts()) {
     g.setFont(text.font);
@@ -63,8 +63,8 @@ carvelle::DrawnTexts CategoryBox::Texts() const {
   font.setPointSize(kTextPoints);
   const QFontMetricsF metrics(font);
   const int h = height();
-  const QString caption = GetCaption ? GetCaption() : QString();
-  const QString count = getNumOfItems ? getNumOfItems() : QString();
+  const QString caption = caption_of ? caption_of() : QString();
+  const QString count = item_count_text ? item_count_text() : QString();
   const double w = metrics.horizontalAdvance(count);
   return {
       {caption, font, textcolor, QPointF(kCaptionLeft, kBaseline), QRectF(kCaptionLeft, 0, kNameWidth - kCaptionLeft - 2, h)},
@@ -74,13 +74,13 @@ carvelle::DrawnTexts CategoryBox::Texts() const {
 }
 
 void CategoryBox::paintEvent(QPaintEvent*) {
-  if (BackG.isNull()) BackG = QImage(kWidth, kHeight, QImage::Format_RGB32);
+  if (background.isNull()) background = QImage(kWidth, kHeight, QImage::Format_RGB32);
   {
-    QPainter g(&BackG);
+    QPainter g(&background);
     DrawLab(g);
   }
   QPainter painter(this);
-  painter.drawImage(0, 0, BackG);
+  painter.drawImage(0, 0, background);
 }
 
 bool CategoryBox::EventMouseDown(int x, int y) {

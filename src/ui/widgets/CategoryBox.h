@@ -33,16 +33,16 @@ class CategoryBox : public carvelle::CanvasControl {
   QColor textcolor;
   // The off-screen image of the box, made when the box opens; every paint
   // renders into it and copies it to the screen.
-  QImage BackG;
+  QImage background;
 
   // Requests, asked at every paint. Unset, they answer "", "", black and 0.
-  std::function<QString()> GetCaption;
-  std::function<QString()> getNumOfItems;
-  std::function<QColor()> getBackColor;
-  std::function<int()> getCurCat;
+  std::function<QString()> caption_of;
+  std::function<QString()> item_count_text;
+  std::function<QColor()> back_colour;
+  std::function<int()> current_category;
 
   // Repaints the whole box at once.
-  void refreshMe();
+  void Refresh();
   // Draws the box, kWidth wide and height() high, at (0, 0) of `g`.
   void DrawLab(QPainter& g) const;
   // The two texts DrawLab draws, the category's name and its count, and

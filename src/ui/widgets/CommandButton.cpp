@@ -53,21 +53,21 @@ bool CommandButton::EventMouseWheel(int x, int y, int delta_x, int delta_y) {
 }
 
 void CommandButton::EventOpen() {
-  Value = false;
-  Down = false;
+  current_value = false;
+  is_down = false;
   emit OpenMe();
 }
 
 void CommandButton::SetMe(const QString& caption,
                    std::optional<carvelle::Command> click_command,
                    int64_t style) {
-  Caption = caption;
+  caption_text = caption;
   command = click_command;
   style_ = style;
   switch (style) {
     case 77:
-      Justific = 1;
-      FontSize = 11;
+      justification = 1;
+      text_font_size = 11;
       break;
     case 201:
     case 202:
@@ -77,49 +77,49 @@ void CommandButton::SetMe(const QString& caption,
     default:
       return;  // any other style keeps every colour and the layout
   }
-  BackColor = Rgb(0x352E43);
-  BackColorDn = Rgb(0x202020);
-  UpFrame = Rgb(0x2D8CBA);
-  DnFrame = Rgb(0x000000);
-  ForeColor = Rgb(style == 203 ? 0xFFFFFF : 0x000000);
-  if (style == 201) ForeColorOn = Rgb(0x000000);
+  back_colour = Rgb(0x352E43);
+  back_colour_down = Rgb(0x202020);
+  up_frame = Rgb(0x2D8CBA);
+  down_frame = Rgb(0x000000);
+  fore_colour = Rgb(style == 203 ? 0xFFFFFF : 0x000000);
+  if (style == 201) fore_colour_on = Rgb(0x000000);
   if (style == 203) resize(width(), 17);
 }
 
 void CommandButton::SetJustific(int64_t justific, int64_t font_size,
                          int64_t left_offset, int64_t top_offset) {
-  Justific = justific;
-  FontSize = font_size;
-  leftOffset = left_offset;
-  topOffset = top_offset;
+  justification = justific;
+  text_font_size = font_size;
+  text_left_offset = left_offset;
+  text_top_offset = top_offset;
 }
 
 void CommandButton::SetCaption(const QString& text) {
-  Caption = text;
-  reDraw(false);
+  caption_text = text;
+  RedrawAll(false);
 }
 
 void CommandButton::SetValue(bool on, QColor back_on, QColor fore_on) {
-  BackColorOn = back_on;
-  ForeColorOn = fore_on;
-  Value = on;
-  reDraw(false);
+  back_colour_on = back_on;
+  fore_colour_on = fore_on;
+  current_value = on;
+  RedrawAll(false);
 }
 
 void CommandButton::AddMenuItem(const QString& text, bool mark, bool /*flag*/) {
   menu_items.push_back(text);
   menu_checks.push_back(mark);
-  ++MenuItemsCount;
+  ++menu_items_count;
 }
 
-void CommandButton::setBounds(int left, int top, int width, int height) {
+void CommandButton::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
 }
 
 int CommandButton::CaptionLeft() const {
-  if (Justific == 0) return 0;
+  if (justification == 0) return 0;
   return carvelle::CentredTextX(
-      width(), carvelle::TextWidth(carvelle::SystemFont(FontSize), Caption));
+      width(), carvelle::TextWidth(carvelle::SystemFont(text_font_size), caption_text));
 }
 
 void CommandButton::PaintMe(QPainter& painter) const {
@@ -127,39 +127,39 @@ void CommandButton::PaintMe(QPainter& painter) const {
   const int w = width();
   const int h = height();
   const int cx = CaptionLeft();
-  const int size = static_cast<int>(FontSize);
+  const int size = static_cast<int>(text_font_size);
   painter.setFont(carvelle::SystemFont(size));
   switch (style_) {
     case 77:
-      painter.fillRect(0, 0, w, h, BackColorOn);
-      painter.setPen(ForeColorOn);
+      painter.fillRect(0, 0, w, h, back_colour_on);
+      painter.setPen(fore_colour_on);
       painter.drawRect(0, 0, w - 1, h - 1);
-      painter.setFont(carvelle::SystemFont(size, Value));
-      DrawTextAt(painter, cx, size, Caption);
+      painter.setFont(carvelle::SystemFont(size, current_value));
+      DrawTextAt(painter, cx, size, caption_text);
       return;
     case 0: {
-      const int lx = static_cast<int>(leftOffset);
-      const int ty = static_cast<int>(topOffset);
+      const int lx = static_cast<int>(text_left_offset);
+      const int ty = static_cast<int>(text_top_offset);
       painter.setPen(Qt::NoPen);
-      if (!Down) {
-        painter.setBrush(Value ? BackColorOn : BackColor);
+      if (!is_down) {
+        painter.setBrush(current_value ? back_colour_on : back_colour);
         painter.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), 0.5, 0.5);
-        painter.setPen(Value ? ForeColorOn : ForeColor);
-        DrawTextAt(painter, cx + lx, ty + size, Caption);
+        painter.setPen(current_value ? fore_colour_on : fore_colour);
+        DrawTextAt(painter, cx + lx, ty + size, caption_text);
       } else {
-        painter.setBrush(BackColorDn);
+        painter.setBrush(back_colour_down);
         painter.drawRoundedRect(QRectF(0, 0, w, h), 2, 2);
       }
       // Light edge on top and left when released, dark when pressed.
-      painter.setPen(Down ? DnFrame : UpFrame);
+      painter.setPen(is_down ? down_frame : up_frame);
       painter.drawLine(1, 0, w - 1, 0);
       painter.drawLine(0, 1, 0, h - 1);
-      painter.setPen(Down ? UpFrame : DnFrame);
+      painter.setPen(is_down ? up_frame : down_frame);
       painter.drawLine(1, h - 1, w - 1, h - 1);
       painter.drawLine(w - 1, 1, w - 1, h - 1);
-      if (Down) {
-        painter.setPen(ForeColor);
-        DrawTextAt(painter, cx + lx + 1, ty + size - 1, Caption);
+      if (is_down) {
+        painter.setPen(fore_colour);
+        DrawTextAt(painter, cx + lx + 1, ty + size - 1, caption_text);
       }
       return;
     }
@@ -169,12 +169,12 @@ void CommandButton::PaintMe(QPainter& painter) const {
       carvelle::PaintTwoPieceSkin(
           painter, w, h,
           carvelle::ControlPicture(small ? "ButtSlvL" : "ButtSlvL18"),
-          carvelle::ControlPicture(small ? "ButtSlvR" : "ButtSlvR18"), Down);
+          carvelle::ControlPicture(small ? "ButtSlvR" : "ButtSlvR18"), is_down);
       // On, and not held down, the button is lit in its on colours.
-      const bool lit = Value && !Down;
-      if (lit) painter.fillRect(1, 1, w - 2, h - 2, BackColorOn);
-      painter.setPen(lit ? ForeColorOn : ForeColor);
-      DrawTextAt(painter, cx, static_cast<int>(topOffset) + size, Caption);
+      const bool lit = current_value && !is_down;
+      if (lit) painter.fillRect(1, 1, w - 2, h - 2, back_colour_on);
+      painter.setPen(lit ? fore_colour_on : fore_colour);
+      DrawTextAt(painter, cx, static_cast<int>(text_top_offset) + size, caption_text);
       return;
     }
     case 203: {
@@ -187,9 +187,9 @@ void CommandButton::PaintMe(QPainter& painter) const {
         p.drawImage(w - 3, 0, carvelle::ControlPicture("ButtDjR"));
       }
       painter.drawImage(
-          0, 0, Down ? carvelle::ChangeBrightnessAbsolute(strip, -30) : strip);
-      painter.setPen(ForeColor);
-      DrawTextAt(painter, cx, static_cast<int>(topOffset) + size + 1, Caption);
+          0, 0, is_down ? carvelle::ChangeBrightnessAbsolute(strip, -30) : strip);
+      painter.setPen(fore_colour);
+      DrawTextAt(painter, cx, static_cast<int>(text_top_offset) + size + 1, caption_text);
       return;
     }
     case 9:
@@ -198,7 +198,7 @@ void CommandButton::PaintMe(QPainter& painter) const {
       painter.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 1, 1);
       painter.setPen(Rgb(0xC0C0C0));
       painter.drawRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), 1, 1);
-      painter.drawImage(2, 2, BackG);
+      painter.drawImage(2, 2, background_picture);
       return;
     default:
       return;  // nothing: the window shows through
@@ -211,17 +211,17 @@ void CommandButton::paintEvent(QPaintEvent*) {
 }
 
 bool CommandButton::EventMouseDown(int x, int y) {
-  if (MenuItemsCount >= 1) {
+  if (menu_items_count >= 1) {
     emit MenuStatus();
     OpenMenu(x, y);
     return false;
   }
-  if (IsContextualClick() && PopRight && PopRight()) return false;
-  return PressHeld(Down);
+  if (IsContextualClick() && pop_right && pop_right()) return false;
+  return PressHeld(is_down);
 }
 
 void CommandButton::EventMouseUp(int x, int y) {
-  if (ReleaseHeld(Down, x, y)) Clicked();
+  if (ReleaseHeld(is_down, x, y)) Clicked();
 }
 
 void CommandButton::Clicked() {
@@ -234,7 +234,7 @@ void CommandButton::Clicked() {
 
 void CommandButton::OpenMenu(int /*x*/, int /*y*/) {
   // The menu opens at the button's lower-left corner.
-  QMenu* menu = carvelle::BuildOwnMenu(menu_items, menu_checks, MenuItemsCount, this);
+  QMenu* menu = carvelle::BuildOwnMenu(menu_items, menu_checks, menu_items_count, this);
   const QAction* chosen = menu->exec(mapToGlobal(QPoint(0, height())));
   const int tag = chosen ? chosen->data().toInt() : 0;
   delete menu;

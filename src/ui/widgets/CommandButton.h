@@ -48,11 +48,11 @@ class CommandButton : public carvelle::CanvasControl {
   void AddMenuItem(const QString& text, bool mark, bool flag = false);
   // Performs the button's action, as a click does.
   void Clicked();
-  void setBounds(int left, int top, int width, int height);
+  void SetBounds(int left, int top, int width, int height);
   // Paints the button into `painter` at the control's size.
   void PaintMe(QPainter& painter) const;
 
-  // Left end of the caption: 0, or centred when Justific is not 0.
+  // Left end of the caption: 0, or centred when justification is not 0.
   int CaptionLeft() const;
 
   QSize sizeHint() const override;
@@ -60,23 +60,23 @@ class CommandButton : public carvelle::CanvasControl {
   // Public properties, as hosts read and write them.
   // What a click sends; none raises Changed instead.
   std::optional<carvelle::Command> command;
-  QImage BackG;
-  QColor UpFrame = carvelle::Rgb(0x000000);
-  QColor DnFrame = carvelle::Rgb(0x000000);
-  QColor BackColor = carvelle::Rgb(0x000000);
-  QColor BackColorDn = carvelle::Rgb(0x000000);
-  QColor BackColorOn = carvelle::Rgb(0x000000);
-  QColor ForeColor = carvelle::Rgb(0x000000);
-  QColor ForeColorOn = carvelle::Rgb(0x000000);
-  int64_t FontSize = 0;
-  int64_t leftOffset = 0;
-  int64_t topOffset = 0;
-  int64_t Justific = 0;
-  bool Value = false;
-  QString Caption;
-  bool Down = false;
+  QImage background_picture;
+  QColor up_frame = carvelle::Rgb(0x000000);
+  QColor down_frame = carvelle::Rgb(0x000000);
+  QColor back_colour = carvelle::Rgb(0x000000);
+  QColor back_colour_down = carvelle::Rgb(0x000000);
+  QColor back_colour_on = carvelle::Rgb(0x000000);
+  QColor fore_colour = carvelle::Rgb(0x000000);
+  QColor fore_colour_on = carvelle::Rgb(0x000000);
+  int64_t text_font_size = 0;
+  int64_t text_left_offset = 0;
+  int64_t text_top_offset = 0;
+  int64_t justification = 0;
+  bool current_value = false;
+  QString caption_text;
+  bool is_down = false;
   std::vector<QString> menu_items{QString()};
-  int64_t MenuItemsCount = 0;
+  int64_t menu_items_count = 0;
   std::vector<bool> menu_checks{false};
   int64_t tag = 0;
 
@@ -84,7 +84,7 @@ class CommandButton : public carvelle::CanvasControl {
 
   // Asked on a contextual press of a button without an own menu; true
   // means the host dealt with the press. Unset counts as false.
-  std::function<bool()> PopRight;
+  std::function<bool()> pop_right;
 
  signals:
   void OpenMe();

@@ -38,51 +38,51 @@ GridList::GridList(QWidget* parent, int index) : CanvasControl(parent, index) {
 }
 
 int64_t GridList::VisibleRows() const {
-  if (RowHeight <= 0) return 0;
+  if (row_height <= 0) return 0;
   return static_cast<int64_t>(static_cast<double>(height()) /
-                              static_cast<double>(RowHeight));
+                              static_cast<double>(row_height));
 }
 
 int64_t GridList::GetRow(int, int y) const {
-  if (RowHeight <= 0 || Rows <= 0) return Rows <= 0 ? -1 : 0;
+  if (row_height <= 0 || row_count <= 0) return row_count <= 0 ? -1 : 0;
   int64_t r = static_cast<int64_t>(
-      static_cast<double>(TopIndex) +
-      static_cast<double>(y) / static_cast<double>(RowHeight));
-  return std::clamp<int64_t>(r, 0, Rows - 1);
+      static_cast<double>(top_index) +
+      static_cast<double>(y) / static_cast<double>(row_height));
+  return std::clamp<int64_t>(r, 0, row_count - 1);
 }
 
 int64_t GridList::FindColumn(int x) const {
   int64_t sum = 0;
-  for (int64_t i = 0; i <= Cols && i < kColumns; ++i) {
-    sum += ColWidth[static_cast<size_t>(i)];
+  for (int64_t i = 0; i <= cols && i < kColumns; ++i) {
+    sum += col_width[static_cast<size_t>(i)];
     if (sum > x) return i;
   }
-  return Cols;
+  return cols;
 }
 
 int64_t GridList::CalculateTop() const {
-  if (Max <= 0) return 0;
+  if (max_value <= 0) return 0;
   // Single precision is intended, as in the thumb drag.
   const float s = static_cast<float>(static_cast<double>(height() - 74) /
-                                     static_cast<double>(Max));
-  return static_cast<int64_t>(static_cast<double>(Value) *
+                                     static_cast<double>(max_value));
+  return static_cast<int64_t>(static_cast<double>(current_value) *
                               static_cast<double>(s));
 }
 
 int64_t GridList::ThumbDragPosition(int y) const {
-  if (Max <= 0) return 0;
+  if (max_value <= 0) return 0;
   // The thumb's centre (21 = half its height) follows the pointer.
   const float p = static_cast<float>(y - 21.0 - 16.0);
   const float q = static_cast<float>(static_cast<double>(height() - 74) /
-                                     static_cast<double>(Max));
+                                     static_cast<double>(max_value));
   if (q == 0.0f) return 0;
   return static_cast<int64_t>(std::trunc(p / q));
 }
 
 void GridList::ListIndex(int64_t row) {
-  if (row > Rows - 1) row = Rows - 1;
+  if (row > row_count - 1) row = row_count - 1;
   if (row < 0) row = -1;
-  Row = row;
+  selected_row = row;
   Action();
 }
 
@@ -97,67 +97,67 @@ void GridList::SetColorsBack(QColor, QColor back_sel, QColor grid) {
   grid_color = grid;
 }
 
-void GridList::setWidths(const std::vector<int64_t>& values) {
-  CopyInto(ColWidth, values, static_cast<size_t>(std::max<int64_t>(Cols + 1, 0)));
+void GridList::SetWidths(const std::vector<int64_t>& values) {
+  CopyInto(col_width, values, static_cast<size_t>(std::max<int64_t>(cols + 1, 0)));
 }
-void GridList::setTextSizes(const std::vector<int64_t>& values) {
-  CopyInto(TextSizes, values, values.size());
+void GridList::SetTextSizes(const std::vector<int64_t>& values) {
+  CopyInto(text_sizes, values, values.size());
 }
-void GridList::setTextTops(const std::vector<int64_t>& values) {
-  CopyInto(TextTops, values, values.size());
+void GridList::SetTextTops(const std::vector<int64_t>& values) {
+  CopyInto(text_tops, values, values.size());
 }
-void GridList::setTextLefts(const std::vector<int64_t>& values) {
-  CopyInto(TextLefts, values, values.size());
+void GridList::SetTextLefts(const std::vector<int64_t>& values) {
+  CopyInto(text_lefts, values, values.size());
 }
 
 void GridList::RecomputeMax() {
   const int64_t vis = VisibleRows();
-  Max = Rows - 1;
-  if (Max < vis) {
-    scrollVisible = false;
+  max_value = row_count - 1;
+  if (max_value < vis) {
+    scroll_visible = false;
     return;
   }
   // Scrolled to the end, the list shows one empty row below the last.
-  scrollVisible = true;
-  Max = Rows - vis + 1;
+  scroll_visible = true;
+  max_value = row_count - vis + 1;
 }
 
-void GridList::setTopIndex(int64_t top) {
+void GridList::SetTopIndex(int64_t top) {
   const int64_t vis = VisibleRows();
-  if (Rows < vis || top < 0) {
-    TopIndex = 0;
+  if (row_count < vis || top < 0) {
+    top_index = 0;
   } else {
-    TopIndex = std::min(top, Rows - vis + 1);
+    top_index = std::min(top, row_count - vis + 1);
   }
   AfterTopIndex();
 }
 
 void GridList::SetPosition(int64_t value) {
-  if (value == Value) return;
-  value = std::max<int64_t>(std::min(value, Max), 0);
-  if (value == Value) return;
-  Value = value;
+  if (value == current_value) return;
+  value = std::max<int64_t>(std::min(value, max_value), 0);
+  if (value == current_value) return;
+  current_value = value;
   RecomputeMax();
-  TopIndex = Value;
+  top_index = current_value;
   Action();
 }
 
 void GridList::Increase(int64_t delta) {
-  SetPosition(std::max<int64_t>(std::min(Value + delta, Max), 0));
+  SetPosition(std::max<int64_t>(std::min(current_value + delta, max_value), 0));
 }
 
 void GridList::ResetTopIndex() {
-  Row = -1;
-  Value = -999;  // so that the next SetPosition always counts as a change
-  setTopIndex(0);
-  SetPosition(TopIndex);
-  Row = -1;
+  selected_row = -1;
+  current_value = -999;  // so that the next SetPosition always counts as a change
+  SetTopIndex(0);
+  SetPosition(top_index);
+  selected_row = -1;
 }
 
 bool GridList::StartPress(int x, int y, bool menu_answer, int64_t* row, bool* answer) {
   setFocus(Qt::MouseFocusReason);
   *answer = false;
-  if (Rows == 0) return false;
+  if (row_count == 0) return false;
   if (x > width() - kStrip) {
     *answer = ScrollMouseDown(y);
     return false;
@@ -171,14 +171,14 @@ bool GridList::StartPress(int x, int y, bool menu_answer, int64_t* row, bool* an
 }
 
 bool GridList::ScrollMouseDown(int y) {
-  if (!scrollVisible) return false;
+  if (!scroll_visible) return false;
   RecomputeMax();
   const int64_t top = kCap + CalculateTop();
   const int h = height();
   if (y < kCap) {
-    Increase(-LargeChange);
+    Increase(-large_change);
   } else if (y > h - kCap) {
-    Increase(LargeChange);
+    Increase(large_change);
   } else if (y < top) {
     Increase(-10);  // the track pages by 10 whatever LargeChange is
   } else if (y > top + kThumb) {
@@ -193,62 +193,62 @@ void GridList::ThumbDrag(int y) { SetPosition(ThumbDragPosition(y)); }
 
 bool GridList::MoveSelection(int64_t step, bool* scrolled) {
   *scrolled = false;
-  int64_t n = Row + step;
-  if (Rows <= 0) {
+  int64_t n = selected_row + step;
+  if (row_count <= 0) {
     n = -1;
   } else {
-    n = std::clamp<int64_t>(n, 0, Rows - 1);
+    n = std::clamp<int64_t>(n, 0, row_count - 1);
   }
-  if (n == Row) return false;
-  Row = n;
+  if (n == selected_row) return false;
+  selected_row = n;
   SelectionStepped(n);
-  const int64_t before = Value;
+  const int64_t before = current_value;
   if (step < 0) {
-    if (n < TopIndex && TopIndex > 0) SetPosition(TopIndex - 1);
+    if (n < top_index && top_index > 0) SetPosition(top_index - 1);
   } else {
     const int64_t v =
-        RowHeight > 0 ? static_cast<int64_t>(static_cast<double>(height()) /
-                                                  RowHeight -
+        row_height > 0 ? static_cast<int64_t>(static_cast<double>(height()) /
+                                                  row_height -
                                               1.0)
                       : 0;
     // The sum of row and top, not their difference: the list may scroll
     // one row although the new row is still in view.
-    if ((n + TopIndex > v || n < TopIndex) && TopIndex + 1 < Max) {
-      SetPosition(TopIndex + 1);
+    if ((n + top_index > v || n < top_index) && top_index + 1 < max_value) {
+      SetPosition(top_index + 1);
     }
   }
-  *scrolled = Value != before;
+  *scrolled = current_value != before;
   return true;
 }
 
 QImage GridList::DrawRowPicture(int64_t row, bool whole_row_selection,
                                 int64_t layer) const {
   const int w = width() - kStrip;
-  const int rh = static_cast<int>(RowHeight);
+  const int rh = static_cast<int>(row_height);
   QImage picture = BlankPicture(w, rh);
   QPainter painter(&picture);
-  const bool selected = row == Row;
+  const bool selected = row == selected_row;
   const QImage& background = ControlPicture("Plistrow");
   if (selected && whole_row_selection) {
     painter.fillRect(0, 0, w, rh, selected_back_color);
   } else {
     painter.drawImage(QRect(0, 0, w, rh), background, kRowSource);
     if (selected) {
-      const double half = RowHeight / 2.0;
+      const double half = row_height / 2.0;
       painter.fillRect(QRectF(0, layer != 0 ? half : 0, w, half), selected_back_color);
     }
   }
-  if (row > Rows - 1) return picture;
-  for (int64_t c = 0; c <= Cols && c < kColumns; ++c) {
+  if (row > row_count - 1) return picture;
+  for (int64_t c = 0; c <= cols && c < kColumns; ++c) {
     const size_t i = static_cast<size_t>(c);
-    painter.setFont(SystemFont(static_cast<int>(TextSizes[i]), selected));
+    painter.setFont(SystemFont(static_cast<int>(text_sizes[i]), selected));
     painter.setPen(selected ? selected_fore_colors[i] : fore_colors[i]);
-    const QString text = GetCaption
-                             ? GetCaption(static_cast<int>(row),
+    const QString text = caption_of
+                             ? caption_of(static_cast<int>(row),
                                           static_cast<int>(c))
                              : QString();
-    DrawTextAt(painter, static_cast<int>(TextLefts[i]),
-               static_cast<int>(TextTops[i]), text);
+    DrawTextAt(painter, static_cast<int>(text_lefts[i]),
+               static_cast<int>(text_tops[i]), text);
   }
   painter.setPen(grid_color);
   painter.drawLine(0, rh - 1, w, rh - 1);
@@ -261,11 +261,11 @@ QImage GridList::ComposeRows(bool outline_first) const {
   QImage list = BlankPicture(w, h);
   QPainter painter(&list);
   int y = 0;
-  if (RowHeight > 0) {
-    const int64_t last = std::min(TopIndex + VisibleRows(), Rows - 1);
-    for (int64_t k = TopIndex; k <= last; ++k) {
-      painter.drawImage(0, y, FDrawRow(k));
-      y += static_cast<int>(RowHeight);
+  if (row_height > 0) {
+    const int64_t last = std::min(top_index + VisibleRows(), row_count - 1);
+    for (int64_t k = top_index; k <= last; ++k) {
+      painter.drawImage(0, y, RowPicture(k));
+      y += static_cast<int>(row_height);
     }
   }
   auto outline = [&] {
@@ -291,21 +291,21 @@ QImage GridList::ScrollTrack() const {
 }
 
 void GridList::PaintScrollBar(QPainter& painter) const {
-  if (!scrollVisible) return;
+  if (!scroll_visible) return;
   const int x = width() - kCap;
   painter.drawImage(x, kCap, ScrollTrack());
   painter.drawImage(x, 0, ControlPicture("Top_Ver"));
   painter.drawImage(x, height() - kCap, ControlPicture("Bottom_Ver"));
 }
 
-void GridList::EventMouseMove(int x, int) { msX = x; }
+void GridList::EventMouseMove(int x, int) { mouse_x = x; }
 
 bool GridList::EventMouseWheel(int, int, int, int delta_y) {
-  if (!scrollVisible) return true;
-  if (msX <= width() - kStrip) {
-    if (delta_y < 0) setTopIndex(TopIndex - 1);
-    if (delta_y > 0) setTopIndex(TopIndex + 1);
-    SetPosition(TopIndex);
+  if (!scroll_visible) return true;
+  if (mouse_x <= width() - kStrip) {
+    if (delta_y < 0) SetTopIndex(top_index - 1);
+    if (delta_y > 0) SetTopIndex(top_index + 1);
+    SetPosition(top_index);
   } else {
     // Over the bar the wheel moves the list the other way.
     if (delta_y < 0) Increase(1);

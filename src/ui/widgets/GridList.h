@@ -19,7 +19,7 @@ class QPainter;
 namespace carvelle {
 
 // What the two grid lists share: rows drawn from a background picture and
-// short texts that the host returns cell by cell (GetCaption), a selected
+// short texts that the host returns cell by cell (caption_of), a selected
 // row, a scroll bar of their own in the 20 pixels at the right edge, the
 // mouse wheel and the arrow keys. ProgramGridCanvas and LayerGrid add
 // their layouts, events and extras.
@@ -37,32 +37,32 @@ class GridList : public CanvasControl {
 
   // The host's text of a cell, asked at every paint of a visible row; an
   // unset handler yields empty texts.
-  std::function<QString(int row, int column)> GetCaption;
+  std::function<QString(int row, int column)> caption_of;
 
   // The rows and the selection. Rows are numbered 0..Rows-1; Row -1 is no
   // selection.
-  int64_t Rows = 0;
-  int64_t RowHeight = 0;
-  int64_t Row = -1;
+  int64_t row_count = 0;
+  int64_t row_height = 0;
+  int64_t selected_row = -1;
   // The layout (set by the style when the control opens).
   QColor grid_color = Rgb(0x000000);
-  int64_t Cols = 0;  // the last column's number
-  std::array<int64_t, kColumns> ColWidth{};
+  int64_t cols = 0;  // the last column's number
+  std::array<int64_t, kColumns> col_width{};
   QColor back_color = Rgb(0x000000);  // never changed: the area below rows
   QColor selected_back_color = Rgb(0x000000);
   std::array<QColor, kColumns> fore_colors{};
   std::array<QColor, kColumns> selected_fore_colors{};
-  std::array<int64_t, kColumns> TextSizes{};
-  std::array<int64_t, kColumns> TextTops{};
-  std::array<int64_t, kColumns> TextLefts{};
-  // The scroll state: TopIndex is the first visible row and equals Value
+  std::array<int64_t, kColumns> text_sizes{};
+  std::array<int64_t, kColumns> text_tops{};
+  std::array<int64_t, kColumns> text_lefts{};
+  // The scroll state: top_index is the first visible row and equals Value
   // after every SetPosition.
-  int64_t TopIndex = 0;
-  int64_t LargeChange = 10;
-  int64_t Max = 100;
-  int64_t Value = 0;
-  bool scrollVisible = false;
-  int64_t msX = 0;  // x of the last mouse movement
+  int64_t top_index = 0;
+  int64_t large_change = 10;
+  int64_t max_value = 100;
+  int64_t current_value = 0;
+  bool scroll_visible = false;
+  int64_t mouse_x = 0;  // x of the last mouse movement
 
   // Rows that fit: trunc(H / RowHeight); 0 without a row height.
   int64_t VisibleRows() const;
@@ -84,10 +84,10 @@ class GridList : public CanvasControl {
   void SetColorsColumns(int column, QColor fore, QColor fore_sel);
   // Stores the selection and grid colours; `back` is not stored.
   void SetColorsBack(QColor back, QColor back_sel, QColor grid);
-  void setWidths(const std::vector<int64_t>& values);
-  void setTextSizes(const std::vector<int64_t>& values);
-  void setTextTops(const std::vector<int64_t>& values);
-  void setTextLefts(const std::vector<int64_t>& values);
+  void SetWidths(const std::vector<int64_t>& values);
+  void SetTextSizes(const std::vector<int64_t>& values);
+  void SetTextTops(const std::vector<int64_t>& values);
+  void SetTextLefts(const std::vector<int64_t>& values);
 
  signals:
   void PopMenu(int row, int column, int x, int y);
@@ -95,11 +95,11 @@ class GridList : public CanvasControl {
  protected:
   explicit GridList(QWidget* parent, int index);
 
-  // Recomputes Max and scrollVisible from Rows and the height.
+  // Recomputes Max and scroll_visible from Rows and the height.
   void RecomputeMax();
-  // Sets TopIndex within bounds (Value untouched), then the class's
+  // Sets top_index within bounds (Value untouched), then the class's
   // follow-up.
-  void setTopIndex(int64_t top);
+  void SetTopIndex(int64_t top);
   virtual void AfterTopIndex() = 0;
   // Moves the scroll position to `value` limited to 0..Max and shows the
   // rows from there; nothing when it does not change.
@@ -107,7 +107,7 @@ class GridList : public CanvasControl {
   void Increase(int64_t delta);
   // No selection, scrolled to the top, repainted; raises nothing.
   void ResetTopIndex();
-  void Action() { reDraw(false); }
+  void Action() { RedrawAll(false); }
 
   // A press in the scroll strip; true when the thumb is grabbed.
   bool ScrollMouseDown(int y);
@@ -127,7 +127,7 @@ class GridList : public CanvasControl {
   virtual void SelectionStepped(int64_t /*row*/) {}
 
   // A picture of one row, (W - 20) x RowHeight.
-  virtual QImage FDrawRow(int64_t row) const = 0;
+  virtual QImage RowPicture(int64_t row) const = 0;
   // Draws one row: background, selection (the whole row, or the half of
   // `layer`: 0 upper, 1 lower), texts, separator.
   QImage DrawRowPicture(int64_t row, bool whole_row_selection,

@@ -13,7 +13,9 @@
 GroupSourceRow::GroupSourceRow(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
 
-QString GroupSourceRow::GetBankProg() const { return carvelle::FormatPrg(gBank, gProg); }
+QString GroupSourceRow::GetBankProg() const {
+  return carvelle::FormatPrg(bank_number, program_number);
+}
 
 int GroupSourceRow::NameLeft() const {
   const QFontMetrics metrics(carvelle::SystemFont(12, true));
@@ -22,47 +24,47 @@ int GroupSourceRow::NameLeft() const {
 
 void GroupSourceRow::SelectItem(int64_t bank, int64_t program, bool raise,
                                bool send) {
-  gBank = bank;
-  gProg = program;
-  reDraw(false);
+  bank_number = bank;
+  program_number = program;
+  RedrawAll(false);
   if (raise) emit Changed(send);
 }
 
 void GroupSourceRow::Increment(int64_t step) {
-  const int64_t p = gProg + step;
+  const int64_t p = program_number + step;
   if (p >= 0 && p <= 127) {
-    SelectItem(gBank, p, true, true);
+    SelectItem(bank_number, p, true, true);
   } else if (p >= 128) {
-    if (gBank <= 10) SelectItem(gBank + 1, 0, true, true);
-  } else if (gBank > 0) {
-    SelectItem(gBank - 1, 127, true, true);
+    if (bank_number <= 10) SelectItem(bank_number + 1, 0, true, true);
+  } else if (bank_number > 0) {
+    SelectItem(bank_number - 1, 127, true, true);
   }
 }
 
 void GroupSourceRow::SetSelected(bool value) {
-  Selected = value;
-  reDraw(false);
+  selected = value;
+  RedrawAll(false);
 }
 
 void GroupSourceRow::PaintMe(QPainter& painter) const {
   const int w = width();
   const int h = height();
-  painter.fillRect(0, 0, w, h, carvelle::Rgb(Selected ? 0x585858 : 0x000000));
+  painter.fillRect(0, 0, w, h, carvelle::Rgb(selected ? 0x585858 : 0x000000));
   painter.setPen(carvelle::Rgb(0xAAAAAA));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(0, 0, w - 1, h - 1);
-  painter.setFont(carvelle::SystemFont(12, Selected));
-  painter.setPen(carvelle::Rgb(Selected ? 0x9BE2FD : 0xCCCCCC));
+  painter.setFont(carvelle::SystemFont(12, selected));
+  painter.setPen(carvelle::Rgb(selected ? 0x9BE2FD : 0xCCCCCC));
   carvelle::DrawTextAt(painter, 5, 15, GetBankProg());
   QString name;
   // Banks and programs outside the stored copy show no name.
-  if (gBank >= 0 && gBank < EditorMemory::kBankRows && gProg >= 0 &&
-      gProg < EditorMemory::kBankColumns) {
+  if (bank_number >= 0 && bank_number < EditorMemory::kBankRows && program_number >= 0 &&
+      program_number < EditorMemory::kBankColumns) {
     name = EditorMemory::State()
-               .stored_banks[static_cast<size_t>(gBank)][static_cast<size_t>(gProg)]
-               .trimName();
+               .stored_banks[static_cast<size_t>(bank_number)][static_cast<size_t>(program_number)]
+               .TrimName();
   }
-  painter.setPen(carvelle::Rgb(Selected ? 0x9BE2FD : 0xFFFFFF));
+  painter.setPen(carvelle::Rgb(selected ? 0x9BE2FD : 0xFFFFFF));
   carvelle::DrawTextAt(painter, NameLeft(), 15, name);
 }
 
@@ -72,7 +74,7 @@ void GroupSourceRow::paintEvent(QPaintEvent*) {
 }
 
 bool GroupSourceRow::EventMouseDown(int, int) {
-  SetSelected(!Selected);
+  SetSelected(!selected);
   emit SelectChange();
   return false;
 }

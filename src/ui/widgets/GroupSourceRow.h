@@ -34,10 +34,10 @@ class GroupSourceRow : public carvelle::CanvasControl {
 
   QSize sizeHint() const override { return QSize(160, 22); }
 
-  int64_t GroupType = 0;  // the part of a program this row stands for
-  int64_t gBank = 0;
-  int64_t gProg = 0;
-  bool Selected = false;
+  int64_t group_type = 0;  // the part of a program this row stands for
+  int64_t bank_number = 0;
+  int64_t program_number = 0;
+  bool selected = false;
 
  signals:
   void Changed(bool send);

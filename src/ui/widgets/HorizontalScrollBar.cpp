@@ -18,10 +18,10 @@ void HorizontalScrollBar::SetPosition(int64_t v, bool raise_changed) {
   if (!StorePosition(v)) return;
   if (raise_changed) emit Changed();
   if (linked_list) {
-    SetMax(Max);
+    SetMax(max_value);
     ScrollList();
   }
-  reDraw(false);
+  RedrawAll(false);
 }
 
 void HorizontalScrollBar::SetMax(int64_t v) {
@@ -29,19 +29,19 @@ void HorizontalScrollBar::SetMax(int64_t v) {
     RangeFromList();
     return;
   }
-  Max = v;
-  reDraw(false);
+  max_value = v;
+  RedrawAll(false);
 }
 
 void HorizontalScrollBar::SetValue(int64_t v) {
-  if (v == Value) return;
-  Value = v;
-  reDraw(false);
+  if (v == current_value) return;
+  current_value = v;
+  RedrawAll(false);
 }
 
-void HorizontalScrollBar::RefreshRange() { SetMax(Max); }
+void HorizontalScrollBar::RefreshRange() { SetMax(max_value); }
 
-QImage HorizontalScrollBar::FThumbH() const {
+QImage HorizontalScrollBar::ThumbPicture() const {
   QImage thumb = carvelle::BlankPicture(60, 15);
   QPainter painter(&thumb);
   painter.drawImage(QRect(0, 0, 60, 15), carvelle::ControlPicture("ButtSlvL"),

@@ -22,7 +22,7 @@ class HorizontalScrollBar : public carvelle::DrawnScrollBar {
   // Sets Value unclamped and repaints; no Changed, the list is not touched.
   void SetValue(int64_t v);
   // The 60 x 15 thumb of a horizontal bar.
-  QImage FThumbH() const;
+  QImage ThumbPicture() const;
 
   int ThumbLength() const override { return 60; }
   QSize sizeHint() const override { return QSize(171, 15); }
@@ -31,5 +31,5 @@ class HorizontalScrollBar : public carvelle::DrawnScrollBar {
   void RefreshRange() override;
   void MoveTo(int64_t v) override { SetPosition(v, true); }
   void PaintHorizontalBackground(QPainter& painter) const override;
-  QImage HorizontalThumb() const override { return FThumbH(); }
+  QImage HorizontalThumb() const override { return ThumbPicture(); }
 };

@@ -59,7 +59,7 @@ namespace {
 // one used it.
 bool HandKeyText(QKeyEvent& event, const QString& text, bool with_undo) {
   const bool command = (event.modifiers() & Qt::ControlModifier) != 0;
-  if (!Shortcuts::isShortcut(CurrentMidi(), text, with_undo, command)) return false;
+  if (!Shortcuts::IsShortcut(CurrentMidi(), text, with_undo, command)) return false;
   event.accept();
   return true;
 }

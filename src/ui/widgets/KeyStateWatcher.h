@@ -46,7 +46,7 @@ int MacKeyCodeOfQtKey(int key);
 // Command key leaves it.
 QString KeyTextOf(const QKeyEvent& event);
 
-// Hands a window's key press to Shortcuts::isShortcut (`with_undo`
+// Hands a window's key press to Shortcuts::IsShortcut (`with_undo`
 // as the window's kind asks) and accepts it when used. Answers whether it
 // was used; otherwise the event is left for the window's base class.
 bool HandToShortcuts(QKeyEvent& event, bool with_undo);

@@ -74,16 +74,16 @@ KnobGroupCanvas::~KnobGroupCanvas() = default;
 
 void KnobGroupCanvas::InitializeGateGroup(int group, int layer) {
   group_layer = layer;
-  GroupType = group;
-  mWidth = width();
-  mHeight = height();
+  group_type = group;
+  width_px = width();
+  height_px = height();
 
-  BackGround = QImage();
-  if (mWidth > 0 && mHeight > 0) {
-    BackGround = QImage(mWidth, mHeight, QImage::Format_ARGB32_Premultiplied);
-    BackGround.fill(Qt::black);
-    QPainter g(&BackGround);
-    ImgGroupBkg(g, 0, 0, mWidth, mHeight);
+  background_picture = QImage();
+  if (width_px > 0 && height_px > 0) {
+    background_picture = QImage(width_px, height_px, QImage::Format_ARGB32_Premultiplied);
+    background_picture.fill(Qt::black);
+    QPainter g(&background_picture);
+    ImgGroupBkg(g, 0, 0, width_px, height_px);
   }
 
   if (group == kEmpty) {
@@ -108,7 +108,7 @@ void KnobGroupCanvas::InitializeGateGroup(int group, int layer) {
     knob->InitializeMe(n, row.group_field, QString::fromLatin1(offset == 0 ? row.caption_a : row.caption_b),
                        row.left, row.top, row.width, row.height, row.min, row.max, row.kind,
                        row.value_text_kind, n);
-    knob->Visible = true;
+    knob->visible = true;
     numbers.push_back(n);
     knobs.push_back(std::move(knob));
   }
@@ -131,13 +131,13 @@ ParameterWidget* KnobGroupCanvas::Knob(int parameter) const {
 void KnobGroupCanvas::ParSetValue(int parameter, int value) {
   ParameterWidget* knob = Knob(parameter);
   if (knob == nullptr) return;
-  knob->setValueNS(value);
+  knob->SetValueSilently(value);
   DrawPar(*knob);
 }
 
-void KnobGroupCanvas::reDraw(bool /*erase_background*/) { update(); }
+void KnobGroupCanvas::Redraw(bool /*erase_background*/) { update(); }
 
-void KnobGroupCanvas::reDrawRect(int left, int top, int width, int height,
+void KnobGroupCanvas::RedrawRect(int left, int top, int width, int height,
                                  bool /*erase_background*/) {
   update(left, top, width, height);
 }
@@ -147,26 +147,26 @@ void KnobGroupCanvas::ParamSSetValueS() {
   for (size_t i = 0; i < knobs_.size(); ++i) {
     const int n = control_numbers[i];
     if (n < 0 || n >= carvelle::kProgramSize) continue;
-    const ParameterWidget* def = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
+    const ParameterWidget* def = ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
     const bool pair = def != nullptr && def->is_msb && n + 1 < carvelle::kProgramSize;
-    const int value = pair ? edit.LmGet(n) : edit.DATA[static_cast<size_t>(n)];
-    knobs_[i]->setValueNS(value);
+    const int value = pair ? edit.LmGet(n) : edit.data_bytes[static_cast<size_t>(n)];
+    knobs_[i]->SetValueSilently(value);
     DrawPar(*knobs_[i]);
   }
 }
 
 void KnobGroupCanvas::DrawPar(ParameterWidget& knob) {
-  if (BackGround.isNull()) return;
-  QPainter g(&BackGround);
+  if (background_picture.isNull()) return;
+  QPainter g(&background_picture);
   // The ground under the knob first, so a knob picture with see-through
   // parts does not keep traces of the value it showed before.
-  const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
+  const QRect rect(knob.left_px, knob.top_px, knob.width_px, knob.height_px);
   g.setClipRect(rect);
-  ImgGroupBkg(g, 0, 0, BackGround.width(), BackGround.height());
+  ImgGroupBkg(g, 0, 0, background_picture.width(), background_picture.height());
   g.setClipping(false);
   knob.GetImage(g);
   g.end();
-  reDrawRect(knob.Left, knob.Top, knob.Width, knob.Height, false);
+  RedrawRect(knob.left_px, knob.top_px, knob.width_px, knob.height_px, false);
 }
 
 void KnobGroupCanvas::ImgGroupBkg(QPainter& g, int /*left*/, int top, int width, int height) {
@@ -186,7 +186,7 @@ void KnobGroupCanvas::ImgGroupBkg(QPainter& g, int /*left*/, int top, int width,
 int KnobGroupCanvas::FindControl(int x, int y) const {
   for (int i = 0; i <= last_control && i < static_cast<int>(knobs_.size()); ++i) {
     const ParameterWidget& k = *knobs_[static_cast<size_t>(i)];
-    if (k.Left < x && x < k.Left + k.Width && k.Top < y && y < k.Top + k.Height) {
+    if (k.left_px < x && x < k.left_px + k.width_px && k.top_px < y && y < k.top_px + k.height_px) {
       return control_numbers[static_cast<size_t>(i)];
     }
   }
@@ -198,48 +198,48 @@ bool KnobGroupCanvas::EventMouseDown(int x, int y) {
   if (n < 0) return false;
   current_control = n;
   ParameterWidget& k = *Knob(n);
-  const bool r = k.MouseDown(x - k.Left, y - k.Top);
-  emit ParamChanged(n, k.xValue);
+  const bool r = k.MouseDown(x - k.left_px, y - k.top_px);
+  emit ParamChanged(n, k.current_value);
   return r;
 }
 
 void KnobGroupCanvas::EventMouseDrag(int x, int y) {
   ParameterWidget* k = Knob(current_control);
   if (k == nullptr) return;
-  k->MouseDrag(x - k->Left, y - k->Top);
-  if (k->chValue == dValue) return;
-  dValue = k->chValue;
-  emit ParamChanged(current_control, k->xValue);
+  k->MouseDrag(x - k->left_px, y - k->top_px);
+  if (k->candidate_value == drag_value) return;
+  drag_value = k->candidate_value;
+  emit ParamChanged(current_control, k->current_value);
 }
 
 void KnobGroupCanvas::EventMouseUp(int x, int y) {
   ParameterWidget* k = Knob(current_control);
   if (k == nullptr) return;
-  k->MouseUp(x - k->Left, y - k->Top);
-  emit ParamChanged(current_control, k->xValue);
+  k->MouseUp(x - k->left_px, y - k->top_px);
+  emit ParamChanged(current_control, k->current_value);
 }
 
 bool KnobGroupCanvas::EventMouseWheel(int /*x*/, int /*y*/, int /*delta_x*/, int delta_y) {
-  const int n = FindControl(msX, msY);
+  const int n = FindControl(mouse_x, mouse_y);
   if (n < 0) return false;
   ParameterWidget& k = *Knob(n);
   const bool r = k.MouseWheel(delta_y);
-  emit ParamChanged(n, k.xValue);
+  emit ParamChanged(n, k.current_value);
   return r;
 }
 
 void KnobGroupCanvas::EventMouseMove(int x, int y) {
-  msX = x;
-  msY = y;
+  mouse_x = x;
+  mouse_y = y;
 }
 
 void KnobGroupCanvas::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  if (BackGround.isNull()) {
+  if (background_picture.isNull()) {
     p.fillRect(event->rect(), Qt::black);
     return;
   }
-  p.drawImage(event->rect(), BackGround, event->rect());
+  p.drawImage(event->rect(), background_picture, event->rect());
 }
 
 void KnobGroupCanvas::mousePressEvent(QMouseEvent* event) { press_.Press(*this, *event); }

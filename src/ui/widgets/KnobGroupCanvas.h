@@ -54,8 +54,8 @@ class KnobGroupCanvas : public QWidget {
   void ParSetValue(int parameter, int value);
 
   // Repaint requests: the whole canvas, or one rectangle of it.
-  void reDraw(bool erase_background);
-  void reDrawRect(int left, int top, int width, int height, bool erase_background);
+  void Redraw(bool erase_background);
+  void RedrawRect(int left, int top, int width, int height, bool erase_background);
 
   // The knob of parameter `parameter` in the current list, or nullptr.
   // The pointer stays valid until the next build of a known group.
@@ -77,14 +77,14 @@ class KnobGroupCanvas : public QWidget {
   std::vector<int> control_numbers{0};
   int current_control = 0;  // parameter of the knob hit by the last press that hit one
   int last_control = 0;     // last index of control_numbers; -1 when the group has no knobs
-  int GroupType = 0;    // group id of the last build
+  int group_type = 0;    // group id of the last build
   int group_layer = 0;  // layer argument of the last build
-  int mWidth = 0;       // canvas size at the last build
-  int mHeight = 0;
-  QImage BackGround;    // the composed picture the paint event shows
-  int msX = 0;          // last mouse-move position
-  int msY = 0;
-  int dValue = 0;       // candidate value at the previous drag step
+  int width_px = 0;       // canvas size at the last build
+  int height_px = 0;
+  QImage background_picture;    // the composed picture the paint event shows
+  int mouse_x = 0;          // last mouse-move position
+  int mouse_y = 0;
+  int drag_value = 0;       // candidate value at the previous drag step
 
  signals:
   // After a press on a knob, a drag step that changed the candidate, a

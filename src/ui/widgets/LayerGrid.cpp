@@ -8,13 +8,13 @@ LayerGrid::LayerGrid(QWidget* parent, int index)
     : carvelle::GridList(parent, index) {}
 
 void LayerGrid::SetStyle() {
-  Cols = 4;
-  Rows = 0;
-  RowHeight = 46;
-  setWidths({40, 20, 20, 140, 140});
-  setTextSizes({12, 12, 12, 12, 12});
-  setTextLefts({6, 40, 40, 60, 60});
-  setTextTops({16, 16, 39, 16, 39});
+  cols = 4;
+  row_count = 0;
+  row_height = 46;
+  SetWidths({40, 20, 20, 140, 140});
+  SetTextSizes({12, 12, 12, 12, 12});
+  SetTextLefts({6, 40, 40, 60, 60});
+  SetTextTops({16, 16, 39, 16, 39});
   const QRgb fore_sel[] = {0xFFFFFF, 0xFFFFFF, 0xEFEFEF, 0xEFEFEF, 0xEFEFEF};
   for (int c = 0; c < 5; ++c) {
     SetColorsColumns(c, carvelle::Rgb(0xEFEFEF), carvelle::Rgb(fore_sel[c]));
@@ -24,7 +24,7 @@ void LayerGrid::SetStyle() {
 }
 
 void LayerGrid::LayerTempAdd(int64_t bank, int64_t prog) {
-  Rows = column_count;
+  row_count = column_count;
   row_banks.push_back(bank);
   row_programs.push_back(prog);
   ++column_count;
@@ -34,7 +34,7 @@ void LayerGrid::LayerTempReset() {
   column_count = 0;
   row_banks.clear();
   row_programs.clear();
-  Rows = 0;
+  row_count = 0;
   setVisible();
 }
 
@@ -44,23 +44,23 @@ void LayerGrid::setVisible() {
     return;
   }
   show();
-  Rows = column_count;
+  row_count = column_count;
   Action();
 }
 
 int64_t LayerGrid::GetLayNo(int y) {
-  if (RowHeight <= 0) return LastLayer = 0;
-  const double f = static_cast<double>(TopIndex) +
-                   static_cast<double>(y) / static_cast<double>(RowHeight);
+  if (row_height <= 0) return last_layer = 0;
+  const double f = static_cast<double>(top_index) +
+                   static_cast<double>(y) / static_cast<double>(row_height);
   // Single precision, as the layer test has always been made.
   const float fraction =
       static_cast<float>(static_cast<float>(f) - std::trunc(f));
-  LastLayer = fraction > 0.5f ? 1 : 0;
-  return LastLayer;
+  last_layer = fraction > 0.5f ? 1 : 0;
+  return last_layer;
 }
 
-QImage LayerGrid::FDrawRow(int64_t row) const {
-  return DrawRowPicture(row, false, LastLayer);
+QImage LayerGrid::RowPicture(int64_t row) const {
+  return DrawRowPicture(row, false, last_layer);
 }
 
 void LayerGrid::PaintMe(QPainter& painter) {
@@ -83,7 +83,7 @@ bool LayerGrid::EventMouseDown(int x, int y) {
   int64_t row = 0;
   bool answer = false;
   if (!StartPress(x, y, /*menu_answer=*/false, &row, &answer)) return answer;
-  Row = row;
+  selected_row = row;
   emit ValueChanged(static_cast<int>(row), static_cast<int>(GetLayNo(y)));
   Action();
   return false;

@@ -28,18 +28,18 @@ class LayerGrid : public carvelle::GridList {
   // Removes every entry and hides the grid; Row and the scroll position
   // stay.
   void LayerTempReset();
-  // The layer under y (0 upper half, 1 lower half); sets LastLayer. The
+  // The layer under y (0 upper half, 1 lower half); sets last_layer. The
   // exact middle of a row counts as the upper half.
   int64_t GetLayNo(int y);
   void RepaintMe(QPainter& painter);
   void PaintMe(QPainter& painter);
 
-  QImage FDrawRow(int64_t row) const override;
+  QImage RowPicture(int64_t row) const override;
   QSize sizeHint() const override { return QSize(234, 394); }
 
   std::vector<int64_t> row_banks;
   QImage drawn_picture;
-  int64_t LastLayer = 0;
+  int64_t last_layer = 0;
   std::vector<int64_t> row_programs;
   int64_t column_count = 0;
 

@@ -21,13 +21,13 @@ int LedCheckBase::LedTop(int height, bool has_caption) {
 }
 
 void LedCheckBase::SetValue(bool on) {
-  Value = on;
-  reDraw(false);
+  current_value = on;
+  RedrawAll(false);
 }
 
 void LedCheckBase::SetCaption(const QString& text) {
-  Caption = text;
-  reDraw(false);
+  caption_text = text;
+  RedrawAll(false);
 }
 
 void LedCheckBase::PaintMe(QPainter& painter) const {
@@ -44,12 +44,12 @@ void LedCheckBase::PaintMe(QPainter& painter) const {
     case Background::kNone:
       break;
   }
-  const int y = LedTop(h, !Caption.isEmpty());
-  painter.drawImage(0, y, Led(Value));
-  if (Caption.isEmpty()) return;
+  const int y = LedTop(h, !caption_text.isEmpty());
+  painter.drawImage(0, y, Led(current_value));
+  if (caption_text.isEmpty()) return;
   painter.setPen(fcolor);
-  painter.setFont(SystemFont(static_cast<int>(tSize)));
-  DrawTextAt(painter, 24, y + static_cast<int>(tSize), Caption);
+  painter.setFont(SystemFont(static_cast<int>(text_size)));
+  DrawTextAt(painter, 24, y + static_cast<int>(text_size), caption_text);
 }
 
 void LedCheckBase::paintEvent(QPaintEvent*) {
@@ -60,7 +60,7 @@ void LedCheckBase::paintEvent(QPaintEvent*) {
 void LedCheckBase::EventOpen() { emit OpenMe(); }
 
 bool LedCheckBase::EventMouseDown(int, int) {
-  SetValue(!Value);
+  SetValue(!current_value);
   emit Clicked();
   return false;
 }
@@ -82,14 +82,14 @@ LedOnlyCheck::LedOnlyCheck(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
 
 void LedOnlyCheck::SetValue(bool on) {
-  mValue = on;
-  reDraw(false);
+  current_value = on;
+  RedrawAll(false);
 }
 
 void LedOnlyCheck::EventOpen() { resize(20, 20); }
 
 bool LedOnlyCheck::EventMouseDown(int, int) {
-  SetValue(!mValue);
+  SetValue(!current_value);
   emit Clicked();
   return false;
 }
@@ -99,5 +99,5 @@ void LedOnlyCheck::paintEvent(QPaintEvent*) {
   const QImage& on = carvelle::ControlPicture("LED_Ch1");
   painter.drawImage(QPointF((width() - on.width()) / 2.0,
                             (height() - on.height()) / 2.0),
-                    carvelle::Led(mValue));
+                    carvelle::Led(current_value));
 }

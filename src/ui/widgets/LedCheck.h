@@ -26,11 +26,11 @@ class LedCheckBase : public CanvasControl {
   // Top of the LED: trunc((H - 12) / 2) with a caption, 0 without.
   static int LedTop(int height, bool has_caption);
 
-  bool Value = false;
-  int64_t GroupType = 0;  // the host's tag; never read by the control
-  QString Caption;
+  bool current_value = false;
+  int64_t group_type = 0;  // the host's tag; never read by the control
+  QString caption_text;
   QColor fcolor = Rgb(0xFFFFFF);
-  int64_t tSize = 11;
+  int64_t text_size = 11;
 
  signals:
   void Clicked();
@@ -87,7 +87,7 @@ class LedOnlyCheck : public carvelle::CanvasControl {
   void SetValue(bool on);
   QSize sizeHint() const override { return QSize(20, 20); }
 
-  bool mValue = false;
+  bool current_value = false;
 
  signals:
   void Clicked();

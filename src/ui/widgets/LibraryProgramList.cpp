@@ -50,21 +50,21 @@ void LibraryProgramList::showEvent(QShowEvent* event) {
   if (opened_) return;
   opened_ = true;
   SetDefaultRowHeight(ProgramListViews::State().rows_height);
-  if (OpenMe) OpenMe();
+  if (open_requested) open_requested();
 }
 
 // ---- Display ----
 
 void LibraryProgramList::FunDisplayCat(int category) {
   LibraryStore::State().library.current_category = category;
-  SetRowCount(LibraryStore::State().library.getCatSize(category));
+  SetRowCount(LibraryStore::State().library.CategorySize(category));
   setVisible(ListCount() > 0);
-  setHeight();
+  SetHeight();
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-void LibraryProgramList::setHeight() {
-  const int parent_height = getParentHeight ? getParentHeight() : 0;
+void LibraryProgramList::SetHeight() {
+  const int parent_height = parent_height_of ? parent_height_of() : 0;
   const int room = parent_height - y() - 20;
   const int wanted = ListCount() * DefaultRowHeight() + 4;
   if (wanted < room) {
@@ -77,7 +77,7 @@ void LibraryProgramList::setHeight() {
 }
 
 QString LibraryProgramList::FunGetCatSizeString(int category) const {
-  const int n = LibraryStore::State().library.getCatSize(category);
+  const int n = LibraryStore::State().library.CategorySize(category);
   return n > 0 ? "(" + QString::number(n) + ")" : QStringLiteral("-");
 }
 
@@ -97,12 +97,12 @@ void LibraryProgramList::RefreshMe() {
 
 void LibraryProgramList::Audition(int row) {
   ProgramRecord program;
-  if (!program.SetData(LibraryStore::State().library.getItem(
+  if (!program.SetData(LibraryStore::State().library.Item(
           row, LibraryStore::State().library.current_category)))
     return;
   const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
-  program.SendEditProgram(program, Miscellinous::LIVEEDIT);
+  program.SendEditProgram(program, Miscellinous::kLiveEdit);
 }
 
 void LibraryProgramList::ChangeLibSelection(int row) {
@@ -121,10 +121,10 @@ void LibraryProgramList::Action() {
     return;
   const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
-  SEND(ListIndex());
+  Send(ListIndex());
 }
 
-void LibraryProgramList::SEND(int row) {
+void LibraryProgramList::Send(int row) {
   LibraryStore::State().library.SendItem(row, LibraryStore::State().library.current_category);
 }
 
@@ -132,7 +132,7 @@ void LibraryProgramList::SEND(int row) {
 
 bool LibraryProgramList::Assert() const { return ListCount() > 0 && ListIndex() >= 0; }
 
-bool LibraryProgramList::notAsserted(int row) const {
+bool LibraryProgramList::NotAsserted(int row) const {
   return row < 0 || ListCount() == 0 || row > ListCount() - 1;
 }
 
@@ -208,7 +208,7 @@ bool LibraryProgramList::EventCellClick(int row, int x, int y) {
 void LibraryProgramList::AddSelectionToDrag() {
   ProgramRecord working;
   for (const int r : SelectedRows()) {
-    if (working.SetData(LibraryStore::State().library.getItem(
+    if (working.SetData(LibraryStore::State().library.Item(
             r, LibraryStore::State().library.current_category)))
       LibraryStore::State().library.DragAddProgram(working, false);
   }
@@ -308,7 +308,7 @@ void LibraryProgramList::FunMoveFromCurCatToOtherCat(int target) {
   if (rows.empty()) return;
   std::vector<QByteArray> moved;
   for (const int row : rows) {
-    QByteArray record = LibraryStore::State().library.getItem(row, current);
+    QByteArray record = LibraryStore::State().library.Item(row, current);
     if (!record.isEmpty()) moved.push_back(std::move(record));
   }
   LibraryStore::State().library.DeleteItemS(rows, current);
@@ -328,7 +328,7 @@ void LibraryProgramList::FunAddProgramsToCat(const std::vector<ProgramRecord>& p
                                              int category) {
   if (programs.empty()) return;
   for (const ProgramRecord& program : programs) {
-    QByteArray data = program.getData();
+    QByteArray data = program.Data();
     (void)LibraryStore::State().library.AddItem(data, category);
   }
   emit CategoryChanged();
@@ -341,7 +341,7 @@ void LibraryProgramList::FunAddProgramsFromBankToLIB(const std::vector<int>& ban
     if (slot < 0 || slot > kLastSlot) continue;
     const ProgramRecord& stored =
         EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-    QByteArray data = stored.getData();
+    QByteArray data = stored.Data();
     // A category byte the library has no category for files the copy
     // under category 0.
     int target = category >= 0 ? category : stored.Cat();
@@ -355,7 +355,7 @@ void LibraryProgramList::FunAddProgramsFromBankToLIB(const std::vector<int>& ban
 
 void LibraryProgramList::FunAddFromCopyToLib(int category) {
   for (const ProgramRecord& program : LibraryStore::State().library.clipboard) {
-    QByteArray data = program.getData();
+    QByteArray data = program.Data();
     (void)LibraryStore::State().library.AddItem(data, category);
   }
   emit CategoryChanged();
@@ -375,7 +375,7 @@ bool LibraryProgramList::FunAddBankToLib() {
   for (int slot = 0; slot <= kLastSlot; ++slot) {
     const ProgramRecord& stored =
         EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-    QByteArray data = stored.getData();
+    QByteArray data = stored.Data();
     int target = answer == carvelle::Answer::kOk ? stored.Cat() : 0;
     if (target >= ProgramLibrary::kCategories) target = 0;
     (void)LibraryStore::State().library.AddItem(data, target);
@@ -385,7 +385,7 @@ bool LibraryProgramList::FunAddBankToLib() {
 }
 
 void LibraryProgramList::FunWriteProgramsFromLib() {
-  const int s = getCurProgram ? getCurProgram() : 0;
+  const int s = current_program ? current_program() : 0;
   const std::vector<int> rows = SelectedRows();
   if (s < 0 || s > kLastSlot || rows.empty()) return;
   const int bank = CurrentProgram::State().current_bank;
@@ -399,7 +399,7 @@ void LibraryProgramList::FunWriteProgramsFromLib() {
     line2 = carvelle::FormatPrg(bank, s) + " " +
             EditorMemory::State()
                 .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(s)]
-                .trimName() +
+                .TrimName() +
             " in the Bank?";
   } else {
     line1 = QStringLiteral("Write/Replace Programs: ");

@@ -32,8 +32,8 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   int move_category = 0;
 
   // Host events; unset, they answer false or 0.
-  std::function<int()> getParentHeight;
-  std::function<int()> getCurProgram;
+  std::function<int()> parent_height_of;
+  std::function<int()> current_program;
 
   // ---- Display ----
 
@@ -43,10 +43,10 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   // Fits the height to the rows within the host's height: n x h + 4 while
   // that is below parent height - top - 20 (scroll bar off), else that
   // room (scroll bar on).
-  void setHeight();
+  void SetHeight();
   // "(" + number of records + ")", or "-" for an empty category.
   QString FunGetCatSizeString(int category) const;
-  // Makes `category` current, raises ChangeCategory and scrolls to the top.
+  // Makes `category` current, raises change_category and scrolls to the top.
   void SelectCurCat(int category);
   // Selects the current index again (an auto audition sends it again).
   void RefreshMe();
@@ -61,13 +61,13 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   // With auto audition on, SEND of the current index.
   void Action();
   // library.SendItem of `row` of the current category.
-  void SEND(int row);
+  void Send(int row);
 
   // ---- Rows ----
 
   bool Assert() const;
   // True when `row` is no row of the list.
-  bool notAsserted(int row) const;
+  bool NotAsserted(int row) const;
   std::vector<int> GetSelected() const { return SelectedRows(); }
   QString GetName(int row) const;
   // The send area of a row of height h in a list `width` wide: from (240,

@@ -62,19 +62,19 @@ DrawnScrollBar::DrawnScrollBar(QWidget* parent, int index)
 ScrollGeometry DrawnScrollBar::Geometry() const {
   // The track is at least 1 pixel long; the travel follows from it.
   const int track = std::max(Length() - 2 * kEnd, 1);
-  return ScrollGeometry{track + 2 * kEnd, ThumbLength(), Max};
+  return ScrollGeometry{track + 2 * kEnd, ThumbLength(), max_value};
 }
 
 int DrawnScrollBar::CalculateTop() const {
-  return Geometry().ThumbTop(Value);
+  return Geometry().ThumbTop(current_value);
 }
 
 bool DrawnScrollBar::StorePosition(int64_t v) {
-  if (v == Value) return false;
+  if (v == current_value) return false;
   if (v < 0) v = 0;
-  if (v > Max) v = Max;  // after the 0 limit: a negative Max wins
-  if (v == Value) return false;
-  Value = v;
+  if (v > max_value) v = max_value;  // after the 0 limit: a negative Max wins
+  if (v == current_value) return false;
+  current_value = v;
   return true;
 }
 
@@ -85,28 +85,28 @@ void DrawnScrollBar::RangeFromList() {
   const int row_height = table != nullptr ? table->verticalHeader()->defaultSectionSize()
                          : row_count > 0  ? linked_list->sizeHintForRow(0)
                                           : 0;
-  Max = row_count - 1;
+  max_value = row_count - 1;
   const int64_t fit =
       row_height > 0 ? static_cast<int64_t>(static_cast<double>(linked_list->height()) / row_height)
                      : 0;
-  setVisible(Max >= fit);
-  Max = Max - fit + 2;
+  setVisible(max_value >= fit);
+  max_value = max_value - fit + 2;
   resize(width(), linked_list->height());
-  reDraw(false);
+  RedrawAll(false);
 }
 
 void DrawnScrollBar::ScrollList() const {
   // A hidden bar of a short list can hold a negative position; the list
   // never scrolls above its first row.
-  linked_list->verticalScrollBar()->setValue(static_cast<int>(std::max<int64_t>(Value, 0)));
+  linked_list->verticalScrollBar()->setValue(static_cast<int>(std::max<int64_t>(current_value, 0)));
 }
 
 void DrawnScrollBar::Increase(int64_t step) {
-  int64_t n = Value + step;
+  int64_t n = current_value + step;
   if (n < 0) {
     n = 0;
-  } else if (n > Max) {
-    n = Max;
+  } else if (n > max_value) {
+    n = max_value;
   }
   MoveTo(n);
 }
@@ -117,9 +117,9 @@ bool DrawnScrollBar::MouseDown(int x, int y) {
   const int t = ThumbLength();
   const int64_t step =
       IsVertical()
-          ? ScrollPressStep(y, height(), width(), top, t, LargeChange,
-                            LargeChange)
-          : ScrollPressStep(x, width(), height(), top, t, 1, LargeChange);
+          ? ScrollPressStep(y, height(), width(), top, t, page_step,
+                            page_step)
+          : ScrollPressStep(x, width(), height(), top, t, 1, page_step);
   if (step == 0) return true;  // the thumb is grabbed
   Increase(step);
   return false;
@@ -136,24 +136,24 @@ bool DrawnScrollBar::MouseWheel(int, int delta_y) {
   return false;
 }
 
-QImage DrawnScrollBar::FScrollVer() const {
+QImage DrawnScrollBar::VerticalPicture() const {
   QImage track = BlankPicture(kEnd, height() - 2 * kEnd);
   track.fill(Rgb(0x808080));
   QPainter painter(&track);
   DrawPictureAt(painter, ControlPicture("Thumb_Ver"), 0,
-               Geometry().ThumbOffset(Value));
+               Geometry().ThumbOffset(current_value));
   return track;
 }
 
-QImage DrawnScrollBar::FScrollHor() const {
+QImage DrawnScrollBar::HorizontalPicture() const {
   QImage track = BlankPicture(width() - 2 * kEnd, kEnd);
   track.fill(Rgb(0x808080));
   QPainter painter(&track);
   painter.setPen(Rgb(0x616161));
   painter.drawRect(0, 0, track.width() - 1, kEnd - 1);
-  const int offset = Geometry().ThumbOffset(Value);
+  const int offset = Geometry().ThumbOffset(current_value);
   DrawPictureAt(painter, HorizontalThumb(), offset, 0);
-  const QString caption = GetCaption ? GetCaption() : QString();
+  const QString caption = caption_of ? caption_of() : QString();
   if (!caption.isEmpty()) {
     const QFont font = SystemFont(11);
     painter.setFont(font);
@@ -167,9 +167,9 @@ QImage DrawnScrollBar::FScrollHor() const {
 
 void DrawnScrollBar::PaintMe(QPainter& painter) const {
   if (IsVertical()) {
-    DrawPictureAt(painter, FScrollVer(), 0, kEnd);
+    DrawPictureAt(painter, VerticalPicture(), 0, kEnd);
   } else {
-    DrawPictureAt(painter, FScrollHor(), kEnd, 0);
+    DrawPictureAt(painter, HorizontalPicture(), kEnd, 0);
   }
 }
 
@@ -191,7 +191,7 @@ ListScrollBar::ListScrollBar(QWidget* parent, int index)
 
 void ListScrollBar::SetPosition(int64_t v) {
   if (!StorePosition(v)) return;
-  reDraw(false);
+  RedrawAll(false);
   emit Changed();
   if (linked_list) {
     SetMax();
@@ -204,7 +204,7 @@ void ListScrollBar::SetMax() {
     RangeFromList();
     return;
   }
-  reDraw(false);
+  RedrawAll(false);
 }
 
 void ListScrollBar::RefreshRange() { SetMax(); }

@@ -50,27 +50,27 @@ class DrawnScrollBar : public CanvasControl {
   Q_OBJECT
 
  public:
-  int64_t Value = 0;
-  int64_t Max = 100;
-  int64_t Orient = 0;  // 0 vertical, other values horizontal
-  int64_t LargeChange = 10;
+  int64_t current_value = 0;
+  int64_t max_value = 100;
+  int64_t orientation_kind = 0;  // 0 vertical, other values horizontal
+  int64_t page_step = 10;
   // The linked list box, or null. The bar then takes its range from the
   // rows that do not fit and scrolls the list with its position.
   QPointer<QAbstractItemView> linked_list;
 
   // The text drawn on a horizontal bar's thumb; unset draws none.
-  std::function<QString()> GetCaption;
+  std::function<QString()> caption_of;
 
   // Thumb length along the bar.
   virtual int ThumbLength() const = 0;
-  bool IsVertical() const { return Orient == 0; }
+  bool IsVertical() const { return orientation_kind == 0; }
   int Length() const { return IsVertical() ? height() : width(); }
   ScrollGeometry Geometry() const;
   // The thumb's leading edge in control coordinates.
   int CalculateTop() const;
 
-  QImage FScrollVer() const;
-  QImage FScrollHor() const;
+  QImage VerticalPicture() const;
+  QImage HorizontalPicture() const;
 
  signals:
   void Changed();

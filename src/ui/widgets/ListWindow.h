@@ -21,7 +21,7 @@ void ShowAndFillList(Window& window, LayerGrid& grid) {
 template <class Grid>
 void FitToWholeRows(Grid& grid, int bottom) {
   grid.hide();
-  const int row_height = static_cast<int>(grid.RowHeight);
+  const int row_height = static_cast<int>(grid.row_height);
   const int rows = row_height > 0 ? static_cast<int>(static_cast<double>(bottom - grid.y()) / row_height) : 0;
   grid.resize(grid.width(), std::max(0, rows * row_height));
   grid.setVisible();

@@ -16,9 +16,9 @@ void MidiChannelSelector::EventOpen() {
 }
 
 void MidiChannelSelector::SetChannel(int64_t channel) {
-  Cap = channel == 0 ? QStringLiteral("All Channels")
+  caption_text = channel == 0 ? QStringLiteral("All Channels")
                      : QStringLiteral("Channel ") + QString::number(channel);
-  reDraw(false);
+  RedrawAll(false);
 }
 
 void MidiChannelSelector::DrawArrDown(QPainter& painter, int x, int y) {
@@ -63,7 +63,7 @@ void MidiChannelSelector::paintEvent(QPaintEvent*) {
   painter.drawRect(0, 0, w - 1, h - 1);
   painter.setPen(carvelle::Rgb(0xFFFFFF));
   painter.setFont(carvelle::SystemFont(12));
-  carvelle::DrawTextAt(painter, 5, 14, Cap);
+  carvelle::DrawTextAt(painter, 5, 14, caption_text);
   painter.setPen(carvelle::Rgb(0xC0C0C0));
   DrawArrDown(painter, 96, 7);
 }

@@ -34,7 +34,7 @@ class MidiChannelSelector : public carvelle::CanvasControl {
 
   QSize sizeHint() const override { return QSize(110, 18); }
 
-  QString Cap;
+  QString caption_text;
 
  signals:
   void OpenMe();

@@ -22,7 +22,7 @@ int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
 }
 
 bool ProgramDragList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
-  Dragging = true;
+  dragging = true;
   LibraryStore::State().library.dragged.clear();
   AddSelectionToDrag();
   if (LibraryStore::State().library.DragCount() == 0) return false;
@@ -40,8 +40,8 @@ bool ProgramDragList::AcceptsFiles(const QMimeData& mime) const {
 }
 
 void ProgramDragList::EventDropObject(const QMimeData& mime, Qt::DropAction action) {
-  if (Dragging) {
-    Dragging = false;
+  if (dragging) {
+    dragging = false;
     return;
   }
   for (const QUrl& url : mime.urls()) {

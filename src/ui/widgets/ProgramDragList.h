@@ -21,18 +21,18 @@ class ProgramDragList : public ProgramListBox {
 
  public:
   // True from a drag's start in this list until that drag ends.
-  bool Dragging = false;
+  bool dragging = false;
 
   // Host events; unset, they answer false or 0.
-  std::function<void()> OpenMe;
-  std::function<bool()> isAUTO;
+  std::function<void()> open_requested;
+  std::function<bool()> is_auto;
 
  protected:
   // `drag_text`: what a drag of its rows carries as text; `files`: the file
   // type the list takes.
   ProgramDragList(QWidget* parent, const QString& drag_text, const FileTypes::FileType& files);
 
-  bool Auto() const { return isAUTO && isAUTO(); }
+  bool Auto() const { return is_auto && is_auto(); }
   // The pop-up menu of `texts` at (x, y) of the list, placed on the screen;
   // the chosen index.
   int PopMenuAt(const QStringList& texts, int x, int y) const;
@@ -47,7 +47,7 @@ class ProgramDragList : public ProgramListBox {
   bool EventDragRow(int row, QMimeData& mime, QImage& picture) final;
   void EventDropObject(const QMimeData& mime, Qt::DropAction action) final;
   bool AcceptsFiles(const QMimeData& mime) const final;
-  void DragEnded() final { Dragging = false; }
+  void DragEnded() final { dragging = false; }
 
  private:
   QString drag_text_;

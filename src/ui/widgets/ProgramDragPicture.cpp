@@ -36,8 +36,9 @@ QImage ProgramDragPicture(const std::vector<ProgramRecord>& programs, int row, i
   g.setFont(font);
   g.setPen(kCardTextColour);
   const int count = static_cast<int>(programs.size());
-  g.drawText(QPointF(6, 15), QString::number(row + 1) + " " + programs.front().trimName());
-  g.drawText(QPointF(6, 31), "... " + QString::number(row + count) + " " + programs.back().trimName());
+  g.drawText(QPointF(6, 15), QString::number(row + 1) + " " + programs.front().TrimName());
+  g.drawText(QPointF(6, 31),
+             "... " + QString::number(row + count) + " " + programs.back().TrimName());
   return card;
 }
 

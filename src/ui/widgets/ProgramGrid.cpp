@@ -18,16 +18,16 @@ constexpr int kDoubleClickEdge = 16;
 ProgramGrid::ProgramGrid(QWidget* parent, int index) : GridList(parent, index) {}
 
 void ProgramGrid::SetProgramRows(ProgramExchange::ProgramRows rows) {
-  BN = std::move(rows.bank_list);
-  PR = std::move(rows.slot_list);
-  Rows = static_cast<int64_t>(std::min(BN.size(), PR.size()));
+  banks = std::move(rows.bank_list);
+  program_slots = std::move(rows.slot_list);
+  row_count = static_cast<int64_t>(std::min(banks.size(), program_slots.size()));
   ResetTopIndex();
 }
 
 void ProgramGrid::PaintRowsAndScrollBar(QPainter& painter, QColor strip) {
   painter.drawImage(0, 0, rows_picture);
   painter.fillRect(width() - kStrip, 0, kStrip, height(), strip);
-  if (scrollVisible) scroll_track = ScrollTrack();
+  if (scroll_visible) scroll_track = ScrollTrack();
   PaintScrollBar(painter);
 }
 
@@ -45,19 +45,19 @@ bool ProgramGrid::EventMouseDown(int x, int y) {
     return false;
   }
   setFocus(Qt::MouseFocusReason);
-  if (Rows == 0) return false;
+  if (row_count == 0) return false;
   if (x > width() - kStrip) {
     scroll_grabbed = ScrollMouseDown(y);
     return scroll_grabbed;
   }
   setToolTip(QString());
   const int64_t row = GetRow(x, y);
-  const int64_t offset = RowHeight > 0 ? y - RowHeight * (y / RowHeight) : 0;
+  const int64_t offset = row_height > 0 ? y - row_height * (y / row_height) : 0;
   return RowPressed(x, y, row, offset);
 }
 
 void ProgramGrid::SelectPressedRow(int64_t row) {
-  Row = row;
+  selected_row = row;
   emit ValueChanged(static_cast<int>(row));
   Action();
 }
@@ -70,7 +70,7 @@ void ProgramGrid::EventMouseDrag(int x, int y) {
   if (!drag_armed) return;
   ProgramExchange::Drag().program_drag_armed = true;
   drag_armed = false;  // one program drag per press
-  BankDragStart(x, y, Index(), Row);
+  BankDragStart(x, y, Index(), selected_row);
 }
 
 bool ProgramGrid::EventKeyDown(int key) {

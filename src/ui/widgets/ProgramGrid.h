@@ -41,16 +41,16 @@ class ProgramGrid : public GridList {
   // Starts dragging `row` as a program of `bank`.
   virtual void BankDragStart(int x, int y, int64_t bank, int64_t row) = 0;
 
-  int64_t Style = 0;
-  std::vector<int64_t> BN;
-  std::vector<int64_t> PR = std::vector<int64_t>(128, 0);
+  int64_t style_index = 0;
+  std::vector<int64_t> banks;
+  std::vector<int64_t> program_slots = std::vector<int64_t>(128, 0);
   QImage scroll_track;          // the scroll track of the last paint
   QImage rows_picture;          // the rows of the last paint
   bool drag_armed = false;      // the pressed row may start a program drag
   bool scroll_grabbed = false;  // the press grabbed the scroll bar
 
   // Asked when the list opens.
-  std::function<bool()> OpenMe;
+  std::function<bool()> open_requested;
 
  signals:
   void ValueChanged(int row);

@@ -42,20 +42,20 @@ constexpr Layout kLayouts[] = {
 
 ProgramGridCanvas::ProgramGridCanvas(QWidget* parent, int index)
     : carvelle::ProgramGrid(parent, index) {
-  BN = std::vector<int64_t>(128, 0);
+  banks = std::vector<int64_t>(128, 0);
 }
 
 void ProgramGridCanvas::SetStyle(int64_t style) {
-  Style = style;
+  style_index = style;
   if (style < 0 || style > 2) return;
   const Layout& l = kLayouts[style];
-  Cols = l.cols;
-  Rows = l.rows;
-  RowHeight = l.row_height;
-  setWidths(Counted(l.widths, l.columns));
-  setTextSizes(Counted(l.sizes, l.columns));
-  setTextLefts(Counted(l.lefts, l.columns));
-  setTextTops(Counted(l.tops, l.columns));
+  cols = l.cols;
+  row_count = l.rows;
+  row_height = l.row_height;
+  SetWidths(Counted(l.widths, l.columns));
+  SetTextSizes(Counted(l.sizes, l.columns));
+  SetTextLefts(Counted(l.lefts, l.columns));
+  SetTextTops(Counted(l.tops, l.columns));
   for (size_t c = 0; c < l.columns; ++c) {
     SetColorsColumns(static_cast<int>(c), carvelle::Rgb(l.fore[c]),
                       carvelle::Rgb(l.fore_sel[c]));
@@ -65,39 +65,39 @@ void ProgramGridCanvas::SetStyle(int64_t style) {
 }
 
 void ProgramGridCanvas::EventOpen() {
-  const bool skip_layout = OpenMe && OpenMe();
-  if (!skip_layout) SetStyle(Style);
-  BackColor = carvelle::Rgb(0x202124);
-  if (Style == 0) setAcceptDrops(true);
+  const bool skip_layout = open_requested && open_requested();
+  if (!skip_layout) SetStyle(style_index);
+  back_colour = carvelle::Rgb(0x202124);
+  if (style_index == 0) setAcceptDrops(true);
 }
 
-QImage ProgramGridCanvas::FDrawRow(int64_t row) const {
+QImage ProgramGridCanvas::RowPicture(int64_t row) const {
   return DrawRowPicture(row, true, 0);
 }
 
 void ProgramGridCanvas::MakeLIst() {
-  if (Style < 0 || Style > 2) {
+  if (style_index < 0 || style_index > 2) {
     rows_picture = carvelle::BlankPicture(width() - kStrip, height());
     return;
   }
-  rows_picture = ComposeRows(/*outline_first=*/Style != 0);
+  rows_picture = ComposeRows(/*outline_first=*/style_index != 0);
 }
 
 void ProgramGridCanvas::RePaint(QPainter& painter) {
   SetMax();
   MakeLIst();
-  PaintRowsAndScrollBar(painter, BackColor);
+  PaintRowsAndScrollBar(painter, back_colour);
 }
 
 bool ProgramGridCanvas::RowPressed(int x, int y, int64_t row, int64_t offset) {
-  if (Style == 0) {
+  if (style_index == 0) {
     if (IsContextualClick()) {
       emit PopMenu(static_cast<int>(row), static_cast<int>(FindColumn(x)),
                     x, y);
       Action();
       return false;
     }
-    if (x > TextLefts[3] && offset > 30) {
+    if (x > text_lefts[3] && offset > 30) {
       emit Pop(static_cast<int>(row), 2, x, y);
       return false;
     }
@@ -112,18 +112,18 @@ bool ProgramGridCanvas::RowPressed(int x, int y, int64_t row, int64_t offset) {
 }
 
 void ProgramGridCanvas::EventMouseUp(int, int) {
-  if (Style == 0 && !ProgramExchange::Drag().program_drag_armed) {
-    ProgramExchange::ExchangeSetSourceA(Index(), Row);
+  if (style_index == 0 && !ProgramExchange::Drag().program_drag_armed) {
+    ProgramExchange::ExchangeSetSourceA(Index(), selected_row);
   }
 }
 
 void ProgramGridCanvas::BankDragStart(int x, int y, int64_t index, int64_t row) {
   const int w = width() - kStrip;
-  const int h = static_cast<int>(RowHeight);
+  const int h = static_cast<int>(row_height);
   QImage picture = carvelle::BlankPicture(w, h);
   {
     QPainter painter(&picture);
-    painter.drawImage(QPoint(0, 0), FDrawRow(Row), QRect(0, 0, w, h));
+    painter.drawImage(QPoint(0, 0), RowPicture(selected_row), QRect(0, 0, w, h));
   }
   RunDrag(MakeProgramDrag(x, y, index, row, picture));
 }

@@ -12,7 +12,7 @@ class QDrag;
 // offspring) or of samples, in one of three layouts (Style 0: 46-pixel rows
 // with six texts; 1 and 2: 22-pixel rows with two). BN and PR name the
 // program of each row for the host; the grid only passes row numbers to
-// GetCaption. Style 0 also raises Pop and PopMenu, marks exchange sources
+// caption_of. Style 0 also raises Pop and PopMenu, marks exchange sources
 // and accepts program drops. A press with Shift, Alt, Control or Meta held
 // that then moves drags the program to another grid.
 class ProgramGridCanvas : public carvelle::ProgramGrid {
@@ -32,11 +32,11 @@ class ProgramGridCanvas : public carvelle::ProgramGrid {
   // Starts a program drag of `row` (bank = `index`).
   void BankDragStart(int x, int y, int64_t index, int64_t row) override;
 
-  QImage FDrawRow(int64_t row) const override;
+  QImage RowPicture(int64_t row) const override;
   QSize sizeHint() const override { return QSize(210, 222); }
 
-  QImage BackGround;  // for the host; the grid never reads it
-  QColor BackColor = carvelle::Rgb(0x000000);
+  QImage background_picture;  // for the host; the grid never reads it
+  QColor back_colour = carvelle::Rgb(0x000000);
   // OpenMe (asked when the grid opens): true skips the style's layout.
   // Unset counts as false.
 

@@ -30,63 +30,63 @@ ProgramSearchCombo::ProgramSearchCombo(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::editTextChanged, this, &ProgramSearchCombo::EventTextChanged);
 }
 
-void ProgramSearchCombo::PREPARESEARCH(int, const QString& mode) {
+void ProgramSearchCombo::PrepareSearch(int, const QString& mode) {
   // Filling the list moves the current row and the text; that is no search.
   const QSignalBlocker quiet(this);
   hide();
   clear();
   addresses.clear();
   item_names.clear();
-  SearchMode.clear();
+  search_mode.clear();
   if (mode == kUserAndFactory) {
-    SearchMode = mode;
+    search_mode = mode;
     for (int bank = 0; bank < kSearchedBanks; ++bank) {
       for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
         addresses.push_back(bank * kAddressBank + slot);
         item_names << EditorMemory::State()
                           .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-                          .trimName();
+                          .TrimName();
       }
     }
     addItems(item_names);
     show();
   }
-  ListUBound = count() - 1;
+  list_last_index = count() - 1;
   setCurrentIndex(-1);
   clearEditText();
 }
 
-void ProgramSearchCombo::SEARCH(int row) {
+void ProgramSearchCombo::Search(int row) {
   if (row < 0 || row >= static_cast<int>(addresses.size())) return;
   const int bank = addresses[static_cast<size_t>(row)] / kAddressBank;
   const int slot = addresses[static_cast<size_t>(row)] - bank * kAddressBank;
-  if (SearchMode.isEmpty()) return;
+  if (search_mode.isEmpty()) return;
   ProgramListViews::SelectBankProgram(bank, slot, true);
-  emit FOUND(bank, slot,
+  emit Found(bank, slot,
              EditorMemory::State()
                  .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-                 .trimName());
+                 .TrimName());
 }
 
 int ProgramSearchCombo::FindSelected(const QString& text) const {
-  return LibraryStore::FindWholeName(item_names.mid(0, ListUBound + 1), text);
+  return LibraryStore::FindWholeName(item_names.mid(0, list_last_index + 1), text);
 }
 
 void ProgramSearchCombo::EventChange(int row) {
   if (row < 0) return;
   emit Changing(row);
-  if (SearchMode.isEmpty()) return;
-  SEARCH(row);
-  emit CHANGED();
+  if (search_mode.isEmpty()) return;
+  Search(row);
+  emit Changed();
 }
 
 void ProgramSearchCombo::EventTextChanged(const QString& text) {
   const int row = FindSelected(text);
   if (row < 0) return;
   emit Changing(row);
-  if (SearchMode.isEmpty()) return;
-  SEARCH(row);
-  emit CHANGED();
+  if (search_mode.isEmpty()) return;
+  Search(row);
+  emit Changed();
 }
 
 bool ProgramSearchCombo::EventKeyDown(QKeyEvent* event) {

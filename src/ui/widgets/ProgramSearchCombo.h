@@ -23,24 +23,24 @@ class ProgramSearchCombo : public QComboBox {
   QStringList item_names;
   // "4" once the list holds the User and Factory banks; the search acts
   // only while it is not empty.
-  QString SearchMode;
+  QString search_mode;
   // The index of the last row; -1 for an empty list.
-  int ListUBound = -1;
+  int list_last_index = -1;
 
   // Refills the list for `mode` ("4": banks 0..7, 1024 rows); any other
   // mode leaves the box hidden and empty. The first argument has no effect.
-  void PREPARESEARCH(int unused, const QString& mode);
+  void PrepareSearch(int unused, const QString& mode);
   // Makes the program of row `row` current (sending it to the instrument)
   // and raises FOUND; nothing for -1.
-  void SEARCH(int row);
+  void Search(int row);
   // The first row whose name equals `text`, letter case ignored; -1 for no
   // row and for the empty text.
   int FindSelected(const QString& text) const;
 
  signals:
-  void CHANGED();
+  void Changed();
   void Changing(int value);
-  void FOUND(int bank, int slot, const QString& name);
+  void Found(int bank, int slot, const QString& name);
   void CloseIt();
 
  protected:

@@ -42,21 +42,21 @@ ProgramSearchWindow::ProgramSearchWindow(QWidget* parent) : QDialog(parent) {
   search_box = new ProgramSearchCombo(this);
   search_box->setGeometry(36, 46, 250, 20);
 
-  ButSend = new CommandButton(this);
-  ButSend->setGeometry(223, 87, 63, 18);
-  connect(ButSend, &CommandButton::OpenMe, this,
-          [this] { ButSend->SetMe("OK", CommandButton::kRaiseChanged, kButtonStyle); });
-  connect(ButSend, &CommandButton::Changed, this, &QWidget::close);
+  send_button = new CommandButton(this);
+  send_button->setGeometry(223, 87, 63, 18);
+  connect(send_button, &CommandButton::OpenMe, this,
+          [this] { send_button->SetMe("OK", CommandButton::kRaiseChanged, kButtonStyle); });
+  connect(send_button, &CommandButton::Changed, this, &QWidget::close);
 
-  setTabOrder(ButSend, search_box);
+  setTabOrder(send_button, search_box);
   setTabOrder(search_box, status_label);
 
-  connect(search_box, &ProgramSearchCombo::FOUND, this, &ProgramSearchWindow::SearchBoxPrgFound);
+  connect(search_box, &ProgramSearchCombo::Found, this, &ProgramSearchWindow::SearchBoxPrgFound);
   connect(search_box, &ProgramSearchCombo::CloseIt, this, &QWidget::close);
 
   // The list is built from the stored banks as they are now; it is not
   // refreshed while the window stays open.
-  search_box->PREPARESEARCH(-1, "4");
+  search_box->PrepareSearch(-1, "4");
   search_box->setFocus();
 }
 

@@ -24,7 +24,7 @@ class ProgramSearchWindow : public QDialog {
 
   QLabel* status_label = nullptr;
   ProgramSearchCombo* search_box = nullptr;
-  CommandButton* ButSend = nullptr;
+  CommandButton* send_button = nullptr;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

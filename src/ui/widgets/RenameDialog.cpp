@@ -67,36 +67,36 @@ RenameDialog* RenameDialog::Current() { return S().g_open; }
 
 RenameDialog::RenameDialog(QWidget* parent)
     : QDialog(parent),
-      EText(new QLineEdit(this)),
-      Categ1(new QLabel(QStringLiteral("Program Category:"), this)),
-      Categ(new QLabel(QStringLiteral("Category"), this)),
-      PushButton1(new QPushButton(QStringLiteral("Cancel"), this)),
-      PushButton2(new QPushButton(QStringLiteral("OK"), this)) {
+      name_field(new QLineEdit(this)),
+      category_caption(new QLabel(QStringLiteral("Program Category:"), this)),
+      category_label(new QLabel(QStringLiteral("Category"), this)),
+      ok_button(new QPushButton(QStringLiteral("Cancel"), this)),
+      cancel_button(new QPushButton(QStringLiteral("OK"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("renwin"));
   setWindowTitle(QStringLiteral("Rename "));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::WindowMinimizeButtonHint);
   setFixedSize(kWidth, kHeight);
-  EText->setGeometry(42, 14, 209, 23);
-  EText->setFont(LabelFont(false));
-  Categ1->setGeometry(40, 40, 111, 20);
-  Categ1->setFont(LabelFont(false));
-  Categ->setGeometry(163, 40, 108, 20);
-  Categ->setFont(LabelFont(true));
-  QPalette text = Categ->palette();
+  name_field->setGeometry(42, 14, 209, 23);
+  name_field->setFont(LabelFont(false));
+  category_caption->setGeometry(40, 40, 111, 20);
+  category_caption->setFont(LabelFont(false));
+  category_label->setGeometry(163, 40, 108, 20);
+  category_label->setFont(LabelFont(true));
+  QPalette text = category_label->palette();
   // On a dark ground the palette's own text colour reads; dark blue would not.
   if (!DarkAppearance(this)) text.setColor(QPalette::WindowText, QColor(0, 0, 64));
-  Categ->setPalette(text);
-  Categ->installEventFilter(this);
-  PushButton1->setGeometry(71, 68, 69, 22);
-  PushButton1->setFont(ButtonFont());
-  PushButton1->setAutoDefault(false);
-  PushButton2->setGeometry(152, 68, 69, 22);
-  PushButton2->setFont(ButtonFont());
-  PushButton2->setDefault(true);
-  connect(PushButton1, &QPushButton::clicked, this, &RenameDialog::PushButton1Action);
-  connect(PushButton2, &QPushButton::clicked, this, &RenameDialog::PushButton2Action);
+  category_label->setPalette(text);
+  category_label->installEventFilter(this);
+  ok_button->setGeometry(71, 68, 69, 22);
+  ok_button->setFont(ButtonFont());
+  ok_button->setAutoDefault(false);
+  cancel_button->setGeometry(152, 68, 69, 22);
+  cancel_button->setFont(ButtonFont());
+  cancel_button->setDefault(true);
+  connect(ok_button, &QPushButton::clicked, this, &RenameDialog::PushButton1Action);
+  connect(cancel_button, &QPushButton::clicked, this, &RenameDialog::PushButton2Action);
 }
 
 RenameDialog::~RenameDialog() {
@@ -111,49 +111,49 @@ void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
     deleteLater();
     return;
   }
-  Typex = code;
-  BankX = bank;
-  ProgX = slot;
-  categX = program.Cat();
-  EText->setText(program.trimName());
-  Categ->setText(program.Category());
+  kind = code;
+  bank_number = bank;
+  program_number = slot;
+  category_index = program.Cat();
+  name_field->setText(program.TrimName());
+  category_label->setText(program.Category());
   if (code == QLatin1String("LR")) {
-    EText->setText(program.LayerNameB().trimmed());
-    Categ->hide();
-    Categ1->hide();
+    name_field->setText(program.LayerNameB().trimmed());
+    category_label->hide();
+    category_caption->hide();
   } else if (code == QLatin1String("BN") || code == QLatin1String("SN") || code == QLatin1String("ED")) {
-    Categ->show();
+    category_label->show();
   }
   ShowModal();
 }
 
 void RenameDialog::SetRenameLib(int category, int index, const QString& code) {
-  Typex = code;
-  BankX = category;
-  ProgX = index;
-  categX = category;
-  EText->setText(LibraryStore::State().library.GetName(category, index).trimmed());
-  Categ1->hide();
-  Categ->hide();
+  kind = code;
+  bank_number = category;
+  program_number = index;
+  category_index = category;
+  name_field->setText(LibraryStore::State().library.GetName(category, index).trimmed());
+  category_caption->hide();
+  category_label->hide();
   ShowModal();
 }
 
 void RenameDialog::SetRenamePhan(int slot) {
-  Typex = QStringLiteral("PHAN");
-  ProgX = slot;
+  kind = QStringLiteral("PHAN");
+  program_number = slot;
   const auto& programs = PhantomFiles::Phantoms().slots_on_show;
   if (slot >= 0 && static_cast<size_t>(slot) < programs.size()) {
-    categX = programs[static_cast<size_t>(slot)].Cat();
-    EText->setText(programs[static_cast<size_t>(slot)].trimName());
+    category_index = programs[static_cast<size_t>(slot)].Cat();
+    name_field->setText(programs[static_cast<size_t>(slot)].TrimName());
   }
-  Categ1->hide();
-  Categ->hide();
+  category_caption->hide();
+  category_label->hide();
   ShowModal();
 }
 
 void RenameDialog::ShowModal() {
-  EText->setFocus();
-  EText->selectAll();
+  name_field->setFocus();
+  name_field->selectAll();
   exec();
 }
 
@@ -161,37 +161,38 @@ void RenameDialog::PushButton1Action() { close(); }
 
 void RenameDialog::PushButton2Action() {
   // The name exactly as typed: the program stores it padded and cut.
-  const QString name = EText->text();
+  const QString name = name_field->text();
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  if (Typex == QLatin1String("BN")) {
-    if (BankX >= 0 && BankX < EditorMemory::kBankRows && ProgX >= 0 &&
-        ProgX < EditorMemory::kBankColumns) {
+  if (kind == QLatin1String("BN")) {
+    if (bank_number >= 0 && bank_number < EditorMemory::kBankRows && program_number >= 0 &&
+        program_number < EditorMemory::kBankColumns) {
       ProgramRecord& stored =
           EditorMemory::State()
-              .stored_banks[static_cast<size_t>(BankX)][static_cast<size_t>(ProgX)];
+              .stored_banks[static_cast<size_t>(bank_number)][static_cast<size_t>(program_number)];
       stored.SetNameA(name);
-      stored.SetCat(categX);
-      ProgramMessages::WriteOrStoreProgram(stored, BankX, ProgX);
-      carvelle::TellIfNotWritten(carvelle::FormatPrg(BankX, ProgX), QStringLiteral("the new name"));
+      stored.SetCat(category_index);
+      ProgramMessages::WriteOrStoreProgram(stored, bank_number, program_number);
+      carvelle::TellIfNotWritten(carvelle::FormatPrg(bank_number, program_number),
+                                 QStringLiteral("the new name"));
     }
-  } else if (Typex == QLatin1String("LL")) {
-    LibraryStore::State().library.SetName(BankX, ProgX, name);
+  } else if (kind == QLatin1String("LL")) {
+    LibraryStore::State().library.SetName(bank_number, program_number, name);
     carvelle::LibrarySignals::Current().CategoriesChanged();
-  } else if (Typex == QLatin1String("SN")) {
-    SnapshotStore::Rename(ProgX, name);
-    SnapshotStore::SetCategory(ProgX, categX);
-  } else if (Typex == QLatin1String("ED")) {
+  } else if (kind == QLatin1String("SN")) {
+    SnapshotStore::Rename(program_number, name);
+    SnapshotStore::SetCategory(program_number, category_index);
+  } else if (kind == QLatin1String("ED")) {
     edit.BulkEdit(carvelle::EditCommand::kRename, QString(), [&] {
       edit.SetNameA(name);
-      edit.SetCat(categX);
+      edit.SetCat(category_index);
     });
-  } else if (Typex == QLatin1String("LR")) {
+  } else if (kind == QLatin1String("LR")) {
     edit.BulkEdit(carvelle::EditCommand::kRename, QString(), [&] { edit.SetNameB(name); });
-  } else if (Typex == QLatin1String("PHAN")) {
+  } else if (kind == QLatin1String("PHAN")) {
     // The phantom store writes the renamed program into its bank.
     auto& programs = PhantomFiles::Phantoms().slots_on_show;
-    if (ProgX >= 0 && static_cast<size_t>(ProgX) < programs.size()) {
-      programs[static_cast<size_t>(ProgX)].SetNameA(
+    if (program_number >= 0 && static_cast<size_t>(program_number) < programs.size()) {
+      programs[static_cast<size_t>(program_number)].SetNameA(
           QString::fromUtf8(PhantomRows::NameBytes(name)));
     }
   }
@@ -201,12 +202,12 @@ void RenameDialog::PushButton2Action() {
 void RenameDialog::CategMouseDown() {
   const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("RN"), 0, 0);
   if (!category) return;
-  categX = *category;
-  Categ->setText(carvelle::CategoryName(*category));
+  category_index = *category;
+  category_label->setText(carvelle::CategoryName(*category));
 }
 
 bool RenameDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Categ && event->type() == QEvent::MouseButtonPress) {
+  if (watched == category_label && event->type() == QEvent::MouseButtonPress) {
     CategMouseDown();
     return true;
   }

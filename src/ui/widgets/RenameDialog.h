@@ -43,16 +43,16 @@ class RenameDialog : public QDialog {
   // The category pop-up of the label; a choice goes into categX.
   void CategMouseDown();
 
-  QString Typex;
-  int BankX = 0;
-  int ProgX = 0;
-  int categX = 0;
+  QString kind;
+  int bank_number = 0;
+  int program_number = 0;
+  int category_index = 0;
 
-  QLineEdit* EText;
-  QLabel* Categ1;
-  QLabel* Categ;
-  QPushButton* PushButton1;
-  QPushButton* PushButton2;
+  QLineEdit* name_field;
+  QLabel* category_caption;
+  QLabel* category_label;
+  QPushButton* ok_button;
+  QPushButton* cancel_button;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,10 +8,10 @@ SimpleLabel::SimpleLabel(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
 
 QFont SimpleLabel::LabelFont() const {
-  QFont font = carvelle::SystemFont(static_cast<int>(FontSize), Bold);
+  QFont font = carvelle::SystemFont(static_cast<int>(text_font_size), is_bold);
   // "System" is the toolkit's own font; any other name is asked for.
-  if (!TextFont.isEmpty() && TextFont != QStringLiteral("System")) {
-    font.setFamily(TextFont);
+  if (!text_font.isEmpty() && text_font != QStringLiteral("System")) {
+    font.setFamily(text_font);
   }
   return font;
 }
@@ -22,33 +22,33 @@ void SimpleLabel::InitializeMe(const QString& caption,
                                QColor back_color, QColor text_color,
                                bool transparent) {
   drawn_picture = carvelle::BlankPicture(width(), height());
-  Transp = transparent;
-  xCaption = caption;
-  TextFont = font_name;
-  FontSize = font_size;
-  ForeColor = text_color;
-  Bold = bold;
-  BackColor = back_color;
-  Caption(xCaption);
+  is_transparent = transparent;
+  caption_text = caption;
+  text_font = font_name;
+  text_font_size = font_size;
+  fore_colour = text_color;
+  is_bold = bold;
+  back_colour = back_color;
+  Caption(caption_text);
 }
 
 void SimpleLabel::Caption(const QString& text) {
   const int w = width();
   const int h = height();
   drawn_picture = carvelle::BlankPicture(w, h);
-  xCaption = text;
+  caption_text = text;
   QPainter painter(&drawn_picture);
-  painter.fillRect(0, 0, w, h, BackColor);
+  painter.fillRect(0, 0, w, h, back_colour);
   const QFont font = LabelFont();
   painter.setFont(font);
-  painter.setPen(ForeColor);
+  painter.setPen(fore_colour);
   carvelle::DrawTextAt(
-      painter, carvelle::CentredTextX(w, carvelle::TextWidth(font, xCaption)),
-      static_cast<int>(FontSize) + 1, xCaption);
-  reDraw(false);
+      painter, carvelle::CentredTextX(w, carvelle::TextWidth(font, caption_text)),
+      static_cast<int>(text_font_size) + 1, caption_text);
+  RedrawAll(false);
 }
 
-void SimpleLabel::setBounds(int left, int top, int width, int height) {
+void SimpleLabel::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
   drawn_picture = carvelle::BlankPicture(width, height);
 }
@@ -59,11 +59,11 @@ void SimpleLabel::PaintMe(QPainter& painter) const {
 
 void SimpleLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (!Transp) {
+  if (!is_transparent) {
     PaintMe(painter);
     return;
   }
   painter.setFont(LabelFont());
-  painter.setPen(ForeColor);
-  carvelle::DrawTextAt(painter, 2, static_cast<int>(FontSize) + 1, xCaption);
+  painter.setPen(fore_colour);
+  carvelle::DrawTextAt(painter, 2, static_cast<int>(text_font_size) + 1, caption_text);
 }

@@ -31,20 +31,20 @@ class SimpleLabel : public carvelle::CanvasControl {
   void Caption(const QString& text);
   // Moves and sizes the control and starts an empty picture of that size;
   // the text shows again after the next Caption.
-  void setBounds(int left, int top, int width, int height);
+  void SetBounds(int left, int top, int width, int height);
   // Draws the opaque picture at (0, 0) at its own size.
   void PaintMe(QPainter& painter) const;
 
   QSize sizeHint() const override { return QSize(46, 16); }
 
-  QString TextFont;
-  int64_t FontSize = 0;
-  QColor ForeColor = QColor(0, 0, 0);
-  bool Bold = false;
-  QColor BackColor = QColor(0, 0, 0);
+  QString text_font;
+  int64_t text_font_size = 0;
+  QColor fore_colour = QColor(0, 0, 0);
+  bool is_bold = false;
+  QColor back_colour = QColor(0, 0, 0);
   QImage drawn_picture;
-  QString xCaption;
-  bool Transp = false;
+  QString caption_text;
+  bool is_transparent = false;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

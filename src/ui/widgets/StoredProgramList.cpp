@@ -34,22 +34,22 @@ StoredProgramList::StoredProgramList(QWidget* parent, int index)
     : carvelle::ProgramGrid(parent, index) {
   grid_color = carvelle::Rgb(0x8F8F8F);
   back_color = carvelle::Rgb(0x000000);
-  RowHeight = ProgramListViews::RowHeightOfMode(0);
+  row_height = ProgramListViews::RowHeightOfMode(0);
 }
 
 void StoredProgramList::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
 
 void StoredProgramList::EventOpen() {
-  if (OpenMe) (void)OpenMe();
+  if (open_requested) (void)open_requested();
   row_picture = carvelle::BlankPicture(20, 20);
   rows_picture = carvelle::BlankPicture(20, 20);
   // Every list opens in the expanded view, whatever its host asked for.
-  RowHeight = ProgramListViews::RowHeightOfMode(0);
+  row_height = ProgramListViews::RowHeightOfMode(0);
 }
 
 void StoredProgramList::ChangeView(int64_t mode) {
-  Style = mode;
-  RowHeight = ProgramListViews::RowHeightOfMode(static_cast<int>(mode));
+  style_index = mode;
+  row_height = ProgramListViews::RowHeightOfMode(static_cast<int>(mode));
   SetMax();
   Action();
 }
@@ -73,9 +73,9 @@ void StoredProgramList::DrawRow(int64_t row, bool selected, QImage& picture) con
   const QSize size = picture.size();
   const int b = static_cast<int>(BankOf(row));
   const int s = static_cast<int>(SlotOf(row));
-  if (RowHeight == kNamesOnly) {
+  if (row_height == kNamesOnly) {
     program->RowDrawNn(selected, b, s, painter, size);
-  } else if (RowHeight == kNamesAndCategories) {
+  } else if (row_height == kNamesAndCategories) {
     program->RowDrawNcat(selected, b, s, painter, size);
   } else {
     program->RowDrawExp(selected, b, s, painter, size, 0);
@@ -84,17 +84,18 @@ void StoredProgramList::DrawRow(int64_t row, bool selected, QImage& picture) con
 
 carvelle::DrawnTexts StoredProgramList::VisibleTexts() const {
   carvelle::DrawnTexts texts;
-  const int rh = static_cast<int>(std::max<int64_t>(RowHeight, 1));
+  const int rh = static_cast<int>(std::max<int64_t>(row_height, 1));
   const QSize size(std::max(width() - kStrip, 1), rh);
   const carvelle::RowStyle style = carvelle::RowStyleOfHeight(rh);
-  const int64_t last = std::min(Rows - 1, TopIndex + VisibleRows());
+  const int64_t last = std::min(row_count - 1, top_index + VisibleRows());
   int y = 0;
   // Rows in view from top to bottom; the last one may be cut by the list.
-  for (int64_t i = TopIndex; i <= last && y + rh <= height(); ++i, y += rh) {
+  for (int64_t i = top_index; i <= last && y + rh <= height(); ++i, y += rh) {
     const ProgramRecord* program = ProgramOf(i);
     if (program == nullptr) continue;
-    for (carvelle::DrawnText text : carvelle::BankRowTexts(*program, style, i == Row, static_cast<int>(BankOf(i)),
-                                                           static_cast<int>(SlotOf(i)), size)) {
+    for (carvelle::DrawnText text :
+         carvelle::BankRowTexts(*program, style, i == selected_row, static_cast<int>(BankOf(i)),
+                                static_cast<int>(SlotOf(i)), size)) {
       text.baseline += QPointF(0, y);
       text.box.translate(0, y);
       texts.push_back(text);
@@ -103,8 +104,9 @@ carvelle::DrawnTexts StoredProgramList::VisibleTexts() const {
   return texts;
 }
 
-QImage StoredProgramList::FDrawRow(int64_t row) const {
-  QImage picture = carvelle::BlankPicture(std::max(width() - kStrip, 1), static_cast<int>(std::max<int64_t>(RowHeight, 1)));
+QImage StoredProgramList::RowPicture(int64_t row) const {
+  QImage picture = carvelle::BlankPicture(std::max(width() - kStrip, 1),
+                                          static_cast<int>(std::max<int64_t>(row_height, 1)));
   DrawRow(row, false, picture);
   return picture;
 }
@@ -112,14 +114,14 @@ QImage StoredProgramList::FDrawRow(int64_t row) const {
 void StoredProgramList::MakeList() {
   const int w = std::max(width() - kStrip, 1);
   const int h = std::max(height(), 1);
-  const int rh = static_cast<int>(std::max<int64_t>(RowHeight, 1));
+  const int rh = static_cast<int>(std::max<int64_t>(row_height, 1));
   if (row_picture.size() != QSize(w, rh)) row_picture = carvelle::BlankPicture(w, rh);
   if (rows_picture.size() != QSize(w, h)) rows_picture = carvelle::BlankPicture(w, h);
   QPainter painter(&rows_picture);
   int y = 0;
-  const int64_t last = std::min(Rows - 1, TopIndex + VisibleRows());
-  for (int64_t i = TopIndex; i <= last; ++i) {
-    DrawRow(i, i == Row, row_picture);
+  const int64_t last = std::min(row_count - 1, top_index + VisibleRows());
+  for (int64_t i = top_index; i <= last; ++i) {
+    DrawRow(i, i == selected_row, row_picture);
     painter.drawImage(0, y, row_picture);
     y += rh;
   }
@@ -164,11 +166,11 @@ bool StoredProgramList::RowPressed(int x, int y, int64_t row, int64_t offset) {
 
 void StoredProgramList::EventMouseUp(int, int) {
   if (!ProgramExchange::Drag().program_drag_armed)
-    ProgramExchange::ExchangeSetSourceA(Index(), Row);
+    ProgramExchange::ExchangeSetSourceA(Index(), selected_row);
 }
 
 void StoredProgramList::BankDragStart(int x, int y, int64_t bank, int64_t row) {
-  QDrag* drag = MakeProgramDrag(x, y, bank, row, FDrawRow(Row));
+  QDrag* drag = MakeProgramDrag(x, y, bank, row, RowPicture(selected_row));
   if (Runner()) {
     Runner()(*this, drag);
   } else {

@@ -14,7 +14,7 @@ class QDrag;
 // by the program itself (ProgramRecord::RowDrawNn, _ncat or _exp by the row
 // height of the view mode), a selected row, its own scroll bar in the 20
 // pixels at the right edge, the wheel and the arrow keys. Its host maps
-// rows to programs (GetBank, GetProg) and answers its events; a host that
+// rows to programs (bank_of, program_of) and answers its events; a host that
 // keeps no map of its own fills BN and PR through the Populate_ operations
 // and answers from them.
 //
@@ -38,10 +38,10 @@ class StoredProgramList : public carvelle::ProgramGrid {
   QImage row_picture;
 
   // Asked of the host. OpenMe runs first when the list opens (its answer
-  // is not used); GetBank and GetProg map a row to a stored program (0
+  // is not used); bank_of and program_of map a row to a stored program (0
   // when unset).
-  std::function<int64_t(int64_t row)> GetBank;
-  std::function<int64_t(int64_t row)> GetProg;
+  std::function<int64_t(int64_t row)> bank_of;
+  std::function<int64_t(int64_t row)> program_of;
 
   // Row height 48 for mode 0, 20 for mode 1, 32 for any other; repaints.
   void ChangeView(int64_t mode);
@@ -66,7 +66,7 @@ class StoredProgramList : public carvelle::ProgramGrid {
   // At a drop: the pending replacement or exchange, then no drag item.
   void BankDragEnd() override;
 
-  QImage FDrawRow(int64_t row) const override;
+  QImage RowPicture(int64_t row) const override;
   // The texts of the rows wholly in view and their boxes, in the list's
   // coordinates.
   carvelle::DrawnTexts VisibleTexts() const;
@@ -83,8 +83,8 @@ class StoredProgramList : public carvelle::ProgramGrid {
   void EventMouseUp(int x, int y) override;
 
  private:
-  int64_t BankOf(int64_t row) const { return GetBank ? GetBank(row) : 0; }
-  int64_t SlotOf(int64_t row) const { return GetProg ? GetProg(row) : 0; }
+  int64_t BankOf(int64_t row) const { return bank_of ? bank_of(row) : 0; }
+  int64_t SlotOf(int64_t row) const { return program_of ? program_of(row) : 0; }
   // The stored program `row` stands for, or nullptr when its host answers
   // outside the stored table.
   const ProgramRecord* ProgramOf(int64_t row) const;

@@ -8,15 +8,15 @@ TabButton::TabButton(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
 
 void TabButton::EventOpen() {
-  ForeColor = carvelle::Rgb(0x000000);
-  topOffset = 0;
-  Down = false;
+  fore_colour = carvelle::Rgb(0x000000);
+  top_offset = 0;
+  down = false;
   emit OpenMe();
 }
 
 void TabButton::SetCaption(const QString& text) {
-  Caption = text;
-  reDraw(false);
+  caption_text = text;
+  RedrawAll(false);
 }
 
 void TabButton::Clicked() { emit Changed(); }
@@ -24,10 +24,10 @@ void TabButton::Clicked() { emit Changed(); }
 void TabButton::PaintMe(QPainter& painter) const {
   const char* left = nullptr;
   const char* right = nullptr;
-  if (Style == 16) {
+  if (style_index == 16) {
     left = "msButtSlvL";
     right = "msButtSlvR";
-  } else if (Style == 18) {
+  } else if (style_index == 18) {
     left = "msButtSlvL18";
     right = "msButtSlvR18";
   } else {
@@ -36,14 +36,14 @@ void TabButton::PaintMe(QPainter& painter) const {
   // The caption is always centred at the fixed size 11.
   const QFont font = carvelle::SystemFont(11);
   const int cx =
-      carvelle::CentredTextX(width(), carvelle::TextWidth(font, Caption));
+      carvelle::CentredTextX(width(), carvelle::TextWidth(font, caption_text));
   carvelle::PaintTwoPieceSkin(painter, width(), height(),
                               carvelle::ControlPicture(left),
-                              carvelle::ControlPicture(right), Down);
+                              carvelle::ControlPicture(right), down);
   painter.setFont(font);
-  painter.setPen(ForeColor);
-  carvelle::DrawTextAt(painter, cx, static_cast<int>(topOffset + FontSize),
-                       Caption);
+  painter.setPen(fore_colour);
+  carvelle::DrawTextAt(painter, cx, static_cast<int>(top_offset + font_size),
+                       caption_text);
 }
 
 void TabButton::paintEvent(QPaintEvent*) {
@@ -51,8 +51,8 @@ void TabButton::paintEvent(QPaintEvent*) {
   PaintMe(painter);
 }
 
-bool TabButton::EventMouseDown(int, int) { return PressHeld(Down); }
+bool TabButton::EventMouseDown(int, int) { return PressHeld(down); }
 
 void TabButton::EventMouseUp(int x, int y) {
-  if (ReleaseHeld(Down, x, y)) Clicked();
+  if (ReleaseHeld(down, x, y)) Clicked();
 }

@@ -13,7 +13,7 @@ class QPainter;
 
 // The small skinned push button of the MIDI setup window's tabs: every
 // click raises Changed. Style 16 and 18 pick
-// the skin; any other style paints nothing. Opening resets ForeColor to
+// the skin; any other style paints nothing. Opening resets fore_colour to
 // black and topOffset to 0 before OpenMe, so hosts set them there.
 class TabButton : public carvelle::CanvasControl {
   Q_OBJECT
@@ -26,13 +26,13 @@ class TabButton : public carvelle::CanvasControl {
   void PaintMe(QPainter& painter) const;
   QSize sizeHint() const override { return QSize(198, 16); }
 
-  QImage BackG;             // for the host; no style draws it
-  int64_t Style = 0;
-  int64_t FontSize = 12;  // baseline distance from the top; text size is 11
-  QString Caption;
-  bool Down = false;
-  QColor ForeColor = carvelle::Rgb(0x000000);
-  int64_t topOffset = 2;
+  QImage background_picture;             // for the host; no style draws it
+  int64_t style_index = 0;
+  int64_t font_size = 12;  // baseline distance from the top; text size is 11
+  QString caption_text;
+  bool down = false;
+  QColor fore_colour = carvelle::Rgb(0x000000);
+  int64_t top_offset = 2;
 
  signals:
   void OpenMe();

@@ -4,8 +4,8 @@
 
 void TextLabel::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  tracking_ = MouseDown && MouseDown(p.x(), p.y());
-  if (tracking_ || MouseDown) {
+  tracking_ = mouse_down && mouse_down(p.x(), p.y());
+  if (tracking_ || mouse_down) {
     event->accept();
     return;
   }
@@ -19,6 +19,6 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
   }
   tracking_ = false;
   const QPoint p = event->position().toPoint();
-  if (MouseUp) MouseUp(p.x(), p.y());
+  if (mouse_up) mouse_up(p.x(), p.y());
   event->accept();
 }

@@ -12,8 +12,8 @@ class TextLabel : public QLabel {
  public:
   explicit TextLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 
-  std::function<bool(int x, int y)> MouseDown;
-  std::function<void(int x, int y)> MouseUp;
+  std::function<bool(int x, int y)> mouse_down;
+  std::function<void(int x, int y)> mouse_up;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -19,62 +19,62 @@ QSize ValueControl::sizeHint() const {
 }
 
 bool ValueControl::StepsWithKeys() const {
-  return (CntType >= 1 && CntType <= 4) || (CntType >= 10 && CntType <= 13) ||
-         (CntType >= 20 && CntType <= 23);
+  return (control_type >= 1 && control_type <= 4) || (control_type >= 10 && control_type <= 13) ||
+         (control_type >= 20 && control_type <= 23);
 }
 
 void ValueControl::EventOpen() {
-  mValue = -99;
-  Value = Min;
+  shown_value = -99;
+  current_value = min_value;
   if (IsWheel()) {
     const QImage& track = carvelle::ControlPicture("SliderVBlue");
     if (!track.isNull()) resize(track.size());
   }
-  SetMinMax(Min, Max);
+  SetMinMax(min_value, max_value);
 }
 
 void ValueControl::SetMinMax(int64_t min, int64_t max) {
-  Min = min;
-  Max = max;
+  min_value = min;
+  max_value = max;
   if (!IsWheel()) return;
   // Value units per pixel of thumb travel, kept in single precision.
   const double travel =
       height() - carvelle::ControlPicture("ThumbBlue").height();
-  Range = travel > 0
-              ? static_cast<float>(static_cast<double>(Max - Min) / travel)
+  range = travel > 0
+              ? static_cast<float>(static_cast<double>(max_value - min_value) / travel)
               : 0.0f;
-  if (CntType == 31) SetValue(64);
+  if (control_type == 31) SetValue(64);
 }
 
 void ValueControl::SetValue(int64_t value) {
-  Value = value;
-  if (value >= 0 && value != mValue &&
-      (CntType == 4 || CntType == 30 || CntType == 31)) {
-    mValue = value;
-    reDraw(false);
+  current_value = value;
+  if (value >= 0 && value != shown_value &&
+      (control_type == 4 || control_type == 30 || control_type == 31)) {
+    shown_value = value;
+    RedrawAll(false);
   }
 }
 
 int64_t ValueControl::DragValue(int y) const {
   const int64_t d = std::max(y - 10, 0);
-  int64_t candidate = Max + Min - static_cast<int64_t>(std::floor(
-                                      static_cast<double>(d) * Range));
-  if (candidate > Max) candidate = Max;
-  if (candidate < Min) candidate = Min;
+  int64_t candidate = max_value + min_value - static_cast<int64_t>(std::floor(
+                                      static_cast<double>(d) * range));
+  if (candidate > max_value) candidate = max_value;
+  if (candidate < min_value) candidate = min_value;
   return candidate;
 }
 
 double ValueControl::ThumbTop() const {
-  if (Range == 0.0f) return 0.0;
-  return static_cast<double>(Max - Value) / Range;
+  if (range == 0.0f) return 0.0;
+  return static_cast<double>(max_value - current_value) / range;
 }
 
 void ValueControl::Increment(int64_t step) {
-  const int64_t v = carvelle::SaturatingAdd(Value, step);
-  if (v < Min || v > Max || v == mValue) return;
-  Value = v;
+  const int64_t v = carvelle::SaturatingAdd(current_value, step);
+  if (v < min_value || v > max_value || v == shown_value) return;
+  current_value = v;
   emit ValueChanged();
-  if (StepsWithKeys()) SetValue(Value);
+  if (StepsWithKeys()) SetValue(current_value);
 }
 
 void ValueControl::PaintVertic(QPainter& painter) const {
@@ -94,7 +94,7 @@ bool ValueControl::EventMouseDown(int, int) { return IsWheel(); }
 void ValueControl::EventMouseDrag(int, int y) {
   if (!IsWheel()) return;
   const int64_t candidate = DragValue(y);
-  if (candidate == mValue) return;
+  if (candidate == shown_value) return;
   SetValue(candidate);
   emit ValueChanged();
 }

@@ -39,18 +39,18 @@ class ValueControl : public carvelle::CanvasControl {
 
   QSize sizeHint() const override;
 
-  int64_t Value = 0;
-  int64_t Min = 0;
-  int64_t Max = 0;
-  QString Caption;
-  int64_t mValue = -99;
-  float Range = 0.0f;
-  int64_t ValueLabWidth = 0;
-  QString ValueLabel;
-  int64_t Param = 0;
-  int64_t CntType = 0;
-  int64_t ValueLabIndex = 0;
-  int64_t Offset = 0;
+  int64_t current_value = 0;
+  int64_t min_value = 0;
+  int64_t max_value = 0;
+  QString caption_text;
+  int64_t shown_value = -99;
+  float range = 0.0f;
+  int64_t value_label_width = 0;
+  QString value_label;
+  int64_t value_text_kind = 0;
+  int64_t control_type = 0;
+  int64_t value_label_index = 0;
+  int64_t value_offset = 0;
 
  signals:
   void ValueChanged();
@@ -67,6 +67,6 @@ class ValueControl : public carvelle::CanvasControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  bool IsWheel() const { return CntType == 30 || CntType == 31; }
+  bool IsWheel() const { return control_type == 30 || control_type == 31; }
   bool StepsWithKeys() const;
 };

@@ -24,16 +24,16 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   CurrentSamples::LoadSamples();
   carvelle_test::SessionIo().preferences.preference_values[0] =
       1;  // one wheel step, as start-up sets it
-  (void)KnobFilm::BuildKnobFilm(basicres(carvelle_test::SessionIo().resource_files));
+  (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files));
   host.resize(1100, 800);
   for (int layer : {0, 1}) {
     int top = layer * 372;
     for (int kind : kinds) {
       auto* panel = new GroupPanel(&host, kind);
-      panel->GroupType = kind;
-      panel->setSize();
+      panel->group_type = kind;
+      panel->SetSize();
       panel->InitializeGroups(layer);
-      panel->setPosition(0, top);
+      panel->SetPosition(0, top);
       panels_[{layer, kind}] = panel;
     }
   }
@@ -60,10 +60,10 @@ void GroupPanelRig::RefreshAll() { EditorMemory::State().edit_buffer.DisplaySoun
 // split zone, then the four instrument displays.
 void GroupPanelRig::VoiceDisplay() {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  if (GroupPanel* a = Find(0, 24)) a->SetLcd(edit.trimName(), edit.Category(), "U1  P1");
+  if (GroupPanel* a = Find(0, 24)) a->SetLcd(edit.TrimName(), edit.Category(), "U1  P1");
   if (GroupPanel* b = Find(1, 24)) b->SetLcd(edit.LayerNameB(), "", "");
   for (auto& [key, panel] : panels_) panel->ParamSSetGroup();
-  if (GroupPanel* a = Find(0, 24)) a->ZoneSSetValue(0, edit.DATA[409]);
+  if (GroupPanel* a = Find(0, 24)) a->ZoneSSetValue(0, edit.data_bytes[409]);
   for (int layer : {0, 1}) {
     for (int kind : {1, 2}) {
       if (GroupPanel* instrument = Find(layer, kind)) instrument->ShowSampleChoice();

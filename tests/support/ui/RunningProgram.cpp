@@ -41,10 +41,10 @@ void TriggerMenuItem(EditorWindow* window, const char* item) {
 
 void ShowPageWith(EditorWindow* window, int kind) {
   const GroupPanel& panel = *window->EdPA()->ParGroupA(kind);
-  for (int page = 1; page <= 9 && !panel.isVisible; ++page) {
+  for (int page = 1; page <= 9 && !panel.panel_shown; ++page) {
     QTest::keyClick(window, Qt::Key(Qt::Key_0 + page), Qt::ControlModifier);
   }
-  ASSERT_TRUE(panel.isVisible) << kind;
+  ASSERT_TRUE(panel.panel_shown) << kind;
 }
 
 void RunTransmitWindow(int max_ticks, const std::function<void()>& each_tick) {

@@ -131,10 +131,10 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
             -1);  // read after the built-in 1
   EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 2);
   EXPECT_EQ(SettingsStore::OwnIniValues().midi_volume, 90);
-  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 90);  // the keyboard's velocity
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_volume, 90);  // the keyboard's velocity
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.octave, 48);
   EXPECT_TRUE(EditorMemory::State().edit_buffer.OK());
-  carvelle_test::SessionMidi().keyboard.MIDIVolume = 77;  // the piano's slider, before quit
+  carvelle_test::SessionMidi().keyboard.midi_volume = 77;  // the piano's slider, before quit
 
   AnswerQuit(false);
   window->close();
@@ -251,7 +251,7 @@ TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderThey
             "basicres.dat: missing from the program; using the built-in default\n"
             "BasicProgramA.dat: missing from the program; using the built-in default\n"
             "zizirar_i_smp.dat: missing from the program; using the built-in default");
-  EXPECT_EQ(KnobFilm::State().KnobFilmImage.size(),
+  EXPECT_EQ(KnobFilm::State().image.size(),
             QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight));
 }
 
@@ -399,14 +399,14 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   ASSERT_NE(morpher, nullptr);
   EXPECT_EQ(window->Morpher(), morpher);
   EXPECT_TRUE(morpher->isVisible());
-  EXPECT_TRUE(morpher->PadC()->ParSync()->Value);
+  EXPECT_TRUE(morpher->PadC()->ParSync()->current_value);
   EXPECT_EQ(window->findChild<OffspringLists*>(), nullptr);
   window->Menu()->Item(QStringLiteral("OptionsProgramGenetics"))->trigger();
   OffspringLists* genetics = window->findChild<OffspringLists*>();
   ASSERT_NE(genetics, nullptr);
   EXPECT_TRUE(genetics->isVisible());
   EXPECT_FALSE(morpher->isVisible());
-  EXPECT_TRUE(genetics->PadC()->ParSync()->Value);
+  EXPECT_TRUE(genetics->PadC()->ParSync()->current_value);
   ProgramParameters::SetPadSync(false);
 
   // A bank staged through the file readers' loader makes and shows the
@@ -560,9 +560,9 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
 
   RunOnce([] {
     EditorMemory::State().stored_banks[1][5].SetNameA("Changed here");
-    QByteArray record = EditorMemory::State().stored_banks[1][5].getData();
+    QByteArray record = EditorMemory::State().stored_banks[1][5].Data();
     ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 3));
-    TemplateWindow::Existing(carvelle::TemplateStore::kArp)->tpGrid()->AddCurrent();
+    TemplateWindow::Existing(carvelle::TemplateStore::kArp)->Grid()->AddCurrent();
   });
   std::map<std::string, std::string> changed = FileStamps();
   for (const char* name : {"zizirar_i_user.dat", "proxlib.ini", "pxarplib.ini"}) {
@@ -591,7 +591,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   EmptyFolders();
   ProgramLibrary stored;
   for (int k = 0; k < 30; ++k) {
-    QByteArray record(ProgramLibrary::ItemSize, static_cast<char>('a' + k % 26));
+    QByteArray record(ProgramLibrary::kItemSize, static_cast<char>('a' + k % 26));
     ASSERT_TRUE(stored.AddItem(record, k % 3));
   }
   ASSERT_TRUE(stored.SetCategoryName(2, "Kept name"));
@@ -610,7 +610,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
     EXPECT_TRUE(line->text().startsWith("Loading the library...")) << line->text().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !library.LoadPending(); }, 60000));
     EXPECT_EQ(window->findChild<QLabel*>("LibraryLoadLine"), nullptr);
-    EXPECT_EQ(library.getCatSize(1), 10);
+    EXPECT_EQ(library.CategorySize(1), 10);
     EXPECT_EQ(library.category_names[2], "Kept name");
     carvelle_test::ScriptedAsker asker;
     asker.answers = {carvelle::Answer::kYes};
@@ -621,16 +621,16 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   EXPECT_EQ(FileStamps()["proxlib.ini"], first.at("proxlib.ini"));
   RunOnce([&] {
     ASSERT_TRUE(library.LoadPending());
-    QByteArray record(ProgramLibrary::ItemSize, 'z');
+    QByteArray record(ProgramLibrary::kItemSize, 'z');
     ASSERT_TRUE(library.AddItem(record, 1));  // waits, then goes after the file's records
   });
   QByteArray saved;
   ASSERT_TRUE(carvelle::SafeWrite::ReadFile(path, &saved));
   ProgramLibrary reread;
   ASSERT_TRUE(reread.FileLoad(saved));
-  ASSERT_EQ(reread.getCatSize(1), 11);
-  EXPECT_EQ(reread.getItem(10, 1).at(0), 'z');
-  EXPECT_EQ(reread.getCatSize(0) + reread.getCatSize(2), 20);
+  ASSERT_EQ(reread.CategorySize(1), 11);
+  EXPECT_EQ(reread.Item(10, 1).at(0), 'z');
+  EXPECT_EQ(reread.CategorySize(0) + reread.CategorySize(2), 20);
   EXPECT_EQ(reread.category_names[2], "Kept name");
   EmptyFolders();
 }

@@ -63,7 +63,7 @@ TEST_F(RunningProgramCommands, SequencerButtonsAndPianoItemOpenTheirOwnWindows) 
                  {display_b->sequencer_button_a.get(), "Poly Sequencer Layer A"}};
   for (const auto& b : buttons) {
     SCOPED_TRACE(b.title);
-    const QPoint inside(b.button->Left + 5, b.button->Top + 5);
+    const QPoint inside(b.button->left_px + 5, b.button->top_px + 5);
     QTest::mousePress(display_b, Qt::LeftButton, {}, inside);
     QTest::mouseRelease(display_b, Qt::LeftButton, {}, inside);
     EXPECT_EQ(SequencerTitle(), b.title);

@@ -64,9 +64,9 @@ TEST_F(CreditRollTest, IntroShowsTheMainWindowThenAsksForTheEditBuffer) {
 TEST_F(CreditRollTest, AboutBoxClosesOnTheSecondPressOrOk) {
   panel_->ShowAbout(1074, 740);
   EXPECT_TRUE(panel_->KvoButOK()->isVisible());
-  EXPECT_EQ(panel_->URLCAP()->text(), "https://www.example.com/carvelle");
+  EXPECT_EQ(panel_->UrlCaption()->text(), "https://www.example.com/carvelle");
   EXPECT_EQ(panel_->KvoButOK()->pos(),
-            QPoint(panel_->Picleft + 615, panel_->Pictop + 430));
+            QPoint(panel_->splash_left + 615, panel_->splash_top + 430));
   EXPECT_EQ(panel_->TimerCredit().interval(), 120);
   Shot("IntroCon_about");
 
@@ -86,10 +86,10 @@ TEST_F(CreditRollTest, AboutBoxClosesOnTheSecondPressOrOk) {
 
 TEST_F(CreditRollTest, SplashIsCentredAndClippedInASmallWindow) {
   panel_->ShowIntro(400, 300);
-  EXPECT_EQ(panel_->Picleft, (400 - panel_->Pic.width()) / 2);
-  EXPECT_LT(panel_->Picleft, 0);
-  EXPECT_EQ(panel_->Credlab()->pos(), QPoint(panel_->Picleft + CreditRoll::Credlab_Left,
-                                             panel_->Pictop + CreditRoll::Credlab_Top));
+  EXPECT_EQ(panel_->splash_left, (400 - panel_->splash_image.width()) / 2);
+  EXPECT_LT(panel_->splash_left, 0);
+  EXPECT_EQ(panel_->Credlab()->pos(), QPoint(panel_->splash_left + CreditRoll::kCreditsLeft,
+                                             panel_->splash_top + CreditRoll::kCreditsTop));
 }
 
 TEST_F(CreditRollTest, CreditRollMovesUpThreePixelsAFrameAndRestartsOnShow) {
@@ -98,10 +98,10 @@ TEST_F(CreditRollTest, CreditRollMovesUpThreePixelsAFrameAndRestartsOnShow) {
   EXPECT_EQ(ScrollingCredits::GetCredits().size(), 14);
   EXPECT_EQ(ScrollingCredits::GetCredits().first(), "Special thanks to:");
   roll->FireImg();
-  EXPECT_EQ(roll->CR, 3);
+  EXPECT_EQ(roll->scroll_offset, 3);
   const QImage first = roll->Frame();
   roll->FireImg();
-  EXPECT_EQ(roll->CR, 6);
+  EXPECT_EQ(roll->scroll_offset, 6);
   EXPECT_NE(roll->Frame(), first);  // the text moved
   for (int i = 0; i < 100; ++i) roll->FireImg();
   // Past the last line the canvas shows the splash beneath it only.
@@ -111,11 +111,11 @@ TEST_F(CreditRollTest, CreditRollMovesUpThreePixelsAFrameAndRestartsOnShow) {
     QPainter painter(&beneath);
     painter.drawImage(
         QPoint(0, 0), panel_->Splash(),
-        QRect(QPoint(CreditRoll::Credlab_Left, CreditRoll::Credlab_Top), roll->size()));
+        QRect(QPoint(CreditRoll::kCreditsLeft, CreditRoll::kCreditsTop), roll->size()));
   }
   EXPECT_EQ(roll->Frame(), beneath);
   panel_->ShowAbout(1074, 740);
-  EXPECT_EQ(roll->CR, 0);
+  EXPECT_EQ(roll->scroll_offset, 0);
 }
 
 }  // namespace

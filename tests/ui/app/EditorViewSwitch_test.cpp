@@ -98,10 +98,10 @@ class ViewSwitch : public ::testing::Test {
     window->TimerIntrAction();
     window->IntroPanel()->HideMe();
     rig.SentSysex();
-    log.Watch(window->DSPL(), "DSPL");
+    log.Watch(window->TopFrameView(), "DSPL");
     log.Watch(window->EdPA(), "EdP_A");
     log.Watch(window->EdPB(), "EdP_B");
-    log.Watch(window->PRBK(), "PRBK");
+    log.Watch(window->BankLists(), "PRBK");
     log.Watch(window->GlbC(), "GlbC");
     log.Watch(window->IntroPanel(), "Intro");
   }
@@ -122,7 +122,7 @@ class ViewSwitch : public ::testing::Test {
       auto* reminder = qobject_cast<GlbWarning*>(QApplication::activeModalWidget());
       if (reminder == nullptr) return;
       log.lines << "GlbWarning";
-      reminder->PushButton1->click();
+      reminder->ok_button->click();
     });
   }
 
@@ -157,7 +157,7 @@ TEST_F(ViewSwitch, EachSwitchHidesTheShownViewThenPlacesAndShowsTheNext) {
     EXPECT_EQ(EditorLayout::State().display_view, s.view);
     // Every view not shown waits hidden, far above the window.
     const std::pair<QWidget*, int> parked[] = {
-        {window->EdPA(), kVoice},        {window->EdPB(), kVoice},        {window->PRBK(), kBanks},
+        {window->EdPA(), kVoice},      {window->EdPB(), kVoice},      {window->BankLists(), kBanks},
         {window->SndMut(), kGenetics}, {window->Morpher(), kMorpher}, {window->GlbC(), kGlobals}};
     for (const auto& [widget, view] : parked) {
       if (view == s.view) continue;
@@ -210,7 +210,9 @@ TEST_F(ViewSwitch, GeneratorPanelsArePreparedAndSetBeforeShowingAndSaveBeforeHid
     if (view == kMorpher) return {window->Morpher(), window->Morpher()->PadC()};
     return {window->SndMut(), window->SndMut()->PadC()};
   };
-  auto loaded = [&](int view) { return view == kMorpher ? window->Morpher()->Loaded : window->SndMut()->Loaded; };
+  auto loaded = [&](int view) {
+    return view == kMorpher ? window->Morpher()->loaded : window->SndMut()->loaded;
+  };
   for (bool pad_sync : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (pad_sync ? " sync" : " no sync"));
@@ -222,7 +224,9 @@ TEST_F(ViewSwitch, GeneratorPanelsArePreparedAndSetBeforeShowingAndSaveBeforeHid
       log.on_event = [&](const QString& name, QEvent::Type type) {
         if (name != c.name) return;
         if (type == QEvent::Show) {
-          seen << QStringLiteral("loaded %1 sync %2").arg(loaded(c.view)).arg(pad->ParSync()->Value);
+          seen << QStringLiteral("loaded %1 sync %2")
+                      .arg(loaded(c.view))
+                      .arg(pad->ParSync()->current_value);
         } else {
           seen << QStringLiteral("settings %1").arg(QFile::exists(settings));
         }
@@ -261,7 +265,7 @@ TEST_F(ViewSwitch, ResizePlacesTheShownViewTheStripAndTheSidesForTheAreaSize) {
     QRect bounds;
   } const cases[] = {
       {"voice 1024x746", kVoice, 1024, 746, window->EdPB(), QRect(33, 370, 958, 344)},
-      {"banks 1200x800", kBanks, 1200, 800, window->PRBK(), QRect(33, 25, 1134, 775)},
+      {"banks 1200x800", kBanks, 1200, 800, window->BankLists(), QRect(33, 25, 1134, 775)},
       {"globals 1024x746", kGlobals, 1024, 746, window->GlbC(), QRect(33, 26, 958, 720)},
       {"genetics 1200x800", kGenetics, 1200, 800, window->SndMut(), QRect(53, 46, 1094, 734)},
       {"morpher 1100x760", kMorpher, 1100, 760, window->Morpher(), QRect(33, 26, 1034, 734)},
@@ -273,7 +277,7 @@ TEST_F(ViewSwitch, ResizePlacesTheShownViewTheStripAndTheSidesForTheAreaSize) {
     ASSERT_EQ(window->EditArea()->size(), QSize(c.width, c.height));
     window->Views().ResizeAll();
     EXPECT_EQ(c.shown->geometry(), c.bounds);
-    EXPECT_EQ(window->DSPL()->geometry(), QRect(33, 0, c.width - 66, 26));
+    EXPECT_EQ(window->TopFrameView()->geometry(), QRect(33, 0, c.width - 66, 26));
     EXPECT_EQ(window->WoodL()->geometry(), QRect(0, 0, 33, c.height));
     EXPECT_EQ(window->WoodR()->geometry(), QRect(c.width - 33, 0, 33, c.height));
     const EditorViewSwitch& views = window->Views();

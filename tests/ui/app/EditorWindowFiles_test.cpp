@@ -120,11 +120,11 @@ TEST_F(EditorWindowFilesTest, SaveProgramBankWritesTheWholeBankOrSaysWhyNot) {
 }
 
 TEST_F(EditorWindowFilesTest, ProgramFileDroppedOnEitherLayerLoadsTheWholeProgram) {
-  const QByteArray before = Edit().getData();
+  const QByteArray before = Edit().Data();
   // Things that are not program files change nothing.
   EXPECT_FALSE(DropOn(window->EdPB(), {}, QStringLiteral("a program name")));
   EXPECT_FALSE(DropOn(window->EdPB(), {QUrl::fromLocalFile(files.WriteFile("b.phtx_b", "x"))}));
-  EXPECT_EQ(Edit().getData(), before);
+  EXPECT_EQ(Edit().Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
 
   struct Case {
@@ -142,7 +142,7 @@ TEST_F(EditorWindowFilesTest, ProgramFileDroppedOnEitherLayerLoadsTheWholeProgra
     const QString path = files.WriteFile(QStringLiteral("dropped.phtx_p"), c.file);
     EXPECT_TRUE(DropOn(c.layer, {QUrl::fromLocalFile(path)}));
     // Both layers, whichever container took the drop.
-    EXPECT_EQ(Edit().getData(), c.program);
+    EXPECT_EQ(Edit().Data(), c.program);
     EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(c.program)});
   }
   EXPECT_TRUE(files.asker.asked.empty());
@@ -155,12 +155,12 @@ TEST_F(EditorWindowFilesTest, LoadSingleProgramLeavesTheNextActivationSilent) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   window->Timer1().stop();
   rig.SentSysex();
-  ASSERT_FALSE(window->blockEDR);  // the first activation has passed
+  ASSERT_FALSE(window->block_first_redraw);  // the first activation has passed
 
   files.dialogs.answers = {files.WriteFile(QStringLiteral("p.phtx_p"), PatternProgram(71))};
   QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
   ASSERT_EQ(files.dialogs.opened.size(), 1u);
-  EXPECT_EQ(Edit().getData(), PatternProgram(71));
+  EXPECT_EQ(Edit().Data(), PatternProgram(71));
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(PatternProgram(71))});
 
   Activate(*window);  // back from the dialog: no request
@@ -180,7 +180,7 @@ TEST_F(EditorWindowFilesTest, RequestedEditBufferIsOfferedAsAProgramFile) {
   EditBufferRequests::Jobs().save_to_file = true;  // as Save Single Program leaves it
   CurrentProgram::PanelDump(dump);
   ASSERT_EQ(files.dialogs.saved.size(), 1u);
-  EXPECT_EQ(files.dialogs.saved[0].suggested_name, program.trimName());
+  EXPECT_EQ(files.dialogs.saved[0].suggested_name, program.TrimName());
   EXPECT_EQ(FileRig::ReadFile(path), dump);
   EXPECT_FALSE(EditBufferRequests::Jobs().save_to_file);
 }

@@ -62,7 +62,7 @@ class WindowWithInstrument {
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->SetMessageBox([this](const QString& text) { messages << text; });
     window->SetWriteDialog(
-        [this] { write_dialogs.push_back(EditorMemory::State().edit_buffer.getData()); });
+        [this] { write_dialogs.push_back(EditorMemory::State().edit_buffer.Data()); });
     StartAfresh();
   }
   ~WindowWithInstrument() {
@@ -85,7 +85,7 @@ class WindowWithInstrument {
     for (int slot = 0; slot < 128; ++slot) phantom_bank += TransferRig::EditorProgram(0, slot);
     PhantomFiles::Phantoms().phantom_banks = {{"Pads", phantom_bank}};
     (void)PhantomFiles::Phantoms().BindLists();
-    PhantomFiles::Phantoms().populate();
+    PhantomFiles::Phantoms().Populate();
     PhantomFiles::Phantoms().phantom_shown = true;
     PhantomFiles::Phantoms().phantom_slot = 2;
     ProgramRecord before;
@@ -166,13 +166,13 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     const bool in_time = c.answer == Answer::kInTime;
     const auto served = [&](char job) { return in_time && requests.contains(QLatin1Char(job)); };
     EXPECT_EQ(w.messages, QStringList(c.check_connection, "Check connection."));
-    EXPECT_EQ(EditorMemory::State().edit_buffer.getData(),
+    EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
               c.answer == Answer::kNone ? EditorsOwn() : InstrumentProgram());
-    EXPECT_EQ(LibraryStore::State().library.getCatSize(5), served('L') ? 1 : 0);
-    if (served('L')) EXPECT_EQ(LibraryStore::State().library.getItem(0, 5), InstrumentProgram());
+    EXPECT_EQ(LibraryStore::State().library.CategorySize(5), served('L') ? 1 : 0);
+    if (served('L')) EXPECT_EQ(LibraryStore::State().library.Item(0, 5), InstrumentProgram());
     EXPECT_EQ(w.PhantomSlot(), served('P') ? InstrumentProgram() : PhantomSlotBefore());
     ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
-    EXPECT_EQ(LibraryStore::State().library.clipboard[0].getData(),
+    EXPECT_EQ(LibraryStore::State().library.clipboard[0].Data(),
               served('C') ? InstrumentProgram() : ClipboardBefore());
     ASSERT_EQ(w.dialogs.saved.size(), served('S') ? 1u : 0u);
     if (served('S')) EXPECT_EQ(w.dialogs.saved[0].suggested_name, "Ed 3 3");
@@ -200,8 +200,8 @@ TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   EXPECT_EQ(w.TakeRequests(), 1);
   w.rig.midi.service().DeliverPending();
   EditBufferRequests::AnswerTimer().stop();
-  ASSERT_EQ(LibraryStore::State().library.getCatSize(5), 1);
-  EXPECT_EQ(LibraryStore::State().library.getItem(0, 5), InstrumentProgram());
+  ASSERT_EQ(LibraryStore::State().library.CategorySize(5), 1);
+  EXPECT_EQ(LibraryStore::State().library.Item(0, 5), InstrumentProgram());
   EXPECT_EQ(LibraryStore::State().library.current_category, 5);
   EXPECT_EQ(manager->LibGrid()->ListCount(), 1);
   EXPECT_EQ(manager->CurCLab()->text(), LibraryStore::State().library.category_names[5]);
@@ -217,7 +217,7 @@ TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
   w.rig.instrument.SendRaw(carvelle_test::SimulatedInstrument::EditBufferDump(w.rig.instrument.EditBuffer()));
   w.rig.midi.service().DeliverPending();
   ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
-  EXPECT_EQ(LibraryStore::State().library.clipboard[0].getData(), InstrumentProgram());
+  EXPECT_EQ(LibraryStore::State().library.clipboard[0].Data(), InstrumentProgram());
   EditBufferRequests::AnswerTimerAction();
   EXPECT_TRUE(w.messages.isEmpty());
 }
@@ -258,7 +258,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 0);
   ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
-  EXPECT_EQ(LibraryStore::State().library.clipboard[0].getData(), TransferRig::EditorProgram(4, 9));
+  EXPECT_EQ(LibraryStore::State().library.clipboard[0].Data(), TransferRig::EditorProgram(4, 9));
   CurrentProgram::State() = CurrentProgram::ProgramSelection{};
   carvelle::DisconnectReceivedData(*w.window);
   CurrentProgram::SetRequestedSlot(-1, -1);
@@ -270,7 +270,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   w.Trigger("TransmitBankProgramBankF6");
   EXPECT_EQ(w.rig.asker.Texts(), QStringList{"This will replace Bank Factory 2. Are you sure?"});
   EXPECT_TRUE(TransmitWindow::Get().isVisible());
-  EXPECT_EQ(TransmitWindow::Get().SType()->text(), "Transmit Program  Bank Factory 2");
+  EXPECT_EQ(TransmitWindow::Get().StatusLabel()->text(), "Transmit Program  Bank Factory 2");
   TransmitWindow::Get().hide();
   carvelle::Transmitter().Reset();
 

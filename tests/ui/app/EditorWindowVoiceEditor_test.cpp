@@ -68,22 +68,22 @@ class VoiceEditorWindow : public ::testing::Test {
   void Page(int key) { QTest::keyClick(window, Qt::Key(Qt::Key_0 + key), Qt::ControlModifier); }
   // Shows the first page that holds group `kind`.
   void PageWith(int kind) {
-    for (int page = 1; page <= 9 && !Panel(0, kind).isVisible; ++page) Page(page);
-    ASSERT_TRUE(Panel(0, kind).isVisible) << kind;
+    for (int page = 1; page <= 9 && !Panel(0, kind).panel_shown; ++page) Page(page);
+    ASSERT_TRUE(Panel(0, kind).panel_shown) << kind;
   }
   static int Stored(int n) {
-    return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)];
+    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
   }
   static const ParameterWidget& Control(int n) {
-    return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)];
+    return *ProgramParameters::Drawn().controls[static_cast<size_t>(n)];
   }
   static QPoint Centre(int n) {
     const ParameterWidget& c = Control(n);
-    return {c.Left + c.Width / 2, c.Top + c.Height / 2};
+    return {c.left_px + c.width_px / 2, c.top_px + c.height_px / 2};
   }
   static QImage Picture(GroupPanel& panel, int n) {
     const ParameterWidget& c = Control(n);
-    return panel.grab(QRect(c.Left, c.Top, c.Width, c.Height)).toImage();
+    return panel.grab(QRect(c.left_px, c.top_px, c.width_px, c.height_px)).toImage();
   }
 
   carvelle_test::EditBufferRig rig;
@@ -108,7 +108,7 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= LayerContainer::kGroups; ++kind) {
         GroupPanel& panel = Panel(layer, kind);
-        if (!panel.isVisible) continue;
+        if (!panel.panel_shown) continue;
         SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
         EXPECT_EQ(panel.size(),
                   QSize(ProgramParameters::Table().group_widths[static_cast<size_t>(kind)],
@@ -116,7 +116,7 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
         const QImage& picture = panel.Picture();
         EXPECT_EQ(picture.size(), panel.size());
         for (int n : panel.control_numbers) {
-          if (!Control(n).Visible) continue;
+          if (!Control(n).visible) continue;
           const QPoint in_panel = Centre(n);
           const QPoint on_screen = panel.mapTo(area, in_panel);
           if (!screen.rect().contains(on_screen) || on_screen.y() >= area->height()) continue;
@@ -143,10 +143,10 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
 TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
   for (bool online : {false, true}) {
     carvelle_test::SessionMidi().transport.SetInstrumentOnline(online);
-    OnlineIndicator* indicator = window->DSPL()->StatOnLine();
+    OnlineIndicator* indicator = window->TopFrameView()->StatOnLine();
     ASSERT_EQ(indicator->geometry(), QRect(284, 0, 46, 12));
     indicator->update();
-    const QImage frame = window->DSPL()->grab(indicator->geometry()).toImage();
+    const QImage frame = window->TopFrameView()->grab(indicator->geometry()).toImage();
     int lit = 0;
     for (int y = 0; y < frame.height(); ++y) {
       EXPECT_FALSE(IsLight(frame.pixel(0, y))) << online << " y " << y;
@@ -165,9 +165,9 @@ TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {
   EXPECT_EQ(window->EdPB()->geometry(), QRect(left, 370, window->WoodR()->x() - left, 344));
 
   Page(2);  // OSCILLATOR
-  EXPECT_TRUE(Panel(0, 3).isVisible);
-  EXPECT_TRUE(Panel(1, 3).isVisible);
-  EXPECT_FALSE(Panel(0, 1).isVisible);
+  EXPECT_TRUE(Panel(0, 3).panel_shown);
+  EXPECT_TRUE(Panel(1, 3).panel_shown);
+  EXPECT_FALSE(Panel(0, 1).panel_shown);
   EXPECT_EQ(Panel(0, 1).x(), LayerContainer::kOffLeft);
 
   // Every kind but 19 is seen on some page, on both layers.
@@ -175,7 +175,7 @@ TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {
   for (int page = 1; page <= 9; ++page) {
     Page(page);
     for (int kind = 1; kind <= 24; ++kind) {
-      seen[kind] = seen[kind] || (Panel(0, kind).isVisible && Panel(1, kind).isVisible);
+      seen[kind] = seen[kind] || (Panel(0, kind).panel_shown && Panel(1, kind).panel_shown);
     }
   }
   for (int kind = 1; kind <= 24; ++kind) EXPECT_EQ(seen[kind], kind != 19) << kind;
@@ -204,7 +204,7 @@ TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
   GroupPanel& osc_b = Panel(1, 3);
   int sw = -1;
   for (int n : osc_b.control_numbers) {
-    if (Control(n).CntType == ParameterWidget::kKindSwitch) {
+    if (Control(n).control_type == ParameterWidget::kKindSwitch) {
       sw = n;
       break;
     }
@@ -231,26 +231,26 @@ TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
 TEST_F(VoiceEditorWindow, BareGroundDragChangesNothingAndRightClickOpensTheGroupMenu) {
   Page(2);
   GroupPanel& osc = Panel(0, 3);
-  const auto before = EditorMemory::State().edit_buffer.DATA;
+  const auto before = EditorMemory::State().edit_buffer.data_bytes;
   ASSERT_EQ(osc.FindControl(700, 165), -1);
   QTest::mousePress(&osc, Qt::LeftButton, {}, QPoint(700, 165));
   QTest::mouseMove(&osc, QPoint(700, 120));
   QTest::mouseRelease(&osc, Qt::LeftButton, {}, QPoint(700, 120));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA, before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes, before);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   QTest::mouseClick(&osc, Qt::RightButton, {}, Centre(139));
   EXPECT_EQ(menus.opened, QStringList{"Copy OSCILLATORS"});
-  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA, before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes, before);
 }
 
 TEST_F(VoiceEditorWindow, AValueStoredWhileHiddenShowsWhenThePanelIsShown) {
   Page(2);
   GroupPanel& lfo = Panel(0, 10);
-  ASSERT_FALSE(lfo.isVisible);
+  ASSERT_FALSE(lfo.panel_shown);
   EditorMemory::State().edit_buffer.SetParamChangeA(253, 0);
   Page(7);  // LFO
-  ASSERT_TRUE(lfo.isVisible);
+  ASSERT_TRUE(lfo.panel_shown);
   const QImage low = Picture(lfo, 253);
   Page(2);
   EditorMemory::State().edit_buffer.SetParamChangeA(253, 254);
@@ -266,31 +266,32 @@ TEST_F(VoiceEditorWindow, GraphSequencerSwitchAndLayerSwitchWorkInTheWindow) {
   for (int i = 0; i < 4; ++i) EditorMemory::State().edit_buffer.SetParamChangeA(217 + i, 40);
   rig.SentNrpns();
   const EnvelopeGraph& graph = *amp.envelope_graph;
-  const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
+  const QPoint handle(graph.left_px + graph.graph_left + graph.point_x[1],
+                      graph.top_px + graph.graph_top + graph.point_y[1]);
   QTest::mousePress(&amp, Qt::LeftButton, {}, handle);
   QTest::mouseMove(&amp, handle + QPoint(10, 0));
   QTest::mouseRelease(&amp, Qt::LeftButton, {}, handle + QPoint(10, 0));
   EXPECT_EQ(Stored(217), 50);
-  EXPECT_EQ(Control(217).xValue, 50);
+  EXPECT_EQ(Control(217).current_value, 50);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{217, 50}}));
 
   PageWith(17);  // SEQUENCER
   GroupPanel& seq_b = Panel(1, 17);
   const PanelSwitch& sw = *seq_b.poly_switch;
-  const int was = sw.Value;
-  QTest::mouseClick(&seq_b, Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
-  EXPECT_NE(sw.Value, was);
-  EXPECT_EQ(Panel(0, 17).poly_switch->Value, sw.Value);
+  const int was = sw.current_value;
+  QTest::mouseClick(&seq_b, Qt::LeftButton, {}, QPoint(sw.left_px + 5, sw.top_px + 5));
+  EXPECT_NE(sw.current_value, was);
+  EXPECT_EQ(Panel(0, 17).poly_switch->current_value, sw.current_value);
   const Nrpns sent = rig.SentNrpns();
   ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent.back(), (std::pair<int, int>{4188, sw.Value}));
+  EXPECT_EQ(sent.back(), (std::pair<int, int>{4188, sw.current_value}));
 
   PageWith(24);  // the display group
   GroupPanel& lcd = Panel(0, 24);
-  const QPoint on_switch(lcd.sControl->Left + 5, lcd.sControl->Top + 5);
-  const int layer = lcd.sControl->Value;
+  const QPoint on_switch(lcd.sample_control->left_px + 5, lcd.sample_control->top_px + 5);
+  const int layer = lcd.sample_control->current_value;
   QTest::mouseClick(&lcd, Qt::LeftButton, {}, on_switch);
-  EXPECT_EQ(lcd.sControl->Value, 1 - layer);
+  EXPECT_EQ(lcd.sample_control->current_value, 1 - layer);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{4190, 1 - layer}}));
 }
 
@@ -306,10 +307,10 @@ TEST_F(VoiceEditorWindow, TheProgramDisplaysRenameTheEditBuffer) {
     QTimer::singleShot(0, [&shown] {
       RenameDialog* dialog = RenameDialog::Current();
       ASSERT_NE(dialog, nullptr);
-      shown << dialog->Typex + " " + dialog->EText->text();
+      shown << dialog->kind + " " + dialog->name_field->text();
       dialog->PushButton1Action();
     });
-    QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(lcd.oled->Left + 5, lcd.oled->Top + 5));
+    QTest::mouseClick(&lcd, Qt::LeftButton, {}, QPoint(lcd.oled->left + 5, lcd.oled->top + 5));
   }
   EXPECT_EQ(shown, (QStringList{"ED Warm Pad",
                                 "LR " + EditorMemory::State().edit_buffer.LayerNameB().trimmed()}));

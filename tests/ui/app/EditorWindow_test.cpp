@@ -151,7 +151,7 @@ TEST_F(EditorWindowTest, ShortcutToolAndProgramCommandsReachTheirActions) {
   EXPECT_TRUE(rig.SentSysex().empty());
 
   carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kSendBasicProgram});
-  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Basic Program");
+  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Basic Program");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -203,7 +203,7 @@ TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   window->Timer1Action();
   EXPECT_EQ(rig.SentSysex(), one_request);
 
-  window->blockEDR = true;  // as a single-program file dialog leaves it
+  window->block_first_redraw = true;  // as a single-program file dialog leaves it
   Activate(*window);
   EXPECT_FALSE(window->Timer1().isActive());
   Activate(*window);
@@ -261,15 +261,15 @@ TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
   ShowArea(1024, 746);
   EXPECT_EQ(window->WoodL()->geometry(), QRect(0, 0, 33, 746));
   EXPECT_EQ(window->WoodR()->geometry(), QRect(991, 0, 33, 746));
-  EXPECT_EQ(window->WoodR()->woodType, 1);
-  EXPECT_EQ(window->DSPL()->geometry(), QRect(33, 0, 958, 26));
+  EXPECT_EQ(window->WoodR()->wood_type, 1);
+  EXPECT_EQ(window->TopFrameView()->geometry(), QRect(33, 0, 958, 26));
   EXPECT_EQ(window->EdPA()->geometry(), QRect(33, 26, 958, 344));
   EXPECT_EQ(window->EdPB()->geometry(), QRect(33, 370, 958, 344));
 
   int hidden_at_edge = 0;
   for (int width : {1024, 1500}) {
     window->resize(width, window->height());
-    const int limit = window->DSPL()->x() + window->DSPL()->width();
+    const int limit = window->TopFrameView()->x() + window->TopFrameView()->width();
     for (int page = 0; page < TopFrame::kPages; ++page) {
       window->GroupsChanged(page);
       for (int group = 1; group <= LayerContainer::kGroups; ++group) {
@@ -279,7 +279,7 @@ TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
         hidden_at_edge += left > limit ? 1 : 0;
         for (LayerContainer* layer : {window->EdPA(), window->EdPB()}) {
           LayerContainer::Panel* panel = layer->ParGroupA(group);
-          EXPECT_EQ(panel->isVisible, shown);
+          EXPECT_EQ(panel->panel_shown, shown);
           EXPECT_EQ(panel->x(), shown ? left : LayerContainer::kOffLeft);
           if (shown) {
             EXPECT_EQ(panel->y(),
@@ -304,40 +304,40 @@ TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
   auto each_panel = [this](const std::function<void(const LayerContainer::Panel&)>& check) {
     for (LayerContainer* layer : {window->EdPA(), window->EdPB()}) {
       for (int group = 1; group <= LayerContainer::kGroups; ++group) {
-        SCOPED_TRACE(testing::Message() << "layer " << layer->LayerInx << " group " << group);
+        SCOPED_TRACE(testing::Message() << "layer " << layer->layer_index << " group " << group);
         check(*layer->ParGroupA(group));
       }
     }
   };
   each_panel([&](const LayerContainer::Panel& panel) {
-    shown += panel.isVisible ? 1 : 0;
-    EXPECT_TRUE(panel.BUFF.isNull());
-    EXPECT_EQ(panel.PaintsFromModel(), panel.isVisible);
+    shown += panel.panel_shown ? 1 : 0;
+    EXPECT_TRUE(panel.panel_picture.isNull());
+    EXPECT_EQ(panel.PaintsFromModel(), panel.panel_shown);
   });
   EXPECT_GT(shown, 0);
   (void)window->grab();  // the first frame
   QCoreApplication::sendPostedEvents();
   each_panel([](const LayerContainer::Panel& panel) {
-    EXPECT_EQ(panel.BUFF.isNull(), !panel.isVisible);
+    EXPECT_EQ(panel.panel_picture.isNull(), !panel.panel_shown);
     EXPECT_FALSE(panel.PaintsFromModel());
   });
   const LayerContainer::Panel* display = window->EdPA()->ParGroupA(24);
-  ASSERT_FALSE(display->isVisible);
-  EXPECT_EQ(display->oled->CurSndT, EditorMemory::State().edit_buffer.trimName());
+  ASSERT_FALSE(display->panel_shown);
+  EXPECT_EQ(display->oled->sound_name, EditorMemory::State().edit_buffer.TrimName());
 }
 
 TEST_F(EditorWindowTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
   ShowArea(1024, 746);
-  TopFrame* frame = window->DSPL();
-  frame->setBounds(33, 0, 1220, 26);
+  TopFrame* frame = window->TopFrameView();
+  frame->SetBounds(33, 0, 1220, 26);
   EXPECT_FALSE(frame->HorScr()->isVisible());
-  frame->setBounds(33, 0, 1221, 26);
+  frame->SetBounds(33, 0, 1221, 26);
   EXPECT_TRUE(frame->HorScr()->isVisible());
 
   frame->HorScr()->SetPosition(6, true);
   EXPECT_EQ(ProgramParameters::Table().group_lefts, carvelle_test::PageLayout(6));
-  CommandButton* effect = frame->BUTB(4);
-  EXPECT_EQ(effect->Caption, "EFFECT");
+  CommandButton* effect = frame->PageButton(4);
+  EXPECT_EQ(effect->caption_text, "EFFECT");
   QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(10, 7));
   EXPECT_EQ(ProgramParameters::Table().group_lefts, carvelle_test::PageLayout(4));
   if (!carvelle_test::ShotsFolder().isEmpty()) {
@@ -350,14 +350,14 @@ TEST_F(EditorWindowTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
 
 TEST_F(EditorWindowTest, TheShownPagesButtonIsLitWhicheverWayThePageWasChosen) {
   ShowArea(1352, 746);  // wide enough for the page scroll bar
-  TopFrame* frame = window->DSPL();
+  TopFrame* frame = window->TopFrameView();
   ASSERT_TRUE(frame->HorScr()->isVisible());
   // The one lit button's page, or -2 when not exactly one is lit.
   const auto lit = [frame] {
     int page = -2;
     int count = 0;
     for (int i = 0; i < TopFrame::kPages; ++i) {
-      if (!frame->BUTB(i)->Value) continue;
+      if (!frame->PageButton(i)->current_value) continue;
       page = i;
       ++count;
     }
@@ -373,13 +373,13 @@ TEST_F(EditorWindowTest, TheShownPagesButtonIsLitWhicheverWayThePageWasChosen) {
   EXPECT_EQ(lit(), 8);
   frame->HorScr()->SetPosition(6, true);
   EXPECT_EQ(lit(), 6);
-  QTest::mouseClick(frame->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));
+  QTest::mouseClick(frame->PageButton(4), Qt::LeftButton, {}, QPoint(10, 7));
   EXPECT_EQ(lit(), 4);
-  EXPECT_EQ(frame->HorScr()->Value, 4);  // the scroll bar follows the buttons
+  EXPECT_EQ(frame->HorScr()->current_value, 4);  // the scroll bar follows the buttons
 
   // Lit shows: the shown page's button differs from the others on screen.
-  const QImage shown = frame->BUTB(4)->grab().toImage();
-  const QImage other = frame->BUTB(5)->grab().toImage();
+  const QImage shown = frame->PageButton(4)->grab().toImage();
+  const QImage other = frame->PageButton(5)->grab().toImage();
   EXPECT_EQ(shown.pixelColor(3, 3), QColor(0x2D8CBA));
   EXPECT_NE(other.pixelColor(3, 3), shown.pixelColor(3, 3));
   if (!carvelle_test::ShotsFolder().isEmpty()) {
@@ -466,13 +466,13 @@ TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
 
   // Paste Layer before any Copy Layer changes nothing and sends nothing.
   EditorMemory::State().layer_clipboard = LayerImage();
-  const QByteArray before = EditorMemory::State().edit_buffer.getData();
+  const QByteArray before = EditorMemory::State().edit_buffer.Data();
   bar->Item("PasteLayerToLayerB")->trigger();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   bar->Item("CopyLayerLayerA")->trigger();
   bar->Item("PasteLayerToLayerB")->trigger();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData().mid(2048, 300), before.left(300));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data().mid(2048, 300), before.left(300));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
 
@@ -489,14 +489,14 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
   EXPECT_FALSE(manager->isVisible());
 
   window->Menu()->Item("FileProgramBanks")->trigger();
-  QTest::mouseClick(window->PRBK()->ButLb(), Qt::LeftButton, {}, QPoint(20, 8));
+  QTest::mouseClick(window->BankLists()->ButLb(), Qt::LeftButton, {}, QPoint(20, 8));
   EXPECT_EQ(BankManagerWindow::Get(), manager);
   EXPECT_TRUE(manager->isVisible());
 
   // A category renamed in the bank manager renames the category button of
   // the bank view; the bank manager's About shows the main window's panel.
   manager->RenameCategory("Electric", 3);
-  EXPECT_EQ(window->PRBK()->CatBank()->ButC(3)->Caption, "Electric");
+  EXPECT_EQ(window->BankLists()->CatBank()->ButC(3)->caption_text, "Electric");
   manager->RunCommand("Help_About");
   EXPECT_TRUE(window->IntroPanel()->isVisible());
   QList<QUrl> opened;
@@ -512,14 +512,15 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
 TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
   ASSERT_EQ(BankManagerWindow::Get(), nullptr);
   ProgramLibrary& library = LibraryStore::State().library;
-  EditorMemory::State().edit_buffer.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  EditorMemory::State().edit_buffer.InitializeFrom(
+      BasicProgramA(carvelle_test::SessionIo().resource_files));
   EditorMemory::State().edit_buffer.SetCat(12);
-  const int before = library.getCatSize(12);
+  const int before = library.CategorySize(12);
   window->AddToLibrary();
   BankManagerWindow* manager = BankManagerWindow::Get();
   ASSERT_NE(manager, nullptr);
   EXPECT_TRUE(manager->isVisible());
-  EXPECT_EQ(library.getCatSize(12), before + 1);
+  EXPECT_EQ(library.CategorySize(12), before + 1);
   EXPECT_EQ(library.current_category, 12);
   EXPECT_EQ(manager->CurCLab()->text(), library.category_names[12]);
 
@@ -527,7 +528,7 @@ TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMi
   window->AddToLibrary();
   EXPECT_EQ(BankManagerWindow::Get(), manager);
   EXPECT_FALSE(manager->isVisible());
-  EXPECT_EQ(library.getCatSize(12), before + 2);
+  EXPECT_EQ(library.CategorySize(12), before + 2);
   EXPECT_EQ(manager->CatBoxGetNumOfItems(12), QString("(%1)").arg(before + 2));
   BankManagerWindow::Destroy();
 }

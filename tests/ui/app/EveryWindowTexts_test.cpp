@@ -437,7 +437,7 @@ const WindowRow kRows[] = {
        for (int track = 0; track < text::kSeqTracks; ++track) {
          for (int step = 0; step < text::kSeqSteps; ++step) {
            EditorMemory::State()
-               .edit_buffer.DATA[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
+               .edit_buffer.data_bytes[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
          }
        }
        SequencerDebugWindow& editor = SequencerDebugWindow::Get();

@@ -24,20 +24,20 @@ TEST(PreferencesDialogTest, ShowsTheOptionsAndStoresEveryChoice) {
       1;  // as start-up leaves it without a preferences file
   PreferencesDialog* window = PreferencesDialog::Open(carvelle_test::SessionIo());
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  EXPECT_EQ(window->ECcom(0)->currentText(), "Scroll Down to Increase values");
-  EXPECT_EQ(window->ECcom(1)->currentText(), "Circular motion");
+  EXPECT_EQ(window->Combo(0)->currentText(), "Scroll Down to Increase values");
+  EXPECT_EQ(window->Combo(1)->currentText(), "Circular motion");
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     window->grab().save(carvelle_test::ShotsFolder() + "/PrefWin.png");
   }
 
-  window->ECcom(0)->setCurrentIndex(1);
-  window->ECcom(1)->setCurrentIndex(2);
+  window->Combo(0)->setCurrentIndex(1);
+  window->Combo(1)->setCurrentIndex(2);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[0], -1);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 2);
 
   // Typed text that names no row changes nothing.
-  QTest::keyClicks(window->ECcom(1)->lineEdit(), "diagonal");
-  QTest::keyClick(window->ECcom(1)->lineEdit(), Qt::Key_Return);
+  QTest::keyClicks(window->Combo(1)->lineEdit(), "diagonal");
+  QTest::keyClick(window->Combo(1)->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 2);
 
   QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
@@ -76,7 +76,7 @@ TEST(PreferencesDialogTest, TheDialogWearsTheProgramsDarkLookWithReadableText) {
   // A dialog made now takes the look from the application, as at start-up.
   PreferencesDialog window(carvelle_test::SessionIo());
   EXPECT_EQ(window.palette().color(QPalette::Window), look.color(QPalette::Window));
-  EXPECT_EQ(window.ECcom(0)->palette().color(QPalette::Base), look.color(QPalette::Base));
+  EXPECT_EQ(window.Combo(0)->palette().color(QPalette::Base), look.color(QPalette::Base));
   EXPECT_EQ(window.style()->name(), "fusion");
   window.resize(window.sizeHint().expandedTo(window.size()));
   const QImage shot = window.grab().toImage();
@@ -102,8 +102,8 @@ TEST(PreferencesDialogTest, ActivationReadsTheOptionsAsTheyAreNow) {
     carvelle_test::SessionIo().preferences.preference_values[0] = c.wheel;
     carvelle_test::SessionIo().preferences.preference_values[1] = c.knob;
     window.EventActivate();
-    EXPECT_EQ(window.ECcom(0)->currentText(), c.wheel_row);
-    EXPECT_EQ(window.ECcom(1)->currentIndex(), c.knob_row);
+    EXPECT_EQ(window.Combo(0)->currentText(), c.wheel_row);
+    EXPECT_EQ(window.Combo(1)->currentIndex(), c.knob_row);
     EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[0], c.wheel_after);
     EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], c.knob);
   }

@@ -92,8 +92,8 @@ void ClickRow(QTableWidget* list, int row) {
 
 // A knob of the edit buffer set to `value` as its drag does.
 void Turn(int parameter, int value) {
-  ParameterWidget& knob = *ProgramParameters::Drawn().ParV[static_cast<size_t>(parameter)];
-  knob.chValue = value;
+  ParameterWidget& knob = *ProgramParameters::Drawn().controls[static_cast<size_t>(parameter)];
+  knob.candidate_value = value;
   knob.SendChange();
 }
 
@@ -169,15 +169,16 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          PageWith(5);
          GroupPanel& amp = Panel(5);
          const EnvelopeGraph& graph = *amp.envelope_graph;
-         const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
+         const QPoint handle(graph.left_px + graph.graph_left + graph.point_x[1],
+                             graph.top_px + graph.graph_top + graph.point_y[1]);
          Drag(&amp, handle, handle + QPoint(10, 0));
        }},
       {"layer B",
        [this] {
          PageWith(24);
-         Panel(24).SControlClick();
+         Panel(24).SampleControlClick();
        }},
-      {"layer A", [this] { Panel(24).SControlClick(); }},
+      {"layer A", [this] { Panel(24).SampleControlClick(); }},
       {"send current program", [this] { Trigger("MIDITransmitCurrentProgram"); }},
       {"receive current program", [this] { Trigger("MIDIReceiveCurrentProgram"); }},
       {"sequencer note",
@@ -191,7 +192,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          Trigger("FileFilterTemplates");
          TemplateWindow& list = *TemplateWindow::Existing(carvelle::TemplateStore::kFilter);
          list.ButAddChanged();  // the edit buffer's layers, A first
-         Click(list.tpGrid(), QPoint(40, static_cast<int>(list.tpGrid()->RowHeight / 2)));
+         Click(list.Grid(), QPoint(40, static_cast<int>(list.Grid()->row_height / 2)));
          list.ButSendBChanged();
        }},
       {"x-y pad drag",
@@ -207,8 +208,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        [this] {
          Trigger("OptionsVPiano");
          const int key = 24;
-         Click(OnScreenPiano::Existing()->GrandP,
-               QPoint(PianoKeyboard::kLeft(key) + 9, PianoKeyboard::IsBlack(key) ? 30 : 80));
+         Click(OnScreenPiano::Existing()->grand_piano,
+               QPoint(PianoKeyboard::KeyLeft(key) + 9, PianoKeyboard::IsBlack(key) ? 30 : 80));
        }},
       {"write edit buffer to U2 P6",
        [this] {
@@ -218,13 +219,13 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          ASSERT_TRUE(dialog.isVisible());
          ClickRow(dialog.WriteProg()->ComboBnk(), 1);
          ClickRow(dialog.WriteProg()->ComboPrg(), 5);
-         Click(dialog.oks(), QPoint(5, 5));
+         Click(dialog.OkButton(), QPoint(5, 5));
          EditBufferRequests::AnswerTimer().stop();
        }},
       {"bank view program change",
        [this] {
          Trigger("FileProgramBanks");
-         StoredProgramList* u1 = window->PRBK()->BankHolder()->PBGrid(0);
+         StoredProgramList* u1 = window->BankLists()->BankHolder()->List(0);
          Click(u1, QPoint(60, 2 * 48 + 10));
        }},
       {"transmit bank U1",
@@ -242,7 +243,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"sample list request",
        [] {
          SampleSelectWindow::Open(0, 1);
-         QTest::mouseClick(SampleSelectWindow::Existing()->KvoReq, Qt::LeftButton, {},
+         QTest::mouseClick(SampleSelectWindow::Existing()->request_button, Qt::LeftButton, {},
                            QPoint(50, 9));
        }},
       {"global view and dump request", [this] { Trigger("mueMainSet"); }},

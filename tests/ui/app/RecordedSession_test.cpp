@@ -92,18 +92,19 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
 
   RunOnce([](EditorWindow* window, MidiTestRig& midi) {
     // A knob turned: the edit buffer, kept in the settings.
-    ParameterWidget& knob = *ProgramParameters::Drawn().ParV[172];
-    knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
+    ParameterWidget& knob = *ProgramParameters::Drawn().controls[172];
+    knob.candidate_value =
+        knob.current_value == knob.max_value ? knob.min_value : knob.current_value + 1;
     knob.SendChange();
     // The edit buffer stored and named in U2 slot 6.
     ProgramRecord& slot = EditorMemory::State().stored_banks[1][5];
-    ASSERT_TRUE(slot.SetData(EditorMemory::State().edit_buffer.getData()));
+    ASSERT_TRUE(slot.SetData(EditorMemory::State().edit_buffer.Data()));
     slot.SetNameA("Recorded One");
     // A factory and an add-on slot named.
     EditorMemory::State().stored_banks[4][2].SetNameA("Factory Two");
     EditorMemory::State().stored_banks[8][3].SetNameA("Add On Three");
     // The library: a program added, a category renamed.
-    QByteArray record = slot.getData();
+    QByteArray record = slot.Data();
     ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 3));
     ASSERT_TRUE(LibraryStore::State().library.SetCategoryName(4, "Recorded Pads"));
     // A snapshot of the edit buffer.
@@ -111,7 +112,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     // A phantom bank filled from U1.
     QByteArray bank;
     for (int p = 0; p < 128; ++p)
-      bank += EditorMemory::State().stored_banks[0][static_cast<size_t>(p)].getData();
+      bank += EditorMemory::State().stored_banks[0][static_cast<size_t>(p)].Data();
     PhantomFiles::Phantoms().phantom_banks.push_back({"Recorded Bank", bank});
     // The edit buffer added to each template list.
     const std::pair<const char*, int> templates[] = {
@@ -129,9 +130,9 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     }
     // Both generators shown, a row of each filter excluded.
     TriggerMenuItem(window, "OptionsMorpher");
-    window->Morpher()->GFT()->GenObj().SetParFilter(5, true);
+    window->Morpher()->FilterPanel()->GenObj().SetParFilter(5, true);
     TriggerMenuItem(window, "OptionsProgramGenetics");
-    window->SndMut()->GFT()->GenObj().SetParFilter(7, true);
+    window->SndMut()->FilterPanel()->GenObj().SetParFilter(7, true);
     // The X-Y pad opened and dragged.
     TriggerMenuItem(window, "OptionsMousePad");
     QWidget* surface = MousePad::Existing()->PadC()->Surface();
@@ -145,7 +146,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     // Knobs dragged vertically, chosen in the preferences window.
     TriggerMenuItem(window, "FilePreferences");
     PreferencesDialog* preferences = PreferencesDialog::Open(carvelle_test::SessionIo());
-    preferences->ECcom(1)->setCurrentIndex(1);
+    preferences->Combo(1)->setCurrentIndex(1);
     QTest::mouseClick(preferences->PushButton1(), Qt::LeftButton);
     ASSERT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 1);
   });
@@ -153,7 +154,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
 
   // The second run changes the library again: its previous copy is kept.
   RunOnce([](EditorWindow*, MidiTestRig&) {
-    QByteArray record = EditorMemory::State().stored_banks[0][9].getData();
+    QByteArray record = EditorMemory::State().stored_banks[0][9].Data();
     ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 4));
   });
   lines << FolderLines(2, &files);

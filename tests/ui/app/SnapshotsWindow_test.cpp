@@ -51,14 +51,16 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EditorWindow* window = StartRunningProgram(shell);
   carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow the mouse vertically
 
-  QTest::mouseClick(window->DSPL()->BUTB(4), Qt::LeftButton, {}, QPoint(10, 7));  // "EFFECT"
+  QTest::mouseClick(window->TopFrameView()->PageButton(4), Qt::LeftButton, {},
+                    QPoint(10, 7));  // "EFFECT"
   GroupPanel* fx = window->EdPA()->ParGroupA(8);
-  ASSERT_TRUE(fx->isVisible);
+  ASSERT_TRUE(fx->panel_shown);
   const ParameterWidget* knob = nullptr;
   int n = -1;
   for (int candidate : fx->control_numbers) {
-    const ParameterWidget& c = *ProgramParameters::Drawn().ParV[static_cast<size_t>(candidate)];
-    if (c.Visible && c.CntType == ParameterWidget::kKindKnob && c.Max - c.Min > 40) {
+    const ParameterWidget& c = *ProgramParameters::Drawn().controls[static_cast<size_t>(candidate)];
+    if (c.visible && c.control_type == ParameterWidget::kKindKnob &&
+        c.max_value - c.min_value > 40) {
       knob = &c;
       n = candidate;
       break;
@@ -66,24 +68,24 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   }
   ASSERT_NE(knob, nullptr);
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(knob->Min);
+  edit.data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(knob->min_value);
   fx->ParamSSetGroup();
-  const QByteArray before = edit.getData();
+  const QByteArray before = edit.Data();
   rig.SentNrpns();
   rig.SentSysex();
 
-  const QPoint centre(knob->Left + knob->Width / 2, knob->Top + knob->Height / 2);
+  const QPoint centre(knob->left_px + knob->width_px / 2, knob->top_px + knob->height_px / 2);
   QTest::mousePress(fx, Qt::LeftButton, {}, centre);
   QTest::mouseMove(fx, centre - QPoint(0, 20));
   QTest::mouseRelease(fx, Qt::LeftButton, {}, centre - QPoint(0, 20));
   const auto nrpns = rig.SentNrpns();
   ASSERT_EQ(nrpns.size(), 1u);
-  EXPECT_EQ(nrpns[0].first, knob->NRPN);
-  EXPECT_GT(edit.DATA[static_cast<size_t>(n)], knob->Min);
-  EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo " + knob->Caption);
+  EXPECT_EQ(nrpns[0].first, knob->nrpn_number);
+  EXPECT_GT(edit.data_bytes[static_cast<size_t>(n)], knob->min_value);
+  EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo " + knob->caption_text);
 
   QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(edit.getData(), before);
+  EXPECT_EQ(edit.Data(), before);
   EXPECT_EQ(rig.SentSysex().size(), 1u);  // the restored program goes out whole
 
   StartSteps::State() = StartSteps::Steps{};
@@ -125,7 +127,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0],
             ProgramMessages::FormatPxProgramEdit(SnapshotStore::State().snapshot_programs[2]));
-  EXPECT_EQ(edit.trimName(), "Snap 3");
+  EXPECT_EQ(edit.TrimName(), "Snap 3");
   const std::vector<QByteArray> controls = rig.SentControls();
   ASSERT_EQ(controls.size(), 16u);  // All Notes Off on every channel
   EXPECT_EQ(controls.front(), Hex("B0 7B 00"));
@@ -168,16 +170,16 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   grid->selectRow(2);
   ASSERT_EQ(snap->current_snapshot, 2);
   snap->ContextMenuChoice(1);  // Copy
-  const QByteArray copied = SnapshotStore::State().snapshot_programs[2].getData();
+  const QByteArray copied = SnapshotStore::State().snapshot_programs[2].Data();
   ASSERT_EQ(library.CopyCount(), 1);
-  EXPECT_EQ(library.clipboard[0].getData(), copied);
+  EXPECT_EQ(library.clipboard[0].Data(), copied);
   snap->ContextMenuChoice(2);  // Paste
   snap->ContextMenuChoice(2);
   EXPECT_EQ(library.CopyCount(), 1);
   ASSERT_EQ(SnapshotStore::State().snapshot_count, 6);
   EXPECT_EQ(grid->rowCount(), 6);
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[4].getData(), copied);
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[5].getData(), copied);
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[4].Data(), copied);
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[5].Data(), copied);
   library.clipboard.clear();
 
   snap->FileMenuChoice(3);  // Clear the list
@@ -206,9 +208,9 @@ TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
   edit.SetNameA("Added");
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
   ASSERT_EQ(SnapshotStore::State().snapshot_count, 3);
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].getData(), PatternProgram(1));
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[1].getData(), PatternProgram(2));
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[2].trimName(), "Added");
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].Data(), PatternProgram(1));
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[1].Data(), PatternProgram(2));
+  EXPECT_EQ(SnapshotStore::State().snapshot_programs[2].TrimName(), "Added");
   EXPECT_TRUE(FileLoading::State().snapshots_modified);
 
   // Neither the next addition nor the window reads the file again.

@@ -75,7 +75,8 @@ void Click(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, {}, at)
 void PickRow(ProgramGridCanvas* grid, int row) {
   static int shift = 0;
   shift = (shift + 1) % 8;
-  Click(grid, QPoint(40 + 10 * shift, static_cast<int>(row * grid->RowHeight + grid->RowHeight / 2)));
+  Click(grid,
+        QPoint(40 + 10 * shift, static_cast<int>(row * grid->row_height + grid->row_height / 2)));
 }
 
 // A pattern program whose layer A holds a 16-step sequence: track 0 note 72
@@ -142,7 +143,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
   // The instrument's edit buffer equals the program shown.
   void ExpectInstrumentHoldsTheEditBuffer() {
     Deliver();
-    EXPECT_TRUE(instrument.EditBuffer() == Edit().DATA);
+    EXPECT_TRUE(instrument.EditBuffer() == Edit().data_bytes);
   }
 
   GroupPanel& Panel(int layer, int kind) {
@@ -158,7 +159,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
   }
   PianoRollEditor* Sequencer() { return shell.Sequencer().Open()->SeqPE(); }
   NoteSurface* Surface() { return Sequencer()->SqSSurf(); }
-  int RowY(int note) { return (127 - note - Surface()->pTop) * 10 + 5; }
+  int RowY(int note) { return (127 - note - Surface()->scroll_top) * 10 + 5; }
   // A drag on `w` with the left button held.
   static void Drag(QWidget* w, QPoint from, QPoint to) {
     QTest::mouseMove(w, from);
@@ -186,11 +187,13 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
     case EditCommand::kParameter:
       return Row{pattern, nothing,
                  [] {
-                   ParameterWidget& knob = *ProgramParameters::Drawn().ParV[172];
-                   knob.chValue = knob.xValue == knob.Max ? knob.Min : knob.xValue + 1;
+                   ParameterWidget& knob = *ProgramParameters::Drawn().controls[172];
+                   knob.candidate_value = knob.current_value == knob.max_value
+                                              ? knob.min_value
+                                              : knob.current_value + 1;
                    knob.SendChange();
                  },
-                 ProgramParameters::Drawn().ParV[172]->Caption};
+                 ProgramParameters::Drawn().controls[172]->caption_text};
     case EditCommand::kEnvelope: {
       QByteArray before = pattern;
       for (int n = 217; n <= 220; ++n) before[n] = 40;
@@ -198,7 +201,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [this] {
                    GroupPanel& amp = Panel(0, 5);
                    const EnvelopeGraph& graph = *amp.envelope_graph;
-                   const QPoint handle(graph.Left + graph.Eleft + graph.XX[1], graph.Top + graph.ETop + graph.YY[1]);
+                   const QPoint handle(graph.left_px + graph.graph_left + graph.point_x[1],
+                                       graph.top_px + graph.graph_top + graph.point_y[1]);
                    Drag(&amp, handle, handle + QPoint(10, 0));
                  },
                  "Envelope"};
@@ -227,7 +231,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [category] {
                    SampleSelectWindow& browser = *SampleSelectWindow::Existing();
                    if (category) {
-                     browser.BCatChanged(3);
+                     browser.CategoryChanged(3);
                    } else {
                      browser.ButGroupPopMenu(3);
                    }
@@ -314,7 +318,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    QTimer::singleShot(0, [] {
                      RenameDialog* dialog = RenameDialog::Current();
                      ASSERT_NE(dialog, nullptr);
-                     dialog->EText->setText("Renamed Sound");
+                     dialog->name_field->setText("Renamed Sound");
                      dialog->PushButton2Action();
                      dialog->close();
                    });
@@ -369,24 +373,24 @@ TEST_P(EveryEditCommand, UndoGivesBackTheProgramBeforeAndRedoTheProgramAfter) {
   ASSERT_TRUE(Edit().SetData(row->before));
   Edit().DisplaySound();
   row->prepare();
-  ASSERT_EQ(Edit().getData(), row->before) << "opening the command's window changed the program";
+  ASSERT_EQ(Edit().Data(), row->before) << "opening the command's window changed the program";
   SessionHistory::State().undo_history.Constructor();
   Deliver();
   instrument.ClearReceived();
 
   row->command();
-  const QByteArray after = Edit().getData();
+  const QByteArray after = Edit().Data();
   ASSERT_NE(after, row->before) << "the command changed nothing";
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
   EXPECT_EQ(MenuText("EditUndo"), "Undo " + row->caption);
 
   Trigger("EditUndo");
-  EXPECT_EQ(Edit().getData(), row->before);
+  EXPECT_EQ(Edit().Data(), row->before);
   EXPECT_EQ(MenuText("EditRedo"), "Redo " + row->caption);
   ExpectInstrumentHoldsTheEditBuffer();
 
   Trigger("EditRedo");
-  EXPECT_EQ(Edit().getData(), after);
+  EXPECT_EQ(Edit().Data(), after);
   EXPECT_EQ(MenuText("EditUndo"), "Undo " + row->caption);
   ExpectInstrumentHoldsTheEditBuffer();
 }

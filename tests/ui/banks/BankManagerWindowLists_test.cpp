@@ -42,7 +42,7 @@ QByteArray Record(int seed, const QString& name) {
   ProgramRecord p;
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(seed)));
   p.SetNameA(name);
-  return p.getData();
+  return p.Data();
 }
 
 class ManagerLists : public ::testing::Test {
@@ -96,7 +96,7 @@ TEST_F(ManagerLists, TheLibraryChangedElsewhereShowsAtOnce) {
   QString note;
   ASSERT_TRUE(LibraryImport::ImportData(Record(400, "Imported"), &note).ok());
   const int category = LibraryStore::State().library.current_category;
-  EXPECT_EQ(Library().ListCount(), LibraryStore::State().library.getCatSize(category));
+  EXPECT_EQ(Library().ListCount(), LibraryStore::State().library.CategorySize(category));
   EXPECT_EQ(window_->CurCLab()->text(), LibraryStore::State().library.category_names[category]);
 
   carvelle_test::ScriptedAsker asker;
@@ -140,17 +140,17 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
 }
 
 TEST_F(ManagerLists, LibraryRowsDraggedOntoABoxMoveThere) {
-  const QByteArray moved[] = {LibraryStore::State().library.getItem(1, 5),
-                              LibraryStore::State().library.getItem(3, 5)};
+  const QByteArray moved[] = {LibraryStore::State().library.Item(1, 5),
+                              LibraryStore::State().library.Item(3, 5)};
   Click(Library(), 1);
   Click(Library(), 3, Qt::ControlModifier);
   carvelle::ProgramListBox::SetDragRunner([this](carvelle::ProgramListBox&, QDrag* drag) {
     carvelle_test::DropMime(window_->CatBox(8), drag->mimeData());
   });
   carvelle_test::DragFrom(Library(), At(Library(), 3));
-  ASSERT_EQ(LibraryStore::State().library.getCatSize(8), 2);
-  EXPECT_EQ(LibraryStore::State().library.getItem(0, 8), WithByte(moved[0], 413, 8));
-  EXPECT_EQ(LibraryStore::State().library.getItem(1, 8), WithByte(moved[1], 413, 8));
+  ASSERT_EQ(LibraryStore::State().library.CategorySize(8), 2);
+  EXPECT_EQ(LibraryStore::State().library.Item(0, 8), WithByte(moved[0], 413, 8));
+  EXPECT_EQ(LibraryStore::State().library.Item(1, 8), WithByte(moved[1], 413, 8));
   EXPECT_EQ(Library().ListCount(), 2) << "the window showed category 5 again";
   EXPECT_EQ(window_->CatBoxGetNumOfItems(8), "(2)");
 }
@@ -183,8 +183,8 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
     }
     QWidget* arrow = window_->findChild<QWidget*>("but_ARROW_toLib");
     QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(LibraryStore::State().library.getCatSize(0), c.in_cat0);
-    EXPECT_EQ(LibraryStore::State().library.getCatSize(4), c.in_cat4);
+    EXPECT_EQ(LibraryStore::State().library.CategorySize(0), c.in_cat0);
+    EXPECT_EQ(LibraryStore::State().library.CategorySize(4), c.in_cat4);
     EXPECT_EQ(rig_.asker.Texts().size(), c.chosen.size() > 1 ? 1 : 0) << "one slot asks nothing";
   }
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort programs into corresponding library categories?");
@@ -214,13 +214,13 @@ TEST_F(ManagerLists, LibrarianMenuCommandsActOnTheLibraryList) {
     Click(Library(), 2, Qt::ControlModifier);
     window_->RunCommand(c.command);
     EXPECT_EQ(LibraryStore::State().library.CopyCount(), c.copied);
-    EXPECT_EQ(LibraryStore::State().library.getCatSize(5), c.left_in_5);
+    EXPECT_EQ(LibraryStore::State().library.CategorySize(5), c.left_in_5);
     EXPECT_EQ(Library().ListCount(), c.left_in_5);
   }
   // Paste adds the clipboard to the shown category.
   LibraryStore::State().library.clipboard.assign(2, EditorMemory::State().stored_banks[0][3]);
   window_->RunCommand("Librarian_Paste");
-  EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 2);
+  EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 2);
   EXPECT_EQ(Library().ListCount(), 2);
 }
 
@@ -236,9 +236,9 @@ TEST_F(ManagerLists, EditFromTheLibrarySendsTheRecordAndLeavesTheWindow) {
   window_->RunCommand("Librarian_EditProgramFromLib");
   EXPECT_FALSE(window_->isVisible());
   EXPECT_TRUE(
-      Sent().contains(carvelle_test::EditDumpOf(LibraryStore::State().library.getItem(2, 5))));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(),
-            LibraryStore::State().library.getItem(2, 5));
+      Sent().contains(carvelle_test::EditDumpOf(LibraryStore::State().library.Item(2, 5))));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
+            LibraryStore::State().library.Item(2, 5));
 }
 
 TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {
@@ -273,7 +273,7 @@ TEST_F(ManagerLists, AutoAuditionRepaintsTheMarksAndAnEmptyListStaysHidden) {
   // Auto audition off: every row carries its send mark at (240, 8).
   const QImage marked = Library().viewport()->grab().toImage().copy(240, 8, 14, 14);
   QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
-  ASSERT_TRUE(window_->AutoLAA()->Value);
+  ASSERT_TRUE(window_->AutoLAA()->current_value);
   EXPECT_NE(Library().viewport()->grab().toImage().copy(240, 8, 14, 14), marked);
   QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
   EXPECT_EQ(Library().viewport()->grab().toImage().copy(240, 8, 14, 14), marked);

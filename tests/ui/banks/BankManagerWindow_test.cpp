@@ -65,15 +65,15 @@ QByteArray Bank(int bank) {
   for (int slot = 0; slot < 128; ++slot) {
     all += EditorMemory::State()
                .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-               .getData();
+               .Data();
   }
   return all;
 }
 
 QByteArray BasicBank() {
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
-  return basic.getData().repeated(128);
+  basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  return basic.Data().repeated(128);
 }
 
 class BankManager : public ::testing::Test {
@@ -152,8 +152,8 @@ TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
     EXPECT_TRUE(window_->Body()->rect().contains(window_->CatBox(i)->geometry()));  // none cut off
   }
   EXPECT_EQ(window_->PrgGrid()->height(), 794 - 87 - 20);
-  EXPECT_EQ(window_->ButB(11)->Caption, "A-4");
-  EXPECT_EQ(window_->AutoBLD()->Caption, "Use Loaded Data");
+  EXPECT_EQ(window_->ButB(11)->caption_text, "A-4");
+  EXPECT_EQ(window_->AutoBLD()->caption_text, "Use Loaded Data");
   Shot("P_BANK_open");
 
   // Only the two lists take the focus (and the rename field while it is
@@ -192,7 +192,7 @@ TEST_F(BankManager, ABankButtonShowsItsBankInTheMenusAndKeepsTheProgram) {
 TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   QTest::mouseClick(window_->ButB(6), Qt::LeftButton, {}, QPoint(20, 9));
   QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
-  ASSERT_TRUE(window_->AutoLAA()->Value);
+  ASSERT_TRUE(window_->AutoLAA()->current_value);
   CurrentProgram::State().current_program = 12;
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {12});
   window_->close();
@@ -207,8 +207,8 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   EXPECT_EQ(BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession()), window_);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(Caption("Bank_LoadUserBank"), "Load to Bank Factory 3");
-  EXPECT_TRUE(window_->AutoLAA()->Value);
-  EXPECT_FALSE(window_->AutoBLD()->Value);
+  EXPECT_TRUE(window_->AutoLAA()->current_value);
+  EXPECT_FALSE(window_->AutoBLD()->current_value);
   EXPECT_EQ(window_->PrgGrid()->GetSelected(), std::vector<int>{12});
 
   // File > Quit only hides it too.
@@ -296,7 +296,7 @@ TEST_F(BankManager, KeysReachTheirCommandsAndEveryKeyIsConsumed) {
   EXPECT_EQ(library.CopyRangeString(true), "Ed 1 3 and Ed 1 4");
   QTest::keyClick(window_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(library.CopyRangeString(true), "Ed 2 42");
-  EXPECT_EQ(library.getCatSize(6), 3);  // copying takes nothing away
+  EXPECT_EQ(library.CategorySize(6), 3);  // copying takes nothing away
 
   QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
   key.ignore();
@@ -355,8 +355,8 @@ TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
   rig_.midi.service().DeliverPending();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{1, 4}}));
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
-  EXPECT_EQ(rig_.Stored(1, 4), basic.getData());
+  basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  EXPECT_EQ(rig_.Stored(1, 4), basic.Data());
   EXPECT_EQ(Bank(1).left(4 * 4096), user.left(4 * 4096));
   EXPECT_EQ(Bank(1).mid(5 * 4096), user.mid(5 * 4096));
 }
@@ -365,23 +365,25 @@ TEST_F(BankManager, ReplaceFactoryStopsAtCancelOrNoAndBlocksTheReselection) {
   const QByteArray factory = Bank(4) + Bank(5) + Bank(6) + Bank(7);
   // The window is activated again whenever a question closes.
   std::vector<bool> blocked_at_question;
-  rig_.asker.on_question = [&](const carvelle::Question&) { blocked_at_question.push_back(window_->BlockMe); };
+  rig_.asker.on_question = [&](const carvelle::Question&) {
+    blocked_at_question.push_back(window_->blocked);
+  };
   rig_.asker.answers = {carvelle::Answer::kCancel};
   window_->RunCommand("FileReplaceFactoryF1F4banks");
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_EQ(rig_.asker.Texts()[0], "Factory Programs F1 to F4 will be replaced with categorized factory programs.");
   EXPECT_EQ(blocked_at_question, std::vector<bool>{true});
   // The activation after the question only clears the flag.
-  EXPECT_TRUE(window_->BlockMe);
+  EXPECT_TRUE(window_->blocked);
   Activate();
-  EXPECT_FALSE(window_->BlockMe);
+  EXPECT_FALSE(window_->blocked);
 
   rig_.asker.answers = {carvelle::Answer::kOk, carvelle::Answer::kNo};
   window_->RunCommand("FileReplaceFactoryF1F4banks");
   ASSERT_EQ(rig_.asker.Texts().size(), 3);
   EXPECT_EQ(rig_.asker.Texts()[2], "Send Banks to Zizirar I? ");
   EXPECT_EQ(blocked_at_question, (std::vector<bool>{true, true, true}));
-  EXPECT_FALSE(window_->BlockMe);
+  EXPECT_FALSE(window_->blocked);
   EXPECT_EQ(rig_.transmit_view.shows, 0);
   EXPECT_EQ(Bank(4) + Bank(5) + Bank(6) + Bank(7), factory);
   rig_.midi.service().DeliverPending();
@@ -395,7 +397,7 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
 
   EditorMemory::State().top_offspring.assign(4, ProgramRecord());
   for (int i = 0; i < 4; ++i) {
-    EditorMemory::State().top_offspring[static_cast<size_t>(i)].INITIALIZE(
+    EditorMemory::State().top_offspring[static_cast<size_t>(i)].InitializeFrom(
         BasicProgramA(carvelle_test::SessionIo().resource_files));
     EditorMemory::State().top_offspring[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
   }
@@ -403,7 +405,7 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
   LibraryStore::State().library.current_category = 5;
   window_->hide();
   window_->RunCommand("Librarian_AddTopOffspring");
-  EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 4);
+  EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 4);
   EXPECT_EQ(LibraryStore::State().library.GetName(5, 3).trimmed(), "Kid 3");
   EXPECT_EQ(LibraryStore::State().library.GetCat(5, 0), 5);
   EXPECT_EQ(window_->CurCLab()->text(), "Leads");
@@ -436,13 +438,13 @@ TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
   library.current_category = 7;
   menu_.answer = 0;
   window_->CatBoxPopUpName(3, 10, 10);
-  EXPECT_EQ(library.getCatSize(3), 3);
+  EXPECT_EQ(library.CategorySize(3), 3);
   EXPECT_EQ(library.current_category, 7);
   EXPECT_EQ(window_->CatBoxGetNumOfItems(3), "(3)");
   // Clear empties without a question; Reset restores the default name.
   menu_.answer = 1;
   window_->CatBoxPopUpName(1, 10, 10);
-  EXPECT_EQ(library.getCatSize(1), 0);
+  EXPECT_EQ(library.CategorySize(1), 0);
   EXPECT_EQ(window_->CatBoxGetNumOfItems(1), "-");
   menu_.answer = 2;
   window_->CatBoxPopUpName(2, 10, 10);
@@ -466,7 +468,7 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
   EXPECT_EQ(window_->CurCLab()->text(), "Rhodes");
 
   // Rename on category 0 opens nothing.
-  window_->CatToChange = 0;
+  window_->category_to_rename = 0;
   window_->CatTextShow();
   EXPECT_FALSE(field->isVisible());
 }
@@ -480,9 +482,9 @@ TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) 
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
   rig_.midi.service().DeliverPending();
   rig_.midi.TakeSent();
-  window_->BlockMe = true;
+  window_->blocked = true;
   Activate();
-  EXPECT_FALSE(window_->BlockMe);
+  EXPECT_FALSE(window_->blocked);
   EXPECT_TRUE(window_->PrgGrid()->GetSelected().empty());
   Activate();
   EXPECT_EQ(window_->PrgGrid()->GetSelected(), std::vector<int>{9});
@@ -526,9 +528,9 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
     QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toLib"), Qt::LeftButton, {}, QPoint(17, 70));
     EXPECT_EQ(rig_.asker.Texts(),
               c.asked ? QStringList{"Sort programs into corresponding library categories?"} : QStringList{});
-    EXPECT_EQ(library.getCatSize(0), c.in_cat0);
-    EXPECT_EQ(library.getCatSize(4), c.in_cat4);
-    EXPECT_EQ(library.getCatSize(7), c.in_cat7);
+    EXPECT_EQ(library.CategorySize(0), c.in_cat0);
+    EXPECT_EQ(library.CategorySize(4), c.in_cat4);
+    EXPECT_EQ(library.CategorySize(7), c.in_cat7);
     EXPECT_EQ(library.current_category, c.current);
     EXPECT_EQ(window_->CurCLab()->text(), library.category_names[static_cast<size_t>(c.current)]);
   }
@@ -536,7 +538,7 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
   library.ClearAll();
   carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
   QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toLib"), Qt::LeftButton, {}, QPoint(17, 70));
-  EXPECT_FALSE(library.hasData());
+  EXPECT_FALSE(library.HasData());
 }
 
 TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
@@ -553,7 +555,7 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   }
   // The caption said where the drag went while it hovered; the drop ends it.
   EXPECT_EQ(window_->NotifyT()->text(), QString());
-  ASSERT_EQ(library.getCatSize(5), 2);
+  ASSERT_EQ(library.CategorySize(5), 2);
   EXPECT_EQ(library.GetName(5, 1).trimmed(), "Ed 1 4");
   EXPECT_EQ(library.current_category, 5);
   EXPECT_EQ(window_->CatBoxGetNumOfItems(5), "(2)");
@@ -571,10 +573,10 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
     const int h = list.DefaultRowHeight();
     carvelle_test::DragFrom(list, QPoint(60, h / 2));
   }
-  ASSERT_EQ(library.getCatSize(8), 2);
+  ASSERT_EQ(library.CategorySize(8), 2);
   EXPECT_EQ(library.GetName(8, 0).trimmed(), "Ed 1 3");
   EXPECT_EQ(library.GetName(8, 1).trimmed(), "Ed 0 77");
-  ASSERT_EQ(library.getCatSize(5), 1);
+  ASSERT_EQ(library.CategorySize(5), 1);
   EXPECT_EQ(library.current_category, 5);
   EXPECT_EQ(list.ListCount(), 1);
   EXPECT_EQ(window_->CatBoxGetNumOfItems(8), "(2)");
@@ -583,7 +585,7 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   QMimeData foreign;
   foreign.setText("Obj_Template");
   carvelle_test::DropMime(window_->CatBox(9), &foreign);
-  EXPECT_EQ(library.getCatSize(9), 0);
+  EXPECT_EQ(library.CategorySize(9), 0);
   EXPECT_EQ(library.current_category, 5);
 }
 
@@ -744,7 +746,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   QTest::mouseClick(library_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 1);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Ed 2 50");
+  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Ed 2 50");
 
   // The bank Edit sends the current program, selected or not.
   window_->ShowMe();
@@ -755,7 +757,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   QTest::mouseClick(bank_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 2);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Ed 1 6");
+  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Ed 1 6");
 }
 
 TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
@@ -765,20 +767,20 @@ TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
   library.clipboard.clear();
   carvelle_test::SelectQuietly(*window_->LibGrid(), {});
   window_->RunCommand("Librarian_Cut");
-  EXPECT_EQ(library.getCatSize(11), 4);
+  EXPECT_EQ(library.CategorySize(11), 4);
   EXPECT_EQ(library.CopyCount(), 0);
 
   carvelle_test::SelectQuietly(*window_->LibGrid(), {1, 2});
   window_->RunCommand("Librarian_Cut");
   EXPECT_EQ(library.CopyRangeString(true), "Ed 0 61 and Ed 0 62");
-  ASSERT_EQ(library.getCatSize(11), 2);
+  ASSERT_EQ(library.CategorySize(11), 2);
   EXPECT_EQ(library.GetName(11, 1).trimmed(), "Ed 0 63");
   EXPECT_EQ(window_->LibGrid()->ListCount(), 2);
 
   window_->RunCommand("Librarian_Paste");
-  EXPECT_EQ(library.getCatSize(11), 4);
+  EXPECT_EQ(library.CategorySize(11), 4);
   window_->RunCommand("Librarian_ClearCategory");
-  EXPECT_EQ(library.getCatSize(11), 0);
+  EXPECT_EQ(library.CategorySize(11), 0);
   EXPECT_EQ(window_->CatBoxGetNumOfItems(11), "-");
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 }
@@ -886,7 +888,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
       if (dialog == nullptr || !dialog->isVisible()) return;
       ++dialogs;
       if (!name.isEmpty()) {
-        dialog->EText->setText(name);
+        dialog->name_field->setText(name);
         dialog->PushButton2Action();
       }
       dialog->close();
@@ -905,7 +907,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   answer("Bank Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][6].trimName(), "Bank Lead");
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][6].TrimName(), "Bank Lead");
   rig_.midi.service().DeliverPending();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 6}}));
 

@@ -118,7 +118,7 @@ std::vector<QByteArray> Dumps(std::vector<QByteArray> sent) {
 
 SimulatedInstrument::Program Stored(const ProgramRecord& p) {
   SimulatedInstrument::Program bytes{};
-  const QByteArray data = p.getData();
+  const QByteArray data = p.Data();
   std::copy(data.begin(), data.end(), bytes.begin());
   return bytes;
 }
@@ -142,15 +142,15 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_TRUE(EditorMemory::State().stored_banks[11][127].OK());
 
   window->Menu()->Item("FileProgramBanks")->trigger();
-  BankListsPanel* bar = window->PRBK();
+  BankListsPanel* bar = window->BankLists();
   ASSERT_TRUE(bar->isVisible());
   EXPECT_EQ(EditorLayout::State().display_view, 1);
   EXPECT_TRUE(window->Menu()->Item("EditCopyProgram")->isEnabled());
   EXPECT_EQ(bar->geometry(), QRect(33, 25, window->EditArea()->width() - 66, window->EditArea()->height() - 25));
   StoredBankLists* holder = bar->BankHolder();
-  StoredProgramList* u1 = holder->PBGrid(0);
-  StoredProgramList* u2 = holder->PBGrid(1);
-  StoredProgramList* u3 = holder->PBGrid(2);
+  StoredProgramList* u1 = holder->List(0);
+  StoredProgramList* u2 = holder->List(1);
+  StoredProgramList* u3 = holder->List(2);
   ASSERT_TRUE(u1->isVisible());
   rig.midi().service().DeliverPending();
   instrument.ClearReceived();
@@ -162,16 +162,16 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   ASSERT_FALSE(instrument.SysexReceived().empty());
   EXPECT_EQ(instrument.SysexReceived().front(), Hex("F0 01 30 05 00 02 F7"));
   EXPECT_EQ(CurrentProgram::State().current_program, 2);
-  EXPECT_EQ(u1->Row, 2);
+  EXPECT_EQ(u1->selected_row, 2);
   rig.midi().service().DeliverPending();  // the instrument's answer
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][2].getData(),
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][2].Data(),
             QByteArray(reinterpret_cast<const char*>(instrument.Stored(0, 2).data()), 4096));
 
   // An arrow key selects the next slot.
   QTest::keyClick(u1, Qt::Key_Down);
   rig.midi().service().DeliverPending();
   EXPECT_EQ(instrument.ProgramChanges().back(), (std::pair<int, int>{0, 3}));
-  EXPECT_EQ(u1->Row, 3);
+  EXPECT_EQ(u1->selected_row, 3);
   rig.midi().service().DeliverPending();
   instrument.ClearReceived();
   (void)SysexSent(rig);
@@ -179,12 +179,12 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   // Shift-drag U1 P6 onto U2 P8: two dumps, the target first.
   EditorMemory::State().stored_banks[0][5].SetNameA("Drag Source");
   EditorMemory::State().stored_banks[1][7].SetNameA("Drag Target");
-  const QByteArray from = EditorMemory::State().stored_banks[0][5].getData();
-  const QByteArray to = EditorMemory::State().stored_banks[1][7].getData();
+  const QByteArray from = EditorMemory::State().stored_banks[0][5].Data();
+  const QByteArray to = EditorMemory::State().stored_banks[1][7].Data();
   DropDragsOn(u2, RowCentre(7));
   DragRow(u1, 5, Qt::ShiftModifier);
-  EXPECT_EQ(EditorMemory::State().stored_banks[1][7].getData(), from);
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][5].getData(), to);
+  EXPECT_EQ(EditorMemory::State().stored_banks[1][7].Data(), from);
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][5].Data(), to);
   // The instrument's answer to the press's request is the echo the guard
   // drops.
   EXPECT_TRUE(ProgramExchange::Exchange().exchanging);
@@ -208,10 +208,10 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   ASSERT_TRUE(ProgramExchange::Exchange().exchanging);
   EXPECT_EQ(Dumps(SysexSent(rig)).size(), 2u);
   rig.midi().service().DeliverPending();
-  const QByteArray edit_before = EditorMemory::State().edit_buffer.getData();
+  const QByteArray edit_before = EditorMemory::State().edit_buffer.Data();
   instrument.SendRaw(SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(3, 3)));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), edit_before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit_before);
   ProgramExchange::TimerEXAction();  // 500 ms later
   const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
   instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
@@ -222,12 +222,12 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   carvelle_test::ScriptedAsker asker;
   asker.standing = carvelle::Answer::kYes;
   DropDragsOn(u3, RowCentre(4));
-  const QByteArray source = EditorMemory::State().stored_banks[0][1].getData();
+  const QByteArray source = EditorMemory::State().stored_banks[0][1].Data();
   DragRow(u1, 1, Qt::AltModifier);
   ASSERT_EQ(asker.asked.size(), 1u);
   EXPECT_EQ(asker.asked[0].choices, carvelle::Choices::kYesNo);
   EXPECT_TRUE(asker.asked[0].text.startsWith("Replace: U3  P5 "));
-  EXPECT_EQ(EditorMemory::State().stored_banks[2][4].getData(), source);
+  EXPECT_EQ(EditorMemory::State().stored_banks[2][4].Data(), source);
   const auto replaced = Dumps(SysexSent(rig));
   ASSERT_EQ(replaced.size(), 1u);
   EXPECT_EQ(replaced[0].mid(3, 3), Hex("02 02 04"));
@@ -245,8 +245,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
     RenameDialog* dialog = RenameDialog::Current();
     ASSERT_NE(dialog, nullptr);
     if (!carvelle_test::ShotsFolder().isEmpty()) dialog->grab().save(carvelle_test::ShotsFolder() + "/rename-BN.png");
-    QTest::keyClicks(dialog->EText, "Renamed In The Bank View");
-    QTest::keyClick(dialog->EText, Qt::Key_Return);
+    QTest::keyClicks(dialog->name_field, "Renamed In The Bank View");
+    QTest::keyClick(dialog->name_field, Qt::Key_Return);
   });
   QTest::mouseClick(u2, Qt::RightButton, {}, RowCentre(3));
   rig.midi().service().DeliverPending();
@@ -259,7 +259,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
     // Each picture shows the MIDI lamps dark, as their timers leave them:
     // lit or not would depend on how fast the test ran.
     const auto save = [&](const QString& file) {
-      MidiActivityLamps& lamps = *window->DSPL()->MIndi();
+      MidiActivityLamps& lamps = *window->TopFrameView()->MidiLamps();
       lamps.TimerInAction();
       lamps.TimerOutAction();
       lamps.TimerKbdAction();
@@ -281,7 +281,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       RenameDialog* dialog = RenameDialog::Current();
       ASSERT_NE(dialog, nullptr);
       dialog->grab().save(folder + "/rename-LR.png");
-      dialog->PushButton1->click();
+      dialog->ok_button->click();
     });
     RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, "LR");
   }
@@ -302,7 +302,7 @@ class RunningBankView : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window_));
     window_->TimerIntr().stop();
     window_->Menu()->Item("FileProgramBanks")->trigger();
-    bar_ = window_->PRBK();
+    bar_ = window_->BankLists();
     rig_.midi().service().DeliverPending();
     instrument_.ClearReceived();
   }
@@ -335,8 +335,8 @@ TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
 
   QTest::keyClicks(search->search_box->lineEdit(), "glassy CHOIR");
   EXPECT_EQ(search->status_label->text(), "U3  P10   Glassy Choir");
-  EXPECT_EQ(bar_->BankHolder()->PBGrid(2)->Row, 9);
-  for (int bank : {0, 1, 3, 4}) EXPECT_EQ(bar_->BankHolder()->PBGrid(bank)->Row, -1) << bank;
+  EXPECT_EQ(bar_->BankHolder()->List(2)->selected_row, 9);
+  for (int bank : {0, 1, 3, 4}) EXPECT_EQ(bar_->BankHolder()->List(bank)->selected_row, -1) << bank;
   rig_.midi().service().DeliverPending();
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{2, 9}}));
   QTest::keyClick(search->search_box->lineEdit(), Qt::Key_Return);
@@ -361,7 +361,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   const QByteArray before = StoredBanksHash();
 
   // The list takes program drags only; the file goes on to its panel.
-  StoredProgramList* u2 = bar_->BankHolder()->PBGrid(1);
+  StoredProgramList* u2 = bar_->BankHolder()->List(1);
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(path)});
   const QPoint at = RowCentre(2);
@@ -385,7 +385,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
     if (staged) {
       EXPECT_EQ(loader.NoP(bank)->text(), "128");
       EXPECT_EQ(
-          TransferStaging::State().staged_banks[static_cast<size_t>(bank)]->programs[3].trimName(),
+          TransferStaging::State().staged_banks[static_cast<size_t>(bank)]->programs[3].TrimName(),
           QString("Dropped %1").arg(bank + 1));
     }
   }
@@ -398,9 +398,9 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
 // step from the selected program at once: the main window's own focus on
 // activation must not take the keys from the bank lists.
 TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
-  StoredProgramList* u2 = bar_->BankHolder()->PBGrid(1);
+  StoredProgramList* u2 = bar_->BankHolder()->List(1);
   QTest::mouseClick(u2, Qt::LeftButton, {}, RowCentre(5));
-  EXPECT_EQ(u2->Row, 5);
+  EXPECT_EQ(u2->selected_row, 5);
   QWidget other;
   other.setFocusPolicy(Qt::StrongFocus);
   other.show();
@@ -414,7 +414,7 @@ TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
 
   QTest::keyClick(window_->windowHandle(), Qt::Key_Down);
   rig_.midi().service().DeliverPending();
-  EXPECT_EQ(u2->Row, 6);
+  EXPECT_EQ(u2->selected_row, 6);
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{1, 6}}));
 
   // In the category view the bar itself takes the keys.
@@ -432,11 +432,11 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   ChoosingPresenter menu;
   carvelle::InstallMenuPresenter(&menu);
   EditorMemory::State().stored_banks[0][2].SetNameA("Copied Program");
-  const QByteArray copied = EditorMemory::State().stored_banks[0][2].getData();
+  const QByteArray copied = EditorMemory::State().stored_banks[0][2].Data();
   menu.choice = carvelle::kSlotMenuCopy;
-  QTest::mouseClick(bar_->BankHolder()->PBGrid(0), Qt::RightButton, {}, RowCentre(2));
+  QTest::mouseClick(bar_->BankHolder()->List(0), Qt::RightButton, {}, RowCentre(2));
   ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
-  const QString target_name = EditorMemory::State().stored_banks[1][4].trimName();
+  const QString target_name = EditorMemory::State().stored_banks[1][4].TrimName();
 
   QString question;
   QTimer::singleShot(0, [&question] {
@@ -446,11 +446,11 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
     QTest::mouseClick(queue.PushOK(), Qt::LeftButton);  // one program: sent, the window closes
   });
   menu.choice = carvelle::kSlotMenuPaste;
-  QTest::mouseClick(bar_->BankHolder()->PBGrid(1), Qt::RightButton, {}, RowCentre(4));
+  QTest::mouseClick(bar_->BankHolder()->List(1), Qt::RightButton, {}, RowCentre(4));
   EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
   EXPECT_FALSE(WinPrgSend::Get().isVisible());
   rig_.midi().service().DeliverPending();
-  EXPECT_EQ(EditorMemory::State().stored_banks[1][4].getData(), copied);
+  EXPECT_EQ(EditorMemory::State().stored_banks[1][4].Data(), copied);
   EXPECT_EQ(instrument_.Stored(1, 4), Stored(EditorMemory::State().stored_banks[1][4]));
   carvelle::InstallMenuPresenter(nullptr);
 }

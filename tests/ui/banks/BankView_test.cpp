@@ -73,7 +73,7 @@ void Fill(int bank, int slot, const QString& name, int category = 0) {
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot + 1)));
   p.SetNameA(name);
   p.SetCat(category);
-  p.DATA[388] = 0;
+  p.data_bytes[388] = 0;
 }
 
 class BankView : public ::testing::Test {
@@ -137,19 +137,19 @@ TEST_F(BankView, BarPlacesItsListsByButtonsScrollBarAndSize) {
   EXPECT_EQ(bar_->BankHolder()->geometry().topLeft(), QPoint(4, 25));
   EXPECT_EQ(bar_->BankHolder()->height(), 575 - 27);
   EXPECT_EQ(bar_->CatBank()->height(), 575 - 27);
-  EXPECT_EQ(bar_->BankHolder()->PBGrid(0)->height(), 575 - 27 - 24);
+  EXPECT_EQ(bar_->BankHolder()->List(0)->height(), 575 - 27 - 24);
 
   bar_->ButFb()->Clicked();
   EXPECT_EQ(bar_->BankHolder()->pos(), QPoint(-4 * 240, 26));
   bar_->EventResized();
   EXPECT_EQ(bar_->BankHolder()->height(), 575 - 28);
   // The buttons never move the scroll bar: one step right shows U2.
-  bar_->BankScr()->SetPosition(bar_->BankScr()->Value + 1, true);
+  bar_->BankScr()->SetPosition(bar_->BankScr()->current_value + 1, true);
   EXPECT_EQ(bar_->BankHolder()->x(), -240);
   bar_->ButAb()->Clicked();
   EXPECT_EQ(bar_->BankHolder()->x(), -8 * 240);
   bar_->BankScr()->SetPosition(99, true);
-  EXPECT_EQ(bar_->BankScr()->Value, 11);
+  EXPECT_EQ(bar_->BankScr()->current_value, 11);
   EXPECT_EQ(bar_->BankHolder()->x(), -11 * 240);
 
   bar_->ButCt()->Clicked();
@@ -171,7 +171,7 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
   CategoryView* cat = bar_->CatBank();
   StoredProgramList* list = cat->PrGD();
   EXPECT_EQ(cat->StatusText(), "-");
-  EXPECT_EQ(list->Rows, 0);
+  EXPECT_EQ(list->row_count, 0);
   Fill(1, 0, "Second Bank", 1);
   Fill(0, 9, "Nine", 1);
   Fill(0, 5, "Five", 1);
@@ -179,13 +179,13 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
 
   cat->ButB(10)->Clicked();
   EXPECT_EQ(cat->StatusText(), "Bank: A-3   (128)");
-  ASSERT_EQ(list->Rows, 128);
-  EXPECT_EQ(list->BN[127], 10);
-  EXPECT_EQ(list->PR[127], 127);
+  ASSERT_EQ(list->row_count, 128);
+  EXPECT_EQ(list->banks[127], 10);
+  EXPECT_EQ(list->program_slots[127], 127);
 
   cat->ButC(1)->Clicked();
   EXPECT_EQ(cat->StatusText(), "Caregory: Piano   (3)");
-  ASSERT_EQ(list->Rows, 3);
+  ASSERT_EQ(list->row_count, 3);
   EXPECT_EQ(cat->PrGDGetCaption(0, 1), "Five");
   EXPECT_EQ(cat->PrGDGetCaption(1, 0), "U1  P10");
   EXPECT_EQ(cat->PrGDGetCaption(2, 1), "Second Bank");
@@ -194,7 +194,7 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
 
   cat->ButC(17)->Clicked();
   EXPECT_EQ(cat->StatusText(), "Caregory: Bells   (0)");
-  EXPECT_EQ(list->Rows, 0);
+  EXPECT_EQ(list->row_count, 0);
 
   // A click selects through the list's own (bank, slot) and sends.
   cat->ButC(1)->Clicked();
@@ -246,20 +246,20 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   ProgramExchange::ExchangeSetSourceA(0, 9);
   menu_.choice = carvelle::kSlotMenuExchange;
   carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
-  EXPECT_EQ(EditorMemory::State().stored_banks[2][3].trimName(), "Nine");
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][9].trimName(), "Copied");
+  EXPECT_EQ(EditorMemory::State().stored_banks[2][3].TrimName(), "Nine");
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][9].TrimName(), "Copied");
   EXPECT_EQ(rig_.SentSysex().size(), 2u);
 }
 
 TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   asker_.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
-  const QByteArray before = EditorMemory::State().stored_banks[4][0].getData();
+  const QByteArray before = EditorMemory::State().stored_banks[4][0].Data();
   carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
-  EXPECT_EQ(EditorMemory::State().stored_banks[4][0].getData(), before);
+  EXPECT_EQ(EditorMemory::State().stored_banks[4][0].Data(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
   carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
-  EXPECT_NE(EditorMemory::State().stored_banks[4][0].getData(), before);
+  EXPECT_NE(EditorMemory::State().stored_banks[4][0].Data(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].mid(0, 6), carvelle_test::Hex("F0 01 30 02 04 00"));
@@ -285,7 +285,7 @@ void WhileRenaming(const std::function<void(RenameDialog*)>& act,
 }
 
 QByteArray Bytes(const ProgramRecord& p, int from, int count) {
-  return p.getData().mid(from, count);
+  return p.Data().mid(from, count);
 }
 
 TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
@@ -293,13 +293,13 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   ProgramRecord& slot = EditorMemory::State().stored_banks[0][5];
   const auto type_and_ok = [](const QString& text, int category) {
     return [text, category](RenameDialog* r) {
-      EXPECT_TRUE(r->EText->hasSelectedText());
-      QTest::keyClicks(r->EText, text);  // replaces the selected name
+      EXPECT_TRUE(r->name_field->hasSelectedText());
+      QTest::keyClicks(r->name_field, text);  // replaces the selected name
       if (category >= 0) {
         r->CategMouseDown();
-        EXPECT_EQ(r->categX, category);
+        EXPECT_EQ(r->category_index, category);
       }
-      QTest::keyClick(r->EText, Qt::Key_Return);
+      QTest::keyClick(r->name_field, Qt::Key_Return);
     };
   };
   // "BN": 25 characters keep the first 20; the category comes from the
@@ -312,7 +312,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   ProgramRecord echoed;
-  ASSERT_TRUE(echoed.setSysexDat(sent[0]));
+  ASSERT_TRUE(echoed.SetSysexData(sent[0]));
   EXPECT_EQ(Bytes(echoed, 418, 20), QByteArray("Twenty Five Characte"));
 
   // "ED": name and category, one undo step, one edit-buffer dump.
@@ -327,10 +327,10 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   edit.SetCat(3);
   WhileRenaming(
       [](RenameDialog* r) {
-        EXPECT_TRUE(r->Categ->isHidden());
-        EXPECT_TRUE(r->Categ1->isHidden());
-        QTest::keyClicks(r->EText, "  B Side");
-        QTest::keyClick(r->EText, Qt::Key_Return);
+        EXPECT_TRUE(r->category_label->isHidden());
+        EXPECT_TRUE(r->category_caption->isHidden());
+        QTest::keyClicks(r->name_field, "  B Side");
+        QTest::keyClick(r->name_field, Qt::Key_Return);
       },
       [&] { RenameDialog::Get()->SetRename(edit, 0, 0, "LR"); });
   EXPECT_EQ(Bytes(edit, 2466, 20), QByteArray("  B Side            "));
@@ -339,26 +339,26 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   EXPECT_EQ(edit.Cat(), 3);
 
   // Cancel after a category choice changes nothing.
-  const QByteArray before = slot.getData();
+  const QByteArray before = slot.Data();
   WhileRenaming(
       [](RenameDialog* r) {
         r->CategMouseDown();
-        QTest::keyClicks(r->EText, "Other");
-        r->PushButton1->click();
+        QTest::keyClicks(r->name_field, "Other");
+        r->ok_button->click();
       },
       [&] { carvelle::RunProgramCommand({carvelle::ProgramCommand::kRenameSlot, 0, 5}); });
-  EXPECT_EQ(slot.getData(), before);
+  EXPECT_EQ(slot.Data(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
 
   // "LL": the library entry's name, nothing sent.
-  QByteArray record = slot.getData();
+  QByteArray record = slot.Data();
   ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 2));
   QSignalSpy shown(&carvelle::LibrarySignals::Current(), &carvelle::LibrarySignals::CategoriesChanged);
   WhileRenaming(
       [](RenameDialog* r) {
-        EXPECT_TRUE(r->Categ->isHidden());
-        QTest::keyClicks(r->EText, "Library One");
-        QTest::keyClick(r->EText, Qt::Key_Return);
+        EXPECT_TRUE(r->category_label->isHidden());
+        QTest::keyClicks(r->name_field, "Library One");
+        QTest::keyClick(r->name_field, Qt::Key_Return);
       },
       [&] { RenameDialog::Get()->SetRenameLib(2, 0, "LL"); });
   EXPECT_EQ(LibraryStore::State().library.GetName(2, 0).trimmed(), "Library One");
@@ -367,12 +367,12 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 }
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
-  const QByteArray before = EditorMemory::State().stored_banks[10][3].getData();
+  const QByteArray before = EditorMemory::State().stored_banks[10][3].Data();
   RenameDialog::Get()->SetRename(EditorMemory::State().stored_banks[10][3], 10, 3, "BN");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(asker_.asked.size(), 1u);
   EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));
-  EXPECT_EQ(EditorMemory::State().stored_banks[10][3].getData(), before);
+  EXPECT_EQ(EditorMemory::State().stored_banks[10][3].Data(), before);
   EXPECT_EQ(RenameDialog::Current(), nullptr);
 }
 
@@ -411,7 +411,7 @@ TEST_F(BankView, BankNamesListing) {
   BankPreview* window = BankPreview::Get();
   Fill(0, 0, "  Glass Pad", 4);
   Fill(0, 99, "Hundred", 0);
-  EditorMemory::State().stored_banks[0][1].DATA[418] = 201;  // reads as an empty name
+  EditorMemory::State().stored_banks[0][1].data_bytes[418] = 201;  // reads as an empty name
   EXPECT_EQ(BankPreview::NameOfBank(0), "Bank User 1");
   EXPECT_EQ(BankPreview::NameOfBank(7), "Bank Factory 4");
   EXPECT_EQ(BankPreview::NameOfBank(11), "Bank Add-on 4");
@@ -433,8 +433,8 @@ TEST_F(BankView, BankNamesListing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window->CheckBNum->setChecked(c.numbers);
-    window->CheckBCat->setChecked(c.categories);
+    window->bank_number_check->setChecked(c.numbers);
+    window->bank_category_check->setChecked(c.categories);
     const QStringList lines = window->PrintBank(0).split('\n');
     ASSERT_EQ(lines.size(), 2 + 128 + 1);
     EXPECT_EQ(lines[0], "Bank User 1");
@@ -442,10 +442,10 @@ TEST_F(BankView, BankNamesListing) {
     EXPECT_EQ(lines[2 + c.line], c.expected);
     EXPECT_EQ(lines.back(), "");  // ends with the 128th line's end
   }
-  window->CheckBNum->setChecked(true);
-  window->CheckBCat->setChecked(false);
-  window->KvoButU->click();
-  const QString all = window->EditField1->toPlainText();
+  window->bank_number_check->setChecked(true);
+  window->bank_category_check->setChecked(false);
+  window->user_banks_button->click();
+  const QString all = window->text_field->toPlainText();
   EXPECT_TRUE(all.startsWith("Bank User 1\n\n01 Glass Pad\n"));
   EXPECT_EQ(all.count("Bank User "), 4);
   EXPECT_TRUE(all.endsWith("128 P3-127\n\n\n"));

@@ -126,7 +126,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   OsUpdateSendWindow& sender = OsUpdateSendWindow::Get(carvelle_test::SessionMidi());
   ASSERT_TRUE(sender.isVisible());
   EXPECT_EQ(sender.Stat()->text(), "---");
-  EXPECT_EQ(FileLoading::State().FILEMANData, file);
+  EXPECT_EQ(FileLoading::State().os_update_bytes, file);
   Shot(sender, "M_UP");
   QTest::mouseClick(sender.StartCom(), Qt::LeftButton);
   EXPECT_FALSE(sender.StartCom()->isEnabled());
@@ -147,7 +147,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
     SCOPED_TRACE(m);
     if (m > 0) {
       ASSERT_TRUE(sender.TimerSend().isActive());
-      EXPECT_EQ(sender.TimerSend().interval(), DumpPacing::State().TimerSpoolPeriod);
+      EXPECT_EQ(sender.TimerSend().interval(), DumpPacing::State().spool_period_ms);
       sender.TimerSend().stop();
       sender.SendNextMessage();
     }

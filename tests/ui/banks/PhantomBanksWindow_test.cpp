@@ -56,7 +56,7 @@ class PhantomBanksWindowTest : public ::testing::Test {
     PhantomBanksWindow::Destroy();
     main_.reset();
   }
-  PhantomBanksPanel* panel() const { return window_->PCON(); }
+  PhantomBanksPanel* panel() const { return window_->Panel(); }
   PhantomProgramList* programs() const { return panel()->ComboProg(); }
   QAction* Item(const char* name, int index = -1) const {
     return window_->Menu()->Item(QString::fromLatin1(name), index);
@@ -118,12 +118,12 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
   }
   EXPECT_TRUE(panel()->FacList()->isVisible());
   EXPECT_FALSE(panel()->ComboBank()->isVisible());
-  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), PhantomFiles::Phantoms().FactoryBank(0));
+  EXPECT_EQ(PhantomFiles::Phantoms().CollectPhantomBank(), PhantomFiles::Phantoms().FactoryBank(0));
   Shot("phantom-banks-factory-view");
 
   QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
   for (const char* name : phantom_only) EXPECT_TRUE(Item(name)->isVisible()) << name;
-  EXPECT_EQ(PhantomFiles::Phantoms().collectPhantomBank(), BankOf(0));
+  EXPECT_EQ(PhantomFiles::Phantoms().CollectPhantomBank(), BankOf(0));
 
   // "Close" hides; the menu item brings the same window back.
   Item("FileClose")->trigger();
@@ -139,7 +139,7 @@ TEST_F(PhantomBanksWindowTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine)
   const auto& received = rig_.instrument.SysexReceived();
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back().size(), 4688);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), TransferRig::EditorProgram(0, 5));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), TransferRig::EditorProgram(0, 5));
   EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5"))
       << panel()->Stat()->text().toStdString();
   EXPECT_TRUE(panel()->TimerStat().isActive());
@@ -159,7 +159,7 @@ TEST_F(PhantomBanksWindowTest, ANameTypedInPlaceIsStoredInTheBank) {
   QCoreApplication::processEvents();  // the editor commits on the next turn
   ProgramRecord stored;
   ASSERT_TRUE(stored.SetData(PhantomFiles::Phantoms().GetPrgData(0, 3)));
-  EXPECT_EQ(stored.trimName(), "Shiny Lead");
+  EXPECT_EQ(stored.TrimName(), "Shiny Lead");
   EXPECT_EQ(programs()->CellText(3, 1).trimmed(), "Shiny Lead");
 
   // A bank name edited in place renames the bank.
@@ -198,7 +198,7 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
   EXPECT_EQ(LibraryStore::State().library.DragCount(), 2);
   EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[0].data, before);
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
-  EXPECT_FALSE(programs()->Dragging);
+  EXPECT_FALSE(programs()->dragging);
 
   // A drag that ended elsewhere does not swallow the next real drop.
   PhantomProgramList::SetDragRunner([](PhantomProgramList&, QDrag*) {});
@@ -279,26 +279,26 @@ TEST_F(PhantomBanksWindowTest, ActivationTakesTheListsBackFromTheWriteDialogInBo
   PhantomRows& store = PhantomFiles::Phantoms();
   const QString factory_name = programs()->CellText(0, 1);
   const int other = store.BindLists();
-  store.populate();
-  ASSERT_EQ(store.collectPhantomBank(), BankOf(0));
+  store.Populate();
+  ASSERT_EQ(store.CollectPhantomBank(), BankOf(0));
   EXPECT_EQ(programs()->CellText(0, 1), factory_name);
   window_->EventActivate();
   EXPECT_FALSE(store.ListsBoundTo(other));
-  EXPECT_EQ(store.collectPhantomBank(), store.FactoryBank(0)) << "the send mark sends what shows";
-  EXPECT_EQ(programs()->CellText(0, 1), store.slots_on_show[0].trimName());
+  EXPECT_EQ(store.CollectPhantomBank(), store.FactoryBank(0)) << "the send mark sends what shows";
+  EXPECT_EQ(programs()->CellText(0, 1), store.slots_on_show[0].TrimName());
 
   QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
   (void)store.BindLists();
-  store.populate();
+  store.Populate();
   store.SelectBank(1);
   EXPECT_EQ(panel()->ComboBank()->SelectedRow(), 0) << "the lists are the other window's";
   window_->EventActivate();
-  EXPECT_EQ(store.collectPhantomBank(), BankOf(1));
+  EXPECT_EQ(store.CollectPhantomBank(), BankOf(1));
   EXPECT_EQ(panel()->ComboBank()->SelectedRow(), 1);
   EXPECT_EQ(programs()->CellText(5, 1), store.slots_on_show[5].Name());
   // The window's own bank list now selects for the store.
   panel()->ComboBank()->selectRow(0);
-  EXPECT_EQ(store.collectPhantomBank(), BankOf(0));
+  EXPECT_EQ(store.CollectPhantomBank(), BankOf(0));
 }
 
 }  // namespace
@@ -314,9 +314,9 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   EXPECT_EQ(menus.Captions(), (QStringList{"Add Current Program ", "Copy: 4  Ed 0 3 and 5  Ed 0 4",
                                            "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
-  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 3), basic.getData());
-  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 4), basic.getData());
+  basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 3), basic.Data());
+  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 4), basic.Data());
   EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 5), TransferRig::EditorProgram(0, 5));
 
   // A click on the category picks a category for that program.
@@ -329,7 +329,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   // EDIT sends the selected program to the instrument and the editor.
   rig_.instrument.ClearReceived();
   QTest::mouseClick(panel()->ButEdit(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), PhantomFiles::Phantoms().GetPrgData(0, 8));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PhantomFiles::Phantoms().GetPrgData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
   EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
 }

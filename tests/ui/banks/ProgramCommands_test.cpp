@@ -93,7 +93,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   CurrentProgram::State().current_program = 5;
   const QByteArray edit = PatternProgram(7);
   ProgramRecord basic;
-  basic.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   ProgramRecord clipped;
   clipped.SetData(PatternProgram(21));
   carvelle::SetCommandHandler(carvelle::RunProgramCommands);
@@ -105,7 +105,9 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   } const cases[] = {
       {ProgramCommand::kCopySlot, false, {.clipboard = 1, .edit = edit}},
       {ProgramCommand::kCopyEditBuffer, false, {.sysex = 1, .awaits_copy = true, .edit = edit}},
-      {ProgramCommand::kPasteToEditBuffer, true, {.sysex = 1, .clipboard = 1, .edit = clipped.getData()}},
+      {ProgramCommand::kPasteToEditBuffer,
+       true,
+       {.sysex = 1, .clipboard = 1, .edit = clipped.Data()}},
       {ProgramCommand::kPasteToSlot, true, {.queued = 1, .clipboard = 1, .edit = edit}},
       {ProgramCommand::kSaveSlot, false, {.save_dialogs = 2, .edit = edit}},
       {ProgramCommand::kLoadIntoSlot, false, {.open_dialogs = 1, .edit = edit}},
@@ -113,7 +115,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
       {ProgramCommand::kRenameSlot, false, {.renames = 1, .edit = edit}},
       {ProgramCommand::kSaveEditBuffer, false, {.sysex = 1, .awaits_save = true, .edit = edit}},
       {ProgramCommand::kLoadIntoEditBuffer, false, {.open_dialogs = 1, .edit = edit}},
-      {ProgramCommand::kSendBasicProgram, false, {.sysex = 1, .edit = basic.getData()}},
+      {ProgramCommand::kSendBasicProgram, false, {.sysex = 1, .edit = basic.Data()}},
       {ProgramCommand::kSendCurrentSlot, false, {.sysex = 1, .edit = PatternProgram(55)}},
   };
   for (const Case& c : cases) {
@@ -147,10 +149,10 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          LibraryStore::State().library.CopyCount(),
                          EditBufferRequests::Jobs().copy_to_clipboard,
                          EditBufferRequests::Jobs().save_to_file,
-                         Edit().getData()};
+                         Edit().Data()};
     EXPECT_EQ(left, c.expected);
   }
-  EXPECT_EQ(EditorMemory::State().stored_banks[1][3].getData(),
+  EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(),
             PatternProgram(13));  // every question declined
 
   SnapshotStore::State() = SnapshotStore::SnapshotList{};
@@ -169,12 +171,12 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   CurrentProgram::State().current_bank = 5;
   CurrentProgram::State().current_program = 5;
   carvelle::RunProgramCommand({ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
-  EXPECT_EQ(Edit().getData(), carvelle_test::PatternProgram(55));
+  EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(55));
   carvelle::RunProgramCommand({ProgramCommand::kSendBasicProgram});
-  EXPECT_EQ(Edit().trimName(), "Basic Program");
+  EXPECT_EQ(Edit().TrimName(), "Basic Program");
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
-  EXPECT_EQ(SevenBitPacking::UnPackData(sent[1]), Edit().getData());
+  EXPECT_EQ(SevenBitPacking::UnPackData(sent[1]), Edit().Data());
   CurrentProgram::State().current_bank = 0;
   CurrentProgram::State().current_program = 0;
 }
@@ -202,11 +204,11 @@ TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {
   carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
     sent.push_back(std::get<Command>(message));
   });
-  EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), "7", false));
+  EXPECT_TRUE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), "7", false));
   // Undo keys only where asked for: elsewhere Command-z plays the "z" note.
-  EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), "z", false, true));
-  EXPECT_TRUE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), "z", true, true));
-  EXPECT_FALSE(Shortcuts::isShortcut(carvelle_test::SessionMidi(), "q", true));
+  EXPECT_TRUE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), "z", false, true));
+  EXPECT_TRUE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), "z", true, true));
+  EXPECT_FALSE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), "q", true));
   EXPECT_EQ(sent, (std::vector<Command>{Command::kToggleArpA, Command::kUndo}));
 }
 
@@ -232,25 +234,25 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   const QString file = files.WriteFile("in.phtx_p", PatternProgram(44));
   files.dialogs.answers = {file, file};
   carvelle::RunProgramCommand({ProgramCommand::kLoadIntoSlot, 1, 3});
-  EXPECT_EQ(EditorMemory::State().stored_banks[1][3].getData(), PatternProgram(44));
+  EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(SevenBitPacking::UnPackData(written[0]), PatternProgram(44));
   carvelle::RunProgramCommand({ProgramCommand::kLoadIntoSlot, 9, 3});
-  EXPECT_EQ(EditorMemory::State().stored_banks[9][3].getData(), PatternProgram(93));
+  EXPECT_EQ(EditorMemory::State().stored_banks[9][3].Data(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(files.asker.asked.size(), 1u);
 
   // Load into the edit buffer, which goes to the instrument.
   files.dialogs.answers = {file};
   carvelle::RunProgramCommand({ProgramCommand::kLoadIntoEditBuffer});
-  EXPECT_EQ(Edit().getData(), PatternProgram(44));
+  EXPECT_EQ(Edit().Data(), PatternProgram(44));
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(PatternProgram(44))});
 
   // Save all data (the menus' "Save All"): the User banks as one all-data file.
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 1000 * static_cast<uint32_t>(bank));
   files.dialogs.answers = {files.Path("all.phtx_2")};
-  DataKindFiles::FSave(DataKindFiles::kAllBanksData);
+  DataKindFiles::SaveKind(DataKindFiles::kAllBanksData);
   const QByteArray all = FileRig::ReadFile(files.Path("all.phtx_2"));
   ASSERT_EQ(all.size(), 2097178);
   EXPECT_TRUE(all.startsWith("PX______Data>"));

@@ -36,7 +36,7 @@ class BankReceive : public ::testing::Test {
     carvelle::ConnectReceiveWindow(window_);
     // The receive's part of what the main window connects.
     carvelle::ConnectReceiveSessionToDumps(receive_steps_);
-    window_.HScroll1()->setValue(1);
+    window_.SpeedSlider()->setValue(1);
   }
   ~BankReceive() override {
     window_.hide();
@@ -80,10 +80,10 @@ class BankReceive : public ::testing::Test {
 TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   ReceiveWindow::ShowMe(1);
   ASSERT_TRUE(window_.isVisible());
-  EXPECT_EQ(window_.SType()->text(), "Receive Program Bank User 1");
+  EXPECT_EQ(window_.StatusLabel()->text(), "Receive Program Bank User 1");
   EXPECT_EQ(CurrentProgram::State().receive_kind, 1);
-  window_.HScroll1()->setValue(25);
-  EXPECT_EQ(window_.SSPanel1()->text(), "250 mS");
+  window_.SpeedSlider()->setValue(25);
+  EXPECT_EQ(window_.SpeedLabel()->text(), "250 mS");
   EXPECT_EQ(EditorMemory::State().receive_interval, 25);
 
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
@@ -97,7 +97,7 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 
   Drive(40);
   EXPECT_EQ(carvelle::Receiver().Timer1().interval(), 251);
-  EXPECT_EQ(window_.PBar()->value(), 40);
+  EXPECT_EQ(window_.ProgressBar()->value(), 40);
   EXPECT_TRUE(window_.Stat()->text().startsWith("Receiving Program: U1  P40 "));
   Shot(window_, "M_REC_mid_receive");
 
@@ -118,13 +118,13 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 
 TEST_F(BankReceive, AllFactoryBanksWalkBanks4To7) {
   ReceiveWindow::ShowMe(22);
-  EXPECT_EQ(window_.SType()->text(), "Receive Factory Program Banks");
+  EXPECT_EQ(window_.StatusLabel()->text(), "Receive Factory Program Banks");
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
   EXPECT_EQ(window_.Stat()->text(), "Requesting All Factory Program Banks ");
   Drive(128);
-  EXPECT_EQ(window_.PBar()->value(), 128);
+  EXPECT_EQ(window_.ProgressBar()->value(), 128);
   Drive(1);
-  EXPECT_EQ(window_.PBar()->value(), 1);  // the bar restarts for bank 5
+  EXPECT_EQ(window_.ProgressBar()->value(), 1);  // the bar restarts for bank 5
   Drive();
   EXPECT_FALSE(window_.isVisible());
   const Requests requests = TakeRequests();
@@ -147,7 +147,7 @@ TEST_F(BankReceive, ASilentInstrumentBringsTheQuestionAndOkAsksForTheSameSlotAga
   rig_.instrument.SetSilent(true);
   Drive();
   EXPECT_EQ(TakeRequests().back(), std::make_pair(2, 5));
-  EXPECT_EQ(window_.PBar()->value(), 5);
+  EXPECT_EQ(window_.ProgressBar()->value(), 5);
   EXPECT_FALSE(carvelle::Receiver().Timer1().isActive());
 
   rig_.instrument.SetSilent(false);
@@ -172,7 +172,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
     Drive();
     EXPECT_EQ(rig_.Stored(1, 0), TransferRig::EditorProgram(1, 0));
     EXPECT_EQ(rig_.Stored(1, 1), TransferRig::EditorProgram(1, 1));
-    EXPECT_EQ(window_.PBar()->value(), 0);
+    EXPECT_EQ(window_.ProgressBar()->value(), 0);
 
     rig_.instrument.SetDamage(Damage::kNone);
     rig_.asker.answers = {carvelle::Answer::kOk};
@@ -181,7 +181,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
     EXPECT_EQ(TakeRequests(), (Requests{{1, 0}}));
     Drive(1);
     EXPECT_EQ(rig_.Stored(1, 0), rig_.Instrument(1, 0));
-    EXPECT_EQ(window_.PBar()->value(), 1);
+    EXPECT_EQ(window_.ProgressBar()->value(), 1);
     QTest::mouseClick(window_.PushButton1(), Qt::LeftButton);
     EXPECT_FALSE(window_.isVisible());
     (void)EditorMemory::State().stored_banks[1][0].SetData(TransferRig::EditorProgram(1, 0));
@@ -222,17 +222,17 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
 
 TEST_F(BankReceive, TheDelaySliderSetsLabelAndPeriodAndSurvivesReopening) {
   ReceiveWindow::ShowMe(5);
-  EXPECT_EQ(window_.SType()->text(), "Receive Program Bank Factory 1");
+  EXPECT_EQ(window_.StatusLabel()->text(), "Receive Program Bank Factory 1");
   for (const auto& [value, label, period] : std::vector<std::tuple<int, QString, int>>{
            {100, "1000 mS", 1001}, {1, "10 mS", 11}, {7, "70 mS", 71}}) {
-    window_.HScroll1()->setValue(value);
-    EXPECT_EQ(window_.SSPanel1()->text(), label);
+    window_.SpeedSlider()->setValue(value);
+    EXPECT_EQ(window_.SpeedLabel()->text(), label);
     EXPECT_EQ(carvelle::Receiver().PacingMs(), period);
   }
   QTest::mouseClick(window_.PushButton1(), Qt::LeftButton);
   ReceiveWindow::ShowMe(12);
-  EXPECT_EQ(window_.SType()->text(), "Receive Program Bank Add-on 4");
-  EXPECT_EQ(window_.HScroll1()->value(), 7);
+  EXPECT_EQ(window_.StatusLabel()->text(), "Receive Program Bank Add-on 4");
+  EXPECT_EQ(window_.SpeedSlider()->value(), 7);
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ class BankLoaderWindow : public ::testing::Test {
   void RunTransmit() { carvelle_test::RunTransmitWindow(2000); }
 
   void RightClickRow(int row) {
-    const QRect cell = window_.LDbank()->visualItemRect(window_.LDbank()->item(row, 2));
-    QTest::mouseClick(window_.LDbank()->viewport(), Qt::RightButton, {}, cell.center());
+    const QRect cell = window_.BankList()->visualItemRect(window_.BankList()->item(row, 2));
+    QTest::mouseClick(window_.BankList()->viewport(), Qt::RightButton, {}, cell.center());
   }
 
   carvelle_test::FileRig files_;
@@ -126,9 +126,9 @@ TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
 
   QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
   EXPECT_TRUE(window_.PushL(0)->isChecked());
-  EXPECT_TRUE(window_.LDbank()->isVisible());
+  EXPECT_TRUE(window_.BankList()->isVisible());
   EXPECT_FALSE(window_.ContList()->isVisible());
-  EXPECT_EQ(window_.LDbank()->item(4, 0)->text(), "U1  P5");
+  EXPECT_EQ(window_.BankList()->item(4, 0)->text(), "U1  P5");
   QTest::mouseClick(window_.PushA(1), Qt::LeftButton);
   EXPECT_TRUE(window_.PushSend()->isVisible());
   EXPECT_EQ(window_.PushSend()->y(), window_.PushA(1)->y());
@@ -167,18 +167,18 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   LoadSysexThroughTheMenu();
   // With no selected row the list shows no menu.
   QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
-  window_.LDbank()->clearSelection();
+  window_.BankList()->clearSelection();
   RightClickRow(4);
   EXPECT_TRUE(menu_.captions.isEmpty());
 
-  window_.LDbank()->selectRow(4);
+  window_.BankList()->selectRow(4);
   menu_.answer = 1;  // the audition
   RightClickRow(4);
   ProgramRecord staged;
   (void)staged.SetData(TransferRig::Bytes(LoaderProgram(4)));
-  EXPECT_EQ(menu_.captions, (QStringList{"Copy  U1  P5  " + staged.trimName(), "-",
+  EXPECT_EQ(menu_.captions, (QStringList{"Copy  U1  P5  " + staged.TrimName(), "-",
                                          "Audit - send to edit buffer"}));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), staged.getData());
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), staged.Data());
   std::vector<QByteArray> edit_dumps;
   for (const QByteArray& m : rig_.instrument.SysexReceived()) {
     if (m.size() == 4688) edit_dumps.push_back(m);
@@ -187,10 +187,10 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   EXPECT_EQ(rig_.instrument.EditBuffer(), LoaderProgram(4));
 
   // Copy with rows 3, 7 and 8 selected: those three, in order.
-  window_.LDbank()->clearSelection();
+  window_.BankList()->clearSelection();
   for (const int row : {8, 3, 7}) {
-    window_.LDbank()->selectionModel()->select(
-        window_.LDbank()->model()->index(row, 0),
+    window_.BankList()->selectionModel()->select(
+        window_.BankList()->model()->index(row, 0),
         QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
   LibraryStore::State().library.CopyAddOneProgram(staged, true);  // replaced by the copy
@@ -199,9 +199,9 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   EXPECT_EQ(menu_.captions, QStringList{"Copy  Programs"});
   auto& clipboard = LibraryStore::State().library.clipboard;
   ASSERT_EQ(clipboard.size(), 3u);
-  EXPECT_EQ(clipboard[0].getData(), TransferRig::Bytes(LoaderProgram(3)));
-  EXPECT_EQ(clipboard[1].getData(), TransferRig::Bytes(LoaderProgram(7)));
-  EXPECT_EQ(clipboard[2].getData(), TransferRig::Bytes(LoaderProgram(8)));
+  EXPECT_EQ(clipboard[0].Data(), TransferRig::Bytes(LoaderProgram(3)));
+  EXPECT_EQ(clipboard[1].Data(), TransferRig::Bytes(LoaderProgram(7)));
+  EXPECT_EQ(clipboard[2].Data(), TransferRig::Bytes(LoaderProgram(8)));
 }
 
 TEST_F(BankLoaderWindow, ResizingMovesDoneAndSendAllAndGrowsTheProgramList) {
@@ -213,7 +213,7 @@ TEST_F(BankLoaderWindow, ResizingMovesDoneAndSendAllAndGrowsTheProgramList) {
   EXPECT_EQ(window_.Body()->size(), QSize(900, 600));
   EXPECT_EQ(window_.ButClose()->pos(), QPoint(810, 564));
   EXPECT_EQ(window_.PushAll()->pos(), QPoint(392, 564));
-  EXPECT_EQ(window_.LDbank()->height(), 504);
+  EXPECT_EQ(window_.BankList()->height(), 504);
   window_.resize(300, 200);
   QTest::qWait(1);
   EXPECT_EQ(window_.Body()->size(),
@@ -241,7 +241,7 @@ TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
 }
 
 TEST_F(BankLoaderWindow, StagedAddOnBanksAreNotSentAndTheUserIsTold) {
-  FileLoading::State().SysexCol = {SimulatedInstrument::ProgramDump(8, 0, LoaderProgram(0)),
+  FileLoading::State().sysex_collection = {SimulatedInstrument::ProgramDump(8, 0, LoaderProgram(0)),
                                 SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
   window_.LoadSysexToBanks("mixed.syx", -1);
   EXPECT_TRUE(window_.PushL(8)->isVisible());
@@ -256,13 +256,14 @@ TEST_F(BankLoaderWindow, StagedAddOnBanksAreNotSentAndTheUserIsTold) {
 TEST_F(BankLoaderWindow, ListingAnotherBankLeavesNothingOfTheLastListing) {
   LoadSysexThroughTheMenu();
   QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
-  window_.LDbank()->selectRow(4);
-  window_.LDbank()->scrollToBottom();
-  FileLoading::State().SysexCol = {SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
+  window_.BankList()->selectRow(4);
+  window_.BankList()->scrollToBottom();
+  FileLoading::State().sysex_collection = {
+      SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
   window_.LoadSysexToBanks("one.syx", -1);
   QTest::mouseClick(window_.PushL(5), Qt::LeftButton);
 
-  QTableWidget& list = *window_.LDbank();
+  QTableWidget& list = *window_.BankList();
   ASSERT_EQ(list.rowCount(), 128);
   ProgramRecord staged;
   (void)staged.SetData(TransferRig::Bytes(LoaderProgram(3)));

@@ -49,7 +49,7 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
   rig_.asker.answers = {carvelle::Answer::kYes};
   BankTransmitCommands::MenuTransmitBank(2);
   ASSERT_TRUE(window.isVisible());
-  EXPECT_EQ(window.SType()->text(), "Transmit Program  Bank User 3");
+  EXPECT_EQ(window.StatusLabel()->text(), "Transmit Program  Bank User 3");
   EXPECT_EQ(window.ButTM()->text(), "10 mS");
   EXPECT_EQ(window.TM()->value(), 10);
 
@@ -58,13 +58,13 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
   EXPECT_TRUE(carvelle::Transmitter().FireTimer().isActive());
   EXPECT_EQ(carvelle::Transmitter().FireTimer().timerType(), Qt::PreciseTimer);
   carvelle_test::RunTransmitWindow(40);
-  EXPECT_EQ(window.PBar()->value(), 41);
+  EXPECT_EQ(window.ProgressBar()->value(), 41);
   EXPECT_EQ(window.Stat()->text(), "Writing  to: U3  P41   Ed 2 40");
   Shot(window, "M_TRN_mid_transfer");
 
   carvelle_test::RunTransmitWindow(1000);
   EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.PBar()->value(), 128);
+  EXPECT_EQ(window.ProgressBar()->value(), 128);
   Writes expected;
   for (int slot = 0; slot < 128; ++slot) expected.emplace_back(2, slot);
   EXPECT_EQ(rig_.TakeWrites(), expected);
@@ -87,7 +87,7 @@ TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
   BankTransmitCommands::MenuTransmitAllUser();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.StartCom()->isEnabled());
-  EXPECT_EQ(window.PBar()->value(), 0);
+  EXPECT_EQ(window.ProgressBar()->value(), 0);
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());

@@ -68,17 +68,18 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   WriteWindow::Open();
   WriteProgContainer& panel = *dialog_.WriteProg();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
-  EXPECT_EQ(panel.sper()->text(), "Ed 11 11");
+  EXPECT_EQ(panel.SearchField()->text(), "Ed 11 11");
   EXPECT_EQ(SelectedRow(panel.ComboBnk()), 1);
   EXPECT_EQ(SelectedRow(panel.ComboPrg()), 3);
 
-  panel.sper()->selectAll();
-  QTest::keyClicks(panel.sper(), "zsx Pad");
-  EXPECT_EQ(panel.sper()->text(), "zsx Pad") << "typing reaches the field, not the note keys";
+  panel.SearchField()->selectAll();
+  QTest::keyClicks(panel.SearchField(), "zsx Pad");
+  EXPECT_EQ(panel.SearchField()->text(), "zsx Pad")
+      << "typing reaches the field, not the note keys";
   menu_.choice = 7;
   QTest::mouseClick(panel.Categ(), Qt::LeftButton);
-  EXPECT_EQ(panel.categX, 7);
-  EXPECT_EQ(dialog_.WritePhan()->categX, 7);
+  EXPECT_EQ(panel.category_index, 7);
+  EXPECT_EQ(dialog_.WritePhan()->category_index, 7);
   EXPECT_EQ(panel.Categ()->text(), carvelle::CategoryName(7));
 
   ClickRow(panel.ComboBnk(), 4);
@@ -89,15 +90,15 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   EXPECT_TRUE(rig_.TakeWrites().empty());
 
   rig_.asker.answers = {carvelle::Answer::kYes};
-  QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
+  QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace F1  P6  Ed 4 5?"});
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.TakeWrites(), (std::vector<std::pair<int, int>>{{4, 5}}));
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  EXPECT_EQ(edit.trimName(), "zsx Pad");
+  EXPECT_EQ(edit.TrimName(), "zsx Pad");
   EXPECT_EQ(edit.Cat(), 7);
-  EXPECT_EQ(rig_.Instrument(4, 5), edit.getData());
-  EXPECT_EQ(rig_.Stored(4, 5), edit.getData());
+  EXPECT_EQ(rig_.Instrument(4, 5), edit.Data());
+  EXPECT_EQ(rig_.Stored(4, 5), edit.Data());
   EXPECT_EQ(CurrentProgram::State().current_bank, 4);
   EXPECT_EQ(CurrentProgram::State().current_program, 5);
 }
@@ -105,18 +106,18 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   WriteWindow::Open();
   rig_.asker.answers = {carvelle::Answer::kNo};
-  QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
+  QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace U2  P4  Ed 1 3?"});
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
   EXPECT_EQ(rig_.Stored(1, 3), TransferRig::EditorProgram(1, 3));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), TransferRig::EditorProgram(11, 11));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), TransferRig::EditorProgram(11, 11));
   dialog_.hide();
 
   CurrentProgram::State().current_bank = 9;  // an Add-on bank is current: nothing preselected
   WriteWindow::Open();
   EXPECT_EQ(SelectedRow(dialog_.WriteProg()->ComboBnk()), -1);
-  QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
+  QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_TRUE(rig_.TakeWrites().empty());
@@ -140,16 +141,16 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   carvelle::SetCommandHandler(
       [&](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
   WriteWindow::Open();
-  QLineEdit* name = dialog_.WriteProg()->sper();
+  QLineEdit* name = dialog_.WriteProg()->SearchField();
   name->setFocus();
   QTest::keyClicks(name, "7");
   EXPECT_TRUE(commands.empty()) << "the name field takes its typing first";
   EXPECT_TRUE(name->text().endsWith('7'));
 
-  dialog_.oks()->setFocus();
-  QTest::keyClick(dialog_.oks(), Qt::Key_7);
-  QTest::keyClick(dialog_.oks(), Qt::Key_Z, Qt::ControlModifier);
-  QTest::keyClick(dialog_.oks(), Qt::Key_Q);  // no one's key: swallowed
+  dialog_.OkButton()->setFocus();
+  QTest::keyClick(dialog_.OkButton(), Qt::Key_7);
+  QTest::keyClick(dialog_.OkButton(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(dialog_.OkButton(), Qt::Key_Q);  // no one's key: swallowed
   EXPECT_EQ(commands, (std::vector<Command>{Command::kToggleArpA, Command::kUndo}));
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
@@ -168,22 +169,22 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_FALSE(dialog_.WriteProg()->isVisible());
   EXPECT_EQ(SelectedRow(panel.ComboBank()), 0);
 
-  QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
+  QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible()) << "no slot chosen yet";
   ClickRow(panel.ComboBank(), 1);
   ClickRow(panel.ComboProg(), 9);
   EXPECT_EQ(PhantomFiles::Phantoms().phantom_bank, 1);
   EXPECT_EQ(PhantomFiles::Phantoms().phantom_slot, 9);
-  panel.sper()->setText("Night Pad");
+  panel.SearchField()->setText("Night Pad");
   Shot(dialog_, "writesnd_phantom");
   rig_.asker.answers = {carvelle::Answer::kYes};
-  QTest::mouseClick(dialog_.oks(), Qt::LeftButton);
+  QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 010  Ed 0 9?"});
   EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[1].data.mid(9 * 4096, 4096),
-            EditorMemory::State().edit_buffer.getData());
+            EditorMemory::State().edit_buffer.Data());
   EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[0].data, bank);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Night Pad");
+  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Night Pad");
   EXPECT_FALSE(PhantomFiles::Phantoms().phantom_shown);
   EXPECT_TRUE(rig_.TakeWrites().empty());
   EXPECT_EQ(CurrentProgram::State().current_bank, 1);

@@ -113,10 +113,10 @@ TEST(DumpCompareWindow, MarksTheOffsetsWhereTwoDumpsDiffer) {
   QByteArray right = left;
   right[4687] = '\xF7';
   window.CompareMEM(left);
-  EXPECT_EQ(window.stat()->text(), "");  // "Untitled" goes, nothing compared yet
+  EXPECT_EQ(window.StatusLabel()->text(), "");  // "Untitled" goes, nothing compared yet
   EXPECT_EQ(window.ListB(0)->item(0)->text(), "00000 =  240");
   window.CompareMEM(right);
-  EXPECT_EQ(window.stat()->text(), " 4687");
+  EXPECT_EQ(window.StatusLabel()->text(), " 4687");
   EXPECT_EQ(window.ListB(0)->currentRow(), 4687);
   EXPECT_EQ(window.ListB(1)->currentRow(), 4687);
   SaveShot(window, "dump-comparison");
@@ -125,7 +125,7 @@ TEST(DumpCompareWindow, MarksTheOffsetsWhereTwoDumpsDiffer) {
   EXPECT_EQ(window.ListB(0)->count(), 3);
   EXPECT_EQ(window.ListB(0)->item(1)->text(), "00001 =  44");
   EXPECT_EQ(window.ListB(0)->item(2)->text(), "00002 =  255");
-  EXPECT_EQ(window.stat()->text(), " 0 1 2");
+  EXPECT_EQ(window.StatusLabel()->text(), " 0 1 2");
   window.ScrollBar1()->setMaximum(5000);
   window.ScrollBar1()->setValue(4000);  // past the left list: the right list alone follows
   EXPECT_EQ(window.ListB(1)->currentRow(), 4000);
@@ -137,8 +137,8 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   carvelle_test::MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
   ProgramRecord program;
-  program.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
-  program.DATA[439] = 60;
+  program.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  program.data_bytes[439] = 60;
   EditBufferDebugWindow& list = EditBufferDebugWindow::Get(carvelle_test::SessionMidi());
   EXPECT_FALSE(list.isVisible());  // created hidden
   list.DispSq(program);
@@ -173,33 +173,33 @@ TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
   carvelle_test::MidiTestRig rig;
   ProgramParameters::LoadP6Parameters();
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  edit.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
-  edit.DATA[439] = 60;                // track 0, step 0
-  edit.DATA[439 + 128 + 1] = 188;     // track 1, step 1
-  edit.DATA[503] = 128;               // track 0, step 0: velocity 0, bit 7
-  edit.DATA[503 + 256] = 128;         // track 2, step 0
+  edit.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
+  edit.data_bytes[439] = 60;                // track 0, step 0
+  edit.data_bytes[439 + 128 + 1] = 188;     // track 1, step 1
+  edit.data_bytes[503] = 128;               // track 0, step 0: velocity 0, bit 7
+  edit.data_bytes[503 + 256] = 128;         // track 2, step 0
   SequencerDebugWindow& editor = SequencerDebugWindow::Get();
   editor.show();
   editor.Popolate();
-  QTableWidget* list = editor.seqList();
+  QTableWidget* list = editor.SequenceList();
   EXPECT_EQ(list->item(5, 1)->text(), "C5");
   EXPECT_EQ(list->item(6, 1)->text(), "X");
-  EXPECT_EQ(editor.seqVals()->item(3, 1)->text(), "188");
+  EXPECT_EQ(editor.SequenceValues()->item(3, 1)->text(), "188");
   EXPECT_EQ(list->item(1, 0)->text(), "C5");
   EXPECT_EQ(list->item(2, 0)->text(), ".");
   EXPECT_EQ(list->item(3, 0)->text(), "Rest");
   EXPECT_EQ(list->item(4, 0)->text(), "X");
   EXPECT_EQ(list->item(11, 0)->text(), "0");
   EXPECT_EQ(list->item(12, 0)->text(), "X");
-  EXPECT_EQ(editor.seqVals()->item(13, 0)->text(), "0");
+  EXPECT_EQ(editor.SequenceValues()->item(13, 0)->text(), "0");
   EXPECT_EQ(list->width(), 762);
   // The value controls stand inside the window, above both lists.
-  const std::initializer_list<const QWidget*> values = {editor.NStat(),   editor.NoteNo(),    editor.NoteHB(),
-                                                        editor.NoteVal(), editor.NoteVel(),   editor.NoteVelHB(),
-                                                        editor.NoteVelVal()};
+  const std::initializer_list<const QWidget*> values = {
+      editor.NoteStatus(), editor.NoteNo(),    editor.NoteHB(),    editor.NoteVal(),
+      editor.NoteVel(),    editor.NoteVelHB(), editor.NoteVelVal()};
   for (const QWidget* control : values) {
     EXPECT_TRUE(editor.rect().contains(control->geometry())) << control->geometry().y();
-    EXPECT_LT(control->geometry().bottom(), editor.seqVals()->y());
+    EXPECT_LT(control->geometry().bottom(), editor.SequenceValues()->y());
   }
   SaveShot(editor, "sequencer-note-list");
 
@@ -209,27 +209,27 @@ TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
   };
   click(list, 0, 9);
-  EXPECT_EQ(editor.NStat()->text(), "Step 10   Note 1");
+  EXPECT_EQ(editor.NoteStatus()->text(), "Step 10   Note 1");
   click(list, 7, 0);
   EXPECT_EQ(editor.CurNote(), 1);
-  click(editor.seqVals(), 3, 1);  // the note byte of track 1
+  click(editor.SequenceValues(), 3, 1);  // the note byte of track 1
   EXPECT_EQ(editor.CurNote(), 1);
   EXPECT_EQ(editor.NoteVal()->value(), 60);  // 188 without bit 7
   (void)rig.TakeSent();
 
   // The note slider keeps bit 7 of the byte: 62 on 188 sends 190.
   editor.NoteVal()->setValue(62);
-  EXPECT_EQ(edit.DATA[439 + 128 + 1], 190);
+  EXPECT_EQ(edit.data_bytes[439 + 128 + 1], 190);
   click(list, 1, 0);  // track 0, step 0: note byte 60
   (void)rig.TakeSent();
   QTest::mouseClick(editor.NoteHB(), Qt::LeftButton);
-  EXPECT_EQ(edit.DATA[439], 188);
+  EXPECT_EQ(edit.data_bytes[439], 188);
   std::vector<QByteArray> sent = rig.TakeSent();
   QByteArray all;
   for (const QByteArray& packet : sent) all += packet;
   EXPECT_EQ(all, carvelle_test::Hex("B0 63 03 B0 62 37 B0 06 01 B0 26 3C"));
   QTest::mouseClick(editor.NoteHB(), Qt::LeftButton);
-  EXPECT_EQ(edit.DATA[439], 60);
+  EXPECT_EQ(edit.data_bytes[439], 60);
   editor.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -47,8 +47,8 @@ class PanelEditor {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<GroupPanel>(parent, kind);
-        panel->GroupType = kind;
-        panel->setSize();
+        panel->group_type = kind;
+        panel->SetSize();
         panel->InitializeGroups(layer);
         if (picture_at_build) (void)panel->Picture();
         panels[layer][kind] = std::move(panel);
@@ -83,8 +83,8 @@ class GroupPanels : public ::testing::Test {
   void SetUp() override {
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
-    if (KnobFilm::State().KnobFilmImage.isNull()) {
-      ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle_test::SessionIo().resource_files)));
+    if (KnobFilm::State().image.isNull()) {
+      ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
     }
   }
 
@@ -191,8 +191,8 @@ TEST_F(GroupPanels, GroundTilesCoverThePanelWidthAndNoMore) {
 }
 
 TEST_F(GroupPanels, TwoBandPanelsHaveOneDividerAndNoBottomFrame) {
-  const QImage& mods = editor.Panel(0, 23).BUFF;
-  const QImage& seq = editor.Panel(0, 17).BUFF;
+  const QImage& mods = editor.Panel(0, 23).panel_picture;
+  const QImage& seq = editor.Panel(0, 17).panel_picture;
   for (int y : {169, 173, 177}) EXPECT_EQ(mods.pixel(100, y), kFrame) << y;
   EXPECT_NE(mods.pixel(100, 178), kFrame);
   EXPECT_NE(mods.pixel(100, 340), kFrame);  // no frame along the bottom
@@ -211,14 +211,14 @@ TEST_F(GroupPanels, CaptionPlatesTruncateTheirCentre) {
   font.setBold(true);
   const double tw = QFontMetricsF(font).horizontalAdvance(QStringLiteral("1"));
   const int c = GroupPanel::CaptionPlateX(tw, 0, 125);
-  const QImage& mods = editor.Panel(0, 23).BUFF;
+  const QImage& mods = editor.Panel(0, 23).panel_picture;
   EXPECT_EQ(mods.pixel(c - 5, 7), kFrame);
   EXPECT_EQ(mods.pixel(static_cast<int>(c + tw + 6), 7), kFrame);
   EXPECT_NE(mods.pixel(c - 14, 8), kFrame);
 }
 
 TEST_F(GroupPanels, ModulationSeparatorsSitOnTheSlotBorders) {
-  const QImage& mods = editor.Panel(0, 23).BUFF;
+  const QImage& mods = editor.Panel(0, 23).panel_picture;
   for (int j = 1; j <= 7; ++j) {
     SCOPED_TRACE(j);
     const int x = 125 * j - 2;
@@ -228,7 +228,7 @@ TEST_F(GroupPanels, ModulationSeparatorsSitOnTheSlotBorders) {
 }
 
 TEST_F(GroupPanels, SourceLabelsAreCentredOverTheirSelectors) {
-  const QImage& cnt = editor.Panel(1, 22).BUFF;
+  const QImage& cnt = editor.Panel(1, 22).panel_picture;
   for (int centre : {83, 223, 363, 503, 643}) {
     SCOPED_TRACE(centre);
     int lo = 10000, hi = -1;
@@ -250,12 +250,12 @@ TEST_F(GroupPanels, FindControlUsesStrictEdgesListOrderAndSkipsHiddenControls) {
   GroupPanel& lfo = editor.Panel(0, 10);
   // 252 FREQUENCY (90, 24) 82 x 65 lies over 257 SYNC FREQ (90, 24) 82 x 38;
   // both shown here, whatever the clock-sync switch says.
-  ParameterWidget& frequency = *ProgramParameters::Drawn().ParV[252];
-  ParameterWidget& synced = *ProgramParameters::Drawn().ParV[257];
-  const bool was_frequency = frequency.Visible;
-  const bool was_synced = synced.Visible;
-  frequency.Visible = true;
-  synced.Visible = true;
+  ParameterWidget& frequency = *ProgramParameters::Drawn().controls[252];
+  ParameterWidget& synced = *ProgramParameters::Drawn().controls[257];
+  const bool was_frequency = frequency.visible;
+  const bool was_synced = synced.visible;
+  frequency.visible = true;
+  synced.visible = true;
   const struct {
     int x, y, hit;
   } cases[] = {{90, 30, -1}, {91, 30, 252}, {100, 24, -1}, {100, 25, 252}, {171, 30, 252}, {172, 30, -1},
@@ -264,22 +264,22 @@ TEST_F(GroupPanels, FindControlUsesStrictEdgesListOrderAndSkipsHiddenControls) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     EXPECT_EQ(lfo.FindControl(c.x, c.y), c.hit);
   }
-  frequency.Visible = false;
+  frequency.visible = false;
   EXPECT_EQ(lfo.FindControl(100, 30), 257);
-  frequency.Visible = was_frequency;
-  synced.Visible = was_synced;
+  frequency.visible = was_frequency;
+  synced.visible = was_synced;
   EXPECT_EQ(editor.Panel(0, 19).FindControl(100, 100), -1);
   EXPECT_EQ(editor.Panel(1, 24).FindControl(40, 190), -1);  // the layer-B display lists nothing
 }
 
 TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
-  auto& data = EditorMemory::State().edit_buffer.DATA;
+  auto& data = EditorMemory::State().edit_buffer.data_bytes;
   GroupPanel& lfo = editor.Panel(0, 10);
 
   // A contextual click on a knob opens the group menu, not the knob.
   EXPECT_FALSE(lfo.MouseDown(120, 120, true));
   EXPECT_EQ(menus.opened, QStringList{"Copy LFO 1"});
-  EXPECT_FALSE(ProgramParameters::Drawn().ParV[253]->DragOn);
+  EXPECT_FALSE(ProgramParameters::Drawn().controls[253]->drag_on);
 
   // The copy corner opens it too, except on kinds 19 and 24.
   menus.opened.clear();
@@ -298,27 +298,27 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
   // and the release goes to it.
   EXPECT_TRUE(lfo.MouseDown(120, 120, false));  // AMOUNT
   EXPECT_EQ(lfo.current_control, 253);
-  EXPECT_TRUE(ProgramParameters::Drawn().ParV[253]->DragOn);
+  EXPECT_TRUE(ProgramParameters::Drawn().controls[253]->drag_on);
   EXPECT_FALSE(lfo.MouseDown(340, 15, false));
   EXPECT_EQ(lfo.current_control, 253);
   lfo.MouseUp(340, 15);
-  EXPECT_FALSE(ProgramParameters::Drawn().ParV[253]->DragOn);
+  EXPECT_FALSE(ProgramParameters::Drawn().controls[253]->drag_on);
 
   // A press on the envelope graph's handle starts a graph drag.
   GroupPanel& amp = editor.Panel(0, 5);
   amp.ParamSSetGroup();
   const EnvelopeGraph& env = *amp.envelope_graph;
-  const int hx = env.Left + env.Eleft + env.XX[1];
-  const int hy = env.Top + env.ETop + env.YY[1];
+  const int hx = env.left_px + env.graph_left + env.point_x[1];
+  const int hy = env.top_px + env.graph_top + env.point_y[1];
   EXPECT_TRUE(amp.MouseDown(hx, hy, false));
   EXPECT_TRUE(amp.pressed_on_envelope);
   amp.MouseDrag(hx + 5, hy);
   amp.MouseUp(hx + 5, hy);
-  EXPECT_FALSE(amp.envelope_graph->DragOn);
+  EXPECT_FALSE(amp.envelope_graph->drag_on);
 }
 
 TEST_F(GroupPanels, TheWheelActsWhereTheEventSaysThePointerIs) {
-  auto& data = EditorMemory::State().edit_buffer.DATA;
+  auto& data = EditorMemory::State().edit_buffer.data_bytes;
   GroupPanel& lfo = editor.Panel(0, 10);
   EditorMemory::State().edit_buffer.SetParamChangeA(253, 100);
   const uint8_t frequency = data[252];
@@ -332,13 +332,13 @@ TEST_F(GroupPanels, TheWheelActsWhereTheEventSaysThePointerIs) {
 
 TEST_F(GroupPanels, AValueStoredIntoAHiddenPanelIsInItsPicture) {
   GroupPanel& lfo = editor.Panel(0, 10);
-  ASSERT_FALSE(lfo.isVisible);
-  const ParameterWidget& knob = *ProgramParameters::Drawn().ParV[253];
-  const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
+  ASSERT_FALSE(lfo.panel_shown);
+  const ParameterWidget& knob = *ProgramParameters::Drawn().controls[253];
+  const QRect rect(knob.left_px, knob.top_px, knob.width_px, knob.height_px);
   EditorMemory::State().edit_buffer.SetParamChangeA(253, 0);
-  const QImage before = lfo.BUFF.copy(rect);
+  const QImage before = lfo.panel_picture.copy(rect);
   EditorMemory::State().edit_buffer.SetParamChangeA(253, 254);
-  EXPECT_NE(lfo.BUFF.copy(rect), before);
+  EXPECT_NE(lfo.panel_picture.copy(rect), before);
 }
 
 TEST_F(GroupPanels, LayerSyncMarkAnswersInsideItsBoxOnly) {
@@ -361,10 +361,10 @@ void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   panels.Follow();
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.DisplaySound();
-  panels.Panel(0, 24).SetLcd(edit.trimName(), edit.Category(), QStringLiteral("U1  P1"));
+  panels.Panel(0, 24).SetLcd(edit.TrimName(), edit.Category(), QStringLiteral("U1  P1"));
   panels.Panel(1, 24).SetLcd(edit.LayerNameB(), QString(), QString());
-  panels.Panel(0, 24).ZoneSSetValue(0, edit.DATA[409]);
-  panels.Panel(0, 24).SControlSetValue(1);
+  panels.Panel(0, 24).ZoneSSetValue(0, edit.data_bytes[409]);
+  panels.Panel(0, 24).SampleControlSetValue(1);
   ProgramParameters::SetParSync(true);
   for (int layer = 0; layer < 2; ++layer) {
     panels.Panel(layer, 1).ShowSampleChoice();
@@ -388,8 +388,10 @@ QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   for (int n = 0; n < 4096; ++n) {
-    const ParameterWidget* c = ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
-    if (c != nullptr) edit.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(std::clamp(c->Max, 0, 255));
+    const ParameterWidget* c = ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
+    if (c != nullptr)
+      edit.data_bytes[static_cast<size_t>(n)] =
+          static_cast<uint8_t>(std::clamp(c->max_value, 0, 255));
   }
   edit.SetNameA(QStringLiteral("Late Pictures"));
   ProgramParameters::SetParSync(false);
@@ -397,7 +399,8 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   editor.Unfollow();
   PanelEditor later(false, &host);
   for (int layer = 0; layer < 2; ++layer) {
-    for (int kind = 1; kind <= 24; ++kind) EXPECT_TRUE(later.Panel(layer, kind).BUFF.isNull()) << kind;
+    for (int kind = 1; kind <= 24; ++kind)
+      EXPECT_TRUE(later.Panel(layer, kind).panel_picture.isNull()) << kind;
   }
   ShowProgramOnHiddenPanels(later);
   later.Unfollow();  // the lamp below is for the next set only
@@ -413,10 +416,10 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
       const bool from_model = panel.PaintsFromModel();
       painted_from_model += from_model ? 1 : 0;
       const QImage screen = Rgb(panel.grab().toImage());
-      EXPECT_EQ(panel.BUFF.isNull(), from_model);
+      EXPECT_EQ(panel.panel_picture.isNull(), from_model);
       const QImage& made_late = panel.Picture();
       ASSERT_FALSE(made_late.isNull());
-      EXPECT_TRUE(made_late == at_build.Panel(layer, kind).BUFF);
+      EXPECT_TRUE(made_late == at_build.Panel(layer, kind).panel_picture);
       if (!panel.size().isEmpty()) EXPECT_TRUE(screen == Rgb(made_late));  // kind 19 has no size
     }
   }
@@ -429,8 +432,8 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
 // the screen shows the value either way.
 TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  const ParameterWidget& knob = *ProgramParameters::Drawn().ParV[253];
-  const QRect rect(knob.Left, knob.Top, knob.Width, knob.Height);
+  const ParameterWidget& knob = *ProgramParameters::Drawn().controls[253];
+  const QRect rect(knob.left_px, knob.top_px, knob.width_px, knob.height_px);
   const struct {
     const char* name;
     bool paint_first;
@@ -450,7 +453,7 @@ TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
     ASSERT_TRUE(lfo.PaintsFromModel());
     if (c.paint_first) {
       knob_at_zero = Rgb(lfo.grab().toImage()).copy(rect);
-      EXPECT_TRUE(lfo.BUFF.isNull());
+      EXPECT_TRUE(lfo.panel_picture.isNull());
     }
     if (c.value) {
       edit.SetParamChangeA(253, 254);
@@ -458,9 +461,9 @@ TEST_F(GroupPanels, AValueReachingAPanelBeforeItsPictureShows) {
       QCoreApplication::sendPostedEvents();
     }
     EXPECT_FALSE(lfo.PaintsFromModel());
-    ASSERT_FALSE(lfo.BUFF.isNull());
+    ASSERT_FALSE(lfo.panel_picture.isNull());
     const QImage screen = Rgb(lfo.grab().toImage());
-    EXPECT_TRUE(screen == Rgb(lfo.BUFF));
+    EXPECT_TRUE(screen == Rgb(lfo.panel_picture));
     EXPECT_EQ(screen.copy(rect) != knob_at_zero, c.value);
   }
   editor.Follow();
@@ -476,7 +479,9 @@ TEST_F(GroupPanels, ShotsOfEveryKind) {
     for (int kind = 1; kind <= 24; ++kind) {
       GroupPanel& panel = editor.Panel(layer, kind);
       panel.ParamSSetGroup();
-      panel.BUFF.save(QDir(folder).filePath(QStringLiteral("group_%1%2.png").arg(layer == 0 ? 'A' : 'B').arg(kind, 2, 10, QLatin1Char('0'))));
+      panel.panel_picture.save(QDir(folder).filePath(QStringLiteral("group_%1%2.png")
+                                                         .arg(layer == 0 ? 'A' : 'B')
+                                                         .arg(kind, 2, 10, QLatin1Char('0'))));
     }
   }
 }

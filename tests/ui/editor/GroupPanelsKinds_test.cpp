@@ -27,17 +27,23 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 constexpr int kB = 2048;
 
-uint8_t& Byte(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
+uint8_t& Byte(int n) {
+  return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+}
 void Pair(int n, int v) {
   Byte(n) = uint8_t(v / 256);
   Byte(n + 1) = uint8_t(v % 256);
 }
-ParameterWidget& Control(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
-QRgb Pixel(const GroupPanel& panel, int x, int y) { return panel.BUFF.pixel(x, y) & 0xFFFFFF; }
+ParameterWidget& Control(int n) {
+  return *ProgramParameters::Drawn().controls[static_cast<size_t>(n)];
+}
+QRgb Pixel(const GroupPanel& panel, int x, int y) {
+  return panel.panel_picture.pixel(x, y) & 0xFFFFFF;
+}
 
 void Shot(const GroupPanel& panel, const QString& name) {
   if (carvelle_test::ShotsFolder().isEmpty()) return;
-  panel.BUFF.save(carvelle_test::ShotsFolder() + "/" + name + ".png");
+  panel.panel_picture.save(carvelle_test::ShotsFolder() + "/" + name + ".png");
 }
 
 // ---- Envelope graphs ----
@@ -56,18 +62,18 @@ TEST(EnvelopePanels, PointsFollowTheLayersOwnBytes) {
     for (int i = 0; i < 4; ++i) Byte(217 + i) = 64;
     rig.RefreshAll();
     const EnvelopeGraph& b = *rig.panel(1, 5).envelope_graph;
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(b.XX[i], c.xx[i]) << "point " << i;
-    EXPECT_EQ(b.YY[2], c.sustain_y);
-    EXPECT_EQ(b.YY[3], c.sustain_y);
-    EXPECT_EQ(b.YY[1], 2);
-    EXPECT_NE(rig.panel(0, 5).envelope_graph->XX[1], b.XX[1]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(b.point_x[i], c.xx[i]) << "point " << i;
+    EXPECT_EQ(b.point_y[2], c.sustain_y);
+    EXPECT_EQ(b.point_y[3], c.sustain_y);
+    EXPECT_EQ(b.point_y[1], 2);
+    EXPECT_NE(rig.panel(0, 5).envelope_graph->point_x[1], b.point_x[1]);
   }
   // A stored layer-A value moves only layer A's graph and knob.
-  const int before = rig.panel(1, 5).envelope_graph->XX[4];
+  const int before = rig.panel(1, 5).envelope_graph->point_x[4];
   EditorMemory::State().edit_buffer.SetParamChangeA(220, 100);
-  EXPECT_EQ(rig.panel(0, 5).envelope_graph->ValueX[4], 100);
-  EXPECT_EQ(Control(220).xValue, 100);
-  EXPECT_EQ(rig.panel(1, 5).envelope_graph->XX[4], before);
+  EXPECT_EQ(rig.panel(0, 5).envelope_graph->value_x[4], 100);
+  EXPECT_EQ(Control(220).current_value, 100);
+  EXPECT_EQ(rig.panel(1, 5).envelope_graph->point_x[4], before);
   Shot(rig.panel(0, 5), "envelope_amplifier_A");
 }
 
@@ -78,12 +84,13 @@ TEST(EnvelopePanels, DraggingAHandleStoresSendsAndMovesTheKnob) {
   GroupPanel& panel = rig.panel(0, 5);
   rig.edit.SentNrpns();
   const EnvelopeGraph& g = *panel.envelope_graph;
-  // Point 1 (attack) lies at the graph's area origin plus its XX, YY.
-  const QPoint handle(g.Left + g.Eleft + g.XX[1], g.Top + g.ETop + g.YY[1]);
+  // Point 1 (attack) lies at the graph's area origin plus its point_x, point_y.
+  const QPoint handle(g.left_px + g.graph_left + g.point_x[1],
+                      g.top_px + g.graph_top + g.point_y[1]);
   QTest::mousePress(&panel, Qt::LeftButton, {}, handle);
   QTest::mouseMove(&panel, handle + QPoint(10, 0));
   EXPECT_EQ(Byte(217), 50);
-  EXPECT_EQ(Control(217).xValue, 50);
+  EXPECT_EQ(Control(217).current_value, 50);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{217, 50}}));
   // Far right stops at 127 and sends nothing more while it stays there.
   QTest::mouseMove(&panel, handle + QPoint(200, 0));
@@ -91,7 +98,7 @@ TEST(EnvelopePanels, DraggingAHandleStoresSendsAndMovesTheKnob) {
   QTest::mouseRelease(&panel, Qt::LeftButton, {}, handle + QPoint(210, 0));
   EXPECT_EQ(Byte(217), 127);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{217, 127}}));
-  EXPECT_FALSE(g.Down);
+  EXPECT_FALSE(g.holding);
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
 }
 
@@ -102,7 +109,8 @@ TEST(EnvelopePanels, EachGrabbedPointRecordsOneUndoStepPerRun) {
   GroupPanel& panel = rig.panel(0, 4);
   const EnvelopeGraph& g = *panel.envelope_graph;
   auto grab = [&](int point) {
-    const QPoint at(g.Left + g.Eleft + g.XX[point], g.Top + g.ETop + g.YY[point]);
+    const QPoint at(g.left_px + g.graph_left + g.point_x[point],
+                    g.top_px + g.graph_top + g.point_y[point]);
     QTest::mouseClick(&panel, Qt::LeftButton, {}, at);
   };
   const int first = SessionHistory::State().undo_history.UndoCount();
@@ -115,7 +123,7 @@ TEST(EnvelopePanels, EachGrabbedPointRecordsOneUndoStepPerRun) {
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), first + 4);
   EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(first), "Envelope");
   // Off every handle: no step, no drag.
-  EXPECT_FALSE(panel.MouseDown(g.Left + g.Eleft + 150, g.Top + g.ETop + 50, false));
+  EXPECT_FALSE(panel.MouseDown(g.left_px + g.graph_left + 150, g.top_px + g.graph_top + 50, false));
   EXPECT_TRUE(panel.pressed_on_envelope);
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), first + 4);
 }
@@ -128,27 +136,29 @@ TEST(LfoPanels, ClockSyncSwapsTheRateControlOverCleanGround) {
   Byte(267) = 0;
   rig.RefreshAll();
   GroupPanel& lfo1 = rig.panel(0, 10);
-  EXPECT_TRUE(Control(252).Visible);
-  EXPECT_FALSE(Control(257).Visible);
-  const QImage knob_place = lfo1.BUFF.copy(90, 62, 82, 27);
+  EXPECT_TRUE(Control(252).visible);
+  EXPECT_FALSE(Control(257).visible);
+  const QImage knob_place = lfo1.panel_picture.copy(90, 62, 82, 27);
   // The user clicks "CLK SYNC".
   const ParameterWidget& sync = Control(255);
-  QTest::mouseClick(&lfo1, Qt::LeftButton, {}, QPoint(sync.Left + sync.Width / 2, sync.Top + sync.Height / 2));
+  QTest::mouseClick(&lfo1, Qt::LeftButton, {},
+                    QPoint(sync.left_px + sync.width_px / 2, sync.top_px + sync.height_px / 2));
   ASSERT_EQ(Byte(255), 1);
-  EXPECT_FALSE(Control(252).Visible);
-  EXPECT_TRUE(Control(257).Visible);
-  EXPECT_TRUE(Control(264).Visible);  // LFO 2 keeps its knob
+  EXPECT_FALSE(Control(252).visible);
+  EXPECT_TRUE(Control(257).visible);
+  EXPECT_TRUE(Control(264).visible);  // LFO 2 keeps its knob
   // The knob's lower part is gone: ground tiles from the tile's corner.
-  EXPECT_NE(lfo1.BUFF.copy(90, 62, 82, 27), knob_place);
+  EXPECT_NE(lfo1.panel_picture.copy(90, 62, 82, 27), knob_place);
   for (int x : {90, 139, 140, 181}) {
     SCOPED_TRACE(x);
     const int tx = x < 140 ? x - 90 : x - 140;
     EXPECT_EQ(Pixel(lfo1, x, 75), ImgGroupPx().pixel(tx, 13) & 0xFFFFFF);
   }
   Shot(lfo1, "lfo1_sync_A");
-  QTest::mouseClick(&lfo1, Qt::LeftButton, {}, QPoint(sync.Left + sync.Width / 2, sync.Top + sync.Height / 2));
-  EXPECT_TRUE(Control(252).Visible);
-  EXPECT_FALSE(Control(257).Visible);
+  QTest::mouseClick(&lfo1, Qt::LeftButton, {},
+                    QPoint(sync.left_px + sync.width_px / 2, sync.top_px + sync.height_px / 2));
+  EXPECT_TRUE(Control(252).visible);
+  EXPECT_FALSE(Control(257).visible);
 }
 
 // ---- Sequencer panel ----
@@ -167,7 +177,7 @@ TEST(SequencerPanel, ButtonShowsTheSequenceLength) {
     SCOPED_TRACE(c.caption);
     FlagSteps(1, c.last);
     rig.panel(1, 17).ParamSSetGroup();
-    EXPECT_EQ(rig.panel(1, 17).sequencer_button_a->Caption, c.caption);
+    EXPECT_EQ(rig.panel(1, 17).sequencer_button_a->caption_text, c.caption);
   }
   // A sequence for the shot: a rising line on track 0.
   FlagSteps(0, 31);
@@ -205,19 +215,19 @@ TEST(SequencerPanel, LayerBSwitchRunsTheOneSequencerAndStopsBothArpeggiators) {
   rig.edit.SentNrpns();
   GroupPanel& b = rig.panel(1, 17);
   const PanelSwitch& sw = *b.poly_switch;
-  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
-  EXPECT_EQ(rig.panel(0, 17).poly_switch->Value, 1);
-  EXPECT_EQ(b.poly_switch->Value, 1);
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(sw.left_px + 5, sw.top_px + 5));
+  EXPECT_EQ(rig.panel(0, 17).poly_switch->current_value, 1);
+  EXPECT_EQ(b.poly_switch->current_value, 1);
   EXPECT_EQ(Byte(388), 0);
   EXPECT_EQ(Byte(kB + 388), 0);
   const Nrpns sent = rig.edit.SentNrpns();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), (std::pair<int, int>{4188, 1}));
-  EXPECT_EQ(Pixel(rig.panel(0, 17), sw.Left + 17, sw.Top + 11),
+  EXPECT_EQ(Pixel(rig.panel(0, 17), sw.left_px + 17, sw.top_px + 11),
             LedPxRect1().pixel(17, 11) & 0xFFFFFF);
   // Clicking layer A's switch turns the one sequencer off.
-  QTest::mouseClick(&rig.panel(0, 17), Qt::LeftButton, {}, QPoint(sw.Left + 5, sw.Top + 5));
-  EXPECT_EQ(b.poly_switch->Value, 0);
+  QTest::mouseClick(&rig.panel(0, 17), Qt::LeftButton, {}, QPoint(sw.left_px + 5, sw.top_px + 5));
+  EXPECT_EQ(b.poly_switch->current_value, 0);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4188, 0}}));
 }
 
@@ -273,15 +283,15 @@ TEST(InstrumentPanels, SwitchesShowTheirControls) {
         Byte(b + 30) = uint8_t(c.xfade);
         rig.panel(layer, instrument == 0 ? 1 : 2).ParamSSetGroup();
         const Shown& s = c.shown;
-        EXPECT_EQ(Control(b + 6).Visible, s.loop_mode);
-        EXPECT_EQ(Control(b + 15).Visible, s.center);
-        EXPECT_EQ(Control(b + 11).Visible, s.size);
-        EXPECT_EQ(Control(b + 13).Visible, s.pitch_size);
-        EXPECT_EQ(Control(b + 29).Visible, s.sync_size);
-        EXPECT_EQ(Control(b + 19).Visible, s.stretch_vel);
-        EXPECT_EQ(Control(b + 20).Visible, s.stretch_note);
-        EXPECT_EQ(Control(b + 22).Visible, s.velocity);
-        EXPECT_EQ(Control(b + 31).Visible, s.xfade_rate);
+        EXPECT_EQ(Control(b + 6).visible, s.loop_mode);
+        EXPECT_EQ(Control(b + 15).visible, s.center);
+        EXPECT_EQ(Control(b + 11).visible, s.size);
+        EXPECT_EQ(Control(b + 13).visible, s.pitch_size);
+        EXPECT_EQ(Control(b + 29).visible, s.sync_size);
+        EXPECT_EQ(Control(b + 19).visible, s.stretch_vel);
+        EXPECT_EQ(Control(b + 20).visible, s.stretch_note);
+        EXPECT_EQ(Control(b + 22).visible, s.velocity);
+        EXPECT_EQ(Control(b + 31).visible, s.xfade_rate);
       }
     }
   }
@@ -297,15 +307,16 @@ TEST(InstrumentPanels, LoopOffErasesLoopModeAndCenterAndKeepsTheBytes) {
   Shot(panel, "instrument1_loop_mode3");
   const ParameterWidget& loop = Control(5);
   rig.edit.SentNrpns();
-  QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(loop.Left + loop.Width / 2, loop.Top + loop.Height / 2));
+  QTest::mouseClick(&panel, Qt::LeftButton, {},
+                    QPoint(loop.left_px + loop.width_px / 2, loop.top_px + loop.height_px / 2));
   ASSERT_EQ(Byte(5), 0);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{5, 0}}));
   for (int n : {6, 15}) {
     SCOPED_TRACE(n);
     const ParameterWidget& c = Control(n);
-    EXPECT_FALSE(c.Visible);
-    EXPECT_EQ(Pixel(panel, c.Left + 10, c.Top + 20), ImgGroupPx().pixel(10, 20) & 0xFFFFFF);
-    EXPECT_EQ(Pixel(panel, c.Left + 60, c.Top + 30), ImgGroupPx().pixel(10, 30) & 0xFFFFFF);
+    EXPECT_FALSE(c.visible);
+    EXPECT_EQ(Pixel(panel, c.left_px + 10, c.top_px + 20), ImgGroupPx().pixel(10, 20) & 0xFFFFFF);
+    EXPECT_EQ(Pixel(panel, c.left_px + 60, c.top_px + 30), ImgGroupPx().pixel(10, 30) & 0xFFFFFF);
   }
   EXPECT_EQ(Byte(6), 3);
   EXPECT_EQ(EditorMemory::State().edit_buffer.LmGet(15), 400);
@@ -334,22 +345,22 @@ TEST(InstrumentPanels, StartAndEndLimitEachOtherAndTheCenter) {
     Byte(b + 5) = 1;
     rig.edit.SentNrpns();
     rig.RefreshAll();
-    EXPECT_EQ(Control(b + 7).Min, 0);
-    EXPECT_EQ(Control(b + 7).Max, c.end);
-    EXPECT_EQ(Control(b + 7).xValue, c.start_shown);
-    EXPECT_EQ(Control(b + 9).Min, c.start);
-    EXPECT_EQ(Control(b + 9).Max, 999);
-    EXPECT_EQ(Control(b + 9).xValue, c.end_shown);
-    EXPECT_EQ(Control(b + 15).Min, c.center_min);
-    EXPECT_EQ(Control(b + 15).Max, c.center_max);
+    EXPECT_EQ(Control(b + 7).min_value, 0);
+    EXPECT_EQ(Control(b + 7).max_value, c.end);
+    EXPECT_EQ(Control(b + 7).current_value, c.start_shown);
+    EXPECT_EQ(Control(b + 9).min_value, c.start);
+    EXPECT_EQ(Control(b + 9).max_value, 999);
+    EXPECT_EQ(Control(b + 9).current_value, c.end_shown);
+    EXPECT_EQ(Control(b + 15).min_value, c.center_min);
+    EXPECT_EQ(Control(b + 15).max_value, c.center_max);
     EXPECT_EQ(EditorMemory::State().edit_buffer.LmGet(b + 7), c.start);  // nothing stored
     EXPECT_TRUE(rig.edit.SentNrpns().empty());                       // nothing sent
   }
   // A stored END moves the others' limits at once.
   Pair(b + 7, 100);
   EditorMemory::State().edit_buffer.SetParamChangeB(b + 9, 300);
-  EXPECT_EQ(Control(b + 7).Max, 300);
-  EXPECT_EQ(Control(b + 15).Max, 300);
+  EXPECT_EQ(Control(b + 7).max_value, 300);
+  EXPECT_EQ(Control(b + 15).max_value, 300);
 }
 
 TEST(InstrumentDisplay, LinesNameGroupCategoryAndSample) {
@@ -432,16 +443,16 @@ TEST(DisplayPanels, LayerSwitchSendsAndAReceivedLayerMovesItSilently) {
   GroupPanelRig rig({24});
   GroupPanel& a = rig.panel(0, 24);
   rig.edit.SentNrpns();
-  const QPoint on_switch(a.sControl->Left + 5, a.sControl->Top + 5);
+  const QPoint on_switch(a.sample_control->left_px + 5, a.sample_control->top_px + 5);
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
-  EXPECT_EQ(a.sControl->Value, 1);
+  EXPECT_EQ(a.sample_control->current_value, 1);
   EXPECT_EQ(EditorMemory::State().edit_buffer.edited_layer, 1);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 1}}));
   QTest::mouseClick(&a, Qt::LeftButton, {}, on_switch);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{4190, 0}}));
   // What a received NRPN 4190 does.
   ProgramParameters::SetCurrentLayer(1, false);
-  EXPECT_EQ(a.sControl->Value, 1);
+  EXPECT_EQ(a.sample_control->current_value, 1);
   EXPECT_TRUE(rig.edit.SentNrpns().empty());
 }
 
@@ -464,27 +475,29 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
       opened << QString("split at %1 %2").arg(left - main.x()).arg(top - main.y());
     });
   }
-  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.key_zones->Left + 5, a.key_zones->Top + 5));
-  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.oled->Left + 5, a.oled->Top + 5));
-  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.oled->Left + 5, b.oled->Top + 5));
+  QTest::mouseClick(&a, Qt::LeftButton, {},
+                    QPoint(a.key_zones->left_px + 5, a.key_zones->top_px + 5));
+  QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(a.oled->left + 5, a.oled->top + 5));
+  QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.oled->left + 5, b.oled->top + 5));
   EXPECT_EQ(opened, (QStringList{"split at 350 200", "rename ED", "rename LR"}));
   opened.clear();
   // "SEQUENCER B" pressed, released outside: nothing, and it looks up again.
   const PanelButton& seq_b = *b.sequencer_button_b;
-  const QImage up = b.BUFF.copy(seq_b.Left, seq_b.Top, seq_b.Width, seq_b.Height);
-  QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(seq_b.Left + 5, seq_b.Top + 5));
-  EXPECT_NE(b.BUFF.copy(seq_b.Left, seq_b.Top, seq_b.Width, seq_b.Height), up);
-  QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(seq_b.Left + 5, seq_b.Top + 40));
+  const QImage up =
+      b.panel_picture.copy(seq_b.left_px, seq_b.top_px, seq_b.width_px, seq_b.height_px);
+  QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(seq_b.left_px + 5, seq_b.top_px + 5));
+  EXPECT_NE(b.panel_picture.copy(seq_b.left_px, seq_b.top_px, seq_b.width_px, seq_b.height_px), up);
+  QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(seq_b.left_px + 5, seq_b.top_px + 40));
   EXPECT_TRUE(opened.isEmpty());
-  EXPECT_FALSE(seq_b.ButDown);
-  EXPECT_EQ(b.BUFF.copy(seq_b.Left, seq_b.Top, seq_b.Width, seq_b.Height), up);
+  EXPECT_FALSE(seq_b.button_down);
+  EXPECT_EQ(b.panel_picture.copy(seq_b.left_px, seq_b.top_px, seq_b.width_px, seq_b.height_px), up);
   // "SEQUENCER A" pressed, released on "SEQUENCER B": layer B's editor.
   QTest::mousePress(&b, Qt::LeftButton, {},
-                    QPoint(b.sequencer_button_a->Left + 5, b.sequencer_button_a->Top + 5));
-  QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(seq_b.Left + 5, seq_b.Top + 5));
+                    QPoint(b.sequencer_button_a->left_px + 5, b.sequencer_button_a->top_px + 5));
+  QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(seq_b.left_px + 5, seq_b.top_px + 5));
   EXPECT_EQ(opened, (QStringList{"sequencer B"}));
-  EXPECT_FALSE(b.sequencer_button_a->ButDown);
-  EXPECT_FALSE(seq_b.ButDown);
+  EXPECT_FALSE(b.sequencer_button_a->button_down);
+  EXPECT_FALSE(seq_b.button_down);
   carvelle::SetCommandHandler(nullptr);
 }
 
@@ -495,11 +508,11 @@ TEST(DisplayPanels, ShowProgramLayerNameAndSplitZone) {
   a.SetLcd("  Warm Pad  ", "Pads", "U1  P5");
   b.SetLcd("Layer Bee", "", "");
   a.ZoneSSetValue(0, 60);
-  EXPECT_EQ(a.oled->CurSndT, "Warm Pad");
-  EXPECT_EQ(b.oled->CurSndT, "Layer Bee");
-  const QImage light = uOct127();
+  EXPECT_EQ(a.oled->sound_name, "Warm Pad");
+  EXPECT_EQ(b.oled->sound_name, "Layer Bee");
+  const QImage light = UOct127();
   EXPECT_EQ(Pixel(a, 16 + 100, 244 + 2), light.pixel(100, 2) & 0xFFFFFF);
-  EXPECT_EQ(Pixel(a, 16 + 130, 244 + 2), uOct127drk().pixel(130, 2) & 0xFFFFFF);
+  EXPECT_EQ(Pixel(a, 16 + 130, 244 + 2), UOct127Drk().pixel(130, 2) & 0xFFFFFF);
   Shot(a, "display_A");
   Shot(b, "display_B");
 }

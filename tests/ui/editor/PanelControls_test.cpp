@@ -33,17 +33,17 @@ TEST(KeyZonePicture, LitColumnsFollowTheKeyTables) {
 // everything else from the dark one.
 TEST(KeyZonePicture, PictureCopiesOnlyTheLitColumnsFromTheLightKeyboard) {
   KeyZonePicture zone(16, 244, 253, 28, true);
-  zone.KeyL = 12;
-  zone.KeyR = 24;
+  zone.zone_left_key = 12;
+  zone.zone_right_key = 24;
   const QImage picture = zone.MakeZones().convertToFormat(QImage::Format_ARGB32);
-  const QImage light = uOct127().convertToFormat(QImage::Format_ARGB32);
-  const QImage dark = uOct127drk().convertToFormat(QImage::Format_ARGB32);
+  const QImage light = UOct127().convertToFormat(QImage::Format_ARGB32);
+  const QImage dark = UOct127Drk().convertToFormat(QImage::Format_ARGB32);
   for (int x : {0, 24, 25, 49, 50, 252}) {
     SCOPED_TRACE(x);
     const bool lit = x >= 25 && x < 50;
     EXPECT_EQ(picture.pixel(x, 2), (lit ? light : dark).pixel(x, 2));
   }
-  EXPECT_EQ(zone.Height, 18);  // whatever height was asked for
+  EXPECT_EQ(zone.height_px, 18);  // whatever height was asked for
 }
 
 TEST(PanelControls, HitTestsExcludeEdgesButTheButtonIncludesThem) {
@@ -66,8 +66,8 @@ TEST(PanelControls, HitTestsExcludeEdgesButTheButtonIncludesThem) {
     EXPECT_EQ(led.IsMe(c.x, c.y), c.led);
     EXPECT_EQ(button.Contains(c.x, c.y), c.button);
   }
-  zone.Visible = false;
-  led.Visible = false;
+  zone.shown = false;
+  led.shown = false;
   EXPECT_FALSE(zone.IsMe(17, 245));
   EXPECT_FALSE(led.IsMe(35, 211));
 }
@@ -80,15 +80,15 @@ TEST(PanelSwitch, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
   QPainter g(&panel);
   led.setValue(g, 1, false);
   EXPECT_TRUE(rig.SentNrpns().empty());
-  const QRgb lit = led.ImageX.pixel(17, 11);
+  const QRgb lit = led.image.pixel(17, 11);
   led.setValue(g, 0, true);
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4190, 0}}));
-  EXPECT_NE(led.ImageX.pixel(17, 11), lit);
+  EXPECT_NE(led.image.pixel(17, 11), lit);
   led.setValue(g, 7, true);  // no LED for 7: the off LED stays
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4190, 7}}));
-  EXPECT_EQ(led.ImageX.pixel(17, 11), LedPxRect0().pixel(17, 11));
+  EXPECT_EQ(led.image.pixel(17, 11), LedPxRect0().pixel(17, 11));
   g.end();
-  EXPECT_EQ(panel.pixel(34 + 17, 210 + 11), led.ImageX.pixel(17, 11));
+  EXPECT_EQ(panel.pixel(34 + 17, 210 + 11), led.image.pixel(17, 11));
 
   PanelSwitch silent(40, 14, 28, 20, 1, 0, "", 0, 1, -1, true);
   silent.SetValue(1, true);
@@ -107,10 +107,10 @@ TEST(PanelButton, ActionSendsItsCommandAndPressedLooksDarker) {
 
   PanelButton button(96, 16, 80, 18, "EDIT", Command::kShowSequencerA);
   EXPECT_FALSE(button.isMe(95, 16));
-  EXPECT_FALSE(button.ButDown);
+  EXPECT_FALSE(button.button_down);
   const QImage up = button.Picture();
   EXPECT_TRUE(button.isMe(176, 34));
-  EXPECT_TRUE(button.ButDown);
+  EXPECT_TRUE(button.button_down);
   const QImage down = button.Picture();
   EXPECT_LT(qGray(down.pixel(4, 3)), qGray(up.pixel(4, 3)));
 }

@@ -37,22 +37,22 @@ class AddToLibraryWindowTest : public testing::Test {
   void SetUp() override {
     LibraryStore::State().library.ClearAll();
     ProgramRecord& edit = EditorMemory::State().edit_buffer;
-    edit.INITIALIZE(BasicProgramA(carvelle_test::SessionIo().resource_files));
+    edit.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
     edit.SetNameA(QStringLiteral("  Warm Pad  "));
     edit.SetCat(3);
   }
   void TearDown() override { AddToLibraryWindow::Get().close(); }
 
   static void Type(const QString& text) {
-    QLineEdit* field = AddToLibraryWindow::Get().EText();
+    QLineEdit* field = AddToLibraryWindow::Get().NameField();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
   }
-  static int Count(int category) { return LibraryStore::State().library.getCatSize(category); }
+  static int Count(int category) { return LibraryStore::State().library.CategorySize(category); }
   static ProgramRecord Entry(int category, int index) {
     ProgramRecord program;
-    program.SetData(LibraryStore::State().library.getItem(index, category));
+    program.SetData(LibraryStore::State().library.Item(index, category));
     return program;
   }
 };
@@ -62,20 +62,20 @@ TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
   window.AddToLib(EditorMemory::State().edit_buffer);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(AddToLibraryWindow::kWidth, AddToLibraryWindow::kHeight));
-  EXPECT_EQ(window.EText()->text(), "Warm Pad");  // without the blanks around it
-  EXPECT_EQ(window.categX(), 3);
+  EXPECT_EQ(window.NameField()->text(), "Warm Pad");  // without the blanks around it
+  EXPECT_EQ(window.Category(), 3);
 
   {
     CategoryPick user(5);
     QTest::mouseClick(window.Categ(), Qt::LeftButton);
     EXPECT_EQ(user.items, 30);
   }
-  EXPECT_EQ(window.categX(), 5);
+  EXPECT_EQ(window.Category(), 5);
   Type(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));  // 25 characters
   if (const QString folder = carvelle_test::ShotsFolder(); !folder.isEmpty()) {
     window.grab().save(folder + "/add-to-library.png");
   }
-  QTest::keyClick(window.EText(), Qt::Key_Return);
+  QTest::keyClick(window.NameField(), Qt::Key_Return);
 
   EXPECT_FALSE(window.isVisible());
   ASSERT_EQ(Count(5), 1);
@@ -83,14 +83,14 @@ TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
   EXPECT_EQ(Entry(5, 0).Cat(), 5);
   EXPECT_EQ(LibraryStore::State().library.current_category, 5);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Cat(), 3);  // the edit buffer keeps its own
-  EXPECT_EQ(EditorMemory::State().edit_buffer.trimName(), "Warm Pad");
+  EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Warm Pad");
 }
 
 TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
   AddToLibraryWindow& window = AddToLibraryWindow::Get();
   window.AddToLib(EditorMemory::State().edit_buffer);
   Type(QStringLiteral("Other"));
-  QTest::keyClick(window.EText(), Qt::Key_Escape);  // no button answers Escape
+  QTest::keyClick(window.NameField(), Qt::Key_Escape);  // no button answers Escape
   EXPECT_TRUE(window.isVisible());
   QTest::mouseClick(window.PushButton1(), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
@@ -100,7 +100,7 @@ TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
   window.AddToLib(EditorMemory::State().edit_buffer);
   EditorMemory::State().edit_buffer.SetNameA(QStringLiteral("Second"));
   window.AddToLib(EditorMemory::State().edit_buffer);
-  EXPECT_EQ(window.EText()->text(), "Second");
+  EXPECT_EQ(window.NameField()->text(), "Second");
   Type(QString());
   QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
   ASSERT_EQ(Count(3), 1);
@@ -111,7 +111,7 @@ TEST_F(AddToLibraryWindowTest, UnnamedCategoryStartsAtTheFirst) {
   EditorMemory::State().edit_buffer.SetCat(77);
   AddToLibraryWindow& window = AddToLibraryWindow::Get();
   window.AddToLib(EditorMemory::State().edit_buffer);
-  EXPECT_EQ(window.categX(), 0);
+  EXPECT_EQ(window.Category(), 0);
   QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
   EXPECT_EQ(Count(0), 1);
   EXPECT_EQ(Entry(0, 0).Cat(), 0);

@@ -22,19 +22,19 @@ class FilterPanel : public ::testing::Test {
  protected:
   FilterPanel() {
     // The group names the box captions come from.
-    if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
+    if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
       ProgramParameters::LoadP6Parameters();
     panel.Open();
     panel.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
   }
   QPoint CellAt(int row, int column) {
-    carvelle::FilterListView* grid = panel.PPGrid();
+    carvelle::FilterListView* grid = panel.FilterList();
     grid->scrollTo(panel.Rows()->index(row, column));
     return grid->visualRect(panel.Rows()->index(row, column)).center();
   }
   void ClickCell(int row, int column) {
-    QTest::mouseClick(panel.PPGrid()->viewport(), Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(panel.FilterList()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       CellAt(row, column));
   }
   bool Shown(int row) {
@@ -55,13 +55,13 @@ TEST_F(FilterPanel, ListShowsEveryRowNumberedWithItsMark) {
   int marked = 0;
   for (int r = 0; r < 274; ++r) marked += Shown(r);
   EXPECT_EQ(marked, 16);
-  EXPECT_TRUE(panel.INCLAY(0)->Value);
-  EXPECT_TRUE(panel.INCLAY(1)->Value);
-  EXPECT_EQ(panel.EXCLF(0)->y(), 165);
-  EXPECT_EQ(panel.EXCLF(18)->y(), 525);
-  EXPECT_EQ(panel.EXCLF(0)->height(), 12);
-  EXPECT_EQ(panel.INCLAY(0)->height(), 13);
-  EXPECT_EQ(panel.ResetBut()->Caption, QStringLiteral("Reset All"));
+  EXPECT_TRUE(panel.IncludeLayerCheck(0)->current_value);
+  EXPECT_TRUE(panel.IncludeLayerCheck(1)->current_value);
+  EXPECT_EQ(panel.ExcludeCheck(0)->y(), 165);
+  EXPECT_EQ(panel.ExcludeCheck(18)->y(), 525);
+  EXPECT_EQ(panel.ExcludeCheck(0)->height(), 12);
+  EXPECT_EQ(panel.IncludeLayerCheck(0)->height(), 13);
+  EXPECT_EQ(panel.ResetBut()->caption_text, QStringLiteral("Reset All"));
   controls_test::SaveShot(controls_test::Grab(panel), QStringLiteral("filter_panel"));
 }
 
@@ -69,25 +69,25 @@ TEST_F(FilterPanel, ClicksOnMarksNamesAndBoxesChangeTheFilter) {
   QSignalSpy changed(&panel, &GeneratorFilterPanel::Changed);
   ClickCell(32, 1);  // clear an exempt row's mark: excluded again at once
   EXPECT_TRUE(Shown(32));
-  EXPECT_EQ(panel.GenObj().GfFilter.at(32), 1);
+  EXPECT_EQ(panel.GenObj().filter_bytes.at(32), 1);
   EXPECT_EQ(changed.count(), 1);
   ClickCell(100, 1);
   EXPECT_TRUE(Shown(100));
-  EXPECT_EQ(panel.GenObj().GfFilter.at(100), 1);
+  EXPECT_EQ(panel.GenObj().filter_bytes.at(100), 1);
   ClickCell(101, 2);  // the name
   EXPECT_TRUE(Shown(101));
   EXPECT_EQ(changed.count(), 3);
-  QTest::mouseClick(panel.EXCLF(18), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QTest::mouseClick(panel.ExcludeCheck(18), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   for (int r = 178; r <= 183; ++r) EXPECT_TRUE(Shown(r)) << r;
-  QTest::mouseClick(panel.INCLAY(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QTest::mouseClick(panel.IncludeLayerCheck(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_FALSE(panel.GenObj().layers_included[1]);
   EXPECT_EQ(changed.count(), 5);
   QTest::mouseClick(panel.ResetBut(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
   EXPECT_EQ(changed.count(), 6);
-  EXPECT_FALSE(panel.EXCLF(18)->Value);
+  EXPECT_FALSE(panel.ExcludeCheck(18)->current_value);
   EXPECT_FALSE(Shown(100));
   EXPECT_TRUE(Shown(32));
-  EXPECT_FALSE(panel.INCLAY(1)->Value);
+  EXPECT_FALSE(panel.IncludeLayerCheck(1)->current_value);
 }
 
 TEST_F(FilterPanel, LoadedBytesAreShownWithoutAChange) {
@@ -96,7 +96,7 @@ TEST_F(FilterPanel, LoadedBytesAreShownWithoutAChange) {
   panel.GenObj().SetButFilter(121, true);
   panel.LoadPref();
   EXPECT_TRUE(Shown(7));
-  EXPECT_TRUE(panel.EXCLF(121)->Value);
+  EXPECT_TRUE(panel.ExcludeCheck(121)->current_value);
   EXPECT_EQ(changed.count(), 0);
 }
 
@@ -107,10 +107,10 @@ TEST_F(FilterPanel, ResizeMeFitsTheListFromOneHundredThirteen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
     panel.resize(465, 695);
-    panel.PPGrid()->resize(194, 288);
+    panel.FilterList()->resize(194, 288);
     panel.ResizeMe(c.height);
     EXPECT_EQ(panel.height(), c.panel_height);
-    EXPECT_EQ(panel.PPGrid()->height(), c.list_height);
+    EXPECT_EQ(panel.FilterList()->height(), c.list_height);
   }
   // All 274 rows fit in no height here: the bar shows with the list's height.
   EXPECT_TRUE(panel.LS()->isVisibleTo(&panel));
@@ -119,18 +119,18 @@ TEST_F(FilterPanel, ResizeMeFitsTheListFromOneHundredThirteen) {
 
 TEST_F(FilterPanel, WheelHandsTheBarTheTopLineBeforeTheListScrolls) {
   panel.ResizeMe(400);
-  QWidget* port = panel.PPGrid()->viewport();
+  QWidget* port = panel.FilterList()->viewport();
   const auto turn = [port] {
     QWheelEvent wheel(QPointF(20, 20), port->mapToGlobal(QPointF(20, 20)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(port, &wheel);
   };
   turn();
-  const int after_first = panel.PPGrid()->verticalScrollBar()->value();
+  const int after_first = panel.FilterList()->verticalScrollBar()->value();
   ASSERT_GT(after_first, 0);
-  EXPECT_EQ(panel.LS()->Value, 0);
+  EXPECT_EQ(panel.LS()->current_value, 0);
   turn();
-  EXPECT_EQ(panel.LS()->Value, after_first);
+  EXPECT_EQ(panel.LS()->current_value, after_first);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ class GeneticsView : public ::testing::Test {
     asker.standing = carvelle::Answer::kOk;
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
+    if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
       ProgramParameters::LoadP6Parameters();
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->show();
@@ -98,7 +98,7 @@ class GeneticsView : public ::testing::Test {
     static int shift = 0;
     shift = (shift + 1) % 8;
     Click(grid,
-          QPoint(40 + 10 * shift, static_cast<int>(row * grid->RowHeight + grid->RowHeight / 2)));
+          QPoint(40 + 10 * shift, static_cast<int>(row * grid->row_height + grid->row_height / 2)));
   }
   void Breed(int mode) {
     PickRow(G().PrGM(), 1);
@@ -108,7 +108,7 @@ class GeneticsView : public ::testing::Test {
   QStringList TopTexts(int column) {
     QStringList texts;
     for (int r = 0; r < G().TopList()->ListCount(); ++r)
-      texts << G().TopList()->CellText(r, column);
+      texts << G().TopList()->cell_text(r, column);
     return texts;
   }
 
@@ -120,58 +120,59 @@ class GeneticsView : public ::testing::Test {
 TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   ASSERT_TRUE(G().isVisible());
   EXPECT_EQ(EditorLayout::State().display_view, 4);
-  EXPECT_TRUE(G().Loaded);
+  EXPECT_TRUE(G().loaded);
   PickRow(G().PrGM(), 1);
   EXPECT_EQ(TakeDumps(), 1);  // the parent is auditioned
   Click(G().ButGen(0), QPoint(20, 8));
   EXPECT_EQ(asker.Texts(), QStringList{"Please select Parent 1 and 2!"});
   EXPECT_EQ(G().Kids()->ListCount(), 0);
-  EXPECT_FALSE(G().AButton()->isVisible());
+  EXPECT_FALSE(G().ArrowButtonView()->isVisible());
 
   PickRow(G().PrGD(), 2);
   Click(G().ButGen(0), QPoint(20, 8));  // "Mix"
   EXPECT_EQ(asker.asked.size(), 1u);
   ASSERT_EQ(G().Kids()->ListCount(), 128);
-  EXPECT_TRUE(G().AButton()->isVisible());
-  EXPECT_EQ(G().Kids()->CellText(0, 0), QStringLiteral("01"));
-  EXPECT_EQ(G().Kids()->CellText(99, 0), QStringLiteral("100"));
-  EXPECT_EQ(G().Kids()->CellText(127, 0), QStringLiteral("128"));
-  EXPECT_EQ(G().Kids()->CellText(5, 1), EditorMemory::State().offspring[5].Name());  // untrimmed
-  EXPECT_EQ(G().Kids()->CellText(5, 1).size(), 20);
+  EXPECT_TRUE(G().ArrowButtonView()->isVisible());
+  EXPECT_EQ(G().Kids()->cell_text(0, 0), QStringLiteral("01"));
+  EXPECT_EQ(G().Kids()->cell_text(99, 0), QStringLiteral("100"));
+  EXPECT_EQ(G().Kids()->cell_text(127, 0), QStringLiteral("128"));
+  EXPECT_EQ(G().Kids()->cell_text(5, 1), EditorMemory::State().offspring[5].Name());  // untrimmed
+  EXPECT_EQ(G().Kids()->cell_text(5, 1).size(), 20);
   EXPECT_EQ(TakeDumps(), 1);  // parent 2's audition; breeding sends nothing
 
   // The kids are drawn at random; the picture shows one fixed draw of the
   // same parents, so that two runs save the same picture.
   const auto parent = [](const ProgramGridCanvas* grid) {
-    const size_t row = static_cast<size_t>(grid->Row);
-    return std::pair{static_cast<int>(grid->BN[row]), static_cast<int>(grid->PR[row])};
+    const size_t row = static_cast<size_t>(grid->selected_row);
+    return std::pair{static_cast<int>(grid->banks[row]),
+                     static_cast<int>(grid->program_slots[row])};
   };
   const auto [bank1, slot1] = parent(G().PrGM());
   const auto [bank2, slot2] = parent(G().PrGD());
-  ASSERT_TRUE(G().GFT()->GenObj().GeneratePx(0, bank1, slot1, bank2, slot2, 1u));
+  ASSERT_TRUE(G().FilterPanel()->GenObj().GeneratePx(0, bank1, slot1, bank2, slot2, 1u));
   G().Kids()->update();
   controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
 
   // A parent that holds no program: nothing is bred, and the user is told.
-  const QByteArray kid_before = EditorMemory::State().offspring[0].getData();
+  const QByteArray kid_before = EditorMemory::State().offspring[0].Data();
   EditorMemory::State().stored_banks[0][1] = ProgramRecord();
   Click(G().ButGen(3), QPoint(20, 8));
   EXPECT_EQ(asker.asked.size(), 2u);
-  EXPECT_EQ(EditorMemory::State().offspring[0].getData(), kid_before);
+  EXPECT_EQ(EditorMemory::State().offspring[0].Data(), kid_before);
 }
 
 TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
   Click(G().ButD(22), QPoint(20, 8));  // before the first breeding: nothing
-  EXPECT_EQ(G().PrGD()->BN.front(), 0);
+  EXPECT_EQ(G().PrGD()->banks.front(), 0);
   Breed(0);
   Click(G().ButM(22), QPoint(20, 8));
-  ASSERT_EQ(G().PrGM()->Rows, 128);
-  EXPECT_EQ(G().PrGM()->BN.front(), 12);
-  EXPECT_EQ(G().PrGM()->Row, -1);
-  EXPECT_EQ(EditorMemory::State().stored_banks[12][5].getData(),
-            EditorMemory::State().offspring[5].getData());
-  EXPECT_EQ(G().PrGM()->GetCaption(0, 0), QStringLiteral("001"));
-  EXPECT_EQ(G().PrGM()->GetCaption(0, 3), QString());
+  ASSERT_EQ(G().PrGM()->row_count, 128);
+  EXPECT_EQ(G().PrGM()->banks.front(), 12);
+  EXPECT_EQ(G().PrGM()->selected_row, -1);
+  EXPECT_EQ(EditorMemory::State().stored_banks[12][5].Data(),
+            EditorMemory::State().offspring[5].Data());
+  EXPECT_EQ(G().PrGM()->caption_of(0, 0), QStringLiteral("001"));
+  EXPECT_EQ(G().PrGM()->caption_of(0, 3), QString());
 }
 
 TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {
@@ -181,33 +182,33 @@ TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {
   Click(kids.viewport(), RowAt(kids, 4));
   EXPECT_EQ(G().kdrow, 4);
   EXPECT_EQ(TakeDumps(), 1);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(),
-            EditorMemory::State().offspring[4].getData());
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
+            EditorMemory::State().offspring[4].Data());
 
   Click(G().AutoD(), QPoint(5, 10));
-  EXPECT_FALSE(G().AutoSend);
-  const QByteArray edit = EditorMemory::State().edit_buffer.getData();
+  EXPECT_FALSE(G().auto_send);
+  const QByteArray edit = EditorMemory::State().edit_buffer.Data();
   Click(kids.viewport(), RowAt(kids, 9));
   EXPECT_EQ(G().kdrow, 9);
   EXPECT_EQ(TakeDumps(), 0);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), edit);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit);
 }
 
 TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {
   Breed(1);
   Click(G().Kids()->viewport(), RowAt(*G().Kids(), 6));
-  for (int i = 0; i < 2; ++i) Click(G().AButton(), QPoint(14, 42));
+  for (int i = 0; i < 2; ++i) Click(G().ArrowButtonView(), QPoint(14, 42));
   EXPECT_EQ(TopTexts(0), (QStringList{"001", "002"}));
   ASSERT_EQ(EditorMemory::State().top_offspring_count, 2);
   for (int i = 0; i < 2; ++i)
-    EXPECT_EQ(EditorMemory::State().top_offspring[static_cast<size_t>(i)].getData(),
-              EditorMemory::State().offspring[6].getData());
-  EXPECT_EQ(TopTexts(1).front(), EditorMemory::State().offspring[6].trimName());
+    EXPECT_EQ(EditorMemory::State().top_offspring[static_cast<size_t>(i)].Data(),
+              EditorMemory::State().offspring[6].Data());
+  EXPECT_EQ(TopTexts(1).front(), EditorMemory::State().offspring[6].TrimName());
 
   Click(G().ButCt(), QPoint(20, 8));
   EXPECT_EQ(EditorMemory::State().top_offspring_count, 0);
   EXPECT_EQ(G().TopList()->ListCount(), 0);
-  Click(G().AButton(), QPoint(14, 42));
+  Click(G().ArrowButtonView(), QPoint(14, 42));
   EXPECT_EQ(TopTexts(0), QStringList{"001"});
 
   // Selecting an entry auditions it.
@@ -227,10 +228,10 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   DropDragsOn(top.viewport());
   DragFrom(kids, RowAt(kids, 5));
   ASSERT_EQ(EditorMemory::State().top_offspring_count, 2);
-  EXPECT_EQ(EditorMemory::State().top_offspring[0].getData(),
-            EditorMemory::State().offspring[3].getData());
-  EXPECT_EQ(EditorMemory::State().top_offspring[1].getData(),
-            EditorMemory::State().offspring[5].getData());
+  EXPECT_EQ(EditorMemory::State().top_offspring[0].Data(),
+            EditorMemory::State().offspring[3].Data());
+  EXPECT_EQ(EditorMemory::State().top_offspring[1].Data(),
+            EditorMemory::State().offspring[5].Data());
 
   // The top list's own rows dropped back on it add nothing.
   Click(top.viewport(), RowAt(top, 0));
@@ -246,8 +247,8 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   Click(kids.viewport(), RowAt(kids, 7));
   DragFrom(kids, RowAt(kids, 7));
   ASSERT_EQ(EditorMemory::State().top_offspring_count, 3);
-  EXPECT_EQ(EditorMemory::State().top_offspring[2].getData(),
-            EditorMemory::State().offspring[7].getData());
+  EXPECT_EQ(EditorMemory::State().top_offspring[2].Data(),
+            EditorMemory::State().offspring[7].Data());
 
   // A text from elsewhere adds nothing.
   QMimeData text;
@@ -266,7 +267,7 @@ TEST_F(GeneticsView, TopOffspringStopsAtItsLimitWithoutAWord) {
   EXPECT_FALSE(G().AddToTopOf(EditorMemory::State().offspring[0]));
   EXPECT_EQ(EditorMemory::State().top_offspring_count, OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
-  EXPECT_EQ(G().TopList()->CellText(999, 0), QStringLiteral("1000"));
+  EXPECT_EQ(G().TopList()->cell_text(999, 0), QStringLiteral("1000"));
   (void)G().AddToTopOf(EditorMemory::State().offspring[1]);
   EXPECT_EQ(EditorMemory::State().top_offspring_count, OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
@@ -282,11 +283,11 @@ TEST_F(GeneticsView, SizeFollowsTheHeightFromThreeHundredFortyFour) {
     SCOPED_TRACE(c.height);
     G().Kids()->resize(192, 272);
     G().TopList()->resize(192, 272);
-    G().GFT()->resize(389, 556);
-    G().setBounds(20, 46, 1000, c.height);
+    G().FilterPanel()->resize(389, 556);
+    G().SetBounds(20, 46, 1000, c.height);
     EXPECT_EQ(G().Kids()->height(), c.lists);
     EXPECT_EQ(G().TopList()->height(), c.lists);
-    EXPECT_EQ(G().GFT()->height(), c.filter);
+    EXPECT_EQ(G().FilterPanel()->height(), c.filter);
     EXPECT_EQ(G().PadC()->x(), 870);
   }
   // At 600: 13 rows fit; 13 rows show no bar, 14 show it with maximum 2.
@@ -295,7 +296,7 @@ TEST_F(GeneticsView, SizeFollowsTheHeightFromThreeHundredFortyFour) {
   EXPECT_FALSE(G().TopListLS()->isVisibleTo(&G()));
   (void)G().AddToTopOf(EditorMemory::State().offspring[0]);
   EXPECT_TRUE(G().TopListLS()->isVisibleTo(&G()));
-  EXPECT_EQ(G().TopListLS()->Max, 2);
+  EXPECT_EQ(G().TopListLS()->max_value, 2);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(MorphGraph, ShotOfAWholeSeries) {
   const QString folder = qEnvironmentVariable("CARVELLE_SHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
   ProgramParameters::LoadP6Parameters();
-  Morphing::State().Morphers.fill(ProgramRecord{});
+  Morphing::State().morphers.fill(ProgramRecord{});
   GeneratorEngine gen;
   QByteArray a(carvelle::kProgramSize, '\0'), b(carvelle::kProgramSize, '\0');
   a[carvelle::kNameOffset] = 40;

@@ -65,7 +65,7 @@ class MorpherView : public ::testing::Test {
   MorpherView() {
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
+    if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
       ProgramParameters::LoadP6Parameters();
     QFile::remove(SettingsPath());
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
@@ -95,7 +95,7 @@ class MorpherView : public ::testing::Test {
   void ShowMorpher() { window->Menu()->Item(QStringLiteral("OptionsMorpher"))->trigger(); }
   // Drags the slider's thumb from where it stands to each x in turn.
   void DragSlider(std::initializer_list<int> xs) {
-    ListScrollBar* bar = M().SCR();
+    ListScrollBar* bar = M().ScrollBar();
     const QPoint grab(bar->CalculateTop() + 21, 8);
     Press(bar, grab);
     QPoint last = grab;
@@ -111,10 +111,10 @@ class MorpherView : public ::testing::Test {
     static int shift = 0;
     shift = (shift + 1) % 8;
     Click(grid,
-          QPoint(40 + 10 * shift, static_cast<int>(row * grid->RowHeight + grid->RowHeight / 2)));
+          QPoint(40 + 10 * shift, static_cast<int>(row * grid->row_height + grid->row_height / 2)));
   }
   QByteArray Step(int s) const {
-    return Morphing::State().Morphers[static_cast<size_t>(s)].getData();
+    return Morphing::State().morphers[static_cast<size_t>(s)].Data();
   }
 
   TransferRig rig;
@@ -122,38 +122,39 @@ class MorpherView : public ::testing::Test {
 };
 
 TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
-  const QByteArray edit_before = EditorMemory::State().edit_buffer.getData();
+  const QByteArray edit_before = EditorMemory::State().edit_buffer.Data();
   ShowMorpher();
   ASSERT_TRUE(M().isVisible());
   EXPECT_EQ(EditorLayout::State().display_view, kMorpherView);
   EXPECT_TRUE(TakeDumps().empty());
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), edit_before);
-  EXPECT_EQ(M().SlidTag, -1);
-  EXPECT_EQ(M().SCR()->Value, 41);
-  EXPECT_EQ(M().SCR()->GetCaption(), QStringLiteral("41 %"));
-  EXPECT_EQ(M().PrGA()->Row, 50);
-  EXPECT_EQ(M().PrGB()->Row, 93);
-  EXPECT_EQ(M().PrGA()->BN.front(), 4);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit_before);
+  EXPECT_EQ(M().slider_tag, -1);
+  EXPECT_EQ(M().ScrollBar()->current_value, 41);
+  EXPECT_EQ(M().ScrollBar()->caption_of(), QStringLiteral("41 %"));
+  EXPECT_EQ(M().PrGA()->selected_row, 50);
+  EXPECT_EQ(M().PrGB()->selected_row, 93);
+  EXPECT_EQ(M().PrGA()->banks.front(), 4);
   const ProgramRecord& a = EditorMemory::State().stored_banks[4][50];
-  EXPECT_EQ(M().mLabelT()->text(), carvelle::FormatPrg(4, 50) + "  " + a.trimName());
-  EXPECT_EQ(M().mLabelM()->text(), QStringLiteral(" to -> "));
-  EXPECT_EQ(M().GFT()->GenObj().morph_a.getData(), a.getData());
-  EXPECT_TRUE(Morphing::State().Morphers[41].OK());
+  EXPECT_EQ(M().TopLabel()->text(), carvelle::FormatPrg(4, 50) + "  " + a.TrimName());
+  EXPECT_EQ(M().MiddleLabel()->text(), QStringLiteral(" to -> "));
+  EXPECT_EQ(M().FilterPanel()->GenObj().morph_a.Data(), a.Data());
+  EXPECT_TRUE(Morphing::State().morphers[41].OK());
   // The morpher's own exclusions come on top of the exempt rows.
-  EXPECT_TRUE(M().GFT()->Filter().Mark(59));
-  EXPECT_TRUE(M().GFT()->Filter().Mark(60));
-  EXPECT_TRUE(M().GFT()->Filter().Mark(32));
-  EXPECT_FALSE(M().GFT()->Filter().Mark(58));
+  EXPECT_TRUE(M().FilterPanel()->Filter().Mark(59));
+  EXPECT_TRUE(M().FilterPanel()->Filter().Mark(60));
+  EXPECT_TRUE(M().FilterPanel()->Filter().Mark(32));
+  EXPECT_FALSE(M().FilterPanel()->Filter().Mark(58));
   controls_test::SaveShot(controls_test::Grab(M()), QStringLiteral("morpher"));
-  controls_test::SaveShot(controls_test::Grab(*M().GFT()), QStringLiteral("morpher_filter"));
+  controls_test::SaveShot(controls_test::Grab(*M().FilterPanel()),
+                          QStringLiteral("morpher_filter"));
 }
 
 TEST_F(MorpherView, SliderDragSendsOneDumpPerNewValue) {
   ShowMorpher();
   std::vector<int64_t> values;
-  QObject::connect(M().SCR(), &ListScrollBar::Changed, M().SCR(),
-                   [&] { values.push_back(M().SCR()->Value); });
-  const int at = M().SCR()->CalculateTop() + 21;
+  QObject::connect(M().ScrollBar(), &ListScrollBar::Changed, M().ScrollBar(),
+                   [&] { values.push_back(M().ScrollBar()->current_value); });
+  const int at = M().ScrollBar()->CalculateTop() + 21;
   // Four moves, one of them to where the pointer already is.
   DragSlider({at + 10, at + 10, at + 30, at});
   const std::vector<QByteArray> dumps = TakeDumps();
@@ -163,10 +164,10 @@ TEST_F(MorpherView, SliderDragSendsOneDumpPerNewValue) {
     EXPECT_EQ(dump.size(), 4688);
     EXPECT_EQ(static_cast<uint8_t>(dump.back()), 0xF7);
   }
-  EXPECT_EQ(M().SlidTag, values.back());
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), Step(static_cast<int>(values.back())));
+  EXPECT_EQ(M().slider_tag, values.back());
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Step(static_cast<int>(values.back())));
   // The step the slider stands on again is not sent again.
-  M().SCR()->SetPosition(values.back());
+  M().ScrollBar()->SetPosition(values.back());
   EXPECT_TRUE(TakeDumps().empty());
 }
 
@@ -174,58 +175,58 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   ShowMorpher();
   // A's Reset box on: step 0; B's: step 100; each pick one dump.
   PickRow(M().PrGA(), 2);
-  EXPECT_EQ(M().SCR()->Value, 0);
+  EXPECT_EQ(M().ScrollBar()->current_value, 0);
   ASSERT_EQ(TakeDumps().size(), 1u);
-  EXPECT_EQ(M().GFT()->GenObj().morph_a.getData(),
-            EditorMemory::State().stored_banks[4][2].getData());
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), Step(0));
+  EXPECT_EQ(M().FilterPanel()->GenObj().morph_a.Data(),
+            EditorMemory::State().stored_banks[4][2].Data());
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Step(0));
   PickRow(M().PrGB(), 3);
-  EXPECT_EQ(M().SCR()->Value, 100);
+  EXPECT_EQ(M().ScrollBar()->current_value, 100);
   EXPECT_EQ(TakeDumps().size(), 1u);
   PickRow(M().PrGB(), 3);  // the same row again: sent again
   EXPECT_EQ(TakeDumps().size(), 1u);
   // Reset boxes off: the slider keeps its place and that step is sent.
   Click(M().ResetMBut(), QPoint(5, 5));
-  ASSERT_FALSE(M().ResetMBut()->Value);
-  DragSlider({M().SCR()->CalculateTop() + 21 - 60});
+  ASSERT_FALSE(M().ResetMBut()->current_value);
+  DragSlider({M().ScrollBar()->CalculateTop() + 21 - 60});
   (void)TakeDumps();
-  const int64_t position = M().SCR()->Value;
+  const int64_t position = M().ScrollBar()->current_value;
   PickRow(M().PrGA(), 5);
-  EXPECT_EQ(M().SCR()->Value, position);
+  EXPECT_EQ(M().ScrollBar()->current_value, position);
   EXPECT_EQ(TakeDumps().size(), 1u);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), Step(static_cast<int>(position)));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Step(static_cast<int>(position)));
 }
 
 TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {
   ShowMorpher();
-  DragSlider({M().SCR()->CalculateTop() + 21 + 20});
+  DragSlider({M().ScrollBar()->CalculateTop() + 21 + 20});
   (void)TakeDumps();
   // "Reset All" at the current position: one dump, exempt rows still out.
-  CommandButton* reset = M().GFT()->ResetBut();
+  CommandButton* reset = M().FilterPanel()->ResetBut();
   Click(reset, QPoint(10, 5));
   EXPECT_EQ(TakeDumps().size(), 1u);
-  EXPECT_TRUE(M().GFT()->Filter().Mark(32));
-  const GeneratorEngine& gen = M().GFT()->GenObj();
+  EXPECT_TRUE(M().FilterPanel()->Filter().Mark(32));
+  const GeneratorEngine& gen = M().FilterPanel()->GenObj();
   const int byte = gen.row_parameters[32];
-  for (int s : {0, 50, 100}) EXPECT_EQ(Step(s).at(byte), gen.morph_a.getData().at(byte)) << s;
+  for (int s : {0, 50, 100}) EXPECT_EQ(Step(s).at(byte), gen.morph_a.Data().at(byte)) << s;
   // A group box: one dump.
-  Click(M().GFT()->EXCLF(0), QPoint(5, 5));
+  Click(M().FilterPanel()->ExcludeCheck(0), QPoint(5, 5));
   EXPECT_EQ(TakeDumps().size(), 1u);
 }
 
 TEST_F(MorpherView, HidingAndShowingAgainSendsNothingAndKeepsTheMorph) {
   ShowMorpher();
   PickRow(M().PrGA(), 7);
-  const int64_t position = M().SCR()->Value;
+  const int64_t position = M().ScrollBar()->current_value;
   (void)TakeDumps();
   window->ShowView(kVoiceView);
   EXPECT_FALSE(M().isVisible());
   EXPECT_EQ(M().y(), -10100);
   ShowMorpher();
   EXPECT_TRUE(TakeDumps().empty());
-  EXPECT_EQ(M().PrGA()->Row, 7);
-  EXPECT_EQ(M().PrGB()->Row, 93);
-  EXPECT_EQ(M().SCR()->Value, position);
+  EXPECT_EQ(M().PrGA()->selected_row, 7);
+  EXPECT_EQ(M().PrGB()->selected_row, 93);
+  EXPECT_EQ(M().ScrollBar()->current_value, position);
 }
 
 TEST_F(MorpherView, SizeFollowsTheHeightFromTwoHundredEightySix) {
@@ -237,22 +238,22 @@ TEST_F(MorpherView, SizeFollowsTheHeightFromTwoHundredEightySix) {
     SCOPED_TRACE(c.height);
     m.PrGA()->resize(210, 222);
     m.PrGB()->resize(210, 222);
-    m.GFT()->resize(383, 620);
-    m.setBounds(0, 26, 1012, c.height);
+    m.FilterPanel()->resize(383, 620);
+    m.SetBounds(0, 26, 1012, c.height);
     EXPECT_EQ(m.PrGA()->height(), c.grid);
     EXPECT_EQ(m.PrGB()->height(), c.grid);
-    EXPECT_EQ(m.GFT()->height(), c.filter);
+    EXPECT_EQ(m.FilterPanel()->height(), c.filter);
   }
   // A repaint at an unchanged size keeps the background picture.
   m.resize(1012, 632);
   (void)controls_test::Grab(m);
-  const qint64 key = m.BUFF().cacheKey();
+  const qint64 key = m.Picture().cacheKey();
   (void)controls_test::Grab(m);
-  EXPECT_EQ(m.BUFF().cacheKey(), key);
+  EXPECT_EQ(m.Picture().cacheKey(), key);
   m.resize(1000, 632);
   (void)controls_test::Grab(m);
-  EXPECT_NE(m.BUFF().cacheKey(), key);
-  EXPECT_EQ(m.BUFF().width(), 1000);
+  EXPECT_NE(m.Picture().cacheKey(), key);
+  EXPECT_EQ(m.Picture().width(), 1000);
 }
 
 TEST_F(MorpherView, TheSettingsFileIsTriedOnlyAtTheFirstShowing) {
@@ -261,30 +262,30 @@ TEST_F(MorpherView, TheSettingsFileIsTriedOnlyAtTheFirstShowing) {
   ShowMorpher();
   window->ShowView(kVoiceView);
   ASSERT_TRUE(QFile::exists(SettingsPath()));
-  EXPECT_FALSE(M().GFT()->EXCLF(121)->Value);
+  EXPECT_FALSE(M().FilterPanel()->ExcludeCheck(121)->current_value);
 
   // A file changed behind the view is not read at a later showing.
   GeneratorEngine changed;
   ASSERT_TRUE(changed.FileLoadInstance(GeneratorEngine::kMorpherCode));
-  changed.GfButset[121] = 1;
+  changed.button_set_bytes[121] = 1;
   ASSERT_TRUE(changed.FileSaveInstance(GeneratorEngine::kMorpherCode).ok());
   ShowMorpher();
-  EXPECT_FALSE(M().GFT()->EXCLF(121)->Value);
+  EXPECT_FALSE(M().FilterPanel()->ExcludeCheck(121)->current_value);
 }
 
 TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   ShowMorpher();
-  Click(M().GFT()->EXCLF(121), QPoint(5, 5));
+  Click(M().FilterPanel()->ExcludeCheck(121), QPoint(5, 5));
   window->ShowView(kVoiceView);
-  GeneratorEngine& gen = M().GFT()->GenObj();
+  GeneratorEngine& gen = M().FilterPanel()->GenObj();
   {
     QFile file(SettingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), gen.GfFilter + gen.GfButset + gen.GfPadset);
+    EXPECT_EQ(file.readAll(), gen.filter_bytes + gen.button_set_bytes + gen.pad_set_bytes);
   }
   // A change after the last hiding reaches the file at quit.
   ShowMorpher();
-  Click(M().GFT()->EXCLF(17), QPoint(5, 5));
+  Click(M().FilterPanel()->ExcludeCheck(17), QPoint(5, 5));
   for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
     const auto step = static_cast<QuitSequence::QuitStep>(i);
     if (step != QuitSequence::QuitStep::kSaveGeneratorSettings)
@@ -293,9 +294,9 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   EXPECT_FALSE(carvelle_test::QuitAnswering().stays);
   GeneratorEngine next_run;
   ASSERT_TRUE(next_run.FileLoadInstance(GeneratorEngine::kMorpherCode));
-  EXPECT_EQ(next_run.GfFilter, gen.GfFilter);
-  EXPECT_EQ(next_run.GfButset, gen.GfButset);
-  EXPECT_EQ(next_run.GfButset.at(121), 1);
+  EXPECT_EQ(next_run.filter_bytes, gen.filter_bytes);
+  EXPECT_EQ(next_run.button_set_bytes, gen.button_set_bytes);
+  EXPECT_EQ(next_run.button_set_bytes.at(121), 1);
 
   // The next run's first showing shows the stored filter, box 121 included.
   window.reset();
@@ -304,11 +305,11 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
   window->show();
   ShowMorpher();
-  EXPECT_TRUE(M().GFT()->EXCLF(121)->Value);
-  EXPECT_TRUE(M().GFT()->EXCLF(17)->Value);
-  EXPECT_TRUE(M().GFT()->Filter().Mark(69));
-  EXPECT_TRUE(M().GFT()->Filter().Mark(204));
-  EXPECT_TRUE(M().GFT()->INCLAY(1)->Value);
+  EXPECT_TRUE(M().FilterPanel()->ExcludeCheck(121)->current_value);
+  EXPECT_TRUE(M().FilterPanel()->ExcludeCheck(17)->current_value);
+  EXPECT_TRUE(M().FilterPanel()->Filter().Mark(69));
+  EXPECT_TRUE(M().FilterPanel()->Filter().Mark(204));
+  EXPECT_TRUE(M().FilterPanel()->IncludeLayerCheck(1)->current_value);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ QString FactoryName(int index) {
 class PanelPad : public ::testing::Test {
  protected:
   PanelPad() {
-    if (ProgramParameters::Table().param_defs[0].Caption.isEmpty())
+    if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
       ProgramParameters::LoadP6Parameters();
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
     StartRun();
@@ -132,14 +132,15 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     EXPECT_EQ(pad->PadPC().current_preset, p.first_preset);
     EXPECT_TRUE(Heard().empty());  // showing the panel plays nothing
 
-    if (pad->ResetB()->Value) QTest::mouseClick(pad->ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
-    ASSERT_FALSE(pad->ResetB()->Value);
+    if (pad->ResetB()->current_value)
+      QTest::mouseClick(pad->ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
+    ASSERT_FALSE(pad->ResetB()->current_value);
     const int xa = pad->PadPC().ParPadXa(), xb = pad->PadPC().ParPadXb();
     const int ya = pad->PadPC().ParPadYa(), yb = pad->PadPC().ParPadYb();
     ASSERT_GE(xa, 0);
     ASSERT_GE(ya, 0);
-    const int x_max = ProgramParameters::Table().param_defs[static_cast<size_t>(xa)].Max;
-    const int y_max = ProgramParameters::Table().param_defs[static_cast<size_t>(ya)].Max;
+    const int x_max = ProgramParameters::Table().param_defs[static_cast<size_t>(xa)].max_value;
+    const int y_max = ProgramParameters::Table().param_defs[static_cast<size_t>(ya)].max_value;
 
     QWidget* surface = pad->Surface();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
@@ -154,7 +155,7 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     EXPECT_EQ(Heard(), (Nrpns{{xa, middle}, {kLayerSize + xb, middle}}));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(85, 0));
     EXPECT_TRUE(Heard().empty());
-    EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(xa)], middle);
+    EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(xa)], middle);
     EXPECT_EQ(std::make_pair(pad->pad_x, pad->pad_y), std::make_pair(85, 0));
 
     // The panel wide enough to show the whole pad (the genetics pad reaches
@@ -199,7 +200,7 @@ TEST_F(PanelPad, RecordIsSavedOnHidingAndComesBackByteForByteNextRun) {
     PadControl* pad = Pad(p);
     // The stored record is a preset of its own after the factory ones.
     EXPECT_EQ(pad->PadPC().current_preset, pad->PadPC().last_factory_preset + 1);
-    EXPECT_EQ(pad->Presets()->Caption, FactoryName(3));
+    EXPECT_EQ(pad->Presets()->caption_text, FactoryName(3));
     EXPECT_EQ(pad->SavePad(), FactoryRecord(3));
     Hide();
     EXPECT_EQ(FileBytes(SettingsPath(p.code)), before);
@@ -247,21 +248,21 @@ TEST_F(PanelPad, FileWithoutAPadRecordLeavesThePadOnItsPreset) {
 
 TEST_F(PanelPad, SyncBoxesFollowTheSwitchAndSetIt) {
   // Both pads exist before the switch changes: they follow it.
-  for (const Panel& p : kPanels) ASSERT_FALSE(Pad(p)->ParSync()->Value) << p.name;
+  for (const Panel& p : kPanels) ASSERT_FALSE(Pad(p)->ParSync()->current_value) << p.name;
   ProgramParameters::SetPadSync(true);
-  for (const Panel& p : kPanels) EXPECT_TRUE(Pad(p)->ParSync()->Value) << p.name;
+  for (const Panel& p : kPanels) EXPECT_TRUE(Pad(p)->ParSync()->current_value) << p.name;
   ProgramParameters::SetPadSync(false);
-  for (const Panel& p : kPanels) EXPECT_FALSE(Pad(p)->ParSync()->Value) << p.name;
+  for (const Panel& p : kPanels) EXPECT_FALSE(Pad(p)->ParSync()->current_value) << p.name;
 
   // A click on the morpher pad's box switches the sync for every pad.
   Show(kPanels[0]);
   QTest::mouseClick(Pad(kPanels[0])->ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
   EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
-  EXPECT_TRUE(Pad(kPanels[1])->ParSync()->Value);
+  EXPECT_TRUE(Pad(kPanels[1])->ParSync()->current_value);
   // Showing a panel sets its box from the switch.
-  Pad(kPanels[1])->ParSync()->Value = false;
+  Pad(kPanels[1])->ParSync()->current_value = false;
   Show(kPanels[1]);
-  EXPECT_TRUE(Pad(kPanels[1])->ParSync()->Value);
+  EXPECT_TRUE(Pad(kPanels[1])->ParSync()->current_value);
 }
 
 }  // namespace

@@ -113,7 +113,9 @@ class SoundToolWindows : public ::testing::Test {
     QuitSequence::State().quit_confirmed = false;
     return shown.filter(QStringLiteral("X-Y pad"));
   }
-  static int Edit(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
+  static int Edit(int n) {
+    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+  }
 
   carvelle_test::EditBufferRig rig;
   SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
@@ -138,7 +140,7 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
   EXPECT_EQ(pm->SelLab()->text(), "Bank User 1:");
   EXPECT_TRUE(pm->LayGrid()->isVisible());
   EXPECT_EQ(pm->LayGrid()->column_count, 128);
-  EXPECT_EQ(pm->LayGrid()->Rows, 128);
+  EXPECT_EQ(pm->LayGrid()->row_count, 128);
   // The first row shows its place and layer names.
   const QImage list = pm->LayGrid()->grab().toImage();
   int lit = 0;
@@ -153,18 +155,20 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
   for (const auto& p : places) {
     const GroupSourceRow* s = pm->GroupPrg(p.column, p.index);
     EXPECT_EQ(s->pos(), QPoint(p.left, p.top)) << p.column << "/" << p.index;
-    EXPECT_EQ(s->GroupType, p.group);
-    EXPECT_FALSE(s->Selected);
-    EXPECT_EQ(std::make_pair(s->gBank, s->gProg), std::make_pair(int64_t{0}, int64_t{0}));
+    EXPECT_EQ(s->group_type, p.group);
+    EXPECT_FALSE(s->selected);
+    EXPECT_EQ(std::make_pair(s->bank_number, s->program_number),
+              std::make_pair(int64_t{0}, int64_t{0}));
   }
   // Each row of bank buttons holds one bank group in its own order.
   for (int index = 0; index < 12; ++index) {
     EXPECT_EQ(pm->ButA(index)->pos(), QPoint(583 + 54 * (index % 4), 86 + 21 * (index / 4)))
         << index;
-    EXPECT_EQ(pm->ButA(index)->Caption, carvelle::BankName(index, carvelle::BankNameForm::kLabel))
+    EXPECT_EQ(pm->ButA(index)->caption_text,
+              carvelle::BankName(index, carvelle::BankNameForm::kLabel))
         << index;
   }
-  EXPECT_EQ(pm->ButF(2)->Caption, "ADD TO LIBRARY");
+  EXPECT_EQ(pm->ButF(2)->caption_text, "ADD TO LIBRARY");
   SaveShot(*pm, "PatchMaker.png");
 
   QTest::mouseClick(pm->ButF(0), Qt::LeftButton, {}, QPoint(10, 9));  // CLOSE
@@ -182,18 +186,19 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
 
   QTest::mouseClick(pm.GroupPrg(0, 3), Qt::LeftButton, {}, QPoint(20, 10));  // OSCILLATORS into A
   QTest::mouseClick(pm.GroupPrg(1, 0), Qt::LeftButton, {}, QPoint(20, 10));  // all of layer B
-  ASSERT_TRUE(pm.GroupPrg(0, 3)->Selected);
-  ASSERT_TRUE(pm.GroupPrg(1, 0)->Selected);
+  ASSERT_TRUE(pm.GroupPrg(0, 3)->selected);
+  ASSERT_TRUE(pm.GroupPrg(1, 0)->selected);
   QTest::mouseClick(pm.LayGrid(), Qt::LeftButton, {}, QPoint(100, 46 + 35));  // row 2 (U 1 001), lower half
 
   int oscillator = -1;
   for (int n = 0; n <= 406 && oscillator < 0; ++n) {
-    if (ProgramParameters::Table().param_defs[static_cast<size_t>(n)].Group == 3) oscillator = n;
+    if (ProgramParameters::Table().param_defs[static_cast<size_t>(n)].group_index == 3)
+      oscillator = n;
   }
   ASSERT_GE(oscillator, 0);
   EXPECT_EQ(Edit(oscillator), 0x0B);
   EXPECT_EQ(Edit(kLayerSize + 100), 0x0B);
-  EXPECT_EQ(pm.GroupPrg(1, 7)->gProg, 1);  // the B column follows for display
+  EXPECT_EQ(pm.GroupPrg(1, 7)->program_number, 1);  // the B column follows for display
   EXPECT_TRUE(pm.TimerSend()->isActive());
   EXPECT_TRUE(Dumps().empty());
 
@@ -202,13 +207,14 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   const auto dumps = Dumps();
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
-  EXPECT_EQ(instrument.EditBuffer(), EditorMemory::State().edit_buffer.DATA);  // what was built
+  EXPECT_EQ(instrument.EditBuffer(),
+            EditorMemory::State().edit_buffer.data_bytes);  // what was built
 
   // Ten wheel steps over one selector: ten copies, the delay starts over,
   // one dump.
   instrument.ClearReceived();
   for (int step = 0; step < 10; ++step) Wheel(pm.GroupPrg(0, 5), QPoint(0, 1));
-  EXPECT_EQ(pm.GroupPrg(0, 5)->gProg, 10);
+  EXPECT_EQ(pm.GroupPrg(0, 5)->program_number, 10);
   EXPECT_TRUE(pm.TimerSend()->isActive());
   EXPECT_TRUE(Dumps().empty());
   pm.TimerSend()->stop();
@@ -239,16 +245,16 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   EXPECT_TRUE(EditorMemory::State().xy_pad_opened);
   PadControl& pad = *w->PadC();
   EXPECT_EQ(pad.Surface()->geometry(), QRect(7, 4, 170, 170));
-  EXPECT_EQ(pad.Presets()->Caption, "Cutoff / Resonance");
-  EXPECT_EQ(pad.AxisButton(0)->Caption, "LPF: Filter Cutoff");
-  ASSERT_FALSE(pad.ResetB()->Value);
+  EXPECT_EQ(pad.Presets()->caption_text, "Cutoff / Resonance");
+  EXPECT_EQ(pad.AxisButton(0)->caption_text, "LPF: Filter Cutoff");
+  ASSERT_FALSE(pad.ResetB()->current_value);
 
   QWidget* surface = pad.Surface();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Pad Changes");
   EXPECT_TRUE(Heard().empty());  // a press sends nothing
-  const int cutoff = ProgramParameters::Table().param_defs[172].Max;
-  const int resonance = ProgramParameters::Table().param_defs[173].Max;
+  const int cutoff = ProgramParameters::Table().param_defs[172].max_value;
+  const int resonance = ProgramParameters::Table().param_defs[173].max_value;
   QTest::mouseMove(surface, QPoint(170, 0));
   EXPECT_EQ(Heard(),
             (Nrpns{{172, cutoff}, {kLayerSize + 172, cutoff}, {173, resonance}, {kLayerSize + 173, resonance}}));
@@ -269,7 +275,7 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   PadControl& pad = *MousePad::Existing()->PadC();
   pad.SetPreset(2);  // FX 1 Mix: 184 on X, 194 on Y
   QTest::mouseClick(pad.ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
-  ASSERT_TRUE(pad.ResetB()->Value);
+  ASSERT_TRUE(pad.ResetB()->current_value);
 
   QWidget* surface = pad.Surface();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(0, 170));
@@ -278,7 +284,7 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   EXPECT_TRUE(Heard().empty());  // nothing between ticks
   EXPECT_TRUE(pad.TimePar()->isActive());
   pad.TimeParAction();
-  const int half = ProgramParameters::Table().param_defs[184].Max * 85 / 170;
+  const int half = ProgramParameters::Table().param_defs[184].max_value * 85 / 170;
   const Nrpns tick = Heard();
   ASSERT_EQ(tick.size(), 4u);
   EXPECT_EQ(tick[0].first, 184);
@@ -311,7 +317,7 @@ TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirM
   Wheel(ay, QPoint(0, -1));
   Wheel(ay, QPoint(0, -1));
   EXPECT_EQ(ay->tag, -1);
-  EXPECT_EQ(ay->Caption, "NONE");
+  EXPECT_EQ(ay->caption_text, "NONE");
   Wheel(ay, QPoint(1, 0));  // sideways: no step
   EXPECT_EQ(ay->tag, -1);
   const int last = pad.PadPC().GPC().last_pad_row;
@@ -325,8 +331,8 @@ TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirM
   EXPECT_EQ(pad.PadPC().current_preset, 0);
   for (int i = 0; i < 8; ++i) Wheel(pad.Presets(), QPoint(0, 1));
   EXPECT_EQ(pad.PadPC().current_preset, 5);
-  EXPECT_EQ(pad.Presets()->Caption, "Clock Devide");
-  EXPECT_EQ(pad.AxisButton(1)->Caption, "NONE");
+  EXPECT_EQ(pad.Presets()->caption_text, "Clock Devide");
+  EXPECT_EQ(pad.AxisButton(1)->caption_text, "NONE");
 }
 
 TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
@@ -336,7 +342,7 @@ TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
   EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
   MousePad::Existing()->hide();
   ProgramParameters::SetParSync(true);
-  EXPECT_FALSE(pad.ParSync()->Value);
+  EXPECT_FALSE(pad.ParSync()->current_value);
   EXPECT_FALSE(ProgramParameters::Switches().pad_layers_linked);
   ProgramParameters::SetParSync(false);
 }
@@ -360,9 +366,9 @@ TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
   pad.LoadPad(record);
   EXPECT_EQ(pad.PadPC().Size(), 6);  // one restored slot, replaced
   EXPECT_EQ(pad.PadPC().current_preset, 6);
-  EXPECT_EQ(pad.Presets()->Caption, "LFO 1");
+  EXPECT_EQ(pad.Presets()->caption_text, "LFO 1");
   EXPECT_EQ(pad.PadPC().GetPadXa(), -1);
-  EXPECT_EQ(pad.AxisButton(0)->Caption, "NONE");
+  EXPECT_EQ(pad.AxisButton(0)->caption_text, "NONE");
 }
 
 TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {

@@ -54,9 +54,9 @@ struct ReminderAnswer {
       auto* reminder = qobject_cast<GlbWarning*>(QApplication::activeModalWidget());
       if (reminder == nullptr) return;
       ++seen;
-      text = reminder->StaticText1->text();
-      if (tick) QTest::mouseClick(reminder->CheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
-      QTest::mouseClick(reminder->PushButton1, Qt::LeftButton);
+      text = reminder->message_label->text();
+      if (tick) QTest::mouseClick(reminder->dont_show_check, Qt::LeftButton, {}, QPoint(5, 10));
+      QTest::mouseClick(reminder->ok_button, Qt::LeftButton);
     });
   }
   int seen = 0;
@@ -67,7 +67,7 @@ class GlobalView : public ::testing::Test {
  protected:
   GlobalView() : instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort) {
     (void)KnobFilm::BuildKnobFilm(
-        basicres(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
+        KnobFilmData(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
     GlobalSettingsTable::ConstructMain();
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
@@ -87,7 +87,8 @@ class GlobalView : public ::testing::Test {
   GlobalSettingsPanel& panel() { return *window->GlbC(); }
   // Shows the global view by a click on the GLOBALS button.
   void ClickGlobals() {
-    QTest::mouseClick(window->DSPL()->ParamBar()->BUT(5), Qt::LeftButton, {}, QPoint(20, 8));
+    QTest::mouseClick(window->TopFrameView()->ParamBar()->Button(5), Qt::LeftButton, {},
+                      QPoint(20, 8));
   }
   // A click at (x, y) of the panel, in real events.
   void ClickPanel(int x, int y) { QTest::mouseClick(&panel(), Qt::LeftButton, {}, QPoint(x, y)); }
@@ -96,10 +97,10 @@ class GlobalView : public ::testing::Test {
     instrument.SendRaw(Hex("B0 63") + QByteArray(1, char(n / 128)) + Hex("B0 62") + QByteArray(1, char(n % 128)) +
                        Hex("B0 06") + QByteArray(1, char(v / 128)) + Hex("B0 26") + QByteArray(1, char(v % 128)));
     rig.midi().service().DeliverPending();
-    MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimerAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).ParameterQueueTimerAction();
   }
   static const SettingControl& Control(int index) {
-    return *GlobalSettings::Drawn().MprV[static_cast<size_t>(index)];
+    return *GlobalSettings::Drawn().controls[static_cast<size_t>(index)];
   }
 
   carvelle_test::EditBufferRig rig;
@@ -118,12 +119,14 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
   EXPECT_EQ(panel().control_numbers.size(), 27u);
 
   rig.midi().service().DeliverPending();  // the instrument's answer: channel 1, ...
-  EXPECT_EQ(Control(2).xCaption, "Channel 1");
+  EXPECT_EQ(Control(2).value_text, "Channel 1");
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 0);
   EXPECT_EQ(GlobalSettings::State().values[20], 20 % 17);
   // The panel shows what the control shows, in its own image.
   const SettingControl& field = Control(2);
-  EXPECT_EQ(panel().BackGround.copy(field.Left, field.Top, field.Width, field.Height), field.ImageX);
+  EXPECT_EQ(
+      panel().background_picture.copy(field.left_px, field.top_px, field.width_px, field.height_px),
+      field.image);
 
   // The menu item leads to the same view.
   ReminderAnswer answer;
@@ -145,19 +148,19 @@ TEST_F(GlobalView, SettingsNotYetReceivedAreNotShownAndAreAskedForWhenTheInstrum
   // No control is drawn and none takes the mouse: its value would be one
   // the instrument never sent.
   const SettingControl& multi = Control(16);
-  const int before = multi.xValue;
+  const int before = multi.current_value;
   ClickPanel(355, 116);
-  EXPECT_EQ(Control(16).xValue, before);
+  EXPECT_EQ(Control(16).current_value, before);
   const SettingControl& field = Control(2);
-  const QRect field_rect(field.Left, field.Top, field.Width, field.Height);
-  const QImage blank = panel().BackGround.copy(field_rect);
+  const QRect field_rect(field.left_px, field.top_px, field.width_px, field.height_px);
+  const QImage blank = panel().background_picture.copy(field_rect);
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     panel().grab().save(carvelle_test::ShotsFolder() + "/Glob_Con_not_received.png");
   }
 
   // A check that finds nobody asks for nothing.
   rig.SentSysex();
-  QMetaObject::invokeMethod(&window->DSPL()->TimerONLINE(), "timeout");
+  QMetaObject::invokeMethod(&window->TopFrameView()->TimerONLINE(), "timeout");
   EXPECT_TRUE(rig.SentSysex().empty());
 
   // The instrument comes on-line (its edit buffer arrives): the end of the
@@ -165,15 +168,15 @@ TEST_F(GlobalView, SettingsNotYetReceivedAreNotShownAndAreAskedForWhenTheInstrum
   instrument.SetSilent(false);
   instrument.SendRaw(SimulatedInstrument::EditBufferDump(instrument.EditBuffer()));
   rig.midi().service().DeliverPending();
-  QMetaObject::invokeMethod(&window->DSPL()->TimerONLINE(), "timeout");
+  QMetaObject::invokeMethod(&window->TopFrameView()->TimerONLINE(), "timeout");
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});
   rig.midi().service().DeliverPending();
   EXPECT_TRUE(panel().SettingsReceived());
-  EXPECT_EQ(field.xCaption, "Channel 1");
-  EXPECT_EQ(panel().BackGround.copy(field_rect), field.ImageX);
-  EXPECT_NE(panel().BackGround.copy(field_rect), blank);
+  EXPECT_EQ(field.value_text, "Channel 1");
+  EXPECT_EQ(panel().background_picture.copy(field_rect), field.image);
+  EXPECT_NE(panel().background_picture.copy(field_rect), blank);
   // Received once, never asked again.
-  QMetaObject::invokeMethod(&window->DSPL()->TimerONLINE(), "timeout");
+  QMetaObject::invokeMethod(&window->TopFrameView()->TimerONLINE(), "timeout");
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
@@ -193,23 +196,24 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   EXPECT_EQ(GlobalSettings::State().values[39], 39);
   EXPECT_EQ(GlobalSettings::State().values[40], 99);
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 15);
-  EXPECT_EQ(Control(2).xCaption, "Channel 16");
-  EXPECT_EQ(setup.MChannel->Cap, "Channel 16");
+  EXPECT_EQ(Control(2).value_text, "Channel 16");
+  EXPECT_EQ(setup.channel_selector->caption_text, "Channel 16");
   // The panel's picture shows the dump's values.
-  EXPECT_EQ(panel().BackGround.copy(Control(2).Left, Control(2).Top, Control(2).Width, Control(2).Height),
-            Control(2).ImageX);
+  EXPECT_EQ(panel().background_picture.copy(Control(2).left_px, Control(2).top_px,
+                                            Control(2).width_px, Control(2).height_px),
+            Control(2).image);
 
   InstrumentSends(4122, 3);
   EXPECT_EQ(GlobalSettings::State().values[20], 3);
-  EXPECT_EQ(Control(20).xCaption, "LPF Full");
+  EXPECT_EQ(Control(20).value_text, "LPF Full");
   InstrumentSends(4124, 2);
   EXPECT_EQ(GlobalSettings::State().values[22], 2);
   EXPECT_EQ(GlobalSettings::State().values[23], 23);
   InstrumentSends(4123, 1);
-  EXPECT_EQ(Control(23).xCaption, "Reverse");
+  EXPECT_EQ(Control(23).value_text, "Reverse");
   InstrumentSends(4142, 0);
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 0);
-  EXPECT_EQ(setup.MChannel->Cap, "All Channels");
+  EXPECT_EQ(setup.channel_selector->caption_text, "All Channels");
   EXPECT_TRUE(instrument.Nrpns().empty());  // nothing echoed back
 }
 
@@ -222,31 +226,32 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
 
   // A switch press toggles "Multi Mode" (350, 106); on its left column it
   // is no hit.
-  const int multi = Control(16).xValue;
+  const int multi = Control(16).current_value;
   ClickPanel(350, 116);
-  EXPECT_EQ(Control(16).xValue, multi);
+  EXPECT_EQ(Control(16).current_value, multi);
   ClickPanel(355, 116);
-  EXPECT_EQ(Control(16).xValue, 1 - multi);
+  EXPECT_EQ(Control(16).current_value, 1 - multi);
 
   // A knob drag: "Coarse" (30, 60), linear, 6 pixels up; the panel's
   // picture shows the knob turned.
-  const int coarse = Control(0).xValue;
+  const int coarse = Control(0).current_value;
   const auto knob_picture = [this] {
-    return panel().BackGround.copy(Control(0).Left, Control(0).Top, Control(0).Width, Control(0).Height);
+    return panel().background_picture.copy(Control(0).left_px, Control(0).top_px,
+                                           Control(0).width_px, Control(0).height_px);
   };
   const QImage unturned = knob_picture();
   QTest::mousePress(&panel(), Qt::LeftButton, {}, QPoint(60, 90));
   QTest::mouseMove(&panel(), QPoint(60, 84));
   QTest::mouseRelease(&panel(), Qt::LeftButton, {}, QPoint(60, 84));
-  EXPECT_EQ(Control(0).xValue, coarse + 6);
+  EXPECT_EQ(Control(0).current_value, coarse + 6);
   EXPECT_NE(knob_picture(), unturned);
-  EXPECT_EQ(knob_picture(), Control(0).ImageX);
+  EXPECT_EQ(knob_picture(), Control(0).image);
 
   // A value field: "MIDI Clock Mode" (130, 148), the menu's choice.
   menus.prefix = "Slave Thru";
   ClickPanel(140, 156);
   EXPECT_EQ(menus.shown, 1);
-  EXPECT_EQ(Control(3).xCaption, "Slave Thru");
+  EXPECT_EQ(Control(3).value_text, "Slave Thru");
   rig.midi().service().DeliverPending();
   EXPECT_EQ(instrument.Nrpns(), (Nrpns{{4119, 1 - multi}, {4140, coarse + 6}, {4143, 3}}));
 
@@ -264,14 +269,14 @@ TEST_F(GlobalView, EditsOnThePanelGoToTheInstrument) {
   const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   ClickPanel(355, 116);
-  EXPECT_EQ(Control(16).xValue, 1 - multi);
+  EXPECT_EQ(Control(16).current_value, 1 - multi);
   EXPECT_TRUE(rig.midi().TakeSent().empty());
 }
 
 TEST_F(GlobalView, WheelActsOnTheControlUnderTheLastMouseMove) {
   ClickGlobals();
   rig.midi().service().DeliverPending();
-  const int fine = Control(1).xValue;
+  const int fine = Control(1).current_value;
   const QPointF over_fine(130, 90);
   QMouseEvent move(QEvent::MouseMove, over_fine, panel().mapToGlobal(over_fine), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
@@ -279,7 +284,7 @@ TEST_F(GlobalView, WheelActsOnTheControlUnderTheLastMouseMove) {
   QWheelEvent wheel(QPointF(500, 300), panel().mapToGlobal(QPointF(500, 300)), QPoint(), QPoint(0, 120),
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&panel(), &wheel);
-  EXPECT_EQ(Control(1).xValue, fine + 1);
+  EXPECT_EQ(Control(1).current_value, fine + 1);
 }
 
 TEST_F(GlobalView, LeavingTheViewRemindsUntilTheBoxIsTicked) {
@@ -312,12 +317,12 @@ TEST_F(GlobalView, LeavingTheViewRemindsUntilTheBoxIsTicked) {
 
 TEST_F(GlobalView, PanelIsComposedAgainWhenTheWindowGrows) {
   ClickGlobals();
-  const int first = panel().BackGround.width();
+  const int first = panel().background_picture.width();
   window->resize(1400, window->height());
   window->Views().ResizeAll();
   EXPECT_EQ(panel().width(), window->Views().EditWidth());
   EXPECT_GT(panel().width(), first);
-  EXPECT_EQ(panel().BackGround.size(), panel().size());
+  EXPECT_EQ(panel().background_picture.size(), panel().size());
 }
 
 }  // namespace

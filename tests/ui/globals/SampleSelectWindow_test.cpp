@@ -38,16 +38,16 @@ class SampleBrowser : public ::testing::Test {
   SampleBrowser() {
     EXPECT_TRUE(CurrentSamples::SaveSamples(SampleList({{{2, 5}, 3}, {{2, 3}, 2}, {{3, 5}, 1}})));
     (void)KnobFilm::BuildKnobFilm(
-        basicres(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
+        KnobFilmData(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     shell.ConnectMenuRequests(*window);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Layer B, instrument 2: USER 2, "6. Drums", its sample 1.
     ProgramRecord& edit = EditorMemory::State().edit_buffer;
-    edit.DATA[2147] = 2;
-    edit.DATA[2148] = 1;
-    edit.DATA[2149] = 5;
+    edit.data_bytes[2147] = 2;
+    edit.data_bytes[2148] = 1;
+    edit.data_bytes[2149] = 5;
     rig.SentNrpns();
     rig.SentSysex();
   }
@@ -79,15 +79,16 @@ TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
   EXPECT_EQ(browser->size(), QSize(683, 458));
   EXPECT_EQ((std::vector<int>{browser->GroupParameter(), browser->SampleParameter(), browser->CategoryParameter()}),
             (std::vector<int>{2147, 2148, 2149}));
-  EXPECT_EQ(browser->ButGroup->Caption, "USER 2");
+  EXPECT_EQ(browser->button_group->caption_text, "USER 2");
   EXPECT_EQ(browser->category_text->text(), "Category: 6. Drums (3)");
-  EXPECT_EQ(browser->bCat[5]->Caption, "Drums (3)");
-  EXPECT_EQ(browser->bCat[3]->Caption, "Choir (2)");
-  EXPECT_EQ(browser->bCat[0]->Caption, "Ambience (0)");
-  EXPECT_EQ(browser->sample_grid->Rows, 3);
-  EXPECT_EQ(browser->sample_grid->Row, -1);
+  EXPECT_EQ(browser->category_buttons[5]->caption_text, "Drums (3)");
+  EXPECT_EQ(browser->category_buttons[3]->caption_text, "Choir (2)");
+  EXPECT_EQ(browser->category_buttons[0]->caption_text, "Ambience (0)");
+  EXPECT_EQ(browser->sample_grid->row_count, 3);
+  EXPECT_EQ(browser->sample_grid->selected_row, -1);
   EXPECT_EQ(browser->SamgGetCaption(1, 0), "   " + QString("G2 C5 S1").leftJustified(21));
-  for (int knob : {2115, 2171, 2145}) EXPECT_NE(browser->InstMix->Knob(knob), nullptr) << knob;
+  for (int knob : {2115, 2171, 2145})
+    EXPECT_NE(browser->instrument_mix->Knob(knob), nullptr) << knob;
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   // Another display does not retarget the open browser.
@@ -104,48 +105,48 @@ TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   const int steps = SessionHistory::State().undo_history.UndoCount();
   ClickRow(browser, 2);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2148, 2}}));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[2148], 2);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[2148], 2);
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), steps + 1);
 
-  QTest::mouseClick(browser.bCat[3], Qt::LeftButton, {}, QPoint(45, 9));
+  QTest::mouseClick(browser.category_buttons[3], Qt::LeftButton, {}, QPoint(45, 9));
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2149, 3}}));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[2148], 2);  // the sample number stays
-  EXPECT_EQ(browser.sample_grid->Rows, 2);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[2148], 2);  // the sample number stays
+  EXPECT_EQ(browser.sample_grid->row_count, 2);
   EXPECT_EQ(browser.category_text->text(), "Category: 4. Choir (2)");
 
   browser.ButGroupPopMenu(3);  // "USER 3"
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2147, 3}}));
-  EXPECT_EQ(browser.ButGroup->Caption, "USER 3");
-  EXPECT_EQ(browser.sample_grid->Rows, 0);
-  EXPECT_EQ(browser.bCat[5]->Caption, "Drums (0)");  // one sample reads 0
+  EXPECT_EQ(browser.button_group->caption_text, "USER 3");
+  EXPECT_EQ(browser.sample_grid->row_count, 0);
+  EXPECT_EQ(browser.category_buttons[5]->caption_text, "Drums (0)");  // one sample reads 0
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), steps + 3);
 
   SessionHistory::State().undo_history.FunctionUndo();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[2147], 2);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[2147], 2);
 }
 
 TEST_F(SampleBrowser, ReceivedListIsAnnouncedUntilTheTimerTicks) {
   ClickDisplay(1, 2);
   SampleSelectWindow& browser = *SampleSelectWindow::Existing();
-  QTest::mouseClick(browser.KvoReq, Qt::LeftButton, {}, QPoint(50, 9));
+  QTest::mouseClick(browser.request_button, Qt::LeftButton, {}, QPoint(50, 9));
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 68 F7")});
-  EXPECT_FALSE(browser.KvoReq->isEnabled());
-  EXPECT_EQ(browser.bCat[5]->Caption, "Drums");
+  EXPECT_FALSE(browser.request_button->isEnabled());
+  EXPECT_EQ(browser.category_buttons[5]->caption_text, "Drums");
 
   // A damaged list announces nothing; a good one, as the main window
   // receives it, is announced.
   window->SaveSamples(SampleList({{{2, 5}, 7}}).chopped(2) + QByteArray("\xF7", 1));
-  EXPECT_FALSE(browser.RecCap->isVisible());
-  EXPECT_FALSE(browser.TimerRC.isActive());
+  EXPECT_FALSE(browser.receive_caption->isVisible());
+  EXPECT_FALSE(browser.receive_timer.isActive());
   window->SaveSamples(SampleList({{{2, 5}, 7}}));
-  EXPECT_TRUE(browser.RecCap->isVisible());
-  EXPECT_EQ(browser.RecCap->text(), "Reveived");
-  EXPECT_TRUE(browser.TimerRC.isActive());
-  EXPECT_EQ(browser.bCat[5]->Caption, "Drums (7)");
-  EXPECT_FALSE(browser.KvoReq->isEnabled());
+  EXPECT_TRUE(browser.receive_caption->isVisible());
+  EXPECT_EQ(browser.receive_caption->text(), "Reveived");
+  EXPECT_TRUE(browser.receive_timer.isActive());
+  EXPECT_EQ(browser.category_buttons[5]->caption_text, "Drums (7)");
+  EXPECT_FALSE(browser.request_button->isEnabled());
   browser.TimerRCAction();
-  EXPECT_FALSE(browser.RecCap->isVisible());
-  EXPECT_TRUE(browser.KvoReq->isEnabled());
+  EXPECT_FALSE(browser.receive_caption->isVisible());
+  EXPECT_TRUE(browser.request_button->isEnabled());
 }
 
 TEST_F(SampleBrowser, DoubleClickPicksTheSampleAndCloses) {
@@ -159,7 +160,7 @@ TEST_F(SampleBrowser, DoubleClickPicksTheSampleAndCloses) {
   // The next opening starts afresh, its request button enabled.
   ClickDisplay(1, 2);
   ASSERT_NE(SampleSelectWindow::Existing(), nullptr);
-  EXPECT_TRUE(SampleSelectWindow::Existing()->KvoReq->isEnabled());
+  EXPECT_TRUE(SampleSelectWindow::Existing()->request_button->isEnabled());
 }
 
 }  // namespace

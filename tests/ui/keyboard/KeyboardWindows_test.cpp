@@ -76,7 +76,7 @@ TEST_F(KeyboardWindowsTest, NotesOfTheEditorsChannelAndPlayedNotesLightThePiano)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Announce(c.source, c.on, c.channel, c.note);
-    EXPECT_EQ(piano->GrandP->IsDown(c.note - piano->Transp), c.down_after);
+    EXPECT_EQ(piano->grand_piano->IsDown(c.note - piano->transpose_amount), c.down_after);
   }
 }
 

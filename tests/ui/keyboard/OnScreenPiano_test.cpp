@@ -65,7 +65,7 @@ class PianoTest : public ::testing::Test {
     return piano;
   }
   static QPoint KeyPoint(int key) {
-    return QPoint(PianoKeyboard::kLeft(key) + (PianoKeyboard::IsBlack(key) ? 5 : 9),
+    return QPoint(PianoKeyboard::KeyLeft(key) + (PianoKeyboard::IsBlack(key) ? 5 : 9),
                   PianoKeyboard::IsBlack(key) ? 30 : 80);
   }
   std::vector<QByteArray> Controls(std::initializer_list<const char*> hex) {
@@ -91,23 +91,23 @@ TEST_F(PianoTest, OpensFromItsMenuItemAndPlaysWithTheMouse) {
   EXPECT_EQ(piano->size(), QSize(976, 120));
   EXPECT_EQ(piano->minimumSize(), QSize(200, 120));
   EXPECT_EQ(piano->maximumSize(), QSize(1480, 120));
-  EXPECT_EQ(piano->LabOct->text(), " Oct + 3");
+  EXPECT_EQ(piano->octave_label->text(), " Oct + 3");
 
   // A click on key 24 plays note 60 (C5) at the shared velocity.
-  QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
+  QTest::mouseClick(piano->grand_piano, Qt::LeftButton, {}, KeyPoint(24));
   EXPECT_EQ(rig.SentControls(), Controls({"90 3C 64", "80 3C 00"}));
-  EXPECT_EQ(piano->Stat->text(), "Play Chn: 1 Key: C5 Vel: 100");
+  EXPECT_EQ(piano->status_label->text(), "Play Chn: 1 Key: C5 Vel: 100");
 
   // A drag over three keys, released together.
-  QTest::mousePress(piano->GrandP, Qt::LeftButton, {}, QPoint(5, 80));
-  QTest::mouseMove(piano->GrandP, QPoint(20, 80));
-  QTest::mouseMove(piano->GrandP, QPoint(40, 80));
-  QTest::mouseRelease(piano->GrandP, Qt::LeftButton, {}, QPoint(40, 80));
+  QTest::mousePress(piano->grand_piano, Qt::LeftButton, {}, QPoint(5, 80));
+  QTest::mouseMove(piano->grand_piano, QPoint(20, 80));
+  QTest::mouseMove(piano->grand_piano, QPoint(40, 80));
+  QTest::mouseRelease(piano->grand_piano, Qt::LeftButton, {}, QPoint(40, 80));
   EXPECT_EQ(rig.SentControls(),
             Controls({"90 24 64", "90 26 64", "90 28 64", "80 24 00", "80 26 00", "80 28 00"}));
 
   // The pitch wheel bends while dragged and springs back to the centre.
-  ValueControl* wheel = piano->WheelC11;
+  ValueControl* wheel = piano->wheel_control;
   QTest::mousePress(wheel, Qt::LeftButton, {}, QPoint(8, 40));
   QTest::mouseMove(wheel, QPoint(8, 10));
   QTest::mouseRelease(wheel, Qt::LeftButton, {}, QPoint(30, 200));
@@ -115,40 +115,40 @@ TEST_F(PianoTest, OpensFromItsMenuItemAndPlaysWithTheMouse) {
   ASSERT_EQ(bends.size(), 2u);
   EXPECT_EQ(bends[0], Hex("E0 00 7F"));
   EXPECT_EQ(bends[1], Hex("E0 00 40"));
-  EXPECT_EQ(wheel->Value, 64);
-  EXPECT_EQ(piano->Stat->text(), "Pitch: 127");
+  EXPECT_EQ(wheel->current_value, 64);
+  EXPECT_EQ(piano->status_label->text(), "Pitch: 127");
 
   // The modulation wheel stays where it is let go.
-  QTest::mousePress(piano->ModC11, Qt::LeftButton, {}, QPoint(8, 40));
-  QTest::mouseMove(piano->ModC11, QPoint(8, 10));
-  QTest::mouseRelease(piano->ModC11, Qt::LeftButton, {}, QPoint(8, 10));
+  QTest::mousePress(piano->modulation_control, Qt::LeftButton, {}, QPoint(8, 40));
+  QTest::mouseMove(piano->modulation_control, QPoint(8, 10));
+  QTest::mouseRelease(piano->modulation_control, Qt::LeftButton, {}, QPoint(8, 10));
   EXPECT_EQ(rig.SentControls(), Controls({"B0 01 7F"}));
-  EXPECT_EQ(piano->Stat->text(), "Modul: 127");
+  EXPECT_EQ(piano->status_label->text(), "Modul: 127");
 
   // Closing only hides; the menu item shows the same window again.
-  piano->Transp = 72;
+  piano->transpose_amount = 72;
   piano->close();
   EXPECT_FALSE(piano->isVisible());
   EXPECT_EQ(OpenFromMenu(), piano);
-  EXPECT_EQ(piano->Transp, 72);
+  EXPECT_EQ(piano->transpose_amount, 72);
   EXPECT_TRUE(piano->isVisible());
   // Keys from 56 up now lie beyond note 127: silent.
-  QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(56));
+  QTest::mouseClick(piano->grand_piano, Qt::LeftButton, {}, KeyPoint(56));
   EXPECT_TRUE(rig.SentControls().empty());
 }
 
 TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   OnScreenPiano* piano = OpenFromMenu();
   ASSERT_NE(piano, nullptr);
-  QTest::mouseClick(piano->MIDIbox, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_TRUE(piano->Slid->isVisible());
-  EXPECT_EQ(piano->Adj, 1);
-  EXPECT_EQ(piano->Slid->maximum(), 15);
-  piano->Slid->setValue(15);
+  QTest::mouseClick(piano->midi_label, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(piano->volume_slider->isVisible());
+  EXPECT_EQ(piano->adjustment, 1);
+  EXPECT_EQ(piano->volume_slider->maximum(), 15);
+  piano->volume_slider->setValue(15);
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 15);
-  EXPECT_EQ(piano->MIDIbox->text(), "Chn. 16");
+  EXPECT_EQ(piano->midi_label->text(), "Chn. 16");
 
-  QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
+  QTest::mouseClick(piano->grand_piano, Qt::LeftButton, {}, KeyPoint(24));
   EXPECT_EQ(rig.SentControls(), Controls({"9F 3C 64", "8F 3C 00"}));
   ParameterEdit::SendParamChange(1, 409, 12, 409, 50, true);
   QByteArray sent;
@@ -156,22 +156,22 @@ TEST_F(PianoTest, TheChannelSliderMovesEveryChannelMessage) {
   EXPECT_EQ(sent, Hex("BF 63 03 BF 62 19 BF 06 00 BF 26 32"));
 
   // The velocity slider; the label follows at the next activation too.
-  QTest::mouseClick(piano->LabVol, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(piano->Adj, 2);
-  piano->Slid->setValue(0);
-  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.MIDIVolume, 0);
-  QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(24));
+  QTest::mouseClick(piano->volume_label, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(piano->adjustment, 2);
+  piano->volume_slider->setValue(0);
+  EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_volume, 0);
+  QTest::mouseClick(piano->grand_piano, Qt::LeftButton, {}, KeyPoint(24));
   EXPECT_EQ(rig.SentControls(), Controls({"9F 3C 00", "8F 3C 00"}));
-  carvelle_test::SessionMidi().keyboard.MIDIVolume = 105;
+  carvelle_test::SessionMidi().keyboard.midi_volume = 105;
   piano->EventActivate();
-  EXPECT_EQ(piano->LabVol->text(), "Vel.105");
+  EXPECT_EQ(piano->volume_label->text(), "Vel.105");
 
   // The octave slider.
-  QTest::mouseClick(piano->LabOct, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(piano->Slid->value(), 3);
-  piano->Slid->setValue(6);
-  EXPECT_EQ(piano->Transp, 72);
-  EXPECT_EQ(piano->LabOct->text(), " Oct + 6");
+  QTest::mouseClick(piano->octave_label, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(piano->volume_slider->value(), 3);
+  piano->volume_slider->setValue(6);
+  EXPECT_EQ(piano->transpose_amount, 72);
+  EXPECT_EQ(piano->octave_label->text(), " Oct + 6");
   carvelle_test::SessionMidi().keyboard.midi_channel = 0;
 }
 
@@ -183,8 +183,9 @@ TEST_F(PianoTest, TheSliderAndLabelsStayInsideTheWindowAtEveryWidth) {
     piano->resize(width, piano->height());
     ASSERT_EQ(piano->width(), width);
     const QRect inside = piano->rect();
-    EXPECT_TRUE(inside.contains(piano->Slid->geometry())) << piano->Slid->geometry().right();
-    for (const TextLabel* label : {piano->MIDIbox, piano->LabVol, piano->LabOct}) {
+    EXPECT_TRUE(inside.contains(piano->volume_slider->geometry()))
+        << piano->volume_slider->geometry().right();
+    for (const TextLabel* label : {piano->midi_label, piano->volume_label, piano->octave_label}) {
       EXPECT_TRUE(inside.contains(label->geometry()));
     }
   }
@@ -192,7 +193,7 @@ TEST_F(PianoTest, TheSliderAndLabelsStayInsideTheWindowAtEveryWidth) {
 
 // The pixel at the middle of a white key's lower part.
 QRgb KeyPixel(PianoKeyboard* canvas, int key) {
-  return canvas->grab().toImage().pixel(PianoKeyboard::kLeft(key) + 9, 80);
+  return canvas->grab().toImage().pixel(PianoKeyboard::KeyLeft(key) + 9, 80);
 }
 
 TEST_F(PianoTest, NotesFromTheInstrumentLightKeysThatTheMouseLeavesSounding) {
@@ -200,19 +201,19 @@ TEST_F(PianoTest, NotesFromTheInstrumentLightKeysThatTheMouseLeavesSounding) {
   ASSERT_NE(piano, nullptr);
   carvelle_test::SimulatedInstrument instrument(&rig.midi().service(),
                                                 carvelle_test::MidiTestRig::kInstrumentPort);
-  const QRgb released = KeyPixel(piano->GrandP, 24);
+  const QRgb released = KeyPixel(piano->grand_piano, 24);
   EXPECT_EQ(released, KeyCu().pixel(9, 80));
 
   instrument.SendRaw(Hex("90 3C 64"));  // C5 from the instrument: key 24
   rig.midi().service().DeliverPending();
-  EXPECT_TRUE(piano->GrandP->IsDown(24));
-  EXPECT_EQ(KeyPixel(piano->GrandP, 24), KeyCd().pixel(9, 80));
+  EXPECT_TRUE(piano->grand_piano->IsDown(24));
+  EXPECT_EQ(KeyPixel(piano->grand_piano, 24), KeyCd().pixel(9, 80));
 
   // Another key played with the mouse: only its own note ends.
-  QTest::mouseClick(piano->GrandP, Qt::LeftButton, {}, KeyPoint(0));
+  QTest::mouseClick(piano->grand_piano, Qt::LeftButton, {}, KeyPoint(0));
   EXPECT_EQ(rig.SentControls(), Controls({"90 24 64", "80 24 00"}));
-  EXPECT_TRUE(piano->GrandP->IsDown(24));
-  EXPECT_EQ(KeyPixel(piano->GrandP, 24), KeyCd().pixel(9, 80));
+  EXPECT_TRUE(piano->grand_piano->IsDown(24));
+  EXPECT_EQ(KeyPixel(piano->grand_piano, 24), KeyCd().pixel(9, 80));
 
   instrument.SendRaw(Hex("90 40 64"));
   instrument.SendRaw(Hex("90 43 64"));
@@ -223,14 +224,14 @@ TEST_F(PianoTest, NotesFromTheInstrumentLightKeysThatTheMouseLeavesSounding) {
   instrument.SendRaw(Hex("80 3C 00"));
   instrument.SendRaw(Hex("90 40 00"));  // velocity 0 ends a note too
   rig.midi().service().DeliverPending();
-  EXPECT_FALSE(piano->GrandP->IsDown(24));
-  EXPECT_FALSE(piano->GrandP->IsDown(28));
-  EXPECT_TRUE(piano->GrandP->IsDown(31));
-  EXPECT_EQ(KeyPixel(piano->GrandP, 24), released);
+  EXPECT_FALSE(piano->grand_piano->IsDown(24));
+  EXPECT_FALSE(piano->grand_piano->IsDown(28));
+  EXPECT_TRUE(piano->grand_piano->IsDown(31));
+  EXPECT_EQ(KeyPixel(piano->grand_piano, 24), released);
   // Notes on another channel light nothing.
   instrument.SendRaw(Hex("91 3E 64"));
   rig.midi().service().DeliverPending();
-  EXPECT_FALSE(piano->GrandP->IsDown(26));
+  EXPECT_FALSE(piano->grand_piano->IsDown(26));
 }
 
 TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
@@ -246,12 +247,12 @@ TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
   QTest::keyClick(window, Qt::Key_C);  // auto-repeat
   MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
   EXPECT_EQ(rig.SentControls(), Controls({"90 34 64"}));
-  EXPECT_TRUE(piano->GrandP->IsDown(52 - 36));
+  EXPECT_TRUE(piano->grand_piano->IsDown(52 - 36));
   keys.Set(8, false);
   MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
   EXPECT_EQ(rig.SentControls(), Controls({"80 34 64"}));
-  EXPECT_FALSE(piano->GrandP->IsDown(52 - 36));
-  EXPECT_FALSE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNote.isActive());
+  EXPECT_FALSE(piano->grand_piano->IsDown(52 - 36));
+  EXPECT_FALSE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).note_timer.isActive());
 
   // "7" switches arpeggiator A, with Option too.
   QTest::keyClick(window, Qt::Key_7);
@@ -263,7 +264,7 @@ TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
   GroupPanel* display = nullptr;
   for (int i = 1; i <= LayerContainer::kGroups && display == nullptr; ++i) {
     GroupPanel* panel = window->EdPA()->ParGroupA(i);
-    if (panel != nullptr && panel->GroupType == 24) display = panel;
+    if (panel != nullptr && panel->group_type == 24) display = panel;
   }
   ASSERT_NE(display, nullptr);
   display->ZoneSClick();
@@ -274,7 +275,7 @@ TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(split));
 
   // A pick sets the split point; typing in the strip still plays.
-  QTest::mouseClick(split->PianoKey, Qt::LeftButton, {}, QPoint(318, 40));
+  QTest::mouseClick(split->piano_keys, Qt::LeftButton, {}, QPoint(318, 40));
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{409, 60}}));
   EXPECT_EQ(rig.SentControls().size(), 16u);  // All Notes Off first
   QTest::keyClick(split, Qt::Key_C);

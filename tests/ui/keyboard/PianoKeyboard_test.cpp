@@ -15,11 +15,11 @@
 namespace {
 
 TEST(GrandPiano, KeyGeometryAndHitTest) {
-  EXPECT_EQ(PianoKeyboard::kLeft(0), 0);
-  EXPECT_EQ(PianoKeyboard::kLeft(76), 792);  // the last key an 810 canvas shows
-  EXPECT_EQ(PianoKeyboard::kLeft(77), 810);
-  EXPECT_EQ(PianoKeyboard::kLeft(155), 12 * 126 + 108);
-  EXPECT_EQ(PianoKeyboard::kIndex(61), 1);
+  EXPECT_EQ(PianoKeyboard::KeyLeft(0), 0);
+  EXPECT_EQ(PianoKeyboard::KeyLeft(76), 792);  // the last key an 810 canvas shows
+  EXPECT_EQ(PianoKeyboard::KeyLeft(77), 810);
+  EXPECT_EQ(PianoKeyboard::KeyLeft(155), 12 * 126 + 108);
+  EXPECT_EQ(PianoKeyboard::KeyIndex(61), 1);
 
   struct Case {
     int x, y, key;
@@ -64,7 +64,7 @@ TEST(GrandPiano, PressDragAndReleaseRaiseKeysInOrder) {
                         {false, {"on 0", "off 0"}}};
   for (const Case& c : cases) {
     Canvas canvas;
-    canvas.piano.DragMe = c.drag_me;
+    canvas.piano.dragging = c.drag_me;
     QTest::mousePress(&canvas.piano, Qt::LeftButton, {}, QPoint(5, 80));
     for (const int x : {6, 20, 30, 40, 50}) QTest::mouseMove(&canvas.piano, QPoint(x, 80));
     QTest::mouseMove(&canvas.piano, QPoint(50, 85));  // vertical only: nothing
@@ -89,7 +89,7 @@ TEST(GrandPiano, KeysLitByTheHostStayLitThroughMouseGestures) {
   EXPECT_TRUE(canvas.piano.IsDown(60));
   EXPECT_FALSE(canvas.piano.IsDown(0));
 
-  // A press on the key drawn last (LastN) plays nothing; its release
+  // A press on the key drawn last (last_note) plays nothing; its release
   // releases only what the mouse pressed.
   canvas.piano.PaintKeyDN(2, true);
   QTest::mouseClick(&canvas.piano, Qt::LeftButton, {}, QPoint(22, 80));
@@ -97,7 +97,7 @@ TEST(GrandPiano, KeysLitByTheHostStayLitThroughMouseGestures) {
   EXPECT_TRUE(canvas.piano.IsDown(2));
   canvas.piano.PaintKeyUP(60, true);
   EXPECT_FALSE(canvas.piano.IsDown(60));
-  EXPECT_EQ(canvas.piano.LastN, -1);
+  EXPECT_EQ(canvas.piano.last_note, -1);
 }
 
 // The colour class of a pixel: dark (a black key), light (a white key).
@@ -143,8 +143,8 @@ TEST(GrandPiano, TheOffScreenPictureFollowsTheCanvasWidth) {
   EXPECT_EQ(canvas.piano.Buffer().width(), 1334);
   const QImage picture = canvas.piano.grab().toImage();
   // Key 112 (E, left edge 1170) and key 123 (D sharp, 1292) show.
-  EXPECT_FALSE(Dark(picture.pixel(PianoKeyboard::kLeft(112) + 9, 80)));
-  EXPECT_TRUE(Dark(picture.pixel(PianoKeyboard::kLeft(123) + 5, 30)));
+  EXPECT_FALSE(Dark(picture.pixel(PianoKeyboard::KeyLeft(112) + 9, 80)));
+  EXPECT_TRUE(Dark(picture.pixel(PianoKeyboard::KeyLeft(123) + 5, 30)));
 }
 
 }  // namespace

@@ -38,11 +38,11 @@ TEST(PianoKeySelect, HitBandsAndHighlightPlaces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     EXPECT_EQ(picker.PianoZone(c.x, c.y), c.key);
-    EXPECT_EQ(picker.CurX, c.cur_x);
-    EXPECT_EQ(picker.CurK, c.cur_k);
+    EXPECT_EQ(picker.cursor_x, c.cur_x);
+    EXPECT_EQ(picker.current_key, c.cur_k);
   }
   EXPECT_EQ(picker.PianoZone(677, 40), -1);
-  EXPECT_EQ(picker.CurX, 675);  // unchanged
+  EXPECT_EQ(picker.cursor_x, 675);  // unchanged
   EXPECT_EQ(picker.PianoZone(-1, 40), -1);
 }
 
@@ -74,9 +74,9 @@ TEST(PianoKeySelect, PressHighlightsAndReportsTheKey) {
   // even tested; another x is.
   QTest::mousePress(&p.picker, Qt::LeftButton, {}, QPoint(676, 40));
   QTest::mouseRelease(&p.picker, Qt::LeftButton, {}, QPoint(676, 40));
-  p.picker.CurX = -5;
+  p.picker.cursor_x = -5;
   QTest::mousePress(&p.picker, Qt::LeftButton, {}, QPoint(676, 40));
-  EXPECT_EQ(p.picker.CurX, -5);
+  EXPECT_EQ(p.picker.cursor_x, -5);
   QTest::mouseRelease(&p.picker, Qt::LeftButton, {}, QPoint(676, 40));
   EXPECT_EQ(p.on.size(), 1);
   EXPECT_EQ(p.off.size(), 1);
@@ -87,14 +87,14 @@ TEST(PianoKeySelect, PressHighlightsAndReportsTheKey) {
 TEST(PianoKeySelect, PointerMovesNameTheKeyUnderIt) {
   Picker p;
   QTest::mouseMove(&p.picker, QPoint(318, 40));
-  EXPECT_EQ(p.picker.Caption, "C3");
+  EXPECT_EQ(p.picker.caption_text, "C3");
   QTest::mouseMove(&p.picker, QPoint(321, 5));
-  EXPECT_EQ(p.picker.Caption, "C#3");
-  p.picker.Caption = "kept";
+  EXPECT_EQ(p.picker.caption_text, "C#3");
+  p.picker.caption_text = "kept";
   QTest::mouseMove(&p.picker, QPoint(322, 6));  // same key: nothing
-  EXPECT_EQ(p.picker.Caption, "kept");
+  EXPECT_EQ(p.picker.caption_text, "kept");
   QTest::mouseMove(&p.picker, QPoint(3, 40));
-  EXPECT_EQ(p.picker.Caption, "C-2");
+  EXPECT_EQ(p.picker.caption_text, "C-2");
 }
 
 // The picker's strip fits its hit bands: in the black keys' rows a pixel is
@@ -107,7 +107,8 @@ TEST(PianoKeySelect, StripAndHighlightsFitTheHitBands) {
   for (int x = 0; x < 2 * KeyPickerStrip::kOctaveWidth; ++x) {
     for (const int y : {0, 14, 28}) {
       const int key = picker.PianoZone(x, y);
-      EXPECT_EQ(dark(strip.pixel(x, y)), picker.CurK == 1) << x << "," << y << " key " << key;
+      EXPECT_EQ(dark(strip.pixel(x, y)), picker.current_key == 1)
+          << x << "," << y << " key " << key;
     }
     EXPECT_FALSE(dark(strip.pixel(x, 29))) << x;
   }
@@ -129,7 +130,8 @@ TEST(PianoKeySelect, StripAndHighlightsFitTheHitBands) {
     }
     for (int x = 0; x < 63; ++x) {
       const int under = picker.PianoZone(x, 10);
-      if (under != key && picker.CurK == 1) EXPECT_TRUE(dark(composed.pixel(x, 10))) << key << " at " << x;
+      if (under != key && picker.current_key == 1)
+        EXPECT_TRUE(dark(composed.pixel(x, 10))) << key << " at " << x;
     }
   }
 }
@@ -189,9 +191,9 @@ TEST_F(SplitWindowTest, PickSequencesSetTheSplitPointAndCloseOnARepeat) {
     EXPECT_EQ(window->width(), 656);
     EXPECT_EQ(window->height(), 68);
     for (const Pick& pick : c.picks) {
-      QTest::mouseClick(window->PianoKey, Qt::LeftButton, {}, QPoint(pick.x, 40));
+      QTest::mouseClick(window->piano_keys, Qt::LeftButton, {}, QPoint(pick.x, 40));
       EXPECT_EQ(Sent(), SilenceThenSplit(pick.value));
-      EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[409], pick.value);
+      EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[409], pick.value);
       EXPECT_EQ(EditorMemory::State().split_window_open, pick.open_after);
     }
     SplitPointWindow::CloseIfOpen();
@@ -202,19 +204,19 @@ TEST_F(SplitWindowTest, PickSequencesSetTheSplitPointAndCloseOnARepeat) {
 
 TEST_F(SplitWindowTest, NotesFromTheInstrumentSetItWhileTheWindowIsOpen) {
   SplitPointWindow* window = Open();
-  window->mValue = 7;
+  window->current_value = 7;
   rig.midi().Receive({Hex("93 7F 40")});  // any channel
   EXPECT_EQ(Sent(), SilenceThenSplit(120));
-  EXPECT_EQ(window->PianoKey->Caption, "C8");
-  EXPECT_EQ(window->mValue, 7);
+  EXPECT_EQ(window->piano_keys->caption_text, "C8");
+  EXPECT_EQ(window->current_value, 7);
   rig.midi().Receive({Hex("90 3C 00")});  // velocity 0: a note-off
   EXPECT_TRUE(Sent().isEmpty());
 
   if (!carvelle_test::ShotsFolder().isEmpty()) {
-    window->PianoKey->Caption = "C3";
-    QTest::mousePress(window->PianoKey, Qt::LeftButton, {}, QPoint(318, 40));
+    window->piano_keys->caption_text = "C3";
+    QTest::mousePress(window->piano_keys, Qt::LeftButton, {}, QPoint(318, 40));
     window->grab().save(carvelle_test::ShotsFolder() + "/SplitW.png");
-    QTest::mouseRelease(window->PianoKey, Qt::LeftButton, {}, QPoint(318, 40));
+    QTest::mouseRelease(window->piano_keys, Qt::LeftButton, {}, QPoint(318, 40));
     Sent();
   }
 

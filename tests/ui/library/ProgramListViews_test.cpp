@@ -29,7 +29,7 @@ class ListViews : public ::testing::Test {
     delete bar_;
     carvelle_test::RenewBankViewState();
   }
-  StoredProgramList* Bank(int i) const { return bar_->BankHolder()->PBGrid(i); }
+  StoredProgramList* Bank(int i) const { return bar_->BankHolder()->List(i); }
 
   carvelle_test::EditBufferRig rig_;
   QWidget host_;
@@ -45,11 +45,12 @@ TEST_F(ListViews, ViewModesReachEveryListOfThePanel) {
     ProgramListViews::ChangeListViewMode(c.mode);
     EXPECT_EQ(ProgramListViews::State().rows_height, c.row_height);
     for (int i = 0; i < 12; ++i) {
-      EXPECT_EQ(Bank(i)->Style, c.mode) << i;
-      EXPECT_EQ(Bank(i)->RowHeight, c.row_height) << i;
+      EXPECT_EQ(Bank(i)->style_index, c.mode) << i;
+      EXPECT_EQ(Bank(i)->row_height, c.row_height) << i;
     }
-    EXPECT_EQ(bar_->CatBank()->PrGD()->Style, c.mode) << "the category list keeps the mode itself";
-    EXPECT_EQ(bar_->CatBank()->PrGD()->RowHeight, c.row_height);
+    EXPECT_EQ(bar_->CatBank()->PrGD()->style_index, c.mode)
+        << "the category list keeps the mode itself";
+    EXPECT_EQ(bar_->CatBank()->PrGD()->row_height, c.row_height);
   }
 }
 
@@ -59,8 +60,8 @@ TEST_F(ListViews, SelectingAProgramMarksItInItsBankListAlone) {
   Bank(1)->ListIndex(5);
   Bank(7)->ListIndex(0);
   ProgramListViews::SelectBankProgram(3, 9, false);
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(Bank(i)->Row, i == 3 ? 9 : -1) << i;
-  EXPECT_EQ(bar_->CatBank()->PrGD()->Row, 4) << "the category list is left alone";
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(Bank(i)->selected_row, i == 3 ? 9 : -1) << i;
+  EXPECT_EQ(bar_->CatBank()->PrGD()->selected_row, 4) << "the category list is left alone";
 
   // Selecting by index stays within the rows and raises nothing.
   int raised = 0;
@@ -70,7 +71,7 @@ TEST_F(ListViews, SelectingAProgramMarksItInItsBankListAlone) {
   } const cases[] = {{200, 127}, {127, 127}, {0, 0}, {-5, -1}};
   for (const Case& c : cases) {
     Bank(3)->ListIndex(c.asked);
-    EXPECT_EQ(Bank(3)->Row, c.row) << c.asked;
+    EXPECT_EQ(Bank(3)->selected_row, c.row) << c.asked;
   }
   EXPECT_EQ(raised, 0);
 }

@@ -48,7 +48,7 @@ QByteArray Record(int seed, const QString& name) {
   ProgramRecord p;
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(seed)));
   p.SetNameA(name);
-  return p.getData();
+  return p.Data();
 }
 
 void Fill(int category, int count) {
@@ -95,22 +95,22 @@ class Manager : public QWidget {
       auto* box = new CategoryBox(this, i);
       box->move(250, kListTop + 17 * i);
       box->resize(CategoryBox::kWidth, 17);
-      box->GetCaption = [i] {
+      box->caption_of = [i] {
         return LibraryStore::State().library.category_names[static_cast<size_t>(i)];
       };
-      box->getNumOfItems = [this, i] { return library->FunGetCatSizeString(i); };
-      box->getCurCat = [] { return LibraryStore::State().library.current_category; };
-      box->getBackColor = [] { return QColor(0x28, 0x28, 0x28); };
+      box->item_count_text = [this, i] { return library->FunGetCatSizeString(i); };
+      box->current_category = [] { return LibraryStore::State().library.current_category; };
+      box->back_colour = [] { return QColor(0x28, 0x28, 0x28); };
       QObject::connect(box, &CategoryBox::TextDropped, this, [this, i](const QString& kind) {
         if (kind == "Obj_Program") library->FunAddFromDragToLib(i);
         if (kind == "Obj_Library") library->FunMoveFromCurCatToOtherCat(i);
       });
       boxes.push_back(box);
     }
-    bank->isAUTO = [this] { return use_loaded_data; };
-    library->isAUTO = [this] { return auto_audition; };
-    library->getParentHeight = [this] { return height(); };
-    library->getCurProgram = [this] { return bank->ListIndex(); };
+    bank->is_auto = [this] { return use_loaded_data; };
+    library->is_auto = [this] { return auto_audition; };
+    library->parent_height_of = [this] { return height(); };
+    library->current_program = [this] { return bank->ListIndex(); };
     QObject::connect(library, &LibraryProgramList::CategoryChanged, this, [this] {
       ++category_changes;
       DisplayCats();
@@ -120,7 +120,7 @@ class Manager : public QWidget {
   }
   void DisplayCats() {
     library->FunDisplayCat(LibraryStore::State().library.current_category);
-    for (CategoryBox* box : boxes) box->refreshMe();
+    for (CategoryBox* box : boxes) box->Refresh();
   }
   // Takes the hover off every box: pictures show the boxes as they are,
   // wherever an earlier test in the same run left the pointer.
@@ -211,7 +211,7 @@ TEST_F(ProgramLists, HeightFitsTheRowsWithinTheWindow) {
     EXPECT_EQ(Library().ListCount(), c.records);
     EXPECT_EQ(Library().height(), c.height);
     EXPECT_EQ(Library().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << "showing a category switches it on";
-    Library().setHeight();
+    Library().SetHeight();
     EXPECT_EQ(Library().verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.scroll_bar);
   }
   Library().FunDisplayCat(12);
@@ -237,8 +237,8 @@ TEST(LibraryListSendArea, OnlyTheMarkAreaSends) {
 }
 
 TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection) {
-  const QByteArray second = LibraryStore::State().library.getItem(1, 5);
-  const QByteArray third = LibraryStore::State().library.getItem(2, 5);
+  const QByteArray second = LibraryStore::State().library.Item(1, 5);
+  const QByteArray third = LibraryStore::State().library.Item(2, 5);
   // Beside the mark a click only selects.
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 240, 10));
   EXPECT_EQ(Library().GetSelected(), std::vector<int>{1});
@@ -247,7 +247,7 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(2, 250, 10));
   EXPECT_EQ(Library().GetSelected(), std::vector<int>{2});
   EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(third)));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), third);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), third);
 
   manager_->auto_audition = true;
   QTest::keyClick(&Library(), Qt::Key_Up);
@@ -265,9 +265,9 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
 }
 
 TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
-  const QByteArray rows[] = {LibraryStore::State().library.getItem(0, 5),
-                             LibraryStore::State().library.getItem(2, 5),
-                             LibraryStore::State().library.getItem(3, 5)};
+  const QByteArray rows[] = {LibraryStore::State().library.Item(0, 5),
+                             LibraryStore::State().library.Item(2, 5),
+                             LibraryStore::State().library.Item(3, 5)};
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(0, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(2, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(3, 100, 10));
@@ -280,11 +280,11 @@ TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
   });
   DragFrom(Library(), manager_->LibraryPoint(2, 100, 10));
   EXPECT_EQ(kind, "Obj_Library");
-  EXPECT_FALSE(Library().Dragging) << "the drag ended on the box";
-  ASSERT_EQ(LibraryStore::State().library.getCatSize(5), 1);
-  ASSERT_EQ(LibraryStore::State().library.getCatSize(7), 5);
+  EXPECT_FALSE(Library().dragging) << "the drag ended on the box";
+  ASSERT_EQ(LibraryStore::State().library.CategorySize(5), 1);
+  ASSERT_EQ(LibraryStore::State().library.CategorySize(7), 5);
   for (int k = 0; k < 3; ++k)
-    EXPECT_EQ(LibraryStore::State().library.getItem(2 + k, 7), WithByte(rows[k], 413, 7)) << k;
+    EXPECT_EQ(LibraryStore::State().library.Item(2 + k, 7), WithByte(rows[k], 413, 7)) << k;
   EXPECT_EQ(LibraryStore::State().library.current_category, 5)
       << "several moved records leave the category shown";
 
@@ -293,15 +293,15 @@ TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
   QuietBankSlot(4);
   DropOn(Library().viewport());
   DragFrom(Bank(), QPoint(50, 4 * 48 + 10));
-  EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 2);
-  EXPECT_EQ(LibraryStore::State().library.getItem(1, 5), WithByte(rig_.Stored(0, 4), 413, 5));
+  EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 2);
+  EXPECT_EQ(LibraryStore::State().library.Item(1, 5), WithByte(rig_.Stored(0, 4), 413, 5));
 }
 
 TEST_F(ProgramLists, OwnRowsDroppedBackChangeNothing) {
   Library().SetListIndex(1);
   DropOn(Library().viewport());
   DragFrom(Library(), manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 4);
+  EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 4);
   QuietBankSlot(3);
   const QByteArray before = rig_.Stored(0, 0);
   DropOn(Bank().viewport());
@@ -314,8 +314,8 @@ TEST_F(ProgramLists, LibraryRowsDroppedOnTheBankWriteFromTheCurrentSlotAfterTheQ
   QuietBankSlot(10);
   Library().SetListIndex(2);
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ShiftModifier, manager_->LibraryPoint(3, 100, 10));
-  const QByteArray records[] = {LibraryStore::State().library.getItem(2, 5),
-                                LibraryStore::State().library.getItem(3, 5)};
+  const QByteArray records[] = {LibraryStore::State().library.Item(2, 5),
+                                LibraryStore::State().library.Item(3, 5)};
   rig_.asker.answers = {carvelle::Answer::kOk};
   DropOn(Bank().viewport());
   DragFrom(Library(), manager_->LibraryPoint(3, 100, 10));
@@ -342,7 +342,7 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
   auto library_file = std::make_unique<QMimeData>();
   library_file->setUrls({QUrl::fromLocalFile(folder.filePath("two.phtx_l"))});
   DropMime(Library().viewport(), library_file.get());
-  EXPECT_EQ(LibraryStore::State().library.getCatSize(11), 2);
+  EXPECT_EQ(LibraryStore::State().library.CategorySize(11), 2);
 
   // A bank file of 128 program dumps replaces the shown bank.
   CurrentProgram::State().current_bank = 2;
@@ -390,7 +390,7 @@ TEST_F(ProgramLists, LibraryMenuTextsAndChoices) {
   Library().SetListIndex(1);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(1, 100, 10));
   EXPECT_EQ(menus.shown.value(1), "Paste: " + LibraryStore::State().library.CopyRangeString(true));
-  EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 3);
+  EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 3);
   EXPECT_EQ(Library().ListCount(), 3) << "the host showed the category again";
 
   menus.choose = "Select All";
@@ -410,7 +410,7 @@ TEST_F(ProgramLists, DoubleClicksRename) {
     QTimer::singleShot(0, [name] {
       RenameDialog* dialog = RenameDialog::Current();
       ASSERT_NE(dialog, nullptr);
-      dialog->EText->setText(name);
+      dialog->name_field->setText(name);
       dialog->PushButton2Action();
       dialog->close();
     });
@@ -423,7 +423,7 @@ TEST_F(ProgramLists, DoubleClicksRename) {
   QuietBankSlot(6);
   rename_to("Bank Lead");
   QTest::mouseDClick(Bank().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 6 * 48 + 10));
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][6].trimName(), "Bank Lead");
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][6].TrimName(), "Bank Lead");
   EXPECT_EQ(rig_.TakeWrites(), (std::vector<std::pair<int, int>>{{0, 6}})) << "the new name went to the instrument";
 }
 
@@ -442,16 +442,16 @@ TEST_F(ProgramLists, MovingOneRecordFollowsItAndSeveralStay) {
     Fill(7, 2);
     manager_->library->FunDisplayCat(5);
     std::vector<QByteArray> moved;
-    for (const int row : c.rows) moved.push_back(LibraryStore::State().library.getItem(row, 5));
+    for (const int row : c.rows) moved.push_back(LibraryStore::State().library.Item(row, 5));
     for (const int row : c.rows) {
       QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(row, 100, 10));
     }
     ASSERT_EQ(Library().GetSelected(), c.rows);
     Library().FunMoveFromCurCatToOtherCat(7);
-    EXPECT_EQ(LibraryStore::State().library.getCatSize(5), 4 - static_cast<int>(c.rows.size()));
-    ASSERT_EQ(LibraryStore::State().library.getCatSize(7), 2 + static_cast<int>(c.rows.size()));
+    EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 4 - static_cast<int>(c.rows.size()));
+    ASSERT_EQ(LibraryStore::State().library.CategorySize(7), 2 + static_cast<int>(c.rows.size()));
     for (size_t k = 0; k < moved.size(); ++k)
-      EXPECT_EQ(LibraryStore::State().library.getItem(2 + static_cast<int>(k), 7),
+      EXPECT_EQ(LibraryStore::State().library.Item(2 + static_cast<int>(k), 7),
                 WithByte(moved[k], 413, 7));
     EXPECT_EQ(LibraryStore::State().library.current_category, c.shown_after);
   }
@@ -478,9 +478,9 @@ TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
     LibraryStore::State().library.ClearAll();
     rig_.asker.answers = {c.answer};
     EXPECT_EQ(Library().FunAddBankToLib(), c.added);
-    EXPECT_EQ(LibraryStore::State().library.getCatSize(0), c.in_cat0)
+    EXPECT_EQ(LibraryStore::State().library.CategorySize(0), c.in_cat0)
         << "a category the library has not goes to 0";
-    EXPECT_EQ(LibraryStore::State().library.getCatSize(4), c.in_cat4);
+    EXPECT_EQ(LibraryStore::State().library.CategorySize(4), c.in_cat4);
   }
   EXPECT_EQ(EditorMemory::State().stored_banks[0][0].Cat(), 4) << "the bank keeps its categories";
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort bank programs into corresponding library categories?");
@@ -507,7 +507,7 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
     carvelle::WriteQueue().TransmitStartPrg();
     rig_.RunQueue();
     for (int k = 0; k < c.entries; ++k)
-      EXPECT_EQ(rig_.Stored(0, c.slot + k), LibraryStore::State().library.getItem(k, 5)) << k;
+      EXPECT_EQ(rig_.Stored(0, c.slot + k), LibraryStore::State().library.Item(k, 5)) << k;
   }
   // Without a bank slot nothing is asked.
   Bank().SetListIndex(-1);
@@ -519,11 +519,11 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
 TEST_F(ProgramLists, AddingARecordTakesOnlyWholeRecords) {
   const int changes = manager_->category_changes;
   Library().FunAddProgram(QByteArray(4688, 1), 9);
-  EXPECT_EQ(LibraryStore::State().library.getCatSize(9), 0);
+  EXPECT_EQ(LibraryStore::State().library.CategorySize(9), 0);
   EXPECT_EQ(manager_->category_changes, changes);
   QByteArray record = Record(3, "Whole");
   Library().FunAddProgram(record, 9);
-  EXPECT_EQ(LibraryStore::State().library.getCatSize(9), 1);
+  EXPECT_EQ(LibraryStore::State().library.CategorySize(9), 1);
   EXPECT_EQ(LibraryStore::State().library.current_category, 9);
   EXPECT_EQ(Library().ListCount(), 1) << "the list shows the category that received it";
 }
@@ -535,14 +535,14 @@ TEST_F(ProgramLists, BankClicksSwitchTheInstrumentOrAuditionTheStoredProgram) {
   QTest::mouseClick(Bank().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 2 * 48 + 10));
   EXPECT_EQ(CurrentProgram::State().current_program, 2);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 03 C0 02 F0 01 30 05 03 02 F7"));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), rig_.Stored(3, 2));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), rig_.Stored(3, 2));
 
   manager_->use_loaded_data = true;
-  const QByteArray edit = EditorMemory::State().edit_buffer.getData();
+  const QByteArray edit = EditorMemory::State().edit_buffer.Data();
   QTest::keyClick(&Bank(), Qt::Key_Down);
   EXPECT_EQ(CurrentProgram::State().current_program, 3);
   EXPECT_EQ(Sent(), carvelle_test::EditDumpOf(rig_.Stored(3, 3)));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), edit) << "the editor's edit buffer stays";
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit) << "the editor's edit buffer stays";
 
   // A bank select from outside names no bank of the editor: the list shows
   // bank 0 and never reads beyond the banks.
@@ -566,7 +566,7 @@ TEST_F(ProgramLists, BankMenuTextsAndCopy) {
   EXPECT_TRUE(menus.shown[0].startsWith("Copy: ")) << menus.shown[0].toStdString();
   EXPECT_TRUE(menus.shown[1].startsWith("Initialize: "));
   ASSERT_EQ(LibraryStore::State().library.CopyCount(), 3);
-  EXPECT_EQ(LibraryStore::State().library.clipboard[2].getData(), rig_.Stored(0, 6));
+  EXPECT_EQ(LibraryStore::State().library.clipboard[2].Data(), rig_.Stored(0, 6));
 
   menus.choose = "Initialize";
   QuietBankSlot(9);

@@ -55,7 +55,7 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
   ProgramSearchCombo* box = search->search_box;
   EXPECT_EQ(box->count(), 1024);
-  EXPECT_EQ(box->ListUBound, 1023);
+  EXPECT_EQ(box->list_last_index, 1023);
   EXPECT_EQ(box->itemText(0), "B0 S0");
   EXPECT_EQ(box->itemText(1023), "B7 S127");
   EXPECT_EQ(box->FindSelected("add-on only"), -1);
@@ -65,8 +65,8 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   QTest::keyClicks(box->lineEdit(), "wARM pAD");
   EXPECT_EQ(CurrentProgram::State().current_bank, 0);
   EXPECT_EQ(CurrentProgram::State().current_program, 4);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(),
-            EditorMemory::State().stored_banks[0][4].getData());
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
+            EditorMemory::State().stored_banks[0][4].Data());
   EXPECT_EQ(rig_.TakeSent(),
             (std::vector<QByteArray>{Hex("B2 20 00"), Hex("C2 04"), Hex("F0 01 30 05 00 04 F7")}));
   rig_.service().DeliverPending();
@@ -105,11 +105,11 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
 TEST(ProgramSearchCombo, OtherModesLeaveTheBoxHiddenEmptyAndInert) {
   ProgramSearchCombo box;
   box.show();
-  box.PREPARESEARCH(-1, "3");
+  box.PrepareSearch(-1, "3");
   EXPECT_FALSE(box.isVisible());
   EXPECT_EQ(box.count(), 0);
-  EXPECT_EQ(box.ListUBound, -1);
-  EXPECT_TRUE(box.SearchMode.isEmpty());
+  EXPECT_EQ(box.list_last_index, -1);
+  EXPECT_TRUE(box.search_mode.isEmpty());
   EXPECT_EQ(box.FindSelected(""), -1);
 }
 

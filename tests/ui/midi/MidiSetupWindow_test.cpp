@@ -64,12 +64,12 @@ TEST_F(MidiSetup, ClicksInThePortListsRepointThePortsAndProbe) {
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 1);
   EXPECT_EQ(carvelle_test::SessionMidi().ports.out_port_name, kOther);
   EXPECT_EQ(rig_.TakeSent(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});  // the probe
-  EXPECT_EQ(window_->StatC->text(), "Not Connected");
+  EXPECT_EQ(window_->status_label->text(), "Not Connected");
 
   ClickRow(window_->out_port_list, 0);
   EXPECT_EQ(rig_.service().OpenOutputIndex(), 0);
   rig_.service().DeliverPending();  // the instrument answers the probe
-  EXPECT_EQ(window_->StatC->text(), "ORVANE:  ZIZIRAR I ON-LINE");
+  EXPECT_EQ(window_->status_label->text(), "ORVANE:  ZIZIRAR I ON-LINE");
   EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
 }
 
@@ -78,9 +78,10 @@ TEST_F(MidiSetup, KeyboardCannotTakeTheInstrumentsInput) {
   window_->SetViews(1);
   ClickRow(window_->keyboard_port_list, 1);  // the keyboard port, check still off: nothing opens
   EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), -1);
-  QTest::mouseClick(window_->ChKbd, Qt::LeftButton, {}, QPoint(5, window_->ChKbd->height() / 2));
+  QTest::mouseClick(window_->keyboard_check, Qt::LeftButton, {},
+                    QPoint(5, window_->keyboard_check->height() / 2));
   EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), 1);
-  EXPECT_TRUE(window_->ChKbd->isChecked());
+  EXPECT_TRUE(window_->keyboard_check->isChecked());
   ClickRow(window_->keyboard_port_list, 0);  // the instrument's input: refused
   EXPECT_EQ(rig_.service().OpenInputIndex(carvelle::PortRole::kKeyboard), 1);
   EXPECT_EQ(window_->keyboard_port_list->SelectedRow(), 1);
@@ -109,7 +110,7 @@ TEST_F(MidiSetup, ClosingHidesTheWindowAndKeepsTheTimers) {
   window_->close();
   EXPECT_FALSE(window_->isVisible());
   rig_.Receive({Hex("B0 63 00 62 01 06 00 26 01")});
-  EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).PArMIDITimer.isActive());
+  EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).parameter_queue_timer.isActive());
   MidiSetupTimers::ShowMidiSetup(carvelle_test::SessionMidi());
   EXPECT_TRUE(window_->isVisible());
 }
@@ -227,7 +228,7 @@ TEST(MidiLights, OnlineIndicatorShowsTheAnswerAfterItsTimer) {
                    &indicator, &OnlineIndicator::StartOnlineTimer);
   SimulatedInstrument instrument(&rig.service(), MidiTestRig::kInstrumentPort);
   MidiSetupTimers::Poll(carvelle_test::SessionMidi());
-  EXPECT_TRUE(indicator.TimerONLINE.isActive());
+  EXPECT_TRUE(indicator.online_timer.isActive());
   EXPECT_EQ(OnlineIndicator::Text(), "OFF-LINE");
   rig.service().DeliverPending();
   EXPECT_EQ(OnlineIndicator::Text(), "ON-LINE");

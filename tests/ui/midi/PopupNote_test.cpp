@@ -13,20 +13,20 @@ namespace {
 
 TEST(PopupNote, ShowsTheLastChangeAndClosesByItsTimer) {
   PopupNote* first = PopupNote::Get();
-  EXPECT_EQ(first->Stat->text(), "Label:");
-  EXPECT_TRUE(first->Timer1.isActive());  // running from creation
+  EXPECT_EQ(first->text_label->text(), "Label:");
+  EXPECT_TRUE(first->hide_timer.isActive());  // running from creation
   first->ShowText("Octave 4");
   EXPECT_EQ(PopupNote::Get(), first);  // one pop-up while open
   first->ShowText("Note Velocity: 100");
   EXPECT_TRUE(first->isVisible());
-  EXPECT_EQ(first->Stat->text(), "Note Velocity: 100");
+  EXPECT_EQ(first->text_label->text(), "Note Velocity: 100");
 
   QPointer<PopupNote> watch(first);
   first->Timer1Action();  // one second later
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watch.isNull());
   PopupNote* second = PopupNote::Get();
-  EXPECT_EQ(second->Stat->text(), "Label:");
+  EXPECT_EQ(second->text_label->text(), "Label:");
   second->Timer1Action();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -45,7 +45,7 @@
 namespace {
 
 uint8_t& Byte(int offset) {
-  return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(offset)];
+  return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(offset)];
 }
 
 // Layer `layer`: 16 steps; track 0 note `top` at step 2, track 2 note 60 at
@@ -113,10 +113,10 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   EXPECT_EQ(a->SeqPE()->geometry(), QRect(0, 0, 920, 700));
   // Scrolled so that the highest note (72, track 0, step 2) has rows above it.
   NoteSurface* surface = a->SeqPE()->SqSSurf();
-  EXPECT_EQ(surface->pTop, 115 - 72);
+  EXPECT_EQ(surface->scroll_top, 115 - 72);
   EXPECT_EQ(SurfacePixel(a, 2 * 30 + 15, 125), qRgb(228, 14, 55) & 0xFFFFFF);
   // The tied note of track 2 is one bar from step 4 through step 6.
-  const int row60 = (127 - 60 - surface->pTop) * 10 + 5;
+  const int row60 = (127 - 60 - surface->scroll_top) * 10 + 5;
   for (int x : {4 * 30 + 3, 5 * 30 + 15, 6 * 30 + 27}) EXPECT_EQ(SurfacePixel(a, x, row60), qRgb(19, 19, 218) & 0xFFFFFF) << x;
   SaveShot(a, "SeqGP_layerA");
 
@@ -133,7 +133,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
   EXPECT_EQ(b->windowTitle(), "Poly Sequencer Layer B");
   EXPECT_EQ(b->geometry(), QRect(100, 120, 800, 600));
   EXPECT_EQ(b->SeqPE()->size(), QSize(800, 600));
-  EXPECT_EQ(b->SeqPE()->SqSSurf()->pTop, 115 - 60);  // track 2's note 60 is the highest
+  EXPECT_EQ(b->SeqPE()->SqSSurf()->scroll_top, 115 - 60);  // track 2's note 60 is the highest
 
   // The panels' EDIT command for layer A closes B and opens A in its place.
   b->resize(760, 650);
@@ -174,7 +174,7 @@ TEST_F(RunningSequencer, ThePanelsOpenTheWindowOfTheirOwnProgram) {
 TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   PolySequencerWindow* a = Open("ParametersSequencerA");
   const int x = 9 * 30 + 15;
-  const int y = (127 - 70 - a->SeqPE()->SqSSurf()->pTop) * 10 + 5;
+  const int y = (127 - 70 - a->SeqPE()->SqSSurf()->scroll_top) * 10 + 5;
   const QRgb empty = SurfacePixel(a, x, y);
   Byte(PolySequencer::OffsetNote(0, 0) + 9) = 70;
   Byte(PolySequencer::OffsetVel(0, 0) + 9) = 0x80 | 100;
@@ -185,10 +185,10 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   // The clock followers' cursor reaches the open window's step ruler.
   carvelle::Transport& transport = carvelle_test::SessionMidi().transport;
   emit transport.SequencerStepReached(0, 5);
-  EXPECT_TRUE(a->SeqPE()->SHC()->RunnerOn());
-  EXPECT_EQ(a->SeqPE()->SHC()->cursor_x, 150);
+  EXPECT_TRUE(a->SeqPE()->StepRulerView()->RunnerOn());
+  EXPECT_EQ(a->SeqPE()->StepRulerView()->cursor_x, 150);
   emit transport.SequencerStepsStopped(true, false);
-  EXPECT_FALSE(a->SeqPE()->SHC()->RunnerOn());
+  EXPECT_FALSE(a->SeqPE()->StepRulerView()->RunnerOn());
 
   // Keys go to the shared shortcuts ("7": arpeggiator A); "Play Notes" sets
   // the preview.
@@ -200,21 +200,21 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   a->close();
   EXPECT_EQ(shell.Sequencer().Open(), nullptr);
   emit transport.SequencerStepReached(0, 6);  // a closed window follows no more
-  EXPECT_FALSE(a->SeqPE()->SHC()->RunnerOn());
+  EXPECT_FALSE(a->SeqPE()->StepRulerView()->RunnerOn());
 }
 
 TEST_F(RunningSequencer, PlayNotesSwitchShowsThePreviewStateInEveryNewWindow) {
   PolySequencerWindow* a = Open("ParametersSequencerA");
-  EXPECT_FALSE(a->SeqPE()->AutoNOTE()->Value);
+  EXPECT_FALSE(a->SeqPE()->AutoNOTE()->current_value);
   QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
   ASSERT_TRUE(PianoRollDrawing::State().piano_roll->play_notes);
   a->close();
   DeleteClosedWindows();
   // Reopened (for the other layer too) the switch is lit while notes play.
   PolySequencerWindow* b = Open("ParametersSequencerB");
-  EXPECT_TRUE(b->SeqPE()->AutoNOTE()->Value);
+  EXPECT_TRUE(b->SeqPE()->AutoNOTE()->current_value);
   QTest::mouseClick(b->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  EXPECT_FALSE(b->SeqPE()->AutoNOTE()->Value);
+  EXPECT_FALSE(b->SeqPE()->AutoNOTE()->current_value);
   EXPECT_FALSE(PianoRollDrawing::State().piano_roll->play_notes);
 }
 
@@ -242,8 +242,8 @@ TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) 
   // Nothing shows the two debugging buttons; their clicks still work.
   EXPECT_FALSE(editor->SeqDeb()->isVisible());
   EXPECT_FALSE(editor->SeqDebR()->isVisible());
-  EXPECT_EQ(editor->SeqDeb()->Caption, "DEBUG");
-  EXPECT_EQ(editor->SeqDebR()->Caption, "Req");
+  EXPECT_EQ(editor->SeqDeb()->caption_text, "DEBUG");
+  EXPECT_EQ(editor->SeqDebR()->caption_text, "Req");
   (void)rig.SentSysex();
   emit editor->SeqDebR()->Changed();
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{QByteArray::fromHex("F0013006F7")});
@@ -268,8 +268,8 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   EXPECT_EQ(dialog->size(), QSize(654, 353));
   EXPECT_TRUE(dialog->isVisible());
   // The whole sequence is chosen and marked on the piano roll.
-  EXPECT_EQ(dialog->StartCap()->xCaption, "1");
-  EXPECT_EQ(dialog->EndCap()->xCaption, "16");
+  EXPECT_EQ(dialog->StartCap()->caption_text, "1");
+  EXPECT_EQ(dialog->EndCap()->caption_text, "16");
   NoteSurface* surface = a->SeqPE()->SqSSurf();
   EXPECT_TRUE(surface->has_selected_steps);
   const int row = 50;  // an empty row inside the tinted columns, and outside
@@ -278,15 +278,15 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
 
   // The scrollers set the range as the model stores it.
   dialog->ScrStart()->SetPosition(5, true);
-  EXPECT_EQ(dialog->StartCap()->xCaption, "6");
+  EXPECT_EQ(dialog->StartCap()->caption_text, "6");
   dialog->ScrEnd()->SetPosition(2, true);  // before the start: the start follows
   EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->function_start, 2);
-  EXPECT_EQ(dialog->StartCap()->xCaption, "3");
-  EXPECT_EQ(dialog->EndCap()->xCaption, "3");
-  EXPECT_EQ(dialog->ScrStart()->Value, 2);
+  EXPECT_EQ(dialog->StartCap()->caption_text, "3");
+  EXPECT_EQ(dialog->EndCap()->caption_text, "3");
+  EXPECT_EQ(dialog->ScrStart()->current_value, 2);
   dialog->ScrStart()->SetPosition(0, true);
   dialog->ScrEnd()->SetPosition(15, true);
-  EXPECT_EQ(dialog->EndCap()->xCaption, "16");
+  EXPECT_EQ(dialog->EndCap()->caption_text, "16");
 
   // No track: the message until the status timer's tick.
   auto click_row = [](QListWidget* list, const QString& text) {
@@ -294,12 +294,12 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
     ASSERT_EQ(items.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
   };
-  const QByteArray before = EditorMemory::State().edit_buffer.getData();
+  const QByteArray before = EditorMemory::State().edit_buffer.Data();
   click_row(dialog->List2(), "Transpose Up");
   EXPECT_TRUE(dialog->Stat()->isVisible());
-  EXPECT_EQ(dialog->Stat()->xCaption, "No track selected. Select tracks 1 - 6.");
+  EXPECT_EQ(dialog->Stat()->caption_text, "No track selected. Select tracks 1 - 6.");
   EXPECT_TRUE(dialog->Timer1().isActive());
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
   dialog->Timer1Action();
   EXPECT_FALSE(dialog->Stat()->isVisible());
 
@@ -330,7 +330,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
 using Nrpns = std::vector<std::pair<int, int>>;
 
 std::vector<uint8_t> Image() {
-  const auto& d = EditorMemory::State().edit_buffer.DATA;
+  const auto& d = EditorMemory::State().edit_buffer.data_bytes;
   return {d.begin(), d.end()};
 }
 
@@ -381,7 +381,7 @@ class SequencerEditing : public RunningSequencer {
   }
   QString UndoText() const { return window->Menu()->Item("EditUndo")->text(); }
   int Undos() const { return SessionHistory::State().undo_history.UndoCount(); }
-  int RowY(int note) const { return (127 - note - surface->pTop) * 10 + 5; }
+  int RowY(int note) const { return (127 - note - surface->scroll_top) * 10 + 5; }
 
   PolySequencerWindow* a = nullptr;
   PianoRollEditor* editor = nullptr;
@@ -395,21 +395,21 @@ TEST_F(SequencerEditing, LaysOutFromTheWindowsHeight) {
   EXPECT_EQ(editor->SliderT()->geometry(), QRect(76 + 824 + 3, 44, 18, 433));
   EXPECT_EQ(editor->SqSVel()->geometry(), QRect(76, 44 + 433 + 2, 824, 127));
   EXPECT_EQ(editor->SqSCapT()->geometry(), QRect(76, 44 + 433 + 2 + 129 + 22, 824, 20));
-  EXPECT_EQ(editor->NVC()->geometry(), QRect(50, 479, 26, 127));
+  EXPECT_EQ(editor->VelocityScale()->geometry(), QRect(50, 479, 26, 127));
   for (int t = 0; t < 6; ++t) EXPECT_EQ(editor->TrackButton(t)->pos(), QPoint(12, 479 + 20 + 18 * t)) << t;
-  EXPECT_EQ(editor->SHC()->width(), 810);  // whole columns
-  EXPECT_EQ(editor->SVC()->geometry(), QRect(16, 44, 60, 430));
-  EXPECT_EQ(editor->ScrLen()->GetCaption(), "16");
+  EXPECT_EQ(editor->StepRulerView()->width(), 810);  // whole columns
+  EXPECT_EQ(editor->NoteColumnView()->geometry(), QRect(16, 44, 60, 430));
+  EXPECT_EQ(editor->ScrLen()->caption_of(), "16");
   EXPECT_TRUE(editor->InfoText()->text().isEmpty());
-  EXPECT_EQ(surface->pTop, 115 - 72);
-  EXPECT_EQ(editor->SliderT()->Value, 115 - 72);
-  EXPECT_EQ(editor->SliderT()->Max, 128 - 43);
-  EXPECT_EQ(editor->SliderL()->Max, 64 - 27);
+  EXPECT_EQ(surface->scroll_top, 115 - 72);
+  EXPECT_EQ(editor->SliderT()->current_value, 115 - 72);
+  EXPECT_EQ(editor->SliderT()->max_value, 128 - 43);
+  EXPECT_EQ(editor->SliderL()->max_value, 64 - 27);
 
   // The track buttons light the current track.
   QTest::mouseClick(editor->TrackButton(3), Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_EQ(SequencerEditorState::State().current_track, 3);
-  for (int t = 0; t < 6; ++t) EXPECT_EQ(editor->TrackButton(t)->Value, t == 3) << t;
+  for (int t = 0; t < 6; ++t) EXPECT_EQ(editor->TrackButton(t)->current_value, t == 3) << t;
 }
 
 TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
@@ -587,9 +587,9 @@ TEST_F(SequencerEditing, CentringPutsTheHighestNoteAnOctaveBelowTheTopWithinTheR
       Byte(PolySequencer::OffsetVel(0, 4) + 7) = 80;
     }
     editor->CenterThis(0);
-    EXPECT_EQ(surface->pTop, c.top);
-    EXPECT_EQ(editor->SVC()->pTop, c.top);
-    EXPECT_EQ(rows->Value, c.top);
+    EXPECT_EQ(surface->scroll_top, c.top);
+    EXPECT_EQ(editor->NoteColumnView()->scroll_top, c.top);
+    EXPECT_EQ(rows->current_value, c.top);
   }
   EXPECT_EQ(changed.count(), 0);  // set from the surface, never sent back to it
 }
@@ -618,8 +618,8 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
   for (int s = 0; s < 64; ++s) Byte(PolySequencer::OffsetVel(0, 0) + s) &= 0x7F;
   EditorMemory::State().edit_buffer.DisplaySound();
   ASSERT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), -1);
-  EXPECT_EQ(editor->ScrLen()->GetCaption(), "0");  // as the voice page's "0 STEPS"
-  const QByteArray before = EditorMemory::State().edit_buffer.getData();
+  EXPECT_EQ(editor->ScrLen()->caption_of(), "0");  // as the voice page's "0 STEPS"
+  const QByteArray before = EditorMemory::State().edit_buffer.Data();
   (void)rig.SentNrpns();
   const int undos = Undos();
 
@@ -628,14 +628,14 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
   EXPECT_EQ(user.Captions(), QStringList{"Create note F#5 on Step 6"});
   EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), 5);
   EXPECT_TRUE(EditorMemory::Sequencer().poly_sequencer->IsNote(0, 0, 5));
-  EXPECT_EQ(editor->ScrLen()->GetCaption(), "6");
+  EXPECT_EQ(editor->ScrLen()->caption_of(), "6");
   EXPECT_EQ(rig.SentNrpns().size(), 64u + 2u);  // the length flags, then the note
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Create a Note");
 
   SessionHistory::State().undo_history.FunctionUndo();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.getData(), before);
-  EXPECT_EQ(editor->ScrLen()->GetCaption(), "0");
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
+  EXPECT_EQ(editor->ScrLen()->caption_of(), "0");
 }
 
 TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
@@ -683,37 +683,38 @@ TEST_F(SequencerEditing, HeldLengthArrowSendsTheFlagsAtEveryStepUnderOneUndoStep
   for (int i = 0; i < 64; ++i) EXPECT_EQ(sent[static_cast<size_t>(128 + i)].first, 503 + i);
   EXPECT_EQ(ChangedSince(before), (std::set<int>{503 + 16, 503 + 17, 503 + 18}));
   EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), 18);
-  EXPECT_EQ(length->GetCaption(), "19");
+  EXPECT_EQ(length->caption_of(), "19");
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Sequencer Lenght");
 }
 
 TEST_F(SequencerEditing, WheelAndScrollBarsMoveEveryViewTogether) {
   Wheel(surface, QPoint(100, 100));
-  EXPECT_EQ(editor->SliderT()->Value, 44);
-  EXPECT_EQ(surface->pTop, 44);
-  EXPECT_EQ(editor->SVC()->pTop, 44);
+  EXPECT_EQ(editor->SliderT()->current_value, 44);
+  EXPECT_EQ(surface->scroll_top, 44);
+  EXPECT_EQ(editor->NoteColumnView()->scroll_top, 44);
   QTest::mouseClick(editor->SliderL(), Qt::LeftButton, {}, QPoint(300, 9));  // a page to the right
-  EXPECT_EQ(editor->SliderL()->Value, 2);
-  for (int left : {surface->pLeft, editor->SHC()->pLeft, editor->SqSVel()->pLeft,
-                   editor->SqSCapV()->pLeft, editor->SqSCapT()->pLeft}) {
+  EXPECT_EQ(editor->SliderL()->current_value, 2);
+  for (int left :
+       {surface->scroll_left, editor->StepRulerView()->scroll_left, editor->SqSVel()->scroll_left,
+        editor->SqSCapV()->scroll_left, editor->SqSCapT()->scroll_left}) {
     EXPECT_EQ(left, 2);
   }
-  EXPECT_EQ(editor->SVC()->pTop, 44);
+  EXPECT_EQ(editor->NoteColumnView()->scroll_top, 44);
   SequencerScrollBar* rows = editor->SliderT();
   QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(9, rows->height() - 5));
-  EXPECT_EQ(surface->pTop, 45);
-  EXPECT_EQ(editor->SVC()->pTop, 45);
-  EXPECT_EQ(surface->pLeft, 2);
+  EXPECT_EQ(surface->scroll_top, 45);
+  EXPECT_EQ(editor->NoteColumnView()->scroll_top, 45);
+  EXPECT_EQ(surface->scroll_left, 2);
   // At the end of the range the wheel does nothing.
-  rows->SetPosition(rows->Max, true);
+  rows->SetPosition(rows->max_value, true);
   Wheel(surface, QPoint(100, 100));
-  EXPECT_EQ(rows->Value, rows->Max);
-  EXPECT_EQ(surface->pTop, rows->Max);
+  EXPECT_EQ(rows->current_value, rows->max_value);
+  EXPECT_EQ(surface->scroll_top, rows->max_value);
 }
 
 TEST_F(SequencerEditing, ClockTicksMoveTheRulersMarkerAndStopRemovesIt) {
-  StepRuler* ruler = editor->SHC();
+  StepRuler* ruler = editor->StepRulerView();
   MidiConnection::RunnerStart(carvelle_test::SessionMidi());
   // Clock ticks until the follower enters a new step (at most 48 a step).
   for (int tick = 0; tick < 100 && !ruler->RunnerOn(); ++tick)
@@ -735,7 +736,7 @@ TEST_F(SequencerEditing, ClockTicksMoveTheRulersMarkerAndStopRemovesIt) {
 }
 
 TEST_F(SequencerEditing, TheRulerFollowsOnlyTheCursorOfItsOwnLayer) {
-  StepRuler* ruler = editor->SHC();
+  StepRuler* ruler = editor->StepRulerView();
   carvelle::Transport& transport = carvelle_test::SessionMidi().transport;
   emit transport.SequencerStepReached(1, 3);  // layer B; the window shows A
   EXPECT_FALSE(ruler->RunnerOn());
@@ -761,7 +762,7 @@ TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {
   ASSERT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), 63);
   for (int t = 0; t < 6; ++t) {
     const int note = 62 + 3 * t;
-    const int x = (16 + 2 * t - surface->pLeft) * 30 + 15;
+    const int x = (16 + 2 * t - surface->scroll_left) * 30 + 15;
     const QColor expected = NoteSurface::TrackColor(t, 60 + 12 * t);
     EXPECT_EQ(SurfacePixel(a, x, RowY(note)), expected.rgb() & 0xFFFFFF) << t;
   }

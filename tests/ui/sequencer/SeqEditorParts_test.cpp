@@ -36,8 +36,8 @@ class ScrollBar : public ::testing::Test {
  protected:
   void SetUp() override {
     bar.resize(453, 18);
-    bar.Max = 63;
-    bar.LargeChange = 2;
+    bar.max_value = 63;
+    bar.large_change = 2;
     bar.show();
   }
   SequencerScrollBar bar{1};
@@ -46,16 +46,16 @@ class ScrollBar : public ::testing::Test {
 
 TEST_F(ScrollBar, ThumbDragFollowsTheSinglePrecisionScale) {
   QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(48, 9));  // on the thumb at value 0
-  ASSERT_TRUE(bar.DragON);
+  ASSERT_TRUE(bar.dragging);
   QTest::mouseMove(&bar, QPoint(405, 9));
-  EXPECT_EQ(bar.Value, 63);
+  EXPECT_EQ(bar.current_value, 63);
   // 357 / 63 in single precision times 63 falls just short of 357.
   EXPECT_EQ(bar.CalculateTop(), 374);
   QTest::mouseMove(&bar, QPoint(48, 9));
-  EXPECT_EQ(bar.Value, 0);
+  EXPECT_EQ(bar.current_value, 0);
   QTest::mouseMove(&bar, QPoint(5, 9));  // beyond the track: clamped, no change
   QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(5, 9));
-  EXPECT_EQ(bar.Value, 0);
+  EXPECT_EQ(bar.current_value, 0);
   EXPECT_EQ(changed.count(), 2);
 }
 
@@ -73,8 +73,8 @@ TEST_F(ScrollBar, PressesBesideTheThumbPageOnceAndTheThumbEndsAtSixty) {
     bar.SetPosition(30, false);
     QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(k.x, 9));
     QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(k.x, 9));
-    EXPECT_EQ(bar.Value, k.value);
-    EXPECT_EQ(bar.DragON, k.drag);
+    EXPECT_EQ(bar.current_value, k.value);
+    EXPECT_EQ(bar.dragging, k.drag);
   }
   EXPECT_EQ(changed.count(), 2);
 }
@@ -87,19 +87,19 @@ TEST_F(ScrollBar, HeldArrowStepsAtOnceThenEveryTickUntilReleased) {
   QObject::connect(&bar, &SequencerScrollBar::ArrowStop, &bar, [&] { timer.Stop(); });
   bar.SetPosition(2, false);
   QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(5, 9));
-  EXPECT_EQ(bar.Value, 1);
+  EXPECT_EQ(bar.current_value, 1);
   EXPECT_TRUE(timer.IsRunning());
   EXPECT_EQ(timer.Period(), 250);
   timer.Action();
   timer.Action();  // at the end of the range: no change, no Changed
-  EXPECT_EQ(bar.Value, 0);
+  EXPECT_EQ(bar.current_value, 0);
   EXPECT_EQ(changed.count(), 2);
   QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(5, 9));
   EXPECT_FALSE(timer.IsRunning());
   EXPECT_EQ(stops.count(), 1);
   // The right arrow, released at once.
   QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(450, 9));
-  EXPECT_EQ(bar.Value, 1);
+  EXPECT_EQ(bar.current_value, 1);
   EXPECT_EQ(stops.count(), 2);
 }
 
@@ -108,24 +108,24 @@ TEST_F(ScrollBar, WheelStepsOnceAndContextualClicksOnlyReport) {
   QSignalSpy popups(&bar, &SequencerScrollBar::PopUp);
   bar.SetPosition(10, false);
   Wheel(&bar, QPoint(200, 9), false);  // away from the user: a negative delta, one up
-  EXPECT_EQ(bar.Value, 11);
+  EXPECT_EQ(bar.current_value, 11);
   Wheel(&bar, QPoint(200, 9), true);
-  EXPECT_EQ(bar.Value, 10);
+  EXPECT_EQ(bar.current_value, 10);
   EXPECT_EQ(wheels.count(), 2);
   QTest::mouseClick(&bar, Qt::RightButton, {}, QPoint(300, 9));
   EXPECT_EQ(popups.count(), 1);
-  EXPECT_EQ(bar.Value, 10);
-  EXPECT_FALSE(bar.DragON);
+  EXPECT_EQ(bar.current_value, 10);
+  EXPECT_FALSE(bar.dragging);
 
   // Without a range nothing moves.
   bar.SetPosition(0, false);
-  bar.Max = 0;
+  bar.max_value = 0;
   changed.clear();
   QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(30, 9));
   QTest::mouseMove(&bar, QPoint(300, 9));
   QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(300, 9));
   Wheel(&bar, QPoint(200, 9), false);
-  EXPECT_EQ(bar.Value, 0);
+  EXPECT_EQ(bar.current_value, 0);
   EXPECT_EQ(bar.CalculateTop(), 0);
   EXPECT_EQ(changed.count(), 0);
 }
@@ -145,7 +145,7 @@ class SequencerParts : public ::testing::Test {
     (void)rig.SentNrpns();
   }
   static uint8_t& Byte(int offset) {
-    return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(offset)];
+    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(offset)];
   }
   // A note of `track` from `root`, tied over `tied` more steps.
   static void Note(int track, int root, int note, int velocity, int tied) {
@@ -184,14 +184,14 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
 
   // The pointer mapping, clamped only where the grid ends.
   surface.SetPosition(0, 0, 10, false);
-  EXPECT_EQ(surface.getRow(5), 117);
-  EXPECT_EQ(surface.getCol(2000), 63);
-  EXPECT_EQ(surface.getCol(-31), -1);
+  EXPECT_EQ(surface.RowAt(5), 117);
+  EXPECT_EQ(surface.ColumnAt(2000), 63);
+  EXPECT_EQ(surface.ColumnAt(-31), -1);
   QSignalSpy position(&surface, &NoteSurface::PositionChanged);
   QSignalSpy maxima(&surface, &NoteSurface::SetMaxArea);
   surface.SetPosition(2, 50, 200, false);
-  EXPECT_EQ(surface.pLeft, 42);
-  EXPECT_EQ(surface.pTop, 96);
+  EXPECT_EQ(surface.scroll_left, 42);
+  EXPECT_EQ(surface.scroll_top, 96);
   ASSERT_EQ(position.count(), 1);
   EXPECT_EQ(position.at(0), (QList<QVariant>{2, 50, 200}));
   EXPECT_EQ(maxima.at(0), (QList<QVariant>{42, 96}));
@@ -216,7 +216,7 @@ TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
 TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
   VelocityLane lane;
   const std::pair<int, int> values[] = {{0, 127}, {27, 100}, {127, 0}, {128, 0}, {-5, 127}};
-  for (const auto& [y, v] : values) EXPECT_EQ(lane.getValue(y), v) << y;
+  for (const auto& [y, v] : values) EXPECT_EQ(lane.ValueAt(y), v) << y;
   Note(0, 1, 60, 100, 0);  // a single step
   Note(0, 4, 60, 100, 2);  // steps 4..6
   lane.PaintMe(0);
@@ -256,16 +256,16 @@ TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) 
   QSignalSpy position(&ties, &TieCaptions::PositionChanged);
   QSignalSpy maxima(&ties, &TieCaptions::SetMaxArea);
   ties.SetPosition(0, 50);
-  EXPECT_EQ(ties.pLeft, 40);
+  EXPECT_EQ(ties.scroll_left, 40);
   ties.SetPosition(0, -3);
-  EXPECT_EQ(ties.pLeft, 0);
+  EXPECT_EQ(ties.scroll_left, 0);
   EXPECT_EQ(position.at(0).at(0).toInt(), 50);
   EXPECT_EQ(maxima.at(1).at(0).toInt(), 40);
-  ties.setLeft(10);
-  EXPECT_EQ(ties.getCol(65), 12);
-  ties.setLeft(0);
+  ties.SetLeft(10);
+  EXPECT_EQ(ties.ColumnAt(65), 12);
+  ties.SetLeft(0);
 
-  QSignalSpy changed(&ties, &TieCaptions::hasChanged);
+  QSignalSpy changed(&ties, &TieCaptions::HasChanged);
   SequencerEditorState::State().current_track = 2;
   ties.ChangeTie(2, 0);   // the first step is never tied
   ties.ChangeTie(2, 16);  // after the last step
@@ -345,7 +345,7 @@ TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
   EXPECT_EQ(column.size(), QSize(60, 320));
   EXPECT_EQ(column.MaxVer(), 96);
   column.SetPosition(0, 200, false);
-  EXPECT_EQ(column.pTop, 96);
+  EXPECT_EQ(column.scroll_top, 96);
   EXPECT_EQ(column.Picture().width(), 60);
 }
 

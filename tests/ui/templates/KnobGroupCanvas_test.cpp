@@ -38,8 +38,8 @@ class KnobGroupTest : public ::testing::Test {
   void SetUp() override {
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
-    if (KnobFilm::State().KnobFilmImage.isNull()) {
-      ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle_test::SessionIo().resource_files)));
+    if (KnobFilm::State().image.isNull()) {
+      ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
     }
     rig.SentNrpns();
   }
@@ -52,15 +52,17 @@ class KnobGroupTest : public ::testing::Test {
     QObject::connect(g, &KnobGroupCanvas::ParamChanged, [this, g](int parameter, int value) {
       events.push_back({parameter, value});
       g->ParSetValue(parameter,
-                     EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(parameter)]);
+                     EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(parameter)]);
     });
     return group;
   }
 
   static void SetByte(int n, int v) {
-    EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
+    EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   }
-  static int Byte(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
+  static int Byte(int n) {
+    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+  }
 
   carvelle_test::EditBufferRig rig;
   std::vector<Event> events;
@@ -100,15 +102,16 @@ TEST_F(KnobGroupTest, EachGroupBuildsItsKnobsForTheLayerAsked) {
       EXPECT_EQ(group->control_numbers[i], want.n);
       const ParameterWidget* k = group->Knob(want.n);
       ASSERT_NE(k, nullptr);
-      EXPECT_EQ(k->Caption, QString::fromLatin1(want.caption));
-      EXPECT_EQ(QRect(k->Left, k->Top, k->Width, k->Height), QRect(want.left, want.top, want.width, want.height));
-      EXPECT_EQ(k->Min, want.min);
-      EXPECT_EQ(k->Max, want.max);
-      EXPECT_EQ(k->CntType, want.kind);
-      EXPECT_EQ(k->NRPN, want.n);
-      EXPECT_TRUE(k->Visible);
+      EXPECT_EQ(k->caption_text, QString::fromLatin1(want.caption));
+      EXPECT_EQ(QRect(k->left_px, k->top_px, k->width_px, k->height_px),
+                QRect(want.left, want.top, want.width, want.height));
+      EXPECT_EQ(k->min_value, want.min);
+      EXPECT_EQ(k->max_value, want.max);
+      EXPECT_EQ(k->control_type, want.kind);
+      EXPECT_EQ(k->nrpn_number, want.n);
+      EXPECT_TRUE(k->visible);
       // Filled from the edit buffer, within the knob's range.
-      EXPECT_EQ(k->xValue, std::clamp(Byte(want.n), want.min, want.max));
+      EXPECT_EQ(k->current_value, std::clamp(Byte(want.n), want.min, want.max));
     }
   }
 }
@@ -122,7 +125,7 @@ TEST_F(KnobGroupTest, EmptyAndUnknownGroupIds) {
   // The instrument window builds 1 and then 2: five knobs stay listed.
   group->InitializeGateGroup(1, 0);
   group->InitializeGateGroup(2, 0);
-  EXPECT_EQ(group->GroupType, 2);
+  EXPECT_EQ(group->group_type, 2);
   EXPECT_EQ(group->control_numbers, (std::vector<int>{181, 2, 67, 137, 150}));
   ASSERT_NE(group->Knob(181), nullptr);
 
@@ -175,7 +178,7 @@ TEST_F(KnobGroupTest, ADragCommitsThroughTheKnobAndTheHostShowsTheByteReadBack) 
     EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo_before + 1);
     // The value carried is the one shown before the host refreshed it.
     EXPECT_EQ(events, (std::vector<Event>{{c.n, 50}, {c.n, 50}, {c.n, 55}}));
-    EXPECT_EQ(group->Knob(c.n)->xValue, 55);
+    EXPECT_EQ(group->Knob(c.n)->current_value, 55);
   }
 }
 
@@ -210,16 +213,16 @@ TEST_F(KnobGroupTest, TheWheelTurnsTheKnobUnderTheLastMovePosition) {
   EXPECT_EQ(Byte(194), 71);
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{194, 71}}));
   EXPECT_EQ(events, (std::vector<Event>{{194, 70}}));
-  EXPECT_EQ(group->Knob(194)->xValue, 71);
+  EXPECT_EQ(group->Knob(194)->current_value, 71);
 }
 
 TEST_F(KnobGroupTest, ParSetValueClampsAndIgnoresNumbersTheGroupDoesNotList) {
   auto group = Group();
   group->InitializeGateGroup(15, 0);
   group->ParSetValue(386, 255);
-  EXPECT_EQ(group->Knob(386)->xValue, 250);
+  EXPECT_EQ(group->Knob(386)->current_value, 250);
   group->ParSetValue(386, 3);
-  EXPECT_EQ(group->Knob(386)->xValue, 30);
+  EXPECT_EQ(group->Knob(386)->current_value, 30);
   group->ParSetValue(2434, 100);  // not listed: nothing happens
   EXPECT_EQ(group->Knob(2434), nullptr);
   EXPECT_TRUE(rig.SentNrpns().empty());
@@ -233,8 +236,8 @@ TEST_F(KnobGroupTest, GroupsKeepTheirOwnKnobsWhereTheyShareParameters) {
   samples->InitializeGateGroup(101, 0);
   const ParameterWidget* level = levels->Knob(2);
   ASSERT_NE(level, nullptr);
-  EXPECT_EQ(QPoint(level->Left, level->Top), QPoint(0, 70));
-  EXPECT_EQ(QPoint(samples->Knob(2)->Left, samples->Knob(2)->Top), QPoint(0, 0));
+  EXPECT_EQ(QPoint(level->left_px, level->top_px), QPoint(0, 70));
+  EXPECT_EQ(QPoint(samples->Knob(2)->left_px, samples->Knob(2)->top_px), QPoint(0, 0));
   // The instrument window still hits VCA LEVEL at its own place.
   events.clear();
   levels->EventMouseDown(90, 35);
@@ -246,7 +249,7 @@ TEST_F(KnobGroupTest, BackgroundTilesRepeatAcrossAndFromRow172Down) {
   auto group = Group(QSize(120, 200));
   group->InitializeGateGroup(29, 0);
   const QImage& tile = ImgGroupPx();
-  const QImage& bg = group->BackGround;
+  const QImage& bg = group->background_picture;
   ASSERT_EQ(bg.size(), QSize(120, 200));
   const struct {
     int x, y, tx, ty;

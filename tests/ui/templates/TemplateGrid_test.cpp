@@ -54,8 +54,8 @@ TEST_F(TemplateList, TheScrollRangeFollowsTheRowCount) {
   } cases[] = {{5, false, 4}, {6, true, 2}, {20, true, 16}};
   for (const auto& c : cases) {
     TemplateGrid& g = Grid(c.records);
-    EXPECT_EQ(g.scrollVisible, c.bar) << c.records;
-    EXPECT_EQ(g.Max, c.max) << c.records;
+    EXPECT_EQ(g.scroll_visible, c.bar) << c.records;
+    EXPECT_EQ(g.max_value, c.max) << c.records;
     delete grid;
   }
 }
@@ -64,99 +64,99 @@ TEST_F(TemplateList, TheWheelMovesOneRowAndTheOtherWayOverTheBar) {
   TemplateGrid& g = Grid(6);
   Wheel(100, -120);  // towards the user, over the rows
   Wheel(100, -120);
-  EXPECT_EQ(g.TopIndex, 2);
-  EXPECT_EQ(g.Value, 2);
+  EXPECT_EQ(g.top_index, 2);
+  EXPECT_EQ(g.current_value, 2);
   Wheel(315, -120);  // the same turn over the bar scrolls back
-  EXPECT_EQ(g.Value, 1);
+  EXPECT_EQ(g.current_value, 1);
   Wheel(315, -120);
   Wheel(315, -120);
-  EXPECT_EQ(g.Value, 0);
+  EXPECT_EQ(g.current_value, 0);
 
   delete grid;
   TemplateGrid& few = Grid(5);
   Wheel(100, -120);
-  EXPECT_EQ(few.TopIndex, 0);
+  EXPECT_EQ(few.top_index, 0);
 }
 
 TEST_F(TemplateList, PressesSelectAndAutoDumpSendsEachSelection) {
   TemplateGrid& g = Grid(3);
-  g.store().AutoSend = true;
+  g.store().auto_send = true;
   QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(100, 4 * 46 + 10));  // the fifth slot
-  EXPECT_EQ(g.Row, 2);
+  EXPECT_EQ(g.selected_row, 2);
   EXPECT_EQ(Dumps(), 1u);
   QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(100, 2 * 46 + 10));  // the same row again
   EXPECT_EQ(Dumps(), 1u);
   // A contextual click leaves the selection and sends nothing.
   QTest::mouseClick(&g, Qt::RightButton, {}, QPoint(100, 10));
-  EXPECT_EQ(g.Row, 2);
+  EXPECT_EQ(g.selected_row, 2);
   EXPECT_EQ(Dumps(), 0u);
   // Without Auto Dump nothing goes out.
-  g.store().AutoSend = false;
+  g.store().auto_send = false;
   QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(100, 10));
-  EXPECT_EQ(g.Row, 0);
+  EXPECT_EQ(g.selected_row, 0);
   EXPECT_EQ(Dumps(), 0u);
 }
 
 TEST_F(TemplateList, ArrowKeysStepTheSelectionAndScrollByOneRow) {
   TemplateGrid& g = Grid(20);
-  g.store().AutoSend = true;
+  g.store().auto_send = true;
   g.setFocus();
   Key(Qt::Key_Down);  // no selection: the first row
-  EXPECT_EQ(g.Row, 0);
+  EXPECT_EQ(g.selected_row, 0);
   Key(Qt::Key_Up);  // first row: nothing
-  EXPECT_EQ(g.Row, 0);
+  EXPECT_EQ(g.selected_row, 0);
   EXPECT_EQ(Dumps(), 1u);
   for (int i = 0; i < 4; ++i) Key(Qt::Key_Down);
-  EXPECT_EQ(g.Row, 4);
-  EXPECT_EQ(g.TopIndex, 0);
+  EXPECT_EQ(g.selected_row, 4);
+  EXPECT_EQ(g.top_index, 0);
   Key(Qt::Key_Down);
-  EXPECT_EQ(g.Row, 5);
-  EXPECT_EQ(g.TopIndex, 1);
+  EXPECT_EQ(g.selected_row, 5);
+  EXPECT_EQ(g.top_index, 1);
   Key(Qt::Key_Down);
-  EXPECT_EQ(g.Row, 6);
-  EXPECT_EQ(g.TopIndex, 2);
+  EXPECT_EQ(g.selected_row, 6);
+  EXPECT_EQ(g.top_index, 2);
   EXPECT_EQ(Dumps(), 6u);
 
   // Scrolled to row 3 with row 4 selected: the next row is in view.
   Wheel(100, -120);
   QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(100, 10));
-  ASSERT_EQ(g.TopIndex, 3);
-  ASSERT_EQ(g.Row, 3);
+  ASSERT_EQ(g.top_index, 3);
+  ASSERT_EQ(g.selected_row, 3);
   Key(Qt::Key_Down);
   Key(Qt::Key_Down);
-  EXPECT_EQ(g.Row, 5);
-  EXPECT_EQ(g.TopIndex, 3);
+  EXPECT_EQ(g.selected_row, 5);
+  EXPECT_EQ(g.top_index, 3);
 }
 
 TEST_F(TemplateList, AfterTheLastRecordIsDeletedDownDoesNothingAndUpSelectsTheNewLast) {
   TemplateGrid& g = Grid(3);
   QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(100, 2 * 46 + 10));
   g.PopMenuEdit(TemplateStore::kEditDelete);
-  ASSERT_EQ(g.Rows, 2);
-  EXPECT_EQ(g.Row, 2);
+  ASSERT_EQ(g.row_count, 2);
+  EXPECT_EQ(g.selected_row, 2);
   Key(Qt::Key_Down);
-  EXPECT_EQ(g.Row, 2);
+  EXPECT_EQ(g.selected_row, 2);
   Key(Qt::Key_Up);
-  EXPECT_EQ(g.Row, 1);
+  EXPECT_EQ(g.selected_row, 1);
 }
 
 TEST_F(TemplateList, TheScrollBarPagesByTenAndTheThumbFollowsThePointer) {
   TemplateGrid& g = Grid(40);  // Max 36
   const int x = 321 - 8;
   QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(x, 240));  // bottom cap
-  EXPECT_EQ(g.Value, 10);
+  EXPECT_EQ(g.current_value, 10);
   QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(x, 5));  // top cap
-  EXPECT_EQ(g.Value, 0);
+  EXPECT_EQ(g.current_value, 0);
   QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(x, 200));  // track below the thumb
-  EXPECT_EQ(g.Value, 10);
+  EXPECT_EQ(g.current_value, 10);
   // Grab the thumb and drag it past the end of the track.
   const int thumb = 16 + static_cast<int>(g.CalculateTop()) + 20;
   QTest::mousePress(&g, Qt::LeftButton, {}, QPoint(x, thumb));
-  EXPECT_EQ(g.Value, 10);
+  EXPECT_EQ(g.current_value, 10);
   QMouseEvent drag(QEvent::MouseMove, QPointF(x, 400), g.mapToGlobal(QPointF(x, 400)), Qt::NoButton, Qt::LeftButton,
                    Qt::NoModifier);
   QApplication::sendEvent(&g, &drag);
-  EXPECT_EQ(g.Value, 36);
+  EXPECT_EQ(g.current_value, 36);
   QTest::mouseRelease(&g, Qt::LeftButton, {}, QPoint(x, 400));
 }
 
@@ -167,8 +167,8 @@ TEST_F(TemplateList, ADragAfterAContextualClickOnAShortListStaysAtTheTop) {
                    Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(&g, &drag);
   QTest::mouseRelease(&g, Qt::RightButton, {}, QPoint(100, 200));
-  EXPECT_EQ(g.Value, 0);
-  EXPECT_EQ(g.TopIndex, 0);
+  EXPECT_EQ(g.current_value, 0);
+  EXPECT_EQ(g.top_index, 0);
 }
 
 TEST_F(TemplateList, ClearAllHidesTheListAndForgetsSelectionAndScroll) {
@@ -177,12 +177,12 @@ TEST_F(TemplateList, ClearAllHidesTheListAndForgetsSelectionAndScroll) {
   QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(100, 10));
   g.PopMenuEdit(TemplateStore::kEditClearAll);
   EXPECT_FALSE(g.isVisible());
-  EXPECT_EQ(g.Row, -1);
-  EXPECT_EQ(g.Value, 0);
-  EXPECT_EQ(g.TopIndex, 0);
+  EXPECT_EQ(g.selected_row, -1);
+  EXPECT_EQ(g.current_value, 0);
+  EXPECT_EQ(g.top_index, 0);
   g.AddCurrent();
   EXPECT_TRUE(g.isVisible());
-  EXPECT_EQ(g.Rows, 2);
+  EXPECT_EQ(g.row_count, 2);
 }
 
 TEST_F(TemplateList, RowsShowNumberNameAndCategoryAndTheScrollColumnIsDark) {

@@ -93,7 +93,9 @@ class TemplateWindows : public ::testing::Test {
     ASSERT_TRUE(items[0]->isEnabled()) << item;
     items[0]->trigger();
   }
-  static int Byte(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
+  static int Byte(int n) {
+    return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
+  }
 
   carvelle_test::EditBufferRig rig;
   ApplicationShell shell{carvelle_test::CurrentSession()};
@@ -135,13 +137,13 @@ TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
       EXPECT_EQ(w->KnobGroup()->objectName(), c.knobs);
       EXPECT_GE(w->KnobGroup()->last_control, 1);
     }
-    EXPECT_FALSE(w->tpGrid()->isVisible());  // no library file: empty list
+    EXPECT_FALSE(w->Grid()->isVisible());  // no library file: empty list
     // The empty list's place is still framed and filled.
     const QImage shot = w->grab().toImage();
-    const QRect place = w->tpGrid()->geometry();
+    const QRect place = w->Grid()->geometry();
     EXPECT_EQ(shot.pixel(place.topLeft()), qRgb(0x7C, 0x7C, 0x7C));
     EXPECT_EQ(shot.pixel(place.bottomRight()), qRgb(0x7C, 0x7C, 0x7C));
-    EXPECT_EQ(shot.pixel(place.center()), w->tpGrid()->back_color.rgb());
+    EXPECT_EQ(shot.pixel(place.center()), w->Grid()->back_color.rgb());
     SaveShot(*w, QStringLiteral("template_window_%1.png").arg(c.code));
   }
 }
@@ -157,7 +159,7 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
     TemplateWindow& w = TemplateWindow::Get(c.code);
     w.resize(w.width() + 30, c.height);
     w.ResizeMe();
-    EXPECT_EQ(w.tpGrid()->height(), c.list);
+    EXPECT_EQ(w.Grid()->height(), c.list);
     EXPECT_EQ(w.ButSendA()->y(), c.send_a);
     EXPECT_EQ(w.ButSendB()->y(), c.send_b);
     EXPECT_EQ(w.ButSendA()->x(), w.ButSendB()->x());
@@ -183,10 +185,10 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
 TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   Trigger("TemplatesPolySequencerTemplates");
   TemplateWindow& w = *TemplateWindow::Existing(TemplateStore::kPoly);
-  TemplateGrid& grid = *w.tpGrid();
+  TemplateGrid& grid = *w.Grid();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
-  const QByteArray start = EditorMemory::State().edit_buffer.getData();
+  const QByteArray start = EditorMemory::State().edit_buffer.Data();
   QTest::mouseClick(w.ButAdd(), Qt::LeftButton, {}, QPoint(10, 9));
   ASSERT_EQ(grid.store().ObjCount(), 2);
   EXPECT_TRUE(grid.isVisible());
@@ -194,24 +196,24 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
       carvelle_test::PatternProgram(9).left(2048));  // a different layer B
 
   QTest::mouseClick(w.LedCheckClass1(), Qt::LeftButton, {}, QPoint(5, 10));
-  EXPECT_TRUE(grid.store().AutoSend);
+  EXPECT_TRUE(grid.store().auto_send);
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 10));  // record 2, to layer A
-  EXPECT_EQ(grid.Row, 1);
+  EXPECT_EQ(grid.selected_row, 1);
   ASSERT_EQ(rig.SentSysex().size(), 1u);
-  EXPECT_EQ(Byte(386), static_cast<uint8_t>(grid.store().template_list[1].getData()[386]));
+  EXPECT_EQ(Byte(386), static_cast<uint8_t>(grid.store().template_list[1].Data()[386]));
   EXPECT_EQ(Byte(2048 + 386), static_cast<uint8_t>(start[2048 + 386]));
   QTest::keyClick(&grid, Qt::Key_Up);
-  EXPECT_EQ(grid.Row, 0);
+  EXPECT_EQ(grid.selected_row, 0);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 
   QTest::mouseClick(w.ButSendB(), Qt::LeftButton, {}, QPoint(10, 9));
   EXPECT_EQ(grid.store().target_layer, 1);
-  EXPECT_EQ(w.LedCheckClass1()->Caption, "Auto Dump To B");
+  EXPECT_EQ(w.LedCheckClass1()->caption_text, "Auto Dump To B");
   EXPECT_EQ(w.KnobGroup()->control_numbers, (std::vector<int>{2434, 2435}));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_TRUE(rig.SentNrpns().empty());
   // The knobs show layer B, so a turn starts from its value.
-  EXPECT_EQ(w.KnobGroup()->Knob(2434)->xValue, std::clamp(Byte(2434), 30, 250));
+  EXPECT_EQ(w.KnobGroup()->Knob(2434)->current_value, std::clamp(Byte(2434), 30, 250));
 
   w.close();
   EXPECT_FALSE(w.isVisible());
@@ -220,14 +222,14 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   EXPECT_EQ(TemplateWindow::Existing(TemplateStore::kPoly), &w);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(grid.store().ObjCount(), 2);
-  EXPECT_EQ(grid.Row, 0);
+  EXPECT_EQ(grid.selected_row, 0);
 
-  EditorMemory::State().edit_buffer.DATA[2434] = 120;
+  EditorMemory::State().edit_buffer.data_bytes[2434] = 120;
   EditorMemory::State().edit_buffer.DisplaySound();
   KnobGroupCanvas& knobs = *w.KnobGroup();
-  ASSERT_EQ(knobs.Knob(2434)->xValue, 120);
+  ASSERT_EQ(knobs.Knob(2434)->current_value, 120);
   const ParameterWidget& bpm = *knobs.Knob(2434);
-  const QPoint centre(bpm.Left + bpm.Width / 2, bpm.Top + bpm.Height / 2);
+  const QPoint centre(bpm.left_px + bpm.width_px / 2, bpm.top_px + bpm.height_px / 2);
   QTest::mousePress(&knobs, Qt::LeftButton, {}, centre);
   QMouseEvent drag(QEvent::MouseMove, QPointF(centre.x(), centre.y() - 4), knobs.mapToGlobal(QPointF(centre.x(), centre.y() - 4)),
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -235,7 +237,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   QTest::mouseRelease(&knobs, Qt::LeftButton, {}, QPoint(centre.x(), centre.y() - 4));
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{2434, 122}}));
   EXPECT_EQ(Byte(386), static_cast<uint8_t>(start[386]));  // layer A as the last send left it
-  EXPECT_EQ(knobs.Knob(2434)->xValue, 122);
+  EXPECT_EQ(knobs.Knob(2434)->current_value, 122);
   SaveShot(w, QStringLiteral("template_window_poly_in_use.png"));
 }
 
@@ -254,7 +256,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   TemplateWindow& w = *TemplateWindow::Existing(TemplateStore::kInstrument);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   w.ButAddChanged();
-  const QByteArray list = w.tpGrid()->SaveTemplates();
+  const QByteArray list = w.Grid()->SaveTemplates();
   dialogs.answers = {saved};
   QTest::mouseClick(w.ButSave(), Qt::LeftButton, {}, QPoint(10, 9));
   ASSERT_EQ(dialogs.saved.size(), 1u);
@@ -262,13 +264,13 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved), list);
 
   w.ButEditPopMenu(TemplateStore::kEditClearAll);
-  EXPECT_FALSE(w.tpGrid()->isVisible());
+  EXPECT_FALSE(w.Grid()->isVisible());
   QTest::mouseClick(w.ButSave(), Qt::LeftButton, {}, QPoint(10, 9));
   EXPECT_EQ(dialogs.saved.size(), 1u);  // nothing to save: no dialog
   dialogs.answers = {saved};
   w.ButLoadPopMenu(TemplateStore::kLoadFromFile);
-  EXPECT_EQ(w.tpGrid()->SaveTemplates(), list);
-  EXPECT_TRUE(w.tpGrid()->isVisible());
+  EXPECT_EQ(w.Grid()->SaveTemplates(), list);
+  EXPECT_TRUE(w.Grid()->isVisible());
 
   // A cut file: refused with its name, the list and the file as they were.
   QFile cut(saved);
@@ -278,7 +280,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   w.ButLoadPopMenu(TemplateStore::kLoadFromFile);
   ASSERT_EQ(asker.asked.size(), 1u);
   EXPECT_TRUE(asker.asked[0].text.contains("mine.phtx_ins")) << asker.asked[0].text.toStdString();
-  EXPECT_EQ(w.tpGrid()->SaveTemplates(), list);
+  EXPECT_EQ(w.Grid()->SaveTemplates(), list);
   EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved), damaged);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"mine.phtx_ins"});
 
@@ -299,12 +301,12 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   empty.close();
   dialogs.answers = {arp_file, empty_file};
   arp_window.ButLoadPopMenu(TemplateStore::kLoadFromFile);
-  EXPECT_EQ(arp_window.tpGrid()->SaveTemplates(), arp.SaveTemplates());
+  EXPECT_EQ(arp_window.Grid()->SaveTemplates(), arp.SaveTemplates());
   EXPECT_EQ(dialogs.opened.back().title, "Load Zizirar I Arp Templates");
   arp_window.ButLoadPopMenu(TemplateStore::kLoadFromFile);
   EXPECT_EQ(dialogs.opened.size(), 4u);
-  EXPECT_EQ(arp_window.tpGrid()->SaveTemplates(), arp.SaveTemplates());
-  EXPECT_EQ(w.tpGrid()->SaveTemplates(), list);
+  EXPECT_EQ(arp_window.Grid()->SaveTemplates(), arp.SaveTemplates());
+  EXPECT_EQ(w.Grid()->SaveTemplates(), list);
   EXPECT_EQ(asker.asked.size(), 1u);
 
   FileChooser::SetFileDialogs(nullptr);
@@ -333,13 +335,13 @@ TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
   fx.close();  // hidden, still saved
   const carvelle::Status saved = TemplateWindow::SaveAllLists();
   EXPECT_TRUE(saved.ok()) << saved.reason().toStdString();
-  EXPECT_EQ(FolderFiles::LoadPrefer("pxfxlib.ini"), fx.tpGrid()->SaveTemplates());
+  EXPECT_EQ(FolderFiles::LoadPrefer("pxfxlib.ini"), fx.Grid()->SaveTemplates());
   EXPECT_EQ(FolderFiles::LoadPrefer("pxarplib.ini"), QByteArray("keep me"));
 
   // A restart: the list comes back from its file.
   TemplateWindow::CloseAll();
   EXPECT_FALSE(TemplateWindowFlags::State().fx_templates_open);
-  EXPECT_EQ(TemplateWindow::Get(TemplateStore::kFx).tpGrid()->store().ObjCount(), 2);
+  EXPECT_EQ(TemplateWindow::Get(TemplateStore::kFx).Grid()->store().ObjCount(), 2);
 }
 
 TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
@@ -354,7 +356,7 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   const auto outside = InstrumentTemplatesWindow::DisplayLines(99, 40, 9999);
   EXPECT_TRUE(outside[1].isEmpty());
 
-  auto& d = EditorMemory::State().edit_buffer.DATA;
+  auto& d = EditorMemory::State().edit_buffer.data_bytes;
   d[34] = 0;
   d[36] = 2;
   d[2082] = 3;
@@ -373,7 +375,7 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   w.UpdateControls();
   EXPECT_NE(w.BackSamA(), a_layer_a);
   EXPECT_EQ(w.KnobGroup()->control_numbers, (std::vector<int>{2229, 2050, 2115, 2185, 2198}));
-  EXPECT_EQ(w.KnobGroup()->Knob(2050)->xValue, Byte(2050) > 127 ? 127 : Byte(2050));
+  EXPECT_EQ(w.KnobGroup()->Knob(2050)->current_value, Byte(2050) > 127 ? 127 : Byte(2050));
   SaveShot(w, QStringLiteral("template_window_instrument_B.png"));
 }
 
@@ -385,28 +387,28 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
     }
   }
   for (int bank = 0; bank < 8; ++bank) {
-    for (ProgramRecord& p : EditorMemory::State().stored_banks[bank]) p.DATA[413] = 0;
+    for (ProgramRecord& p : EditorMemory::State().stored_banks[bank]) p.data_bytes[413] = 0;
   }
-  EditorMemory::State().stored_banks[5][3].DATA[413] = 7;
-  EditorMemory::State().stored_banks[0][9].DATA[413] = 7;
-  EditorMemory::State().stored_banks[9][0].DATA[413] = 7;  // add-on banks are not searched
+  EditorMemory::State().stored_banks[5][3].data_bytes[413] = 7;
+  EditorMemory::State().stored_banks[0][9].data_bytes[413] = 7;
+  EditorMemory::State().stored_banks[9][0].data_bytes[413] = 7;  // add-on banks are not searched
 
   Trigger("TemplatesLayerTemplates");
   LayerLibraryWindow& lib = *LayerLibraryWindow::Existing();
   LayerGrid& grid = *lib.LayGrid();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&lib));
   EXPECT_EQ(grid.column_count, 128);
-  EXPECT_EQ(grid.Row, -1);
+  EXPECT_EQ(grid.selected_row, -1);
   EXPECT_EQ(lib.LayGridGetCaption(39, 0), "40");
   QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));  // nothing chosen yet
   EXPECT_TRUE(rig.SentSysex().empty());
 
   const QByteArray banks = carvelle_test::StoredBanksHash();
-  const uint8_t mode = EditorMemory::State().edit_buffer.DATA[407];
-  const uint8_t split = EditorMemory::State().edit_buffer.DATA[409];
+  const uint8_t mode = EditorMemory::State().edit_buffer.data_bytes[407];
+  const uint8_t split = EditorMemory::State().edit_buffer.data_bytes[409];
   const int undo_before = SessionHistory::State().undo_history.UndoCount();
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 35));  // lower line of row 2
-  EXPECT_EQ(lib.fromCurLayer, 1);
+  EXPECT_EQ(lib.from_current_layer, 1);
   QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));
   const QByteArray source = EditorMemory::State().stored_banks[0][1].ExportLayer(1);
   for (int k = 0; k < 2048; ++k) {
@@ -423,7 +425,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
 
   // Another bank keeps the selected row; a category lists U1..F4 matches.
   QTest::mouseClick(lib.ButF(5), Qt::LeftButton, {}, QPoint(10, 8));
-  EXPECT_EQ(grid.Row, 1);
+  EXPECT_EQ(grid.selected_row, 1);
   EXPECT_EQ(grid.row_banks[1], 5);
   AnsweringMenu menu;
   carvelle::InstallMenuPresenter(&menu);

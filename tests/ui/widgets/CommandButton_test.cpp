@@ -73,7 +73,7 @@ TEST_F(CommandButtonTest, ReleaseCountsOnlyInsideTheClickArea) {
     QSignalSpy changed(&button, &CommandButton::Changed);
     Click(button, {30, 9}, c.release);
     EXPECT_EQ(changed.count(), c.clicks ? 1 : 0);
-    EXPECT_FALSE(button.Down);
+    EXPECT_FALSE(button.is_down);
   }
 }
 
@@ -83,18 +83,18 @@ TEST_F(CommandButtonTest, ContextualPressIsAPlainPressUnlessTheHostTakesIt) {
   button.SetMe("OK", CommandButton::kRaiseChanged, 202);
   QSignalSpy changed(&button, &CommandButton::Changed);
   QTest::mousePress(&button, Qt::RightButton, Qt::NoModifier, {10, 9});
-  EXPECT_TRUE(button.Down);
+  EXPECT_TRUE(button.is_down);
   QTest::mouseRelease(&button, Qt::RightButton, Qt::NoModifier, {10, 9});
   EXPECT_EQ(changed.count(), 1);
 
   int asked = 0;
-  button.PopRight = [&] {
+  button.pop_right = [&] {
     ++asked;
     return true;
   };
   Click(button, {10, 9}, {10, 9}, Qt::RightButton);
   EXPECT_EQ(asked, 1);
-  EXPECT_FALSE(button.Down);
+  EXPECT_FALSE(button.is_down);
   EXPECT_EQ(changed.count(), 1);
 }
 
@@ -123,7 +123,7 @@ TEST_F(CommandButtonTest, OwnMenuReportsTheEntryCountingSeparators) {
   EXPECT_EQ(chosen.count(), 1);
   EXPECT_EQ(status.count(), 2);
   EXPECT_EQ(changed.count(), 0);
-  EXPECT_FALSE(button.Down);
+  EXPECT_FALSE(button.is_down);
 }
 
 TEST_F(CommandButtonTest, MenuShowsTheCheckMarkOnlyWhereAsked) {
@@ -157,14 +157,14 @@ TEST_F(CommandButtonTest, SetMeAppliesEachStylesLayout) {
     SCOPED_TRACE(c.style);
     CommandButton button;
     button.resize(70, 20);
-    button.topOffset = 5;
-    button.ForeColor = carvelle::Rgb(0x123456);
+    button.text_top_offset = 5;
+    button.fore_colour = carvelle::Rgb(0x123456);
     button.SetMe("X", CommandButton::kRaiseChanged, c.style);
     EXPECT_EQ(button.Style(), c.style);
-    EXPECT_EQ(button.Justific, c.justific);
-    EXPECT_EQ(button.FontSize, c.font_size);
-    EXPECT_EQ(button.topOffset, c.top_offset);
-    EXPECT_EQ(button.ForeColor.rgb() & 0xFFFFFF, c.fore);
+    EXPECT_EQ(button.justification, c.justific);
+    EXPECT_EQ(button.text_font_size, c.font_size);
+    EXPECT_EQ(button.text_top_offset, c.top_offset);
+    EXPECT_EQ(button.fore_colour.rgb() & 0xFFFFFF, c.fore);
     EXPECT_EQ(button.height(), c.height);
   }
 }
@@ -194,12 +194,12 @@ TEST_F(CommandButtonTest, ToggleStyleShowsTheOnColours) {
 TEST_F(CommandButtonTest, PressedDrawnButtonMovesItsCaptionRightAndUp) {
   CommandButton button;
   button.resize(60, 20);
-  button.FontSize = 12;
-  button.Justific = 1;
-  button.Caption = "Go";
-  button.BackColor = carvelle::Rgb(0x000000);
-  button.BackColorDn = carvelle::Rgb(0x000000);
-  button.ForeColor = carvelle::Rgb(0x00FF00);
+  button.text_font_size = 12;
+  button.justification = 1;
+  button.caption_text = "Go";
+  button.back_colour = carvelle::Rgb(0x000000);
+  button.back_colour_down = carvelle::Rgb(0x000000);
+  button.fore_colour = carvelle::Rgb(0x00FF00);
   const QRect up = controls_test::BoxOfColour(Grab(button), 0x00FF00);
   QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, {10, 9});
   const QRect down = controls_test::BoxOfColour(Grab(button), 0x00FF00);
@@ -227,8 +227,8 @@ TEST_F(CommandButtonTest, OpeningClearsTheOnStateAndAsksTheHost) {
   button.hide();
   button.show();
   EXPECT_EQ(open.count(), 1);
-  EXPECT_FALSE(button.Value);
-  EXPECT_EQ(button.BackColorOn.rgb() & 0xFFFFFF, 0x808080u);
+  EXPECT_FALSE(button.current_value);
+  EXPECT_EQ(button.back_colour_on.rgb() & 0xFFFFFF, 0x808080u);
 }
 
 }  // namespace

@@ -77,33 +77,33 @@ TEST(ControlSheet, EveryControlInItsStates) {
   }
   for (int down = 0; down < 2; ++down) {
     auto* d = Place<CommandButton>(&sheet, 300 + down * 70, 20, 64, 18);
-    d->Caption = "Drawn";
-    d->FontSize = 11;
-    d->Justific = 1;
-    d->topOffset = 2;
-    d->BackColor = carvelle::Rgb(0x352E43);
-    d->BackColorDn = carvelle::Rgb(0x202020);
-    d->ForeColor = carvelle::Rgb(0xE0E0E0);
-    d->UpFrame = carvelle::Rgb(0x2D8CBA);
+    d->caption_text = "Drawn";
+    d->text_font_size = 11;
+    d->justification = 1;
+    d->text_top_offset = 2;
+    d->back_colour = carvelle::Rgb(0x352E43);
+    d->back_colour_down = carvelle::Rgb(0x202020);
+    d->fore_colour = carvelle::Rgb(0xE0E0E0);
+    d->up_frame = carvelle::Rgb(0x2D8CBA);
     if (down) pressed.push_back(d);
   }
   auto* framed = Place<CommandButton>(&sheet, 440, 20, 40, 40);
   framed->SetMe("", CommandButton::kRaiseChanged, 9);
-  framed->BackG = carvelle::ControlPicture("LED_Ch1");
+  framed->background_picture = carvelle::ControlPicture("LED_Ch1");
 
   // Small buttons, arrow buttons.
   Caption(&sheet, 10, 96, "MSButton 16 / 18, pressed; ArrowButton left, right, pressed");
   for (int i = 0; i < 3; ++i) {
     auto* m = Place<TabButton>(&sheet, 10 + i * 205, 112, 198, 16);
     m->show();
-    m->Style = i == 1 ? 18 : 16;
+    m->style_index = i == 1 ? 18 : 16;
     m->SetCaption(i == 0 ? "MIDI PORTS" : "MIDI IN - KEYBOARD CONTROLLER");
-    m->Down = i == 2;
+    m->down = i == 2;
   }
   for (int i = 0; i < 3; ++i) {
     auto* a = Place<ArrowButton>(&sheet, 640 + i * 45, 100, 34, 141);
-    a->Facing = i == 0 ? 0 : 1;
-    a->Arbdowm = i == 2;
+    a->facing = i == 0 ? 0 : 1;
+    a->arrow_down = i == 2;
   }
 
   // LED check boxes.
@@ -117,7 +117,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
     g->SetCaption("Layer Sync");
     g->SetValue(on);
     auto* b = Place<LabelledLedCheck>(&sheet, 10 + on * 150, 176, 130, 16);
-    b->Caption = "Use Loaded Data";
+    b->caption_text = "Use Loaded Data";
     b->SetValue(on);
     auto* m = Place<LedOnlyCheck>(&sheet, 310 + on * 30, 174, 20, 20);
     m->SetValue(on);
@@ -147,42 +147,42 @@ TEST(ControlSheet, EveryControlInItsStates) {
   auto* vertical = Place<ListScrollBar>(&sheet, 10, 284, 16, 131);
   vertical->SetPosition(40);
   auto* morph = Place<ListScrollBar>(&sheet, 40, 284, 280, 16);
-  morph->Orient = 1;
+  morph->orientation_kind = 1;
   morph->SetPosition(35);
-  morph->GetCaption = [morph] { return QString::number(morph->Value) + " %"; };
+  morph->caption_of = [morph] { return QString::number(morph->current_value) + " %"; };
   auto* pages = Place<HorizontalScrollBar>(&sheet, 40, 310, 209, 15);
-  pages->Orient = 1;
+  pages->orientation_kind = 1;
   pages->SetMax(11);
   pages->SetPosition(4, false);
-  pages->GetCaption = [] { return QStringLiteral("U1"); };
+  pages->caption_of = [] { return QStringLiteral("U1"); };
 
   // Value wheels.
   auto* mod = Place<ValueControl>(&sheet, 340, 284, 24, 130);
-  mod->CntType = 30;
-  mod->Max = 127;
+  mod->control_type = 30;
+  mod->max_value = 127;
   auto* pitch = Place<ValueControl>(&sheet, 380, 284, 24, 130);
-  pitch->CntType = 31;
-  pitch->Max = 127;
+  pitch->control_type = 31;
+  pitch->max_value = 127;
 
   // Grids and the list box.
   Caption(&sheet, 10, 430, "KvoGridCont style 1 / 2 / 0, PatchLayGridCont, List_BoxClass");
   auto* programs = Place<ProgramGridCanvas>(&sheet, 10, 446, 210, 222);
-  programs->Style = 1;
-  programs->GetCaption = [](int row, int column) {
+  programs->style_index = 1;
+  programs->caption_of = [](int row, int column) {
     return column == 0 ? carvelle::FormatPrg(0, row)
-                       : EditorMemory::State().stored_banks[0][row].trimName();
+                       : EditorMemory::State().stored_banks[0][row].TrimName();
   };
   auto* samples = Place<ProgramGridCanvas>(&sheet, 230, 446, 210, 100);
-  samples->Style = 2;
-  samples->GetCaption = [](int row, int column) {
+  samples->style_index = 2;
+  samples->caption_of = [](int row, int column) {
     return QStringLiteral("   ") + (column == 0 ? "Sample " + QString::number(row + 1)
                                               : QStringLiteral("Loop"));
   };
   auto* bank = Place<ProgramGridCanvas>(&sheet, 230, 556, 320, 140);
-  bank->Style = 0;
-  bank->GetCaption = [](int row, int column) {
+  bank->style_index = 0;
+  bank->caption_of = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1),
-                             EditorMemory::State().stored_banks[0][row].trimName(),
+                             EditorMemory::State().stored_banks[0][row].TrimName(),
                              "Pad",
                              "A",
                              "S",
@@ -190,24 +190,24 @@ TEST(ControlSheet, EveryControlInItsStates) {
     return texts[column];
   };
   auto* layers = Place<LayerGrid>(&sheet, 560, 446, 212, 240);
-  layers->GetCaption = [](int row, int column) {
+  layers->caption_of = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1),
-                             "A:", "B:", EditorMemory::State().stored_banks[0][row].trimName(),
-                             EditorMemory::State().stored_banks[0][row + 1].trimName()};
+                             "A:", "B:", EditorMemory::State().stored_banks[0][row].TrimName(),
+                             EditorMemory::State().stored_banks[0][row + 1].TrimName()};
     return texts[column];
   };
   auto* list = Place<DisplayListBox>(&sheet, 780, 446, 210, 240);
 
   sheet.show();
-  for (CommandButton* b : pressed) b->Down = true;
+  for (CommandButton* b : pressed) b->is_down = true;
   toggles[0]->SetValue(false, carvelle::Rgb(0x000000), carvelle::Rgb(0xC0C0C0));
   toggles[1]->SetValue(true, carvelle::Rgb(0x808080), carvelle::Rgb(0xFFFFFF));
-  programs->Rows = 8;
+  programs->row_count = 8;
   programs->ResetTopIndex();
   programs->ListIndex(2);
-  samples->Rows = 20;
+  samples->row_count = 20;
   samples->ResetTopIndex();
-  bank->Rows = 8;
+  bank->row_count = 8;
   bank->ResetTopIndex();
   bank->ListIndex(1);
   for (int i = 0; i < 6; ++i) layers->LayerTempAdd(0, i);

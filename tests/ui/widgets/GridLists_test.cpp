@@ -36,10 +36,10 @@ class TestGrid : public ProgramGridCanvas {
 
 // A style-1 grid of 210 x 222 with 128 rows: 10 rows fit, Max 119.
 void OpenStyle1(ProgramGridCanvas& grid, int64_t rows = 128, int height = 222) {
-  grid.Style = 1;
+  grid.style_index = 1;
   grid.resize(210, height);
   grid.show();
-  grid.Rows = rows;
+  grid.row_count = rows;
   grid.ResetTopIndex();
 }
 
@@ -74,14 +74,14 @@ TEST_F(GridTest, ScrollRangeFollowsRowsAndHeight) {
   TestGrid grid;
   OpenStyle1(grid);
   EXPECT_EQ(grid.VisibleRows(), 10);
-  EXPECT_EQ(grid.Max, 119);
-  EXPECT_TRUE(grid.scrollVisible);
+  EXPECT_EQ(grid.max_value, 119);
+  EXPECT_TRUE(grid.scroll_visible);
   grid.SetPosition(500);
-  EXPECT_EQ(grid.TopIndex, 119);
+  EXPECT_EQ(grid.top_index, 119);
 
   TestGrid short_list;
   OpenStyle1(short_list, 10);  // Rows - 1 < vis: no bar
-  EXPECT_FALSE(short_list.scrollVisible);
+  EXPECT_FALSE(short_list.scroll_visible);
 }
 
 TEST_F(GridTest, ResetTopIndexClearsSelectionSilently) {
@@ -91,9 +91,9 @@ TEST_F(GridTest, ResetTopIndexClearsSelectionSilently) {
   grid.ListIndex(60);
   QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
   grid.ResetTopIndex();
-  EXPECT_EQ(grid.Row, -1);
-  EXPECT_EQ(grid.TopIndex, 0);
-  EXPECT_EQ(grid.Value, 0);
+  EXPECT_EQ(grid.selected_row, -1);
+  EXPECT_EQ(grid.top_index, 0);
+  EXPECT_EQ(grid.current_value, 0);
   EXPECT_EQ(changed.count(), 0);
 }
 
@@ -123,8 +123,8 @@ TEST_F(GridTest, ArrowKeysMoveTheSelectionAndScrollAtMostOneRow) {
     grid.ListIndex(c.row);
     QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
     QTest::keyClick(&grid, c.key);
-    EXPECT_EQ(grid.Row, c.new_row);
-    EXPECT_EQ(grid.TopIndex, c.new_top);
+    EXPECT_EQ(grid.selected_row, c.new_row);
+    EXPECT_EQ(grid.top_index, c.new_top);
     ASSERT_EQ(changed.count(), c.raised ? 1 : 0);
     if (c.raised) {
       EXPECT_EQ(changed.at(0).at(0).toInt(), c.new_row);
@@ -135,7 +135,7 @@ TEST_F(GridTest, ArrowKeysMoveTheSelectionAndScrollAtMostOneRow) {
 TEST_F(GridTest, PressesInTheScrollStrip) {
   TestGrid grid;
   OpenStyle1(grid);
-  grid.LargeChange = 3;
+  grid.large_change = 3;
   grid.SetPosition(5);
   const int T = 16 + static_cast<int>(grid.CalculateTop());
   struct Case {
@@ -156,7 +156,7 @@ TEST_F(GridTest, PressesInTheScrollStrip) {
     grid.SetPosition(5);
     Press(grid, {200, c.y});
     Release(grid, {200, c.y});
-    EXPECT_EQ(grid.Value, c.value);
+    EXPECT_EQ(grid.current_value, c.value);
   }
 }
 
@@ -179,7 +179,7 @@ TEST_F(GridTest, ThumbDragUsesSinglePrecision) {
   OpenStyle1(grid);
   Press(grid, {200, 20});
   DragTo(grid, {200, 185});
-  EXPECT_EQ(grid.Value, 118);
+  EXPECT_EQ(grid.current_value, 118);
   Release(grid, {200, 185});
 }
 
@@ -188,10 +188,10 @@ TEST_F(GridTest, WheelScrollsRowsOneWayAndTheBarTheOther) {
   OpenStyle1(grid);
   grid.SetPosition(5);
   Wheel(grid, {50, 50}, -120);  // towards the user, over the rows
-  EXPECT_EQ(grid.TopIndex, 6);
-  EXPECT_EQ(grid.Value, 6);
+  EXPECT_EQ(grid.top_index, 6);
+  EXPECT_EQ(grid.current_value, 6);
   Wheel(grid, {200, 50}, -120);  // the same over the bar
-  EXPECT_EQ(grid.TopIndex, 5);
+  EXPECT_EQ(grid.top_index, 5);
 
   TestGrid short_list;
   OpenStyle1(short_list, 5);
@@ -199,7 +199,7 @@ TEST_F(GridTest, WheelScrollsRowsOneWayAndTheBarTheOther) {
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(&short_list, &event);
   EXPECT_TRUE(event.isAccepted());  // consumed though nothing moves
-  EXPECT_EQ(short_list.TopIndex, 0);
+  EXPECT_EQ(short_list.top_index, 0);
 }
 
 TEST_F(GridTest, SecondQuickPressIsADoubleClickOnly) {
@@ -213,15 +213,15 @@ TEST_F(GridTest, SecondQuickPressIsADoubleClickOnly) {
   Release(grid, {51, 31});
   EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(twice.count(), 1);
-  EXPECT_EQ(grid.Row, 1);
+  EXPECT_EQ(grid.selected_row, 1);
 
   // In the strip left of the bar pictures the first press pages down; the
   // second completes a double click and does not scroll.
   Press(grid, {192, 100});
-  EXPECT_EQ(grid.Value, 10);
+  EXPECT_EQ(grid.current_value, 10);
   Press(grid, {192, 100});
   EXPECT_EQ(twice.count(), 2);
-  EXPECT_EQ(grid.Value, 10);
+  EXPECT_EQ(grid.current_value, 10);
 }
 
 TEST_F(GridTest, RowPresses) {
@@ -229,10 +229,10 @@ TEST_F(GridTest, RowPresses) {
   OpenStyle1(grid, 5);
   QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
   Press(grid, {50, 200});  // below the last row of a short list
-  EXPECT_EQ(grid.Row, 4);
+  EXPECT_EQ(grid.selected_row, 4);
   DoubleClick::State() = DoubleClick::LastPress{};
   Press(grid, {50, 30}, Qt::RightButton);  // contextual, style 1: selects
-  EXPECT_EQ(grid.Row, 1);
+  EXPECT_EQ(grid.selected_row, 1);
   EXPECT_EQ(changed.count(), 2);
 }
 
@@ -254,7 +254,7 @@ TEST_F(GridTest, Style0PopZonesAndContextMenu) {
     SCOPED_TRACE(c.name);
     DoubleClick::State() = DoubleClick::LastPress{};
     TestGrid grid;
-    grid.Style = 0;
+    grid.style_index = 0;
     grid.resize(300, 230);
     grid.show();
     grid.ResetTopIndex();
@@ -263,7 +263,7 @@ TEST_F(GridTest, Style0PopZonesAndContextMenu) {
     Press(grid, c.at, c.button);
     EXPECT_EQ(pop.count(), c.pops);
     EXPECT_EQ(menu.count(), c.menus);
-    EXPECT_EQ(grid.Row, c.row);
+    EXPECT_EQ(grid.selected_row, c.row);
     if (c.pops) {
       EXPECT_EQ(pop.at(0).at(1).toInt(), 2);
     }
@@ -275,20 +275,20 @@ TEST_F(GridTest, Style0PopZonesAndContextMenu) {
 
 TEST_F(GridTest, OpeningAppliesTheStyleUnlessTheHostTakesOver) {
   TestGrid plain;
-  plain.Style = 0;
+  plain.style_index = 0;
   plain.resize(300, 230);
   plain.show();
-  EXPECT_EQ(plain.RowHeight, 46);
+  EXPECT_EQ(plain.row_height, 46);
   EXPECT_TRUE(plain.acceptDrops());
 
   TestGrid own(nullptr, 0);
-  own.Style = 0;
-  own.RowHeight = 30;
-  own.OpenMe = [] { return true; };
+  own.style_index = 0;
+  own.row_height = 30;
+  own.open_requested = [] { return true; };
   own.resize(300, 230);
   own.show();
-  EXPECT_EQ(own.RowHeight, 30);
-  EXPECT_EQ(own.BackColor.rgb() & 0xFFFFFF, 0x202124u);
+  EXPECT_EQ(own.row_height, 30);
+  EXPECT_EQ(own.back_colour.rgb() & 0xFFFFFF, 0x202124u);
   EXPECT_TRUE(own.acceptDrops());
 
   TestGrid list1;
@@ -298,7 +298,7 @@ TEST_F(GridTest, OpeningAppliesTheStyleUnlessTheHostTakesOver) {
 
 TEST_F(GridTest, ReleaseAfterAModifierPressMarksTheExchangeSource) {
   TestGrid grid(nullptr, 3);
-  grid.Style = 0;
+  grid.style_index = 0;
   grid.resize(300, 230);
   grid.show();
   grid.ResetTopIndex();
@@ -311,7 +311,7 @@ TEST_F(GridTest, ReleaseAfterAModifierPressMarksTheExchangeSource) {
 
 TEST_F(GridTest, ModifierPressThenMoveStartsOneProgramDrag) {
   TestGrid grid(nullptr, 2);
-  grid.Style = 0;
+  grid.style_index = 0;
   grid.resize(300, 230);
   grid.show();
   grid.ResetTopIndex();
@@ -331,7 +331,7 @@ TEST_F(GridTest, ModifierPressThenMoveStartsOneProgramDrag) {
 
 TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   TestGrid target(nullptr, 5);
-  target.Style = 0;
+  target.style_index = 0;
   target.resize(300, 230);
   target.show();
   target.ResetTopIndex();
@@ -358,14 +358,14 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
 
   // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
   // programs swap.
-  EditorMemory::State().stored_banks[0][1].INITIALIZE(
+  EditorMemory::State().stored_banks[0][1].InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
   EditorMemory::State().stored_banks[0][1].SetNameA("From");
-  EditorMemory::State().stored_banks[5][2].INITIALIZE(
+  EditorMemory::State().stored_banks[5][2].InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
   EditorMemory::State().stored_banks[5][2].SetNameA("To");
   TestGrid source(nullptr, 0);
-  source.Style = 0;
+  source.style_index = 0;
   source.resize(300, 230);
   source.show();
   source.ResetTopIndex();
@@ -379,8 +379,8 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QDropEvent drop_two(QPointF(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
                       Qt::NoModifier);
   QApplication::sendEvent(&target, &drop_two);
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][1].trimName(), "To");
-  EXPECT_EQ(EditorMemory::State().stored_banks[5][2].trimName(), "From");
+  EXPECT_EQ(EditorMemory::State().stored_banks[0][1].TrimName(), "To");
+  EXPECT_EQ(EditorMemory::State().stored_banks[5][2].TrimName(), "From");
   EXPECT_FALSE(ProgramExchange::Drag().drag_item.has_value());
   carvelle_test::Renew<EditorMemory::SharedObjects>();
 
@@ -398,7 +398,7 @@ TEST_F(GridTest, PaintsTheVisibleRowsPlusOneCutOff) {
   TestGrid grid;
   OpenStyle1(grid);
   std::set<int> asked;
-  grid.GetCaption = [&](int row, int) {
+  grid.caption_of = [&](int row, int) {
     asked.insert(row);
     return QString::number(row);
   };
@@ -421,10 +421,10 @@ TEST_F(GridTest, FrameOfAShortListByStyle) {
   for (int64_t style : {0, 1}) {
     SCOPED_TRACE(style);
     TestGrid grid;
-    grid.Style = style;
+    grid.style_index = style;
     grid.resize(300, 300);
     grid.show();
-    grid.Rows = 2;
+    grid.row_count = 2;
     grid.ResetTopIndex();
     const QImage image = Grab(grid);
     EXPECT_EQ(image.pixel(0, 5) & 0xFFFFFF, 0x7C7C7Cu);  // beside the rows
@@ -459,11 +459,11 @@ TEST_F(GridTest, LayerGridPicksTheHalfUnderThePress) {
   grid.resize(234, 394);
   grid.show();
   for (int i = 0; i < 3; ++i) grid.LayerTempAdd(0, i);
-  EXPECT_EQ(grid.Rows, 2);
+  EXPECT_EQ(grid.row_count, 2);
   EXPECT_EQ(grid.column_count, 3);
   grid.setVisible();
   EXPECT_TRUE(grid.isVisible());
-  EXPECT_EQ(grid.Rows, 3);
+  EXPECT_EQ(grid.row_count, 3);
 
   QSignalSpy changed(&grid, &LayerGrid::ValueChanged);
   const std::pair<int, int> cases[] = {{10, 0}, {30, 1}, {23, 0}};
@@ -477,8 +477,8 @@ TEST_F(GridTest, LayerGridPicksTheHalfUnderThePress) {
   }
   grid.LayerTempReset();
   EXPECT_FALSE(grid.isVisible());
-  EXPECT_EQ(grid.Rows, 0);
-  EXPECT_EQ(grid.Row, 1);
+  EXPECT_EQ(grid.row_count, 0);
+  EXPECT_EQ(grid.selected_row, 1);
 }
 
 }  // namespace

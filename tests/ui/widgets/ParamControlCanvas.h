@@ -56,16 +56,16 @@ class ParamControlCanvas : public QWidget {
     for (EnvelopeGraph* e : envelopes_) {
       if (e->IsMe(at.x(), at.y())) {
         current_envelope_ = e;
-        tracking_ = e->MouseDown(at.x() - e->Left, at.y() - e->Top);
+        tracking_ = e->MouseDown(at.x() - e->left_px, at.y() - e->top_px);
         Refresh();
         return;
       }
     }
     for (ParameterWidget* c : controls_) {
-      if (!c->Visible) continue;
-      if (QRect(c->Left, c->Top, c->Width, c->Height).contains(at)) {
+      if (!c->visible) continue;
+      if (QRect(c->left_px, c->top_px, c->width_px, c->height_px).contains(at)) {
         current_ = c;
-        tracking_ = c->MouseDown(at.x() - c->Left, at.y() - c->Top);
+        tracking_ = c->MouseDown(at.x() - c->left_px, at.y() - c->top_px);
         break;
       }
     }
@@ -76,10 +76,10 @@ class ParamControlCanvas : public QWidget {
     last_ = event->position().toPoint();
     if (!tracking_) return;
     if (current_envelope_ != nullptr) {
-      current_envelope_->MouseDrag(last_.x() - current_envelope_->Left,
-                                    last_.y() - current_envelope_->Top);
+      current_envelope_->MouseDrag(last_.x() - current_envelope_->left_px,
+                                    last_.y() - current_envelope_->top_px);
     } else if (current_ != nullptr) {
-      current_->MouseDrag(last_.x() - current_->Left, last_.y() - current_->Top);
+      current_->MouseDrag(last_.x() - current_->left_px, last_.y() - current_->top_px);
     }
     Refresh();
   }
@@ -88,10 +88,10 @@ class ParamControlCanvas : public QWidget {
     const QPoint at = event->position().toPoint();
     if (tracking_ && current_envelope_ != nullptr) {
       // The graph has no release of its own: its host ends the drag.
-      current_envelope_->DragOn = false;
-      current_envelope_->Down = false;
+      current_envelope_->drag_on = false;
+      current_envelope_->holding = false;
     } else if (tracking_ && current_ != nullptr) {
-      current_->MouseUp(at.x() - current_->Left, at.y() - current_->Top);
+      current_->MouseUp(at.x() - current_->left_px, at.y() - current_->top_px);
     }
     tracking_ = false;
     Refresh();
@@ -100,7 +100,7 @@ class ParamControlCanvas : public QWidget {
   void wheelEvent(QWheelEvent* event) override {
     const QPoint at = event->position().toPoint();
     for (ParameterWidget* c : controls_) {
-      if (c->Visible && QRect(c->Left, c->Top, c->Width, c->Height).contains(at)) {
+      if (c->visible && QRect(c->left_px, c->top_px, c->width_px, c->height_px).contains(at)) {
         // The control counts a turn toward the user as positive.
         c->MouseWheel(-event->angleDelta().y());
         break;

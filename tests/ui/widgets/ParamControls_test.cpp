@@ -26,18 +26,18 @@ namespace {
 
 using Nrpns = std::vector<std::pair<int, int>>;
 
-ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
-int Stored(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
+ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().controls[static_cast<size_t>(n)]; }
+int Stored(int n) { return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)]; }
 
 // Puts control n at (x, y) on the test canvas, showing the edit buffer's
 // value as a panel does when it is built.
 ParameterWidget& Place(int n, int x, int y) {
   ParameterWidget& c = Par(n);
-  c.Left = x;
-  c.Top = y;
-  c.mLeft = static_cast<float>(x);
-  c.mTop = static_cast<float>(y);
-  c.setValueNS(Stored(n));
+  c.left_px = x;
+  c.top_px = y;
+  c.given_left = static_cast<float>(x);
+  c.given_top = static_cast<float>(y);
+  c.SetValueSilently(Stored(n));
   return c;
 }
 
@@ -45,8 +45,8 @@ class ParamControls : public ::testing::Test {
  protected:
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();  // fresh: controls are moved below
-    if (KnobFilm::State().KnobFilmImage.isNull())
-      (void)KnobFilm::BuildKnobFilm(basicres(carvelle_test::SessionIo().resource_files));
+    if (KnobFilm::State().image.isNull())
+      (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files));
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   }
@@ -66,7 +66,7 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   // The filter envelope's graph, set up as its panel does.
   EnvelopeGraph env;
   env.Initialize(10, 10, 200, 58, 3, true, true);
-  env.setBounds(430, 14, 218, 80);
+  env.SetBounds(430, 14, 218, 80);
   env.InitializePar(205, 206, 207, 208);
   env.InitializeNR(205, 206, 207, 208);
   canvas.Add(&env);
@@ -91,29 +91,29 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   QTest::mouseMove(&canvas, centre - QPoint(0, 9));
   QTest::mouseRelease(&canvas, Qt::LeftButton, {}, centre - QPoint(0, 9));
   EXPECT_EQ(Stored(140), 68);
-  EXPECT_EQ(knob.KnobIndex, knob.GetValueK(68));
+  EXPECT_EQ(knob.knob_index, knob.GetValueK(68));
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 68}}));
   const UndoHistory& undo = SessionHistory::State().undo_history;
   ASSERT_EQ(undo.UndoCount(), 1);
   EXPECT_EQ(undo.DescriptionOf(0), "OSC 1 RATE");
   // The canvas shows the knob's new picture.
   EXPECT_EQ(canvas.buffer().copy(20, 20, 85, 65).convertToFormat(QImage::Format_ARGB32),
-            knob.ImageX.convertToFormat(QImage::Format_ARGB32));
+            knob.image.convertToFormat(QImage::Format_ARGB32));
 
   // Drag the decay/sustain corner 5 pixels right and 4 up.
-  const QPoint corner(430 + 10 + env.XX[2], 14 + 10 + env.YY[2]);
+  const QPoint corner(430 + 10 + env.point_x[2], 14 + 10 + env.point_y[2]);
   QTest::mousePress(&canvas, Qt::LeftButton, {}, corner);
-  EXPECT_TRUE(env.Down);
+  EXPECT_TRUE(env.holding);
   QTest::mouseMove(&canvas, corner + QPoint(5, -4));
   QTest::mouseRelease(&canvas, Qt::LeftButton, {}, corner + QPoint(5, -4));
-  EXPECT_FALSE(env.DragOn);
+  EXPECT_FALSE(env.drag_on);
   EXPECT_EQ(Stored(206), 35);
   EXPECT_EQ(Stored(207), 68);
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{206, 35}, {207, 68}}));
   ASSERT_EQ(undo.UndoCount(), 2);
   EXPECT_EQ(undo.DescriptionOf(1), "Envelope");
-  EXPECT_EQ(env.ValueX[2], 35);
-  EXPECT_EQ(env.ValueY[3], 68) << "the plateau follows the sustain";
+  EXPECT_EQ(env.value_x[2], 35);
+  EXPECT_EQ(env.value_y[3], 68) << "the plateau follows the sustain";
 
   // A wheel notch toward the user raises the switch's value.
   QTest::mouseMove(&canvas, QPoint(240 + 17, 20 + 10));
@@ -132,20 +132,20 @@ TEST_F(ParamControls, EnvelopeGrabsInDifferentEnvelopesAreSeparateUndoSteps) {
   EnvelopeGraph filter, amp;
   for (auto [env, first] : {std::pair{&filter, 205}, {&amp, 217}}) {
     env->Initialize(10, 10, 200, 58, 3, true, true);
-    env->setBounds(430, 14, 218, 80);
+    env->SetBounds(430, 14, 218, 80);
     env->InitializePar(first, first + 1, first + 2, first + 3);
     env->InitializeNR(first, first + 1, first + 2, first + 3);
     env->SetValueS(20, 30, 64, 40);
   }
-  const int x = 10 + filter.XX[2];
-  const int y = 10 + filter.YY[2];
+  const int x = 10 + filter.point_x[2];
+  const int y = 10 + filter.point_y[2];
   ASSERT_TRUE(filter.MouseDown(x, y));
   filter.MouseDrag(x + 3, y);
   ASSERT_TRUE(amp.MouseDown(x, y));
   amp.MouseDrag(x + 3, y);
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 2);
   // Grabbing the same point of the same envelope again continues the step.
-  ASSERT_TRUE(amp.MouseDown(10 + amp.XX[2], y));
+  ASSERT_TRUE(amp.MouseDown(10 + amp.point_x[2], y));
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 2);
 }
 
@@ -184,7 +184,7 @@ TEST_F(ParamControls, SheetOfEveryKind) {
     for (int i = 0; i < 3; ++i) {
       ParameterWidget c;
       c.InitializeMe(170, 14, k.caption, 10, 10, k.width, k.height, 0, k.max, k.kind, 0, 170);
-      c.setValueNS(k.max * i / 2);
+      c.SetValueSilently(k.max * i / 2);
       QImage cell(k.width, k.height, QImage::Format_ARGB32_Premultiplied);
       cell.fill(Qt::transparent);
       QPainter cg(&cell);
@@ -198,8 +198,8 @@ TEST_F(ParamControls, SheetOfEveryKind) {
   // The "16 VOICES" switch in its three states.
   for (int i = 0; i < 3; ++i) {
     ParameterWidget& voices = Par(408);
-    voices.setValueNS(i);
-    QImage cell(voices.Width, voices.Height, QImage::Format_ARGB32_Premultiplied);
+    voices.SetValueSilently(i);
+    QImage cell(voices.width_px, voices.height_px, QImage::Format_ARGB32_Premultiplied);
     QPainter cg(&cell);
     voices.GetImageAtOrigin(cg);
     cg.end();

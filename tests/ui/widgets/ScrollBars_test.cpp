@@ -78,54 +78,54 @@ TEST(ScrollPressStep, ZonesInOrder) {
 TEST(ListScrollBar, PressesStepAndTheThumbDrags) {
   ListScrollBar bar;
   bar.resize(16, 200);
-  bar.Max = 100;
-  bar.LargeChange = 10;
+  bar.max_value = 100;
+  bar.page_step = 10;
   QSignalSpy changed(&bar, &ListScrollBar::Changed);
   Press(bar, {8, 190});  // bottom end
   Release(bar, {8, 190});
-  EXPECT_EQ(bar.Value, 10);
+  EXPECT_EQ(bar.current_value, 10);
   EXPECT_EQ(changed.count(), 1);
   const int top = bar.CalculateTop();
   Press(bar, {8, top - 1});
   Release(bar, {8, top - 1});
-  EXPECT_EQ(bar.Value, 0);
+  EXPECT_EQ(bar.current_value, 0);
 
   // Grab the thumb at its leading edge and drag far below: clamps to Max.
   Press(bar, {8, bar.CalculateTop()});
-  EXPECT_EQ(bar.Value, 0);
+  EXPECT_EQ(bar.current_value, 0);
   QTest::mouseMove(&bar, {8, 500});
   QMouseEvent drag(QEvent::MouseMove, QPointF(8, 500), bar.mapToGlobal(QPointF(8, 500)),
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&bar, &drag);
-  EXPECT_EQ(bar.Value, 100);
+  EXPECT_EQ(bar.current_value, 100);
   Release(bar, {8, 500});
 }
 
 TEST(ListScrollBar, SetPositionLimitsAndRaisesOnlyOnChange) {
   ListScrollBar bar;
   bar.resize(16, 100);
-  bar.Max = 5;
+  bar.max_value = 5;
   QSignalSpy changed(&bar, &ListScrollBar::Changed);
   bar.SetPosition(9);
-  EXPECT_EQ(bar.Value, 5);
+  EXPECT_EQ(bar.current_value, 5);
   bar.SetPosition(5);
   bar.SetPosition(7);  // clamps to the current value
   EXPECT_EQ(changed.count(), 1);
   bar.SetPosition(-3);
-  EXPECT_EQ(bar.Value, 0);
+  EXPECT_EQ(bar.current_value, 0);
   EXPECT_EQ(changed.count(), 2);
 }
 
 TEST(ListScrollBar, WheelStepsByOneAndIsNotConsumed) {
   ListScrollBar bar;
   bar.resize(16, 100);
-  bar.Max = 10;
+  bar.max_value = 10;
   bar.SetPosition(5);
   Wheel(bar, -120);  // towards the user
-  EXPECT_EQ(bar.Value, 4);
+  EXPECT_EQ(bar.current_value, 4);
   Wheel(bar, 120);
   Wheel(bar, 120);
-  EXPECT_EQ(bar.Value, 6);
+  EXPECT_EQ(bar.current_value, 6);
 }
 
 TEST(ListScrollBar, LinkedListGivesRangeVisibilityAndScroll) {
@@ -152,7 +152,7 @@ TEST(ListScrollBar, LinkedListGivesRangeVisibilityAndScroll) {
     window.show();
     bar.SetMax();
     EXPECT_EQ(bar.isVisible(), c.visible);
-    EXPECT_EQ(bar.Max, c.max);
+    EXPECT_EQ(bar.max_value, c.max);
     EXPECT_EQ(bar.height(), 100);
     bar.SetPosition(c.max);
     EXPECT_EQ(list.verticalScrollBar()->value() >= 0, true);
@@ -161,32 +161,32 @@ TEST(ListScrollBar, LinkedListGivesRangeVisibilityAndScroll) {
 
 TEST(HorizontalScrollBar, PositionRaisesChangedOnlyWhenAsked) {
   HorizontalScrollBar bar;
-  bar.Orient = 1;
+  bar.orientation_kind = 1;
   bar.resize(171, 15);
   bar.SetMax(8);
   QSignalSpy changed(&bar, &HorizontalScrollBar::Changed);
   bar.SetPosition(3, false);
-  EXPECT_EQ(bar.Value, 3);
+  EXPECT_EQ(bar.current_value, 3);
   EXPECT_EQ(changed.count(), 0);
   bar.SetPosition(4, true);
   EXPECT_EQ(changed.count(), 1);
   bar.SetValue(20);  // unclamped, silent
-  EXPECT_EQ(bar.Value, 20);
+  EXPECT_EQ(bar.current_value, 20);
   EXPECT_EQ(changed.count(), 1);
   // The next step brings it back into range.
   Press(bar, {3, 7});  // left end: one step back
-  EXPECT_EQ(bar.Value, 8);
+  EXPECT_EQ(bar.current_value, 8);
   EXPECT_EQ(changed.count(), 2);
 }
 
 TEST(HorizontalScrollBar, CaptionRidesCentredOnTheThumb) {
   HorizontalScrollBar bar;
-  bar.Orient = 1;
+  bar.orientation_kind = 1;
   bar.resize(280, 16);
   bar.SetMax(100);
   bar.SetPosition(50, false);
-  bar.GetCaption = [] { return QStringLiteral("50 %"); };
-  const QImage track = bar.FScrollHor();
+  bar.caption_of = [] { return QStringLiteral("50 %"); };
+  const QImage track = bar.HorizontalPicture();
   const QRect text = controls_test::BoxOfColour(track, 0xFFFFFF, 0x30);
   ASSERT_FALSE(text.isNull());
   const int offset = bar.Geometry().ThumbOffset(50);

@@ -63,12 +63,12 @@ TEST(LedCheckBox, PressFlipsThenTellsTheHostOnce) {
   int clicks = 0;
   QObject::connect(&box, &PlainLedCheck::Clicked, [&] {
     ++clicks;
-    seen = box.Value;  // the host reads the new state
+    seen = box.current_value;  // the host reads the new state
   });
   Press(box, {80, 6});
   DragTo(box, {300, 6});  // dragging off changes nothing more
   Release(box, {300, 6});
-  EXPECT_TRUE(box.Value);
+  EXPECT_TRUE(box.current_value);
   EXPECT_TRUE(seen);
   EXPECT_EQ(clicks, 1);
   box.SetValue(true);  // from elsewhere: no event
@@ -83,7 +83,7 @@ TEST(LedCheckBox, CaptionColoursAndBackgrounds) {
   plain.fcolor = carvelle::Rgb(0x00FF00);
   plain.SetCaption("Sync");
   const QImage image = Grab(plain);
-  // A 13-pixel control: LED at 0, baseline at 0 + tSize.
+  // A 13-pixel control: LED at 0, baseline at 0 + text_size.
   EXPECT_EQ(BoxOfColour(image, 0x00FF00, 0x30),
             controls_test::TextBox(carvelle::SystemFont(11), "Sync", 24, 11,
                                    QSize(91, 13)));
@@ -99,21 +99,21 @@ TEST(LedCheckBox, CaptionColoursAndBackgrounds) {
   EXPECT_EQ(small.size(), QSize(20, 20));
   QSignalSpy clicked(&small, &LedOnlyCheck::Clicked);
   Press(small, {3, 3});
-  EXPECT_TRUE(small.mValue);
+  EXPECT_TRUE(small.current_value);
   EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST(TabButton, EveryClickRaisesChangedAndOpeningResetsTheLook) {
   TabButton button;
   button.resize(198, 16);
-  button.topOffset = 5;
-  button.ForeColor = carvelle::Rgb(0xFF0000);
+  button.top_offset = 5;
+  button.fore_colour = carvelle::Rgb(0xFF0000);
   button.show();
-  EXPECT_EQ(button.topOffset, 0);
-  EXPECT_EQ(button.ForeColor.rgb() & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(button.top_offset, 0);
+  EXPECT_EQ(button.fore_colour.rgb() & 0xFFFFFF, 0x000000u);
   QSignalSpy changed(&button, &TabButton::Changed);
   Press(button, {20, 8}, Qt::RightButton);
-  EXPECT_TRUE(button.Down);
+  EXPECT_TRUE(button.down);
   Release(button, {20, 8}, Qt::RightButton);
   EXPECT_EQ(changed.count(), 1);
   Press(button, {20, 8});
@@ -125,8 +125,8 @@ TEST(TabButton, CaptionBaselineAtFontSizeAndUnknownStylesPaintNothing) {
   TabButton button;
   button.resize(198, 16);
   button.show();
-  button.Style = 16;
-  button.ForeColor = carvelle::Rgb(0xFF00FF);
+  button.style_index = 16;
+  button.fore_colour = carvelle::Rgb(0xFF00FF);
   button.SetCaption("MIDI PORTS");
   const QFont font = carvelle::SystemFont(11);
   EXPECT_EQ(BoxOfColour(Grab(button), 0xFF00FF, 0x30),
@@ -135,7 +135,7 @@ TEST(TabButton, CaptionBaselineAtFontSizeAndUnknownStylesPaintNothing) {
                 carvelle::CentredTextX(198, carvelle::TextWidth(font, "MIDI PORTS")),
                 12, QSize(198, 16)));
 
-  button.Style = 17;
+  button.style_index = 17;
   const QImage none = Grab(button);
   EXPECT_TRUE(BoxOfColour(none, 0xFF00FF, 0x40).isNull());
   EXPECT_EQ(qAlpha(none.pixel(100, 8)), 0);
@@ -157,7 +157,7 @@ TEST(ArrowButton, ActionOnlyOnAReleaseStrictlyInside) {
     EXPECT_EQ(Grab(button).pixel(20, 5) & 0xFFFFFF, 0x494949u);
     Release(button, c.release);
     EXPECT_EQ(action.count(), c.actions);
-    EXPECT_FALSE(button.Arbdowm);
+    EXPECT_FALSE(button.arrow_down);
     const QImage up = Grab(button);
     EXPECT_EQ(up.pixel(20, 5) & 0xFFFFFF, 0x383838u);
     EXPECT_EQ(up.pixel(0, 70) & 0xFFFFFF, 0x6A6A6Au);
@@ -169,11 +169,11 @@ TEST(MidiChannelSelector, MenuChoiceIsReportedBeforeItShows) {
   selector.resize(100, 16);
   selector.show();
   EXPECT_EQ(selector.size(), QSize(110, 18));
-  EXPECT_TRUE(selector.Cap.isEmpty());
+  EXPECT_TRUE(selector.caption_text.isEmpty());
 
   QStringList shown_while_reported;
   QObject::connect(&selector, &MidiChannelSelector::Changed, [&](int) {
-    shown_while_reported << selector.Cap;
+    shown_while_reported << selector.caption_text;
   });
   QSignalSpy changed(&selector, &MidiChannelSelector::Changed);
   struct Case {
@@ -197,12 +197,12 @@ TEST(MidiChannelSelector, MenuChoiceIsReportedBeforeItShows) {
     if (c.channel >= 0) {
       EXPECT_EQ(changed.at(0).at(0).toInt(), c.channel);
     }
-    EXPECT_EQ(selector.Cap, c.shown);
+    EXPECT_EQ(selector.caption_text, c.shown);
   }
   EXPECT_EQ(shown_while_reported,
             QStringList({"", "All Channels", "Channel 16"}));
   selector.SetChannel(17);
-  EXPECT_EQ(selector.Cap, "Channel 17");
+  EXPECT_EQ(selector.caption_text, "Channel 17");
 }
 
 TEST(MidiChannelSelector, DrawsFieldFrameAndTriangle) {
@@ -251,7 +251,7 @@ TEST(SimpleLabel, ResizedLabelKeepsItsPictureUntilTheNextText) {
   EXPECT_EQ(qAlpha(Grab(label).pixel(70, 8)), 0);  // old 46-pixel picture
   label.Caption("x");
   EXPECT_EQ(Grab(label).pixel(70, 8) & 0xFFFFFF, 0x204060u);
-  label.setBounds(0, 0, 60, 16);  // a new empty picture until Caption
+  label.SetBounds(0, 0, 60, 16);  // a new empty picture until Caption
   EXPECT_EQ(label.drawn_picture.size(), QSize(60, 16));
 }
 
@@ -262,13 +262,13 @@ class ValueControlTest : public ::testing::Test {
 
 TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
   ValueControl wheel;
-  wheel.CntType = 30;
-  wheel.Min = 0;
-  wheel.Max = 127;
+  wheel.control_type = 30;
+  wheel.min_value = 0;
+  wheel.max_value = 127;
   wheel.resize(24, 137);
   wheel.show();
-  wheel.Range = 1.0f;  // one unit per pixel
-  EXPECT_EQ(wheel.Value, 0);
+  wheel.range = 1.0f;  // one unit per pixel
+  EXPECT_EQ(wheel.current_value, 0);
   QSignalSpy changed(&wheel, &ValueControl::ValueChanged);
   struct Case {
     int y;
@@ -281,34 +281,34 @@ TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
     DragTo(wheel, {5, c.y});
-    EXPECT_EQ(wheel.Value, c.value);
+    EXPECT_EQ(wheel.current_value, c.value);
     EXPECT_EQ(changed.count(), c.raised);
   }
   Release(wheel, {5, 500});
 
   ValueControl pitch;
-  pitch.CntType = 31;
-  pitch.Min = 0;
-  pitch.Max = 127;
+  pitch.control_type = 31;
+  pitch.min_value = 0;
+  pitch.max_value = 127;
   pitch.resize(24, 137);
   pitch.show();
-  EXPECT_EQ(pitch.Value, 64);
+  EXPECT_EQ(pitch.current_value, 64);
 }
 
 TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
   carvelle_test::SessionIo().preferences.preference_values[0] = -1;
   ValueControl knob;
-  knob.CntType = 2;
-  knob.Min = 0;
-  knob.Max = 3;
+  knob.control_type = 2;
+  knob.min_value = 0;
+  knob.max_value = 3;
   knob.show();
   QSignalSpy changed(&knob, &ValueControl::ValueChanged);
   QTest::keyClick(&knob, Qt::Key_Down);
-  EXPECT_EQ(knob.Value, 1);
+  EXPECT_EQ(knob.current_value, 1);
   Wheel(knob, -120);  // towards the user: +1 x -1
-  EXPECT_EQ(knob.Value, 0);
+  EXPECT_EQ(knob.current_value, 0);
   Wheel(knob, -120);  // below Min: nothing
-  EXPECT_EQ(knob.Value, 0);
+  EXPECT_EQ(knob.current_value, 0);
   EXPECT_EQ(changed.count(), 2);
 
   carvelle_test::SessionIo().preferences.preference_values[0] = 0;  // no direction chosen yet
@@ -316,11 +316,11 @@ TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
   EXPECT_EQ(changed.count(), 2);
 
   ValueControl other;
-  other.CntType = 7;  // no keys
-  other.Max = 10;
+  other.control_type = 7;  // no keys
+  other.max_value = 10;
   other.show();
   QTest::keyClick(&other, Qt::Key_Down);
-  EXPECT_EQ(other.Value, 0);
+  EXPECT_EQ(other.current_value, 0);
 }
 
 // Any wheel step a preferences file can hold keeps the value in Min..Max.
@@ -333,17 +333,17 @@ TEST_F(ValueControlTest, WheelStepOfAnySizeNeverLeavesTheRange) {
       SCOPED_TRACE(testing::Message() << "step " << step << " angle " << angle);
       carvelle_test::SessionIo().preferences.preference_values[0] = step;
       ValueControl knob;
-      knob.CntType = 2;
-      knob.Min = 0;
-      knob.Max = 10;
+      knob.control_type = 2;
+      knob.min_value = 0;
+      knob.max_value = 10;
       knob.show();
-      knob.Value = 5;
+      knob.current_value = 5;
       Wheel(knob, angle);
-      EXPECT_GE(knob.Value, 0);
-      EXPECT_LE(knob.Value, 10);
-      knob.Value = kMax64;  // even from the end of the type
+      EXPECT_GE(knob.current_value, 0);
+      EXPECT_LE(knob.current_value, 10);
+      knob.current_value = kMax64;  // even from the end of the type
       Wheel(knob, angle);
-      knob.Value = kMin64;
+      knob.current_value = kMin64;
       Wheel(knob, angle);
     }
   }
@@ -369,11 +369,11 @@ TEST(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
   row.SelectItem(2, 127, false, false);
   QSignalSpy changed(&row, &GroupSourceRow::Changed);
   Wheel(row, -120);  // towards the user: next program
-  EXPECT_EQ(row.gBank, 3);
-  EXPECT_EQ(row.gProg, 0);
+  EXPECT_EQ(row.bank_number, 3);
+  EXPECT_EQ(row.program_number, 0);
   Wheel(row, 120);
-  EXPECT_EQ(row.gBank, 2);
-  EXPECT_EQ(row.gProg, 127);
+  EXPECT_EQ(row.bank_number, 2);
+  EXPECT_EQ(row.program_number, 127);
   ASSERT_EQ(changed.count(), 2);
   EXPECT_TRUE(changed.at(0).at(0).toBool());
 
@@ -382,7 +382,7 @@ TEST(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
   row.SelectItem(0, 0, false, false);
   Wheel(row, 120);
   EXPECT_EQ(changed.count(), 2);
-  EXPECT_EQ(row.gBank, 0);
+  EXPECT_EQ(row.bank_number, 0);
 }
 
 TEST(GroupPrgTest, ClickFlipsSelectionAndPaintsTheProgramName) {
@@ -392,13 +392,13 @@ TEST(GroupPrgTest, ClickFlipsSelectionAndPaintsTheProgramName) {
   row.SelectItem(3, 7, false, false);
   QSignalSpy select(&row, &GroupSourceRow::SelectChange);
   Press(row, {20, 10});
-  EXPECT_TRUE(row.Selected);
+  EXPECT_TRUE(row.selected);
   const QImage on = Grab(row);
   EXPECT_EQ(on.pixel(2, 2) & 0xFFFFFF, 0x585858u);
   const QRect name = BoxOfColour(on, 0x9BE2FD, 0x30);
   EXPECT_GT(name.right(), 100);  // label and name
   Press(row, {20, 10});
-  EXPECT_FALSE(row.Selected);
+  EXPECT_FALSE(row.selected);
   EXPECT_EQ(select.count(), 2);
   const QImage off = Grab(row);
   EXPECT_EQ(off.pixel(2, 2) & 0xFFFFFF, 0x000000u);

@@ -19,22 +19,22 @@ constexpr int kGrabReach = 6;
 
 void EnvelopeGraph::Initialize(int eleft, int etop, int ewidth, int eheight, int /*lines*/,
                           bool /*flag*/, bool /*grid*/) {
-  Eleft = eleft;
-  ETop = etop;
-  EWidth = ewidth;
-  EHeight = eheight;
-  NumberOfLines = 3;
-  SkipY[1] = SkipY[3] = SkipY[4] = true;
-  Box[1] = Box[2] = Box[4] = true;
-  MaxX = 127;
-  MinY = 0;
-  MaxY = 127;
+  graph_left = eleft;
+  graph_top = etop;
+  graph_width = ewidth;
+  graph_height = eheight;
+  line_count = 3;
+  keeps_level[1] = keeps_level[3] = keeps_level[4] = true;
+  grabbable[1] = grabbable[2] = grabbable[4] = true;
+  max_x = 127;
+  min_y = 0;
+  max_y = 127;
   // Single precision on purpose: the pixel places below depend on it
   // (level 127 lands on y 2 of a 58-pixel graph, not on 3).
-  Scale = static_cast<float>(EHeight - 6) / 127.0f;
-  BackG = QImage(EWidth > 0 ? EWidth : 1, EHeight > 0 ? EHeight : 1,
+  scale = static_cast<float>(graph_height - 6) / 127.0f;
+  background = QImage(graph_width > 0 ? graph_width : 1, graph_height > 0 ? graph_height : 1,
                  QImage::Format_ARGB32_Premultiplied);
-  BackG.fill(Qt::transparent);
+  background.fill(Qt::transparent);
   SetValueY(1, 127);
   SetValueX(3, 80);
 }
@@ -43,38 +43,38 @@ void EnvelopeGraph::ComputeX() {
   // Each step is truncated before the next is added; the products are
   // formed in double from the single-precision Scale.
   for (int i = 1; i <= 10; ++i) {
-    XX[i] = static_cast<int>(XX[i - 1] + ValueX[i] * static_cast<double>(Scale));
+    point_x[i] = static_cast<int>(point_x[i - 1] + value_x[i] * static_cast<double>(scale));
   }
 }
 
 void EnvelopeGraph::ComputeY() {
   for (int i = 0; i <= 10; ++i) {
-    YY[i] = static_cast<int>((EHeight - 3) - ValueY[i] * static_cast<double>(Scale));
+    point_y[i] = static_cast<int>((graph_height - 3) - value_y[i] * static_cast<double>(scale));
   }
 }
 
 void EnvelopeGraph::SetValueX(int index, int value) {
-  ValueX[index] = value;
+  value_x[index] = value;
   ComputeX();
 }
 
 void EnvelopeGraph::SetValueY(int index, int value) {
-  if (value < MinY || value > MaxY) return;
-  ValueY[index] = value;
-  ValueY[3] = ValueY[2];
+  if (value < min_y || value > max_y) return;
+  value_y[index] = value;
+  value_y[3] = value_y[2];
   ComputeY();
 }
 
 void EnvelopeGraph::ValueChangedX(int index, int value) {
   switch (index) {
     case 1:
-      ParameterEdit::SendParamChange(1, Par1, -1, NRPN1, value, true);
+      ParameterEdit::SendParamChange(1, parameter1, -1, nrpn1, value, true);
       break;
     case 2:
-      ParameterEdit::SendParamChange(1, Par2, -1, NRPN2, value, true);
+      ParameterEdit::SendParamChange(1, parameter2, -1, nrpn2, value, true);
       break;
     case 4:
-      ParameterEdit::SendParamChange(1, Par4, -1, NRPN4, value, true);
+      ParameterEdit::SendParamChange(1, parameter4, -1, nrpn4, value, true);
       break;
     default:
       break;
@@ -82,89 +82,89 @@ void EnvelopeGraph::ValueChangedX(int index, int value) {
 }
 
 void EnvelopeGraph::ValueChangedY(int index, int value) {
-  if (index == 2) ParameterEdit::SendParamChange(1, Par3, -1, NRPN3, value, true);
+  if (index == 2) ParameterEdit::SendParamChange(1, parameter3, -1, nrpn3, value, true);
 }
 
-void EnvelopeGraph::setBounds(int left, int top, int width, int height) {
-  Left = left;
-  Top = top;
-  Width = width;
-  Height = height;
+void EnvelopeGraph::SetBounds(int left, int top, int width, int height) {
+  left_px = left;
+  top_px = top;
+  width_px = width;
+  height_px = height;
 }
 
 void EnvelopeGraph::InitializePar(int p1, int p2, int p3, int p4) {
-  Par1 = p1;
-  Par2 = p2;
-  Par3 = p3;
-  Par4 = p4;
+  parameter1 = p1;
+  parameter2 = p2;
+  parameter3 = p3;
+  parameter4 = p4;
 }
 
 void EnvelopeGraph::InitializeNR(int n1, int n2, int n3, int n4) {
-  NRPN1 = n1;
-  NRPN2 = n2;
-  NRPN3 = n3;
-  NRPN4 = n4;
+  nrpn1 = n1;
+  nrpn2 = n2;
+  nrpn3 = n3;
+  nrpn4 = n4;
 }
 
 void EnvelopeGraph::Render(QPainter& g) {
   PaintMeP();
-  g.drawImage(Left + Eleft, Top + ETop, BackG);
+  g.drawImage(left_px + graph_left, top_px + graph_top, background);
 }
 
 void EnvelopeGraph::PaintMeP() {
-  if (BackG.isNull()) return;
-  QPainter p(&BackG);
+  if (background.isNull()) return;
+  QPainter p(&background);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(0, 0, EnvBkNew());
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
   QPolygon area;
-  for (int i = 0; i <= 4; ++i) area << QPoint(XX[i], YY[i]);
+  for (int i = 0; i <= 4; ++i) area << QPoint(point_x[i], point_y[i]);
   p.setPen(QColor(kAreaColour));
   p.setBrush(QColor(kAreaColour));
   p.drawPolygon(area);
 
   p.setPen(QColor(kLineColour));
-  for (int j = 0; j <= 3; ++j) p.drawLine(XX[j], YY[j], XX[j + 1], YY[j + 1]);
+  for (int j = 0; j <= 3; ++j) p.drawLine(point_x[j], point_y[j], point_x[j + 1], point_y[j + 1]);
   p.setBrush(QColor(kLineColour));
   p.setPen(Qt::NoPen);
   for (int i = 0; i <= 4; ++i) {
-    if (Box[i]) p.drawEllipse(XX[i] - 2, YY[i] - 2, 4, 4);
+    if (grabbable[i]) p.drawEllipse(point_x[i] - 2, point_y[i] - 2, 4, 4);
   }
 
-  if (Down) {
+  if (holding) {
     QFont font = p.font();
     font.setPixelSize(9);
     p.setFont(font);
     p.setPen(QColor(kReadoutColour));
-    const QString readout =
-        QString::number(ValueX[DownIndex]) + QStringLiteral(" , ") + QString::number(ValueY[DownIndex]);
-    const int baseline = YY[DownIndex] < 15 ? 15 : YY[DownIndex];
-    p.drawText(XX[DownIndex] + 5, baseline, readout);
+    const QString readout = QString::number(value_x[down_index]) + QStringLiteral(" , ") +
+                            QString::number(value_y[down_index]);
+    const int baseline = point_y[down_index] < 15 ? 15 : point_y[down_index];
+    p.drawText(point_x[down_index] + 5, baseline, readout);
   }
 }
 
 int EnvelopeGraph::UndoKey(int index) const {
   // The envelope's attack parameter tells the four envelopes (and both
   // layers) apart, so a grab in another envelope starts its own undo step.
-  return Par1 * 1000 + index * 100 + 14;
+  return parameter1 * 1000 + index * 100 + 14;
 }
 
 bool EnvelopeGraph::MouseDown(int x, int y) {
-  DragOn = false;
-  for (int i = 0; i <= NumberOfLines + 1; ++i) {
-    const int px = XX[i] + Eleft;
-    const int py = YY[i] + ETop;
+  drag_on = false;
+  for (int i = 0; i <= line_count + 1; ++i) {
+    const int px = point_x[i] + graph_left;
+    const int py = point_y[i] + graph_top;
     if (px - kGrabReach < x && x < px + kGrabReach && py - kGrabReach < y &&
-        y < py + kGrabReach && Box[i]) {
+        y < py + kGrabReach && grabbable[i]) {
       SessionHistory::State().undo_history.AddOnce(UndoKey(i), carvelle::EditCommand::kEnvelope);
-      DownIndex = i;
-      Down = true;
-      CurrentY = y;
-      CurrentX = x;
-      DragOn = true;
-      DValX = ValueX[i];
-      DvalY = ValueY[i];
+      down_index = i;
+      holding = true;
+      current_y = y;
+      current_x = x;
+      drag_on = true;
+      press_value_x = value_x[i];
+      press_value_y = value_y[i];
       return true;
     }
   }
@@ -172,33 +172,33 @@ bool EnvelopeGraph::MouseDown(int x, int y) {
 }
 
 void EnvelopeGraph::MouseDrag(int x, int y) {
-  if (!DragOn) return;
+  if (!drag_on) return;
   if (x != xxx) {
     xxx = x;
-    int candidate = x - CurrentX + DValX;
-    if (candidate > MaxX) candidate = MaxX;
+    int candidate = x - current_x + press_value_x;
+    if (candidate > max_x) candidate = max_x;
     if (candidate < 0) candidate = 0;
     // An unchanged x (the point held at 0 or 127) still lets the level
     // follow the mouse below.
-    if (candidate != ValueX[DownIndex]) {
-      SetValueX(DownIndex, candidate);
-      ValueChangedX(DownIndex, ValueX[DownIndex]);
+    if (candidate != value_x[down_index]) {
+      SetValueX(down_index, candidate);
+      ValueChangedX(down_index, value_x[down_index]);
     }
   }
-  if (y != yyy && !SkipY[DownIndex]) {
+  if (y != yyy && !keeps_level[down_index]) {
     yyy = y;
-    int candidate = CurrentY - y + DvalY;  // moving up raises the level
-    if (candidate > MaxY) candidate = MaxY;
-    if (candidate < MinY) candidate = MinY;
-    if (candidate != ValueY[DownIndex]) {
-      SetValueY(DownIndex, candidate);
-      ValueChangedY(DownIndex, ValueY[DownIndex]);
+    int candidate = current_y - y + press_value_y;  // moving up raises the level
+    if (candidate > max_y) candidate = max_y;
+    if (candidate < min_y) candidate = min_y;
+    if (candidate != value_y[down_index]) {
+      SetValueY(down_index, candidate);
+      ValueChangedY(down_index, value_y[down_index]);
     }
   }
 }
 
 bool EnvelopeGraph::IsMe(int x, int y) const {
-  return Left < x && x < Left + Width && Top < y && y < Top + Height;
+  return left_px < x && x < left_px + width_px && top_px < y && y < top_px + height_px;
 }
 
 void EnvelopeGraph::SetValue(int kind, int value) {

@@ -13,7 +13,7 @@ class QPainter;
 // It is no widget: its group panel owns it, has it paint into its own
 // picture (BackG), copies that picture onto the panel and forwards presses
 // and drags in coordinates relative to (Left, Top). The panel ends a drag
-// itself by clearing DragOn and Down. Not copyable.
+// itself by clearing drag_on and Down. Not copyable.
 //
 // Point model (points 5..10 are computed but never drawn):
 //   0 start, level 0;  1 attack end, level 127;  2 decay end at the sustain
@@ -34,26 +34,26 @@ class EnvelopeGraph {
   // The last three arguments change nothing.
   void Initialize(int eleft, int etop, int ewidth, int eheight, int lines, bool flag, bool grid);
 
-  // ValueX(index) = value, unchecked; recomputes every point's x.
+  // value_x(index) = value, unchecked; recomputes every point's x.
   // REQUIRES: 0 <= index < kPoints.
   void SetValueX(int index, int value);
-  // ValueY(index) = value when MinY <= value <= MaxY (else nothing changes);
+  // value_y(index) = value when min_y <= value <= max_y (else nothing changes);
   // the plateau (point 3) follows point 2; recomputes every point's y.
   // REQUIRES: 0 <= index < kPoints.
   void SetValueY(int index, int value);
 
   // Hand a dragged value to the edit path, which stores it, sends it and
-  // shows it on the parameter's knob: x of point 1, 2, 4 edits Par1, Par2,
-  // Par4; y of point 2 edits Par3. Other points do nothing.
+  // shows it on the parameter's knob: x of point 1, 2, 4 edits parameter1, parameter2,
+  // parameter4; y of point 2 edits parameter3. Other points do nothing.
   void ValueChangedX(int index, int value);
   void ValueChangedY(int index, int value);
 
-  void setBounds(int left, int top, int width, int height);
+  void SetBounds(int left, int top, int width, int height);
   // Attack, decay, sustain and release parameter numbers, and their NRPNs.
   void InitializePar(int p1, int p2, int p3, int p4);
   void InitializeNR(int n1, int n2, int n3, int n4);
 
-  // PaintMeP, then draws BackG into `g` at (Left + Eleft, Top + ETop).
+  // PaintMeP, then draws BackG into `g` at (Left + graph_left, Top + graph_top).
   void Render(QPainter& g);
   // Draws the graph into BackG.
   void PaintMeP();
@@ -76,26 +76,26 @@ class EnvelopeGraph {
   int UndoKey(int index) const;
 
   // --- State, read by the host panel and by tests. -----------------------
-  bool Box[11] = {};             // point can be grabbed
-  bool SkipY[kPoints] = {};      // point keeps its level while dragged
-  int CurrentX = 0, CurrentY = 0;  // press position, box coordinates
-  bool Down = false;             // a point is held; its values are shown
-  int DownIndex = 0;
-  bool DragOn = false;
-  int DValX = 0, DvalY = 0;      // held point's values at the press
-  int Eleft = 0, ETop = 0, EWidth = 0, EHeight = 0;
-  int MaxX = 0, MaxY = 0, MinY = 0;
-  int NumberOfLines = 0;
-  float Scale = 0.0f;            // pixels per value unit
-  QImage BackG;
-  int ValueX[kPoints] = {};      // length of the segment ending at the point
-  int ValueY[kPoints] = {};      // level of the point
-  int XX[kPoints] = {};          // pixel place inside BackG
-  int YY[kPoints] = {};
+  bool grabbable[11] = {};             // point can be grabbed
+  bool keeps_level[kPoints] = {};      // point keeps its level while dragged
+  int current_x = 0, current_y = 0;  // press position, box coordinates
+  bool holding = false;             // a point is held; its values are shown
+  int down_index = 0;
+  bool drag_on = false;
+  int press_value_x = 0, press_value_y = 0;      // held point's values at the press
+  int graph_left = 0, graph_top = 0, graph_width = 0, graph_height = 0;
+  int max_x = 0, max_y = 0, min_y = 0;
+  int line_count = 0;
+  float scale = 0.0f;            // pixels per value unit
+  QImage background;
+  int value_x[kPoints] = {};      // length of the segment ending at the point
+  int value_y[kPoints] = {};      // level of the point
+  int point_x[kPoints] = {};          // pixel place inside BackG
+  int point_y[kPoints] = {};
   int xxx = 0, yyy = 0;          // last mouse x and y a drag step took
-  int Par1 = 0, Par2 = 0, Par3 = 0, Par4 = 0;
-  int NRPN1 = 0, NRPN2 = 0, NRPN3 = 0, NRPN4 = 0;
-  int Left = 0, Top = 0, Width = 0, Height = 0;
+  int parameter1 = 0, parameter2 = 0, parameter3 = 0, parameter4 = 0;
+  int nrpn1 = 0, nrpn2 = 0, nrpn3 = 0, nrpn4 = 0;
+  int left_px = 0, top_px = 0, width_px = 0, height_px = 0;
 
  private:
   void ComputeX();

@@ -12,9 +12,9 @@ namespace GlobalSettings {
 
 void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool send) {
   SettingControl* control = nullptr;
-  if (index >= 0 && index < kValues) control = Drawn().MprV[static_cast<size_t>(index)].get();
-  const int min = control != nullptr ? control->Min : 0;
-  const int max = control != nullptr ? control->Max : 127;
+  if (index >= 0 && index < kValues) control = Drawn().controls[static_cast<size_t>(index)].get();
+  const int min = control != nullptr ? control->min_value : 0;
+  const int max = control != nullptr ? control->max_value : 127;
   if (mode == 99) {
     value = MainMenuParameter(kind, 0, 0, min, max);
     if (value < 0) return;  // dismissed: nothing changes
@@ -22,7 +22,7 @@ void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool s
   // The instrument gets only values the setting can take.
   if (value > max) value = max;
   if (value < min) value = min;
-  if (control != nullptr) control->setValue(value, false);
+  if (control != nullptr) control->SetValue(value, false);
   emit carvelle::GlobalSettingsSignals::Current().ValueChanged(index, value);
   if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || !send)
     return;

@@ -61,7 +61,7 @@ constexpr Row kSettings[] = {
 }  // namespace
 
 void ConstructMain() {
-  auto& controls = GlobalSettings::Drawn().MprV;
+  auto& controls = GlobalSettings::Drawn().controls;
   for (auto& control : controls) control = std::make_unique<SettingControl>();
   for (const Row& r : kSettings) {
     controls[r.index]->InitializeMe(r.index, kGlobalGroup, QString::fromLatin1(r.caption), r.left, r.top,
@@ -77,7 +77,7 @@ int ReceivedIndex(int nrpn) {
 }
 
 void Reset() {
-  for (auto& control : GlobalSettings::Drawn().MprV) control.reset();
+  for (auto& control : GlobalSettings::Drawn().controls) control.reset();
 }
 
 }  // namespace GlobalSettingsTable

@@ -12,7 +12,7 @@ struct SettingControls {
   // each time the parameter table is built and kept until quit; only the
   // settings the instrument has are defined (group 77), the others stay
   // empty and hidden.
-  std::array<std::unique_ptr<SettingControl>, 101> MprV;
+  std::array<std::unique_ptr<SettingControl>, 101> controls;
 };
 
 // The installed parameter controls' (carvelle::ParameterControls::Install,
@@ -24,7 +24,7 @@ SettingControls& Drawn();
 // Builds the table of the instrument's global settings.
 namespace GlobalSettingsTable {
 
-// Creates a new control for every index 0..100 of GlobalSettings::Drawn().MprV and
+// Creates a new control for every index 0..100 of GlobalSettings::Drawn().controls and
 // defines the 27 settings the instrument has (group 77, NRPN numbers
 // 4102..4145). Draws and sends nothing; leaves GlobalSettings::State().values
 // alone. Called by the parameter controls each time the parameter table
@@ -35,7 +35,7 @@ void ConstructMain();
 // from the same table, or -1 for a number no setting uses.
 int ReceivedIndex(int nrpn);
 
-// Empties MprV (for tests).
+// Empties controls (for tests).
 void Reset();
 
 }  // namespace GlobalSettingsTable

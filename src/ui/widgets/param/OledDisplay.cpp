@@ -24,35 +24,35 @@ void DrawText(QPainter& p, int x, int y, int pixels, const QString& text) {
 
 }  // namespace
 
-void OledDisplay::setLCD(const QString& name, const QString& category, const QString& number) {
-  CurSndT = name.trimmed();
-  CurSndC = category;
-  CurSndN = number;
+void OledDisplay::SetDisplay(const QString& name, const QString& category, const QString& number) {
+  sound_name = name.trimmed();
+  sound_category = category;
+  sound_number = number;
   PaintTexts();
 }
 
-void OledDisplay::setProg(const QString& text) {
-  CurSndT = text;
+void OledDisplay::SetProgram(const QString& text) {
+  sound_name = text;
   PaintTexts();
 }
 
-void OledDisplay::setNum(const QString& text) {
-  CurSndN = text;
+void OledDisplay::SetNumber(const QString& text) {
+  sound_number = text;
   PaintTexts();
 }
 
-void OledDisplay::setCat(const QString& text) {
-  CurSndC = text;
+void OledDisplay::SetCategory(const QString& text) {
+  sound_category = text;
   PaintTexts();
 }
 
 void OledDisplay::PaintTexts() {
   // A display its host draws is painted when the host next takes it.
-  if (RenderType) {
+  if (render_type) {
     texts_unpainted_ = true;
     return;
   }
-  if (oType) {
+  if (small_layout) {
     PaintSM();
   } else {
     PaintLG();
@@ -60,77 +60,77 @@ void OledDisplay::PaintTexts() {
 }
 
 void OledDisplay::MakeLayout(int width, int height) {
-  Left = ParameterLayout::State().oled_left;
-  Top = ParameterLayout::State().oled_top;
-  Width = width;
-  Height = height;
-  BUFF = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-  BUFF.fill(Qt::transparent);
+  left = ParameterLayout::State().oled_left;
+  top = ParameterLayout::State().oled_top;
+  width_px = width;
+  height_px = height;
+  picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
   texts_unpainted_ = false;
 }
 
-void OledDisplay::setTypeA() { MakeLayout(kDisplayWidth, kLargeHeight); }
+void OledDisplay::SetTypeA() { MakeLayout(kDisplayWidth, kLargeHeight); }
 
-void OledDisplay::setTypeB() {
-  oType = true;
+void OledDisplay::SetTypeB() {
+  small_layout = true;
   MakeLayout(kDisplayWidth, kSmallHeight);
 }
 
 template <typename Draw>
 void OledDisplay::DrawIntoBuffer(Draw draw) {
   // A layout must have been chosen first: it makes the picture.
-  if (BUFF.isNull()) return;
+  if (picture.isNull()) return;
   {
-    QPainter p(&BUFF);
+    QPainter p(&picture);
     draw(p);
   }
-  if (!RenderType) reDraw(false);
+  if (!render_type) Redraw(false);
 }
 
 void OledDisplay::PaintLG() {
   DrawIntoBuffer([this](QPainter& p) {
-    p.drawImage(QRect(0, 0, Width, Height), MoLCD(),
+    p.drawImage(QRect(0, 0, width_px, height_px), MoLCD(),
                 QRect(0, 0, kDisplayWidth, kLargeHeight));
-    DrawText(p, 76, 55, 11, CurSndC);
-    DrawText(p, 10, 18, 14, CurSndN);
-    DrawText(p, 10, 36, 14, CurSndT);
+    DrawText(p, 76, 55, 11, sound_category);
+    DrawText(p, 10, 18, 14, sound_number);
+    DrawText(p, 10, 36, 14, sound_name);
   });
 }
 
 void OledDisplay::PaintSM() {
   DrawIntoBuffer([this](QPainter& p) {
-    p.drawImage(QRect(0, 0, Width, kSmallHeight), MoLCDSm(),
+    p.drawImage(QRect(0, 0, width_px, kSmallHeight), MoLCDSm(),
                 QRect(0, 0, kDisplayWidth, kSmallHeight));
-    DrawText(p, 10, 20, 14, CurSndT);
+    DrawText(p, 10, 20, 14, sound_name);
   });
 }
 
 void OledDisplay::Render(QPainter& g) {
   if (texts_unpainted_) {
     texts_unpainted_ = false;
-    oType ? PaintSM() : PaintLG();
+    small_layout ? PaintSM() : PaintLG();
   }
-  if (!BUFF.isNull()) g.drawImage(Left, Top, BUFF);
+  if (!picture.isNull()) g.drawImage(left, top, picture);
 }
 
 bool OledDisplay::IsMe(int x, int y) const {
-  return Visible && Left < x && x < Left + Width && Top < y && y < Top + Height;
+  return visible && left < x && x < left + width_px && top < y && y < top + height_px;
 }
 
-void OledDisplay::reDraw(bool /*erase*/) {
-  if (observer_ != nullptr) observer_->OLEDRepaintRequested(*this);
+void OledDisplay::Redraw(bool /*erase*/) {
+  if (observer_ != nullptr) observer_->OledRepaintRequested(*this);
 }
 
 void OledDisplay::PaintEvent(QPainter& g) const {
-  if (!RenderType && !BUFF.isNull()) g.drawImage(0, 0, BUFF);
+  if (!render_type && !picture.isNull()) g.drawImage(0, 0, picture);
 }
 
 bool OledDisplay::MouseDown(int /*x*/, int /*y*/) { return true; }
 
 void OledDisplay::MouseUp(int /*x*/, int /*y*/) {
-  if (observer_ != nullptr) observer_->OLEDRenameRequested(*this, RenameCode());
+  if (observer_ != nullptr) observer_->OledRenameRequested(*this, RenameCode());
 }
 
 QString OledDisplay::RenameCode() const {
-  return oType ? QStringLiteral("LR") : QStringLiteral("ED");
+  return small_layout ? QStringLiteral("LR") : QStringLiteral("ED");
 }

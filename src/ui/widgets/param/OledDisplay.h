@@ -11,7 +11,7 @@ class QPainter;
 // rename what it shows.
 //
 // It draws into its own picture (BUFF). The LCD group panel owns one per
-// layer, sets RenderType and copies the picture with Render (texts set
+// layer, sets render_type and copies the picture with Render (texts set
 // meanwhile are painted then, so a hidden panel's display paints nothing);
 // the patch maker window hosts one in a widget that paints it with
 // PaintEvent. The
@@ -24,10 +24,10 @@ class OledDisplay {
    public:
     virtual ~Observer() = default;
     // The picture changed; repaint the whole display.
-    virtual void OLEDRepaintRequested(OledDisplay& display) = 0;
+    virtual void OledRepaintRequested(OledDisplay& display) = 0;
     // The user clicked the display: rename the edit buffer's program
     // ("ED") or its layer B ("LR").
-    virtual void OLEDRenameRequested(OledDisplay& display, const QString& code) = 0;
+    virtual void OledRenameRequested(OledDisplay& display, const QString& code) = 0;
   };
 
   OledDisplay() = default;
@@ -39,30 +39,30 @@ class OledDisplay {
   void SetObserver(Observer* observer) { observer_ = observer; }
 
   // Name (blanks trimmed at both ends), category and number; then paints.
-  void setLCD(const QString& name, const QString& category, const QString& number);
+  void SetDisplay(const QString& name, const QString& category, const QString& number);
   // Large layout at (oled_left, oled_top), 240 x 62, with a new blank
   // picture. Draws nothing: the texts show at the next text setter.
-  void setTypeA();
+  void SetTypeA();
   // Name line as given, blanks kept; then paints.
-  void setProg(const QString& text);
-  void setNum(const QString& text);
-  void setCat(const QString& text);
-  // Small layout: oType set for good, then as setTypeA at 240 x 32.
-  void setTypeB();
+  void SetProgram(const QString& text);
+  void SetNumber(const QString& text);
+  void SetCategory(const QString& text);
+  // Small layout: small_layout set for good, then as SetTypeA at 240 x 32.
+  void SetTypeB();
   // Draw the layout into BUFF, then ask the host to repaint unless
-  // RenderType.
+  // render_type.
   void PaintLG();
   void PaintSM();
   // Draws BUFF into `g` at (Left, Top), painting first the texts set since
-  // the last time: with RenderType the setters only keep them.
+  // the last time: with render_type the setters only keep them.
   void Render(QPainter& g);
   // Strictly inside the display while it is visible; host coordinates.
   bool IsMe(int x, int y) const;
   // Asks the host to repaint the display.
-  void reDraw(bool erase);
+  void Redraw(bool erase);
 
   // Paint event of a display that paints itself: BUFF at (0, 0), nothing
-  // when RenderType.
+  // when render_type.
   void PaintEvent(QPainter& g) const;
   // Mouse events of a display that receives them itself: the press is
   // taken, the release asks to rename.
@@ -71,23 +71,23 @@ class OledDisplay {
   // "LR" for the small layout (layer B), "ED" for the large one.
   QString RenameCode() const;
 
-  QString CurSndT;          // name line
-  QString CurSndC;          // category (large layout only)
-  QString CurSndN;          // program number (large layout only)
-  bool oType = false;       // small layout
-  QImage BUFF;              // the drawn display
-  bool RenderType = false;  // the host draws through Render
-  int Left = 0, Top = 0, Width = 0, Height = 0;
-  bool Visible = true;
+  QString sound_name;          // name line
+  QString sound_category;          // category (large layout only)
+  QString sound_number;          // program number (large layout only)
+  bool small_layout = false;       // small layout
+  QImage picture;              // the drawn display
+  bool render_type = false;  // the host draws through Render
+  int left = 0, top = 0, width_px = 0, height_px = 0;
+  bool visible = true;
 
  private:
   void PaintTexts();
   // Draws into BUFF through `draw` (nothing before a layout has made the
-  // picture), then asks for a repaint unless RenderType.
+  // picture), then asks for a repaint unless render_type.
   template <typename Draw>
   void DrawIntoBuffer(Draw draw);
   void MakeLayout(int width, int height);
   Observer* observer_ = nullptr;
-  // Texts set since a display its host draws (RenderType) was last painted.
+  // Texts set since a display its host draws (render_type) was last painted.
   bool texts_unpainted_ = false;
 };

@@ -92,7 +92,7 @@ class Controls final {
  public:
   // The controls end before the block that holds them.
   ~Controls() {
-    for (auto& control : drawn_.ParV) control.reset();
+    for (auto& control : drawn_.controls) control.reset();
   }
 
   void Begin() { block_.Begin(); }
@@ -102,38 +102,38 @@ class Controls final {
 
   void TableBuilt() {
     // The controls of an earlier build leave their rooms first.
-    for (auto& control : drawn_.ParV) control.reset();
+    for (auto& control : drawn_.controls) control.reset();
     block_.Prepare();
     const auto& definitions = ProgramParameters::Table().param_defs;
     for (int n = 0; n < kParameterCount; ++n) {
       ProgramParameters::ParameterControl control = block_.Make(n);
       control->Define(definitions[static_cast<size_t>(n)]);
-      drawn_.ParV[static_cast<size_t>(n)] = std::move(control);
+      drawn_.controls[static_cast<size_t>(n)] = std::move(control);
     }
     GlobalSettingsTable::ConstructMain();
   }
   void TableReset() {
-    for (auto& control : drawn_.ParV) control.reset();
-    for (auto& control : drawn_.GateV) control.reset();
+    for (auto& control : drawn_.controls) control.reset();
+    for (auto& control : drawn_.widgets) control.reset();
     GlobalSettingsTable::Reset();
   }
   // Shows `v` on parameter n's control, limited to its range.
   void ShowValue(int n, int v) {
-    if (ParameterWidget* c = At(n)) c->setValueNS(v);
+    if (ParameterWidget* c = At(n)) c->SetValueSilently(v);
   }
   // Every control holds the edit buffer's byte unchanged, drawing nothing:
   // the panels on screen draw theirs.
   void TakeProgram() {
-    const auto& data = EditorMemory::State().edit_buffer.DATA;
+    const auto& data = EditorMemory::State().edit_buffer.data_bytes;
     for (int n = 0; n < kParameterCount; ++n) {
-      if (ParameterWidget* c = At(n)) c->xValue = data[static_cast<size_t>(n)];
+      if (ParameterWidget* c = At(n)) c->current_value = data[static_cast<size_t>(n)];
     }
   }
 
  private:
   ParameterWidget* At(int n) const {
     if (n < 0 || n >= kParameterCount) return nullptr;
-    return drawn_.ParV[static_cast<size_t>(n)].get();
+    return drawn_.controls[static_cast<size_t>(n)].get();
   }
 
   ControlBlock block_;

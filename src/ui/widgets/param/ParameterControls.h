@@ -21,11 +21,11 @@ struct DrawnControls {
   // Entries 0..4095 hold the parameter controls, index = parameter number,
   // made when the table is built and kept until it is rebuilt or reset;
   // 4096..4100 stay empty.
-  std::array<ParameterControl, 4101> ParV;
+  std::array<ParameterControl, 4101> controls;
 
   // The knobs of the sequencer and template knob groups, by the parameter
   // number they edit; empty after start-up, filled by those groups.
-  std::array<std::unique_ptr<ParameterWidget>, 4101> GateV;
+  std::array<std::unique_ptr<ParameterWidget>, 4101> widgets;
 };
 
 // The installed parameter controls' (carvelle::ParameterControls::Install),
@@ -39,7 +39,7 @@ namespace carvelle::ParameterControls {
 
 // Makes the controls follow the parameter table, connected to the
 // session's ParameterSignals: each build of the table makes new controls in
-// ParV and the global-setting controls, each reset empties them, and values
+// controls and the global-setting controls, each reset empties them, and values
 // the model shows reach them. Start-up calls it once, before the table is
 // built and before any window connects to ProgramReplaced (the controls
 // take the program's values first); calling it again changes nothing. The

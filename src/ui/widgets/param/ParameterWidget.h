@@ -17,10 +17,10 @@ class QPainter;
 // forwards the mouse to it, in coordinates relative to (Left, Top).
 //
 // One object per program parameter is made from the parameter table's
-// definition (ProgramParameters::param_defs) and owned in ProgramParameters::Drawn().ParV (index =
-// parameter number, ui/widgets/param/ParameterControls.h); the sequencer and
-// template knob groups own further objects in ProgramParameters::Drawn().GateV.
-// Objects are identities, reached by pointer, and are not copied.
+// definition (ProgramParameters::param_defs) and owned in ProgramParameters::Drawn().controls
+// (index = parameter number, ui/widgets/param/ParameterControls.h); the sequencer and template knob
+// groups own further objects in ProgramParameters::Drawn().widgets. Objects are identities, reached
+// by pointer, and are not copied.
 //
 // The definition, the shown value, the gesture state and the drawing state
 // are carvelle::VirtualControl's (shared with the global settings'
@@ -44,12 +44,12 @@ class ParameterWidget : public carvelle::VirtualControl {
   // Min..Max, re-labels the effect knobs when this is an effect type or
   // clock-sync switch, stores it, sets its value text and knob frame and
   // repaints (not kind -1).
-  void setValueNS(int value);
+  void SetValueSilently(int value);
   // Sets a value from outside the editor and sends it: hands the value, not
   // limited, to the edit path, which stores, sends and shows it. Records no
   // undo step: the caller records one for its whole gesture, however many
   // parameters it moves. Callers pass a value within Min..Max.
-  void setValueWS(int value);
+  void SetValueAndSend(int value);
   // New caption, or visibility; then the current value goes through the
   // edit path again, unsent, which repaints the control and its panel.
   void SetCaption(const QString& caption);
@@ -134,7 +134,7 @@ class ParameterWidget : public carvelle::VirtualControl {
   void SwitchStripLedGesture(int y, int rows);
   void SwitchStripLedGesture14(int x, int y);
   void SwitchStripLedoShape(int y);
-  // Commits chValue (limited to Min..Max): when it differs from the shown
+  // Commits candidate_value (limited to Min..Max): when it differs from the shown
   // value, records an undo step, hands it to the edit path and re-labels
   // the effect knobs.
   void SendChange();

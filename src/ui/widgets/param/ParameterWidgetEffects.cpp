@@ -46,7 +46,7 @@ bool SyncsToClock(int type) { return type == 1 || type == 2; }
 int Offset(int layer) { return layer < 1 ? 0 : kLayerOffset; }
 
 ParameterWidget* Control(int n) {
-  return ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get();
+  return ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get();
 }
 
 // Shows SYNC RATE in PARAM 1's place when synced, else PARAM 1. The control
@@ -58,17 +58,17 @@ void ShowRateOrParam1(const EffectParams& e, int offset, bool synced) {
   if (param1 == nullptr || rate == nullptr) return;
   if (synced) {
     rate->SetVisible(true);
-    param1->Visible = false;
+    param1->visible = false;
   } else {
     param1->SetVisible(true);
-    rate->Visible = false;
+    rate->visible = false;
   }
 }
 
 void SetEffectType(const EffectParams& e, int layer, int type) {
   const int offset = Offset(layer);
   const ParameterWidget* sync = Control(e.clk_sync + offset);
-  ShowRateOrParam1(e, offset, SyncsToClock(type) && sync != nullptr && sync->xValue >= 1);
+  ShowRateOrParam1(e, offset, SyncsToClock(type) && sync != nullptr && sync->current_value >= 1);
   const auto& captions = (type >= 0 && type < static_cast<int>(kCaptions.size()))
                              ? kCaptions[static_cast<size_t>(type)]
                              : kCaptions[0];
@@ -82,7 +82,7 @@ void SetEffectType(const EffectParams& e, int layer, int type) {
 void SetEffectSync(const EffectParams& e, int layer, int sync) {
   const int offset = Offset(layer);
   const ParameterWidget* type = Control(e.type + offset);
-  ShowRateOrParam1(e, offset, sync > 0 && type != nullptr && SyncsToClock(type->xValue));
+  ShowRateOrParam1(e, offset, sync > 0 && type != nullptr && SyncsToClock(type->current_value));
 }
 
 }  // namespace
@@ -94,8 +94,8 @@ void ParameterWidget::SetFXSync2(int layer, int sync) { SetEffectSync(kEffect2, 
 
 void ParameterWidget::DynamicCaptions(int value) {
   // Layer B's switches stand kLayerOffset after layer A's.
-  const int layer = xIndex >= kLayerOffset ? 1 : 0;
-  switch (xIndex - layer * kLayerOffset) {
+  const int layer = param_index >= kLayerOffset ? 1 : 0;
+  switch (param_index - layer * kLayerOffset) {
     case 183:
       SetFX1(layer, value);
       break;

@@ -35,35 +35,35 @@ int PixelsPerStep(int max) {
 
 void ParameterWidget::SendChange() {
   if (!TakeCandidate()) return;
-  SessionHistory::State().undo_history.AddParam(xIndex);
-  ParameterEdit::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
-  // The edit path has already re-labelled through setValueNS; this second
+  SessionHistory::State().undo_history.AddParam(param_index);
+  ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, candidate_value, true);
+  // The edit path has already re-labelled through SetValueSilently; this second
   // pass comes to the same result.
-  DynamicCaptions(chValue);
+  DynamicCaptions(candidate_value);
 }
 
 bool ParameterWidget::MouseDown(int x, int y) {
   bool tracked = false;
   if (PressCommonKinds(x, y, kFieldPressRows, &tracked)) return tracked;
-  switch (CntType) {
+  switch (control_type) {
     case kKindToggle:
     case kKindSmallLed:
-      chValue = Toggled(xValue);
+      candidate_value = Toggled(current_value);
       SendChange();
       return false;
     case kKindLedToggle:
       if (x <= ParameterWidgetLayout::kLedToggleLastHitColumn) {
-        chValue = Toggled(xValue);
+        candidate_value = Toggled(current_value);
         SendChange();
       }
       return false;
     case kKindSwitch: {
-      if (ParameterWidgetLayout::SwitchHit(x, Width)) {
-        if (xIndex == 408) {
+      if (ParameterWidgetLayout::SwitchHit(x, width_px)) {
+        if (param_index == 408) {
           // "16 VOICES" steps through its three states.
-          chValue = xValue == 0 ? 1 : (xValue == 1 ? 2 : 0);
+          candidate_value = current_value == 0 ? 1 : (current_value == 1 ? 2 : 0);
         } else {
-          chValue = Toggled(xValue);
+          candidate_value = Toggled(current_value);
         }
         SendChange();
       }
@@ -71,19 +71,19 @@ bool ParameterWidget::MouseDown(int x, int y) {
     }
     case kKindABMode:
       if (x <= ParameterWidgetLayout::kABModeStackX) {
-        chValue = (xValue == 0 || xValue == 2) ? 1 : 0;  // "Split A|B"
+        candidate_value = (current_value == 0 || current_value == 2) ? 1 : 0;  // "Split A|B"
       } else {
-        chValue = (xValue == 0 || xValue == 1) ? 2 : 0;  // "Stack A+B"
+        candidate_value = (current_value == 0 || current_value == 1) ? 2 : 0;  // "Stack A+B"
       }
       SendChange();
       return false;
     case kKindSideButtons: {
-      const int button = ParameterWidgetLayout::SideButtonHit(x, Width);
+      const int button = ParameterWidgetLayout::SideButtonHit(x, width_px);
       if (button == 0) {
-        chValue = (xValue == 0 || xValue == 2) ? 1 : 0;
+        candidate_value = (current_value == 0 || current_value == 2) ? 1 : 0;
         SendChange();
       } else if (button == 1) {
-        chValue = (xValue == 0 || xValue == 1) ? 2 : 0;
+        candidate_value = (current_value == 0 || current_value == 1) ? 2 : 0;
         SendChange();
       }
       return false;
@@ -91,13 +91,15 @@ bool ParameterWidget::MouseDown(int x, int y) {
     case kKindTwoButtons: {
       const int button = ParameterWidgetLayout::TwoButtonsHit(x, y);
       if (button == 0) {
-        if (xValue == 0 || xValue == 2) chValue = 1;
-        if (xValue == 1) chValue = 0;
+        if (current_value == 0 || current_value == 2) candidate_value = 1;
+        if (current_value == 1) candidate_value = 0;
         SendChange();
         return false;
       }
       if (button == 1) {
-        chValue = (xValue == 0 || xValue == 1) ? 2 : (xValue == 2 ? 0 : chValue);
+        candidate_value = (current_value == 0 || current_value == 1)
+                              ? 2
+                              : (current_value == 2 ? 0 : candidate_value);
         SendChange();
       }
       return false;
@@ -119,7 +121,7 @@ bool ParameterWidget::MouseDown(int x, int y) {
       SwitchStripLedoShape(y);
       return false;
     case kKindTwoStates:
-      chValue = y < Height / 2.0 ? 0 : 1;
+      candidate_value = y < height_px / 2.0 ? 0 : 1;
       SendChange();
       return false;
     default:
@@ -131,20 +133,21 @@ void ParameterWidget::MouseDrag(int x, int y) {
   // The drag mode is read at every drag, so a change in the preferences is
   // in force at once.
   if (DragCandidate(carvelle::CurrentIo().preferences.preference_values[1], x, y,
-                    PixelsPerStep(Max), kKnobCrossingRows)) {
+                    PixelsPerStep(max_value), kKnobCrossingRows)) {
     SendChange();
   }
 }
 
 void ParameterWidget::MouseUp(int /*x*/, int y) {
   if (OpensFieldMenu(y, kFieldReleaseRows)) {
-    CallType = 99;
+    call_type = 99;
     // The menu offers only values inside the range. A dismissed menu
     // changes nothing, so it records no undo step either.
-    const int chosen = ProgramParameters::MenuParameter(Param, 0, xValue, Min, Max);
+    const int chosen =
+        ProgramParameters::MenuParameter(text_kind, 0, current_value, min_value, max_value);
     if (chosen >= 0) {
-      SessionHistory::State().undo_history.AddParam(xIndex);
-      ParameterEdit::SendParamChange(1, xIndex, Param, NRPN, chosen, true);
+      SessionHistory::State().undo_history.AddParam(param_index);
+      ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, chosen, true);
     }
   }
   EndGesture();
@@ -156,8 +159,8 @@ bool ParameterWidget::MouseWheel(int delta) {
   return false;
 }
 
-void ParameterWidget::MouseEnter() { CallType = 2; }
-void ParameterWidget::MouseExit() { CallType = 3; }
+void ParameterWidget::MouseEnter() { call_type = 2; }
+void ParameterWidget::MouseExit() { call_type = 3; }
 
 namespace {
 
@@ -167,29 +170,29 @@ int RowAt(int y, float h) { return static_cast<int>(static_cast<float>(y) / h); 
 }  // namespace
 
 void ParameterWidget::SwitchStripLedGesture(int y, int rows) {
-  int value = RowAt(y, static_cast<float>(Height) / static_cast<float>(rows));
-  if (value < Min) value = Min;
-  if (value > Max) value = Max;
-  chValue = value;
+  int value = RowAt(y, static_cast<float>(height_px) / static_cast<float>(rows));
+  if (value < min_value) value = min_value;
+  if (value > max_value) value = max_value;
+  candidate_value = value;
   SendChange();
 }
 
 void ParameterWidget::SwitchStripLedGesture14(int x, int y) {
   // Left column 0..6, right column 7..13 (limited to Max).
-  int value = RowAt(y, static_cast<float>(Height / 7.0));
-  if (x > Width / 2.0) value += 7;
-  if (value < Min) value = Min;
-  if (value > Max) value = Max;
-  chValue = value;
+  int value = RowAt(y, static_cast<float>(height_px / 7.0));
+  if (x > width_px / 2.0) value += 7;
+  if (value < min_value) value = min_value;
+  if (value > max_value) value = max_value;
+  candidate_value = value;
   SendChange();
 }
 
 void ParameterWidget::SwitchStripLedoShape(int y) {
   // Rows are shapes 1..4; a click on the lit one switches the shape off.
-  int value = RowAt(y, static_cast<float>(Height / 4.0)) + 1;
-  if (value == xValue) value = 0;
-  if (value < Min) value = Min;
-  if (value > Max) value = Max;
-  chValue = value;
+  int value = RowAt(y, static_cast<float>(height_px / 4.0)) + 1;
+  if (value == current_value) value = 0;
+  if (value < min_value) value = min_value;
+  if (value > max_value) value = max_value;
+  candidate_value = value;
   SendChange();
 }

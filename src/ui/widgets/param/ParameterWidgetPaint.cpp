@@ -31,13 +31,13 @@ void SetFont(QPainter& p, int pixels, QRgb colour) {
 }  // namespace
 
 void ParameterWidget::MakePicture() {
-  if (Width <= 0 || Height <= 0) return;
-  ImageX = QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
-  ImageX.fill(Qt::transparent);
-  if (CntType == kKindABMode) {
+  if (width_px <= 0 || height_px <= 0) return;
+  image = QImage(width_px, height_px, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  if (control_type == kKindABMode) {
     // The A-B mode control keeps its background and texts from here on;
     // painting only changes its LEDs.
-    QPainter p(&ImageX);
+    QPainter p(&image);
     CopyBackground(p);
     SetFont(p, 10, kCaptionColour);
     p.drawText(ParameterWidgetLayout::kABModeTextGap, 14, QStringLiteral("Split A|B"));
@@ -52,7 +52,8 @@ void ParameterWidget::CopyBackground(QPainter& p) const {
   // The part of the panel background that lies under the control; where the
   // background does not reach, the picture keeps what it holds.
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  DrawParGBack(p, QPoint(0, 0), QRect(Left + ParentLeft, Top + ParentTop, Width, Height));
+  DrawParGBack(p, QPoint(0, 0),
+               QRect(left_px + parent_left, top_px + parent_top, width_px, height_px));
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -62,8 +63,8 @@ void ParameterWidget::Paint() {
 }
 
 void ParameterWidget::PaintCnt() {
-  if (ImageX.isNull()) return;
-  switch (CntType) {
+  if (image.isNull()) return;
+  switch (control_type) {
     case kKindStrip5:
       MakeArpM();
       return;
@@ -87,21 +88,21 @@ void ParameterWidget::PaintCnt() {
       return;
     case kKindABMode: {
       // No background: the texts drawn with the picture stay beside the LEDs.
-      QPainter p(&ImageX);
-      p.drawImage(0, 0, xValue == 1 ? LedPxRect1() : LedPxRect0());
+      QPainter p(&image);
+      p.drawImage(0, 0, current_value == 1 ? LedPxRect1() : LedPxRect0());
       p.drawImage(ParameterWidgetLayout::kABModeStackX, 0,
-                  xValue == 2 ? LedPxRect1() : LedPxRect0());
+                  current_value == 2 ? LedPxRect1() : LedPxRect0());
       return;
     }
     default:
       break;
   }
-  QPainter p(&ImageX);
+  QPainter p(&image);
   DrawBody(p);
 }
 
 void ParameterWidget::DrawBody(QPainter& p) const {
-  switch (CntType) {
+  switch (control_type) {
     case kKindValueBox:
       CopyBackground(p);
       DrawFieldOver(p, TextFont(10));
@@ -110,7 +111,7 @@ void ParameterWidget::DrawBody(QPainter& p) const {
       // Every knob shows the same top-left corner of the panel background,
       // wherever it stands.
       p.setCompositionMode(QPainter::CompositionMode_Source);
-      DrawParGBack(p, QPoint(0, 0), QRect(0, 0, Width, Height));
+      DrawParGBack(p, QPoint(0, 0), QRect(0, 0, width_px, height_px));
       p.setCompositionMode(QPainter::CompositionMode_SourceOver);
       DrawKnobOver(p, TextFont(10));
       break;
@@ -119,14 +120,14 @@ void ParameterWidget::DrawBody(QPainter& p) const {
       p.drawImage(QPoint(0, 0), LabelBoxL(), QRect(0, 0, 40, 18));
       p.drawImage(QPoint(26, 0), LabelBoxR(), QRect(0, 0, 14, 18));
       SetFont(p, 11, kBoxTextColour);
-      p.drawText(CentredX(p, 40.0f, xCaption), 13, xCaption);
+      p.drawText(CentredX(p, 40.0f, value_text), 13, value_text);
       break;
     case kKindLedToggle:
       CopyBackground(p);
-      if (xValue == 0) {
+      if (current_value == 0) {
         p.drawImage(ParameterWidgetLayout::kLedToggleX, ParameterWidgetLayout::kLedToggleY,
                     LedPxSqr0());
-      } else if (xValue == 1 || xValue == 2) {
+      } else if (current_value == 1 || current_value == 2) {
         p.drawImage(ParameterWidgetLayout::kLedToggleX, ParameterWidgetLayout::kLedToggleY,
                     LedPxSqr1());
       }
@@ -137,13 +138,13 @@ void ParameterWidget::DrawBody(QPainter& p) const {
       const QRect source(0, 0, 20, 12);
       const QImage* left = nullptr;
       const QImage* right = nullptr;
-      if (xValue == 0) {
+      if (current_value == 0) {
         left = &LedRect0();
         right = &LedRect0();
-      } else if (xValue == 1) {
+      } else if (current_value == 1) {
         left = &LedRect1();
         right = &LedRect0();
-      } else if (xValue == 2) {
+      } else if (current_value == 2) {
         left = &LedRect0();
         right = &LedRect1();
       }
@@ -158,35 +159,35 @@ void ParameterWidget::DrawBody(QPainter& p) const {
     }
     case kKindSwitch:
       CopyBackground(p);
-      if (xIndex == kVoicesSwitch) {
-        if (xValue == 0) p.drawImage(0, 0, LedPxRect0());
-        if (xValue == 1) p.drawImage(0, 0, LedPxRect1());
-        if (xValue == 2) p.drawImage(0, 0, LedPxRect2());
+      if (param_index == kVoicesSwitch) {
+        if (current_value == 0) p.drawImage(0, 0, LedPxRect0());
+        if (current_value == 1) p.drawImage(0, 0, LedPxRect1());
+        if (current_value == 2) p.drawImage(0, 0, LedPxRect2());
       } else {
         // Centred without rounding: a switch 65 wide puts it at 21.5.
-        const QPointF at(ParameterWidgetLayout::SwitchLedX(Width), 0.0);
-        if (xValue == 0) {
+        const QPointF at(ParameterWidgetLayout::SwitchLedX(width_px), 0.0);
+        if (current_value == 0) {
           p.drawImage(at, LedPxSqr0());
-        } else if (xValue == 1 || xValue == 2) {
+        } else if (current_value == 1 || current_value == 2) {
           p.drawImage(at, LedPxSqr1());
         }
       }
       break;
     case kKindSideButtons: {
       CopyBackground(p);
-      const int x0 = ParameterWidgetLayout::SideButtonsLedX(Width);
-      if (xValue >= 0 && xValue <= 2) {
-        p.drawImage(x0, 0, xValue == 1 ? LedLphp1() : LedLphp0());
+      const int x0 = ParameterWidgetLayout::SideButtonsLedX(width_px);
+      if (current_value >= 0 && current_value <= 2) {
+        p.drawImage(x0, 0, current_value == 1 ? LedLphp1() : LedLphp0());
         p.drawImage(x0 + ParameterWidgetLayout::kSideButtonsGap, 0,
-                    xValue == 2 ? LedLphp1() : LedLphp0());
+                    current_value == 2 ? LedLphp1() : LedLphp0());
       }
       break;
     }
     case kKindSmallLed: {
       CopyBackground(p);
-      const int x0 = (Width - 10) / 2;
-      if (xValue == 0) p.drawImage(x0, 0, LedLphp0());
-      if (xValue == 1) p.drawImage(x0, 0, LedLphp1());
+      const int x0 = (width_px - 10) / 2;
+      if (current_value == 0) p.drawImage(x0, 0, LedLphp0());
+      if (current_value == 1) p.drawImage(x0, 0, LedLphp1());
       break;
     }
     default:
@@ -200,9 +201,9 @@ bool ParameterWidget::DrawnWhole() const {
   if (panel_ground_.isNull())
     panel_ground_ = QRect(QPoint(0, 0), carvelle::Pictures::DesignSize(u"ParGBack"));
   const QRect& ground = panel_ground_;
-  switch (CntType) {
+  switch (control_type) {
     case kKindKnob:
-      return ground.contains(QRect(0, 0, Width, Height));
+      return ground.contains(QRect(0, 0, width_px, height_px));
     case kKindValueBox:
     case kKindPlainBox:
     case kKindLedToggle:
@@ -210,7 +211,8 @@ bool ParameterWidget::DrawnWhole() const {
     case kKindSwitch:
     case kKindSideButtons:
     case kKindSmallLed:
-      return ground.contains(QRect(Left + ParentLeft, Top + ParentTop, Width, Height));
+      return ground.contains(
+          QRect(left_px + parent_left, top_px + parent_top, width_px, height_px));
     case kKindABMode:
     case kKindStrip5:
     case kKindStrip3:
@@ -226,46 +228,46 @@ bool ParameterWidget::DrawnWhole() const {
 }
 
 void ParameterWidget::PaintCap() {
-  if (ImageX.isNull() || NoCap) return;
-  QPainter p(&ImageX);
+  if (image.isNull() || no_caption) return;
+  QPainter p(&image);
   DrawCaption(p);
 }
 
 void ParameterWidget::DrawCaption(QPainter& p) const {
   SetFont(p, 10, kCaptionColour);
-  const int x = CentredX(p, mWidth, Caption);
-  switch (CntType) {
+  const int x = CentredX(p, given_width, caption_text);
+  switch (control_type) {
     case kKindValueBox:
-      p.drawText(x, Height - 4, Caption);
+      p.drawText(x, height_px - 4, caption_text);
       break;
     case kKindLedToggle:
-      p.drawText(30, 12, Caption);
+      p.drawText(30, 12, caption_text);
       break;
     case kKindKnob:
-      p.drawText(x, 61, Caption);
+      p.drawText(x, 61, caption_text);
       break;
     case kKindTwoButtons:
       p.drawText(17, 28, QStringLiteral("A + B"));
       p.drawText(61, 28, QStringLiteral("A  |  B"));
       break;
     case kKindPlainBox:
-      p.drawText(44, 13, Caption);
+      p.drawText(44, 13, caption_text);
       break;
     case kKindSwitch:
-      p.drawText(x, Height, Caption);
+      p.drawText(x, height_px, caption_text);
       break;
     case kKindSideButtons: {
       // The labels sit on the LEDs' place before truncation.
-      const double c = (Width - ParameterWidgetLayout::kSideButtonsSpan) / 2.0;
+      const double c = (width_px - ParameterWidgetLayout::kSideButtonsSpan) / 2.0;
       p.drawText(QPointF(c - 6, 21), QStringLiteral("Half"));
       p.drawText(QPointF(c + 18, 21), QStringLiteral("Full"));
       // Larger, but placed as measured at the caption size.
       SetFont(p, 11, kCaptionColour);
-      p.drawText(x, 35, Caption);
+      p.drawText(x, 35, caption_text);
       break;
     }
     case kKindSmallLed:
-      p.drawText(x, 21, Caption);
+      p.drawText(x, 21, caption_text);
       break;
     default:
       // Strips carry their labels in their pictures; the A-B mode control
@@ -275,48 +277,48 @@ void ParameterWidget::DrawCaption(QPainter& p) const {
 }
 
 void ParameterWidget::GetImage(QPainter& g) {
-  if (!Visible) return;
-  if (ImageX.isNull()) {
+  if (!visible) return;
+  if (image.isNull()) {
     MakePicture();
     Paint();
   }
-  if (!ImageX.isNull()) g.drawImage(Left, Top, ImageX);
+  if (!image.isNull()) g.drawImage(left_px, top_px, image);
 }
 
 void ParameterWidget::GetImageAtOrigin(QPainter& g) {
-  if (!Visible) return;
-  if (ImageX.isNull()) {
+  if (!visible) return;
+  if (image.isNull()) {
     MakePicture();
     Paint();
   }
-  if (!ImageX.isNull()) g.drawImage(0, 0, ImageX);
+  if (!image.isNull()) g.drawImage(0, 0, image);
 }
 
 void ParameterWidget::DrawOnPanel(QPainter& g) {
-  if (!Visible) return;
-  if (!ImageX.isNull() || !DrawnWhole()) {
+  if (!visible) return;
+  if (!image.isNull() || !DrawnWhole()) {
     GetImage(g);
     return;
   }
-  if (Width <= 0 || Height <= 0) return;
+  if (width_px <= 0 || height_px <= 0) return;
   // Drawn as on a picture of its own, then copied: the same ground, body
   // and caption at (Left, Top), within the control's rectangle, with a
   // fresh painter's settings.
   g.save();
-  g.translate(Left, Top);
-  g.setClipRect(QRect(0, 0, Width, Height), Qt::IntersectClip);
+  g.translate(left_px, top_px);
+  g.setClipRect(QRect(0, 0, width_px, height_px), Qt::IntersectClip);
   g.setRenderHints(g.renderHints(), false);
   g.setRenderHint(QPainter::TextAntialiasing);
   g.setOpacity(1.0);
   g.setCompositionMode(QPainter::CompositionMode_SourceOver);
   DrawBody(g);
-  if (!NoCap) DrawCaption(g);
+  if (!no_caption) DrawCaption(g);
   g.restore();
 }
 
 void ParameterWidget::GetImageLT(QPainter& g, int left, int top) {
   PaintAt(g, left, top, [this] {
-    if (ImageX.isNull()) MakePicture();
-    setValueNS(xValue);
+    if (image.isNull()) MakePicture();
+    SetValueSilently(current_value);
   });
 }

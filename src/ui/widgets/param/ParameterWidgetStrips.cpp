@@ -42,7 +42,7 @@ QPoint ParameterWidget::StripLedPlace(int kind, int value) {
 
 void ParameterWidget::DrawStripLED() {
   const QImage* strip = nullptr;
-  switch (CntType) {
+  switch (control_type) {
     case kKindStrip5:
       strip = &StripLedArpM();
       break;
@@ -64,8 +64,8 @@ void ParameterWidget::DrawStripLED() {
     default:
       return;  // kind 313 and the other kinds have no strip picture
   }
-  if (ImageX.isNull()) return;
-  QPainter p(&ImageX);
+  if (image.isNull()) return;
+  QPainter p(&image);
   p.drawImage(0, 0, *strip);
 }
 
@@ -74,40 +74,41 @@ namespace {
 // The moving light: the LED lit before goes dark, the value's LED lights,
 // and the strip remembers which one it lit. Nothing else is redrawn.
 void MoveLight(ParameterWidget& c, int kind, QImage& picture) {
-  DrawLed(picture, ParameterWidget::StripLedPlace(kind, c.bValue), FiltLED0());
-  DrawLed(picture, ParameterWidget::StripLedPlace(kind, c.xValue), FiltLED1());
-  c.bValue = c.xValue;
+  DrawLed(picture, ParameterWidget::StripLedPlace(kind, c.press_value), FiltLED0());
+  DrawLed(picture, ParameterWidget::StripLedPlace(kind, c.current_value), FiltLED1());
+  c.press_value = c.current_value;
 }
 
 }  // namespace
 
-void ParameterWidget::MakeArpM() { MoveLight(*this, kKindStrip5, ImageX); }
-void ParameterWidget::MakeArpO() { MoveLight(*this, kKindStrip3, ImageX); }
-void ParameterWidget::MakeGlideM() { MoveLight(*this, kKindStrip4, ImageX); }
-void ParameterWidget::MakeLFOSh() { MoveLight(*this, kKindStripShape, ImageX); }
-void ParameterWidget::MakeTmSig() { MoveLight(*this, kKindStripDivide, ImageX); }
+void ParameterWidget::MakeArpM() { MoveLight(*this, kKindStrip5, image); }
+void ParameterWidget::MakeArpO() { MoveLight(*this, kKindStrip3, image); }
+void ParameterWidget::MakeGlideM() { MoveLight(*this, kKindStrip4, image); }
+void ParameterWidget::MakeLFOSh() { MoveLight(*this, kKindStripShape, image); }
+void ParameterWidget::MakeTmSig() { MoveLight(*this, kKindStripDivide, image); }
 
 void ParameterWidget::MakeTmSig1() {
   // The clock-divide layout with its left column one pixel further right.
   auto place = [](int value) {
     return value < 7 ? QPoint(48, 16 * value + 2) : StripLedPlace(kKindStripDivide, value);
   };
-  DrawLed(ImageX, place(bValue), FiltLED0());
-  DrawLed(ImageX, place(xValue), FiltLED1());
-  bValue = xValue;
+  DrawLed(image, place(press_value), FiltLED0());
+  DrawLed(image, place(current_value), FiltLED1());
+  press_value = current_value;
 }
 
 void ParameterWidget::MakeOShape() {
-  for (int v = 1; v <= 4; ++v) DrawLed(ImageX, StripLedPlace(kKindStripOscShape, v), FiltLED0());
-  if (xValue != 0) DrawLed(ImageX, StripLedPlace(kKindStripOscShape, xValue), FiltLED1());
+  for (int v = 1; v <= 4; ++v) DrawLed(image, StripLedPlace(kKindStripOscShape, v), FiltLED0());
+  if (current_value != 0)
+    DrawLed(image, StripLedPlace(kKindStripOscShape, current_value), FiltLED1());
 }
 
 void ParameterWidget::MakeSegMode() {
-  if (xValue == 0) {
-    DrawLed(ImageX, QPoint(6, 3), FiltLED1());
-    DrawLed(ImageX, QPoint(6, 20), FiltLED0());
+  if (current_value == 0) {
+    DrawLed(image, QPoint(6, 3), FiltLED1());
+    DrawLed(image, QPoint(6, 20), FiltLED0());
   } else {
-    DrawLed(ImageX, QPoint(6, 3), FiltLED0());
-    DrawLed(ImageX, QPoint(6, 20), FiltLED1());
+    DrawLed(image, QPoint(6, 3), FiltLED0());
+    DrawLed(image, QPoint(6, 20), FiltLED1());
   }
 }

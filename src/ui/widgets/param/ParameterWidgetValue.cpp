@@ -12,49 +12,49 @@ namespace {
 // of the parameter controls: caption, visibility and range changes go to
 // both, so the edit path and the undo texts see them.
 carvelle::ParamDef* TableEntry(const ParameterWidget& control) {
-  const int n = control.xIndex;
+  const int n = control.param_index;
   if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
-  if (ProgramParameters::Drawn().ParV[static_cast<size_t>(n)].get() != &control) return nullptr;
+  if (ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get() != &control) return nullptr;
   return &ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
 }
 
 }  // namespace
 
-void ParameterWidget::setValueNS(int value) {
-  const int v = Held(value, Min, Max);
+void ParameterWidget::SetValueSilently(int value) {
+  const int v = Held(value, min_value, max_value);
   DynamicCaptions(v);
-  xValue = v;
+  current_value = v;
   // The text of the value shown, not of the one asked for: a knob held at
   // its end must not read a number beyond it.
-  xCaption = ProgramParameters::SndValDes(Param, v);
-  if (CntType == kKindKnob) KnobIndex = GetValueK(v);
-  if (CntType == kKindSlider) MoveSlider(v);
-  if (CntType != kKindDataOnly) Paint();
+  value_text = ProgramParameters::SndValDes(text_kind, v);
+  if (control_type == kKindKnob) knob_index = GetValueK(v);
+  if (control_type == kKindSlider) MoveSlider(v);
+  if (control_type != kKindDataOnly) Paint();
 }
 
-void ParameterWidget::setValueWS(int value) {
-  ParameterEdit::SendParamChange(1, xIndex, Param, NRPN, value, true);
+void ParameterWidget::SetValueAndSend(int value) {
+  ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, value, true);
 }
 
 void ParameterWidget::SetCaption(const QString& caption) {
-  Caption = caption;
-  if (carvelle::ParamDef* def = TableEntry(*this)) def->Caption = caption;
-  ParameterEdit::SendParamChange(1, xIndex, Param, NRPN, xValue, false);
+  caption_text = caption;
+  if (carvelle::ParamDef* def = TableEntry(*this)) def->caption_text = caption;
+  ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, current_value, false);
 }
 
 void ParameterWidget::SetVisible(bool flag) {
-  Visible = flag;
-  if (carvelle::ParamDef* def = TableEntry(*this)) def->Visible = flag;
-  ParameterEdit::SendParamChange(1, xIndex, Param, NRPN, xValue, false);
+  visible = flag;
+  if (carvelle::ParamDef* def = TableEntry(*this)) def->visible = flag;
+  ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, current_value, false);
 }
 
 void ParameterWidget::SetMinMAx(int min, int max) {
-  Min = min;
-  Max = max;
-  Range = max - min;
+  min_value = min;
+  max_value = max;
+  value_range = max - min;
   if (carvelle::ParamDef* def = TableEntry(*this)) {
-    def->Min = min;
-    def->Max = max;
+    def->min_value = min;
+    def->max_value = max;
   }
-  setValueNS(xValue);
+  SetValueSilently(current_value);
 }

@@ -38,23 +38,23 @@ void SetFont(QPainter& p, int pixels, QRgb colour) {
 
 }  // namespace
 
-void SettingControl::setValue(int value, bool send) {
-  xValue = Held(value, Min, Max);
-  xCaption = GlobalSettings::MainValDes(Param, value);
-  if (CntType == kKindKnob) KnobIndex = GetValueK(xValue);
-  if (CntType == kKindSlider) MoveSlider(xValue);
-  if (ImageX.isNull() && Visible && Width > 0 && Height > 0) {
-    ImageX = QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
-    ImageX.fill(Qt::transparent);
+void SettingControl::SetValue(int value, bool send) {
+  current_value = Held(value, min_value, max_value);
+  value_text = GlobalSettings::MainValDes(text_kind, value);
+  if (control_type == kKindKnob) knob_index = GetValueK(current_value);
+  if (control_type == kKindSlider) MoveSlider(current_value);
+  if (image.isNull() && visible && width_px > 0 && height_px > 0) {
+    image = QImage(width_px, height_px, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
   }
   Paint();
-  if (send) GlobalSettings::SendGlobalChange(1, xIndex, Param, NRPN, value, true);
+  if (send) GlobalSettings::SendGlobalChange(1, param_index, text_kind, nrpn_number, value, true);
 }
 
 void SettingControl::SendChange() {
   if (!TakeCandidate()) return;
   // The panel stores the value back through setValue before it is sent.
-  GlobalSettings::SendGlobalChange(1, xIndex, Param, NRPN, chValue, true);
+  GlobalSettings::SendGlobalChange(1, param_index, text_kind, nrpn_number, candidate_value, true);
 }
 
 // Rendering.
@@ -63,29 +63,30 @@ void SettingControl::CopyBackground(QPainter& p) const {
   // The panel repeats the ground tile from its origin; the tile is one
   // colour, so the region under the control is that colour.
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(0, 0, Width, Height, ParGBackColour());
+  p.fillRect(0, 0, width_px, height_px, ParGBackColour());
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void SettingControl::Paint() {
-  if (!Visible) return;
+  if (!visible) return;
   PaintCnt();
   PaintCap();
 }
 
 void SettingControl::PaintCnt() {
   if (PaintCommonKinds(*this)) return;
-  switch (CntType) {
+  switch (control_type) {
     case kKindLedToggle:
     case kKindSwitch: {
-      QPainter p(&ImageX);
+      QPainter p(&image);
       CopyBackground(p);
-      const QRectF led = CntType == kKindLedToggle ? QRectF(0, 3, kLedSize, kLedSize)
-                                                   : QRectF((Width - kLedSize) / 2.0, 0, kLedSize, kLedSize);
-      if (xValue == 0) {
-        p.drawImage(led, LedPxSqr0(), QRectF(0, 0, CntType == kKindLedToggle ? 20 : 22, 22));
-      } else if (xValue == 1 || xValue == 2) {
-        const int source_width = CntType == kKindLedToggle && xValue == 1 ? 20 : 22;
+      const QRectF led = control_type == kKindLedToggle
+                             ? QRectF(0, 3, kLedSize, kLedSize)
+                             : QRectF((width_px - kLedSize) / 2.0, 0, kLedSize, kLedSize);
+      if (current_value == 0) {
+        p.drawImage(led, LedPxSqr0(), QRectF(0, 0, control_type == kKindLedToggle ? 20 : 22, 22));
+      } else if (current_value == 1 || current_value == 2) {
+        const int source_width = control_type == kKindLedToggle && current_value == 1 ? 20 : 22;
         p.drawImage(led, LedPxSqr1(), QRectF(0, 0, source_width, 22));
       }
       return;
@@ -96,57 +97,57 @@ void SettingControl::PaintCnt() {
 }
 
 void SettingControl::DrawLabel() {
-  QPainter p(&ImageX);
+  QPainter p(&image);
   CopyBackground(p);
   DrawFieldOver(p, TextFont(p, 10));
 }
 
 void SettingControl::DrawKnob() {
-  QPainter p(&ImageX);
+  QPainter p(&image);
   // Every knob shows the background's top-left corner, wherever it stands.
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.fillRect(0, 0, Width, Height, ParGBackColour());
+  p.fillRect(0, 0, width_px, height_px, ParGBackColour());
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   DrawKnobOver(p, TextFont(p, 11));
 }
 
 void SettingControl::PaintCap() {
-  if (ImageX.isNull() || NoCap || CntType != kKindKnob) return;
-  QPainter p(&ImageX);
+  if (image.isNull() || no_caption || control_type != kKindKnob) return;
+  QPainter p(&image);
   SetFont(p, 11, kCaptionColour);
-  p.drawText(CentredX(p, mWidth, Caption), 61, Caption);
+  p.drawText(CentredX(p, given_width, caption_text), 61, caption_text);
 }
 
 void SettingControl::SetCaption(const QString& caption) {
-  Caption = caption;
-  GlobalSettings::SendGlobalChange(1, xIndex, Param, NRPN, xValue, false);
+  caption_text = caption;
+  GlobalSettings::SendGlobalChange(1, param_index, text_kind, nrpn_number, current_value, false);
 }
 
 void SettingControl::GetImage(QPainter& g) const {
-  if (Visible) CopyPictureTo(g, Left, Top);
+  if (visible) CopyPictureTo(g, left_px, top_px);
 }
 
 void SettingControl::GetImageLT(QPainter& g, int left, int top) {
-  PaintAt(g, left, top, [this] { setValue(xValue, false); });
+  PaintAt(g, left, top, [this] { SetValue(current_value, false); });
 }
 
 void SettingControl::PunchCap(QPainter& g, int x, int y, bool centred) const {
   SetFont(g, 11, kCaptionColour);
-  if (centred) x = CentredX(g, mWidth, Caption);
-  g.drawText(x, y, Caption);
+  if (centred) x = CentredX(g, given_width, caption_text);
+  g.drawText(x, y, caption_text);
 }
 
 // Input.
 
 void SettingControl::Toggle() {
-  chValue = xValue == 0 ? 1 : 0;
+  candidate_value = current_value == 0 ? 1 : 0;
   SendChange();
 }
 
 bool SettingControl::MouseDown(int x, int y) {
   bool tracked = false;
   if (PressCommonKinds(x, y, kFieldRows, &tracked)) return tracked;
-  switch (CntType) {
+  switch (control_type) {
     case kKindLedToggle:
       if (x < kSwitchHitWidth) Toggle();
       return false;
@@ -154,7 +155,7 @@ bool SettingControl::MouseDown(int x, int y) {
       Toggle();
       return false;
     case kKindSwitch: {
-      const double left = (Width - 20) / 2.0;
+      const double left = (width_px - 20) / 2.0;
       if (x > left && x < left + 20) Toggle();
       return false;
     }
@@ -171,8 +172,9 @@ void SettingControl::MouseDrag(int x, int y) {
 void SettingControl::MouseUp(int x, int y) {
   (void)x;
   if (OpensFieldMenu(y, kFieldRows)) {
-    CallType = kMenuMode;
-    GlobalSettings::SendGlobalChange(kMenuMode, xIndex, Param, NRPN, Max, true);
+    call_type = kMenuMode;
+    GlobalSettings::SendGlobalChange(kMenuMode, param_index, text_kind, nrpn_number, max_value,
+                                     true);
   }
   EndGesture();
 }

@@ -13,12 +13,12 @@ class QPainter;
 // controls). It is no widget: the panel copies its picture and forwards the
 // mouse to it.
 //
-// Owned by GlobalSettings::Drawn().MprV (index = the setting's place in the
+// Owned by GlobalSettings::Drawn().controls (index = the setting's place in the
 // instrument's global-parameters dump); created at start-up, never copied.
 // Every field starts at 0, false, empty or a null picture. The kinds it
 // draws and answers: 0 value field with menu, 1 LED switch, 3 knob, 4
 // slider (no setting uses it), 5 toggle area, 9 inert drag, 101 centred
-// switch. xIndex is the index in GlobalSettings::Drawn().MprV and values, Group
+// switch. param_index is the index in GlobalSettings::Drawn().controls and values, Group
 // 77, Param the value-text kind of GlobalSettings::MainValDes.
 class SettingControl : public carvelle::VirtualControl {
  public:
@@ -28,8 +28,8 @@ class SettingControl : public carvelle::VirtualControl {
   // value as passed (so a received 30 on a 0..24 knob shows the knob at 24
   // and reads "18"), drawn. With `send` also applied through the panel and
   // sent (GlobalSettings::SendGlobalChange).
-  void setValue(int value, bool send);
-  // Commits the candidate chValue (held to the range): when it differs from
+  void SetValue(int value, bool send);
+  // Commits the candidate candidate_value (held to the range): when it differs from
   // the shown value it goes through GlobalSettings::SendGlobalChange, which
   // has the panel show it and sends it; an equal value sends nothing.
   void SendChange();
@@ -69,12 +69,12 @@ class SettingControl : public carvelle::VirtualControl {
   void MouseUp(int x, int y);
   // One wheel step by the wheel preference; always answers false.
   bool MouseWheel(int delta);
-  void MouseEnter() { CallType = 2; }
-  void MouseExit() { CallType = 3; }
+  void MouseEnter() { call_type = 2; }
+  void MouseExit() { call_type = 3; }
 
   // Pixels of travel per step of a linear knob drag: 1 from Max 15 up, 15
   // below.
-  int PixelsPerStep() const { return Max >= 15 ? 1 : 15; }
+  int PixelsPerStep() const { return max_value >= 15 ? 1 : 15; }
 
  private:
   void PaintCap();

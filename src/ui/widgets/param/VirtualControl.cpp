@@ -83,33 +83,33 @@ void VirtualControl::InitializeMe(int index, int group, const QString& caption, 
                                   int width, int height, int min, int max, int kind,
                                   int value_text_kind, int nrpn) {
   Reserved(index, group, caption, min, max);
-  Visible = true;
-  NRPN = nrpn;
-  Width = width;
-  Height = height;
-  Left = left;
-  Top = top;
-  CntType = kind;
-  Param = value_text_kind;
-  LedType = 1;
-  mLeft = static_cast<float>(left);
-  mTop = static_cast<float>(top);
-  mWidth = static_cast<float>(width);
-  mHeight = static_cast<float>(height);
+  visible = true;
+  nrpn_number = nrpn;
+  width_px = width;
+  height_px = height;
+  left_px = left;
+  top_px = top;
+  control_type = kind;
+  text_kind = value_text_kind;
+  led_type = 1;
+  given_left = static_cast<float>(left);
+  given_top = static_cast<float>(top);
+  given_width = static_cast<float>(width);
+  given_height = static_cast<float>(height);
   switch (kind) {
     case kKindKnob:
-      KnobIndex = 0;
-      Range = max - min;
+      knob_index = 0;
+      value_range = max - min;
       break;
     case kKindDragOnly:
-      KnobIndex = 2;
+      knob_index = 2;
       break;
     case kKindSlider:
-      THUMBSize = kThumbSize;
-      SliderZone = height;
+      thumb_size = kThumbSize;
+      slider_zone = height;
       // Truncating division by 61.0, as the slider's step arithmetic expects.
-      Range = static_cast<int>(std::trunc((max - min) / 61.0));
-      ThumbPosition = SliderThumb(max, min, Range);
+      value_range = static_cast<int>(std::trunc((max - min) / 61.0));
+      thumb_position = SliderThumb(max, min, value_range);
       break;
     default:
       break;
@@ -117,13 +117,13 @@ void VirtualControl::InitializeMe(int index, int group, const QString& caption, 
 }
 
 void VirtualControl::Reserved(int index, int group, const QString& caption, int min, int max) {
-  xIndex = index;
-  Group = group;
-  Caption = caption;
-  Min = min;
-  Max = max;
-  xValue = 0;
-  Visible = false;
+  param_index = index;
+  group_index = group;
+  caption_text = caption;
+  min_value = min;
+  max_value = max;
+  current_value = 0;
+  visible = false;
 }
 
 int VirtualControl::Held(int value, int min, int max) {
@@ -133,54 +133,56 @@ int VirtualControl::Held(int value, int min, int max) {
 }
 
 void VirtualControl::ValueChanging(int value, const QString& text) {
-  const int v = Held(value, Min, Max);
-  xValue = v;
-  if (CntType == kKindKnob) KnobIndex = GetValueK(v);
-  if (CntType == kKindSlider) MoveSlider(v);
-  xCaption = text;
+  const int v = Held(value, min_value, max_value);
+  current_value = v;
+  if (control_type == kKindKnob) knob_index = GetValueK(v);
+  if (control_type == kKindSlider) MoveSlider(v);
+  value_text = text;
 }
 
 int VirtualControl::GetValueK(int value) const {
   // 0..127 gives frame 1 from value 3 on, 30 at 64, 60 only at 127.
-  return KnobArithmetic::Frame(value, Min, Range);
+  return KnobArithmetic::Frame(value, min_value, value_range);
 }
 
 int VirtualControl::GetValueV(int y) const {
-  return Max - static_cast<int>(std::trunc(y - THUMBSize / 2.0)) * Range;
+  return max_value - static_cast<int>(std::trunc(y - thumb_size / 2.0)) * value_range;
 }
 
 int VirtualControl::KnobImgTurn(int x, int y, int c) const {
-  return KnobArithmetic::Turn(x, y, c, Min, Max);
+  return KnobArithmetic::Turn(x, y, c, min_value, max_value);
 }
 
-void VirtualControl::MoveSlider(int value) { ThumbPosition = SliderThumb(Max, value, Range); }
+void VirtualControl::MoveSlider(int value) {
+  thumb_position = SliderThumb(max_value, value, value_range);
+}
 
 // Gestures.
 
 bool VirtualControl::TakeCandidate() {
-  chValue = Held(chValue, Min, Max);
-  if (chValue == xValue) return false;
-  CallType = 1;
+  candidate_value = Held(candidate_value, min_value, max_value);
+  if (candidate_value == current_value) return false;
+  call_type = 1;
   return true;
 }
 
 bool VirtualControl::PressCommonKinds(int x, int y, int field_rows, bool* tracked) {
   press_x = x;
   press_y = y;
-  switch (CntType) {
+  switch (control_type) {
     case kKindValueBox:
       *tracked = y < field_rows;
-      if (*tracked) DownOn = true;
+      if (*tracked) down_on = true;
       return true;
     case kKindKnob:
     case kKindSlider:
     case kKindDragOnly:
-      DragOn = true;
+      drag_on = true;
       drag_moved = false;
-      bValue = xValue;
-      chValue = xValue;
+      press_value = current_value;
+      candidate_value = current_value;
       // Only a knob follows the drag.
-      *tracked = CntType == kKindKnob;
+      *tracked = control_type == kKindKnob;
       return true;
     default:
       return false;
@@ -188,7 +190,7 @@ bool VirtualControl::PressCommonKinds(int x, int y, int field_rows, bool* tracke
 }
 
 bool VirtualControl::DragCandidate(int64_t mode, int x, int y, int pixels, int crossing_rows) {
-  if (!DragOn) return false;
+  if (!drag_on) return false;
   // Until the pointer leaves the press point the press changes nothing, in
   // every mode: a plain click, even with a hand's tremor, keeps the value.
   if (!drag_moved) {
@@ -196,28 +198,28 @@ bool VirtualControl::DragCandidate(int64_t mode, int x, int y, int pixels, int c
       return false;
     drag_moved = true;
   }
-  if (CntType == kKindSlider) {
-    chValue = GetValueV(y);
+  if (control_type == kKindSlider) {
+    candidate_value = GetValueV(y);
     return true;
   }
-  if (CntType != kKindKnob) return false;
+  if (control_type != kKindKnob) return false;
   switch (mode) {
     case 1:  // linear, vertical: up raises
     case 2:  // linear, vertical and horizontal: up or right raises
-      chValue = KnobArithmetic::LinearDrag(static_cast<int>(mode), bValue, press_x, press_y, x, y,
-                                           pixels);
+      candidate_value = KnobArithmetic::LinearDrag(static_cast<int>(mode), press_value, press_x,
+                                                   press_y, x, y, pixels);
       return true;
     case 0: {  // circular: the value follows the pointer's angle
-      const int f = Held(KnobImgTurn(x, y, Width / 2) + Min, Min, Max);
-      if (f == chValue) return false;
+      const int f = Held(KnobImgTurn(x, y, width_px / 2) + min_value, min_value, max_value);
+      if (f == candidate_value) return false;
       // The two ends of the range meet in the gap at the bottom of the
       // knob: a knob at one end does not jump to the other across it.
-      const double middle = (Max + Min) / 2.0;
+      const double middle = (max_value + min_value) / 2.0;
       if (y >= crossing_rows) {
-        if (chValue == Max && f < middle) return false;
-        if (chValue == Min && f > middle) return false;
+        if (candidate_value == max_value && f < middle) return false;
+        if (candidate_value == min_value && f > middle) return false;
       }
-      chValue = f;
+      candidate_value = f;
       return true;
     }
     default:
@@ -228,42 +230,42 @@ bool VirtualControl::DragCandidate(int64_t mode, int x, int y, int pixels, int c
 bool VirtualControl::WheelCandidate(int delta, int64_t step) {
   // Any step lands inside int; the commit then limits it to Min..Max.
   if (delta < 0) {
-    chValue = SaturatingToInt(SaturatingAdd(xValue, SaturatingNegate(step)));
+    candidate_value = SaturatingToInt(SaturatingAdd(current_value, SaturatingNegate(step)));
     return true;
   }
   if (delta > 0) {
-    chValue = SaturatingToInt(SaturatingAdd(xValue, step));
+    candidate_value = SaturatingToInt(SaturatingAdd(current_value, step));
     return true;
   }
   return false;
 }
 
 bool VirtualControl::OpensFieldMenu(int y, int rows) const {
-  return CntType == kKindValueBox && DownOn && y < rows;
+  return control_type == kKindValueBox && down_on && y < rows;
 }
 
 void VirtualControl::EndGesture() {
-  DragOn = false;
-  DownOn = false;
+  drag_on = false;
+  down_on = false;
 }
 
 // Drawing.
 
 void VirtualControl::ScaleGeometry() {
-  Left = static_cast<int>(mLeft);
-  Top = static_cast<int>(mTop);
-  Width = static_cast<int>(mWidth);
-  Height = static_cast<int>(mHeight);
-  if (Width > 0 && Height > 0) {
-    ImageX = QImage(Width, Height, QImage::Format_ARGB32_Premultiplied);
-    ImageX.fill(Qt::transparent);
+  left_px = static_cast<int>(given_left);
+  top_px = static_cast<int>(given_top);
+  width_px = static_cast<int>(given_width);
+  height_px = static_cast<int>(given_height);
+  if (width_px > 0 && height_px > 0) {
+    image = QImage(width_px, height_px, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
   } else {
-    ImageX = QImage();
+    image = QImage();
   }
 }
 
 void VirtualControl::CopyPictureTo(QPainter& g, int left, int top) const {
-  if (!ImageX.isNull()) g.drawImage(left, top, ImageX);
+  if (!image.isNull()) g.drawImage(left, top, image);
 }
 
 int VirtualControl::CentredX(const QPainter& p, float width, const QString& text) {
@@ -271,24 +273,24 @@ int VirtualControl::CentredX(const QPainter& p, float width, const QString& text
 }
 
 void VirtualControl::DrawFieldOver(QPainter& p, const QFont& font) const {
-  const int field_width = static_cast<int>(mWidth);
+  const int field_width = static_cast<int>(given_width);
   p.drawImage(QPoint(0, 0), PxLabelCnt(), QRect(0, 0, field_width, kFieldFrameRows));
   // The right end repeats the frame picture's left edge.
   p.drawImage(QPoint(field_width - 2, 0), PxLabelCnt(), QRect(0, 0, 2, kFieldFrameRows));
   p.setFont(font);
   p.setPen(QColor(kFieldTextColour));
-  const QString text = xCaption.toUpper();
-  p.drawText(CentredX(p, mWidth, text), kFieldTextBaseline, text);
+  const QString text = value_text.toUpper();
+  p.drawText(CentredX(p, given_width, text), kFieldTextBaseline, text);
 }
 
 void VirtualControl::DrawKnobOver(QPainter& p, const QFont& font) const {
-  const int k = KnobIndex < 0 ? 0 : (KnobIndex > 60 ? 60 : KnobIndex);
+  const int k = knob_index < 0 ? 0 : (knob_index > 60 ? 60 : knob_index);
   // The film is built at start-up; until then knobs show no frame.
-  p.drawImage(QPoint((Width - 50) / 2, 0), KnobFilm::State().KnobFilmImage,
+  p.drawImage(QPoint((width_px - 50) / 2, 0), KnobFilm::State().image,
               QRect(Pictures::KnobFrameX(k), 0, Pictures::kKnobFrameSize,
                     Pictures::kKnobFrameSize));
-  if (xCaption.isEmpty()) return;
-  const DrawnText text = KnobValueText(Width, xCaption, font);
+  if (value_text.isEmpty()) return;
+  const DrawnText text = KnobValueText(width_px, value_text, font);
   p.setFont(text.font);
   p.setPen(text.colour);
   p.drawText(text.baseline, text.text);

@@ -33,12 +33,12 @@ class VirtualControl : public ParamDef {
   VirtualControl(const VirtualControl&) = delete;
   VirtualControl& operator=(const VirtualControl&) = delete;
 
-  // Defines the control. Stores the twelve values in xIndex, Group,
+  // Defines the control. Stores the twelve values in param_index, Group,
   // Caption, Left, Top, Width, Height, Min, Max, CntType, Param, NRPN and
   // the float copies mLeft..mHeight; sets Visible, xValue 0 (not limited to
-  // Min) and LedType 1. By kind: knob KnobIndex 0 and Range = max - min;
-  // kind 9 KnobIndex 2; slider THUMBSize 31, SliderZone = height, Range =
-  // trunc((max - min) / 61.0), thumb moved to min. Leaves NoCap, the
+  // Min) and led_type 1. By kind: knob knob_index 0 and Range = max - min;
+  // kind 9 knob_index 2; slider thumb_size 31, slider_zone = height, Range =
+  // trunc((max - min) / 61.0), thumb moved to min. Leaves no_caption, the
   // sequencer fields and the 16-bit and envelope marks alone. The picture
   // (ImageX) is made when the control is first drawn, so that controls that
   // are never shown cost no pixel memory.
@@ -46,7 +46,7 @@ class VirtualControl : public ParamDef {
   void InitializeMe(int index, int group, const QString& caption, int left, int top, int width,
                     int height, int min, int max, int kind, int value_text_kind, int nrpn);
 
-  // Defines a value without a control, never drawn: xIndex, Group,
+  // Defines a value without a control, never drawn: param_index, Group,
   // Caption, Min, Max stored, xValue 0, Visible false. NRPN, kind,
   // value-text kind and the geometry keep what they held.
   void Reserved(int index, int group, const QString& caption, int min, int max);
@@ -72,36 +72,36 @@ class VirtualControl : public ParamDef {
   void MoveSlider(int value);
 
   // Whether the control has made its picture.
-  bool HasPicture() const { return !ImageX.isNull(); }
+  bool HasPicture() const { return !image.isNull(); }
 
   // --- Geometry as given to InitializeMe, for scaling. -------------------
-  float mLeft = 0.0f;
-  float mTop = 0.0f;
-  float mWidth = 0.0f;
-  float mHeight = 0.0f;
+  float given_left = 0.0f;
+  float given_top = 0.0f;
+  float given_width = 0.0f;
+  float given_height = 0.0f;
 
   // --- Shown value and editing state. ----------------------------------
-  int xValue = 0;        // the value shown
-  QString xCaption;      // the value text shown
-  int chValue = 0;       // candidate value of the gesture under way
-  int bValue = 0;        // value at the press that started a drag
-  int CallType = 0;      // last interaction: 1 commit, 2 enter, 3 leave, 99 menu
+  int current_value = 0;        // the value shown
+  QString value_text;      // the value text shown
+  int candidate_value = 0;       // candidate value of the gesture under way
+  int press_value = 0;        // value at the press that started a drag
+  int call_type = 0;      // last interaction: 1 commit, 2 enter, 3 leave, 99 menu
   int press_x = 0;
   int press_y = 0;
-  bool DragOn = false;
+  bool drag_on = false;
   bool drag_moved = false;  // the drag's pointer has left the press point
-  bool DownOn = false;
+  bool down_on = false;
 
   // --- Drawing state. ----------------------------------------------------
-  int KnobIndex = 0;     // knob film frame 0..60
-  int Range = 0;         // knob: Max - Min; slider: trunc((Max - Min) / 61.0)
-  int ThumbPosition = 0;
-  int SliderZone = 0;
-  int THUMBSize = 0;
-  int LedType = 0;
-  int ParentLeft = 0;    // added to Left/Top when the panel background is copied
-  int ParentTop = 0;
-  QImage ImageX;         // the control's own picture, Width x Height
+  int knob_index = 0;     // knob film frame 0..60
+  int value_range = 0;         // knob: Max - Min; slider: trunc((Max - Min) / 61.0)
+  int thumb_position = 0;
+  int slider_zone = 0;
+  int thumb_size = 0;
+  int led_type = 0;
+  int parent_left = 0;    // added to Left/Top when the panel background is copied
+  int parent_top = 0;
+  QImage image;         // the control's own picture, Width x Height
 
  protected:
   VirtualControl() = default;
@@ -111,15 +111,15 @@ class VirtualControl : public ParamDef {
   // min > max, min wins.
   static int Held(int value, int min, int max);
 
-  // The commit step of SendChange: holds chValue to Min..Max and answers
-  // whether it differs from the shown value; when it does, CallType
+  // The commit step of SendChange: holds candidate_value to Min..Max and answers
+  // whether it differs from the shown value; when it does, call_type
   // becomes 1.
   bool TakeCandidate();
 
   // The press that the value field, the knob, the slider and kind 9 share:
   // the press point kept; a value field pressed above row `field_rows`
-  // waits for its release (DownOn), a knob starts a drag that the host
-  // delivers, a slider or kind 9 one it does not deliver (DragOn, bValue
+  // waits for its release (down_on), a knob starts a drag that the host
+  // delivers, a slider or kind 9 one it does not deliver (drag_on, press_value
   // the shown value). Answers false for any other kind, which the control
   // handles itself; else true, with *tracked what the press answers.
   bool PressCommonKinds(int x, int y, int field_rows, bool* tracked);
@@ -128,7 +128,7 @@ class VirtualControl : public ParamDef {
   // value of the drag mode (0 circular, 1 linear vertical, 2 linear
   // vertical and horizontal, others nothing) at `pixels` of travel a step.
   // A circular drag holding an end of the range does not cross to the
-  // other half at rows from `crossing_rows` down. Answers whether chValue
+  // other half at rows from `crossing_rows` down. Answers whether candidate_value
   // holds a new candidate to commit.
   bool DragCandidate(int64_t mode, int x, int y, int pixels, int crossing_rows);
   // One wheel notch (only the sign of delta counts) moves the candidate by
@@ -138,7 +138,7 @@ class VirtualControl : public ParamDef {
   // Whether a release at row y ends a press on a value field that opens its
   // menu (the press was taken, y above `rows`).
   bool OpensFieldMenu(int y, int rows) const;
-  // The end of every gesture: DragOn and DownOn cleared.
+  // The end of every gesture: drag_on and down_on cleared.
   void EndGesture();
 
   // Left..Height from mLeft..mHeight (truncated) and a new blank picture
@@ -164,7 +164,7 @@ class VirtualControl : public ParamDef {
 
   // Drawing shared by the looks. The value field: its frame, its right end
   // and the value text in capitals, centred; the knob: the film frame of
-  // KnobIndex and the value text under it. The painter's background is the
+  // knob_index and the value text under it. The painter's background is the
   // caller's; `font` carries the text's face and size.
   void DrawFieldOver(QPainter& p, const QFont& font) const;
   void DrawKnobOver(QPainter& p, const QFont& font) const;
@@ -175,27 +175,27 @@ class VirtualControl : public ParamDef {
 
 template <typename Render>
 void VirtualControl::PaintAt(QPainter& g, int left, int top, Render render) {
-  const int saved_left = Left;
-  const int saved_top = Top;
-  Left = left;
-  Top = top;
+  const int saved_left = left_px;
+  const int saved_top = top_px;
+  left_px = left;
+  top_px = top;
   render();
   CopyPictureTo(g, left, top);
-  Left = saved_left;
-  Top = saved_top;
+  left_px = saved_left;
+  top_px = saved_top;
 }
 
 template <typename Self>
 void VirtualControl::ShowChangedValue(Self& self, int value, const QString& text) {
-  if (Held(value, self.Min, self.Max) == self.xValue) return;
+  if (Held(value, self.min_value, self.max_value) == self.current_value) return;
   self.ValueChanging(value, text);
   self.PaintCnt();
 }
 
 template <typename Self>
 bool VirtualControl::PaintCommonKinds(Self& self) {
-  if (self.ImageX.isNull()) return true;
-  switch (self.CntType) {
+  if (self.image.isNull()) return true;
+  switch (self.control_type) {
     case kKindValueBox:
       self.DrawLabel();
       return true;

@@ -99,9 +99,9 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
     const RecordingPanels panels(&rig.log);
-    Edit().DATA[2147] = 5;  // sample group and category of instrument 2, layer B
-    Edit().DATA[2149] = 6;
-    const QByteArray before = Edit().getData();
+    Edit().data_bytes[2147] = 5;  // sample group and category of instrument 2, layer B
+    Edit().data_bytes[2149] = 6;
+    const QByteArray before = Edit().Data();
     if (c.n < 2048) {
       Edit().SetParamChangeA(c.n, c.v);
     } else {
@@ -109,7 +109,7 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
     }
     QByteArray expected = before;
     for (auto [byte, value] : c.bytes) expected[byte] = static_cast<char>(value);
-    EXPECT_EQ(Edit().getData(), expected);
+    EXPECT_EQ(Edit().Data(), expected);
     EXPECT_EQ(rig.PanelCalls(), c.calls);
     EXPECT_TRUE(rig.SentNrpns().empty());
     EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
@@ -119,17 +119,17 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
 TEST(SetParamChange, ControlShowsTheNewValue) {
   EditBufferRig rig;
   Edit().SetParamChangeA(183, 3);
-  EXPECT_EQ(ProgramParameters::Drawn().ParV[183]->xValue, 3);
+  EXPECT_EQ(ProgramParameters::Drawn().controls[183]->current_value, 3);
   Edit().SetParamChangeB(2048 + 172, 10);
-  EXPECT_EQ(ProgramParameters::Drawn().ParV[2048 + 172]->xValue, 10);
+  EXPECT_EQ(ProgramParameters::Drawn().controls[2048 + 172]->current_value, 10);
   Edit().SetParamChangeA(172, 200);  // limited to the cutoff's range
-  EXPECT_EQ(ProgramParameters::Drawn().ParV[172]->xValue, 164);
+  EXPECT_EQ(ProgramParameters::Drawn().controls[172]->current_value, 164);
   // A 16-bit pair's control holds the whole value; the display panel's
   // bytes reach their controls too.
   Edit().SetParamChangeA(7, 5000);
-  EXPECT_EQ(ProgramParameters::Drawn().ParV[7]->xValue, 999);
+  EXPECT_EQ(ProgramParameters::Drawn().controls[7]->current_value, 999);
   Edit().SetParamChangeA(409, 60);
-  EXPECT_EQ(ProgramParameters::Drawn().ParV[409]->xValue, 60);
+  EXPECT_EQ(ProgramParameters::Drawn().controls[409]->current_value, 60);
 }
 
 TEST(SetParamChange, ArpeggiatorOnStopsTheSequencerWithoutSending) {
@@ -143,7 +143,7 @@ TEST(SetParamChange, ArpeggiatorOnStopsTheSequencerWithoutSending) {
     const RecordingPanels panels(&rig.log);
     Edit().sequencer_state = 1;
     c.n < 2048 ? Edit().SetParamChangeA(c.n, c.v) : Edit().SetParamChangeB(c.n, c.v);
-    EXPECT_EQ(Edit().DATA[c.n], c.v);
+    EXPECT_EQ(Edit().data_bytes[c.n], c.v);
     EXPECT_EQ(Edit().sequencer_state, c.stops ? 0 : 1);
     EXPECT_EQ(Matching(rig.log, QStringLiteral("A17 SeqPolyBut_Set")).size(), c.stops ? 1 : 0);
     EXPECT_EQ(Matching(rig.log, QStringLiteral("B17 SeqPolyBut_Set")).size(), c.stops ? 1 : 0);
@@ -171,11 +171,11 @@ TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
     ProgramParameters::Switches().layers_linked = c.sync;
-    const QByteArray before = Edit().getData();
+    const QByteArray before = Edit().Data();
     ParameterEdit::SendParamChange(1, c.n, 0, c.n, c.v, true);
     QByteArray expected = before;
     for (int byte : c.stored) expected[byte] = static_cast<char>(c.v);
-    EXPECT_EQ(Edit().getData(), expected);
+    EXPECT_EQ(Edit().Data(), expected);
     EXPECT_EQ(rig.SentNrpns(), c.sent);
   }
 }
@@ -191,17 +191,17 @@ TEST(SendParamChange, LayerAIsStoredFirstUnderSync) {
 TEST(SendParamChange, SixteenBitPairsTravelWholeAndStayInTheirLayer) {
   EditBufferRig rig;
   ProgramParameters::Switches().layers_linked = true;
-  const QByteArray before = Edit().getData();
+  const QByteArray before = Edit().Data();
   ParameterEdit::SendParamChange(1, 7, 0, 7, 999, true);
   QByteArray expected = before;
   expected[7] = 3;
   expected[8] = static_cast<char>(231);
-  EXPECT_EQ(Edit().getData(), expected);
+  EXPECT_EQ(Edit().Data(), expected);
   // One NRPN numbered after the high byte with the whole value.
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{7, 999}}));
   // The low byte alone changes and sends nothing.
   ParameterEdit::SendParamChange(1, 8, 0, 8, 5, true);
-  EXPECT_EQ(Edit().getData(), expected);
+  EXPECT_EQ(Edit().Data(), expected);
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
 
@@ -215,7 +215,7 @@ TEST(SendParamChange, OutsideOriginSendFlagAndDismissedMenuSendNothing) {
       const carvelle::ChangeOriginScope outside(EditorMemory::State().edit_buffer.Changes(),
                                                 origin);
       ParameterEdit::SendParamChange(1, 172, 0, 172, 33, true);
-      EXPECT_EQ(Edit().DATA[172], 33);
+      EXPECT_EQ(Edit().data_bytes[172], 33);
       EXPECT_TRUE(rig.SentNrpns().empty());
     }
     ParameterEdit::SendParamChange(1, 172, 0, 172, 35, true);
@@ -224,14 +224,14 @@ TEST(SendParamChange, OutsideOriginSendFlagAndDismissedMenuSendNothing) {
   {
     EditBufferRig rig;
     ParameterEdit::SendParamChange(1, 172, 0, 172, 34, false);
-    EXPECT_EQ(Edit().DATA[172], 34);
+    EXPECT_EQ(Edit().data_bytes[172], 34);
     EXPECT_TRUE(rig.SentNrpns().empty());
   }
   {
     EditBufferRig rig;  // no menu can open: the choice is "dismissed"
-    const QByteArray before = Edit().getData();
+    const QByteArray before = Edit().Data();
     ParameterEdit::SendParamChange(99, 372, 0, 372, 5, true);
-    EXPECT_EQ(Edit().getData(), before);
+    EXPECT_EQ(Edit().Data(), before);
     EXPECT_TRUE(rig.SentNrpns().empty());
   }
 }
@@ -241,18 +241,18 @@ TEST(SendParamChange, ArpeggiatorOnStopsTheSequencerBeforeStoring) {
   Edit().sequencer_state = 1;
   ParameterEdit::SendParamChange(1, 2436, 0, 2436, 1, true);
   EXPECT_EQ(Edit().sequencer_state, 0);
-  EXPECT_EQ(Edit().DATA[2436], 1);
+  EXPECT_EQ(Edit().data_bytes[2436], 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2436, 1}}));
 }
 
 TEST(Switches, SequencerStartSwitchesArpeggiatorsOffAndSendsOnce) {
   EditBufferRig rig;
   const RecordingPanels panels(&rig.log);
-  Edit().DATA[388] = 1;
-  Edit().DATA[2436] = 1;
+  Edit().data_bytes[388] = 1;
+  Edit().data_bytes[2436] = 1;
   ProgramParameters::SetSequencerOnOff(0, 1, true);
-  EXPECT_EQ(Edit().DATA[388], 0);
-  EXPECT_EQ(Edit().DATA[2436], 0);
+  EXPECT_EQ(Edit().data_bytes[388], 0);
+  EXPECT_EQ(Edit().data_bytes[2436], 0);
   EXPECT_EQ(Edit().sequencer_state, 1);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A16 Draw_Parameter 388")).size(), 1);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("B16 Draw_Parameter 2436")).size(), 1);
@@ -284,15 +284,15 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         if (c.sync == kPad) ProgramParameters::SetPadSync(true);
         const int n = c.layer == 0 ? 388 : 2436;
         const int twin = c.layer == 0 ? 2436 : 388;
-        Edit().DATA[n] = static_cast<uint8_t>(c.before);
-        Edit().DATA[twin] = 3;
+        Edit().data_bytes[n] = static_cast<uint8_t>(c.before);
+        Edit().data_bytes[twin] = 3;
         Edit().sequencer_state = 1;
         const int after = c.before > 0 ? 0 : 1;
 
         ProgramParameters::ToggleArp(c.layer);
 
-        EXPECT_EQ(Edit().DATA[n], after);
-        EXPECT_EQ(Edit().DATA[twin], 3);
+        EXPECT_EQ(Edit().data_bytes[n], after);
+        EXPECT_EQ(Edit().data_bytes[twin], 3);
         EXPECT_EQ(rig.SentNrpns(), (Nrpns{{n, after}}));
         EXPECT_EQ(Edit().sequencer_state, after == 1 ? 0 : 1);
         EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
@@ -345,11 +345,11 @@ TEST(DisplaySound, FillsEveryControlUnlimitedThenAnnouncesTheProgramOnce) {
   const QObject listening;
   QObject::connect(&carvelle::ProgramDisplay::Current(), &carvelle::ProgramDisplay::ProgramShown,
                    &listening, [&rig] { rig.log.append("program shown"); });
-  Edit().DATA[172] = 200;  // above the cutoff's range: shown as it is
+  Edit().data_bytes[172] = 200;  // above the cutoff's range: shown as it is
   Edit().DisplaySound();
-  EXPECT_EQ(ProgramParameters::Drawn().ParV[172]->xValue, 200);
+  EXPECT_EQ(ProgramParameters::Drawn().controls[172]->current_value, 200);
   for (int n : {0, 2047, 2048, 4095})
-    EXPECT_EQ(ProgramParameters::Drawn().ParV[n]->xValue, Edit().DATA[n]);
+    EXPECT_EQ(ProgramParameters::Drawn().controls[n]->current_value, Edit().data_bytes[n]);
   EXPECT_EQ(rig.log, (QStringList{"Voice_Display", "program shown"}));
   EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
 }

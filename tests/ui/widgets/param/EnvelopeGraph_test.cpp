@@ -10,7 +10,7 @@ class EnvelopeGraphTest : public ::testing::Test {
  protected:
   void SetUp() override {
     env_.Initialize(10, 10, 200, 58, 3, true, true);
-    env_.setBounds(430, 14, 218, 80);
+    env_.SetBounds(430, 14, 218, 80);
     env_.InitializePar(205, 206, 207, 208);
     env_.InitializeNR(205, 206, 207, 208);
   }
@@ -18,12 +18,12 @@ class EnvelopeGraphTest : public ::testing::Test {
 };
 
 TEST_F(EnvelopeGraphTest, MapsValuesToPixels) {
-  EXPECT_FLOAT_EQ(env_.Scale, 52.0f / 127.0f);
+  EXPECT_FLOAT_EQ(env_.scale, 52.0f / 127.0f);
   env_.SetValueS(127, 0, 0, 0);
-  EXPECT_EQ(env_.XX[1], 52);
-  EXPECT_EQ(env_.YY[1], 2) << "level 127 sits just under y 3";
-  EXPECT_EQ(env_.YY[2], 55);
-  EXPECT_EQ(env_.YY[0], 55);
+  EXPECT_EQ(env_.point_x[1], 52);
+  EXPECT_EQ(env_.point_y[1], 2) << "level 127 sits just under y 3";
+  EXPECT_EQ(env_.point_y[2], 55);
+  EXPECT_EQ(env_.point_y[0], 55);
 
   struct Case {
     int attack, decay, sustain, release;
@@ -38,12 +38,12 @@ TEST_F(EnvelopeGraphTest, MapsValuesToPixels) {
   };
   for (const Case& c : cases) {
     env_.SetValueS(c.attack, c.decay, c.sustain, c.release);
-    EXPECT_EQ(env_.XX[1], c.x1);
-    EXPECT_EQ(env_.XX[2], c.x2);
-    EXPECT_EQ(env_.XX[3], c.x3);
-    EXPECT_EQ(env_.XX[4], c.x4);
-    EXPECT_EQ(env_.YY[2], c.y2);
-    EXPECT_EQ(env_.YY[3], c.y2) << "the plateau follows the sustain level";
+    EXPECT_EQ(env_.point_x[1], c.x1);
+    EXPECT_EQ(env_.point_x[2], c.x2);
+    EXPECT_EQ(env_.point_x[3], c.x3);
+    EXPECT_EQ(env_.point_x[4], c.x4);
+    EXPECT_EQ(env_.point_y[2], c.y2);
+    EXPECT_EQ(env_.point_y[3], c.y2) << "the plateau follows the sustain level";
   }
 }
 
@@ -51,7 +51,7 @@ TEST_F(EnvelopeGraphTest, IgnoresLevelsOutsideTheRange) {
   env_.SetValueY(2, 90);
   env_.SetValueY(2, 200);
   env_.SetValueY(2, -1);
-  EXPECT_EQ(env_.ValueY[2], 90);
+  EXPECT_EQ(env_.value_y[2], 90);
 }
 
 TEST_F(EnvelopeGraphTest, IsMeExcludesTheBoxEdges) {

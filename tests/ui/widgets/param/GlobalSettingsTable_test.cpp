@@ -19,9 +19,9 @@ TEST_F(GlobalTable, DefinesTheInstrumentsSettingsAndLeavesTheRestEmpty) {
   std::set<int> defined;
   std::set<const SettingControl*> objects;
   for (int i = 0; i <= 100; ++i) {
-    ASSERT_NE(GlobalSettings::Drawn().MprV[i], nullptr) << i;
-    objects.insert(GlobalSettings::Drawn().MprV[i].get());
-    if (GlobalSettings::Drawn().MprV[i]->Group == 77) defined.insert(i);
+    ASSERT_NE(GlobalSettings::Drawn().controls[i], nullptr) << i;
+    objects.insert(GlobalSettings::Drawn().controls[i].get());
+    if (GlobalSettings::Drawn().controls[i]->group_index == 77) defined.insert(i);
   }
   EXPECT_EQ(objects.size(), 101u);
   std::set<int> want;
@@ -29,20 +29,20 @@ TEST_F(GlobalTable, DefinesTheInstrumentsSettingsAndLeavesTheRestEmpty) {
     if (i != 11 && i != 12 && i != 13 && i != 14 && i != 21 && i != 26) want.insert(i);
   }
   EXPECT_EQ(defined, want);
-  EXPECT_FALSE(GlobalSettings::Drawn().MprV[11]->Visible);
-  EXPECT_TRUE(GlobalSettings::Drawn().MprV[11]->Caption.isEmpty());
+  EXPECT_FALSE(GlobalSettings::Drawn().controls[11]->visible);
+  EXPECT_TRUE(GlobalSettings::Drawn().controls[11]->caption_text.isEmpty());
 }
 
 // A setting sent under another setting's NRPN changes the wrong thing on
 // the instrument.
 TEST_F(GlobalTable, EverySettingHasItsOwnNrpnAboveTheProgramParameters) {
   std::set<int> seen;
-  for (const auto& control : GlobalSettings::Drawn().MprV) {
-    if (control->Group != 77) continue;
-    SCOPED_TRACE(control->Caption.toStdString());
-    EXPECT_GE(control->NRPN, 4102);
-    EXPECT_LE(control->NRPN, 4145);
-    EXPECT_TRUE(seen.insert(control->NRPN).second);
+  for (const auto& control : GlobalSettings::Drawn().controls) {
+    if (control->group_index != 77) continue;
+    SCOPED_TRACE(control->caption_text.toStdString());
+    EXPECT_GE(control->nrpn_number, 4102);
+    EXPECT_LE(control->nrpn_number, 4145);
+    EXPECT_TRUE(seen.insert(control->nrpn_number).second);
   }
 }
 
@@ -50,11 +50,11 @@ TEST_F(GlobalTable, EverySettingHasItsOwnNrpnAboveTheProgramParameters) {
 // and on no other: the map is the table read backwards.
 TEST_F(GlobalTable, ReceivedNumbersMapOneToOneOntoTheTable) {
   std::set<int> indices;
-  for (const auto& control : GlobalSettings::Drawn().MprV) {
-    if (control->Group != 77) continue;
-    SCOPED_TRACE(control->Caption.toStdString());
-    EXPECT_EQ(GlobalSettingsTable::ReceivedIndex(control->NRPN), control->xIndex);
-    indices.insert(control->xIndex);
+  for (const auto& control : GlobalSettings::Drawn().controls) {
+    if (control->group_index != 77) continue;
+    SCOPED_TRACE(control->caption_text.toStdString());
+    EXPECT_EQ(GlobalSettingsTable::ReceivedIndex(control->nrpn_number), control->param_index);
+    indices.insert(control->param_index);
   }
   EXPECT_EQ(indices.size(), 27u);
   int mapped = 0;
@@ -140,8 +140,8 @@ TEST(GlobalValueMenus, ListTheValuesOfTheRangeWithTheirTexts) {
 }
 
 TEST_F(GlobalTable, KnobFramesAndAnglesFollowTheSinglePrecisionExamples) {
-  const SettingControl& coarse = *GlobalSettings::Drawn().MprV[0];
-  const SettingControl& fine = *GlobalSettings::Drawn().MprV[1];
+  const SettingControl& coarse = *GlobalSettings::Drawn().controls[0];
+  const SettingControl& fine = *GlobalSettings::Drawn().controls[1];
   struct Frame {
     const SettingControl* knob;
     int value, frame;
@@ -149,7 +149,7 @@ TEST_F(GlobalTable, KnobFramesAndAnglesFollowTheSinglePrecisionExamples) {
                       {&coarse, 24, 60}, {&fine, 1, 0},    {&fine, 50, 30},   {&fine, 99, 59},
                       {&fine, 100, 60}};
   for (const Frame& f : frames) {
-    SCOPED_TRACE(testing::Message() << f.knob->Caption.toStdString() << " " << f.value);
+    SCOPED_TRACE(testing::Message() << f.knob->caption_text.toStdString() << " " << f.value);
     EXPECT_EQ(f.knob->GetValueK(f.value), f.frame);
   }
   struct Turn {
@@ -179,21 +179,21 @@ TEST_F(GlobalTable, SpotRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    const SettingControl& g = *GlobalSettings::Drawn().MprV[c.index];
-    EXPECT_EQ(g.xIndex, c.index);
-    EXPECT_EQ(g.Caption, c.caption);
-    EXPECT_EQ(g.Left, c.left);
-    EXPECT_EQ(g.Top, c.top);
-    EXPECT_EQ(g.Width, c.width);
-    EXPECT_EQ(g.Height, c.height);
-    EXPECT_EQ(g.Min, 0);
-    EXPECT_EQ(g.Max, c.max);
-    EXPECT_EQ(g.CntType, c.kind);
-    EXPECT_EQ(g.Param, c.text);
-    EXPECT_EQ(g.NRPN, c.nrpn);
-    EXPECT_TRUE(g.Visible);
+    const SettingControl& g = *GlobalSettings::Drawn().controls[c.index];
+    EXPECT_EQ(g.param_index, c.index);
+    EXPECT_EQ(g.caption_text, c.caption);
+    EXPECT_EQ(g.left_px, c.left);
+    EXPECT_EQ(g.top_px, c.top);
+    EXPECT_EQ(g.width_px, c.width);
+    EXPECT_EQ(g.height_px, c.height);
+    EXPECT_EQ(g.min_value, 0);
+    EXPECT_EQ(g.max_value, c.max);
+    EXPECT_EQ(g.control_type, c.kind);
+    EXPECT_EQ(g.text_kind, c.text);
+    EXPECT_EQ(g.nrpn_number, c.nrpn);
+    EXPECT_TRUE(g.visible);
   }
-  EXPECT_EQ(GlobalSettings::Drawn().MprV[0]->Range, 24);
+  EXPECT_EQ(GlobalSettings::Drawn().controls[0]->value_range, 24);
 }
 
 }  // namespace

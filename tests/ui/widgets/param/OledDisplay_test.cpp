@@ -11,8 +11,8 @@ namespace {
 
 class RecordingHost : public OledDisplay::Observer {
  public:
-  void OLEDRepaintRequested(OledDisplay&) override { ++repaints; }
-  void OLEDRenameRequested(OledDisplay&, const QString& code) override { codes << code; }
+  void OledRepaintRequested(OledDisplay&) override { ++repaints; }
+  void OledRenameRequested(OledDisplay&, const QString& code) override { codes << code; }
   int repaints = 0;
   QStringList codes;
 };
@@ -24,7 +24,7 @@ class OledDisplayTest : public ::testing::Test {
   // Whether the display's picture differs from its background anywhere in
   // `area`, that is, whether text was drawn there.
   bool HasTextIn(const QImage& background, QRect area) const {
-    const QImage shown = display_.BUFF.convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = display_.picture.convertToFormat(QImage::Format_ARGB32);
     const QImage plain = background.convertToFormat(QImage::Format_ARGB32);
     for (int y = area.top(); y <= area.bottom(); ++y) {
       for (int x = area.left(); x <= area.right(); ++x) {
@@ -41,11 +41,11 @@ class OledDisplayTest : public ::testing::Test {
 TEST_F(OledDisplayTest, LargeLayoutShowsNumberNameAndCategory) {
   ParameterLayout::State().oled_left = 20;
   ParameterLayout::State().oled_top = 22;
-  display_.setTypeA();
-  EXPECT_EQ(QRect(display_.Left, display_.Top, display_.Width, display_.Height),
+  display_.SetTypeA();
+  EXPECT_EQ(QRect(display_.left, display_.top, display_.width_px, display_.height_px),
             QRect(20, 22, 240, 62));
-  display_.setLCD("  Glass Pad  ", "Pads", "U1  P5");
-  EXPECT_EQ(display_.CurSndT, "Glass Pad");
+  display_.SetDisplay("  Glass Pad  ", "Pads", "U1  P5");
+  EXPECT_EQ(display_.sound_name, "Glass Pad");
   EXPECT_EQ(host_.repaints, 1);
   const QImage background = MoLCD().copy(0, 0, 240, 62);
   EXPECT_TRUE(HasTextIn(background, QRect(10, 6, 80, 12)));    // number
@@ -55,28 +55,28 @@ TEST_F(OledDisplayTest, LargeLayoutShowsNumberNameAndCategory) {
 }
 
 TEST_F(OledDisplayTest, SmallLayoutDrawsOnlyTheName) {
-  display_.setTypeB();
-  EXPECT_TRUE(display_.oType);
-  EXPECT_EQ(display_.BUFF.size(), QSize(240, 32));
-  display_.setLCD("Layer B", "Pads", "U1  P5");
-  EXPECT_EQ(display_.CurSndC, "Pads");
+  display_.SetTypeB();
+  EXPECT_TRUE(display_.small_layout);
+  EXPECT_EQ(display_.picture.size(), QSize(240, 32));
+  display_.SetDisplay("Layer B", "Pads", "U1  P5");
+  EXPECT_EQ(display_.sound_category, "Pads");
   const QImage background = MoLCDSm().copy(0, 0, 240, 32);
   EXPECT_TRUE(HasTextIn(background, QRect(10, 8, 50, 12)));
   EXPECT_FALSE(HasTextIn(background, QRect(76, 21, 100, 11))) << "no category line";
 }
 
 TEST_F(OledDisplayTest, SetProgKeepsBlanksThatSetLcdTrims) {
-  display_.setTypeA();
-  display_.setProg("  Name  ");
-  EXPECT_EQ(display_.CurSndT, "  Name  ");
-  display_.setLCD("  Name  ", "", "");
-  EXPECT_EQ(display_.CurSndT, "Name");
+  display_.SetTypeA();
+  display_.SetProgram("  Name  ");
+  EXPECT_EQ(display_.sound_name, "  Name  ");
+  display_.SetDisplay("  Name  ", "", "");
+  EXPECT_EQ(display_.sound_name, "Name");
 }
 
 TEST_F(OledDisplayTest, HostRenderedDisplayNeverPaintsItself) {
-  display_.RenderType = true;
-  display_.setTypeA();
-  display_.setLCD("Name", "Cat", "001");
+  display_.render_type = true;
+  display_.SetTypeA();
+  display_.SetDisplay("Name", "Cat", "001");
   EXPECT_EQ(host_.repaints, 0);
 
   QImage own(240, 62, QImage::Format_ARGB32_Premultiplied);
@@ -94,15 +94,15 @@ TEST_F(OledDisplayTest, HostRenderedDisplayNeverPaintsItself) {
     QPainter g(&panel);
     display_.Render(g);
   }
-  EXPECT_EQ(panel.copy(display_.Left, display_.Top, 240, 62).convertToFormat(QImage::Format_ARGB32),
-            display_.BUFF.convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(panel.copy(display_.left, display_.top, 240, 62).convertToFormat(QImage::Format_ARGB32),
+            display_.picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(OledDisplayTest, ClickAsksToRenameWhatTheDisplayShows) {
-  display_.setTypeA();
+  display_.SetTypeA();
   EXPECT_TRUE(display_.MouseDown(5, 5));
   display_.MouseUp(5, 5);
-  display_.setTypeB();
+  display_.SetTypeB();
   display_.MouseUp(5, 5);
   EXPECT_EQ(host_.codes, QStringList({"ED", "LR"}));
 }
@@ -110,13 +110,13 @@ TEST_F(OledDisplayTest, ClickAsksToRenameWhatTheDisplayShows) {
 TEST_F(OledDisplayTest, IsMeExcludesTheEdgesAndHiddenDisplays) {
   ParameterLayout::State().oled_left = 20;
   ParameterLayout::State().oled_top = 10;
-  display_.setTypeA();
+  display_.SetTypeA();
   EXPECT_TRUE(display_.IsMe(21, 11));
   EXPECT_TRUE(display_.IsMe(259, 71));
   EXPECT_FALSE(display_.IsMe(20, 30));
   EXPECT_FALSE(display_.IsMe(260, 30));
   EXPECT_FALSE(display_.IsMe(100, 72));
-  display_.Visible = false;
+  display_.visible = false;
   EXPECT_FALSE(display_.IsMe(100, 30));
 }
 

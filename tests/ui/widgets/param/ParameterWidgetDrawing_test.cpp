@@ -49,13 +49,13 @@ bool IsBlank(const QImage& picture, QRect area) {
 // panel background that lies under the control.
 bool ShowsLed(const ParameterWidget& c, QPoint at, const QImage& led, QSize part = QSize()) {
   if (!part.isValid()) part = led.size();
-  QImage expected(c.Width, c.Height, QImage::Format_ARGB32_Premultiplied);
+  QImage expected(c.width_px, c.height_px, QImage::Format_ARGB32_Premultiplied);
   expected.fill(Qt::transparent);
   QPainter p(&expected);
-  p.drawImage(QPoint(0, 0), ParGBack(), QRect(c.Left, c.Top, c.Width, c.Height));
+  p.drawImage(QPoint(0, 0), ParGBack(), QRect(c.left_px, c.top_px, c.width_px, c.height_px));
   p.drawImage(at, led);
   p.end();
-  return ShowsPart(c.ImageX, at, expected, QRect(at, part));
+  return ShowsPart(c.image, at, expected, QRect(at, part));
 }
 
 std::unique_ptr<ParameterWidget> Control(int index, int kind, int left, int top, int width,
@@ -68,8 +68,8 @@ std::unique_ptr<ParameterWidget> Control(int index, int kind, int left, int top,
 
 // The knob film as start-up builds it.
 void EnsureKnobFilm() {
-  if (KnobFilm::State().KnobFilmImage.isNull()) {
-    ASSERT_TRUE(KnobFilm::BuildKnobFilm(basicres(carvelle_test::SessionIo().resource_files)));
+  if (KnobFilm::State().image.isNull()) {
+    ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
   }
 }
 
@@ -80,7 +80,7 @@ void Show(ParameterWidget& c, int value) {
   QImage host(1200, 400, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&host);
   c.GetImage(g);
-  c.setValueNS(value);
+  c.SetValueSilently(value);
 }
 
 // The knob film frame as it appears over the panel background.
@@ -91,19 +91,19 @@ QImage FrameOverBackground(int frame, int x) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(0, 0, ParGBack(), x, 0, 56, 56);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(0, 0, KnobFilm::State().KnobFilmImage,
+  p.drawImage(0, 0, KnobFilm::State().image,
               carvelle::Pictures::KnobFrameX(frame), 0, 56, 56);
   return expected;
 }
 
 TEST(ParameterWidgetDrawing, NoPictureUntilAHostDrawsTheControl) {
   auto knob = Control(140, ParameterWidget::kKindKnob, 130, 24, 85, 65, 0, 127);
-  knob->setValueNS(64);
+  knob->SetValueSilently(64);
   EXPECT_FALSE(knob->HasPicture());
-  EXPECT_EQ(knob->KnobIndex, 30);
+  EXPECT_EQ(knob->knob_index, 30);
   Show(*knob, 64);
   EXPECT_TRUE(knob->HasPicture());
-  EXPECT_EQ(knob->ImageX.size(), QSize(85, 65));
+  EXPECT_EQ(knob->image.size(), QSize(85, 65));
 }
 
 TEST(ParameterWidgetDrawing, KnobShowsItsFrameCentredOnItsWidth) {
@@ -118,13 +118,14 @@ TEST(ParameterWidgetDrawing, KnobShowsItsFrameCentredOnItsWidth) {
     const QImage expected = FrameOverBackground(60, c.x);
     // A knob 60 wide cuts the frame's last column.
     const int shown = std::min(56, c.width - c.x);
-    EXPECT_TRUE(ShowsPart(knob->ImageX, QPoint(c.x, 0), expected, QRect(0, 0, shown, 36)))
+    EXPECT_TRUE(ShowsPart(knob->image, QPoint(c.x, 0), expected, QRect(0, 0, shown, 36)))
         << "width " << c.width;
   }
   auto knob = Control(140, ParameterWidget::kKindKnob, 130, 24, 85, 65, 0, 60);
   Show(*knob, 12);  // value 12 of 0..60: frame 12
-  EXPECT_EQ(knob->KnobIndex, 12);
-  EXPECT_TRUE(ShowsPart(knob->ImageX, QPoint(17, 0), FrameOverBackground(12, 17), QRect(0, 0, 56, 36)));
+  EXPECT_EQ(knob->knob_index, 12);
+  EXPECT_TRUE(
+      ShowsPart(knob->image, QPoint(17, 0), FrameOverBackground(12, 17), QRect(0, 0, 56, 36)));
 }
 
 TEST(ParameterWidgetDrawing, KnobsEverywhereShowTheSameCornerOfTheBackground) {
@@ -132,16 +133,16 @@ TEST(ParameterWidgetDrawing, KnobsEverywhereShowTheSameCornerOfTheBackground) {
   auto b = Control(141, ParameterWidget::kKindKnob, 400, 200, 85, 65, 0, 127);
   Show(*a, 0);
   Show(*b, 0);
-  EXPECT_TRUE(ShowsPart(a->ImageX, QPoint(0, 0), ParGBack(), QRect(0, 0, 17, 36)));
-  EXPECT_TRUE(ShowsPart(b->ImageX, QPoint(0, 0), ParGBack(), QRect(0, 0, 17, 36)));
+  EXPECT_TRUE(ShowsPart(a->image, QPoint(0, 0), ParGBack(), QRect(0, 0, 17, 36)));
+  EXPECT_TRUE(ShowsPart(b->image, QPoint(0, 0), ParGBack(), QRect(0, 0, 17, 36)));
 }
 
 TEST(ParameterWidgetDrawing, ValueShownByAKnobStaysWithinItsRange) {
   auto knob = Control(140, ParameterWidget::kKindKnob, 130, 24, 85, 65, 0, 127);
-  knob->setValueNS(200);
-  EXPECT_EQ(knob->xValue, 127);
-  EXPECT_EQ(knob->KnobIndex, 60);
-  EXPECT_EQ(knob->xCaption, "127");
+  knob->SetValueSilently(200);
+  EXPECT_EQ(knob->current_value, 127);
+  EXPECT_EQ(knob->knob_index, 60);
+  EXPECT_EQ(knob->value_text, "127");
 }
 
 TEST(ParameterWidgetDrawing, ValueChangedRepaintsTheBodyWithoutTheCaption) {
@@ -149,15 +150,15 @@ TEST(ParameterWidgetDrawing, ValueChangedRepaintsTheBodyWithoutTheCaption) {
   Show(*knob, 10);
   // Below the knob frame (rows 0..55), where only the caption is drawn.
   const QRect caption_rows(0, 56, 85, 7);
-  EXPECT_FALSE(ShowsPart(knob->ImageX, caption_rows.topLeft(), ParGBack(), caption_rows));
+  EXPECT_FALSE(ShowsPart(knob->image, caption_rows.topLeft(), ParGBack(), caption_rows));
   knob->ValueChanged(20, "twenty");
-  EXPECT_EQ(knob->KnobIndex, knob->GetValueK(20));
-  EXPECT_TRUE(ShowsPart(knob->ImageX, caption_rows.topLeft(), ParGBack(), caption_rows));
+  EXPECT_EQ(knob->knob_index, knob->GetValueK(20));
+  EXPECT_TRUE(ShowsPart(knob->image, caption_rows.topLeft(), ParGBack(), caption_rows));
   knob->Paint();
-  EXPECT_FALSE(ShowsPart(knob->ImageX, caption_rows.topLeft(), ParGBack(), caption_rows));
+  EXPECT_FALSE(ShowsPart(knob->image, caption_rows.topLeft(), ParGBack(), caption_rows));
   // The value already shown changes nothing, its text included.
   knob->ValueChanged(20, "other");
-  EXPECT_EQ(knob->xCaption, "twenty");
+  EXPECT_EQ(knob->value_text, "twenty");
 }
 
 TEST(ParameterWidgetDrawing, ValueFieldShowsItsTextInCapitalsAndEndsItsBox) {
@@ -167,10 +168,10 @@ TEST(ParameterWidgetDrawing, ValueFieldShowsItsTextInCapitalsAndEndsItsBox) {
   Show(*upper, 1);
   lower->ValueChanged(2, "Sawtooth");
   upper->ValueChanged(2, "SAWTOOTH");
-  EXPECT_EQ(lower->ImageX, upper->ImageX);
+  EXPECT_EQ(lower->image, upper->image);
   // The right end repeats the box picture's left edge.
-  EXPECT_TRUE(ShowsPart(lower->ImageX, QPoint(88, 0), PxLabelCnt(), QRect(0, 0, 2, 21)));
-  EXPECT_TRUE(ShowsPart(lower->ImageX, QPoint(0, 0), PxLabelCnt(), QRect(0, 0, 30, 3)));
+  EXPECT_TRUE(ShowsPart(lower->image, QPoint(88, 0), PxLabelCnt(), QRect(0, 0, 2, 21)));
+  EXPECT_TRUE(ShowsPart(lower->image, QPoint(0, 0), PxLabelCnt(), QRect(0, 0, 30, 3)));
 }
 
 TEST(ParameterWidgetDrawing, SwitchesShowTheirStateLeds) {
@@ -209,20 +210,20 @@ TEST(ParameterWidgetDrawing, SwitchesShowTheirStateLeds) {
 TEST(ParameterWidgetDrawing, ABModeKeepsItsTextsBesideItsLeds) {
   auto ab = Control(407, ParameterWidget::kKindABMode, 10, 10, 230, 22, 0, 2, "A-B MODE");
   Show(*ab, 0);
-  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(0, 0), LedPxRect0()));
-  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(112, 0), LedPxRect0()));
+  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(0, 0), LedPxRect0()));
+  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(112, 0), LedPxRect0()));
   const QRect split_text(40, 2, 60, 14);
-  EXPECT_FALSE(ShowsPart(ab->ImageX, split_text.topLeft(), ParGBack(),
+  EXPECT_FALSE(ShowsPart(ab->image, split_text.topLeft(), ParGBack(),
                          split_text.translated(10, 10)));
   Show(*ab, 2);
-  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(112, 0), LedPxRect1()));
-  EXPECT_FALSE(ShowsPart(ab->ImageX, split_text.topLeft(), ParGBack(),
+  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(112, 0), LedPxRect1()));
+  EXPECT_FALSE(ShowsPart(ab->image, split_text.topLeft(), ParGBack(),
                          split_text.translated(10, 10)));
 
   // A picture made anew by scaling has no texts: only the LEDs are drawn.
   ab->ScaleMe();
-  EXPECT_TRUE(IsBlank(ab->ImageX, split_text));
-  EXPECT_TRUE(ShowsWhole(ab->ImageX, QPoint(112, 0), LedPxRect1()));
+  EXPECT_TRUE(IsBlank(ab->image, split_text));
+  EXPECT_TRUE(ShowsWhole(ab->image, QPoint(112, 0), LedPxRect1()));
 }
 
 TEST(ParameterWidgetDrawing, KindsWithoutALookKeepTheirPicture) {
@@ -230,7 +231,7 @@ TEST(ParameterWidgetDrawing, KindsWithoutALookKeepTheirPicture) {
                    ParameterWidget::kKindToggle}) {
     auto c = Control(120, kind, 0, 0, 40, 40, 0, 127);
     Show(*c, 77);
-    EXPECT_TRUE(IsBlank(c->ImageX, c->ImageX.rect())) << "kind " << kind;
+    EXPECT_TRUE(IsBlank(c->image, c->image.rect())) << "kind " << kind;
   }
 }
 
@@ -239,18 +240,18 @@ TEST(ParameterWidgetDrawing, HostCopiesOnlyVisibleControls) {
   QImage host(200, 100, QImage::Format_ARGB32_Premultiplied);
   host.fill(Qt::black);
   const QImage before = host;
-  knob->Visible = false;
+  knob->visible = false;
   {
     QPainter g(&host);
     knob->GetImage(g);
   }
   EXPECT_EQ(host, before);
-  knob->Visible = true;
+  knob->visible = true;
   {
     QPainter g(&host);
     knob->GetImage(g);
   }
-  EXPECT_TRUE(ShowsWhole(host, QPoint(10, 20), knob->ImageX));
+  EXPECT_TRUE(ShowsWhole(host, QPoint(10, 20), knob->image));
 }
 
 // A panel drawing its controls straight into its picture shows what copying
@@ -297,9 +298,9 @@ TEST(ParameterWidgetDrawing, APanelDrawingControlsStraightShowsWhatTheirPictures
     g.setFont(QFont(QStringLiteral("Arial"), 20));
     QPainter e(&expected);
     for (int v : values) {
-      straight->setValueNS(v * k.max / 2);
+      straight->SetValueSilently(v * k.max / 2);
       straight->DrawOnPanel(g);
-      copied->setValueNS(v * k.max / 2);
+      copied->SetValueSilently(v * k.max / 2);
       copied->GetImage(e);
     }
     g.end();
@@ -311,23 +312,23 @@ TEST(ParameterWidgetDrawing, APanelDrawingControlsStraightShowsWhatTheirPictures
 
 TEST(ParameterWidgetDrawing, ScaleMeTruncatesTheGeometry) {
   auto knob = Control(140, ParameterWidget::kKindKnob, 10, 20, 85, 65, 0, 127);
-  knob->mLeft = 12.7f;
-  knob->mWidth = 84.9f;
-  knob->mHeight = 64.99f;
+  knob->given_left = 12.7f;
+  knob->given_width = 84.9f;
+  knob->given_height = 64.99f;
   knob->ScaleMe();
-  EXPECT_EQ(knob->Left, 12);
-  EXPECT_EQ(knob->Width, 84);
-  EXPECT_EQ(knob->Height, 64);
-  EXPECT_EQ(knob->ImageX.size(), QSize(84, 64));
+  EXPECT_EQ(knob->left_px, 12);
+  EXPECT_EQ(knob->width_px, 84);
+  EXPECT_EQ(knob->height_px, 64);
+  EXPECT_EQ(knob->image.size(), QSize(84, 64));
 }
 
 // --- LED strips. -------------------------------------------------------
 
 bool Lit(const ParameterWidget& c, QPoint at) {
-  return ShowsPart(c.ImageX, at, FiltLED1(), QRect(0, 0, 12, 12));
+  return ShowsPart(c.image, at, FiltLED1(), QRect(0, 0, 12, 12));
 }
 bool Dark(const ParameterWidget& c, QPoint at) {
-  return ShowsPart(c.ImageX, at, FiltLED0(), QRect(0, 0, 12, 12));
+  return ShowsPart(c.image, at, FiltLED0(), QRect(0, 0, 12, 12));
 }
 
 TEST(ParameterWidgetDrawing, StripsMoveTheirLight) {
@@ -337,7 +338,7 @@ TEST(ParameterWidgetDrawing, StripsMoveTheirLight) {
   Show(*arp, 1);
   EXPECT_TRUE(Dark(*arp, {3, 49}));
   EXPECT_TRUE(Lit(*arp, {3, 17}));
-  EXPECT_EQ(arp->bValue, 1);
+  EXPECT_EQ(arp->press_value, 1);
 
   auto divide = Control(387, ParameterWidget::kKindStripDivide, 0, 0, 138, 114, 0, 12);
   Show(*divide, 9);
@@ -368,9 +369,9 @@ TEST(ParameterWidgetDrawing, TwoStateStripAndStripsAfterScaling) {
 
   auto arp = Control(389, ParameterWidget::kKindStrip5, 0, 0, 80, 80, 0, 4);
   Show(*arp, 2);
-  EXPECT_TRUE(ShowsPart(arp->ImageX, QPoint(20, 0), StripLedArpM(), QRect(20, 0, 60, 80)));
+  EXPECT_TRUE(ShowsPart(arp->image, QPoint(20, 0), StripLedArpM(), QRect(20, 0, 60, 80)));
   arp->ScaleMe();
-  EXPECT_TRUE(IsBlank(arp->ImageX, QRect(20, 0, 60, 80))) << "no labels after a new picture";
+  EXPECT_TRUE(IsBlank(arp->image, QRect(20, 0, 60, 80))) << "no labels after a new picture";
   EXPECT_TRUE(Lit(*arp, {3, 33}));
 }
 
@@ -394,8 +395,8 @@ TEST(ParameterWidgetDrawing, KnobValueTextStaysInsideTheKnobBelowThePointer) {
       Show(*blank, 1);
       shown->ValueChanged(0, QString::fromLatin1(text));
       blank->ValueChanged(0, QString());
-      const QImage a = Argb(shown->ImageX);
-      const QImage b = Argb(blank->ImageX);
+      const QImage a = Argb(shown->image);
+      const QImage b = Argb(blank->image);
       const double cx = (width - 50) / 2 + 28.0;
       int inked = 0;
       for (int y = 0; y < a.height(); ++y) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
+ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().controls[static_cast<size_t>(n)]; }
 
 void Set(int n, int v) {
   if (n < 2048) {
@@ -20,7 +20,7 @@ void Set(int n, int v) {
 }
 
 QStringList Captions(int first) {
-  return {Par(first).Caption, Par(first + 1).Caption, Par(first + 2).Caption};
+  return {Par(first).caption_text, Par(first + 1).caption_text, Par(first + 2).caption_text};
 }
 
 class ParameterWidgetEffects : public ::testing::Test {
@@ -51,8 +51,8 @@ TEST_F(ParameterWidgetEffects, EffectTypeNamesTheKnobsOfItsOwnEffectAndLayer) {
     Set(c.type_parameter, c.type);
     EXPECT_EQ(Captions(c.first_knob), c.captions) << c.type_parameter << " = " << c.type;
     EXPECT_EQ(Captions(c.first_knob == 185 ? 195 : 185), others) << "the other effect keeps its";
-    EXPECT_TRUE(Par(c.first_knob).Visible);
-    EXPECT_FALSE(Par(c.first_knob + 4).Visible) << "SYNC RATE hidden";
+    EXPECT_TRUE(Par(c.first_knob).visible);
+    EXPECT_FALSE(Par(c.first_knob + 4).visible) << "SYNC RATE hidden";
   }
   // A type beyond the list gives the generic captions.
   ParameterWidget& type = Par(183);
@@ -83,9 +83,9 @@ TEST_F(ParameterWidgetEffects, SyncRateReplacesTheDelayTimeWhateverWasSetLast) {
         Set(188, c.sync);
         Set(183, c.type);
       }
-      EXPECT_EQ(Par(189).Visible, c.rate_shown)
+      EXPECT_EQ(Par(189).visible, c.rate_shown)
           << "type " << c.type << " sync " << c.sync << (sync_last ? ", sync set last" : "");
-      EXPECT_EQ(Par(185).Visible, !c.rate_shown);
+      EXPECT_EQ(Par(185).visible, !c.rate_shown);
     }
   }
 }
@@ -94,26 +94,26 @@ TEST_F(ParameterWidgetEffects, EachLayerAndEffectFollowsItsOwnClockSync) {
   Set(188, 0);
   Set(188 + 2048, 1);
   Set(183 + 2048, 1);
-  EXPECT_TRUE(Par(189 + 2048).Visible);
-  EXPECT_FALSE(Par(185 + 2048).Visible);
+  EXPECT_TRUE(Par(189 + 2048).visible);
+  EXPECT_FALSE(Par(185 + 2048).visible);
   Set(183, 1);
-  EXPECT_FALSE(Par(189).Visible) << "layer A's own switch is off";
+  EXPECT_FALSE(Par(189).visible) << "layer A's own switch is off";
 
   Set(198, 1);
   Set(193, 2);
-  EXPECT_TRUE(Par(199).Visible);
-  EXPECT_FALSE(Par(195).Visible);
-  EXPECT_TRUE(Par(185).Visible) << "effect 1 is untouched";
+  EXPECT_TRUE(Par(199).visible);
+  EXPECT_FALSE(Par(195).visible);
+  EXPECT_TRUE(Par(185).visible) << "effect 1 is untouched";
 }
 
 TEST_F(ParameterWidgetEffects, UserEditOfTheTypeRelabelsThroughTheEditPath) {
   Set(188, 1);
   ParameterWidget& type = Par(183);
-  type.chValue = 2;  // BBD DELAY
+  type.candidate_value = 2;  // BBD DELAY
   type.SendChange();
-  EXPECT_EQ(EditorMemory::State().edit_buffer.DATA[183], 2);
+  EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[183], 2);
   EXPECT_EQ(Captions(185), (QStringList{"Time", "Feedback", "LPF"}));
-  EXPECT_TRUE(Par(189).Visible);
+  EXPECT_TRUE(Par(189).visible);
   EXPECT_EQ(rig_.SentNrpns(), (std::vector<std::pair<int, int>>{{183, 2}}));
 }
 

@@ -20,8 +20,8 @@ namespace {
 
 using Nrpns = std::vector<std::pair<int, int>>;
 
-ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().ParV[static_cast<size_t>(n)]; }
-int Stored(int n) { return EditorMemory::State().edit_buffer.DATA[static_cast<size_t>(n)]; }
+ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().controls[static_cast<size_t>(n)]; }
+int Stored(int n) { return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)]; }
 const UndoHistory& Undo() { return SessionHistory::State().undo_history; }
 
 // Answers every value menu with a fixed choice (-1: dismissed) and counts
@@ -77,7 +77,7 @@ TEST_F(ParameterWidgetInput, VerticalKnobDragStoresSendsAndRecordsOneUndoStep) {
   EXPECT_TRUE(knob.MouseDown(42, 30));
   knob.MouseDrag(42, 21);  // 9 up: trunc(-9 / 2) = -4
   EXPECT_EQ(Stored(140), 68);
-  EXPECT_EQ(knob.xValue, 68);
+  EXPECT_EQ(knob.current_value, 68);
   knob.MouseDrag(42, 20);  // 10 up: 69
   knob.MouseDrag(42, 20);  // no movement, nothing more
   knob.MouseUp(42, 20);
@@ -111,7 +111,7 @@ TEST_F(ParameterWidgetInput, SixteenBitKnobSendsItsWholeValueAsOneNrpn) {
   Show(7, 990);
   rig_.SentNrpns();
   Drag(7, {39, 40}, {{39, 25}});
-  EXPECT_EQ(start.xValue, 999);
+  EXPECT_EQ(start.current_value, 999);
   const Nrpns sent = rig_.SentNrpns();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back(), std::make_pair(7, 999));  // data bytes 7 and 103
@@ -123,7 +123,7 @@ TEST_F(ParameterWidgetInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
   carvelle_test::SessionIo().preferences.preference_values[1] = 0;
   ParameterWidget& knob = Par(140);  // 85 wide: centre (42, 42)
   Show(140, 127);
-  knob.chValue = 127;
+  knob.candidate_value = 127;
   knob.MouseDown(62, 62);
   knob.MouseDrag(42, 80);  // straight down, through the gap: would be 0
   knob.MouseDrag(10, 42);  // left: 24, below row 23
@@ -238,7 +238,7 @@ TEST_F(ParameterWidgetInput, ValueFieldOpensItsMenuOnAReleaseInItsTopRows) {
   EXPECT_EQ(Stored(183), 12);
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{183, 12}}));
   EXPECT_EQ(Undo().UndoCount(), 1);
-  EXPECT_EQ(type.xCaption, "HALL REVERB");
+  EXPECT_EQ(type.value_text, "HALL REVERB");
 }
 
 TEST_F(ParameterWidgetInput, DismissedValueMenuLeavesNoUndoStep) {
@@ -299,11 +299,11 @@ TEST_F(ParameterWidgetInput, WheelStepOfAnySizeStopsAtTheEndOfTheRange) {
 TEST_F(ParameterWidgetInput, UnchangedValueSendsNothing) {
   Show(140, 50);
   ParameterWidget& knob = Par(140);
-  knob.chValue = 50;
+  knob.candidate_value = 50;
   knob.SendChange();
-  knob.chValue = 400;  // limited to 127
+  knob.candidate_value = 400;  // limited to 127
   knob.SendChange();
-  knob.chValue = 127;
+  knob.candidate_value = 127;
   knob.SendChange();
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 127}}));
   EXPECT_EQ(Undo().UndoCount(), 1);

@@ -4,31 +4,31 @@
 
 TEST(ParameterWidget, InitializeMeStoresTheDefinitionAndStartsAtZero) {
   ParameterWidget c;
-  c.NoCap = true;
+  c.no_caption = true;
   c.seq_mode = 1;
   c.is_envelope = true;
   c.InitializeMe(386, 15, "BPM", 16, 54, 60, 65, 30, 250, ParameterWidget::kKindKnob, 6, 386);
-  EXPECT_EQ(c.xIndex, 386);
-  EXPECT_EQ(c.Group, 15);
-  EXPECT_EQ(c.Caption, "BPM");
-  EXPECT_EQ(c.Left, 16);
-  EXPECT_EQ(c.Top, 54);
-  EXPECT_EQ(c.Width, 60);
-  EXPECT_EQ(c.Height, 65);
-  EXPECT_EQ(c.mWidth, 60.0f);
-  EXPECT_EQ(c.mHeight, 65.0f);
-  EXPECT_EQ(c.Min, 30);
-  EXPECT_EQ(c.Max, 250);
-  EXPECT_EQ(c.Param, 6);
-  EXPECT_EQ(c.NRPN, 386);
-  EXPECT_TRUE(c.Visible);
+  EXPECT_EQ(c.param_index, 386);
+  EXPECT_EQ(c.group_index, 15);
+  EXPECT_EQ(c.caption_text, "BPM");
+  EXPECT_EQ(c.left_px, 16);
+  EXPECT_EQ(c.top_px, 54);
+  EXPECT_EQ(c.width_px, 60);
+  EXPECT_EQ(c.height_px, 65);
+  EXPECT_EQ(c.given_width, 60.0f);
+  EXPECT_EQ(c.given_height, 65.0f);
+  EXPECT_EQ(c.min_value, 30);
+  EXPECT_EQ(c.max_value, 250);
+  EXPECT_EQ(c.text_kind, 6);
+  EXPECT_EQ(c.nrpn_number, 386);
+  EXPECT_TRUE(c.visible);
   // The shown value starts at 0, below Min, until a value is set.
-  EXPECT_EQ(c.xValue, 0);
-  EXPECT_EQ(c.KnobIndex, 0);
-  EXPECT_EQ(c.Range, 220);
-  EXPECT_EQ(c.LedType, 1);
+  EXPECT_EQ(c.current_value, 0);
+  EXPECT_EQ(c.knob_index, 0);
+  EXPECT_EQ(c.value_range, 220);
+  EXPECT_EQ(c.led_type, 1);
   // Marks set by the table builders survive a redefinition.
-  EXPECT_TRUE(c.NoCap);
+  EXPECT_TRUE(c.no_caption);
   EXPECT_EQ(c.seq_mode, 1);
   EXPECT_TRUE(c.is_envelope);
 }
@@ -52,31 +52,31 @@ TEST(ParameterWidget, KindSpecificDrawingStateFromInitializeMe) {
     SCOPED_TRACE(c.name);
     ParameterWidget control;
     control.InitializeMe(5, 1, "X", 0, 0, 40, 50, c.min, c.max, c.kind, 0, 5);
-    EXPECT_EQ(control.KnobIndex, c.knob_index);
-    EXPECT_EQ(control.Range, c.range);
-    EXPECT_EQ(control.THUMBSize, c.thumb_size);
-    EXPECT_EQ(control.SliderZone, c.slider_zone);
-    EXPECT_EQ(control.ThumbPosition, c.thumb_position);
+    EXPECT_EQ(control.knob_index, c.knob_index);
+    EXPECT_EQ(control.value_range, c.range);
+    EXPECT_EQ(control.thumb_size, c.thumb_size);
+    EXPECT_EQ(control.slider_zone, c.slider_zone);
+    EXPECT_EQ(control.thumb_position, c.thumb_position);
   }
 }
 
 TEST(ParameterWidget, ReservedHidesAndKeepsNrpnKindAndGeometry) {
   ParameterWidget c;
   c.InitializeMe(413, 20, "OLD", 10, 20, 30, 40, 0, 5, ParameterWidget::kKindKnob, 32, 413);
-  c.xValue = 3;
+  c.current_value = 3;
   c.Reserved(413, 101, "Category", 0, 127);
-  EXPECT_FALSE(c.Visible);
-  EXPECT_EQ(c.Caption, "Category");
-  EXPECT_EQ(c.Group, 101);
-  EXPECT_EQ(c.Max, 127);
-  EXPECT_EQ(c.xValue, 0);
-  EXPECT_EQ(c.NRPN, 413);
-  EXPECT_EQ(c.CntType, ParameterWidget::kKindKnob);
-  EXPECT_EQ(c.Param, 32);
-  EXPECT_EQ(c.Left, 10);
+  EXPECT_FALSE(c.visible);
+  EXPECT_EQ(c.caption_text, "Category");
+  EXPECT_EQ(c.group_index, 101);
+  EXPECT_EQ(c.max_value, 127);
+  EXPECT_EQ(c.current_value, 0);
+  EXPECT_EQ(c.nrpn_number, 413);
+  EXPECT_EQ(c.control_type, ParameterWidget::kKindKnob);
+  EXPECT_EQ(c.text_kind, 32);
+  EXPECT_EQ(c.left_px, 10);
 
   ParameterWidget fresh;
   fresh.Reserved(413, 101, "Category", 0, 127);
-  EXPECT_EQ(fresh.NRPN, 0);
-  EXPECT_EQ(fresh.CntType, 0);
+  EXPECT_EQ(fresh.nrpn_number, 0);
+  EXPECT_EQ(fresh.control_type, 0);
 }

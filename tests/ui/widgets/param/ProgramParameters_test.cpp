@@ -20,21 +20,21 @@ class ParameterTable : public ::testing::Test {
  protected:
   void SetUp() override { ProgramParameters::LoadP6Parameters(); }
 
-  static const ParameterWidget& P(int n) { return *ProgramParameters::Drawn().ParV[n]; }
+  static const ParameterWidget& P(int n) { return *ProgramParameters::Drawn().controls[n]; }
   // A layer-A row that a group builder defined (the category and the
   // name characters aside, every one of them has a group).
-  static bool Defined(int n) { return P(n).Group != 0; }
+  static bool Defined(int n) { return P(n).group_index != 0; }
 };
 
 TEST_F(ParameterTable, BuildCreatesEveryParameterAndNoMore) {
   for (int n = 0; n < carvelle::kParameterCount; ++n)
-    ASSERT_NE(ProgramParameters::Drawn().ParV[n], nullptr) << n;
-  EXPECT_EQ(ProgramParameters::Drawn().ParV[4096], nullptr);
-  EXPECT_EQ(ProgramParameters::Drawn().ParV[4100], nullptr);
-  for (const auto& gate : ProgramParameters::Drawn().GateV) EXPECT_EQ(gate, nullptr);
+    ASSERT_NE(ProgramParameters::Drawn().controls[n], nullptr) << n;
+  EXPECT_EQ(ProgramParameters::Drawn().controls[4096], nullptr);
+  EXPECT_EQ(ProgramParameters::Drawn().controls[4100], nullptr);
+  for (const auto& gate : ProgramParameters::Drawn().widgets) EXPECT_EQ(gate, nullptr);
   // The build ends with the instrument's global settings.
-  ASSERT_NE(GlobalSettings::Drawn().MprV[0], nullptr);
-  EXPECT_EQ(GlobalSettings::Drawn().MprV[0]->Caption, "Coarse");
+  ASSERT_NE(GlobalSettings::Drawn().controls[0], nullptr);
+  EXPECT_EQ(GlobalSettings::Drawn().controls[0]->caption_text, "Coarse");
 }
 
 TEST_F(ParameterTable, DefinesExactlyTheDocumentedLayerARows) {
@@ -45,10 +45,10 @@ TEST_F(ParameterTable, DefinesExactlyTheDocumentedLayerARows) {
   for (int n : {8, 27, 37, 57, 59, 64, 92, 124, 129, 144, 157, 190, 191, 261, 297, 299, 361, 392,
                 410, 412, 416, 417, 438, 1207, 2047}) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(P(n).Group, 0);
-    EXPECT_EQ(P(n).NRPN, 0);
-    EXPECT_TRUE(P(n).Caption.isEmpty());
-    EXPECT_FALSE(P(n).Visible);
+    EXPECT_EQ(P(n).group_index, 0);
+    EXPECT_EQ(P(n).nrpn_number, 0);
+    EXPECT_TRUE(P(n).caption_text.isEmpty());
+    EXPECT_FALSE(P(n).visible);
   }
 }
 
@@ -57,11 +57,11 @@ TEST_F(ParameterTable, EveryDefinedRowCarriesItsOwnNumberAsNrpn) {
   for (int n = 0; n < kB; ++n) {
     if (!Defined(n) || n == kCategory) continue;
     SCOPED_TRACE(n);
-    EXPECT_EQ(P(n).NRPN, n);
+    EXPECT_EQ(P(n).nrpn_number, n);
     EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[n], n);
     EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[n + kB], n + kB);
-    if (P(n).Group != 100) {  // name characters keep xIndex 0
-      EXPECT_EQ(P(n).xIndex, n);
+    if (P(n).group_index != 100) {  // name characters keep param_index 0
+      EXPECT_EQ(P(n).param_index, n);
     }
   }
 }
@@ -71,7 +71,7 @@ TEST_F(ParameterTable, NoTwoDefinedRowsShareAnNrpn) {
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
     const int layer_a = n % kB;
     if (!Defined(layer_a) || layer_a == kCategory) continue;
-    EXPECT_TRUE(seen.insert(P(n).NRPN).second) << "NRPN " << P(n).NRPN << " at " << n;
+    EXPECT_TRUE(seen.insert(P(n).nrpn_number).second) << "NRPN " << P(n).nrpn_number << " at " << n;
   }
 }
 
@@ -80,25 +80,25 @@ TEST_F(ParameterTable, LayerBMirrorsLayerA) {
     SCOPED_TRACE(n);
     const ParameterWidget& a = P(n);
     const ParameterWidget& b = P(n + kB);
-    EXPECT_EQ(b.xIndex, a.xIndex + kB);
-    EXPECT_EQ(b.NRPN, a.NRPN + kB);
-    EXPECT_EQ(b.Group, a.Group);
-    EXPECT_EQ(b.Caption, a.Caption);
-    EXPECT_EQ(b.Left, a.Left);
-    EXPECT_EQ(b.Top, a.Top);
-    EXPECT_EQ(b.Width, a.Width);
-    EXPECT_EQ(b.Height, a.Height);
-    EXPECT_EQ(b.Min, a.Min);
-    EXPECT_EQ(b.Max, a.Max);
-    EXPECT_EQ(b.CntType, a.CntType);
-    EXPECT_EQ(b.Param, a.Param);
+    EXPECT_EQ(b.param_index, a.param_index + kB);
+    EXPECT_EQ(b.nrpn_number, a.nrpn_number + kB);
+    EXPECT_EQ(b.group_index, a.group_index);
+    EXPECT_EQ(b.caption_text, a.caption_text);
+    EXPECT_EQ(b.left_px, a.left_px);
+    EXPECT_EQ(b.top_px, a.top_px);
+    EXPECT_EQ(b.width_px, a.width_px);
+    EXPECT_EQ(b.height_px, a.height_px);
+    EXPECT_EQ(b.min_value, a.min_value);
+    EXPECT_EQ(b.max_value, a.max_value);
+    EXPECT_EQ(b.control_type, a.control_type);
+    EXPECT_EQ(b.text_kind, a.text_kind);
     EXPECT_EQ(b.is_msb, a.is_msb);
     EXPECT_EQ(b.is_lsb, a.is_lsb);
     EXPECT_EQ(b.is_envelope, a.is_envelope);
     // Only the definition crosses: layer B is all visible, with no caption
     // suppression and no sequencer grid place.
-    EXPECT_TRUE(b.Visible);
-    EXPECT_FALSE(b.NoCap);
+    EXPECT_TRUE(b.visible);
+    EXPECT_FALSE(b.no_caption);
     EXPECT_EQ(b.seq_mode, 0);
     EXPECT_EQ(b.sequencer_track, 0);
     EXPECT_EQ(b.seq_index, 0);
@@ -112,13 +112,14 @@ TEST_F(ParameterTable, EveryVisibleControlLiesInsideItsGroupPanel) {
     const int layer_a = n % kB;
     // 407..409 are drawn by the display group's panel; a negative left
     // edge keeps a control off its panel on purpose.
-    if (!c.Visible || c.Left < 0 || (layer_a >= 407 && layer_a <= 409)) continue;
-    if (c.Group < 1 || c.Group > 24) continue;
+    if (!c.visible || c.left_px < 0 || (layer_a >= 407 && layer_a <= 409)) continue;
+    if (c.group_index < 1 || c.group_index > 24) continue;
     SCOPED_TRACE(n);
-    ASSERT_GT(ProgramParameters::Table().group_widths[c.Group], 0) << "group " << c.Group;
-    EXPECT_LE(c.Left + c.Width, ProgramParameters::Table().group_widths[c.Group]);
-    EXPECT_LE(c.Top + c.Height, ProgramParameters::Table().group_heights[c.Group]);
-    EXPECT_GE(c.Top, 0);
+    ASSERT_GT(ProgramParameters::Table().group_widths[c.group_index], 0)
+        << "group " << c.group_index;
+    EXPECT_LE(c.left_px + c.width_px, ProgramParameters::Table().group_widths[c.group_index]);
+    EXPECT_LE(c.top_px + c.height_px, ProgramParameters::Table().group_heights[c.group_index]);
+    EXPECT_GE(c.top_px, 0);
   }
 }
 
@@ -154,14 +155,14 @@ TEST_F(ParameterTable, RowsTheBuildDefinesItself) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
-    EXPECT_EQ(P(c.n).Caption, c.caption);
-    EXPECT_EQ(P(c.n).Group, c.group);
-    EXPECT_EQ(P(c.n).Min, c.min);
-    EXPECT_EQ(P(c.n).Max, c.max);
-    EXPECT_EQ(P(c.n).NRPN, c.nrpn);
-    EXPECT_EQ(P(c.n).xIndex, c.x_index);
-    EXPECT_EQ(P(c.n).Visible, c.visible);
-    EXPECT_EQ(P(c.n).CntType, 0);
+    EXPECT_EQ(P(c.n).caption_text, c.caption);
+    EXPECT_EQ(P(c.n).group_index, c.group);
+    EXPECT_EQ(P(c.n).min_value, c.min);
+    EXPECT_EQ(P(c.n).max_value, c.max);
+    EXPECT_EQ(P(c.n).nrpn_number, c.nrpn);
+    EXPECT_EQ(P(c.n).param_index, c.x_index);
+    EXPECT_EQ(P(c.n).visible, c.visible);
+    EXPECT_EQ(P(c.n).control_type, 0);
   }
 }
 
@@ -186,8 +187,8 @@ TEST_F(ParameterTable, SixteenBitAndEnvelopeMarksInBothLayers) {
   EXPECT_EQ(lsb, want_lsb);
   EXPECT_EQ(env, want_env);
   // The low byte has no row of its own.
-  EXPECT_EQ(P(8).Group, 0);
-  EXPECT_EQ(P(2056).NRPN, 2048);
+  EXPECT_EQ(P(8).group_index, 0);
+  EXPECT_EQ(P(2056).nrpn_number, 2048);
 }
 
 // One row of every group builder, field by field, plus the oddities the
@@ -251,21 +252,21 @@ TEST_F(ParameterTable, SpotRowsOfEveryGroup) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     const ParameterWidget& p = P(c.n);
-    EXPECT_EQ(p.Caption, c.caption);
-    EXPECT_EQ(p.Group, c.group);
-    EXPECT_EQ(p.Left, c.left);
-    EXPECT_EQ(p.Top, c.top);
-    EXPECT_EQ(p.Width, c.width);
-    EXPECT_EQ(p.Height, c.height);
-    EXPECT_EQ(p.Min, c.min);
-    EXPECT_EQ(p.Max, c.max);
-    EXPECT_EQ(p.CntType, c.kind);
-    EXPECT_EQ(p.Param, c.text);
-    EXPECT_EQ(p.Visible, c.visible);
+    EXPECT_EQ(p.caption_text, c.caption);
+    EXPECT_EQ(p.group_index, c.group);
+    EXPECT_EQ(p.left_px, c.left);
+    EXPECT_EQ(p.top_px, c.top);
+    EXPECT_EQ(p.width_px, c.width);
+    EXPECT_EQ(p.height_px, c.height);
+    EXPECT_EQ(p.min_value, c.min);
+    EXPECT_EQ(p.max_value, c.max);
+    EXPECT_EQ(p.control_type, c.kind);
+    EXPECT_EQ(p.text_kind, c.text);
+    EXPECT_EQ(p.visible, c.visible);
   }
-  EXPECT_TRUE(P(408).NoCap);
-  EXPECT_TRUE(P(409).NoCap);
-  EXPECT_FALSE(P(407).NoCap);
+  EXPECT_TRUE(P(408).no_caption);
+  EXPECT_TRUE(P(409).no_caption);
+  EXPECT_FALSE(P(407).no_caption);
 }
 
 TEST_F(ParameterTable, SequencerBytesPlaceStepAndTrack) {
@@ -284,20 +285,20 @@ TEST_F(ParameterTable, SequencerBytesPlaceStepAndTrack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     const ParameterWidget& p = P(c.n);
-    EXPECT_EQ(p.Caption, c.caption);
-    EXPECT_EQ(p.Group, 29);
-    EXPECT_EQ(p.Left, 1000);
-    EXPECT_EQ(p.Top, c.top);
-    EXPECT_EQ(p.Max, 255);
-    EXPECT_EQ(p.CntType, ParameterWidget::kKindDataOnly);
+    EXPECT_EQ(p.caption_text, c.caption);
+    EXPECT_EQ(p.group_index, 29);
+    EXPECT_EQ(p.left_px, 1000);
+    EXPECT_EQ(p.top_px, c.top);
+    EXPECT_EQ(p.max_value, 255);
+    EXPECT_EQ(p.control_type, ParameterWidget::kKindDataOnly);
     EXPECT_EQ(p.seq_mode, c.mode);
     EXPECT_EQ(p.sequencer_track, c.track);
     EXPECT_EQ(p.seq_index, c.step);
   }
   int sequencer_rows = 0;
-  for (int n = 0; n < kB; ++n) sequencer_rows += P(n).Group == 29 ? 1 : 0;
+  for (int n = 0; n < kB; ++n) sequencer_rows += P(n).group_index == 29 ? 1 : 0;
   EXPECT_EQ(sequencer_rows, 768);
-  EXPECT_EQ(P(2487).Caption, "Seq Step 1 Note 1");
+  EXPECT_EQ(P(2487).caption_text, "Seq Step 1 Note 1");
 }
 
 TEST_F(ParameterTable, GroupNamesAndStartUpLayout) {
@@ -379,26 +380,26 @@ TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   // value that completes it names no parameter.
   MidiConnection::SysexFilter(carvelle_test::SessionMidi(), QByteArray::fromHex("B00600B02605"));
   NrpnQueue& queue = carvelle_test::SessionMidi().transport.ParameterQueue();
-  ASSERT_EQ(queue.Count, 1);
-  EXPECT_EQ(queue.A[0], 255 * 128 + 255);
+  ASSERT_EQ(queue.count, 1);
+  EXPECT_EQ(queue.numbers[0], 255 * 128 + 255);
   queue.Clear();
   ParameterLayout::ConstructGroupLefts(7);
   const auto first_pamp = ProgramParameters::Table().nrpn_parameters;
   // What a control shows and draws does not outlive the build.
-  ParameterWidget& shown = *ProgramParameters::Drawn().ParV[172];
-  shown.xValue = 99;
-  shown.Caption = QStringLiteral("Changed");
-  shown.ImageX = QImage(4, 4, QImage::Format_ARGB32);
+  ParameterWidget& shown = *ProgramParameters::Drawn().controls[172];
+  shown.current_value = 99;
+  shown.caption_text = QStringLiteral("Changed");
+  shown.image = QImage(4, 4, QImage::Format_ARGB32);
   ProgramParameters::LoadP6Parameters();
   EXPECT_EQ(ProgramParameters::Table().nrpn_parameters, first_pamp);
   EXPECT_EQ(ProgramParameters::Table().group_lefts[3], 280);  // page 1 again
-  EXPECT_EQ(ProgramParameters::Drawn().ParV[386]->Min, 30);
-  const ParameterWidget& rebuilt = *ProgramParameters::Drawn().ParV[172];
-  EXPECT_EQ(rebuilt.xValue, 0);
-  EXPECT_EQ(rebuilt.Caption, ProgramParameters::Table().param_defs[172].Caption);
+  EXPECT_EQ(ProgramParameters::Drawn().controls[386]->min_value, 30);
+  const ParameterWidget& rebuilt = *ProgramParameters::Drawn().controls[172];
+  EXPECT_EQ(rebuilt.current_value, 0);
+  EXPECT_EQ(rebuilt.caption_text, ProgramParameters::Table().param_defs[172].caption_text);
   EXPECT_FALSE(rebuilt.HasPicture());
   ProgramParameters::Reset();
-  EXPECT_EQ(ProgramParameters::Drawn().ParV[0], nullptr);
+  EXPECT_EQ(ProgramParameters::Drawn().controls[0], nullptr);
   EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[1206], 0);
   EXPECT_TRUE(ProgramParameters::Table().group_names[1].isEmpty());
   EXPECT_EQ(ParameterLayout::State().oled_top, 10);

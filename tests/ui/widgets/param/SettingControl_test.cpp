@@ -47,11 +47,11 @@ class GlobalControl : public ::testing::Test {
     GlobalSettingsTable::Reset();
   }
   static SettingControl& Control(int index) {
-    return *GlobalSettings::Drawn().MprV[static_cast<size_t>(index)];
+    return *GlobalSettings::Drawn().controls[static_cast<size_t>(index)];
   }
   // Shows `value` as a received value would.
   static SettingControl& Shown(int index, int value) {
-    Control(index).setValue(value, false);
+    Control(index).SetValue(value, false);
     return Control(index);
   }
 
@@ -63,22 +63,22 @@ using Nrpn = SentNrpns::Nrpn;
 
 TEST_F(GlobalControl, ReceivedValueIsHeldToTheRangeButDescribedAsReceived) {
   SettingControl& coarse = Shown(0, 30);
-  EXPECT_EQ(coarse.xValue, 24);
-  EXPECT_EQ(coarse.KnobIndex, 60);
-  EXPECT_EQ(coarse.xCaption, "18");
-  EXPECT_FALSE(coarse.ImageX.isNull());
+  EXPECT_EQ(coarse.current_value, 24);
+  EXPECT_EQ(coarse.knob_index, 60);
+  EXPECT_EQ(coarse.value_text, "18");
+  EXPECT_FALSE(coarse.image.isNull());
   EXPECT_TRUE(midi_.sent.empty());
-  EXPECT_EQ(Shown(20, 3).xCaption, "LPF Full");
+  EXPECT_EQ(Shown(20, 3).value_text, "LPF Full");
 }
 
 TEST_F(GlobalControl, SwitchTogglesOnItsLeftColumnsOnly) {
   SettingControl& multi = Shown(16, 0);  // "Multi Mode", NRPN 4119
   EXPECT_FALSE(multi.MouseDown(24, 10));
-  EXPECT_EQ(multi.xValue, 1);
+  EXPECT_EQ(multi.current_value, 1);
   EXPECT_FALSE(multi.MouseDown(25, 10));
-  EXPECT_EQ(multi.xValue, 1);
+  EXPECT_EQ(multi.current_value, 1);
   EXPECT_FALSE(multi.MouseDown(0, 10));
-  EXPECT_EQ(multi.xValue, 0);
+  EXPECT_EQ(multi.current_value, 0);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4119, 1, 0}, {4119, 0, 0}}));
 }
 
@@ -90,8 +90,8 @@ TEST_F(GlobalControl, ValueFieldMenuOpensOnAReleaseInItsTopRows) {
   EXPECT_TRUE(clock.MouseDown(50, 17));
   clock.MouseUp(50, -5);  // above the field still counts
   EXPECT_EQ(menus.shown, 1);
-  EXPECT_EQ(clock.xValue, 3);
-  EXPECT_EQ(clock.xCaption, "Slave Thru");
+  EXPECT_EQ(clock.current_value, 3);
+  EXPECT_EQ(clock.value_text, "Slave Thru");
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4143, 3, 0}}));
 
   // A dismissed menu changes and sends nothing; a release below the rows
@@ -103,7 +103,7 @@ TEST_F(GlobalControl, ValueFieldMenuOpensOnAReleaseInItsTopRows) {
   EXPECT_TRUE(clock.MouseDown(50, 2));
   clock.MouseUp(50, 18);
   EXPECT_EQ(menus.shown, 2);
-  EXPECT_EQ(clock.xValue, 3);
+  EXPECT_EQ(clock.current_value, 3);
   EXPECT_EQ(midi_.sent.size(), 1u);
 }
 
@@ -124,8 +124,8 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
     ASSERT_TRUE(knob.MouseDown(20, 20));
     knob.MouseDrag(c.x, c.y);
     knob.MouseUp(c.x, c.y);
-    EXPECT_EQ(knob.xValue, c.expected);
-    EXPECT_FALSE(knob.DragOn);
+    EXPECT_EQ(knob.current_value, c.expected);
+    EXPECT_FALSE(knob.drag_on);
   }
   // A knob whose range ends at 14 or less needs 15 pixels per step.
   SettingControl knob;
@@ -139,27 +139,27 @@ TEST_F(GlobalControl, CircularDragDoesNotJumpAcrossTheGap) {
   SettingControl& coarse = Shown(0, 0);
   ASSERT_TRUE(coarse.MouseDown(32, 60));
   coarse.MouseDrag(33, 64);  // just right of straight down: 24, but the knob is at 0
-  EXPECT_EQ(coarse.xValue, 0);
+  EXPECT_EQ(coarse.current_value, 0);
   coarse.MouseDrag(32, 0);  // straight up: 12
   coarse.MouseDrag(60, 40);
   coarse.MouseDrag(33, 64);
-  EXPECT_EQ(coarse.xValue, 24);
+  EXPECT_EQ(coarse.current_value, 24);
   coarse.MouseDrag(0, 32);  // left of the centre asks 4: the knob stays at its end
-  EXPECT_EQ(coarse.xValue, 24);
+  EXPECT_EQ(coarse.current_value, 24);
   coarse.MouseDrag(64, 32);  // 19
   coarse.MouseDrag(0, 32);
-  EXPECT_EQ(coarse.xValue, 4);
+  EXPECT_EQ(coarse.current_value, 4);
 }
 
 TEST_F(GlobalControl, WheelStepsByThePreferenceAndSendsNothingAtTheEnd) {
   SettingControl& fine = Shown(1, 50);  // NRPN 4141
   EXPECT_FALSE(fine.MouseWheel(120));
-  EXPECT_EQ(fine.xValue, 51);
+  EXPECT_EQ(fine.current_value, 51);
   fine.MouseWheel(-120);
-  EXPECT_EQ(fine.xValue, 50);
+  EXPECT_EQ(fine.current_value, 50);
   carvelle_test::SessionIo().preferences.preference_values[0] = -1;
   fine.MouseWheel(120);
-  EXPECT_EQ(fine.xValue, 49);
+  EXPECT_EQ(fine.current_value, 49);
   fine.MouseWheel(0);
   Shown(1, 100).MouseWheel(-120);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4141, 51, 0}, {4141, 50, 0}, {4141, 49, 0}}));
@@ -181,7 +181,7 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   menus.prefix = "Channel 9";
   ASSERT_TRUE(channel.MouseDown(10, 5));
   channel.MouseUp(10, 5);
-  EXPECT_EQ(channel.xValue, 9);
+  EXPECT_EQ(channel.current_value, 9);
   EXPECT_EQ(midi_.sent.size(), 1u);
   EXPECT_EQ(midi_.channel, 4);
 }
@@ -192,8 +192,8 @@ TEST_F(GlobalControl, OutOfRangeValuesNeverReachTheInstrument) {
   GlobalSettings::SendGlobalChange(1, 16, 8, 4119, -3, true);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4116, 64, 0}, {4119, 0, 0}}));
   // The controls hold the values sent, and each change is announced once.
-  EXPECT_EQ(GlobalSettings::Drawn().MprV[25]->xValue, 64);
-  EXPECT_EQ(GlobalSettings::Drawn().MprV[16]->xValue, 0);
+  EXPECT_EQ(GlobalSettings::Drawn().controls[25]->current_value, 64);
+  EXPECT_EQ(GlobalSettings::Drawn().controls[16]->current_value, 0);
   ASSERT_EQ(changed.size(), 2);
   EXPECT_EQ(changed[0], (QList<QVariant>{25, 64}));
   EXPECT_EQ(changed[1], (QList<QVariant>{16, 0}));
