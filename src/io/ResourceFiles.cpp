@@ -139,7 +139,7 @@ void TakeInKnobRead(State& state) {
     // The worker gave up (out of memory): the file is read here instead.
     read = ReadAndCheck(SourcePath(state, KnobPicturesFile(), kBasicresPath), CheckBasicres);
   }
-  Adopt(state, KnobPicturesFile(), std::move(read), state.built_in.basicres);
+  Adopt(state, KnobPicturesFile(), std::move(read), state.built_in.knob_film);
 }
 
 // Loads the file called `file_name` once: from the test folder when one is
@@ -236,7 +236,7 @@ const QByteArray& BasicProgramA(resources::Files& files) {
 
 const QByteArray& KnobFilmData(resources::Files& files) {
   return resources::Load(files, QStringLiteral("basicres.dat"), kBasicresPath,
-                         resources::CheckBasicres, &resources::BuiltInData::basicres);
+                         resources::CheckBasicres, &resources::BuiltInData::knob_film);
 }
 
 const QByteArray& DefaultSampleListData(resources::Files& files) {

@@ -28,7 +28,7 @@ struct BuiltInData {
   using Builder = QByteArray (*)();
   Builder user_banks = nullptr;
   Builder basic_program = nullptr;
-  Builder basicres = nullptr;
+  Builder knob_film = nullptr;
   Builder sample_list = nullptr;
 };
 
@@ -74,7 +74,7 @@ KnobPictures DecodeKnobPictures(const QByteArray& file);
 
 // Has a worker thread read and check the knob pictures file (its check
 // decodes both pictures) while the caller goes on. Whatever first asks for
-// the file - basicres(), TakeKnobPictures, Problems(), Release - takes the
+// the file - KnobFilmData(), TakeKnobPictures, Problems(), Release - takes the
 // read in, waiting for the worker when it has not finished, so a problem is
 // reported and the default used exactly as if the file had been read there.
 // Reads from the source folder set now. Does nothing when the file is

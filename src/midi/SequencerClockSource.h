@@ -11,7 +11,7 @@ class SequencerClockSource {
   // 4 or 3.
   virtual int ClockDivider(int layer) const = 0;
   // Index of the last step of `layer`'s sequence, from 0.
-  virtual int SeqLen(int layer) const = 0;
+  virtual int SequenceLength(int layer) const = 0;
   // The layer being edited, 0 or 1.
   virtual int EditedLayer() const = 0;
   // Both layers have the same tempo and clock divide.

@@ -320,7 +320,7 @@ void Transport::FollowClock(int layer) {
   ClockFollower& f = followers_[layer];
   if (!f.running || clock_source_ == nullptr) return;
   const int divider = std::max(1, clock_source_->ClockDivider(layer));
-  const int last = std::max(0, clock_source_->SeqLen(layer));
+  const int last = std::max(0, clock_source_->SequenceLength(layer));
   if (f.clocks > divider * (last + 1) - 1) f.clocks = 0;  // the sequence wrapped
   const int step = f.clocks / divider;
   ++f.clocks;

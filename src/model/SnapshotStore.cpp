@@ -13,7 +13,7 @@ void MarkChanged() { carvelle::SnapshotSignals::Current().ListChanged(); }
 
 }  // namespace
 
-void AddSnapShot(const ProgramRecord& program) {
+void AddSnapshot(const ProgramRecord& program) {
   const int row = State().snapshot_count;
   State().snapshot_programs.resize(static_cast<size_t>(row) + 1);
   State().snapshot_programs[static_cast<size_t>(row)].CopyFrom(program);

@@ -25,7 +25,7 @@ SnapshotList& State();
 
 // Appends a copy of `program`, announces it
 // (SnapshotSignals::SnapshotAdded) and marks the list changed.
-void AddSnapShot(const ProgramRecord& program);
+void AddSnapshot(const ProgramRecord& program);
 // True when `i` names a snapshot whose data is a whole program.
 bool IsValid(int i);
 // Gives snapshot i a name (cut or padded to 20 characters) and marks the

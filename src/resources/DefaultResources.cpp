@@ -157,7 +157,7 @@ ResourceFiles::BuiltInData BuiltIn() {
   ResourceFiles::BuiltInData data;
   data.user_banks = UserBanks;
   data.basic_program = BasicProgram;
-  data.basicres = Basicres;
+  data.knob_film = Basicres;
   data.sample_list = SampleList;
   return data;
 }

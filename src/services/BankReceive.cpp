@@ -28,18 +28,18 @@ const char* const ReceiveSession::kTimeoutQuestion =
 ReceiveSession& Receiver() { return SessionState::Of<ReceiveSession>(); }
 
 ReceiveSession::ReceiveSession() {
-  timer1_.setSingleShot(true);
-  timer1_.setTimerType(Qt::PreciseTimer);
-  timer1_.setInterval(kInitialPacingMs);
+  pacing_timer_.setSingleShot(true);
+  pacing_timer_.setTimerType(Qt::PreciseTimer);
+  pacing_timer_.setInterval(kInitialPacingMs);
   timer_rec_.setSingleShot(true);
   timer_rec_.setInterval(ReplyTimeoutMs(kProgramDumpBytes));
-  connect(&timer1_, &QTimer::timeout, this, &ReceiveSession::Timer1Action);
+  connect(&pacing_timer_, &QTimer::timeout, this, &ReceiveSession::PacingTimerAction);
   connect(&timer_rec_, &QTimer::timeout, this, &ReceiveSession::TimerRECAction);
 }
 
 void ReceiveSession::Reset() {
-  timer1_.stop();
-  timer1_.setInterval(kInitialPacingMs);
+  pacing_timer_.stop();
+  pacing_timer_.setInterval(kInitialPacingMs);
   timer_rec_.stop();
   open_ = false;
   asking_ = false;
@@ -123,7 +123,7 @@ void ReceiveSession::StartComAction() {
   if (!KnownCode(code)) return;
   emit ProgressMaximumChanged(kPrograms);
   emit StatusChanged(RequestText(code));
-  timer1_.stop();
+  pacing_timer_.stop();
   fire_req_ = kProgramRequest;
   fire_hh_ = FirstBank(code);
   fire_ll_ = 0;
@@ -150,11 +150,11 @@ void ReceiveSession::FireRequest(int type, int bank, int program) {
   fire_hh_ = bank;
   fire_ll_ = program;
   timer_rec_.stop();
-  timer1_.setInterval(pacing_ms_);
-  timer1_.start();
+  pacing_timer_.setInterval(pacing_ms_);
+  pacing_timer_.start();
 }
 
-void ReceiveSession::Timer1Action() {
+void ReceiveSession::PacingTimerAction() {
   if (!open_ || !CurrentProgram::State().receiving) return;
   SendPending();
 }
@@ -169,14 +169,14 @@ void ReceiveSession::TimerRECAction() {
   if (answer != Answer::kOk || !open_ || !CurrentProgram::State().receiving) return;
   // A dump that came late while the question was open has already handed
   // over its successor; that is what goes out now, once.
-  timer1_.stop();
+  pacing_timer_.stop();
   SendPending();
 }
 
 void ReceiveSession::Close() {
   CurrentProgram::State().receiving = false;
   CurrentProgram::State().receive_kind = 0;
-  timer1_.stop();
+  pacing_timer_.stop();
   timer_rec_.stop();
   const bool was_open = open_;
   open_ = false;

@@ -17,8 +17,8 @@ namespace carvelle {
 // 5-pin MIDI link. A time-out asks whether to request the same program
 // again. One instance, carvelle::Receiver().
 //
-// The session owns its two one-shot timers: the pacing timer (Timer1,
-// ticking Timer1Action) between a stored program and the next request, and
+// The session owns its two one-shot timers: the pacing timer (PacingTimer,
+// ticking PacingTimerAction) between a stored program and the next request, and
 // the reply time-out (TimerREC, ticking TimerRECAction), which allows the
 // time a program dump needs over a 5-pin MIDI link (carvelle::ReplyTimeoutMs
 // of 4690 bytes). It announces what the receive window shows with the
@@ -74,7 +74,7 @@ class ReceiveSession : public QObject {
   void CloseReceive() { Close(); }
 
   // Timer actions.
-  void Timer1Action();
+  void PacingTimerAction();
   void TimerRECAction();
 
   // State, for the window and tests.
@@ -85,7 +85,7 @@ class ReceiveSession : public QObject {
   int FireHH() const { return fire_hh_; }
   int FireLL() const { return fire_ll_; }
   const std::set<int>& TouchedBanks() const { return touched_; }
-  QTimer& Timer1() { return timer1_; }
+  QTimer& PacingTimer() { return pacing_timer_; }
   QTimer& TimerREC() { return timer_rec_; }
 
   // Back to the state of a new session: closed, nothing pending, the
@@ -108,7 +108,7 @@ class ReceiveSession : public QObject {
  private:
   void SendPending();
 
-  QTimer timer1_;
+  QTimer pacing_timer_;
   QTimer timer_rec_;
   bool open_ = false;
   bool asking_ = false;

@@ -7,7 +7,7 @@ int EditBufferSequencerClock::ClockDivider(int layer) const {
   return EditorMemory::State().edit_buffer.ClockDivider(layer);
 }
 
-int EditBufferSequencerClock::SeqLen(int layer) const {
+int EditBufferSequencerClock::SequenceLength(int layer) const {
   const PianoRollModel* model = PianoRollDrawing::State().piano_roll.get();
   return model != nullptr ? model->GetSequenceLen(layer) : 0;
 }

@@ -9,7 +9,7 @@
 class EditBufferSequencerClock : public carvelle::SequencerClockSource {
  public:
   int ClockDivider(int layer) const override;
-  int SeqLen(int layer) const override;
+  int SequenceLength(int layer) const override;
   int EditedLayer() const override;
   bool IsBpmAndClkDivTheSame() const override;
   int GetABmode() const override;

@@ -242,7 +242,7 @@ struct Clock : carvelle::SequencerClockSource {
   bool same = true;
   int ab_mode = 0;
   int ClockDivider(int layer) const override { return divider[layer]; }
-  int SeqLen(int layer) const override { return last[layer]; }
+  int SequenceLength(int layer) const override { return last[layer]; }
   int EditedLayer() const override { return edit_layer; }
   bool IsBpmAndClkDivTheSame() const override { return same; }
   int GetABmode() const override { return ab_mode; }

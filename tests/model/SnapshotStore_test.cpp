@@ -30,13 +30,13 @@ class SnapshotStoreTest : public ::testing::Test {
 };
 
 TEST_F(SnapshotStoreTest, AnAddedSnapshotIsACopyAtTheEnd) {
-  SnapshotStore::AddSnapShot(Named(1, "First"));
+  SnapshotStore::AddSnapshot(Named(1, "First"));
   std::vector<int> added;
   QObject::connect(&carvelle::SnapshotSignals::Current(),
                    &carvelle::SnapshotSignals::SnapshotAdded, &listener,
                    [&added](int row) { added.push_back(row); });
   ProgramRecord edit = Named(3, "Edited");
-  SnapshotStore::AddSnapShot(edit);
+  SnapshotStore::AddSnapshot(edit);
   ASSERT_EQ(SnapshotStore::State().snapshot_count, 2);
   EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].TrimName(), "First");
   EXPECT_EQ(SnapshotStore::State().snapshot_programs[1].TrimName(), "Edited");
@@ -47,8 +47,8 @@ TEST_F(SnapshotStoreTest, AnAddedSnapshotIsACopyAtTheEnd) {
 }
 
 TEST_F(SnapshotStoreTest, EveryChangeOfTheListIsMarked) {
-  SnapshotStore::AddSnapShot(Named(1, "A"));
-  SnapshotStore::AddSnapShot(Named(2, "B"));
+  SnapshotStore::AddSnapshot(Named(1, "A"));
+  SnapshotStore::AddSnapshot(Named(2, "B"));
   changes = 0;
   SnapshotStore::Rename(1, "A name of twenty-five ch");
   EXPECT_EQ(SnapshotStore::State().snapshot_programs[1].Name(), "A name of twenty-fiv");
@@ -58,7 +58,7 @@ TEST_F(SnapshotStoreTest, EveryChangeOfTheListIsMarked) {
   EXPECT_EQ(changes, 3);
   EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);
   // After a clear the next snapshot is number 1 again.
-  SnapshotStore::AddSnapShot(Named(4, "After"));
+  SnapshotStore::AddSnapshot(Named(4, "After"));
   EXPECT_EQ(SnapshotStore::State().snapshot_count, 1);
   EXPECT_EQ(SnapshotStore::Label(0), "001 After");
   // Nothing is renamed or marked for an index that names no snapshot.
@@ -70,7 +70,7 @@ TEST_F(SnapshotStoreTest, EveryChangeOfTheListIsMarked) {
 
 TEST_F(SnapshotStoreTest, LabelsHaveAtLeastThreeDigits) {
   for (int i = 0; i < 12; ++i)
-    SnapshotStore::AddSnapShot(Named(static_cast<uint32_t>(i), "  Pad  "));
+    SnapshotStore::AddSnapshot(Named(static_cast<uint32_t>(i), "  Pad  "));
   EXPECT_EQ(SnapshotStore::Label(0), "001 Pad");
   EXPECT_EQ(SnapshotStore::Label(11), "012 Pad");
   EXPECT_EQ(SnapshotStore::Label(999), "1000");  // no such snapshot: the number alone

@@ -53,7 +53,7 @@ class CreditRoll : public QWidget {
  public:
   struct Links {
     std::function<void()> show_main_window;    // the main window comes forward
-    std::function<void()> start_first_request; // the main window's Timer1, once
+    std::function<void()> start_first_request; // the main window's edit buffer request timer, once
   };
 
   explicit CreditRoll(QWidget* host);

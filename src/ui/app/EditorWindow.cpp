@@ -178,14 +178,14 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   glbc_ = new GlobalSettingsPanel(session_.midi(), area_);
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
-  connect(&dspl_->TimerONLINE(), &QTimer::timeout, glbc_, &GlobalSettingsPanel::InstrumentChecked);
+  connect(&dspl_->OnlineTimer(), &QTimer::timeout, glbc_, &GlobalSettingsPanel::InstrumentChecked);
   connect(glbc_, &GlobalSettingsPanel::MidiChannelFollowed, this, &ShowChannelInMidiSetup);
   // The morpher and genetics views are made when first asked for (Morpher,
   // SndMut).
 
-  timer1_.setSingleShot(true);
-  timer1_.setInterval(kEditBufferDelay);
-  connect(&timer1_, &QTimer::timeout, this, &EditorWindow::Timer1Action);
+  edit_buffer_request_timer_.setSingleShot(true);
+  edit_buffer_request_timer_.setInterval(kEditBufferDelay);
+  connect(&edit_buffer_request_timer_, &QTimer::timeout, this, &EditorWindow::RequestEditBuffer);
   timer_intr_.setSingleShot(true);
   timer_intr_.setInterval(kIntroDelay);
   connect(&timer_intr_, &QTimer::timeout, this, &EditorWindow::TimerIntrAction);
@@ -250,7 +250,7 @@ void EditorWindow::RegisterSeams() {
     show();
     raise();
   };
-  intro_links.start_first_request = [this] { timer1_.start(); };
+  intro_links.start_first_request = [this] { edit_buffer_request_timer_.start(); };
   intro_->SetLinks(intro_links);
 
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, [this] {
@@ -387,7 +387,9 @@ void EditorWindow::RunAfterIntro() {
   after_intro_.clear();
 }
 
-void EditorWindow::Timer1Action() { InstrumentSysex::DumpRequest(session_.midi(), kEditBufferRequest, 0, 0); }
+void EditorWindow::RequestEditBuffer() {
+  InstrumentSysex::DumpRequest(session_.midi(), kEditBufferRequest, 0, 0);
+}
 
 bool EditorWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) EventActivate();
@@ -402,7 +404,7 @@ void EditorWindow::EventActivate() {
       SplitPointWindow::CloseIfOpen();
     }
   }
-  if (!block_first_redraw) timer1_.start();
+  if (!block_first_redraw) edit_buffer_request_timer_.start();
   block_first_redraw = false;
   setFocus();
 }

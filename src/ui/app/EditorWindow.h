@@ -55,7 +55,7 @@ class EditorWindow : public QMainWindow {
   CreditRoll* IntroPanel() const { return intro_; }
   MainMenuBar* Menu() const { return menu_; }
   QWidget* EditArea() const { return area_; }
-  QTimer& Timer1() { return timer1_; }
+  QTimer& EditBufferRequestTimer() { return edit_buffer_request_timer_; }
   QTimer& TimerIntr() { return timer_intr_; }
   // The bank view (view 1 of the editor area).
   BankListsPanel* BankLists() const { return prbk_; }
@@ -75,7 +75,7 @@ class EditorWindow : public QMainWindow {
   bool block_first_redraw = true;
 
   // Timer actions; the timers only call these.
-  void Timer1Action();
+  void RequestEditBuffer();
   void TimerIntrAction();
 
   // Shows page 0..8 of the voice view in both layers.
@@ -208,7 +208,7 @@ class EditorWindow : public QMainWindow {
   WoodPanel* wood_l_;
   WoodPanel* wood_r_;
   CreditRoll* intro_;
-  QTimer timer1_;
+  QTimer edit_buffer_request_timer_;
   QTimer timer_intr_;
   BankListsPanel* prbk_ = nullptr;
   GlobalSettingsPanel* glbc_ = nullptr;

@@ -25,7 +25,7 @@ class PreferencesDialog : public QWidget {
   static PreferencesDialog* Open(carvelle::IoState& io);
 
   QComboBox* Combo(int index) const { return boxes_[index]; }
-  QPushButton* PushButton1() const { return ok_; }
+  QPushButton* OkButton() const { return ok_; }
 
   // Selects the rows that the options hold now; the selection is taken as
   // a choice, so a wheel step of 0 becomes -1. Runs at every activation.

@@ -33,7 +33,7 @@ class SnapshotsWindow : public QWidget {
   QPushButton* PushEdit() const { return edit_; }
   QPushButton* PushSend() const { return send_; }
   QPushButton* PushFile() const { return file_; }
-  QLabel* Stat() const { return stat_; }
+  QLabel* StatusLabel() const { return stat_; }
   QTimer& TimerStat() { return timer_stat_; }
 
   // The snapshot the Send button, the contextual menu and the category

@@ -13,7 +13,7 @@ void PreLoadSnapshots() {
 
 void AddSnapshot(const ProgramRecord& program) {
   PreLoadSnapshots();
-  SnapshotStore::AddSnapShot(program);
+  SnapshotStore::AddSnapshot(program);
 }
 
 }  // namespace carvelle

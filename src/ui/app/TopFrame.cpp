@@ -79,7 +79,7 @@ TopFrame::TopFrame(QWidget* parent)
   online_->raise();
 }
 
-QTimer& TopFrame::TimerONLINE() { return online_->online_timer; }
+QTimer& TopFrame::OnlineTimer() { return online_->online_timer; }
 
 void TopFrame::ButbChanged(int index) {
   if (links_.groups_changed) links_.groups_changed(index);
@@ -101,7 +101,7 @@ void TopFrame::HorScrChanged() {
   pages_[static_cast<size_t>(page)]->Clicked();
 }
 
-void TopFrame::TimerONLINEAction() { online_->Status(); }
+void TopFrame::OnlineTimerAction() { online_->Status(); }
 
 void TopFrame::SetBounds(int left, int top, int width, int height) {
   // Qt moves or sizes nothing when the bounds are the current ones.

@@ -58,7 +58,7 @@ class TopFrame : public QWidget {
   HorizontalScrollBar* HorScr() const { return scroll_; }
   MidiActivityLamps* MidiLamps() const { return lights_; }
   OnlineIndicator* StatOnLine() const { return online_; }
-  QTimer& TimerONLINE();
+  QTimer& OnlineTimer();
 
   void ButbChanged(int index);
   // Marks page 0..8 as the one shown: its button lit, the others not, and
@@ -67,7 +67,7 @@ class TopFrame : public QWidget {
   // The page whose button is lit; -1 before any page was shown.
   int ShownPage() const { return shown_page_; }
   void HorScrChanged();
-  void TimerONLINEAction();
+  void OnlineTimerAction();
   // Sets each bound only where it differs.
   void SetBounds(int left, int top, int width, int height);
   void Redraw(bool erase);

@@ -60,8 +60,8 @@ BankPreview::BankPreview(QWidget* parent)
       bank_number_check(new QCheckBox(QStringLiteral("Include numbers"), this)),
       bank_category_check(new QCheckBox(QStringLiteral("Include categories"), this)),
       text_field(new QPlainTextEdit(this)),
-      scl(new QPushButton(QStringLiteral("Copy to clipboard"), this)),
-      oks(new QPushButton(QStringLiteral("OK"), this)) {
+      cancel_button(new QPushButton(QStringLiteral("Copy to clipboard"), this)),
+      ok_button(new QPushButton(QStringLiteral("OK"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("BankPreview"));
   setWindowTitle(QStringLiteral("Program Bank Names"));
@@ -85,9 +85,9 @@ BankPreview::BankPreview(QWidget* parent)
   text_field->setGeometry(38, 85, 308, 288);
   text_field->setFont(TextFont(true));
   text_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  scl->setGeometry(372, 285, 117, 22);
-  oks->setGeometry(434, 343, 55, 22);
-  oks->setDefault(true);
+  cancel_button->setGeometry(372, 285, 117, 22);
+  ok_button->setGeometry(434, 343, 55, 22);
+  ok_button->setDefault(true);
   connect(user_banks_button, &QPushButton::clicked, this,
           [this] { text_field->setPlainText(PrintGroup(0)); });
   connect(factory_banks_button, &QPushButton::clicked, this,
@@ -95,9 +95,9 @@ BankPreview::BankPreview(QWidget* parent)
   // The box switches the font only; the listing stays until the next one.
   connect(bank_category_check, &QCheckBox::toggled, this,
           [this](bool on) { text_field->setFont(TextFont(on)); });
-  connect(scl, &QPushButton::clicked, this,
+  connect(cancel_button, &QPushButton::clicked, this,
           [this] { QGuiApplication::clipboard()->setText(text_field->toPlainText()); });
-  connect(oks, &QPushButton::clicked, this, &QWidget::close);
+  connect(ok_button, &QPushButton::clicked, this, &QWidget::close);
 }
 
 BankPreview::~BankPreview() {

@@ -40,8 +40,8 @@ class BankPreview : public QWidget {
   QCheckBox* bank_number_check;
   QCheckBox* bank_category_check;
   QPlainTextEdit* text_field;
-  QPushButton* scl;
-  QPushButton* oks;
+  QPushButton* cancel_button;
+  QPushButton* ok_button;
 
  private:
   explicit BankPreview(QWidget* parent);

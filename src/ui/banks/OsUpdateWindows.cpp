@@ -60,13 +60,13 @@ OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, QWidget* paren
     instruction->setFont(small);
   }
 
-  timer1_.setSingleShot(true);
-  timer1_.setInterval(kArmMs);
+  arm_timer_.setSingleShot(true);
+  arm_timer_.setInterval(kArmMs);
   timer_send_.setSingleShot(true);
   timer_hold_.setInterval(1000);
   timer_e_.setSingleShot(true);
   timer_e_.setInterval(kEndMs);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Action(); });
+  connect(&arm_timer_, &QTimer::timeout, this, [this] { SendWhenShown(); });
   connect(&timer_send_, &QTimer::timeout, this, [this] { SendNextMessage(); });
   connect(&timer_hold_, &QTimer::timeout, this, [this] { TimerHoldAction(); });
   connect(&timer_e_, &QTimer::timeout, this, [this] { TimerEAction(); });
@@ -99,10 +99,10 @@ void OsUpdateSendWindow::StartComAction() {
   push_button1_->hide();
   push_button1_->setText(QStringLiteral("Exit"));
   stat_->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
-  timer1_.start();
+  arm_timer_.start();
 }
 
-void OsUpdateSendWindow::Timer1Action() {
+void OsUpdateSendWindow::SendWhenShown() {
   if (!isVisible()) return;
   SendOS();
 }
@@ -152,7 +152,7 @@ void OsUpdateSendWindow::TimerEAction() {
 void OsUpdateSendWindow::reject() {
   // Nothing interrupts the update once it is on its way.
   if (busy_) return;
-  timer1_.stop();
+  arm_timer_.stop();
   timer_send_.stop();
   timer_e_.stop();
   QDialog::reject();

@@ -41,15 +41,15 @@ class OsUpdateSendWindow : public QDialog {
   void SendNextMessage();
 
   // Timer actions.
-  void Timer1Action();
+  void SendWhenShown();
   void TimerHoldAction();
   void TimerEAction();
 
-  QLabel* Stat() const { return stat_; }
-  QPushButton* PushButton1() const { return push_button1_; }
+  QLabel* StatusLabel() const { return stat_; }
+  QPushButton* CancelButton() const { return push_button1_; }
   QPushButton* StartCom() const { return start_com_; }
   QProgressBar* HoldBar() const { return hold_bar_; }
-  QTimer& Timer1() { return timer1_; }
+  QTimer& ArmTimer() { return arm_timer_; }
   QTimer& TimerSend() { return timer_send_; }
   QTimer& TimerHold() { return timer_hold_; }
   QTimer& TimerE() { return timer_e_; }
@@ -68,7 +68,7 @@ class OsUpdateSendWindow : public QDialog {
   QPushButton* push_button1_;
   QPushButton* start_com_;
   QProgressBar* hold_bar_;
-  QTimer timer1_;
+  QTimer arm_timer_;
   QTimer timer_send_;
   QTimer timer_hold_;
   QTimer timer_e_;
@@ -97,7 +97,7 @@ class OsUpdateFileWindow : public QDialog {
   static QByteArray OpenUpdate();
 
   QPushButton* PushBut() const { return push_but_; }
-  QPushButton* PushButton1() const { return push_button1_; }
+  QPushButton* CancelButton() const { return push_button1_; }
 
  private:
   explicit OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);

@@ -45,7 +45,7 @@ class PhantomBanksPanel : public QWidget {
   PhantomProgramList* ComboProg() const { return combo_prog_; }
   PhantomBankList* ComboBank() const { return combo_bank_; }
   PhantomBankList* FacList() const { return fac_list_; }
-  QLabel* Stat() const { return stat_; }
+  QLabel* StatusLabel() const { return stat_; }
   QLabel* LabelB() const { return label_b_; }
   QLabel* LabelP() const { return label_p_; }
   CommandButton* ButPhantomBanks() const { return but_phantom_; }

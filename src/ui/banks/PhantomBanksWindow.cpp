@@ -63,10 +63,10 @@ PhantomBanksWindow::PhantomBanksWindow() : menu_(new PhantomMenuBar(this)), pcon
   resize(kWidth, kHeight + menu_->sizeHint().height());
   setMinimumSize(kWidth, kMinHeight);
   setMaximumSize(32000, 32000);
-  timer1_.setSingleShot(true);
-  timer1_.setInterval(50);
-  connect(&timer1_, &QTimer::timeout, this, [this] { ResizeMe(); });
-  timer1_.start();
+  resize_timer_.setSingleShot(true);
+  resize_timer_.setInterval(50);
+  connect(&resize_timer_, &QTimer::timeout, this, [this] { ResizeMe(); });
+  resize_timer_.start();
   connect(pcon_, &PhantomBanksPanel::SwitchPanels, this, [this] { PconSwitchPanels(); });
   AddMenuHandlers();
   pcon_->EventOpen();

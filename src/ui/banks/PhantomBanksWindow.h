@@ -30,7 +30,7 @@ class PhantomBanksWindow : public QMainWindow {
 
   PhantomBanksPanel* Panel() const { return pcon_; }
   PhantomMenuBar* Menu() const { return menu_; }
-  QTimer& Timer1() { return timer1_; }
+  QTimer& ResizeTimer() { return resize_timer_; }
 
   // Fits the panel to the content area.
   void ResizeMe();
@@ -54,5 +54,5 @@ class PhantomBanksWindow : public QMainWindow {
   void AddMenuHandlers();
   PhantomMenuBar* menu_;
   PhantomBanksPanel* pcon_;
-  QTimer timer1_;
+  QTimer resize_timer_;
 };

@@ -33,12 +33,12 @@ class ReceiveWindow : public QDialog {
   void ShowWindow();
   void CloseWindow();
 
-  QLabel* StatusLabel() const { return stype_; }
+  QLabel* HeadingLabel() const { return stype_; }
   QProgressBar* ProgressBar() const { return pbar_; }
-  QLabel* Stat() const { return stat_; }
+  QLabel* StatusLabel() const { return stat_; }
   QSlider* SpeedSlider() const { return hscroll1_; }
   QLabel* SpeedLabel() const { return sspanel1_; }
-  QPushButton* PushButton1() const { return push_button1_; }
+  QPushButton* CloseButton() const { return push_button1_; }
   QPushButton* StartCom() const { return start_com_; }
 
  public slots:

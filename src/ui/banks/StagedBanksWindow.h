@@ -68,7 +68,7 @@ class StagedBanksWindow : public QMainWindow {
 
   QWidget* Body() const { return body_; }
   QMenuBar* MenuPst() const { return menu_; }
-  QLabel* StatC() const { return statc_; }
+  QLabel* TitleLabel() const { return statc_; }
   QPushButton* PushL(int i) const { return push_l_[static_cast<size_t>(i)]; }
   QLabel* NoP(int i) const { return nop_[static_cast<size_t>(i)]; }
   QPushButton* PushA(int i) const { return push_a_[static_cast<size_t>(i)]; }

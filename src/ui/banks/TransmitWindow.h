@@ -26,9 +26,9 @@ class TransmitWindow : public carvelle::SessionDialog<TransmitWindow> {
   void SetSpoolPeriod(int ms);
   void SetStartEnabled(bool enabled);
 
-  QLabel* StatusLabel() const { return stype_; }
+  QLabel* HeadingLabel() const { return stype_; }
   QProgressBar* ProgressBar() const { return pbar_; }
-  QLabel* Stat() const { return stat_; }
+  QLabel* StatusLabel() const { return stat_; }
   QSlider* TM() const { return tm_; }
   QPushButton* ButTM() const { return but_tm_; }
   QPushButton* PushClose() const { return push_close_; }

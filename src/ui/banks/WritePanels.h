@@ -24,9 +24,9 @@ class WritePanel : public QWidget {
 
   int category_index = 0;  // the category the write stores
   QLineEdit* SearchField() const { return sper_; }
-  QLabel* Categ() const { return categ_; }
+  QLabel* CategoryLabel() const { return categ_; }
 
-  // Shows category n: its number in categX, its name in Categ.
+  // Shows category n: its number in categX, its name in CategoryLabel.
   void SetCategory(int n);
   // The number of whole program rows a panel `height` pixels high shows.
   static int ProgramRows(int height);

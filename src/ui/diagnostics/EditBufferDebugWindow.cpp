@@ -51,8 +51,8 @@ EditBufferDebugWindow::EditBufferDebugWindow(carvelle::MidiState& midi, QWidget*
   bevel_button2_->setGeometry(644, 48, 84, 25);
   bevel_button1_->setFont(font);
   bevel_button2_->setFont(font);
-  timer1_.setInterval(kSenseMs);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Action(); });
+  sense_timer_.setInterval(kSenseMs);
+  connect(&sense_timer_, &QTimer::timeout, this, [this] { SenseTick(); });
   connect(bevel_button1_, &QPushButton::clicked, this, [this] { RequestEditBuffer(); });
   connect(bevel_button2_, &QPushButton::clicked, this, [this] { Sense(); });
 }
@@ -76,16 +76,16 @@ void EditBufferDebugWindow::DispSq(const ProgramRecord& program) {
 }
 
 void EditBufferDebugWindow::Sense() {
-  if (timer1_.isActive()) {
-    timer1_.stop();
+  if (sense_timer_.isActive()) {
+    sense_timer_.stop();
     bevel_button2_->setText(QStringLiteral("Sense OFF"));
   } else {
-    timer1_.start();
+    sense_timer_.start();
     bevel_button2_->setText(QStringLiteral("Sense ON"));
   }
 }
 
-void EditBufferDebugWindow::Timer1Action() { RequestEditBuffer(); }
+void EditBufferDebugWindow::SenseTick() { RequestEditBuffer(); }
 
 void EditBufferDebugWindow::RequestEditBuffer() {
   InstrumentSysex::DumpRequest(midi_, kEditBufferRequest, 0, 0);

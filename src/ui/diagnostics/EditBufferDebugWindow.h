@@ -33,12 +33,12 @@ class EditBufferDebugWindow : public QWidget {
 
   // Rebuilds the list from `program`.
   void DispSq(const ProgramRecord& program);
-  void Timer1Action();
+  void SenseTick();
 
   QTableWidget* ListDS() const { return list_ds_; }
   QPushButton* BevelButton1() const { return bevel_button1_; }  // "Request"
   QPushButton* BevelButton2() const { return bevel_button2_; }  // "Sense"
-  QTimer& Timer1() { return timer1_; }
+  QTimer& SenseTimer() { return sense_timer_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -53,5 +53,5 @@ class EditBufferDebugWindow : public QWidget {
   QTableWidget* list_ds_;
   QPushButton* bevel_button1_;
   QPushButton* bevel_button2_;
-  QTimer timer1_;
+  QTimer sense_timer_;
 };

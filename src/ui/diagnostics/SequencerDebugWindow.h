@@ -37,7 +37,7 @@ class SequencerDebugWindow : public QWidget {
   void SetControls();
   void ResizeMe();
 
-  int CurStep() const { return cur_step_; }
+  int CurrentStep() const { return cur_step_; }
   int CurNote() const { return cur_note_; }
   QTableWidget* SequenceList() const { return seq_list_; }
   QTableWidget* SequenceValues() const { return seq_vals_; }

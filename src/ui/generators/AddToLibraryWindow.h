@@ -33,10 +33,10 @@ class AddToLibraryWindow : public QWidget {
   const ProgramRecord& Program() const { return atl_; }
   int Category() const { return categ_x_; }
   QLineEdit* NameField() const { return e_text_; }
-  QLabel* Categ() const { return categ_; }
-  QLabel* Categ1() const { return categ1_; }
-  QPushButton* PushButton1() const { return push_button1_; }  // Cancel
-  QPushButton* PushButton2() const { return push_button2_; }  // OK
+  QLabel* CategoryLabel() const { return categ_; }
+  QLabel* CategoryCaption() const { return categ1_; }
+  QPushButton* CancelButton() const { return push_button1_; }  // Cancel
+  QPushButton* OkButton() const { return push_button2_; }  // OK
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -21,8 +21,8 @@ class GlobalSetupHelpWindow : public QWidget {
   static QString Caption();
   static QString Passage();
 
-  QLabel* StaticText1() const { return caption_; }
-  QPlainTextEdit* EditField1() const { return text_; }
+  QLabel* CaptionLabel() const { return caption_; }
+  QPlainTextEdit* TextField() const { return text_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -6,7 +6,7 @@
 
 // The main window's on-line indicator: "ON-LINE" or "OFF-LINE" as the
 // instrument answered (the transport's instrument_online()) at its last
-// repaint. A connection check arms TimerONLINE; when it fires the indicator
+// repaint. A connection check arms online_timer; when it fires the indicator
 // repaints. Connect StartOnlineTimer to the transport's OnlineCheckStarted.
 class OnlineIndicator : public QWidget {
   Q_OBJECT

@@ -33,7 +33,7 @@ PopupNote::PopupNote()
   }
   hide_timer.setSingleShot(true);
   hide_timer.setInterval(1000);
-  connect(&hide_timer, &QTimer::timeout, this, &PopupNote::Timer1Action);
+  connect(&hide_timer, &QTimer::timeout, this, &PopupNote::HideTimerAction);
   hide_timer.start();
 }
 
@@ -43,7 +43,7 @@ void PopupNote::ShowText(const QString& text) {
   show();
 }
 
-void PopupNote::Timer1Action() { close(); }
+void PopupNote::HideTimerAction() { close(); }
 
 void PopupNote::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -21,7 +21,7 @@ class PopupNote : public QWidget {
   // Sets the text, restarts the one-second timer and shows the pop-up.
   void ShowText(const QString& text);
   // The timer's action: closes and destroys the pop-up.
-  void Timer1Action();
+  void HideTimerAction();
 
   QLabel* text_label;
   QTimer hide_timer;

@@ -147,9 +147,9 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequence
                       true);
   stat_->hide();
 
-  timer1_.setSingleShot(true);
-  timer1_.setInterval(kStatusPeriodMs);
-  connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Action(); });
+  status_timer_.setSingleShot(true);
+  status_timer_.setInterval(kStatusPeriodMs);
+  connect(&status_timer_, &QTimer::timeout, this, [this] { HideStatus(); });
 
   move(sequencer.geometry().center() - QPoint(kWidth / 2, kHeight / 2));
   show();
@@ -195,11 +195,11 @@ void SequencerFunctionsDialog::Warning(bool done) {
   if (done) return;
   stat_->show();
   stat_->Caption(QString::fromLatin1(kNoTrack));
-  timer1_.start();
+  status_timer_.start();
   stat_->move(stat_->x(), kStatusTop);
 }
 
-void SequencerFunctionsDialog::Timer1Action() {
+void SequencerFunctionsDialog::HideStatus() {
   stat_->hide();
   stat_->Caption(QString());
   stat_->move(stat_->x(), kStatusHiddenTop);
@@ -262,7 +262,7 @@ void SequencerFunctionsDialog::changeEvent(QEvent* event) {
 
 void SequencerFunctionsDialog::closeEvent(QCloseEvent* event) {
   ClearRangeMark();
-  timer1_.stop();
+  status_timer_.stop();
   if (sequencer_.functions_ == this) sequencer_.functions_ = nullptr;
   event->accept();
 }

@@ -32,13 +32,13 @@ class SequencerFunctionsDialog : public QWidget {
   void ActivateMe();
   // Applies a functions-list entry; the message when no track is chosen.
   void ApplyFunction(const QString& name);
-  // Shows "No track selected. Select tracks 1 - 6." until Timer1 fires,
+  // Shows "No track selected. Select tracks 1 - 6." until the status timer fires,
   // when `done` is false.
   void Warning(bool done);
   // The range as stored in the model, in the captions and the scrollers.
   void SetFunRange();
   // The status line goes again.
-  void Timer1Action();
+  void HideStatus();
 
   // Clicks on a list row (-1 below the last row).
   void List2CellClick(int row);
@@ -51,9 +51,9 @@ class SequencerFunctionsDialog : public QWidget {
   HorizontalScrollBar* ScrEnd() const { return scr_end_; }
   SimpleLabel* StartCap() const { return start_cap_; }
   SimpleLabel* EndCap() const { return end_cap_; }
-  SimpleLabel* Stat() const { return stat_; }
-  CommandButton* KvoOK() const { return ok_; }
-  QTimer& Timer1() { return timer1_; }
+  SimpleLabel* StatusLabel() const { return stat_; }
+  CommandButton* OkButton() const { return ok_; }
+  QTimer& StatusTimer() { return status_timer_; }
 
   int view_layer = 0;
 
@@ -85,5 +85,5 @@ class SequencerFunctionsDialog : public QWidget {
   SimpleLabel* start_cap_;
   SimpleLabel* end_cap_;
   SimpleLabel* stat_;
-  QTimer timer1_;
+  QTimer status_timer_;
 };

@@ -96,7 +96,7 @@ void LayerLibraryWindow::CloseAll() {
   ClosingForGood() = false;
 }
 
-CommandButton* LayerLibraryWindow::ButSend(int index) const {
+CommandButton* LayerLibraryWindow::SendButton(int index) const {
   const auto found = send_.find(index);
   return found == send_.end() ? nullptr : found->second;
 }

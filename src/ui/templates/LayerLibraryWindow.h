@@ -32,7 +32,7 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
 
   LayerGrid* LayGrid() const { return grid_; }
   // Index 0 "SEND to A", 1 "SEND to B".
-  CommandButton* ButSend(int index) const;
+  CommandButton* SendButton(int index) const;
   // Indices 0..11 (banks U1..A4) and 21 ("By Category").
   CommandButton* ButF(int index) const;
 

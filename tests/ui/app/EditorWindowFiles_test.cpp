@@ -153,7 +153,7 @@ TEST_F(EditorWindowFilesTest, LoadSingleProgramLeavesTheNextActivationSilent) {
   window->show();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  window->Timer1().stop();
+  window->EditBufferRequestTimer().stop();
   rig.SentSysex();
   ASSERT_FALSE(window->block_first_redraw);  // the first activation has passed
 
@@ -164,10 +164,10 @@ TEST_F(EditorWindowFilesTest, LoadSingleProgramLeavesTheNextActivationSilent) {
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(PatternProgram(71))});
 
   Activate(*window);  // back from the dialog: no request
-  EXPECT_FALSE(window->Timer1().isActive());
+  EXPECT_FALSE(window->EditBufferRequestTimer().isActive());
   Activate(*window);
-  EXPECT_TRUE(window->Timer1().isActive());
-  window->Timer1().stop();
+  EXPECT_TRUE(window->EditBufferRequestTimer().isActive());
+  window->EditBufferRequestTimer().stop();
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 

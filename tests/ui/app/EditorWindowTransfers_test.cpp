@@ -270,7 +270,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   w.Trigger("TransmitBankProgramBankF6");
   EXPECT_EQ(w.rig.asker.Texts(), QStringList{"This will replace Bank Factory 2. Are you sure?"});
   EXPECT_TRUE(TransmitWindow::Get().isVisible());
-  EXPECT_EQ(TransmitWindow::Get().StatusLabel()->text(), "Transmit Program  Bank Factory 2");
+  EXPECT_EQ(TransmitWindow::Get().HeadingLabel()->text(), "Transmit Program  Bank Factory 2");
   TransmitWindow::Get().hide();
   carvelle::Transmitter().Reset();
 

@@ -194,21 +194,21 @@ TEST_F(EditorWindowTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
 TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   const std::vector<QByteArray> one_request = {Hex("F0 01 30 06 F7")};
   Activate(*window);  // the first one after creation
-  EXPECT_FALSE(window->Timer1().isActive());
+  EXPECT_FALSE(window->EditBufferRequestTimer().isActive());
   Activate(*window);
-  ASSERT_TRUE(window->Timer1().isActive());
-  EXPECT_EQ(window->Timer1().interval(), 100);
+  ASSERT_TRUE(window->EditBufferRequestTimer().isActive());
+  EXPECT_EQ(window->EditBufferRequestTimer().interval(), 100);
   EXPECT_TRUE(rig.SentSysex().empty());  // the timer sends, not the activation
-  window->Timer1().stop();
-  window->Timer1Action();
+  window->EditBufferRequestTimer().stop();
+  window->RequestEditBuffer();
   EXPECT_EQ(rig.SentSysex(), one_request);
 
   window->block_first_redraw = true;  // as a single-program file dialog leaves it
   Activate(*window);
-  EXPECT_FALSE(window->Timer1().isActive());
+  EXPECT_FALSE(window->EditBufferRequestTimer().isActive());
   Activate(*window);
-  EXPECT_TRUE(window->Timer1().isActive());
-  window->Timer1().stop();
+  EXPECT_TRUE(window->EditBufferRequestTimer().isActive());
+  window->EditBufferRequestTimer().stop();
 
   // An open split-point picker closes on every activation, a closed one is
   // left alone.
@@ -221,7 +221,7 @@ TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   Activate(*window);
   EXPECT_EQ(closed, 2);
   EditorMemory::State().split_window_open = false;
-  window->Timer1().stop();
+  window->EditBufferRequestTimer().stop();
 }
 
 TEST_F(EditorWindowTest, IntroEndsWithTheFirstEditBufferRequest) {
@@ -236,13 +236,13 @@ TEST_F(EditorWindowTest, IntroEndsWithTheFirstEditBufferRequest) {
     window->grab().save(carvelle_test::ShotsFolder() + "/EditX_intro.png");
   }
   for (int tick = 0; tick < 6; ++tick) intro->TimerStartAction();
-  window->Timer1().stop();
+  window->EditBufferRequestTimer().stop();
   intro->TimerClose().stop();  // its action is driven here, not by the clock
   intro->TimerCloseAction();
   EXPECT_FALSE(intro->isVisible());
-  ASSERT_TRUE(window->Timer1().isActive());
-  window->Timer1().stop();
-  window->Timer1Action();
+  ASSERT_TRUE(window->EditBufferRequestTimer().isActive());
+  window->EditBufferRequestTimer().stop();
+  window->RequestEditBuffer();
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 06 F7")});
 
   window->Menu()->Item("AppleAbout")->trigger();

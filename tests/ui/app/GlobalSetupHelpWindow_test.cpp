@@ -13,18 +13,18 @@ TEST(GlobalSetupHelpWindow, TextAreaFillsTheWindowBelowTheCaption) {
   GlobalSetupHelpWindow* window = GlobalSetupHelpWindow::Open();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(GlobalSetupHelpWindow::Open(), window);  // one window at a time
-  EXPECT_EQ(window->EditField1()->geometry(), QRect(0, 27, 644, 392));
+  EXPECT_EQ(window->TextField()->geometry(), QRect(0, 27, 644, 392));
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     window->grab().save(carvelle_test::ShotsFolder() + "/Global_Setup.png");
   }
   window->resize(64, 64);
-  EXPECT_EQ(window->EditField1()->size(), QSize(64, 37));
+  EXPECT_EQ(window->TextField()->size(), QSize(64, 37));
 
-  window->EditField1()->setPlainText("changed");
+  window->TextField()->setPlainText("changed");
   window->close();  // discards the window and the edit
   QTest::qWait(0);
   GlobalSetupHelpWindow* again = GlobalSetupHelpWindow::Open();
-  EXPECT_EQ(again->EditField1()->toPlainText(), GlobalSetupHelpWindow::Passage());
+  EXPECT_EQ(again->TextField()->toPlainText(), GlobalSetupHelpWindow::Passage());
   again->close();
 }
 

@@ -40,7 +40,7 @@ TEST(PreferencesDialogTest, ShowsTheOptionsAndStoresEveryChoice) {
   QTest::keyClick(window->Combo(1)->lineEdit(), Qt::Key_Return);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 2);
 
-  QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+  QTest::mouseClick(window->OkButton(), Qt::LeftButton);
   QTest::qWait(0);
   EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[0], -1);  // OK keeps every choice
 }

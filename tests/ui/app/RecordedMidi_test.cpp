@@ -115,7 +115,7 @@ class RecordedMidi : public ::testing::Test {
   void TearDown() override {
     if (CurrentProgram::State().receiving) carvelle::Receiver().Close();
     TransmitWindow::Get().hide();
-    carvelle::Receiver().Timer1().stop();
+    carvelle::Receiver().PacingTimer().stop();
     carvelle::Receiver().TimerREC().stop();
     ReceiveWindow::Get().hide();
     WriteWindow::Get().hide();
@@ -145,9 +145,9 @@ class RecordedMidi : public ::testing::Test {
   void RunReceive() {
     for (int tick = 0; tick < 10000; ++tick) {
       Deliver();
-      if (!carvelle::Receiver().Timer1().isActive()) return;
-      carvelle::Receiver().Timer1().stop();
-      carvelle::Receiver().Timer1Action();
+      if (!carvelle::Receiver().PacingTimer().isActive()) return;
+      carvelle::Receiver().PacingTimer().stop();
+      carvelle::Receiver().PacingTimerAction();
     }
   }
 

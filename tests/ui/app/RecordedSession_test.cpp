@@ -147,7 +147,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     TriggerMenuItem(window, "FilePreferences");
     PreferencesDialog* preferences = PreferencesDialog::Open(carvelle_test::SessionIo());
     preferences->Combo(1)->setCurrentIndex(1);
-    QTest::mouseClick(preferences->PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(preferences->OkButton(), Qt::LeftButton);
     ASSERT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 1);
   });
   lines << FolderLines(1, &files);

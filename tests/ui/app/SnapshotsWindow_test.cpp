@@ -118,7 +118,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   ASSERT_EQ(grid->rowCount(), 3);
   EXPECT_EQ(grid->item(2, 0)->text(), "3");
   EXPECT_EQ(grid->item(2, 1)->text().trimmed(), "Snap 3");
-  EXPECT_EQ(snap->Stat()->text(), "-");
+  EXPECT_EQ(snap->StatusLabel()->text(), "-");
 
   // A click in the Send cell of the row numbered 3.
   const QRect send_cell = grid->visualItemRect(grid->item(2, 3));
@@ -132,11 +132,11 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   ASSERT_EQ(controls.size(), 16u);  // All Notes Off on every channel
   EXPECT_EQ(controls.front(), Hex("B0 7B 00"));
   EXPECT_EQ(controls.back(), Hex("BF 7B 00"));
-  EXPECT_EQ(snap->Stat()->text(), "Sent: Snap 3");
+  EXPECT_EQ(snap->StatusLabel()->text(), "Sent: Snap 3");
   EXPECT_TRUE(snap->TimerStat().isActive());
   snap->TimerStat().stop();
   snap->TimerStatAction();
-  EXPECT_TRUE(snap->Stat()->text().isEmpty());
+  EXPECT_TRUE(snap->StatusLabel()->text().isEmpty());
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     snap->grab().save(carvelle_test::ShotsFolder() + "/SNAP.png");
   }

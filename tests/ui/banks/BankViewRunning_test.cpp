@@ -376,7 +376,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
 
   StagedBanksWindow& loader = StagedBanksWindow::Get();
   EXPECT_TRUE(loader.isVisible());
-  EXPECT_EQ(loader.StatC()->text(), "four banks.phtx_2");
+  EXPECT_EQ(loader.TitleLabel()->text(), "four banks.phtx_2");
   for (int bank = 0; bank < StagedBanksWindow::kBanks; ++bank) {
     SCOPED_TRACE(bank);
     const bool staged = bank < 4;

@@ -51,7 +51,7 @@ class OsUpdate : public ::testing::Test {
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).TimerE().stop();
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).TimerHold().stop();
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).TimerSend().stop();
-    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).Timer1().stop();
+    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).ArmTimer().stop();
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).hide();
     OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).hide();
   }
@@ -104,7 +104,7 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
   // A cancelled dialog leaves the window as it was, too.
   QTest::mouseClick(loader.PushBut(), Qt::LeftButton);
   EXPECT_TRUE(loader.isVisible());
-  QTest::mouseClick(loader.PushButton1(), Qt::LeftButton);
+  QTest::mouseClick(loader.CancelButton(), Qt::LeftButton);
   EXPECT_FALSE(loader.isVisible());
 }
 
@@ -125,19 +125,19 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   Choose("os.syx", file);
   OsUpdateSendWindow& sender = OsUpdateSendWindow::Get(carvelle_test::SessionMidi());
   ASSERT_TRUE(sender.isVisible());
-  EXPECT_EQ(sender.Stat()->text(), "---");
+  EXPECT_EQ(sender.StatusLabel()->text(), "---");
   EXPECT_EQ(FileLoading::State().os_update_bytes, file);
   Shot(sender, "M_UP");
   QTest::mouseClick(sender.StartCom(), Qt::LeftButton);
   EXPECT_FALSE(sender.StartCom()->isEnabled());
-  EXPECT_FALSE(sender.PushButton1()->isVisible());
-  EXPECT_EQ(sender.Stat()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
-  ASSERT_TRUE(sender.Timer1().isActive());
-  EXPECT_EQ(sender.Timer1().interval(), 500);
+  EXPECT_FALSE(sender.CancelButton()->isVisible());
+  EXPECT_EQ(sender.StatusLabel()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
+  ASSERT_TRUE(sender.ArmTimer().isActive());
+  EXPECT_EQ(sender.ArmTimer().interval(), 500);
   EXPECT_TRUE(Sent().isEmpty());
 
-  sender.Timer1().stop();
-  sender.Timer1Action();
+  sender.ArmTimer().stop();
+  sender.SendWhenShown();
   // One message per send, each whole, paced as a bank write; the bar counts
   // the messages sent.
   const QList<QByteArray> messages = carvelle::OsUpdateMessages(file);
@@ -184,7 +184,8 @@ TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {
   rig_.asker.answers = {carvelle::Answer::kYes};
   Choose("os.syx", UpdateFile());
   ASSERT_TRUE(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).isVisible());
-  QTest::mouseClick(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).PushButton1(), Qt::LeftButton);
+  QTest::mouseClick(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).CancelButton(),
+                    Qt::LeftButton);
   EXPECT_FALSE(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).isVisible());
   EXPECT_FALSE(OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).isVisible());
   EXPECT_TRUE(Sent().isEmpty());

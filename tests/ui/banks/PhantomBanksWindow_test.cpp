@@ -140,11 +140,11 @@ TEST_F(PhantomBanksWindowTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine)
   ASSERT_FALSE(received.empty());
   EXPECT_EQ(received.back().size(), 4688);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), TransferRig::EditorProgram(0, 5));
-  EXPECT_TRUE(panel()->Stat()->text().startsWith("Sent: Ed 0 5"))
-      << panel()->Stat()->text().toStdString();
+  EXPECT_TRUE(panel()->StatusLabel()->text().startsWith("Sent: Ed 0 5"))
+      << panel()->StatusLabel()->text().toStdString();
   EXPECT_TRUE(panel()->TimerStat().isActive());
   panel()->TimerStatAction();
-  EXPECT_EQ(panel()->Stat()->text(), "");
+  EXPECT_EQ(panel()->StatusLabel()->text(), "");
 }
 
 TEST_F(PhantomBanksWindowTest, ANameTypedInPlaceIsStoredInTheBank) {

@@ -60,9 +60,9 @@ class BankReceive : public ::testing::Test {
   void Drive(int steps = 100000) {
     for (int i = 0; i < steps; ++i) {
       rig_.midi.service().DeliverPending();
-      if (!carvelle::Receiver().Timer1().isActive()) return;
-      carvelle::Receiver().Timer1().stop();
-      carvelle::Receiver().Timer1Action();
+      if (!carvelle::Receiver().PacingTimer().isActive()) return;
+      carvelle::Receiver().PacingTimer().stop();
+      carvelle::Receiver().PacingTimerAction();
     }
   }
 
@@ -80,7 +80,7 @@ class BankReceive : public ::testing::Test {
 TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   ReceiveWindow::ShowMe(1);
   ASSERT_TRUE(window_.isVisible());
-  EXPECT_EQ(window_.StatusLabel()->text(), "Receive Program Bank User 1");
+  EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank User 1");
   EXPECT_EQ(CurrentProgram::State().receive_kind, 1);
   window_.SpeedSlider()->setValue(25);
   EXPECT_EQ(window_.SpeedLabel()->text(), "250 mS");
@@ -88,7 +88,7 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
   EXPECT_TRUE(CurrentProgram::State().receiving);
-  EXPECT_EQ(window_.Stat()->text(), "Requesting Program Bank User 1");
+  EXPECT_EQ(window_.StatusLabel()->text(), "Requesting Program Bank User 1");
   // The first request is watched too, for as long as a dump takes on a
   // 5-pin MIDI link.
   EXPECT_TRUE(carvelle::Receiver().TimerREC().isActive());
@@ -96,9 +96,9 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   EXPECT_EQ(TakeRequests(), (Requests{{0, 0}}));
 
   Drive(40);
-  EXPECT_EQ(carvelle::Receiver().Timer1().interval(), 251);
+  EXPECT_EQ(carvelle::Receiver().PacingTimer().interval(), 251);
   EXPECT_EQ(window_.ProgressBar()->value(), 40);
-  EXPECT_TRUE(window_.Stat()->text().startsWith("Receiving Program: U1  P40 "));
+  EXPECT_TRUE(window_.StatusLabel()->text().startsWith("Receiving Program: U1  P40 "));
   Shot(window_, "M_REC_mid_receive");
 
   Drive();
@@ -118,9 +118,9 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 
 TEST_F(BankReceive, AllFactoryBanksWalkBanks4To7) {
   ReceiveWindow::ShowMe(22);
-  EXPECT_EQ(window_.StatusLabel()->text(), "Receive Factory Program Banks");
+  EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Factory Program Banks");
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
-  EXPECT_EQ(window_.Stat()->text(), "Requesting All Factory Program Banks ");
+  EXPECT_EQ(window_.StatusLabel()->text(), "Requesting All Factory Program Banks ");
   Drive(128);
   EXPECT_EQ(window_.ProgressBar()->value(), 128);
   Drive(1);
@@ -148,7 +148,7 @@ TEST_F(BankReceive, ASilentInstrumentBringsTheQuestionAndOkAsksForTheSameSlotAga
   Drive();
   EXPECT_EQ(TakeRequests().back(), std::make_pair(2, 5));
   EXPECT_EQ(window_.ProgressBar()->value(), 5);
-  EXPECT_FALSE(carvelle::Receiver().Timer1().isActive());
+  EXPECT_FALSE(carvelle::Receiver().PacingTimer().isActive());
 
   rig_.instrument.SetSilent(false);
   rig_.asker.answers = {carvelle::Answer::kOk};
@@ -182,7 +182,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
     Drive(1);
     EXPECT_EQ(rig_.Stored(1, 0), rig_.Instrument(1, 0));
     EXPECT_EQ(window_.ProgressBar()->value(), 1);
-    QTest::mouseClick(window_.PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(window_.CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(window_.isVisible());
     (void)EditorMemory::State().stored_banks[1][0].SetData(TransferRig::EditorProgram(1, 0));
   }
@@ -197,7 +197,7 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   TakeRequests();
   rig_.asker.answers = {carvelle::Answer::kCancel};
   FireTimeout();
-  EXPECT_FALSE(carvelle::Receiver().Timer1().isActive());
+  EXPECT_FALSE(carvelle::Receiver().PacingTimer().isActive());
   EXPECT_FALSE(carvelle::Receiver().TimerREC().isActive());
   Drive();
   EXPECT_TRUE(TakeRequests().empty());
@@ -222,16 +222,16 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
 
 TEST_F(BankReceive, TheDelaySliderSetsLabelAndPeriodAndSurvivesReopening) {
   ReceiveWindow::ShowMe(5);
-  EXPECT_EQ(window_.StatusLabel()->text(), "Receive Program Bank Factory 1");
+  EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank Factory 1");
   for (const auto& [value, label, period] : std::vector<std::tuple<int, QString, int>>{
            {100, "1000 mS", 1001}, {1, "10 mS", 11}, {7, "70 mS", 71}}) {
     window_.SpeedSlider()->setValue(value);
     EXPECT_EQ(window_.SpeedLabel()->text(), label);
     EXPECT_EQ(carvelle::Receiver().PacingMs(), period);
   }
-  QTest::mouseClick(window_.PushButton1(), Qt::LeftButton);
+  QTest::mouseClick(window_.CloseButton(), Qt::LeftButton);
   ReceiveWindow::ShowMe(12);
-  EXPECT_EQ(window_.StatusLabel()->text(), "Receive Program Bank Add-on 4");
+  EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank Add-on 4");
   EXPECT_EQ(window_.SpeedSlider()->value(), 7);
 }
 

@@ -111,9 +111,9 @@ class BankLoaderWindow : public ::testing::Test {
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
   LoadSysexThroughTheMenu();
   ASSERT_TRUE(window_.isVisible());
-  EXPECT_EQ(window_.StatC()->text(), "u1.syx");
+  EXPECT_EQ(window_.TitleLabel()->text(), "u1.syx");
   // The file name's line is tall enough for descenders such as "_".
-  EXPECT_GE(window_.StatC()->height(), window_.StatC()->fontMetrics().height());
+  EXPECT_GE(window_.TitleLabel()->height(), window_.TitleLabel()->fontMetrics().height());
   EXPECT_EQ(window_.PushL(4)->text(), "F-1");
   EXPECT_TRUE(window_.PushL(0)->isVisible());
   EXPECT_FALSE(window_.PushL(1)->isVisible());
@@ -225,7 +225,7 @@ TEST_F(BankLoaderWindow, ResizingMovesDoneAndSendAllAndGrowsTheProgramList) {
 TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
   ASSERT_TRUE(BankManagerTransfers::ProgLibLoadFactoryPresets());
   ASSERT_TRUE(window_.isVisible());
-  EXPECT_EQ(window_.StatC()->text(), "Factory Presets");
+  EXPECT_EQ(window_.TitleLabel()->text(), "Factory Presets");
   for (int bank = 0; bank < 12; ++bank)
     EXPECT_EQ(window_.PushL(bank)->isVisible(), bank >= 4 && bank < 8) << bank;
   EXPECT_EQ(window_.SourceBank(), -1);

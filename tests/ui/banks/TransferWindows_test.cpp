@@ -49,7 +49,7 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
   rig_.asker.answers = {carvelle::Answer::kYes};
   BankTransmitCommands::MenuTransmitBank(2);
   ASSERT_TRUE(window.isVisible());
-  EXPECT_EQ(window.StatusLabel()->text(), "Transmit Program  Bank User 3");
+  EXPECT_EQ(window.HeadingLabel()->text(), "Transmit Program  Bank User 3");
   EXPECT_EQ(window.ButTM()->text(), "10 mS");
   EXPECT_EQ(window.TM()->value(), 10);
 
@@ -59,7 +59,7 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
   EXPECT_EQ(carvelle::Transmitter().FireTimer().timerType(), Qt::PreciseTimer);
   carvelle_test::RunTransmitWindow(40);
   EXPECT_EQ(window.ProgressBar()->value(), 41);
-  EXPECT_EQ(window.Stat()->text(), "Writing  to: U3  P41   Ed 2 40");
+  EXPECT_EQ(window.StatusLabel()->text(), "Writing  to: U3  P41   Ed 2 40");
   Shot(window, "M_TRN_mid_transfer");
 
   carvelle_test::RunTransmitWindow(1000);

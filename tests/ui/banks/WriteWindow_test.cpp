@@ -77,10 +77,10 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   EXPECT_EQ(panel.SearchField()->text(), "zsx Pad")
       << "typing reaches the field, not the note keys";
   menu_.choice = 7;
-  QTest::mouseClick(panel.Categ(), Qt::LeftButton);
+  QTest::mouseClick(panel.CategoryLabel(), Qt::LeftButton);
   EXPECT_EQ(panel.category_index, 7);
   EXPECT_EQ(dialog_.WritePhan()->category_index, 7);
-  EXPECT_EQ(panel.Categ()->text(), carvelle::CategoryName(7));
+  EXPECT_EQ(panel.CategoryLabel()->text(), carvelle::CategoryName(7));
 
   ClickRow(panel.ComboBnk(), 4);
   EXPECT_EQ(panel.ComboPrg()->item(5, 0)->text(), "F1  P6");

@@ -154,8 +154,8 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
     QTest::mouseClick(list.BevelButton2(), Qt::LeftButton);
     EXPECT_EQ(list.BevelButton2()->text(), caption);
   }
-  EXPECT_TRUE(list.Timer1().isActive());
-  list.Timer1Action();  // one tick: one edit-buffer request
+  EXPECT_TRUE(list.SenseTimer().isActive());
+  list.SenseTick();  // one tick: one edit-buffer request
   bool requested = false;
   for (const QByteArray& packet : rig.TakeSent()) requested |= packet == carvelle_test::Hex("F0 01 30 06 F7");
   EXPECT_TRUE(requested);

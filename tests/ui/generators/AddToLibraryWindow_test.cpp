@@ -67,7 +67,7 @@ TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
 
   {
     CategoryPick user(5);
-    QTest::mouseClick(window.Categ(), Qt::LeftButton);
+    QTest::mouseClick(window.CategoryLabel(), Qt::LeftButton);
     EXPECT_EQ(user.items, 30);
   }
   EXPECT_EQ(window.Category(), 5);
@@ -92,7 +92,7 @@ TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
   Type(QStringLiteral("Other"));
   QTest::keyClick(window.NameField(), Qt::Key_Escape);  // no button answers Escape
   EXPECT_TRUE(window.isVisible());
-  QTest::mouseClick(window.PushButton1(), Qt::LeftButton);
+  QTest::mouseClick(window.CancelButton(), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(Count(3), 0);
 
@@ -102,7 +102,7 @@ TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
   window.AddToLib(EditorMemory::State().edit_buffer);
   EXPECT_EQ(window.NameField()->text(), "Second");
   Type(QString());
-  QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
+  QTest::mouseClick(window.OkButton(), Qt::LeftButton);
   ASSERT_EQ(Count(3), 1);
   EXPECT_EQ(Entry(3, 0).Name(), QString(20, ' '));  // an emptied name is 20 blanks
 }
@@ -112,7 +112,7 @@ TEST_F(AddToLibraryWindowTest, UnnamedCategoryStartsAtTheFirst) {
   AddToLibraryWindow& window = AddToLibraryWindow::Get();
   window.AddToLib(EditorMemory::State().edit_buffer);
   EXPECT_EQ(window.Category(), 0);
-  QTest::mouseClick(window.PushButton2(), Qt::LeftButton);
+  QTest::mouseClick(window.OkButton(), Qt::LeftButton);
   EXPECT_EQ(Count(0), 1);
   EXPECT_EQ(Entry(0, 0).Cat(), 0);
 }

@@ -160,7 +160,7 @@ TEST_F(GlobalView, SettingsNotYetReceivedAreNotShownAndAreAskedForWhenTheInstrum
 
   // A check that finds nobody asks for nothing.
   rig.SentSysex();
-  QMetaObject::invokeMethod(&window->TopFrameView()->TimerONLINE(), "timeout");
+  QMetaObject::invokeMethod(&window->TopFrameView()->OnlineTimer(), "timeout");
   EXPECT_TRUE(rig.SentSysex().empty());
 
   // The instrument comes on-line (its edit buffer arrives): the end of the
@@ -168,7 +168,7 @@ TEST_F(GlobalView, SettingsNotYetReceivedAreNotShownAndAreAskedForWhenTheInstrum
   instrument.SetSilent(false);
   instrument.SendRaw(SimulatedInstrument::EditBufferDump(instrument.EditBuffer()));
   rig.midi().service().DeliverPending();
-  QMetaObject::invokeMethod(&window->TopFrameView()->TimerONLINE(), "timeout");
+  QMetaObject::invokeMethod(&window->TopFrameView()->OnlineTimer(), "timeout");
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});
   rig.midi().service().DeliverPending();
   EXPECT_TRUE(panel().SettingsReceived());
@@ -176,7 +176,7 @@ TEST_F(GlobalView, SettingsNotYetReceivedAreNotShownAndAreAskedForWhenTheInstrum
   EXPECT_EQ(panel().background_picture.copy(field_rect), field.image);
   EXPECT_NE(panel().background_picture.copy(field_rect), blank);
   // Received once, never asked again.
-  QMetaObject::invokeMethod(&window->TopFrameView()->TimerONLINE(), "timeout");
+  QMetaObject::invokeMethod(&window->TopFrameView()->OnlineTimer(), "timeout");
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 

@@ -22,12 +22,12 @@ TEST(PopupNote, ShowsTheLastChangeAndClosesByItsTimer) {
   EXPECT_EQ(first->text_label->text(), "Note Velocity: 100");
 
   QPointer<PopupNote> watch(first);
-  first->Timer1Action();  // one second later
+  first->HideTimerAction();  // one second later
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watch.isNull());
   PopupNote* second = PopupNote::Get();
   EXPECT_EQ(second->text_label->text(), "Label:");
-  second->Timer1Action();
+  second->HideTimerAction();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -48,7 +48,7 @@ TEST(PopupNote, HandsItsKeysToTheKeyboard) {
   EXPECT_EQ(sent, (std::vector<QByteArray>{carvelle_test::Hex("90 34 64"), carvelle_test::Hex("90 30 64")}));
   EXPECT_TRUE(commands.empty());  // no undo
   carvelle::SetCommandHandler(nullptr);
-  pop_up->Timer1Action();
+  pop_up->HideTimerAction();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

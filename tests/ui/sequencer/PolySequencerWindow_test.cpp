@@ -296,12 +296,12 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   };
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
   click_row(dialog->List2(), "Transpose Up");
-  EXPECT_TRUE(dialog->Stat()->isVisible());
-  EXPECT_EQ(dialog->Stat()->caption_text, "No track selected. Select tracks 1 - 6.");
-  EXPECT_TRUE(dialog->Timer1().isActive());
+  EXPECT_TRUE(dialog->StatusLabel()->isVisible());
+  EXPECT_EQ(dialog->StatusLabel()->caption_text, "No track selected. Select tracks 1 - 6.");
+  EXPECT_TRUE(dialog->StatusTimer().isActive());
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
-  dialog->Timer1Action();
-  EXPECT_FALSE(dialog->Stat()->isVisible());
+  dialog->HideStatus();
+  EXPECT_FALSE(dialog->StatusLabel()->isVisible());
 
   // Tracks 1 and 3 ticked by their boxes, then a function and a riff.
   QTest::mouseClick(dialog->TrE(0), Qt::LeftButton, {}, QPoint(5, 6));
@@ -315,7 +315,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->GetValueNote(0, 2, 4), 61);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Transpose Up");
-  EXPECT_FALSE(dialog->Stat()->isVisible());
+  EXPECT_FALSE(dialog->StatusLabel()->isVisible());
   click_row(dialog->List11(), "Major");
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo riffs");
   EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->GetValueNote(0, 0, 1),

@@ -175,8 +175,8 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
     lib.resize(348, c.height);
     lib.ResizeMe();
     EXPECT_EQ(lib.LayGrid()->height(), c.list) << c.height;
-    EXPECT_EQ(lib.ButSend(1)->y(), c.send_b) << c.height;
-    EXPECT_EQ(lib.ButSend(0)->y(), c.send_a) << c.height;
+    EXPECT_EQ(lib.SendButton(1)->y(), c.send_b) << c.height;
+    EXPECT_EQ(lib.SendButton(0)->y(), c.send_a) << c.height;
   }
 }
 
@@ -400,7 +400,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   EXPECT_EQ(grid.column_count, 128);
   EXPECT_EQ(grid.selected_row, -1);
   EXPECT_EQ(lib.LayGridGetCaption(39, 0), "40");
-  QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));  // nothing chosen yet
+  QTest::mouseClick(lib.SendButton(0), Qt::LeftButton, {}, QPoint(10, 9));  // nothing chosen yet
   EXPECT_TRUE(rig.SentSysex().empty());
 
   const QByteArray banks = carvelle_test::StoredBanksHash();
@@ -409,7 +409,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   const int undo_before = SessionHistory::State().undo_history.UndoCount();
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 35));  // lower line of row 2
   EXPECT_EQ(lib.from_current_layer, 1);
-  QTest::mouseClick(lib.ButSend(0), Qt::LeftButton, {}, QPoint(10, 9));
+  QTest::mouseClick(lib.SendButton(0), Qt::LeftButton, {}, QPoint(10, 9));
   const QByteArray source = EditorMemory::State().stored_banks[0][1].ExportLayer(1);
   for (int k = 0; k < 2048; ++k) {
     if (k == 407 || k == 409) continue;
@@ -440,7 +440,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   menu.answer = 29;  // nobody carries it: an empty, hidden list
   QTest::mouseClick(lib.ButF(LayerLibraryWindow::kByCategory), Qt::LeftButton, {}, QPoint(10, 8));
   EXPECT_FALSE(grid.isVisible());
-  QTest::mouseClick(lib.ButSend(1), Qt::LeftButton, {}, QPoint(10, 9));
+  QTest::mouseClick(lib.SendButton(1), Qt::LeftButton, {}, QPoint(10, 9));
   EXPECT_TRUE(rig.SentSysex().empty());
   SaveShot(lib, QStringLiteral("layer_library.png"));
 }
