@@ -558,26 +558,6 @@ Notches PickerNotches(QChar letter) {
   return keyboard_layout::NotchesOf(keyboard_layout::kPicker, pitch_class);
 }
 
-// The outline of a white key `size` wide and high whose notches are
-// `black_height` rows deep; pixel columns and rows are whole, so the notches
-// stay fully transparent.
-QPainterPath WhiteKeyShape(QSizeF size, Notches n, double black_height, double radius) {
-  QPainterPath path;
-  const double w = size.width(), h = size.height();
-  path.moveTo(n.left, 0);
-  path.lineTo(w - n.right, 0);
-  path.lineTo(w - n.right, black_height);
-  path.lineTo(w, black_height);
-  path.lineTo(w, h - radius);
-  path.quadTo(w, h, w - radius, h);
-  path.lineTo(radius, h);
-  path.quadTo(0, h, 0, h - radius);
-  path.lineTo(0, black_height);
-  path.lineTo(n.left, black_height);
-  path.closeSubpath();
-  return path;
-}
-
 QImage WhiteKey(QSize size, QChar letter, bool pressed) {
   QImage image = Blank(size);
   QPainter p(&image);

@@ -115,7 +115,7 @@ void OutgoingBank::TransmitStart(int destination) {
 }
 
 OutgoingBank::TransmitStep OutgoingBank::TransmitProg() {
-  if (next_program > kLastProgram) return {.ended = true};
+  if (next_program > kLastProgram) return {.ended = true, .status = {}, .progress = 0};
   TransmitStep step;
   const ProgramRecord& program = programs[static_cast<size_t>(next_program)];
   const bool writable = destination_bank >= 0 && destination_bank <= kLastWritableBank;

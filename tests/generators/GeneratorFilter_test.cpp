@@ -165,11 +165,11 @@ TEST(GeneratorFilter, ClicksOnNumbersAndNamesSwitchRows) {
     OpenFilter f;
     const std::set<int> before = f.Excluded();
     f.filter.CellClick(c.row, c.column);
-    if (c.row >= 0) EXPECT_EQ(f.filter.Mark(c.row), c.marked_after_one);
+    if (c.row >= 0) { EXPECT_EQ(f.filter.Mark(c.row), c.marked_after_one); }
     f.filter.CellClick(c.row, c.column);
-    if (c.row >= 0) EXPECT_EQ(f.filter.Mark(c.row), c.marked_after_two);
+    if (c.row >= 0) { EXPECT_EQ(f.filter.Mark(c.row), c.marked_after_two); }
     EXPECT_EQ(f.changes, c.changes);
-    if (c.row < 0) EXPECT_EQ(f.Excluded(), before);
+    if (c.row < 0) { EXPECT_EQ(f.Excluded(), before); }
   }
 }
 

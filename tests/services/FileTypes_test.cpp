@@ -14,7 +14,7 @@ TEST(FileTypes, FifteenTypesInRegistrationOrder) {
   EXPECT_STREQ(all[4].mac_creator, "PE01");
   EXPECT_EQ(all[14].Name(), "Zizirar I Banks");
   for (size_t i = 0; i < all.size(); ++i) {
-    if (i != 4) EXPECT_STREQ(all[i].mac_creator, "") << all[i].display_name;
+    if (i != 4) { EXPECT_STREQ(all[i].mac_creator, "") << all[i].display_name; }
   }
   EXPECT_EQ(FileTypes::P6SingleProgram().Filter(), "Zizirar I Program (*.phtx_p)");
   EXPECT_EQ(FileTypes::RozovurXBanks().Filter(), "Zizirar I Banks (*.phtx_b *.syx)");

@@ -6,7 +6,7 @@
 
 TieCaptions::TieCaptions(QWidget* parent) : StepStrip(parent, kHeight) {}
 
-void TieCaptions::SetPosition(int position, int first) {
+void TieCaptions::SetPosition(int /*position*/, int first) {
   ScrollAndRender(first);
 }
 

@@ -169,13 +169,13 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
               c.answer == Answer::kNone ? EditorsOwn() : InstrumentProgram());
     EXPECT_EQ(LibraryStore::State().library.CategorySize(5), served('L') ? 1 : 0);
-    if (served('L')) EXPECT_EQ(LibraryStore::State().library.Item(0, 5), InstrumentProgram());
+    if (served('L')) { EXPECT_EQ(LibraryStore::State().library.Item(0, 5), InstrumentProgram()); }
     EXPECT_EQ(w.PhantomSlot(), served('P') ? InstrumentProgram() : PhantomSlotBefore());
     ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
     EXPECT_EQ(LibraryStore::State().library.clipboard[0].Data(),
               served('C') ? InstrumentProgram() : ClipboardBefore());
     ASSERT_EQ(w.dialogs.saved.size(), served('S') ? 1u : 0u);
-    if (served('S')) EXPECT_EQ(w.dialogs.saved[0].suggested_name, "Ed 3 3");
+    if (served('S')) { EXPECT_EQ(w.dialogs.saved[0].suggested_name, "Ed 3 3"); }
     // The write dialog opens on what the instrument sent, or after the
     // time-out on the editor's own edit buffer; a late answer opens nothing.
     std::vector<QByteArray> expected_dialogs;

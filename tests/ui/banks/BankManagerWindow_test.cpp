@@ -333,7 +333,9 @@ TEST_F(BankManager, NewBankResetsTheBankOnlyAfterNoOrAWrittenFile) {
     EXPECT_EQ(rig_.asker.Texts().front(), "Would you like to save changes to the  Zizirar I  Bank?");
     EXPECT_EQ(files_.dialogs.saved.size(), c.save_dialogs);
     EXPECT_EQ(Bank(2), c.reset ? BasicBank() : before);
-    if (c.save_confirmed) EXPECT_EQ(carvelle_test::FileRig::ReadFile(files_.Path("u3.phtx_b")).size(), 128 * 4690);
+    if (c.save_confirmed) {
+      EXPECT_EQ(carvelle_test::FileRig::ReadFile(files_.Path("u3.phtx_b")).size(), 128 * 4690);
+    }
   }
   rig_.midi.service().DeliverPending();
   EXPECT_EQ(rig_.TakeWrites(), Writes{});  // New Bank sends nothing

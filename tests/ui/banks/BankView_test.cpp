@@ -130,7 +130,7 @@ TEST_F(BankView, BarPlacesItsListsByButtonsScrollBarAndSize) {
     bar_->EventResized();
     EXPECT_EQ(bar_->geometry(), QRect(33, 25, c.host_width - 66, 575));
     EXPECT_EQ(!bar_->BankScr()->isHidden(), c.scroll_shown);
-    if (c.scroll_shown) EXPECT_EQ(bar_->BankScr()->width(), c.scroll_width);
+    if (c.scroll_shown) { EXPECT_EQ(bar_->BankScr()->width(), c.scroll_width); }
   }
   // Before a bank button the holder stands at top 25: both hosted
   // containers are the bar's height less 27; after one, less 28.

@@ -420,7 +420,9 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
       const QImage& made_late = panel.Picture();
       ASSERT_FALSE(made_late.isNull());
       EXPECT_TRUE(made_late == at_build.Panel(layer, kind).panel_picture);
-      if (!panel.size().isEmpty()) EXPECT_TRUE(screen == Rgb(made_late));  // kind 19 has no size
+      if (!panel.size().isEmpty()) {  // kind 19 has no size
+        EXPECT_TRUE(screen == Rgb(made_late));
+      }
     }
   }
   EXPECT_GE(painted_from_model, 40);

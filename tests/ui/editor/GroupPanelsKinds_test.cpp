@@ -200,8 +200,9 @@ TEST(SequencerPanel, CursorDotMovesSixPixelsAStepAndIsPaintedOut) {
     EXPECT_EQ(panel.cursor_x, 30 + 6 * step);
     EXPECT_EQ(Pixel(panel, 30 + 6 * step, 60), 0xE2B11Du);
     EXPECT_EQ(Pixel(panel, 31 + 6 * step, 61), 0xE2B11Du);
-    if (previous != 0 && previous != panel.cursor_x)
+    if (previous != 0 && previous != panel.cursor_x) {
       EXPECT_EQ(Pixel(panel, previous, 60), 0x2A2A2Au);
+    }
   }
   EXPECT_EQ(Pixel(panel, 0, 60), frame);  // the first step took nothing away at x 0
   panel.StopRunner();

@@ -146,8 +146,9 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
     // The first press of the run opens the undo step (a later one in a row
     // adds none).
-    if (&p == &kPanels[0])
+    if (&p == &kPanels[0]) {
       EXPECT_EQ(window->Menu()->Item(QStringLiteral("EditUndo"))->text(), "Undo Pad Changes");
+    }
     QTest::mouseMove(surface, QPoint(170, 0));
     EXPECT_EQ(Heard(), (Nrpns{{xa, x_max}, {kLayerSize + xb, x_max}, {ya, y_max}, {kLayerSize + yb, y_max}}));
     QTest::mouseMove(surface, QPoint(85, 0));  // horizontal only

@@ -130,8 +130,9 @@ TEST(PianoKeySelect, StripAndHighlightsFitTheHitBands) {
     }
     for (int x = 0; x < 63; ++x) {
       const int under = picker.PianoZone(x, 10);
-      if (under != key && picker.current_key == 1)
+      if (under != key && picker.current_key == 1) {
         EXPECT_TRUE(dark(composed.pixel(x, 10))) << key << " at " << x;
+      }
     }
   }
 }

@@ -537,7 +537,7 @@ TEST_F(SequencerEditing, EdgeDragsTieOnlyTheGrabbedNoteAndRecordAStepWhenATieCha
     EXPECT_EQ(static_cast<int>(sent.size()), c.sent);
     for (const auto& entry : sent) EXPECT_TRUE(entry.first > notes && entry.first < notes + 16) << entry.first;
     EXPECT_EQ(Undos(), undos + c.undos);
-    if (c.undos > 0) EXPECT_EQ(UndoText(), "Undo Change Note Tie");
+    if (c.undos > 0) { EXPECT_EQ(UndoText(), "Undo Change Note Tie"); }
   }
 }
 

@@ -150,7 +150,7 @@ TEST_F(KnobGroupTest, KnobBordersAreOutside) {
     events.clear();
     group->EventMouseDown(c.x, c.y);
     EXPECT_EQ(!events.empty(), c.hit) << c.x << "," << c.y;
-    if (c.hit) EXPECT_EQ(events.front(), (Event{173, 40}));
+    if (c.hit) { EXPECT_EQ(events.front(), (Event{173, 40})); }
   }
 }
 
