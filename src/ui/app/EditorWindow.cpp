@@ -241,7 +241,8 @@ void EditorWindow::RegisterSeams() {
     connect(layer, &LayerContainer::RenameRequested, this, [](const QString& code) {
       RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
     });
-    connect(layer, &LayerContainer::SplitWindowRequested, this, &SplitPointWindow::OpenAt);
+    connect(layer, &LayerContainer::SplitWindowRequested, this,
+            [this](int left, int top) { SplitPointWindow::OpenAt(session_.midi(), left, top); });
     connect(layer, &LayerContainer::SampleBrowserRequested, this, &SampleSelectWindow::Open);
   }
 

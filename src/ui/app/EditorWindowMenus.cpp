@@ -274,7 +274,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       BankManagerWindow::AccessAndShow(session_);
       return;
     case Command::kShowSnapshots:
-      SnapshotsWindow::Show(this);
+      SnapshotsWindow::Show(session_.midi(), this);
       return;
     case Command::kAddSnapshot:
       carvelle::AddSnapshot(EditorMemory::State().edit_buffer);

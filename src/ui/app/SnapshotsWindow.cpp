@@ -15,7 +15,6 @@
 #include "model/MenuItem.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/FileCommands.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/QuitSequence.h"
 #include "ui/app/StoredSnapshots.h"
@@ -58,10 +57,10 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 
 SnapshotsWindow* SnapshotsWindow::Get() { return S().g_snap; }
 
-SnapshotsWindow* SnapshotsWindow::Show(QWidget* host) {
+SnapshotsWindow* SnapshotsWindow::Show(carvelle::MidiState& midi, QWidget* host) {
   SnapshotsWindow*& g_snap = S().g_snap;
   if (g_snap == nullptr) {
-    g_snap = new SnapshotsWindow(host);
+    g_snap = new SnapshotsWindow(midi, host);
     if (host != nullptr) g_snap->move(host->geometry().center() - g_snap->rect().center());
   }
   g_snap->show();
@@ -70,13 +69,14 @@ SnapshotsWindow* SnapshotsWindow::Show(QWidget* host) {
   return g_snap;
 }
 
-SnapshotsWindow::SnapshotsWindow(QWidget* host)
+SnapshotsWindow::SnapshotsWindow(carvelle::MidiState& midi, QWidget* host)
     : QWidget(host, Qt::Window),
       grid_(new DisplayListBox(this)),
       edit_(Button("Edit", 256, this)),
       send_(Button("Send", 322, this)),
       file_(Button("File", 8, this)),
-      stat_(new QLabel(QStringLiteral("-"), this)) {
+      stat_(new QLabel(QStringLiteral("-"), this)),
+      midi_(midi) {
   setWindowTitle(QStringLiteral("Snapshots"));
   setMinimumSize(kWidth, kMinHeight);
   setMaximumSize(kWidth, kMaxHeight);
@@ -208,7 +208,7 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
     EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
   }
   // Every left click ends with All Notes Off, after any send.
-  ComputerKeyboardPlayer::SetSilence(carvelle::CurrentMidi());
+  ComputerKeyboardPlayer::SetSilence(midi_);
   return false;
 }
 

@@ -8,6 +8,9 @@
 class DisplayListBox;
 class QLabel;
 class QPushButton;
+namespace carvelle {
+struct MidiState;
+}
 
 // The Snapshots window: the snapshot list with a "Send" cell per row, the
 // File, Edit and Send buttons and a status line. One instance, created on
@@ -23,9 +26,9 @@ class SnapshotsWindow : public QWidget {
 
   // The window, created (and shown) on first use; nullptr before.
   static SnapshotsWindow* Get();
-  // Creates the window on first use, with `host` as its owner, and brings
-  // it to the front.
-  static SnapshotsWindow* Show(QWidget* host);
+  // Creates the window on first use, with `host` as its owner and `midi`
+  // for the notes it silences, and brings it to the front.
+  static SnapshotsWindow* Show(carvelle::MidiState& midi, QWidget* host);
 
   ~SnapshotsWindow() override;
 
@@ -74,7 +77,7 @@ class SnapshotsWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  explicit SnapshotsWindow(QWidget* host);
+  SnapshotsWindow(carvelle::MidiState& midi, QWidget* host);
   void EventOpen();
   void ContextMenu();
   int SelectedSnap() const;
@@ -86,4 +89,5 @@ class SnapshotsWindow : public QWidget {
   QLabel* stat_;
   QTimer timer_stat_;
   bool filling_ = false;
+  carvelle::MidiState& midi_;
 };

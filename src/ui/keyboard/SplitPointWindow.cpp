@@ -10,7 +10,6 @@
 #include "model/ParameterEdit.h"
 #include "model/ValueTexts.h"
 #include "services/ComputerKeyboardPlayer.h"
-#include "services/LayerState.h"
 #include "ui/keyboard/KeyPickerStrip.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/KeyStateWatcher.h"
@@ -34,16 +33,16 @@ constexpr int kMenuKind = 12;
 
 }  // namespace
 
-SplitPointWindow* SplitPointWindow::Get() {
-  return &carvelle::SingleWindow<SplitPointWindow>::Get([] { return new SplitPointWindow(); });
+SplitPointWindow* SplitPointWindow::Get(carvelle::MidiState& midi) {
+  return &carvelle::SingleWindow<SplitPointWindow>::Get([&midi] { return new SplitPointWindow(midi); });
 }
 
 SplitPointWindow* SplitPointWindow::Existing() {
   return carvelle::SingleWindow<SplitPointWindow>::Existing();
 }
 
-void SplitPointWindow::OpenAt(int left, int top) {
-  SplitPointWindow* window = Get();
+void SplitPointWindow::OpenAt(carvelle::MidiState& midi, int left, int top) {
+  SplitPointWindow* window = Get(midi);
   window->move(left, top);
   window->show();
   window->raise();
@@ -54,7 +53,8 @@ void SplitPointWindow::CloseIfOpen() {
   if (SplitPointWindow* window = Existing()) window->close();
 }
 
-SplitPointWindow::SplitPointWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+SplitPointWindow::SplitPointWindow(carvelle::MidiState& midi)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), midi_(midi) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Split Point"));
   setMinimumSize(kWidth, kMinHeight);
@@ -96,7 +96,7 @@ void SplitPointWindow::SetSplitPoint(int value) {
 }
 
 void SplitPointWindow::PianoKeyKeyON(int key) {
-  ComputerKeyboardPlayer::SetSilence(carvelle::CurrentMidi());
+  ComputerKeyboardPlayer::SetSilence(midi_);
   SetSplitPoint(std::min(key, kHighestSplit));
 }
 
@@ -109,7 +109,7 @@ void SplitPointWindow::PianoKeyKeyOFF(int key) {
 }
 
 void SplitPointWindow::SetNote(int note) {
-  ComputerKeyboardPlayer::SetSilence(carvelle::CurrentMidi());
+  ComputerKeyboardPlayer::SetSilence(midi_);
   note = std::min(note, kHighestSplit);
   piano_keys->caption_text = ProgramParameters::ValDesSplitPoint(note);
   piano_keys->RedrawRect(0, 0, kCaptionWidth, piano_keys->height(), false);

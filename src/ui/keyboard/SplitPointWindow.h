@@ -5,6 +5,9 @@
 
 class TextLabel;
 class KeyPickerStrip;
+namespace carvelle {
+struct MidiState;
+}
 
 // The split-point window: a borderless strip of keys from which the user
 // picks the program's split point (parameter 409 of layer A, 0..120). A
@@ -20,12 +23,12 @@ class SplitPointWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The open window, or a new hidden one.
-  static SplitPointWindow* Get();
+  // The open window, or a new hidden one playing through `midi`.
+  static SplitPointWindow* Get(carvelle::MidiState& midi);
   // The open window, else null.
   static SplitPointWindow* Existing();
   // Places the window's top-left corner at (left, top) and shows it.
-  static void OpenAt(int left, int top);
+  static void OpenAt(carvelle::MidiState& midi, int left, int top);
   // Closes the window when it is open.
   static void CloseIfOpen();
 
@@ -53,7 +56,9 @@ class SplitPointWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  SplitPointWindow();
+  explicit SplitPointWindow(carvelle::MidiState& midi);
   ~SplitPointWindow() override;
   void SetSplitPoint(int value);
+
+  carvelle::MidiState& midi_;
 };

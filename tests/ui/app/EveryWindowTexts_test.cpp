@@ -396,7 +396,7 @@ const WindowRow kRows[] = {
     {"virtual piano", [](T& t) { return t.OpenedBy("OptionsVPiano"); }},
     {"split",
      [](T&) {
-       SplitPointWindow::OpenAt(100, 100);
+       SplitPointWindow::OpenAt(carvelle_test::SessionMidi(), 100, 100);
        return static_cast<QWidget*>(SplitPointWindow::Existing());
      }},
     {"samples",

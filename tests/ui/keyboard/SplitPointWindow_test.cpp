@@ -143,7 +143,7 @@ class SplitWindowTest : public ::testing::Test {
   ~SplitWindowTest() override { SplitPointWindow::CloseIfOpen(); }
 
   SplitPointWindow* Open() {
-    SplitPointWindow::OpenAt(350, 200);
+    SplitPointWindow::OpenAt(carvelle_test::SessionMidi(), 350, 200);
     SplitPointWindow* window = SplitPointWindow::Existing();
     EXPECT_TRUE(EditorMemory::State().split_window_open);
     rig.midi().TakeSent();
