@@ -148,7 +148,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       menu_(new MainMenuBar(this)),
       edp_b_(new LayerContainer(area_)),
       edp_a_(new LayerContainer(area_)),
-      dspl_(new TopFrame(area_)),
+      dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
       intro_(nullptr) {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "midi/MidiState.h"
 #include "pictures/Pictures.h"
 #include "ui/midi/MidiActivityLamps.h"
 #include "ui/midi/OnlineIndicator.h"
@@ -48,12 +49,12 @@ const std::array<const char*, TopFrame::kPages>& TopFrame::PageCaptions() {
   return captions;
 }
 
-TopFrame::TopFrame(QWidget* parent)
+TopFrame::TopFrame(carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent),
       bar_(new ParBar(this)),
       scroll_(new HorizontalScrollBar(this)),
       lights_(new MidiActivityLamps(this)),
-      online_(new OnlineIndicator(this)) {
+      online_(new OnlineIndicator(midi.transport, this)) {
   bar_->setGeometry(16, 4, 262, 15);
   for (int i = 0; i < kPages; ++i) {
     auto* button = new CommandButton(this, i);

@@ -5,6 +5,10 @@
 #include <array>
 #include <functional>
 
+namespace carvelle {
+struct MidiState;
+}
+
 class HorizontalScrollBar;
 class CommandButton;
 class MidiActivityLamps;
@@ -42,7 +46,7 @@ class TopFrame : public QWidget {
   // The page scroll bar shows on frames wider than this.
   static constexpr int kScrollBarWidth = 1220;
 
-  explicit TopFrame(QWidget* parent = nullptr);
+  explicit TopFrame(carvelle::MidiState& midi, QWidget* parent = nullptr);
 
   // What a page button and the scroll bar lead to: the voice view at a
   // page, and whether the voice view is shown now with a way to show it.

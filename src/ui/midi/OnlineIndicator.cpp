@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
-#include "midi/MidiConnection.h"
-#include "services/LayerState.h"
+#include "midi/Transport.h"
 #include "ui/widgets/ControlDrawing.h"
 
-OnlineIndicator::OnlineIndicator(QWidget* parent) : QWidget(parent) {
+OnlineIndicator::OnlineIndicator(const carvelle::Transport& transport, QWidget* parent)
+    : QWidget(parent), transport_(transport) {
   online_timer.setSingleShot(true);
   online_timer.setInterval(500);
   connect(&online_timer, &QTimer::timeout, this, &OnlineIndicator::Status);
@@ -19,9 +19,8 @@ void OnlineIndicator::StartOnlineTimer(int period_ms) {
 
 void OnlineIndicator::Status() { update(); }
 
-QString OnlineIndicator::Text() {
-  return carvelle::CurrentMidi().transport.instrument_online() ? QStringLiteral("ON-LINE")
-                                                               : QStringLiteral("OFF-LINE");
+QString OnlineIndicator::Text() const {
+  return transport_.instrument_online() ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE");
 }
 
 void OnlineIndicator::paintEvent(QPaintEvent*) {

@@ -3,6 +3,10 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace carvelle {
+class Transport;
+}
+
 
 // The main window's on-line indicator: "ON-LINE" or "OFF-LINE" as the
 // instrument answered (the transport's instrument_online()) at its last
@@ -12,16 +16,19 @@ class OnlineIndicator : public QWidget {
   Q_OBJECT
 
  public:
-  explicit OnlineIndicator(QWidget* parent = nullptr);
+  explicit OnlineIndicator(const carvelle::Transport& transport, QWidget* parent = nullptr);
 
   void StartOnlineTimer(int period_ms);
   // The timer's action: asks for a repaint.
   void Status();
   // The text shown now.
-  static QString Text();
+  QString Text() const;
 
   QTimer online_timer;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const carvelle::Transport& transport_;
 };

@@ -223,15 +223,15 @@ TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
 
 TEST(MidiLights, OnlineIndicatorShowsTheAnswerAfterItsTimer) {
   MidiTestRig rig;
-  OnlineIndicator indicator;
+  OnlineIndicator indicator(carvelle_test::SessionMidi().transport);
   QObject::connect(&carvelle_test::SessionMidi().transport, &carvelle::Transport::OnlineCheckStarted,
                    &indicator, &OnlineIndicator::StartOnlineTimer);
   SimulatedInstrument instrument(&rig.service(), MidiTestRig::kInstrumentPort);
   MidiSetupTimers::Poll(carvelle_test::SessionMidi());
   EXPECT_TRUE(indicator.online_timer.isActive());
-  EXPECT_EQ(OnlineIndicator::Text(), "OFF-LINE");
+  EXPECT_EQ(indicator.Text(), "OFF-LINE");
   rig.service().DeliverPending();
-  EXPECT_EQ(OnlineIndicator::Text(), "ON-LINE");
+  EXPECT_EQ(indicator.Text(), "ON-LINE");
 }
 
 }  // namespace
