@@ -22,7 +22,7 @@ static_assert(kParameterCount == 2 * kLayerParameterCount);
 // geometry. Built once at start-up by LoadP6Parameters and read by
 // everything that shows, edits, sends or receives a parameter. The row
 // definitions themselves are in ParameterLayout. The drawn controls of the
-// parameters (controls, widgets) are declared in ui/widgets/param/ParameterControls.h.
+// parameters (Drawn().controls, Drawn().widgets) are declared in ui/widgets/param/ParameterControls.h.
 namespace ProgramParameters {
 
 struct ParameterTable {
@@ -52,14 +52,14 @@ inline constexpr int kHiddenLeft = -2000;
 
 // Builds the whole table: the definitions (ParameterLayout::ConstructPar,
 // which also lays out page 1), then nrpn_parameters; then announces it
-// (ParameterSignals::TableBuilt), and the controls build theirs (controls and
-// the global-setting controls). Called once at
+// (ParameterSignals::TableBuilt), and the controls build theirs (Drawn().controls
+// and the global-setting controls). Called once at
 // start-up, before any window exists and before MIDI is opened. Calling it
-// again rebuilds the table: pointers taken from controls before stay invalid.
+// again rebuilds the table: pointers taken from Drawn().controls before stay invalid.
 void LoadP6Parameters();
 
 // Empties param_defs, nrpn_parameters and the group arrays and announces it
-// (ParameterSignals::TableReset): the controls empty controls, widgets and the
+// (ParameterSignals::TableReset): the controls empty Drawn().controls, Drawn().widgets and the
 // global-setting controls (for tests).
 void Reset();
 

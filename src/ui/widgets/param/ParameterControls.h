@@ -39,7 +39,7 @@ namespace carvelle::ParameterControls {
 
 // Makes the controls follow the parameter table, connected to the
 // session's ParameterSignals: each build of the table makes new controls in
-// controls and the global-setting controls, each reset empties them, and values
+// Drawn().controls and the global-setting controls, each reset empties them, and values
 // the model shows reach them. Start-up calls it once, before the table is
 // built and before any window connects to ProgramReplaced (the controls
 // take the program's values first); calling it again changes nothing. The
