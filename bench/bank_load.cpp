@@ -21,9 +21,9 @@ namespace {
 
 void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
-  carvelle_bench::EnsureDataApplication();
+  carvelle::Session& session = carvelle_bench::EnsureDataApplication();
   (void)ReceiveWindow::Get();
-  carvelle::ConnectBankLoaderWindow();
+  carvelle::ConnectBankLoaderWindow(session.midi());
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.
@@ -73,7 +73,8 @@ BENCHMARK(BmUnpackDumpsAlone)->Unit(benchmark::kMillisecond);
 void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
-  StagedBanksWindow& loader = StagedBanksWindow::Get();
+  StagedBanksWindow& loader =
+      StagedBanksWindow::Get(carvelle_bench::EnsureDataApplication().midi());
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <memory>
 
+#include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "midi/EditBufferSends.h"
 #include "midi/MidiConnection.h"
@@ -19,8 +20,8 @@
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
 #include "services/ProgramMidiOutput.h"
+#include "support/StoreMidi.h"
 #include "ui/banks/StoredBankLists.h"
 #include "ui/widgets/StoredProgramList.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -29,20 +30,20 @@ namespace {
 
 struct View {
   View() {
-    (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
+    (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
     ProgramParameters::LoadP6Parameters();
     carvelle::ParameterControls::Install();
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&output);
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
-    carvelle::SendEditBufferChanges(carvelle::CurrentMidi(), edit_buffer);
-    EditorMemory::State().edit_buffer.InitializeFrom(
-        BasicProgramA(carvelle::CurrentIo().resource_files));
-    holder = std::make_unique<StoredBankLists>();
+    carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
+    EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
+    holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi());
     holder->resize(3000, 416);
     holder->show();
   }
-  carvelle::TransportOutput output{carvelle::CurrentMidi()};
+  carvelle::IoState io;
+  carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
   carvelle::EditBuffer edit_buffer;
   std::unique_ptr<StoredBankLists> holder;
 };

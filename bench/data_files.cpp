@@ -43,9 +43,11 @@ void BmReadThreeBankFiles(benchmark::State& state) {
 BENCHMARK(BmReadThreeBankFiles)->Unit(benchmark::kMillisecond);
 
 void BmPreLoadThreeBankFiles(benchmark::State& state) {
-  carvelle_bench::EnsureDataApplication();
+  carvelle::Session& session = carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
-  for (auto _ : state) benchmark::DoNotOptimize(FileLoading::PreLoadBankFiles());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FileLoading::PreLoadBankFiles(session.io().resource_files));
+  }
   state.SetBytesProcessed(state.iterations() * 3 * 2097178);
 }
 BENCHMARK(BmPreLoadThreeBankFiles)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "services/LayerState.h"
+#include "support/StoreMidi.h"
 #include "ui/diagnostics/DebugLogWindow.h"
 
 // The debug log appends each traffic line to what it shows; the time per
@@ -14,7 +14,7 @@ namespace {
 const QByteArray kNrpnByte("\xB0\x63\x01", 3);
 
 void LogLines(benchmark::State& state, int already) {
-  DebugLogWindow& log = DebugLogWindow::Get(carvelle::CurrentMidi());
+  DebugLogWindow& log = DebugLogWindow::Get(carvelle_bench::StoreMidi());
   for (auto _ : state) {
     state.PauseTiming();
     log.ClearD();

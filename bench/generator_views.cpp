@@ -5,6 +5,7 @@
 
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
+#include "support/StoreMidi.h"
 #include "ui/generators/MorpherPanel.h"
 #include "ui/generators/OffspringLists.h"
 #include "ui/widgets/ListScrollBar.h"
@@ -31,7 +32,7 @@ void StoredBanks() {
 
 void BmMorphSliderStep(benchmark::State& state) {
   StoredBanks();
-  MorpherPanel morpher;
+  MorpherPanel morpher(carvelle_bench::StoreMidi());
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -43,7 +44,7 @@ BENCHMARK(BmMorphSliderStep)->Unit(benchmark::kMicrosecond);
 
 void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
-  OffspringLists panel;
+  OffspringLists panel(carvelle_bench::StoreMidi());
   const ProgramRecord& program = EditorMemory::State().stored_banks[0][0];
   for (auto _ : state) {
     EditorMemory::State().top_offspring_count = 0;

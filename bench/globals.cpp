@@ -8,11 +8,12 @@
 
 #include <QApplication>
 
+#include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "model/SampleCatalog.h"
 #include "services/GlobalSettings.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
+#include "support/StoreMidi.h"
 #include "ui/globals/GlobalSettingsPanel.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 
@@ -29,9 +30,10 @@ QApplication& App() {
 
 void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   App();
-  (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
+  carvelle::IoState io;
+  (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
   GlobalSettingsTable::ConstructMain();
-  GlobalSettingsPanel panel(carvelle::CurrentMidi());
+  GlobalSettingsPanel panel(carvelle_bench::StoreMidi());
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();
   int shift = 0;

@@ -10,12 +10,12 @@
 #include <array>
 #include <memory>
 
+#include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/VoicePanelCalls.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -29,11 +29,10 @@ class Panels {
  public:
   Panels() {
     host = std::make_unique<QWidget>();
-    (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
+    (void)KnobFilm::BuildKnobFilm(KnobFilmData(io_.resource_files));
     carvelle::ParameterControls::Install();  // the table makes its controls through it
     ProgramParameters::LoadP6Parameters();
-    EditorMemory::State().edit_buffer.InitializeFrom(
-        BasicProgramA(carvelle::CurrentIo().resource_files));
+    EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io_.resource_files));
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<GroupPanel>(host.get(), kind);
@@ -73,6 +72,7 @@ class Panels {
     }
   }
 
+  carvelle::IoState io_;
   std::unique_ptr<QWidget> host;
   std::array<std::array<std::unique_ptr<GroupPanel>, 25>, 2> panels;
 };

@@ -11,8 +11,8 @@
 #include "format/SevenBitPacking.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
-#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
+#include "support/StoreMidi.h"
 
 namespace {
 
@@ -34,10 +34,10 @@ std::vector<QByteArray> BankPackets(int packet_size) {
 void BmReceiveBankOfProgramDumps(benchmark::State& state) {
   const std::vector<QByteArray> packets = BankPackets(static_cast<int>(state.range(0)));
   carvelle::SessionState::RenewCurrent();  // a transport that has received nothing
-  MidiSetupTimers::ConnectReceivers(carvelle::CurrentMidi());
+  MidiSetupTimers::ConnectReceivers(carvelle_bench::StoreMidi());
   for (auto _ : state) {
     for (const QByteArray& packet : packets)
-      MidiConnection::SysexFilter(carvelle::CurrentMidi(), packet);
+      MidiConnection::SysexFilter(carvelle_bench::StoreMidi(), packet);
   }
   benchmark::DoNotOptimize(EditorMemory::State().stored_banks[3][127].Data());
   // Reported per dump: 128 dumps per iteration.

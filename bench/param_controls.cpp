@@ -3,17 +3,18 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "model/ProgramParameters.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
 // One value shown on a knob: the value text, the film frame and the whole
 // picture repainted, as during a drag or a received NRPN.
 static void BmKnobShowsValue(benchmark::State& state) {
-  (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
+  carvelle::IoState io;
+  (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
   ParameterWidget knob;
   knob.InitializeMe(140, 14, "OSC 1 RATE", 130, 24, 85, 65, 0, 127, ParameterWidget::kKindKnob, 0,
                     140);
@@ -32,7 +33,8 @@ BENCHMARK(BmKnobShowsValue)->Unit(benchmark::kMicrosecond);
 // A whole page shown anew: every layer-A control repaints its value and is
 // copied into its panel's buffer (a received program, a page switch).
 static void BmAllLayerAControlsShowAProgram(benchmark::State& state) {
-  (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
+  carvelle::IoState io;
+  (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
   ProgramParameters::LoadP6Parameters();
   QImage panel(1000, 340, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);

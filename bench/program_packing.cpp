@@ -10,7 +10,6 @@
 #include "format/SevenBitPacking.h"
 #include "io/SysexExport.h"
 #include "model/EditorMemory.h"
-#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 
 namespace {
@@ -73,10 +72,10 @@ BENCHMARK(BmCopyBankQueue);
 
 void BmPackBankQueue(benchmark::State& state) {
   FillBank(0);
+  SysexExport::ExportQueue queue;
   for (auto _ : state) {
-    SysexExport::FormatProgramBank(carvelle::CurrentIo().export_queue,
-                                   EditorMemory::State().stored_banks, 0, true);
-    benchmark::DoNotOptimize(carvelle::CurrentIo().export_queue.program_dumps.data());
+    SysexExport::FormatProgramBank(queue, EditorMemory::State().stored_banks, 0, true);
+    benchmark::DoNotOptimize(queue.program_dumps.data());
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);
 }
@@ -84,10 +83,10 @@ BENCHMARK(BmPackBankQueue);
 
 void BmUnpackBankQueue(benchmark::State& state) {
   FillBank(0);
-  SysexExport::FormatProgramBank(carvelle::CurrentIo().export_queue,
-                                 EditorMemory::State().stored_banks, 0, true);
+  SysexExport::ExportQueue queue;
+  SysexExport::FormatProgramBank(queue, EditorMemory::State().stored_banks, 0, true);
   for (auto _ : state) {
-    for (const QByteArray& dump : carvelle::CurrentIo().export_queue.program_dumps) {
+    for (const QByteArray& dump : queue.program_dumps) {
       benchmark::DoNotOptimize(EditorMemory::State().stored_banks[1][0].SetSysexData(dump));
     }
   }

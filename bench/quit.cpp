@@ -18,7 +18,6 @@
 #include "io/FolderFiles.h"
 #include "model/ProgramParameters.h"
 #include "services/FileLoading.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/SettingsStore.h"
@@ -31,12 +30,19 @@ constexpr int kLibraryPrograms = 10000;
 // The data files quit writes, in quit's order.
 const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
   static const std::vector<std::function<carvelle::Status()>> writes = {
-      [] { return SettingsStore::ReadWriteMIDI("W", carvelle::CurrentMidi()); },
+      [] {
+        return SettingsStore::ReadWriteMIDI("W", carvelle_bench::EnsureDataApplication().midi());
+      },
       FileLoading::PreSaveUser,
       FileLoading::PreSaveFactory,
       FileLoading::PreSaveAddOn,
-      [] { return SettingsStore::ReadWriteIni("W", carvelle::CurrentMidi()); },
-      [] { return EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, false); },
+      [] {
+        return SettingsStore::ReadWriteIni("W", carvelle_bench::EnsureDataApplication().midi());
+      },
+      [] {
+        EditorPreferences::Preferences preferences;
+        return EditorPreferences::ReadWritePref(preferences, false);
+      },
       [] { return LibraryStore::State().library.PreSaveLib(); },
       [] { return PhantomFiles::Phantoms().SaveAtQuit(); },
   };

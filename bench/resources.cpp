@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "model/ProgramRecord.h"
 #include "pictures/Pictures.h"
-#include "services/LayerState.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ BENCHMARK(BmDrawEveryPicture)->Unit(benchmark::kMillisecond);
 void BmPaintExpandedRow(benchmark::State& state) {
   EnsureApplication();
   ProgramRecord program;
-  program.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
+  carvelle::IoState io;
+  program.InitializeFrom(BasicProgramA(io.resource_files));
   QImage row(400, 48, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&row);

@@ -17,6 +17,7 @@
 #include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
+#include "support/StoreMidi.h"
 #include "ui/sequencer/NoteSurface.h"
 #include "ui/sequencer/PianoRollEditor.h"
 
@@ -56,7 +57,7 @@ void BmUpdatePoly(benchmark::State& state) {
   PianoRollDrawing::Constructor();
   EditorMemory::MakeEvlSeq();
   {
-    PianoRollEditor editor;
+    PianoRollEditor editor(carvelle_bench::StoreMidi());
     editor.resize(1800, 700);
     editor.Open();
     editor.SequencerSetValuePs(0);

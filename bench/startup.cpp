@@ -46,7 +46,6 @@
 #include "midi/MidiConnection.h"
 #include "platform/LoopbackMidiService.h"
 #include "resources/DefaultResources.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/MidiPorts.h"
 #include "services/ProgramLibrary.h"

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
@@ -13,8 +14,8 @@
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
-#include "services/LayerState.h"
 #include "services/SequencerClock.h"
+#include "support/StoreMidi.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/PanelSequencerCursors.h"
 #include "ui/editor/VoicePanelCalls.h"
@@ -51,12 +52,12 @@ class Panels {
 };
 
 void StartEditor() {
-  (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle::CurrentIo().resource_files));
+  carvelle::IoState io;
+  (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
   if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
     ProgramParameters::LoadP6Parameters();
   SessionHistory::State().undo_history.Constructor();
-  EditorMemory::State().edit_buffer.InitializeFrom(
-      BasicProgramA(carvelle::CurrentIo().resource_files));
+  EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
   PianoRollDrawing::Constructor();
 }
 
@@ -89,17 +90,17 @@ static void BmClockMovesTheCursor(benchmark::State& state) {
   Panels panels(17);
   static const EditBufferSequencerClock clock;
   QObject cursor_connections;
-  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), &clock);
-  ConnectPanelSequencerCursors(carvelle::CurrentMidi().transport, &cursor_connections,
+  MidiConnection::SetSequencerClockSource(carvelle_bench::StoreMidi(), &clock);
+  ConnectPanelSequencerCursors(carvelle_bench::StoreMidi().transport, &cursor_connections,
                                [&panels](int layer) { return panels.Find(layer, 17); });
   EditorMemory::State().edit_buffer.data_bytes[387] = 11;  // the shortest clock divide
   EditorMemory::State().edit_buffer.data_bytes[2048 + 387] = 11;
   for (int s = 0; s < 16; ++s) EditorMemory::State().edit_buffer.data_bytes[503 + s] |= 0x80;
   PianoRollDrawing::State().piano_roll->SequencerLen(0, 0);
-  MidiConnection::RunnerStart(carvelle::CurrentMidi());
-  for (auto _ : state) MidiConnection::RunnerRunA(carvelle::CurrentMidi());
-  MidiConnection::StopRunners(carvelle::CurrentMidi());
-  MidiConnection::SetSequencerClockSource(carvelle::CurrentMidi(), nullptr);
+  MidiConnection::RunnerStart(carvelle_bench::StoreMidi());
+  for (auto _ : state) MidiConnection::RunnerRunA(carvelle_bench::StoreMidi());
+  MidiConnection::StopRunners(carvelle_bench::StoreMidi());
+  MidiConnection::SetSequencerClockSource(carvelle_bench::StoreMidi(), nullptr);
 }
 BENCHMARK(BmClockMovesTheCursor)->Unit(benchmark::kMicrosecond);
 

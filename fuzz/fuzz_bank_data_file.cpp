@@ -8,12 +8,11 @@
 // only files the whole-text load accepts, into the same banks and with the
 // same fingerprint.
 // Inputs are small: they go into a whole stored file built once.
-#include "FuzzSupport.h"
-
 #include <QBuffer>
-
 #include <cstring>
 
+#include "FuzzSupport.h"
+#include "SessionForTest.h"
 #include "format/ResourceLayouts.h"
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
@@ -21,7 +20,6 @@
 #include "resources/DefaultResources.h"
 #include "services/BankLoaderSignals.h"
 #include "services/FileLoading.h"
-#include "services/LayerState.h"
 
 namespace {
 
@@ -128,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "the reader in steps did not put the payload into the banks");
   }
 
-  const bool accepted = FileLoading::PreLoadUser(text).ok();
+  const bool accepted =
+      FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, text).ok();
   Check(!read_in_steps || accepted, "the reader in steps took a file the whole-text load refuses");
   if (accepted) {
     if (!text.isEmpty()) {
@@ -140,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       static QByteArray written;
       FileLoading::SaveSynthAllBanks(&written);
       if (written != text) {
-        Check(FileLoading::PreLoadUser(written).ok(), "a written file is refused");
+        Check(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, written).ok(),
+              "a written file is refused");
         Check(BanksHold(payload.constData()), "a written file reads back changed");
       }
       Keep(&stored, payload.constData());  // the text goes
@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       stored = FileLoading::FormatUser();
     }
   } else {
-    const QByteArray& defaults = DefaultBanksData(carvelle::CurrentIo().resource_files);
+    const QByteArray& defaults = DefaultBanksData(carvelle_test::SessionIo().resource_files);
     Check(BanksHold(defaults.constData() + layout::kBankMarkerLength),
           "a refused file did not leave the default banks");
     Keep(&stored, defaults.constData() + layout::kBankMarkerLength);

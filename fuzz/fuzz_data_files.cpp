@@ -8,18 +8,18 @@
 #include <QDir>
 
 #include "FuzzSupport.h"
+#include "SessionForTest.h"
 #include "format/ResourceLayouts.h"
 #include "io/ResourceFiles.h"
 #include "model/ProgramParameters.h"
 #include "resources/DefaultResources.h"
-#include "services/LayerState.h"
 #include "services/KnobFilm.h"
 
 namespace {
 
 namespace resources = carvelle::ResourceFiles;
 
-resources::Files& Files() { return carvelle::CurrentIo().resource_files; }
+resources::Files& Files() { return carvelle_test::SessionIo().resource_files; }
 
 struct DataFile {
   const char* name;

@@ -13,10 +13,10 @@
 
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
+#include "SessionForTest.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "services/LayerState.h"
 #include "services/MidiSetupTimers.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
@@ -43,7 +43,7 @@ bool Same(const ProgramRecord& p, const QByteArray& bytes) {
 // The edit buffer holds a pattern, so that a dump of zeros shows too.
 void Prepare() {
   (void)EditorMemory::State().edit_buffer.SetData(carvelle_test::PatternProgram(3));
-  MidiSetupTimers::ConnectReceivers(carvelle::CurrentMidi());
+  MidiSetupTimers::ConnectReceivers(carvelle_test::SessionMidi());
 }
 
 // The well-formed dumps of a stream free of channel messages, read apart
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   carvelle_test::MidiTestRig rig;
   Prepare();
   rig.Receive(Packets(stream, packet_size));
-  MidiSetupTimers::Get(carvelle::CurrentMidi()).ParameterQueueTimerAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).ParameterQueueTimerAction();
   if (!sysex_mode) return 0;
 
   const std::vector<QByteArray> dumps = DumpsIn(stream);

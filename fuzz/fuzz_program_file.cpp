@@ -5,11 +5,11 @@
 // first F7 from byte 15 on.
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
+#include "SessionForTest.h"
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/FileLoading.h"
-#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
@@ -19,7 +19,7 @@ namespace carvelle_fuzz {
 void Setup() {
   ProgramParameters::LoadP6Parameters();
   EditorMemory::State().edit_buffer.InitializeFrom(
-      BasicProgramA(carvelle::CurrentIo().resource_files));
+      BasicProgramA(carvelle_test::SessionIo().resource_files));
 }
 
 std::vector<QByteArray> Seeds() {

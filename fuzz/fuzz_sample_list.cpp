@@ -3,6 +3,7 @@
 // they were; an accepted one is the table byte for byte, and no lookup of
 // any group, category or sample reads outside it.
 #include "FuzzSupport.h"
+#include "SessionForTest.h"
 #include "io/FolderFiles.h"
 #include "services/CurrentSamples.h"
 #include "services/SettingsStore.h"
@@ -10,9 +11,7 @@
 
 namespace carvelle_fuzz {
 
-void Setup() {
-  CurrentSamples::LoadSamples();
-}
+void Setup() { CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files); }
 
 std::vector<QByteArray> Seeds() {
   using carvelle_test::SampleList;
@@ -37,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   // Round trip: the stored file gives the same table at the next start.
-  CurrentSamples::LoadSamples();
+  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
   const SampleCatalog& table = CurrentSamples::Samples();
   Check(table.Bytes() == bytes, "the table is not the list, or does not read back from its file");
   for (int g = -1; g <= 41; ++g) {

@@ -3,15 +3,15 @@
 // lies in the range its use allows, and a file read and written, then read
 // and written again, gives the same bytes the second time.
 #include <QRect>
-#include <array>
 #include <QStringList>
+#include <array>
 
 #include "FuzzSupport.h"
+#include "SessionForTest.h"
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/SettingsFiles.h"
 #include "midi/MidiConnection.h"
-#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 
 namespace {
@@ -33,9 +33,15 @@ bool In(int64_t value, const carvelle::SettingsRange& range) {
 
 void Read(Kind kind) {
   switch (kind) {
-    case Kind::kIni: (void)SettingsStore::ReadWriteIni("R", carvelle::CurrentMidi()); break;
-    case Kind::kPorts: (void)SettingsStore::ReadWriteMIDI("R", carvelle::CurrentMidi()); break;
-    case Kind::kPrefs: (void)EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, true); break;
+    case Kind::kIni:
+      (void)SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi());
+      break;
+    case Kind::kPorts:
+      (void)SettingsStore::ReadWriteMIDI("R", carvelle_test::SessionMidi());
+      break;
+    case Kind::kPrefs:
+      (void)EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, true);
+      break;
   }
 }
 
@@ -56,19 +62,20 @@ void Use(Kind kind) {
       break;
     }
     case Kind::kPorts: {
-      const MidiConnection::PortSelection& v = carvelle::CurrentMidi().ports;
+      const MidiConnection::PortSelection& v = carvelle_test::SessionMidi().ports;
       carvelle_fuzz::Check(In(v.in_port, kPortIndexRange) && In(v.out_port, kPortIndexRange) &&
                                In(v.keyboard_port, kPortIndexRange),
                            "port file index out of range");
       break;
     }
     case Kind::kPrefs: {
-      carvelle_fuzz::Check(
-          In(carvelle::CurrentIo().preferences.preference_values[0], carvelle::kWheelStepRange),
-          "wheel step out of range");
+      carvelle_fuzz::Check(In(carvelle_test::SessionIo().preferences.preference_values[0],
+                              carvelle::kWheelStepRange),
+                           "wheel step out of range");
       for (const QSize screen : {QSize(1024, 700), QSize(1440, 875), QSize(0, 0)}) {
         QRect window(7, 9, 800, 600);
-        EditorPreferences::SetEditXposition(carvelle::CurrentIo().preferences, &window, screen);
+        EditorPreferences::SetEditXposition(carvelle_test::SessionIo().preferences, &window,
+                                            screen);
       }
       break;
     }
@@ -77,9 +84,15 @@ void Use(Kind kind) {
 
 QByteArray Write(Kind kind) {
   switch (kind) {
-    case Kind::kIni: (void)SettingsStore::ReadWriteIni("W", carvelle::CurrentMidi()); break;
-    case Kind::kPorts: (void)SettingsStore::ReadWriteMIDI("W", carvelle::CurrentMidi()); break;
-    case Kind::kPrefs: (void)EditorPreferences::ReadWritePref(carvelle::CurrentIo().preferences, false); break;
+    case Kind::kIni:
+      (void)SettingsStore::ReadWriteIni("W", carvelle_test::SessionMidi());
+      break;
+    case Kind::kPorts:
+      (void)SettingsStore::ReadWriteMIDI("W", carvelle_test::SessionMidi());
+      break;
+    case Kind::kPrefs:
+      (void)EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, false);
+      break;
   }
   return carvelle_fuzz::ReadRaw(Path(kind));
 }
@@ -87,8 +100,8 @@ QByteArray Write(Kind kind) {
 void ResetSettings() {
   SettingsStore::State() = SettingsStore::StoreState{};
   SettingsStore::Ini() = SettingsStore::IniFileLines{};
-  carvelle::CurrentIo().preferences = EditorPreferences::Preferences{};
-  carvelle::CurrentMidi().ports = MidiConnection::PortSelection{};
+  carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
+  carvelle_test::SessionMidi().ports = MidiConnection::PortSelection{};
 }
 
 }  // namespace

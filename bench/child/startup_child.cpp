@@ -17,7 +17,6 @@
 #include "midi/MidiConnection.h"
 #include "platform/LoopbackMidiService.h"
 #include "resources/DefaultResources.h"
-#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 #include "services/QuitSequence.h"
 #include "services/Session.h"

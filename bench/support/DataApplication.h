@@ -2,27 +2,39 @@
 
 // The application of the benchmarks that read and write the user's data
 // files: offscreen, with its settings and data folders in a temporary
-// folder of its own, and the parameter table loaded. Made on first use and
-// kept for the whole run.
+// folder of its own, the program's session and the parameter table loaded.
+// Made on first use and kept for the whole run; answers the session.
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include "model/ProgramParameters.h"
+#include "resources/DefaultResources.h"
+#include "services/Session.h"
 
 namespace carvelle_bench {
 
-inline void EnsureDataApplication() {
+inline carvelle::Session& EnsureDataApplication() {
   static int argc = 1;
   static char name[] = "carvelle_bench";
   static char* argv[] = {name, nullptr};
-  if (QApplication::instance() != nullptr) return;
   static QTemporaryDir data;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("XDG_DATA_HOME", data.path().toUtf8());
-  qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
+  if (QApplication::instance() == nullptr) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
+  }
   static QApplication app(argc, argv);
-  QApplication::setApplicationName("Carvelle");
-  ProgramParameters::LoadP6Parameters();
+  // Never destroyed: the windows it keeps would otherwise close during the
+  // program's exit, when Qt no longer serves them.
+  static carvelle::Session* const session =
+      new carvelle::Session(carvelle::DefaultResources::BuiltIn());
+  static const bool loaded = [] {
+    QApplication::setApplicationName("Carvelle");
+    ProgramParameters::LoadP6Parameters();
+    return true;
+  }();
+  (void)loaded;
+  return *session;
 }
 
 }  // namespace carvelle_bench

@@ -10,7 +10,6 @@
 #include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
-#include "services/LayerState.h"
 #include "services/OutgoingBank.h"
 
 // The library's entry points into the bank transfers and the bank loader.
@@ -50,15 +49,14 @@ void ProgLibSaveAllData() { DataKindFiles::SaveKind(DataKindFiles::kAllBanksData
 
 void ProgLibReceiveBank(int bank) { carvelle::Receiver().ShowMe(bank + 1); }
 
-bool ProgLibLoadFactoryPresets() {
+bool ProgLibLoadFactoryPresets(carvelle::ResourceFiles::Files& files) {
   carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
   if (!loader.HasLoader()) return false;
   QByteArray data;
   // The end marker counts only where the 512th program ends, so a program
   // named like the marker cannot cut the presets short.
   if (!carvelle::TaggedRecords(QByteArray(kDataStart), QByteArray(kDataEnd),
-                               DefaultBanksData(carvelle::CurrentIo().resource_files),
-                               carvelle::kProgramSize, kPresetPrograms,
+                               DefaultBanksData(files), carvelle::kProgramSize, kPresetPrograms,
                                QStringLiteral("factory presets"), &data)
            .ok()) {
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/ResourceFiles.h"
+
 namespace BankManagerTransfers {
 
 // The bank manager's transfers of its current bank.
@@ -21,7 +23,8 @@ void ProgLibLoadAllData();
 void ProgLibSaveAllData();
 //   The factory presets that ship with the program (four banks) go to the
 //   bank loader under the title "Factory Presets", proposed for the Factory
-//   banks F1..F4. False when no bank loader is there.
-bool ProgLibLoadFactoryPresets();
+//   banks F1..F4, from the default banks of `files`. False when no bank
+//   loader is there.
+bool ProgLibLoadFactoryPresets(carvelle::ResourceFiles::Files& files);
 
 }  // namespace BankManagerTransfers

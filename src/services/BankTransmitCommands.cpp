@@ -8,7 +8,6 @@
 #include "model/Question.h"
 #include "services/BankTransmit.h"
 #include "services/InstrumentCheck.h"
-#include "services/LayerState.h"
 #include "services/OutgoingBank.h"
 
 namespace BankTransmitCommands {
@@ -21,8 +20,8 @@ constexpr int kLastWritableBank = 7;
 
 // The four factory banks as they ship, each in a bank object of its own.
 // A bank the shipped data does not cover stays without programs.
-std::vector<OutgoingBank> ShippedFactoryBanks() {
-  const QByteArray& file = DefaultBanksData(carvelle::CurrentIo().resource_files);
+std::vector<OutgoingBank> ShippedFactoryBanks(carvelle::ResourceFiles::Files& files) {
+  const QByteArray& file = DefaultBanksData(files);
   const QByteArray payload = file.mid(layout::kBankMarkerLength, layout::kBankPayloadSize);
   std::vector<OutgoingBank> banks;
   for (int i = 0; i < layout::kBanksInFile; ++i) {
@@ -62,13 +61,13 @@ void MenuTransmitAllUser() {
   object.WriteBanksUser(true);
 }
 
-void MenuTransmitAllFactoryBanksCategorized() {
+void MenuTransmitAllFactoryBanksCategorized(carvelle::ResourceFiles::Files& files) {
   if (carvelle::Ask({QStringLiteral("Send Banks to ") + carvelle::kSynthName + "? ",
                      carvelle::Choices::kCancelOkNo}) != carvelle::Answer::kOk) {
     return;
   }
-  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kAllFactory, ShippedFactoryBanks(),
-                                      {4, 5, 6, 7}, true);
+  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kAllFactory,
+                                      ShippedFactoryBanks(files), {4, 5, 6, 7}, true);
 }
 
 }  // namespace BankTransmitCommands

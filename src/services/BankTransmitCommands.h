@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/ResourceFiles.h"
+
 // The main window's commands that write the stored banks into the
 // instrument.
 namespace BankTransmitCommands {
@@ -15,8 +17,9 @@ void MenuTransmitAllUser();
 // Asks "Send Banks to Zizirar I? " (Cancel, NO, OK). Only OK goes on: the
 // categorised factory programs that ship with the program are written into
 // F1..F4; the stored factory banks take each program as it is sent, so a
-// transfer closed early, NO or Cancel leave them as they were.
-void MenuTransmitAllFactoryBanksCategorized();
+// transfer closed early, NO or Cancel leave them as they were. The programs
+// come from the default banks of `files`.
+void MenuTransmitAllFactoryBanksCategorized(carvelle::ResourceFiles::Files& files);
 
 // "Factory Programs F1 to F4 will be replaced with categorized factory
 // programs.": the question the menu items ask before the command above.

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
-
 #include <vector>
+
+#include "io/ResourceFiles.h"
 
 namespace BankWrites {
 
@@ -16,8 +17,10 @@ void ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
 //   Library entries indices[k] of `category` into slot first + k.
 void ExeWriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
                              const QString& line2, const std::vector<int>& indices);
-//   One initialised program into each of `targets`.
-void ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
+//   One initialised program (the basic program of `files`) into each of
+//   `targets`.
+void ExeInitializeProgramsInBank(carvelle::ResourceFiles::Files& files, int bank,
+                                 const QString& line1, const QString& line2,
                                  const std::vector<int>& targets);
 
 }  // namespace BankWrites

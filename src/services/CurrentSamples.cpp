@@ -10,7 +10,6 @@
 #include "model/MidiOutput.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
-#include "services/LayerState.h"
 #include "services/SettingsStore.h"
 
 namespace layout = carvelle::resource_layout;
@@ -36,13 +35,13 @@ const SampleCatalog& Samples() {
   return list.sample_catalog ? *list.sample_catalog : list.empty;
 }
 
-void LoadSamples() {
+void LoadSamples(carvelle::ResourceFiles::Files& files) {
   auto table = std::make_shared<SampleCatalog>();
   const QByteArray stored = FolderFiles::LoadPrefer(SettingsStore::DataSampleFile());
   if (!table->LoadSampleData(stored).ok()) {
     // The built-in list is checked when it is loaded; a bad one leaves the
     // table empty and every lookup answers empty text.
-    (void)table->LoadSampleData(DefaultSampleListData(carvelle::CurrentIo().resource_files));
+    (void)table->LoadSampleData(DefaultSampleListData(files));
   }
   State().sample_catalog = std::move(table);
 }

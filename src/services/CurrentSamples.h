@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <memory>
 
+#include "io/ResourceFiles.h"
 #include "model/SampleCatalog.h"
 
 // The current sample list. Start-up fills it with LoadSamples; a list the
@@ -24,8 +25,8 @@ const SampleCatalog& Samples();
 
 // Makes a new table from the stored "zizirar_i_smp.dat" of the data folder
 // when that file is a well-formed list (whatever its size), otherwise from
-// the built-in list.
-void LoadSamples();
+// the built-in list of `files`.
+void LoadSamples(carvelle::ResourceFiles::Files& files);
 
 // A sample-names dump the instrument sent. A well-formed one (header, the
 // whole count table, every record its counts promise, F7) becomes the new

@@ -23,7 +23,6 @@
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "services/BankLoaderSignals.h"
-#include "services/LayerState.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"
 
@@ -224,12 +223,12 @@ void LoadFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
   TellBankLists(first_bank);
 }
 
-void InitializeBanks(int first_bank) {
+void InitializeBanks(carvelle::ResourceFiles::Files& files, int first_bank) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       EditorMemory::State()
           .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-          .InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
+          .InitializeFrom(BasicProgramA(files));
     }
   }
 }
@@ -238,27 +237,28 @@ void InitializeBanks(int first_bank) {
 // checked when read (ResourceFiles); should they still not hold four whole
 // banks, the banks take the basic program, so that no stored program is
 // left without data and the next quit writes a complete file.
-void LoadDefaultBanks(int first_bank) {
-  const QByteArray& defaults = DefaultBanksData(carvelle::CurrentIo().resource_files);
+void LoadDefaultBanks(carvelle::ResourceFiles::Files& files, int first_bank) {
+  const QByteArray& defaults = DefaultBanksData(files);
   qsizetype offset = 0;
   if (BankPayload(defaults, QStringLiteral("default banks"), &offset).ok()) {
     LoadFourBanks(first_bank, defaults, offset);
   } else {
-    InitializeBanks(first_bank);
+    InitializeBanks(files, first_bank);
   }
 }
 
 // The banks of a file that gives none: the default banks for the User and
 // Factory banks, the basic program for the Add-on banks.
-void LoadFallback(BankFile file) {
+void LoadFallback(carvelle::ResourceFiles::Files& files, BankFile file) {
   if (file == BankFile::kAddOn) {
-    InitializeBanks(FirstBank(file));
+    InitializeBanks(files, FirstBank(file));
   } else {
-    LoadDefaultBanks(FirstBank(file));
+    LoadDefaultBanks(files, FirstBank(file));
   }
 }
 
-carvelle::Status PreLoad(BankFile file, const QByteArray& file_text) {
+carvelle::Status PreLoad(carvelle::ResourceFiles::Files& files, BankFile file,
+                         const QByteArray& file_text) {
   const int first = FirstBank(file);
   qsizetype offset = 0;
   const bool first_start = file_text.isEmpty();  // no stored file yet
@@ -268,7 +268,7 @@ carvelle::Status PreLoad(BankFile file, const QByteArray& file_text) {
     LoadFourBanks(first, file_text, offset);
     return accepted;
   }
-  LoadFallback(file);
+  LoadFallback(files, file);
   return accepted;
 }
 
@@ -322,16 +322,17 @@ carvelle::Status LoadSynthBankData(int bank, const QByteArray& data) {
   return Status::Ok();
 }
 
-carvelle::Status PreLoadUser(const QByteArray& file_text) {
-  return PreLoad(BankFile::kUser, file_text);
+carvelle::Status PreLoadUser(carvelle::ResourceFiles::Files& files, const QByteArray& file_text) {
+  return PreLoad(files, BankFile::kUser, file_text);
 }
 
-carvelle::Status PreLoadFactory(const QByteArray& file_text) {
-  return PreLoad(BankFile::kFactory, file_text);
+carvelle::Status PreLoadFactory(carvelle::ResourceFiles::Files& files,
+                                const QByteArray& file_text) {
+  return PreLoad(files, BankFile::kFactory, file_text);
 }
 
-carvelle::Status PreLoadAddOn(const QByteArray& file_text) {
-  return PreLoad(BankFile::kAddOn, file_text);
+carvelle::Status PreLoadAddOn(carvelle::ResourceFiles::Files& files, const QByteArray& file_text) {
+  return PreLoad(files, BankFile::kAddOn, file_text);
 }
 
 std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(
@@ -424,7 +425,7 @@ StoredFileReads ReadStoredFiles(const QString& folder, Banks& banks) {
 // Takes what the reads found in, on the GUI thread: the banks of the files
 // not filled take their fallback, the bank lists are told, refused files
 // are moved aside. One line per refused file.
-QStringList TakeStoredFiles(StoredFileReads& reads) {
+QStringList TakeStoredFiles(carvelle::ResourceFiles::Files& files, StoredFileReads& reads) {
   QStringList problems;
   for (BankFile file : kLoadOrder) {
     StoredFileRead& read = reads[static_cast<size_t>(file)];
@@ -432,7 +433,7 @@ QStringList TakeStoredFiles(StoredFileReads& reads) {
     if (read.filled) {
       TellBankLists(FirstBank(file));
     } else {
-      LoadFallback(file);
+      LoadFallback(files, file);
     }
     bool ok = read.accepted.ok();
     QString why = read.accepted.reason();
@@ -487,7 +488,7 @@ void BeginBankFiles() {
 
 bool BankFilesPending() { return S().bank_files != nullptr; }
 
-QStringList WaitForBankFiles() {
+QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files) {
   if (!S().bank_files) return {};
   // Taken first, so that what the take-in calls finds no load under way.
   const std::unique_ptr<BankFilesLoad> load = std::move(S().bank_files);
@@ -500,14 +501,14 @@ QStringList WaitForBankFiles() {
     }
   }
   if (!reads) reads = ReadStoredFiles(load->folder, EditorMemory::State().stored_banks);
-  return TakeStoredFiles(*reads);
+  return TakeStoredFiles(files, *reads);
 }
 
-QStringList PreLoadBankFiles() {
+QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files) {
   EndBankFiles();
   StoredFileReads reads =
       ReadStoredFiles(FolderFiles::PreferFolder(), EditorMemory::State().stored_banks);
-  return TakeStoredFiles(reads);
+  return TakeStoredFiles(files, reads);
 }
 
 carvelle::Status PreSaveUser() { return PreSave(BankFile::kUser); }

@@ -5,13 +5,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "format/Status.h"
+#include "io/ResourceFiles.h"
 #include "io/SavedContent.h"
 #include "model/ProgramBanks.h"
 
@@ -111,11 +111,11 @@ carvelle::Status LoadSynthBankData(int bank, const QByteArray& data);
 // (empty when it is missing). An accepted text fills the file's four
 // banks; otherwise the file's fallback does: the User banks take the
 // default banks that ship with the program, the Factory banks the same
-// when those are complete, the Add-on banks the basic program. Fails with
-// the reason when a non-empty text was refused.
-carvelle::Status PreLoadUser(const QByteArray& file_text);
-carvelle::Status PreLoadFactory(const QByteArray& file_text);
-carvelle::Status PreLoadAddOn(const QByteArray& file_text);
+// when those are complete, the Add-on banks the basic program (both taken
+// from `files`). Fails with the reason when a non-empty text was refused.
+carvelle::Status PreLoadUser(carvelle::ResourceFiles::Files& files, const QByteArray& file_text);
+carvelle::Status PreLoadFactory(carvelle::ResourceFiles::Files& files, const QByteArray& file_text);
+carvelle::Status PreLoadAddOn(carvelle::ResourceFiles::Files& files, const QByteArray& file_text);
 
 // Reads a stored bank file from `file` (open for reading) in steps of
 // 64 KiB, putting its programs into the four banks of `banks` from
@@ -134,7 +134,7 @@ std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file
 // place; one that cannot be moved aside is never overwritten (its PreSave
 // fails and says so). Returns one line per refused file. A load under way
 // (BeginBankFiles) ends first and is not taken in.
-QStringList PreLoadBankFiles();
+QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files);
 
 // PreLoadBankFiles in two halves, so that start-up goes on while the files
 // are read. BeginBankFiles has a worker thread read and check the three
@@ -147,7 +147,7 @@ QStringList PreLoadBankFiles();
 // nothing when no load is under way. A renewed FileLoads waits for a load under way.
 void BeginBankFiles();
 bool BankFilesPending();
-QStringList WaitForBankFiles();
+QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files);
 
 // Quit-time writes of the three stored files; fail with the reason when a
 // file could not be written or was kept because it could not be read.

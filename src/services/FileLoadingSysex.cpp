@@ -10,7 +10,6 @@
 #include "services/BankLoaderSignals.h"
 #include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
-#include "services/LayerState.h"
 #include "services/ProgramMessages.h"
 
 namespace FileLoading {
@@ -187,12 +186,11 @@ QByteArray ProgramBankFileText(int bank) {
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     if (!programs[static_cast<size_t>(slot)].OK()) return QByteArray();
   }
-  SysexExport::FormatProgramBank(carvelle::CurrentIo().export_queue,
-                                 EditorMemory::State().stored_banks, bank, true);
+  SysexExport::ExportQueue queue;
+  SysexExport::FormatProgramBank(queue, EditorMemory::State().stored_banks, bank, true);
   QByteArray text;
   text.reserve(format::kProgramBankFileSize);
-  for (const QByteArray& message : carvelle::CurrentIo().export_queue.program_dumps)
-    text += message;
+  for (const QByteArray& message : queue.program_dumps) text += message;
   return text.size() == format::kProgramBankFileSize ? text : QByteArray();
 }
 

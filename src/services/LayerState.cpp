@@ -5,6 +5,5 @@
 namespace carvelle {
 
 IoState& CurrentIo() { return SessionState::Of<IoState>(); }
-MidiState& CurrentMidi() { return SessionState::Of<MidiState>(); }
 
 }  // namespace carvelle

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "io/IoState.h"
-#include "midi/MidiState.h"
 
 namespace carvelle {
 
-// The newest Session's file and MIDI state (Session::io, Session::midi), for
-// code that is not handed its Session yet. Before main() makes the Session
-// and after it goes, the store's own serve.
+// The newest Session's file state (Session::io), for the parameter controls'
+// reads of the user's wheel and drag preferences, which are not handed their
+// Session yet. Before main() makes the Session and after it goes, the
+// store's own serves.
 IoState& CurrentIo();
-MidiState& CurrentMidi();
 
 }  // namespace carvelle

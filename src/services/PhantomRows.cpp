@@ -28,7 +28,6 @@
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/OutgoingBank.h"
 #include "services/PhantomFiles.h"
@@ -123,7 +122,7 @@ PhantomRows::PhantomRows() : slots_on_show(kPrograms) {}
 const QByteArray& PhantomRows::BasicProgramBytes() {
   if (!basic_program_) {
     ProgramRecord basic;
-    basic.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
+    basic.InitializeFrom(BasicProgramA(*files_));
     basic_program_ = basic.Data();
   }
   return *basic_program_;
@@ -131,15 +130,15 @@ const QByteArray& PhantomRows::BasicProgramBytes() {
 
 const QByteArray& PhantomRows::FactoryPayload() {
   if (!factory_payload_) {
-    factory_payload_ = FileLoading::GetDataFromFile(
-        "PX______Data>", "<PX______Data", DefaultBanksData(carvelle::CurrentIo().resource_files));
+    factory_payload_ =
+        FileLoading::GetDataFromFile("PX______Data>", "<PX______Data", DefaultBanksData(*files_));
   }
   return *factory_payload_;
 }
 
 QString PhantomRows::InitialisedName() {
   ProgramRecord basic;
-  basic.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
+  basic.InitializeFrom(BasicProgramA(*files_));
   return basic.TrimName();
 }
 
@@ -684,8 +683,7 @@ void PhantomRows::ExeInitializePhantom() {
   if (rows.empty()) return;
   for (int row : rows) {
     if (row >= kPrograms) continue;
-    slots_on_show[static_cast<size_t>(row)].InitializeFrom(
-        BasicProgramA(carvelle::CurrentIo().resource_files));
+    slots_on_show[static_cast<size_t>(row)].InitializeFrom(BasicProgramA(*files_));
     UpdateRow(row);
   }
   phantom_slot = rows.front();
@@ -941,20 +939,18 @@ void PhantomRows::MenuExportBank(int bank, const QString& factory_title) {
     Tell(QStringLiteral("Program Bank not complete!"));
     return;
   }
-  FormatPhProgramBank(bank, true);
+  SysexExport::ExportQueue queue;
+  FormatPhProgramBank(queue, bank);
   QByteArray file;
   file.reserve(kSysexBankBytes);
-  for (const QByteArray& message : carvelle::CurrentIo().export_queue.program_dumps)
-    file += message;
+  for (const QByteArray& message : queue.program_dumps) file += message;
   const carvelle::Status saved = FileCommands::FileSaveAs(
       file, "Save " + QString(BankNaming::kSynthName) + " Program Bank",
       FileTypes::Filter({&FileTypes::RawSysex(), &FileTypes::ProgramBank()}), name);
   if (!saved.ok()) Tell(saved.reason());
 }
 
-void PhantomRows::FormatPhProgramBank(int bank, bool reset) {
-  if (reset) carvelle::CurrentIo().export_queue.program_dumps.clear();
+void PhantomRows::FormatPhProgramBank(SysexExport::ExportQueue& queue, int bank) const {
   for (int k = 0; k < kPrograms; ++k)
-    SysexExport::FormatProgramSet(carvelle::CurrentIo().export_queue,
-                                  slots_on_show[static_cast<size_t>(k)], bank, k);
+    SysexExport::FormatProgramSet(queue, slots_on_show[static_cast<size_t>(k)], bank, k);
 }

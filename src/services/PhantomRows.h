@@ -11,7 +11,9 @@
 
 #include "format/DataFileNames.h"
 #include "format/Status.h"
+#include "io/ResourceFiles.h"
 #include "io/SavedContent.h"
+#include "io/SysexExport.h"
 #include "model/ProgramRecord.h"
 
 namespace carvelle {
@@ -97,6 +99,11 @@ class PhantomRows : public QObject {
   };
 
   PhantomRows();
+
+  // The data files the basic program and the shipped banks are read from;
+  // the session hands its own when it starts. REQUIRES: given before the
+  // first command that initialises a program or reads a factory bank.
+  void UseFiles(carvelle::ResourceFiles::Files& files) { files_ = &files; }
 
   std::vector<PhantomBank> phantom_banks;
   // The programs of the bank on show (SelectBank or ChangeFactoryList),
@@ -256,10 +263,11 @@ class PhantomRows : public QObject {
   // phantom window's factory list while that list shows, else "".
   QString ExportName(int bank, const QString& factory_title = QString()) const;
   void MenuExportBank(int bank, const QString& factory_title = QString());
-  void FormatPhProgramBank(int bank, bool reset);
+  // Appends the dumps of the 128 programs on show, as bank `bank`, to `queue`.
+  void FormatPhProgramBank(SysexExport::ExportQueue& queue, int bank) const;
 
   // The name an initialised program carries.
-  static QString InitialisedName();
+  QString InitialisedName();
 
  signals:
   // The bank list's rows and selection are new (bank_listing).
@@ -309,6 +317,7 @@ class PhantomRows : public QObject {
   // shipped data, cut out: each made the first time it is needed.
   const QByteArray& BasicProgramBytes();
   const QByteArray& FactoryPayload();
+  carvelle::ResourceFiles::Files* files_ = nullptr;
   std::optional<QByteArray> basic_program_;
   std::optional<QByteArray> factory_payload_;
 };

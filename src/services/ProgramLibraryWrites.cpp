@@ -53,9 +53,10 @@ void ExeWriteProgramsFromLib(int bank, int first, int last, int category, const 
   carvelle::WriteQueue().ExeWriteProgramsFromLib(bank, first, last, line1, line2, entries);
 }
 
-void ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
-                                     const std::vector<int>& targets) {
-  carvelle::WriteQueue().ExeInitializeProgramsInBank(bank, line1, line2, targets);
+void ExeInitializeProgramsInBank(carvelle::ResourceFiles::Files& files, int bank,
+                                 const QString& line1, const QString& line2,
+                                 const std::vector<int>& targets) {
+  carvelle::WriteQueue().ExeInitializeProgramsInBank(files, bank, line1, line2, targets);
 }
 
 }  // namespace BankWrites

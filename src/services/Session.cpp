@@ -4,6 +4,7 @@
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "services/MidiSetupTimers.h"
+#include "services/PhantomRows.h"
 
 namespace carvelle {
 
@@ -23,6 +24,7 @@ void Session::Wire() {
   EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
   SetMidiOutput(&midi_output_);
   MidiSetupTimers::ConnectReceivers(midi_);
+  PhantomFiles::Phantoms().UseFiles(io_.resource_files);
 }
 
 void Session::RenewForTesting() {

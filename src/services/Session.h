@@ -14,9 +14,10 @@ namespace carvelle {
 // way out to the transport, and the wiring below the windows that start-up
 // installs into that state: the edit buffer's changes go to the MIDI send
 // path, the model sends through the program's transport, the services act
-// on what it receives, and the data-file accessors fall back to the
-// built-in data the program fills from its builders
-// (DefaultResources::BuiltIn).
+// on what it receives, the data-file accessors fall back to the built-in
+// data the program fills from its builders (DefaultResources::BuiltIn), and
+// the phantom store reads the basic program and the shipped banks from the
+// session's data files.
 //
 // main() makes one between the application object and the ApplicationShell;
 // each test of the services and windows gets its own from the test runner.

@@ -7,7 +7,6 @@
 #include "model/Question.h"
 #include "services/DumpPacing.h"
 #include "services/InstrumentCheck.h"
-#include "services/LayerState.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramMessages.h"
 
@@ -97,12 +96,12 @@ void ProgramWriteQueue::ExeWriteProgramsFromLib(int bank, int first, int last, c
   Show();
 }
 
-void ProgramWriteQueue::ExeInitializeProgramsInBank(int bank, const QString& line1,
-                                                    const QString& line2,
+void ProgramWriteQueue::ExeInitializeProgramsInBank(carvelle::ResourceFiles::Files& files, int bank,
+                                                    const QString& line1, const QString& line2,
                                                     const std::vector<int>& targets) {
   if (!Begin(bank, line1, line2)) return;
   ProgramRecord working;
-  working.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
+  working.InitializeFrom(BasicProgramA(files));
   for (int slot : targets) Add(working, slot);
   Show();
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "io/ResourceFiles.h"
 #include "model/ProgramRecord.h"
 #include "services/PacedTimer.h"
 
@@ -46,8 +47,10 @@ class ProgramWriteQueue : public QObject {
   // `entries[k]` (4096-byte library records) into slot first + k.
   void ExeWriteProgramsFromLib(int bank, int first, int last, const QString& line1,
                                const QString& line2, const std::vector<QByteArray>& entries);
-  // One initialised program into each of `targets`, in that order.
-  void ExeInitializeProgramsInBank(int bank, const QString& line1, const QString& line2,
+  // One initialised program (the basic program of `files`) into each of
+  // `targets`, in that order.
+  void ExeInitializeProgramsInBank(carvelle::ResourceFiles::Files& files, int bank,
+                                   const QString& line1, const QString& line2,
                                    const std::vector<int>& targets);
 
   // Event handlers of the window.

@@ -154,11 +154,17 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
        {Answer::kYes},
        "Only the User"},
       {"Cancel to factory presets",
-       [] { BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(); },
+       [] {
+         BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(
+             carvelle_test::SessionIo().resource_files);
+       },
        {Answer::kCancel},
        "Send Banks to Zizirar I? "},
       {"NO to factory presets",
-       [] { BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(); },
+       [] {
+         BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(
+             carvelle_test::SessionIo().resource_files);
+       },
        {Answer::kNo},
        "Send Banks to Zizirar I? "},
   };
@@ -181,7 +187,8 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
 
 TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
   rig_.asker.answers = {carvelle::Answer::kOk};
-  BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized();
+  BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(
+      carvelle_test::SessionIo().resource_files);
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Factory Program  Banks");
   EXPECT_EQ(rig_.Stored(4, 0), TransferRig::EditorProgram(4, 0)) << "F1 is unchanged before Start";
   Transmitter().StartComAction();

@@ -9,6 +9,7 @@
 #include "services/DumpPacing.h"
 #include "services/LibraryStore.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 
 namespace {
@@ -71,7 +72,8 @@ TEST(WriteQueue, SendsOnePerTickAndStoresExactlyWhatWasSent) {
 
 TEST(WriteQueue, LinesNameSlotsFromOneAndTheStatusComesFromTheEntry) {
   TransferRig rig;
-  WriteQueue().ExeInitializeProgramsInBank(0, "Initialize", "U1  P1", {0, 4});
+  WriteQueue().ExeInitializeProgramsInBank(carvelle_test::SessionIo().resource_files, 0,
+                                           "Initialize", "U1  P1", {0, 4});
   ASSERT_EQ(WriteQueue().DataCount(), 2);
   EXPECT_EQ(WriteQueue().DataNam()[0], "Transmitting... U1  P1  Basic Program");
   WriteQueue().TransmitStartPrg();

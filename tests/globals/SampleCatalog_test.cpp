@@ -104,19 +104,19 @@ TEST(CurrentSamples, StartupTakesAConsistentStoredListOfAnySizeElseTheBuiltInOne
   const QString file = SettingsStore::DataSampleFile();
   const QByteArray stored = SampleList({{{2, 3}, 60}});  // 1398 + 3840 + 1 bytes
   ASSERT_TRUE(FolderFiles::SavePrefer(file, stored).ok());
-  CurrentSamples::LoadSamples();
+  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
   EXPECT_EQ(CurrentSamples::Samples().Bytes(), stored);
 
   // A list the instrument sent is used at the next start, however short.
   const QByteArray small = SampleList({{{2, 3}, 1}});
   ASSERT_TRUE(FolderFiles::SavePrefer(file, small).ok());
-  CurrentSamples::LoadSamples();
+  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
   EXPECT_EQ(CurrentSamples::Samples().Bytes(), small);
 
   QByteArray damaged = stored;
   damaged[3] = 0x0F;
   ASSERT_TRUE(FolderFiles::SavePrefer(file, damaged).ok());
-  CurrentSamples::LoadSamples();
+  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
   EXPECT_EQ(CurrentSamples::Samples().Bytes(),
             DefaultSampleListData(carvelle_test::SessionIo().resource_files));
   CurrentSamples::State() = CurrentSamples::SampleList{};
@@ -151,7 +151,7 @@ class ReceivedSamples : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(FolderFiles::SavePrefer(SettingsStore::DataSampleFile(), old_list_).ok());
     ASSERT_TRUE(FolderFiles::SavePrefer(SettingsStore::DataUserFileName(), "old banks").ok());
-    CurrentSamples::LoadSamples();
+    CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
     ASSERT_EQ(CurrentSamples::Samples().Bytes(), old_list_);
   }
   void ExpectUnchanged() const {
@@ -169,7 +169,7 @@ TEST_F(ReceivedSamples, AListIsStoredAndReadBackByteForByte) {
   EXPECT_EQ(FolderFiles::LoadPrefer(SettingsStore::DataSampleFile()), received);
   EXPECT_TRUE(
       FolderFiles::LoadPrefer(SettingsStore::DataUserFileName()).startsWith("PX______Data>"));
-  CurrentSamples::LoadSamples();
+  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
   EXPECT_EQ(CurrentSamples::Samples().Bytes(), received);
 }
 

@@ -109,7 +109,9 @@ TEST(BankDataFile, RoundTripIsByteForByte) {
 
   carvelle_test::Renew<EditorMemory::SharedObjects>();
   QString error;
-  ASSERT_TRUE(FileLoading::PreLoadUser(text).Report(&error)) << error.toStdString();
+  ASSERT_TRUE(
+      FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, text).Report(&error))
+      << error.toStdString();
   EXPECT_EQ(Stored(3, 127), PatternProgram(4000 + 127));
   EXPECT_EQ(FileLoading::SaveSynthAllBanks(), text);
 }
@@ -125,7 +127,9 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
 
   carvelle_test::Renew<EditorMemory::SharedObjects>();
   QString error;
-  ASSERT_TRUE(FileLoading::PreLoadUser(text).Report(&error)) << error.toStdString();
+  ASSERT_TRUE(
+      FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, text).Report(&error))
+      << error.toStdString();
   EXPECT_EQ(Stored(0, 0), named);
   EXPECT_EQ(Stored(3, 127), PatternProgram(10 + 127));
 }
@@ -155,7 +159,8 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
     SCOPED_TRACE(c.what);
     carvelle_test::Renew<EditorMemory::SharedObjects>();
     QString error;
-    EXPECT_FALSE(FileLoading::PreLoadUser(c.text).Report(&error));
+    EXPECT_FALSE(
+        FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, c.text).Report(&error));
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
     EXPECT_TRUE(error.contains("zizirar_i_user.dat")) << error.toStdString();
     // The default banks that ship with the program took the file's place.
@@ -163,13 +168,14 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
               DefaultBanksData(carvelle_test::SessionIo().resource_files).mid(13, 4096));
   }
   // Bytes outside the tags do not stop a file from loading.
-  EXPECT_TRUE(FileLoading::PreLoadUser("lead" + good + "trail"));
+  EXPECT_TRUE(
+      FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, "lead" + good + "trail"));
   EXPECT_EQ(Stored(1, 1), PatternProgram(51 + 1));
 }
 
 TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   FileRig rig;
-  EXPECT_TRUE(FileLoading::PreLoadBankFiles().isEmpty());
+  EXPECT_TRUE(FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files).isEmpty());
   for (int bank = 0; bank < 4; ++bank) EXPECT_TRUE(BanksEqual(bank, bank + 4)) << bank;
   ProgramRecord basic;
   basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
@@ -194,7 +200,8 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   WriteDataFile("zizirar_i_user.dat", damaged);
   carvelle_test::Renew<EditorMemory::SharedObjects>();
 
-  const QStringList problems = FileLoading::PreLoadBankFiles();
+  const QStringList problems =
+      FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files);
   ASSERT_EQ(problems.size(), 1);
   EXPECT_TRUE(problems[0].contains("zizirar_i_user.dat: 1500000 bytes, need 2097178"))
       << problems[0].toStdString();
@@ -244,9 +251,12 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
     const File files[] = {c.user, c.factory, c.add_on};
     // What the whole-text loaders make of the files.
     carvelle_test::Renew<EditorMemory::SharedObjects>();
-    (void)FileLoading::PreLoadUser(c.user.value_or(QByteArray()));
-    (void)FileLoading::PreLoadFactory(c.factory.value_or(QByteArray()));
-    (void)FileLoading::PreLoadAddOn(c.add_on.value_or(QByteArray()));
+    (void)FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+                                   c.user.value_or(QByteArray()));
+    (void)FileLoading::PreLoadFactory(carvelle_test::SessionIo().resource_files,
+                                      c.factory.value_or(QByteArray()));
+    (void)FileLoading::PreLoadAddOn(carvelle_test::SessionIo().resource_files,
+                                    c.add_on.value_or(QByteArray()));
     const QByteArray expected_banks = FileLoading::SaveSynthAllBanks() +
                                       FileLoading::SaveSynthFactoryBanks() +
                                       FileLoading::SaveSynthAddONBanks();
@@ -267,10 +277,10 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
       if (early) {
         FileLoading::BeginBankFiles();
         EXPECT_TRUE(FileLoading::BankFilesPending());
-        problems = FileLoading::WaitForBankFiles();
+        problems = FileLoading::WaitForBankFiles(carvelle_test::SessionIo().resource_files);
         EXPECT_FALSE(FileLoading::BankFilesPending());
       } else {
-        problems = FileLoading::PreLoadBankFiles();
+        problems = FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files);
       }
       EXPECT_EQ(problems.size(), c.problems) << problems.join("\n").toStdString();
       EXPECT_TRUE(FileLoading::SaveSynthAllBanks() + FileLoading::SaveSynthFactoryBanks() +
@@ -297,7 +307,7 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
   FileLoading::BeginBankFiles();
   carvelle_test::Renew<FileLoading::FileLoads>();
   EXPECT_FALSE(FileLoading::BankFilesPending());
-  EXPECT_TRUE(FileLoading::WaitForBankFiles().isEmpty());
+  EXPECT_TRUE(FileLoading::WaitForBankFiles(carvelle_test::SessionIo().resource_files).isEmpty());
 }
 
 TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
@@ -306,7 +316,8 @@ TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
   WriteDataFile("rozovur__x_add_on.dat", QByteArray(900, 'd'));
   // An immutable file can be read but neither renamed nor replaced.
   if (!SetImmutable(path, true)) GTEST_SKIP() << "no immutable files on this file system";
-  const QStringList problems = FileLoading::PreLoadBankFiles();
+  const QStringList problems =
+      FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files);
   QString error;
   const bool saved = FileLoading::PreSaveAddOn().Report(&error);
   SetImmutable(path, false);

@@ -54,16 +54,15 @@ TEST(ProgramMessages, EditDumpIsHeaderPackedBodyAndEnd) {
 
 TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   carvelle_test::Renew<EditorMemory::SharedObjects>();
-  carvelle_test::SessionIo().export_queue = SysexExport::ExportQueue{};
+  SysexExport::ExportQueue queue;
   ProgramRecord single = Loaded(3);
-  SysexExport::FormatProgramSet(carvelle_test::SessionIo().export_queue, single, 11, 5);
-  ASSERT_EQ(carvelle_test::SessionIo().export_queue.program_dumps.size(), 1);
-  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[0].size(), 4690);
-  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[0].mid(4, 2),
-            QByteArray::fromHex("0B05"));
-  const QByteArray queued = carvelle_test::SessionIo().export_queue.program_dumps[0];
+  SysexExport::FormatProgramSet(queue, single, 11, 5);
+  ASSERT_EQ(queue.program_dumps.size(), 1);
+  EXPECT_EQ(queue.program_dumps[0].size(), 4690);
+  EXPECT_EQ(queue.program_dumps[0].mid(4, 2), QByteArray::fromHex("0B05"));
+  const QByteArray queued = queue.program_dumps[0];
   single.data_bytes[0] ^= 0xFF;
-  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[0], queued);
+  EXPECT_EQ(queue.program_dumps[0], queued);
 
   auto& banks = EditorMemory::State().stored_banks;
   for (int bank : {2, 9}) {
@@ -71,20 +70,15 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
       ASSERT_TRUE(banks[bank][i].SetData(PatternProgram(static_cast<uint32_t>(bank * 1000 + i))));
     }
   }
-  SysexExport::FormatProgramBank(carvelle_test::SessionIo().export_queue, banks, 2, true);
-  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps.size(), 128);
-  SysexExport::FormatProgramBank(carvelle_test::SessionIo().export_queue, banks, 9, false);
-  ASSERT_EQ(carvelle_test::SessionIo().export_queue.program_dumps.size(), 256);
-  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[0].mid(4, 2),
-            QByteArray::fromHex("0200"));
-  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[127].mid(4, 2),
-            QByteArray::fromHex("027F"));
-  EXPECT_EQ(carvelle_test::SessionIo().export_queue.program_dumps[128].mid(4, 2),
-            QByteArray::fromHex("0900"));
-  EXPECT_EQ(SevenBitPacking::UnPackData(carvelle_test::SessionIo().export_queue.program_dumps[200]),
-            banks[9][72].Data());
+  SysexExport::FormatProgramBank(queue, banks, 2, true);
+  EXPECT_EQ(queue.program_dumps.size(), 128);
+  SysexExport::FormatProgramBank(queue, banks, 9, false);
+  ASSERT_EQ(queue.program_dumps.size(), 256);
+  EXPECT_EQ(queue.program_dumps[0].mid(4, 2), QByteArray::fromHex("0200"));
+  EXPECT_EQ(queue.program_dumps[127].mid(4, 2), QByteArray::fromHex("027F"));
+  EXPECT_EQ(queue.program_dumps[128].mid(4, 2), QByteArray::fromHex("0900"));
+  EXPECT_EQ(SevenBitPacking::UnPackData(queue.program_dumps[200]), banks[9][72].Data());
   carvelle_test::Renew<EditorMemory::SharedObjects>();
-  carvelle_test::SessionIo().export_queue = SysexExport::ExportQueue{};
 }
 
 TEST(UlmMidiModule, DisplayExclWritesHexWithoutLeadingZeros) {

@@ -10,7 +10,6 @@
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/SafeWrite.h"
-#include "services/LayerState.h"
 #include "services/MidiPorts.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"

@@ -75,7 +75,7 @@ void WireKeyboard(carvelle::MidiState& midi) {
   carvelle::KeyStateWatcher::Install();
   carvelle::InstallKeyboardWindows(midi);
   QObject::connect(&carvelle::StatusTexts::Current(), &carvelle::StatusTexts::TextShown,
-                   [](const QString& text) { PopupNote::Get()->ShowText(text); });
+                   [&midi](const QString& text) { PopupNote::Get(midi)->ShowText(text); });
 }
 
 // The phantom banks: loaded after the SysEx header, written last at quit.
@@ -225,7 +225,8 @@ QStringList ApplicationShell::Start() {
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditorWindow>(session_);
   ConnectMenuRequests(*window_);
-  problems << window_->BankLoadProblems() << FileLoading::WaitForBankFiles();
+  problems << window_->BankLoadProblems()
+           << FileLoading::WaitForBankFiles(session_.io().resource_files);
   for (const QString& problem :
        carvelle::ResourceFiles::Problems(session_.io().resource_files)) {
     if (!problems.contains(problem)) problems.append(problem);

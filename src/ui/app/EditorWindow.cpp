@@ -27,7 +27,6 @@
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
 #include "services/InstrumentSysex.h"
-#include "services/LayerState.h"
 #include "services/LibraryImport.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
@@ -171,7 +170,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   edp_b_->SetFrame(dspl_, wood_l_);
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
-  prbk_ = new BankListsPanel(area_);
+  prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
@@ -203,7 +202,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
     QMessageBox::information(active != nullptr ? active : this, QStringLiteral("Carvelle"), text);
   };
   open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-  write_dialog_ = [] { WriteWindow::Open(); };
+  write_dialog_ = [this] { WriteWindow::Open(session_.midi()); };
 
   RegisterSeams();
   AddMenuHandlers();
@@ -243,7 +242,10 @@ void EditorWindow::RegisterSeams() {
     });
     connect(layer, &LayerContainer::SplitWindowRequested, this,
             [this](int left, int top) { SplitPointWindow::OpenAt(session_.midi(), left, top); });
-    connect(layer, &LayerContainer::SampleBrowserRequested, this, &SampleSelectWindow::Open);
+    connect(layer, &LayerContainer::SampleBrowserRequested, this,
+            [this](int layer_shown, int instrument) {
+              SampleSelectWindow::Open(session_.midi(), layer_shown, instrument);
+            });
   }
 
   CreditRoll::Links intro_links;
@@ -470,7 +472,7 @@ MorpherPanel* EditorWindow::Morpher() {
   if (morpher_ == nullptr) {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
-    morpher_ = new MorpherPanel(area_);
+    morpher_ = new MorpherPanel(session_.midi(), area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(ProgramParameters::Switches().pad_layers_linked);
@@ -480,7 +482,7 @@ MorpherPanel* EditorWindow::Morpher() {
 
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
-    snd_mut_ = new OffspringLists(area_);
+    snd_mut_ = new OffspringLists(session_.midi(), area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(ProgramParameters::Switches().pad_layers_linked);
@@ -585,7 +587,7 @@ void EditorWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
     return;
   }
-  if (!carvelle::HandToShortcuts(*event, false)) QMainWindow::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(session_.midi(), *event, false)) QMainWindow::keyPressEvent(event);
 }
 
 QStringList EditorWindow::BankLoadProblems() const { return prbk_->BankHolder()->LoadProblems(); }

@@ -161,7 +161,7 @@ class EditorWindow : public QMainWindow {
   void PasteLayerAction(int layer);
   // Edit > Copy Program: the selected bank program while the bank view is
   // shown, otherwise the instrument's edit buffer once it has answered.
-  static void EditCopyProgramAction();
+  void EditCopyProgramAction();
 
  signals:
   // The menus' and the shortcut keys' requests that the program's wiring

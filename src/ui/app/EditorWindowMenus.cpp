@@ -63,12 +63,14 @@ constexpr int kGlobalViewNumber = 6;
 constexpr int kEditBufferRequest = 6;
 
 // A program command on the edit buffer or the current slot.
-void RunOnEditBuffer(carvelle::ProgramCommand command) { carvelle::RunProgramCommand({command}); }
+void RunOnEditBuffer(carvelle::ResourceFiles::Files& files, carvelle::ProgramCommand command) {
+  carvelle::RunProgramCommand(files, {command});
+}
 
 // A program command on the current bank slot.
-void RunOnCurrentSlot(carvelle::ProgramCommand command) {
-  carvelle::RunProgramCommand(
-      {command, CurrentProgram::State().current_bank, CurrentProgram::State().current_program});
+void RunOnCurrentSlot(carvelle::ResourceFiles::Files& files, carvelle::ProgramCommand command) {
+  carvelle::RunProgramCommand(files, {command, CurrentProgram::State().current_bank,
+                                      CurrentProgram::State().current_program});
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ void EditorWindow::AddMenuHandlers() {
     // The dialog takes the focus; coming back must not fetch the
     // instrument's edit buffer over the loaded program.
     block_first_redraw = true;
-    RunOnEditBuffer(carvelle::ProgramCommand::kLoadIntoEditBuffer);
+    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kLoadIntoEditBuffer);
   });
   m->SetArrayHandler("SaveProgramBanks", [](int bank) {
     (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
@@ -101,7 +103,9 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("CopyLayerLayerB", [] { EditorMemory::State().edit_buffer.CopyLayer(1); });
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayerAction(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayerAction(1); });
-  m->SetHandler("EditInitializeProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSendBasicProgram); });
+  m->SetHandler("EditInitializeProgram", [this] {
+    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kSendBasicProgram);
+  });
   m->SetHandler("EditPasteProgram", [this] { EditPasteProgramAction(); });
   m->SetHandler("EditRenameProgram", [this] { EditRenameProgramAction(); });
   m->SetHandler("FileProgramBanks", [this] { RunCommand(carvelle::Command::kShowBankView); });
@@ -111,9 +115,11 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(this); });
   m->SetHandler("EditSearch", [this] { ProgramSearchWindow::Show(this); });
-  m->SetHandler("EditCopyProgram", [] { EditCopyProgramAction(); });
+  m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
-  m->SetHandler("ProgramSaveSingleProgram", [] { RunOnEditBuffer(carvelle::ProgramCommand::kSaveEditBuffer); });
+  m->SetHandler("ProgramSaveSingleProgram", [this] {
+    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kSaveEditBuffer);
+  });
   AddTransmitBankHandlers();
   m->SetHandler("meuMIDISet", [this] { RunCommand(carvelle::Command::kShowMidiSetup); });
   m->SetHandler("mueMainSet", [this] { ShowGlobalSettings(); });
@@ -125,7 +131,7 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("SnapShotAddSnapshot", [this] { RunCommand(carvelle::Command::kAddSnapshot); });
   m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
   m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
-  m->SetHandler("SoundGeneratorsPatchMaker", [] { PatchMaker::ShowFromMenu(); });
+  m->SetHandler("SoundGeneratorsPatchMaker", [this] { PatchMaker::ShowFromMenu(session_.midi()); });
   m->SetHandler("OptionsMousePad", [this] { RunCommand(carvelle::Command::kShowPad); });
   m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreenAction(); });
   m->SetHandler("HelpHelpOnLine", [this] { RunCommand(carvelle::Command::kShowHelp); });
@@ -138,9 +144,11 @@ void EditorWindow::AddMenuHandlers() {
       {"FileFilterTemplates", TemplateStore::kFilter},           {"TemplatesLayerTempl", TemplateStore::kLayer},
       {"TemplatesEffectTemplates", TemplateStore::kFx},          {"TemplatesInstrumentTemplates", TemplateStore::kInstrument}};
   for (const auto& [item, code] : templates) {
-    m->SetHandler(item, [code = code] { TemplateWindow::ShowFromMenu(code); });
+    m->SetHandler(item,
+                  [this, code = code] { TemplateWindow::ShowFromMenu(session_.midi(), code); });
   }
-  m->SetHandler("TemplatesLayerTemplates", [] { LayerLibraryWindow::ShowFromMenu(); });
+  m->SetHandler("TemplatesLayerTemplates",
+                [this] { LayerLibraryWindow::ShowFromMenu(session_.midi()); });
   if (qEnvironmentVariableIsSet("CARVELLE_DEVELOPER")) AddDeveloperMenu();
   // Every command reaches the program through the window as well, so its
   // shortcut works while the menu bar is hidden in full screen.
@@ -160,30 +168,31 @@ void EditorWindow::AddTransmitBankHandlers() {
                   [bank] { BankTransmitCommands::MenuTransmitBank(bank + 8); });
   }
   m->SetHandler("TransmitBankAllBanks", [] { BankTransmitCommands::MenuTransmitAllUser(); });
-  m->SetHandler("TransmitBankAllFactoryBanksCategorized", [] { carvelle::TransmitFactoryPresets(); });
+  m->SetHandler("TransmitBankAllFactoryBanksCategorized",
+                [this] { carvelle::TransmitFactoryPresets(session_.io().resource_files); });
 }
 
 void EditorWindow::EditCopyProgramAction() {
   // The bank view copies its selected slot, the voice view the instrument's
   // edit buffer.
   if (EditorLayout::State().display_view == kBankViewNumber) {
-    RunOnCurrentSlot(carvelle::ProgramCommand::kCopySlot);
+    RunOnCurrentSlot(session_.io().resource_files, carvelle::ProgramCommand::kCopySlot);
   } else {
-    RunOnEditBuffer(carvelle::ProgramCommand::kCopyEditBuffer);
+    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kCopyEditBuffer);
   }
 }
 
 void EditorWindow::EditPasteProgramAction() {
   if (prbk_->isVisible()) {
-    RunOnCurrentSlot(carvelle::ProgramCommand::kPasteToSlot);
+    RunOnCurrentSlot(session_.io().resource_files, carvelle::ProgramCommand::kPasteToSlot);
   } else {
-    RunOnEditBuffer(carvelle::ProgramCommand::kPasteToEditBuffer);
+    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kPasteToEditBuffer);
   }
 }
 
 void EditorWindow::EditRenameProgramAction() {
   if (prbk_->isVisible()) {
-    RunOnCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
+    RunOnCurrentSlot(session_.io().resource_files, carvelle::ProgramCommand::kRenameSlot);
   } else {
     RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, QStringLiteral("ED"));
   }
@@ -259,7 +268,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       OnScreenPiano::Show(session_.midi());
       return;
     case Command::kShowPad:
-      MousePad::ShowFromMenu();
+      MousePad::ShowFromMenu(session_.midi());
       return;
     case Command::kShowGenetics:
       ShowView(kGeneticsViewNumber);
@@ -268,7 +277,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       ShowView(kMorpherViewNumber);
       return;
     case Command::kShowPhantomBanks:
-      carvelle::ConnectPhantomBanksWindow(*PhantomBanksWindow::AccessAndShow());
+      carvelle::ConnectPhantomBanksWindow(*PhantomBanksWindow::AccessAndShow(session_.midi()));
       return;
     case Command::kShowBankManager:
       BankManagerWindow::AccessAndShow(session_);
@@ -333,6 +342,7 @@ void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
   if (const auto* command = std::get_if<carvelle::Command>(&message)) {
     RunCommand(*command);
   } else {
-    carvelle::RunProgramCommand(std::get<carvelle::ProgramRequest>(message));
+    carvelle::RunProgramCommand(session_.io().resource_files,
+                                std::get<carvelle::ProgramRequest>(message));
   }
 }

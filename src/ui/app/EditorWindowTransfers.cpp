@@ -4,6 +4,7 @@
 
 #include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
+#include "services/Session.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/WindowConnections.h"
@@ -37,7 +38,7 @@ constexpr std::array<ReceiveItem, 15> kReceiveItems = {{
 }  // namespace
 
 void EditorWindow::AddReceiveAndLoaderHandlers() {
-  carvelle::ConnectBankLoaderWindow();
+  carvelle::ConnectBankLoaderWindow(session_.midi());
   carvelle::ConnectReceiveWindow(ReceiveWindow::Get());
   MainMenuBar* m = menu_;
   for (const ReceiveItem& item : kReceiveItems) {

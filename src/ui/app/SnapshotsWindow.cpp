@@ -348,7 +348,7 @@ bool SnapshotsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SnapshotsWindow::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(midi_, *event, false)) QWidget::keyPressEvent(event);
 }
 
 void SnapshotsWindow::paintEvent(QPaintEvent*) {

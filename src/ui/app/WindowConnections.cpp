@@ -125,17 +125,17 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window) {
                    &SnapshotsWindow::SnapAdded);
 }
 
-void ConnectBankLoaderWindow() {
+void ConnectBankLoaderWindow(MidiState& midi) {
   BankLoaderSignals& loader = BankLoaderSignals::Current();
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
   QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
-                   [](const QByteArray& data, const QString& status, int bank) {
-                     StagedBanksWindow::Get().LoadBanksToBanks(data, status, bank);
+                   [&midi](const QByteArray& data, const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi).LoadBanksToBanks(data, status, bank);
                    });
   QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
-                   [](const QString& status, int bank) {
-                     StagedBanksWindow::Get().LoadSysexToBanks(status, bank);
+                   [&midi](const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi).LoadSysexToBanks(status, bank);
                    });
 }
 

@@ -17,6 +17,7 @@ namespace carvelle {
 
 class ManagerListsLink;
 class MidiWindows;
+struct MidiState;
 
 // Where the windows connect to what the model announces (UndoCaptions,
 // ParameterSignals, ProgramDisplay, BankListSignals, SnapshotSignals) and to
@@ -56,7 +57,7 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window);
 // listed and shown by the bank loader window, made by the first such
 // hand-over. Connecting again changes nothing; the connections last as
 // long as the session's announcer.
-void ConnectBankLoaderWindow();
+void ConnectBankLoaderWindow(MidiState& midi);
 
 // The program write queue's window shows what the queue announces and is
 // shown and closed by it. Connecting again changes nothing; the

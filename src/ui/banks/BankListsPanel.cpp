@@ -54,10 +54,11 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 
 }  // namespace
 
-BankListsPanel::BankListsPanel(QWidget* parent)
+BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
+                               QWidget* parent)
     : QWidget(parent),
       cat_bank_(new CategoryView(this)),
-      holder_(new StoredBankLists(this)),
+      holder_(new StoredBankLists(files, midi, this)),
       but_ct_(Button(this, "CATEGORY", 307, kButtonWidth)),
       but_ub_(Button(this, "USER", 43, kButtonWidth)),
       but_fb_(Button(this, "FACTORY", 131, kButtonWidth)),
@@ -66,7 +67,8 @@ BankListsPanel::BankListsPanel(QWidget* parent)
       bank_scr_(new HorizontalScrollBar(this)),
       but_ab_(Button(this, "ADD-ON", 219, kButtonWidth)),
       but_srch_(Button(this, "SEARCH", 571, kButtonWidth)),
-      but_view_(Button(this, "VIEW", 4, 37)) {
+      but_view_(Button(this, "VIEW", 4, 37)),
+      midi_(midi) {
   setObjectName(QStringLiteral("PRBK"));
   setFocusPolicy(Qt::StrongFocus);
   resize(kDesignWidth, kDesignHeight);
@@ -162,7 +164,7 @@ void BankListsPanel::paintEvent(QPaintEvent*) {
 }
 
 void BankListsPanel::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+  if (!carvelle::HandTextToShortcuts(midi_, *event, false)) QWidget::keyPressEvent(event);
 }
 
 void BankListsPanel::UpdateProgramBanks(int bank) {

@@ -3,6 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "io/ResourceFiles.h"
+#include "midi/MidiState.h"
+
 class StoredBankLists;
 class CategoryView;
 class HorizontalScrollBar;
@@ -26,7 +29,8 @@ class BankListsPanel : public QWidget {
   static constexpr int kScrollLeft = 667;
   static constexpr int kMinScrollWidth = 20;
 
-  explicit BankListsPanel(QWidget* parent = nullptr);
+  BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
+                 QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* CatBank() const { return cat_bank_; }
@@ -90,5 +94,6 @@ class BankListsPanel : public QWidget {
   CommandButton* but_ab_;
   CommandButton* but_srch_;
   CommandButton* but_view_;
+  carvelle::MidiState& midi_;
   QPointer<const QWidget> side_panel_;
 };

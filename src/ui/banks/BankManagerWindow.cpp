@@ -235,7 +235,7 @@ void BankManagerWindow::CreateControls0() {
   lib_grid_->setObjectName(QStringLiteral("LibGrid"));
   lib_grid_->setGeometry(kLibGridAt);
   lib_grid_->setFocusPolicy(Qt::StrongFocus);
-  prg_grid_ = new BankProgramList(body_);
+  prg_grid_ = new BankProgramList(session_.io().resource_files, body_);
   prg_grid_->setObjectName(QStringLiteral("PrgGrid"));
   prg_grid_->setGeometry(kPrgGridAt);
   prg_grid_->setFocusPolicy(Qt::StrongFocus);
@@ -812,7 +812,7 @@ void BankManagerWindow::FileReplaceFactoryF1F4banks() {
     return;
   }
   blocked = true;
-  BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized();
+  BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(session_.io().resource_files);
   blocked = false;
 }
 
@@ -832,8 +832,9 @@ void BankManagerWindow::AddMenuHandlers() {
   });
   m->SetHandler("File_SaveAllBanksasSysexFile",
                 [] { DataKindFiles::SaveKind(DataKindFiles::kUserBanksSysex); });
-  m->SetHandler("File_LoadFactoryPresets",
-                [] { (void)BankManagerTransfers::ProgLibLoadFactoryPresets(); });
+  m->SetHandler("File_LoadFactoryPresets", [this] {
+    (void)BankManagerTransfers::ProgLibLoadFactoryPresets(session_.io().resource_files);
+  });
   m->SetHandler("FileReplaceFactoryF1F4banks", [this] { FileReplaceFactoryF1F4banks(); });
   m->SetHandler("File_ProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowBankView); });
   m->SetHandler("File_PhantomProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });

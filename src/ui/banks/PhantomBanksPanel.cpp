@@ -42,9 +42,9 @@ bool DarkAppearance() {
 
 }  // namespace
 
-PhantomBanksPanel::PhantomBanksPanel(QWidget* parent)
+PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent),
-      combo_prog_(new PhantomProgramList(this)),
+      combo_prog_(new PhantomProgramList(midi, this)),
       combo_bank_(new PhantomBankList(this)),
       stat_(new QLabel(QStringLiteral("-"), this)),
       fac_list_(new PhantomBankList(this)),

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "midi/MidiState.h"
+
 class CommandButton;
 class PhantomBankList;
 class PhantomProgramList;
@@ -19,7 +21,9 @@ class PhantomBanksPanel : public QWidget {
  public:
   static constexpr int kRowHeight = 22;
 
-  explicit PhantomBanksPanel(QWidget* parent = nullptr);
+  // The program list's send button silences the computer keyboard's notes
+  // through `midi`.
+  explicit PhantomBanksPanel(carvelle::MidiState& midi, QWidget* parent = nullptr);
   ~PhantomBanksPanel() override;
 
   // Binds the lists to the store, shows the phantom view and lays out.

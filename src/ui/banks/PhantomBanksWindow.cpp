@@ -33,13 +33,14 @@ constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
 
 }  // namespace
 
-PhantomBanksWindow* PhantomBanksWindow::Access() {
+PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi) {
   return &carvelle::SingleWindow<PhantomBanksWindow>::Get(
-      [] { return new PhantomBanksWindow(); }, [](PhantomBanksWindow& window) { window.show(); });
+      [&midi] { return new PhantomBanksWindow(midi); },
+      [](PhantomBanksWindow& window) { window.show(); });
 }
 
-PhantomBanksWindow* PhantomBanksWindow::AccessAndShow() {
-  PhantomBanksWindow* window = Access();
+PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi) {
+  PhantomBanksWindow* window = Access(midi);
   carvelle::BringToFront(*window);
   return window;
 }
@@ -50,7 +51,8 @@ PhantomBanksWindow* PhantomBanksWindow::Current() {
 
 void PhantomBanksWindow::Destroy() { carvelle::SingleWindow<PhantomBanksWindow>::Destroy(); }
 
-PhantomBanksWindow::PhantomBanksWindow() : menu_(new PhantomMenuBar(this)), pcon_(nullptr) {
+PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi)
+    : menu_(new PhantomMenuBar(this)), pcon_(nullptr), midi_(midi) {
   setWindowTitle(QStringLiteral("Phantom Banks"));
   setObjectName(QStringLiteral("PhanSnd"));
   setMenuBar(menu_);
@@ -58,7 +60,7 @@ PhantomBanksWindow::PhantomBanksWindow() : menu_(new PhantomMenuBar(this)), pcon
                  ~Qt::WindowMaximizeButtonHint & ~Qt::WindowFullscreenButtonHint);
   auto* content = new QWidget(this);
   setCentralWidget(content);
-  pcon_ = new PhantomBanksPanel(content);
+  pcon_ = new PhantomBanksPanel(midi, content);
   pcon_->setGeometry(0, 0, kWidth, 476);
   resize(kWidth, kHeight + menu_->sizeHint().height());
   setMinimumSize(kWidth, kMinHeight);
@@ -146,7 +148,7 @@ void PhantomBanksWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void PhantomBanksWindow::keyPressEvent(QKeyEvent* event) {
-  (void)carvelle::HandToShortcuts(*event, true);
+  (void)carvelle::HandToShortcuts(midi_, *event, true);
   // Every key that reaches the window counts as handled.
   event->accept();
 }

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "midi/MidiState.h"
+
 class PhantomMenuBar;
 class PhantomBanksPanel;
 
@@ -19,10 +21,10 @@ class PhantomBanksWindow : public QMainWindow {
   static constexpr int kMinHeight = 64;
 
   // The window, made (and shown) on first use.
-  static PhantomBanksWindow* Access();
+  static PhantomBanksWindow* Access(carvelle::MidiState& midi);
   // Access, then brought to the front. The entry point of every window,
   // menu item and button that opens the phantom banks.
-  static PhantomBanksWindow* AccessAndShow();
+  static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi);
   // The window when it exists, else nullptr.
   static PhantomBanksWindow* Current();
   // Deletes the window (tests, quit).
@@ -50,9 +52,10 @@ class PhantomBanksWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  PhantomBanksWindow();
+  explicit PhantomBanksWindow(carvelle::MidiState& midi);
   void AddMenuHandlers();
   PhantomMenuBar* menu_;
   PhantomBanksPanel* pcon_;
   QTimer resize_timer_;
+  carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
 };

@@ -14,7 +14,6 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/ComputerKeyboardPlayer.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -76,7 +75,8 @@ class ProgramCellPainter : public QStyledItemDelegate {
 
 }  // namespace
 
-PhantomProgramList::PhantomProgramList(QWidget* parent) : PhantomListBox(parent) {
+PhantomProgramList::PhantomProgramList(carvelle::MidiState& midi, QWidget* parent)
+    : PhantomListBox(parent), midi_(midi) {
   setItemDelegate(new ProgramCellPainter(this));
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setDragEnabled(true);
@@ -114,7 +114,7 @@ bool PhantomProgramList::EventCellClick(int row, int column) {
     const ProgramRecord& program = store.slots_on_show[static_cast<size_t>(row)];
     EditorMemory::State().edit_buffer.SendEditProgram(program, true);
     emit UpdateStatus("Sent: " + program.Name());
-    ComputerKeyboardPlayer::SetSilence(carvelle::CurrentMidi());
+    ComputerKeyboardPlayer::SetSilence(midi_);
   }
   return false;
 }

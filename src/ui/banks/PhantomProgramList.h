@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "midi/MidiState.h"
 #include "ui/banks/PhantomBankList.h"
 
 class QDrag;
@@ -17,7 +18,8 @@ class PhantomProgramList : public PhantomListBox {
   Q_OBJECT
 
  public:
-  explicit PhantomProgramList(QWidget* parent = nullptr);
+  // Sending a program silences the computer keyboard's notes through `midi`.
+  explicit PhantomProgramList(carvelle::MidiState& midi, QWidget* parent = nullptr);
 
   // The row whose name was last made editable.
   int last_row = 0;
@@ -46,4 +48,7 @@ class PhantomProgramList : public PhantomListBox {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+
+ private:
+  carvelle::MidiState& midi_;
 };

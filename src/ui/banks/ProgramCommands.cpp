@@ -9,7 +9,6 @@
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
 #include "services/InstrumentCheck.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramMessages.h"
@@ -30,14 +29,14 @@ const ProgramRecord& Stored(int bank, int slot) {
   return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
-void InitializeSlot(int bank, int slot) {
+void InitializeSlot(carvelle::ResourceFiles::Files& files, int bank, int slot) {
   if (!IsStoredSlot(bank, slot) || ProgramExchange::IsAddOnBank(bank) || bank >= kBankCount) return;
   // The slot's program is lost in the editor and the instrument: ask.
   const QString question = QStringLiteral("Initialize ") + carvelle::FormatPrg(bank, slot) + " " +
                            Stored(bank, slot).TrimName() + "?";
   if (Ask({question, Choices::kYesNo}) != Answer::kYes) return;
   ProgramRecord fresh;
-  fresh.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
+  fresh.InitializeFrom(BasicProgramA(files));
   if (!fresh.OK()) return;
   ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
   TellIfNotWritten(carvelle::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
@@ -52,9 +51,9 @@ void SaveSlot(int bank, int slot) {
                                           stored.TrimName());
 }
 
-void SendBasicProgram() {
+void SendBasicProgram(carvelle::ResourceFiles::Files& files) {
   ProgramRecord fresh;
-  fresh.InitializeFrom(BasicProgramA(carvelle::CurrentIo().resource_files));
+  fresh.InitializeFrom(BasicProgramA(files));
   if (fresh.OK()) EditorMemory::State().edit_buffer.SendEditProgram(fresh, true);
 }
 
@@ -68,7 +67,7 @@ void SendCurrentSlot() {
 
 }  // namespace
 
-void RunProgramCommand(const ProgramRequest& request) {
+void RunProgramCommand(ResourceFiles::Files& files, const ProgramRequest& request) {
   const int bank = request.bank;
   const int slot = request.slot;
   switch (request.command) {
@@ -92,7 +91,7 @@ void RunProgramCommand(const ProgramRequest& request) {
       if (IsStoredSlot(bank, slot)) (void)FileCommands::LoadRomProgramAs(QString(), bank, slot);
       return;
     case ProgramCommand::kInitializeSlot:
-      InitializeSlot(bank, slot);
+      InitializeSlot(files, bank, slot);
       return;
     case ProgramCommand::kRenameSlot:
       if (IsStoredSlot(bank, slot) && bank < kBankCount) {
@@ -106,7 +105,7 @@ void RunProgramCommand(const ProgramRequest& request) {
       (void)FileCommands::LoadRamProgramAs();
       return;
     case ProgramCommand::kSendBasicProgram:
-      SendBasicProgram();
+      SendBasicProgram(files);
       return;
     case ProgramCommand::kSendCurrentSlot:
       SendCurrentSlot();
@@ -114,8 +113,9 @@ void RunProgramCommand(const ProgramRequest& request) {
   }
 }
 
-void RunProgramCommands(const CommandMessage& message) {
-  if (const auto* request = std::get_if<ProgramRequest>(&message)) RunProgramCommand(*request);
+void RunProgramCommands(ResourceFiles::Files& files, const CommandMessage& message) {
+  if (const auto* request = std::get_if<ProgramRequest>(&message))
+    RunProgramCommand(files, *request);
 }
 
 }  // namespace carvelle

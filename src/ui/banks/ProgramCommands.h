@@ -1,15 +1,17 @@
 #pragma once
 
+#include "io/ResourceFiles.h"
 #include "model/Command.h"
 
 namespace carvelle {
 
 // Carries out one program command on the slot the request names. A slot
-// that holds no stored program is left alone.
-void RunProgramCommand(const ProgramRequest& request);
+// that holds no stored program is left alone. An initialised program is the
+// basic program of `files`.
+void RunProgramCommand(ResourceFiles::Files& files, const ProgramRequest& request);
 
 // Runs the program commands of `message` and drops the main window's
 // commands: the handler where no main window exists.
-void RunProgramCommands(const CommandMessage& message);
+void RunProgramCommands(ResourceFiles::Files& files, const CommandMessage& message);
 
 }  // namespace carvelle

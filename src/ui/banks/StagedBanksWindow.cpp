@@ -21,7 +21,6 @@
 #include "services/CurrentProgram.h"
 #include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramListViews.h"
 #include "services/Shortcuts.h"
@@ -83,15 +82,16 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 
 }  // namespace
 
-StagedBanksWindow& StagedBanksWindow::Get() {
-  return carvelle::SingleWindow<StagedBanksWindow>::Get([] { return new StagedBanksWindow(); });
+StagedBanksWindow& StagedBanksWindow::Get(carvelle::MidiState& midi) {
+  return carvelle::SingleWindow<StagedBanksWindow>::Get(
+      [&midi] { return new StagedBanksWindow(midi); });
 }
 
 bool StagedBanksWindow::Exists() {
   return carvelle::SingleWindow<StagedBanksWindow>::Existing() != nullptr;
 }
 
-StagedBanksWindow::StagedBanksWindow(QWidget* parent)
+StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, QWidget* parent)
     : QMainWindow(parent),
       body_(new QWidget(this)),
       menu_(new QMenuBar(this)),
@@ -100,7 +100,8 @@ StagedBanksWindow::StagedBanksWindow(QWidget* parent)
       ldbank_(new DisplayListBox(body_)),
       contlist_(new QTableWidget(body_)),
       push_all_(new QPushButton(QStringLiteral("Send to Oridinal Locations"), body_)),
-      but_close_(new QPushButton(QStringLiteral("Done"), body_)) {
+      but_close_(new QPushButton(QStringLiteral("Done"), body_)),
+      midi_(midi) {
   setWindowTitle(QStringLiteral("Bank Loader"));
   setObjectName(QStringLiteral("PstLoader"));
   setCentralWidget(body_);
@@ -489,7 +490,7 @@ void StagedBanksWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Other keys play the computer keyboard's toggles while the loader is in front.
-  if (Shortcuts::IsShortcut(carvelle::CurrentMidi(), event->text(), false)) {
+  if (Shortcuts::IsShortcut(midi_, event->text(), false)) {
     event->accept();
   } else {
     event->ignore();

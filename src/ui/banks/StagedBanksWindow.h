@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "midi/MidiState.h"
 #include "services/FileLoading.h"
 
 class DisplayListBox;
@@ -33,7 +34,7 @@ class StagedBanksWindow : public QMainWindow {
   static constexpr int kMinWidth = 710;
   static constexpr int kMinHeight = 412;
 
-  static StagedBanksWindow& Get();
+  static StagedBanksWindow& Get(carvelle::MidiState& midi);
   // Whether Get() has created the window.
   static bool Exists();
 
@@ -84,7 +85,7 @@ class StagedBanksWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit StagedBanksWindow(QWidget* parent = nullptr);
+  explicit StagedBanksWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
   void BuildMenu();
   // Steps 4..9 of a load: false when nothing was staged.
   bool Present(const QString& title, int skipped);
@@ -102,4 +103,5 @@ class StagedBanksWindow : public QMainWindow {
   QPushButton* but_close_;
   int source_bank_ = -1;
   int destin_bank_ = -1;
+  carvelle::MidiState& midi_;  // the keyboard's toggles play through it
 };

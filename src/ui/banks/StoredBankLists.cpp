@@ -29,7 +29,9 @@ constexpr int kRowsPerList = 128;
 
 }  // namespace
 
-StoredBankLists::StoredBankLists(QWidget* parent) : QWidget(parent) {
+StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
+                                 QWidget* parent)
+    : QWidget(parent), files_(files), midi_(midi) {
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
   for (int bank = 0; bank < kBanks; ++bank) {
@@ -76,8 +78,8 @@ QString StoredBankLists::Hint() {
 void StoredBankLists::EventOpen() {
   // DO NOT REORDER: factory, user, add-on, then the samples. A load that
   // start-up has under way is taken in by start-up.
-  if (!FileLoading::BankFilesPending()) load_problems_ = FileLoading::PreLoadBankFiles();
-  CurrentSamples::LoadSamples();
+  if (!FileLoading::BankFilesPending()) load_problems_ = FileLoading::PreLoadBankFiles(files_);
+  CurrentSamples::LoadSamples(files_);
   for (int bank = 0; bank < kBanks; ++bank) {
     StoredProgramList* list = List(bank);
     list->setGeometry(bank * kListPitch, kListTop, kListWidth, list->height());
@@ -116,7 +118,7 @@ void StoredBankLists::resizeEvent(QResizeEvent* event) {
 }
 
 void StoredBankLists::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandTextToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+  if (!carvelle::HandTextToShortcuts(midi_, *event, false)) QWidget::keyPressEvent(event);
 }
 
 void StoredBankLists::ListValueChanged(int bank, int row) {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include <QStringList>
 #include <QWidget>
+#include <array>
+
+#include "io/ResourceFiles.h"
+#include "midi/MidiState.h"
 
 class StoredProgramList;
 
@@ -25,7 +27,10 @@ class StoredBankLists : public QWidget {
   static constexpr int kListTop = 20;
   static constexpr int kListWidth = 230;
 
-  explicit StoredBankLists(QWidget* parent = nullptr);
+  // `files` gives the fallback programs of the bank files and the built-in
+  // sample list; the keyboard's shortcuts play through `midi`.
+  StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
+                  QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -59,5 +64,7 @@ class StoredBankLists : public QWidget {
   void ListPopMenu(int bank, int row);
 
   std::array<StoredProgramList*, kBanks> lists_{};
+  carvelle::ResourceFiles::Files& files_;
+  carvelle::MidiState& midi_;
   QStringList load_problems_;
 };

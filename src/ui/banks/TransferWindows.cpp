@@ -5,10 +5,10 @@
 
 namespace carvelle {
 
-void TransmitFactoryPresets() {
+void TransmitFactoryPresets(ResourceFiles::Files& files) {
   if (Ask({QString::fromLatin1(BankTransmitCommands::kFactoryPresetsQuestion),
            Choices::kCancelOk}) == Answer::kOk) {
-    BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized();
+    BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(files);
   }
 }
 

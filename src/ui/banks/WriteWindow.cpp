@@ -8,7 +8,6 @@
 #include "model/EditorMemory.h"
 #include "services/BankNaming.h"
 #include "services/CurrentProgram.h"
-#include "services/LayerState.h"
 #include "services/PhantomFiles.h"
 #include "services/Shortcuts.h"
 #include "ui/banks/PhantomBankList.h"
@@ -21,26 +20,27 @@ constexpr int kHiddenLeft = -2000;
 
 }  // namespace
 
-WriteWindow& WriteWindow::Get() {
-  return carvelle::SingleWindow<WriteWindow>::Get([] { return new WriteWindow(); });
+WriteWindow& WriteWindow::Get(carvelle::MidiState& midi) {
+  return carvelle::SingleWindow<WriteWindow>::Get([&midi] { return new WriteWindow(midi); });
 }
 
-void WriteWindow::Open() {
-  WriteWindow& dialog = Get();
+void WriteWindow::Open(carvelle::MidiState& midi) {
+  WriteWindow& dialog = Get(midi);
   dialog.open();
   dialog.raise();
   dialog.activateWindow();
   dialog.Refill();
 }
 
-WriteWindow::WriteWindow(QWidget* parent)
+WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
     : QDialog(parent),
       but_banks_(new QPushButton(QStringLiteral("BANKS"), this)),
       but_phantom_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
       write_prog_(new WriteProgContainer(this)),
-      write_phan_(new WritePhantomContainer(this)) {
+      write_phan_(new WritePhantomContainer(this)),
+      midi_(midi) {
   setObjectName(QStringLiteral("writesnd"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -139,7 +139,7 @@ void WriteWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (!event->text().isEmpty()) {
-    (void)Shortcuts::IsShortcut(carvelle::CurrentMidi(), event->text(), true,
+    (void)Shortcuts::IsShortcut(midi_, event->text(), true,
                                 (event->modifiers() & Qt::ControlModifier) != 0);
   }
   event->accept();

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "midi/MidiState.h"
+
 class QPushButton;
 class WritePhantomContainer;
 class WriteProgContainer;
@@ -22,9 +24,9 @@ class WriteWindow : public QDialog {
   static constexpr int kMinHeight = 290;
   static constexpr int kPanelTop = 30;
 
-  static WriteWindow& Get();
+  static WriteWindow& Get(carvelle::MidiState& midi);
   // Shows the dialog (modal, without waiting) and brings it to the front.
-  static void Open();
+  static void Open(carvelle::MidiState& midi);
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
   // and remembers the choice (PhantomFiles::Phantoms().write_shows_phantoms).
@@ -50,7 +52,7 @@ class WriteWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  explicit WriteWindow(QWidget* parent = nullptr);
+  explicit WriteWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
   void OksAction();
 
   QPushButton* but_banks_;
@@ -60,4 +62,5 @@ class WriteWindow : public QDialog {
   WriteProgContainer* write_prog_;
   WritePhantomContainer* write_phan_;
   QTimer timer_resize_;
+  carvelle::MidiState& midi_;  // the keyboard's toggles play through it
 };

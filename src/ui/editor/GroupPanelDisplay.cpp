@@ -163,10 +163,10 @@ void GroupPanel::SampleControlSetValue(int layer) {
   NeedPicture();
   if (group_layer != 0 || !sample_control) return;
   if (!bgh) {  // the picture, when made, shows the value
-    sample_control->SetValue(layer, false);
+    sample_control->SetValue(layer, nullptr);
     return;
   }
-  sample_control->setValue(*bgh, layer, false);
+  sample_control->setValue(*bgh, layer, nullptr);
   if (panel_shown)
     RedrawRect(sample_control->left_px, sample_control->top_px, sample_control->width_px,
                sample_control->height_px, false);

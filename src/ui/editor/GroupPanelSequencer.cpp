@@ -62,10 +62,10 @@ void GroupPanel::SeqPolyButSet(int state) {
   NeedPicture();
   if (!poly_switch) return;
   if (!bgh) {  // the picture, when made, shows the state
-    poly_switch->SetValue(state != 0 ? 1 : 0, false);
+    poly_switch->SetValue(state != 0 ? 1 : 0, nullptr);
     return;
   }
-  poly_switch->setValue(*bgh, state != 0 ? 1 : 0, false);
+  poly_switch->setValue(*bgh, state != 0 ? 1 : 0, nullptr);
   RedrawRect(poly_switch->left_px, poly_switch->top_px, poly_switch->width_px,
              poly_switch->height_px, false);
 }

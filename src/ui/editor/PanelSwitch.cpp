@@ -4,7 +4,6 @@
 
 #include "midi/MidiConnection.h"
 #include "pictures/Pictures.h"
-#include "services/LayerState.h"
 #include "ui/widgets/ControlDrawing.h"
 
 namespace {
@@ -67,13 +66,13 @@ bool PanelSwitch::IsMe(int x, int y) const {
   return shown && left_px < x && x < left_px + width_px && top_px < y && y < top_px + height_px;
 }
 
-void PanelSwitch::SetValue(int value, bool send) {
+void PanelSwitch::SetValue(int value, carvelle::MidiState* midi) {
   current_value = value;
-  if (send && nrpn >= 0) MidiConnection::SendNrpn(carvelle::CurrentMidi(), nrpn, value);
+  if (midi != nullptr && nrpn >= 0) MidiConnection::SendNrpn(*midi, nrpn, value);
   if (control_type == kLedSwitch) DrawLed();
 }
 
-void PanelSwitch::setValue(QPainter& g, int value, bool send) {
-  SetValue(value, send);
+void PanelSwitch::setValue(QPainter& g, int value, carvelle::MidiState* midi) {
+  SetValue(value, midi);
   Paint(g);
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include "midi/MidiState.h"
+
 class QPainter;
 
 // A drawn switch of a group panel: a rectangular LED (35 x 22) with its
@@ -26,11 +28,11 @@ class PanelSwitch {
   void Paint(QPainter& g) const;
   // Strictly inside the rectangle while visible.
   bool IsMe(int x, int y) const;
-  // Takes the value; with `send` and an NRPN number of 0 or more the
-  // instrument is told; then draws into `g`.
-  void setValue(QPainter& g, int value, bool send);
+  // Takes the value; given `midi` and an NRPN number of 0 or more, the
+  // instrument is told through `midi`; then draws into `g`.
+  void setValue(QPainter& g, int value, carvelle::MidiState* midi);
   // The same without drawing into a host.
-  void SetValue(int value, bool send);
+  void SetValue(int value, carvelle::MidiState* midi);
 
   int width_px = 0, height_px = 0, top_px = 0, left_px = 0;
   bool shown = true;

@@ -74,7 +74,8 @@ void SetFittedText(QLabel* label, const QString& text) {
 
 }  // namespace
 
-MorpherPanel::MorpherPanel(QWidget* parent) : QWidget(parent) {
+MorpherPanel::MorpherPanel(carvelle::MidiState& midi, QWidget* parent)
+    : QWidget(parent), midi_(midi) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
   // The graph's picture is made when the graph is first drawn.
@@ -330,5 +331,5 @@ void MorpherPanel::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void MorpherPanel::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(midi_, *event, false)) QWidget::keyPressEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "midi/MidiState.h"
 #include "ui/generators/MorphGraph.h"
 
 class GeneratorFilterPanel;
@@ -36,7 +37,8 @@ class MorpherPanel : public QWidget {
   static constexpr int kGraphWidth = 607;
   static constexpr int kGraphHeight = 130;
 
-  explicit MorpherPanel(QWidget* parent = nullptr);
+  // The keyboard's shortcuts play through `midi`.
+  explicit MorpherPanel(carvelle::MidiState& midi, QWidget* parent = nullptr);
   ~MorpherPanel() override;
 
   // First-time set-up: the graph, both grids on F1 with A = slot 50 and
@@ -111,4 +113,5 @@ class MorpherPanel : public QWidget {
   // While set, a slider change builds and draws but sends nothing.
   bool quiet_ = false;
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
+  carvelle::MidiState& midi_;
 };

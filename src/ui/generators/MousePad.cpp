@@ -35,7 +35,7 @@ carvelle::Status SaveAtQuit() {
 
 }  // namespace
 
-MousePad::MousePad() : carvelle::ToolWindow(&ClosingForGood()) {
+MousePad::MousePad(carvelle::MidiState& midi) : carvelle::ToolWindow(midi, &ClosingForGood()) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
   setWindowTitle(QStringLiteral("X-Y Pad"));
@@ -49,8 +49,8 @@ MousePad::~MousePad() = default;
 
 MousePad* MousePad::Existing() { return TheWindow::Existing(); }
 
-MousePad& MousePad::Get() {
-  return TheWindow::Get([] { return new MousePad(); },
+MousePad& MousePad::Get(carvelle::MidiState& midi) {
+  return TheWindow::Get([&midi] { return new MousePad(midi); },
                         [](MousePad& window) {
                           EditorMemory::State().xy_pad_opened = true;
                           if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
@@ -60,8 +60,8 @@ MousePad& MousePad::Get() {
                         });
 }
 
-void MousePad::ShowFromMenu() {
-  MousePad& window = Get();
+void MousePad::ShowFromMenu(carvelle::MidiState& midi) {
+  MousePad& window = Get(midi);
   window.show();
   window.raise();
   window.activateWindow();

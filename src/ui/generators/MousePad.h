@@ -26,10 +26,10 @@ class MousePad : public carvelle::ToolWindow {
 
   // The window, created (shown, centred, the stored preset restored) when
   // none exists.
-  static MousePad& Get();
+  static MousePad& Get(carvelle::MidiState& midi);
   static MousePad* Existing();
   // The main window's and the bank manager's "X-Y Pad" command.
-  static void ShowFromMenu();
+  static void ShowFromMenu(carvelle::MidiState& midi);
   // Deletes the window (quit, tests).
   static void CloseAll();
 
@@ -49,7 +49,7 @@ class MousePad : public carvelle::ToolWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  MousePad();
+  explicit MousePad(carvelle::MidiState& midi);
   ~MousePad() override;
 
   PadControl* pad_;

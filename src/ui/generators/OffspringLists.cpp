@@ -142,7 +142,8 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
 
 }  // namespace
 
-OffspringLists::OffspringLists(QWidget* parent) : QWidget(parent) {
+OffspringLists::OffspringLists(carvelle::MidiState& midi, QWidget* parent)
+    : QWidget(parent), midi_(midi) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
 
@@ -466,5 +467,5 @@ void OffspringLists::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void OffspringLists::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(midi_, *event, false)) QWidget::keyPressEvent(event);
 }

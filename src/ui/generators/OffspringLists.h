@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "midi/MidiState.h"
 #include "model/ProgramRecord.h"
 #include "ui/widgets/ProgramListBox.h"
 
@@ -70,7 +71,8 @@ class OffspringLists : public QWidget {
   // Entries 0..20000 of the top offspring.
   static constexpr int kTopLimit = 20001;
 
-  explicit OffspringLists(QWidget* parent = nullptr);
+  // The keyboard's shortcuts play through `midi`.
+  explicit OffspringLists(carvelle::MidiState& midi, QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // One-time preparation before the first showing.
@@ -144,4 +146,5 @@ class OffspringLists : public QWidget {
   PadControl* pad_c_;
   ArrowButton* a_button_;
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
+  carvelle::MidiState& midi_;
 };

@@ -87,7 +87,8 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int poin
 
 }  // namespace
 
-PatchMaker::PatchMaker() : QWidget(nullptr), rules_(std::make_unique<PatchMakerRules>()) {
+PatchMaker::PatchMaker(carvelle::MidiState& midi)
+    : QWidget(nullptr), rules_(std::make_unique<PatchMakerRules>()), midi_(midi) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
@@ -178,12 +179,13 @@ PatchMaker::~PatchMaker() = default;
 
 PatchMaker* PatchMaker::Existing() { return TheWindow::Existing(); }
 
-PatchMaker& PatchMaker::Get() {
-  return TheWindow::Get([] { return new PatchMaker(); },
-                        [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
+PatchMaker& PatchMaker::Get(carvelle::MidiState& midi) {
+  return TheWindow::Get(
+      [&midi] { return new PatchMaker(midi); },
+      [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
-void PatchMaker::ShowFromMenu() { Get().ShowMe(); }
+void PatchMaker::ShowFromMenu(carvelle::MidiState& midi) { Get(midi).ShowMe(); }
 
 void PatchMaker::CloseAll() { TheWindow::Destroy(); }
 
@@ -241,7 +243,7 @@ void PatchMaker::closeEvent(QCloseEvent* event) {
 }
 
 void PatchMaker::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandToShortcuts(*event, true)) QWidget::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(midi_, *event, true)) QWidget::keyPressEvent(event);
 }
 
 void PatchMaker::paintEvent(QPaintEvent*) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QWidget>
-
 #include <array>
 #include <map>
 #include <memory>
 
+#include "midi/MidiState.h"
 #include "services/PatchMakerRules.h"
 
 class GroupSourceRow;
@@ -35,10 +35,10 @@ class PatchMaker : public QWidget {
   static constexpr int kSendDelayMs = carvelle::PatchMakerRules::kSendDelayMs;
 
   // The open window, or a new one (built, opened and shown).
-  static PatchMaker& Get();
+  static PatchMaker& Get(carvelle::MidiState& midi);
   static PatchMaker* Existing();
   // The main window's "Patch Maker" command.
-  static void ShowFromMenu();
+  static void ShowFromMenu(carvelle::MidiState& midi);
   // Deletes the window (tests).
   static void CloseAll();
 
@@ -69,7 +69,7 @@ class PatchMaker : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  PatchMaker();
+  explicit PatchMaker(carvelle::MidiState& midi);
   ~PatchMaker() override;
 
   std::array<std::array<GroupSourceRow*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
@@ -79,4 +79,5 @@ class PatchMaker : public QWidget {
   TextLabel* sel_lab_;
   carvelle::OledHost* oled_;
   std::unique_ptr<carvelle::PatchMakerRules> rules_;
+  carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
 };

@@ -268,7 +268,7 @@ void GlobalSettingsPanel::wheelEvent(QWheelEvent* event) {
 }
 
 void GlobalSettingsPanel::keyPressEvent(QKeyEvent* event) {
-  if (carvelle::HandTextToShortcuts(*event, false)) return;
+  if (carvelle::HandTextToShortcuts(midi_, *event, false)) return;
   QWidget::keyPressEvent(event);
 }
 

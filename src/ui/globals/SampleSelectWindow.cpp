@@ -69,17 +69,19 @@ SampleSelectWindow* SampleSelectWindow::Existing() {
   return carvelle::SingleWindow<SampleSelectWindow>::Existing();
 }
 
-SampleSelectWindow* SampleSelectWindow::Get() {
+SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi) {
   return &carvelle::SingleWindow<SampleSelectWindow>::Get(
-      [] { return new SampleSelectWindow; }, [](SampleSelectWindow& window) { window.show(); });
+      [&midi] { return new SampleSelectWindow(midi); },
+      [](SampleSelectWindow& window) { window.show(); });
 }
 
-void SampleSelectWindow::Open(int layer, int instrument) {
+void SampleSelectWindow::Open(carvelle::MidiState& midi, int layer, int instrument) {
   if (Existing() != nullptr) return;
-  Get()->ShowSam(layer, instrument);
+  Get(midi)->ShowSam(layer, instrument);
 }
 
-SampleSelectWindow::SampleSelectWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, QWidget* parent)
+    : QWidget(parent, Qt::Window), midi_(midi) {
   setObjectName(QStringLiteral("SampleWin"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Sample Select"));
@@ -330,6 +332,6 @@ void SampleSelectWindow::changeEvent(QEvent* event) {
 }
 
 void SampleSelectWindow::keyPressEvent(QKeyEvent* event) {
-  if (carvelle::HandTextToShortcuts(*event, true)) return;
+  if (carvelle::HandTextToShortcuts(midi_, *event, true)) return;
   QWidget::keyPressEvent(event);
 }

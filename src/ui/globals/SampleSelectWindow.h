@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "midi/MidiState.h"
 #include "model/EditCommand.h"
 
 class CommandButton;
@@ -21,7 +22,7 @@ class KnobGroupCanvas;
 // for its sample list, and shows the instrument's level, boost and pan
 // knobs.
 //
-// At most one exists: SampleSelectWindow::Get() creates it (shown) on first use and
+// At most one exists: SampleSelectWindow::Get creates it (shown) on first use and
 // closing destroys it; Existing() answers whether it is open. The voice
 // editor's instrument displays open it through Open.
 class SampleSelectWindow : public QWidget {
@@ -33,12 +34,12 @@ class SampleSelectWindow : public QWidget {
   static constexpr int kCategories = 17;
 
   // The window, created and shown when missing.
-  static SampleSelectWindow* Get();
+  static SampleSelectWindow* Get(carvelle::MidiState& midi);
   // The window if open, else nullptr.
   static SampleSelectWindow* Existing();
   // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
   // when it is not open yet; an open browser is left as it is.
-  static void Open(int layer, int instrument);
+  static void Open(carvelle::MidiState& midi, int layer, int instrument);
 
   ~SampleSelectWindow() override;
 
@@ -102,10 +103,12 @@ class SampleSelectWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit SampleSelectWindow(QWidget* parent = nullptr);
+  explicit SampleSelectWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
   QString CategoryLine(int category) const;
   QString ButtonCaption(int category) const;
   // Writes `value` into parameter `n` of the edit buffer after one undo
   // step of `command`, and sends it.
   void WriteParameter(int n, int value, carvelle::EditCommand command);
+
+  carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
 };

@@ -281,7 +281,7 @@ void OnScreenPiano::closeEvent(QCloseEvent* event) {
 }
 
 void OnScreenPiano::keyPressEvent(QKeyEvent* event) {
-  (void)carvelle::HandToShortcuts(*event, true);
+  (void)carvelle::HandToShortcuts(midi_, *event, true);
   event->accept();  // handled whatever the answer
 }
 

@@ -129,7 +129,7 @@ void SplitPointWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SplitPointWindow::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(midi_, *event, false)) QWidget::keyPressEvent(event);
 }
 
 void SplitPointWindow::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -8,12 +8,12 @@
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/SingleWindow.h"
 
-PopupNote* PopupNote::Get() {
-  return &carvelle::SingleWindow<PopupNote>::Get([] { return new PopupNote(); });
+PopupNote* PopupNote::Get(carvelle::MidiState& midi) {
+  return &carvelle::SingleWindow<PopupNote>::Get([&midi] { return new PopupNote(midi); });
 }
 
-PopupNote::PopupNote()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+PopupNote::PopupNote(carvelle::MidiState& midi)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), midi_(midi) {
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(275, 20);
   setFocusPolicy(Qt::StrongFocus);
@@ -56,5 +56,5 @@ bool PopupNote::event(QEvent* event) {
 }
 
 void PopupNote::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandToShortcuts(*event, false)) QWidget::keyPressEvent(event);
+  if (!carvelle::HandToShortcuts(midi_, *event, false)) QWidget::keyPressEvent(event);
 }

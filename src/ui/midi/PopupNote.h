@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "midi/MidiState.h"
+
 // A small floating pop-up with one line of text (the octave or the note
 // velocity of the computer-keyboard play). It closes itself one second
 // after it was created or after its timer was last restarted; the next use
@@ -15,8 +17,9 @@ class PopupNote : public QWidget {
   Q_OBJECT
 
  public:
-  // The open pop-up, or a new one (not yet shown) when none is open.
-  static PopupNote* Get();
+  // The open pop-up, or a new one (not yet shown) when none is open; the
+  // keys it is handed play through `midi`.
+  static PopupNote* Get(carvelle::MidiState& midi);
 
   // Sets the text, restarts the one-second timer and shows the pop-up.
   void ShowText(const QString& text);
@@ -32,5 +35,7 @@ class PopupNote : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  PopupNote();
+  explicit PopupNote(carvelle::MidiState& midi);
+
+  carvelle::MidiState& midi_;
 };

@@ -11,7 +11,6 @@
 #include "model/SequencerEditorState.h"
 #include "model/SessionHistory.h"
 #include "services/InstrumentSysex.h"
-#include "services/LayerState.h"
 #include "ui/sequencer/NoteSurface.h"
 #include "ui/sequencer/PolySequencerWindow.h"
 #include "ui/sequencer/SequencerRulers.h"
@@ -53,7 +52,8 @@ QLabel* PianoRollEditor::MakeLabel(const QString& text, QRgb colour, int pixel_s
   return label;
 }
 
-PianoRollEditor::PianoRollEditor(QWidget* parent) : QWidget(parent) {
+PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, QWidget* parent)
+    : QWidget(parent), midi_(midi) {
   setFocusPolicy(Qt::StrongFocus);
   resize(1000, 600);
   // The children in their tab order.
@@ -334,7 +334,9 @@ void PianoRollEditor::SeqDebChanged() {
   carvelle::SendCommand(carvelle::Command::kShowSequencerBytes);
 }
 
-void PianoRollEditor::SeqDebRChanged() { InstrumentSysex::DumpRequest(carvelle::CurrentMidi(), kEditBufferRequest, 0, 0); }
+void PianoRollEditor::SeqDebRChanged() {
+  InstrumentSysex::DumpRequest(midi_, kEditBufferRequest, 0, 0);
+}
 
 void PianoRollEditor::Timer2Action() { info_->setText(QString()); }
 

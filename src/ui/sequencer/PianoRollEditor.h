@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 
+#include "midi/MidiState.h"
+
 class CommandButton;
 class LabelledLedCheck;
 class QLabel;
@@ -31,7 +33,8 @@ class NoteColumn;
 // steps and go through the model, which stores and sends them.
 class PianoRollEditor : public QWidget {
  public:
-  explicit PianoRollEditor(QWidget* parent = nullptr);
+  // `midi` carries the edit-buffer request of the sequencer debug button.
+  explicit PianoRollEditor(carvelle::MidiState& midi, QWidget* parent = nullptr);
   ~PianoRollEditor() override;
 
   // Places the corner controls, lays out, makes track 0 current (which
@@ -133,4 +136,5 @@ class PianoRollEditor : public QWidget {
   QImage picture;
   int gwidth = 0;
   int grid_height = 0;
+  carvelle::MidiState& midi_;
 };

@@ -34,7 +34,7 @@ void SequencerWindows::Close() {
 }
 
 PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
-    : QWidget(nullptr, Qt::Window), owner_(&owner), editor_(nullptr) {
+    : QWidget(nullptr, Qt::Window), midi_(owner.midi_), owner_(&owner), editor_(nullptr) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("SeqGP"));
   setMinimumSize(64, 64);
@@ -44,7 +44,7 @@ PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
   // The window is the open one from here on: the editor's first track
   // change and the program's views reach it while it is being built.
   owner.window_ = this;
-  editor_ = new PianoRollEditor(this);
+  editor_ = new PianoRollEditor(owner.midi_, this);
   editor_->hide();
   editor_->setGeometry(0, 0, width(), height());
   FollowClockCursor(owner.midi_.transport);
@@ -120,7 +120,7 @@ SequencerFunctionsDialog& PolySequencerWindow::ShowFunctions(int layer) {
 void PolySequencerWindow::resizeEvent(QResizeEvent*) { ResizeMe(); }
 
 void PolySequencerWindow::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandTextToShortcuts(*event, true)) event->ignore();
+  if (!carvelle::HandTextToShortcuts(midi_, *event, true)) event->ignore();
 }
 
 void PolySequencerWindow::paintEvent(QPaintEvent* event) {

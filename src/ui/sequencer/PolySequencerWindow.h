@@ -97,6 +97,7 @@ class PolySequencerWindow : public QWidget {
   // shows, while this is the open sequencer window.
   void FollowClockCursor(carvelle::Transport& transport);
 
+  carvelle::MidiState& midi_;
   QPointer<SequencerWindows> owner_;
   PianoRollEditor* editor_;
   QPointer<SequencerFunctionsDialog> functions_;  // the open functions dialog

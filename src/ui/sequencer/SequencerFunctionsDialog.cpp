@@ -268,5 +268,5 @@ void SequencerFunctionsDialog::closeEvent(QCloseEvent* event) {
 }
 
 void SequencerFunctionsDialog::keyPressEvent(QKeyEvent* event) {
-  if (!carvelle::HandTextToShortcuts(*event, true)) event->ignore();
+  if (!carvelle::HandTextToShortcuts(sequencer_.midi_, *event, true)) event->ignore();
 }

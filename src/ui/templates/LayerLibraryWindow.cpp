@@ -30,7 +30,8 @@ constexpr int kSendGap = 30;
 
 }  // namespace
 
-LayerLibraryWindow::LayerLibraryWindow() : carvelle::ToolWindow(&ClosingForGood()) {
+LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi)
+    : carvelle::ToolWindow(midi, &ClosingForGood()) {
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Copy Layer from other Programs"));
   setMinimumSize(300, 100);
@@ -77,14 +78,14 @@ LayerLibraryWindow::~LayerLibraryWindow() = default;
 
 LayerLibraryWindow* LayerLibraryWindow::Existing() { return TheWindow::Existing(); }
 
-LayerLibraryWindow& LayerLibraryWindow::Get() {
+LayerLibraryWindow& LayerLibraryWindow::Get(carvelle::MidiState& midi) {
   return TheWindow::Get(
-      [] { return new LayerLibraryWindow(); },
+      [&midi] { return new LayerLibraryWindow(midi); },
       [](LayerLibraryWindow& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
-void LayerLibraryWindow::ShowFromMenu() {
-  LayerLibraryWindow& window = Get();
+void LayerLibraryWindow::ShowFromMenu(carvelle::MidiState& midi) {
+  LayerLibraryWindow& window = Get(midi);
   WindowPlacement::CenterWithSize(&window);
   window.raise();
   window.activateWindow();

@@ -23,10 +23,10 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   static constexpr int kByCategory = 21;
 
   // The window, created (shown, bank U1 listed) when none exists.
-  static LayerLibraryWindow& Get();
+  static LayerLibraryWindow& Get(carvelle::MidiState& midi);
   static LayerLibraryWindow* Existing();
   // The Edit menu's command: the window shown and centred.
-  static void ShowFromMenu();
+  static void ShowFromMenu(carvelle::MidiState& midi);
   // Deletes the window (quit, tests).
   static void CloseAll();
 
@@ -55,7 +55,7 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  LayerLibraryWindow();
+  explicit LayerLibraryWindow(carvelle::MidiState& midi);
   ~LayerLibraryWindow() override;
 
   LayerGrid* grid_;

@@ -66,7 +66,8 @@ CommandButton* Button(QWidget* parent, int left, int top, int width, const QStri
 
 }  // namespace
 
-TemplateWindow::TemplateWindow(const Layout& layout) : carvelle::ToolWindow(&ClosingAll()), layout_(layout) {
+TemplateWindow::TemplateWindow(carvelle::MidiState& midi, const Layout& layout)
+    : carvelle::ToolWindow(midi, &ClosingAll()), layout_(layout) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
   setMinimumSize(layout.minimum);
@@ -140,8 +141,8 @@ void TemplateWindow::BuildKnobs() {
 namespace {
 
 template <class Window>
-TemplateWindow* Make() {
-  return new Window();
+TemplateWindow* Make(carvelle::MidiState& midi) {
+  return new Window(midi);
 }
 
 }  // namespace
@@ -151,11 +152,11 @@ TemplateWindow* TemplateWindow::Existing(int code) {
   return found == Windows().end() ? nullptr : found->second.data();
 }
 
-TemplateWindow& TemplateWindow::Get(int code) {
+TemplateWindow& TemplateWindow::Get(carvelle::MidiState& midi, int code) {
   if (TemplateWindow* existing = Existing(code)) return *existing;
   struct Kind {
     int code;
-    TemplateWindow* (*make)();
+    TemplateWindow* (*make)(carvelle::MidiState&);
   };
   static constexpr Kind kKinds[] = {
       {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},
@@ -164,11 +165,12 @@ TemplateWindow& TemplateWindow::Get(int code) {
       {TemplateStore::kLayer, &Make<LayerTemplatesWindow>},
       {TemplateStore::kFx, &Make<FxTemplatesWindow>},
   };
-  TemplateWindow* (*make)() = &Make<InstrumentTemplatesWindow>;  // any other code
+  TemplateWindow* (*make)(carvelle::MidiState&) =
+      &Make<InstrumentTemplatesWindow>;  // any other code
   for (const Kind& kind : kKinds) {
     if (kind.code == code) make = kind.make;
   }
-  TemplateWindow* window = make();
+  TemplateWindow* window = make(midi);
   Windows()[code] = window;
   window->show();
   window->Open();
@@ -182,8 +184,8 @@ void TemplateWindow::UpdateAll() {
   }
 }
 
-void TemplateWindow::ShowFromMenu(int code) {
-  TemplateWindow& window = Get(code);
+void TemplateWindow::ShowFromMenu(carvelle::MidiState& midi, int code) {
+  TemplateWindow& window = Get(midi, code);
   if (code == TemplateStore::kArp || code == TemplateStore::kFilter) {
     window.show();
   } else {
@@ -285,35 +287,34 @@ void TemplateWindow::paintEvent(QPaintEvent* event) {
 
 // The members of the family.
 
-PolyTemplatesWindow::PolyTemplatesWindow()
-    : TemplateWindow({TemplateStore::kPoly, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
-PolyTemplatesWindow& PolyTemplatesWindow::Get() {
-  return static_cast<PolyTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kPoly));
+PolyTemplatesWindow::PolyTemplatesWindow(carvelle::MidiState& midi)
+    : TemplateWindow(midi, {TemplateStore::kPoly, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
+PolyTemplatesWindow& PolyTemplatesWindow::Get(carvelle::MidiState& midi) {
+  return static_cast<PolyTemplatesWindow&>(TemplateWindow::Get(midi, TemplateStore::kPoly));
 }
 
-ArpTemplatesWindow::ArpTemplatesWindow()
-    : TemplateWindow({TemplateStore::kArp, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
-ArpTemplatesWindow& ArpTemplatesWindow::Get() {
-  return static_cast<ArpTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kArp));
+ArpTemplatesWindow::ArpTemplatesWindow(carvelle::MidiState& midi)
+    : TemplateWindow(midi, {TemplateStore::kArp, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
+ArpTemplatesWindow& ArpTemplatesWindow::Get(carvelle::MidiState& midi) {
+  return static_cast<ArpTemplatesWindow&>(TemplateWindow::Get(midi, TemplateStore::kArp));
 }
 
-FilterTemplatesWindow::FilterTemplatesWindow()
-    : TemplateWindow(
-          {TemplateStore::kFilter, {500, 314}, {500, 314}, 385, "CutoffReson", {336, 32, 160, 166}, {70}}) {}
-FilterTemplatesWindow& FilterTemplatesWindow::Get() {
-  return static_cast<FilterTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kFilter));
+FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi)
+    : TemplateWindow(midi, {TemplateStore::kFilter, {500, 314}, {500, 314}, 385, "CutoffReson", {336, 32, 160, 166}, {70}}) {}
+FilterTemplatesWindow& FilterTemplatesWindow::Get(carvelle::MidiState& midi) {
+  return static_cast<FilterTemplatesWindow&>(TemplateWindow::Get(midi, TemplateStore::kFilter));
 }
 
-LayerTemplatesWindow::LayerTemplatesWindow()
-    : TemplateWindow({TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
-LayerTemplatesWindow& LayerTemplatesWindow::Get() {
-  return static_cast<LayerTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kLayer));
+LayerTemplatesWindow::LayerTemplatesWindow(carvelle::MidiState& midi)
+    : TemplateWindow(midi, {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
+LayerTemplatesWindow& LayerTemplatesWindow::Get(carvelle::MidiState& midi) {
+  return static_cast<LayerTemplatesWindow&>(TemplateWindow::Get(midi, TemplateStore::kLayer));
 }
 
-FxTemplatesWindow::FxTemplatesWindow()
-    : TemplateWindow({TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
-FxTemplatesWindow& FxTemplatesWindow::Get() {
-  return static_cast<FxTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kFx));
+FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi)
+    : TemplateWindow(midi, {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
+FxTemplatesWindow& FxTemplatesWindow::Get(carvelle::MidiState& midi) {
+  return static_cast<FxTemplatesWindow&>(TemplateWindow::Get(midi, TemplateStore::kFx));
 }
 
 // The instrument window and its sample displays.
@@ -344,9 +345,8 @@ class PictureCanvas : public QWidget {
 
 }  // namespace
 
-InstrumentTemplatesWindow::InstrumentTemplatesWindow()
-    : TemplateWindow(
-          {TemplateStore::kInstrument, {549, 520}, {549, 314}, 391, "InstMixT", {347, 213, 195, 214}, {1, 2}}) {
+InstrumentTemplatesWindow::InstrumentTemplatesWindow(carvelle::MidiState& midi)
+    : TemplateWindow(midi, {TemplateStore::kInstrument, {549, 520}, {549, 314}, 391, "InstMixT", {347, 213, 195, 214}, {1, 2}}) {
   lcd_a_ = new PictureCanvas(this, &back_a_);
   lcd_a_->setObjectName(QStringLiteral("SamLCD_A"));
   lcd_a_->setGeometry(QRect(QPoint(363, 42), kLcdSize));
@@ -355,8 +355,9 @@ InstrumentTemplatesWindow::InstrumentTemplatesWindow()
   lcd_b_->setGeometry(QRect(QPoint(363, 120), kLcdSize));
 }
 
-InstrumentTemplatesWindow& InstrumentTemplatesWindow::Get() {
-  return static_cast<InstrumentTemplatesWindow&>(TemplateWindow::Get(TemplateStore::kInstrument));
+InstrumentTemplatesWindow& InstrumentTemplatesWindow::Get(carvelle::MidiState& midi) {
+  return static_cast<InstrumentTemplatesWindow&>(
+      TemplateWindow::Get(midi, TemplateStore::kInstrument));
 }
 
 void InstrumentTemplatesWindow::BeforeOpen() {

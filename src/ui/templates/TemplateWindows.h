@@ -29,10 +29,10 @@ class TemplateWindow : public carvelle::ToolWindow {
   static TemplateWindow* Existing(int code);
   // The window of kind `code`, created (shown, library loaded) when none
   // exists. REQUIRES: code is one of the six kinds.
-  static TemplateWindow& Get(int code);
+  static TemplateWindow& Get(carvelle::MidiState& midi, int code);
   // Opens the window from its menu entry: shown and centred (arpeggiator
   // and filter: shown and raised where they are).
-  static void ShowFromMenu(int code);
+  static void ShowFromMenu(carvelle::MidiState& midi, int code);
   // Saves the list of every existing window to its library file. Fails
   // with every failure's reason, one line each.
   static carvelle::Status SaveAllLists();
@@ -80,7 +80,7 @@ class TemplateWindow : public carvelle::ToolWindow {
     QRect knob_rect;
     std::vector<int> knob_groups;
   };
-  explicit TemplateWindow(const Layout& layout);
+  TemplateWindow(carvelle::MidiState& midi, const Layout& layout);
 
   // The open sequence's kind-specific first steps (the instrument window's
   // pictures) and UpdateControls' last step.
@@ -112,40 +112,40 @@ class TemplateWindow : public carvelle::ToolWindow {
 
 class PolyTemplatesWindow final : public TemplateWindow {
  public:
-  PolyTemplatesWindow();
-  static PolyTemplatesWindow& Get();
+  explicit PolyTemplatesWindow(carvelle::MidiState& midi);
+  static PolyTemplatesWindow& Get(carvelle::MidiState& midi);
 };
 
 class ArpTemplatesWindow final : public TemplateWindow {
  public:
-  ArpTemplatesWindow();
-  static ArpTemplatesWindow& Get();
+  explicit ArpTemplatesWindow(carvelle::MidiState& midi);
+  static ArpTemplatesWindow& Get(carvelle::MidiState& midi);
 };
 
 class FilterTemplatesWindow final : public TemplateWindow {
  public:
-  FilterTemplatesWindow();
-  static FilterTemplatesWindow& Get();
+  explicit FilterTemplatesWindow(carvelle::MidiState& midi);
+  static FilterTemplatesWindow& Get(carvelle::MidiState& midi);
 };
 
 class LayerTemplatesWindow final : public TemplateWindow {
  public:
-  LayerTemplatesWindow();
-  static LayerTemplatesWindow& Get();
+  explicit LayerTemplatesWindow(carvelle::MidiState& midi);
+  static LayerTemplatesWindow& Get(carvelle::MidiState& midi);
 };
 
 class FxTemplatesWindow final : public TemplateWindow {
  public:
-  FxTemplatesWindow();
-  static FxTemplatesWindow& Get();
+  explicit FxTemplatesWindow(carvelle::MidiState& midi);
+  static FxTemplatesWindow& Get(carvelle::MidiState& midi);
 };
 
 // The instrument templates, with two displays of the samples that
 // instrument 1 and instrument 2 of the target layer play.
 class InstrumentTemplatesWindow final : public TemplateWindow {
  public:
-  InstrumentTemplatesWindow();
-  static InstrumentTemplatesWindow& Get();
+  explicit InstrumentTemplatesWindow(carvelle::MidiState& midi);
+  static InstrumentTemplatesWindow& Get(carvelle::MidiState& midi);
 
   QWidget* SamLCDA() const { return lcd_a_; }
   QWidget* SamLCDB() const { return lcd_b_; }

@@ -31,8 +31,9 @@ ProgramRecord& Stored(int bank, int slot) {
 
 }  // namespace
 
-BankProgramList::BankProgramList(QWidget* parent)
-    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Program"), FileTypes::ProgramBank()) {
+BankProgramList::BankProgramList(carvelle::ResourceFiles::Files& files, QWidget* parent)
+    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Program"), FileTypes::ProgramBank()),
+      files_(files) {
   SetDefaultRowHeight(ProgramListViews::State().rows_height);
   SetRowCount(kRows);
 }
@@ -190,7 +191,7 @@ void BankProgramList::ExeInitializeInBank() {
     line2 = carvelle::FormatPrg(bank, rows.front()) + "  . . . " +
             carvelle::FormatPrg(bank, rows.back()) + " in the Bank?";
   }
-  BankWrites::ExeInitializeProgramsInBank(bank, line1, line2, rows);
+  BankWrites::ExeInitializeProgramsInBank(files_, bank, line1, line2, rows);
 }
 
 void BankProgramList::AddSelectionToDrag() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "io/ResourceFiles.h"
 #include "ui/widgets/ProgramDragList.h"
 
 // The bank manager's list of the 128 programs of the current bank
@@ -21,7 +22,8 @@ class BankProgramList : public carvelle::ProgramDragList {
  public:
   static constexpr int kRows = 128;
 
-  explicit BankProgramList(QWidget* parent = nullptr);
+  // `files` gives the program that initialising a slot writes.
+  explicit BankProgramList(carvelle::ResourceFiles::Files& files, QWidget* parent = nullptr);
 
   // Makes `slot` current and switches the instrument to it, or auditions
   // it (see the class comment). Nothing for a negative slot or while the
@@ -64,5 +66,6 @@ class BankProgramList : public carvelle::ProgramDragList {
   // Slot label, two blanks, trimmed name.
   static QString Label(int bank, int slot);
 
+  carvelle::ResourceFiles::Files& files_;
   bool opened_ = false;
 };

@@ -1,9 +1,9 @@
 #include "ui/widgets/KeyStateWatcher.h"
-#include "services/LayerState.h"
-#include "services/Shortcuts.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+
+#include "services/Shortcuts.h"
 
 namespace carvelle {
 
@@ -57,21 +57,21 @@ namespace {
 
 // Hands `text` as the event's key to the shortcuts; accepts the event when
 // one used it.
-bool HandKeyText(QKeyEvent& event, const QString& text, bool with_undo) {
+bool HandKeyText(MidiState& midi, QKeyEvent& event, const QString& text, bool with_undo) {
   const bool command = (event.modifiers() & Qt::ControlModifier) != 0;
-  if (!Shortcuts::IsShortcut(CurrentMidi(), text, with_undo, command)) return false;
+  if (!Shortcuts::IsShortcut(midi, text, with_undo, command)) return false;
   event.accept();
   return true;
 }
 
 }  // namespace
 
-bool HandToShortcuts(QKeyEvent& event, bool with_undo) {
-  return HandKeyText(event, KeyTextOf(event), with_undo);
+bool HandToShortcuts(MidiState& midi, QKeyEvent& event, bool with_undo) {
+  return HandKeyText(midi, event, KeyTextOf(event), with_undo);
 }
 
-bool HandTextToShortcuts(QKeyEvent& event, bool with_undo) {
-  return !event.text().isEmpty() && HandKeyText(event, event.text(), with_undo);
+bool HandTextToShortcuts(MidiState& midi, QKeyEvent& event, bool with_undo) {
+  return !event.text().isEmpty() && HandKeyText(midi, event, event.text(), with_undo);
 }
 
 KeyStateWatcher& KeyStateWatcher::Install() {

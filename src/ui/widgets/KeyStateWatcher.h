@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include "midi/MidiState.h"
 #include "model/KeyState.h"
 
 class QKeyEvent;
@@ -47,11 +48,12 @@ int MacKeyCodeOfQtKey(int key);
 QString KeyTextOf(const QKeyEvent& event);
 
 // Hands a window's key press to Shortcuts::IsShortcut (`with_undo`
-// as the window's kind asks) and accepts it when used. Answers whether it
-// was used; otherwise the event is left for the window's base class.
-bool HandToShortcuts(QKeyEvent& event, bool with_undo);
+// as the window's kind asks; the player's notes go out through `midi`) and
+// accepts it when used. Answers whether it was used; otherwise the event is
+// left for the window's base class.
+bool HandToShortcuts(MidiState& midi, QKeyEvent& event, bool with_undo);
 // The same with the event's own text as the key (nothing for a key without
 // text): the windows whose shortcuts read the text as typed.
-bool HandTextToShortcuts(QKeyEvent& event, bool with_undo);
+bool HandTextToShortcuts(MidiState& midi, QKeyEvent& event, bool with_undo);
 
 }  // namespace carvelle

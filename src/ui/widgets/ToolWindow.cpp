@@ -20,8 +20,8 @@ bool CloseOrHide(QWidget& window, QCloseEvent& event, bool quitting) {
   return false;
 }
 
-ToolWindow::ToolWindow(const bool* closing_for_good)
-    : QWidget(nullptr), closing_for_good_(closing_for_good) {}
+ToolWindow::ToolWindow(MidiState& midi, const bool* closing_for_good)
+    : QWidget(nullptr), midi_(midi), closing_for_good_(closing_for_good) {}
 
 void ToolWindow::closeEvent(QCloseEvent* event) { CloseOrHide(*this, *event, *closing_for_good_); }
 
@@ -31,7 +31,7 @@ void ToolWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
-  if (!HandToShortcuts(*event, true)) QWidget::keyPressEvent(event);
+  if (!HandToShortcuts(midi_, *event, true)) QWidget::keyPressEvent(event);
 }
 
 void ToolWindow::paintEvent(QPaintEvent*) {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "midi/MidiState.h"
+
 class QCloseEvent;
 
 namespace carvelle {
@@ -17,8 +19,9 @@ bool CloseOrHide(QWidget& window, QCloseEvent& event, bool quitting);
 class ToolWindow : public QWidget {
  public:
   // While *closing_for_good is true (the window is being deleted, the
-  // program quits) a close goes through.
-  explicit ToolWindow(const bool* closing_for_good);
+  // program quits) a close goes through. The keyboard's shortcuts play
+  // through `midi`.
+  ToolWindow(MidiState& midi, const bool* closing_for_good);
 
   // Refits the window's parts to its size; nothing by default.
   virtual void ResizeMe() {}
@@ -30,6 +33,7 @@ class ToolWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  MidiState& midi_;
   const bool* closing_for_good_;
 };
 

@@ -21,7 +21,7 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), &clock);
   ConnectPanelSequencerCursors(carvelle_test::SessionMidi().transport, &cursor_connections_,
                                [this](int layer) { return Find(layer, 17); });
-  CurrentSamples::LoadSamples();
+  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
   carvelle_test::SessionIo().preferences.preference_values[0] =
       1;  // one wheel step, as start-up sets it
   (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files));

@@ -415,8 +415,8 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   ASSERT_TRUE(loader.HasLoader());
   loader.BanksLoaded(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
   ASSERT_TRUE(StagedBanksWindow::Exists());
-  EXPECT_TRUE(StagedBanksWindow::Get().isVisible());
-  StagedBanksWindow::Get().hide();
+  EXPECT_TRUE(StagedBanksWindow::Get(carvelle_test::SessionMidi()).isVisible());
+  StagedBanksWindow::Get(carvelle_test::SessionMidi()).hide();
 }
 
 TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {

@@ -385,7 +385,8 @@ const WindowRow kRows[] = {
     {"genetics", [](T& t) { return t.WindowOrView("OptionsProgramGenetics"); }, nullptr, false},
     {"bank manager", [](T& t) { return t.OpenedBy("FileBankManagerLibrarian"); }},
     {"phantom banks", [](T& t) { return t.WindowOrView("FilePhantomBanks"); }},
-    {"bank loader", [](T&) { return T::Shown(&StagedBanksWindow::Get()); }},
+    {"bank loader",
+     [](T&) { return T::Shown(&StagedBanksWindow::Get(carvelle_test::SessionMidi())); }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
     {"preferences", [](T& t) { return t.OpenedBy("FilePreferences"); }},
@@ -401,8 +402,8 @@ const WindowRow kRows[] = {
      }},
     {"samples",
      [](T&) {
-       SampleSelectWindow::Open(0, 0);
-       return static_cast<QWidget*>(SampleSelectWindow::Get());
+       SampleSelectWindow::Open(carvelle_test::SessionMidi(), 0, 0);
+       return static_cast<QWidget*>(SampleSelectWindow::Get(carvelle_test::SessionMidi()));
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
     {"mouse pad", [](T& t) { return t.OpenedBy("OptionsMousePad"); }},
@@ -416,13 +417,17 @@ const WindowRow kRows[] = {
     {"layer library", [](T& t) { return t.OpenedBy("TemplatesLayerTemplates"); }},
     {"sequencer A", [](T& t) { return t.OpenedBy("ParametersSequencerA"); }},
     {"receive bank", [](T& t) { return t.OpenedBy("ReceiveBankProgramBankU1"); }},
-    {"write", [](T&) { return T::Shown(&WriteWindow::Get()); }},
-    {"OS update", [](T&) { return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi())); }},
+    {"write", [](T&) { return T::Shown(&WriteWindow::Get(carvelle_test::SessionMidi())); }},
+    {"OS update",
+     [](T&) { return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi())); }},
     {"about", [](T& t) { return t.WindowOrView("AppleAbout"); }, nullptr, false},
-    {"debug log", [](T&) { return static_cast<QWidget*>(&DebugLogWindow::Get(carvelle_test::SessionMidi())); }},
-    {"NRPN monitor", [](T&) { return static_cast<QWidget*>(&NrpnLogWindow::Get(carvelle_test::SessionMidi())); }},
+    {"debug log",
+     [](T&) { return static_cast<QWidget*>(&DebugLogWindow::Get(carvelle_test::SessionMidi())); }},
+    {"NRPN monitor",
+     [](T&) { return static_cast<QWidget*>(&NrpnLogWindow::Get(carvelle_test::SessionMidi())); }},
     {"dump comparison", [](T&) { return static_cast<QWidget*>(&DumpCompareWindow::Get()); }},
-    {"sequencer bytes", [](T&) { return T::Shown(&EditBufferDebugWindow::Get(carvelle_test::SessionMidi())); }},
+    {"sequencer bytes",
+     [](T&) { return T::Shown(&EditBufferDebugWindow::Get(carvelle_test::SessionMidi())); }},
     // As the menu opens it: the cells show the edit buffer's sequencer.
     {"step editor",
      [](T&) {

@@ -118,7 +118,7 @@ class RecordedMidi : public ::testing::Test {
     carvelle::Receiver().PacingTimer().stop();
     carvelle::Receiver().TimerREC().stop();
     ReceiveWindow::Get().hide();
-    WriteWindow::Get().hide();
+    WriteWindow::Get(carvelle_test::SessionMidi()).hide();
     EditBufferRequests::AnswerTimer().stop();
     OnScreenPiano::Destroy();
     delete SampleSelectWindow::Existing();
@@ -215,7 +215,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        [this] {
          Trigger("EditWriteProgram");
          Deliver();  // the instrument's edit buffer opens the dialog
-         WriteWindow& dialog = WriteWindow::Get();
+         WriteWindow& dialog = WriteWindow::Get(carvelle_test::SessionMidi());
          ASSERT_TRUE(dialog.isVisible());
          ClickRow(dialog.WriteProg()->ComboBnk(), 1);
          ClickRow(dialog.WriteProg()->ComboPrg(), 5);
@@ -242,7 +242,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        }},
       {"sample list request",
        [] {
-         SampleSelectWindow::Open(0, 1);
+         SampleSelectWindow::Open(carvelle_test::SessionMidi(), 0, 1);
          QTest::mouseClick(SampleSelectWindow::Existing()->request_button, Qt::LeftButton, {},
                            QPoint(50, 9));
        }},

@@ -15,7 +15,6 @@
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
 #include "services/FileLoading.h"
-#include "services/LayerState.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramMessages.h"
 #include "services/QuitSequence.h"

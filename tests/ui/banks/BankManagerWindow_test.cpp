@@ -81,7 +81,9 @@ class BankManager : public ::testing::Test {
   BankManager() {
     carvelle::InstallMenuPresenter(&menu_);
     // The window's program commands run as in the program.
-    carvelle::SetCommandHandler(carvelle::RunProgramCommands);
+    carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
+      carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files, message);
+    });
     window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
     carvelle::ConnectManagerLists(*window_->ListsLink(), *window_);
@@ -732,7 +734,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   int main_shown = 0;
   carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
     if (message == carvelle::CommandMessage{carvelle::Command::kShowMainWindow}) ++main_shown;
-    carvelle::RunProgramCommands(message);
+    carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files, message);
   });
   FillCategory(9, 2, 50, 1);
   CommandButton* library_edit = window_->findChild<CommandButton*>("PushEdL");

@@ -1,25 +1,22 @@
 // The bank view: its bar's layout rules, the category view, the program
 // context menu, the rename dialog and the bank names listing.
-#include "ui/banks/BankListsPanel.h"
-
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QApplication>
 #include <QCheckBox>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTest>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
-
 #include <functional>
 
 #include "model/EditorMemory.h"
@@ -34,10 +31,12 @@
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 #include "support/StoredBanks.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/BankViewState.h"
 #include "ui/app/WindowConnections.h"
+#include "ui/banks/BankListsPanel.h"
 #include "ui/banks/BankPreview.h"
 #include "ui/banks/CategoryView.h"
 #include "ui/banks/ProgramCommands.h"
@@ -80,12 +79,15 @@ class BankView : public ::testing::Test {
  protected:
   void SetUp() override {
     // The program commands of the slot menus run as in the program.
-    carvelle::SetCommandHandler(carvelle::RunProgramCommands);
+    carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
+      carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files, message);
+    });
     for (int bank = 0; bank < 12; ++bank) {
       for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
     }
     host_.resize(1024, 700);
-    bar_ = new BankListsPanel(&host_);
+    bar_ = new BankListsPanel(carvelle_test::SessionIo().resource_files,
+                              carvelle_test::SessionMidi(), &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     // The view opens with the stored banks of the data folder; the tests
     // give every slot a program of their own again.
@@ -254,11 +256,13 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
 TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   asker_.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
   const QByteArray before = EditorMemory::State().stored_banks[4][0].Data();
-  carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(EditorMemory::State().stored_banks[4][0].Data(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
-  carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_NE(EditorMemory::State().stored_banks[4][0].Data(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
@@ -266,7 +270,8 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   // An Add-on slot is never asked about nor changed.
   asker_.Forget();
   asker_.standing = carvelle::Answer::kYes;
-  carvelle::RunProgramCommand({carvelle::ProgramCommand::kInitializeSlot, 8, 0});
+  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              {carvelle::ProgramCommand::kInitializeSlot, 8, 0});
   EXPECT_TRUE(asker_.asked.empty());
 }
 
@@ -305,8 +310,10 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   // "BN": 25 characters keep the first 20; the category comes from the
   // pop-up; one program dump carries the new bytes.
   menu_.choice = 6;
-  WhileRenaming(type_and_ok("Twenty Five Characters!!", 6),
-                [&] { carvelle::RunProgramCommand({carvelle::ProgramCommand::kRenameSlot, 0, 5}); });
+  WhileRenaming(type_and_ok("Twenty Five Characters!!", 6), [&] {
+    carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                                {carvelle::ProgramCommand::kRenameSlot, 0, 5});
+  });
   EXPECT_EQ(Bytes(slot, 418, 20), QByteArray("Twenty Five Characte"));
   EXPECT_EQ(slot.Cat(), 6);
   auto sent = rig_.SentSysex();
@@ -346,7 +353,10 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClicks(r->name_field, "Other");
         r->ok_button->click();
       },
-      [&] { carvelle::RunProgramCommand({carvelle::ProgramCommand::kRenameSlot, 0, 5}); });
+      [&] {
+        carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                                    {carvelle::ProgramCommand::kRenameSlot, 0, 5});
+      });
   EXPECT_EQ(slot.Data(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
 

@@ -45,7 +45,7 @@ class OsUpdate : public ::testing::Test {
  protected:
   OsUpdate() {
     (void)ReceiveWindow::Get();
-    carvelle::ConnectBankLoaderWindow();
+    carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi());
   }
   ~OsUpdate() override {
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).TimerE().stop();

@@ -240,7 +240,8 @@ TEST_F(PhantomBanksWindowTest, BankCommandsShowInTheLists) {
   EXPECT_EQ(banks->CellText(2, 1), "INITIAL PROGRAMS");
   EXPECT_EQ(banks->SelectedRow(), 2);
   EXPECT_EQ(programs()->SelectedRows(), std::vector<int>{0});
-  EXPECT_EQ(programs()->CellText(127, 1).trimmed(), PhantomRows::InitialisedName().trimmed());
+  EXPECT_EQ(programs()->CellText(127, 1).trimmed(),
+            PhantomFiles::Phantoms().InitialisedName().trimmed());
 
   QTest::mouseClick(banks->viewport(), Qt::LeftButton, {},
                     banks->visualItemRect(banks->item(0, 1)).center());

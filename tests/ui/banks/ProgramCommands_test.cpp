@@ -96,7 +96,9 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   ProgramRecord clipped;
   clipped.SetData(PatternProgram(21));
-  carvelle::SetCommandHandler(carvelle::RunProgramCommands);
+  carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
+    carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files, message);
+  });
 
   struct Case {
     ProgramCommand command;
@@ -170,9 +172,11 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   EditorMemory::State().stored_banks[5][5].SetData(carvelle_test::PatternProgram(55));
   CurrentProgram::State().current_bank = 5;
   CurrentProgram::State().current_program = 5;
-  carvelle::RunProgramCommand({ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
+  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              {ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
   EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(55));
-  carvelle::RunProgramCommand({ProgramCommand::kSendBasicProgram});
+  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              {ProgramCommand::kSendBasicProgram});
   EXPECT_EQ(Edit().TrimName(), "Basic Program");
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
@@ -222,8 +226,10 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   // still brings the second.
   files.dialogs.answers = {files.Path("raw.phtx_p"), files.Path("dump.phtx_p"), "",
                            files.Path("second.phtx_p")};
-  carvelle::RunProgramCommand({ProgramCommand::kSaveSlot, 1, 3});
-  carvelle::RunProgramCommand({ProgramCommand::kSaveSlot, 1, 3});
+  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              {ProgramCommand::kSaveSlot, 1, 3});
+  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              {ProgramCommand::kSaveSlot, 1, 3});
   EXPECT_EQ(files.dialogs.saved.size(), 4u);
   EXPECT_EQ(FileRig::ReadFile(files.Path("raw.phtx_p")), PatternProgram(13));
   EXPECT_EQ(FileRig::ReadFile(files.Path("dump.phtx_p")), EditDumpOf(PatternProgram(13)));
@@ -233,19 +239,22 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   // Load: into a slot and the instrument's slot; an Add-on slot is refused.
   const QString file = files.WriteFile("in.phtx_p", PatternProgram(44));
   files.dialogs.answers = {file, file};
-  carvelle::RunProgramCommand({ProgramCommand::kLoadIntoSlot, 1, 3});
+  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              {ProgramCommand::kLoadIntoSlot, 1, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(SevenBitPacking::UnPackData(written[0]), PatternProgram(44));
-  carvelle::RunProgramCommand({ProgramCommand::kLoadIntoSlot, 9, 3});
+  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              {ProgramCommand::kLoadIntoSlot, 9, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[9][3].Data(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(files.asker.asked.size(), 1u);
 
   // Load into the edit buffer, which goes to the instrument.
   files.dialogs.answers = {file};
-  carvelle::RunProgramCommand({ProgramCommand::kLoadIntoEditBuffer});
+  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              {ProgramCommand::kLoadIntoEditBuffer});
   EXPECT_EQ(Edit().Data(), PatternProgram(44));
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(PatternProgram(44))});
 

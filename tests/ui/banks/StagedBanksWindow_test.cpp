@@ -19,6 +19,7 @@
 #include "services/LibraryStore.h"
 #include "services/TransferStaging.h"
 #include "support/FileRig.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/RunningProgram.h"
@@ -70,7 +71,7 @@ class BankLoaderWindow : public ::testing::Test {
     TransmitWindow::SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
     (void)ReceiveWindow::Get();
-    carvelle::ConnectBankLoaderWindow();
+    carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi());
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
                    StagedBanksWindow::kMinHeight + window_.MenuPst()->sizeHint().height());
@@ -105,7 +106,7 @@ class BankLoaderWindow : public ::testing::Test {
   carvelle_test::FileRig files_;
   TransferRig rig_;
   ScriptedMenu menu_;
-  StagedBanksWindow& window_ = StagedBanksWindow::Get();
+  StagedBanksWindow& window_ = StagedBanksWindow::Get(carvelle_test::SessionMidi());
 };
 
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
@@ -223,7 +224,8 @@ TEST_F(BankLoaderWindow, ResizingMovesDoneAndSendAllAndGrowsTheProgramList) {
 }
 
 TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
-  ASSERT_TRUE(BankManagerTransfers::ProgLibLoadFactoryPresets());
+  ASSERT_TRUE(
+      BankManagerTransfers::ProgLibLoadFactoryPresets(carvelle_test::SessionIo().resource_files));
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.TitleLabel()->text(), "Factory Presets");
   for (int bank = 0; bank < 12; ++bank)

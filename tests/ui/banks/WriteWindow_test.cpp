@@ -13,6 +13,7 @@
 #include "model/MenuItem.h"
 #include "services/CurrentProgram.h"
 #include "services/PhantomFiles.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "ui/banks/PhantomBankList.h"
@@ -61,11 +62,11 @@ class WriteDialog : public ::testing::Test {
   }
   TransferRig rig_;
   CategoryPick menu_;
-  WriteWindow& dialog_ = WriteWindow::Get();
+  WriteWindow& dialog_ = WriteWindow::Get(carvelle_test::SessionMidi());
 };
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
-  WriteWindow::Open();
+  WriteWindow::Open(carvelle_test::SessionMidi());
   WriteProgContainer& panel = *dialog_.WriteProg();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
   EXPECT_EQ(panel.SearchField()->text(), "Ed 11 11");
@@ -104,7 +105,7 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
 }
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
-  WriteWindow::Open();
+  WriteWindow::Open(carvelle_test::SessionMidi());
   rig_.asker.answers = {carvelle::Answer::kNo};
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace U2  P4  Ed 1 3?"});
@@ -115,7 +116,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   dialog_.hide();
 
   CurrentProgram::State().current_bank = 9;  // an Add-on bank is current: nothing preselected
-  WriteWindow::Open();
+  WriteWindow::Open(carvelle_test::SessionMidi());
   EXPECT_EQ(SelectedRow(dialog_.WriteProg()->ComboBnk()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
@@ -124,7 +125,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 }
 
 TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
-  WriteWindow::Open();
+  WriteWindow::Open(carvelle_test::SessionMidi());
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(WriteWindow::kWidth, height);
     dialog_.ResizeMe();
@@ -140,7 +141,7 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   std::vector<Command> commands;
   carvelle::SetCommandHandler(
       [&](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
-  WriteWindow::Open();
+  WriteWindow::Open(carvelle_test::SessionMidi());
   QLineEdit* name = dialog_.WriteProg()->SearchField();
   name->setFocus();
   QTest::keyClicks(name, "7");
@@ -161,7 +162,7 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
   PhantomFiles::Phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
-  WriteWindow::Open();
+  WriteWindow::Open(carvelle_test::SessionMidi());
   QTest::mouseClick(dialog_.ButPhantom(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   WritePhantomContainer& panel = *dialog_.WritePhan();
@@ -190,7 +191,7 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_EQ(CurrentProgram::State().current_bank, 1);
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
-  WriteWindow::Open();  // reopens on the phantom panel
+  WriteWindow::Open(carvelle_test::SessionMidi());  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   PhantomFiles::Phantoms().write_shows_phantoms = false;
 }

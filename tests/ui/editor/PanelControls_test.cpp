@@ -5,6 +5,7 @@
 #include "model/Command.h"
 #include "pictures/Pictures.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "ui/editor/KeyZonePicture.h"
 #include "ui/editor/PanelButton.h"
 #include "ui/editor/PanelSwitch.h"
@@ -78,20 +79,20 @@ TEST(PanelSwitch, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
   QImage panel(280, 344, QImage::Format_ARGB32_Premultiplied);
   panel.fill(Qt::black);
   QPainter g(&panel);
-  led.setValue(g, 1, false);
+  led.setValue(g, 1, nullptr);
   EXPECT_TRUE(rig.SentNrpns().empty());
   const QRgb lit = led.image.pixel(17, 11);
-  led.setValue(g, 0, true);
+  led.setValue(g, 0, &carvelle_test::SessionMidi());
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4190, 0}}));
   EXPECT_NE(led.image.pixel(17, 11), lit);
-  led.setValue(g, 7, true);  // no LED for 7: the off LED stays
+  led.setValue(g, 7, &carvelle_test::SessionMidi());  // no LED for 7: the off LED stays
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{4190, 7}}));
   EXPECT_EQ(led.image.pixel(17, 11), LedPxRect0().pixel(17, 11));
   g.end();
   EXPECT_EQ(panel.pixel(34 + 17, 210 + 11), led.image.pixel(17, 11));
 
   PanelSwitch silent(40, 14, 28, 20, 1, 0, "", 0, 1, -1, true);
-  silent.SetValue(1, true);
+  silent.SetValue(1, &carvelle_test::SessionMidi());
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
 

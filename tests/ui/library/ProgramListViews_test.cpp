@@ -1,13 +1,15 @@
 // The list-wide operations over the main window's bank panel: view modes
 // reach all twelve bank lists and the category list, and selecting a
 // stored program marks it in its bank's list alone.
+#include "services/ProgramListViews.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include "services/CurrentProgram.h"
-#include "services/ProgramListViews.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "support/ui/BankViewState.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/BankListsPanel.h"
@@ -21,7 +23,8 @@ class ListViews : public ::testing::Test {
  protected:
   void SetUp() override {
     host_.resize(1024, 700);
-    bar_ = new BankListsPanel(&host_);
+    bar_ = new BankListsPanel(carvelle_test::SessionIo().resource_files,
+                              carvelle_test::SessionMidi(), &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     host_.show();  // the lists take their rows when they open
   }

@@ -24,6 +24,7 @@
 #include "services/WinPrgSendQueue.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/ListDrags.h"
@@ -87,7 +88,7 @@ class Manager : public QWidget {
  public:
   Manager() {
     resize(800, kWindowHeight);
-    bank = new BankProgramList(this);
+    bank = new BankProgramList(carvelle_test::SessionIo().resource_files, this);
     bank->setGeometry(10, kListTop, 230, 500);
     library = new LibraryProgramList(this);
     library->setGeometry(480, kListTop, 310, 400);

@@ -13,7 +13,6 @@
 #include "model/MidiOutput.h"
 #include "services/GlobalSettings.h"
 #include "services/GlobalSettingsSignals.h"
-#include "services/LayerState.h"
 #include "support/ScriptedMenus.h"
 #include "support/SessionForTest.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
