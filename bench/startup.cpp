@@ -168,7 +168,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     resident = ResidentMegabytes();
     // A process starts without the last run's library: it is let go of here.
     LibraryStore::State().library.ClearAll();
-    shell.MainWindow()->TimerIntr().stop();
+    shell.MainWindow()->IntroTimer().stop();
     (void)MidiPorts::CloseMidi(session.midi());
     state.ResumeTiming();
   }
@@ -216,7 +216,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
     ApplicationShell shell(session);
     StartWithLoopback(session.midi(), shell, service);
     EditorWindow& window = *shell.MainWindow();
-    window.TimerIntr().stop();
+    window.IntroTimer().stop();
     benchmark::DoNotOptimize(window.grab().cacheKey());
     // What the event loop runs once the first frame is out (the shown
     // panels make their pictures), before any page can be chosen.

@@ -7,16 +7,16 @@
 
 namespace {
 
-void BmSndValDesAcrossKinds(benchmark::State& state) {
+void BmValueTextAcrossKinds(benchmark::State& state) {
   const int kinds[] = {0, 5, 7, 13, 21, 83, 217, 420};
   int value = 0;
   for (auto _ : state) {
-    for (int kind : kinds) benchmark::DoNotOptimize(ProgramParameters::SndValDes(kind, value));
+    for (int kind : kinds) benchmark::DoNotOptimize(ProgramParameters::ValueText(kind, value));
     value = (value + 1) & 127;
   }
   state.SetItemsProcessed(state.iterations() * 8);
 }
-BENCHMARK(BmSndValDesAcrossKinds);
+BENCHMARK(BmValueTextAcrossKinds);
 
 void BmBuildLongestValueMenu(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(carvelle::ValueTextMenu(13));

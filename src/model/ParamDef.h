@@ -75,7 +75,7 @@ struct ParamDef {
   int min_value = 0;           // value range, both ends included
   int max_value = 0;
   int control_type = 0;       // control kind, kKind* above
-  int text_kind = 0;         // value-text kind (ProgramParameters::SndValDes)
+  int text_kind = 0;          // value-text kind (ProgramParameters::ValueText)
   int nrpn_number = 0;          // number under which the value travels on MIDI
   bool visible = false;  // drawn and answering the mouse
   bool no_caption = false;    // paints no caption of its own

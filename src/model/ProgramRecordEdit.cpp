@@ -155,9 +155,9 @@ void ProgramRecord::TestData(const QByteArray& block, const QByteArray& referenc
 }
 
 QString ProgramRecord::ArpClockDiv() const {
-  return QStringLiteral(" : ") + ProgramParameters::SndValDes(5, data_bytes[387]);
+  return QStringLiteral(" : ") + ProgramParameters::ValueText(5, data_bytes[387]);
 }
 
 QString ProgramRecord::ArpMode() const {
-  return QStringLiteral("Mode: ") + ProgramParameters::SndValDes(2, data_bytes[389]);
+  return QStringLiteral("Mode: ") + ProgramParameters::ValueText(2, data_bytes[389]);
 }

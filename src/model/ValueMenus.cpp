@@ -48,7 +48,7 @@ MenuItem ValueTextMenu(int kind, int min, int max) {
   MenuItem root;
   const int last = std::min(max, ProgramParameters::kMenuLastValue);
   for (int value = std::max(min, 0); value <= last; ++value) {
-    const QString text = ProgramParameters::SndValDes(kind, value);
+    const QString text = ProgramParameters::ValueText(kind, value);
     if (text.isEmpty()) break;
     root.AddItem(text, value);
   }

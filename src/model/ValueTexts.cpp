@@ -305,7 +305,7 @@ QString ValDesPlaySource(int value) { return Pick(kPlaySources, value); }
 QString ValDesPanMod(int value) { return Pick(kPanModes, value); }
 QString ValDesGatesSeqMode(int value) { return Pick(kGatedSeqModes, value); }
 
-QString SndValDes(int kind, int value) {
+QString ValueText(int kind, int value) {
   switch (kind) {
     case 0:
     case 421:

@@ -17,7 +17,7 @@ namespace ProgramParameters {
 // An unknown kind gives the empty text for every value. The only state it
 // reads is the voice count the instrument reported (kind 20, the Max of
 // param_defs[124]); every other text depends on kind and value alone.
-QString SndValDes(int kind, int value);
+QString ValueText(int kind, int value);
 
 // Computed texts with functions of their own.
 QString ValDesSplitPoint(int value);  // kind 83: "C-2".. two octaves down

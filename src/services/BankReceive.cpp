@@ -31,16 +31,16 @@ ReceiveSession::ReceiveSession() {
   pacing_timer_.setSingleShot(true);
   pacing_timer_.setTimerType(Qt::PreciseTimer);
   pacing_timer_.setInterval(kInitialPacingMs);
-  timer_rec_.setSingleShot(true);
-  timer_rec_.setInterval(ReplyTimeoutMs(kProgramDumpBytes));
+  reply_timer_.setSingleShot(true);
+  reply_timer_.setInterval(ReplyTimeoutMs(kProgramDumpBytes));
   connect(&pacing_timer_, &QTimer::timeout, this, &ReceiveSession::PacingTimerAction);
-  connect(&timer_rec_, &QTimer::timeout, this, &ReceiveSession::TimerRECAction);
+  connect(&reply_timer_, &QTimer::timeout, this, &ReceiveSession::ReplyTimerAction);
 }
 
 void ReceiveSession::Reset() {
   pacing_timer_.stop();
   pacing_timer_.setInterval(kInitialPacingMs);
-  timer_rec_.stop();
+  reply_timer_.stop();
   open_ = false;
   asking_ = false;
   pacing_ms_ = kInitialPacingMs;
@@ -134,7 +134,7 @@ void ReceiveSession::StartComAction() {
 
 void ReceiveSession::SendPending() {
   sent_bank_ = fire_hh_;
-  timer_rec_.start();
+  reply_timer_.start();
   carvelle::Midi().RequestDump(fire_req_, fire_hh_, fire_ll_);
 }
 
@@ -149,7 +149,7 @@ void ReceiveSession::FireRequest(int type, int bank, int program) {
   fire_req_ = type;
   fire_hh_ = bank;
   fire_ll_ = program;
-  timer_rec_.stop();
+  reply_timer_.stop();
   pacing_timer_.setInterval(pacing_ms_);
   pacing_timer_.start();
 }
@@ -159,8 +159,8 @@ void ReceiveSession::PacingTimerAction() {
   SendPending();
 }
 
-void ReceiveSession::TimerRECAction() {
-  timer_rec_.stop();
+void ReceiveSession::ReplyTimerAction() {
+  reply_timer_.stop();
   if (!open_ || !CurrentProgram::State().receiving || asking_) return;
   asking_ = true;
   const Answer answer = Ask({QString::fromLatin1(kTimeoutQuestion), Choices::kCancelOk});
@@ -177,7 +177,7 @@ void ReceiveSession::Close() {
   CurrentProgram::State().receiving = false;
   CurrentProgram::State().receive_kind = 0;
   pacing_timer_.stop();
-  timer_rec_.stop();
+  reply_timer_.stop();
   const bool was_open = open_;
   open_ = false;
   sent_bank_ = -1;

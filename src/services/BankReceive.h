@@ -19,7 +19,7 @@ namespace carvelle {
 //
 // The session owns its two one-shot timers: the pacing timer (PacingTimer,
 // ticking PacingTimerAction) between a stored program and the next request, and
-// the reply time-out (TimerREC, ticking TimerRECAction), which allows the
+// the reply time-out (ReplyTimer, ticking ReplyTimerAction), which allows the
 // time a program dump needs over a 5-pin MIDI link (carvelle::ReplyTimeoutMs
 // of 4690 bytes). It announces what the receive window shows with the
 // signals below; the window forwards its buttons, slider and activation.
@@ -75,7 +75,7 @@ class ReceiveSession : public QObject {
 
   // Timer actions.
   void PacingTimerAction();
-  void TimerRECAction();
+  void ReplyTimerAction();
 
   // State, for the window and tests.
   bool IsOpen() const { return open_; }
@@ -86,7 +86,7 @@ class ReceiveSession : public QObject {
   int FireLL() const { return fire_ll_; }
   const std::set<int>& TouchedBanks() const { return touched_; }
   QTimer& PacingTimer() { return pacing_timer_; }
-  QTimer& TimerREC() { return timer_rec_; }
+  QTimer& ReplyTimer() { return reply_timer_; }
 
   // Back to the state of a new session: closed, nothing pending, the
   // timers stopped (tests).
@@ -109,7 +109,7 @@ class ReceiveSession : public QObject {
   void SendPending();
 
   QTimer pacing_timer_;
-  QTimer timer_rec_;
+  QTimer reply_timer_;
   bool open_ = false;
   bool asking_ = false;
   int pacing_ms_ = kInitialPacingMs;

@@ -58,10 +58,10 @@ void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<in
 
 TransmitSession& Transmitter() { return SessionState::Of<TransmitSession>(); }
 
-TransmitSession::TransmitSession() : fire_timer_([this] { TimerFireTAction(); }) {
+TransmitSession::TransmitSession() : fire_timer_([this] { FireTimerAction(); }) {
   close_timer_.setSingleShot(true);
   close_timer_.setTimerType(Qt::PreciseTimer);
-  connect(&close_timer_, &QTimer::timeout, this, &TransmitSession::TimerCloseTAction);
+  connect(&close_timer_, &QTimer::timeout, this, &TransmitSession::CloseTimerAction);
 }
 
 void TransmitSession::StopTimers() {
@@ -138,7 +138,7 @@ void TransmitSession::PushCloseAction() {
   fire_timer_.Arm(DumpPacing::State().spool_period_ms);
 }
 
-void TransmitSession::TimerFireTAction() {
+void TransmitSession::FireTimerAction() {
   if (!open_) return;
   if (!started_) {
     CloseNow();
@@ -147,7 +147,7 @@ void TransmitSession::TimerFireTAction() {
   SendStep();
 }
 
-void TransmitSession::TimerCloseTAction() {
+void TransmitSession::CloseTimerAction() {
   if (!open_) return;
   const int last = static_cast<int>(banks_.size()) - 1;
   if (!stopping_ && type_ != kOneBank && incr_ < last) {

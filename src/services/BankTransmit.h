@@ -15,7 +15,7 @@ namespace carvelle {
 // their destinations, which of them is under way, and what Start, Close, the
 // slider and the two timers do. One instance, carvelle::Transmitter(). It
 // owns the two one-shot timers (the program timer, ticking
-// TimerFireTAction, and the end timer, ticking TimerCloseTAction) and
+// FireTimerAction, and the end timer, ticking CloseTimerAction) and
 // announces what the window shows with the signals below; the window
 // forwards its buttons and slider here.
 //
@@ -59,8 +59,8 @@ class TransmitSession : public QObject {
   // Event handlers of the window.
   void StartComAction();
   void PushCloseAction();
-  void TimerFireTAction();
-  void TimerCloseTAction();
+  void FireTimerAction();
+  void CloseTimerAction();
   void TmValueChanged(int value);
 
   // State, for the window and tests.

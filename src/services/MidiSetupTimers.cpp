@@ -132,8 +132,9 @@ MidiSetupTimers::MidiSetupTimers(carvelle::MidiState& midi, QObject* parent)
   connect(&parameter_queue_timer, &QTimer::timeout, this,
           &MidiSetupTimers::ParameterQueueTimerAction);
   connect(&instrument_search_timer, &QTimer::timeout, this, &MidiSetupTimers::SearchForIFAction);
-  connect(&connection_watch_timer, &QTimer::timeout, this, &MidiSetupTimers::TimerConnAction);
-  connect(&note_timer, &QTimer::timeout, this, &MidiSetupTimers::TimerNoteAction);
+  connect(&connection_watch_timer, &QTimer::timeout, this,
+          &MidiSetupTimers::ConnectionWatchTimerAction);
+  connect(&note_timer, &QTimer::timeout, this, &MidiSetupTimers::NoteTimerAction);
   connection_watch_timer.start();
 }
 
@@ -196,7 +197,7 @@ void MidiSetupTimers::SearchForIFAction() {
   }
 }
 
-void MidiSetupTimers::TimerConnAction() {
+void MidiSetupTimers::ConnectionWatchTimerAction() {
   if (status_ != Status::kNotConnected) {
     status_visible_ = true;
     connection_watch_timer.stop();
@@ -208,7 +209,7 @@ void MidiSetupTimers::TimerConnAction() {
   if (DeviceListChanged()) DisplayDevices();
 }
 
-void MidiSetupTimers::TimerNoteAction() {
+void MidiSetupTimers::NoteTimerAction() {
   if (!ComputerKeyboardPlayer::PollKeys(midi_)) note_timer.stop();
 }
 

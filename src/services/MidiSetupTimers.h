@@ -101,11 +101,11 @@ class MidiSetupTimers : public QObject {
   void SearchForIFAction();
   // Every 500 ms while not connected: blinks the status line and, when the
   // number of ports changed, lists them again and probes; stops otherwise.
-  void TimerConnAction();
+  void ConnectionWatchTimerAction();
   // Every 10 ms while the computer keyboard holds notes: ends the notes of
   // released keys (ComputerKeyboardPlayer::PollKeys) and switches itself off on the
   // first tick that finds no key held.
-  void TimerNoteAction();
+  void NoteTimerAction();
 
   // ---- Port lists ----
   // Rows selected in the input, output and keyboard lists (-1 none) and

@@ -30,7 +30,7 @@ int PatchMakerRules::GroupType(int index) {
 PatchMakerRules::PatchMakerRules() {
   send_timer_.setSingleShot(true);
   send_timer_.setInterval(kSendDelayMs);
-  connect(&send_timer_, &QTimer::timeout, this, &PatchMakerRules::TimerSendAction);
+  connect(&send_timer_, &QTimer::timeout, this, &PatchMakerRules::SendTimerAction);
 }
 
 bool PatchMakerRules::Valid(int column, int index) {
@@ -171,7 +171,7 @@ QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {
   }
 }
 
-void PatchMakerRules::TimerSendAction() {
+void PatchMakerRules::SendTimerAction() {
   send_pending_ = false;
   // The picks changed the edit buffer in place, each after its undo step;
   // a whole-program send would mark the history reset and refuse Undo.
@@ -181,7 +181,7 @@ void PatchMakerRules::TimerSendAction() {
 void PatchMakerRules::FlushSend() {
   if (!send_pending_) return;
   send_timer_.stop();
-  TimerSendAction();
+  SendTimerAction();
 }
 
 void PatchMakerRules::Write() {

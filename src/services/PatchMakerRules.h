@@ -89,7 +89,7 @@ class PatchMakerRules : public QObject {
 
   // The delayed dump: the edit buffer to the instrument, shown everywhere.
   // SendTimer's action: a pick starts it over (kSendDelayMs, one shot).
-  void TimerSendAction();
+  void SendTimerAction();
   QTimer& SendTimer() { return send_timer_; }
   bool SendPending() const { return send_pending_; }
   // Sends now when a dump is waiting.

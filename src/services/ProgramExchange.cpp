@@ -31,7 +31,7 @@ struct Hooks {
   Hooks() {
     guard.setSingleShot(true);
     guard.setInterval(kGuardMs);
-    QObject::connect(&guard, &QTimer::timeout, &TimerEXAction);
+    QObject::connect(&guard, &QTimer::timeout, &GuardTimerAction);
   }
 };
 Hooks& S() { return carvelle::SessionState::Of<Hooks>(); }
@@ -225,7 +225,7 @@ std::optional<ProgramRows> PopulateFromKids() {
   return PopulateBank(static_cast<int64_t>(kOffspringBank));
 }
 
-void TimerEXAction() { Exchange().exchanging = false; }
+void GuardTimerAction() { Exchange().exchanging = false; }
 
 const QTimer& GuardTimer() { return S().guard; }
 

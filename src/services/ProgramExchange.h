@@ -121,9 +121,9 @@ using ProgramWriter =
 void SetProgramWriter(ProgramWriter writer);
 
 // Started after an exchange (and started over by the next): a one-shot
-// timer of kGuardMs whose tick, TimerEXAction, clears exchanging.
+// timer of kGuardMs whose tick, GuardTimerAction, clears exchanging.
 inline constexpr int kGuardMs = 500;
 const QTimer& GuardTimer();
-void TimerEXAction();
+void GuardTimerAction();
 
 }  // namespace ProgramExchange

@@ -8,7 +8,7 @@
 #include "services/BankWrites.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramListViews.h"
-#include "services/WinPrgSendQueue.h"
+#include "services/ProgramWriteQueue.h"
 
 namespace {
 

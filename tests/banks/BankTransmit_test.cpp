@@ -119,7 +119,7 @@ TEST_F(BankWrite, CloseStopsTheTransferWhereverItIs) {
       Transmitter().StartComAction();
       for (int i = 0; i < c.programs_before_close; ++i) {
         Transmitter().FireTimer().stop();
-        Transmitter().TimerFireTAction();
+        Transmitter().FireTimerAction();
       }
       ASSERT_EQ(Transmitter().CloseTimer().isActive(), c.in_pause);
     }
@@ -194,7 +194,7 @@ TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
   Transmitter().StartComAction();
   for (int i = 0; i < 2; ++i) {
     Transmitter().FireTimer().stop();
-    Transmitter().TimerFireTAction();
+    Transmitter().FireTimerAction();
   }
   Transmitter().PushCloseAction();
   rig_.RunTransmit();
@@ -231,7 +231,7 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
   Transmitter().TmValueChanged(40);
   EXPECT_EQ(rig_.transmit_view.spool, 40);
   Transmitter().FireTimer().stop();
-  Transmitter().TimerFireTAction();
+  Transmitter().FireTimerAction();
   EXPECT_TRUE(Transmitter().FireTimer().isActive());
   EXPECT_EQ(Transmitter().FireTimer().interval(), 40)
       << "the next pause already uses the new period";

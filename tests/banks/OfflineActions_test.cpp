@@ -22,7 +22,7 @@
 #include "services/MidiSetupTimers.h"
 #include "services/OutgoingBank.h"
 #include "services/ProgramExchange.h"
-#include "services/WinPrgSendQueue.h"
+#include "services/ProgramWriteQueue.h"
 #include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 

@@ -83,7 +83,7 @@ TEST_F(ProgramExchangeTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
   EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, -1);
   EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_b, -1);
   EXPECT_EQ(ProgramExchange::ExchangeTwoProgNames(), "");
-  ProgramExchange::TimerEXAction();  // the timer's tick ends the guard
+  ProgramExchange::GuardTimerAction();  // the timer's tick ends the guard
   EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
   // Target slot first, each with the other's former program.
   EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"},

@@ -55,7 +55,7 @@ class KeyPlayTest : public ::testing::Test {
   // The key is let go; the next poll tick follows.
   void Release(int code) {
     keys.Set(code, false);
-    MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).NoteTimerAction();
   }
 
   MidiTestRig rig;
@@ -78,7 +78,7 @@ TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
     EXPECT_TRUE(Press(c.code, c.text));
     // Auto-repeat: taken, nothing sent, still taken after a tick.
     EXPECT_TRUE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), c.text, false));
-    MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).NoteTimerAction();
     EXPECT_TRUE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), c.text, false));
     QByteArray on = Hex("90 00 64");
     on[1] = static_cast<char>(c.note);
@@ -102,7 +102,7 @@ TEST_F(KeyPlayTest, ThePollRunsWhileAKeyIsHeldAndThenStopsItself) {
   Release(8);
   EXPECT_TRUE(timer.isActive());
   keys.Set(carvelle::kMacKeyShift, false);
-  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).NoteTimerAction();
   EXPECT_FALSE(timer.isActive());
   EXPECT_EQ(rig.TakeSent(), (std::vector<QByteArray>{Hex("90 34 64"), Hex("80 34 64")}));
 }
@@ -232,7 +232,7 @@ TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
     EXPECT_EQ(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), c.text, c.with_undo), c.taken);
     EXPECT_EQ(calls, c.call ? std::vector<Command>{*c.call} : std::vector<Command>{});
     keys.ReleaseAll();
-    MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
+    MidiSetupTimers::Get(carvelle_test::SessionMidi()).NoteTimerAction();
     const std::vector<QByteArray> sent = rig.TakeSent();
     EXPECT_EQ(sent, c.plays_note ? (std::vector<QByteArray>{Hex("90 30 64"), Hex("80 30 64")})
                                  : std::vector<QByteArray>{});

@@ -107,7 +107,7 @@ TEST(MidiStartup, GlobalsAnswerTurnsNotConnectedToOnLine) {
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "Not Connected");
   EXPECT_TRUE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).connection_watch_timer.isActive());
   const bool shown = MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusVisible();
-  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConnAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).ConnectionWatchTimerAction();
   EXPECT_NE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusVisible(), shown);  // it blinks
   instrument.SetSilent(false);
   MidiSetupTimers::Poll(carvelle_test::SessionMidi());

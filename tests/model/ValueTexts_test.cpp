@@ -91,7 +91,7 @@ const TextCase kTextCases[] = {
 TEST(ValueTexts, EveryKindGivesItsTextLetterForLetter) {
   for (const TextCase& c : kTextCases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", value " << c.value);
-    EXPECT_EQ(ProgramParameters::SndValDes(c.kind, c.value), QString::fromLatin1(c.text));
+    EXPECT_EQ(ProgramParameters::ValueText(c.kind, c.value), QString::fromLatin1(c.text));
   }
 }
 
@@ -138,29 +138,29 @@ class UnisonTexts : public testing::Test {
 
 TEST_F(UnisonTexts, EightVoicesEndWithChordAtEight) {
   SetVoiceCount(8);
-  EXPECT_EQ(ProgramParameters::SndValDes(20, 0), "1 Voice");
-  EXPECT_EQ(ProgramParameters::SndValDes(20, 1), "2 Voices");
-  EXPECT_EQ(ProgramParameters::SndValDes(20, 7), "8 Voices");
-  EXPECT_EQ(ProgramParameters::SndValDes(20, 8), "Chord");
-  EXPECT_EQ(ProgramParameters::SndValDes(20, 9), "");
-  EXPECT_EQ(ProgramParameters::SndValDes(20, 16), "");
+  EXPECT_EQ(ProgramParameters::ValueText(20, 0), "1 Voice");
+  EXPECT_EQ(ProgramParameters::ValueText(20, 1), "2 Voices");
+  EXPECT_EQ(ProgramParameters::ValueText(20, 7), "8 Voices");
+  EXPECT_EQ(ProgramParameters::ValueText(20, 8), "Chord");
+  EXPECT_EQ(ProgramParameters::ValueText(20, 9), "");
+  EXPECT_EQ(ProgramParameters::ValueText(20, 16), "");
 }
 
 TEST_F(UnisonTexts, SixteenVoicesAlsoBeforeTheInstrumentReported) {
   for (int voices : {16, 0}) {
     SCOPED_TRACE(voices);
     SetVoiceCount(voices);
-    EXPECT_EQ(ProgramParameters::SndValDes(20, 8), "9 Voices");
-    EXPECT_EQ(ProgramParameters::SndValDes(20, 15), "16 Voices");
-    EXPECT_EQ(ProgramParameters::SndValDes(20, 16), "Chord");
-    EXPECT_EQ(ProgramParameters::SndValDes(20, 17), "");
-    EXPECT_EQ(ProgramParameters::SndValDes(20, -1), "");
+    EXPECT_EQ(ProgramParameters::ValueText(20, 8), "9 Voices");
+    EXPECT_EQ(ProgramParameters::ValueText(20, 15), "16 Voices");
+    EXPECT_EQ(ProgramParameters::ValueText(20, 16), "Chord");
+    EXPECT_EQ(ProgramParameters::ValueText(20, 17), "");
+    EXPECT_EQ(ProgramParameters::ValueText(20, -1), "");
   }
 }
 
 TEST_F(UnisonTexts, NoTableYetCountsAsSixteenVoices) {
   ProgramParameters::Table().param_defs[124] = carvelle::ParamDef{};
-  EXPECT_EQ(ProgramParameters::SndValDes(20, 16), "Chord");
+  EXPECT_EQ(ProgramParameters::ValueText(20, 16), "Chord");
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ TEST(ValueTexts, EveryValueOfEveryParameterHasAText) {
     for (int value = control->min_value; value <= control->max_value; ++value) {
       if (placeholder && value > 5) break;
       if (a == 408 && value == 2) break;
-      ASSERT_FALSE(ProgramParameters::SndValDes(control->text_kind, value).isEmpty())
+      ASSERT_FALSE(ProgramParameters::ValueText(control->text_kind, value).isEmpty())
           << "parameter " << n << " \"" << control->caption_text.toStdString() << "\" kind "
           << control->text_kind << " value " << value;
       ++checked;

@@ -101,10 +101,10 @@ void TransferRig::RunTransmit(int max_ticks) {
   for (int tick = 0; tick < max_ticks; ++tick) {
     if (session.FireTimer().isActive()) {
       session.FireTimer().stop();
-      session.TimerFireTAction();
+      session.FireTimerAction();
     } else if (session.CloseTimer().isActive()) {
       session.CloseTimer().stop();
-      session.TimerCloseTAction();
+      session.CloseTimerAction();
     } else {
       return;
     }

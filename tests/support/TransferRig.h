@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/BankListSignals.h"
-#include "services/WinPrgSendQueue.h"
+#include "services/ProgramWriteQueue.h"
 #include "support/MidiTestRig.h"
 #include "support/ScriptedAsker.h"
 #include "support/SimulatedInstrument.h"

@@ -39,7 +39,7 @@
 #include "ui/app/StoredSnapshots.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/TransmitWindow.h"
-#include "ui/banks/WinPrgSend.h"
+#include "ui/banks/WriteQueueWindow.h"
 #include "ui/editor/PanelSequencerCursors.h"
 #include "ui/globals/GlobalSetupHelpWindow.h"
 #include "ui/keyboard/KeyboardWindows.h"
@@ -237,7 +237,7 @@ QStringList ApplicationShell::Start() {
                    [] { GlobalSetupHelpWindow::Open(); });
   // The transfer windows live for the whole run, hidden until used.
   carvelle::ConnectTransmitWindow(TransmitWindow::Get());
-  carvelle::ConnectWriteQueueWindow(WinPrgSend::Get());
+  carvelle::ConnectWriteQueueWindow(WriteQueueWindow::Get());
   carvelle::InstallQuestionBoxes(window_.get());
   WireQuitSteps(session_.midi());
   window_->Place();

@@ -138,13 +138,13 @@ CreditRoll::CreditRoll(QWidget* host)
   ok_->hide();
   connect(ok_, &QPushButton::clicked, this, &CreditRoll::KvoButOKAction);
 
-  timer_start_.setInterval(kStartPeriod);
-  timer_credit_.setInterval(30);
-  timer_close_.setInterval(kClosePeriod);
-  timer_close_.setSingleShot(true);
-  connect(&timer_start_, &QTimer::timeout, this, &CreditRoll::TimerStartAction);
-  connect(&timer_credit_, &QTimer::timeout, this, &CreditRoll::TimerCreditAction);
-  connect(&timer_close_, &QTimer::timeout, this, &CreditRoll::TimerCloseAction);
+  intro_tick_timer_.setInterval(kStartPeriod);
+  roll_timer_.setInterval(30);
+  close_timer_.setInterval(kClosePeriod);
+  close_timer_.setSingleShot(true);
+  connect(&intro_tick_timer_, &QTimer::timeout, this, &CreditRoll::IntroTickTimerAction);
+  connect(&roll_timer_, &QTimer::timeout, this, &CreditRoll::RollTimerAction);
+  connect(&close_timer_, &QTimer::timeout, this, &CreditRoll::CloseTimerAction);
 }
 
 void CreditRoll::SetPictures(const QImage& splash, const QImage& mask) {
@@ -221,12 +221,12 @@ void CreditRoll::LayOut(int width, int height, bool about) {
   setVisible(true);
   raise();
   if (about) {
-    timer_credit_.setInterval(kAboutCreditPeriod);
-    timer_credit_.start();
+    roll_timer_.setInterval(kAboutCreditPeriod);
+    roll_timer_.start();
   } else {
-    timer_credit_.setInterval(kIntroCreditPeriod);
-    timer_start_.start();
-    timer_credit_.start();
+    roll_timer_.setInterval(kIntroCreditPeriod);
+    intro_tick_timer_.start();
+    roll_timer_.start();
   }
 }
 
@@ -239,21 +239,21 @@ void CreditRoll::HideMe() {
   setGeometry(-100, -1000, 10, 10);
   double_clicks = 0;
   // The roll has nothing to show while hidden; the intro's own timers run on.
-  timer_credit_.stop();
+  roll_timer_.stop();
 }
 
-void CreditRoll::TimerStartAction() {
+void CreditRoll::IntroTickTimerAction() {
   ++g3;
   if (g3 != kIntroTicks) return;
-  timer_start_.stop();
-  timer_credit_.stop();
-  timer_close_.start();
+  intro_tick_timer_.stop();
+  roll_timer_.stop();
+  close_timer_.start();
   if (links_.show_main_window) links_.show_main_window();
 }
 
-void CreditRoll::TimerCreditAction() { credlab_->FireImg(); }
+void CreditRoll::RollTimerAction() { credlab_->FireImg(); }
 
-void CreditRoll::TimerCloseAction() {
+void CreditRoll::CloseTimerAction() {
   if (links_.start_first_request) links_.start_first_request();
   setVisible(false);
 }

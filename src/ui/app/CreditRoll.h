@@ -68,9 +68,9 @@ class CreditRoll : public QWidget {
   void HideMe();
 
   // Timer actions; the timers only call these.
-  void TimerStartAction();
-  void TimerCreditAction();
-  void TimerCloseAction();
+  void IntroTickTimerAction();
+  void RollTimerAction();
+  void CloseTimerAction();
   void KvoButOKAction();
   void UrlcapMouseDown();
 
@@ -90,9 +90,9 @@ class CreditRoll : public QWidget {
   QLabel* SoftSupCap() const { return support_; }
   QLabel* UrlCaption() const { return url_; }
   QPushButton* KvoButOK() const { return ok_; }
-  QTimer& TimerStart() { return timer_start_; }
-  QTimer& TimerCredit() { return timer_credit_; }
-  QTimer& TimerClose() { return timer_close_; }
+  QTimer& IntroTickTimer() { return intro_tick_timer_; }
+  QTimer& RollTimer() { return roll_timer_; }
+  QTimer& CloseTimer() { return close_timer_; }
 
   // Offsets in the splash; tuned to the splash picture.
   static constexpr int kVersionLeft = 192, kVersionTop = 202;
@@ -121,7 +121,7 @@ class CreditRoll : public QWidget {
   QLabel* url_;
   ScrollingCredits* credlab_;
   QPushButton* ok_;
-  QTimer timer_start_;
-  QTimer timer_credit_;
-  QTimer timer_close_;
+  QTimer intro_tick_timer_;
+  QTimer roll_timer_;
+  QTimer close_timer_;
 };

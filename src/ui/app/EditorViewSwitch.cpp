@@ -151,7 +151,8 @@ void EditorViewSwitch::HideGlobal() {
   if (!Has(EditorPart::kGlobals)) return;
   const bool was_visible = IsVisible(EditorPart::kGlobals);
   Park(EditorPart::kGlobals, kParkedTopGlobals);
-  if (!EditorLayout::State().global_notice_hidden && was_visible && GlbWarning::Ask(&window_))
+  if (!EditorLayout::State().global_notice_hidden && was_visible &&
+      GlobalModeReminder::Ask(&window_))
     EditorLayout::State().global_notice_hidden = true;
 }
 

@@ -185,9 +185,9 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   edit_buffer_request_timer_.setSingleShot(true);
   edit_buffer_request_timer_.setInterval(kEditBufferDelay);
   connect(&edit_buffer_request_timer_, &QTimer::timeout, this, &EditorWindow::RequestEditBuffer);
-  timer_intr_.setSingleShot(true);
-  timer_intr_.setInterval(kIntroDelay);
-  connect(&timer_intr_, &QTimer::timeout, this, &EditorWindow::TimerIntrAction);
+  intro_timer_.setSingleShot(true);
+  intro_timer_.setInterval(kIntroDelay);
+  connect(&intro_timer_, &QTimer::timeout, this, &EditorWindow::IntroTimerAction);
 
   TopFrame::Links frame_links;
   frame_links.groups_changed = [this](int page) { GroupsChanged(page); };
@@ -367,13 +367,13 @@ void EditorWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_once_) return;
   shown_once_ = true;
-  timer_intr_.start();  // the intro runs once per run
+  intro_timer_.start();  // the intro runs once per run
 }
 
-void EditorWindow::TimerIntrAction() {
+void EditorWindow::IntroTimerAction() {
   if (intro_started_) return;
   intro_started_ = true;
-  timer_intr_.stop();
+  intro_timer_.stop();
   intro_->ShowIntro(width(), height());
   RunAfterIntro();
 }

@@ -56,7 +56,7 @@ class EditorWindow : public QMainWindow {
   MainMenuBar* Menu() const { return menu_; }
   QWidget* EditArea() const { return area_; }
   QTimer& EditBufferRequestTimer() { return edit_buffer_request_timer_; }
-  QTimer& TimerIntr() { return timer_intr_; }
+  QTimer& IntroTimer() { return intro_timer_; }
   // The bank view (view 1 of the editor area).
   BankListsPanel* BankLists() const { return prbk_; }
   // The global view (view 6).
@@ -76,7 +76,7 @@ class EditorWindow : public QMainWindow {
 
   // Timer actions; the timers only call these.
   void RequestEditBuffer();
-  void TimerIntrAction();
+  void IntroTimerAction();
 
   // Shows page 0..8 of the voice view in both layers.
   void GroupsChanged(int page);
@@ -209,7 +209,7 @@ class EditorWindow : public QMainWindow {
   WoodPanel* wood_r_;
   CreditRoll* intro_;
   QTimer edit_buffer_request_timer_;
-  QTimer timer_intr_;
+  QTimer intro_timer_;
   BankListsPanel* prbk_ = nullptr;
   GlobalSettingsPanel* glbc_ = nullptr;
   MorpherPanel* morpher_ = nullptr;

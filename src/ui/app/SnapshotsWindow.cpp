@@ -75,7 +75,7 @@ SnapshotsWindow::SnapshotsWindow(carvelle::MidiState& midi, QWidget* host)
       edit_(Button("Edit", 256, this)),
       send_(Button("Send", 322, this)),
       file_(Button("File", 8, this)),
-      stat_(new QLabel(QStringLiteral("-"), this)),
+      status_label_(new QLabel(QStringLiteral("-"), this)),
       midi_(midi) {
   setWindowTitle(QStringLiteral("Snapshots"));
   setMinimumSize(kWidth, kMinHeight);
@@ -107,18 +107,18 @@ SnapshotsWindow::SnapshotsWindow(carvelle::MidiState& midi, QWidget* host)
           &SnapshotsWindow::SnGridCellLostFocus);
 
   send_->setDefault(true);
-  stat_->setGeometry(80, 1, 172, 20);
-  QPalette white = stat_->palette();
+  status_label_->setGeometry(80, 1, 172, 20);
+  QPalette white = status_label_->palette();
   white.setColor(QPalette::WindowText, Qt::white);
-  stat_->setPalette(white);
-  QFont small = stat_->font();
+  status_label_->setPalette(white);
+  QFont small = status_label_->font();
   small.setPointSize(10);
-  stat_->setFont(small);
-  stat_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  status_label_->setFont(small);
+  status_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-  timer_stat_.setSingleShot(true);
-  timer_stat_.setInterval(kStatusMs);
-  connect(&timer_stat_, &QTimer::timeout, this, &SnapshotsWindow::TimerStatAction);
+  status_timer_.setSingleShot(true);
+  status_timer_.setInterval(kStatusMs);
+  connect(&status_timer_, &QTimer::timeout, this, &SnapshotsWindow::StatusTimerAction);
   connect(edit_, &QPushButton::clicked, this, &SnapshotsWindow::PushEditAction);
   connect(send_, &QPushButton::clicked, this, &SnapshotsWindow::PushSendAction);
   connect(file_, &QPushButton::clicked, this, &SnapshotsWindow::PushFileAction);
@@ -203,8 +203,8 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
   } else if (column == kSend) {
     const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
-    timer_stat_.start();
-    stat_->setText(QStringLiteral("Sent: ") + snap.TrimName());
+    status_timer_.start();
+    status_label_->setText(QStringLiteral("Sent: ") + snap.TrimName());
     EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
   }
   // Every left click ends with All Notes Off, after any send.
@@ -257,7 +257,7 @@ void SnapshotsWindow::PushSendAction() {
   if (!SnapshotStore::IsValid(current_snapshot)) return;
   const ProgramRecord& snap =
       SnapshotStore::State().snapshot_programs[static_cast<size_t>(current_snapshot)];
-  stat_->setText(QStringLiteral("Sent: ") + snap.TrimName());
+  status_label_->setText(QStringLiteral("Sent: ") + snap.TrimName());
   EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
 }
 
@@ -321,7 +321,7 @@ void SnapshotsWindow::ContextMenuChoice(int tag) {
   }
 }
 
-void SnapshotsWindow::TimerStatAction() { stat_->clear(); }
+void SnapshotsWindow::StatusTimerAction() { status_label_->clear(); }
 
 void SnapshotsWindow::ResizeMe() {
   grid_->setGeometry(kListLeft, kListTop, width() - 2 * kListLeft, height() - kListTop - kListBottomGap);

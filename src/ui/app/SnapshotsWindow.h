@@ -36,8 +36,8 @@ class SnapshotsWindow : public QWidget {
   QPushButton* PushEdit() const { return edit_; }
   QPushButton* PushSend() const { return send_; }
   QPushButton* PushFile() const { return file_; }
-  QLabel* StatusLabel() const { return stat_; }
-  QTimer& TimerStat() { return timer_stat_; }
+  QLabel* StatusLabel() const { return status_label_; }
+  QTimer& StatusTimer() { return status_timer_; }
 
   // The snapshot the Send button, the contextual menu and the category
   // pop-up act on; -1 until a row was clicked or selected.
@@ -66,7 +66,7 @@ class SnapshotsWindow : public QWidget {
   // The File button's menu: 1 Save Programs, 2 Load Programs, 3 Clear.
   void PushFileAction();
   void FileMenuChoice(int tag);
-  void TimerStatAction();
+  void StatusTimerAction();
   void ResizeMe();
 
  protected:
@@ -86,8 +86,8 @@ class SnapshotsWindow : public QWidget {
   QPushButton* edit_;
   QPushButton* send_;
   QPushButton* file_;
-  QLabel* stat_;
-  QTimer timer_stat_;
+  QLabel* status_label_;
+  QTimer status_timer_;
   bool filling_ = false;
   carvelle::MidiState& midi_;
 };

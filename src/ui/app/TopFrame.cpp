@@ -27,7 +27,7 @@ CommandButton* SectionButton(QWidget* parent, int left, const char* caption,
 
 }  // namespace
 
-ParBar::ParBar(QWidget* parent)
+SectionBar::SectionBar(QWidget* parent)
     : QWidget(parent),
       banks_(SectionButton(this, 0, "BANKS", carvelle::Command::kShowBankView)),
       voice_(SectionButton(this, 61, "VOICE", carvelle::Command::kShowVoiceView)),
@@ -36,7 +36,7 @@ ParBar::ParBar(QWidget* parent)
   resize(239, 15);
 }
 
-CommandButton* ParBar::Button(int index) const {
+CommandButton* SectionBar::Button(int index) const {
   if (index == 0) return voice_;
   if (index == 5) return globals_;
   return nullptr;
@@ -51,7 +51,7 @@ const std::array<const char*, TopFrame::kPages>& TopFrame::PageCaptions() {
 
 TopFrame::TopFrame(carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent),
-      bar_(new ParBar(this)),
+      bar_(new SectionBar(this)),
       scroll_(new HorizontalScrollBar(this)),
       lights_(new MidiActivityLamps(this)),
       online_(new OnlineIndicator(midi.transport, this)) {

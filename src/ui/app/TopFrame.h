@@ -17,11 +17,11 @@ class QTimer;
 
 // The section bar of the top frame: "BANKS", "VOICE", "GLOBALS" and
 // "MIDI", each sending its command to the main window.
-class ParBar : public QWidget {
+class SectionBar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ParBar(QWidget* parent = nullptr);
+  explicit SectionBar(QWidget* parent = nullptr);
 
   // Only indexes 0 ("VOICE") and 5 ("GLOBALS") exist.
   CommandButton* Button(int index) const;
@@ -57,7 +57,7 @@ class TopFrame : public QWidget {
   };
   void SetLinks(Links links) { links_ = std::move(links); }
 
-  ParBar* ParamBar() const { return bar_; }
+  SectionBar* SectionBarView() const { return bar_; }
   CommandButton* PageButton(int index) const { return pages_.at(static_cast<size_t>(index)); }
   HorizontalScrollBar* HorScr() const { return scroll_; }
   MidiActivityLamps* MidiLamps() const { return lights_; }
@@ -84,7 +84,7 @@ class TopFrame : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  ParBar* bar_;
+  SectionBar* bar_;
   std::array<CommandButton*, kPages> pages_{};
   HorizontalScrollBar* scroll_;
   MidiActivityLamps* lights_;

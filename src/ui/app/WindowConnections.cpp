@@ -13,8 +13,8 @@
 #include "services/MidiSetupTimers.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramListViews.h"
+#include "services/ProgramWriteQueue.h"
 #include "services/ReceivedDataSignals.h"
-#include "services/WinPrgSendQueue.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/SnapshotsWindow.h"
 #include "ui/banks/BankListsPanel.h"
@@ -24,7 +24,7 @@
 #include "ui/banks/ReceiveWindow.h"
 #include "ui/banks/StagedBanksWindow.h"
 #include "ui/banks/TransmitWindow.h"
-#include "ui/banks/WinPrgSend.h"
+#include "ui/banks/WriteQueueWindow.h"
 #include "ui/diagnostics/DumpCompareWindow.h"
 #include "ui/editor/VoicePanelCalls.h"
 #include "ui/globals/GlobalSettingsPanel.h"
@@ -139,22 +139,22 @@ void ConnectBankLoaderWindow(MidiState& midi) {
                    });
 }
 
-void ConnectWriteQueueWindow(WinPrgSend& window) {
+void ConnectWriteQueueWindow(WriteQueueWindow& window) {
   ProgramWriteQueue& queue = WriteQueue();
   const auto connect = [&queue, &window](auto signal, auto slot) {
     QObject::connect(&queue, signal, &window, slot, Qt::UniqueConnection);
   };
-  connect(&ProgramWriteQueue::LabelAChanged, &WinPrgSend::SetLabelA);
-  connect(&ProgramWriteQueue::LabelBChanged, &WinPrgSend::SetLabelB);
-  connect(&ProgramWriteQueue::ListCleared, &WinPrgSend::ClearList);
-  connect(&ProgramWriteQueue::ListRowAdded, &WinPrgSend::AddListRow);
-  connect(&ProgramWriteQueue::DoneVisibleChanged, &WinPrgSend::SetDoneVisible);
-  connect(&ProgramWriteQueue::OkVisibleChanged, &WinPrgSend::SetOkVisible);
-  connect(&ProgramWriteQueue::SpoolPeriodChanged, &WinPrgSend::SetSpoolPeriod);
-  connect(&ProgramWriteQueue::ExpandedChanged, &WinPrgSend::SetExpanded);
+  connect(&ProgramWriteQueue::LabelAChanged, &WriteQueueWindow::SetLabelA);
+  connect(&ProgramWriteQueue::LabelBChanged, &WriteQueueWindow::SetLabelB);
+  connect(&ProgramWriteQueue::ListCleared, &WriteQueueWindow::ClearList);
+  connect(&ProgramWriteQueue::ListRowAdded, &WriteQueueWindow::AddListRow);
+  connect(&ProgramWriteQueue::DoneVisibleChanged, &WriteQueueWindow::SetDoneVisible);
+  connect(&ProgramWriteQueue::OkVisibleChanged, &WriteQueueWindow::SetOkVisible);
+  connect(&ProgramWriteQueue::SpoolPeriodChanged, &WriteQueueWindow::SetSpoolPeriod);
+  connect(&ProgramWriteQueue::ExpandedChanged, &WriteQueueWindow::SetExpanded);
   // Direct: the fill that asks for the window waits for its close.
-  connect(&ProgramWriteQueue::ShowRequested, &WinPrgSend::ShowModal);
-  connect(&ProgramWriteQueue::CloseRequested, &WinPrgSend::CloseWindow);
+  connect(&ProgramWriteQueue::ShowRequested, &WriteQueueWindow::ShowModal);
+  connect(&ProgramWriteQueue::CloseRequested, &WriteQueueWindow::CloseWindow);
 }
 
 void ConnectTransmitWindow(TransmitWindow& window) {

@@ -11,7 +11,7 @@ class ReceiveWindow;
 class SequencerWindows;
 class SnapshotsWindow;
 class TransmitWindow;
-class WinPrgSend;
+class WriteQueueWindow;
 
 namespace carvelle {
 
@@ -62,7 +62,7 @@ void ConnectBankLoaderWindow(MidiState& midi);
 // The program write queue's window shows what the queue announces and is
 // shown and closed by it. Connecting again changes nothing; the
 // connections end with `window`.
-void ConnectWriteQueueWindow(WinPrgSend& window);
+void ConnectWriteQueueWindow(WriteQueueWindow& window);
 // The same for the bank transmit window and the transmit session, and for
 // the bank receive window and the receive session.
 void ConnectTransmitWindow(TransmitWindow& window);

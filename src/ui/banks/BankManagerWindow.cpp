@@ -228,8 +228,9 @@ void BankManagerWindow::CreateControls0() {
   timer_req->setObjectName(QStringLiteral("TimerReq"));
   timer_req->setInterval(1000);
 
-  stat_ = NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
-  stat_->setAlignment(Qt::AlignCenter);
+  status_label_ =
+      NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
+  status_label_->setAlignment(Qt::AlignCenter);
 
   lib_grid_ = new LibraryProgramList(body_);
   lib_grid_->setObjectName(QStringLiteral("LibGrid"));

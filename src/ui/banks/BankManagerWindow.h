@@ -205,7 +205,7 @@ class BankManagerWindow : public QMainWindow {
   ArrowButton* but_arrow_to_bank_ = nullptr;
   TextLabel* cur_c_lab_ = nullptr;
   TextLabel* notify_t_ = nullptr;
-  TextLabel* stat_ = nullptr;
+  TextLabel* status_label_ = nullptr;
   QLineEdit* cat_text_ = nullptr;
   bool opened_ = false;
   bool quitting_ = false;

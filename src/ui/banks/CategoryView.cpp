@@ -45,12 +45,12 @@ const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Spli
 }  // namespace
 
 CategoryView::CategoryView(QWidget* parent)
-    : QWidget(parent), stat_(new SimpleLabel(this)), list_(new StoredProgramList(this)) {
+    : QWidget(parent), status_label_(new SimpleLabel(this)), list_(new StoredProgramList(this)) {
   setObjectName(QStringLiteral("CatBank"));
   resize(kDesignWidth, kDesignHeight);
-  stat_->SetBounds(25, 3, 245, 16);
-  stat_->InitializeMe(status_, QStringLiteral("Arial"), 12, false, 0, carvelle::Rgb(0x202124),
-                      carvelle::Rgb(0xE1E1E1), true);
+  status_label_->SetBounds(25, 3, 245, 16);
+  status_label_->InitializeMe(status_, QStringLiteral("Arial"), 12, false, 0,
+                              carvelle::Rgb(0x202124), carvelle::Rgb(0xE1E1E1), true);
   for (int i = 0; i < kBankButtons; ++i) {
     auto* button = new CommandButton(this, i);
     button->SetBounds(kGridLeft + kBankPitchX * (i % 4), kBankTop + kBankPitchY * (i / 4), 64, 18);
@@ -103,7 +103,7 @@ void CategoryView::ButBChanged(int i) {
   list_->PopulateBank(i);
   status_ = QStringLiteral("Bank: ") + ButB(i)->caption_text + QStringLiteral("   (") +
             QString::number(list_->row_count) + ")";
-  stat_->Caption(status_);
+  status_label_->Caption(status_);
 }
 
 void CategoryView::ButCChanged(int i) {
@@ -111,7 +111,7 @@ void CategoryView::ButCChanged(int i) {
   // "Caregory" is the status line's own spelling.
   status_ = QStringLiteral("Caregory: ") + ButC(i)->caption_text + QStringLiteral("   (") +
             QString::number(list_->row_count) + ")";
-  stat_->Caption(status_);
+  status_label_->Caption(status_);
 }
 
 QString CategoryView::StatusText() const { return status_; }

@@ -29,7 +29,7 @@ class CategoryView : public QWidget {
   CommandButton* ButB(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   CommandButton* ButC(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
   CommandButton* ButS(int i) const { return style_buttons_[static_cast<size_t>(i)]; }
-  SimpleLabel* Stat() const { return stat_; }
+  SimpleLabel* Stat() const { return status_label_; }
   StoredProgramList* PrGD() const { return list_; }
 
   // The listings of the buttons.
@@ -56,7 +56,7 @@ class CategoryView : public QWidget {
   std::array<CommandButton*, kBankButtons> bank_buttons_{};
   std::array<CommandButton*, kCategoryButtons> category_buttons_{};
   std::array<CommandButton*, kStyleButtons> style_buttons_{};
-  SimpleLabel* stat_;
+  SimpleLabel* status_label_;
   StoredProgramList* list_;
   QString status_ = QStringLiteral("-");
 };

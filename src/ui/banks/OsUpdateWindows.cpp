@@ -26,8 +26,8 @@ OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::MidiState& midi) {
 OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, QWidget* parent)
     : QDialog(parent),
       midi_(midi),
-      stat_(new QLabel(QStringLiteral("---"), this)),
-      push_button1_(new QPushButton(QStringLiteral("Cancel"), this)),
+      status_label_(new QLabel(QStringLiteral("---"), this)),
+      cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)),
       start_com_(new QPushButton(QStringLiteral("Start"), this)),
       hold_bar_(new QProgressBar(this)) {
   setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
@@ -36,8 +36,8 @@ OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, QWidget* paren
   setModal(true);
   setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint);
 
-  stat_->setGeometry(43, 9, 396, 20);
-  push_button1_->setGeometry(277, 38, 75, 20);
+  status_label_->setGeometry(43, 9, 396, 20);
+  cancel_button_->setGeometry(277, 38, 75, 20);
   start_com_->setGeometry(364, 38, 75, 20);
   start_com_->setDefault(true);
   // The instrument's 30 seconds of taking the update in.
@@ -62,23 +62,23 @@ OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, QWidget* paren
 
   arm_timer_.setSingleShot(true);
   arm_timer_.setInterval(kArmMs);
-  timer_send_.setSingleShot(true);
-  timer_hold_.setInterval(1000);
-  timer_e_.setSingleShot(true);
-  timer_e_.setInterval(kEndMs);
+  send_timer_.setSingleShot(true);
+  hold_timer_.setInterval(1000);
+  end_timer_.setSingleShot(true);
+  end_timer_.setInterval(kEndMs);
   connect(&arm_timer_, &QTimer::timeout, this, [this] { SendWhenShown(); });
-  connect(&timer_send_, &QTimer::timeout, this, [this] { SendNextMessage(); });
-  connect(&timer_hold_, &QTimer::timeout, this, [this] { TimerHoldAction(); });
-  connect(&timer_e_, &QTimer::timeout, this, [this] { TimerEAction(); });
+  connect(&send_timer_, &QTimer::timeout, this, [this] { SendNextMessage(); });
+  connect(&hold_timer_, &QTimer::timeout, this, [this] { HoldTimerAction(); });
+  connect(&end_timer_, &QTimer::timeout, this, [this] { EndTimerAction(); });
   connect(start_com_, &QPushButton::clicked, this, [this] { StartComAction(); });
-  connect(push_button1_, &QPushButton::clicked, this, [this] { reject(); });
+  connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void OsUpdateSendWindow::EventOpen() {
-  stat_->setText(QStringLiteral("---"));
+  status_label_->setText(QStringLiteral("---"));
   start_com_->setEnabled(true);
-  push_button1_->setText(QStringLiteral("Cancel"));
-  push_button1_->show();
+  cancel_button_->setText(QStringLiteral("Cancel"));
+  cancel_button_->show();
   hold_bar_->hide();
   hold_bar_->setValue(0);
   held_seconds_ = 0;
@@ -96,9 +96,9 @@ void OsUpdateSendWindow::EventOpen() {
 void OsUpdateSendWindow::StartComAction() {
   if (!carvelle::CheckInstrument(QStringLiteral("The operating system update"))) return;
   start_com_->setEnabled(false);
-  push_button1_->hide();
-  push_button1_->setText(QStringLiteral("Exit"));
-  stat_->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
+  cancel_button_->hide();
+  cancel_button_->setText(QStringLiteral("Exit"));
+  status_label_->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
   arm_timer_.start();
 }
 
@@ -120,32 +120,32 @@ void OsUpdateSendWindow::SendOS() {
 }
 
 void OsUpdateSendWindow::SendNextMessage() {
-  if (!busy_ || timer_hold_.isActive()) return;
+  if (!busy_ || hold_timer_.isActive()) return;
   if (sent_ < messages_.size()) {
     MidiConnection::SendSysex(midi_, messages_[sent_]);
     ++sent_;
     hold_bar_->setValue(sent_);
-    timer_send_.start(DumpPacing::State().spool_period_ms);
+    send_timer_.start(DumpPacing::State().spool_period_ms);
     return;
   }
   messages_.clear();
   held_seconds_ = 0;
   hold_bar_->setRange(0, kHoldSeconds);
   hold_bar_->setValue(0);
-  timer_hold_.start();
+  hold_timer_.start();
 }
 
-void OsUpdateSendWindow::TimerHoldAction() {
+void OsUpdateSendWindow::HoldTimerAction() {
   ++held_seconds_;
   hold_bar_->setValue(held_seconds_);
   if (held_seconds_ < kHoldSeconds) return;
-  timer_hold_.stop();
+  hold_timer_.stop();
   busy_ = false;
-  timer_e_.start();
+  end_timer_.start();
 }
 
-void OsUpdateSendWindow::TimerEAction() {
-  timer_e_.stop();
+void OsUpdateSendWindow::EndTimerAction() {
+  end_timer_.stop();
   done(QDialog::Accepted);
 }
 
@@ -153,8 +153,8 @@ void OsUpdateSendWindow::reject() {
   // Nothing interrupts the update once it is on its way.
   if (busy_) return;
   arm_timer_.stop();
-  timer_send_.stop();
-  timer_e_.stop();
+  send_timer_.stop();
+  end_timer_.stop();
   QDialog::reject();
 }
 
@@ -174,7 +174,7 @@ OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* paren
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       midi_(midi),
       push_but_(new QPushButton(QStringLiteral("OS Update From File..."), this)),
-      push_button1_(new QPushButton(QStringLiteral("Cancel"), this)) {
+      cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)) {
   setWindowTitle(QStringLiteral("Zizirar I OS Update"));
   setObjectName(QStringLiteral("ADOSUP"));
   setFixedSize(399, 111);
@@ -183,9 +183,9 @@ OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* paren
   font.setPointSize(11);
   setFont(font);
   push_but_->setGeometry(32, 39, 211, 20);
-  push_button1_->setGeometry(264, 38, 75, 20);
+  cancel_button_->setGeometry(264, 38, 75, 20);
   connect(push_but_, &QPushButton::clicked, this, [this] { PushButAction(); });
-  connect(push_button1_, &QPushButton::clicked, this, [this] { reject(); });
+  connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
   // When the transmitter closes, so does the loader.
   connect(&OsUpdateSendWindow::Get(midi_), &QDialog::finished, this, [this] {
     if (isVisible()) done(QDialog::Accepted);

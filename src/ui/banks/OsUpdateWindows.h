@@ -42,17 +42,17 @@ class OsUpdateSendWindow : public QDialog {
 
   // Timer actions.
   void SendWhenShown();
-  void TimerHoldAction();
-  void TimerEAction();
+  void HoldTimerAction();
+  void EndTimerAction();
 
-  QLabel* StatusLabel() const { return stat_; }
-  QPushButton* CancelButton() const { return push_button1_; }
+  QLabel* StatusLabel() const { return status_label_; }
+  QPushButton* CancelButton() const { return cancel_button_; }
   QPushButton* StartCom() const { return start_com_; }
   QProgressBar* HoldBar() const { return hold_bar_; }
   QTimer& ArmTimer() { return arm_timer_; }
-  QTimer& TimerSend() { return timer_send_; }
-  QTimer& TimerHold() { return timer_hold_; }
-  QTimer& TimerE() { return timer_e_; }
+  QTimer& SendTimer() { return send_timer_; }
+  QTimer& HoldTimer() { return hold_timer_; }
+  QTimer& EndTimer() { return end_timer_; }
   // Whether the stream is on its way or the 30-second wait runs.
   bool Busy() const { return busy_; }
 
@@ -64,14 +64,14 @@ class OsUpdateSendWindow : public QDialog {
   void StartComAction();
 
   carvelle::MidiState& midi_;
-  QLabel* stat_;
-  QPushButton* push_button1_;
+  QLabel* status_label_;
+  QPushButton* cancel_button_;
   QPushButton* start_com_;
   QProgressBar* hold_bar_;
   QTimer arm_timer_;
-  QTimer timer_send_;
-  QTimer timer_hold_;
-  QTimer timer_e_;
+  QTimer send_timer_;
+  QTimer hold_timer_;
+  QTimer end_timer_;
   QList<QByteArray> messages_;  // of the update under way
   int sent_ = 0;
   int held_seconds_ = 0;
@@ -97,12 +97,12 @@ class OsUpdateFileWindow : public QDialog {
   static QByteArray OpenUpdate();
 
   QPushButton* PushBut() const { return push_but_; }
-  QPushButton* CancelButton() const { return push_button1_; }
+  QPushButton* CancelButton() const { return cancel_button_; }
 
  private:
   explicit OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
 
   carvelle::MidiState& midi_;
   QPushButton* push_but_;
-  QPushButton* push_button1_;
+  QPushButton* cancel_button_;
 };

@@ -46,7 +46,7 @@ PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent),
       combo_prog_(new PhantomProgramList(midi, this)),
       combo_bank_(new PhantomBankList(this)),
-      stat_(new QLabel(QStringLiteral("-"), this)),
+      status_label_(new QLabel(QStringLiteral("-"), this)),
       fac_list_(new PhantomBankList(this)),
       but_phantom_(new CommandButton(this)),
       but_factory_(new CommandButton(this)),
@@ -55,9 +55,9 @@ PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, QWidget* parent)
       label_p_(new QLabel(QStringLiteral("Programs:"), this)) {
   setObjectName(QStringLiteral("PCON"));
   resize(512, 465);
-  timer_stat_.setInterval(1000);
-  timer_stat_.setSingleShot(true);
-  connect(&timer_stat_, &QTimer::timeout, this, [this] { TimerStatAction(); });
+  status_timer_.setInterval(1000);
+  status_timer_.setSingleShot(true);
+  connect(&status_timer_, &QTimer::timeout, this, [this] { StatusTimerAction(); });
 
   combo_prog_->setObjectName(QStringLiteral("Combo_Prog"));
   combo_prog_->setGeometry(10, 203, 445, 254);
@@ -72,10 +72,10 @@ PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, QWidget* parent)
   StretchColumn(combo_bank_, 1);
   combo_bank_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-  stat_->setObjectName(QStringLiteral("Stat"));
-  stat_->setGeometry(10, 25, 543, 16);
-  stat_->setFont(carvelle::SystemFont(11));
-  carvelle::SetTextColour(stat_, 0xFFFFFF);
+  status_label_->setObjectName(QStringLiteral("Stat"));
+  status_label_->setGeometry(10, 25, 543, 16);
+  status_label_->setFont(carvelle::SystemFont(11));
+  carvelle::SetTextColour(status_label_, 0xFFFFFF);
 
   fac_list_->setObjectName(QStringLiteral("FacList"));
   fac_list_->setGeometry(565, -115, 445, 106);
@@ -209,12 +209,12 @@ void PhantomBanksPanel::ResizeMe() {
 }
 
 void PhantomBanksPanel::ComboProgUpdateStatus(const QString& text) {
-  timer_stat_.setSingleShot(true);
-  timer_stat_.start();
-  stat_->setText(text);
+  status_timer_.setSingleShot(true);
+  status_timer_.start();
+  status_label_->setText(text);
 }
 
-void PhantomBanksPanel::TimerStatAction() { stat_->setText(QString()); }
+void PhantomBanksPanel::StatusTimerAction() { status_label_->setText(QString()); }
 
 void PhantomBanksPanel::paintEvent(QPaintEvent*) {
   if (DarkAppearance()) return;

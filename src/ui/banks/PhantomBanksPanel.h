@@ -42,20 +42,20 @@ class PhantomBanksPanel : public QWidget {
   void ResizeMe();
   // Shows `text` in the status line for one second.
   void ComboProgUpdateStatus(const QString& text);
-  void TimerStatAction();
+  void StatusTimerAction();
   // Fills the factory bank list ("Factory Bank F-1" .. "F-4").
   void FacListOpen();
 
   PhantomProgramList* ComboProg() const { return combo_prog_; }
   PhantomBankList* ComboBank() const { return combo_bank_; }
   PhantomBankList* FacList() const { return fac_list_; }
-  QLabel* StatusLabel() const { return stat_; }
+  QLabel* StatusLabel() const { return status_label_; }
   QLabel* LabelB() const { return label_b_; }
   QLabel* LabelP() const { return label_p_; }
   CommandButton* ButPhantomBanks() const { return but_phantom_; }
   CommandButton* ButFactory() const { return but_factory_; }
   CommandButton* ButEdit() const { return but_edit_; }
-  QTimer& TimerStat() { return timer_stat_; }
+  QTimer& StatusTimer() { return status_timer_; }
 
  signals:
   // After every switch of view.
@@ -69,11 +69,11 @@ class PhantomBanksPanel : public QWidget {
   // True while the store's lists are this panel's.
   bool Bound() const;
 
-  QTimer timer_stat_;
+  QTimer status_timer_;
   int binding_ = 0;  // from PhantomRows::BindLists
   PhantomProgramList* combo_prog_;
   PhantomBankList* combo_bank_;
-  QLabel* stat_;
+  QLabel* status_label_;
   PhantomBankList* fac_list_;
   CommandButton* but_phantom_;
   CommandButton* but_factory_;

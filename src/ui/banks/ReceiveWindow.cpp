@@ -21,12 +21,12 @@ void ReceiveWindow::ShowMe(int code) {
 
 ReceiveWindow::ReceiveWindow(QWidget* parent)
     : QDialog(parent),
-      stype_(new QLabel(QStringLiteral(":"), this)),
+      heading_label_(new QLabel(QStringLiteral(":"), this)),
       pbar_(new QProgressBar(this)),
-      stat_(new QLabel(QStringLiteral(":"), this)),
+      status_label_(new QLabel(QStringLiteral(":"), this)),
       hscroll1_(new QSlider(Qt::Horizontal, this)),
       sspanel1_(new QLabel(QStringLiteral(":"), this)),
-      push_button1_(new QPushButton(QStringLiteral("Close"), this)),
+      close_button_(new QPushButton(QStringLiteral("Close"), this)),
       start_com_(new QPushButton(QStringLiteral("Start"), this)) {
   setWindowTitle(QStringLiteral("Receive"));
   setObjectName(QStringLiteral("M_REC"));
@@ -34,12 +34,12 @@ ReceiveWindow::ReceiveWindow(QWidget* parent)
   setModal(true);
   setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMinimizeButtonHint);
 
-  QFont heading_font = stype_->font();
+  QFont heading_font = heading_label_->font();
   heading_font.setBold(true);
   heading_font.setPointSize(12);
-  stype_->setFont(heading_font);
-  stype_->setAlignment(Qt::AlignCenter);
-  stype_->setGeometry(8, 2, 405, 20);
+  heading_label_->setFont(heading_font);
+  heading_label_->setAlignment(Qt::AlignCenter);
+  heading_label_->setGeometry(8, 2, 405, 20);
 
   pbar_->setGeometry(13, 28, 395, 20);
   pbar_->setRange(0, 128);
@@ -47,9 +47,9 @@ ReceiveWindow::ReceiveWindow(QWidget* parent)
   pbar_->setTextVisible(false);
 
   const QFont small(QStringLiteral("Helvetica"), 12);
-  stat_->setFont(small);
+  status_label_->setFont(small);
   // The texts' boxes are as high as their font's line.
-  stat_->setGeometry(16, 48, 390, 24);
+  status_label_->setGeometry(16, 48, 390, 24);
 
   hscroll1_->setRange(carvelle::ReceiveSession::kSliderMin, carvelle::ReceiveSession::kSliderMax);
   hscroll1_->setSingleStep(1);
@@ -59,21 +59,21 @@ ReceiveWindow::ReceiveWindow(QWidget* parent)
   sspanel1_->setFont(small);
   sspanel1_->setGeometry(111, 76, 100, 24);
 
-  push_button1_->setGeometry(217, 78, 86, 20);
+  close_button_->setGeometry(217, 78, 86, 20);
   start_com_->setGeometry(315, 78, 86, 20);
   start_com_->setDefault(true);
 
   auto& session = carvelle::Receiver();
   connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
-  connect(push_button1_, &QPushButton::clicked, this, [&session] { session.Close(); });
+  connect(close_button_, &QPushButton::clicked, this, [&session] { session.Close(); });
   connect(hscroll1_, &QSlider::valueChanged, this,
           [&session](int value) { session.SpeedSliderChanged(value); });
 }
 
-void ReceiveWindow::SetHeading(const QString& text) { stype_->setText(text); }
+void ReceiveWindow::SetHeading(const QString& text) { heading_label_->setText(text); }
 void ReceiveWindow::SetProgressMaximum(int maximum) { pbar_->setMaximum(maximum); }
 void ReceiveWindow::SetProgress(int value) { pbar_->setValue(value); }
-void ReceiveWindow::SetStatus(const QString& text) { stat_->setText(text); }
+void ReceiveWindow::SetStatus(const QString& text) { status_label_->setText(text); }
 void ReceiveWindow::SetSlider(int value) { hscroll1_->setValue(value); }
 void ReceiveWindow::SetDelayLabel(const QString& text) { sspanel1_->setText(text); }
 

@@ -33,12 +33,12 @@ class ReceiveWindow : public QDialog {
   void ShowWindow();
   void CloseWindow();
 
-  QLabel* HeadingLabel() const { return stype_; }
+  QLabel* HeadingLabel() const { return heading_label_; }
   QProgressBar* ProgressBar() const { return pbar_; }
-  QLabel* StatusLabel() const { return stat_; }
+  QLabel* StatusLabel() const { return status_label_; }
   QSlider* SpeedSlider() const { return hscroll1_; }
   QLabel* SpeedLabel() const { return sspanel1_; }
-  QPushButton* CloseButton() const { return push_button1_; }
+  QPushButton* CloseButton() const { return close_button_; }
   QPushButton* StartCom() const { return start_com_; }
 
  public slots:
@@ -52,12 +52,12 @@ class ReceiveWindow : public QDialog {
  private:
   explicit ReceiveWindow(QWidget* parent = nullptr);
 
-  QLabel* stype_;
+  QLabel* heading_label_;
   QProgressBar* pbar_;
-  QLabel* stat_;
+  QLabel* status_label_;
   QSlider* hscroll1_;
   QLabel* sspanel1_;
-  QPushButton* push_button1_;
+  QPushButton* close_button_;
   QPushButton* start_com_;
   bool closing_ = false;
 };

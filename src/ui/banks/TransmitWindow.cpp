@@ -15,9 +15,9 @@ TransmitWindow& TransmitWindow::Get() {
 
 TransmitWindow::TransmitWindow(QWidget* parent)
     : SessionDialog(parent),
-      stype_(new QLabel(QStringLiteral(":"), this)),
+      heading_label_(new QLabel(QStringLiteral(":"), this)),
       pbar_(new QProgressBar(this)),
-      stat_(new QLabel(QStringLiteral(":"), this)),
+      status_label_(new QLabel(QStringLiteral(":"), this)),
       tm_(new QSlider(Qt::Horizontal, this)),
       but_tm_(new QPushButton(QStringLiteral("100 mS"), this)),
       push_close_(new QPushButton(QStringLiteral("Close"), this)),
@@ -28,21 +28,21 @@ TransmitWindow::TransmitWindow(QWidget* parent)
   setModal(true);
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-  QFont title_font = stype_->font();
+  QFont title_font = heading_label_->font();
   title_font.setBold(true);
   title_font.setPointSize(12);
-  stype_->setFont(title_font);
-  stype_->setAlignment(Qt::AlignCenter);
-  stype_->setGeometry(15, 0, 395, 25);
+  heading_label_->setFont(title_font);
+  heading_label_->setAlignment(Qt::AlignCenter);
+  heading_label_->setGeometry(15, 0, 395, 25);
 
   pbar_->setGeometry(15, 32, 395, 20);
   pbar_->setRange(0, 128);
   pbar_->setValue(0);
   pbar_->setTextVisible(false);
 
-  stat_->setFont(QFont(QStringLiteral("Helvetica"), 12));
-  stat_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  stat_->setGeometry(15, 53, 395, 17);
+  status_label_->setFont(QFont(QStringLiteral("Helvetica"), 12));
+  status_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  status_label_->setGeometry(15, 53, 395, 17);
 
   tm_->setRange(carvelle::TransmitSession::kSliderMin, carvelle::TransmitSession::kSliderMax);
   tm_->setSingleStep(1);
@@ -64,11 +64,11 @@ TransmitWindow::TransmitWindow(QWidget* parent)
           [&session](int value) { session.TmValueChanged(value); });
 }
 
-void TransmitWindow::SetTitle(const QString& title) { stype_->setText(title); }
+void TransmitWindow::SetTitle(const QString& title) { heading_label_->setText(title); }
 
 void TransmitWindow::SetProgress(int value) { pbar_->setValue(value); }
 
-void TransmitWindow::SetStatus(const QString& text) { stat_->setText(text); }
+void TransmitWindow::SetStatus(const QString& text) { status_label_->setText(text); }
 
 void TransmitWindow::SetSpoolPeriod(int ms) {
   const QSignalBlocker block(tm_);

@@ -26,9 +26,9 @@ class TransmitWindow : public carvelle::SessionDialog<TransmitWindow> {
   void SetSpoolPeriod(int ms);
   void SetStartEnabled(bool enabled);
 
-  QLabel* HeadingLabel() const { return stype_; }
+  QLabel* HeadingLabel() const { return heading_label_; }
   QProgressBar* ProgressBar() const { return pbar_; }
-  QLabel* StatusLabel() const { return stat_; }
+  QLabel* StatusLabel() const { return status_label_; }
   QSlider* TM() const { return tm_; }
   QPushButton* ButTM() const { return but_tm_; }
   QPushButton* PushClose() const { return push_close_; }
@@ -41,9 +41,9 @@ class TransmitWindow : public carvelle::SessionDialog<TransmitWindow> {
  private:
   explicit TransmitWindow(QWidget* parent = nullptr);
 
-  QLabel* stype_;
+  QLabel* heading_label_;
   QProgressBar* pbar_;
-  QLabel* stat_;
+  QLabel* status_label_;
   QSlider* tm_;
   QPushButton* but_tm_;
   QPushButton* push_close_;

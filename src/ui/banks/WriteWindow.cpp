@@ -67,9 +67,9 @@ WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
     });
   }
 
-  timer_resize_.setSingleShot(true);
-  timer_resize_.setInterval(100);
-  connect(&timer_resize_, &QTimer::timeout, this, [this] { ResizeMe(); });
+  resize_timer_.setSingleShot(true);
+  resize_timer_.setInterval(100);
+  connect(&resize_timer_, &QTimer::timeout, this, [this] { ResizeMe(); });
   connect(but_banks_, &QPushButton::clicked, this, [this] { SetType(false); });
   connect(but_phantom_, &QPushButton::clicked, this, [this] { SetType(true); });
   connect(scl_, &QPushButton::clicked, this, [this] { reject(); });
@@ -158,5 +158,5 @@ void WriteWindow::resizeEvent(QResizeEvent* event) {
 
 void WriteWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  timer_resize_.start();
+  resize_timer_.start();
 }

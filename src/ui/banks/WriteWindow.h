@@ -42,7 +42,7 @@ class WriteWindow : public QDialog {
   QPushButton* ButPhantom() const { return but_phantom_; }
   QPushButton* OkButton() const { return oks_; }
   QPushButton* CancelButton() const { return scl_; }
-  QTimer& TimerResize() { return timer_resize_; }
+  QTimer& ResizeTimer() { return resize_timer_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -61,6 +61,6 @@ class WriteWindow : public QDialog {
   QPushButton* oks_;
   WriteProgContainer* write_prog_;
   WritePhantomContainer* write_phan_;
-  QTimer timer_resize_;
+  QTimer resize_timer_;
   carvelle::MidiState& midi_;  // the keyboard's toggles play through it
 };

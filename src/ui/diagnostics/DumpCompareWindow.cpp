@@ -20,7 +20,7 @@ DumpCompareWindow* DumpCompareWindow::Existing() {
 DumpCompareWindow::DumpCompareWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       scroll_bar1_(new QScrollBar(Qt::Vertical, this)),
-      stat_(new QLabel(QStringLiteral("Untitled"), this)) {
+      status_label_(new QLabel(QStringLiteral("Untitled"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("DebCompB"));
   setWindowTitle(QStringLiteral("Zone deb "));
@@ -40,10 +40,10 @@ DumpCompareWindow::DumpCompareWindow(QWidget* parent)
   scroll_bar1_->setTracking(false);
   scroll_bar1_->installEventFilter(this);
   connect(scroll_bar1_, &QScrollBar::valueChanged, this, [this](int value) { SelectBoth(value); });
-  stat_->setGeometry(7, 0, 547, 24);
-  QFont font = stat_->font();
+  status_label_->setGeometry(7, 0, 547, 24);
+  QFont font = status_label_->font();
   font.setPointSize(14);
-  stat_->setFont(font);
+  status_label_->setFont(font);
 }
 
 void DumpCompareWindow::Fill(const QByteArray& block) {
@@ -62,14 +62,14 @@ void DumpCompareWindow::Fill(const QByteArray& block) {
 }
 
 void DumpCompareWindow::Compare(qsizetype length) {
-  stat_->setText(QString());
+  status_label_->setText(QString());
   if (!filled_[1]) return;
   QString status;
   for (int n : carvelle::DebugText::DifferingOffsets(d_[0], d_[1], length)) {
     SelectBoth(n);
     status += QLatin1Char(' ') + QString::number(n);
   }
-  stat_->setText(status);
+  status_label_->setText(status);
 }
 
 void DumpCompareWindow::CompareMEM(const QByteArray& block) {

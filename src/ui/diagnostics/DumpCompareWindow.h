@@ -34,7 +34,7 @@ class DumpCompareWindow : public QWidget {
   int Trigger() const { return trig_; }
   QListWidget* ListB(int index) const { return list_b_[static_cast<size_t>(index)]; }
   QScrollBar* ScrollBar1() const { return scroll_bar1_; }
-  QLabel* StatusLabel() const { return stat_; }
+  QLabel* StatusLabel() const { return status_label_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,5 +50,5 @@ class DumpCompareWindow : public QWidget {
   std::array<bool, 2> filled_{false, false};
   std::array<QListWidget*, 2> list_b_{};
   QScrollBar* scroll_bar1_;
-  QLabel* stat_;
+  QLabel* status_label_;
 };

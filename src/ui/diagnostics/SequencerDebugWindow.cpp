@@ -97,7 +97,8 @@ SequencerDebugWindow::SequencerDebugWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       seq_list_(MakeList(this, kBand + 322, 517)),
       seq_vals_(MakeList(this, kBand + 8, 302)),
-      n_stat_(ValueLabel(this, QStringLiteral("Note no"), 135, kStatusTop, 223, 18, 12, false)),
+      note_status_label_(
+          ValueLabel(this, QStringLiteral("Note no"), 135, kStatusTop, 223, 18, 12, false)),
       note_hb_(ValueLabel(this, QStringLiteral("-"), 181, kValuesTop, 40, kValueHeight, 14, true)),
       note_no_(ValueLabel(this, QStringLiteral("-"), 135, kValuesTop, 40, kValueHeight, 14, true)),
       note_val_(ValueSlider(this, 235, 12, 108)),
@@ -183,7 +184,8 @@ void SequencerDebugWindow::SetCurrent(int track, int step) {
 }
 
 void SequencerDebugWindow::SetControls() {
-  n_stat_->setText(QStringLiteral("Step %1   Note %2").arg(cur_step_ + 1).arg(cur_note_ + 1));
+  note_status_label_->setText(
+      QStringLiteral("Step %1   Note %2").arg(cur_step_ + 1).arg(cur_note_ + 1));
   nogo_ = true;
   const int note = EditByte(text::SeqNoteByte(cur_note_, cur_step_));
   note_no_->setText(text::NoteCell(note));

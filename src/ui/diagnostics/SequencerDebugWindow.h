@@ -41,7 +41,7 @@ class SequencerDebugWindow : public QWidget {
   int CurNote() const { return cur_note_; }
   QTableWidget* SequenceList() const { return seq_list_; }
   QTableWidget* SequenceValues() const { return seq_vals_; }
-  QLabel* NoteStatus() const { return n_stat_; }
+  QLabel* NoteStatus() const { return note_status_label_; }
   QLabel* NoteHB() const { return note_hb_; }
   QLabel* NoteNo() const { return note_no_; }
   QLabel* NoteVel() const { return note_vel_; }
@@ -71,7 +71,7 @@ class SequencerDebugWindow : public QWidget {
   QTableWidget* seq_list_;
   QTableWidget* seq_vals_;
   std::array<QLabel*, 24> st_l_{};
-  QLabel* n_stat_;
+  QLabel* note_status_label_;
   QLabel* note_hb_;
   QLabel* note_no_;
   QSlider* note_val_;

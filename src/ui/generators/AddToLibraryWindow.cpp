@@ -28,8 +28,8 @@ AddToLibraryWindow::AddToLibraryWindow(QWidget* parent)
       e_text_(new QLineEdit(this)),
       categ1_(new QLabel(QStringLiteral("Program Category:"), this)),
       categ_(new QLabel(QStringLiteral("Category"), this)),
-      push_button1_(new QPushButton(QStringLiteral("Cancel"), this)),
-      push_button2_(new QPushButton(QStringLiteral("OK"), this)) {
+      cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)),
+      ok_button_(new QPushButton(QStringLiteral("OK"), this)) {
   setObjectName(QStringLiteral("AddToWin"));
   setWindowTitle(QString());
   setFixedSize(kWidth, kHeight);
@@ -46,17 +46,17 @@ AddToLibraryWindow::AddToLibraryWindow(QWidget* parent)
   const bool dark = palette().color(QPalette::Window).lightness() < 128;
   if (!dark) categ_->setStyleSheet(QStringLiteral("color: #000040;"));
   const QFont arial(QStringLiteral("Liberation Sans"), 11);
-  push_button1_->setGeometry(71, 83, 69, 22);
-  push_button2_->setGeometry(152, 83, 69, 22);
-  for (QPushButton* button : {push_button1_, push_button2_}) {
+  cancel_button_->setGeometry(71, 83, 69, 22);
+  ok_button_->setGeometry(152, 83, 69, 22);
+  for (QPushButton* button : {cancel_button_, ok_button_}) {
     button->setFont(arial);
     button->setAutoDefault(false);
   }
-  push_button2_->setDefault(true);
+  ok_button_->setDefault(true);
   categ_->installEventFilter(this);
   categ1_->installEventFilter(this);
-  connect(push_button1_, &QPushButton::clicked, this, [this] { close(); });
-  connect(push_button2_, &QPushButton::clicked, this, [this] { OK(); });
+  connect(cancel_button_, &QPushButton::clicked, this, [this] { close(); });
+  connect(ok_button_, &QPushButton::clicked, this, [this] { OK(); });
 }
 
 void AddToLibraryWindow::AddToLib(const ProgramRecord& program) {

@@ -35,8 +35,8 @@ class AddToLibraryWindow : public QWidget {
   QLineEdit* NameField() const { return e_text_; }
   QLabel* CategoryLabel() const { return categ_; }
   QLabel* CategoryCaption() const { return categ1_; }
-  QPushButton* CancelButton() const { return push_button1_; }  // Cancel
-  QPushButton* OkButton() const { return push_button2_; }  // OK
+  QPushButton* CancelButton() const { return cancel_button_; }  // Cancel
+  QPushButton* OkButton() const { return ok_button_; }          // OK
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +53,6 @@ class AddToLibraryWindow : public QWidget {
   QLineEdit* e_text_;
   QLabel* categ1_;
   QLabel* categ_;
-  QPushButton* push_button1_;
-  QPushButton* push_button2_;
+  QPushButton* cancel_button_;
+  QPushButton* ok_button_;
 };

@@ -216,7 +216,7 @@ void PatchMaker::PopulateList(int source) {
   sel_lab_->setText(fill->label);
 }
 
-void PatchMaker::TimerSendAction() { rules_->TimerSendAction(); }
+void PatchMaker::SendTimerAction() { rules_->SendTimerAction(); }
 
 void PatchMaker::ShowSelector(int column, int index) {
   GroupSourceRow* row = GroupPrg(column, index);

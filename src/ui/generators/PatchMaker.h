@@ -53,11 +53,11 @@ class PatchMaker : public QWidget {
   CommandButton* ButA(int index) const;
   LayerGrid* LayGrid() const { return grid_; }
   TextLabel* SelLab() const { return sel_lab_; }
-  QTimer* TimerSend() const { return &rules_->SendTimer(); }
+  QTimer* SendTimer() const { return &rules_->SendTimer(); }
   carvelle::PatchMakerRules& Rules() { return *rules_; }
 
   void PopulateList(int source);
-  void TimerSendAction();
+  void SendTimerAction();
   void ButFChanged(int index);
   // Selector `index` of `column` shows what the rules keep for it.
   void ShowSelector(int column, int index);

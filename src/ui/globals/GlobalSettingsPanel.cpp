@@ -274,7 +274,7 @@ void GlobalSettingsPanel::keyPressEvent(QKeyEvent* event) {
 
 // The reminder.
 
-GlbWarning::GlbWarning(QWidget* parent) : QDialog(parent) {
+GlobalModeReminder::GlobalModeReminder(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("GlbWarning"));
   setWindowTitle(QStringLiteral("Global Settings"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -298,8 +298,8 @@ GlbWarning::GlbWarning(QWidget* parent) : QDialog(parent) {
   connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-bool GlbWarning::Ask(QWidget* parent) {
-  GlbWarning window(parent);
+bool GlobalModeReminder::Ask(QWidget* parent) {
+  GlobalModeReminder window(parent);
   window.exec();
   return window.ticked;
 }

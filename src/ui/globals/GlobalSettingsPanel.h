@@ -126,11 +126,11 @@ class GlobalSettingsPanel : public QWidget {
 // The reminder shown when the global view is left: the instrument applies
 // global changes only after its own global mode is entered and left.
 // Modal; a fresh window (box cleared) at every showing.
-class GlbWarning : public QDialog {
+class GlobalModeReminder : public QDialog {
   Q_OBJECT
 
  public:
-  explicit GlbWarning(QWidget* parent = nullptr);
+  explicit GlobalModeReminder(QWidget* parent = nullptr);
 
   // Shows the reminder modally; true when "Don't show this again " was
   // ticked at any moment before it closed.

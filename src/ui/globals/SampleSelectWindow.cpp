@@ -144,7 +144,7 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, QWidget* paren
   connect(sample_grid, &ProgramGridCanvas::MouseDoubleClick, this, &QWidget::close);
   connect(instrument_mix, &KnobGroupCanvas::ParamChanged, this,
           &SampleSelectWindow::InstMixParamChanged);
-  connect(&receive_timer, &QTimer::timeout, this, &SampleSelectWindow::TimerRCAction);
+  connect(&receive_timer, &QTimer::timeout, this, &SampleSelectWindow::ReceiveTimerAction);
 
   background_picture = QImage(kLcdWidth, kLcdHeight, QImage::Format_ARGB32_Premultiplied);
   background_picture.fill(Qt::black);
@@ -292,7 +292,7 @@ void SampleSelectWindow::ReceivedSam() {
   SetButCaps();
 }
 
-void SampleSelectWindow::TimerRCAction() {
+void SampleSelectWindow::ReceiveTimerAction() {
   receive_timer.stop();
   receive_caption->hide();
   request_button->setEnabled(true);

@@ -59,7 +59,7 @@ class SampleSelectWindow : public QWidget {
   void ReceivedSam();
   // receive_timer's action: "Reveived" hidden, the request button enabled, the
   // buttons counted again.
-  void TimerRCAction();
+  void ReceiveTimerAction();
 
   // The handlers, public so that tests can drive what has no event of its
   // own in the offscreen platform (the group button's menu).

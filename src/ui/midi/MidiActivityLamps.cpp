@@ -22,9 +22,9 @@ MidiActivityLamps::MidiActivityLamps(QWidget* parent) : QWidget(parent) {
     timer->setInterval(kLitMs);
     timer->setSingleShot(true);
   }
-  connect(&in_timer, &QTimer::timeout, this, &MidiActivityLamps::TimerInAction);
-  connect(&out_timer, &QTimer::timeout, this, &MidiActivityLamps::TimerOutAction);
-  connect(&keyboard_timer, &QTimer::timeout, this, &MidiActivityLamps::TimerKbdAction);
+  connect(&in_timer, &QTimer::timeout, this, &MidiActivityLamps::InTimerAction);
+  connect(&out_timer, &QTimer::timeout, this, &MidiActivityLamps::OutTimerAction);
+  connect(&keyboard_timer, &QTimer::timeout, this, &MidiActivityLamps::KeyboardTimerAction);
 }
 
 void MidiActivityLamps::Light(bool& lamp, QTimer& timer, int x) {
@@ -60,9 +60,9 @@ void MidiActivityLamps::ShowActivity(carvelle::MidiActivity activity) {
 void MidiActivityLamps::TriggerIn() { Light(in_active, in_timer, kInX); }
 void MidiActivityLamps::TriggerOut() { Light(out_active, out_timer, kOutX); }
 void MidiActivityLamps::TriggerKbd() { Light(keyboard_active, keyboard_timer, kKbdX); }
-void MidiActivityLamps::TimerInAction() { Dark(in_active, in_timer, kInX); }
-void MidiActivityLamps::TimerOutAction() { Dark(out_active, out_timer, kOutX); }
-void MidiActivityLamps::TimerKbdAction() { Dark(keyboard_active, keyboard_timer, kKbdX); }
+void MidiActivityLamps::InTimerAction() { Dark(in_active, in_timer, kInX); }
+void MidiActivityLamps::OutTimerAction() { Dark(out_active, out_timer, kOutX); }
+void MidiActivityLamps::KeyboardTimerAction() { Dark(keyboard_active, keyboard_timer, kKbdX); }
 
 void MidiActivityLamps::paintEvent(QPaintEvent*) {
   QPainter painter(this);

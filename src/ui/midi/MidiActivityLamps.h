@@ -22,9 +22,9 @@ class MidiActivityLamps : public QWidget {
   void TriggerIn();
   void TriggerOut();
   void TriggerKbd();
-  void TimerInAction();
-  void TimerOutAction();
-  void TimerKbdAction();
+  void InTimerAction();
+  void OutTimerAction();
+  void KeyboardTimerAction();
 
   bool in_active = false;
   bool out_active = false;

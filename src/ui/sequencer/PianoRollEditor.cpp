@@ -173,14 +173,14 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, QWidget* parent)
   connect(auto_note_, &carvelle::LedCheckBase::Clicked, this, [this] { AutoNOTEClicked(); });
   connect(debug_, &CommandButton::Changed, this, [this] { SeqDebChanged(); });
   connect(request_, &CommandButton::Changed, this, [this] { SeqDebRChanged(); });
-  timer_cnt_.setSingleShot(true);
-  timer_cnt_.setInterval(5);
-  connect(&timer_cnt_, &QTimer::timeout, this, [this] { TimerCntAction(); });
-  timer_cnt_.start();
-  timer2_.setSingleShot(true);
-  timer2_.setInterval(7000);
-  connect(&timer2_, &QTimer::timeout, this, [this] { Timer2Action(); });
-  timer2_.start();
+  startup_timer_.setSingleShot(true);
+  startup_timer_.setInterval(5);
+  connect(&startup_timer_, &QTimer::timeout, this, [this] { StartupTimerAction(); });
+  startup_timer_.start();
+  info_clear_timer_.setSingleShot(true);
+  info_clear_timer_.setInterval(7000);
+  connect(&info_clear_timer_, &QTimer::timeout, this, [this] { InfoClearTimerAction(); });
+  info_clear_timer_.start();
 }
 
 PianoRollEditor::~PianoRollEditor() = default;
@@ -338,7 +338,7 @@ void PianoRollEditor::SeqDebRChanged() {
   InstrumentSysex::DumpRequest(midi_, kEditBufferRequest, 0, 0);
 }
 
-void PianoRollEditor::Timer2Action() { info_->setText(QString()); }
+void PianoRollEditor::InfoClearTimerAction() { info_->setText(QString()); }
 
 void PianoRollEditor::SqSSurfPositionChanged(int track, int left, int top) {
   velocity_->SetPosition(left);

@@ -66,9 +66,9 @@ class PianoRollEditor : public QWidget {
   // The hidden buttons: the sequencer bytes window, the edit-buffer request.
   void SeqDebChanged();
   void SeqDebRChanged();
-  // The timers' ticks: nothing, and clearing the info line.
-  void TimerCntAction() {}
-  void Timer2Action();
+  // The timers' ticks: nothing at start-up, and clearing the info line.
+  void StartupTimerAction() {}
+  void InfoClearTimerAction();
 
   // The children's reports.
   void SqSSurfPositionChanged(int track, int left, int top);
@@ -97,8 +97,8 @@ class PianoRollEditor : public QWidget {
   CommandButton* SeqDebR() const { return request_; }
   LabelledLedCheck* AutoNOTE() const { return auto_note_; }
   QLabel* InfoText() const { return info_; }
-  QTimer& TimerCnt() { return timer_cnt_; }
-  QTimer& Timer2() { return timer2_; }
+  QTimer& StartupTimer() { return startup_timer_; }
+  QTimer& InfoClearTimer() { return info_clear_timer_; }
 
   int view_layer = 0;
 
@@ -131,8 +131,8 @@ class PianoRollEditor : public QWidget {
   LabelledLedCheck* auto_note_;
   CommandButton* debug_;
   CommandButton* request_;
-  QTimer timer_cnt_;
-  QTimer timer2_;
+  QTimer startup_timer_;
+  QTimer info_clear_timer_;
   QImage picture;
   int gwidth = 0;
   int grid_height = 0;

@@ -141,11 +141,11 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequence
     cap->InitializeMe(QString(), QStringLiteral("System"), 12, true, 0, QColor(0, 0, 0), QColor(0xF3, 0xF3, 0xF3),
                       false);
   }
-  stat_ = new SimpleLabel(this);
-  stat_->setGeometry(27, -51, 328, 16);
-  stat_->InitializeMe(QString(), QStringLiteral("System"), 12, true, 0, QColor(0, 0, 0), QColor(0xF3, 0xF3, 0xF3),
-                      true);
-  stat_->hide();
+  status_label_ = new SimpleLabel(this);
+  status_label_->setGeometry(27, -51, 328, 16);
+  status_label_->InitializeMe(QString(), QStringLiteral("System"), 12, true, 0, QColor(0, 0, 0),
+                              QColor(0xF3, 0xF3, 0xF3), true);
+  status_label_->hide();
 
   status_timer_.setSingleShot(true);
   status_timer_.setInterval(kStatusPeriodMs);
@@ -193,16 +193,16 @@ void SequencerFunctionsDialog::ApplyFunction(const QString& name) {
 
 void SequencerFunctionsDialog::Warning(bool done) {
   if (done) return;
-  stat_->show();
-  stat_->Caption(QString::fromLatin1(kNoTrack));
+  status_label_->show();
+  status_label_->Caption(QString::fromLatin1(kNoTrack));
   status_timer_.start();
-  stat_->move(stat_->x(), kStatusTop);
+  status_label_->move(status_label_->x(), kStatusTop);
 }
 
 void SequencerFunctionsDialog::HideStatus() {
-  stat_->hide();
-  stat_->Caption(QString());
-  stat_->move(stat_->x(), kStatusHiddenTop);
+  status_label_->hide();
+  status_label_->Caption(QString());
+  status_label_->move(status_label_->x(), kStatusHiddenTop);
 }
 
 void SequencerFunctionsDialog::List2CellClick(int row) {

@@ -51,7 +51,7 @@ class SequencerFunctionsDialog : public QWidget {
   HorizontalScrollBar* ScrEnd() const { return scr_end_; }
   SimpleLabel* StartCap() const { return start_cap_; }
   SimpleLabel* EndCap() const { return end_cap_; }
-  SimpleLabel* StatusLabel() const { return stat_; }
+  SimpleLabel* StatusLabel() const { return status_label_; }
   CommandButton* OkButton() const { return ok_; }
   QTimer& StatusTimer() { return status_timer_; }
 
@@ -84,6 +84,6 @@ class SequencerFunctionsDialog : public QWidget {
   HorizontalScrollBar* scr_end_;
   SimpleLabel* start_cap_;
   SimpleLabel* end_cap_;
-  SimpleLabel* stat_;
+  SimpleLabel* status_label_;
   QTimer status_timer_;
 };

@@ -23,7 +23,7 @@ EditorWindow* StartRunningProgram(ApplicationShell& shell) {
   // The intro shows 200 ms after the window: stopped before any event is
   // handled, so that no test (nor its pictures) depends on how fast the
   // machine reached this line.
-  window->TimerIntr().stop();
+  window->IntroTimer().stop();
   // The offscreen screen is 800 x 600, smaller than a first start's window
   // on a desktop screen: the window gets that size, a whole page.
   window->resize(window->FullPageSize());
@@ -53,10 +53,10 @@ void RunTransmitWindow(int max_ticks, const std::function<void()>& each_tick) {
     if (each_tick) each_tick();
     if (session.FireTimer().isActive()) {
       session.FireTimer().stop();
-      session.TimerFireTAction();
+      session.FireTimerAction();
     } else if (session.CloseTimer().isActive()) {
       session.CloseTimer().stop();
-      session.TimerCloseTAction();
+      session.CloseTimerAction();
     } else {
       return;
     }

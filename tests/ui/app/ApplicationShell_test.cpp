@@ -188,11 +188,11 @@ TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceThe
   window->WhenIntroGone([&reported] { ++reported; });
   QCoreApplication::processEvents();
   EXPECT_EQ(reported, 0);
-  window->TimerIntrAction();
-  window->IntroPanel()->TimerStart().stop();
+  window->IntroTimerAction();
+  window->IntroPanel()->IntroTickTimer().stop();
   QCoreApplication::processEvents();
   EXPECT_EQ(reported, 0);
-  window->IntroPanel()->TimerCloseAction();
+  window->IntroPanel()->CloseTimerAction();
   QCoreApplication::processEvents();
   EXPECT_EQ(reported, 1);
   AnswerQuit(false);

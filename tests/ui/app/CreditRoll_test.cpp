@@ -37,9 +37,9 @@ TEST_F(CreditRollTest, IntroShowsTheMainWindowThenAsksForTheEditBuffer) {
   EXPECT_TRUE(panel_->isVisible());
   EXPECT_EQ(panel_->geometry(), QRect(0, 0, 1074, 740));
   EXPECT_FALSE(panel_->KvoButOK()->isVisible());
-  EXPECT_EQ(panel_->TimerCredit().interval(), 80);
-  EXPECT_TRUE(panel_->TimerStart().isActive());
-  for (int i = 0; i < 3; ++i) panel_->TimerCreditAction();
+  EXPECT_EQ(panel_->RollTimer().interval(), 80);
+  EXPECT_TRUE(panel_->IntroTickTimer().isActive());
+  for (int i = 0; i < 3; ++i) panel_->RollTimerAction();
   Shot("IntroCon_intro");
 
   // The intro cannot be closed with the mouse.
@@ -47,16 +47,16 @@ TEST_F(CreditRollTest, IntroShowsTheMainWindowThenAsksForTheEditBuffer) {
   QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(panel_->isVisible());
 
-  for (int tick = 1; tick <= 5; ++tick) panel_->TimerStartAction();  // 400 .. 2000 ms
+  for (int tick = 1; tick <= 5; ++tick) panel_->IntroTickTimerAction();  // 400 .. 2000 ms
   EXPECT_TRUE(events_.isEmpty());
-  panel_->TimerStartAction();  // 2400 ms
+  panel_->IntroTickTimerAction();  // 2400 ms
   EXPECT_EQ(events_, QStringList{"show main window"});
-  EXPECT_FALSE(panel_->TimerStart().isActive());
-  EXPECT_FALSE(panel_->TimerCredit().isActive());
-  EXPECT_TRUE(panel_->TimerClose().isActive());
-  EXPECT_EQ(panel_->TimerClose().interval(), 150);
+  EXPECT_FALSE(panel_->IntroTickTimer().isActive());
+  EXPECT_FALSE(panel_->RollTimer().isActive());
+  EXPECT_TRUE(panel_->CloseTimer().isActive());
+  EXPECT_EQ(panel_->CloseTimer().interval(), 150);
 
-  panel_->TimerCloseAction();  // 2550 ms
+  panel_->CloseTimerAction();  // 2550 ms
   EXPECT_EQ(events_, (QStringList{"show main window", "request edit buffer"}));
   EXPECT_FALSE(panel_->isVisible());
 }
@@ -67,7 +67,7 @@ TEST_F(CreditRollTest, AboutBoxClosesOnTheSecondPressOrOk) {
   EXPECT_EQ(panel_->UrlCaption()->text(), "https://www.example.com/carvelle");
   EXPECT_EQ(panel_->KvoButOK()->pos(),
             QPoint(panel_->splash_left + 615, panel_->splash_top + 430));
-  EXPECT_EQ(panel_->TimerCredit().interval(), 120);
+  EXPECT_EQ(panel_->RollTimer().interval(), 120);
   Shot("IntroCon_about");
 
   QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(3, 3));

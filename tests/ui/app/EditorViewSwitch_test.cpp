@@ -95,7 +95,7 @@ class ViewSwitch : public ::testing::Test {
     window->resize(1024, 746 + window->menuBar()->height());
     EXPECT_EQ(window->EditArea()->size(), QSize(1024, 746));
     // The intro has run: its timer does not fire in a reminder's event loop.
-    window->TimerIntrAction();
+    window->IntroTimerAction();
     window->IntroPanel()->HideMe();
     rig.SentSysex();
     log.Watch(window->TopFrameView(), "DSPL");
@@ -119,7 +119,7 @@ class ViewSwitch : public ::testing::Test {
   // Answers the next global-settings reminder with OK and writes it down.
   void AnswerReminder() {
     QTimer::singleShot(0, [this] {
-      auto* reminder = qobject_cast<GlbWarning*>(QApplication::activeModalWidget());
+      auto* reminder = qobject_cast<GlobalModeReminder*>(QApplication::activeModalWidget());
       if (reminder == nullptr) return;
       log.lines << "GlbWarning";
       reminder->ok_button->click();

@@ -20,7 +20,7 @@
 #include "services/LibraryStore.h"
 #include "services/PhantomFiles.h"
 #include "services/PhantomRows.h"
-#include "services/WinPrgSendQueue.h"
+#include "services/ProgramWriteQueue.h"
 #include "support/FileRig.h"
 #include "support/FreshState.h"
 #include "support/SessionForTest.h"

@@ -227,18 +227,18 @@ TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
 TEST_F(EditorWindowTest, IntroEndsWithTheFirstEditBufferRequest) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  window->TimerIntr().stop();
-  window->TimerIntrAction();  // 200 ms after opening
+  window->IntroTimer().stop();
+  window->IntroTimerAction();  // 200 ms after opening
   CreditRoll* intro = window->IntroPanel();
   EXPECT_TRUE(intro->isVisible());
   EXPECT_EQ(intro->size(), window->size());
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     window->grab().save(carvelle_test::ShotsFolder() + "/EditX_intro.png");
   }
-  for (int tick = 0; tick < 6; ++tick) intro->TimerStartAction();
+  for (int tick = 0; tick < 6; ++tick) intro->IntroTickTimerAction();
   window->EditBufferRequestTimer().stop();
-  intro->TimerClose().stop();  // its action is driven here, not by the clock
-  intro->TimerCloseAction();
+  intro->CloseTimer().stop();  // its action is driven here, not by the clock
+  intro->CloseTimerAction();
   EXPECT_FALSE(intro->isVisible());
   ASSERT_TRUE(window->EditBufferRequestTimer().isActive());
   window->EditBufferRequestTimer().stop();

@@ -116,7 +116,7 @@ class RecordedMidi : public ::testing::Test {
     if (CurrentProgram::State().receiving) carvelle::Receiver().Close();
     TransmitWindow::Get().hide();
     carvelle::Receiver().PacingTimer().stop();
-    carvelle::Receiver().TimerREC().stop();
+    carvelle::Receiver().ReplyTimer().stop();
     ReceiveWindow::Get().hide();
     WriteWindow::Get(carvelle_test::SessionMidi()).hide();
     EditBufferRequests::AnswerTimer().stop();

@@ -132,9 +132,9 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   EXPECT_EQ(controls.front(), Hex("B0 7B 00"));
   EXPECT_EQ(controls.back(), Hex("BF 7B 00"));
   EXPECT_EQ(snap->StatusLabel()->text(), "Sent: Snap 3");
-  EXPECT_TRUE(snap->TimerStat().isActive());
-  snap->TimerStat().stop();
-  snap->TimerStatAction();
+  EXPECT_TRUE(snap->StatusTimer().isActive());
+  snap->StatusTimer().stop();
+  snap->StatusTimerAction();
   EXPECT_TRUE(snap->StatusLabel()->text().isEmpty());
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     snap->grab().save(carvelle_test::ShotsFolder() + "/SNAP.png");

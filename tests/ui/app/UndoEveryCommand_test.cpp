@@ -343,8 +343,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [] {
                    PatchMaker& pm = *PatchMaker::Existing();
                    Click(pm.LayGrid(), QPoint(100, 46 + 35));  // a row's lower half: its layer B
-                   pm.TimerSend()->stop();
-                   pm.TimerSendAction();
+                   pm.SendTimer()->stop();
+                   pm.SendTimerAction();
                  },
                  "Patch Maker"};
     case EditCommand::kMorph:

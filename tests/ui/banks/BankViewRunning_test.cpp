@@ -44,7 +44,7 @@
 #include "ui/banks/ProgramSlotMenu.h"
 #include "ui/banks/StagedBanksWindow.h"
 #include "ui/banks/StoredBankLists.h"
-#include "ui/banks/WinPrgSend.h"
+#include "ui/banks/WriteQueueWindow.h"
 #include "ui/midi/MidiActivityLamps.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ProgramSearchCombo.h"
@@ -132,7 +132,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EditorWindow* window = shell.MainWindow();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  window->TimerIntr().stop();
+  window->IntroTimer().stop();
   ChoosingPresenter menu;
   carvelle::InstallMenuPresenter(&menu);
 
@@ -212,7 +212,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   instrument.SendRaw(SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(3, 3)));
   rig.midi().service().DeliverPending();
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit_before);
-  ProgramExchange::TimerEXAction();  // 500 ms later
+  ProgramExchange::GuardTimerAction();  // 500 ms later
   const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
   instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
   rig.midi().service().DeliverPending();
@@ -236,7 +236,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(instrument.Stored(2, 4), Stored(EditorMemory::State().stored_banks[2][4]));
   EXPECT_FALSE(ProgramExchange::Drag().drag_replaces);
   StoredProgramList::SetDragRunner(nullptr);
-  ProgramExchange::TimerEXAction();
+  ProgramExchange::GuardTimerAction();
 
   // Right-click > Rename, typed keys, Return: the instrument's slot holds
   // the 20-byte name.
@@ -260,9 +260,9 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
     // lit or not would depend on how fast the test ran.
     const auto save = [&](const QString& file) {
       MidiActivityLamps& lamps = *window->TopFrameView()->MidiLamps();
-      lamps.TimerInAction();
-      lamps.TimerOutAction();
-      lamps.TimerKbdAction();
+      lamps.InTimerAction();
+      lamps.OutTimerAction();
+      lamps.KeyboardTimerAction();
       window->grab().save(folder + file);
     };
     const struct {
@@ -300,7 +300,7 @@ class RunningBankView : public ::testing::Test {
     window_ = shell_.MainWindow();
     window_->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window_));
-    window_->TimerIntr().stop();
+    window_->IntroTimer().stop();
     window_->Menu()->Item("FileProgramBanks")->trigger();
     bar_ = window_->BankLists();
     rig_.midi().service().DeliverPending();
@@ -440,7 +440,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
 
   QString question;
   QTimer::singleShot(0, [&question] {
-    WinPrgSend& queue = WinPrgSend::Get();
+    WriteQueueWindow& queue = WriteQueueWindow::Get();
     ASSERT_TRUE(queue.isVisible());
     question = queue.LabelB()->text();
     QTest::mouseClick(queue.PushOK(), Qt::LeftButton);  // one program: sent, the window closes
@@ -448,7 +448,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   menu.choice = carvelle::kSlotMenuPaste;
   QTest::mouseClick(bar_->BankHolder()->List(1), Qt::RightButton, {}, RowCentre(4));
   EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
-  EXPECT_FALSE(WinPrgSend::Get().isVisible());
+  EXPECT_FALSE(WriteQueueWindow::Get().isVisible());
   rig_.midi().service().DeliverPending();
   EXPECT_EQ(EditorMemory::State().stored_banks[1][4].Data(), copied);
   EXPECT_EQ(instrument_.Stored(1, 4), Stored(EditorMemory::State().stored_banks[1][4]));

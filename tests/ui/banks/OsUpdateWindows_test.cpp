@@ -48,9 +48,9 @@ class OsUpdate : public ::testing::Test {
     carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi());
   }
   ~OsUpdate() override {
-    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).TimerE().stop();
-    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).TimerHold().stop();
-    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).TimerSend().stop();
+    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).EndTimer().stop();
+    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).HoldTimer().stop();
+    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).SendTimer().stop();
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).ArmTimer().stop();
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).hide();
     OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).hide();
@@ -146,33 +146,33 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   for (int m = 0; m < 300; ++m) {
     SCOPED_TRACE(m);
     if (m > 0) {
-      ASSERT_TRUE(sender.TimerSend().isActive());
-      EXPECT_EQ(sender.TimerSend().interval(), DumpPacing::State().spool_period_ms);
-      sender.TimerSend().stop();
+      ASSERT_TRUE(sender.SendTimer().isActive());
+      EXPECT_EQ(sender.SendTimer().interval(), DumpPacing::State().spool_period_ms);
+      sender.SendTimer().stop();
       sender.SendNextMessage();
     }
     ASSERT_EQ(Sent(), file.mid(qsizetype{m} * 1000, 1000));
     EXPECT_EQ(sender.HoldBar()->value(), m + 1);
-    EXPECT_FALSE(sender.TimerHold().isActive());
+    EXPECT_FALSE(sender.HoldTimer().isActive());
   }
-  sender.TimerSend().stop();
+  sender.SendTimer().stop();
   sender.SendNextMessage();
   EXPECT_TRUE(Sent().isEmpty());
   EXPECT_EQ(sender.HoldBar()->maximum(), 30);
-  ASSERT_TRUE(sender.TimerHold().isActive());
+  ASSERT_TRUE(sender.HoldTimer().isActive());
   // While the instrument takes the update in, the window takes no input.
   QTest::keyClick(&sender, Qt::Key_Escape);
   EXPECT_TRUE(sender.isVisible());
   for (int second = 1; second <= 30; ++second) {
-    EXPECT_FALSE(sender.TimerE().isActive());
-    sender.TimerHoldAction();
+    EXPECT_FALSE(sender.EndTimer().isActive());
+    sender.HoldTimerAction();
     EXPECT_EQ(sender.HoldBar()->value(), second);
   }
-  EXPECT_FALSE(sender.TimerHold().isActive());
-  ASSERT_TRUE(sender.TimerE().isActive());
-  EXPECT_EQ(sender.TimerE().interval(), 10000);
-  sender.TimerE().stop();
-  sender.TimerEAction();
+  EXPECT_FALSE(sender.HoldTimer().isActive());
+  ASSERT_TRUE(sender.EndTimer().isActive());
+  EXPECT_EQ(sender.EndTimer().interval(), 10000);
+  sender.EndTimer().stop();
+  sender.EndTimerAction();
   EXPECT_FALSE(sender.isVisible());
   EXPECT_FALSE(OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).isVisible());
   EXPECT_EQ(carvelle_test::SessionMidi().transfer.os_update_bytes, file);  // kept after the update

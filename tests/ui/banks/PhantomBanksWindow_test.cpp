@@ -142,8 +142,8 @@ TEST_F(PhantomBanksWindowTest, SendMarkSendsTheProgramAndShowsItInTheStatusLine)
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), TransferRig::EditorProgram(0, 5));
   EXPECT_TRUE(panel()->StatusLabel()->text().startsWith("Sent: Ed 0 5"))
       << panel()->StatusLabel()->text().toStdString();
-  EXPECT_TRUE(panel()->TimerStat().isActive());
-  panel()->TimerStatAction();
+  EXPECT_TRUE(panel()->StatusTimer().isActive());
+  panel()->StatusTimerAction();
   EXPECT_EQ(panel()->StatusLabel()->text(), "");
 }
 

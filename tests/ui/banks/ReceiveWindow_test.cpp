@@ -67,9 +67,9 @@ class BankReceive : public ::testing::Test {
   }
 
   void FireTimeout() {
-    ASSERT_TRUE(carvelle::Receiver().TimerREC().isActive());
-    carvelle::Receiver().TimerREC().stop();
-    carvelle::Receiver().TimerRECAction();
+    ASSERT_TRUE(carvelle::Receiver().ReplyTimer().isActive());
+    carvelle::Receiver().ReplyTimer().stop();
+    carvelle::Receiver().ReplyTimerAction();
   }
 
   TransferRig rig_;
@@ -91,8 +91,8 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   EXPECT_EQ(window_.StatusLabel()->text(), "Requesting Program Bank User 1");
   // The first request is watched too, for as long as a dump takes on a
   // 5-pin MIDI link.
-  EXPECT_TRUE(carvelle::Receiver().TimerREC().isActive());
-  EXPECT_EQ(carvelle::Receiver().TimerREC().interval(), carvelle::ReplyTimeoutMs(4690));
+  EXPECT_TRUE(carvelle::Receiver().ReplyTimer().isActive());
+  EXPECT_EQ(carvelle::Receiver().ReplyTimer().interval(), carvelle::ReplyTimeoutMs(4690));
   EXPECT_EQ(TakeRequests(), (Requests{{0, 0}}));
 
   Drive(40);
@@ -155,7 +155,7 @@ TEST_F(BankReceive, ASilentInstrumentBringsTheQuestionAndOkAsksForTheSameSlotAga
   FireTimeout();
   EXPECT_EQ(rig_.asker.Texts().back(), "Data not received or received incomplete - request again?");
   EXPECT_EQ(TakeRequests(), (Requests{{2, 5}}));
-  EXPECT_TRUE(carvelle::Receiver().TimerREC().isActive());
+  EXPECT_TRUE(carvelle::Receiver().ReplyTimer().isActive());
   Drive();
   EXPECT_FALSE(window_.isVisible());
   for (int slot = 0; slot < 128; ++slot) ASSERT_EQ(rig_.Stored(2, slot), rig_.Instrument(2, slot));
@@ -198,7 +198,7 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   rig_.asker.answers = {carvelle::Answer::kCancel};
   FireTimeout();
   EXPECT_FALSE(carvelle::Receiver().PacingTimer().isActive());
-  EXPECT_FALSE(carvelle::Receiver().TimerREC().isActive());
+  EXPECT_FALSE(carvelle::Receiver().ReplyTimer().isActive());
   Drive();
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(window_.isVisible());

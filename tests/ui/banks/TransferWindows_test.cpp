@@ -11,13 +11,13 @@
 
 #include "services/BankTransmit.h"
 #include "services/BankTransmitCommands.h"
-#include "services/WinPrgSendQueue.h"
+#include "services/ProgramWriteQueue.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/RunningProgram.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/TransmitWindow.h"
-#include "ui/banks/WinPrgSend.h"
+#include "ui/banks/WriteQueueWindow.h"
 
 namespace {
 
@@ -33,13 +33,13 @@ class TransferWindows : public ::testing::Test {
  protected:
   TransferWindows() {
     TransmitWindow::SetWaitForClose(false);
-    WinPrgSend::SetWaitForClose(false);
+    WriteQueueWindow::SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
-    carvelle::ConnectWriteQueueWindow(WinPrgSend::Get());
+    carvelle::ConnectWriteQueueWindow(WriteQueueWindow::Get());
   }
   ~TransferWindows() override {
     TransmitWindow::Get().hide();
-    WinPrgSend::Get().hide();
+    WriteQueueWindow::Get().hide();
   }
   TransferRig rig_;
 };
@@ -94,16 +94,16 @@ TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
 }
 
 TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
-  WinPrgSend& window = WinPrgSend::Get();
+  WriteQueueWindow& window = WriteQueueWindow::Get();
   std::vector<ProgramRecord> clipboard(3);
   for (int k = 0; k < 3; ++k) (void)clipboard[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
   carvelle::WriteQueue().ExePasteToProgramBank(1, 4, 6, "Write/Replace Programs: ",
                                                 "U2  P5  . . . U2  P7 in the Bank?", clipboard);
   ASSERT_TRUE(window.isVisible());
-  EXPECT_EQ(window.height(), WinPrgSend::kCollapsedHeight);
+  EXPECT_EQ(window.height(), WriteQueueWindow::kCollapsedHeight);
   Shot(window, "WinPrgSend_collapsed");
   QTest::mouseClick(window.PushMORE(), Qt::LeftButton);
-  EXPECT_EQ(window.height(), WinPrgSend::kExpandedHeight);
+  EXPECT_EQ(window.height(), WriteQueueWindow::kExpandedHeight);
   EXPECT_TRUE(window.LB()->isVisible());
 
   QTest::mouseClick(window.PushOK(), Qt::LeftButton);

@@ -199,11 +199,11 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   EXPECT_EQ(Edit(oscillator), 0x0B);
   EXPECT_EQ(Edit(kLayerSize + 100), 0x0B);
   EXPECT_EQ(pm.GroupPrg(1, 7)->program_number, 1);  // the B column follows for display
-  EXPECT_TRUE(pm.TimerSend()->isActive());
+  EXPECT_TRUE(pm.SendTimer()->isActive());
   EXPECT_TRUE(Dumps().empty());
 
-  pm.TimerSend()->stop();
-  pm.TimerSendAction();
+  pm.SendTimer()->stop();
+  pm.SendTimerAction();
   const auto dumps = Dumps();
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
@@ -215,10 +215,10 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   instrument.ClearReceived();
   for (int step = 0; step < 10; ++step) Wheel(pm.GroupPrg(0, 5), QPoint(0, 1));
   EXPECT_EQ(pm.GroupPrg(0, 5)->program_number, 10);
-  EXPECT_TRUE(pm.TimerSend()->isActive());
+  EXPECT_TRUE(pm.SendTimer()->isActive());
   EXPECT_TRUE(Dumps().empty());
-  pm.TimerSend()->stop();
-  pm.TimerSendAction();
+  pm.SendTimer()->stop();
+  pm.SendTimerAction();
   EXPECT_EQ(Dumps().size(), 1u);
 }
 
@@ -226,7 +226,7 @@ TEST_F(SoundToolWindows, ClosingThePatchMakerSendsAWaitingDump) {
   Trigger("SoundGeneratorsPatchMaker");
   PatchMaker& pm = *PatchMaker::Existing();
   Wheel(pm.GroupPrg(0, 2), QPoint(0, 1));
-  ASSERT_TRUE(pm.TimerSend()->isActive());
+  ASSERT_TRUE(pm.SendTimer()->isActive());
   pm.close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(PatchMaker::Existing(), nullptr);

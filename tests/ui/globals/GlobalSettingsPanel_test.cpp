@@ -51,7 +51,7 @@ constexpr int kGlobalView = 6;
 struct ReminderAnswer {
   void Arm(bool tick) {
     QTimer::singleShot(0, [this, tick] {
-      auto* reminder = qobject_cast<GlbWarning*>(QApplication::activeModalWidget());
+      auto* reminder = qobject_cast<GlobalModeReminder*>(QApplication::activeModalWidget());
       if (reminder == nullptr) return;
       ++seen;
       text = reminder->message_label->text();
@@ -87,7 +87,7 @@ class GlobalView : public ::testing::Test {
   GlobalSettingsPanel& panel() { return *window->GlbC(); }
   // Shows the global view by a click on the GLOBALS button.
   void ClickGlobals() {
-    QTest::mouseClick(window->TopFrameView()->ParamBar()->Button(5), Qt::LeftButton, {},
+    QTest::mouseClick(window->TopFrameView()->SectionBarView()->Button(5), Qt::LeftButton, {},
                       QPoint(20, 8));
   }
   // A click at (x, y) of the panel, in real events.

@@ -144,7 +144,7 @@ TEST_F(SampleBrowser, ReceivedListIsAnnouncedUntilTheTimerTicks) {
   EXPECT_TRUE(browser.receive_timer.isActive());
   EXPECT_EQ(browser.category_buttons[5]->caption_text, "Drums (7)");
   EXPECT_FALSE(browser.request_button->isEnabled());
-  browser.TimerRCAction();
+  browser.ReceiveTimerAction();
   EXPECT_FALSE(browser.receive_caption->isVisible());
   EXPECT_TRUE(browser.request_button->isEnabled());
 }

@@ -44,7 +44,7 @@ class PianoTest : public ::testing::Test {
     window = shell.MainWindow();
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    window->TimerIntr().stop();
+    window->IntroTimer().stop();
     rig.SentControls();
     rig.SentSysex();
   }
@@ -245,11 +245,11 @@ TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
   keys.Set(8, true);
   QTest::keyClick(window, Qt::Key_C);
   QTest::keyClick(window, Qt::Key_C);  // auto-repeat
-  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).NoteTimerAction();
   EXPECT_EQ(rig.SentControls(), Controls({"90 34 64"}));
   EXPECT_TRUE(piano->grand_piano->IsDown(52 - 36));
   keys.Set(8, false);
-  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerNoteAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).NoteTimerAction();
   EXPECT_EQ(rig.SentControls(), Controls({"80 34 64"}));
   EXPECT_FALSE(piano->grand_piano->IsDown(52 - 36));
   EXPECT_FALSE(MidiSetupTimers::Get(carvelle_test::SessionMidi()).note_timer.isActive());

@@ -21,7 +21,7 @@
 #include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramListViews.h"
-#include "services/WinPrgSendQueue.h"
+#include "services/ProgramWriteQueue.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
 #include "support/SessionForTest.h"

@@ -93,13 +93,13 @@ TEST_F(MidiSetup, PortsComingAndGoingAreListedAgain) {
   MidiSetupTimers::Poll(carvelle_test::SessionMidi());
   rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort, QStringLiteral("New:In")},
                           {MidiTestRig::kInstrumentPort, kOther});
-  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConnAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).ConnectionWatchTimerAction();
   EXPECT_EQ(window_->in_port_list->count(), 3);
   EXPECT_EQ(window_->in_port_list->port_names[2], "New:In");
   EXPECT_EQ(window_->in_port_list->SelectedRow(), 0);
   // The instrument's port goes away: the list shows no connection.
   rig_.service().SetPorts({MidiTestRig::kKeyboardPort}, {kOther});
-  MidiSetupTimers::Get(carvelle_test::SessionMidi()).TimerConnAction();
+  MidiSetupTimers::Get(carvelle_test::SessionMidi()).ConnectionWatchTimerAction();
   EXPECT_EQ(window_->in_port_list->count(), 1);
   EXPECT_EQ(window_->in_port_list->SelectedRow(), -1);
   EXPECT_EQ(window_->out_port_list->SelectedRow(), -1);
@@ -209,7 +209,7 @@ TEST(MidiLights, FlashOnTrafficAndGoDarkByTheirTimers) {
   EXPECT_EQ(colour_at(32), QColor(0xBA, 0xDC, 0x45));
   EXPECT_EQ(colour_at(0), dark);
 
-  lights.TimerOutAction();  // 500 ms later
+  lights.OutTimerAction();  // 500 ms later
   EXPECT_FALSE(lights.out_active);
   EXPECT_EQ(colour_at(32), dark);
 

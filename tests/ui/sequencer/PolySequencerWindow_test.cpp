@@ -78,7 +78,7 @@ class RunningSequencer : public ::testing::Test {
     StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
     shell.Start();
     window = shell.MainWindow();
-    window->TimerIntr().stop();
+    window->IntroTimer().stop();
     LoadSequence(0, 72);
     LoadSequence(1, 43);
     SequencerEditorState::State().current_track = 0;

@@ -26,7 +26,7 @@ void ParameterWidget::SetValueSilently(int value) {
   current_value = v;
   // The text of the value shown, not of the one asked for: a knob held at
   // its end must not read a number beyond it.
-  value_text = ProgramParameters::SndValDes(text_kind, v);
+  value_text = ProgramParameters::ValueText(text_kind, v);
   if (control_type == kKindKnob) knob_index = GetValueK(v);
   if (control_type == kKindSlider) MoveSlider(v);
   if (control_type != kKindDataOnly) Paint();

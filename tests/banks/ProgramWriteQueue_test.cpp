@@ -1,4 +1,4 @@
-#include "services/WinPrgSendQueue.h"
+#include "services/ProgramWriteQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WinPrgSendQueue.h"
+#include "services/ProgramWriteQueue.h"
 #include "ui/widgets/SessionDialog.h"
 
 class QLabel;
@@ -13,8 +13,8 @@ class QSlider;
 // the interval slider, the list of lines sent and DONE. It shows what
 // carvelle::WriteQueue() announces (connected by
 // carvelle::ConnectWriteQueueWindow) and forwards its events there. Created
-// once (WinPrgSend::Get), hidden when the queue ends, alive until quit.
-class WinPrgSend : public carvelle::SessionDialog<WinPrgSend> {
+// once (WriteQueueWindow::Get), hidden when the queue ends, alive until quit.
+class WriteQueueWindow : public carvelle::SessionDialog<WriteQueueWindow> {
   Q_OBJECT
 
  public:
@@ -22,7 +22,7 @@ class WinPrgSend : public carvelle::SessionDialog<WinPrgSend> {
   static constexpr int kCollapsedHeight = 90;
   static constexpr int kExpandedHeight = 400;
 
-  static WinPrgSend& Get();
+  static WriteQueueWindow& Get();
 
   // What the queue announces.
   void SetLabelA(const QString& text);
@@ -50,7 +50,7 @@ class WinPrgSend : public carvelle::SessionDialog<WinPrgSend> {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  explicit WinPrgSend(QWidget* parent = nullptr);
+  explicit WriteQueueWindow(QWidget* parent = nullptr);
 
   QLabel* label_a_;
   QLabel* label_b_;

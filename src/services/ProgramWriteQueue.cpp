@@ -1,4 +1,4 @@
-#include "services/WinPrgSendQueue.h"
+#include "services/ProgramWriteQueue.h"
 
 #include "format/SessionState.h"
 #include "io/ResourceFiles.h"

@@ -1,4 +1,4 @@
-#include "ui/banks/WinPrgSend.h"
+#include "ui/banks/WriteQueueWindow.h"
 
 #include <QFont>
 #include <QLabel>
@@ -9,11 +9,11 @@
 
 #include "ui/widgets/SingleWindow.h"
 
-WinPrgSend& WinPrgSend::Get() {
-  return carvelle::SingleWindow<WinPrgSend>::Get([] { return new WinPrgSend(); });
+WriteQueueWindow& WriteQueueWindow::Get() {
+  return carvelle::SingleWindow<WriteQueueWindow>::Get([] { return new WriteQueueWindow(); });
 }
 
-WinPrgSend::WinPrgSend(QWidget* parent)
+WriteQueueWindow::WriteQueueWindow(QWidget* parent)
     : SessionDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       label_a_(new QLabel(QStringLiteral("-"), this)),
       label_b_(new QLabel(QStringLiteral("-"), this)),
@@ -70,34 +70,34 @@ WinPrgSend::WinPrgSend(QWidget* parent)
   connect(tm_, &QSlider::valueChanged, this, [&queue](int value) { queue.TmValueChanged(value); });
 }
 
-void WinPrgSend::SetLabelA(const QString& text) { label_a_->setText(text); }
+void WriteQueueWindow::SetLabelA(const QString& text) { label_a_->setText(text); }
 
-void WinPrgSend::SetLabelB(const QString& text) { label_b_->setText(text); }
+void WriteQueueWindow::SetLabelB(const QString& text) { label_b_->setText(text); }
 
-void WinPrgSend::ClearList() { lb_->clear(); }
+void WriteQueueWindow::ClearList() { lb_->clear(); }
 
-void WinPrgSend::AddListRow(const QString& text) { lb_->addItem(text); }
+void WriteQueueWindow::AddListRow(const QString& text) { lb_->addItem(text); }
 
-void WinPrgSend::SetDoneVisible(bool visible) { but_done_->setVisible(visible); }
+void WriteQueueWindow::SetDoneVisible(bool visible) { but_done_->setVisible(visible); }
 
-void WinPrgSend::SetOkVisible(bool visible) { push_ok_->setVisible(visible); }
+void WriteQueueWindow::SetOkVisible(bool visible) { push_ok_->setVisible(visible); }
 
-void WinPrgSend::SetSpoolPeriod(int ms) {
+void WriteQueueWindow::SetSpoolPeriod(int ms) {
   const QSignalBlocker block(tm_);
   tm_->setValue(ms);
   but_tm_->setText(QString::number(ms) + QStringLiteral(" mS"));
 }
 
-void WinPrgSend::SetExpanded(bool expanded) {
+void WriteQueueWindow::SetExpanded(bool expanded) {
   tm_->setVisible(expanded);
   but_tm_->setVisible(expanded);
   lb_->setVisible(expanded);
   setFixedSize(kWidth, expanded ? kExpandedHeight : kCollapsedHeight);
 }
 
-void WinPrgSend::CloseAsked() { carvelle::WriteQueue().PushCANAction(); }
+void WriteQueueWindow::CloseAsked() { carvelle::WriteQueue().PushCANAction(); }
 
-void WinPrgSend::mousePressEvent(QMouseEvent* event) {
+void WriteQueueWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
   carvelle::WriteQueue().PushCANAction();
 }

@@ -12,7 +12,7 @@
 
 namespace carvelle {
 
-// The program write queue (the window WinPrgSend): a run of program dumps
+// The program write queue (the window WriteQueueWindow): a run of program dumps
 // for slots of one User or Factory bank, sent one per spool period after
 // OK. The queue keeps the bank it was filled for; when the window closes,
 // exactly the programs that were sent are stored in that bank of the stored
