@@ -122,7 +122,7 @@ PhantomRows::PhantomRows() : slots_on_show(kPrograms) {}
 const QByteArray& PhantomRows::BasicProgramBytes() {
   if (!basic_program_) {
     ProgramRecord basic;
-    basic.InitializeFrom(BasicProgramA(*files_));
+    basic.InitializeFrom(BasicProgramA(DataFiles()));
     basic_program_ = basic.Data();
   }
   return *basic_program_;
@@ -131,14 +131,14 @@ const QByteArray& PhantomRows::BasicProgramBytes() {
 const QByteArray& PhantomRows::FactoryPayload() {
   if (!factory_payload_) {
     factory_payload_ =
-        FileLoading::GetDataFromFile("PX______Data>", "<PX______Data", DefaultBanksData(*files_));
+        FileLoading::GetDataFromFile("PX______Data>", "<PX______Data", DefaultBanksData(DataFiles()));
   }
   return *factory_payload_;
 }
 
 QString PhantomRows::InitialisedName() {
   ProgramRecord basic;
-  basic.InitializeFrom(BasicProgramA(*files_));
+  basic.InitializeFrom(BasicProgramA(DataFiles()));
   return basic.TrimName();
 }
 
@@ -683,7 +683,7 @@ void PhantomRows::ExeInitializePhantom() {
   if (rows.empty()) return;
   for (int row : rows) {
     if (row >= kPrograms) continue;
-    slots_on_show[static_cast<size_t>(row)].InitializeFrom(BasicProgramA(*files_));
+    slots_on_show[static_cast<size_t>(row)].InitializeFrom(BasicProgramA(DataFiles()));
     UpdateRow(row);
   }
   phantom_slot = rows.front();

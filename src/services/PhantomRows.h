@@ -101,8 +101,8 @@ class PhantomRows : public QObject {
   PhantomRows();
 
   // The data files the basic program and the shipped banks are read from;
-  // the session hands its own when it starts. REQUIRES: given before the
-  // first command that initialises a program or reads a factory bank.
+  // the session hands its own when it starts. Until then (a store outside a
+  // session) the store's own files serve, read from the compiled-in data.
   void UseFiles(carvelle::ResourceFiles::Files& files) { files_ = &files; }
 
   std::vector<PhantomBank> phantom_banks;
@@ -317,7 +317,9 @@ class PhantomRows : public QObject {
   // shipped data, cut out: each made the first time it is needed.
   const QByteArray& BasicProgramBytes();
   const QByteArray& FactoryPayload();
+  carvelle::ResourceFiles::Files& DataFiles() { return files_ != nullptr ? *files_ : own_files_; }
   carvelle::ResourceFiles::Files* files_ = nullptr;
+  carvelle::ResourceFiles::Files own_files_;
   std::optional<QByteArray> basic_program_;
   std::optional<QByteArray> factory_payload_;
 };

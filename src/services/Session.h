@@ -33,7 +33,7 @@ class Session {
   // Announces the changes of the edit buffer (EditorMemory::edit_buffer);
   // the editor's own go to the instrument.
   EditBuffer& edit_buffer() { return edit_buffer_; }
-  // The file layer's state: preferences, export queue, loaded data files.
+  // The file layer's state: preferences and loaded data files.
   IoState& io() { return io_; }
   // The MIDI layer's state: the service, ports, options and the transport.
   MidiState& midi() { return midi_; }

@@ -160,4 +160,12 @@ TEST_F(PhantomStore, ProgramsOnShowAreBlankUntilABankIsShownAndAfterAReset) {
     EXPECT_FALSE(store().slots_on_show[slot].OK()) << slot;
 }
 
+// A store the session has not handed its data files to (one outside a
+// session) reads the compiled-in basic program instead of failing.
+TEST(PhantomRowsFiles, WithoutTheSessionsFilesTheCompiledInBasicProgramServes) {
+  PhantomRows unwired;
+  EXPECT_FALSE(unwired.InitialisedName().isEmpty());
+  EXPECT_EQ(unwired.InitialisedName(), PhantomFiles::Phantoms().InitialisedName());
+}
+
 }  // namespace
