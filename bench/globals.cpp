@@ -33,7 +33,7 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   carvelle::IoState io;
   (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
   GlobalSettingsTable::ConstructMain();
-  GlobalSettingsPanel panel(carvelle_bench::StoreMidi());
+  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences);
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();
   int shift = 0;

@@ -35,7 +35,7 @@ class Panels {
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io_.resource_files));
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
-        auto panel = std::make_unique<GroupPanel>(host.get(), kind);
+        auto panel = std::make_unique<GroupPanel>(io_.preferences, host.get(), kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);

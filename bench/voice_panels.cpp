@@ -29,7 +29,7 @@ class Panels {
  public:
   explicit Panels(int kind) {
     for (int layer : {0, 1}) {
-      auto* panel = new GroupPanel(&host_, kind);
+      auto* panel = new GroupPanel(preferences_, &host_, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);
@@ -47,6 +47,9 @@ class Panels {
   GroupPanel& panel(int layer) { return *panels_[layer]; }
 
  private:
+  // Preferences as first made, before any file is read: circular knob
+  // drags, an inert wheel.
+  EditorPreferences::Preferences preferences_;
   QWidget host_;
   GroupPanel* panels_[2] = {};
 };

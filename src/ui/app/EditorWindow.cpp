@@ -145,8 +145,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       session_(session),
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
-      edp_b_(new LayerContainer(area_)),
-      edp_a_(new LayerContainer(area_)),
+      edp_b_(new LayerContainer(session.io().preferences, area_)),
+      edp_a_(new LayerContainer(session.io().preferences, area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
@@ -174,7 +174,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
-  glbc_ = new GlobalSettingsPanel(session_.midi(), area_);
+  glbc_ = new GlobalSettingsPanel(session_.midi(), session_.io().preferences, area_);
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
   connect(&dspl_->OnlineTimer(), &QTimer::timeout, glbc_, &GlobalSettingsPanel::InstrumentChecked);
@@ -244,7 +244,8 @@ void EditorWindow::RegisterSeams() {
             [this](int left, int top) { SplitPointWindow::OpenAt(session_.midi(), left, top); });
     connect(layer, &LayerContainer::SampleBrowserRequested, this,
             [this](int layer_shown, int instrument) {
-              SampleSelectWindow::Open(session_.midi(), layer_shown, instrument);
+              SampleSelectWindow::Open(session_.midi(), session_.io().preferences, layer_shown,
+                                       instrument);
             });
   }
 

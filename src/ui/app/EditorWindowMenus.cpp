@@ -144,8 +144,9 @@ void EditorWindow::AddMenuHandlers() {
       {"FileFilterTemplates", TemplateStore::kFilter},           {"TemplatesLayerTempl", TemplateStore::kLayer},
       {"TemplatesEffectTemplates", TemplateStore::kFx},          {"TemplatesInstrumentTemplates", TemplateStore::kInstrument}};
   for (const auto& [item, code] : templates) {
-    m->SetHandler(item,
-                  [this, code = code] { TemplateWindow::ShowFromMenu(session_.midi(), code); });
+    m->SetHandler(item, [this, code = code] {
+      TemplateWindow::ShowFromMenu(session_.midi(), session_.io().preferences, code);
+    });
   }
   m->SetHandler("TemplatesLayerTemplates",
                 [this] { LayerLibraryWindow::ShowFromMenu(session_.midi()); });
@@ -265,7 +266,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       EditBufferRequests::ReqDumpToWRITE();
       return;
     case Command::kShowPiano:
-      OnScreenPiano::Show(session_.midi());
+      OnScreenPiano::Show(session_.midi(), session_.io().preferences);
       return;
     case Command::kShowPad:
       MousePad::ShowFromMenu(session_.midi());

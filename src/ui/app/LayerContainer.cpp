@@ -7,11 +7,11 @@
 #include "ui/widgets/FileDropTarget.h"
 #include "ui/widgets/LedCheck.h"
 
-LayerContainer::LayerContainer(QWidget* parent)
+LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences, QWidget* parent)
     : QWidget(parent), par_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
-    auto* panel = new Panel(this, i);
+    auto* panel = new Panel(preferences, this, i);
     panel->group_type = i;
     // Sized for its kind now: Qt runs a widget's open event only at its
     // first show, after InitializeEdit has drawn into the picture.

@@ -23,7 +23,9 @@ class LayerContainer : public QWidget {
   // x of a panel that the current page does not show.
   static constexpr int kOffLeft = -3000;
 
-  explicit LayerContainer(QWidget* parent = nullptr);
+  // Its panels' controls drag and step by `preferences`.
+  explicit LayerContainer(const EditorPreferences::Preferences& preferences,
+                          QWidget* parent = nullptr);
 
   // The top frame bounds the shown groups; the left side panel repaints
   // after every arrangement.

@@ -29,7 +29,9 @@ constexpr int kInstrumentStep = 65;
 
 }  // namespace
 
-GroupPanel::GroupPanel(QWidget* parent, int index) : carvelle::CanvasControl(parent, index) {
+GroupPanel::GroupPanel(const EditorPreferences::Preferences& preferences, QWidget* parent,
+                       int index)
+    : carvelle::CanvasControl(parent, index), preferences_(preferences) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -346,7 +348,8 @@ void GroupPanel::MouseDrag(int x, int y) {
     EnvelopePaint();
     return;
   }
-  if (ParameterWidget* c = Control(current_control)) c->MouseDrag(x - c->left_px, y - c->top_px);
+  if (ParameterWidget* c = Control(current_control))
+    c->MouseDrag(x - c->left_px, y - c->top_px, preferences_);
 }
 
 void GroupPanel::MouseUp(int x, int y) {
@@ -377,14 +380,14 @@ bool GroupPanel::MouseWheel(int x, int y, int /*delta_x*/, int delta_y) {
   if ((group_type == 1 || group_type == 2) && IsInstrumentDisplay(x, y) && y < 64) {
     const int offset = (group_type == 2 ? kInstrumentStep : 0) + LayerBase();
     const int n = (y < 44 ? kCategory1 : kSelect1) + offset;
-    if (ParameterWidget* c = Control(n)) c->MouseWheel(delta_y);
+    if (ParameterWidget* c = Control(n)) c->MouseWheel(delta_y, preferences_);
     return false;
   }
   const int n = FindControl(x, y);
   if (n == -1) return false;
   ParameterWidget* c = Control(n);
   if (c == nullptr || !c->visible) return false;
-  return c->MouseWheel(delta_y);
+  return c->MouseWheel(delta_y, preferences_);
 }
 
 void GroupPanel::paintEvent(QPaintEvent* event) {

@@ -4,13 +4,13 @@
 #include <QPainter>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "io/EditorPreferences.h"
 #include "ui/widgets/CanvasControl.h"
 #include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/OledDisplay.h"
@@ -52,7 +52,9 @@ class GroupPanel : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
-  explicit GroupPanel(QWidget* parent = nullptr, int index = -1);
+  // Drags and wheel steps on its controls follow `preferences`.
+  explicit GroupPanel(const EditorPreferences::Preferences& preferences, QWidget* parent = nullptr,
+                      int index = -1);
   ~GroupPanel() override;
 
   // --- Model. ------------------------------------------------------------
@@ -367,4 +369,5 @@ class GroupPanel : public carvelle::CanvasControl {
   bool shown_before_ = false;
   // Repaint requests are dropped (while painting from the model).
   bool quiet_ = false;
+  const EditorPreferences::Preferences& preferences_;
 };

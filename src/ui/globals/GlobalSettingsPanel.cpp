@@ -43,8 +43,10 @@ void SetFont(QPainter& p, int pixels, bool bold, QRgb colour) {
 
 }  // namespace
 
-GlobalSettingsPanel::GlobalSettingsPanel(carvelle::MidiState& midi, QWidget* parent)
-    : QWidget(parent), midi_(midi) {
+GlobalSettingsPanel::GlobalSettingsPanel(carvelle::MidiState& midi,
+                                         const EditorPreferences::Preferences& preferences,
+                                         QWidget* parent)
+    : QWidget(parent), midi_(midi), preferences_(preferences) {
   setObjectName(QStringLiteral("GlbC"));
   setGeometry(-47, 91, 30, 82);
   setFocusPolicy(Qt::ClickFocus);
@@ -223,7 +225,7 @@ bool GlobalSettingsPanel::EventMouseDown(int x, int y) {
 
 void GlobalSettingsPanel::EventMouseDrag(int x, int y) {
   if (SettingControl* control = Control(current_control))
-    control->MouseDrag(x - control->left_px, y - control->top_px);
+    control->MouseDrag(x - control->left_px, y - control->top_px, preferences_);
 }
 
 void GlobalSettingsPanel::EventMouseUp(int x, int y) {
@@ -235,7 +237,7 @@ bool GlobalSettingsPanel::EventMouseWheel(int delta_y) {
   if (!received_) return false;
   const int c = FindControl(mouse_x, mouse_y);
   if (c < 0) return false;
-  return Control(c)->MouseWheel(delta_y);
+  return Control(c)->MouseWheel(delta_y, preferences_);
 }
 
 void GlobalSettingsPanel::EventMouseMove(int x, int y) {

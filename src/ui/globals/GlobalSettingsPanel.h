@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "io/EditorPreferences.h"
 #include "services/GlobalSettings.h"
 #include "ui/widgets/PressTracker.h"
 
@@ -36,7 +37,9 @@ class GlobalSettingsPanel : public QWidget {
 
  public:
   // Its requests go out through `midi`, which must outlive it.
-  explicit GlobalSettingsPanel(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // Its controls drag and step by `preferences`.
+  GlobalSettingsPanel(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                      QWidget* parent = nullptr);
 
   // Builds the panel on the first call (controls list, background, frame,
   // captions) and shows the stored values; later calls return at once.
@@ -108,6 +111,7 @@ class GlobalSettingsPanel : public QWidget {
 
  private:
   carvelle::MidiState& midi_;
+  const EditorPreferences::Preferences& preferences_;
   // The static image: tiles, frame, title, the controls and captions.
   void ComposeBackGround();
   void PaintMe(QPainter& g);

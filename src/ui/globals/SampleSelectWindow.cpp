@@ -69,18 +69,23 @@ SampleSelectWindow* SampleSelectWindow::Existing() {
   return carvelle::SingleWindow<SampleSelectWindow>::Existing();
 }
 
-SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi) {
+SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi,
+                                            const EditorPreferences::Preferences& preferences) {
   return &carvelle::SingleWindow<SampleSelectWindow>::Get(
-      [&midi] { return new SampleSelectWindow(midi); },
+      [&midi, &preferences] { return new SampleSelectWindow(midi, preferences); },
       [](SampleSelectWindow& window) { window.show(); });
 }
 
-void SampleSelectWindow::Open(carvelle::MidiState& midi, int layer, int instrument) {
+void SampleSelectWindow::Open(carvelle::MidiState& midi,
+                              const EditorPreferences::Preferences& preferences, int layer,
+                              int instrument) {
   if (Existing() != nullptr) return;
-  Get(midi)->ShowSam(layer, instrument);
+  Get(midi, preferences)->ShowSam(layer, instrument);
 }
 
-SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, QWidget* parent)
+SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
+                                       const EditorPreferences::Preferences& preferences,
+                                       QWidget* parent)
     : QWidget(parent, Qt::Window), midi_(midi) {
   setObjectName(QStringLiteral("SampleWin"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -101,7 +106,7 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, QWidget* paren
   receive_caption = MakeLabel(this, QStringLiteral("Reveived"), QRect(545, 4, 100, 20), 0xC0C0C0);
   receive_caption->setFont(QApplication::font());
   receive_caption->hide();
-  instrument_mix = new KnobGroupCanvas(this);
+  instrument_mix = new KnobGroupCanvas(preferences, this);
   instrument_mix->setGeometry(374, 50, 289, 80);
   for (int i = 0; i < kCategories; ++i) {
     category_buttons[static_cast<size_t>(i)] =

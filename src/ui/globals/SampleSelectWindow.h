@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "io/EditorPreferences.h"
 #include "midi/MidiState.h"
 #include "model/EditCommand.h"
 
@@ -34,12 +35,14 @@ class SampleSelectWindow : public QWidget {
   static constexpr int kCategories = 17;
 
   // The window, created and shown when missing.
-  static SampleSelectWindow* Get(carvelle::MidiState& midi);
+  static SampleSelectWindow* Get(carvelle::MidiState& midi,
+                                 const EditorPreferences::Preferences& preferences);
   // The window if open, else nullptr.
   static SampleSelectWindow* Existing();
   // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
   // when it is not open yet; an open browser is left as it is.
-  static void Open(carvelle::MidiState& midi, int layer, int instrument);
+  static void Open(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                   int layer, int instrument);
 
   ~SampleSelectWindow() override;
 
@@ -103,7 +106,9 @@ class SampleSelectWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit SampleSelectWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // The instrument knobs drag and step by `preferences`.
+  SampleSelectWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                     QWidget* parent = nullptr);
   QString CategoryLine(int category) const;
   QString ButtonCaption(int category) const;
   // Writes `value` into parameter `n` of the edit buffer after one undo

@@ -56,17 +56,20 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, QRgb col
 
 }  // namespace
 
-OnScreenPiano* OnScreenPiano::Get(carvelle::MidiState& midi) {
-  return &carvelle::SingleWindow<OnScreenPiano>::Get([&midi] { return new OnScreenPiano(midi); });
+OnScreenPiano* OnScreenPiano::Get(carvelle::MidiState& midi,
+                                  const EditorPreferences::Preferences& preferences) {
+  return &carvelle::SingleWindow<OnScreenPiano>::Get(
+      [&midi, &preferences] { return new OnScreenPiano(midi, preferences); });
 }
 
 OnScreenPiano* OnScreenPiano::Existing() {
   return carvelle::SingleWindow<OnScreenPiano>::Existing();
 }
 
-void OnScreenPiano::Show(carvelle::MidiState& midi) {
+void OnScreenPiano::Show(carvelle::MidiState& midi,
+                         const EditorPreferences::Preferences& preferences) {
   const bool is_new = Existing() == nullptr;
-  OnScreenPiano* window = Get(midi);
+  OnScreenPiano* window = Get(midi, preferences);
   if (is_new) {
     WindowPlacement::CenterWithSize(window);
   } else {
@@ -78,7 +81,8 @@ void OnScreenPiano::Show(carvelle::MidiState& midi) {
 
 void OnScreenPiano::Destroy() { delete Existing(); }
 
-OnScreenPiano::OnScreenPiano(carvelle::MidiState& midi)
+OnScreenPiano::OnScreenPiano(carvelle::MidiState& midi,
+                             const EditorPreferences::Preferences& preferences)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       midi_(midi) {
@@ -94,7 +98,7 @@ OnScreenPiano::OnScreenPiano(carvelle::MidiState& midi)
   connect(grand_piano, &PianoKeyboard::KeyOn, this, &OnScreenPiano::GrandPKeyOn);
   connect(grand_piano, &PianoKeyboard::KeyOff, this, &OnScreenPiano::GrandPKeyOff);
 
-  wheel_control = new ValueControl(this);
+  wheel_control = new ValueControl(preferences, this);
   wheel_control->setGeometry(11, 13, 18, 90);
   wheel_control->control_type = 31;
   wheel_control->min_value = 0;
@@ -102,7 +106,7 @@ OnScreenPiano::OnScreenPiano(carvelle::MidiState& midi)
   connect(wheel_control, &ValueControl::ValueChanged, this, &OnScreenPiano::WheelC11ValueChanged);
   connect(wheel_control, &ValueControl::MouseUp, this, &OnScreenPiano::WheelC11MouseUp);
 
-  modulation_control = new ValueControl(this);
+  modulation_control = new ValueControl(preferences, this);
   modulation_control->setGeometry(39, 13, 19, 90);
   modulation_control->control_type = 30;
   modulation_control->min_value = 0;

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "io/EditorPreferences.h"
+
 class PianoKeyboard;
 class TextLabel;
 class ValueControl;
@@ -27,13 +29,15 @@ class OnScreenPiano : public QWidget {
   Q_OBJECT
 
  public:
-  // The window, created over `midi` (which must outlive it) when none exists.
-  static OnScreenPiano* Get(carvelle::MidiState& midi);
+  // The window, created over `midi` and `preferences` (which must outlive
+  // it; the wheels step by the wheel option) when none exists.
+  static OnScreenPiano* Get(carvelle::MidiState& midi,
+                            const EditorPreferences::Preferences& preferences);
   // The window when it exists, else null.
   static OnScreenPiano* Existing();
   // "Piano": shows the window, centred on the screen when it is new, and
   // brings it to the front.
-  static void Show(carvelle::MidiState& midi);
+  static void Show(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
   // Destroys the window (tests).
   static void Destroy();
 
@@ -80,7 +84,7 @@ class OnScreenPiano : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit OnScreenPiano(carvelle::MidiState& midi);
+  OnScreenPiano(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
   ~OnScreenPiano() override;
 
   void GrandPKeyOn(int key);

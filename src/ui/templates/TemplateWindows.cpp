@@ -66,7 +66,9 @@ CommandButton* Button(QWidget* parent, int left, int top, int width, const QStri
 
 }  // namespace
 
-TemplateWindow::TemplateWindow(carvelle::MidiState& midi, const Layout& layout)
+TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
+                               const EditorPreferences::Preferences& preferences,
+                               const Layout& layout)
     : carvelle::ToolWindow(midi, &ClosingAll()), layout_(layout) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
@@ -88,7 +90,7 @@ TemplateWindow::TemplateWindow(carvelle::MidiState& midi, const Layout& layout)
   led_->SetCaption(QStringLiteral("Auto Dump"));
   send_b_ = Button(this, layout.send_left, 288, kSendWidth, QStringLiteral("SEND TO B"));
   if (layout.knob_name != nullptr) {
-    knobs_ = new KnobGroupCanvas(this);
+    knobs_ = new KnobGroupCanvas(preferences, this);
     knobs_->setObjectName(QString::fromLatin1(layout.knob_name));
     knobs_->setGeometry(layout.knob_rect);
     connect(knobs_, &KnobGroupCanvas::ParamChanged, this, &TemplateWindow::KnobGroupParamChanged);
@@ -141,8 +143,8 @@ void TemplateWindow::BuildKnobs() {
 namespace {
 
 template <class Window>
-TemplateWindow* Make(carvelle::MidiState& midi) {
-  return new Window(midi);
+TemplateWindow* Make(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences) {
+  return new Window(midi, preferences);
 }
 
 }  // namespace
@@ -152,11 +154,12 @@ TemplateWindow* TemplateWindow::Existing(int code) {
   return found == Windows().end() ? nullptr : found->second.data();
 }
 
-TemplateWindow& TemplateWindow::Get(carvelle::MidiState& midi, int code) {
+TemplateWindow& TemplateWindow::Get(carvelle::MidiState& midi,
+                                    const EditorPreferences::Preferences& preferences, int code) {
   if (TemplateWindow* existing = Existing(code)) return *existing;
   struct Kind {
     int code;
-    TemplateWindow* (*make)(carvelle::MidiState&);
+    TemplateWindow* (*make)(carvelle::MidiState&, const EditorPreferences::Preferences&);
   };
   static constexpr Kind kKinds[] = {
       {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},
@@ -165,12 +168,12 @@ TemplateWindow& TemplateWindow::Get(carvelle::MidiState& midi, int code) {
       {TemplateStore::kLayer, &Make<LayerTemplatesWindow>},
       {TemplateStore::kFx, &Make<FxTemplatesWindow>},
   };
-  TemplateWindow* (*make)(carvelle::MidiState&) =
+  TemplateWindow* (*make)(carvelle::MidiState&, const EditorPreferences::Preferences&) =
       &Make<InstrumentTemplatesWindow>;  // any other code
   for (const Kind& kind : kKinds) {
     if (kind.code == code) make = kind.make;
   }
-  TemplateWindow* window = make(midi);
+  TemplateWindow* window = make(midi, preferences);
   Windows()[code] = window;
   window->show();
   window->Open();
@@ -184,8 +187,9 @@ void TemplateWindow::UpdateAll() {
   }
 }
 
-void TemplateWindow::ShowFromMenu(carvelle::MidiState& midi, int code) {
-  TemplateWindow& window = Get(midi, code);
+void TemplateWindow::ShowFromMenu(carvelle::MidiState& midi,
+                                  const EditorPreferences::Preferences& preferences, int code) {
+  TemplateWindow& window = Get(midi, preferences, code);
   if (code == TemplateStore::kArp || code == TemplateStore::kFilter) {
     window.show();
   } else {
@@ -287,34 +291,55 @@ void TemplateWindow::paintEvent(QPaintEvent* event) {
 
 // The members of the family.
 
-PolyTemplatesWindow::PolyTemplatesWindow(carvelle::MidiState& midi)
-    : TemplateWindow(midi, {TemplateStore::kPoly, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
-PolyTemplatesWindow& PolyTemplatesWindow::Get(carvelle::MidiState& midi) {
-  return static_cast<PolyTemplatesWindow&>(TemplateWindow::Get(midi, TemplateStore::kPoly));
+PolyTemplatesWindow::PolyTemplatesWindow(carvelle::MidiState& midi,
+                                         const EditorPreferences::Preferences& preferences)
+    : TemplateWindow(midi, preferences,
+                     {TemplateStore::kPoly, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
+PolyTemplatesWindow& PolyTemplatesWindow::Get(carvelle::MidiState& midi,
+                                              const EditorPreferences::Preferences& preferences) {
+  return static_cast<PolyTemplatesWindow&>(
+      TemplateWindow::Get(midi, preferences, TemplateStore::kPoly));
 }
 
-ArpTemplatesWindow::ArpTemplatesWindow(carvelle::MidiState& midi)
-    : TemplateWindow(midi, {TemplateStore::kArp, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
-ArpTemplatesWindow& ArpTemplatesWindow::Get(carvelle::MidiState& midi) {
-  return static_cast<ArpTemplatesWindow&>(TemplateWindow::Get(midi, TemplateStore::kArp));
+ArpTemplatesWindow::ArpTemplatesWindow(carvelle::MidiState& midi,
+                                       const EditorPreferences::Preferences& preferences)
+    : TemplateWindow(midi, preferences,
+                     {TemplateStore::kArp, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
+ArpTemplatesWindow& ArpTemplatesWindow::Get(carvelle::MidiState& midi,
+                                            const EditorPreferences::Preferences& preferences) {
+  return static_cast<ArpTemplatesWindow&>(
+      TemplateWindow::Get(midi, preferences, TemplateStore::kArp));
 }
 
-FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi)
-    : TemplateWindow(midi, {TemplateStore::kFilter, {500, 314}, {500, 314}, 385, "CutoffReson", {336, 32, 160, 166}, {70}}) {}
-FilterTemplatesWindow& FilterTemplatesWindow::Get(carvelle::MidiState& midi) {
-  return static_cast<FilterTemplatesWindow&>(TemplateWindow::Get(midi, TemplateStore::kFilter));
+FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi,
+                                             const EditorPreferences::Preferences& preferences)
+    : TemplateWindow(midi, preferences,
+                     {TemplateStore::kFilter, {500, 314}, {500, 314}, 385, "CutoffReson", {336, 32, 160, 166}, {70}}) {}
+FilterTemplatesWindow& FilterTemplatesWindow::Get(
+    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences) {
+  return static_cast<FilterTemplatesWindow&>(
+      TemplateWindow::Get(midi, preferences, TemplateStore::kFilter));
 }
 
-LayerTemplatesWindow::LayerTemplatesWindow(carvelle::MidiState& midi)
-    : TemplateWindow(midi, {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
-LayerTemplatesWindow& LayerTemplatesWindow::Get(carvelle::MidiState& midi) {
-  return static_cast<LayerTemplatesWindow&>(TemplateWindow::Get(midi, TemplateStore::kLayer));
+LayerTemplatesWindow::LayerTemplatesWindow(carvelle::MidiState& midi,
+                                           const EditorPreferences::Preferences& preferences)
+    : TemplateWindow(midi, preferences,
+                     {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
+LayerTemplatesWindow& LayerTemplatesWindow::Get(carvelle::MidiState& midi,
+                                                const EditorPreferences::Preferences& preferences) {
+  return static_cast<LayerTemplatesWindow&>(
+      TemplateWindow::Get(midi, preferences, TemplateStore::kLayer));
 }
 
-FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi)
-    : TemplateWindow(midi, {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
-FxTemplatesWindow& FxTemplatesWindow::Get(carvelle::MidiState& midi) {
-  return static_cast<FxTemplatesWindow&>(TemplateWindow::Get(midi, TemplateStore::kFx));
+FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi,
+                                     const EditorPreferences::Preferences& preferences)
+    : TemplateWindow(
+          midi, preferences,
+          {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
+FxTemplatesWindow& FxTemplatesWindow::Get(carvelle::MidiState& midi,
+                                          const EditorPreferences::Preferences& preferences) {
+  return static_cast<FxTemplatesWindow&>(
+      TemplateWindow::Get(midi, preferences, TemplateStore::kFx));
 }
 
 // The instrument window and its sample displays.
@@ -345,8 +370,10 @@ class PictureCanvas : public QWidget {
 
 }  // namespace
 
-InstrumentTemplatesWindow::InstrumentTemplatesWindow(carvelle::MidiState& midi)
-    : TemplateWindow(midi, {TemplateStore::kInstrument, {549, 520}, {549, 314}, 391, "InstMixT", {347, 213, 195, 214}, {1, 2}}) {
+InstrumentTemplatesWindow::InstrumentTemplatesWindow(
+    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences)
+    : TemplateWindow(midi, preferences,
+                     {TemplateStore::kInstrument, {549, 520}, {549, 314}, 391, "InstMixT", {347, 213, 195, 214}, {1, 2}}) {
   lcd_a_ = new PictureCanvas(this, &back_a_);
   lcd_a_->setObjectName(QStringLiteral("SamLCD_A"));
   lcd_a_->setGeometry(QRect(QPoint(363, 42), kLcdSize));
@@ -355,9 +382,10 @@ InstrumentTemplatesWindow::InstrumentTemplatesWindow(carvelle::MidiState& midi)
   lcd_b_->setGeometry(QRect(QPoint(363, 120), kLcdSize));
 }
 
-InstrumentTemplatesWindow& InstrumentTemplatesWindow::Get(carvelle::MidiState& midi) {
+InstrumentTemplatesWindow& InstrumentTemplatesWindow::Get(
+    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences) {
   return static_cast<InstrumentTemplatesWindow&>(
-      TemplateWindow::Get(midi, TemplateStore::kInstrument));
+      TemplateWindow::Get(midi, preferences, TemplateStore::kInstrument));
 }
 
 void InstrumentTemplatesWindow::BeforeOpen() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "format/Status.h"
+#include "io/EditorPreferences.h"
 #include "ui/widgets/ToolWindow.h"
 
 class CommandButton;
@@ -29,10 +30,12 @@ class TemplateWindow : public carvelle::ToolWindow {
   static TemplateWindow* Existing(int code);
   // The window of kind `code`, created (shown, library loaded) when none
   // exists. REQUIRES: code is one of the six kinds.
-  static TemplateWindow& Get(carvelle::MidiState& midi, int code);
+  static TemplateWindow& Get(carvelle::MidiState& midi,
+                             const EditorPreferences::Preferences& preferences, int code);
   // Opens the window from its menu entry: shown and centred (arpeggiator
   // and filter: shown and raised where they are).
-  static void ShowFromMenu(carvelle::MidiState& midi, int code);
+  static void ShowFromMenu(carvelle::MidiState& midi,
+                           const EditorPreferences::Preferences& preferences, int code);
   // Saves the list of every existing window to its library file. Fails
   // with every failure's reason, one line each.
   static carvelle::Status SaveAllLists();
@@ -80,7 +83,9 @@ class TemplateWindow : public carvelle::ToolWindow {
     QRect knob_rect;
     std::vector<int> knob_groups;
   };
-  TemplateWindow(carvelle::MidiState& midi, const Layout& layout);
+  // The knobs drag and step by `preferences`.
+  TemplateWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                 const Layout& layout);
 
   // The open sequence's kind-specific first steps (the instrument window's
   // pictures) and UpdateControls' last step.
@@ -112,40 +117,49 @@ class TemplateWindow : public carvelle::ToolWindow {
 
 class PolyTemplatesWindow final : public TemplateWindow {
  public:
-  explicit PolyTemplatesWindow(carvelle::MidiState& midi);
-  static PolyTemplatesWindow& Get(carvelle::MidiState& midi);
+  PolyTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
+  static PolyTemplatesWindow& Get(carvelle::MidiState& midi,
+                                  const EditorPreferences::Preferences& preferences);
 };
 
 class ArpTemplatesWindow final : public TemplateWindow {
  public:
-  explicit ArpTemplatesWindow(carvelle::MidiState& midi);
-  static ArpTemplatesWindow& Get(carvelle::MidiState& midi);
+  ArpTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
+  static ArpTemplatesWindow& Get(carvelle::MidiState& midi,
+                                 const EditorPreferences::Preferences& preferences);
 };
 
 class FilterTemplatesWindow final : public TemplateWindow {
  public:
-  explicit FilterTemplatesWindow(carvelle::MidiState& midi);
-  static FilterTemplatesWindow& Get(carvelle::MidiState& midi);
+  FilterTemplatesWindow(carvelle::MidiState& midi,
+                        const EditorPreferences::Preferences& preferences);
+  static FilterTemplatesWindow& Get(carvelle::MidiState& midi,
+                                    const EditorPreferences::Preferences& preferences);
 };
 
 class LayerTemplatesWindow final : public TemplateWindow {
  public:
-  explicit LayerTemplatesWindow(carvelle::MidiState& midi);
-  static LayerTemplatesWindow& Get(carvelle::MidiState& midi);
+  LayerTemplatesWindow(carvelle::MidiState& midi,
+                       const EditorPreferences::Preferences& preferences);
+  static LayerTemplatesWindow& Get(carvelle::MidiState& midi,
+                                   const EditorPreferences::Preferences& preferences);
 };
 
 class FxTemplatesWindow final : public TemplateWindow {
  public:
-  explicit FxTemplatesWindow(carvelle::MidiState& midi);
-  static FxTemplatesWindow& Get(carvelle::MidiState& midi);
+  FxTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
+  static FxTemplatesWindow& Get(carvelle::MidiState& midi,
+                                const EditorPreferences::Preferences& preferences);
 };
 
 // The instrument templates, with two displays of the samples that
 // instrument 1 and instrument 2 of the target layer play.
 class InstrumentTemplatesWindow final : public TemplateWindow {
  public:
-  explicit InstrumentTemplatesWindow(carvelle::MidiState& midi);
-  static InstrumentTemplatesWindow& Get(carvelle::MidiState& midi);
+  InstrumentTemplatesWindow(carvelle::MidiState& midi,
+                            const EditorPreferences::Preferences& preferences);
+  static InstrumentTemplatesWindow& Get(carvelle::MidiState& midi,
+                                        const EditorPreferences::Preferences& preferences);
 
   QWidget* SamLCDA() const { return lcd_a_; }
   QWidget* SamLCDB() const { return lcd_b_; }

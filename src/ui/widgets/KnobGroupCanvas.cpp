@@ -65,7 +65,8 @@ bool KnownGroup(int group) {
 
 }  // namespace
 
-KnobGroupCanvas::KnobGroupCanvas(QWidget* parent) : QWidget(parent) {
+KnobGroupCanvas::KnobGroupCanvas(const EditorPreferences::Preferences& preferences, QWidget* parent)
+    : QWidget(parent), preferences_(preferences) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -206,7 +207,7 @@ bool KnobGroupCanvas::EventMouseDown(int x, int y) {
 void KnobGroupCanvas::EventMouseDrag(int x, int y) {
   ParameterWidget* k = Knob(current_control);
   if (k == nullptr) return;
-  k->MouseDrag(x - k->left_px, y - k->top_px);
+  k->MouseDrag(x - k->left_px, y - k->top_px, preferences_);
   if (k->candidate_value == drag_value) return;
   drag_value = k->candidate_value;
   emit ParamChanged(current_control, k->current_value);
@@ -223,7 +224,7 @@ bool KnobGroupCanvas::EventMouseWheel(int /*x*/, int /*y*/, int /*delta_x*/, int
   const int n = FindControl(mouse_x, mouse_y);
   if (n < 0) return false;
   ParameterWidget& k = *Knob(n);
-  const bool r = k.MouseWheel(delta_y);
+  const bool r = k.MouseWheel(delta_y, preferences_);
   emit ParamChanged(n, k.current_value);
   return r;
 }

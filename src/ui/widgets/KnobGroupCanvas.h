@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "io/EditorPreferences.h"
 #include "ui/widgets/PressTracker.h"
 
 class ParameterWidget;
@@ -36,7 +37,9 @@ class KnobGroupCanvas : public QWidget {
   static constexpr int kInstrument2 = 102;  // the same of instrument 2
   static constexpr int kEmpty = 29;       // no knobs
 
-  explicit KnobGroupCanvas(QWidget* parent = nullptr);
+  // Drags and wheel steps on its knobs follow `preferences`.
+  explicit KnobGroupCanvas(const EditorPreferences::Preferences& preferences,
+                           QWidget* parent = nullptr);
   ~KnobGroupCanvas() override;
   KnobGroupCanvas(const KnobGroupCanvas&) = delete;
   KnobGroupCanvas& operator=(const KnobGroupCanvas&) = delete;
@@ -111,4 +114,5 @@ class KnobGroupCanvas : public QWidget {
 
   std::vector<std::unique_ptr<ParameterWidget>> knobs_;  // in control_numbers order
   carvelle::PressTracker press_;
+  const EditorPreferences::Preferences& preferences_;
 };

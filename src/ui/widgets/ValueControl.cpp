@@ -5,11 +5,11 @@
 
 #include "format/SaturatingMath.h"
 #include "io/EditorPreferences.h"
-#include "services/LayerState.h"
 #include "ui/widgets/ControlDrawing.h"
 
-ValueControl::ValueControl(QWidget* parent, int index)
-    : carvelle::CanvasControl(parent, index) {
+ValueControl::ValueControl(const EditorPreferences::Preferences& preferences, QWidget* parent,
+                           int index)
+    : carvelle::CanvasControl(parent, index), preferences_(preferences) {
   setFocusPolicy(Qt::ClickFocus);  // the arrow keys step it once clicked
 }
 
@@ -104,7 +104,7 @@ void ValueControl::EventMouseUp(int x, int y) { emit MouseUp(x, y); }
 bool ValueControl::EventMouseWheel(int, int, int, int delta_y) {
   if (IsWheel() || delta_y == 0) return false;
   // The user's wheel direction: 1, -1, or 0 until the user chose.
-  const int64_t step = carvelle::CurrentIo().preferences.preference_values[0];
+  const int64_t step = preferences_.preference_values[0];
   if (step == 0) return false;
   Increment(delta_y < 0 ? carvelle::SaturatingNegate(step) : step);
   return false;

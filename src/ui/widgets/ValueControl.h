@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
-#include <QString>
-
+#include "io/EditorPreferences.h"
 #include "ui/widgets/CanvasControl.h"
 
 class QPainter;
@@ -17,7 +17,10 @@ class ValueControl : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
-  explicit ValueControl(QWidget* parent = nullptr, int index = -1);
+  // The wheel steps by the wheel option of `preferences`, read at every
+  // notch.
+  explicit ValueControl(const EditorPreferences::Preferences& preferences,
+                        QWidget* parent = nullptr, int index = -1);
 
   // Stores the range; kinds 30 and 31 compute Range, kind 31 then rests
   // at 64.
@@ -69,4 +72,6 @@ class ValueControl : public carvelle::CanvasControl {
  private:
   bool IsWheel() const { return control_type == 30 || control_type == 31; }
   bool StepsWithKeys() const;
+
+  const EditorPreferences::Preferences& preferences_;
 };

@@ -29,7 +29,7 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   for (int layer : {0, 1}) {
     int top = layer * 372;
     for (int kind : kinds) {
-      auto* panel = new GroupPanel(&host, kind);
+      auto* panel = new GroupPanel(carvelle_test::SessionIo().preferences, &host, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);

@@ -402,8 +402,10 @@ const WindowRow kRows[] = {
      }},
     {"samples",
      [](T&) {
-       SampleSelectWindow::Open(carvelle_test::SessionMidi(), 0, 0);
-       return static_cast<QWidget*>(SampleSelectWindow::Get(carvelle_test::SessionMidi()));
+       SampleSelectWindow::Open(carvelle_test::SessionMidi(),
+                                carvelle_test::SessionIo().preferences, 0, 0);
+       return static_cast<QWidget*>(SampleSelectWindow::Get(
+           carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences));
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
     {"mouse pad", [](T& t) { return t.OpenedBy("OptionsMousePad"); }},

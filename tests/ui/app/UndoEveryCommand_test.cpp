@@ -227,7 +227,11 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       before[2148] = 1;
       before[2149] = 5;
       const bool category = command == EditCommand::kSampleCategory;
-      return Row{before, [] { SampleSelectWindow::Open(carvelle_test::SessionMidi(), 1, 2); },
+      return Row{before,
+                 [] {
+                   SampleSelectWindow::Open(carvelle_test::SessionMidi(),
+                                            carvelle_test::SessionIo().preferences, 1, 2);
+                 },
                  [category] {
                    SampleSelectWindow& browser = *SampleSelectWindow::Existing();
                    if (category) {

@@ -71,7 +71,8 @@ TEST_F(KeyboardWindowsTest, NotesOfTheEditorsChannelAndPlayedNotesLightThePiano)
       {"played: any channel", Source::kPlayed, true, 9, 67, true},
       {"played, note off", Source::kPlayed, false, 9, 67, false},
   };
-  OnScreenPiano* piano = OnScreenPiano::Get(carvelle_test::SessionMidi());
+  OnScreenPiano* piano =
+      OnScreenPiano::Get(carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences);
   ASSERT_NE(piano, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

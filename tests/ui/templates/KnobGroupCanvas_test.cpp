@@ -46,7 +46,7 @@ class KnobGroupTest : public ::testing::Test {
 
   // A canvas of `size` with the read-back handler, recording every event.
   std::unique_ptr<KnobGroupCanvas> Group(QSize size = QSize(280, 214)) {
-    auto group = std::make_unique<KnobGroupCanvas>();
+    auto group = std::make_unique<KnobGroupCanvas>(carvelle_test::SessionIo().preferences);
     group->resize(size);
     KnobGroupCanvas* g = group.get();
     QObject::connect(g, &KnobGroupCanvas::ParamChanged, [this, g](int parameter, int value) {

@@ -156,7 +156,8 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
                {TemplateStore::kInstrument, 314, 276, 262, 290}, {TemplateStore::kFx, 400, 368, 354, 382}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " at " << c.height);
-    TemplateWindow& w = TemplateWindow::Get(carvelle_test::SessionMidi(), c.code);
+    TemplateWindow& w = TemplateWindow::Get(carvelle_test::SessionMidi(),
+                                            carvelle_test::SessionIo().preferences, c.code);
     w.resize(w.width() + 30, c.height);
     w.ResizeMe();
     EXPECT_EQ(w.Grid()->height(), c.list);
@@ -164,7 +165,9 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
     EXPECT_EQ(w.ButSendB()->y(), c.send_b);
     EXPECT_EQ(w.ButSendA()->x(), w.ButSendB()->x());
   }
-  EXPECT_EQ(TemplateWindow::Get(carvelle_test::SessionMidi(), TemplateStore::kFx).minimumSize(),
+  EXPECT_EQ(TemplateWindow::Get(carvelle_test::SessionMidi(),
+                                carvelle_test::SessionIo().preferences, TemplateStore::kFx)
+                .minimumSize(),
             QSize(470, 314));
 
   LayerLibraryWindow& lib = LayerLibraryWindow::Get(carvelle_test::SessionMidi());
@@ -287,8 +290,8 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
 
   // The arpeggiator window loads its own kind's file; an empty file
   // changes nothing and asks nothing.
-  TemplateWindow& arp_window =
-      TemplateWindow::Get(carvelle_test::SessionMidi(), TemplateStore::kArp);
+  TemplateWindow& arp_window = TemplateWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences, TemplateStore::kArp);
   TemplateStore arp;
   arp.InitializeMe(TemplateStore::kArp);
   for (int seed : {5, 6, 7}) arp.SeqTempAdd(carvelle_test::PatternProgram(seed).left(2048));
@@ -332,7 +335,8 @@ TEST_F(TemplateWindows, KeysReachTheEditorsShortcuts) {
 
 TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
   ASSERT_TRUE(FolderFiles::SavePrefer("pxarplib.ini", QByteArray("keep me")).ok());
-  TemplateWindow& fx = TemplateWindow::Get(carvelle_test::SessionMidi(), TemplateStore::kFx);
+  TemplateWindow& fx = TemplateWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences, TemplateStore::kFx);
   fx.ButAddChanged();
   fx.close();  // hidden, still saved
   const carvelle::Status saved = TemplateWindow::SaveAllLists();
@@ -343,7 +347,8 @@ TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
   // A restart: the list comes back from its file.
   TemplateWindow::CloseAll();
   EXPECT_FALSE(TemplateWindowFlags::State().fx_templates_open);
-  EXPECT_EQ(TemplateWindow::Get(carvelle_test::SessionMidi(), TemplateStore::kFx)
+  EXPECT_EQ(TemplateWindow::Get(carvelle_test::SessionMidi(),
+                                carvelle_test::SessionIo().preferences, TemplateStore::kFx)
                 .Grid()
                 ->store()
                 .ObjCount(),
@@ -368,7 +373,8 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   d[2082] = 3;
   d[2084] = 9;
   Trigger("TemplatesInstrumentTemplates");
-  InstrumentTemplatesWindow& w = InstrumentTemplatesWindow::Get(carvelle_test::SessionMidi());
+  InstrumentTemplatesWindow& w = InstrumentTemplatesWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences);
   // The menu entry shows the displays of the edit buffer, even where the
   // window system does not activate the window.
   QImage blank(w.BackSamA().size(), w.BackSamA().format());

@@ -2,15 +2,15 @@
 // CARVELLE_SHOTS set the sheet is saved for a reviewer to look at.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <vector>
 
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "support/FreshState.h"
+#include "support/SessionForTest.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlTestSupport.h"
@@ -157,10 +157,12 @@ TEST(ControlSheet, EveryControlInItsStates) {
   pages->caption_of = [] { return QStringLiteral("U1"); };
 
   // Value wheels.
-  auto* mod = Place<ValueControl>(&sheet, 340, 284, 24, 130);
+  auto* mod = new ValueControl(carvelle_test::SessionIo().preferences, &sheet);
+  mod->setGeometry(340, 284, 24, 130);
   mod->control_type = 30;
   mod->max_value = 127;
-  auto* pitch = Place<ValueControl>(&sheet, 380, 284, 24, 130);
+  auto* pitch = new ValueControl(carvelle_test::SessionIo().preferences, &sheet);
+  pitch->setGeometry(380, 284, 24, 130);
   pitch->control_type = 31;
   pitch->max_value = 127;
 

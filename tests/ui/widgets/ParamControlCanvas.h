@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pictures/Pictures.h"
+#include "support/SessionForTest.h"
 #include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -79,7 +80,8 @@ class ParamControlCanvas : public QWidget {
       current_envelope_->MouseDrag(last_.x() - current_envelope_->left_px,
                                     last_.y() - current_envelope_->top_px);
     } else if (current_ != nullptr) {
-      current_->MouseDrag(last_.x() - current_->left_px, last_.y() - current_->top_px);
+      current_->MouseDrag(last_.x() - current_->left_px, last_.y() - current_->top_px,
+                          carvelle_test::SessionIo().preferences);
     }
     Refresh();
   }
@@ -102,7 +104,7 @@ class ParamControlCanvas : public QWidget {
     for (ParameterWidget* c : controls_) {
       if (c->visible && QRect(c->left_px, c->top_px, c->width_px, c->height_px).contains(at)) {
         // The control counts a turn toward the user as positive.
-        c->MouseWheel(-event->angleDelta().y());
+        c->MouseWheel(-event->angleDelta().y(), carvelle_test::SessionIo().preferences);
         break;
       }
     }

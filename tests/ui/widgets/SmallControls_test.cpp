@@ -261,7 +261,7 @@ class ValueControlTest : public ::testing::Test {
 };
 
 TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
-  ValueControl wheel;
+  ValueControl wheel(carvelle_test::SessionIo().preferences);
   wheel.control_type = 30;
   wheel.min_value = 0;
   wheel.max_value = 127;
@@ -286,7 +286,7 @@ TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
   }
   Release(wheel, {5, 500});
 
-  ValueControl pitch;
+  ValueControl pitch(carvelle_test::SessionIo().preferences);
   pitch.control_type = 31;
   pitch.min_value = 0;
   pitch.max_value = 127;
@@ -297,7 +297,7 @@ TEST_F(ValueControlTest, WheelsDragFromTopToBottom) {
 
 TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
   carvelle_test::SessionIo().preferences.preference_values[0] = -1;
-  ValueControl knob;
+  ValueControl knob(carvelle_test::SessionIo().preferences);
   knob.control_type = 2;
   knob.min_value = 0;
   knob.max_value = 3;
@@ -315,7 +315,7 @@ TEST_F(ValueControlTest, KeysAndWheelStepOtherKinds) {
   Wheel(knob, 120);
   EXPECT_EQ(changed.count(), 2);
 
-  ValueControl other;
+  ValueControl other(carvelle_test::SessionIo().preferences);
   other.control_type = 7;  // no keys
   other.max_value = 10;
   other.show();
@@ -332,7 +332,7 @@ TEST_F(ValueControlTest, WheelStepOfAnySizeNeverLeavesTheRange) {
     for (const int angle : {120, -120}) {
       SCOPED_TRACE(testing::Message() << "step " << step << " angle " << angle);
       carvelle_test::SessionIo().preferences.preference_values[0] = step;
-      ValueControl knob;
+      ValueControl knob(carvelle_test::SessionIo().preferences);
       knob.control_type = 2;
       knob.min_value = 0;
       knob.max_value = 10;

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+#include "io/EditorPreferences.h"
 #include "ui/widgets/param/VirtualControl.h"
 
 class QPainter;
@@ -118,16 +119,18 @@ class ParameterWidget : public carvelle::VirtualControl {
 
   // --- Input and sending (ParameterWidgetInput.cpp). ---------------------------
   // Press, drag and release in coordinates relative to (Left, Top). A press
-  // answers true when the host should deliver the drags and the release.
+  // answers true when the host should deliver the drags and the release. A
+  // drag follows the knob dragging of the host's `preferences`, read at
+  // every drag so that a change is in force at once.
   bool MouseDown(int x, int y);
-  void MouseDrag(int x, int y);
+  void MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences);
   void MouseUp(int x, int y);
   // A wheel notch: delta > 0 when the wheel turned toward the user
   // (scrolling down; a Qt host passes -angleDelta().y()), < 0 away from
   // the user; only the sign counts. Steps the value by the wheel option
-  // (the preferences' preference_values[0]), so with the option 1 scrolling
-  // down raises values. Answers false.
-  bool MouseWheel(int delta);
+  // (the host's preferences' preference_values[0]), so with the option 1
+  // scrolling down raises values. Answers false.
+  bool MouseWheel(int delta, const EditorPreferences::Preferences& preferences);
   void MouseEnter();
   void MouseExit();
   // LED strip clicks: the row under y picks the value.

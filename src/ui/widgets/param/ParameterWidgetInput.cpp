@@ -7,7 +7,6 @@
 #include "model/ParameterEdit.h"
 #include "model/SessionHistory.h"
 #include "model/ValueMenus.h"
-#include "services/LayerState.h"
 #include "ui/widgets/param/ParameterWidget.h"
 #include "ui/widgets/param/ParameterWidgetLayout.h"
 
@@ -129,11 +128,11 @@ bool ParameterWidget::MouseDown(int x, int y) {
   }
 }
 
-void ParameterWidget::MouseDrag(int x, int y) {
+void ParameterWidget::MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences) {
   // The drag mode is read at every drag, so a change in the preferences is
   // in force at once.
-  if (DragCandidate(carvelle::CurrentIo().preferences.preference_values[1], x, y,
-                    PixelsPerStep(max_value), kKnobCrossingRows)) {
+  if (DragCandidate(preferences.preference_values[1], x, y, PixelsPerStep(max_value),
+                    kKnobCrossingRows)) {
     SendChange();
   }
 }
@@ -153,9 +152,9 @@ void ParameterWidget::MouseUp(int /*x*/, int y) {
   EndGesture();
 }
 
-bool ParameterWidget::MouseWheel(int delta) {
+bool ParameterWidget::MouseWheel(int delta, const EditorPreferences::Preferences& preferences) {
   // Signed: -1 makes scrolling up raise values; 0 leaves the wheel inert.
-  if (WheelCandidate(delta, carvelle::CurrentIo().preferences.preference_values[0])) SendChange();
+  if (WheelCandidate(delta, preferences.preference_values[0])) SendChange();
   return false;
 }
 

@@ -6,7 +6,6 @@
 #include "io/EditorPreferences.h"
 #include "pictures/Pictures.h"
 #include "services/GlobalSettings.h"
-#include "services/LayerState.h"
 
 namespace {
 
@@ -164,8 +163,8 @@ bool SettingControl::MouseDown(int x, int y) {
   }
 }
 
-void SettingControl::MouseDrag(int x, int y) {
-  const int mode = static_cast<int>(carvelle::CurrentIo().preferences.preference_values[1]);
+void SettingControl::MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences) {
+  const int mode = static_cast<int>(preferences.preference_values[1]);
   if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow)) SendChange();
 }
 
@@ -179,7 +178,7 @@ void SettingControl::MouseUp(int x, int y) {
   EndGesture();
 }
 
-bool SettingControl::MouseWheel(int delta) {
-  if (WheelCandidate(delta, carvelle::CurrentIo().preferences.preference_values[0])) SendChange();
+bool SettingControl::MouseWheel(int delta, const EditorPreferences::Preferences& preferences) {
+  if (WheelCandidate(delta, preferences.preference_values[0])) SendChange();
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "io/EditorPreferences.h"
 #include "ui/widgets/param/VirtualControl.h"
 
 class QPainter;
@@ -65,10 +66,11 @@ class SettingControl : public carvelle::VirtualControl {
   // The mouse, in the control's own coordinates. MouseDown answers whether
   // the drag and the release of this press are to come to this control.
   bool MouseDown(int x, int y);
-  void MouseDrag(int x, int y);
+  void MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences);
   void MouseUp(int x, int y);
-  // One wheel step by the wheel preference; always answers false.
-  bool MouseWheel(int delta);
+  // One wheel step by the wheel option of the host's `preferences`; always
+  // answers false.
+  bool MouseWheel(int delta, const EditorPreferences::Preferences& preferences);
   void MouseEnter() { call_type = 2; }
   void MouseExit() { call_type = 3; }
 

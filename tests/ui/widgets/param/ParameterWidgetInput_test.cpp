@@ -63,7 +63,7 @@ class ParameterWidgetInput : public ::testing::Test {
   void Drag(int n, QPoint press, std::initializer_list<QPoint> path) {
     ParameterWidget& c = Par(n);
     c.MouseDown(press.x(), press.y());
-    for (QPoint p : path) c.MouseDrag(p.x(), p.y());
+    for (QPoint p : path) c.MouseDrag(p.x(), p.y(), carvelle_test::SessionIo().preferences);
     c.MouseUp(path.size() ? std::data(path)[path.size() - 1].x() : press.x(),
               path.size() ? std::data(path)[path.size() - 1].y() : press.y());
   }
@@ -75,11 +75,11 @@ TEST_F(ParameterWidgetInput, VerticalKnobDragStoresSendsAndRecordsOneUndoStep) {
   Show(140, 64);  // "OSC 1 RATE", 0..127: 2 pixels per step
   ParameterWidget& knob = Par(140);
   EXPECT_TRUE(knob.MouseDown(42, 30));
-  knob.MouseDrag(42, 21);  // 9 up: trunc(-9 / 2) = -4
+  knob.MouseDrag(42, 21, carvelle_test::SessionIo().preferences);  // 9 up: trunc(-9 / 2) = -4
   EXPECT_EQ(Stored(140), 68);
   EXPECT_EQ(knob.current_value, 68);
-  knob.MouseDrag(42, 20);  // 10 up: 69
-  knob.MouseDrag(42, 20);  // no movement, nothing more
+  knob.MouseDrag(42, 20, carvelle_test::SessionIo().preferences);  // 10 up: 69
+  knob.MouseDrag(42, 20, carvelle_test::SessionIo().preferences);  // no movement, nothing more
   knob.MouseUp(42, 20);
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 68}, {140, 69}}));
   ASSERT_EQ(Undo().UndoCount(), 1) << "a run of changes to one knob is one step";
@@ -125,12 +125,15 @@ TEST_F(ParameterWidgetInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
   Show(140, 127);
   knob.candidate_value = 127;
   knob.MouseDown(62, 62);
-  knob.MouseDrag(42, 80);  // straight down, through the gap: would be 0
-  knob.MouseDrag(10, 42);  // left: 24, below row 23
+  knob.MouseDrag(
+      42, 80,
+      carvelle_test::SessionIo().preferences);  // straight down, through the gap: would be 0
+  knob.MouseDrag(10, 42, carvelle_test::SessionIo().preferences);  // left: 24, below row 23
   EXPECT_EQ(Stored(140), 127);
-  knob.MouseDrag(10, 20);  // upper left, in the top rows: taken
+  knob.MouseDrag(10, 20,
+                 carvelle_test::SessionIo().preferences);  // upper left, in the top rows: taken
   EXPECT_EQ(Stored(140), knob.KnobImgTurn(10, 20, 42));
-  knob.MouseDrag(42, 10);  // straight up: the middle
+  knob.MouseDrag(42, 10, carvelle_test::SessionIo().preferences);  // straight up: the middle
   EXPECT_EQ(Stored(140), 63);
   knob.MouseUp(42, 10);
   EXPECT_EQ(Undo().UndoCount(), 1);
@@ -264,12 +267,12 @@ TEST_F(ParameterWidgetInput, WheelStepsByThePreferenceWithinTheRange) {
   for (const Case& c : cases) {
     carvelle_test::SessionIo().preferences.preference_values[0] = c.pref;
     Show(140, c.shown);
-    EXPECT_FALSE(Par(140).MouseWheel(c.delta));
+    EXPECT_FALSE(Par(140).MouseWheel(c.delta, carvelle_test::SessionIo().preferences));
     EXPECT_EQ(Stored(140), c.stored) << "pref " << c.pref << " delta " << c.delta;
   }
   carvelle_test::SessionIo().preferences.preference_values[0] = 1;
   Show(408, 0);
-  Par(408).MouseWheel(1);  // switches step too
+  Par(408).MouseWheel(1, carvelle_test::SessionIo().preferences);  // switches step too
   EXPECT_EQ(Stored(408), 1);
 }
 
@@ -291,7 +294,7 @@ TEST_F(ParameterWidgetInput, WheelStepOfAnySizeStopsAtTheEndOfTheRange) {
     SCOPED_TRACE(testing::Message() << "pref " << c.pref << " delta " << c.delta);
     carvelle_test::SessionIo().preferences.preference_values[0] = c.pref;
     Show(140, 64);  // "OSC 1 RATE", 0..127
-    Par(140).MouseWheel(c.delta);
+    Par(140).MouseWheel(c.delta, carvelle_test::SessionIo().preferences);
     EXPECT_EQ(Stored(140), c.stored);
   }
 }

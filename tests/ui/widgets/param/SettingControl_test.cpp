@@ -121,7 +121,7 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
     carvelle_test::SessionIo().preferences.preference_values[1] = c.mode;
     SettingControl& knob = Shown(c.index, c.start);
     ASSERT_TRUE(knob.MouseDown(20, 20));
-    knob.MouseDrag(c.x, c.y);
+    knob.MouseDrag(c.x, c.y, carvelle_test::SessionIo().preferences);
     knob.MouseUp(c.x, c.y);
     EXPECT_EQ(knob.current_value, c.expected);
     EXPECT_FALSE(knob.drag_on);
@@ -137,30 +137,34 @@ TEST_F(GlobalControl, CircularDragDoesNotJumpAcrossTheGap) {
   carvelle_test::SessionIo().preferences.preference_values[1] = 0;
   SettingControl& coarse = Shown(0, 0);
   ASSERT_TRUE(coarse.MouseDown(32, 60));
-  coarse.MouseDrag(33, 64);  // just right of straight down: 24, but the knob is at 0
+  coarse.MouseDrag(33, 64,
+                   carvelle_test::SessionIo()
+                       .preferences);  // just right of straight down: 24, but the knob is at 0
   EXPECT_EQ(coarse.current_value, 0);
-  coarse.MouseDrag(32, 0);  // straight up: 12
-  coarse.MouseDrag(60, 40);
-  coarse.MouseDrag(33, 64);
+  coarse.MouseDrag(32, 0, carvelle_test::SessionIo().preferences);  // straight up: 12
+  coarse.MouseDrag(60, 40, carvelle_test::SessionIo().preferences);
+  coarse.MouseDrag(33, 64, carvelle_test::SessionIo().preferences);
   EXPECT_EQ(coarse.current_value, 24);
-  coarse.MouseDrag(0, 32);  // left of the centre asks 4: the knob stays at its end
+  coarse.MouseDrag(0, 32,
+                   carvelle_test::SessionIo()
+                       .preferences);  // left of the centre asks 4: the knob stays at its end
   EXPECT_EQ(coarse.current_value, 24);
-  coarse.MouseDrag(64, 32);  // 19
-  coarse.MouseDrag(0, 32);
+  coarse.MouseDrag(64, 32, carvelle_test::SessionIo().preferences);  // 19
+  coarse.MouseDrag(0, 32, carvelle_test::SessionIo().preferences);
   EXPECT_EQ(coarse.current_value, 4);
 }
 
 TEST_F(GlobalControl, WheelStepsByThePreferenceAndSendsNothingAtTheEnd) {
   SettingControl& fine = Shown(1, 50);  // NRPN 4141
-  EXPECT_FALSE(fine.MouseWheel(120));
+  EXPECT_FALSE(fine.MouseWheel(120, carvelle_test::SessionIo().preferences));
   EXPECT_EQ(fine.current_value, 51);
-  fine.MouseWheel(-120);
+  fine.MouseWheel(-120, carvelle_test::SessionIo().preferences);
   EXPECT_EQ(fine.current_value, 50);
   carvelle_test::SessionIo().preferences.preference_values[0] = -1;
-  fine.MouseWheel(120);
+  fine.MouseWheel(120, carvelle_test::SessionIo().preferences);
   EXPECT_EQ(fine.current_value, 49);
-  fine.MouseWheel(0);
-  Shown(1, 100).MouseWheel(-120);
+  fine.MouseWheel(0, carvelle_test::SessionIo().preferences);
+  Shown(1, 100).MouseWheel(-120, carvelle_test::SessionIo().preferences);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4141, 51, 0}, {4141, 50, 0}, {4141, 49, 0}}));
 }
 

@@ -1,9 +1,0 @@
-#include "services/LayerState.h"
-
-#include "format/SessionState.h"
-
-namespace carvelle {
-
-IoState& CurrentIo() { return SessionState::Of<IoState>(); }
-
-}  // namespace carvelle
