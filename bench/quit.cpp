@@ -40,8 +40,8 @@ const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
         return SettingsStore::ReadWriteIni("W", carvelle_bench::EnsureDataApplication().midi());
       },
       [] {
-        EditorPreferences::Preferences preferences;
-        return EditorPreferences::ReadWritePref(preferences, false);
+        return EditorPreferences::ReadWritePref(
+            carvelle_bench::EnsureDataApplication().io().preferences, false);
       },
       [] { return LibraryStore::State().library.PreSaveLib(); },
       [] { return PhantomFiles::Phantoms().SaveAtQuit(); },
