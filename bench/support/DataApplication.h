@@ -17,23 +17,19 @@ inline carvelle::Session& EnsureDataApplication() {
   static int argc = 1;
   static char name[] = "carvelle_bench";
   static char* argv[] = {name, nullptr};
-  static QTemporaryDir data;
-  if (QApplication::instance() == nullptr) {
+  // Never destroyed: the windows the session keeps would otherwise close
+  // during the program's exit, when Qt no longer serves them.
+  static carvelle::Session* const session = [] {
+    static QTemporaryDir data;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", data.path().toUtf8());
-  }
-  static QApplication app(argc, argv);
-  // Never destroyed: the windows it keeps would otherwise close during the
-  // program's exit, when Qt no longer serves them.
-  static carvelle::Session* const session =
-      new carvelle::Session(carvelle::DefaultResources::BuiltIn());
-  static const bool loaded = [] {
+    static QApplication app(argc, argv);
     QApplication::setApplicationName("Carvelle");
+    auto* made = new carvelle::Session(carvelle::DefaultResources::BuiltIn());
     ProgramParameters::LoadP6Parameters();
-    return true;
+    return made;
   }();
-  (void)loaded;
   return *session;
 }
 

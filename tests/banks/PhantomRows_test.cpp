@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <vector>
 
 #include "model/EditorMemory.h"
 #include "services/PhantomFiles.h"
 #include "support/FreshState.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 
 namespace {
@@ -166,6 +168,21 @@ TEST(PhantomRowsFiles, WithoutTheSessionsFilesTheCompiledInBasicProgramServes) {
   PhantomRows unwired;
   EXPECT_FALSE(unwired.InitialisedName().isEmpty());
   EXPECT_EQ(unwired.InitialisedName(), PhantomFiles::Phantoms().InitialisedName());
+}
+
+// The session's store reads the basic program from the session's data
+// files, here from built-in data that differs from the compiled-in file.
+TEST(PhantomRowsFiles, TheSessionsStoreReadsTheSessionsFiles) {
+  QTemporaryDir empty;  // no data files: the session's built-in data serves
+  carvelle::ResourceFiles::BuiltInData marked;
+  marked.basic_program = [] { return QByteArray(carvelle::kProgramSize, '\x11'); };
+  carvelle_test::SessionForTest made(marked);
+  carvelle::ResourceFiles::SetSourceFolderForTesting(made.session().io().resource_files,
+                                                     empty.path());
+  ProgramRecord marked_program;
+  marked_program.InitializeFrom(QByteArray(carvelle::kProgramSize, '\x11'));
+  EXPECT_EQ(PhantomFiles::Phantoms().InitialisedName(), marked_program.TrimName());
+  EXPECT_NE(PhantomFiles::Phantoms().InitialisedName(), PhantomRows().InitialisedName());
 }
 
 }  // namespace
