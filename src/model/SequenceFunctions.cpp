@@ -3,11 +3,9 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <random>
 
 #include "format/SeqStepLayout.h"
-#include "format/SessionState.h"
 #include "model/EditorMemory.h"
 #include "model/PolySequencer.h"
 #include "model/SessionHistory.h"
@@ -15,13 +13,6 @@
 namespace SequenceFunctions {
 
 namespace {
-
-struct State {
-  // The generator SeedRandom gave; null: a fresh one per call.
-  std::unique_ptr<std::mt19937> seeded;
-};
-
-State& S() { return carvelle::SessionState::Of<State>(); }
 
 bool AnyTrackChosen(const PolySequencer& model) {
   for (int track = 0; track < SeqStepLayout::kTracks; ++track) {
@@ -74,20 +65,17 @@ std::vector<int> MakeChord(const QString& name) {
   return list;
 }
 
-std::vector<int> RandomizeSteps(int count, int range) {
+std::vector<int> RandomizeSteps(int count, int range, std::mt19937* seeded) {
   const int half = range / 2;
   std::vector<int> list = {0};
   if (count < 0) return list;
   std::mt19937 fresh;
-  std::mt19937* seeded = S().seeded.get();
   if (seeded == nullptr) fresh.seed(std::random_device{}());
   std::mt19937& generator = seeded != nullptr ? *seeded : fresh;
   std::uniform_int_distribution<int> draw(-std::abs(half), std::abs(half));
   for (int i = 0; i <= count; ++i) list.push_back(draw(generator));
   return list;
 }
-
-void SeedRandom(uint32_t seed) { S().seeded = std::make_unique<std::mt19937>(seed); }
 
 namespace {
 
@@ -115,7 +103,7 @@ std::vector<QString> RiffNames() {
   return Texts(kNames);
 }
 
-bool ApplyFunction(int layer, const QString& name) {
+bool ApplyFunction(int layer, const QString& name, std::mt19937* seeded) {
   PolySequencer* model = EditorMemory::Sequencer().poly_sequencer.get();
   if (model == nullptr) return false;
   const bool from_last_step = model->function_start == SeqStepLayout::kSteps - 1;
@@ -134,7 +122,7 @@ bool ApplyFunction(int layer, const QString& name) {
     // A list of its own for every track.
     apply = [&](int t) {
       model->PsApplySteps(layer, t,
-                          RandomizeSteps(model->function_end - model->function_start, 12));
+                          RandomizeSteps(model->function_end - model->function_start, 12, seeded));
     };
   } else if (name == QLatin1String("Cycle Left") || name == QLatin1String("Shift Left")) {
     apply = [&](int t) { model->PsApplyCycleLeft(layer, t); };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
+#include <random>
 #include <vector>
 
 // The offset lists of the sequencer functions and the application of a
@@ -14,13 +14,10 @@ namespace SequenceFunctions {
 std::vector<int> MakeChord(const QString& name);
 
 // 0 followed by count + 1 whole numbers drawn uniformly from -half..half,
-// half = range / 2 truncated ([0] for a negative count). Each call uses a
-// freshly seeded generator, unless SeedRandom has given a seeded one.
-std::vector<int> RandomizeSteps(int count, int range);
-// From now on RandomizeSteps draws from one generator seeded with `seed`
-// (successive calls still give different lists), until the session's
-// modules are reset. For tests.
-void SeedRandom(uint32_t seed);
+// half = range / 2 truncated ([0] for a negative count). The numbers come
+// from `seeded` when given (tests; successive calls still give different
+// lists), else from a freshly seeded generator of the call's own.
+std::vector<int> RandomizeSteps(int count, int range, std::mt19937* seeded = nullptr);
 
 // The entries of the functions list and of the riff list, in their order.
 std::vector<QString> FunctionNames();
@@ -33,8 +30,9 @@ std::vector<QString> RiffNames();
 // edit buffer is sent once as a dump (and shown), and the two shifts then
 // move the range one step. Returns whether a track was processed; "Cycle
 // Right" and "Shift Right" from step 63 do nothing and count as processed
-// (no message).
-bool ApplyFunction(int layer, const QString& name);
+// (no message). "Randomize" draws each track's list by RandomizeSteps from
+// `seeded`.
+bool ApplyFunction(int layer, const QString& name, std::mt19937* seeded = nullptr);
 
 // Applies the riff named to every chosen track: one undo step "riffs"
 // before, one dump after. Returns whether a track was processed.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -15,7 +16,6 @@
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
-#include "support/TestSession.h"
 
 namespace {
 
@@ -46,12 +46,11 @@ TEST(SequencerPatterns, ChordTableAndRandomLists) {
     for (int v : list) EXPECT_TRUE(v >= -c.half && v <= c.half) << v;
   }
   // Two calls draw independently, seeded or not.
-  SequenceFunctions::SeedRandom(5);
-  const List a = SequenceFunctions::RandomizeSteps(63, 12);
-  EXPECT_NE(a, SequenceFunctions::RandomizeSteps(63, 12));
-  SequenceFunctions::SeedRandom(5);
-  EXPECT_EQ(a, SequenceFunctions::RandomizeSteps(63, 12));
-  carvelle_test::RenewSession();
+  std::mt19937 seeded(5);
+  const List a = SequenceFunctions::RandomizeSteps(63, 12, &seeded);
+  EXPECT_NE(a, SequenceFunctions::RandomizeSteps(63, 12, &seeded));
+  std::mt19937 seeded_again(5);
+  EXPECT_EQ(a, SequenceFunctions::RandomizeSteps(63, 12, &seeded_again));
   EXPECT_NE(SequenceFunctions::RandomizeSteps(63, 12), SequenceFunctions::RandomizeSteps(63, 12));
 }
 
@@ -114,12 +113,12 @@ TEST_F(SequencerFunctions, SeededRandomizeDrawsOneListPerTrack) {
   Choose({0, 3});
   seq().FunSetRangeL(1, 4);
   seq().FunSetRangeR(1, 11);
-  SequenceFunctions::SeedRandom(42);
-  const std::vector<int> first = SequenceFunctions::RandomizeSteps(7, 12);
-  const std::vector<int> second = SequenceFunctions::RandomizeSteps(7, 12);
+  std::mt19937 seeded(42);
+  const std::vector<int> first = SequenceFunctions::RandomizeSteps(7, 12, &seeded);
+  const std::vector<int> second = SequenceFunctions::RandomizeSteps(7, 12, &seeded);
   ASSERT_NE(first, second);
-  SequenceFunctions::SeedRandom(42);
-  ASSERT_TRUE(SequenceFunctions::ApplyFunction(1, "Randomize"));
+  std::mt19937 seeded_again(42);
+  ASSERT_TRUE(SequenceFunctions::ApplyFunction(1, "Randomize", &seeded_again));
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(seq().GetValueNote(1, 0, 4 + k), 40 + first[static_cast<size_t>(k)]);
     EXPECT_EQ(seq().GetValueNote(1, 3, 4 + k), 43 + second[static_cast<size_t>(k)]);
