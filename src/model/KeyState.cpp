@@ -3,17 +3,9 @@
 #include <cctype>
 #include <utility>
 
-#include "format/SessionState.h"
-
 namespace carvelle {
 
 namespace {
-
-struct State {
-  KeyState* g_state = nullptr;
-};
-
-State& S() { return carvelle::SessionState::Of<State>(); }
 
 struct CharacterKey {
   char character;
@@ -39,10 +31,6 @@ constexpr std::pair<char, char> kShifted[] = {
 };
 
 }  // namespace
-
-void SetKeyState(KeyState* state) { S().g_state = state; }
-
-KeyState* CurrentKeyState() { return S().g_state; }
 
 int MacKeyCodeOfCharacter(char character) {
   char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));

@@ -17,11 +17,6 @@ class KeyState {
   virtual bool CommandDown() const = 0;
 };
 
-// The key state the program asks; null (the start) means no key is held.
-// The object must stay alive while installed.
-void SetKeyState(KeyState* state);
-KeyState* CurrentKeyState();
-
 // Mac virtual key codes of keys whose code does not depend on the layout.
 inline constexpr int kMacKeyReturn = 36;
 inline constexpr int kMacKeyTab = 48;

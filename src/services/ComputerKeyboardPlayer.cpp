@@ -166,7 +166,7 @@ int SoundingNote(int code) { return ValidCode(code) ? S().sounding[code].note : 
 int SoundingChannel(int code) { return ValidCode(code) ? S().sounding[code].channel : -1; }
 
 bool PollKeys(carvelle::MidiState& midi) {
-  const carvelle::KeyState* state = carvelle::CurrentKeyState();
+  const carvelle::KeyState* state = midi.key_state;
   bool any_held = false;
   for (int code = 0; code < kPolledCodes; ++code) {
     if (state != nullptr && state->IsKeyDown(code)) {

@@ -1,5 +1,6 @@
 #include "services/Shortcuts.h"
 
+#include "midi/MidiState.h"
 #include "model/Command.h"
 #include "model/KeyState.h"
 #include "services/ComputerKeyboardPlayer.h"
@@ -23,14 +24,14 @@ char FirstByte(const QString& key) {
 
 }  // namespace
 
-bool CommandHeld(bool command) {
+bool CommandHeld(const carvelle::MidiState& midi, bool command) {
   if (command) return true;
-  const carvelle::KeyState* state = carvelle::CurrentKeyState();
+  const carvelle::KeyState* state = midi.key_state;
   return state != nullptr && state->CommandDown();
 }
 
 bool IsShortcut(carvelle::MidiState& midi, const QString& key, bool with_undo, bool command) {
-  const bool command_held = CommandHeld(command);
+  const bool command_held = CommandHeld(midi, command);
   if (with_undo && command_held && key.toLower() == QLatin1String("z")) {
     return Send(carvelle::Command::kUndo);
   }
@@ -47,7 +48,7 @@ bool ShortcutMac(const QString& key, bool with_undo, bool command) {
     case '9': return Send(carvelle::Command::kToggleSequencer);
     default: break;
   }
-  if (!with_undo || !CommandHeld(command)) return false;
+  if (!with_undo || !command) return false;
   const QString lower = key.toLower();
   if (lower == QLatin1String("z")) return Send(carvelle::Command::kUndo);
   if (lower == QLatin1String("y")) return Send(carvelle::Command::kRedo);

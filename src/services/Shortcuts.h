@@ -14,7 +14,7 @@ namespace Shortcuts {
 // used. `key` is the typed text (letters in lower case unless Shift or Caps
 // Lock). `with_undo` says whether Command-z and Command-y undo and redo in
 // the calling window. The Command key counts as held when `command` is true
-// or the installed key state says it is held.
+// or the key state of `midi` says it is held.
 // In order: Command-z undoes (with `with_undo`); a player key plays
 // (ComputerKeyboardPlayer::PlayNoteON); then the toggle and undo keys
 // (ShortcutMac). The player's notes go out through `midi`.
@@ -22,13 +22,14 @@ bool IsShortcut(carvelle::MidiState& midi, const QString& key, bool with_undo,
                 bool command = false);
 
 // "7" toggles arpeggiator A, "8" arpeggiator B, "9" the sequencer, with any
-// modifiers; with `with_undo` and Command held, "z"/"Z" undoes and "y"/"Y"
-// redoes. Each sends its command (carvelle::SendCommand). True when one of
+// modifiers; with `with_undo` and Command held (`command`), "z"/"Z" undoes
+// and "y"/"Y" redoes. Each sends its command (carvelle::SendCommand). True when one of
 // them was sent.
 bool ShortcutMac(const QString& key, bool with_undo, bool command = false);
 
-// True when the Command key is held now, by `command` or the key state.
-bool CommandHeld(bool command);
+// True when the Command key is held now, by `command` or the key state of
+// `midi`.
+bool CommandHeld(const carvelle::MidiState& midi, bool command);
 
 // Shows a short text in the status pop-up (the octave and velocity steps),
 // through StatusTexts.

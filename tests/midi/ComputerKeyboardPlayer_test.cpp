@@ -38,12 +38,12 @@ struct PianoRecorder {
 class KeyPlayTest : public ::testing::Test {
  protected:
   KeyPlayTest() {
-    carvelle::SetKeyState(&keys);
+    carvelle_test::SessionMidi().key_state = &keys;
     QObject::connect(&carvelle::StatusTexts::Current(), &carvelle::StatusTexts::TextShown,
                      &shown_, [this](const QString& text) { texts.push_back(text); });
   }
   ~KeyPlayTest() override {
-    carvelle::SetKeyState(nullptr);
+    carvelle_test::SessionMidi().key_state = nullptr;
     carvelle::SetCommandHandler(nullptr);
   }
 

@@ -72,7 +72,7 @@ constexpr int kSequencerKind = 17;  // the voice editor's sequencer panels
 // The computer keyboard: the key state the player polls, and the pop-up
 // that shows its octave and velocity steps.
 void WireKeyboard(carvelle::MidiState& midi) {
-  carvelle::KeyStateWatcher::Install();
+  carvelle::KeyStateWatcher::Install(midi);
   carvelle::InstallKeyboardWindows(midi);
   QObject::connect(&carvelle::StatusTexts::Current(), &carvelle::StatusTexts::TextShown,
                    [&midi](const QString& text) { PopupNote::Get(midi)->ShowText(text); });

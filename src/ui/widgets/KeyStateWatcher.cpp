@@ -74,12 +74,12 @@ bool HandTextToShortcuts(MidiState& midi, QKeyEvent& event, bool with_undo) {
   return !event.text().isEmpty() && HandKeyText(midi, event, event.text(), with_undo);
 }
 
-KeyStateWatcher& KeyStateWatcher::Install() {
+KeyStateWatcher& KeyStateWatcher::Install(MidiState& midi) {
   // The application owns the one watcher; the first call makes it.
   KeyStateWatcher* watcher =
       QCoreApplication::instance()->findChild<KeyStateWatcher*>(QString(), Qt::FindDirectChildrenOnly);
   if (watcher == nullptr) watcher = new KeyStateWatcher();
-  SetKeyState(watcher);
+  midi.key_state = watcher;
   return *watcher;
 }
 

@@ -16,13 +16,13 @@ namespace carvelle {
 // Mac virtual key codes; Ctrl counts as Command, as Qt maps it. When the
 // application stops being the active one, every key counts as released, so
 // no note sounds on for a key whose release went to another program.
-// Install() makes the one watcher and installs it as the current
-// carvelle::KeyState; it lives until quit. Not copyable.
+// Install() makes the one watcher and installs it as the key state of the
+// MIDI state it is handed; it lives until quit. Not copyable.
 class KeyStateWatcher : public QObject, public HeldKeys {
   Q_OBJECT
 
  public:
-  static KeyStateWatcher& Install();
+  static KeyStateWatcher& Install(MidiState& midi);
 
   KeyStateWatcher(const KeyStateWatcher&) = delete;
   KeyStateWatcher& operator=(const KeyStateWatcher&) = delete;

@@ -10,14 +10,19 @@
 #include <QTest>
 #include <QWidget>
 
+#include "support/SessionForTest.h"
+
 namespace {
 
 class KeyStateWatcherTest : public ::testing::Test {
  protected:
-  KeyStateWatcherTest() : watcher(carvelle::KeyStateWatcher::Install()) { watcher.ReleaseAll(); }
+  KeyStateWatcherTest()
+      : watcher(carvelle::KeyStateWatcher::Install(carvelle_test::SessionMidi())) {
+    watcher.ReleaseAll();
+  }
   ~KeyStateWatcherTest() override {
     watcher.ReleaseAll();
-    carvelle::SetKeyState(nullptr);
+    carvelle_test::SessionMidi().key_state = nullptr;
   }
   void Send(QEvent::Type type, int key, const QString& text, bool repeat = false, Qt::KeyboardModifiers mods = {}) {
     QKeyEvent event(type, key, mods, text, repeat);
@@ -28,7 +33,7 @@ class KeyStateWatcherTest : public ::testing::Test {
 };
 
 TEST_F(KeyStateWatcherTest, HeldKeysByTheirMacCodes) {
-  EXPECT_EQ(carvelle::CurrentKeyState(), &watcher);
+  EXPECT_EQ(carvelle_test::SessionMidi().key_state, &watcher);
   QTest::keyPress(&widget, Qt::Key_C);
   QTest::keyPress(&widget, Qt::Key_Control);
   EXPECT_TRUE(watcher.IsKeyDown(8));

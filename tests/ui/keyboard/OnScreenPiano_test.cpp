@@ -50,7 +50,7 @@ class PianoTest : public ::testing::Test {
   }
   ~PianoTest() override {
     OnScreenPiano::Destroy();
-    carvelle::SetKeyState(nullptr);
+    carvelle_test::SessionMidi().key_state = nullptr;
   }
 
   // Opens the piano from the main window's Options menu.
@@ -240,7 +240,7 @@ TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   carvelle::HeldKeys keys;
-  carvelle::SetKeyState(&keys);
+  carvelle_test::SessionMidi().key_state = &keys;
 
   keys.Set(8, true);
   QTest::keyClick(window, Qt::Key_C);
