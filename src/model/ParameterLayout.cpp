@@ -5,13 +5,10 @@
 #include <span>
 
 #include "format/ProgramFormat.h"
-#include "format/SessionState.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
 
 namespace ParameterLayout {
-
-DisplayOrigin& State() { return carvelle::SessionState::Of<DisplayOrigin>(); }
 
 namespace {
 
@@ -419,9 +416,9 @@ void SetParMSBMSB() {
 }
 
 void ConstructGroups() {
-  State().oled_left = 20;
-  State().oled_top = 22;
   ProgramParameters::ParameterTable& table = ProgramParameters::Table();
+  table.display_origin.oled_left = 20;
+  table.display_origin.oled_top = 22;
   for (const Group& g : kGroups) {
     table.group_names[g.no] = QString::fromLatin1(g.name);
     table.group_short_names[g.no] = QString::fromLatin1(g.short_name);
@@ -439,6 +436,7 @@ void ConstructGroups() {
 void ConstructGroupLefts(int page) {
   auto& left = ProgramParameters::Table().group_lefts;
   const auto& width = ProgramParameters::Table().group_widths;
+  DisplayOrigin& origin = ProgramParameters::Table().display_origin;
   // Blocks follow each other on one strip; a page shows the strip from the
   // first block whose threshold exceeds it, after the display group.
   for (int g = 0; g < kLaidOutGroups; ++g) left[g] = ProgramParameters::kHiddenLeft;
@@ -450,7 +448,7 @@ void ConstructGroupLefts(int page) {
     left[kDisplayGroup] = x;
     x += width[kDisplayGroup];
   }
-  State().oled_left = left[kDisplayGroup] + 20;
+  origin.oled_left = left[kDisplayGroup] + 20;
   if (page < 2) {
     left[3] = left[18] = x;
     x += width[3];
@@ -485,7 +483,7 @@ void ConstructGroupLefts(int page) {
   if (page < 8) {
     if (page == 7) {
       left[kDisplayGroup] = ProgramParameters::kHiddenLeft;
-      State().oled_left = ProgramParameters::kHiddenLeft;
+      origin.oled_left = ProgramParameters::kHiddenLeft;
       x = 0;
     }
     left[23] = x;

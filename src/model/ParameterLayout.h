@@ -15,9 +15,6 @@ struct DisplayOrigin {
   int oled_top = 10;
 };
 
-// This session's display origin.
-DisplayOrigin& State();
-
 // Defines every parameter control, in this order: resets the NRPN receiver,
 // ConstructGroups, the group builders (instruments, oscillators, glide,
 // mixer, filter, amplifier, envelopes 3/4, effects, LFOs 1..4, modulation,

@@ -34,7 +34,6 @@ void Reset() {
   ParameterTable& table = Table();
   std::destroy_at(&table);
   std::construct_at(&table);
-  ParameterLayout::State() = ParameterLayout::DisplayOrigin{};
   emit carvelle::ParameterSignals::Current().TableReset();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/ParamDef.h"
+#include "model/ParameterLayout.h"
 
 namespace carvelle {
 
@@ -42,6 +43,8 @@ struct ParameterTable {
   std::array<int, 31> group_tops{};            // 0 upper row, 172 lower row
   std::array<int, 101> group_widths{};         // panel size in pixels
   std::array<int, 101> group_heights{};
+  // Where the display sits on the current page.
+  ParameterLayout::DisplayOrigin display_origin;
 };
 
 // This session's table: empty until LoadP6Parameters builds it.

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "model/ParameterLayout.h"
+#include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
 
 namespace {
@@ -60,8 +60,9 @@ void OledDisplay::PaintTexts() {
 }
 
 void OledDisplay::MakeLayout(int width, int height) {
-  left = ParameterLayout::State().oled_left;
-  top = ParameterLayout::State().oled_top;
+  const ParameterLayout::DisplayOrigin& origin = ProgramParameters::Table().display_origin;
+  left = origin.oled_left;
+  top = origin.oled_top;
   width_px = width;
   height_px = height;
   picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);

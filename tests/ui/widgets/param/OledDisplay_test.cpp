@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "model/ParameterLayout.h"
+#include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
 
 namespace {
@@ -39,8 +39,8 @@ class OledDisplayTest : public ::testing::Test {
 };
 
 TEST_F(OledDisplayTest, LargeLayoutShowsNumberNameAndCategory) {
-  ParameterLayout::State().oled_left = 20;
-  ParameterLayout::State().oled_top = 22;
+  ProgramParameters::Table().display_origin.oled_left = 20;
+  ProgramParameters::Table().display_origin.oled_top = 22;
   display_.SetTypeA();
   EXPECT_EQ(QRect(display_.left, display_.top, display_.width_px, display_.height_px),
             QRect(20, 22, 240, 62));
@@ -108,8 +108,8 @@ TEST_F(OledDisplayTest, ClickAsksToRenameWhatTheDisplayShows) {
 }
 
 TEST_F(OledDisplayTest, IsMeExcludesTheEdgesAndHiddenDisplays) {
-  ParameterLayout::State().oled_left = 20;
-  ParameterLayout::State().oled_top = 10;
+  ProgramParameters::Table().display_origin.oled_left = 20;
+  ProgramParameters::Table().display_origin.oled_top = 10;
   display_.SetTypeA();
   EXPECT_TRUE(display_.IsMe(21, 11));
   EXPECT_TRUE(display_.IsMe(259, 71));

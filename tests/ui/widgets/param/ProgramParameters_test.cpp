@@ -314,12 +314,12 @@ TEST_F(ParameterTable, GroupNamesAndStartUpLayout) {
   EXPECT_EQ(ProgramParameters::Table().group_heights[24], 344);
   EXPECT_EQ(ProgramParameters::Table().group_tops[2], 172);
   EXPECT_EQ(ProgramParameters::Table().group_widths[19], 0);
-  EXPECT_EQ(ParameterLayout::State().oled_top, 22);
+  EXPECT_EQ(ProgramParameters::Table().display_origin.oled_top, 22);
   // The build leaves page 1 laid out.
   EXPECT_EQ(ProgramParameters::Table().group_lefts[1], ProgramParameters::kHiddenLeft);
   EXPECT_EQ(ProgramParameters::Table().group_lefts[3], 280);
   EXPECT_EQ(ProgramParameters::Table().group_lefts[22], 5642);
-  EXPECT_EQ(ParameterLayout::State().oled_left, 20);
+  EXPECT_EQ(ProgramParameters::Table().display_origin.oled_left, 20);
 }
 
 TEST_F(ParameterTable, PageLayouts) {
@@ -368,7 +368,7 @@ TEST_F(ParameterTable, PageLayouts) {
     }
     for (int g : {0, 19, 25})
       EXPECT_EQ(ProgramParameters::Table().group_lefts[g], H) << "group " << g;
-    EXPECT_EQ(ParameterLayout::State().oled_left, c.oled_left);
+    EXPECT_EQ(ProgramParameters::Table().display_origin.oled_left, c.oled_left);
   }
 }
 
@@ -402,7 +402,7 @@ TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   EXPECT_EQ(ProgramParameters::Drawn().controls[0], nullptr);
   EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[1206], 0);
   EXPECT_TRUE(ProgramParameters::Table().group_names[1].isEmpty());
-  EXPECT_EQ(ParameterLayout::State().oled_top, 10);
+  EXPECT_EQ(ProgramParameters::Table().display_origin.oled_top, 10);
 }
 
 }  // namespace
