@@ -12,19 +12,23 @@ EditHistory& State() { return carvelle::SessionState::Of<EditHistory>(); }
 
 namespace {
 
-void SetUndoCaption(const QString& caption) {
-  emit carvelle::UndoCaptions::Current().UndoCaptionChanged(caption);
-}
-
-void SetRedoCaption(const QString& caption) {
-  emit carvelle::UndoCaptions::Current().RedoCaptionChanged(caption);
-}
-
 QByteArray EditBufferBytes() { return EditorMemory::State().edit_buffer.Data(); }
 
 }  // namespace
 
-void UndoHistory::Constructor() { *this = UndoHistory(); }
+void UndoHistory::Constructor() {
+  carvelle::UndoCaptions* captions = captions_;
+  *this = UndoHistory();
+  captions_ = captions;
+}
+
+void UndoHistory::SetUndoCaption(const QString& caption) {
+  if (captions_ != nullptr) emit captions_->UndoCaptionChanged(caption);
+}
+
+void UndoHistory::SetRedoCaption(const QString& caption) {
+  if (captions_ != nullptr) emit captions_->RedoCaptionChanged(caption);
+}
 
 void UndoHistory::DataUAdd() {
   if (undo_data_.size() > kMaxSnapshots * kSnapshotSize) {

@@ -8,6 +8,10 @@
 #include "format/ProgramFormat.h"
 #include "model/EditCommand.h"
 
+namespace carvelle {
+class UndoCaptions;
+}
+
 // The undo history of the edit buffer: whole 4096-byte snapshots of
 // EditorMemory::edit_buffer with a description each. Every step is
 // recorded by its command (carvelle::EditCommand) before the command changes
@@ -16,15 +20,22 @@
 // Redo put a snapshot back and send the whole program as one edit-buffer
 // dump. One instance,
 // SessionHistory::State().undo_history, lives from start-up to quit; nothing
-// is saved. Captions are announced through carvelle::UndoCaptions.
+// is saved. Captions are announced through the carvelle::UndoCaptions it is
+// handed (AnnounceCaptionsTo).
 class UndoHistory {
  public:
   // More than this many snapshots: the oldest kDropped go at the next step.
   static constexpr int kMaxSnapshots = 100;
   static constexpr int kDropped = 10;
 
-  // Empties both stacks and forgets everything (start-up and tests).
+  // Empties both stacks and forgets everything but the announcer (start-up
+  // and tests).
   void Constructor();
+
+  // Announces the captions through `captions` from now on; null (the
+  // start): they reach nobody. `captions` must outlive the history or be
+  // replaced before it goes.
+  void AnnounceCaptionsTo(carvelle::UndoCaptions* captions) { captions_ = captions; }
 
   // A step before parameter n (0..4095) changes; a run of changes to the
   // same parameter is one step. Its description is the parameter's caption.
@@ -69,6 +80,8 @@ class UndoHistory {
 
   void DataUAdd();
   void ShowCaptions();
+  void SetUndoCaption(const QString& caption);
+  void SetRedoCaption(const QString& caption);
   // Moves the last snapshot of `from` into the edit buffer, the buffer's
   // bytes onto `to` (undo: from the undo stack to the redo stack).
   void Step(QByteArray& from, QByteArray& to);
@@ -82,4 +95,5 @@ class UndoHistory {
   int previous_description_ = -1;
   std::optional<carvelle::EditCommand> previous_run_;
   bool reseted_ = false;
+  carvelle::UndoCaptions* captions_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "midi/EditBufferSends.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
+#include "model/SessionHistory.h"
 #include "services/MidiSetupTimers.h"
 #include "services/PhantomRows.h"
 
@@ -22,6 +23,7 @@ Session::~Session() { EditorMemory::State().edit_buffer.SetChanges(nullptr); }
 void Session::Wire() {
   ResourceFiles::UseBuiltInData(io_.resource_files, built_in_);
   EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
+  SessionHistory::State().undo_history.AnnounceCaptionsTo(&undo_captions_);
   SetMidiOutput(&midi_output_);
   MidiSetupTimers::ConnectReceivers(midi_);
   PhantomFiles::Phantoms().UseFiles(io_.resource_files);

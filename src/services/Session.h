@@ -5,19 +5,21 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
+#include "model/UndoCaptions.h"
 #include "services/ProgramMidiOutput.h"
 
 namespace carvelle {
 
 // What the program keeps for its whole run that is not a window: the state
-// of every module (a SessionState), the edit buffer's announcer, the model's
-// way out to the transport, and the wiring below the windows that start-up
-// installs into that state: the edit buffer's changes go to the MIDI send
-// path, the model sends through the program's transport, the services act
-// on what it receives, the data-file accessors fall back to the built-in
-// data the program fills from its builders (DefaultResources::BuiltIn), and
-// the phantom store reads the basic program and the shipped banks from the
-// session's data files.
+// of every module (a SessionState), the edit buffer's announcer, the undo
+// history's announcer, the model's way out to the transport, and the wiring
+// below the windows that start-up installs into that state: the edit
+// buffer's changes go to the MIDI send path, the undo history announces its
+// captions through the session's announcer, the model sends through the
+// program's transport, the services act on what it receives, the data-file
+// accessors fall back to the built-in data the program fills from its
+// builders (DefaultResources::BuiltIn), and the phantom store reads the
+// basic program and the shipped banks from the session's data files.
 //
 // main() makes one between the application object and the ApplicationShell;
 // each test of the services and windows gets its own from the test runner.
@@ -37,6 +39,8 @@ class Session {
   IoState& io() { return io_; }
   // The MIDI layer's state: the service, ports, options and the transport.
   MidiState& midi() { return midi_; }
+  // Announces the captions of the Edit menu's Undo and Redo entries.
+  UndoCaptions& undo_captions() { return undo_captions_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -57,6 +61,8 @@ class Session {
   // it, so that what the store holds may reach them while it goes.
   IoState io_;
   MidiState midi_;
+  // Made before the state and gone after it: the undo history keeps it.
+  UndoCaptions undo_captions_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -10,6 +10,7 @@
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 #include "support/TransferRig.h"
 
 using carvelle::EditCommand;
@@ -24,7 +25,7 @@ UndoHistory& Undo() { return SessionHistory::State().undo_history; }
 // The Edit menu's captions as the undo history announces them.
 struct Captions : QObject {
   Captions() {
-    const carvelle::UndoCaptions& captions = carvelle::UndoCaptions::Current();
+    const carvelle::UndoCaptions& captions = carvelle_test::CurrentSession().undo_captions();
     connect(&captions, &carvelle::UndoCaptions::UndoCaptionChanged, this,
             [this](const QString& c) { undo = c; });
     connect(&captions, &carvelle::UndoCaptions::RedoCaptionChanged, this,

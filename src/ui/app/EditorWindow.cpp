@@ -221,7 +221,7 @@ EditorWindow* EditorWindow::Get() { return S().g_instance; }
 void EditorWindow::RegisterSeams() {
   carvelle::ConnectBankLists(*prbk_);
   carvelle::ConnectGlobalSettingsPanel(*glbc_);
-  carvelle::ConnectMainWindow(*this);
+  carvelle::ConnectMainWindow(*this, session_);
   carvelle::ConnectReceivedData(*this);
   carvelle::Transport& transport = session_.midi().transport;
   connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MidiLamps(),
@@ -267,7 +267,7 @@ void EditorWindow::RegisterSeams() {
 }
 
 void EditorWindow::ForgetSeams() {
-  carvelle::DisconnectMainWindow(*this);
+  carvelle::DisconnectMainWindow(*this, session_);
   carvelle::DisconnectReceivedData(*this);
   carvelle::SetCommandHandler(nullptr);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);

@@ -4,7 +4,6 @@
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/SnapshotSignals.h"
-#include "model/UndoCaptions.h"
 #include "services/BankLoaderSignals.h"
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
@@ -15,6 +14,7 @@
 #include "services/ProgramListViews.h"
 #include "services/ProgramWriteQueue.h"
 #include "services/ReceivedDataSignals.h"
+#include "services/Session.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/SnapshotsWindow.h"
 #include "ui/banks/BankListsPanel.h"
@@ -36,8 +36,8 @@
 
 namespace carvelle {
 
-void ConnectMainWindow(EditorWindow& window) {
-  UndoCaptions& captions = UndoCaptions::Current();
+void ConnectMainWindow(EditorWindow& window, Session& session) {
+  UndoCaptions& captions = session.undo_captions();
   QObject::connect(&captions, &UndoCaptions::UndoCaptionChanged, &window,
                    &EditorWindow::SetMenuUndo);
   QObject::connect(&captions, &UndoCaptions::RedoCaptionChanged, &window,
@@ -80,8 +80,8 @@ void ConnectMainWindow(EditorWindow& window) {
                    });
 }
 
-void DisconnectMainWindow(EditorWindow& window) {
-  QObject::disconnect(&UndoCaptions::Current(), nullptr, &window, nullptr);
+void DisconnectMainWindow(EditorWindow& window, Session& session) {
+  QObject::disconnect(&session.undo_captions(), nullptr, &window, nullptr);
   QObject::disconnect(&ParameterSignals::Current(), nullptr, &window, nullptr);
   QObject::disconnect(&ProgramDisplay::Current(), nullptr, &window, nullptr);
   QObject::disconnect(&BankListSignals::Current(), nullptr, &window, nullptr);

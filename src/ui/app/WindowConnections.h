@@ -18,12 +18,14 @@ namespace carvelle {
 class ManagerListsLink;
 class MidiWindows;
 struct MidiState;
+class Session;
 
-// Where the windows connect to what the model announces (UndoCaptions,
-// ParameterSignals, ProgramDisplay, BankListSignals, SnapshotSignals) and to
-// the transfer sessions of the services (transmit, receive, the write
-// queue). A window reached through a lambda is looked up at each
-// announcement and left alone while it does not exist.
+// Where the windows connect to what the model and the session announce
+// (the session's UndoCaptions, ParameterSignals, ProgramDisplay,
+// BankListSignals, SnapshotSignals) and to the transfer sessions of the
+// services (transmit, receive, the write queue). A window reached through a
+// lambda is looked up at each announcement and left alone while it does not
+// exist.
 
 // The main window's voice editor redraws a replaced program and its panels
 // draw each changed value and the editor's switches (both after the
@@ -31,11 +33,11 @@ struct MidiState;
 // X-Y Pad window's) the pads' layer sync; the template windows follow the
 // shown program, the dump-comparison window the dump checks, the bank
 // manager window's lists the bank changes and view modes (after the main
-// window's own bank lists, connected first). The
-// connections end with `window` (DisconnectMainWindow: before it is taken
-// apart).
-void ConnectMainWindow(EditorWindow& window);
-void DisconnectMainWindow(EditorWindow& window);
+// window's own bank lists, connected first). The undo captions are those
+// of `session`. The connections end with `window` (DisconnectMainWindow:
+// before it is taken apart).
+void ConnectMainWindow(EditorWindow& window, Session& session);
+void DisconnectMainWindow(EditorWindow& window, Session& session);
 
 // The main window's bank lists take every list update. The connections end
 // with `lists`.

@@ -10,7 +10,6 @@
 
 #include "model/BankListSignals.h"
 #include "model/ProgramRecord.h"
-#include "model/UndoCaptions.h"
 #include "services/ProgramMessages.h"
 #include "services/ReceivedDataSignals.h"
 #include "support/ProgramBytes.h"
@@ -21,15 +20,18 @@
 
 TEST(WindowConnections, UndoCaptionsReachTheEditMenuOfTheLivingMainWindow) {
   auto window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
-  emit carvelle::UndoCaptions::Current().UndoCaptionChanged(QStringLiteral("Undo Cutoff"));
-  emit carvelle::UndoCaptions::Current().RedoCaptionChanged(QStringLiteral("Can't Redo "));
+  emit carvelle_test::CurrentSession().undo_captions().UndoCaptionChanged(
+      QStringLiteral("Undo Cutoff"));
+  emit carvelle_test::CurrentSession().undo_captions().RedoCaptionChanged(
+      QStringLiteral("Can't Redo "));
   EXPECT_EQ(window->Menu()->Item(QStringLiteral("EditUndo"))->text(),
             QStringLiteral("Undo Cutoff"));
   EXPECT_EQ(window->Menu()->Item(QStringLiteral("EditRedo"))->text(),
             QStringLiteral("Can't Redo "));
   window.reset();
   // Nothing is left connected to a window that is gone.
-  emit carvelle::UndoCaptions::Current().UndoCaptionChanged(QStringLiteral("Undo Resonance"));
+  emit carvelle_test::CurrentSession().undo_captions().UndoCaptionChanged(
+      QStringLiteral("Undo Resonance"));
 }
 
 TEST(WindowConnections, ADumpCheckFillsTheOpenComparisonReferenceFirst) {
