@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "services/LibrarySignals.h"
 #include "services/LibraryStore.h"
 #include "ui/widgets/LibraryProgramList.h"
 
@@ -44,12 +45,13 @@ struct Lists {
     }
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);
-    list = new LibraryProgramList(host.get());
+    list = new LibraryProgramList(library_signals, host.get());
     list->parent_height_of = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
     list->FunDisplayCat(kCategory);
     host->show();
   }
+  carvelle::LibrarySignals library_signals;  // heard by nobody
   std::unique_ptr<QWidget> host;
   LibraryProgramList* list = nullptr;
 };

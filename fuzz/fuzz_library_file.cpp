@@ -13,6 +13,7 @@
 #include "io/FolderFiles.h"
 #include "model/Question.h"
 #include "services/LibraryImport.h"
+#include "services/LibrarySignals.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramLibrary.h"
 #include "support/ProgramBytes.h"
@@ -106,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Import tries every kind of data on the same bytes.
   carvelle::SessionState::Renew<LibraryStore::Librarian>();
-  (void)LibraryImport::ImportData(bytes, &note);
+  carvelle::LibrarySignals library;  // heard by nobody
+  (void)LibraryImport::ImportData(library, bytes, &note);
   return 0;
 }

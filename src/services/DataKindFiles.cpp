@@ -1,6 +1,7 @@
 #include "services/DataKindFiles.h"
 
 #include <QFileInfo>
+#include <cassert>
 
 #include "io/SafeWrite.h"
 #include "model/Question.h"
@@ -27,7 +28,7 @@ bool CanLoad(int kind, int option) {
   return false;
 }
 
-void LoadKind(int kind, const QString&, int option, int) {
+void LoadKind(int kind, const QString&, int option, int, carvelle::LibrarySignals* library) {
   // The receiver is known before the dialog opens: a file nobody takes is
   // not asked for.
   if (!CanLoad(kind, option)) return;
@@ -39,8 +40,9 @@ void LoadKind(int kind, const QString&, int option, int) {
   } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
     loaded = FileLoading::LoadSysexFileToBanks(data);
   } else {  // kUserBanksSysex with kOptionToLibrary: the librarian's SysEx load
+    assert(library != nullptr);
     QString note;
-    const carvelle::Status imported = LibraryImport::LoadLibraryPrgSysexFile(data, &note);
+    const carvelle::Status imported = LibraryImport::LoadLibraryPrgSysexFile(*library, data, &note);
     const QString& message = LibraryImport::MessageOf(imported, note);
     if (!message.isEmpty()) carvelle::Tell(message);
   }

@@ -6,6 +6,10 @@
 #include "format/FileTypes.h"
 #include "format/Status.h"
 
+namespace carvelle {
+class LibrarySignals;
+}
+
 // Saving and loading whole bodies of data steered by a data kind, through
 // the file dialogs, and the whole-file write they end in.
 namespace DataKindFiles {
@@ -38,7 +42,10 @@ void SaveKind(int kind, const QString& name = QString(), int option = 0,
 // 99 to the library. No dialog opens for another kind or while the bank
 // loader is missing (a template window loads its own list with
 // LoadFileAs). A refused file is reported. `name` and `extra` are not read.
-void LoadKind(int kind, const QString& name = QString(), int option = 0, int extra = 0);
+// The library announces what it took through `library`.
+// REQUIRES: `library` is given for option 99.
+void LoadKind(int kind, const QString& name = QString(), int option = 0, int extra = 0,
+              carvelle::LibrarySignals* library = nullptr);
 
 // True when LoadKind(kind, option) has a receiver (a menu item enables by it).
 bool CanLoad(int kind, int option = 0);

@@ -22,11 +22,11 @@ using carvelle::kCategoryByte;
 
 QString ProgramsTitle() { return QString("Load %1 Programs").arg(BankNaming::kSynthName); }
 
-void ShowCategories() { carvelle::LibrarySignals::Current().CategoriesChanged(); }
+void ShowCategories(carvelle::LibrarySignals& library) { emit library.CategoriesChanged(); }
 
-void ShowCategoriesAndBank() {
-  ShowCategories();
-  carvelle::LibrarySignals::Current().BankChanged();
+void ShowCategoriesAndBank(carvelle::LibrarySignals& library) {
+  ShowCategories(library);
+  emit library.BankChanged();
 }
 
 // The bytes of every record the library holds.
@@ -45,26 +45,28 @@ bool LooksLikeLibraryFile(const QByteArray& data) {
 
 }  // namespace
 
-carvelle::Status ImportData(const QByteArray& data, QString* note) {
+carvelle::Status ImportData(carvelle::LibrarySignals& library, const QByteArray& data,
+                            QString* note) {
   if (LooksLikeLibraryFile(data)) {
     const carvelle::Status loaded = LibraryStore::State().library.FileLoad(data, note);
-    if (loaded.ok()) ShowCategoriesAndBank();
+    if (loaded.ok()) ShowCategoriesAndBank(library);
     return loaded;
   }
   const int length = static_cast<int>(data.size());
   if (length == carvelle::kProgramSize || length == carvelle::kEditDumpSize ||
       length == carvelle::kProgramDumpSize) {
     // A file of one program's length is read as that program only.
-    return LoadProgramSingleToLib(data, note);
+    return LoadProgramSingleToLib(library, data, note);
   }
   if (!data.contains(static_cast<char>(carvelle::kSysexStart))) {
     return carvelle::Status::Error(
         QString("%1 bytes that are no library file, no single program and no SysEx").arg(length));
   }
-  return LoadLibraryPrgSysexFile(data, note);
+  return LoadLibraryPrgSysexFile(library, data, note);
 }
 
-carvelle::Status LoadProgramSingleToLib(const QByteArray& data, QString* note) {
+carvelle::Status LoadProgramSingleToLib(carvelle::LibrarySignals& library, const QByteArray& data,
+                                        QString* note) {
   QByteArray record;
   if (data.size() == carvelle::kProgramSize) {
     record = data;
@@ -87,20 +89,21 @@ carvelle::Status LoadProgramSingleToLib(const QByteArray& data, QString* note) {
   }
   (void)lib.AddItem(record, category);
   lib.current_category = category;
-  ShowCategories();
+  ShowCategories(library);
   if (note) *note = refiled;
   return carvelle::Status::Ok();
 }
 
-carvelle::Status LoadLibraryPrgSysexFile(const QByteArray& data, QString* note) {
+carvelle::Status LoadLibraryPrgSysexFile(carvelle::LibrarySignals& library, const QByteArray& data,
+                                         QString* note) {
   SysexImport sysex;
   const qsizetype before = RecordBytes();
   const carvelle::Status loaded = sysex.LoadToPrgLibrary(data, note);
-  if (RecordBytes() != before) ShowCategories();  // not after a cancelled question
+  if (RecordBytes() != before) ShowCategories(library);  // not after a cancelled question
   return loaded;
 }
 
-carvelle::Status FunNewLibrary() {
+carvelle::Status FunNewLibrary(carvelle::LibrarySignals& library) {
   ProgramLibrary& lib = LibraryStore::State().library;
   if (lib.HasData()) {
     const carvelle::Answer answer =
@@ -114,11 +117,12 @@ carvelle::Status FunNewLibrary() {
       if (!written) return saved;
     }
   }
-  FunDeleteAll();
+  FunDeleteAll(library);
   return carvelle::Status::Ok();
 }
 
-carvelle::Status LoadLibraryPrgAs(const QString&, QString* note) {
+carvelle::Status LoadLibraryPrgAs(carvelle::LibrarySignals& library, const QString&,
+                                  QString* note) {
   QByteArray data;
   const carvelle::Status read =
       FileCommands::FileLoadAs(ProgramsTitle(), FileTypes::P6Library().Filter(), QString(), &data);
@@ -131,13 +135,14 @@ carvelle::Status LoadLibraryPrgAs(const QString&, QString* note) {
   // added after the sort question.
   if (!LooksLikeLibraryFile(data) && data.size() != carvelle::kProgramSize &&
       data.contains(static_cast<char>(carvelle::kSysexStart))) {
-    const carvelle::Status sysex = LoadLibraryPrgSysexFile(data, note);
+    const carvelle::Status sysex = LoadLibraryPrgSysexFile(library, data, note);
     if (sysex.ok()) return sysex;  // added, or the question was cancelled
   }
-  return ImportData(data, note);
+  return ImportData(library, data, note);
 }
 
-carvelle::Status LoadLibraryPrgImportAs(const QString&, QString* note) {
+carvelle::Status LoadLibraryPrgImportAs(carvelle::LibrarySignals& library, const QString&,
+                                        QString* note) {
   using namespace FileTypes;
   QByteArray data;
   const carvelle::Status read = FileCommands::FileLoadAs(
@@ -148,17 +153,18 @@ carvelle::Status LoadLibraryPrgImportAs(const QString&, QString* note) {
     if (note) note->clear();
     return read;
   }
-  return ImportData(data, note);
+  return ImportData(library, data, note);
 }
 
-void FunDeleteAll() {
+void FunDeleteAll(carvelle::LibrarySignals& library) {
   ProgramLibrary& lib = LibraryStore::State().library;
   lib.current_category = 0;
   lib.ClearAll();
-  ShowCategories();
+  ShowCategories(library);
 }
 
-carvelle::Status DropFileToLib(const QString& path, int, const QString&, int, QString* note) {
+carvelle::Status DropFileToLib(carvelle::LibrarySignals& library, const QString& path, int,
+                               const QString&, int, QString* note) {
   if (path.isEmpty()) {
     if (note) note->clear();
     return carvelle::Status::Ok();
@@ -167,7 +173,7 @@ carvelle::Status DropFileToLib(const QString& path, int, const QString&, int, QS
   if (data.isEmpty()) {
     return carvelle::Status::Error(QString("%1: the file is empty or cannot be read").arg(path));
   }
-  return ImportData(data, note);
+  return ImportData(library, data, note);
 }
 
 }  // namespace LibraryImport

@@ -5,6 +5,10 @@
 
 #include "format/Status.h"
 
+namespace carvelle {
+class LibrarySignals;
+}
+
 // Filling the library from files and emptying it: the rules behind the
 // library list's New, Load, Import and file drops. The list carries these
 // under the same names. Every load adds to what the library holds, checks
@@ -14,7 +18,8 @@
 // success may leave a note for the user too ("2 program(s) ... were put
 // in ..."): *note is set on success (empty when there is nothing to say)
 // and left as it was on failure. A cancelled dialog or question is a
-// success that adds nothing and leaves no note.
+// success that adds nothing and leaves no note. Each that changes the
+// library or its current category announces it through `library`.
 namespace LibraryImport {
 
 // What to show the user after one of these: a failure's reason, or the
@@ -25,34 +30,39 @@ inline const QString& MessageOf(const carvelle::Status& status, const QString& n
 
 // Tries a library file, then a single program, then SysEx program dumps.
 // Data that starts like a library file is read only as one.
-carvelle::Status ImportData(const QByteArray& data, QString* note);
+carvelle::Status ImportData(carvelle::LibrarySignals& library, const QByteArray& data,
+                            QString* note);
 // One program: a 4096-byte record, a 4688-byte edit-buffer dump or a
 // 4690-byte program dump. It goes to the category of its byte 413 (0 when
 // that is above 30, with a note), which becomes the current category.
 // Fails for any other length or a damaged dump.
-carvelle::Status LoadProgramSingleToLib(const QByteArray& data, QString* note);
+carvelle::Status LoadProgramSingleToLib(carvelle::LibrarySignals& library, const QByteArray& data,
+                                        QString* note);
 // The program dumps of SysEx data, after the sort question
 // (SysexImport::LoadToPrgLibrary).
-carvelle::Status LoadLibraryPrgSysexFile(const QByteArray& data, QString* note);
+carvelle::Status LoadLibraryPrgSysexFile(carvelle::LibrarySignals& library, const QByteArray& data,
+                                         QString* note);
 
 // New: when the library holds programs, asks whether to save it first
 // (Cancel, OK, NO). It is emptied after NO, or after OK once the save
 // dialog wrote the file; a cancelled or failed save keeps everything (a
 // failed one fails with its reason).
-carvelle::Status FunNewLibrary();
+carvelle::Status FunNewLibrary(carvelle::LibrarySignals& library);
 // Load (library files only in the dialog's filter): a library file, else
 // SysEx program dumps (after the sort question), else one program.
-carvelle::Status LoadLibraryPrgAs(const QString& unused, QString* note);
+carvelle::Status LoadLibraryPrgAs(carvelle::LibrarySignals& library, const QString& unused,
+                                  QString* note);
 // Import (library, bank, single-program and SysEx files): ImportData of
 // the chosen file.
-carvelle::Status LoadLibraryPrgImportAs(const QString& unused, QString* note);
+carvelle::Status LoadLibraryPrgImportAs(carvelle::LibrarySignals& library, const QString& unused,
+                                        QString* note);
 
 // Empties every category (the names stay), makes category 0 current and
 // shows it.
-void FunDeleteAll();
+void FunDeleteAll(carvelle::LibrarySignals& library);
 // A file dropped on the library list: read whole and imported. The last
 // three arguments are not used. An empty path does nothing.
-carvelle::Status DropFileToLib(const QString& path, int action, const QString& kind, int bank,
-                                 QString* note);
+carvelle::Status DropFileToLib(carvelle::LibrarySignals& library, const QString& path, int action,
+                               const QString& kind, int bank, QString* note);
 
 }  // namespace LibraryImport

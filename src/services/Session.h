@@ -6,20 +6,22 @@
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
 #include "model/UndoCaptions.h"
+#include "services/LibrarySignals.h"
 #include "services/ProgramMidiOutput.h"
 
 namespace carvelle {
 
 // What the program keeps for its whole run that is not a window: the state
 // of every module (a SessionState), the edit buffer's announcer, the undo
-// history's announcer, the model's way out to the transport, and the wiring
-// below the windows that start-up installs into that state: the edit
-// buffer's changes go to the MIDI send path, the undo history announces its
-// captions through the session's announcer, the model sends through the
-// program's transport, the services act on what it receives, the data-file
-// accessors fall back to the built-in data the program fills from its
-// builders (DefaultResources::BuiltIn), and the phantom store reads the
-// basic program and the shipped banks from the session's data files.
+// history's and the library's announcers, the model's way out to the
+// transport, and the wiring below the windows that start-up installs into
+// that state: the edit buffer's changes go to the MIDI send path, the undo
+// history announces its captions through the session's announcer, the model
+// sends through the program's transport, the services act on what it
+// receives, the data-file accessors fall back to the built-in data the
+// program fills from its builders (DefaultResources::BuiltIn), and the
+// phantom store reads the basic program and the shipped banks from the
+// session's data files.
 //
 // main() makes one between the application object and the ApplicationShell;
 // each test of the services and windows gets its own from the test runner.
@@ -41,6 +43,8 @@ class Session {
   MidiState& midi() { return midi_; }
   // Announces the captions of the Edit menu's Undo and Redo entries.
   UndoCaptions& undo_captions() { return undo_captions_; }
+  // Announces that the program library changed under the window showing it.
+  LibrarySignals& library_signals() { return library_signals_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -63,6 +67,7 @@ class Session {
   MidiState midi_;
   // Made before the state and gone after it: the undo history keeps it.
   UndoCaptions undo_captions_;
+  LibrarySignals library_signals_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

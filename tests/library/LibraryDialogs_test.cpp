@@ -7,6 +7,7 @@
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ class LibraryDialogs : public ::testing::Test {
 
   FileRig rig;
   ProgramLibrary& lib = LibraryStore::State().library;
+  carvelle::LibrarySignals& library = carvelle_test::CurrentSession().library_signals();
   QString message;
 };
 
@@ -90,7 +92,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
     rig.asker.Forget();
     rig.asker.answers = c.answers;
     rig.dialogs.answers = {c.save_path.isEmpty() ? QString() : rig.Path(c.save_path + ".phtx_l")};
-    EXPECT_TRUE(LibraryImport::FunNewLibrary().ok());
+    EXPECT_TRUE(LibraryImport::FunNewLibrary(library).ok());
     EXPECT_EQ(rig.asker.Texts(), QStringList{"Would you like to save changes to the library?"});
     EXPECT_EQ(lib.HasData(), !c.emptied);
     EXPECT_EQ(lib.category_names[7], "Kept name");
@@ -98,7 +100,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
   }
   // An empty library is emptied without a question.
   rig.asker.Forget();
-  EXPECT_TRUE(LibraryImport::FunNewLibrary().ok());
+  EXPECT_TRUE(LibraryImport::FunNewLibrary(library).ok());
   EXPECT_TRUE(rig.asker.asked.empty());
 }
 
@@ -110,13 +112,13 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
 
   rig.asker.answers = {carvelle::Answer::kOk};
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(LibraryImport::LoadLibraryPrgAs("", &message));
+  ASSERT_TRUE(LibraryImport::LoadLibraryPrgAs(library, "", &message));
   EXPECT_EQ(rig.asker.Texts(), QStringList{"Sort bank programs into corresponding library categories?"});
   EXPECT_EQ(lib.CategorySize(5), 1);
 
   rig.asker.Forget();
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(LibraryImport::LoadLibraryPrgImportAs("", &message));
+  ASSERT_TRUE(LibraryImport::LoadLibraryPrgImportAs(library, "", &message));
   EXPECT_TRUE(rig.asker.asked.empty());
   EXPECT_EQ(lib.CategorySize(5), 2);
   EXPECT_EQ(rig.dialogs.opened[1].title, "Load Zizirar I Programs");
@@ -124,7 +126,7 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
   // A cancelled sort question adds nothing, not even as a single program.
   rig.asker.answers = {carvelle::Answer::kCancel};
   rig.dialogs.answers = {path};
-  EXPECT_TRUE(LibraryImport::LoadLibraryPrgAs("", &message).ok());
+  EXPECT_TRUE(LibraryImport::LoadLibraryPrgAs(library, "", &message).ok());
   EXPECT_EQ(message, "");
   EXPECT_EQ(lib.CategorySize(5), 2);
 }

@@ -12,6 +12,7 @@
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class LibraryImportTest : public ::testing::Test {
   // An import whose outcome `message` shows as the user would see it: the
   // reason of a refusal or the note of a success.
   carvelle::Status Import(const QByteArray& data) {
-    return Shown(LibraryImport::ImportData(data, &note));
+    return Shown(LibraryImport::ImportData(library, data, &note));
   }
   carvelle::Status Shown(const carvelle::Status& status) {
     message = LibraryImport::MessageOf(status, note);
@@ -61,7 +62,8 @@ class LibraryImportTest : public ::testing::Test {
   }
 
   ProgramLibrary& lib = LibraryStore::State().library;
-  DisplayCounter display{carvelle::LibrarySignals::Current()};
+  carvelle::LibrarySignals& library = carvelle_test::CurrentSession().library_signals();
+  DisplayCounter display{library};
   carvelle_test::ScriptedAsker asker;
   QString note;
   QString message;
@@ -186,16 +188,17 @@ TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(ProgramMessages::FormatPxProgram(Program(8, 14), 0, 0));
   }
-  EXPECT_TRUE(Shown(LibraryImport::DropFileToLib("", 0, "Library", 0, &note)).ok());
+  EXPECT_TRUE(Shown(LibraryImport::DropFileToLib(library, "", 0, "Library", 0, &note)).ok());
   EXPECT_EQ(Total(), 0);
-  EXPECT_FALSE(
-      Shown(LibraryImport::DropFileToLib(folder.filePath("missing"), 0, "Library", 0, &note)).ok());
+  EXPECT_FALSE(Shown(LibraryImport::DropFileToLib(library, folder.filePath("missing"), 0, "Library",
+                                                  0, &note))
+                   .ok());
   EXPECT_TRUE(message.contains("missing"));
-  ASSERT_TRUE(Shown(LibraryImport::DropFileToLib(path, 0, "Library", 0, &note)).ok());
+  ASSERT_TRUE(Shown(LibraryImport::DropFileToLib(library, path, 0, "Library", 0, &note)).ok());
   EXPECT_EQ(lib.CategorySize(14), 1);
 
   lib.category_names[14] = "Mine";
-  LibraryImport::FunDeleteAll();
+  LibraryImport::FunDeleteAll(library);
   EXPECT_EQ(Total(), 0);
   EXPECT_EQ(lib.current_category, 0);
   EXPECT_EQ(lib.category_names[14], "Mine");

@@ -15,6 +15,7 @@
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
+#include "support/SessionForTest.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::FileRig;
@@ -174,7 +175,8 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   rig.dialogs.answers = {rig.WriteFile("none.syx", QByteArray::fromHex("F07E7F0601F7"))};
   const int library_size = LibraryStore::State().library.CategorySize(0);
   DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
-                          DataKindFiles::kOptionToLibrary);
+                          DataKindFiles::kOptionToLibrary, 0,
+                          &carvelle_test::CurrentSession().library_signals());
   ASSERT_EQ(rig.dialogs.opened.size(), 1u);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(),

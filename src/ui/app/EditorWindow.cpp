@@ -429,8 +429,8 @@ void EditorWindow::AddToLibrary() {
   // opens), a hidden one stays hidden.
   BankManagerWindow* manager = BankManagerWindow::Access(session_);
   QString note;
-  const carvelle::Status added =
-      LibraryImport::LoadProgramSingleToLib(EditorMemory::State().edit_buffer.Data(), &note);
+  const carvelle::Status added = LibraryImport::LoadProgramSingleToLib(
+      session_.library_signals(), EditorMemory::State().edit_buffer.Data(), &note);
   const QString& message = LibraryImport::MessageOf(added, note);
   if (!message.isEmpty()) ShowMessage(message);
   manager->DisplayCats();

@@ -193,7 +193,7 @@ BankManagerWindow::BankManagerWindow(carvelle::Session& session)
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
   // The library changed under the window (a load, an import, a rename, the
   // library emptied): its list, category boxes and bank show it at once.
-  carvelle::LibrarySignals& library = carvelle::LibrarySignals::Current();
+  carvelle::LibrarySignals& library = session_.library_signals();
   connect(&library, &carvelle::LibrarySignals::CategoriesChanged, this, [this] { DisplayCats(); });
   connect(&library, &carvelle::LibrarySignals::BankChanged, this, [this] { DisplayBank(); });
 }
@@ -232,7 +232,7 @@ void BankManagerWindow::CreateControls0() {
       NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
   status_label_->setAlignment(Qt::AlignCenter);
 
-  lib_grid_ = new LibraryProgramList(body_);
+  lib_grid_ = new LibraryProgramList(session_.library_signals(), body_);
   lib_grid_->setObjectName(QStringLiteral("LibGrid"));
   lib_grid_->setGeometry(kLibGridAt);
   lib_grid_->setFocusPolicy(Qt::StrongFocus);

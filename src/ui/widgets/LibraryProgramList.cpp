@@ -39,8 +39,9 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
 
 }  // namespace
 
-LibraryProgramList::LibraryProgramList(QWidget* parent)
-    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), FileTypes::P6Library()) {
+LibraryProgramList::LibraryProgramList(carvelle::LibrarySignals& library, QWidget* parent)
+    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), FileTypes::P6Library()),
+      library_(library) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetDefaultRowHeight(ProgramListViews::State().rows_height);
 }
@@ -271,8 +272,8 @@ void LibraryProgramList::PopUp(int x, int y) {
 
 void LibraryProgramList::RenameItem() {
   if (!Assert()) return;
-  RenameDialog::Get()->SetRenameLib(LibraryStore::State().library.current_category, ListIndex(),
-                                    QStringLiteral("LL"));
+  RenameDialog::Get()->SetRenameLib(library_, LibraryStore::State().library.current_category,
+                                    ListIndex(), QStringLiteral("LL"));
 }
 
 void LibraryProgramList::FunCopyProgramsFromLib() {
@@ -412,23 +413,26 @@ void LibraryProgramList::FunWriteProgramsFromLib() {
 
 // ---- Files ----
 
-void LibraryProgramList::FunNewLibrary() { Tell(LibraryImport::FunNewLibrary(), QString()); }
+void LibraryProgramList::FunNewLibrary() {
+  Tell(LibraryImport::FunNewLibrary(library_), QString());
+}
 
 void LibraryProgramList::LoadLibraryPrgAs(const QString& path) {
   QString note;
-  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgAs(path, &note);
+  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgAs(library_, path, &note);
   Tell(loaded, note);
 }
 
 void LibraryProgramList::LoadLibraryPrgImportAs(const QString& path) {
   QString note;
-  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgImportAs(path, &note);
+  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgImportAs(library_, path, &note);
   Tell(loaded, note);
 }
 
 void LibraryProgramList::DropFileToLib(const QString& path, int action, const QString& kind,
                                        int bank) {
   QString note;
-  const carvelle::Status loaded = LibraryImport::DropFileToLib(path, action, kind, bank, &note);
+  const carvelle::Status loaded =
+      LibraryImport::DropFileToLib(library_, path, action, kind, bank, &note);
   Tell(loaded, note);
 }

@@ -10,6 +10,9 @@
 #include "ui/widgets/ProgramDragList.h"
 
 class ProgramRecord;
+namespace carvelle {
+class LibrarySignals;
+}
 
 // The bank manager's list of one library category: one row per record of
 // the library's current category (LibraryStore::State().library.current_category),
@@ -21,12 +24,14 @@ class ProgramRecord;
 // Its commands copy, cut, paste, delete, rename, move, add and write
 // library records; every command that changes the library or the current
 // category announces CategoryChanged, on which the host shows the category
-// again (FunDisplayCat). Created with the bank manager window.
+// again (FunDisplayCat). Its loads, its New and the rename of a record
+// announce the library's changes through the announcer it is made with,
+// which must outlive it. Created with the bank manager window.
 class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
 
  public:
-  explicit LibraryProgramList(QWidget* parent = nullptr);
+  explicit LibraryProgramList(carvelle::LibrarySignals& library, QWidget* parent = nullptr);
 
   // The category the host's move command uses; the list never reads it.
   int move_category = 0;
@@ -136,5 +141,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   // Shows a failure's reason, or after a success its note (when any).
   void Tell(const carvelle::Status& status, const QString& note) const;
 
+  carvelle::LibrarySignals& library_;
   bool opened_ = false;
 };

@@ -127,7 +127,9 @@ void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
   ShowModal();
 }
 
-void RenameDialog::SetRenameLib(int category, int index, const QString& code) {
+void RenameDialog::SetRenameLib(carvelle::LibrarySignals& library, int category, int index,
+                                const QString& code) {
+  library_ = &library;
   kind = code;
   bank_number = category;
   program_number = index;
@@ -177,7 +179,7 @@ void RenameDialog::PushButton2Action() {
     }
   } else if (kind == QLatin1String("LL")) {
     LibraryStore::State().library.SetName(bank_number, program_number, name);
-    carvelle::LibrarySignals::Current().CategoriesChanged();
+    if (library_ != nullptr) emit library_->CategoriesChanged();
   } else if (kind == QLatin1String("SN")) {
     SnapshotStore::Rename(program_number, name);
     SnapshotStore::SetCategory(program_number, category_index);

@@ -5,6 +5,9 @@
 
 class ProgramRecord;
 class QLabel;
+namespace carvelle {
+class LibrarySignals;
+}
 class QLineEdit;
 class QPushButton;
 
@@ -32,8 +35,10 @@ class RenameDialog : public QDialog {
   // it. A bank program of an Add-on bank ("BN", banks 8..11) is refused
   // with a message: the instrument could not take the renamed program.
   void SetRename(const ProgramRecord& program, int bank, int slot, const QString& code);
-  // Library entry `index` of `category`.
-  void SetRenameLib(int category, int index, const QString& code);
+  // Library entry `index` of `category`; OK announces the new name through
+  // `library`, which must outlive the dialog.
+  void SetRenameLib(carvelle::LibrarySignals& library, int category, int index,
+                    const QString& code);
   // The phantom program in `slot`: shown, and OK renames it in the phantom
   // bank.
   void SetRenamePhan(int slot);
@@ -61,4 +66,7 @@ class RenameDialog : public QDialog {
   explicit RenameDialog(QWidget* parent);
   ~RenameDialog() override;
   void ShowModal();
+
+  // The library's announcer, for a library entry (SetRenameLib).
+  carvelle::LibrarySignals* library_ = nullptr;
 };

@@ -93,15 +93,16 @@ class ManagerLists : public ::testing::Test {
 // the window to come forward again.
 TEST_F(ManagerLists, TheLibraryChangedElsewhereShowsAtOnce) {
   ASSERT_EQ(Library().ListCount(), 4);
+  carvelle::LibrarySignals& library = carvelle_test::CurrentSession().library_signals();
   QString note;
-  ASSERT_TRUE(LibraryImport::ImportData(Record(400, "Imported"), &note).ok());
+  ASSERT_TRUE(LibraryImport::ImportData(library, Record(400, "Imported"), &note).ok());
   const int category = LibraryStore::State().library.current_category;
   EXPECT_EQ(Library().ListCount(), LibraryStore::State().library.CategorySize(category));
   EXPECT_EQ(window_->CurCLab()->text(), LibraryStore::State().library.category_names[category]);
 
   carvelle_test::ScriptedAsker asker;
   asker.answers = {carvelle::Answer::kNo};  // "save changes to the library?": no
-  ASSERT_TRUE(LibraryImport::FunNewLibrary().ok());
+  ASSERT_TRUE(LibraryImport::FunNewLibrary(library).ok());
   EXPECT_EQ(Library().ListCount(), 0);
 }
 

@@ -363,14 +363,15 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   // "LL": the library entry's name, nothing sent.
   QByteArray record = slot.Data();
   ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 2));
-  QSignalSpy shown(&carvelle::LibrarySignals::Current(), &carvelle::LibrarySignals::CategoriesChanged);
+  carvelle::LibrarySignals& library = carvelle_test::CurrentSession().library_signals();
+  QSignalSpy shown(&library, &carvelle::LibrarySignals::CategoriesChanged);
   WhileRenaming(
       [](RenameDialog* r) {
         EXPECT_TRUE(r->category_label->isHidden());
         QTest::keyClicks(r->name_field, "Library One");
         QTest::keyClick(r->name_field, Qt::Key_Return);
       },
-      [&] { RenameDialog::Get()->SetRenameLib(2, 0, "LL"); });
+      [&] { RenameDialog::Get()->SetRenameLib(library, 2, 0, "LL"); });
   EXPECT_EQ(LibraryStore::State().library.GetName(2, 0).trimmed(), "Library One");
   EXPECT_EQ(shown.count(), 1);  // the library list shows the new name
   EXPECT_TRUE(rig_.SentSysex().empty());
