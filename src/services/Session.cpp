@@ -11,6 +11,7 @@ namespace carvelle {
 Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_in) {
   state_.Adopt(io_);
   state_.Adopt(midi_);
+  state_.Adopt(start_steps_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }

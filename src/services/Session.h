@@ -6,6 +6,7 @@
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
 #include "services/ProgramMidiOutput.h"
+#include "services/StartSteps.h"
 
 namespace carvelle {
 
@@ -37,6 +38,8 @@ class Session {
   IoState& io() { return io_; }
   // The MIDI layer's state: the service, ports, options and the transport.
   MidiState& midi() { return midi_; }
+  // The start-up steps the program set (StartSteps::EventOpen runs them).
+  StartSteps::Steps& start_steps() { return start_steps_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -57,6 +60,8 @@ class Session {
   // it, so that what the store holds may reach them while it goes.
   IoState io_;
   MidiState midi_;
+  // The start-up steps, adopted too.
+  StartSteps::Steps start_steps_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

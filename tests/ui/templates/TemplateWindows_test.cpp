@@ -83,7 +83,7 @@ class TemplateWindows : public ::testing::Test {
     carvelle::TemplateWindows::Uninstall();
     carvelle::InstallMenuPresenter(nullptr);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
     RemoveLibraryFiles();
   }
   void Trigger(const char* item) {
