@@ -5,6 +5,7 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
+#include "services/BankReceive.h"
 #include "services/ProgramMidiOutput.h"
 #include "services/StartSteps.h"
 
@@ -40,6 +41,8 @@ class Session {
   MidiState& midi() { return midi_; }
   // The start-up steps the program set (StartSteps::EventOpen runs them).
   StartSteps::Steps& start_steps() { return start_steps_; }
+  // The receive of whole banks from the instrument.
+  ReceiveSession& receiver() { return receiver_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -62,6 +65,9 @@ class Session {
   MidiState midi_;
   // The start-up steps, adopted too.
   StartSteps::Steps start_steps_;
+  // The bank receive, adopted too: made before the state and gone after it,
+  // as the receive window the state keeps is connected to it.
+  ReceiveSession receiver_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;
