@@ -22,7 +22,7 @@ namespace {
 void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
-  (void)ReceiveWindow::Get();
+  (void)ReceiveWindow::Get(session.receiver());
   carvelle::ConnectBankLoaderWindow(session.midi());
 }
 

@@ -134,9 +134,10 @@ void PutLibrary(int programs) {
 const QString kPort = QStringLiteral("Zizirar I:Zizirar I");
 
 // Every start-up step of `shell`, MIDI on `service`'s port kPort.
-void StartWithLoopback(carvelle::MidiState& midi, ApplicationShell& shell,
+void StartWithLoopback(carvelle::Session& session, ApplicationShell& shell,
                        carvelle::LoopbackMidiService& service) {
-  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&midi, &service] {
+  carvelle::MidiState& midi = session.midi();
+  StartSteps::SetStartStep(session.start_steps(), StartSteps::StartStep::kMidi, [&midi, &service] {
     midi.ports.in_port_name = kPort;
     midi.ports.out_port_name = kPort;
     (void)MidiPorts::MidiInitialize(midi, &service);
@@ -156,9 +157,9 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   double resident = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    StartSteps::State() = StartSteps::Steps{};
+    session.start_steps() = StartSteps::Steps{};
     ApplicationShell shell(session);
-    StartWithLoopback(session.midi(), shell, service);
+    StartWithLoopback(session, shell, service);
     const QPixmap shown = shell.MainWindow()->grab();
     benchmark::DoNotOptimize(shown.cacheKey());
     total += Seconds(start);
@@ -182,7 +183,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
   }
   state.counters["peak_MB"] = PeakMegabytes();
   state.counters["rss_MB"] = resident;
-  StartSteps::State() = StartSteps::Steps{};
+  session.start_steps() = StartSteps::Steps{};
   PutLibrary(0);
 }
 
@@ -212,9 +213,9 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   int later_count = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    StartSteps::State() = StartSteps::Steps{};
+    session.start_steps() = StartSteps::Steps{};
     ApplicationShell shell(session);
-    StartWithLoopback(session.midi(), shell, service);
+    StartWithLoopback(session, shell, service);
     EditorWindow& window = *shell.MainWindow();
     window.IntroTimer().stop();
     benchmark::DoNotOptimize(window.grab().cacheKey());
@@ -250,7 +251,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
   }
   if (later_count > 0) state.counters["later_ms"] = later_total / later_count * 1000;
   state.counters["later_max_ms"] = later_max * 1000;
-  StartSteps::State() = StartSteps::Steps{};
+  session.start_steps() = StartSteps::Steps{};
 }
 BENCHMARK(BmRedisplayAfterPageSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
 

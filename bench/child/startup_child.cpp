@@ -67,12 +67,13 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   const QString port = QStringLiteral("Zizirar I:Zizirar I");
   service.SetPorts({port}, {port});
   ApplicationShell shell(session);
-  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [&session, &service, port] {
+  const auto start_midi = [&session, &service, port] {
     session.midi().ports.in_port_name = port;
     session.midi().ports.out_port_name = port;
     (void)MidiPorts::MidiInitialize(session.midi(), &service);
     return carvelle::Status::Ok();
-  });
+  };
+  StartSteps::SetStartStep(session.start_steps(), StartSteps::StartStep::kMidi, start_midi);
   (void)shell.Start();
   const bool painted = !shell.MainWindow()->grab().isNull();
   if (!quit || !painted) FramePainted(painted);

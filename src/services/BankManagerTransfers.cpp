@@ -47,7 +47,7 @@ void ProgLibLoadAllData() { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData
 
 void ProgLibSaveAllData() { DataKindFiles::SaveKind(DataKindFiles::kAllBanksData); }
 
-void ProgLibReceiveBank(int bank) { carvelle::Receiver().ShowMe(bank + 1); }
+void ProgLibReceiveBank(carvelle::ReceiveSession& receiver, int bank) { receiver.ShowMe(bank + 1); }
 
 bool ProgLibLoadFactoryPresets(carvelle::ResourceFiles::Files& files) {
   carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();

@@ -2,6 +2,10 @@
 
 #include "io/ResourceFiles.h"
 
+namespace carvelle {
+class ReceiveSession;
+}  // namespace carvelle
+
 namespace BankManagerTransfers {
 
 // The bank manager's transfers of its current bank.
@@ -9,8 +13,9 @@ namespace BankManagerTransfers {
 //   the bank transmit window. The Add-on banks take no program dumps: for
 //   them nothing opens and the user is told so.
 void ProgLibTransmitBank(int bank);
-//   Opens the bank receive window for `bank` (receive code bank + 1).
-void ProgLibReceiveBank(int bank);
+//   Opens the bank receive window of `receiver` for `bank` (receive code
+//   bank + 1).
+void ProgLibReceiveBank(carvelle::ReceiveSession& receiver, int bank);
 //   Saves stored bank `bank` as a program bank file through the save
 //   dialog, suggesting "Zizirar I Bank U1" and so on.
 void ProgLibSaveBank(int bank);

@@ -1,6 +1,5 @@
 #include "services/BankReceive.h"
 
-#include "format/SessionState.h"
 #include "midi/OnlineCheck.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
@@ -24,8 +23,6 @@ constexpr int kProgramDumpBytes = 4690;
 
 const char* const ReceiveSession::kTimeoutQuestion =
     "Data not received or received incomplete - request again?";
-
-ReceiveSession& Receiver() { return SessionState::Of<ReceiveSession>(); }
 
 ReceiveSession::ReceiveSession() {
   pacing_timer_.setSingleShot(true);

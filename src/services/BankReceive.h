@@ -15,7 +15,7 @@ namespace carvelle {
 // request by the user's delay and watches every request, the first
 // included, with a time-out long enough for a program dump to cross a
 // 5-pin MIDI link. A time-out asks whether to request the same program
-// again. One instance, carvelle::Receiver().
+// again. The session owns the one instance (carvelle::Session::receiver).
 //
 // The session owns its two one-shot timers: the pacing timer (PacingTimer,
 // ticking PacingTimerAction) between a stored program and the next request, and
@@ -120,7 +120,5 @@ class ReceiveSession : public QObject {
   int sent_bank_ = -1;
   std::set<int> touched_;
 };
-
-ReceiveSession& Receiver();
 
 }  // namespace carvelle

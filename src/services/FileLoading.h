@@ -55,6 +55,9 @@ struct FileLoads {
   QString loader_file_name;
   // The bytes of the OS update file the OS update window loaded last.
   QByteArray os_update_bytes;
+  // The file the dumps of the last LoadSysexFileToBanks point into, kept
+  // (shared, not copied) until the next such load.
+  QByteArray sysex_file;
   // The SysEx messages of the last split (SortSysexFile), F0..F7 each, in
   // file order; LoadSysexFileToBanks keeps only the program dumps it
   // accepts, as views into the loaded file's bytes that stay valid until

@@ -1,7 +1,6 @@
 // The SysEx side of FileLoading: the split of a file into messages,
 // single program files, program bank files and the all-banks SysEx file.
 #include "format/FileFormats.h"
-#include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
 #include "io/SysexExport.h"
 #include "model/BankNames.h"
@@ -17,12 +16,6 @@ namespace FileLoading {
 namespace {
 
 namespace format = carvelle::file_format;
-
-// The file the dumps of the last LoadSysexFileToBanks point into.
-struct SharedFile {
-  QByteArray kept;
-};
-SharedFile& S() { return carvelle::SessionState::Of<SharedFile>(); }
 
 // Whether `message`, F0 ... F7 with data bytes only between, is a program
 // dump this editor can file by its bank and slot bytes: its length, header
@@ -216,7 +209,7 @@ carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped) {
   // kept (a shared copy, no byte copied) until the next such load, which
   // clears sysex_collection above before it lets the old file go. Bytes the caller
   // only lent (fromRawData) are copied once, as they may not outlive the call.
-  QByteArray& kept = S().kept;
+  QByteArray& kept = State().sysex_file;
   kept = bytes;
   if (kept.data_ptr().d_ptr() == nullptr) kept.detach();
   int count = 0;

@@ -14,7 +14,6 @@
 #include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
 #include "services/DataFiles.h"
-#include "services/Morphing.h"
 
 namespace {
 
@@ -414,7 +413,7 @@ bool GeneratorEngine::MorphFunction() {
       if (layers_included[0]) interpolate(n, step);
       if (layers_included[1]) interpolate(n + kLayerSize, step);
     }
-    Morphing::State().morphers[static_cast<size_t>(step)] = MakeProgram(result);
+    morph_series_->morphers[static_cast<size_t>(step)] = MakeProgram(result);
   }
   return true;
 }
@@ -455,7 +454,7 @@ bool GeneratorEngine::FileLoadInstance(int code) {
 
 std::optional<GeneratorEngine::GraphColumns> GeneratorEngine::MorphGraphColumns(int step) const {
   if (step < 0 || step > kLastStep) return std::nullopt;
-  const ProgramRecord& shown = Morphing::State().morphers[static_cast<size_t>(step)];
+  const ProgramRecord& shown = morph_series_->morphers[static_cast<size_t>(step)];
   if (!morph_a.OK() || !morph_b.OK() || !shown.OK()) return std::nullopt;
   GraphColumns columns;
   for (int row = 0; row <= last_row; ++row) {

@@ -5,12 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "format/Status.h"
 #include "io/SavedContent.h"
 #include "model/ProgramRecord.h"
+#include "services/Morphing.h"
 
 // The engine behind the sound generators: the table of the parameters that
 // generation may change (one row each, addressed by row number, which is a
@@ -85,12 +87,15 @@ class GeneratorEngine {
   // ---- Morph series ----
   ProgramRecord morph_a;  // program A
   ProgramRecord morph_b;  // program B
-  // Replaces Morphing::State().morphers(0..100) by the series from morph_a to
+  // Replaces morph_series().morphers(0..100) by the series from morph_a to
   // morph_b: step s holds trunc(a + (b - a) * s / 100) clamped to the
   // parameter's range, in the rows and layers that take part; every other
   // byte is program A's. Returns false and replaces nothing when either
   // program is not loaded.
   bool MorphFunction();
+  // The series MorphFunction built last; empty (no slot loaded) until then.
+  Morphing::MorphSeries& morph_series() { return *morph_series_; }
+  const Morphing::MorphSeries& morph_series() const { return *morph_series_; }
 
   // ---- Settings files ----
   // Writes filter_bytes, button_set_bytes and pad_set_bytes (2100 bytes) as the file of
@@ -141,4 +146,6 @@ class GeneratorEngine {
   // What the settings file last read or written holds: a save of the same
   // bytes writes nothing.
   carvelle::SavedContent saved_;
+  // 128 programs: on the heap, so that an engine stays small.
+  std::unique_ptr<Morphing::MorphSeries> morph_series_ = std::make_unique<Morphing::MorphSeries>();
 };

@@ -57,8 +57,8 @@ carvelle::Status BeginLibrary() {
 
 carvelle::Status SaveLibrary() { return State().library.PreSaveLib(); }
 
-void WireStartAndQuit() {
-  StartSteps::SetStartStep(StartSteps::StartStep::kLibrary, BeginLibrary);
+void WireStartAndQuit(StartSteps::Steps& start_steps) {
+  StartSteps::SetStartStep(start_steps, StartSteps::StartStep::kLibrary, BeginLibrary);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveLibrary, SaveLibrary);
 }
 

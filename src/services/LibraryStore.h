@@ -6,6 +6,10 @@
 #include "format/Status.h"
 #include "services/ProgramLibrary.h"
 
+namespace StartSteps {
+struct Steps;
+}  // namespace StartSteps
+
 // The one program library of the editor: made at start-up, saved at quit,
 // and the names of its categories.
 namespace LibraryStore {
@@ -40,7 +44,7 @@ carvelle::Status CreateLibrary();
 carvelle::Status BeginLibrary();
 // Quit: writes the automatic copy (ProgramLibrary::PreSaveLib).
 carvelle::Status SaveLibrary();
-// Fills the library's start-up and quit steps.
-void WireStartAndQuit();
+// Fills the library's start-up step (into `start_steps`) and quit step.
+void WireStartAndQuit(StartSteps::Steps& start_steps);
 
 }  // namespace LibraryStore

@@ -12,6 +12,8 @@ namespace carvelle {
 Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_in) {
   state_.Adopt(io_);
   state_.Adopt(midi_);
+  state_.Adopt(start_steps_);
+  state_.Adopt(receiver_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }

@@ -6,8 +6,10 @@
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
 #include "model/UndoCaptions.h"
+#include "services/BankReceive.h"
 #include "services/LibrarySignals.h"
 #include "services/ProgramMidiOutput.h"
+#include "services/StartSteps.h"
 
 namespace carvelle {
 
@@ -45,6 +47,10 @@ class Session {
   UndoCaptions& undo_captions() { return undo_captions_; }
   // Announces that the program library changed under the window showing it.
   LibrarySignals& library_signals() { return library_signals_; }
+  // The start-up steps the program set (StartSteps::EventOpen runs them).
+  StartSteps::Steps& start_steps() { return start_steps_; }
+  // The receive of whole banks from the instrument.
+  ReceiveSession& receiver() { return receiver_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -68,6 +74,11 @@ class Session {
   // Made before the state and gone after it: the undo history keeps it.
   UndoCaptions undo_captions_;
   LibrarySignals library_signals_;
+  // The start-up steps, adopted too.
+  StartSteps::Steps start_steps_;
+  // The bank receive, adopted too: made before the state and gone after it,
+  // as the receive window the state keeps is connected to it.
+  ReceiveSession receiver_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

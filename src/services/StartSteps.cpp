@@ -4,7 +4,6 @@
 #include <array>
 
 #include "format/DataFileNames.h"
-#include "format/SessionState.h"
 #include "io/EditorPreferences.h"
 #include "io/FolderFiles.h"
 #include "io/IoState.h"
@@ -51,14 +50,15 @@ Step BuiltInStep(StartStep step, carvelle::IoState& io, carvelle::MidiState& mid
   return nullptr;
 }
 
-// The states the built-in steps work on.
+// The steps set, and the states the built-in steps work on.
 struct StepState {
+  const Steps& steps;
   carvelle::IoState& io;
   carvelle::MidiState& midi;
 };
 
 void Run(StartStep step, const StepState& state, QStringList* problems) {
-  const std::optional<Step>& set = State().steps[static_cast<int>(step)];
+  const std::optional<Step>& set = state.steps.steps[static_cast<int>(step)];
   const Step action = set ? *set : BuiltInStep(step, state.io, state.midi);
   if (!action) return;
   carvelle::Status status;
@@ -75,8 +75,6 @@ void Run(StartStep step, const StepState& state, QStringList* problems) {
 }
 
 }  // namespace
-
-Steps& State() { return carvelle::SessionState::Of<Steps>(); }
 
 const char* StartStepName(StartStep step) {
   switch (step) {
@@ -100,12 +98,12 @@ const char* StartStepName(StartStep step) {
   return "";
 }
 
-void SetStartStep(StartStep step, Step action) {
-  State().steps[static_cast<int>(step)] = std::move(action);
+void SetStartStep(Steps& steps, StartStep step, Step action) {
+  steps.steps[static_cast<int>(step)] = std::move(action);
 }
 
-QStringList EventOpen(carvelle::IoState& io, carvelle::MidiState& midi) {
-  const StepState state{io, midi};
+QStringList EventOpen(const Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi) {
+  const StepState state{steps, io, midi};
   QStringList problems;
   Run(StartStep::kUndoHistory, state, &problems);
   Run(StartStep::kSequencerDrawing, state, &problems);
@@ -113,7 +111,7 @@ QStringList EventOpen(carvelle::IoState& io, carvelle::MidiState& midi) {
   Run(StartStep::kParameterQueue, state, &problems);
   Run(StartStep::kWheelOption, state, &problems);
   Run(StartStep::kReceiveType, state, &problems);
-  StartMeUp(io, midi, &problems);
+  StartMeUp(steps, io, midi, &problems);
   Run(StartStep::kEditBuffer, state, &problems);
   Run(StartStep::kSequencerModel, state, &problems);
   Run(StartStep::kSysexHeader, state, &problems);
@@ -136,8 +134,9 @@ QStringList RemoveSaveLeftovers() {
   return removed;
 }
 
-void StartMeUp(carvelle::IoState& io, carvelle::MidiState& midi, QStringList* problems) {
-  const StepState state{io, midi};
+void StartMeUp(const Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi,
+               QStringList* problems) {
+  const StepState state{steps, io, midi};
   RemoveSaveLeftovers();
   Run(StartStep::kKeyboardDefaults, state, problems);
   Run(StartStep::kReadIni, state, problems);

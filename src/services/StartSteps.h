@@ -49,33 +49,34 @@ enum class StartStep : int {
 inline constexpr int kStartStepCount = static_cast<int>(StartStep::kMidi) + 1;
 const char* StartStepName(StartStep step);
 
-// Replaces one start-up step (an empty action: the step does nothing).
-// Steps the shell does itself (wheel option, the two settings files, SysEx
-// header) have built-in actions until replaced; the others, the knob film
-// among them, do nothing until set.
-void SetStartStep(StartStep step, Step action);
-
-// The open event: runs every step in order. Returns the problems met, one
-// line per failed step, for the main window to show once. The built-in
-// steps read the settings files into `io` and `midi`.
-QStringList EventOpen(carvelle::IoState& io, carvelle::MidiState& midi);
-
-// The settings and pictures part of start-up: the leftovers of
-// interrupted saves, keyboard defaults, INI file, preferences file, knob
-// film. Called by EventOpen.
-void StartMeUp(carvelle::IoState& io, carvelle::MidiState& midi, QStringList* problems);
-
-// Removes the temporary files that a save of one of the program's own
-// files, interrupted by a kill or a crash, left in the settings folder or
-// the data folder; no other file. Returns the paths removed.
-QStringList RemoveSaveLeftovers();
-
+// The start-up steps the program set (carvelle::Session::start_steps).
 struct Steps {
   // The action of each start-up step that was set, by StartStep (none: the
   // built-in one).
   std::array<std::optional<Step>, kStartStepCount> steps;
 };
-// This session's start-up steps.
-Steps& State();
+
+// Replaces one start-up step (an empty action: the step does nothing).
+// Steps the shell does itself (wheel option, the two settings files, SysEx
+// header) have built-in actions until replaced; the others, the knob film
+// among them, do nothing until set.
+void SetStartStep(Steps& steps, StartStep step, Step action);
+
+// The open event: runs every step in order, those of `steps` that were set
+// and the built-in ones. Returns the problems met, one line per failed step,
+// for the main window to show once. The built-in steps read the settings
+// files into `io` and `midi`.
+QStringList EventOpen(const Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi);
+
+// The settings and pictures part of start-up: the leftovers of
+// interrupted saves, keyboard defaults, INI file, preferences file, knob
+// film. Called by EventOpen.
+void StartMeUp(const Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi,
+               QStringList* problems);
+
+// Removes the temporary files that a save of one of the program's own
+// files, interrupted by a kill or a crash, left in the settings folder or
+// the data folder; no other file. Returns the paths removed.
+QStringList RemoveSaveLeftovers();
 
 }  // namespace StartSteps

@@ -31,7 +31,7 @@ class Generator : public testing::Test {
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();
     EditorMemory::State().offspring.fill(ProgramRecord{});
-    Morphing::State().morphers.fill(ProgramRecord{});
+    gen.morph_series().morphers.fill(ProgramRecord{});
   }
   static void SetParents(const QByteArray& first, const QByteArray& second) {
     ASSERT_TRUE(EditorMemory::State().stored_banks[0][0].SetData(first));
@@ -40,8 +40,8 @@ class Generator : public testing::Test {
   static uint8_t Kid(int child, int n) {
     return EditorMemory::State().offspring[static_cast<size_t>(child)].data_bytes[n];
   }
-  static uint8_t Step(int step, int n) {
-    return Morphing::State().morphers[static_cast<size_t>(step)].data_bytes[n];
+  uint8_t Step(int step, int n) const {
+    return gen.morph_series().morphers[static_cast<size_t>(step)].data_bytes[n];
   }
   // The bytes the rows that take part name, in the included layers (16-bit
   // pairs aside).
@@ -219,7 +219,7 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
     ASSERT_EQ(Step(100, n), static_cast<uint8_t>(b)) << n;
   }
   for (int slot = 101; slot < Morphing::kSlots; ++slot)
-    EXPECT_FALSE(Morphing::State().morphers[slot].OK());
+    EXPECT_FALSE(gen.morph_series().morphers[slot].OK());
   EXPECT_FALSE(EditorMemory::State().offspring[128].OK());
 }
 
@@ -272,7 +272,7 @@ TEST_F(Generator, MissingParentsReplaceNothing) {
   gen.morph_a.SetData(Bytes(1));
   gen.morph_b = ProgramRecord{};
   EXPECT_FALSE(gen.MorphFunction());
-  EXPECT_FALSE(Morphing::State().morphers[0].OK());
+  EXPECT_FALSE(gen.morph_series().morphers[0].OK());
 }
 
 // ---- Settings files ----

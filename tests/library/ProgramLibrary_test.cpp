@@ -522,7 +522,7 @@ TEST_F(AutomaticCopy, FailedQuitWriteIsReportedAndTheOtherStepsStillRun) {
   Add(lib, 1, 3);
   ASSERT_TRUE(QDir().mkpath(DataFile("proxlib.ini")));  // the write cannot replace a folder
 
-  LibraryStore::WireStartAndQuit();
+  LibraryStore::WireStartAndQuit(carvelle_test::CurrentSession().start_steps());
   bool phantom_saved = false;
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSavePhantomBanks, [&] {
     phantom_saved = true;

@@ -35,7 +35,7 @@ class SaveAtQuitAndStart : public ::testing::Test {
   }
   static void ResetAll() {
     QuitSequence::State() = QuitSequence::Steps{};
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
     SettingsStore::State() = SettingsStore::StoreState{};
     SettingsStore::Ini() = SettingsStore::IniFileLines{};
     carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
@@ -94,7 +94,8 @@ TEST_F(SaveAtQuitAndStart, StartRemovesLeftoversOfAnInterruptedSaveOnly) {
   for (const QString& name : data_leftovers + data_kept) leave(Data() + name, name);
 
   QStringList problems;
-  StartSteps::StartMeUp(carvelle_test::SessionIo(), carvelle_test::SessionMidi(), &problems);
+  StartSteps::StartMeUp(carvelle_test::CurrentSession().start_steps(), carvelle_test::SessionIo(),
+                        carvelle_test::SessionMidi(), &problems);
 
   QStringList expected_config = config_kept;
   expected_config.sort();
@@ -131,7 +132,8 @@ TEST_F(SaveAtQuitAndStart, StartRemovesTheLeftoversOfEveryFileTheProgramWrites) 
     }
   }
   QStringList problems;
-  StartSteps::StartMeUp(carvelle_test::SessionIo(), carvelle_test::SessionMidi(), &problems);
+  StartSteps::StartMeUp(carvelle_test::CurrentSession().start_steps(), carvelle_test::SessionIo(),
+                        carvelle_test::SessionMidi(), &problems);
   for (const auto& [folder, names] : {std::pair{Config(), config_files}, std::pair{Data(), data_files}}) {
     for (const QString& name : names) {
       SCOPED_TRACE(name.toStdString());

@@ -79,8 +79,8 @@ void WireKeyboard(carvelle::MidiState& midi) {
 }
 
 // The phantom banks: loaded after the SysEx header, written last at quit.
-void WirePhantomBanks() {
-  StartSteps::SetStartStep(StartStep::kPhantomBanks,
+void WirePhantomBanks(StartSteps::Steps& start_steps) {
+  StartSteps::SetStartStep(start_steps, StartStep::kPhantomBanks,
                            [] { return PhantomFiles::Phantoms().StartUp(); });
   QuitSequence::SetQuitStep(QuitStep::kSavePhantomBanks,
                                 [] { return PhantomFiles::Phantoms().SaveAtQuit(); });
@@ -90,28 +90,29 @@ void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
                     const EditBufferSequencerClock* clock) {
   carvelle::MidiState& midi = session.midi();
   carvelle::IoState& io = session.io();
-  StartSteps::SetStartStep(StartStep::kUndoHistory, [] {
+  StartSteps::Steps& steps = session.start_steps();
+  StartSteps::SetStartStep(steps, StartStep::kUndoHistory, [] {
     SessionHistory::State().undo_history.Constructor();
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(StartStep::kParameterQueue, [&midi] {
+  StartSteps::SetStartStep(steps, StartStep::kParameterQueue, [&midi] {
     midi.transport.ParameterQueue().Clear();
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(StartStep::kKeyboardDefaults, [&midi] {
+  StartSteps::SetStartStep(steps, StartStep::kKeyboardDefaults, [&midi] {
     midi.keyboard.midi_volume = static_cast<int>(carvelle::kDefaultVelocity);
     midi.keyboard.octave = KeyboardSettings::kDefaultOctave;
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(StartStep::kReceiveType, [] {
+  StartSteps::SetStartStep(steps, StartStep::kReceiveType, [] {
     CurrentProgram::State().receive_kind = -1;
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(StartStep::kMidi, [&midi, midi_owner] {
+  StartSteps::SetStartStep(steps, StartStep::kMidi, [&midi, midi_owner] {
     carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
     return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(midi, service), *service);
   });
-  StartSteps::SetStartStep(StartStep::kSequencerDrawing, [&midi, midi_owner, clock] {
+  StartSteps::SetStartStep(steps, StartStep::kSequencerDrawing, [&midi, midi_owner, clock] {
     PianoRollDrawing::Constructor();
     // The clock followers read the clock divide and the lengths through it.
     MidiConnection::SetSequencerClockSource(midi, clock);
@@ -122,20 +123,20 @@ void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
     });
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(StartStep::kParameterTable, [] {
+  StartSteps::SetStartStep(steps, StartStep::kParameterTable, [] {
     ProgramParameters::LoadP6Parameters();
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(StartStep::kEditBuffer, [&io] {
+  StartSteps::SetStartStep(steps, StartStep::kEditBuffer, [&io] {
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
     if (EditorMemory::State().edit_buffer.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
-  StartSteps::SetStartStep(StartStep::kSequencerModel, [] {
+  StartSteps::SetStartStep(steps, StartStep::kSequencerModel, [] {
     EditorMemory::MakeEvlSeq();
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(StartStep::kKnobFilm,
+  StartSteps::SetStartStep(steps, StartStep::kKnobFilm,
                            [&io] { return KnobFilm::BuildKnobFilmFromResource(io); });
 }
 
@@ -176,8 +177,8 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   FileLoading::InstallQuitSteps();
   WireSnapshots();
   WireStartSteps(session_, &midi_owner_, &sequencer_clock_);
-  LibraryStore::WireStartAndQuit();
-  WirePhantomBanks();
+  LibraryStore::WireStartAndQuit(session_.start_steps());
+  WirePhantomBanks(session_.start_steps());
 }
 
 ApplicationShell::~ApplicationShell() {
@@ -221,7 +222,7 @@ QStringList ApplicationShell::Start() {
   FileLoading::BeginBankFiles();
   // So is the phantom bank collection, taken in at its start step.
   PhantomFiles::Phantoms().BeginStartUp();
-  problems << StartSteps::EventOpen(session_.io(), session_.midi());
+  problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.midi());
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditorWindow>(session_);
   ConnectMenuRequests(*window_);

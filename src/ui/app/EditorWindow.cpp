@@ -222,7 +222,7 @@ void EditorWindow::RegisterSeams() {
   carvelle::ConnectBankLists(*prbk_);
   carvelle::ConnectGlobalSettingsPanel(*glbc_);
   carvelle::ConnectMainWindow(*this, session_);
-  carvelle::ConnectReceivedData(*this);
+  carvelle::ConnectReceivedData(session_.receiver(), *this);
   carvelle::Transport& transport = session_.midi().transport;
   connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MidiLamps(),
           &MidiActivityLamps::ShowActivity);

@@ -39,11 +39,12 @@ constexpr std::array<ReceiveItem, 15> kReceiveItems = {{
 
 void EditorWindow::AddReceiveAndLoaderHandlers() {
   carvelle::ConnectBankLoaderWindow(session_.midi());
-  carvelle::ConnectReceiveWindow(ReceiveWindow::Get());
+  carvelle::ReceiveSession& receiver = session_.receiver();
+  carvelle::ConnectReceiveWindow(receiver, ReceiveWindow::Get(receiver));
   MainMenuBar* m = menu_;
   for (const ReceiveItem& item : kReceiveItems) {
     const int code = item.code;
-    m->SetHandler(item.name, [code] { ReceiveWindow::ShowMe(code); });
+    m->SetHandler(item.name, [&receiver, code] { ReceiveWindow::ShowMe(receiver, code); });
   }
   m->SetHandler("FileLoadAllSynthData",
                 [] { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); });

@@ -172,8 +172,7 @@ void ConnectTransmitWindow(TransmitWindow& window) {
   connect(&TransmitSession::CloseRequested, &TransmitWindow::CloseWindow);
 }
 
-void ConnectReceiveWindow(ReceiveWindow& window) {
-  ReceiveSession& session = Receiver();
+void ConnectReceiveWindow(ReceiveSession& session, ReceiveWindow& window) {
   const auto connect = [&session, &window](auto signal, auto slot) {
     QObject::connect(&session, signal, &window, slot, Qt::UniqueConnection);
   };
@@ -201,7 +200,7 @@ void ConnectPhantomBanksWindow(PhantomBanksWindow& window) {
 
 // Received data.
 
-void ConnectReceivedData(EditorWindow& window) {
+void ConnectReceivedData(ReceiveSession& receiver, EditorWindow& window) {
   // Each announcement reaches the window once, however often it connects:
   // a job served twice would add a program twice.
   DisconnectReceivedData(window);
@@ -224,7 +223,7 @@ void ConnectReceivedData(EditorWindow& window) {
                    &GlobalSettings::MainDump);
   QObject::connect(&received, &ReceivedDataSignals::GlobalValueReceived, window.GlbC(),
                    &GlobalSettingsPanel::MainParameter);
-  ConnectReceiveSessionToDumps(window);
+  ConnectReceiveSessionToDumps(receiver, window);
 }
 
 void DisconnectReceivedData(EditorWindow& window) {
@@ -232,14 +231,16 @@ void DisconnectReceivedData(EditorWindow& window) {
   QObject::disconnect(&ReceivedDataSignals::Current(), nullptr, window.GlbC(), nullptr);
 }
 
-void ConnectReceiveSessionToDumps(QObject& context) {
+void ConnectReceiveSessionToDumps(ReceiveSession& receiver, QObject& context) {
   ReceivedDataSignals& received = ReceivedDataSignals::Current();
-  QObject::connect(&received, &ReceivedDataSignals::ReceiveProgressed, &context,
-                   [](int value, const QString& status) { Receiver().ReceiveProgress(value, status); });
-  QObject::connect(&received, &ReceivedDataSignals::ReceiveRequestDue, &context,
-                   [](int type, int bank, int program) { Receiver().FireRequest(type, bank, program); });
+  QObject::connect(
+      &received, &ReceivedDataSignals::ReceiveProgressed, &context,
+      [&receiver](int value, const QString& status) { receiver.ReceiveProgress(value, status); });
+  QObject::connect(
+      &received, &ReceivedDataSignals::ReceiveRequestDue, &context,
+      [&receiver](int type, int bank, int program) { receiver.FireRequest(type, bank, program); });
   QObject::connect(&received, &ReceivedDataSignals::ReceiveFinished, &context,
-                   [] { Receiver().CloseReceive(); });
+                   [&receiver] { receiver.CloseReceive(); });
 }
 
 // The global view.

@@ -17,6 +17,7 @@ namespace carvelle {
 
 class ManagerListsLink;
 class MidiWindows;
+class ReceiveSession;
 struct MidiState;
 class Session;
 
@@ -66,9 +67,9 @@ void ConnectBankLoaderWindow(MidiState& midi);
 // connections end with `window`.
 void ConnectWriteQueueWindow(WriteQueueWindow& window);
 // The same for the bank transmit window and the transmit session, and for
-// the bank receive window and the receive session.
+// the bank receive window and the receive session `session`.
 void ConnectTransmitWindow(TransmitWindow& window);
-void ConnectReceiveWindow(ReceiveWindow& window);
+void ConnectReceiveWindow(ReceiveSession& session, ReceiveWindow& window);
 
 // The phantom banks window's lists show what the phantom store lists for
 // them. Connecting again changes nothing; the connections end with the
@@ -79,14 +80,14 @@ void ConnectPhantomBanksWindow(PhantomBanksWindow& window);
 // (ReceivedDataSignals) reaches the main window: the message for a short
 // dump, the bank lists' refresh, the jobs waiting for an edit-buffer dump,
 // the global settings (the global view takes single values) and the sample
-// list; the bank receive's steps reach the receive session. Connecting
-// again changes nothing; the connections end with `window`
+// list; the bank receive's steps reach `receiver`. Connecting again
+// changes nothing; the connections end with `window`
 // (DisconnectReceivedData: before it is taken apart).
-void ConnectReceivedData(EditorWindow& window);
+void ConnectReceivedData(ReceiveSession& receiver, EditorWindow& window);
 void DisconnectReceivedData(EditorWindow& window);
-// The receive session alone follows the bank receive's steps; the
-// connections end with `context`.
-void ConnectReceiveSessionToDumps(QObject& context);
+// The receive session `receiver` alone follows the bank receive's steps;
+// the connections end with `context`.
+void ConnectReceiveSessionToDumps(ReceiveSession& receiver, QObject& context);
 
 // The global view redraws an edited value, shows a received dump's values
 // and passes on the channel the editor followed. Connecting again changes

@@ -274,8 +274,10 @@ void BankManagerWindow::CreateControls0() {
           [] { BankManagerTransfers::ProgLibLoadBank(CurrentProgram::State().current_bank); });
   connect(but_bank_save_, &CommandButton::Changed, this,
           [] { BankManagerTransfers::ProgLibSaveBank(CurrentProgram::State().current_bank); });
-  connect(but_bank_rec_, &CommandButton::Changed, this,
-          [] { BankManagerTransfers::ProgLibReceiveBank(CurrentProgram::State().current_bank); });
+  connect(but_bank_rec_, &CommandButton::Changed, this, [this] {
+    BankManagerTransfers::ProgLibReceiveBank(session_.receiver(),
+                                             CurrentProgram::State().current_bank);
+  });
   connect(but_bank_tran_, &CommandButton::Changed, this, [] {
     (void)BankManagerTransfers::ProgLibTransmitBank(CurrentProgram::State().current_bank);
   });
@@ -874,8 +876,9 @@ void BankManagerWindow::AddMenuHandlers() {
 
   m->SetHandler("MIDI_MidiSetup", [] { carvelle::SendCommand(carvelle::Command::kShowMidiSetup); });
   m->SetHandler("MIDI_GlobalSettings", [] { carvelle::SendCommand(carvelle::Command::kShowGlobalView); });
-  m->SetHandler("MIDI_ReceiveUserBank",
-                [bank] { BankManagerTransfers::ProgLibReceiveBank(bank()); });
+  m->SetHandler("MIDI_ReceiveUserBank", [this, bank] {
+    BankManagerTransfers::ProgLibReceiveBank(session_.receiver(), bank());
+  });
   m->SetHandler("MIDI_TransmitUserBank",
                 [bank] { (void)BankManagerTransfers::ProgLibTransmitBank(bank()); });
 

@@ -10,17 +10,19 @@
 
 #include "ui/widgets/SingleWindow.h"
 
-ReceiveWindow& ReceiveWindow::Get() {
-  return carvelle::SingleWindow<ReceiveWindow>::Get([] { return new ReceiveWindow(); });
+ReceiveWindow& ReceiveWindow::Get(carvelle::ReceiveSession& receiver) {
+  return carvelle::SingleWindow<ReceiveWindow>::Get(
+      [&receiver] { return new ReceiveWindow(receiver); });
 }
 
-void ReceiveWindow::ShowMe(int code) {
-  (void)Get();
-  carvelle::Receiver().ShowMe(code);
+void ReceiveWindow::ShowMe(carvelle::ReceiveSession& receiver, int code) {
+  (void)Get(receiver);
+  receiver.ShowMe(code);
 }
 
-ReceiveWindow::ReceiveWindow(QWidget* parent)
+ReceiveWindow::ReceiveWindow(carvelle::ReceiveSession& receiver, QWidget* parent)
     : QDialog(parent),
+      receiver_(receiver),
       heading_label_(new QLabel(QStringLiteral(":"), this)),
       pbar_(new QProgressBar(this)),
       status_label_(new QLabel(QStringLiteral(":"), this)),
@@ -63,7 +65,7 @@ ReceiveWindow::ReceiveWindow(QWidget* parent)
   start_com_->setGeometry(315, 78, 86, 20);
   start_com_->setDefault(true);
 
-  auto& session = carvelle::Receiver();
+  auto& session = receiver_;
   connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
   connect(close_button_, &QPushButton::clicked, this, [&session] { session.Close(); });
   connect(hscroll1_, &QSlider::valueChanged, this,
@@ -90,7 +92,7 @@ void ReceiveWindow::CloseWindow() {
 }
 
 void ReceiveWindow::reject() {
-  if (!closing_) carvelle::Receiver().Close();
+  if (!closing_) receiver_.Close();
   if (isVisible()) {
     closing_ = true;
     QDialog::reject();
@@ -98,7 +100,7 @@ void ReceiveWindow::reject() {
 }
 
 bool ReceiveWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) carvelle::Receiver().EventActivate();
+  if (event->type() == QEvent::WindowActivate) receiver_.EventActivate();
   return QDialog::event(event);
 }
 

@@ -9,8 +9,8 @@ class QProgressBar;
 class QPushButton;
 class QSlider;
 
-// The bank receive window: a modal dialog that shows what
-// carvelle::Receiver() announces (connected by carvelle::ConnectReceiveWindow)
+// The bank receive window: a modal dialog that shows what the session's
+// receive session announces (connected by carvelle::ConnectReceiveWindow)
 // and forwards Start, Close, the delay slider and its activation there.
 // Created once (ReceiveWindow::Get), hidden when a receive ends, alive until
 // quit.
@@ -18,9 +18,10 @@ class ReceiveWindow : public QDialog {
   Q_OBJECT
 
  public:
-  static ReceiveWindow& Get();
+  // The window of `receiver`, made on first use.
+  static ReceiveWindow& Get(carvelle::ReceiveSession& receiver);
   // Opens the window for a receive code (carvelle::ReceiveSession::ShowMe).
-  static void ShowMe(int code);
+  static void ShowMe(carvelle::ReceiveSession& receiver, int code);
 
   // What the session announces.
   void SetHeading(const QString& text);
@@ -50,7 +51,9 @@ class ReceiveWindow : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  explicit ReceiveWindow(QWidget* parent = nullptr);
+  explicit ReceiveWindow(carvelle::ReceiveSession& receiver, QWidget* parent = nullptr);
+
+  carvelle::ReceiveSession& receiver_;
 
   QLabel* heading_label_;
   QProgressBar* pbar_;

@@ -254,8 +254,8 @@ void MorpherPanel::SetPrograms(int position) {
 void MorpherPanel::SliderChanged() {
   if (scr_->current_value == slider_tag || quiet_) return;
   const int64_t step = scr_->current_value;
-  if (step < 0 || step >= Morphing::kSlots ||
-      !Morphing::State().morphers[static_cast<size_t>(step)].OK())
+  const Morphing::MorphSeries& series = gft_->GenObj().morph_series();
+  if (step < 0 || step >= Morphing::kSlots || !series.morphers[static_cast<size_t>(step)].OK())
     return;
   {
     const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
@@ -264,7 +264,7 @@ void MorpherPanel::SliderChanged() {
     // from before the morph.
     SessionHistory::State().undo_history.AddRun(carvelle::EditCommand::kMorph);
     ProgramRecord& edit = EditorMemory::State().edit_buffer;
-    edit.CopyFrom(Morphing::State().morphers[static_cast<size_t>(step)]);
+    edit.CopyFrom(series.morphers[static_cast<size_t>(step)]);
     edit.SendEdit();
   }
   slider_tag = static_cast<int>(step);

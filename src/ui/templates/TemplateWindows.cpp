@@ -16,7 +16,6 @@
 #include "services/CurrentSamples.h"
 #include "services/DataKindFiles.h"
 #include "services/QuitSequence.h"
-#include "services/TemplateWindowFlags.h"
 #include "ui/templates/LayerLibraryWindow.h"
 #include "ui/templates/TemplateGrid.h"
 #include "ui/widgets/CommandButton.h"
@@ -119,13 +118,11 @@ TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
   connect(led_, &LedCheck::Clicked, this, &TemplateWindow::LedCheckClass1Clicked);
 }
 
-TemplateWindow::~TemplateWindow() {
-  if (bool* flag = TemplateWindowFlags::FlagOf(layout_.code)) *flag = false;
-}
+TemplateWindow::~TemplateWindow() = default;
 
 void TemplateWindow::Open() {
   BeforeOpen();
-  if (bool* flag = TemplateWindowFlags::FlagOf(layout_.code)) *flag = true;
+  opened_ = true;
   BuildKnobs();
   grid_->InitializeMe(layout_.code);
   setWindowTitle(grid_->GetTitle());

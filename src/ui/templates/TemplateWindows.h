@@ -56,6 +56,8 @@ class TemplateWindow : public carvelle::ToolWindow {
   LedCheck* LedCheckClass1() const { return led_; }
   // SeqGrpClk, CutoffReson, fxcont or InstMixT; nullptr in the layer window.
   KnobGroupCanvas* KnobGroup() const { return knobs_; }
+  // The window was opened (made through Get); hiding it keeps this.
+  bool Opened() const { return opened_; }
 
   // Fits the list to whole rows of the height and keeps the SEND buttons
   // at its bottom.
@@ -113,6 +115,7 @@ class TemplateWindow : public carvelle::ToolWindow {
   LedCheck* led_;
   CommandButton* send_b_;
   KnobGroupCanvas* knobs_ = nullptr;
+  bool opened_ = false;
 };
 
 class PolyTemplatesWindow final : public TemplateWindow {

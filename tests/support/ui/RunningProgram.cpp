@@ -6,6 +6,7 @@
 
 #include "services/BankTransmit.h"
 #include "services/StartSteps.h"
+#include "support/SessionForTest.h"
 #include "ui/app/ApplicationShell.h"
 #include "ui/app/CreditRoll.h"
 #include "ui/app/EditorWindow.h"
@@ -17,7 +18,8 @@
 namespace carvelle_test {
 
 EditorWindow* StartRunningProgram(ApplicationShell& shell) {
-  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+  StartSteps::SetStartStep(carvelle_test::CurrentSession().start_steps(),
+                           StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
   EditorWindow* window = shell.MainWindow();
   // The intro shows 200 ms after the window: stopped before any event is

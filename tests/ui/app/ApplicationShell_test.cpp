@@ -215,7 +215,7 @@ TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
   QStringList ran;
   for (int i = 0; i < StartSteps::kStartStepCount; ++i) {
     const auto step = static_cast<StartStep>(i);
-    StartSteps::SetStartStep(step, [&ran, step] {
+    StartSteps::SetStartStep(carvelle_test::CurrentSession().start_steps(), step, [&ran, step] {
       ran.append(StartSteps::StartStepName(step));
       if (step == StartStep::kKnobFilm) return carvelle::Status::Error("no pictures");
       // A failure without a reason of its own is named by its step.
@@ -476,7 +476,7 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   file.close();
   EXPECT_EQ(written.size(), 2 * 524288 + 10 + 18 + 6);
 
-  StartSteps::State() = StartSteps::Steps{};
+  carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   QuitSequence::State() = QuitSequence::Steps{};
   carvelle_test::Renew<PhantomRows>();
   ApplicationShell next{carvelle_test::CurrentSession()};

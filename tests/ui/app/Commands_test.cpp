@@ -32,7 +32,7 @@ class RunningProgramCommands : public ::testing::Test {
     shell.Sequencer().Close();
     CloseDeferred();
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   }
   static void CloseDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
   // The title of the open poly-sequencer window; empty when none is open.

@@ -109,7 +109,7 @@ class ViewSwitch : public ::testing::Test {
     window.reset();
     EditorLayout::State() = EditorLayout::EditorArea{};
     ProgramParameters::SetPadSync(false);
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   }
   // Makes the generator panels as their first switch does, and watches them.
   void MakeGeneratorPanels() {

@@ -80,7 +80,7 @@ class EditorWindowFilesTest : public ::testing::Test {
   ~EditorWindowFilesTest() override {
     window.reset();
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   }
 
   FileRig files;

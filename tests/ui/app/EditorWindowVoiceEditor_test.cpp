@@ -59,7 +59,7 @@ class VoiceEditorWindow : public ::testing::Test {
   }
   void TearDown() override {
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   }
 
   GroupPanel& Panel(int layer, int kind) {

@@ -66,7 +66,7 @@ class EditorWindowTest : public ::testing::Test {
   ~EditorWindowTest() override {
     window.reset();
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   }
   // Shows the window with an editor area of `width` x `height`.
   void ShowArea(int width, int height) {

@@ -321,7 +321,7 @@ class EveryWindowTexts : public ::testing::TestWithParam<WindowRow> {
     ASSERT_NE(main_, nullptr);
   }
   // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-  void TearDown() override { StartSteps::State() = StartSteps::Steps{}; }
+  void TearDown() override { carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{}; }
 
   // The window a menu item opens: the top-level window that shows after it
   // and did not before.

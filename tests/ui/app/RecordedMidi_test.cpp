@@ -108,16 +108,16 @@ class RecordedMidi : public ::testing::Test {
     // sessions without them.
     TransmitWindow::SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
-    carvelle::ConnectReceiveWindow(ReceiveWindow::Get());
+    carvelle::ConnectReceiveWindow(SessionReceiver(), ReceiveWindow::Get(SessionReceiver()));
     asker.Install();  // over the running program's boxes
     asker.standing = carvelle::Answer::kYes;
   }
   void TearDown() override {
-    if (CurrentProgram::State().receiving) carvelle::Receiver().Close();
+    if (CurrentProgram::State().receiving) SessionReceiver().Close();
     TransmitWindow::Get().hide();
-    carvelle::Receiver().PacingTimer().stop();
-    carvelle::Receiver().ReplyTimer().stop();
-    ReceiveWindow::Get().hide();
+    SessionReceiver().PacingTimer().stop();
+    SessionReceiver().ReplyTimer().stop();
+    ReceiveWindow::Get(SessionReceiver()).hide();
     WriteWindow::Get(carvelle_test::SessionMidi()).hide();
     EditBufferRequests::AnswerTimer().stop();
     OnScreenPiano::Destroy();
@@ -128,11 +128,14 @@ class RecordedMidi : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The start steps hold the shell's MIDI owner and the editor area its
     // main window: let go of them before the shell goes.
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
     EditorLayout::State() = EditorLayout::EditorArea{};
     carvelle_test::EmptySettingsAndDataFolders();  // the received sample list and banks
   }
 
+  static carvelle::ReceiveSession& SessionReceiver() {
+    return carvelle_test::CurrentSession().receiver();
+  }
   void Trigger(const char* item) { carvelle_test::TriggerMenuItem(window, item); }
   void Deliver() { rig.midi().service().DeliverPending(); }
   GroupPanel& Panel(int kind) { return *window->EdPA()->ParGroupA(kind); }
@@ -145,9 +148,9 @@ class RecordedMidi : public ::testing::Test {
   void RunReceive() {
     for (int tick = 0; tick < 10000; ++tick) {
       Deliver();
-      if (!carvelle::Receiver().PacingTimer().isActive()) return;
-      carvelle::Receiver().PacingTimer().stop();
-      carvelle::Receiver().PacingTimerAction();
+      if (!SessionReceiver().PacingTimer().isActive()) return;
+      SessionReceiver().PacingTimer().stop();
+      SessionReceiver().PacingTimerAction();
     }
   }
 
@@ -237,7 +240,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"receive bank U3",
        [this] {
          Trigger("ReceiveBankProgramBankU3");
-         Click(ReceiveWindow::Get().StartCom(), QPoint(5, 5));
+         Click(ReceiveWindow::Get(SessionReceiver()).StartCom(), QPoint(5, 5));
          RunReceive();
        }},
       {"sample list request",

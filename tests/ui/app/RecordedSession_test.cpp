@@ -66,7 +66,7 @@ void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
   asker.answers = {carvelle::Answer::kYes};
   window->close();
   ASSERT_TRUE(QuitSequence::State().quit_confirmed);
-  StartSteps::State() = StartSteps::Steps{};
+  carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
 }
 

@@ -87,7 +87,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EXPECT_EQ(edit.Data(), before);
   EXPECT_EQ(rig.SentSysex().size(), 1u);  // the restored program goes out whole
 
-  StartSteps::State() = StartSteps::Steps{};
+  carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
 }
 
@@ -185,7 +185,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   EXPECT_EQ(grid->rowCount(), 0);
   EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);
 
-  StartSteps::State() = StartSteps::Steps{};
+  carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   SnapshotStore::State() = SnapshotStore::SnapshotList{};
   carvelle_test::Renew<FileLoading::FileLoads>();
 }
@@ -219,7 +219,7 @@ TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
   EXPECT_EQ(SnapshotStore::State().snapshot_count, 4);
   EXPECT_EQ(SnapshotsWindow::Get()->SnGrid()->rowCount(), 4);
 
-  StartSteps::State() = StartSteps::Steps{};
+  carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   SnapshotStore::State() = SnapshotStore::SnapshotList{};
   carvelle_test::Renew<FileLoading::FileLoads>();
   carvelle_test::RemoveStoredDataFiles();

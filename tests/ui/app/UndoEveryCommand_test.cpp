@@ -133,7 +133,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The start steps hold the shell's MIDI owner and the editor area its
     // main window: let go of them before the shell goes.
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
     EditorLayout::State() = EditorLayout::EditorArea{};
   }
 

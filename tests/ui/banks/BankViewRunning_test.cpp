@@ -127,7 +127,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EditBufferRig rig;
   SimulatedInstrument instrument(&rig.midi().service(), MidiTestRig::kInstrumentPort);
   ApplicationShell shell{carvelle_test::CurrentSession()};
-  StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+  StartSteps::SetStartStep(carvelle_test::CurrentSession().start_steps(),
+                           StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
   shell.Start();
   EditorWindow* window = shell.MainWindow();
   window->activateWindow();
@@ -287,7 +288,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   }
 
   carvelle::InstallMenuPresenter(nullptr);
-  StartSteps::State() = StartSteps::Steps{};
+  carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
 }
 
 // The running program with the bank view shown, for the bar's buttons,
@@ -295,7 +296,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
 class RunningBankView : public ::testing::Test {
  protected:
   RunningBankView() : instrument_(&rig_.midi().service(), MidiTestRig::kInstrumentPort) {
-    StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+    StartSteps::SetStartStep(carvelle_test::CurrentSession().start_steps(),
+                             StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
     shell_.Start();
     window_ = shell_.MainWindow();
     window_->activateWindow();
@@ -309,7 +311,7 @@ class RunningBankView : public ::testing::Test {
   ~RunningBankView() override {
     if (ProgramSearchWindow* open = ProgramSearchWindow::Current()) delete open;
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   }
 
   EditBufferRig rig_;

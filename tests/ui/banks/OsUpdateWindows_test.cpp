@@ -44,7 +44,7 @@ QByteArray UpdateFile() {
 class OsUpdate : public ::testing::Test {
  protected:
   OsUpdate() {
-    (void)ReceiveWindow::Get();
+    (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
     carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi());
   }
   ~OsUpdate() override {

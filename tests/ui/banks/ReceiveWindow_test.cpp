@@ -15,6 +15,7 @@
 #include "model/EditorMemory.h"
 #include "services/BankReceive.h"
 #include "services/CurrentProgram.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "ui/app/WindowConnections.h"
@@ -33,14 +34,14 @@ void Shot(QWidget& window, const QString& name) {
 class BankReceive : public ::testing::Test {
  protected:
   BankReceive() {
-    carvelle::ConnectReceiveWindow(window_);
+    carvelle::ConnectReceiveWindow(receiver_, window_);
     // The receive's part of what the main window connects.
-    carvelle::ConnectReceiveSessionToDumps(receive_steps_);
+    carvelle::ConnectReceiveSessionToDumps(receiver_, receive_steps_);
     window_.SpeedSlider()->setValue(1);
   }
   ~BankReceive() override {
     window_.hide();
-    carvelle::Receiver().Reset();
+    receiver_.Reset();
   }
 
   // The program requests the instrument received since the last call.
@@ -60,25 +61,26 @@ class BankReceive : public ::testing::Test {
   void Drive(int steps = 100000) {
     for (int i = 0; i < steps; ++i) {
       rig_.midi.service().DeliverPending();
-      if (!carvelle::Receiver().PacingTimer().isActive()) return;
-      carvelle::Receiver().PacingTimer().stop();
-      carvelle::Receiver().PacingTimerAction();
+      if (!receiver_.PacingTimer().isActive()) return;
+      receiver_.PacingTimer().stop();
+      receiver_.PacingTimerAction();
     }
   }
 
   void FireTimeout() {
-    ASSERT_TRUE(carvelle::Receiver().ReplyTimer().isActive());
-    carvelle::Receiver().ReplyTimer().stop();
-    carvelle::Receiver().ReplyTimerAction();
+    ASSERT_TRUE(receiver_.ReplyTimer().isActive());
+    receiver_.ReplyTimer().stop();
+    receiver_.ReplyTimerAction();
   }
 
   TransferRig rig_;
   QObject receive_steps_;
-  ReceiveWindow& window_ = ReceiveWindow::Get();
+  carvelle::ReceiveSession& receiver_ = carvelle_test::CurrentSession().receiver();
+  ReceiveWindow& window_ = ReceiveWindow::Get(receiver_);
 };
 
 TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
-  ReceiveWindow::ShowMe(1);
+  ReceiveWindow::ShowMe(receiver_, 1);
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank User 1");
   EXPECT_EQ(CurrentProgram::State().receive_kind, 1);
@@ -91,12 +93,12 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   EXPECT_EQ(window_.StatusLabel()->text(), "Requesting Program Bank User 1");
   // The first request is watched too, for as long as a dump takes on a
   // 5-pin MIDI link.
-  EXPECT_TRUE(carvelle::Receiver().ReplyTimer().isActive());
-  EXPECT_EQ(carvelle::Receiver().ReplyTimer().interval(), carvelle::ReplyTimeoutMs(4690));
+  EXPECT_TRUE(receiver_.ReplyTimer().isActive());
+  EXPECT_EQ(receiver_.ReplyTimer().interval(), carvelle::ReplyTimeoutMs(4690));
   EXPECT_EQ(TakeRequests(), (Requests{{0, 0}}));
 
   Drive(40);
-  EXPECT_EQ(carvelle::Receiver().PacingTimer().interval(), 251);
+  EXPECT_EQ(receiver_.PacingTimer().interval(), 251);
   EXPECT_EQ(window_.ProgressBar()->value(), 40);
   EXPECT_TRUE(window_.StatusLabel()->text().startsWith("Receiving Program: U1  P40 "));
   Shot(window_, "M_REC_mid_receive");
@@ -117,7 +119,7 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 }
 
 TEST_F(BankReceive, AllFactoryBanksWalkBanks4To7) {
-  ReceiveWindow::ShowMe(22);
+  ReceiveWindow::ShowMe(receiver_, 22);
   EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Factory Program Banks");
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
   EXPECT_EQ(window_.StatusLabel()->text(), "Requesting All Factory Program Banks ");
@@ -141,21 +143,21 @@ TEST_F(BankReceive, AllFactoryBanksWalkBanks4To7) {
 }
 
 TEST_F(BankReceive, ASilentInstrumentBringsTheQuestionAndOkAsksForTheSameSlotAgain) {
-  ReceiveWindow::ShowMe(3);
+  ReceiveWindow::ShowMe(receiver_, 3);
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
   Drive(4);
   rig_.instrument.SetSilent(true);
   Drive();
   EXPECT_EQ(TakeRequests().back(), std::make_pair(2, 5));
   EXPECT_EQ(window_.ProgressBar()->value(), 5);
-  EXPECT_FALSE(carvelle::Receiver().PacingTimer().isActive());
+  EXPECT_FALSE(receiver_.PacingTimer().isActive());
 
   rig_.instrument.SetSilent(false);
   rig_.asker.answers = {carvelle::Answer::kOk};
   FireTimeout();
   EXPECT_EQ(rig_.asker.Texts().back(), "Data not received or received incomplete - request again?");
   EXPECT_EQ(TakeRequests(), (Requests{{2, 5}}));
-  EXPECT_TRUE(carvelle::Receiver().ReplyTimer().isActive());
+  EXPECT_TRUE(receiver_.ReplyTimer().isActive());
   Drive();
   EXPECT_FALSE(window_.isVisible());
   for (int slot = 0; slot < 128; ++slot) ASSERT_EQ(rig_.Stored(2, slot), rig_.Instrument(2, slot));
@@ -166,7 +168,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
   for (const Damage damage : {Damage::kTruncated, Damage::kOverlong, Damage::kForeignHeader,
                               Damage::kHighBitBody, Damage::kNoEnd, Damage::kWrongSlot}) {
     SCOPED_TRACE(static_cast<int>(damage));
-    ReceiveWindow::ShowMe(2);
+    ReceiveWindow::ShowMe(receiver_, 2);
     rig_.instrument.SetDamage(damage);
     QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
     Drive();
@@ -189,7 +191,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
 }
 
 TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
-  ReceiveWindow::ShowMe(23);
+  ReceiveWindow::ShowMe(receiver_, 23);
   QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
   Drive(2);
   rig_.instrument.SetSilent(true);
@@ -197,8 +199,8 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   TakeRequests();
   rig_.asker.answers = {carvelle::Answer::kCancel};
   FireTimeout();
-  EXPECT_FALSE(carvelle::Receiver().PacingTimer().isActive());
-  EXPECT_FALSE(carvelle::Receiver().ReplyTimer().isActive());
+  EXPECT_FALSE(receiver_.PacingTimer().isActive());
+  EXPECT_FALSE(receiver_.ReplyTimer().isActive());
   Drive();
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(window_.isVisible());
@@ -221,16 +223,16 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
 }
 
 TEST_F(BankReceive, TheDelaySliderSetsLabelAndPeriodAndSurvivesReopening) {
-  ReceiveWindow::ShowMe(5);
+  ReceiveWindow::ShowMe(receiver_, 5);
   EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank Factory 1");
   for (const auto& [value, label, period] : std::vector<std::tuple<int, QString, int>>{
            {100, "1000 mS", 1001}, {1, "10 mS", 11}, {7, "70 mS", 71}}) {
     window_.SpeedSlider()->setValue(value);
     EXPECT_EQ(window_.SpeedLabel()->text(), label);
-    EXPECT_EQ(carvelle::Receiver().PacingMs(), period);
+    EXPECT_EQ(receiver_.PacingMs(), period);
   }
   QTest::mouseClick(window_.CloseButton(), Qt::LeftButton);
-  ReceiveWindow::ShowMe(12);
+  ReceiveWindow::ShowMe(receiver_, 12);
   EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank Add-on 4");
   EXPECT_EQ(window_.SpeedSlider()->value(), 7);
 }

@@ -70,7 +70,7 @@ class BankLoaderWindow : public ::testing::Test {
   BankLoaderWindow() {
     TransmitWindow::SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
-    (void)ReceiveWindow::Get();
+    (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
     carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi());
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,

@@ -59,8 +59,8 @@ TEST(MorphGraph, ShotOfAWholeSeries) {
   const QString folder = qEnvironmentVariable("CARVELLE_SHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
   ProgramParameters::LoadP6Parameters();
-  Morphing::State().morphers.fill(ProgramRecord{});
   GeneratorEngine gen;
+  gen.morph_series().morphers.fill(ProgramRecord{});
   QByteArray a(carvelle::kProgramSize, '\0'), b(carvelle::kProgramSize, '\0');
   a[carvelle::kNameOffset] = 40;
   a[carvelle::kNameOffset + 1] = 40;

@@ -113,8 +113,8 @@ class MorpherView : public ::testing::Test {
     Click(grid,
           QPoint(40 + 10 * shift, static_cast<int>(row * grid->row_height + grid->row_height / 2)));
   }
-  QByteArray Step(int s) const {
-    return Morphing::State().morphers[static_cast<size_t>(s)].Data();
+  QByteArray Step(int s) {
+    return M().FilterPanel()->GenObj().morph_series().morphers[static_cast<size_t>(s)].Data();
   }
 
   TransferRig rig;
@@ -138,7 +138,7 @@ TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
   EXPECT_EQ(M().TopLabel()->text(), carvelle::FormatPrg(4, 50) + "  " + a.TrimName());
   EXPECT_EQ(M().MiddleLabel()->text(), QStringLiteral(" to -> "));
   EXPECT_EQ(M().FilterPanel()->GenObj().morph_a.Data(), a.Data());
-  EXPECT_TRUE(Morphing::State().morphers[41].OK());
+  EXPECT_TRUE(M().FilterPanel()->GenObj().morph_series().morphers[41].OK());
   // The morpher's own exclusions come on top of the exempt rows.
   EXPECT_TRUE(M().FilterPanel()->Filter().Mark(59));
   EXPECT_TRUE(M().FilterPanel()->Filter().Mark(60));

@@ -80,7 +80,7 @@ class SoundToolWindows : public ::testing::Test {
     PatchMaker::CloseAll();
     MousePad::CloseAll();
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
     QFile::remove(PadFile());
     QDir().rmdir(PadFile());
   }

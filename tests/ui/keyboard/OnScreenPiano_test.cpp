@@ -39,7 +39,8 @@ using carvelle_test::Hex;
 class PianoTest : public ::testing::Test {
  protected:
   PianoTest() {
-    StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+    StartSteps::SetStartStep(carvelle_test::CurrentSession().start_steps(),
+                             StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
     shell.Start();
     window = shell.MainWindow();
     window->activateWindow();

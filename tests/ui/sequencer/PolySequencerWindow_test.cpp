@@ -75,7 +75,8 @@ void SaveShot(QWidget* widget, const char* name) {
 class RunningSequencer : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartSteps::SetStartStep(StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
+    StartSteps::SetStartStep(carvelle_test::CurrentSession().start_steps(),
+                             StartSteps::StartStep::kMidi, [] { return carvelle::Status::Ok(); });
     shell.Start();
     window = shell.MainWindow();
     window->IntroTimer().stop();
@@ -87,7 +88,7 @@ class RunningSequencer : public ::testing::Test {
     shell.Sequencer().Close();
     DeleteClosedWindows();
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   }
   PolySequencerWindow* Open(const char* item) {
     window->Menu()->Item(item)->trigger();

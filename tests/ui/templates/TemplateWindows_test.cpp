@@ -21,7 +21,6 @@
 #include "services/FileChooser.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
-#include "services/TemplateWindowFlags.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -84,7 +83,7 @@ class TemplateWindows : public ::testing::Test {
     carvelle::TemplateWindows::Uninstall();
     carvelle::InstallMenuPresenter(nullptr);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
-    StartSteps::State() = StartSteps::Steps{};
+    carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
     RemoveLibraryFiles();
   }
   void Trigger(const char* item) {
@@ -128,7 +127,7 @@ TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
     EXPECT_EQ(w->windowTitle(), c.title);
     EXPECT_EQ(w->windowTitle(), window->Menu()->Items(c.item)[0]->text());  // title and menu item agree
     EXPECT_EQ(w->size(), c.size);
-    EXPECT_TRUE(*TemplateWindowFlags::FlagOf(c.code));
+    EXPECT_TRUE(w->Opened());
     EXPECT_EQ(w->ButSendA()->x(), c.send_left);
     if (c.knobs == nullptr) {
       EXPECT_EQ(w->KnobGroup(), nullptr);
@@ -221,7 +220,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
 
   w.close();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_TRUE(TemplateWindowFlags::State().poly_templates_open);
+  EXPECT_TRUE(w.Opened());
   Trigger("TemplatesPolySequencerTemplates");
   EXPECT_EQ(TemplateWindow::Existing(TemplateStore::kPoly), &w);
   EXPECT_TRUE(w.isVisible());
@@ -346,7 +345,7 @@ TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
 
   // A restart: the list comes back from its file.
   TemplateWindow::CloseAll();
-  EXPECT_FALSE(TemplateWindowFlags::State().fx_templates_open);
+  EXPECT_EQ(TemplateWindow::Existing(TemplateStore::kFx), nullptr);
   EXPECT_EQ(TemplateWindow::Get(carvelle_test::SessionMidi(),
                                 carvelle_test::SessionIo().preferences, TemplateStore::kFx)
                 .Grid()
