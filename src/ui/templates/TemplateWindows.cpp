@@ -48,13 +48,6 @@ struct OpenWindows {
 OpenWindows& Kept() { return carvelle::SessionState::Of<OpenWindows>(); }
 std::map<int, QPointer<TemplateWindow>>& Windows() { return Kept().by_code; }
 
-// Set while the windows close because the program ends: the close box
-// only hides them otherwise. The windows keep its address.
-struct Closing {
-  bool closing_all = false;
-};
-bool& ClosingAll() { return carvelle::SessionState::Of<Closing>().closing_all; }
-
 CommandButton* Button(QWidget* parent, int left, int top, int width, const QString& caption,
                       const QString& tip = {}) {
   auto* b = new CommandButton(parent);
@@ -69,7 +62,7 @@ CommandButton* Button(QWidget* parent, int left, int top, int width, const QStri
 TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
                                const EditorPreferences::Preferences& preferences,
                                const Layout& layout)
-    : carvelle::ToolWindow(midi, &ClosingAll()), layout_(layout) {
+    : carvelle::ToolWindow(midi), layout_(layout) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
   setMinimumSize(layout.minimum);
@@ -214,9 +207,10 @@ carvelle::Status TemplateWindow::SaveAllLists() {
 }
 
 void TemplateWindow::CloseAll() {
-  ClosingAll() = true;
+  for (const auto& [code, window] : Windows()) {
+    if (!window.isNull()) window->CloseForGood();
+  }
   Kept().DeleteAll();
-  ClosingAll() = false;
 }
 
 void TemplateWindow::ResizeMe() {
