@@ -37,6 +37,7 @@
 #include "ui/app/LayerContainer.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/PreferencesDialog.h"
+#include "ui/app/SnapshotsWindow.h"
 #include "ui/app/TopFrame.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/app/WoodPanel.h"
@@ -217,6 +218,8 @@ EditorWindow::~EditorWindow() {
 }
 
 EditorWindow* EditorWindow::Get() { return S().g_instance; }
+
+SnapshotsWindow* EditorWindow::Snapshots() const { return snapshots_.data(); }
 
 void EditorWindow::RegisterSeams() {
   carvelle::ConnectBankLists(*prbk_);

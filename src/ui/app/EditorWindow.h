@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
-
 #include <functional>
 #include <vector>
 
 #include "model/Command.h"
 #include "ui/app/EditorViewSwitch.h"
 
+class BankPreview;
 class GroupPanel;
 class LayerContainer;
 class GlobalSettingsPanel;
@@ -18,6 +19,7 @@ class CreditRoll;
 class MainMenuBar;
 class MorpherPanel;
 class OffspringLists;
+class SnapshotsWindow;
 class TopFrame;
 class WoodPanel;
 namespace carvelle {
@@ -57,6 +59,8 @@ class EditorWindow : public QMainWindow {
   QWidget* EditArea() const { return area_; }
   QTimer& EditBufferRequestTimer() { return edit_buffer_request_timer_; }
   QTimer& IntroTimer() { return intro_timer_; }
+  // The Snapshots window, nullptr before its first opening.
+  SnapshotsWindow* Snapshots() const;
   // The bank view (view 1 of the editor area).
   BankListsPanel* BankLists() const { return prbk_; }
   // The global view (view 6).
@@ -214,6 +218,9 @@ class EditorWindow : public QMainWindow {
   GlobalSettingsPanel* glbc_ = nullptr;
   MorpherPanel* morpher_ = nullptr;
   OffspringLists* snd_mut_ = nullptr;
+  // The windows of which this window opens one at a time.
+  QPointer<SnapshotsWindow> snapshots_;
+  QPointer<BankPreview> bank_preview_;
   // Places the containers above; part of this window.
   friend class EditorViewSwitch;
   EditorViewSwitch views_{*this};
