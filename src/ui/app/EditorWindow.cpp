@@ -266,7 +266,7 @@ void EditorWindow::RegisterSeams() {
   });
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings,
                                 [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
-  carvelle::TemplateWindows::Install();
+  carvelle::TemplateWindows::Install(templates_);
 }
 
 void EditorWindow::ForgetSeams() {
@@ -275,7 +275,7 @@ void EditorWindow::ForgetSeams() {
   carvelle::SetCommandHandler(nullptr);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
-  carvelle::TemplateWindows::Uninstall();
+  carvelle::TemplateWindows::Uninstall(templates_);
   PatchMaker::CloseAll();
   MousePad::CloseAll();
 }

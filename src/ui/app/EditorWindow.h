@@ -9,6 +9,7 @@
 
 #include "model/Command.h"
 #include "ui/app/EditorViewSwitch.h"
+#include "ui/templates/TemplateWindows.h"
 
 class BankPreview;
 class GroupPanel;
@@ -61,6 +62,8 @@ class EditorWindow : public QMainWindow {
   QTimer& IntroTimer() { return intro_timer_; }
   // The Snapshots window, nullptr before its first opening.
   SnapshotsWindow* Snapshots() const;
+  // The template windows, one of each kind opened from the menus.
+  TemplateWindowSet& Templates() { return templates_; }
   // The bank view (view 1 of the editor area).
   BankListsPanel* BankLists() const { return prbk_; }
   // The global view (view 6).
@@ -221,6 +224,7 @@ class EditorWindow : public QMainWindow {
   // The windows of which this window opens one at a time.
   QPointer<SnapshotsWindow> snapshots_;
   QPointer<BankPreview> bank_preview_;
+  TemplateWindowSet templates_;
   // Places the containers above; part of this window.
   friend class EditorViewSwitch;
   EditorViewSwitch views_{*this};

@@ -145,7 +145,7 @@ void EditorWindow::AddMenuHandlers() {
       {"TemplatesEffectTemplates", TemplateStore::kFx},          {"TemplatesInstrumentTemplates", TemplateStore::kInstrument}};
   for (const auto& [item, code] : templates) {
     m->SetHandler(item, [this, code = code] {
-      TemplateWindow::ShowFromMenu(session_.midi(), session_.io().preferences, code);
+      templates_.ShowFromMenu(session_.midi(), session_.io().preferences, code);
     });
   }
   m->SetHandler("TemplatesLayerTemplates",

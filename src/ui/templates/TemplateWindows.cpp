@@ -1,13 +1,12 @@
 #include "ui/templates/TemplateWindows.h"
 
-#include <algorithm>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <map>
 #include <utility>
 
-#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/Question.h"
@@ -35,18 +34,6 @@ constexpr int kSendWidth = 106;
 constexpr int kButtonHeight = 18;
 constexpr int kSendGap = 10;
 constexpr QRgb kEmptyListFrame = 0x7C7C7C;
-
-// The session's template windows by list code; they go with it.
-struct OpenWindows {
-  std::map<int, QPointer<TemplateWindow>> by_code;
-  ~OpenWindows() { DeleteAll(); }
-  // Empties the map before the windows go, for what their destructors call.
-  void DeleteAll() {
-    for (auto& [code, window] : std::exchange(by_code, {})) delete window.data();
-  }
-};
-OpenWindows& Kept() { return carvelle::SessionState::Of<OpenWindows>(); }
-std::map<int, QPointer<TemplateWindow>>& Windows() { return Kept().by_code; }
 
 CommandButton* Button(QWidget* parent, int left, int top, int width, const QString& caption,
                       const QString& tip = {}) {
@@ -142,13 +129,16 @@ TemplateWindow* Make(carvelle::MidiState& midi, const EditorPreferences::Prefere
 
 }  // namespace
 
-TemplateWindow* TemplateWindow::Existing(int code) {
-  const auto found = Windows().find(code);
-  return found == Windows().end() ? nullptr : found->second.data();
+TemplateWindowSet::~TemplateWindowSet() { CloseAll(); }
+
+TemplateWindow* TemplateWindowSet::Existing(int code) const {
+  const auto found = by_code_.find(code);
+  return found == by_code_.end() ? nullptr : found->second.data();
 }
 
-TemplateWindow& TemplateWindow::Get(carvelle::MidiState& midi,
-                                    const EditorPreferences::Preferences& preferences, int code) {
+TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
+                                       const EditorPreferences::Preferences& preferences,
+                                       int code) {
   if (TemplateWindow* existing = Existing(code)) return *existing;
   struct Kind {
     int code;
@@ -167,21 +157,21 @@ TemplateWindow& TemplateWindow::Get(carvelle::MidiState& midi,
     if (kind.code == code) make = kind.make;
   }
   TemplateWindow* window = make(midi, preferences);
-  Windows()[code] = window;
+  by_code_[code] = window;
   window->show();
   window->Open();
   return *window;
 }
 
-void TemplateWindow::UpdateAll() {
+void TemplateWindowSet::UpdateAll() const {
   for (const int code : {TemplateStore::kPoly, TemplateStore::kArp, TemplateStore::kFilter,
                          TemplateStore::kFx, TemplateStore::kLayer, TemplateStore::kInstrument}) {
     if (TemplateWindow* window = Existing(code)) window->UpdateControls();
   }
 }
 
-void TemplateWindow::ShowFromMenu(carvelle::MidiState& midi,
-                                  const EditorPreferences::Preferences& preferences, int code) {
+void TemplateWindowSet::ShowFromMenu(carvelle::MidiState& midi,
+                                     const EditorPreferences::Preferences& preferences, int code) {
   TemplateWindow& window = Get(midi, preferences, code);
   if (code == TemplateStore::kArp || code == TemplateStore::kFilter) {
     window.show();
@@ -195,9 +185,9 @@ void TemplateWindow::ShowFromMenu(carvelle::MidiState& midi,
   window.UpdateControls();
 }
 
-carvelle::Status TemplateWindow::SaveAllLists() {
+carvelle::Status TemplateWindowSet::SaveAllLists() const {
   QStringList failures;
-  for (const auto& [code, window] : Windows()) {
+  for (const auto& [code, window] : by_code_) {
     if (window.isNull()) continue;
     const carvelle::Status saved = window->Grid()->PreSaveLib();
     if (!saved.ok()) failures.append(saved.reason());
@@ -206,11 +196,12 @@ carvelle::Status TemplateWindow::SaveAllLists() {
   return carvelle::Status::Error(failures.join(QStringLiteral("\n")));
 }
 
-void TemplateWindow::CloseAll() {
-  for (const auto& [code, window] : Windows()) {
+void TemplateWindowSet::CloseAll() {
+  for (const auto& [code, window] : by_code_) {
     if (!window.isNull()) window->CloseForGood();
   }
-  Kept().DeleteAll();
+  // The set is empty before the windows go, for what their destructors call.
+  for (auto& [code, window] : std::exchange(by_code_, {})) delete window.data();
 }
 
 void TemplateWindow::ResizeMe() {
@@ -289,20 +280,18 @@ PolyTemplatesWindow::PolyTemplatesWindow(carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences)
     : TemplateWindow(midi, preferences,
                      {TemplateStore::kPoly, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
-PolyTemplatesWindow& PolyTemplatesWindow::Get(carvelle::MidiState& midi,
+PolyTemplatesWindow& PolyTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                               const EditorPreferences::Preferences& preferences) {
-  return static_cast<PolyTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kPoly));
+  return static_cast<PolyTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kPoly));
 }
 
 ArpTemplatesWindow::ArpTemplatesWindow(carvelle::MidiState& midi,
                                        const EditorPreferences::Preferences& preferences)
     : TemplateWindow(midi, preferences,
                      {TemplateStore::kArp, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
-ArpTemplatesWindow& ArpTemplatesWindow::Get(carvelle::MidiState& midi,
+ArpTemplatesWindow& ArpTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                             const EditorPreferences::Preferences& preferences) {
-  return static_cast<ArpTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kArp));
+  return static_cast<ArpTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kArp));
 }
 
 FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi,
@@ -310,19 +299,20 @@ FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi,
     : TemplateWindow(midi, preferences,
                      {TemplateStore::kFilter, {500, 314}, {500, 314}, 385, "CutoffReson", {336, 32, 160, 166}, {70}}) {}
 FilterTemplatesWindow& FilterTemplatesWindow::Get(
-    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences) {
+    TemplateWindowSet& windows, carvelle::MidiState& midi,
+    const EditorPreferences::Preferences& preferences) {
   return static_cast<FilterTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kFilter));
+      windows.Get(midi, preferences, TemplateStore::kFilter));
 }
 
 LayerTemplatesWindow::LayerTemplatesWindow(carvelle::MidiState& midi,
                                            const EditorPreferences::Preferences& preferences)
     : TemplateWindow(midi, preferences,
                      {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
-LayerTemplatesWindow& LayerTemplatesWindow::Get(carvelle::MidiState& midi,
+LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
+                                                carvelle::MidiState& midi,
                                                 const EditorPreferences::Preferences& preferences) {
-  return static_cast<LayerTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kLayer));
+  return static_cast<LayerTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kLayer));
 }
 
 FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi,
@@ -330,10 +320,9 @@ FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi,
     : TemplateWindow(
           midi, preferences,
           {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
-FxTemplatesWindow& FxTemplatesWindow::Get(carvelle::MidiState& midi,
+FxTemplatesWindow& FxTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                           const EditorPreferences::Preferences& preferences) {
-  return static_cast<FxTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kFx));
+  return static_cast<FxTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kFx));
 }
 
 // The instrument window and its sample displays.
@@ -377,9 +366,10 @@ InstrumentTemplatesWindow::InstrumentTemplatesWindow(
 }
 
 InstrumentTemplatesWindow& InstrumentTemplatesWindow::Get(
-    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences) {
+    TemplateWindowSet& windows, carvelle::MidiState& midi,
+    const EditorPreferences::Preferences& preferences) {
   return static_cast<InstrumentTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kInstrument));
+      windows.Get(midi, preferences, TemplateStore::kInstrument));
 }
 
 void InstrumentTemplatesWindow::BeforeOpen() {
@@ -444,24 +434,21 @@ void InstrumentTemplatesWindow::Compose(QImage& back, QWidget* canvas, int group
 
 namespace carvelle::TemplateWindows {
 
-void Install() {
-  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates, &TemplateWindow::SaveAllLists);
-  // Once per application: the connection's context, a child of the
-  // application, says that it is made.
-  static constexpr QLatin1StringView kQuitHook("TemplateWindowsAtQuit");
-  if (qApp != nullptr && qApp->findChild<QObject*>(QString(kQuitHook), Qt::FindDirectChildrenOnly) == nullptr) {
-    auto* hook = new QObject(qApp);
-    hook->setObjectName(QString(kQuitHook));
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, hook, [] {
-      TemplateWindow::CloseAll();
+void Install(TemplateWindowSet& windows) {
+  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates,
+                            [&windows] { return windows.SaveAllLists(); });
+  // The set is the connection's context: the connection goes with it.
+  if (qApp != nullptr) {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &windows, [&windows] {
+      windows.CloseAll();
       LayerLibraryWindow::CloseAll();
     });
   }
 }
 
-void Uninstall() {
+void Uninstall(TemplateWindowSet& windows) {
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates, nullptr);
-  TemplateWindow::CloseAll();
+  windows.CloseAll();
   LayerLibraryWindow::CloseAll();
 }
 
