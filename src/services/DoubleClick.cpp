@@ -2,8 +2,6 @@
 
 #include <QDateTime>
 
-#include "format/SessionState.h"
-
 namespace DoubleClick {
 
 namespace {
@@ -16,22 +14,21 @@ int64_t NowTicks() { return QDateTime::currentMSecsSinceEpoch() * kTicksPerSecon
 
 }  // namespace
 
-LastPress& State() { return carvelle::SessionState::Of<LastPress>(); }
+bool IsDoubleClick(LastPress& last, int64_t x, int64_t y) {
+  return IsDoubleClickAt(last, x, y, NowTicks());
+}
 
-bool IsDoubleClick(int64_t x, int64_t y) { return IsDoubleClickAt(x, y, NowTicks()); }
-
-bool IsDoubleClickAt(int64_t x, int64_t y, int64_t now_ticks) {
-  LastPress& s = State();
-  if (now_ticks - s.last_ticks < kDoubleClickTicks && s.last_x - 2 < x && x < s.last_x + 2 &&
-      s.last_y - 2 < y && y < s.last_y + 2) {
-    s.last_x = -100;
-    s.last_y = -100;
-    s.last_ticks = 0;
+bool IsDoubleClickAt(LastPress& last, int64_t x, int64_t y, int64_t now_ticks) {
+  if (now_ticks - last.last_ticks < kDoubleClickTicks && last.last_x - 2 < x &&
+      x < last.last_x + 2 && last.last_y - 2 < y && y < last.last_y + 2) {
+    last.last_x = -100;
+    last.last_y = -100;
+    last.last_ticks = 0;
     return true;
   }
-  s.last_x = x;
-  s.last_y = y;
-  s.last_ticks = now_ticks;
+  last.last_x = x;
+  last.last_y = y;
+  last.last_ticks = now_ticks;
   return false;
 }
 

@@ -70,11 +70,10 @@ TEST(DoubleClick, SecondPressNearAndSoonIsADoubleClick) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DoubleClick::State() = DoubleClick::LastPress{};
+    DoubleClick::LastPress last;
     for (const Press& p : c.presses)
-      EXPECT_EQ(DoubleClick::IsDoubleClickAt(p.x, p.y, p.ticks), p.double_click);
+      EXPECT_EQ(DoubleClick::IsDoubleClickAt(last, p.x, p.y, p.ticks), p.double_click);
   }
-  DoubleClick::State() = DoubleClick::LastPress{};
 }
 
 TEST(DataFiles, WholeFileReadsAndWrites) {

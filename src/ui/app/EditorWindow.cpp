@@ -37,6 +37,7 @@
 #include "ui/app/LayerContainer.h"
 #include "ui/app/MainMenuBar.h"
 #include "ui/app/PreferencesDialog.h"
+#include "ui/app/SnapshotsWindow.h"
 #include "ui/app/TopFrame.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/app/WoodPanel.h"
@@ -218,6 +219,8 @@ EditorWindow::~EditorWindow() {
 
 EditorWindow* EditorWindow::Get() { return S().g_instance; }
 
+SnapshotsWindow* EditorWindow::Snapshots() const { return snapshots_.data(); }
+
 void EditorWindow::RegisterSeams() {
   carvelle::ConnectBankLists(*prbk_);
   carvelle::ConnectGlobalSettingsPanel(*glbc_);
@@ -263,7 +266,7 @@ void EditorWindow::RegisterSeams() {
   });
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings,
                                 [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
-  carvelle::TemplateWindows::Install();
+  carvelle::TemplateWindows::Install(templates_);
 }
 
 void EditorWindow::ForgetSeams() {
@@ -272,7 +275,7 @@ void EditorWindow::ForgetSeams() {
   carvelle::SetCommandHandler(nullptr);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
-  carvelle::TemplateWindows::Uninstall();
+  carvelle::TemplateWindows::Uninstall(templates_);
   PatchMaker::CloseAll();
   MousePad::CloseAll();
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
-
 #include <functional>
 #include <vector>
 
 #include "model/Command.h"
 #include "ui/app/EditorViewSwitch.h"
+#include "ui/templates/TemplateWindows.h"
 
+class BankPreview;
 class GroupPanel;
 class LayerContainer;
 class GlobalSettingsPanel;
@@ -18,6 +20,7 @@ class CreditRoll;
 class MainMenuBar;
 class MorpherPanel;
 class OffspringLists;
+class SnapshotsWindow;
 class TopFrame;
 class WoodPanel;
 namespace carvelle {
@@ -57,6 +60,10 @@ class EditorWindow : public QMainWindow {
   QWidget* EditArea() const { return area_; }
   QTimer& EditBufferRequestTimer() { return edit_buffer_request_timer_; }
   QTimer& IntroTimer() { return intro_timer_; }
+  // The Snapshots window, nullptr before its first opening.
+  SnapshotsWindow* Snapshots() const;
+  // The template windows, one of each kind opened from the menus.
+  TemplateWindowSet& Templates() { return templates_; }
   // The bank view (view 1 of the editor area).
   BankListsPanel* BankLists() const { return prbk_; }
   // The global view (view 6).
@@ -214,6 +221,10 @@ class EditorWindow : public QMainWindow {
   GlobalSettingsPanel* glbc_ = nullptr;
   MorpherPanel* morpher_ = nullptr;
   OffspringLists* snd_mut_ = nullptr;
+  // The windows of which this window opens one at a time.
+  QPointer<SnapshotsWindow> snapshots_;
+  QPointer<BankPreview> bank_preview_;
+  TemplateWindowSet templates_;
   // Places the containers above; part of this window.
   friend class EditorViewSwitch;
   EditorViewSwitch views_{*this};

@@ -113,7 +113,7 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("OptionsProgramGenetics", [this] { RunCommand(carvelle::Command::kShowGenetics); });
   m->SetHandler("OptionsMorpher", [this] { RunCommand(carvelle::Command::kShowMorpher); });
   m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
-  m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(this); });
+  m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(bank_preview_, this); });
   m->SetHandler("EditSearch", [this] { ProgramSearchWindow::Show(this); });
   m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
@@ -145,7 +145,7 @@ void EditorWindow::AddMenuHandlers() {
       {"TemplatesEffectTemplates", TemplateStore::kFx},          {"TemplatesInstrumentTemplates", TemplateStore::kInstrument}};
   for (const auto& [item, code] : templates) {
     m->SetHandler(item, [this, code = code] {
-      TemplateWindow::ShowFromMenu(session_.midi(), session_.io().preferences, code);
+      templates_.ShowFromMenu(session_.midi(), session_.io().preferences, code);
     });
   }
   m->SetHandler("TemplatesLayerTemplates",
@@ -284,7 +284,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       BankManagerWindow::AccessAndShow(session_);
       return;
     case Command::kShowSnapshots:
-      SnapshotsWindow::Show(session_.midi(), this);
+      SnapshotsWindow::Show(snapshots_, session_.midi(), this);
       return;
     case Command::kAddSnapshot:
       carvelle::AddSnapshot(EditorMemory::State().edit_buffer);

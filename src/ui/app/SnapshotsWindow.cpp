@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "format/SessionState.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
@@ -26,12 +25,6 @@
 #include "ui/widgets/ToolWindow.h"
 
 namespace {
-
-// The snapshot window while it lives.
-struct OpenWindow {
-  SnapshotsWindow* g_snap = nullptr;
-};
-OpenWindow& S() { return carvelle::SessionState::Of<OpenWindow>(); }
 
 constexpr int kHeight = 389;
 constexpr int kMinHeight = 312;
@@ -55,18 +48,16 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 
 }  // namespace
 
-SnapshotsWindow* SnapshotsWindow::Get() { return S().g_snap; }
-
-SnapshotsWindow* SnapshotsWindow::Show(carvelle::MidiState& midi, QWidget* host) {
-  SnapshotsWindow*& g_snap = S().g_snap;
-  if (g_snap == nullptr) {
-    g_snap = new SnapshotsWindow(midi, host);
-    if (host != nullptr) g_snap->move(host->geometry().center() - g_snap->rect().center());
+SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open, carvelle::MidiState& midi,
+                                       QWidget* host) {
+  if (open.isNull()) {
+    open = new SnapshotsWindow(midi, host);
+    if (host != nullptr) open->move(host->geometry().center() - open->rect().center());
   }
-  g_snap->show();
-  g_snap->raise();
-  g_snap->activateWindow();
-  return g_snap;
+  open->show();
+  open->raise();
+  open->activateWindow();
+  return *open;
 }
 
 SnapshotsWindow::SnapshotsWindow(carvelle::MidiState& midi, QWidget* host)
@@ -128,9 +119,7 @@ SnapshotsWindow::SnapshotsWindow(carvelle::MidiState& midi, QWidget* host)
   EventOpen();
 }
 
-SnapshotsWindow::~SnapshotsWindow() {
-  if (S().g_snap == this) S().g_snap = nullptr;
-}
+SnapshotsWindow::~SnapshotsWindow() = default;
 
 void SnapshotsWindow::EventOpen() {
   current_snapshot = -1;

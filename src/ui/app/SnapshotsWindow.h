@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,9 +14,10 @@ struct MidiState;
 }
 
 // The Snapshots window: the snapshot list with a "Send" cell per row, the
-// File, Edit and Send buttons and a status line. One instance, created on
-// first use and hidden (never destroyed) when closed before quit; rows of
-// snapshots added while it is hidden are appended at once.
+// File, Edit and Send buttons and a status line. One instance, kept by the
+// main window, created on first use and hidden (never destroyed) when closed
+// before quit; rows of snapshots added while it is hidden are appended at
+// once.
 class SnapshotsWindow : public QWidget {
   Q_OBJECT
 
@@ -24,11 +26,11 @@ class SnapshotsWindow : public QWidget {
   static constexpr int kListLeft = 8;
   static constexpr int kListTop = 27;
 
-  // The window, created (and shown) on first use; nullptr before.
-  static SnapshotsWindow* Get();
-  // Creates the window on first use, with `host` as its owner and `midi`
-  // for the notes it silences, and brings it to the front.
-  static SnapshotsWindow* Show(carvelle::MidiState& midi, QWidget* host);
+  // The window `open` keeps, or (when it keeps none) a new one with `host`
+  // as its owner and `midi` for the notes it silences, kept in `open`;
+  // brought to the front. The caller keeps `open` while the window lives.
+  static SnapshotsWindow& Show(QPointer<SnapshotsWindow>& open, carvelle::MidiState& midi,
+                               QWidget* host);
 
   ~SnapshotsWindow() override;
 

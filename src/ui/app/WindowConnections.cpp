@@ -55,7 +55,8 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
   });
 
   ProgramDisplay& display = ProgramDisplay::Current();
-  QObject::connect(&display, &ProgramDisplay::ProgramShown, &window, &TemplateWindow::UpdateAll);
+  QObject::connect(&display, &ProgramDisplay::ProgramShown, &window,
+                   [&templates = window.Templates()] { templates.UpdateAll(); });
   QObject::connect(&display, &ProgramDisplay::PadSyncChanged, &window, &EditorWindow::ShowPadSync);
   QObject::connect(&display, &ProgramDisplay::DumpChecked, &window,
                    [](const QByteArray& reference, const QByteArray& dump) {

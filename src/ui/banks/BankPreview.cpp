@@ -6,19 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
 #include "ui/widgets/ControlDrawing.h"
 
 namespace {
-
-// The preview window while it lives.
-struct OpenWindow {
-  BankPreview* g_open = nullptr;
-};
-OpenWindow& S() { return carvelle::SessionState::Of<OpenWindow>(); }
 
 constexpr int kPrograms = 128;
 constexpr int kTextPoints = 12;
@@ -36,21 +29,18 @@ QFont TextFont(bool courier) {
 
 }  // namespace
 
-BankPreview* BankPreview::Get(QWidget* parent) {
-  BankPreview*& g_open = S().g_open;
-  if (g_open == nullptr) g_open = new BankPreview(parent);
-  return g_open;
+BankPreview& BankPreview::Get(QPointer<BankPreview>& open, QWidget* parent) {
+  if (open.isNull()) open = new BankPreview(parent);
+  return *open;
 }
 
-BankPreview* BankPreview::Show(QWidget* parent) {
-  BankPreview* window = Get(parent);
-  window->show();
-  window->raise();
-  window->activateWindow();
+BankPreview& BankPreview::Show(QPointer<BankPreview>& open, QWidget* parent) {
+  BankPreview& window = Get(open, parent);
+  window.show();
+  window.raise();
+  window.activateWindow();
   return window;
 }
-
-BankPreview* BankPreview::Current() { return S().g_open; }
 
 BankPreview::BankPreview(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -100,9 +90,7 @@ BankPreview::BankPreview(QWidget* parent)
   connect(ok_button, &QPushButton::clicked, this, &QWidget::close);
 }
 
-BankPreview::~BankPreview() {
-  if (S().g_open == this) S().g_open = nullptr;
-}
+BankPreview::~BankPreview() = default;
 
 QString BankPreview::NameOfBank(int bank) {
   return carvelle::BankName(bank, carvelle::BankNameForm::kName);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 
 class QCheckBox;
 class QPlainTextEdit;
@@ -12,7 +12,8 @@ class QPushButton;
 // "Program Bank Names": the names of the editor's copy of a bank, or of
 // the four User or four Factory banks, as plain text that can be edited
 // and copied to the clipboard. Reads the stored banks and the category
-// names, changes nothing. At most one exists; closing destroys it.
+// names, changes nothing. At most one exists, kept by the main window;
+// closing destroys it.
 class BankPreview : public QWidget {
   Q_OBJECT
 
@@ -21,10 +22,11 @@ class BankPreview : public QWidget {
   static constexpr int kHeight = 385;
   static constexpr int kBanks = 12;
 
-  // The open window, or a new one; Show also brings it to the front.
-  static BankPreview* Get(QWidget* parent = nullptr);
-  static BankPreview* Show(QWidget* parent = nullptr);
-  static BankPreview* Current();
+  // The window `open` keeps, or (when it keeps none) a new one with
+  // `parent`, kept in `open`; Show also brings it to the front. The caller
+  // keeps `open`; it empties itself when the window closes.
+  static BankPreview& Get(QPointer<BankPreview>& open, QWidget* parent = nullptr);
+  static BankPreview& Show(QPointer<BankPreview>& open, QWidget* parent = nullptr);
 
   // The listing's header, "Bank User 1" ... "Bank Add-on 4".
   static QString NameOfBank(int bank);

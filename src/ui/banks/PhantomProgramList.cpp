@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
-#include "format/SessionState.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/ComputerKeyboardPlayer.h"
@@ -25,12 +24,6 @@ constexpr int kSendColumn = 3;
 constexpr int kNameColumn = 1;
 constexpr int kCategoryColumn = 2;
 constexpr QRgb kHighlight = 0x0093D9;
-
-// What runs a drag begun in a list (tests run it themselves); none: Qt's.
-struct Drags {
-  PhantomProgramList::DragRunner runner;
-};
-PhantomProgramList::DragRunner& Runner() { return carvelle::SessionState::Of<Drags>().runner; }
 
 // Row colours, the highlight of the selected rows' number and name, the
 // column colours of the text and the send mark.
@@ -92,8 +85,6 @@ PhantomProgramList::PhantomProgramList(carvelle::MidiState& midi, QWidget* paren
       cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
   });
 }
-
-void PhantomProgramList::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
 
 bool PhantomProgramList::EventCellClick(int row, int column) {
   if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || row < 0 ||
@@ -178,8 +169,8 @@ bool PhantomProgramList::EventDragRow() {
   drag->setPixmap(QPixmap::fromImage(carvelle::ProgramDragPicture(
       library.dragged, first, width(), verticalHeader()->defaultSectionSize())));
   dragging = true;
-  if (Runner()) {
-    Runner()(*this, drag);
+  if (drag_runner_) {
+    drag_runner_(*this, drag);
   } else {
     (void)drag->exec(Qt::CopyAction);
   }

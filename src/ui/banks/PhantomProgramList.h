@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "midi/MidiState.h"
 #include "ui/banks/PhantomBankList.h"
@@ -29,7 +30,7 @@ class PhantomProgramList : public PhantomListBox {
   // Runs the drags the list starts; unset, QDrag::exec. Tests install their
   // own to drop where they want. The drag is deleted after it returns.
   using DragRunner = std::function<void(PhantomProgramList& source, QDrag* drag)>;
-  static void SetDragRunner(DragRunner runner);
+  void SetDragRunner(DragRunner runner) { drag_runner_ = std::move(runner); }
 
   // A click on cell (row, column); true when it was consumed.
   bool EventCellClick(int row, int column);
@@ -51,4 +52,5 @@ class PhantomProgramList : public PhantomListBox {
 
  private:
   carvelle::MidiState& midi_;
+  DragRunner drag_runner_;
 };

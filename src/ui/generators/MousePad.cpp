@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
@@ -19,13 +18,6 @@ namespace {
 
 using TheWindow = carvelle::SingleWindow<MousePad>;
 
-// Set while the window closes for good (the program ends); its close box
-// only hides it otherwise. The windows keep its address.
-struct Closing {
-  bool closing = false;
-};
-bool& ClosingForGood() { return carvelle::SessionState::Of<Closing>().closing; }
-
 carvelle::Status SaveAtQuit() {
   MousePad* window = MousePad::Existing();
   // A run that never opened the window leaves the file as it was.
@@ -35,7 +27,7 @@ carvelle::Status SaveAtQuit() {
 
 }  // namespace
 
-MousePad::MousePad(carvelle::MidiState& midi) : carvelle::ToolWindow(midi, &ClosingForGood()) {
+MousePad::MousePad(carvelle::MidiState& midi) : carvelle::ToolWindow(midi) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
   setWindowTitle(QStringLiteral("X-Y Pad"));
@@ -68,9 +60,8 @@ void MousePad::ShowFromMenu(carvelle::MidiState& midi) {
 }
 
 void MousePad::CloseAll() {
-  ClosingForGood() = true;
+  if (MousePad* window = TheWindow::Existing()) window->CloseForGood();
   TheWindow::Destroy();
-  ClosingForGood() = false;
 }
 
 bool MousePad::FileLoadPad() {

@@ -1,10 +1,9 @@
 #include "ui/templates/LayerLibraryWindow.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QLabel>
+#include <algorithm>
 
-#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "services/LayerLibrary.h"
@@ -19,19 +18,11 @@ namespace {
 
 using TheWindow = carvelle::SingleWindow<LayerLibraryWindow>;
 
-// Set while the window closes for good (the program ends); its close box
-// only hides it otherwise. The windows keep its address.
-struct Closing {
-  bool closing = false;
-};
-bool& ClosingForGood() { return carvelle::SessionState::Of<Closing>().closing; }
-
 constexpr int kSendGap = 30;
 
 }  // namespace
 
-LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi)
-    : carvelle::ToolWindow(midi, &ClosingForGood()) {
+LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi) : carvelle::ToolWindow(midi) {
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Copy Layer from other Programs"));
   setMinimumSize(300, 100);
@@ -92,9 +83,8 @@ void LayerLibraryWindow::ShowFromMenu(carvelle::MidiState& midi) {
 }
 
 void LayerLibraryWindow::CloseAll() {
-  ClosingForGood() = true;
+  if (LayerLibraryWindow* window = TheWindow::Existing()) window->CloseForGood();
   TheWindow::Destroy();
-  ClosingForGood() = false;
 }
 
 CommandButton* LayerLibraryWindow::SendButton(int index) const {

@@ -1,13 +1,12 @@
 #include "ui/templates/TemplateWindows.h"
 
-#include <algorithm>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <map>
 #include <utility>
 
-#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/Question.h"
@@ -35,25 +34,6 @@ constexpr int kButtonHeight = 18;
 constexpr int kSendGap = 10;
 constexpr QRgb kEmptyListFrame = 0x7C7C7C;
 
-// The session's template windows by list code; they go with it.
-struct OpenWindows {
-  std::map<int, QPointer<TemplateWindow>> by_code;
-  ~OpenWindows() { DeleteAll(); }
-  // Empties the map before the windows go, for what their destructors call.
-  void DeleteAll() {
-    for (auto& [code, window] : std::exchange(by_code, {})) delete window.data();
-  }
-};
-OpenWindows& Kept() { return carvelle::SessionState::Of<OpenWindows>(); }
-std::map<int, QPointer<TemplateWindow>>& Windows() { return Kept().by_code; }
-
-// Set while the windows close because the program ends: the close box
-// only hides them otherwise. The windows keep its address.
-struct Closing {
-  bool closing_all = false;
-};
-bool& ClosingAll() { return carvelle::SessionState::Of<Closing>().closing_all; }
-
 CommandButton* Button(QWidget* parent, int left, int top, int width, const QString& caption,
                       const QString& tip = {}) {
   auto* b = new CommandButton(parent);
@@ -68,7 +48,7 @@ CommandButton* Button(QWidget* parent, int left, int top, int width, const QStri
 TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
                                const EditorPreferences::Preferences& preferences,
                                const Layout& layout)
-    : carvelle::ToolWindow(midi, &ClosingAll()), layout_(layout) {
+    : carvelle::ToolWindow(midi), layout_(layout) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
   setMinimumSize(layout.minimum);
@@ -146,13 +126,16 @@ TemplateWindow* Make(carvelle::MidiState& midi, const EditorPreferences::Prefere
 
 }  // namespace
 
-TemplateWindow* TemplateWindow::Existing(int code) {
-  const auto found = Windows().find(code);
-  return found == Windows().end() ? nullptr : found->second.data();
+TemplateWindowSet::~TemplateWindowSet() { CloseAll(); }
+
+TemplateWindow* TemplateWindowSet::Existing(int code) const {
+  const auto found = by_code_.find(code);
+  return found == by_code_.end() ? nullptr : found->second.data();
 }
 
-TemplateWindow& TemplateWindow::Get(carvelle::MidiState& midi,
-                                    const EditorPreferences::Preferences& preferences, int code) {
+TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
+                                       const EditorPreferences::Preferences& preferences,
+                                       int code) {
   if (TemplateWindow* existing = Existing(code)) return *existing;
   struct Kind {
     int code;
@@ -171,21 +154,21 @@ TemplateWindow& TemplateWindow::Get(carvelle::MidiState& midi,
     if (kind.code == code) make = kind.make;
   }
   TemplateWindow* window = make(midi, preferences);
-  Windows()[code] = window;
+  by_code_[code] = window;
   window->show();
   window->Open();
   return *window;
 }
 
-void TemplateWindow::UpdateAll() {
+void TemplateWindowSet::UpdateAll() const {
   for (const int code : {TemplateStore::kPoly, TemplateStore::kArp, TemplateStore::kFilter,
                          TemplateStore::kFx, TemplateStore::kLayer, TemplateStore::kInstrument}) {
     if (TemplateWindow* window = Existing(code)) window->UpdateControls();
   }
 }
 
-void TemplateWindow::ShowFromMenu(carvelle::MidiState& midi,
-                                  const EditorPreferences::Preferences& preferences, int code) {
+void TemplateWindowSet::ShowFromMenu(carvelle::MidiState& midi,
+                                     const EditorPreferences::Preferences& preferences, int code) {
   TemplateWindow& window = Get(midi, preferences, code);
   if (code == TemplateStore::kArp || code == TemplateStore::kFilter) {
     window.show();
@@ -199,9 +182,9 @@ void TemplateWindow::ShowFromMenu(carvelle::MidiState& midi,
   window.UpdateControls();
 }
 
-carvelle::Status TemplateWindow::SaveAllLists() {
+carvelle::Status TemplateWindowSet::SaveAllLists() const {
   QStringList failures;
-  for (const auto& [code, window] : Windows()) {
+  for (const auto& [code, window] : by_code_) {
     if (window.isNull()) continue;
     const carvelle::Status saved = window->Grid()->PreSaveLib();
     if (!saved.ok()) failures.append(saved.reason());
@@ -210,10 +193,12 @@ carvelle::Status TemplateWindow::SaveAllLists() {
   return carvelle::Status::Error(failures.join(QStringLiteral("\n")));
 }
 
-void TemplateWindow::CloseAll() {
-  ClosingAll() = true;
-  Kept().DeleteAll();
-  ClosingAll() = false;
+void TemplateWindowSet::CloseAll() {
+  for (const auto& [code, window] : by_code_) {
+    if (!window.isNull()) window->CloseForGood();
+  }
+  // The set is empty before the windows go, for what their destructors call.
+  for (auto& [code, window] : std::exchange(by_code_, {})) delete window.data();
 }
 
 void TemplateWindow::ResizeMe() {
@@ -292,20 +277,18 @@ PolyTemplatesWindow::PolyTemplatesWindow(carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences)
     : TemplateWindow(midi, preferences,
                      {TemplateStore::kPoly, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
-PolyTemplatesWindow& PolyTemplatesWindow::Get(carvelle::MidiState& midi,
+PolyTemplatesWindow& PolyTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                               const EditorPreferences::Preferences& preferences) {
-  return static_cast<PolyTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kPoly));
+  return static_cast<PolyTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kPoly));
 }
 
 ArpTemplatesWindow::ArpTemplatesWindow(carvelle::MidiState& midi,
                                        const EditorPreferences::Preferences& preferences)
     : TemplateWindow(midi, preferences,
                      {TemplateStore::kArp, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
-ArpTemplatesWindow& ArpTemplatesWindow::Get(carvelle::MidiState& midi,
+ArpTemplatesWindow& ArpTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                             const EditorPreferences::Preferences& preferences) {
-  return static_cast<ArpTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kArp));
+  return static_cast<ArpTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kArp));
 }
 
 FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi,
@@ -313,19 +296,20 @@ FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi,
     : TemplateWindow(midi, preferences,
                      {TemplateStore::kFilter, {500, 314}, {500, 314}, 385, "CutoffReson", {336, 32, 160, 166}, {70}}) {}
 FilterTemplatesWindow& FilterTemplatesWindow::Get(
-    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences) {
+    TemplateWindowSet& windows, carvelle::MidiState& midi,
+    const EditorPreferences::Preferences& preferences) {
   return static_cast<FilterTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kFilter));
+      windows.Get(midi, preferences, TemplateStore::kFilter));
 }
 
 LayerTemplatesWindow::LayerTemplatesWindow(carvelle::MidiState& midi,
                                            const EditorPreferences::Preferences& preferences)
     : TemplateWindow(midi, preferences,
                      {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
-LayerTemplatesWindow& LayerTemplatesWindow::Get(carvelle::MidiState& midi,
+LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
+                                                carvelle::MidiState& midi,
                                                 const EditorPreferences::Preferences& preferences) {
-  return static_cast<LayerTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kLayer));
+  return static_cast<LayerTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kLayer));
 }
 
 FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi,
@@ -333,10 +317,9 @@ FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi,
     : TemplateWindow(
           midi, preferences,
           {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
-FxTemplatesWindow& FxTemplatesWindow::Get(carvelle::MidiState& midi,
+FxTemplatesWindow& FxTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                           const EditorPreferences::Preferences& preferences) {
-  return static_cast<FxTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kFx));
+  return static_cast<FxTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kFx));
 }
 
 // The instrument window and its sample displays.
@@ -380,9 +363,10 @@ InstrumentTemplatesWindow::InstrumentTemplatesWindow(
 }
 
 InstrumentTemplatesWindow& InstrumentTemplatesWindow::Get(
-    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences) {
+    TemplateWindowSet& windows, carvelle::MidiState& midi,
+    const EditorPreferences::Preferences& preferences) {
   return static_cast<InstrumentTemplatesWindow&>(
-      TemplateWindow::Get(midi, preferences, TemplateStore::kInstrument));
+      windows.Get(midi, preferences, TemplateStore::kInstrument));
 }
 
 void InstrumentTemplatesWindow::BeforeOpen() {
@@ -447,24 +431,21 @@ void InstrumentTemplatesWindow::Compose(QImage& back, QWidget* canvas, int group
 
 namespace carvelle::TemplateWindows {
 
-void Install() {
-  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates, &TemplateWindow::SaveAllLists);
-  // Once per application: the connection's context, a child of the
-  // application, says that it is made.
-  static constexpr QLatin1StringView kQuitHook("TemplateWindowsAtQuit");
-  if (qApp != nullptr && qApp->findChild<QObject*>(QString(kQuitHook), Qt::FindDirectChildrenOnly) == nullptr) {
-    auto* hook = new QObject(qApp);
-    hook->setObjectName(QString(kQuitHook));
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, hook, [] {
-      TemplateWindow::CloseAll();
+void Install(TemplateWindowSet& windows) {
+  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates,
+                            [&windows] { return windows.SaveAllLists(); });
+  // The set is the connection's context: the connection goes with it.
+  if (qApp != nullptr) {
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &windows, [&windows] {
+      windows.CloseAll();
       LayerLibraryWindow::CloseAll();
     });
   }
 }
 
-void Uninstall() {
+void Uninstall(TemplateWindowSet& windows) {
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates, nullptr);
-  TemplateWindow::CloseAll();
+  windows.CloseAll();
   LayerLibraryWindow::CloseAll();
 }
 

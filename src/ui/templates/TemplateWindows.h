@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <vector>
 
 #include "format/Status.h"
@@ -17,34 +20,15 @@ class TemplateGrid;
 // The template library windows: one window per template kind, all of one
 // family (list, ADD / LOAD FROM... / EDIT / SAVE, the "Auto Dump" LED,
 // SEND TO A / SEND TO B, and a knob group for the kind's main parameters
-// of the target layer). Each kind has exactly one window, created on first
-// use, hidden (not closed) by its close box, and closed when the program
-// quits; its list is saved to the kind's library file by the quit step.
+// of the target layer). Each kind has exactly one window in the
+// TemplateWindowSet that keeps it, created on first use, hidden (not
+// closed) by its close box, and closed when the program quits; its list is
+// saved to the kind's library file by the quit step.
 class TemplateWindow : public carvelle::ToolWindow {
   Q_OBJECT
 
  public:
   ~TemplateWindow() override;
-
-  // The existing window of kind `code`, or nullptr.
-  static TemplateWindow* Existing(int code);
-  // The window of kind `code`, created (shown, library loaded) when none
-  // exists. REQUIRES: code is one of the six kinds.
-  static TemplateWindow& Get(carvelle::MidiState& midi,
-                             const EditorPreferences::Preferences& preferences, int code);
-  // Opens the window from its menu entry: shown and centred (arpeggiator
-  // and filter: shown and raised where they are).
-  static void ShowFromMenu(carvelle::MidiState& midi,
-                           const EditorPreferences::Preferences& preferences, int code);
-  // Saves the list of every existing window to its library file. Fails
-  // with every failure's reason, one line each.
-  static carvelle::Status SaveAllLists();
-  // Closes and deletes every window (quit, tests).
-  static void CloseAll();
-  // Every existing window takes the edit buffer's values again
-  // (UpdateControls), in the order poly, arp, filter, effects, layer,
-  // instrument. DO NOT REORDER: the refresh order follows it.
-  static void UpdateAll();
 
   TemplateGrid* Grid() const { return grid_; }
   CommandButton* ButAdd() const { return add_; }
@@ -116,19 +100,55 @@ class TemplateWindow : public carvelle::ToolWindow {
   CommandButton* send_b_;
   KnobGroupCanvas* knobs_ = nullptr;
   bool opened_ = false;
+
+  friend class TemplateWindowSet;  // opens the windows it makes
+};
+
+// The template windows of the main window: at most one of each kind, made
+// on first use and deleted by CloseAll or with the set. A QObject so that
+// connections made for the set (the quit's close) go with it. Not copied.
+class TemplateWindowSet : public QObject {
+ public:
+  TemplateWindowSet() = default;
+  ~TemplateWindowSet() override;
+  TemplateWindowSet(const TemplateWindowSet&) = delete;
+  TemplateWindowSet& operator=(const TemplateWindowSet&) = delete;
+
+  // The existing window of kind `code`, or nullptr.
+  TemplateWindow* Existing(int code) const;
+  // The window of kind `code`, created (shown, library loaded) when none
+  // exists. REQUIRES: code is one of the six kinds.
+  TemplateWindow& Get(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                      int code);
+  // Opens the window from its menu entry: shown and centred (arpeggiator
+  // and filter: shown and raised where they are).
+  void ShowFromMenu(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                    int code);
+  // Saves the list of every existing window to its library file. Fails
+  // with every failure's reason, one line each.
+  carvelle::Status SaveAllLists() const;
+  // Closes and deletes every window (quit, tests).
+  void CloseAll();
+  // Every existing window takes the edit buffer's values again
+  // (UpdateControls), in the order poly, arp, filter, effects, layer,
+  // instrument. DO NOT REORDER: the refresh order follows it.
+  void UpdateAll() const;
+
+ private:
+  std::map<int, QPointer<TemplateWindow>> by_code_;
 };
 
 class PolyTemplatesWindow final : public TemplateWindow {
  public:
   PolyTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
-  static PolyTemplatesWindow& Get(carvelle::MidiState& midi,
+  static PolyTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                   const EditorPreferences::Preferences& preferences);
 };
 
 class ArpTemplatesWindow final : public TemplateWindow {
  public:
   ArpTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
-  static ArpTemplatesWindow& Get(carvelle::MidiState& midi,
+  static ArpTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                  const EditorPreferences::Preferences& preferences);
 };
 
@@ -136,7 +156,7 @@ class FilterTemplatesWindow final : public TemplateWindow {
  public:
   FilterTemplatesWindow(carvelle::MidiState& midi,
                         const EditorPreferences::Preferences& preferences);
-  static FilterTemplatesWindow& Get(carvelle::MidiState& midi,
+  static FilterTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                     const EditorPreferences::Preferences& preferences);
 };
 
@@ -144,14 +164,14 @@ class LayerTemplatesWindow final : public TemplateWindow {
  public:
   LayerTemplatesWindow(carvelle::MidiState& midi,
                        const EditorPreferences::Preferences& preferences);
-  static LayerTemplatesWindow& Get(carvelle::MidiState& midi,
+  static LayerTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                    const EditorPreferences::Preferences& preferences);
 };
 
 class FxTemplatesWindow final : public TemplateWindow {
  public:
   FxTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
-  static FxTemplatesWindow& Get(carvelle::MidiState& midi,
+  static FxTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                 const EditorPreferences::Preferences& preferences);
 };
 
@@ -161,7 +181,7 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
  public:
   InstrumentTemplatesWindow(carvelle::MidiState& midi,
                             const EditorPreferences::Preferences& preferences);
-  static InstrumentTemplatesWindow& Get(carvelle::MidiState& midi,
+  static InstrumentTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                         const EditorPreferences::Preferences& preferences);
 
   QWidget* SamLCDA() const { return lcd_a_; }
@@ -193,11 +213,12 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
 
 namespace carvelle::TemplateWindows {
 
-// Connects the template windows to the program: the quit step saves the
-// lists. The main window calls it once.
-void Install();
-// Undoes Install and deletes every template window and the layer library
-// window.
-void Uninstall();
+// Connects `windows` to the program: the quit step saves their lists and
+// the application's quit closes them. The main window calls it once for the
+// set it keeps, which must outlive the quit step (Uninstall removes it).
+void Install(TemplateWindowSet& windows);
+// Undoes Install's quit step and deletes every window of `windows` and the
+// layer library window.
+void Uninstall(TemplateWindowSet& windows);
 
 }  // namespace carvelle::TemplateWindows

@@ -1,10 +1,8 @@
 #include "ui/widgets/ProgramGrid.h"
-#include "services/DoubleClick.h"
-
-#include <algorithm>
-#include <utility>
 
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
 namespace carvelle {
 
@@ -40,7 +38,7 @@ bool ProgramGrid::EventMouseDown(int x, int y) {
   scroll_grabbed = false;
   drag_armed = false;
   ProgramExchange::Drag().program_drag_armed = false;
-  if (x < width() - kDoubleClickEdge && DoubleClick::IsDoubleClick(x, y)) {
+  if (x < width() - kDoubleClickEdge && DoubleClick::IsDoubleClick(last_press, x, y)) {
     emit MouseDoubleClick();
     return false;
   }

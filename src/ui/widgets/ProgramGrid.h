@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-#include <QImage>
-
+#include "services/DoubleClick.h"
 #include "services/ProgramExchange.h"
 #include "ui/widgets/GridList.h"
 
@@ -48,6 +48,8 @@ class ProgramGrid : public GridList {
   QImage rows_picture;          // the rows of the last paint
   bool drag_armed = false;      // the pressed row may start a program drag
   bool scroll_grabbed = false;  // the press grabbed the scroll bar
+  // The last press, for the double-click test: each list counts its own.
+  DoubleClick::LastPress last_press;
 
   // Asked when the list opens.
   std::function<bool()> open_requested;

@@ -10,19 +10,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "format/SessionState.h"
-
 namespace carvelle {
-
-namespace {
-
-// What runs a drag begun in a list (tests run it themselves); none: Qt's.
-struct Drags {
-  ProgramListBox::DragRunner runner;
-};
-ProgramListBox::DragRunner& Runner() { return SessionState::Of<Drags>().runner; }
-
-}  // namespace
 
 // Rows without data: only their number.
 class ProgramListBox::Rows : public QAbstractListModel {
@@ -106,8 +94,6 @@ DrawnTexts ProgramListBox::VisibleTexts() const {
 
 ProgramListBox::~ProgramListBox() = default;
 
-void ProgramListBox::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
-
 int ProgramListBox::ListCount() const { return rows_->Count(); }
 
 void ProgramListBox::SetRowCount(int count) { rows_->SetCount(count); }
@@ -183,8 +169,8 @@ void ProgramListBox::startDrag(Qt::DropActions actions) {
   auto* drag = new QDrag(this);
   drag->setMimeData(mime.release());
   if (!picture.isNull()) drag->setPixmap(QPixmap::fromImage(picture));
-  if (Runner()) {
-    Runner()(*this, drag);
+  if (drag_runner_) {
+    drag_runner_(*this, drag);
   } else {
     drag->exec(actions, Qt::CopyAction);
   }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QListView>
-
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "model/DrawnText.h"
@@ -44,11 +44,11 @@ class ProgramListBox : public QListView {
   // Every row becomes selected.
   void SelectAllRows();
 
-  // Runs the drags the lists start; unset, a drag runs as the platform's
+  // Runs the drags this list starts; unset, a drag runs as the platform's
   // (QDrag::exec). Tests install their own to drop it where they want. The
   // drag is deleted after the runner returns.
   using DragRunner = std::function<void(ProgramListBox& source, QDrag* drag)>;
-  static void SetDragRunner(DragRunner runner);
+  void SetDragRunner(DragRunner runner) { drag_runner_ = std::move(runner); }
 
   // The texts of the rows wholly in view and their boxes, in the list's
   // coordinates.
@@ -101,6 +101,7 @@ class ProgramListBox : public QListView {
   int row_height_ = 48;
   // Where the last press was, for the row a drag starts over.
   QPoint press_at_;
+  DragRunner drag_runner_;
 };
 
 }  // namespace carvelle

@@ -1,12 +1,10 @@
 #include "ui/widgets/StoredProgramList.h"
 
+#include <QDrag>
+#include <QPainter>
 #include <algorithm>
 #include <utility>
 
-#include <QDrag>
-#include <QPainter>
-
-#include "format/SessionState.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRows.h"
@@ -22,12 +20,6 @@ constexpr int64_t kNamesAndCategories = 32;
 constexpr int kZoneDepth = 20;
 constexpr int kZoneReach = 70;
 
-// What runs a drag begun in a list (tests run it themselves); none: Qt's.
-struct Drags {
-  StoredProgramList::DragRunner runner;
-};
-StoredProgramList::DragRunner& Runner() { return carvelle::SessionState::Of<Drags>().runner; }
-
 }  // namespace
 
 StoredProgramList::StoredProgramList(QWidget* parent, int index)
@@ -36,8 +28,6 @@ StoredProgramList::StoredProgramList(QWidget* parent, int index)
   back_color = carvelle::Rgb(0x000000);
   row_height = ProgramListViews::RowHeightOfMode(0);
 }
-
-void StoredProgramList::SetDragRunner(DragRunner runner) { Runner() = std::move(runner); }
 
 void StoredProgramList::EventOpen() {
   if (open_requested) (void)open_requested();
@@ -171,8 +161,8 @@ void StoredProgramList::EventMouseUp(int, int) {
 
 void StoredProgramList::BankDragStart(int x, int y, int64_t bank, int64_t row) {
   QDrag* drag = MakeProgramDrag(x, y, bank, row, RowPicture(selected_row));
-  if (Runner()) {
-    Runner()(*this, drag);
+  if (drag_runner_) {
+    drag_runner_(*this, drag);
   } else {
     drag->exec(Qt::MoveAction);
     drag->deleteLater();

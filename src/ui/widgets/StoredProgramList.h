@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <cstdint>
 #include <functional>
-
-#include <QImage>
+#include <utility>
 
 #include "model/DrawnText.h"
 #include "ui/widgets/ProgramGrid.h"
@@ -72,10 +72,10 @@ class StoredProgramList : public carvelle::ProgramGrid {
   carvelle::DrawnTexts VisibleTexts() const;
   QSize sizeHint() const override { return QSize(230, 399); }
 
-  // Runs the drags the lists start; unset, a drag runs as the platform's.
+  // Runs the drags this list starts; unset, a drag runs as the platform's.
   // Tests install their own to drop it where they want.
   using DragRunner = std::function<void(StoredProgramList& source, QDrag* drag)>;
-  static void SetDragRunner(DragRunner runner);
+  void SetDragRunner(DragRunner runner) { drag_runner_ = std::move(runner); }
 
  protected:
   void EventOpen() override;
@@ -90,4 +90,6 @@ class StoredProgramList : public carvelle::ProgramGrid {
   const ProgramRecord* ProgramOf(int64_t row) const;
   // Draws `row` (selected or not) into `picture` at (0, 0).
   void DrawRow(int64_t row, bool selected, QImage& picture) const;
+
+  DragRunner drag_runner_;
 };

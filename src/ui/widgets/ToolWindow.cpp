@@ -20,10 +20,9 @@ bool CloseOrHide(QWidget& window, QCloseEvent& event, bool quitting) {
   return false;
 }
 
-ToolWindow::ToolWindow(MidiState& midi, const bool* closing_for_good)
-    : QWidget(nullptr), midi_(midi), closing_for_good_(closing_for_good) {}
+ToolWindow::ToolWindow(MidiState& midi) : QWidget(nullptr), midi_(midi) {}
 
-void ToolWindow::closeEvent(QCloseEvent* event) { CloseOrHide(*this, *event, *closing_for_good_); }
+void ToolWindow::closeEvent(QCloseEvent* event) { CloseOrHide(*this, *event, closing_for_good_); }
 
 void ToolWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

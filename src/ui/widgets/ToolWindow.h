@@ -18,10 +18,12 @@ bool CloseOrHide(QWidget& window, QCloseEvent& event, bool quitting);
 // A window overrides what it does otherwise.
 class ToolWindow : public QWidget {
  public:
-  // While *closing_for_good is true (the window is being deleted, the
-  // program quits) a close goes through. The keyboard's shortcuts play
-  // through `midi`.
-  ToolWindow(MidiState& midi, const bool* closing_for_good);
+  // The keyboard's shortcuts play through `midi`.
+  explicit ToolWindow(MidiState& midi);
+
+  // From now on a close goes through: the window is about to be deleted
+  // (the program quits). Until then its close only hides it.
+  void CloseForGood() { closing_for_good_ = true; }
 
   // Refits the window's parts to its size; nothing by default.
   virtual void ResizeMe() {}
@@ -34,7 +36,7 @@ class ToolWindow : public QWidget {
 
  private:
   MidiState& midi_;
-  const bool* closing_for_good_;
+  bool closing_for_good_ = false;
 };
 
 }  // namespace carvelle

@@ -41,17 +41,20 @@ inline void DropMime(QWidget* target, const QMimeData* mime) {
   QApplication::sendEvent(target, &drop);
 }
 
-// The next drags a list starts end on `target`; until the returned guard
-// dies.
+// The next drags `source` starts end on `target`; until the returned guard
+// dies. `source` must outlive the guard.
 class DropOn {
  public:
-  explicit DropOn(QWidget* target) {
-    carvelle::ProgramListBox::SetDragRunner(
+  DropOn(carvelle::ProgramListBox& source, QWidget* target) : source_(source) {
+    source_.SetDragRunner(
         [target](carvelle::ProgramListBox&, QDrag* drag) { DropMime(target, drag->mimeData()); });
   }
-  ~DropOn() { carvelle::ProgramListBox::SetDragRunner(nullptr); }
+  ~DropOn() { source_.SetDragRunner(nullptr); }
   DropOn(const DropOn&) = delete;
   DropOn& operator=(const DropOn&) = delete;
+
+ private:
+  carvelle::ProgramListBox& source_;
 };
 
 // Selects `rows` of `list` as the program would, without the selection

@@ -526,13 +526,13 @@ constexpr const char* kWindowsWithFiles[] = {
     "OptionsProgramGenetics",          "OptionsMorpher",          "OptionsMousePad"};
 
 // Starts, opens every window with a file, lets `change` act on the running
-// program, quits.
-void RunOnce(const std::function<void()>& change) {
+// program (handed its main window), quits.
+void RunOnce(const std::function<void(EditorWindow&)>& change) {
   carvelle_test::RenewSession();
   ApplicationShell shell{carvelle_test::CurrentSession()};
   (void)shell.Start();
   for (const char* item : kWindowsWithFiles) shell.MainWindow()->Menu()->Item(item)->trigger();
-  change();
+  change(*shell.MainWindow());
   carvelle_test::ScriptedAsker asker;
   asker.answers = {carvelle::Answer::kYes};
   shell.MainWindow()->close();
@@ -544,8 +544,8 @@ void RunOnce(const std::function<void()>& change) {
 // and only those.
 TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   EmptyFolders();
-  RunOnce([] {});  // the first run writes every file
-  RunOnce([] {});  // the window takes the place kept by the first
+  RunOnce([](EditorWindow&) {});  // the first run writes every file
+  RunOnce([](EditorWindow&) {});  // the window takes the place kept by the first
   const std::map<std::string, std::string> first = FileStamps();
   for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini", "zizirar_i_user.dat",
                            "zizirar_i_factory.dat", "rozovur__x_add_on.dat", "pxphantombanks.dat",
@@ -555,14 +555,14 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
     EXPECT_TRUE(first.count(name)) << name;
   }
 
-  RunOnce([] {});
+  RunOnce([](EditorWindow&) {});
   EXPECT_EQ(FileStamps(), first);
 
-  RunOnce([] {
+  RunOnce([](EditorWindow& window) {
     EditorMemory::State().stored_banks[1][5].SetNameA("Changed here");
     QByteArray record = EditorMemory::State().stored_banks[1][5].Data();
     ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 3));
-    TemplateWindow::Existing(carvelle::TemplateStore::kArp)->Grid()->AddCurrent();
+    window.Templates().Existing(carvelle::TemplateStore::kArp)->Grid()->AddCurrent();
   });
   std::map<std::string, std::string> changed = FileStamps();
   for (const char* name : {"zizirar_i_user.dat", "proxlib.ini", "pxarplib.ini"}) {
@@ -617,9 +617,11 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
     window->close();
   }
   const std::map<std::string, std::string> first = FileStamps();
-  RunOnce([&] { EXPECT_TRUE(library.LoadPending()); });  // a quit during the load: nothing new, nothing written
+  RunOnce([&](EditorWindow&) {
+    EXPECT_TRUE(library.LoadPending());
+  });  // a quit during the load: nothing new, nothing written
   EXPECT_EQ(FileStamps()["proxlib.ini"], first.at("proxlib.ini"));
-  RunOnce([&] {
+  RunOnce([&](EditorWindow&) {
     ASSERT_TRUE(library.LoadPending());
     QByteArray record(ProgramLibrary::kItemSize, 'z');
     ASSERT_TRUE(library.AddItem(record, 1));  // waits, then goes after the file's records

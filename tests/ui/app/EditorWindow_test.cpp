@@ -143,8 +143,8 @@ TEST_F(EditorWindowTest, ShortcutToolAndProgramCommandsReachTheirActions) {
   }
 
   carvelle::SendCommand(Command::kShowSnapshots);
-  ASSERT_NE(SnapshotsWindow::Get(), nullptr);
-  EXPECT_TRUE(SnapshotsWindow::Get()->isVisible());
+  ASSERT_NE(main->Snapshots(), nullptr);
+  EXPECT_TRUE(main->Snapshots()->isVisible());
   carvelle::SendCommand(Command::kShowPad);
   ASSERT_NE(MousePad::Existing(), nullptr);
   EXPECT_TRUE(MousePad::Existing()->isVisible());

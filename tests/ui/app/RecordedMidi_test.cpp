@@ -123,7 +123,7 @@ class RecordedMidi : public ::testing::Test {
     OnScreenPiano::Destroy();
     delete SampleSelectWindow::Existing();
     MousePad::CloseAll();
-    TemplateWindow::CloseAll();
+    if (window != nullptr) window->Templates().CloseAll();
     shell.Sequencer().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The start steps hold the shell's MIDI owner and the editor area its
@@ -193,7 +193,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"filter template to B",
        [this] {
          Trigger("FileFilterTemplates");
-         TemplateWindow& list = *TemplateWindow::Existing(carvelle::TemplateStore::kFilter);
+         TemplateWindow& list = *window->Templates().Existing(carvelle::TemplateStore::kFilter);
          list.ButAddChanged();  // the edit buffer's layers, A first
          Click(list.Grid(), QPoint(40, static_cast<int>(list.Grid()->row_height / 2)));
          list.ButSendBChanged();

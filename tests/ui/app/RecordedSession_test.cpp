@@ -124,7 +124,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
         {"TemplatesInstrumentTemplates", carvelle::TemplateStore::kInstrument}};
     for (const auto& [item, code] : templates) {
       TriggerMenuItem(window, item);
-      TemplateWindow* list = TemplateWindow::Existing(code);
+      TemplateWindow* list = window->Templates().Existing(code);
       ASSERT_NE(list, nullptr) << item;
       list->ButAddChanged();
     }

@@ -109,7 +109,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   edit.SetNameA("Edited since");
 
   window->Menu()->Item("SnapShotViewSnapShots")->trigger();
-  SnapshotsWindow* snap = SnapshotsWindow::Get();
+  SnapshotsWindow* snap = window->Snapshots();
   ASSERT_NE(snap, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(snap));
   EXPECT_EQ(snap->width(), SnapshotsWindow::kWidth);
@@ -215,9 +215,9 @@ TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
   // Neither the next addition nor the window reads the file again.
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
   window->Menu()->Item("SnapShotViewSnapShots")->trigger();
-  ASSERT_NE(SnapshotsWindow::Get(), nullptr);
+  ASSERT_NE(window->Snapshots(), nullptr);
   EXPECT_EQ(SnapshotStore::State().snapshot_count, 4);
-  EXPECT_EQ(SnapshotsWindow::Get()->SnGrid()->rowCount(), 4);
+  EXPECT_EQ(window->Snapshots()->SnGrid()->rowCount(), 4);
 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   SnapshotStore::State() = SnapshotStore::SnapshotList{};

@@ -64,10 +64,7 @@ class ManagerLists : public ::testing::Test {
     QApplication::sendEvent(window_, &activate);
     rig_.midi.TakeSent();
   }
-  ~ManagerLists() override {
-    carvelle::ProgramListBox::SetDragRunner(nullptr);
-    BankManagerWindow::Destroy();
-  }
+  ~ManagerLists() override { BankManagerWindow::Destroy(); }
   QByteArray Sent() {
     QByteArray all;
     for (const QByteArray& packet : rig_.midi.TakeSent()) all += packet;
@@ -145,7 +142,7 @@ TEST_F(ManagerLists, LibraryRowsDraggedOntoABoxMoveThere) {
                               LibraryStore::State().library.Item(3, 5)};
   Click(Library(), 1);
   Click(Library(), 3, Qt::ControlModifier);
-  carvelle::ProgramListBox::SetDragRunner([this](carvelle::ProgramListBox&, QDrag* drag) {
+  Library().SetDragRunner([this](carvelle::ProgramListBox&, QDrag* drag) {
     carvelle_test::DropMime(window_->CatBox(8), drag->mimeData());
   });
   carvelle_test::DragFrom(Library(), At(Library(), 3));

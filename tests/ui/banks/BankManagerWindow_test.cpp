@@ -553,7 +553,7 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   BankProgramList& bank = *window_->PrgGrid();
   carvelle_test::SelectQuietly(bank, {3, 4});
   {
-    carvelle_test::DropOn box(window_->CatBox(5));
+    carvelle_test::DropOn box(bank, window_->CatBox(5));
     const int h = bank.DefaultRowHeight();
     carvelle_test::DragFrom(bank, QPoint(60, 3 * h + h / 2));
   }
@@ -573,7 +573,7 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   LibraryProgramList& list = *window_->LibGrid();
   carvelle_test::SelectQuietly(list, {0, 2});
   {
-    carvelle_test::DropOn box(window_->CatBox(8));
+    carvelle_test::DropOn box(list, window_->CatBox(8));
     const int h = list.DefaultRowHeight();
     carvelle_test::DragFrom(list, QPoint(60, h / 2));
   }

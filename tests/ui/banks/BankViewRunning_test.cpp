@@ -69,9 +69,10 @@ struct ChoosingPresenter : carvelle::MenuPresenter {
 
 QPoint RowCentre(int row) { return QPoint(60, row * 48 + 10); }
 
-// Drops every program drag on `target` at `at`, as the mouse would.
-void DropDragsOn(StoredProgramList* target, QPoint at) {
-  StoredProgramList::SetDragRunner([target, at](StoredProgramList&, QDrag* drag) {
+// Drops every program drag `source` starts on `target` at `at`, as the
+// mouse would.
+void DropDragsOn(StoredProgramList* source, StoredProgramList* target, QPoint at) {
+  source->SetDragRunner([target, at](StoredProgramList&, QDrag* drag) {
     // Qt sends moves and the drop to the widget that accepted the enter.
     QDragEnterEvent enter(at, Qt::MoveAction, drag->mimeData(), Qt::LeftButton, {});
     QApplication::sendEvent(target, &enter);
@@ -182,7 +183,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EditorMemory::State().stored_banks[1][7].SetNameA("Drag Target");
   const QByteArray from = EditorMemory::State().stored_banks[0][5].Data();
   const QByteArray to = EditorMemory::State().stored_banks[1][7].Data();
-  DropDragsOn(u2, RowCentre(7));
+  DropDragsOn(u1, u2, RowCentre(7));
   DragRow(u1, 5, Qt::ShiftModifier);
   EXPECT_EQ(EditorMemory::State().stored_banks[1][7].Data(), from);
   EXPECT_EQ(EditorMemory::State().stored_banks[0][5].Data(), to);
@@ -222,7 +223,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   // An Option-drag (the macOS layout's replace key) asks; Yes replaces.
   carvelle_test::ScriptedAsker asker;
   asker.standing = carvelle::Answer::kYes;
-  DropDragsOn(u3, RowCentre(4));
+  DropDragsOn(u1, u3, RowCentre(4));
   const QByteArray source = EditorMemory::State().stored_banks[0][1].Data();
   DragRow(u1, 1, Qt::AltModifier);
   ASSERT_EQ(asker.asked.size(), 1u);
@@ -236,7 +237,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   rig.midi().service().DeliverPending();
   EXPECT_EQ(instrument.Stored(2, 4), Stored(EditorMemory::State().stored_banks[2][4]));
   EXPECT_FALSE(ProgramExchange::Drag().drag_replaces);
-  StoredProgramList::SetDragRunner(nullptr);
+  u1->SetDragRunner(nullptr);
   ProgramExchange::GuardTimerAction();
 
   // Right-click > Rename, typed keys, Return: the instrument's slot holds

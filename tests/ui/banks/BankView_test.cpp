@@ -419,7 +419,8 @@ TEST_F(BankView, DroppedShortOrForeignAllBanksFileChangesNothing) {
 }
 
 TEST_F(BankView, BankNamesListing) {
-  BankPreview* window = BankPreview::Get();
+  QPointer<BankPreview> open;
+  BankPreview* window = &BankPreview::Get(open);
   Fill(0, 0, "  Glass Pad", 4);
   Fill(0, 99, "Hundred", 0);
   EditorMemory::State().stored_banks[0][1].data_bytes[418] = 201;  // reads as an empty name
@@ -466,7 +467,7 @@ TEST_F(BankView, BankNamesListing) {
   }
   window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(BankPreview::Current(), nullptr);
+  EXPECT_TRUE(open.isNull());
 }
 
 }  // namespace

@@ -52,7 +52,6 @@ class PhantomBanksWindowTest : public ::testing::Test {
     window_ = PhantomBanksWindow::Current();
   }
   ~PhantomBanksWindowTest() override {
-    PhantomProgramList::SetDragRunner(nullptr);
     PhantomBanksWindow::Destroy();
     main_.reset();
   }
@@ -190,7 +189,7 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
   const QByteArray before = PhantomFiles::Phantoms().phantom_banks[0].data;
   SelectPrograms({2, 3});
   bool dropped = false;
-  PhantomProgramList::SetDragRunner([&dropped](PhantomProgramList& source, QDrag* drag) {
+  programs()->SetDragRunner([&dropped](PhantomProgramList& source, QDrag* drag) {
     dropped = DropOn(source.viewport(), drag->mimeData());
   });
   ASSERT_TRUE(programs()->EventDragRow());
@@ -201,7 +200,7 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
   EXPECT_FALSE(programs()->dragging);
 
   // A drag that ended elsewhere does not swallow the next real drop.
-  PhantomProgramList::SetDragRunner([](PhantomProgramList&, QDrag*) {});
+  programs()->SetDragRunner([](PhantomProgramList&, QDrag*) {});
   ASSERT_TRUE(programs()->EventDragRow());
   SelectPrograms({10});
   rig_.asker.answers = {carvelle::Answer::kYes};

@@ -50,10 +50,10 @@ QPoint RowAt(const OffspringList& list, int row) {
 
 void DragFrom(OffspringList& list, QPoint from) { carvelle_test::DragFrom(list, from); }
 
-// The drags lists start end on `target` as the platform would drop them,
-// or, with nullptr, are cancelled.
-void DropDragsOn(QWidget* target) {
-  carvelle::ProgramListBox::SetDragRunner([target](carvelle::ProgramListBox&, QDrag* drag) {
+// The drags `source` starts end on `target` as the platform would drop
+// them, or, with nullptr, are cancelled.
+void DropDragsOn(carvelle::ProgramListBox& source, QWidget* target) {
+  source.SetDragRunner([target](carvelle::ProgramListBox&, QDrag* drag) {
     if (target == nullptr) return;
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, drag->mimeData(), Qt::LeftButton,
                           Qt::NoModifier);
@@ -79,10 +79,7 @@ class GeneticsView : public ::testing::Test {
     Deliver();
     rig.instrument.ClearReceived();
   }
-  ~GeneticsView() override {
-    carvelle::ProgramListBox::SetDragRunner(nullptr);
-    window.reset();
-  }
+  ~GeneticsView() override { window.reset(); }
   void Deliver() { rig.midi.service().DeliverPending(); }
   int TakeDumps() {
     Deliver();
@@ -225,7 +222,7 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   Click(kids.viewport(), RowAt(kids, 3));
   Click(kids.viewport(), RowAt(kids, 5), Qt::ControlModifier);
   ASSERT_EQ(kids.SelectedRows(), (std::vector<int>{3, 5}));
-  DropDragsOn(top.viewport());
+  DropDragsOn(kids, top.viewport());
   DragFrom(kids, RowAt(kids, 5));
   ASSERT_EQ(EditorMemory::State().top_offspring_count, 2);
   EXPECT_EQ(EditorMemory::State().top_offspring[0].Data(),
@@ -235,15 +232,16 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
 
   // The top list's own rows dropped back on it add nothing.
   Click(top.viewport(), RowAt(top, 0));
+  DropDragsOn(top, top.viewport());
   DragFrom(top, RowAt(top, 0));
   EXPECT_EQ(EditorMemory::State().top_offspring_count, 2);
   EXPECT_FALSE(G().top_list_dragging);
 
   // A cancelled drag of its own rows does not swallow the next drop.
-  DropDragsOn(nullptr);
+  DropDragsOn(top, nullptr);
   DragFrom(top, RowAt(top, 0));
   EXPECT_FALSE(G().top_list_dragging);
-  DropDragsOn(top.viewport());
+  DropDragsOn(kids, top.viewport());
   Click(kids.viewport(), RowAt(kids, 7));
   DragFrom(kids, RowAt(kids, 7));
   ASSERT_EQ(EditorMemory::State().top_offspring_count, 3);

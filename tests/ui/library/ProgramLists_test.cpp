@@ -157,10 +157,7 @@ class ProgramLists : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(manager_.get()));
     rig_.midi.TakeSent();
   }
-  ~ProgramLists() override {
-    carvelle::ProgramListBox::SetDragRunner(nullptr);
-    manager_.reset();
-  }
+  ~ProgramLists() override { manager_.reset(); }
   // Everything sent since the last call, as one run of bytes.
   QByteArray Sent() {
     QByteArray all;
@@ -183,11 +180,12 @@ class ProgramLists : public ::testing::Test {
   // Presses at `from` on `list`'s viewport and moves far enough with the
   // button held for the list to start its row drag.
   static void DragFrom(QAbstractItemView& list, QPoint from) { carvelle_test::DragFrom(list, from); }
-  // Drops the drag that a list starts onto `target` (a list's viewport or
-  // a box), as the platform would at the pointer.
-  static void DropOn(QWidget* target) {
-    carvelle::ProgramListBox::SetDragRunner(
-        [target](carvelle::ProgramListBox&, QDrag* drag) { carvelle_test::DropMime(target, drag->mimeData()); });
+  // Drops the drags `source` starts onto `target` (a list's viewport or a
+  // box), as the platform would at the pointer.
+  static void DropOn(carvelle::ProgramListBox& source, QWidget* target) {
+    source.SetDragRunner([target](carvelle::ProgramListBox&, QDrag* drag) {
+      carvelle_test::DropMime(target, drag->mimeData());
+    });
   }
   static void DropMime(QWidget* target, QMimeData* mime) { carvelle_test::DropMime(target, mime); }
 
@@ -274,7 +272,7 @@ TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(3, 100, 10));
   ASSERT_EQ(Library().GetSelected(), (std::vector<int>{0, 2, 3}));
   QString kind;
-  carvelle::ProgramListBox::SetDragRunner([&](carvelle::ProgramListBox&, QDrag* drag) {
+  Library().SetDragRunner([&](carvelle::ProgramListBox&, QDrag* drag) {
     kind = drag->mimeData()->text();
     EXPECT_EQ(LibraryStore::State().library.DragCount(), 3);
     DropMime(manager_->boxes[7], drag->mimeData());
@@ -292,7 +290,7 @@ TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
   // The next drop on the library list is taken: bank programs dragged
   // there land in the shown category.
   QuietBankSlot(4);
-  DropOn(Library().viewport());
+  DropOn(Bank(), Library().viewport());
   DragFrom(Bank(), QPoint(50, 4 * 48 + 10));
   EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 2);
   EXPECT_EQ(LibraryStore::State().library.Item(1, 5), WithByte(rig_.Stored(0, 4), 413, 5));
@@ -300,12 +298,12 @@ TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
 
 TEST_F(ProgramLists, OwnRowsDroppedBackChangeNothing) {
   Library().SetListIndex(1);
-  DropOn(Library().viewport());
+  DropOn(Library(), Library().viewport());
   DragFrom(Library(), manager_->LibraryPoint(1, 100, 10));
   EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 4);
   QuietBankSlot(3);
   const QByteArray before = rig_.Stored(0, 0);
-  DropOn(Bank().viewport());
+  DropOn(Bank(), Bank().viewport());
   DragFrom(Bank(), QPoint(50, 3 * 48 + 10));
   EXPECT_EQ(rig_.Stored(0, 0), before);
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
@@ -318,7 +316,7 @@ TEST_F(ProgramLists, LibraryRowsDroppedOnTheBankWriteFromTheCurrentSlotAfterTheQ
   const QByteArray records[] = {LibraryStore::State().library.Item(2, 5),
                                 LibraryStore::State().library.Item(3, 5)};
   rig_.asker.answers = {carvelle::Answer::kOk};
-  DropOn(Bank().viewport());
+  DropOn(Library(), Bank().viewport());
   DragFrom(Library(), manager_->LibraryPoint(3, 100, 10));
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_TRUE(rig_.asker.Texts()[0].startsWith("Replace: U1  P11")) << rig_.asker.Texts()[0].toStdString();

@@ -80,7 +80,7 @@ class TemplateWindows : public ::testing::Test {
     rig.SentSysex();
   }
   void TearDown() override {
-    carvelle::TemplateWindows::Uninstall();
+    if (window != nullptr) carvelle::TemplateWindows::Uninstall(window->Templates());
     carvelle::InstallMenuPresenter(nullptr);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
@@ -121,7 +121,7 @@ TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     Trigger(c.item);
-    TemplateWindow* w = TemplateWindow::Existing(c.code);
+    TemplateWindow* w = window->Templates().Existing(c.code);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), c.title);
@@ -155,8 +155,8 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
                {TemplateStore::kInstrument, 314, 276, 262, 290}, {TemplateStore::kFx, 400, 368, 354, 382}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " at " << c.height);
-    TemplateWindow& w = TemplateWindow::Get(carvelle_test::SessionMidi(),
-                                            carvelle_test::SessionIo().preferences, c.code);
+    TemplateWindow& w = window->Templates().Get(carvelle_test::SessionMidi(),
+                                                carvelle_test::SessionIo().preferences, c.code);
     w.resize(w.width() + 30, c.height);
     w.ResizeMe();
     EXPECT_EQ(w.Grid()->height(), c.list);
@@ -164,8 +164,9 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
     EXPECT_EQ(w.ButSendB()->y(), c.send_b);
     EXPECT_EQ(w.ButSendA()->x(), w.ButSendB()->x());
   }
-  EXPECT_EQ(TemplateWindow::Get(carvelle_test::SessionMidi(),
-                                carvelle_test::SessionIo().preferences, TemplateStore::kFx)
+  EXPECT_EQ(window->Templates()
+                .Get(carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
+                     TemplateStore::kFx)
                 .minimumSize(),
             QSize(470, 314));
 
@@ -187,7 +188,7 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
 // a knob of the target layer.
 TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   Trigger("TemplatesPolySequencerTemplates");
-  TemplateWindow& w = *TemplateWindow::Existing(TemplateStore::kPoly);
+  TemplateWindow& w = *window->Templates().Existing(TemplateStore::kPoly);
   TemplateGrid& grid = *w.Grid();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
@@ -222,7 +223,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_TRUE(w.Opened());
   Trigger("TemplatesPolySequencerTemplates");
-  EXPECT_EQ(TemplateWindow::Existing(TemplateStore::kPoly), &w);
+  EXPECT_EQ(window->Templates().Existing(TemplateStore::kPoly), &w);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(grid.store().ObjCount(), 2);
   EXPECT_EQ(grid.selected_row, 0);
@@ -256,7 +257,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   const QString saved = folder.filePath("mine.phtx_ins");
 
   Trigger("TemplatesInstrumentTemplates");
-  TemplateWindow& w = *TemplateWindow::Existing(TemplateStore::kInstrument);
+  TemplateWindow& w = *window->Templates().Existing(TemplateStore::kInstrument);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   w.ButAddChanged();
   const QByteArray list = w.Grid()->SaveTemplates();
@@ -289,7 +290,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
 
   // The arpeggiator window loads its own kind's file; an empty file
   // changes nothing and asks nothing.
-  TemplateWindow& arp_window = TemplateWindow::Get(
+  TemplateWindow& arp_window = window->Templates().Get(
       carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences, TemplateStore::kArp);
   TemplateStore arp;
   arp.InitializeMe(TemplateStore::kArp);
@@ -321,7 +322,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
 TEST_F(TemplateWindows, KeysReachTheEditorsShortcuts) {
   Trigger("TemplatesPolySequencerTemplates");
   Trigger("TemplatesLayerTemplates");
-  QWidget* windows[] = {TemplateWindow::Existing(TemplateStore::kPoly),
+  QWidget* windows[] = {window->Templates().Existing(TemplateStore::kPoly),
                         LayerLibraryWindow::Existing()};
   for (QWidget* w : windows) {
     ASSERT_NE(w, nullptr);
@@ -334,20 +335,21 @@ TEST_F(TemplateWindows, KeysReachTheEditorsShortcuts) {
 
 TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
   ASSERT_TRUE(FolderFiles::SavePrefer("pxarplib.ini", QByteArray("keep me")).ok());
-  TemplateWindow& fx = TemplateWindow::Get(
+  TemplateWindow& fx = window->Templates().Get(
       carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences, TemplateStore::kFx);
   fx.ButAddChanged();
   fx.close();  // hidden, still saved
-  const carvelle::Status saved = TemplateWindow::SaveAllLists();
+  const carvelle::Status saved = window->Templates().SaveAllLists();
   EXPECT_TRUE(saved.ok()) << saved.reason().toStdString();
   EXPECT_EQ(FolderFiles::LoadPrefer("pxfxlib.ini"), fx.Grid()->SaveTemplates());
   EXPECT_EQ(FolderFiles::LoadPrefer("pxarplib.ini"), QByteArray("keep me"));
 
   // A restart: the list comes back from its file.
-  TemplateWindow::CloseAll();
-  EXPECT_EQ(TemplateWindow::Existing(TemplateStore::kFx), nullptr);
-  EXPECT_EQ(TemplateWindow::Get(carvelle_test::SessionMidi(),
-                                carvelle_test::SessionIo().preferences, TemplateStore::kFx)
+  window->Templates().CloseAll();
+  EXPECT_EQ(window->Templates().Existing(TemplateStore::kFx), nullptr);
+  EXPECT_EQ(window->Templates()
+                .Get(carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
+                     TemplateStore::kFx)
                 .Grid()
                 ->store()
                 .ObjCount(),
@@ -373,7 +375,7 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
   d[2084] = 9;
   Trigger("TemplatesInstrumentTemplates");
   InstrumentTemplatesWindow& w = InstrumentTemplatesWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences);
+      window->Templates(), carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences);
   // The menu entry shows the displays of the edit buffer, even where the
   // window system does not activate the window.
   QImage blank(w.BackSamA().size(), w.BackSamA().format());

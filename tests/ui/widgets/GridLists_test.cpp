@@ -230,7 +230,7 @@ TEST_F(GridTest, RowPresses) {
   QSignalSpy changed(&grid, &ProgramGridCanvas::ValueChanged);
   Press(grid, {50, 200});  // below the last row of a short list
   EXPECT_EQ(grid.selected_row, 4);
-  DoubleClick::State() = DoubleClick::LastPress{};
+  grid.last_press = DoubleClick::LastPress{};
   Press(grid, {50, 30}, Qt::RightButton);  // contextual, style 1: selects
   EXPECT_EQ(grid.selected_row, 1);
   EXPECT_EQ(changed.count(), 2);
@@ -252,8 +252,7 @@ TEST_F(GridTest, Style0PopZonesAndContextMenu) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DoubleClick::State() = DoubleClick::LastPress{};
-    TestGrid grid;
+    TestGrid grid;  // remembers no press
     grid.style_index = 0;
     grid.resize(300, 230);
     grid.show();
@@ -369,7 +368,6 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   source.resize(300, 230);
   source.show();
   source.ResetTopIndex();
-  DoubleClick::State() = DoubleClick::LastPress{};
   Press(source, {50, 60}, Qt::LeftButton, Qt::ShiftModifier);
   DragTo(source, {60, 70});
   QDragEnterEvent enter_two(QPoint(40, 100), Qt::MoveAction, &mime,
