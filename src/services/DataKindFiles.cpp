@@ -1,7 +1,6 @@
 #include "services/DataKindFiles.h"
 
 #include <QFileInfo>
-#include <cassert>
 
 #include "io/SafeWrite.h"
 #include "model/Question.h"
@@ -30,8 +29,10 @@ bool CanLoad(int kind, int option) {
 
 void LoadKind(int kind, const QString&, int option, int, carvelle::LibrarySignals* library) {
   // The receiver is known before the dialog opens: a file nobody takes is
-  // not asked for.
+  // not asked for; nor is a file for the library when no library was named.
   if (!CanLoad(kind, option)) return;
+  const bool to_library = kind == kUserBanksSysex && option == kOptionToLibrary;
+  if (to_library && library == nullptr) return;
   const QByteArray data = LoadFileAs(kind, QString());
   if (data.isEmpty()) return;
   carvelle::Status loaded;
@@ -40,7 +41,6 @@ void LoadKind(int kind, const QString&, int option, int, carvelle::LibrarySignal
   } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
     loaded = FileLoading::LoadSysexFileToBanks(data);
   } else {  // kUserBanksSysex with kOptionToLibrary: the librarian's SysEx load
-    assert(library != nullptr);
     QString note;
     const carvelle::Status imported = LibraryImport::LoadLibraryPrgSysexFile(*library, data, &note);
     const QString& message = LibraryImport::MessageOf(imported, note);

@@ -42,8 +42,8 @@ void SaveKind(int kind, const QString& name = QString(), int option = 0,
 // 99 to the library. No dialog opens for another kind or while the bank
 // loader is missing (a template window loads its own list with
 // LoadFileAs). A refused file is reported. `name` and `extra` are not read.
-// The library announces what it took through `library`.
-// REQUIRES: `library` is given for option 99.
+// The library announces what it took through `library`; without one, no
+// dialog opens for option 99.
 void LoadKind(int kind, const QString& name = QString(), int option = 0, int extra = 0,
               carvelle::LibrarySignals* library = nullptr);
 

@@ -160,7 +160,10 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
 TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   FileRig rig;
   // No receiver, no dialog: the template kinds (a template window loads its
-  // own list), kind 6 and the bank loader's SysEx without the bank loader.
+  // own list), kind 6 and the bank loader's SysEx without the bank loader,
+  // the librarian's without a library.
+  DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
+                          DataKindFiles::kOptionToLibrary);
   DataKindFiles::LoadKind(DataKindFiles::kFxTemplates);
   DataKindFiles::LoadKind(DataKindFiles::kLayerTemplates);
   DataKindFiles::LoadKind(DataKindFiles::kInstrumentTemplates);
