@@ -4,17 +4,15 @@
 
 namespace carvelle {
 
-// Announces changes of the snapshot list (SnapshotStore). One per session
-// (Current()); the Snapshots window is connected to it once it was opened,
-// the file side (which writes the list at quit) from the start.
+// Announces changes of the snapshot list (SnapshotStore). The session's
+// snapshots (SnapshotStore::Snapshots) hold one; the Snapshots window is
+// connected to it once it was opened, the file side (which writes the list
+// at quit) from the start.
 class SnapshotSignals : public QObject {
   Q_OBJECT
 
  public:
   explicit SnapshotSignals(QObject* parent = nullptr) : QObject(parent) {}
-
-  // This session's announcer.
-  static SnapshotSignals& Current();
 
  signals:
   // Snapshot `row` was appended to the list.

@@ -1,53 +1,50 @@
 #include "model/SnapshotStore.h"
 
-#include "format/SessionState.h"
-#include "model/SnapshotSignals.h"
-
 namespace SnapshotStore {
-
-SnapshotList& State() { return carvelle::SessionState::Of<SnapshotList>(); }
 
 namespace {
 
-void MarkChanged() { carvelle::SnapshotSignals::Current().ListChanged(); }
+void MarkChanged(Snapshots& snapshots) { snapshots.announcer.ListChanged(); }
 
 }  // namespace
 
-void AddSnapshot(const ProgramRecord& program) {
-  const int row = State().snapshot_count;
-  State().snapshot_programs.resize(static_cast<size_t>(row) + 1);
-  State().snapshot_programs[static_cast<size_t>(row)].CopyFrom(program);
-  ++State().snapshot_count;
-  carvelle::SnapshotSignals::Current().SnapshotAdded(row);
-  MarkChanged();
+void AddSnapshot(Snapshots& snapshots, const ProgramRecord& program) {
+  SnapshotList& list = snapshots.list;
+  const int row = list.snapshot_count;
+  list.snapshot_programs.resize(static_cast<size_t>(row) + 1);
+  list.snapshot_programs[static_cast<size_t>(row)].CopyFrom(program);
+  ++list.snapshot_count;
+  snapshots.announcer.SnapshotAdded(row);
+  MarkChanged(snapshots);
 }
 
-bool IsValid(int i) {
-  return i >= 0 && i < State().snapshot_count &&
-         State().snapshot_programs[static_cast<size_t>(i)].OK();
+bool IsValid(const Snapshots& snapshots, int i) {
+  const SnapshotList& list = snapshots.list;
+  return i >= 0 && i < list.snapshot_count && list.snapshot_programs[static_cast<size_t>(i)].OK();
 }
 
-void Rename(int i, const QString& name) {
-  if (!IsValid(i)) return;
-  State().snapshot_programs[static_cast<size_t>(i)].SetNameA(name);
-  MarkChanged();
+void Rename(Snapshots& snapshots, int i, const QString& name) {
+  if (!IsValid(snapshots, i)) return;
+  snapshots.list.snapshot_programs[static_cast<size_t>(i)].SetNameA(name);
+  MarkChanged(snapshots);
 }
 
-void SetCategory(int i, int category) {
-  if (!IsValid(i) || category < 0 || category > 255) return;
-  State().snapshot_programs[static_cast<size_t>(i)].SetCat(category);
-  MarkChanged();
+void SetCategory(Snapshots& snapshots, int i, int category) {
+  if (!IsValid(snapshots, i) || category < 0 || category > 255) return;
+  snapshots.list.snapshot_programs[static_cast<size_t>(i)].SetCat(category);
+  MarkChanged(snapshots);
 }
 
-void Clear() {
-  State().snapshot_count = 0;
-  MarkChanged();
+void Clear(Snapshots& snapshots) {
+  snapshots.list.snapshot_count = 0;
+  MarkChanged(snapshots);
 }
 
-QString Label(int i) {
+QString Label(const Snapshots& snapshots, int i) {
   const QString number = QString::number(i + 1).rightJustified(3, QLatin1Char('0'));
-  if (!IsValid(i)) return number;
-  return number + QLatin1Char(' ') + State().snapshot_programs[static_cast<size_t>(i)].TrimName();
+  if (!IsValid(snapshots, i)) return number;
+  return number + QLatin1Char(' ') +
+         snapshots.list.snapshot_programs[static_cast<size_t>(i)].TrimName();
 }
 
 }  // namespace SnapshotStore

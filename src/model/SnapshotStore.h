@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QString>
-
 #include <vector>
 
 #include "model/ProgramRecord.h"
+#include "model/SnapshotSignals.h"
 
 // The snapshot list: copies of programs the user keeps while editing, in
-// the order they were added. Session state, alive until quit. The file side
-// reads the stored list into it the first time the list is needed, before
-// anything else is added; every change of the list is announced
-// (SnapshotSignals::ListChanged), so that the file side knows to write it.
+// the order they were added. Alive until quit: the Session owns the list
+// with its announcer (Snapshots) and hands it to what shows or changes it.
+// The file side reads the stored list into it the first time the list is
+// needed, before anything else is added; every change of the list is
+// announced (SnapshotSignals::ListChanged), so that the file side knows to
+// write it.
 namespace SnapshotStore {
 
 struct SnapshotList {
@@ -20,24 +22,27 @@ struct SnapshotList {
   int snapshot_count = 0;
 };
 
-// This session's list: empty at start.
-SnapshotList& State();
+// The list (empty at start) and the announcer of its changes.
+struct Snapshots {
+  SnapshotList list;
+  carvelle::SnapshotSignals announcer;
+};
 
 // Appends a copy of `program`, announces it
 // (SnapshotSignals::SnapshotAdded) and marks the list changed.
-void AddSnapshot(const ProgramRecord& program);
+void AddSnapshot(Snapshots& snapshots, const ProgramRecord& program);
 // True when `i` names a snapshot whose data is a whole program.
-bool IsValid(int i);
+bool IsValid(const Snapshots& snapshots, int i);
 // Gives snapshot i a name (cut or padded to 20 characters) and marks the
 // list changed. Nothing for an invalid index.
-void Rename(int i, const QString& name);
+void Rename(Snapshots& snapshots, int i, const QString& name);
 // Gives snapshot i a category number and marks the list changed.
-void SetCategory(int i, int category);
+void SetCategory(Snapshots& snapshots, int i, int category);
 // Empties the list (the rows too) and marks it changed.
-void Clear();
+void Clear(Snapshots& snapshots);
 
 // The row label of snapshot i: its number with at least three digits, a
 // blank and its trimmed name ("001 Basic Program").
-QString Label(int i);
+QString Label(const Snapshots& snapshots, int i);
 
 }  // namespace SnapshotStore

@@ -5,6 +5,7 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
+#include "model/SnapshotStore.h"
 #include "model/UndoCaptions.h"
 #include "services/BankReceive.h"
 #include "services/LibrarySignals.h"
@@ -15,7 +16,7 @@ namespace carvelle {
 
 // What the program keeps for its whole run that is not a window: the state
 // of every module (a SessionState), the edit buffer's announcer, the undo
-// history's and the library's announcers, the model's way out to the
+// history's and the library's announcers, the snapshot list, the model's way out to the
 // transport, and the wiring below the windows that start-up installs into
 // that state: the edit buffer's changes go to the MIDI send path, the undo
 // history announces its captions through the session's announcer, the model
@@ -51,6 +52,8 @@ class Session {
   StartSteps::Steps& start_steps() { return start_steps_; }
   // The receive of whole banks from the instrument.
   ReceiveSession& receiver() { return receiver_; }
+  // The snapshot list and the announcer of its changes.
+  SnapshotStore::Snapshots& snapshots() { return snapshots_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -79,6 +82,8 @@ class Session {
   // The bank receive, adopted too: made before the state and gone after it,
   // as the receive window the state keeps is connected to it.
   ReceiveSession receiver_;
+  // The snapshots, adopted too.
+  SnapshotStore::Snapshots snapshots_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -15,7 +15,6 @@
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
-#include "model/SnapshotSignals.h"
 #include "model/SnapshotStore.h"
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
@@ -148,16 +147,18 @@ void WireQuitSteps(carvelle::MidiState& midi) {
 // The snapshot list and its file: the stored list is read the first time
 // the list is needed (carvelle::AddSnapshot), and every change marks it for
 // the quit-time write.
-void WireSnapshots() {
+void WireSnapshots(SnapshotStore::Snapshots& snapshots) {
   carvelle::SnapshotList list;
-  list.add_snapshot = [](const ProgramRecord& program) { carvelle::AddSnapshot(program); };
-  list.snapshot_count = [] { return SnapshotStore::State().snapshot_count; };
-  list.snapshot_programs = [](int i) -> const ProgramRecord& {
-    return SnapshotStore::State().snapshot_programs[static_cast<size_t>(i)];
+  list.add_snapshot = [&snapshots](const ProgramRecord& program) {
+    carvelle::AddSnapshot(snapshots, program);
+  };
+  list.snapshot_count = [&snapshots] { return snapshots.list.snapshot_count; };
+  list.snapshot_programs = [&snapshots](int i) -> const ProgramRecord& {
+    return snapshots.list.snapshot_programs[static_cast<size_t>(i)];
   };
   FileLoading::SetSnapshotList(std::move(list));
-  carvelle::SnapshotSignals& snapshots = carvelle::SnapshotSignals::Current();
-  QObject::connect(&snapshots, &carvelle::SnapshotSignals::ListChanged, &snapshots,
+  carvelle::SnapshotSignals& announcer = snapshots.announcer;
+  QObject::connect(&announcer, &carvelle::SnapshotSignals::ListChanged, &announcer,
                    [] { FileLoading::State().snapshots_modified = true; });
 }
 
@@ -175,7 +176,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   carvelle::InstallMenuPresenter(&menu_presenter_);
   FileChooser::SetFileDialogs(&file_dialogs_);
   FileLoading::InstallQuitSteps();
-  WireSnapshots();
+  WireSnapshots(session_.snapshots());
   WireStartSteps(session_, &midi_owner_, &sequencer_clock_);
   LibraryStore::WireStartAndQuit(session_.start_steps());
   WirePhantomBanks(session_.start_steps());

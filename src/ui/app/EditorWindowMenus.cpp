@@ -284,10 +284,10 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       BankManagerWindow::AccessAndShow(session_);
       return;
     case Command::kShowSnapshots:
-      SnapshotsWindow::Show(snapshots_, session_.midi(), this);
+      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.midi(), this);
       return;
     case Command::kAddSnapshot:
-      carvelle::AddSnapshot(EditorMemory::State().edit_buffer);
+      carvelle::AddSnapshot(session_.snapshots(), EditorMemory::State().edit_buffer);
       return;
     case Command::kShowBankView:
       ShowView(kBankViewNumber);

@@ -48,10 +48,11 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 
 }  // namespace
 
-SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open, carvelle::MidiState& midi,
-                                       QWidget* host) {
+SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
+                                       SnapshotStore::Snapshots& snapshots,
+                                       carvelle::MidiState& midi, QWidget* host) {
   if (open.isNull()) {
-    open = new SnapshotsWindow(midi, host);
+    open = new SnapshotsWindow(snapshots, midi, host);
     if (host != nullptr) open->move(host->geometry().center() - open->rect().center());
   }
   open->show();
@@ -60,13 +61,15 @@ SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open, carvelle
   return *open;
 }
 
-SnapshotsWindow::SnapshotsWindow(carvelle::MidiState& midi, QWidget* host)
+SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
+                                 QWidget* host)
     : QWidget(host, Qt::Window),
       grid_(new DisplayListBox(this)),
       edit_(Button("Edit", 256, this)),
       send_(Button("Send", 322, this)),
       file_(Button("File", 8, this)),
       status_label_(new QLabel(QStringLiteral("-"), this)),
+      snapshots_(snapshots),
       midi_(midi) {
   setWindowTitle(QStringLiteral("Snapshots"));
   setMinimumSize(kWidth, kMinHeight);
@@ -125,11 +128,11 @@ void SnapshotsWindow::EventOpen() {
   current_snapshot = -1;
   EditorMemory::State().snapshot_window_opened = 1;
   grid_->setRowCount(0);
-  for (int i = 0; i < SnapshotStore::State().snapshot_count; ++i) {
+  for (int i = 0; i < snapshots_.list.snapshot_count; ++i) {
     grid_->insertRow(i);
     SnapList(i);
   }
-  carvelle::ConnectSnapshotsWindow(*this);
+  carvelle::ConnectSnapshotsWindow(*this, snapshots_.announcer);
 }
 
 std::vector<ProgramRecord> SnapshotsWindow::SelectedPrograms() const {
@@ -138,15 +141,15 @@ std::vector<ProgramRecord> SnapshotsWindow::SelectedPrograms() const {
     const QTableWidgetItem* number = grid_->item(row, kNumber);
     if (number == nullptr || !number->isSelected()) continue;
     const int snap = number->text().toInt() - 1;
-    if (SnapshotStore::IsValid(snap))
-      programs.push_back(SnapshotStore::State().snapshot_programs[static_cast<size_t>(snap)]);
+    if (SnapshotStore::IsValid(snapshots_, snap))
+      programs.push_back(snapshots_.list.snapshot_programs[static_cast<size_t>(snap)]);
   }
   return programs;
 }
 
 void SnapshotsWindow::SnapList(int n) {
-  if (n < 0 || n >= grid_->rowCount() || n >= SnapshotStore::State().snapshot_count) return;
-  const ProgramRecord& snap = SnapshotStore::State().snapshot_programs[static_cast<size_t>(n)];
+  if (n < 0 || n >= grid_->rowCount() || n >= snapshots_.list.snapshot_count) return;
+  const ProgramRecord& snap = snapshots_.list.snapshot_programs[static_cast<size_t>(n)];
   filling_ = true;
   const auto cell = [this, n](int column, const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -180,13 +183,13 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
   if (number == nullptr) return false;
   current_snapshot = number->text().toInt() - 1;
   if (contextual) return true;
-  if (!SnapshotStore::IsValid(current_snapshot)) return false;
+  if (!SnapshotStore::IsValid(snapshots_, current_snapshot)) return false;
   const ProgramRecord& snap =
-      SnapshotStore::State().snapshot_programs[static_cast<size_t>(current_snapshot)];
+      snapshots_.list.snapshot_programs[static_cast<size_t>(current_snapshot)];
   if (column == kCategory) {
     const int category = carvelle::PopUpCategoryMenu();
     if (category >= 0) {
-      SnapshotStore::SetCategory(current_snapshot, category);
+      SnapshotStore::SetCategory(snapshots_, current_snapshot, category);
       SnapList(current_snapshot);
     }
   } else if (column == kSend) {
@@ -205,7 +208,7 @@ void SnapshotsWindow::SnGridDoubleClick() {
   const QList<QTableWidgetItem*> selected = grid_->selectedItems();
   if (selected.isEmpty()) return;
   current_snapshot = SelectedSnap();
-  if (!SnapshotStore::IsValid(current_snapshot)) return;
+  if (!SnapshotStore::IsValid(snapshots_, current_snapshot)) return;
   lastrow = selected.first()->row();
   QTableWidgetItem* name = grid_->item(lastrow, kProgram);
   if (name == nullptr) return;
@@ -228,24 +231,24 @@ void SnapshotsWindow::SnGridCellLostFocus() {
 
 void SnapshotsWindow::RenameOne(const QString& text) {
   const int snap = SelectedSnap();
-  if (!SnapshotStore::IsValid(snap)) return;
-  SnapshotStore::Rename(snap, text);
+  if (!SnapshotStore::IsValid(snapshots_, snap)) return;
+  SnapshotStore::Rename(snapshots_, snap, text);
 }
 
 void SnapshotsWindow::PushEditAction() {
   const int snap = SelectedSnap();
-  if (!SnapshotStore::IsValid(snap)) return;
+  if (!SnapshotStore::IsValid(snapshots_, snap)) return;
   EditorMemory::State().edit_buffer.SendEditProgram(
-      SnapshotStore::State().snapshot_programs[static_cast<size_t>(snap)], true);
+      snapshots_.list.snapshot_programs[static_cast<size_t>(snap)], true);
   hide();
 }
 
 void SnapshotsWindow::PushSendAction() {
   if (current_snapshot < 0) return;
   current_snapshot = SelectedSnap();
-  if (!SnapshotStore::IsValid(current_snapshot)) return;
+  if (!SnapshotStore::IsValid(snapshots_, current_snapshot)) return;
   const ProgramRecord& snap =
-      SnapshotStore::State().snapshot_programs[static_cast<size_t>(current_snapshot)];
+      snapshots_.list.snapshot_programs[static_cast<size_t>(current_snapshot)];
   status_label_->setText(QStringLiteral("Sent: ") + snap.TrimName());
   EditorMemory::State().edit_buffer.SendEditProgram(snap, true);
 }
@@ -268,7 +271,7 @@ void SnapshotsWindow::FileMenuChoice(int tag) {
       (void)FileCommands::LoadSnapShots();
       break;
     case kClearList:
-      SnapshotStore::Clear();
+      SnapshotStore::Clear(snapshots_);
       grid_->setRowCount(0);
       break;
     default:
@@ -279,9 +282,9 @@ void SnapshotsWindow::FileMenuChoice(int tag) {
 void SnapshotsWindow::ContextMenu() {
   // Copy and Paste go through the library's program clipboard; Rename
   // through the rename dialog.
-  const bool valid = SnapshotStore::IsValid(current_snapshot);
+  const bool valid = SnapshotStore::IsValid(snapshots_, current_snapshot);
   const QString label =
-      valid ? QStringLiteral(" ") + SnapshotStore::Label(current_snapshot) : QString();
+      valid ? QStringLiteral(" ") + SnapshotStore::Label(snapshots_, current_snapshot) : QString();
   const ProgramLibrary& library = LibraryStore::State().library;
   carvelle::MenuItem menu;
   menu.AddItem(QStringLiteral("Copy") + label, kCopy).SetEnabled(valid);
@@ -294,18 +297,16 @@ void SnapshotsWindow::ContextMenu() {
 }
 
 void SnapshotsWindow::ContextMenuChoice(int tag) {
-  if (tag == kCopy && SnapshotStore::IsValid(current_snapshot)) {
+  if (tag == kCopy && SnapshotStore::IsValid(snapshots_, current_snapshot)) {
     LibraryStore::State().library.CopyAddPrograms(SelectedPrograms(), true);
   } else if (tag == kPaste) {
     // Pasting keeps the clipboard: a second paste adds the same programs again.
     for (const ProgramRecord& program : LibraryStore::State().library.clipboard) {
-      carvelle::AddSnapshot(program);
+      carvelle::AddSnapshot(snapshots_, program);
     }
-  } else if (tag == kRename && SnapshotStore::IsValid(current_snapshot)) {
+  } else if (tag == kRename && SnapshotStore::IsValid(snapshots_, current_snapshot)) {
     const int snap = current_snapshot;
-    RenameDialog::Get()->SetRename(
-        SnapshotStore::State().snapshot_programs[static_cast<size_t>(snap)], 0, snap,
-        QStringLiteral("SN"));
+    RenameDialog::Get()->SetRenameSnapshot(snapshots_, snap);
     SnapList(snap);
   }
 }

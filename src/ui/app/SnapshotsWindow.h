@@ -27,10 +27,11 @@ class SnapshotsWindow : public QWidget {
   static constexpr int kListTop = 27;
 
   // The window `open` keeps, or (when it keeps none) a new one with `host`
-  // as its owner and `midi` for the notes it silences, kept in `open`;
-  // brought to the front. The caller keeps `open` while the window lives.
-  static SnapshotsWindow& Show(QPointer<SnapshotsWindow>& open, carvelle::MidiState& midi,
-                               QWidget* host);
+  // as its owner, showing and changing `snapshots` and with `midi` for the
+  // notes it silences, kept in `open`; brought to the front. The caller
+  // keeps `open` while the window lives, `snapshots` and `midi` longer.
+  static SnapshotsWindow& Show(QPointer<SnapshotsWindow>& open, SnapshotStore::Snapshots& snapshots,
+                               carvelle::MidiState& midi, QWidget* host);
 
   ~SnapshotsWindow() override;
 
@@ -79,7 +80,7 @@ class SnapshotsWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  SnapshotsWindow(carvelle::MidiState& midi, QWidget* host);
+  SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi, QWidget* host);
   void EventOpen();
   void ContextMenu();
   int SelectedSnap() const;
@@ -91,5 +92,6 @@ class SnapshotsWindow : public QWidget {
   QLabel* status_label_;
   QTimer status_timer_;
   bool filling_ = false;
+  SnapshotStore::Snapshots& snapshots_;
   carvelle::MidiState& midi_;
 };

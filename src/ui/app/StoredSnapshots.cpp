@@ -11,9 +11,9 @@ void PreLoadSnapshots() {
   if (!loaded.ok() && EditorWindow::Get() != nullptr) EditorWindow::Get()->ShowMessage(loaded.reason());
 }
 
-void AddSnapshot(const ProgramRecord& program) {
+void AddSnapshot(SnapshotStore::Snapshots& snapshots, const ProgramRecord& program) {
   PreLoadSnapshots();
-  SnapshotStore::AddSnapshot(program);
+  SnapshotStore::AddSnapshot(snapshots, program);
 }
 
 }  // namespace carvelle

@@ -1,6 +1,9 @@
 #pragma once
 
 class ProgramRecord;
+namespace SnapshotStore {
+struct Snapshots;
+}
 
 // The snapshot list together with its stored file: the stored list is read
 // the first time the list is needed, so that a snapshot added in this run
@@ -12,7 +15,7 @@ namespace carvelle {
 // it still held are added).
 void PreLoadSnapshots();
 // The stored list first (PreLoadSnapshots), then a copy of `program` as the
-// last snapshot.
-void AddSnapshot(const ProgramRecord& program);
+// last snapshot of `snapshots`.
+void AddSnapshot(SnapshotStore::Snapshots& snapshots, const ProgramRecord& program);
 
 }  // namespace carvelle

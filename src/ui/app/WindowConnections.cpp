@@ -121,8 +121,8 @@ void ConnectSequencerWindows(SequencerWindows& windows) {
   });
 }
 
-void ConnectSnapshotsWindow(SnapshotsWindow& window) {
-  QObject::connect(&SnapshotSignals::Current(), &SnapshotSignals::SnapshotAdded, &window,
+void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots) {
+  QObject::connect(&snapshots, &SnapshotSignals::SnapshotAdded, &window,
                    &SnapshotsWindow::SnapAdded);
 }
 

@@ -20,6 +20,7 @@ class MidiWindows;
 class ReceiveSession;
 struct MidiState;
 class Session;
+class SnapshotSignals;
 
 // Where the windows connect to what the model and the session announce
 // (the session's UndoCaptions, ParameterSignals, ProgramDisplay,
@@ -52,9 +53,9 @@ void ConnectManagerLists(ManagerListsLink& link, QObject& context);
 // functions' step range. The connections end with `windows`.
 void ConnectSequencerWindows(SequencerWindows& windows);
 
-// The Snapshots window appends a row for each snapshot added. The
-// connection ends with `window`.
-void ConnectSnapshotsWindow(SnapshotsWindow& window);
+// The Snapshots window appends a row for each snapshot `snapshots`
+// announces added. The connection ends with `window`.
+void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots);
 
 // What the file readers hand the bank loader (BankLoaderSignals) is staged,
 // listed and shown by the bank loader window, made by the first such

@@ -140,6 +140,12 @@ void RenameDialog::SetRenameLib(carvelle::LibrarySignals& library, int category,
   ShowModal();
 }
 
+void RenameDialog::SetRenameSnapshot(SnapshotStore::Snapshots& snapshots, int slot) {
+  snapshots_ = &snapshots;
+  SetRename(snapshots.list.snapshot_programs[static_cast<size_t>(slot)], 0, slot,
+            QStringLiteral("SN"));
+}
+
 void RenameDialog::SetRenamePhan(int slot) {
   kind = QStringLiteral("PHAN");
   program_number = slot;
@@ -181,8 +187,10 @@ void RenameDialog::PushButton2Action() {
     LibraryStore::State().library.SetName(bank_number, program_number, name);
     if (library_ != nullptr) emit library_->CategoriesChanged();
   } else if (kind == QLatin1String("SN")) {
-    SnapshotStore::Rename(program_number, name);
-    SnapshotStore::SetCategory(program_number, category_index);
+    if (snapshots_ != nullptr) {
+      SnapshotStore::Rename(*snapshots_, program_number, name);
+      SnapshotStore::SetCategory(*snapshots_, program_number, category_index);
+    }
   } else if (kind == QLatin1String("ED")) {
     edit.BulkEdit(carvelle::EditCommand::kRename, QString(), [&] {
       edit.SetNameA(name);

@@ -8,6 +8,9 @@ class QLabel;
 namespace carvelle {
 class LibrarySignals;
 }
+namespace SnapshotStore {
+struct Snapshots;
+}
 class QLineEdit;
 class QPushButton;
 
@@ -39,6 +42,9 @@ class RenameDialog : public QDialog {
   // `library`, which must outlive the dialog.
   void SetRenameLib(carvelle::LibrarySignals& library, int category, int index,
                     const QString& code);
+  // Snapshot `slot` of `snapshots` ("SN"); OK renames it there, which must
+  // outlive the dialog.
+  void SetRenameSnapshot(SnapshotStore::Snapshots& snapshots, int slot);
   // The phantom program in `slot`: shown, and OK renames it in the phantom
   // bank.
   void SetRenamePhan(int slot);
@@ -69,4 +75,6 @@ class RenameDialog : public QDialog {
 
   // The library's announcer, for a library entry (SetRenameLib).
   carvelle::LibrarySignals* library_ = nullptr;
+  // The snapshots, for a snapshot (SetRenameSnapshot).
+  SnapshotStore::Snapshots* snapshots_ = nullptr;
 };

@@ -68,7 +68,7 @@ class EditorWindowFilesTest : public ::testing::Test {
  protected:
   EditorWindowFilesTest() {
     // Unwires the snapshot list from its file, which the shell wired.
-    SnapshotStore::State() = SnapshotStore::SnapshotList{};
+    carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
     // The shell installs the real dialogs and message boxes: the rig's
     // scripted ones take their place again.
     FileChooser::SetFileDialogs(&files.dialogs);

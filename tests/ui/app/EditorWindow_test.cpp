@@ -57,7 +57,7 @@ class EditorWindowTest : public ::testing::Test {
  protected:
   EditorWindowTest() {
     // Unwires the snapshot list from its file, which the shell wired.
-    SnapshotStore::State() = SnapshotStore::SnapshotList{};
+    carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     shell.ConnectMenuRequests(*window);
     window->SetMessageBox([this](const QString& text) { messages.append(text); });
@@ -115,7 +115,8 @@ TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
     EXPECT_EQ(ProgramParameters::Table().group_lefts,
               page3);  // the voice view keeps the page laid out last
   }
-  EXPECT_EQ(SnapshotStore::State().snapshot_count, 1);  // kAddSnapshot added the edit buffer
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count,
+            1);  // kAddSnapshot added the edit buffer
 }
 
 // The shortcut keys' commands run the menus' actions, the tool commands
@@ -545,12 +546,13 @@ TEST_F(EditorWindowTest, SharedKeysRunOnceAndTextFieldsKeepTheirKeys) {
   field->show();
   field->setFocus();
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);  // no snapshot taken
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count,
+            0);  // no snapshot taken
   EXPECT_EQ(field->selectedText(), "some text");
   delete field;
   window->setFocus();
   QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(SnapshotStore::State().snapshot_count, 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 1);
 
   // Escape outside full screen only brings the menu bar back.
   window->menuBar()->hide();

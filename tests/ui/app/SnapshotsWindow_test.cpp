@@ -92,7 +92,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
 }
 
 TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
-  SnapshotStore::State() = SnapshotStore::SnapshotList{};
+  carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
   EditBufferRig rig;
   ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = StartRunningProgram(shell);
@@ -104,7 +104,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
     edit.SetNameA(QString("Snap %1").arg(i));
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
   }
-  ASSERT_EQ(SnapshotStore::State().snapshot_count, 3);
+  ASSERT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 3);
   EXPECT_TRUE(FileLoading::State().snapshots_modified);  // the quit writes the list
   edit.SetNameA("Edited since");
 
@@ -124,8 +124,8 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, send_cell.center());
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
-  EXPECT_EQ(dumps[0],
-            ProgramMessages::FormatPxProgramEdit(SnapshotStore::State().snapshot_programs[2]));
+  EXPECT_EQ(dumps[0], ProgramMessages::FormatPxProgramEdit(
+                          carvelle_test::CurrentSession().snapshots().list.snapshot_programs[2]));
   EXPECT_EQ(edit.TrimName(), "Snap 3");
   const std::vector<QByteArray> controls = rig.SentControls();
   ASSERT_EQ(controls.size(), 16u);  // All Notes Off on every channel
@@ -151,7 +151,8 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   QTest::keyClicks(editor, "Twenty five characters!!!");
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();  // the list commits the edit queued
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].Name(), "Twenty five characte");
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_programs[0].Name(),
+            "Twenty five characte");
   EXPECT_EQ(grid->item(0, 1)->text(), "Twenty five characters!!!");
   EXPECT_FALSE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
   EXPECT_TRUE(FileLoading::State().snapshots_modified);  // a rename is written at quit too
@@ -169,24 +170,25 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   grid->selectRow(2);
   ASSERT_EQ(snap->current_snapshot, 2);
   snap->ContextMenuChoice(1);  // Copy
-  const QByteArray copied = SnapshotStore::State().snapshot_programs[2].Data();
+  const QByteArray copied =
+      carvelle_test::CurrentSession().snapshots().list.snapshot_programs[2].Data();
   ASSERT_EQ(library.CopyCount(), 1);
   EXPECT_EQ(library.clipboard[0].Data(), copied);
   snap->ContextMenuChoice(2);  // Paste
   snap->ContextMenuChoice(2);
   EXPECT_EQ(library.CopyCount(), 1);
-  ASSERT_EQ(SnapshotStore::State().snapshot_count, 6);
+  ASSERT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 6);
   EXPECT_EQ(grid->rowCount(), 6);
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[4].Data(), copied);
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[5].Data(), copied);
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_programs[4].Data(), copied);
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_programs[5].Data(), copied);
   library.clipboard.clear();
 
   snap->FileMenuChoice(3);  // Clear the list
   EXPECT_EQ(grid->rowCount(), 0);
-  EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 0);
 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
-  SnapshotStore::State() = SnapshotStore::SnapshotList{};
+  carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
   carvelle_test::Renew<FileLoading::FileLoads>();
 }
 
@@ -194,33 +196,37 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
 // and only then: a snapshot added in the run always follows the stored ones.
 TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
   using carvelle_test::PatternProgram;
-  SnapshotStore::State() = SnapshotStore::SnapshotList{};
+  carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
   carvelle_test::Renew<FileLoading::FileLoads>();
   ASSERT_TRUE(FolderFiles::SavePrefer(
       "pxsnap.ini", "PX______Libr>" + PatternProgram(1) + PatternProgram(2) + "<PX______Libr"));
   EditBufferRig rig;
   ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = StartRunningProgram(shell);
-  ASSERT_EQ(SnapshotStore::State().snapshot_count, 0);  // nothing is read at start
+  ASSERT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count,
+            0);  // nothing is read at start
 
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.SetNameA("Added");
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
-  ASSERT_EQ(SnapshotStore::State().snapshot_count, 3);
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[0].Data(), PatternProgram(1));
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[1].Data(), PatternProgram(2));
-  EXPECT_EQ(SnapshotStore::State().snapshot_programs[2].TrimName(), "Added");
+  ASSERT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 3);
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_programs[0].Data(),
+            PatternProgram(1));
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_programs[1].Data(),
+            PatternProgram(2));
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_programs[2].TrimName(),
+            "Added");
   EXPECT_TRUE(FileLoading::State().snapshots_modified);
 
   // Neither the next addition nor the window reads the file again.
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
   window->Menu()->Item("SnapShotViewSnapShots")->trigger();
   ASSERT_NE(window->Snapshots(), nullptr);
-  EXPECT_EQ(SnapshotStore::State().snapshot_count, 4);
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 4);
   EXPECT_EQ(window->Snapshots()->SnGrid()->rowCount(), 4);
 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
-  SnapshotStore::State() = SnapshotStore::SnapshotList{};
+  carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
   carvelle_test::Renew<FileLoading::FileLoads>();
   carvelle_test::RemoveStoredDataFiles();
 }

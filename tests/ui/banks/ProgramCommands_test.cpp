@@ -157,9 +157,9 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(),
             PatternProgram(13));  // every question declined
 
-  SnapshotStore::State() = SnapshotStore::SnapshotList{};
+  carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
   carvelle::SendCommand(Command::kAddSnapshot);
-  EXPECT_EQ(SnapshotStore::State().snapshot_count, 0);
+  EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 0);
   carvelle::SetCommandHandler(nullptr);
   LibraryStore::State().library.clipboard.clear();
   EditBufferRequests::Reset();
