@@ -57,7 +57,8 @@ void BmUpdatePoly(benchmark::State& state) {
   PianoRollDrawing::Constructor();
   EditorMemory::MakeEvlSeq();
   {
-    PianoRollEditor editor(carvelle_bench::StoreMidi());
+    SequencerEditorState::EditorSelection selection;
+    PianoRollEditor editor(carvelle_bench::StoreMidi(), selection);
     editor.resize(1800, 700);
     editor.Open();
     editor.SequencerSetValuePs(0);

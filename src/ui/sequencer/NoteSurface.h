@@ -3,6 +3,7 @@
 #include <QImage>
 #include <array>
 
+#include "model/SequencerEditorState.h"
 #include "ui/widgets/CanvasControl.h"
 
 class PolySequencer;
@@ -30,7 +31,8 @@ class NoteSurface : public carvelle::CanvasControl {
   static constexpr int kHighestEditableRow = 120;
   static constexpr int kMenuTag = 100;
 
-  explicit NoteSurface(QWidget* parent = nullptr);
+  // `selection` (the editor's current track) must outlive this.
+  explicit NoteSurface(SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
 
   // Scrolls to the first step `left` and the first row `top` (each clamped
   // to its maximum), raises PositionChanged with the values asked for and
@@ -57,7 +59,7 @@ class NoteSurface : public carvelle::CanvasControl {
   int MaxVer() const { return 128 - height() / kRowHeight; }
   // A note's colour: the current track from violet (quiet) to red (loud),
   // the others from dark to bright blue.
-  static QColor TrackColor(int track, int velocity);
+  QColor TrackColor(int track, int velocity) const;
 
   // Hit tests, in surface pixels. The note of `track` whose bar covers the
   // point, or -1.
@@ -136,6 +138,7 @@ class NoteSurface : public carvelle::CanvasControl {
   // moving x along; false when no note of `track` starts there.
   bool RootUnder(int track, int* x, int* root) const;
 
+  SequencerEditorState::EditorSelection& selection_;
   std::array<bool, 151> sharp_rows_{};
   QImage note_grid_;
   QImage surface_picture_;

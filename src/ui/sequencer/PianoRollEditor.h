@@ -6,6 +6,7 @@
 #include <array>
 
 #include "midi/MidiState.h"
+#include "model/SequencerEditorState.h"
 
 class CommandButton;
 class LabelledLedCheck;
@@ -33,8 +34,11 @@ class NoteColumn;
 // steps and go through the model, which stores and sends them.
 class PianoRollEditor : public QWidget {
  public:
-  // `midi` carries the edit-buffer request of the sequencer debug button.
-  explicit PianoRollEditor(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // `midi` carries the edit-buffer request of the sequencer debug button;
+  // `selection`, the current track and velocity-lane selection the editor and
+  // its views share, must outlive this.
+  PianoRollEditor(carvelle::MidiState& midi, SequencerEditorState::EditorSelection& selection,
+                  QWidget* parent = nullptr);
   ~PianoRollEditor() override;
 
   // Places the corner controls, lays out, makes track 0 current (which
@@ -137,4 +141,5 @@ class PianoRollEditor : public QWidget {
   int gwidth = 0;
   int grid_height = 0;
   carvelle::MidiState& midi_;
+  SequencerEditorState::EditorSelection& selection_;
 };

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "model/SequencerEditorState.h"
 #include "ui/sequencer/SequencerFunctionsDialog.h"
 
 namespace carvelle {
@@ -18,7 +19,8 @@ class PolySequencerWindow;
 
 // The program's poly sequencer window: at most one is open, for one layer;
 // showing the other layer closes it and opens a new one at the same bounds.
-// Keeps the bounds the window had at its last close. Deleting this deletes
+// Keeps the bounds the window had at its last close and the editor's track
+// and step selection from window to window. Deleting this deletes
 // the open window. The window's play cursor follows the clock of the
 // transport of `midi`, which must outlive this.
 class SequencerWindows : public QObject {
@@ -33,6 +35,8 @@ class SequencerWindows : public QObject {
   PolySequencerWindow* Open() const { return window_; }
   // Closes the open window, if any.
   void Close();
+  // The current track and velocity-lane selection the windows' editors share.
+  SequencerEditorState::EditorSelection& Selection() { return selection_; }
 
  private:
   friend class PolySequencerWindow;
@@ -40,6 +44,7 @@ class SequencerWindows : public QObject {
   carvelle::MidiState& midi_;
   QPointer<PolySequencerWindow> window_;
   std::optional<QRect> last_bounds_;  // none before the first close
+  SequencerEditorState::EditorSelection selection_;
 };
 
 // The poly sequencer window: a frame around the piano-roll editor of one

@@ -154,7 +154,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     Trigger("ParametersSequencerA");
     PolySequencerWindow* sequencer = shell.Sequencer().Open();
     EXPECT_NE(sequencer, nullptr);
-    SequencerEditorState::SetCurTrack(2);
+    SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), 2);
     return sequencer->SeqPE();
   }
   PianoRollEditor* Sequencer() { return shell.Sequencer().Open()->SeqPE(); }

@@ -82,7 +82,7 @@ class RunningSequencer : public ::testing::Test {
     window->IntroTimer().stop();
     LoadSequence(0, 72);
     LoadSequence(1, 43);
-    SequencerEditorState::State().current_track = 0;
+    shell.Sequencer().Selection().current_track = 0;
   }
   void TearDown() override {
     shell.Sequencer().Close();
@@ -409,7 +409,7 @@ TEST_F(SequencerEditing, LaysOutFromTheWindowsHeight) {
 
   // The track buttons light the current track.
   QTest::mouseClick(editor->TrackButton(3), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(SequencerEditorState::State().current_track, 3);
+  EXPECT_EQ(shell.Sequencer().Selection().current_track, 3);
   for (int t = 0; t < 6; ++t) EXPECT_EQ(editor->TrackButton(t)->current_value, t == 3) << t;
 }
 
@@ -443,7 +443,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
   EXPECT_EQ(surface->cursor().shape(), Qt::SizeHorCursor);
   before = Image();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(6 * 30 + 25, RowY(60)));
-  EXPECT_EQ(SequencerEditorState::State().current_track, 2);
+  EXPECT_EQ(shell.Sequencer().Selection().current_track, 2);
   QTest::mouseMove(surface, QPoint(7 * 30 + 15, RowY(60)));
   QTest::mouseMove(surface, QPoint(8 * 30 + 15, RowY(60)));
   QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(8 * 30 + 15, RowY(60)));
@@ -467,7 +467,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
   QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(15, RowY(60)));
   EXPECT_EQ(user.Captions(), QStringList{"Delete note C5 on Step 1"});
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{503, 0x80}}));
-  EXPECT_EQ(SequencerEditorState::State().current_track, 0);
+  EXPECT_EQ(shell.Sequencer().Selection().current_track, 0);
 
   // A dismissed menu changes nothing; rows above 120 are not edited.
   user.tag = -1;
@@ -523,13 +523,13 @@ TEST_F(SequencerEditing, EdgeDragsTieOnlyTheGrabbedNoteAndRecordAStepWhenATieCha
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gesture);
     load();
-    SequencerEditorState::SetCurTrack(0);
+    SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), 0);
     (void)rig.SentNrpns();
     const auto before = Image();
     const int undos = Undos();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(4 * 30 + 25, y));
     ASSERT_EQ(surface->drag_kind, 5);
-    EXPECT_EQ(SequencerEditorState::State().current_track, 3);
+    EXPECT_EQ(shell.Sequencer().Selection().current_track, 3);
     for (int step : c.drags) QTest::mouseMove(surface, QPoint(step * 30 + 15, y));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(c.release * 30 + 15, y));
     EXPECT_EQ(tied(), c.ties);
@@ -555,7 +555,7 @@ TEST_F(SequencerEditing, ForeignStepBytesAreDrawnAndEditedOnlyWithinTheLayer) {
     editor->CenterThis(0);
     const auto before = Image();
     for (int t = 0; t < 6; ++t) {
-      SequencerEditorState::SetCurTrack(t);
+      SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), t);
       for (const QPoint at : {QPoint(5, 5), QPoint(15, 425), QPoint(95, 200), QPoint(400, 300)}) {
         QTest::mouseClick(surface, Qt::RightButton, {}, at);
         QTest::mousePress(surface, Qt::LeftButton, {}, at);
@@ -598,7 +598,7 @@ TEST_F(SequencerEditing, CentringPutsTheHighestNoteAnOctaveBelowTheTopWithinTheR
 TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
   // Track 2 holds step 4, the current track 0 does not: no question.
   surface->NoteCreate(0, 4, 50);
-  EXPECT_EQ(SequencerEditorState::State().current_track, 0);
+  EXPECT_EQ(shell.Sequencer().Selection().current_track, 0);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{443, 50}, {507, 0x80 | 100}}));
   // Track 0 holds step 2: the note goes to the first free track, 1, after
   // the question when the layer plays in unison.
@@ -610,7 +610,7 @@ TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
   EXPECT_TRUE(rig.SentNrpns().empty());
   user.tag = 0;
   surface->NoteCreate(0, 2, 48);
-  EXPECT_EQ(SequencerEditorState::State().current_track, 1);
+  EXPECT_EQ(shell.Sequencer().Selection().current_track, 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{439 + 128 + 2, 48}, {503 + 128 + 2, 0x80 | 100}}));
 }
 
@@ -640,7 +640,7 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
 }
 
 TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
-  SequencerEditorState::SetCurTrack(2);
+  SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), 2);
   const int undos = Undos();
   QTest::mouseClick(editor->SqSVel(), Qt::LeftButton, {}, QPoint(10 * 30 + 15, 63));
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 192}}));
@@ -653,7 +653,7 @@ TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
   caption_click(10);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 0x80}}));
   QTest::mouseClick(editor->TrackButton(0), Qt::LeftButton, {}, QPoint(5, 5));
-  ASSERT_EQ(SequencerEditorState::State().current_track, 0);
+  ASSERT_EQ(shell.Sequencer().Selection().current_track, 0);
   caption_click(10);  // a rest never muted here: velocity 100
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{513, 0x80 | 100}}));
   QTest::mouseClick(editor->TrackButton(2), Qt::LeftButton, {}, QPoint(5, 5));
@@ -764,7 +764,7 @@ TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {
   for (int t = 0; t < 6; ++t) {
     const int note = 62 + 3 * t;
     const int x = (16 + 2 * t - surface->scroll_left) * 30 + 15;
-    const QColor expected = NoteSurface::TrackColor(t, 60 + 12 * t);
+    const QColor expected = surface->TrackColor(t, 60 + 12 * t);
     EXPECT_EQ(SurfacePixel(a, x, RowY(note)), expected.rgb() & 0xFFFFFF) << t;
   }
   SaveShot(a, "SeqEditCon_six_tracks");
