@@ -5,6 +5,7 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
+#include "model/PolySequencer.h"
 #include "model/UndoCaptions.h"
 #include "services/BankReceive.h"
 #include "services/LibrarySignals.h"
@@ -51,6 +52,8 @@ class Session {
   StartSteps::Steps& start_steps() { return start_steps_; }
   // The receive of whole banks from the instrument.
   ReceiveSession& receiver() { return receiver_; }
+  // The sequencer model over the edit buffer, made by a start-up step.
+  EditorMemory::SequencerModel& sequencer() { return sequencer_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -79,6 +82,8 @@ class Session {
   // The bank receive, adopted too: made before the state and gone after it,
   // as the receive window the state keeps is connected to it.
   ReceiveSession receiver_;
+  // The sequencer model, adopted too.
+  EditorMemory::SequencerModel sequencer_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

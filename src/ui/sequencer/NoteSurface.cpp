@@ -30,8 +30,9 @@ void AddUndo(carvelle::EditCommand command) {
 
 }  // namespace
 
-NoteSurface::NoteSurface(SequencerEditorState::EditorSelection& selection, QWidget* parent)
-    : CanvasControl(parent), selection_(selection) {
+NoteSurface::NoteSurface(EditorMemory::SequencerModel& sequencer,
+                         SequencerEditorState::EditorSelection& selection, QWidget* parent)
+    : CanvasControl(parent), sequencer_(sequencer), selection_(selection) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   tracks_shown[0] = true;
@@ -41,7 +42,7 @@ NoteSurface::NoteSurface(SequencerEditorState::EditorSelection& selection, QWidg
   initialized = true;
 }
 
-PolySequencer* NoteSurface::Seq() { return EditorMemory::Sequencer().poly_sequencer.get(); }
+PolySequencer* NoteSurface::Seq() const { return sequencer_.poly_sequencer.get(); }
 
 void NoteSurface::MakeSurface() {
   for (int k = 0; k <= 10; ++k) {

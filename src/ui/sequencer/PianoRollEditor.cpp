@@ -52,17 +52,17 @@ QLabel* PianoRollEditor::MakeLabel(const QString& text, QRgb colour, int pixel_s
   return label;
 }
 
-PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi,
+PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
                                  SequencerEditorState::EditorSelection& selection, QWidget* parent)
-    : QWidget(parent), midi_(midi), selection_(selection) {
+    : QWidget(parent), midi_(midi), sequencer_(sequencer), selection_(selection) {
   setFocusPolicy(Qt::StrongFocus);
   resize(1000, 600);
   // The children in their tab order.
-  surface_ = new NoteSurface(selection_, this);
+  surface_ = new NoteSurface(sequencer_, selection_, this);
   surface_->setGeometry(15, 22, 684, 325);
-  velocity_ = new VelocityLane(selection_, this);
+  velocity_ = new VelocityLane(sequencer_, selection_, this);
   velocity_->move(119, 311);
-  velocity_captions_ = new VelocityCaptions(selection_, this);
+  velocity_captions_ = new VelocityCaptions(sequencer_, selection_, this);
   velocity_captions_->move(119, 450);
   scale_ = new NoteVelCntr(this);
   scale_->setGeometry(-7, 370, 100, 121);
@@ -74,11 +74,11 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi,
   length_->max_value = 63;
   length_->large_change = 2;
   column_ = new NoteColumn(this);
-  ruler_ = new StepRuler(this);
+  ruler_ = new StepRuler(sequencer_, this);
   mode_ = new RulerCorner(this);
   tie_label_ = MakeLabel(QStringLiteral("Tie:"), 0xFFDADADA, 12, QRect(44, 539, 24, 20));
   tie_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ties_ = new TieCaptions(selection_, this);
+  ties_ = new TieCaptions(sequencer_, selection_, this);
   ties_->move(119, 514);
   functions_ = new CommandButton(this);
   functions_->setGeometry(680, 3, 69, 17);
@@ -145,7 +145,7 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi,
   // The length as the model holds it, as the voice page shows it: "0"
   // while step 0 lies outside the sequence (the scroller cannot go below 1).
   length_->caption_of = [this] {
-    const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+    const PolySequencer* seq = sequencer_.poly_sequencer.get();
     return QString::number(
         (seq != nullptr ? seq->SequencerLen(view_layer, 0) : length_->current_value) + 1);
   };
@@ -267,7 +267,7 @@ void PianoRollEditor::ScrollSurf(int row) {
 }
 
 void PianoRollEditor::UpdatePoly(int layer, int track) {
-  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
   UpdateSeqLength(layer);
@@ -278,7 +278,7 @@ void PianoRollEditor::UpdatePoly(int layer, int track) {
 }
 
 void PianoRollEditor::UpdateSeqLength(int layer) {
-  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
   ruler_->UpdateLength(len);
@@ -288,7 +288,7 @@ void PianoRollEditor::UpdateSeqLength(int layer) {
 }
 
 void PianoRollEditor::UpdateSeqStep(int layer, int track, int step) {
-  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
   if (seq == nullptr || step < 0 || step > 63 || seq->IsTie(layer, track, step)) return;
   auto redraw = [&](int s) {
     surface_->PaintSurfaceCol(s);
@@ -359,7 +359,7 @@ void PianoRollEditor::SqSSurfWheelScroll(int delta) {
 }
 
 void PianoRollEditor::SqSVelValueChanged(int track, int step) {
-  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
   velocity_captions_->SetVelCaption(track, step, true);
   surface_->PaintSurfaceCol(step);
   surface_->PaintNote(step, false);
@@ -371,7 +371,7 @@ void PianoRollEditor::SqSVelValueChanged(int track, int step) {
 }
 
 void PianoRollEditor::SqSCapVValueChanged(int track, int step) {
-  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
   if (seq == nullptr || track < 0 || track > 5 || step < 0 || step > 63) return;
   AddUndo(carvelle::EditCommand::kNoteVelocity);
   int& remembered =
@@ -393,7 +393,7 @@ void PianoRollEditor::SqSCapTHasChanged(int track, int) {
 }
 
 void PianoRollEditor::ScrLenChanged() {
-  if (PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get())
+  if (PolySequencer* seq = sequencer_.poly_sequencer.get())
     seq->SendSequencerLength(view_layer, length_->current_value);
   UpdatePoly(view_layer, selection_.current_track);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
 #include "ui/sequencer/SequencerFunctionsDialog.h"
 
@@ -22,10 +23,12 @@ class PolySequencerWindow;
 // Keeps the bounds the window had at its last close and the editor's track
 // and step selection from window to window. Deleting this deletes
 // the open window. The window's play cursor follows the clock of the
-// transport of `midi`, which must outlive this.
+// transport of `midi`, which must outlive this, as must `sequencer`, the
+// sequencer model the windows edit through.
 class SequencerWindows : public QObject {
  public:
-  explicit SequencerWindows(carvelle::MidiState& midi) : midi_(midi) {}
+  SequencerWindows(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer)
+      : midi_(midi), sequencer_(sequencer) {}
   ~SequencerWindows() override;
 
   // Opens the window for a layer (0 A, 1 B), closing the one open for the
@@ -42,6 +45,7 @@ class SequencerWindows : public QObject {
   friend class PolySequencerWindow;
 
   carvelle::MidiState& midi_;
+  EditorMemory::SequencerModel& sequencer_;
   QPointer<PolySequencerWindow> window_;
   std::optional<QRect> last_bounds_;  // none before the first close
   SequencerEditorState::EditorSelection selection_;
@@ -66,6 +70,8 @@ class PolySequencerWindow : public QWidget {
   void ResizeMe();
 
   PianoRollEditor* SeqPE() const { return editor_; }
+  // The sequencer model the window edits through.
+  EditorMemory::SequencerModel& Model() const { return sequencer_; }
   int view_layer = 0;
 
   // The "Sequencer Functions" dialog over this window for the layer, made
@@ -103,6 +109,7 @@ class PolySequencerWindow : public QWidget {
   void FollowClockCursor(carvelle::Transport& transport);
 
   carvelle::MidiState& midi_;
+  EditorMemory::SequencerModel& sequencer_;
   QPointer<SequencerWindows> owner_;
   PianoRollEditor* editor_;
   QPointer<SequencerFunctionsDialog> functions_;  // the open functions dialog

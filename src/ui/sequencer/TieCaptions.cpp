@@ -4,8 +4,9 @@
 #include "model/SequencerEditorState.h"
 #include "model/SessionHistory.h"
 
-TieCaptions::TieCaptions(SequencerEditorState::EditorSelection& selection, QWidget* parent)
-    : StepStrip(parent, kHeight), selection_(selection) {}
+TieCaptions::TieCaptions(EditorMemory::SequencerModel& sequencer,
+                         SequencerEditorState::EditorSelection& selection, QWidget* parent)
+    : StepStrip(sequencer, parent, kHeight), selection_(selection) {}
 
 void TieCaptions::SetPosition(int /*position*/, int first) {
   ScrollAndRender(first);

@@ -18,7 +18,8 @@ class TieCaptions : public StepStrip {
   static constexpr int kHeight = 20;
 
   // `selection` (the editor's current track) must outlive this.
-  explicit TieCaptions(SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
+  TieCaptions(EditorMemory::SequencerModel& sequencer,
+              SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
 
   // Scrolls to the first step `first` and repaints all columns.
   void SetPosition(int position, int first);

@@ -15,8 +15,9 @@ constexpr int kSelectionAlpha = 255 - 0xD7;
 
 }  // namespace
 
-VelocityLane::VelocityLane(SequencerEditorState::EditorSelection& selection, QWidget* parent)
-    : StepStrip(parent, kHeight), selection_(selection) {}
+VelocityLane::VelocityLane(EditorMemory::SequencerModel& sequencer,
+                           SequencerEditorState::EditorSelection& selection, QWidget* parent)
+    : StepStrip(sequencer, parent, kHeight), selection_(selection) {}
 
 int VelocityLane::ValueAt(int y) const {
   if (y > height()) return 0;
@@ -119,9 +120,10 @@ void VelocityLane::EventMouseDrag(int x, int y) {
   SetVelValue(track, s, v, true);
 }
 
-VelocityCaptions::VelocityCaptions(SequencerEditorState::EditorSelection& selection,
+VelocityCaptions::VelocityCaptions(EditorMemory::SequencerModel& sequencer,
+                                   SequencerEditorState::EditorSelection& selection,
                                    QWidget* parent)
-    : StepStrip(parent, kHeight), selection_(selection) {}
+    : StepStrip(sequencer, parent, kHeight), selection_(selection) {}
 
 void VelocityCaptions::SetPosition(int, int first) {
   ScrollAndRender(first);

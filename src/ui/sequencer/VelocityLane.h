@@ -22,8 +22,8 @@ class VelocityLane : public StepStrip {
 
   // `selection` (the editor's current track and the lane's selected steps)
   // must outlive this.
-  explicit VelocityLane(SequencerEditorState::EditorSelection& selection,
-                        QWidget* parent = nullptr);
+  VelocityLane(EditorMemory::SequencerModel& sequencer,
+               SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
 
   // The velocity for a pointer at y: 127 above the lane, 0 below it,
   // 127 - y inside.
@@ -72,8 +72,8 @@ class VelocityCaptions : public StepStrip {
   static constexpr int kHeight = 20;
 
   // `selection` (the editor's current track) must outlive this.
-  explicit VelocityCaptions(SequencerEditorState::EditorSelection& selection,
-                            QWidget* parent = nullptr);
+  VelocityCaptions(EditorMemory::SequencerModel& sequencer,
+                   SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
 
   void SetPosition(int position, int first);
   // Renders the 64 captions of the current track.

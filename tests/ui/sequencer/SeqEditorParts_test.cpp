@@ -135,7 +135,7 @@ class SequencerParts : public ::testing::Test {
  protected:
   void SetUp() override {
     PianoRollDrawing::Constructor();
-    EditorMemory::MakeEvlSeq();
+    EditorMemory::MakeEvlSeq(sequencer);
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
         Byte(PolySequencer::OffsetNote(0, t) + s) = 60;
@@ -156,12 +156,13 @@ class SequencerParts : public ::testing::Test {
       Byte(PolySequencer::OffsetNote(0, track) + s) = 0x80 | 60;
   }
   carvelle_test::EditBufferRig rig;
-  // The current track and lane selection the views share.
+  // The sequencer model, current track and lane selection the views share.
+  EditorMemory::SequencerModel sequencer;
   SequencerEditorState::EditorSelection selection;
 };
 
 TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPixel) {
-  NoteSurface surface(selection);
+  NoteSurface surface(sequencer, selection);
   surface.ResizeSurf(684, 325);
   EXPECT_EQ(surface.MaxHor(), 42);
   EXPECT_EQ(surface.MaxVer(), 96);
@@ -200,7 +201,7 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
 }
 
 TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
-  NoteSurface surface(selection);
+  NoteSurface surface(sequencer, selection);
   selection.current_track = 2;
   struct Case {
     int velocity;
@@ -217,7 +218,7 @@ TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
 }
 
 TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
-  VelocityLane lane(selection);
+  VelocityLane lane(sequencer, selection);
   const std::pair<int, int> values[] = {{0, 127}, {27, 100}, {127, 0}, {128, 0}, {-5, 127}};
   for (const auto& [y, v] : values) EXPECT_EQ(lane.ValueAt(y), v) << y;
   Note(0, 1, 60, 100, 0);  // a single step
@@ -254,7 +255,7 @@ TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
 }
 
 TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) {
-  TieCaptions ties(selection);
+  TieCaptions ties(sequencer, selection);
   ties.resize(736, 20);
   QSignalSpy position(&ties, &TieCaptions::PositionChanged);
   QSignalSpy maxima(&ties, &TieCaptions::SetMaxArea);
@@ -284,7 +285,7 @@ TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) 
 }
 
 TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
-  StepRuler ruler;
+  StepRuler ruler(sequencer);
   ruler.ResizeMe(684);
   EXPECT_EQ(ruler.width(), 660);
   EXPECT_EQ(ruler.MaxHor(), 42);
