@@ -55,9 +55,11 @@ BENCHMARK(BmBothMiniatures)->Unit(benchmark::kMicrosecond);
 void BmUpdatePoly(benchmark::State& state) {
   FullSequence();
   PianoRollDrawing::Constructor();
-  EditorMemory::MakeEvlSeq();
+  EditorMemory::SequencerModel sequencer;
+  EditorMemory::MakeEvlSeq(sequencer);
   {
-    PianoRollEditor editor(carvelle_bench::StoreMidi());
+    SequencerEditorState::EditorSelection selection;
+    PianoRollEditor editor(carvelle_bench::StoreMidi(), sequencer, selection);
     editor.resize(1800, 700);
     editor.Open();
     editor.SequencerSetValuePs(0);
@@ -69,7 +71,7 @@ void BmUpdatePoly(benchmark::State& state) {
     state.counters["surface_width"] = editor.SqSSurf()->width();
     state.counters["surface_height"] = editor.SqSSurf()->height();
   }
-  EditorMemory::ResetEvlSeq();
+  EditorMemory::ResetEvlSeq(sequencer);
   PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
 }
 BENCHMARK(BmUpdatePoly)->Unit(benchmark::kMicrosecond);

@@ -16,10 +16,7 @@
 
 namespace carvelle_fuzz {
 
-void Setup() {
-  PianoRollDrawing::Constructor();
-  EditorMemory::MakeEvlSeq();
-}
+void Setup() { PianoRollDrawing::Constructor(); }
 
 std::vector<QByteArray> Seeds() {
   QByteArray full = carvelle_test::PatternProgram(3);
@@ -41,7 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int layer = at(2) & 1;
   const int track = (at(2) & 0x7F) % SeqStepLayout::kTracks;
 
-  PolySequencer& seq = *EditorMemory::Sequencer().poly_sequencer;
+  // A sequencer model of the input's own, from its start-up state.
+  EditorMemory::SequencerModel sequencer;
+  EditorMemory::MakeEvlSeq(sequencer);
+  PolySequencer& seq = *sequencer.poly_sequencer;
   for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
     const int length = seq.SequencerLen(layer, t);
     Check(length >= -1 && length <= 63, "a length outside -1..63");

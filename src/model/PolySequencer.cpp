@@ -4,7 +4,6 @@
 #include <cassert>
 
 #include "format/SeqStepLayout.h"
-#include "format/SessionState.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/PianoRollModel.h"
@@ -348,10 +347,10 @@ void PolySequencer::PsPasteToTrack(int layer, int track, const QByteArray& image
 
 namespace EditorMemory {
 
-SequencerModel& Sequencer() { return carvelle::SessionState::Of<SequencerModel>(); }
+void MakeEvlSeq(SequencerModel& sequencer) {
+  sequencer.poly_sequencer = std::make_unique<PolySequencer>();
+}
 
-void MakeEvlSeq() { Sequencer().poly_sequencer = std::make_unique<PolySequencer>(); }
-
-void ResetEvlSeq() { Sequencer().poly_sequencer.reset(); }
+void ResetEvlSeq(SequencerModel& sequencer) { sequencer.poly_sequencer.reset(); }
 
 }  // namespace EditorMemory

@@ -135,17 +135,16 @@ class PolySequencer {
 
 namespace EditorMemory {
 
+// Owned by the session and handed to the sequencer windows and what else
+// edits through it.
 struct SequencerModel {
   // The sequencer model over the edit buffer, made by start-up after the
   // edit buffer (MakeEvlSeq) and kept until quit; null before.
   std::unique_ptr<PolySequencer> poly_sequencer;
 };
 
-// This session's sequencer model.
-SequencerModel& Sequencer();
-
-void MakeEvlSeq();
+void MakeEvlSeq(SequencerModel& sequencer);
 // Forgets it (tests).
-void ResetEvlSeq();
+void ResetEvlSeq(SequencerModel& sequencer);
 
 }  // namespace EditorMemory

@@ -103,8 +103,9 @@ std::vector<QString> RiffNames() {
   return Texts(kNames);
 }
 
-bool ApplyFunction(int layer, const QString& name, std::mt19937* seeded) {
-  PolySequencer* model = EditorMemory::Sequencer().poly_sequencer.get();
+bool ApplyFunction(EditorMemory::SequencerModel& sequencer, int layer, const QString& name,
+                   std::mt19937* seeded) {
+  PolySequencer* model = sequencer.poly_sequencer.get();
   if (model == nullptr) return false;
   const bool from_last_step = model->function_start == SeqStepLayout::kSteps - 1;
   if ((name == QLatin1String("Cycle Right") || name == QLatin1String("Shift Right")) && from_last_step) return true;
@@ -147,8 +148,8 @@ bool ApplyFunction(int layer, const QString& name, std::mt19937* seeded) {
   return true;
 }
 
-bool ApplyRiff(int layer, const QString& name) {
-  PolySequencer* model = EditorMemory::Sequencer().poly_sequencer.get();
+bool ApplyRiff(EditorMemory::SequencerModel& sequencer, int layer, const QString& name) {
+  PolySequencer* model = sequencer.poly_sequencer.get();
   if (model == nullptr || !AnyTrackChosen(*model)) return false;
   const std::vector<int> intervals = MakeChord(name);
   OnChosenTracks(*model, carvelle::EditCommand::kRiffs, QString(),

@@ -3,13 +3,10 @@
 #include <QPainter>
 #include <utility>
 
-#include "format/SessionState.h"
 #include "model/ProgramDisplay.h"
 #include "pictures/Pictures.h"
 
 namespace SequencerEditorState {
-
-EditorSelection& State() { return carvelle::SessionState::Of<EditorSelection>(); }
 
 namespace {
 
@@ -17,8 +14,8 @@ constexpr int kTile = 100;
 
 }  // namespace
 
-void SetCurTrack(int track) {
-  State().current_track = track;
+void SetCurTrack(EditorSelection& selection, int track) {
+  selection.current_track = track;
   emit carvelle::ProgramDisplay::Current().SequencerTrackChanged(track);
 }
 

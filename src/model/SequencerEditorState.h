@@ -10,6 +10,8 @@ class QPainter;
 // windows.
 namespace SequencerEditorState {
 
+// Kept by the sequencer windows' owner from window to window and handed to
+// the open window's editor and views.
 struct EditorSelection {
   // The editor's current track, 0..5.
   int current_track = 0;
@@ -17,14 +19,11 @@ struct EditorSelection {
   std::array<bool, 65> selected_steps{};
 };
 
-// This session's selection.
-EditorSelection& State();
-
-// Makes `track` current and announces it (ProgramDisplay::
-// SequencerTrackChanged), so that the open sequencer window's editor
-// relights its track buttons and reloads its view. The track is stored
-// unchecked.
-void SetCurTrack(int track);
+// Makes `track` the current track of `selection` and announces it
+// (ProgramDisplay::SequencerTrackChanged), so that the open sequencer
+// window's editor relights its track buttons and reloads its view. The track
+// is stored unchecked.
+void SetCurTrack(EditorSelection& selection, int track);
 
 // Tiles the 100 x 100 picture ParGBack over g from (0, 0): tile columns at
 // x = 0, 100, ... while x <= width, rows at y = 0, 100, ... while

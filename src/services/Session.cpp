@@ -15,6 +15,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(start_steps_);
   state_.Adopt(receiver_);
   state_.Adopt(snapshots_);
+  state_.Adopt(sequencer_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }

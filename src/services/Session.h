@@ -5,6 +5,7 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
+#include "model/PolySequencer.h"
 #include "model/SnapshotStore.h"
 #include "model/UndoCaptions.h"
 #include "services/BankReceive.h"
@@ -54,6 +55,8 @@ class Session {
   ReceiveSession& receiver() { return receiver_; }
   // The snapshot list and the announcer of its changes.
   SnapshotStore::Snapshots& snapshots() { return snapshots_; }
+  // The sequencer model over the edit buffer, made by a start-up step.
+  EditorMemory::SequencerModel& sequencer() { return sequencer_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -84,6 +87,8 @@ class Session {
   ReceiveSession receiver_;
   // The snapshots, adopted too.
   SnapshotStore::Snapshots snapshots_;
+  // The sequencer model, adopted too.
+  EditorMemory::SequencerModel sequencer_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

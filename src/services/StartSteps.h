@@ -40,7 +40,7 @@ enum class StartStep : int {
   kReadPreferences,   // carvpf.ini
   kKnobFilm,          // KnobFilm::State().image
   kEditBuffer,        // EditorMemory::edit_buffer from the basic program
-  kSequencerModel,    // EditorMemory::poly_sequencer
+  kSequencerModel,    // the session's sequencer model
   kSysexHeader,       // SysexProtocol::sysex_header = F0 01 30
   kPhantomBanks,      // PhantomFiles::Phantoms()
   kLibrary,           // LibraryStore::State().library

@@ -31,10 +31,12 @@ class SequencerSteps : public ::testing::Test {
  protected:
   void SetUp() override {
     PianoRollDrawing::Constructor();
-    EditorMemory::MakeEvlSeq();
+    EditorMemory::MakeEvlSeq(sequencer);
     (void)rig.SentNrpns();
   }
-  PolySequencer& seq() { return *EditorMemory::Sequencer().poly_sequencer; }
+  PolySequencer& seq() { return *sequencer.poly_sequencer; }
+  // The sequencer model the test edits through.
+  EditorMemory::SequencerModel sequencer;
   static uint8_t& Byte(int offset) {
     return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(offset)];
   }

@@ -59,7 +59,7 @@ class SequencerFunctions : public ::testing::Test {
  protected:
   void SetUp() override {
     PianoRollDrawing::Constructor();
-    EditorMemory::MakeEvlSeq();
+    EditorMemory::MakeEvlSeq(sequencer);
     auto& data = EditorMemory::State().edit_buffer.data_bytes;
     // Layer B: a 16-step sequence, every track holding notes 40 + track.
     for (int t = 0; t < 6; ++t) {
@@ -76,7 +76,9 @@ class SequencerFunctions : public ::testing::Test {
     (void)rig.SentSysex();
     (void)rig.SentNrpns();
   }
-  PolySequencer& seq() { return *EditorMemory::Sequencer().poly_sequencer; }
+  PolySequencer& seq() { return *sequencer.poly_sequencer; }
+  // The sequencer model the test edits through.
+  EditorMemory::SequencerModel sequencer;
   static QByteArray Bytes() {
     const auto& d = EditorMemory::State().edit_buffer.data_bytes;
     return QByteArray(reinterpret_cast<const char*>(d.data()), static_cast<qsizetype>(d.size()));
@@ -92,7 +94,7 @@ class SequencerFunctions : public ::testing::Test {
 TEST_F(SequencerFunctions, TransposeIsOneUndoStepAndOneDumpThatUndoReverses) {
   Choose({2, 5});
   const QByteArray before = Bytes();
-  ASSERT_TRUE(SequenceFunctions::ApplyFunction(1, "Transpose Up"));
+  ASSERT_TRUE(SequenceFunctions::ApplyFunction(sequencer, 1, "Transpose Up"));
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
   EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0), "Transpose Up");
   const std::vector<QByteArray> dumps = rig.SentSysex();
@@ -118,7 +120,7 @@ TEST_F(SequencerFunctions, SeededRandomizeDrawsOneListPerTrack) {
   const std::vector<int> second = SequenceFunctions::RandomizeSteps(7, 12, &seeded);
   ASSERT_NE(first, second);
   std::mt19937 seeded_again(42);
-  ASSERT_TRUE(SequenceFunctions::ApplyFunction(1, "Randomize", &seeded_again));
+  ASSERT_TRUE(SequenceFunctions::ApplyFunction(sequencer, 1, "Randomize", &seeded_again));
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(seq().GetValueNote(1, 0, 4 + k), 40 + first[static_cast<size_t>(k)]);
     EXPECT_EQ(seq().GetValueNote(1, 3, 4 + k), 43 + second[static_cast<size_t>(k)]);
@@ -146,7 +148,7 @@ TEST_F(SequencerFunctions, ShiftsMoveTheRangeAfterTheTracks) {
     SCOPED_TRACE(testing::Message() << c.name << " " << c.start << ".." << c.end);
     seq().function_start = c.start;
     seq().function_end = c.end;
-    EXPECT_TRUE(SequenceFunctions::ApplyFunction(1, c.name));  // never a message
+    EXPECT_TRUE(SequenceFunctions::ApplyFunction(sequencer, 1, c.name));  // never a message
     EXPECT_EQ(seq().function_start, c.new_start);
     EXPECT_EQ(seq().function_end, c.new_end);
     EXPECT_EQ(rig.SentSysex().size(), c.dumped ? 1u : 0u);
@@ -158,11 +160,12 @@ TEST_F(SequencerFunctions, NoTrackOrNoSuchEntryChangesNothing) {
   const QByteArray before = Bytes();
   for (const QString& name : SequenceFunctions::FunctionNames()) {
     if (name == "Shift Right" || name == "Cycle Right") continue;
-    EXPECT_FALSE(SequenceFunctions::ApplyFunction(1, name)) << name.toStdString();
+    EXPECT_FALSE(SequenceFunctions::ApplyFunction(sequencer, 1, name)) << name.toStdString();
   }
-  EXPECT_FALSE(SequenceFunctions::ApplyRiff(1, "Major"));
+  EXPECT_FALSE(SequenceFunctions::ApplyRiff(sequencer, 1, "Major"));
   Choose({0});
-  EXPECT_FALSE(SequenceFunctions::ApplyFunction(1, "Transpose Down"));  // not a list entry
+  EXPECT_FALSE(
+      SequenceFunctions::ApplyFunction(sequencer, 1, "Transpose Down"));  // not a list entry
   EXPECT_EQ(Bytes(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
@@ -171,7 +174,7 @@ TEST_F(SequencerFunctions, NoTrackOrNoSuchEntryChangesNothing) {
 TEST_F(SequencerFunctions, RiffOnThreeTracksIsOneStepAndOneDumpAfter) {
   Choose({0, 2, 4});
   const QByteArray before = Bytes();
-  ASSERT_TRUE(SequenceFunctions::ApplyRiff(1, "Major"));
+  ASSERT_TRUE(SequenceFunctions::ApplyRiff(sequencer, 1, "Major"));
   EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
   EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0), "riffs");
   const std::vector<QByteArray> dumps = rig.SentSysex();

@@ -131,8 +131,8 @@ void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
     if (EditorMemory::State().edit_buffer.OK()) return carvelle::Status::Ok();
     return carvelle::Status::Error(QStringLiteral("the basic program could not be loaded"));
   });
-  StartSteps::SetStartStep(steps, StartStep::kSequencerModel, [] {
-    EditorMemory::MakeEvlSeq();
+  StartSteps::SetStartStep(steps, StartStep::kSequencerModel, [&session] {
+    EditorMemory::MakeEvlSeq(session.sequencer());
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(steps, StartStep::kKnobFilm,
@@ -165,7 +165,8 @@ void WireSnapshots(SnapshotStore::Snapshots& snapshots) {
 }  // namespace
 
 ApplicationShell::ApplicationShell(carvelle::Session& session)
-    : session_(session), sequencer_(std::make_unique<SequencerWindows>(session.midi())) {
+    : session_(session),
+      sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
   carvelle::ParameterControls::Install();

@@ -30,7 +30,9 @@ void AddUndo(carvelle::EditCommand command) {
 
 }  // namespace
 
-NoteSurface::NoteSurface(QWidget* parent) : CanvasControl(parent) {
+NoteSurface::NoteSurface(EditorMemory::SequencerModel& sequencer,
+                         SequencerEditorState::EditorSelection& selection, QWidget* parent)
+    : CanvasControl(parent), sequencer_(sequencer), selection_(selection) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   tracks_shown[0] = true;
@@ -40,7 +42,7 @@ NoteSurface::NoteSurface(QWidget* parent) : CanvasControl(parent) {
   initialized = true;
 }
 
-PolySequencer* NoteSurface::Seq() { return EditorMemory::Sequencer().poly_sequencer.get(); }
+PolySequencer* NoteSurface::Seq() const { return sequencer_.poly_sequencer.get(); }
 
 void NoteSurface::MakeSurface() {
   for (int k = 0; k <= 10; ++k) {
@@ -64,11 +66,10 @@ int NoteSurface::ColumnAt(int x) const { return std::min(63, x / kStepWidth + sc
 
 int NoteSurface::RowAt(int y) const { return std::max(0, 127 - y / kRowHeight - scroll_top); }
 
-QColor NoteSurface::TrackColor(int track, int velocity) {
+QColor NoteSurface::TrackColor(int track, int velocity) const {
   // Half the velocity is taken before truncating: velocity 1 gives 63.
   const int t = static_cast<int>(64 - velocity / 2.0);
-  if (track == SequencerEditorState::State().current_track)
-    return QColor(velocity + 128, t, 255 - 2 * velocity);
+  if (track == selection_.current_track) return QColor(velocity + 128, t, 255 - 2 * velocity);
   return QColor(t, t, velocity + 128);
 }
 
@@ -130,7 +131,7 @@ void NoteSurface::PaintNote(int step, bool redraw) {
 void NoteSurface::DrawStep(int step, bool redraw) {
   const PolySequencer* seq = Seq();
   if (seq == nullptr || step < 0 || step > 63) return;
-  const int track = SequencerEditorState::State().current_track;
+  const int track = selection_.current_track;
   PaintSurfaceCol(step);
   PaintNote(step, false);
   for (int s = step + 1; s <= 63 && seq->IsTie(view_layer, track, s); ++s) {
@@ -215,8 +216,7 @@ bool NoteSurface::FindEdgeOfNote(int track, int x, int y) {
 bool NoteSurface::ActionLocateNoteAndSwitchTrack(int x, int y) {
   for (int track = 0; track < kTracks; ++track) {
     if (FindNoteOnTrack(track, x, y) >= 0) {
-      if (track != SequencerEditorState::State().current_track)
-        SequencerEditorState::SetCurTrack(track);
+      if (track != selection_.current_track) SequencerEditorState::SetCurTrack(selection_, track);
       return true;
     }
   }
@@ -288,7 +288,7 @@ void NoteSurface::NoteCreate(int track, int step, int note) {
   AddUndo(carvelle::EditCommand::kCreateNote);
   if (extends) seq->SendSequencerLength(view_layer, step);
   seq->NoteXCreate(view_layer, target, step, note);
-  SequencerEditorState::SetCurTrack(target);
+  SequencerEditorState::SetCurTrack(selection_, target);
   if (extends) emit Update(view_layer, target);
 }
 
@@ -324,7 +324,7 @@ void NoteSurface::SetTies(int, int x) {
   const int last = seq->SequencerLen(view_layer, 0);
   const int old_end = edge_step + note_length;
   tie_reach_ = std::max(tie_reach_, end);
-  const int track = SequencerEditorState::State().current_track;
+  const int track = selection_.current_track;
   for (int s = edge_step + 1; s <= std::min(last, tie_reach_); ++s) {
     // Inside the new end: tied. The old tail beyond it: untied. Steps that
     // only this gesture reached get back the tie they had at the press.
@@ -354,8 +354,7 @@ bool NoteSurface::EventMouseDown(int x, int y) {
   for (int track = 0; track < kTracks; ++track) {
     if (!FindEdgeOfNote(track, x, y)) continue;
     setCursor(Qt::SizeHorCursor);
-    if (track != SequencerEditorState::State().current_track)
-      SequencerEditorState::SetCurTrack(track);
+    if (track != selection_.current_track) SequencerEditorState::SetCurTrack(selection_, track);
     tie_changed = false;
     note_length =
         PianoRollDrawing::State().piano_roll
@@ -369,7 +368,7 @@ bool NoteSurface::EventMouseDown(int x, int y) {
   }
   if (ActionLocateNoteAndSwitchTrack(x, y)) {
     if (IsContextualClick()) {
-      const int track = SequencerEditorState::State().current_track;
+      const int track = selection_.current_track;
       PopNoteDelete(track, current_step, FindNoteOnTrack(track, x, y));
       return false;
     }
@@ -377,22 +376,21 @@ bool NoteSurface::EventMouseDown(int x, int y) {
     drag_kind = 3;
     return true;
   }
-  if (IsContextualClick())
-    PopNoteCreate(SequencerEditorState::State().current_track, current_step, current_row);
+  if (IsContextualClick()) PopNoteCreate(selection_.current_track, current_step, current_row);
   return false;
 }
 
 void NoteSurface::EventMouseDrag(int x, int y) {
   if (drag_kind == 3) {
-    DragSurface(SequencerEditorState::State().current_track, x, y);
+    DragSurface(selection_.current_track, x, y);
   } else if (drag_kind == 5) {
-    SetTies(SequencerEditorState::State().current_track, x);
+    SetTies(selection_.current_track, x);
   }
 }
 
 void NoteSurface::EventMouseUp(int x, int) {
   if (PianoRollDrawing::State().piano_roll) PianoRollDrawing::State().piano_roll->PlayNoteOff();
-  if (drag_kind == 5) SetTies(SequencerEditorState::State().current_track, x);
+  if (drag_kind == 5) SetTies(selection_.current_track, x);
   mouse_column = -1;
   mouse_row = -1;
 }

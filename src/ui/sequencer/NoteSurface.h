@@ -3,6 +3,8 @@
 #include <QImage>
 #include <array>
 
+#include "model/PolySequencer.h"
+#include "model/SequencerEditorState.h"
 #include "ui/widgets/CanvasControl.h"
 
 class PolySequencer;
@@ -30,7 +32,10 @@ class NoteSurface : public carvelle::CanvasControl {
   static constexpr int kHighestEditableRow = 120;
   static constexpr int kMenuTag = 100;
 
-  explicit NoteSurface(QWidget* parent = nullptr);
+  // `sequencer` (the model edits go through) and `selection` (the editor's
+  // current track) must outlive this.
+  NoteSurface(EditorMemory::SequencerModel& sequencer,
+              SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
 
   // Scrolls to the first step `left` and the first row `top` (each clamped
   // to its maximum), raises PositionChanged with the values asked for and
@@ -57,7 +62,7 @@ class NoteSurface : public carvelle::CanvasControl {
   int MaxVer() const { return 128 - height() / kRowHeight; }
   // A note's colour: the current track from violet (quiet) to red (loud),
   // the others from dark to bright blue.
-  static QColor TrackColor(int track, int velocity);
+  QColor TrackColor(int track, int velocity) const;
 
   // Hit tests, in surface pixels. The note of `track` whose bar covers the
   // point, or -1.
@@ -128,7 +133,7 @@ class NoteSurface : public carvelle::CanvasControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  static PolySequencer* Seq();
+  PolySequencer* Seq() const;
   void MakeSurface();
   void PaintANote(int track, int step);
   void PaintSelected();
@@ -136,6 +141,8 @@ class NoteSurface : public carvelle::CanvasControl {
   // moving x along; false when no note of `track` starts there.
   bool RootUnder(int track, int* x, int* root) const;
 
+  EditorMemory::SequencerModel& sequencer_;
+  SequencerEditorState::EditorSelection& selection_;
   std::array<bool, 151> sharp_rows_{};
   QImage note_grid_;
   QImage surface_picture_;

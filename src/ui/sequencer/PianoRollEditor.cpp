@@ -52,16 +52,17 @@ QLabel* PianoRollEditor::MakeLabel(const QString& text, QRgb colour, int pixel_s
   return label;
 }
 
-PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, QWidget* parent)
-    : QWidget(parent), midi_(midi) {
+PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
+                                 SequencerEditorState::EditorSelection& selection, QWidget* parent)
+    : QWidget(parent), midi_(midi), sequencer_(sequencer), selection_(selection) {
   setFocusPolicy(Qt::StrongFocus);
   resize(1000, 600);
   // The children in their tab order.
-  surface_ = new NoteSurface(this);
+  surface_ = new NoteSurface(sequencer_, selection_, this);
   surface_->setGeometry(15, 22, 684, 325);
-  velocity_ = new VelocityLane(this);
+  velocity_ = new VelocityLane(sequencer_, selection_, this);
   velocity_->move(119, 311);
-  velocity_captions_ = new VelocityCaptions(this);
+  velocity_captions_ = new VelocityCaptions(sequencer_, selection_, this);
   velocity_captions_->move(119, 450);
   scale_ = new NoteVelCntr(this);
   scale_->setGeometry(-7, 370, 100, 121);
@@ -73,11 +74,11 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, QWidget* parent)
   length_->max_value = 63;
   length_->large_change = 2;
   column_ = new NoteColumn(this);
-  ruler_ = new StepRuler(this);
+  ruler_ = new StepRuler(sequencer_, this);
   mode_ = new RulerCorner(this);
   tie_label_ = MakeLabel(QStringLiteral("Tie:"), 0xFFDADADA, 12, QRect(44, 539, 24, 20));
   tie_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ties_ = new TieCaptions(this);
+  ties_ = new TieCaptions(sequencer_, selection_, this);
   ties_->move(119, 514);
   functions_ = new CommandButton(this);
   functions_->setGeometry(680, 3, 69, 17);
@@ -133,7 +134,7 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, QWidget* parent)
   connect(surface_, &NoteSurface::TieHasChanged, ties_, &TieCaptions::MakeChangeTie);
   connect(surface_, &NoteSurface::DrawModeChange, velocity_, &VelocityLane::SeqSelectPenMode);
   connect(surface_, &NoteSurface::ChangeCurrentTrack, this,
-          [](int track) { SequencerEditorState::SetCurTrack(track); });
+          [this](int track) { SequencerEditorState::SetCurTrack(selection_, track); });
   // The lane, the captions and the tie row.
   connect(velocity_, &VelocityLane::ValueChanged, this,
           [this](int track, int step, int) { SqSVelValueChanged(track, step); });
@@ -144,7 +145,7 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, QWidget* parent)
   // The length as the model holds it, as the voice page shows it: "0"
   // while step 0 lies outside the sequence (the scroller cannot go below 1).
   length_->caption_of = [this] {
-    const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+    const PolySequencer* seq = sequencer_.poly_sequencer.get();
     return QString::number(
         (seq != nullptr ? seq->SequencerLen(view_layer, 0) : length_->current_value) + 1);
   };
@@ -156,7 +157,7 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, QWidget* parent)
   connect(slider_t_, &SequencerScrollBar::Changed, this,
           [this] { ScrollSurf(slider_t_->current_value); });
   connect(slider_l_, &SequencerScrollBar::Changed, this, [this] {
-    surface_->SetPosition(SequencerEditorState::State().current_track, slider_l_->current_value,
+    surface_->SetPosition(selection_.current_track, slider_l_->current_value,
                           slider_t_->current_value, true);
   });
   for (SequencerScrollBar* bar : {length_, slider_t_, slider_l_}) {
@@ -168,7 +169,7 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, QWidget* parent)
   connect(functions_, &CommandButton::Changed, this, [this] { SeqFunctionsChanged(); });
   for (int t = 0; t < 6; ++t) {
     connect(tracks_[static_cast<size_t>(t)], &CommandButton::Changed, this,
-            [t] { SequencerEditorState::SetCurTrack(t); });
+            [this, t] { SequencerEditorState::SetCurTrack(selection_, t); });
   }
   connect(auto_note_, &carvelle::LedCheckBase::Clicked, this, [this] { AutoNOTEClicked(); });
   connect(debug_, &CommandButton::Changed, this, [this] { SeqDebChanged(); });
@@ -191,7 +192,7 @@ void PianoRollEditor::Open() {
   column_->setGeometry(16, kSurfaceTop, NoteColumn::kWidth, column_->height());
   surface_->move(kSurfaceLeft, kSurfaceTop);
   ResizeMe();
-  SequencerEditorState::SetCurTrack(0);
+  SequencerEditorState::SetCurTrack(selection_, 0);
   surface_->VisibleTracks({true, true, true, true, true, true});
 }
 
@@ -235,8 +236,8 @@ void PianoRollEditor::ResizeMe() {
   // The ruler and the note column start again at the first step and row,
   // and the surface's size sets the scroll bars' ranges: position every
   // view where the surface is.
-  surface_->SetPosition(SequencerEditorState::State().current_track, surface_->scroll_left,
-                        surface_->scroll_top, true);
+  surface_->SetPosition(selection_.current_track, surface_->scroll_left, surface_->scroll_top,
+                        true);
 }
 
 void PianoRollEditor::SequencerSetValuePs(int layer) {
@@ -260,14 +261,13 @@ void PianoRollEditor::CenterThis(int) {
 }
 
 void PianoRollEditor::ScrollSurf(int row) {
-  surface_->SetPosition(SequencerEditorState::State().current_track, slider_l_->current_value, row,
-                        true);
-  column_->SetPosition(SequencerEditorState::State().current_track, row, true);
+  surface_->SetPosition(selection_.current_track, slider_l_->current_value, row, true);
+  column_->SetPosition(selection_.current_track, row, true);
   slider_t_->SetPosition(std::clamp(row, 0, std::max(0, slider_t_->max_value)), false);
 }
 
 void PianoRollEditor::UpdatePoly(int layer, int track) {
-  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
   UpdateSeqLength(layer);
@@ -278,7 +278,7 @@ void PianoRollEditor::UpdatePoly(int layer, int track) {
 }
 
 void PianoRollEditor::UpdateSeqLength(int layer) {
-  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
   if (seq == nullptr) return;
   const int len = seq->SequencerLen(layer, 0);
   ruler_->UpdateLength(len);
@@ -288,7 +288,7 @@ void PianoRollEditor::UpdateSeqLength(int layer) {
 }
 
 void PianoRollEditor::UpdateSeqStep(int layer, int track, int step) {
-  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
   if (seq == nullptr || step < 0 || step > 63 || seq->IsTie(layer, track, step)) return;
   auto redraw = [&](int s) {
     surface_->PaintSurfaceCol(s);
@@ -302,20 +302,19 @@ void PianoRollEditor::UpdateSeqStep(int layer, int track, int step) {
 }
 
 void PianoRollEditor::SetTracks() {
-  UpdatePoly(view_layer, SequencerEditorState::State().current_track);
+  UpdatePoly(view_layer, selection_.current_track);
   velocity_captions_->PaintMe();
-  ties_->PaintMe(SequencerEditorState::State().current_track);
+  ties_->PaintMe(selection_.current_track);
 }
 
 void PianoRollEditor::SetCurTrackButtons() {
   for (int t = 0; t < 6; ++t) {
-    if (t != SequencerEditorState::State().current_track) {
+    if (t != selection_.current_track) {
       tracks_[static_cast<size_t>(t)]->SetValue(false, QColor::fromRgb(kTrackOffBack), QColor::fromRgb(kTrackOffText));
     }
   }
-  if (SequencerEditorState::State().current_track >= 0 &&
-      SequencerEditorState::State().current_track < 6) {
-    tracks_[static_cast<size_t>(SequencerEditorState::State().current_track)]->SetValue(
+  if (selection_.current_track >= 0 && selection_.current_track < 6) {
+    tracks_[static_cast<size_t>(selection_.current_track)]->SetValue(
         true, QColor::fromRgb(kTrackOnBack), QColor::fromRgb(kTrackOnText));
   }
 }
@@ -360,7 +359,7 @@ void PianoRollEditor::SqSSurfWheelScroll(int delta) {
 }
 
 void PianoRollEditor::SqSVelValueChanged(int track, int step) {
-  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
   velocity_captions_->SetVelCaption(track, step, true);
   surface_->PaintSurfaceCol(step);
   surface_->PaintNote(step, false);
@@ -372,7 +371,7 @@ void PianoRollEditor::SqSVelValueChanged(int track, int step) {
 }
 
 void PianoRollEditor::SqSCapVValueChanged(int track, int step) {
-  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
   if (seq == nullptr || track < 0 || track > 5 || step < 0 || step > 63) return;
   AddUndo(carvelle::EditCommand::kNoteVelocity);
   int& remembered =
@@ -394,9 +393,9 @@ void PianoRollEditor::SqSCapTHasChanged(int track, int) {
 }
 
 void PianoRollEditor::ScrLenChanged() {
-  if (PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get())
+  if (PolySequencer* seq = sequencer_.poly_sequencer.get())
     seq->SendSequencerLength(view_layer, length_->current_value);
-  UpdatePoly(view_layer, SequencerEditorState::State().current_track);
+  UpdatePoly(view_layer, selection_.current_track);
 }
 
 void PianoRollEditor::InitBuff() {

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "midi/MidiState.h"
+#include "model/PolySequencer.h"
+#include "model/SequencerEditorState.h"
 
 class CommandButton;
 class LabelledLedCheck;
@@ -33,8 +35,12 @@ class NoteColumn;
 // steps and go through the model, which stores and sends them.
 class PianoRollEditor : public QWidget {
  public:
-  // `midi` carries the edit-buffer request of the sequencer debug button.
-  explicit PianoRollEditor(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // `midi` carries the edit-buffer request of the sequencer debug button;
+  // `sequencer`, the sequencer model the editor and its views edit through,
+  // and `selection`, the current track and velocity-lane selection they
+  // share, must outlive this.
+  PianoRollEditor(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
+                  SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
   ~PianoRollEditor() override;
 
   // Places the corner controls, lays out, makes track 0 current (which
@@ -137,4 +143,6 @@ class PianoRollEditor : public QWidget {
   int gwidth = 0;
   int grid_height = 0;
   carvelle::MidiState& midi_;
+  EditorMemory::SequencerModel& sequencer_;
+  SequencerEditorState::EditorSelection& selection_;
 };

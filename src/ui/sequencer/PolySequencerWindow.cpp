@@ -34,7 +34,11 @@ void SequencerWindows::Close() {
 }
 
 PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
-    : QWidget(nullptr, Qt::Window), midi_(owner.midi_), owner_(&owner), editor_(nullptr) {
+    : QWidget(nullptr, Qt::Window),
+      midi_(owner.midi_),
+      sequencer_(owner.sequencer_),
+      owner_(&owner),
+      editor_(nullptr) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("SeqGP"));
   setMinimumSize(64, 64);
@@ -44,7 +48,7 @@ PolySequencerWindow::PolySequencerWindow(SequencerWindows& owner)
   // The window is the open one from here on: the editor's first track
   // change and the program's views reach it while it is being built.
   owner.window_ = this;
-  editor_ = new PianoRollEditor(owner.midi_, this);
+  editor_ = new PianoRollEditor(owner.midi_, owner.sequencer_, owner.selection_, this);
   editor_->hide();
   editor_->setGeometry(0, 0, width(), height());
   FollowClockCursor(owner.midi_.transport);

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "model/PolySequencer.h"
+#include "model/SequencerEditorState.h"
 #include "ui/sequencer/SequencerFunctionsDialog.h"
 
 namespace carvelle {
@@ -18,12 +20,15 @@ class PolySequencerWindow;
 
 // The program's poly sequencer window: at most one is open, for one layer;
 // showing the other layer closes it and opens a new one at the same bounds.
-// Keeps the bounds the window had at its last close. Deleting this deletes
+// Keeps the bounds the window had at its last close and the editor's track
+// and step selection from window to window. Deleting this deletes
 // the open window. The window's play cursor follows the clock of the
-// transport of `midi`, which must outlive this.
+// transport of `midi`, which must outlive this, as must `sequencer`, the
+// sequencer model the windows edit through.
 class SequencerWindows : public QObject {
  public:
-  explicit SequencerWindows(carvelle::MidiState& midi) : midi_(midi) {}
+  SequencerWindows(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer)
+      : midi_(midi), sequencer_(sequencer) {}
   ~SequencerWindows() override;
 
   // Opens the window for a layer (0 A, 1 B), closing the one open for the
@@ -33,13 +38,17 @@ class SequencerWindows : public QObject {
   PolySequencerWindow* Open() const { return window_; }
   // Closes the open window, if any.
   void Close();
+  // The current track and velocity-lane selection the windows' editors share.
+  SequencerEditorState::EditorSelection& Selection() { return selection_; }
 
  private:
   friend class PolySequencerWindow;
 
   carvelle::MidiState& midi_;
+  EditorMemory::SequencerModel& sequencer_;
   QPointer<PolySequencerWindow> window_;
   std::optional<QRect> last_bounds_;  // none before the first close
+  SequencerEditorState::EditorSelection selection_;
 };
 
 // The poly sequencer window: a frame around the piano-roll editor of one
@@ -61,6 +70,8 @@ class PolySequencerWindow : public QWidget {
   void ResizeMe();
 
   PianoRollEditor* SeqPE() const { return editor_; }
+  // The sequencer model the window edits through.
+  EditorMemory::SequencerModel& Model() const { return sequencer_; }
   int view_layer = 0;
 
   // The "Sequencer Functions" dialog over this window for the layer, made
@@ -98,6 +109,7 @@ class PolySequencerWindow : public QWidget {
   void FollowClockCursor(carvelle::Transport& transport);
 
   carvelle::MidiState& midi_;
+  EditorMemory::SequencerModel& sequencer_;
   QPointer<SequencerWindows> owner_;
   PianoRollEditor* editor_;
   QPointer<SequencerFunctionsDialog> functions_;  // the open functions dialog

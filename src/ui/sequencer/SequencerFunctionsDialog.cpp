@@ -26,11 +26,13 @@ constexpr int kStatusTop = 310;
 constexpr int kStatusHiddenTop = -20;
 const char* const kNoTrack = "No track selected. Select tracks 1 - 6.";
 
-PolySequencer* Model() { return EditorMemory::Sequencer().poly_sequencer.get(); }
-
 }  // namespace
 
 NoteSurface* SequencerFunctionsDialog::Surface() const { return sequencer_.SeqPE()->SqSSurf(); }
+
+PolySequencer* SequencerFunctionsDialog::Model() const {
+  return sequencer_.Model().poly_sequencer.get();
+}
 
 QListWidget* SequencerFunctionsDialog::MakeList(const std::vector<QString>& entries,
                                                 const QRect& bounds) {
@@ -85,13 +87,13 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequence
     box->group_type = 1;
     box->text_size = 11;
     box->fcolor = QColor(0xFF, 0xFF, 0xFF);
-    auto take_state = [box, i] {
+    auto take_state = [this, box, i] {
       if (PolySequencer* model = Model())
         box->SetValue(model->function_tracks[static_cast<size_t>(i)]);
     };
     take_state();
     connect(box, &carvelle::LedCheckBase::OpenMe, this, take_state);
-    connect(box, &carvelle::LedCheckBase::Clicked, this, [box, i] {
+    connect(box, &carvelle::LedCheckBase::Clicked, this, [this, box, i] {
       PolySequencer* model = Model();
       if (model == nullptr) return;
       bool& chosen = model->function_tracks[static_cast<size_t>(i)];
@@ -186,7 +188,7 @@ void SequencerFunctionsDialog::SetFunRange() {
 }
 
 void SequencerFunctionsDialog::ApplyFunction(const QString& name) {
-  const bool changed = SequenceFunctions::ApplyFunction(view_layer, name);
+  const bool changed = SequenceFunctions::ApplyFunction(sequencer_.Model(), view_layer, name);
   if (changed && (name == QLatin1String("Shift Left") || name == QLatin1String("Shift Right"))) SetFunRange();
   Warning(changed);
 }
@@ -214,7 +216,8 @@ void SequencerFunctionsDialog::List2CellClick(int row) {
 void SequencerFunctionsDialog::List11CellClick(int row) {
   list2_->setCurrentRow(-1);
   if (row < 0) return;
-  const bool changed = SequenceFunctions::ApplyRiff(view_layer, list11_->item(row)->text());
+  const bool changed =
+      SequenceFunctions::ApplyRiff(sequencer_.Model(), view_layer, list11_->item(row)->text());
   if (changed) {
     if (NoteSurface* surface = Surface()) surface->SetSurface();
   }

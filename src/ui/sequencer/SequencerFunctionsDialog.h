@@ -9,6 +9,7 @@ class HorizontalScrollBar;
 class CommandButton;
 class QLabel;
 class QListWidget;
+class PolySequencer;
 class PolySequencerWindow;
 class SimpleLabel;
 class NoteSurface;
@@ -72,6 +73,8 @@ class SequencerFunctionsDialog : public QWidget {
 
   // The note surface of the sequencer window the dialog works on.
   NoteSurface* Surface() const;
+  // Its sequencer model, or nullptr before start-up made it.
+  PolySequencer* Model() const;
   void ClearRangeMark();
   QListWidget* MakeList(const std::vector<QString>& entries, const QRect& bounds);
 

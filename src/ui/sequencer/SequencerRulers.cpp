@@ -25,7 +25,8 @@ constexpr int kMarkerHeight = 20;
 
 }  // namespace
 
-StepRuler::StepRuler(QWidget* parent) : CanvasControl(parent) {
+StepRuler::StepRuler(EditorMemory::SequencerModel& sequencer, QWidget* parent)
+    : CanvasControl(parent), sequencer_(sequencer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(20, kHeight);
   MakeHeader();
@@ -82,7 +83,7 @@ void StepRuler::PaintBUFF() {
   g.drawImage(QPoint(0, 0), step_panel_,
               QRect(kStepWidth * scroll_left, 0, panel_picture.width(), panel_picture.height()));
   g.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  const PolySequencer* seq = EditorMemory::Sequencer().poly_sequencer.get();
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
   const int last = seq != nullptr ? seq->SequencerLen(view_layer, 0) : 63;
   const int x = kStepWidth * (last + 1 - scroll_left);
   if (x < panel_picture.width())

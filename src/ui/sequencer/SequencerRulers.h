@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "model/PolySequencer.h"
 #include "ui/widgets/CanvasControl.h"
 
 // The step ruler above the note surface: the numbers 1..64 from the first
@@ -16,7 +17,9 @@ class StepRuler : public carvelle::CanvasControl {
   static constexpr int kStepWidth = 30;
   static constexpr int kHeight = 19;
 
-  explicit StepRuler(QWidget* parent = nullptr);
+  // `sequencer` (whose sequence length the ruler shades after) must outlive
+  // this.
+  explicit StepRuler(EditorMemory::SequencerModel& sequencer, QWidget* parent = nullptr);
 
   // Scrolls to the first step `position` (clamped) and repaints when
   // `redraw`.
@@ -55,6 +58,7 @@ class StepRuler : public carvelle::CanvasControl {
   void MakeHeader();
   void SetLeft(int position);
 
+  EditorMemory::SequencerModel& sequencer_;
   QImage step_panel_;
   QImage shade_;
   QImage panel_picture;

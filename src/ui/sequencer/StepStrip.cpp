@@ -34,7 +34,8 @@ QImage StepStrip::BlankCell() const {
   return cell;
 }
 
-StepStrip::StepStrip(QWidget* parent, int height) : CanvasControl(parent) {
+StepStrip::StepStrip(EditorMemory::SequencerModel& sequencer, QWidget* parent, int height)
+    : CanvasControl(parent), sequencer_(sequencer) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(736, height);
   background_picture = QImage(kSteps * kStepWidth, height, QImage::Format_ARGB32_Premultiplied);
@@ -48,7 +49,7 @@ void StepStrip::SetLeft(int first) {
 
 void StepStrip::RedrawRect(int x, int y, int w, int h, bool) { update(x, y, w, h); }
 
-PolySequencer* StepStrip::Seq() { return EditorMemory::Sequencer().poly_sequencer.get(); }
+PolySequencer* StepStrip::Seq() const { return sequencer_.poly_sequencer.get(); }
 
 int StepStrip::LastStep() const {
   const PolySequencer* seq = Seq();

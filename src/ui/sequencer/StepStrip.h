@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "model/PolySequencer.h"
 #include "ui/widgets/CanvasControl.h"
 
 class PolySequencer;
@@ -18,7 +19,9 @@ class StepStrip : public carvelle::CanvasControl {
   static constexpr int kStepWidth = 30;
   static constexpr int kSteps = 64;
 
-  explicit StepStrip(QWidget* parent, int height);
+  // `sequencer`, the model the strip reads and edits through, must outlive
+  // this.
+  StepStrip(EditorMemory::SequencerModel& sequencer, QWidget* parent, int height);
 
   // The step under x: x / 30 + scroll_left, not clamped.
   int ColumnAt(int x) const { return x / kStepWidth + scroll_left; }
@@ -48,7 +51,7 @@ class StepStrip : public carvelle::CanvasControl {
   // A cell of the strip's height on the strips' dark ground.
   QImage BlankCell() const;
   // The sequencer model over the edit buffer, or nullptr before start-up.
-  static PolySequencer* Seq();
+  PolySequencer* Seq() const;
   // The sequence's last step of this strip's layer (-1 without a model).
   int LastStep() const;
   // Copies a rendered cell to the step's column; invalidates it when
@@ -64,4 +67,7 @@ class StepStrip : public carvelle::CanvasControl {
   virtual void RenderAll() = 0;
 
   QImage background_picture;
+
+ private:
+  EditorMemory::SequencerModel& sequencer_;
 };

@@ -4,15 +4,16 @@
 #include "model/SequencerEditorState.h"
 #include "model/SessionHistory.h"
 
-TieCaptions::TieCaptions(QWidget* parent) : StepStrip(parent, kHeight) {}
+TieCaptions::TieCaptions(EditorMemory::SequencerModel& sequencer,
+                         SequencerEditorState::EditorSelection& selection, QWidget* parent)
+    : StepStrip(sequencer, parent, kHeight), selection_(selection) {}
 
 void TieCaptions::SetPosition(int /*position*/, int first) {
   ScrollAndRender(first);
 }
 
 void TieCaptions::PaintMe(int) {
-  for (int step = 0; step < kSteps; ++step)
-    SetTieCaption(SequencerEditorState::State().current_track, step, false);
+  for (int step = 0; step < kSteps; ++step) SetTieCaption(selection_.current_track, step, false);
   RedrawAll(false);
 }
 
@@ -67,6 +68,6 @@ void TieCaptions::MakeChangeTie(int track, int step, int tie) {
 
 bool TieCaptions::EventMouseDown(int x, int) {
   SessionHistory::State().undo_history.AddMParams(carvelle::EditCommand::kNoteTie);
-  ChangeTie(SequencerEditorState::State().current_track, ColumnAt(x));
+  ChangeTie(selection_.current_track, ColumnAt(x));
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/SequencerEditorState.h"
 #include "ui/sequencer/StepStrip.h"
 
 // The tie row under the note surface: for each step of the current track
@@ -16,7 +17,9 @@ class TieCaptions : public StepStrip {
  public:
   static constexpr int kHeight = 20;
 
-  explicit TieCaptions(QWidget* parent = nullptr);
+  // `selection` (the editor's current track) must outlive this.
+  TieCaptions(EditorMemory::SequencerModel& sequencer,
+              SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
 
   // Scrolls to the first step `first` and repaints all columns.
   void SetPosition(int position, int first);
@@ -38,4 +41,7 @@ class TieCaptions : public StepStrip {
  protected:
   bool EventMouseDown(int x, int y) override;
   void RenderAll() override { PaintMe(0); }
+
+ private:
+  SequencerEditorState::EditorSelection& selection_;
 };

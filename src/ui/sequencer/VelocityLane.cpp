@@ -15,7 +15,9 @@ constexpr int kSelectionAlpha = 255 - 0xD7;
 
 }  // namespace
 
-VelocityLane::VelocityLane(QWidget* parent) : StepStrip(parent, kHeight) {}
+VelocityLane::VelocityLane(EditorMemory::SequencerModel& sequencer,
+                           SequencerEditorState::EditorSelection& selection, QWidget* parent)
+    : StepStrip(sequencer, parent, kHeight), selection_(selection) {}
 
 int VelocityLane::ValueAt(int y) const {
   if (y > height()) return 0;
@@ -32,7 +34,7 @@ void VelocityLane::PaintMe(int track) {
   RedrawAll(false);
 }
 
-void VelocityLane::RenderAll() { PaintMe(SequencerEditorState::State().current_track); }
+void VelocityLane::RenderAll() { PaintMe(selection_.current_track); }
 
 void VelocityLane::PaintStep(int track, int step, bool redraw) {
   const int h = height();
@@ -53,8 +55,7 @@ void VelocityLane::PaintStep(int track, int step, bool redraw) {
       g.fillRect(left, h - bar, right - left, bar, QColor::fromRgb(kBar));
     }
   }
-  if (step >= 0 && step < 65 &&
-      SequencerEditorState::State().selected_steps[static_cast<size_t>(step)]) {
+  if (step >= 0 && step < 65 && selection_.selected_steps[static_cast<size_t>(step)]) {
     QPainter g(&cell);
     g.fillRect(cell.rect(), QColor(0x3E, 0xBA, 0xE3, kSelectionAlpha));
   }
@@ -77,16 +78,16 @@ void VelocityLane::SetVelValue(int track, int step, int velocity, bool send) {
 }
 
 void VelocityLane::SelectRange(int from, int to) {
-  SequencerEditorState::State().selected_steps.fill(false);
+  selection_.selected_steps.fill(false);
   if (from == to) return;
   for (int s = std::max(0, from); s <= std::min(63, to); ++s)
-    SequencerEditorState::State().selected_steps[static_cast<size_t>(s)] = true;
-  PaintMe(SequencerEditorState::State().current_track);
+    selection_.selected_steps[static_cast<size_t>(s)] = true;
+  PaintMe(selection_.current_track);
 }
 
 void VelocityLane::UnselectRange() {
-  SequencerEditorState::State().selected_steps.fill(false);
-  PaintMe(SequencerEditorState::State().current_track);
+  selection_.selected_steps.fill(false);
+  PaintMe(selection_.current_track);
 }
 
 int VelocityLane::RootOf(int track, int step) const {
@@ -98,7 +99,7 @@ bool VelocityLane::EventMouseDown(int x, int y) {
   const PolySequencer* seq = Seq();
   int s = ColumnAt(x);
   if (seq == nullptr || s < 0 || s > seq->SequencerLen(view_layer, 0)) return false;
-  const int track = SequencerEditorState::State().current_track;
+  const int track = selection_.current_track;
   s = RootOf(track, s);
   const int v = ValueAt(y);
   current_step = s;
@@ -110,7 +111,7 @@ bool VelocityLane::EventMouseDown(int x, int y) {
 void VelocityLane::EventMouseDrag(int x, int y) {
   int s = draw_mode == 0 ? current_step : ColumnAt(x);
   if (s < 0 || s > 63) return;
-  const int track = SequencerEditorState::State().current_track;
+  const int track = selection_.current_track;
   s = RootOf(track, s);
   const int v = ValueAt(y);
   if (s == mouse_column && v == mouse_row) return;
@@ -119,15 +120,17 @@ void VelocityLane::EventMouseDrag(int x, int y) {
   SetVelValue(track, s, v, true);
 }
 
-VelocityCaptions::VelocityCaptions(QWidget* parent) : StepStrip(parent, kHeight) {}
+VelocityCaptions::VelocityCaptions(EditorMemory::SequencerModel& sequencer,
+                                   SequencerEditorState::EditorSelection& selection,
+                                   QWidget* parent)
+    : StepStrip(sequencer, parent, kHeight), selection_(selection) {}
 
 void VelocityCaptions::SetPosition(int, int first) {
   ScrollAndRender(first);
 }
 
 void VelocityCaptions::PaintMe() {
-  for (int step = 0; step < kSteps; ++step)
-    SetVelCaption(SequencerEditorState::State().current_track, step, false);
+  for (int step = 0; step < kSteps; ++step) SetVelCaption(selection_.current_track, step, false);
   RedrawAll(false);
 }
 
@@ -149,7 +152,7 @@ bool VelocityCaptions::EventMouseDown(int x, int) {
   const PolySequencer* seq = Seq();
   const int s = ColumnAt(x);
   if (seq == nullptr || s < 0 || s > seq->SequencerLen(view_layer, 0)) return false;
-  const int track = SequencerEditorState::State().current_track;
+  const int track = selection_.current_track;
   emit ValueChanged(track,
                     seq->IsTie(view_layer, track, s) ? seq->FindTieRoot(view_layer, track, s) : s);
   return false;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <array>
 
+#include "model/SequencerEditorState.h"
 #include "ui/sequencer/StepStrip.h"
 #include "ui/widgets/CanvasControl.h"
 
@@ -19,7 +20,10 @@ class VelocityLane : public StepStrip {
  public:
   static constexpr int kHeight = 127;
 
-  explicit VelocityLane(QWidget* parent = nullptr);
+  // `selection` (the editor's current track and the lane's selected steps)
+  // must outlive this.
+  VelocityLane(EditorMemory::SequencerModel& sequencer,
+               SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
 
   // The velocity for a pointer at y: 127 above the lane, 0 below it,
   // 127 - y inside.
@@ -33,7 +37,7 @@ class VelocityLane : public StepStrip {
   // for a velocity outside 0..127 or a step outside 0..63.
   void SetVelValue(int track, int step, int velocity, bool send);
   void SeqSelectPenMode(int mode) { draw_mode = mode; }
-  // Marks steps from..to in SequencerEditorState::selected_steps (nothing when
+  // Marks steps from..to in the selection's selected_steps (nothing when
   // from == to) and repaints; UnselectRange clears all marks.
   void SelectRange(int from, int to);
   void UnselectRange();
@@ -52,6 +56,7 @@ class VelocityLane : public StepStrip {
  private:
   int RootOf(int track, int step) const;
 
+  SequencerEditorState::EditorSelection& selection_;
   int mouse_column = 0;
   int mouse_row = 0;
 };
@@ -66,7 +71,9 @@ class VelocityCaptions : public StepStrip {
  public:
   static constexpr int kHeight = 20;
 
-  explicit VelocityCaptions(QWidget* parent = nullptr);
+  // `selection` (the editor's current track) must outlive this.
+  VelocityCaptions(EditorMemory::SequencerModel& sequencer,
+                   SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
 
   void SetPosition(int position, int first);
   // Renders the 64 captions of the current track.
@@ -83,6 +90,9 @@ class VelocityCaptions : public StepStrip {
  protected:
   bool EventMouseDown(int x, int y) override;
   void RenderAll() override { PaintMe(); }
+
+ private:
+  SequencerEditorState::EditorSelection& selection_;
 };
 
 // The tick scale beside the velocity lane: long ticks every 64 velocity

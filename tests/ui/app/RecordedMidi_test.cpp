@@ -187,7 +187,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"sequencer note",
        [this] {
          Trigger("ParametersSequencerA");
-         SequencerEditorState::SetCurTrack(2);
+         SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), 2);
          shell.Sequencer().Open()->SeqPE()->SqSSurf()->NoteCreate(2, 9, 66);
        }},
       {"filter template to B",

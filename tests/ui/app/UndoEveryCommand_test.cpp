@@ -154,7 +154,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     Trigger("ParametersSequencerA");
     PolySequencerWindow* sequencer = shell.Sequencer().Open();
     EXPECT_NE(sequencer, nullptr);
-    SequencerEditorState::SetCurTrack(2);
+    SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), 2);
     return sequencer->SeqPE();
   }
   PianoRollEditor* Sequencer() { return shell.Sequencer().Open()->SeqPE(); }
@@ -276,7 +276,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{SequenceProgram(),
                  [this] {
                    OpenSequencer();
-                   PolySequencer& model = *EditorMemory::Sequencer().poly_sequencer;
+                   PolySequencer& model =
+                       *carvelle_test::CurrentSession().sequencer().poly_sequencer;
                    model.function_tracks = {};
                    model.function_tracks[2] = true;
                    model.function_start = 0;
@@ -284,9 +285,11 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  },
                  [riff] {
                    if (riff) {
-                     ASSERT_TRUE(SequenceFunctions::ApplyRiff(0, "Major"));
+                     ASSERT_TRUE(SequenceFunctions::ApplyRiff(
+                         carvelle_test::CurrentSession().sequencer(), 0, "Major"));
                    } else {
-                     ASSERT_TRUE(SequenceFunctions::ApplyFunction(0, "Transpose Up"));
+                     ASSERT_TRUE(SequenceFunctions::ApplyFunction(
+                         carvelle_test::CurrentSession().sequencer(), 0, "Transpose Up"));
                    }
                  },
                  riff ? "riffs" : "Transpose Up"};

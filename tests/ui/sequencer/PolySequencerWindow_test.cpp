@@ -82,7 +82,7 @@ class RunningSequencer : public ::testing::Test {
     window->IntroTimer().stop();
     LoadSequence(0, 72);
     LoadSequence(1, 43);
-    SequencerEditorState::State().current_track = 0;
+    shell.Sequencer().Selection().current_track = 0;
   }
   void TearDown() override {
     shell.Sequencer().Close();
@@ -154,7 +154,8 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
 // A window and bounds another owner keeps (an earlier run of the program)
 // are not this program's: its menu opens its own window at the design size.
 TEST_F(RunningSequencer, ThePanelsOpenTheWindowOfTheirOwnProgram) {
-  SequencerWindows earlier(carvelle_test::SessionMidi());
+  SequencerWindows earlier(carvelle_test::SessionMidi(),
+                           carvelle_test::CurrentSession().sequencer());
   earlier.Show(0);
   earlier.Open()->setGeometry(100, 120, 800, 600);
   earlier.Close();
@@ -259,7 +260,7 @@ TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) 
 
 TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   PolySequencerWindow* a = Open("ParametersSequencerA");
-  EditorMemory::Sequencer().poly_sequencer->function_tracks.fill(false);
+  carvelle_test::CurrentSession().sequencer().poly_sequencer->function_tracks.fill(false);
   CommandButton* functions = a->SeqPE()->SeqFunctions();
   EXPECT_EQ(functions->geometry(), QRect(680, 3, 69, 17));
   QTest::mouseClick(functions, Qt::LeftButton, {}, QPoint(30, 8));
@@ -281,7 +282,7 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   dialog->ScrStart()->SetPosition(5, true);
   EXPECT_EQ(dialog->StartCap()->caption_text, "6");
   dialog->ScrEnd()->SetPosition(2, true);  // before the start: the start follows
-  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->function_start, 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->function_start, 2);
   EXPECT_EQ(dialog->StartCap()->caption_text, "3");
   EXPECT_EQ(dialog->EndCap()->caption_text, "3");
   EXPECT_EQ(dialog->ScrStart()->current_value, 2);
@@ -307,21 +308,21 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   // Tracks 1 and 3 ticked by their boxes, then a function and a riff.
   QTest::mouseClick(dialog->TrE(0), Qt::LeftButton, {}, QPoint(5, 6));
   QTest::mouseClick(dialog->TrE(2), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(EditorMemory::Sequencer().poly_sequencer->function_tracks[0]);
-  EXPECT_FALSE(EditorMemory::Sequencer().poly_sequencer->function_tracks[1]);
-  EXPECT_TRUE(EditorMemory::Sequencer().poly_sequencer->function_tracks[2]);
+  EXPECT_TRUE(carvelle_test::CurrentSession().sequencer().poly_sequencer->function_tracks[0]);
+  EXPECT_FALSE(carvelle_test::CurrentSession().sequencer().poly_sequencer->function_tracks[1]);
+  EXPECT_TRUE(carvelle_test::CurrentSession().sequencer().poly_sequencer->function_tracks[2]);
   (void)rig.SentSysex();
   click_row(dialog->List2(), "Transpose Up");
-  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->GetValueNote(0, 0, 2), 73);
-  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->GetValueNote(0, 2, 4), 61);
+  EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->GetValueNote(0, 0, 2), 73);
+  EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->GetValueNote(0, 2, 4), 61);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Transpose Up");
   EXPECT_FALSE(dialog->StatusLabel()->isVisible());
   click_row(dialog->List11(), "Major");
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo riffs");
-  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->GetValueNote(0, 0, 1),
+  EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->GetValueNote(0, 0, 1),
             64);  // from the rest at step 0, note 60
-  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->GetValueNote(0, 0, 2), 67);
+  EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->GetValueNote(0, 0, 2), 67);
 
   // Closing the sequencer window closes the dialog and its range mark.
   a->close();
@@ -409,7 +410,7 @@ TEST_F(SequencerEditing, LaysOutFromTheWindowsHeight) {
 
   // The track buttons light the current track.
   QTest::mouseClick(editor->TrackButton(3), Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(SequencerEditorState::State().current_track, 3);
+  EXPECT_EQ(shell.Sequencer().Selection().current_track, 3);
   for (int t = 0; t < 6; ++t) EXPECT_EQ(editor->TrackButton(t)->current_value, t == 3) << t;
 }
 
@@ -443,7 +444,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
   EXPECT_EQ(surface->cursor().shape(), Qt::SizeHorCursor);
   before = Image();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(6 * 30 + 25, RowY(60)));
-  EXPECT_EQ(SequencerEditorState::State().current_track, 2);
+  EXPECT_EQ(shell.Sequencer().Selection().current_track, 2);
   QTest::mouseMove(surface, QPoint(7 * 30 + 15, RowY(60)));
   QTest::mouseMove(surface, QPoint(8 * 30 + 15, RowY(60)));
   QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(8 * 30 + 15, RowY(60)));
@@ -467,7 +468,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
   QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(15, RowY(60)));
   EXPECT_EQ(user.Captions(), QStringList{"Delete note C5 on Step 1"});
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{503, 0x80}}));
-  EXPECT_EQ(SequencerEditorState::State().current_track, 0);
+  EXPECT_EQ(shell.Sequencer().Selection().current_track, 0);
 
   // A dismissed menu changes nothing; rows above 120 are not edited.
   user.tag = -1;
@@ -523,13 +524,13 @@ TEST_F(SequencerEditing, EdgeDragsTieOnlyTheGrabbedNoteAndRecordAStepWhenATieCha
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gesture);
     load();
-    SequencerEditorState::SetCurTrack(0);
+    SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), 0);
     (void)rig.SentNrpns();
     const auto before = Image();
     const int undos = Undos();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(4 * 30 + 25, y));
     ASSERT_EQ(surface->drag_kind, 5);
-    EXPECT_EQ(SequencerEditorState::State().current_track, 3);
+    EXPECT_EQ(shell.Sequencer().Selection().current_track, 3);
     for (int step : c.drags) QTest::mouseMove(surface, QPoint(step * 30 + 15, y));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(c.release * 30 + 15, y));
     EXPECT_EQ(tied(), c.ties);
@@ -555,7 +556,7 @@ TEST_F(SequencerEditing, ForeignStepBytesAreDrawnAndEditedOnlyWithinTheLayer) {
     editor->CenterThis(0);
     const auto before = Image();
     for (int t = 0; t < 6; ++t) {
-      SequencerEditorState::SetCurTrack(t);
+      SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), t);
       for (const QPoint at : {QPoint(5, 5), QPoint(15, 425), QPoint(95, 200), QPoint(400, 300)}) {
         QTest::mouseClick(surface, Qt::RightButton, {}, at);
         QTest::mousePress(surface, Qt::LeftButton, {}, at);
@@ -598,7 +599,7 @@ TEST_F(SequencerEditing, CentringPutsTheHighestNoteAnOctaveBelowTheTopWithinTheR
 TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
   // Track 2 holds step 4, the current track 0 does not: no question.
   surface->NoteCreate(0, 4, 50);
-  EXPECT_EQ(SequencerEditorState::State().current_track, 0);
+  EXPECT_EQ(shell.Sequencer().Selection().current_track, 0);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{443, 50}, {507, 0x80 | 100}}));
   // Track 0 holds step 2: the note goes to the first free track, 1, after
   // the question when the layer plays in unison.
@@ -610,7 +611,7 @@ TEST_F(SequencerEditing, CreatingOnATakenStepAsksInUnisonAndUsesTheFreeTrack) {
   EXPECT_TRUE(rig.SentNrpns().empty());
   user.tag = 0;
   surface->NoteCreate(0, 2, 48);
-  EXPECT_EQ(SequencerEditorState::State().current_track, 1);
+  EXPECT_EQ(shell.Sequencer().Selection().current_track, 1);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{439 + 128 + 2, 48}, {503 + 128 + 2, 0x80 | 100}}));
 }
 
@@ -618,7 +619,7 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
   // No step of track 0 in the sequence, as in the basic program.
   for (int s = 0; s < 64; ++s) Byte(PolySequencer::OffsetVel(0, 0) + s) &= 0x7F;
   EditorMemory::State().edit_buffer.DisplaySound();
-  ASSERT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), -1);
+  ASSERT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->SequencerLen(0, 0), -1);
   EXPECT_EQ(editor->ScrLen()->caption_of(), "0");  // as the voice page's "0 STEPS"
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
   (void)rig.SentNrpns();
@@ -627,8 +628,8 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
   user.tag = NoteSurface::kMenuTag;
   QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(5 * 30 + 15, RowY(66)));
   EXPECT_EQ(user.Captions(), QStringList{"Create note F#5 on Step 6"});
-  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), 5);
-  EXPECT_TRUE(EditorMemory::Sequencer().poly_sequencer->IsNote(0, 0, 5));
+  EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->SequencerLen(0, 0), 5);
+  EXPECT_TRUE(carvelle_test::CurrentSession().sequencer().poly_sequencer->IsNote(0, 0, 5));
   EXPECT_EQ(editor->ScrLen()->caption_of(), "6");
   EXPECT_EQ(rig.SentNrpns().size(), 64u + 2u);  // the length flags, then the note
   EXPECT_EQ(Undos(), undos + 1);
@@ -640,7 +641,7 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
 }
 
 TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
-  SequencerEditorState::SetCurTrack(2);
+  SequencerEditorState::SetCurTrack(shell.Sequencer().Selection(), 2);
   const int undos = Undos();
   QTest::mouseClick(editor->SqSVel(), Qt::LeftButton, {}, QPoint(10 * 30 + 15, 63));
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 192}}));
@@ -653,7 +654,7 @@ TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
   caption_click(10);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{769, 0x80}}));
   QTest::mouseClick(editor->TrackButton(0), Qt::LeftButton, {}, QPoint(5, 5));
-  ASSERT_EQ(SequencerEditorState::State().current_track, 0);
+  ASSERT_EQ(shell.Sequencer().Selection().current_track, 0);
   caption_click(10);  // a rest never muted here: velocity 100
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{513, 0x80 | 100}}));
   QTest::mouseClick(editor->TrackButton(2), Qt::LeftButton, {}, QPoint(5, 5));
@@ -683,7 +684,7 @@ TEST_F(SequencerEditing, HeldLengthArrowSendsTheFlagsAtEveryStepUnderOneUndoStep
   ASSERT_EQ(sent.size(), 3u * 64);
   for (int i = 0; i < 64; ++i) EXPECT_EQ(sent[static_cast<size_t>(128 + i)].first, 503 + i);
   EXPECT_EQ(ChangedSince(before), (std::set<int>{503 + 16, 503 + 17, 503 + 18}));
-  EXPECT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), 18);
+  EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->SequencerLen(0, 0), 18);
   EXPECT_EQ(length->caption_of(), "19");
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Sequencer Lenght");
@@ -760,11 +761,11 @@ TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {
   }
   editor->ScrLen()->SetPosition(63, true);  // the whole sequence
   editor->CenterThis(0);
-  ASSERT_EQ(EditorMemory::Sequencer().poly_sequencer->SequencerLen(0, 0), 63);
+  ASSERT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->SequencerLen(0, 0), 63);
   for (int t = 0; t < 6; ++t) {
     const int note = 62 + 3 * t;
     const int x = (16 + 2 * t - surface->scroll_left) * 30 + 15;
-    const QColor expected = NoteSurface::TrackColor(t, 60 + 12 * t);
+    const QColor expected = surface->TrackColor(t, 60 + 12 * t);
     EXPECT_EQ(SurfacePixel(a, x, RowY(note)), expected.rgb() & 0xFFFFFF) << t;
   }
   SaveShot(a, "SeqEditCon_six_tracks");

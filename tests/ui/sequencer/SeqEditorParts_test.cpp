@@ -135,7 +135,7 @@ class SequencerParts : public ::testing::Test {
  protected:
   void SetUp() override {
     PianoRollDrawing::Constructor();
-    EditorMemory::MakeEvlSeq();
+    EditorMemory::MakeEvlSeq(sequencer);
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
         Byte(PolySequencer::OffsetNote(0, t) + s) = 60;
@@ -156,10 +156,13 @@ class SequencerParts : public ::testing::Test {
       Byte(PolySequencer::OffsetNote(0, track) + s) = 0x80 | 60;
   }
   carvelle_test::EditBufferRig rig;
+  // The sequencer model, current track and lane selection the views share.
+  EditorMemory::SequencerModel sequencer;
+  SequencerEditorState::EditorSelection selection;
 };
 
 TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPixel) {
-  NoteSurface surface;
+  NoteSurface surface(sequencer, selection);
   surface.ResizeSurf(684, 325);
   EXPECT_EQ(surface.MaxHor(), 42);
   EXPECT_EQ(surface.MaxVer(), 96);
@@ -198,7 +201,8 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
 }
 
 TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
-  SequencerEditorState::State().current_track = 2;
+  NoteSurface surface(sequencer, selection);
+  selection.current_track = 2;
   struct Case {
     int velocity;
     QColor current, other;
@@ -207,14 +211,14 @@ TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
                      {1, QColor(129, 63, 253), QColor(63, 63, 129)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.velocity);
-    EXPECT_EQ(NoteSurface::TrackColor(2, c.velocity), c.current);
-    EXPECT_EQ(NoteSurface::TrackColor(4, c.velocity), c.other);
+    EXPECT_EQ(surface.TrackColor(2, c.velocity), c.current);
+    EXPECT_EQ(surface.TrackColor(4, c.velocity), c.other);
   }
   EXPECT_EQ(NoteNames::KeyListCol(66), "F#5");
 }
 
 TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
-  VelocityLane lane;
+  VelocityLane lane(sequencer, selection);
   const std::pair<int, int> values[] = {{0, 127}, {27, 100}, {127, 0}, {128, 0}, {-5, 127}};
   for (const auto& [y, v] : values) EXPECT_EQ(lane.ValueAt(y), v) << y;
   Note(0, 1, 60, 100, 0);  // a single step
@@ -233,7 +237,7 @@ TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
 
   // A press on a tied step sets the root's velocity: one undo step, one
   // byte sent, the flag kept.
-  SequencerEditorState::State().current_track = 0;
+  selection.current_track = 0;
   lane.show();
   const int undo = SessionHistory::State().undo_history.UndoCount();
   QTest::mousePress(&lane, Qt::LeftButton, {}, QPoint(6 * 30 + 10, 63));
@@ -251,7 +255,7 @@ TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
 }
 
 TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) {
-  TieCaptions ties;
+  TieCaptions ties(sequencer, selection);
   ties.resize(736, 20);
   QSignalSpy position(&ties, &TieCaptions::PositionChanged);
   QSignalSpy maxima(&ties, &TieCaptions::SetMaxArea);
@@ -266,7 +270,7 @@ TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) 
   ties.SetLeft(0);
 
   QSignalSpy changed(&ties, &TieCaptions::HasChanged);
-  SequencerEditorState::State().current_track = 2;
+  selection.current_track = 2;
   ties.ChangeTie(2, 0);   // the first step is never tied
   ties.ChangeTie(2, 16);  // after the last step
   ties.SetTieValue(2, 5, 2, true);
@@ -281,7 +285,7 @@ TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) 
 }
 
 TEST_F(SequencerParts, RulerShadesAfterTheLastStepAndMovesOnlyItsMarker) {
-  StepRuler ruler;
+  StepRuler ruler(sequencer);
   ruler.ResizeMe(684);
   EXPECT_EQ(ruler.width(), 660);
   EXPECT_EQ(ruler.MaxHor(), 42);
