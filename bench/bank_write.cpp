@@ -46,8 +46,8 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
     (void)EditorMemory::State().stored_banks[0][static_cast<size_t>(slot)].SetData(QByteArray(
         reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size())));
   }
-  TransmitWindow::SetWaitForClose(false);
   TransmitWindow& window = TransmitWindow::Get();
+  window.SetWaitForClose(false);
   carvelle::ConnectTransmitWindow(window);
   double worst = 0;
   size_t received = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
@@ -9,14 +11,29 @@ namespace carvelle {
 
 class KeyState;
 
+// What the computer keyboard's player keeps per Mac key code: whether the key
+// is held and its press was taken (a note was started, or an octave or
+// velocity step made), and the note and channel its note-on used (-1 when
+// nothing sounds).
+struct PlayerKeys {
+  static constexpr int kKeyCodes = 257;
+  struct Sounding {
+    int note = -1;
+    int channel = -1;
+  };
+  std::array<bool, kKeyCodes> note_keys{};
+  std::array<Sounding, kKeyCodes> sounding{};
+};
+
 // What the MIDI layer keeps for one session: the service it sends through,
 // the keyboard settings, the ports, the setup window's options, the OS
 // update being sent, the transport every message goes out and comes in
-// through, and the key state the computer keyboard's player asks. Its
-// default member initialisers are the start-up state: offline, a transport
-// listening to nothing, with no clock source and no connections to its
-// signals, and no key state. The Session owns one; the MIDI layer's
-// functions are handed it, or the part they use.
+// through, the key state the computer keyboard's player asks and the
+// player's own marks of the keys. Its default member initialisers are the
+// start-up state: offline, a transport listening to nothing, with no clock
+// source and no connections to its signals, no key state, no key marked.
+// The Session owns one; the MIDI layer's functions are handed it, or the
+// part they use.
 struct MidiState {
   MidiServiceSlot service;
   KeyboardSettings::Values keyboard;
@@ -27,6 +44,9 @@ struct MidiState {
   // Which keys of the computer keyboard are held; null means none is. Must
   // stay alive while installed.
   const KeyState* key_state = nullptr;
+  // The computer keyboard player's marks of the keys it took and the notes
+  // they started.
+  PlayerKeys player_keys;
 };
 
 }  // namespace carvelle

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "format/SessionState.h"
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiState.h"
@@ -44,15 +43,8 @@ constexpr NoteKey kNoteKeys[] = {
     {'g', 5, 6}, {'b', 11, 7}, {'h', 4, 8},  {'n', 45, 9},  {'j', 38, 10}, {'m', 46, 11},
 };
 
-// What each key code started: note and channel, -1 when nothing sounds.
-struct Sounding {
-  int note = -1;
-  int channel = -1;
-};
-struct SoundingNotes {
-  std::array<Sounding, kKeyCodes> sounding{};
-};
-SoundingNotes& S() { return carvelle::SessionState::Of<SoundingNotes>(); }
+constexpr int kKeyCodes = carvelle::PlayerKeys::kKeyCodes;
+using Sounding = carvelle::PlayerKeys::Sounding;
 
 const NoteKey* NoteKeyOfCharacter(char c) {
   for (const NoteKey& key : kNoteKeys) {
@@ -86,8 +78,8 @@ QString VelocityText(const KeyboardSettings::Values& keyboard) {
 // Takes the press of an octave or velocity key once per hold: false on the
 // repeats of a held key.
 bool TakeStepKey(carvelle::MidiState& midi, int code) {
-  if (State().note_keys[code]) return false;
-  State().note_keys[code] = true;
+  if (midi.player_keys.note_keys[code]) return false;
+  midi.player_keys.note_keys[code] = true;
   ArmPoll(midi);
   return true;
 }
@@ -103,7 +95,8 @@ KeyPlay PlayNoteON(carvelle::MidiState& midi, const QString& key) {
     return {.taken = true, .text = {}};
   }
   if (const NoteKey* note_key = NoteKeyOfCharacter(c)) {
-    if (!State().note_keys[note_key->code]) PlayKeyNoteOn(midi, note_key->semitone, note_key->code);
+    if (!midi.player_keys.note_keys[note_key->code])
+      PlayKeyNoteOn(midi, note_key->semitone, note_key->code);
     return {.taken = true, .text = {}};
   }
   // The octave and velocity keys: each steps its value while it stays
@@ -137,7 +130,7 @@ KeyPlay PlayNoteON(carvelle::MidiState& midi, const QString& key) {
 
 void PlayNoteOff(carvelle::MidiState& midi, int code) {
   if (!ValidCode(code)) return;
-  State().note_keys[code] = false;
+  midi.player_keys.note_keys[code] = false;
   if (const NoteKey* note_key = NoteKeyOfCode(code)) PlayKeyNoteOff(midi, note_key->semitone, code);
 }
 
@@ -147,23 +140,27 @@ void PlayKeyNoteOn(carvelle::MidiState& midi, int semitone, int code) {
   const int note = std::min(semitone + keyboard.octave, kHighestNote);
   const int channel = keyboard.midi_channel;
   midi.transport.SendPlayedNote(kNoteOn + channel, note, keyboard.midi_volume);
-  State().note_keys[code] = true;
-  S().sounding[code] = {note, channel};
+  midi.player_keys.note_keys[code] = true;
+  midi.player_keys.sounding[code] = {note, channel};
   ArmPoll(midi);
 }
 
 void PlayKeyNoteOff(carvelle::MidiState& midi, int semitone, int code) {
   (void)semitone;  // the note is the one the note-on sent
   if (!ValidCode(code)) return;
-  const Sounding started = S().sounding[code];
+  const Sounding started = midi.player_keys.sounding[code];
   if (started.note < 0) return;
-  S().sounding[code] = Sounding();
+  midi.player_keys.sounding[code] = Sounding();
   midi.transport.SendPlayedNote(kNoteOff + started.channel, started.note,
                                 midi.keyboard.midi_volume);
 }
 
-int SoundingNote(int code) { return ValidCode(code) ? S().sounding[code].note : -1; }
-int SoundingChannel(int code) { return ValidCode(code) ? S().sounding[code].channel : -1; }
+int SoundingNote(const carvelle::MidiState& midi, int code) {
+  return ValidCode(code) ? midi.player_keys.sounding[code].note : -1;
+}
+int SoundingChannel(const carvelle::MidiState& midi, int code) {
+  return ValidCode(code) ? midi.player_keys.sounding[code].channel : -1;
+}
 
 bool PollKeys(carvelle::MidiState& midi) {
   const carvelle::KeyState* state = midi.key_state;
@@ -171,14 +168,12 @@ bool PollKeys(carvelle::MidiState& midi) {
   for (int code = 0; code < kPolledCodes; ++code) {
     if (state != nullptr && state->IsKeyDown(code)) {
       any_held = true;
-    } else if (State().note_keys[code]) {
+    } else if (midi.player_keys.note_keys[code]) {
       PlayNoteOff(midi, code);
     }
   }
   return any_held;
 }
-
-KeyMarks& State() { return carvelle::SessionState::Of<KeyMarks>(); }
 
 void SetSilence(carvelle::MidiState& midi) {
   for (int channel = 0; channel < kChannels; ++channel) {

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <array>
-
 namespace carvelle {
 struct MidiState;
 }
@@ -15,20 +13,9 @@ struct MidiState;
 // virtual key code) that started it, and MidiSetupTimers::note_timer polls the key
 // state every 10 ms while a marked key may be held and ends the notes of
 // released keys. The marks also make auto-repeat harmless: a held key plays
-// once. Module state lives from start-up to quit. The notes go out through
-// the MIDI state each function is handed, with its keyboard settings.
+// once. The notes go out through the MIDI state each function is handed,
+// with its keyboard settings; the marks are that state's player_keys.
 namespace ComputerKeyboardPlayer {
-
-inline constexpr int kKeyCodes = 257;
-
-struct KeyMarks {
-  // Per Mac key code: the key is held and its press was taken (a note was
-  // started, or an octave or velocity step made).
-  std::array<bool, kKeyCodes> note_keys{};
-};
-
-// This session's key marks.
-KeyMarks& State();
 
 // What the player made of a key.
 struct KeyPlay {
@@ -53,8 +40,8 @@ void PlayKeyNoteOn(carvelle::MidiState& midi, int semitone, int code);
 void PlayKeyNoteOff(carvelle::MidiState& midi, int semitone, int code);
 
 // The note and channel the key `code` started, or -1 when none sounds.
-int SoundingNote(int code);
-int SoundingChannel(int code);
+int SoundingNote(const carvelle::MidiState& midi, int code);
+int SoundingChannel(const carvelle::MidiState& midi, int code);
 
 // One tick of the note-off poll: asks the key state for codes 0..127, ends
 // the notes of marked keys that are no longer held, and answers whether any

@@ -83,13 +83,13 @@ TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
     QByteArray on = Hex("90 00 64");
     on[1] = static_cast<char>(c.note);
     EXPECT_EQ(rig.TakeSent(), std::vector<QByteArray>{on});
-    EXPECT_TRUE(ComputerKeyboardPlayer::State().note_keys[c.code]);
+    EXPECT_TRUE(carvelle_test::SessionMidi().player_keys.note_keys[c.code]);
 
     Release(c.code);
     QByteArray off = Hex("80 00 64");
     off[1] = static_cast<char>(c.note);
     EXPECT_EQ(rig.TakeSent(), std::vector<QByteArray>{off});
-    EXPECT_FALSE(ComputerKeyboardPlayer::State().note_keys[c.code]);
+    EXPECT_FALSE(carvelle_test::SessionMidi().player_keys.note_keys[c.code]);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-#include "format/SessionState.h"
 #include "ui/widgets/SingleWindow.h"
 
 namespace carvelle {
@@ -12,18 +11,17 @@ namespace carvelle {
 // ShowModal waits for the dialog's close, unless tests turned the wait off;
 // the session ends it by CloseWindow. A close the user asks for (Escape,
 // the close box) goes to the session instead (CloseAsked), which ends it in
-// its own time. `Tag` tells the dialogs apart (each has its own wait
-// setting).
+// its own time. `Tag` is the dialog's own class.
 template <class Tag>
 class SessionDialog : public QDialog {
  public:
   // Whether ShowModal waits until the window closes (the running program)
   // or returns at once (tests drive the window themselves). Default: waits.
-  static void SetWaitForClose(bool wait) { Wait().Set(wait); }
+  void SetWaitForClose(bool wait) { wait_.Set(wait); }
 
   void ShowModal() {
     closing_ = false;
-    Wait().Show(*this);
+    wait_.Show(*this);
   }
 
   void CloseWindow() {
@@ -46,10 +44,7 @@ class SessionDialog : public QDialog {
   virtual void CloseAsked() = 0;
 
  private:
-  // One per kind of session dialog, kept by the session.
-  struct Waiting final : ModalWait {};
-  static ModalWait& Wait() { return SessionState::Of<Waiting>(); }
-
+  ModalWait wait_;  // waits until tests turn it off
   bool closing_ = false;
 };
 

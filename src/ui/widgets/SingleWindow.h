@@ -83,8 +83,8 @@ class SingleWindow {
 };
 
 // Whether a dialog shown modally waits for its close (exec) or returns at once
-// (open). On when made; a session keeps one per kind of dialog, so it is on
-// again at start-up and after every renewal of the session; tests turn it off.
+// (open). On when made; a session dialog keeps its own, so a dialog made anew
+// (at start-up, after every renewal of the session) waits; tests turn it off.
 class ModalWait {
  public:
   void Set(bool wait) { wait_ = wait; }

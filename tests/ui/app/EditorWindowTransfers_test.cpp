@@ -264,7 +264,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   CurrentProgram::SetRequestedSlot(-1, -1);
 
   // "Program Bank F-2": the question, then the transmit window for bank 5.
-  TransmitWindow::SetWaitForClose(false);
+  TransmitWindow::Get().SetWaitForClose(false);
   carvelle::ConnectTransmitWindow(TransmitWindow::Get());
   w.rig.asker.answers = {carvelle::Answer::kYes};
   w.Trigger("TransmitBankProgramBankF6");

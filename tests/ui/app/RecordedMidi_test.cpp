@@ -106,7 +106,7 @@ class RecordedMidi : public ::testing::Test {
     // The transfer windows return at once; the test runs their timers. The
     // windows live for the whole run: an earlier test may have left their
     // sessions without them.
-    TransmitWindow::SetWaitForClose(false);
+    TransmitWindow::Get().SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
     carvelle::ConnectReceiveWindow(SessionReceiver(), ReceiveWindow::Get(SessionReceiver()));
     asker.Install();  // over the running program's boxes

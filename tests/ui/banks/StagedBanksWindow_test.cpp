@@ -68,7 +68,7 @@ struct ScriptedMenu : carvelle::MenuPresenter {
 class BankLoaderWindow : public ::testing::Test {
  protected:
   BankLoaderWindow() {
-    TransmitWindow::SetWaitForClose(false);
+    TransmitWindow::Get().SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
     carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi());

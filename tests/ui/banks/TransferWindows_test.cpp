@@ -32,8 +32,8 @@ void Shot(QWidget& window, const QString& name) {
 class TransferWindows : public ::testing::Test {
  protected:
   TransferWindows() {
-    TransmitWindow::SetWaitForClose(false);
-    WriteQueueWindow::SetWaitForClose(false);
+    TransmitWindow::Get().SetWaitForClose(false);
+    WriteQueueWindow::Get().SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
     carvelle::ConnectWriteQueueWindow(WriteQueueWindow::Get());
   }

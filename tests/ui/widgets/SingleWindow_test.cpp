@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
-#include <QTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
-#include "format/SessionState.h"
 #include "resources/DefaultResources.h"
 #include "services/Session.h"
 #include "support/TestSession.h"
+#include "ui/widgets/SessionDialog.h"
 #include "ui/widgets/ToolWindow.h"
 
 namespace {
@@ -46,31 +46,45 @@ TEST(SingleWindow, MakesOneWindowAndForgetsItOnceItIsGone) {
   EXPECT_EQ(Slot::Existing(), nullptr);
 }
 
+// A session dialog kept as the transfer windows are: one while the session
+// lives.
+class ProbeDialog : public carvelle::SessionDialog<ProbeDialog> {
+ public:
+  ProbeDialog() : SessionDialog(nullptr) {}
+
+ protected:
+  void CloseAsked() override {}
+};
+
 TEST(ModalWait, ReturnsAtOnceWhenOffAndWaitsAgainAfterAModuleReset) {
-  // As a session dialog keeps it: renewed in place by the reset.
-  carvelle::ModalWait& wait = carvelle::SessionState::Of<carvelle::ModalWait>();
-  QDialog dialog;
+  using Slot = carvelle::SingleWindow<ProbeDialog>;
+  const auto make = [] { return new ProbeDialog(); };
   bool answered = false;
-  const auto answer_soon = [&] {
+  const auto answer_soon = [&answered](QDialog& dialog) {
     answered = false;
-    QTimer::singleShot(0, &dialog, [&] {
+    QTimer::singleShot(0, &dialog, [&answered, &dialog] {
       answered = true;
       dialog.accept();
     });
   };
 
-  wait.Set(false);
-  answer_soon();
-  wait.Show(dialog);
+  ProbeDialog& dialog = Slot::Get(make);
+  dialog.SetWaitForClose(false);
+  answer_soon(dialog);
+  dialog.ShowModal();
   EXPECT_FALSE(answered);  // open(): back before the answer
   EXPECT_TRUE(dialog.isVisible());
   dialog.hide();
 
+  // The reset lets the dialog go; the one made next waits.
   carvelle_test::RenewSession();
-  answer_soon();
-  wait.Show(dialog);
+  ASSERT_EQ(Slot::Existing(), nullptr);
+  ProbeDialog& again = Slot::Get(make);
+  answer_soon(again);
+  again.ShowModal();
   EXPECT_TRUE(answered);  // exec(): back only once answered
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(again.result(), QDialog::Accepted);
+  Slot::Destroy();
 }
 
 // A window that says when it goes and which window its slot then holds.
