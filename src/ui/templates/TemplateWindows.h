@@ -34,7 +34,7 @@ class TemplateWindow : public carvelle::ToolWindow {
   CommandButton* ButAdd() const { return add_; }
   CommandButton* ButLoad() const { return load_; }
   CommandButton* ButSave() const { return save_; }
-  CommandButton* ButEdit() const { return edit_; }
+  CommandButton* EditButton() const { return edit_; }
   CommandButton* ButSendA() const { return send_a_; }
   CommandButton* ButSendB() const { return send_b_; }
   LedCheck* LedCheckClass1() const { return led_; }

@@ -234,13 +234,13 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"transmit bank U1",
        [this] {
          Trigger("TransmitBankProgramBankU1");
-         Click(TransmitWindow::Get().StartCom(), QPoint(5, 5));
+         Click(TransmitWindow::Get().StartButton(), QPoint(5, 5));
          RunTransmit();
        }},
       {"receive bank U3",
        [this] {
          Trigger("ReceiveBankProgramBankU3");
-         Click(ReceiveWindow::Get(SessionReceiver()).StartCom(), QPoint(5, 5));
+         Click(ReceiveWindow::Get(SessionReceiver()).StartButton(), QPoint(5, 5));
          RunReceive();
        }},
       {"sample list request",
