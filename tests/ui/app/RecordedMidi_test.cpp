@@ -201,7 +201,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"x-y pad drag",
        [this] {
          Trigger("OptionsMousePad");
-         QWidget* surface = MousePad::Existing()->PadC()->Surface();
+         QWidget* surface = MousePad::Existing()->Pad()->Surface();
          QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
          QTest::mouseMove(surface, QPoint(170, 0));
          QTest::mouseMove(surface, QPoint(120, 40));
