@@ -237,7 +237,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    if (category) {
                      browser.CategoryChanged(3);
                    } else {
-                     browser.ButGroupPopMenu(3);
+                     browser.GroupMenuChosen(3);
                    }
                  },
                  category ? "Sample Category" : "Sample Change"};
