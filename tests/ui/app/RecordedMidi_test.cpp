@@ -194,9 +194,9 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        [this] {
          Trigger("FileFilterTemplates");
          TemplateWindow& list = *window->Templates().Existing(carvelle::TemplateStore::kFilter);
-         list.ButAddChanged();  // the edit buffer's layers, A first
+         list.AddClicked();  // the edit buffer's layers, A first
          Click(list.Grid(), QPoint(40, static_cast<int>(list.Grid()->row_height / 2)));
-         list.ButSendBChanged();
+         list.SendToB();
        }},
       {"x-y pad drag",
        [this] {

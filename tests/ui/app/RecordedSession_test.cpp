@@ -126,7 +126,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
       TriggerMenuItem(window, item);
       TemplateWindow* list = window->Templates().Existing(code);
       ASSERT_NE(list, nullptr) << item;
-      list->ButAddChanged();
+      list->AddClicked();
     }
     // Both generators shown, a row of each filter excluded.
     TriggerMenuItem(window, "OptionsMorpher");
