@@ -57,7 +57,7 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
     bank.WriteBank(0, true);
     QElapsedTimer clock;
     clock.start();
-    window.StartCom()->click();
+    window.StartButton()->click();
     while (carvelle::Transmitter().IsOpen() && !carvelle::Transmitter().CloseTimer().isActive()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

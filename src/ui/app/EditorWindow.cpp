@@ -570,9 +570,9 @@ void EditorWindow::SetMenuRedo(const QString& caption) {
 }
 
 void EditorWindow::ShowPadSync(bool on) {
-  if (MousePad* pad = MousePad::Existing()) pad->PadC()->SetValue(on);
-  if (snd_mut_ != nullptr) snd_mut_->PadC()->SetValue(on);
-  if (morpher_ != nullptr) morpher_->PadC()->SetValue(on);
+  if (MousePad* pad = MousePad::Existing()) pad->Pad()->SetValue(on);
+  if (snd_mut_ != nullptr) snd_mut_->Pad()->SetValue(on);
+  if (morpher_ != nullptr) morpher_->Pad()->SetValue(on);
 }
 
 void EditorWindow::ShowMessage(const QString& text) {

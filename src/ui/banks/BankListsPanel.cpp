@@ -57,42 +57,42 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                                QWidget* parent)
     : QWidget(parent),
-      cat_bank_(new CategoryView(this)),
+      categories_(new CategoryView(this)),
       holder_(new StoredBankLists(files, midi, this)),
-      but_ct_(Button(this, "CATEGORY", 307, kButtonWidth)),
-      but_ub_(Button(this, "USER", 43, kButtonWidth)),
-      but_fb_(Button(this, "FACTORY", 131, kButtonWidth)),
-      but_lb_(Button(this, "LIBRARIAN", 395, kButtonWidth)),
-      but_ph_(Button(this, "PHANTOM", 483, kButtonWidth)),
-      bank_scr_(new HorizontalScrollBar(this)),
-      but_ab_(Button(this, "ADD-ON", 219, kButtonWidth)),
-      but_srch_(Button(this, "SEARCH", 571, kButtonWidth)),
-      but_view_(Button(this, "VIEW", 4, 37)),
+      category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
+      user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
+      factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),
+      librarian_button_(Button(this, "LIBRARIAN", 395, kButtonWidth)),
+      phantom_button_(Button(this, "PHANTOM", 483, kButtonWidth)),
+      bank_scroll_bar_(new HorizontalScrollBar(this)),
+      add_on_bank_button_(Button(this, "ADD-ON", 219, kButtonWidth)),
+      search_button_(Button(this, "SEARCH", 571, kButtonWidth)),
+      view_button_(Button(this, "VIEW", 4, 37)),
       midi_(midi) {
   setObjectName(QStringLiteral("PRBK"));
   setFocusPolicy(Qt::StrongFocus);
   resize(kDesignWidth, kDesignHeight);
-  cat_bank_->setGeometry(kCatLeft, kCatTop, kCatWidth, kCatHeight);
-  cat_bank_->hide();
+  categories_->setGeometry(kCatLeft, kCatTop, kCatWidth, kCatHeight);
+  categories_->hide();
   holder_->setGeometry(kHolderLeft, kHolderTop, kHolderWidth, kHolderHeight);
-  bank_scr_->setGeometry(kScrollLeft, kScrollTop, kScrollWidth, kScrollHeight);
-  bank_scr_->orientation_kind = 1;
-  bank_scr_->max_value = kLastBank;
-  bank_scr_->page_step = kScrollLargeChange;
-  bank_scr_->SetValue(0);
+  bank_scroll_bar_->setGeometry(kScrollLeft, kScrollTop, kScrollWidth, kScrollHeight);
+  bank_scroll_bar_->orientation_kind = 1;
+  bank_scroll_bar_->max_value = kLastBank;
+  bank_scroll_bar_->page_step = kScrollLargeChange;
+  bank_scroll_bar_->SetValue(0);
 
-  connect(but_ub_, &CommandButton::Changed, this, [this] { ShowBankPosition(0); });
-  connect(but_fb_, &CommandButton::Changed, this, [this] { ShowBankPosition(4); });
-  connect(but_ab_, &CommandButton::Changed, this, [this] { ShowBankPosition(8); });
-  connect(bank_scr_, &HorizontalScrollBar::Changed, this,
-          [this] { ShowBankPosition(static_cast<int>(bank_scr_->current_value)); });
-  connect(but_ct_, &CommandButton::Changed, this, &BankListsPanel::ButCtChanged);
-  connect(but_view_, &CommandButton::Changed, this, &BankListsPanel::ButViewChanged);
-  connect(but_lb_, &CommandButton::Changed, this,
+  connect(user_bank_button_, &CommandButton::Changed, this, [this] { ShowBankPosition(0); });
+  connect(factory_bank_button_, &CommandButton::Changed, this, [this] { ShowBankPosition(4); });
+  connect(add_on_bank_button_, &CommandButton::Changed, this, [this] { ShowBankPosition(8); });
+  connect(bank_scroll_bar_, &HorizontalScrollBar::Changed, this,
+          [this] { ShowBankPosition(static_cast<int>(bank_scroll_bar_->current_value)); });
+  connect(category_button_, &CommandButton::Changed, this, &BankListsPanel::CategoryClicked);
+  connect(view_button_, &CommandButton::Changed, this, &BankListsPanel::ViewClicked);
+  connect(librarian_button_, &CommandButton::Changed, this,
           [] { carvelle::SendCommand(carvelle::Command::kShowBankManager); });
-  connect(but_ph_, &CommandButton::Changed, this,
+  connect(phantom_button_, &CommandButton::Changed, this,
           [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
-  connect(but_srch_, &CommandButton::Changed, this,
+  connect(search_button_, &CommandButton::Changed, this,
           [this] { ProgramSearchWindow::Show(window()); });
 }
 
@@ -104,7 +104,7 @@ void BankListsPanel::SetBounds(int left, int top, int width, int height) {
 }
 
 void BankListsPanel::ShowBankPosition(int n) {
-  cat_bank_->hide();
+  categories_->hide();
   holder_->hide();
   // USER places the holder at 0 without asking its list.
   const int left = n == 0 ? 0 : -holder_->List(std::clamp(n, 0, kLastBank))->x();
@@ -112,13 +112,13 @@ void BankListsPanel::ShowBankPosition(int n) {
   holder_->show();
 }
 
-void BankListsPanel::ButCtChanged() {
+void BankListsPanel::CategoryClicked() {
   holder_->hide();
-  cat_bank_->move(0, kShownTop);
-  cat_bank_->show();
+  categories_->move(0, kShownTop);
+  categories_->show();
 }
 
-void BankListsPanel::ButViewChanged() {
+void BankListsPanel::ViewClicked() {
   const QPoint at = QCursor::pos();
   const int chosen = CurrentProgram::PopMenu(
       {QStringLiteral("Names only "), QStringLiteral("Names and Categories"), QStringLiteral("Expanded")}, at.x(),
@@ -134,14 +134,14 @@ void BankListsPanel::EventResized() {
   SetBounds(wood, kTop, host->width() - 2 * wood, host->height() - kTop);
   const int room = width() - kScrollLeft;
   if (room >= kMinScrollWidth) {
-    bank_scr_->resize(room, bank_scr_->height());
-    bank_scr_->show();
+    bank_scroll_bar_->resize(room, bank_scroll_bar_->height());
+    bank_scroll_bar_->show();
   } else {
-    bank_scr_->hide();
+    bank_scroll_bar_->hide();
   }
   const int h = height() - holder_->y() - kHostedGap;
   holder_->resize(holder_->width(), h);
-  cat_bank_->resize(cat_bank_->width(), h);
+  categories_->resize(categories_->width(), h);
 }
 
 bool BankListsPanel::event(QEvent* event) {
@@ -182,11 +182,11 @@ void BankListsPanel::SelectProgram(int bank, int slot) {
 
 void BankListsPanel::ChangeView(int mode) {
   for (int i = 0; i < StoredBankLists::kBanks; ++i) holder_->List(i)->ChangeView(mode);
-  cat_bank_->PrGD()->ChangeView(mode);
+  categories_->ProgramList()->ChangeView(mode);
 }
 
 void BankListsPanel::CategoryRenamed(int category) {
   if (category < 0 || category >= CategoryView::kCategoryButtons) return;
-  cat_bank_->ButC(category)->SetCaption(
+  categories_->CategoryButton(category)->SetCaption(
       LibraryStore::State().library.category_names[static_cast<size_t>(category)]);
 }

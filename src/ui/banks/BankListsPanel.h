@@ -14,7 +14,7 @@ class CommandButton;
 // The bank view of the main window (EditorWindow::BankLists, view 1 of its editor
 // area): a row of buttons and a bank scroll bar along the top, and below
 // them either the twelve bank lists (BankHolder), scrolled so that the
-// chosen bank stands at the left edge, or the category view (CatBank).
+// chosen bank stands at the left edge, or the category view (Categories).
 // Its state is its children's; it fits itself into the main window when
 // its size changes. It is the program's bank-lists view: stored-bank
 // changes repaint its lists, selections mark them, view modes reach them.
@@ -33,17 +33,17 @@ class BankListsPanel : public QWidget {
                  QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
-  CategoryView* CatBank() const { return cat_bank_; }
+  CategoryView* Categories() const { return categories_; }
   StoredBankLists* BankHolder() const { return holder_; }
-  CommandButton* ButCt() const { return but_ct_; }
-  CommandButton* ButUb() const { return but_ub_; }
-  CommandButton* ButFb() const { return but_fb_; }
-  CommandButton* ButLb() const { return but_lb_; }
-  CommandButton* ButPh() const { return but_ph_; }
-  HorizontalScrollBar* BankScr() const { return bank_scr_; }
-  CommandButton* ButAb() const { return but_ab_; }
-  CommandButton* ButSrch() const { return but_srch_; }
-  CommandButton* ButView() const { return but_view_; }
+  CommandButton* CategoryButton() const { return category_button_; }
+  CommandButton* UserBankButton() const { return user_bank_button_; }
+  CommandButton* FactoryBankButton() const { return factory_bank_button_; }
+  CommandButton* LibrarianButton() const { return librarian_button_; }
+  CommandButton* PhantomButton() const { return phantom_button_; }
+  HorizontalScrollBar* BankScrollBar() const { return bank_scroll_bar_; }
+  CommandButton* AddOnBankButton() const { return add_on_bank_button_; }
+  CommandButton* SearchButton() const { return search_button_; }
+  CommandButton* ViewButton() const { return view_button_; }
 
   // The main window's left side panel, whose width the bar keeps free on
   // each side; without one the bar keeps EditorMemory::wood_width.
@@ -56,10 +56,10 @@ class BankListsPanel : public QWidget {
   // its value): the category view hides, the bank lists move while hidden.
   void ShowBankPosition(int n);
   // The category view at (0, 26).
-  void ButCtChanged();
+  void CategoryClicked();
   // The view-mode menu: "Names only " mode 1, "Names and Categories" 2,
   // "Expanded" 0.
-  void ButViewChanged();
+  void ViewClicked();
   // The resize rule: the bar fills the main window between the side panels
   // below its top frame; the scroll bar takes the room right of 667 when it
   // is 20 pixels or more; both hosted containers take the bar's height less
@@ -83,17 +83,17 @@ class BankListsPanel : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  CategoryView* cat_bank_;
+  CategoryView* categories_;
   StoredBankLists* holder_;
-  CommandButton* but_ct_;
-  CommandButton* but_ub_;
-  CommandButton* but_fb_;
-  CommandButton* but_lb_;
-  CommandButton* but_ph_;
-  HorizontalScrollBar* bank_scr_;
-  CommandButton* but_ab_;
-  CommandButton* but_srch_;
-  CommandButton* but_view_;
+  CommandButton* category_button_;
+  CommandButton* user_bank_button_;
+  CommandButton* factory_bank_button_;
+  CommandButton* librarian_button_;
+  CommandButton* phantom_button_;
+  HorizontalScrollBar* bank_scroll_bar_;
+  CommandButton* add_on_bank_button_;
+  CommandButton* search_button_;
+  CommandButton* view_button_;
   carvelle::MidiState& midi_;
   QPointer<const QWidget> side_panel_;
 };

@@ -144,7 +144,7 @@ class BankManagerWindow::BodyWidget : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), carvelle::Rgb(window_->opened_ ? kBackground : kCreationBackground));
-    const CommandButton* first = window_->ButB(0);
+    const CommandButton* first = window_->BankButton(0);
     if (first == nullptr) return;
     painter.setFont(carvelle::PointFont(12, false));
     painter.setPen(carvelle::Rgb(kHeadingColour));
@@ -232,14 +232,14 @@ void BankManagerWindow::CreateControls0() {
       NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
   status_label_->setAlignment(Qt::AlignCenter);
 
-  lib_grid_ = new LibraryProgramList(session_.library_signals(), body_);
-  lib_grid_->setObjectName(QStringLiteral("LibGrid"));
-  lib_grid_->setGeometry(kLibGridAt);
-  lib_grid_->setFocusPolicy(Qt::StrongFocus);
-  prg_grid_ = new BankProgramList(session_.io().resource_files, body_);
-  prg_grid_->setObjectName(QStringLiteral("PrgGrid"));
-  prg_grid_->setGeometry(kPrgGridAt);
-  prg_grid_->setFocusPolicy(Qt::StrongFocus);
+  library_list_ = new LibraryProgramList(session_.library_signals(), body_);
+  library_list_->setObjectName(QStringLiteral("LibGrid"));
+  library_list_->setGeometry(kLibGridAt);
+  library_list_->setFocusPolicy(Qt::StrongFocus);
+  bank_list_ = new BankProgramList(session_.io().resource_files, body_);
+  bank_list_->setObjectName(QStringLiteral("PrgGrid"));
+  bank_list_->setGeometry(kPrgGridAt);
+  bank_list_->setFocusPolicy(Qt::StrongFocus);
   WireLists();
 
   auto bank_button = [this](int i) {
@@ -250,50 +250,52 @@ void BankManagerWindow::CreateControls0() {
     button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
     button->SetCaption(BankNaming::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
-    but_b_[static_cast<size_t>(i)] = button;
+    connect(button, &CommandButton::Changed, this, [this, i] { BankClicked(i); });
+    bank_buttons_[static_cast<size_t>(i)] = button;
   };
   for (int i = 0; i < 4; ++i) bank_button(i);
 
-  but_bank_load_ = Button("but_Bank_LOAD", "Load", 6, 60);
-  but_bank_save_ = Button("but_Bank_SAVE", "Save", 70, 60);
-  but_bank_rec_ = Button("but_Bank_REC", "Receive", 134, 60);
-  but_bank_tran_ = Button("but_Bank_TRAN", "Transmit", 198, 60);
-  but_lib_load_ = Button("but_Lib_LOAD", "Load", 738, 56);
-  but_lib_add_cur_ = Button("but_Lib_AddCur", "Add Current Program", 515, 140);
-  but_lib_new_ = Button("but_Lib_NEW", "New", 677, 56);
-  push_ed_l_ = Button("PushEdL", "Edit", 919, 56);
-  push_ed_l_->setToolTip(QStringLiteral("Edit Program from Library"));
-  push_ed_b_ = Button("PushEdB", "Edit", 322, 60);
-  push_ed_b_->setToolTip(QStringLiteral("Edit Program from the Bank"));
-  but_lib_save_ = Button("but_Lib_SAVE", "Save", 799, 56);
-  but_lib_import_ = Button("but_Lib_IMPORT", "Import", 859, 56);
+  bank_load_button_ = Button("but_Bank_LOAD", "Load", 6, 60);
+  bank_save_button_ = Button("but_Bank_SAVE", "Save", 70, 60);
+  bank_receive_button_ = Button("but_Bank_REC", "Receive", 134, 60);
+  bank_transmit_button_ = Button("but_Bank_TRAN", "Transmit", 198, 60);
+  library_load_button_ = Button("but_Lib_LOAD", "Load", 738, 56);
+  add_current_button_ = Button("but_Lib_AddCur", "Add Current Program", 515, 140);
+  library_new_button_ = Button("but_Lib_NEW", "New", 677, 56);
+  library_edit_button_ = Button("PushEdL", "Edit", 919, 56);
+  library_edit_button_->setToolTip(QStringLiteral("Edit Program from Library"));
+  bank_edit_button_ = Button("PushEdB", "Edit", 322, 60);
+  bank_edit_button_->setToolTip(QStringLiteral("Edit Program from the Bank"));
+  library_save_button_ = Button("but_Lib_SAVE", "Save", 799, 56);
+  library_import_button_ = Button("but_Lib_IMPORT", "Import", 859, 56);
   bank_button(4);
 
-  connect(but_bank_load_, &CommandButton::Changed, this,
+  connect(bank_load_button_, &CommandButton::Changed, this,
           [] { BankManagerTransfers::ProgLibLoadBank(CurrentProgram::State().current_bank); });
-  connect(but_bank_save_, &CommandButton::Changed, this,
+  connect(bank_save_button_, &CommandButton::Changed, this,
           [] { BankManagerTransfers::ProgLibSaveBank(CurrentProgram::State().current_bank); });
-  connect(but_bank_rec_, &CommandButton::Changed, this, [this] {
+  connect(bank_receive_button_, &CommandButton::Changed, this, [this] {
     BankManagerTransfers::ProgLibReceiveBank(session_.receiver(),
                                              CurrentProgram::State().current_bank);
   });
-  connect(but_bank_tran_, &CommandButton::Changed, this, [] {
+  connect(bank_transmit_button_, &CommandButton::Changed, this, [] {
     (void)BankManagerTransfers::ProgLibTransmitBank(CurrentProgram::State().current_bank);
   });
-  connect(push_ed_b_, &CommandButton::Changed, this, &BankManagerWindow::PushEdBChanged);
-  connect(push_ed_l_, &CommandButton::Changed, this, &BankManagerWindow::PushEdLChanged);
-  connect(but_lib_add_cur_, &CommandButton::Changed, this,
+  connect(bank_edit_button_, &CommandButton::Changed, this, &BankManagerWindow::EditBankProgram);
+  connect(library_edit_button_, &CommandButton::Changed, this,
+          &BankManagerWindow::EditLibraryProgram);
+  connect(add_current_button_, &CommandButton::Changed, this,
           [] { EditBufferRequests::ReqDumpToLIB(); });
-  connect(but_lib_save_, &CommandButton::Changed, this, [] {
+  connect(library_save_button_, &CommandButton::Changed, this, [] {
     const carvelle::Status saved = LibraryStore::State().library.FileSaveLibraryAs(QString());
     if (!saved.ok()) Tell(saved.reason());
   });
-  connect(but_lib_new_, &CommandButton::Changed, this, [this] { lib_grid_->FunNewLibrary(); });
-  connect(but_lib_load_, &CommandButton::Changed, this,
-          [this] { lib_grid_->LoadLibraryPrgAs(QString()); });
-  connect(but_lib_import_, &CommandButton::Changed, this,
-          [this] { lib_grid_->LoadLibraryPrgImportAs(QString()); });
+  connect(library_new_button_, &CommandButton::Changed, this,
+          [this] { library_list_->FunNewLibrary(); });
+  connect(library_load_button_, &CommandButton::Changed, this,
+          [this] { library_list_->LoadLibraryPrgAs(QString()); });
+  connect(library_import_button_, &CommandButton::Changed, this,
+          [this] { library_list_->LoadLibraryPrgImportAs(QString()); });
 
   auto led = [this](const char* name, const QRect& at, const char* caption, const char* tip) {
     auto* switch_ = new LabelledLedCheck(body_);
@@ -306,31 +308,35 @@ void BankManagerWindow::CreateControls0() {
     switch_->setFocusPolicy(Qt::NoFocus);
     return switch_;
   };
-  auto_bld_ = led("AutoBLD", QRect(122, 24, 130, 16), "Use Loaded Data",
-                  "If enabled, selected programs in the bank will be automatically sent to the edit buffer instead "
-                  "of changing programs in the bank.");
-  auto_laa_ = led("AutoLAA", QRect(689, 26, 116, 16), "Auto Audition",
-                  "If enabled, selected library programs will be sent to automatically to the edit buffer.");
-  connect(auto_laa_, &LabelledLedCheck::Clicked, this, &BankManagerWindow::AutoLAAClicked);
+  use_loaded_data_check_ = led("AutoBLD", QRect(122, 24, 130, 16), "Use Loaded Data",
+                               "If enabled, selected programs in the bank will be automatically "
+                               "sent to the edit buffer instead "
+                               "of changing programs in the bank.");
+  auto_audition_check_ = led(
+      "AutoLAA", QRect(689, 26, 116, 16), "Auto Audition",
+      "If enabled, selected library programs will be sent to automatically to the edit buffer.");
+  connect(auto_audition_check_, &LabelledLedCheck::Clicked, this,
+          &BankManagerWindow::AutoAuditionClicked);
 
-  but_arrow_to_lib_ = new ArrowButton(body_);
-  but_arrow_to_lib_->setObjectName(QStringLiteral("but_ARROW_toLib"));
-  but_arrow_to_lib_->setGeometry(kArrowToLibAt);
-  but_arrow_to_lib_->facing = 1;
-  but_arrow_to_lib_->setFocusPolicy(Qt::NoFocus);
-  connect(but_arrow_to_lib_, &ArrowButton::Action, this, [this] {
-    if (prg_grid_->Assert()) AddFromBankToLib();
+  to_library_arrow_ = new ArrowButton(body_);
+  to_library_arrow_->setObjectName(QStringLiteral("but_ARROW_toLib"));
+  to_library_arrow_->setGeometry(kArrowToLibAt);
+  to_library_arrow_->facing = 1;
+  to_library_arrow_->setFocusPolicy(Qt::NoFocus);
+  connect(to_library_arrow_, &ArrowButton::Action, this, [this] {
+    if (bank_list_->Assert()) AddFromBankToLib();
   });
-  but_arrow_to_bank_ = new ArrowButton(body_);
-  but_arrow_to_bank_->setObjectName(QStringLiteral("but_ARROW_toBank"));
-  but_arrow_to_bank_->setGeometry(kArrowToBankAt);
-  but_arrow_to_bank_->facing = 0;
-  but_arrow_to_bank_->setFocusPolicy(Qt::NoFocus);
-  connect(but_arrow_to_bank_, &ArrowButton::Action, this,
-          [this] { lib_grid_->FunWriteProgramsFromLib(); });
+  to_bank_arrow_ = new ArrowButton(body_);
+  to_bank_arrow_->setObjectName(QStringLiteral("but_ARROW_toBank"));
+  to_bank_arrow_->setGeometry(kArrowToBankAt);
+  to_bank_arrow_->facing = 0;
+  to_bank_arrow_->setFocusPolicy(Qt::NoFocus);
+  connect(to_bank_arrow_, &ArrowButton::Action, this,
+          [this] { library_list_->FunWriteProgramsFromLib(); });
 
-  cur_c_lab_ = NewLabel(body_, "CurCLab", QRect(714, 42, 354, 26), carvelle::PointFont(16, true), kWhite);
-  cur_c_lab_->setAlignment(Qt::AlignCenter);
+  category_label_ =
+      NewLabel(body_, "CurCLab", QRect(714, 42, 354, 26), carvelle::PointFont(16, true), kWhite);
+  category_label_->setAlignment(Qt::AlignCenter);
 
   for (int i = 0; i < 4; ++i) {
     auto* box = new CategoryBox(body_, i);
@@ -357,8 +363,9 @@ void BankManagerWindow::CreateControls1() {
     if (i >= kVisibleAtCreation) box->hide();
   }
 
-  notify_t_ = NewLabel(body_, "NotifyT", QRect(485, 40, 172, 14), carvelle::PointFont(10, false), kWhite);
-  notify_t_->installEventFilter(this);
+  hint_label_ =
+      NewLabel(body_, "NotifyT", QRect(485, 40, 172, 14), carvelle::PointFont(10, false), kWhite);
+  hint_label_->installEventFilter(this);
 
   for (int i = 5; i < 8; ++i) {
     auto* button = new CommandButton(body_, i);
@@ -368,8 +375,8 @@ void BankManagerWindow::CreateControls1() {
     button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
     button->SetCaption(BankNaming::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
-    but_b_[static_cast<size_t>(i)] = button;
+    connect(button, &CommandButton::Changed, this, [this, i] { BankClicked(i); });
+    bank_buttons_[static_cast<size_t>(i)] = button;
   }
 }
 
@@ -381,17 +388,18 @@ void BankManagerWindow::CreateControls2() {
     button->SetMe(QString(), CommandButton::kRaiseChanged, kButtonStyle);
     button->SetCaption(BankNaming::BankNameButtons(i));
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
-    but_b_[static_cast<size_t>(i)] = button;
+    connect(button, &CommandButton::Changed, this, [this, i] { BankClicked(i); });
+    bank_buttons_[static_cast<size_t>(i)] = button;
   }
-  cat_text_ = new QLineEdit(body_);
-  cat_text_->setObjectName(QStringLiteral("CatText"));
-  cat_text_->setGeometry(454, -56, 80, 22);
-  cat_text_->setFont(carvelle::PointFont(11, false));
+  category_name_field_ = new QLineEdit(body_);
+  category_name_field_->setObjectName(QStringLiteral("CatText"));
+  category_name_field_->setGeometry(454, -56, 80, 22);
+  category_name_field_->setFont(carvelle::PointFont(11, false));
   // Opaque, white text on the window's dark ground.
-  cat_text_->setStyleSheet(QStringLiteral("QLineEdit { color: #ffffff; background: #000000; border: 1px solid #808080; }"));
-  cat_text_->hide();
-  cat_text_->installEventFilter(this);
+  category_name_field_->setStyleSheet(QStringLiteral(
+      "QLineEdit { color: #ffffff; background: #000000; border: 1px solid #808080; }"));
+  category_name_field_->hide();
+  category_name_field_->installEventFilter(this);
 }
 
 // Window events.
@@ -409,23 +417,24 @@ void BankManagerWindow::EventOpen() {
   SetMenuText("Librarian_LoadFile", QStringLiteral("Load ") + name + QStringLiteral(" File"));
   ProgramListViews::State().bank_manager_made = true;
 
-  const int arrows = prg_grid_->x() + prg_grid_->width() + kArrowGap;
-  but_arrow_to_lib_->move(arrows, but_arrow_to_lib_->y());
-  but_arrow_to_bank_->move(arrows, but_arrow_to_bank_->y());
-  const int boxes = arrows + but_arrow_to_lib_->width() + kArrowGap;
+  const int arrows = bank_list_->x() + bank_list_->width() + kArrowGap;
+  to_library_arrow_->move(arrows, to_library_arrow_->y());
+  to_bank_arrow_->move(arrows, to_bank_arrow_->y());
+  const int boxes = arrows + to_library_arrow_->width() + kArrowGap;
   for (int i = 0; i < kCategoryBoxes; ++i) {
     CategoryBox* box = cat_box_[static_cast<size_t>(i)];
-    box->setGeometry(boxes, prg_grid_->y() + kBoxPitch * i, kBoxWidth, kBoxHeight);
+    box->setGeometry(boxes, bank_list_->y() + kBoxPitch * i, kBoxWidth, kBoxHeight);
     box->show();
   }
   const int box_width = cat_box_[0]->width();
   // Floating point, then truncated toward zero.
-  const int add_cur =
-      boxes + static_cast<int>(static_cast<double>(box_width - kAddCurInset - but_lib_add_cur_->width()) / 2.0);
-  but_lib_add_cur_->move(add_cur, but_lib_add_cur_->y());
+  const int add_cur = boxes + static_cast<int>(static_cast<double>(box_width - kAddCurInset -
+                                                                   add_current_button_->width()) /
+                                               2.0);
+  add_current_button_->move(add_cur, add_current_button_->y());
   const int library = boxes + box_width + kArrowGap;
-  lib_grid_->move(library, lib_grid_->y());
-  cur_c_lab_->move(library, cur_c_lab_->y());
+  library_list_->move(library, library_list_->y());
+  category_label_->move(library, category_label_->y());
 
   DisplayBank();
   DisplayCats();
@@ -443,21 +452,21 @@ void BankManagerWindow::EventActivate() {
     blocked = false;
     return;
   }
-  prg_grid_->setEnabled(true);
-  lib_grid_->setEnabled(true);
+  bank_list_->setEnabled(true);
+  library_list_->setEnabled(true);
   {
     // Shows the current program again without selecting it anew.
     const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
-    prg_grid_->SetListIndex(CurrentProgram::State().current_program);
+    bank_list_->SetListIndex(CurrentProgram::State().current_program);
   }
   setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void BankManagerWindow::EventDeactivate() {
-  CatTextHide();
-  prg_grid_->setEnabled(false);
-  lib_grid_->setEnabled(false);
+  ApplyCategoryNameField();
+  bank_list_->setEnabled(false);
+  library_list_->setEnabled(false);
 }
 
 void BankManagerWindow::closeEvent(QCloseEvent* event) {
@@ -481,11 +490,11 @@ void BankManagerWindow::resizeEvent(QResizeEvent* event) {
 
 bool BankManagerWindow::eventFilter(QObject* watched, QEvent* event) {
   const bool entered = event->type() == QEvent::Enter;
-  if (entered && (watched == notify_t_ || watched == prg_grid_ || watched == lib_grid_))
-    CatTextHide();
-  if (watched == cat_text_ && event->type() == QEvent::KeyPress) {
+  if (entered && (watched == hint_label_ || watched == bank_list_ || watched == library_list_))
+    ApplyCategoryNameField();
+  if (watched == category_name_field_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) CatTextHide();
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) ApplyCategoryNameField();
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -494,8 +503,8 @@ bool BankManagerWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void BankManagerWindow::ResizeMe() {
   const int height = body_->height();
-  prg_grid_->resize(prg_grid_->width(), height - prg_grid_->y() - kListBottomGap);
-  lib_grid_->SetHeight();
+  bank_list_->resize(bank_list_->width(), height - bank_list_->y() - kListBottomGap);
+  library_list_->SetHeight();
 }
 
 void BankManagerWindow::SetMenuText(const char* name, const QString& text) {
@@ -504,7 +513,7 @@ void BankManagerWindow::SetMenuText(const char* name, const QString& text) {
 
 void BankManagerWindow::DisplayBank() {
   const QString name = BankNaming::BankNameLong(CurrentProgram::State().current_bank);
-  prg_grid_->RefreshMe();
+  bank_list_->RefreshMe();
   SetMenuText(kLoadUserBank, QStringLiteral("Load to ") + name);
   SetMenuText(kSaveUserBank, QStringLiteral("Save ") + name);
   SetMenuText(kTransmitUserBank, QStringLiteral("Transmit ") + name);
@@ -514,8 +523,8 @@ void BankManagerWindow::DisplayBank() {
 
 void BankManagerWindow::DisplayCats() {
   const ProgramLibrary& library = LibraryStore::State().library;
-  lib_grid_->FunDisplayCat(library.current_category);
-  cur_c_lab_->setText(
+  library_list_->FunDisplayCat(library.current_category);
+  category_label_->setText(
       library.category_names[static_cast<size_t>(std::clamp(library.current_category, 0, 30))]);
   for (CategoryBox* box : cat_box_) {
     if (box != nullptr) box->Refresh();
@@ -528,26 +537,26 @@ void BankManagerWindow::ShowMe() {
   activateWindow();
 }
 
-void BankManagerWindow::ButBChanged(int i) {
+void BankManagerWindow::BankClicked(int i) {
   CurrentProgram::State().current_bank = i;
   DisplayBank();
 }
 
-void BankManagerWindow::AutoLAAClicked() {
+void BankManagerWindow::AutoAuditionClicked() {
   // The rows repaint with or without their send marks; a list that shows
   // an empty category stays hidden.
-  lib_grid_->viewport()->update();
+  library_list_->viewport()->update();
 }
 
-bool BankManagerWindow::PrgGridIsAUTO() const { return auto_bld_->current_value; }
+bool BankManagerWindow::UsesLoadedData() const { return use_loaded_data_check_->current_value; }
 
-bool BankManagerWindow::LibGridIsAUTO() const { return auto_laa_->current_value; }
+bool BankManagerWindow::AutoAuditions() const { return auto_audition_check_->current_value; }
 
 void BankManagerWindow::ShowMainWindow() {
   carvelle::SendCommand(carvelle::Command::kShowMainWindow);
 }
 
-void BankManagerWindow::PushEdBChanged() {
+void BankManagerWindow::EditBankProgram() {
   SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot);
   hide();
   carvelle::SendCommand(carvelle::Command::kShowVoiceView);
@@ -555,21 +564,21 @@ void BankManagerWindow::PushEdBChanged() {
 }
 
 bool BankManagerWindow::EditFromLibrary() {
-  const int row = lib_grid_->ListIndex();
-  if (lib_grid_->NotAsserted(row)) return false;
-  lib_grid_->Send(row);
+  const int row = library_list_->ListIndex();
+  if (library_list_->NotAsserted(row)) return false;
+  library_list_->Send(row);
   hide();
   return true;
 }
 
-void BankManagerWindow::PushEdLChanged() {
+void BankManagerWindow::EditLibraryProgram() {
   if (!EditFromLibrary()) return;
   carvelle::SendCommand(carvelle::Command::kShowVoiceView);
   ShowMainWindow();
 }
 
 void BankManagerWindow::AddFromBankToLib() {
-  const std::vector<int> selected = prg_grid_->GetSelected();
+  const std::vector<int> selected = bank_list_->GetSelected();
   const int bank = BankProgramList::ShownBank();
   if (selected.empty()) return;
   if (selected.size() == 1) {
@@ -578,13 +587,17 @@ void BankManagerWindow::AddFromBankToLib() {
             .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
     // A category byte the library has no category for files it under 0.
     const int category = p.Cat() < ProgramLibrary::kCategories ? p.Cat() : 0;
-    lib_grid_->FunAddProgram(p.Data(), category);
+    library_list_->FunAddProgram(p.Data(), category);
     return;
   }
   switch (carvelle::Ask({QStringLiteral("Sort programs into corresponding library categories?"),
                          carvelle::Choices::kCancelOkNo})) {
-    case carvelle::Answer::kOk: lib_grid_->FunAddProgramsFromBankToLIB(selected, bank, -1); break;
-    case carvelle::Answer::kNo: lib_grid_->FunAddProgramsFromBankToLIB(selected, bank, 0); break;
+    case carvelle::Answer::kOk:
+      library_list_->FunAddProgramsFromBankToLIB(selected, bank, -1);
+      break;
+    case carvelle::Answer::kNo:
+      library_list_->FunAddProgramsFromBankToLIB(selected, bank, 0);
+      break;
     default: break;
   }
 }
@@ -626,7 +639,7 @@ QString BankManagerWindow::CatBoxGetCaption(int i) const {
 }
 
 QString BankManagerWindow::CatBoxGetNumOfItems(int i) const {
-  return lib_grid_->FunGetCatSizeString(i);
+  return library_list_->FunGetCatSizeString(i);
 }
 
 int BankManagerWindow::CatBoxGetCurCat() const {
@@ -634,15 +647,15 @@ int BankManagerWindow::CatBoxGetCurCat() const {
 }
 
 void BankManagerWindow::CatBoxMouseDownName(int i) {
-  if (!lib_grid_->isEnabled()) return;
-  if (cat_text_->isVisible() && i != category_to_rename) CatTextHide();
-  lib_grid_->SelectCurCat(i);
+  if (!library_list_->isEnabled()) return;
+  if (category_name_field_->isVisible() && i != category_to_rename) ApplyCategoryNameField();
+  library_list_->SelectCurCat(i);
 }
 
 void BankManagerWindow::CatBoxMouseDownNum(int i) {
-  if (!lib_grid_->isEnabled()) return;
-  CatTextHide();
-  lib_grid_->move_category = i;
+  if (!library_list_->isEnabled()) return;
+  ApplyCategoryNameField();
+  library_list_->move_category = i;
 }
 
 void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
@@ -687,7 +700,7 @@ void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
       break;
     case kRename:
       category_to_rename = i;
-      CatTextShow();
+      OpenCategoryNameField();
       break;
     case kReset: RenameCategory(default_name, i); break;
   }
@@ -696,24 +709,24 @@ void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
 void BankManagerWindow::CatBoxNotify(int i, const QString& text) {
   // An empty notice (the pointer or the drag left, the drop is done) clears
   // the caption.
-  notify_t_->setText(text.isEmpty() ? QString() : text + CatBoxGetCaption(i));
+  hint_label_->setText(text.isEmpty() ? QString() : text + CatBoxGetCaption(i));
 }
 
 void BankManagerWindow::CatBoxDropObject(int i, const QString& kind) {
-  if (kind == QLatin1String("Obj_Program")) lib_grid_->FunAddFromDragToLib(i);
-  if (kind == QLatin1String("Obj_Library")) lib_grid_->FunMoveFromCurCatToOtherCat(i);
+  if (kind == QLatin1String("Obj_Program")) library_list_->FunAddFromDragToLib(i);
+  if (kind == QLatin1String("Obj_Library")) library_list_->FunMoveFromCurCatToOtherCat(i);
 }
 
 void BankManagerWindow::WireLists() {
-  lib_grid_->is_auto = [this] { return LibGridIsAUTO(); };
-  lib_grid_->parent_height_of = [this] { return body_->height(); };
-  lib_grid_->current_program = [this] { return prg_grid_->ListIndex(); };
-  connect(lib_grid_, &LibraryProgramList::CategoryChanged, this, [this] { DisplayCats(); });
-  prg_grid_->is_auto = [this] { return PrgGridIsAUTO(); };
-  prg_grid_->installEventFilter(this);
-  lib_grid_->installEventFilter(this);
-  lists_link_ =
-      std::make_unique<carvelle::ManagerListsLink>(prg_grid_, lib_grid_, [this] { DisplayCats(); });
+  library_list_->is_auto = [this] { return AutoAuditions(); };
+  library_list_->parent_height_of = [this] { return body_->height(); };
+  library_list_->current_program = [this] { return bank_list_->ListIndex(); };
+  connect(library_list_, &LibraryProgramList::CategoryChanged, this, [this] { DisplayCats(); });
+  bank_list_->is_auto = [this] { return UsesLoadedData(); };
+  bank_list_->installEventFilter(this);
+  library_list_->installEventFilter(this);
+  lists_link_ = std::make_unique<carvelle::ManagerListsLink>(bank_list_, library_list_,
+                                                             [this] { DisplayCats(); });
 }
 
 void BankManagerWindow::WireCatBox(CategoryBox* box, int i) {
@@ -732,22 +745,22 @@ void BankManagerWindow::WireCatBox(CategoryBox* box, int i) {
           [this, i](const QString& kind) { CatBoxDropObject(i, kind); });
 }
 
-void BankManagerWindow::CatTextShow() {
+void BankManagerWindow::OpenCategoryNameField() {
   if (category_to_rename < 1 || category_to_rename >= kCategoryBoxes) return;
   const QWidget* box = cat_box_[static_cast<size_t>(category_to_rename)];
-  cat_text_->setText(
+  category_name_field_->setText(
       LibraryStore::State().library.category_names[static_cast<size_t>(category_to_rename)]);
-  cat_text_->setGeometry(box->x(), box->y(), kBoxNameWidth, box->height());
-  cat_text_->selectAll();
-  cat_text_->show();
-  cat_text_->raise();
-  cat_text_->setFocus();
+  category_name_field_->setGeometry(box->x(), box->y(), kBoxNameWidth, box->height());
+  category_name_field_->selectAll();
+  category_name_field_->show();
+  category_name_field_->raise();
+  category_name_field_->setFocus();
 }
 
-void BankManagerWindow::CatTextHide() {
-  if (!cat_text_->isVisible()) return;
-  RenameCategory(cat_text_->text(), category_to_rename);
-  cat_text_->hide();
+void BankManagerWindow::ApplyCategoryNameField() {
+  if (!category_name_field_->isVisible()) return;
+  RenameCategory(category_name_field_->text(), category_to_rename);
+  category_name_field_->hide();
 }
 
 void BankManagerWindow::RenameCategory(const QString& name, int category) {
@@ -798,14 +811,14 @@ void BankManagerWindow::BankInitialize() {
 }
 
 void BankManagerWindow::BankRename() {
-  if (!prg_grid_->Assert()) return;
+  if (!bank_list_->Assert()) return;
   SendToCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
 }
 
 void BankManagerWindow::LibrarianCut() {
-  if (lib_grid_->GetSelected().empty()) return;
-  lib_grid_->FunCopyProgramsFromLib();
-  lib_grid_->FunDeleteSelected();
+  if (library_list_->GetSelected().empty()) return;
+  library_list_->FunCopyProgramsFromLib();
+  library_list_->FunDeleteSelected();
 }
 
 void BankManagerWindow::FileReplaceFactoryF1F4banks() {
@@ -843,8 +856,8 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("File_PhantomProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("File_Quit", [this] { close(); });
 
-  m->SetHandler("Bank_Copy", [this] { prg_grid_->ExeCopyFromBank(); });
-  m->SetHandler("Bank_Paste", [this] { prg_grid_->ExePasteToBank(); });
+  m->SetHandler("Bank_Copy", [this] { bank_list_->ExeCopyFromBank(); });
+  m->SetHandler("Bank_Paste", [this] { bank_list_->ExePasteToBank(); });
   m->SetHandler("Bank_Rename", [this] { BankRename(); });
   m->SetHandler("Bank_Initialize", [this] { BankInitialize(); });
   m->SetHandler("Bank_EditProgramFromBank", [] { SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot); });
@@ -853,20 +866,20 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_SaveUserBank", [bank] { BankManagerTransfers::ProgLibSaveBank(bank()); });
   m->SetHandler("Bank_Search", [this] { ProgramSearchWindow::Show(this); });
 
-  m->SetHandler("Librarian_Copy", [this] { lib_grid_->FunCopyProgramsFromLib(); });
+  m->SetHandler("Librarian_Copy", [this] { library_list_->FunCopyProgramsFromLib(); });
   m->SetHandler("Librarian_Paste", [this] {
-    lib_grid_->FunAddFromCopyToLib(LibraryStore::State().library.current_category);
+    library_list_->FunAddFromCopyToLib(LibraryStore::State().library.current_category);
   });
   m->SetHandler("Librarian_Cut", [this] { LibrarianCut(); });
-  m->SetHandler("Librarian_Delete", [this] { lib_grid_->FunDeleteSelected(); });
+  m->SetHandler("Librarian_Delete", [this] { library_list_->FunDeleteSelected(); });
   m->SetHandler("Librarian_EditProgramFromLib", [this] {
     if (EditFromLibrary()) ShowMainWindow();
   });
-  m->SetHandler("Librarian_Rename", [this] { lib_grid_->RenameItem(); });
-  m->SetHandler("Librarian_New", [this] { lib_grid_->FunNewLibrary(); });
-  m->SetHandler("Librarian_ClearCategory", [this] { lib_grid_->FunDeleteCurrentCat(); });
-  m->SetHandler("Librarian_LoadFile", [this] { lib_grid_->LoadLibraryPrgImportAs(QString()); });
-  m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)lib_grid_->FunAddBankToLib(); });
+  m->SetHandler("Librarian_Rename", [this] { library_list_->RenameItem(); });
+  m->SetHandler("Librarian_New", [this] { library_list_->FunNewLibrary(); });
+  m->SetHandler("Librarian_ClearCategory", [this] { library_list_->FunDeleteCurrentCat(); });
+  m->SetHandler("Librarian_LoadFile", [this] { library_list_->LoadLibraryPrgImportAs(QString()); });
+  m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)library_list_->FunAddBankToLib(); });
   m->SetHandler("Librarian_Save", [] {
     const carvelle::Status saved = LibraryStore::State().library.FileSaveLibraryAs(QString());
     if (!saved.ok()) Tell(saved.reason());

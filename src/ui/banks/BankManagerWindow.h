@@ -90,8 +90,8 @@ class BankManagerWindow : public QMainWindow {
   // The inline rename of category category_to_rename: opens the field over its
   // box (nothing for category 0), or applies the field's text and closes
   // it (nothing while it is closed).
-  void CatTextShow();
-  void CatTextHide();
+  void OpenCategoryNameField();
+  void ApplyCategoryNameField();
   // Gives category `category` the name `name` (ignored under 2 bytes, cut
   // to 20 bytes at a character boundary) and shows it in the box, the
   // bank list, the label and the main window's category button.
@@ -113,23 +113,23 @@ class BankManagerWindow : public QMainWindow {
   void CatBoxDropObject(int i, const QString& kind);
 
   // The switches' values, as the lists ask them.
-  bool PrgGridIsAUTO() const;
-  bool LibGridIsAUTO() const;
+  bool UsesLoadedData() const;
+  bool AutoAuditions() const;
 
   // Runs the menu command `name` as its item would (tests).
   void RunCommand(const QString& name);
 
   BankManagerMenuBar* Menu() const { return menu_; }
   QWidget* Body() const { return body_; }
-  CommandButton* ButB(int i) const { return but_b_[static_cast<size_t>(i)]; }
+  CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   CategoryBox* CatBox(int i) const { return cat_box_[static_cast<size_t>(i)]; }
-  BankProgramList* PrgGrid() const { return prg_grid_; }
-  LibraryProgramList* LibGrid() const { return lib_grid_; }
-  LabelledLedCheck* AutoBLD() const { return auto_bld_; }
-  LabelledLedCheck* AutoLAA() const { return auto_laa_; }
-  TextLabel* CurCLab() const { return cur_c_lab_; }
-  TextLabel* NotifyT() const { return notify_t_; }
-  QLineEdit* CatText() const { return cat_text_; }
+  BankProgramList* BankList() const { return bank_list_; }
+  LibraryProgramList* LibraryList() const { return library_list_; }
+  LabelledLedCheck* UseLoadedDataCheck() const { return use_loaded_data_check_; }
+  LabelledLedCheck* AutoAuditionCheck() const { return auto_audition_check_; }
+  TextLabel* CategoryLabel() const { return category_label_; }
+  TextLabel* HintLabel() const { return hint_label_; }
+  QLineEdit* CategoryNameField() const { return category_name_field_; }
 
   int category_to_rename = 0;
   // Set around the factory-bank replacement's questions: the activation
@@ -160,10 +160,10 @@ class BankManagerWindow : public QMainWindow {
   void EventOpen();
   void EventActivate();
   void EventDeactivate();
-  void ButBChanged(int i);
-  void AutoLAAClicked();
-  void PushEdBChanged();
-  void PushEdLChanged();
+  void BankClicked(int i);
+  void AutoAuditionClicked();
+  void EditBankProgram();
+  void EditLibraryProgram();
   void ShowMainWindow();
   void WireLists();
   void WireCatBox(CategoryBox* box, int i);
@@ -182,31 +182,31 @@ class BankManagerWindow : public QMainWindow {
   carvelle::Session& session_;
   QWidget* body_;
   BankManagerMenuBar* menu_;
-  BankProgramList* prg_grid_ = nullptr;
-  LibraryProgramList* lib_grid_ = nullptr;
-  std::array<CommandButton*, kBankButtons> but_b_{};
+  BankProgramList* bank_list_ = nullptr;
+  LibraryProgramList* library_list_ = nullptr;
+  std::array<CommandButton*, kBankButtons> bank_buttons_{};
   std::array<CategoryBox*, kCategoryBoxes> cat_box_{};
   // Keeps the hidden window's lists current while it lives.
   std::unique_ptr<carvelle::ManagerListsLink> lists_link_;
-  CommandButton* but_bank_load_ = nullptr;
-  CommandButton* but_bank_save_ = nullptr;
-  CommandButton* but_bank_rec_ = nullptr;
-  CommandButton* but_bank_tran_ = nullptr;
-  CommandButton* push_ed_b_ = nullptr;
-  CommandButton* but_lib_add_cur_ = nullptr;
-  CommandButton* but_lib_new_ = nullptr;
-  CommandButton* but_lib_load_ = nullptr;
-  CommandButton* but_lib_save_ = nullptr;
-  CommandButton* but_lib_import_ = nullptr;
-  CommandButton* push_ed_l_ = nullptr;
-  LabelledLedCheck* auto_bld_ = nullptr;
-  LabelledLedCheck* auto_laa_ = nullptr;
-  ArrowButton* but_arrow_to_lib_ = nullptr;
-  ArrowButton* but_arrow_to_bank_ = nullptr;
-  TextLabel* cur_c_lab_ = nullptr;
-  TextLabel* notify_t_ = nullptr;
+  CommandButton* bank_load_button_ = nullptr;
+  CommandButton* bank_save_button_ = nullptr;
+  CommandButton* bank_receive_button_ = nullptr;
+  CommandButton* bank_transmit_button_ = nullptr;
+  CommandButton* bank_edit_button_ = nullptr;
+  CommandButton* add_current_button_ = nullptr;
+  CommandButton* library_new_button_ = nullptr;
+  CommandButton* library_load_button_ = nullptr;
+  CommandButton* library_save_button_ = nullptr;
+  CommandButton* library_import_button_ = nullptr;
+  CommandButton* library_edit_button_ = nullptr;
+  LabelledLedCheck* use_loaded_data_check_ = nullptr;
+  LabelledLedCheck* auto_audition_check_ = nullptr;
+  ArrowButton* to_library_arrow_ = nullptr;
+  ArrowButton* to_bank_arrow_ = nullptr;
+  TextLabel* category_label_ = nullptr;
+  TextLabel* hint_label_ = nullptr;
   TextLabel* status_label_ = nullptr;
-  QLineEdit* cat_text_ = nullptr;
+  QLineEdit* category_name_field_ = nullptr;
   bool opened_ = false;
   bool quitting_ = false;
 };

@@ -56,7 +56,7 @@ CategoryView::CategoryView(QWidget* parent)
     button->SetBounds(kGridLeft + kBankPitchX * (i % 4), kBankTop + kBankPitchY * (i / 4), 64, 18);
     button->SetMe(QString(), CommandButton::kRaiseChanged, 202);
     button->SetCaption(BankNaming::GetBankName(i));
-    connect(button, &CommandButton::Changed, this, [this, i] { ButBChanged(i); });
+    connect(button, &CommandButton::Changed, this, [this, i] { BankClicked(i); });
     bank_buttons_[static_cast<size_t>(i)] = button;
   }
   for (int i = 0; i < kCategoryButtons; ++i) {
@@ -65,7 +65,7 @@ CategoryView::CategoryView(QWidget* parent)
                       kCategoryTop + kCategoryPitchY * (i / 3), 86, 20);
     button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     button->SetCaption(LibraryStore::State().library.category_names[static_cast<size_t>(i)]);
-    connect(button, &CommandButton::Changed, this, [this, i] { ButCChanged(i); });
+    connect(button, &CommandButton::Changed, this, [this, i] { CategoryClicked(i); });
     category_buttons_[static_cast<size_t>(i)] = button;
   }
   // Three buttons made and kept hidden: no action is given to them.
@@ -99,18 +99,18 @@ CategoryView::CategoryView(QWidget* parent)
           [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
 }
 
-void CategoryView::ButBChanged(int i) {
+void CategoryView::BankClicked(int i) {
   list_->PopulateBank(i);
-  status_ = QStringLiteral("Bank: ") + ButB(i)->caption_text + QStringLiteral("   (") +
+  status_ = QStringLiteral("Bank: ") + BankButton(i)->caption_text + QStringLiteral("   (") +
             QString::number(list_->row_count) + ")";
   status_label_->Caption(status_);
 }
 
-void CategoryView::ButCChanged(int i) {
+void CategoryView::CategoryClicked(int i) {
   list_->PopulateCat(i);
   // "Caregory" is the status line's own spelling.
-  status_ = QStringLiteral("Caregory: ") + ButC(i)->caption_text + QStringLiteral("   (") +
-            QString::number(list_->row_count) + ")";
+  status_ = QStringLiteral("Caregory: ") + CategoryButton(i)->caption_text +
+            QStringLiteral("   (") + QString::number(list_->row_count) + ")";
   status_label_->Caption(status_);
 }
 
@@ -121,7 +121,7 @@ bool CategoryView::Listed(int row) const {
          static_cast<size_t>(row) < list_->program_slots.size();
 }
 
-QString CategoryView::PrGDGetCaption(int row, int column) const {
+QString CategoryView::ProgramCaption(int row, int column) const {
   if (!Listed(row)) return QString();
   const int64_t bank = list_->banks[static_cast<size_t>(row)];
   const int64_t slot = list_->program_slots[static_cast<size_t>(row)];
@@ -163,11 +163,12 @@ void CategoryView::paintEvent(QPaintEvent*) {
   painter.fillRect(0, 0, width(), height(), carvelle::Rgb(0x202124));
   painter.setPen(carvelle::Rgb(0xE1E1E1));
   painter.setFont(carvelle::SystemFont(kHeadingPoints));
-  const int x = ButB(0)->x() + kHeadingInset;
-  painter.drawText(x, ButB(0)->y() - kHeadingRise, QStringLiteral("User Banks:"));
-  painter.drawText(x, ButB(4)->y() - kHeadingRise, QStringLiteral("Factory Banks:"));
-  painter.drawText(x, ButB(8)->y() - kHeadingRise, QStringLiteral("Add-on Banks:"));
-  painter.drawText(ButC(0)->x() + kHeadingInset, ButC(0)->y() - kHeadingRise, QStringLiteral("Category:"));
+  const int x = BankButton(0)->x() + kHeadingInset;
+  painter.drawText(x, BankButton(0)->y() - kHeadingRise, QStringLiteral("User Banks:"));
+  painter.drawText(x, BankButton(4)->y() - kHeadingRise, QStringLiteral("Factory Banks:"));
+  painter.drawText(x, BankButton(8)->y() - kHeadingRise, QStringLiteral("Add-on Banks:"));
+  painter.drawText(CategoryButton(0)->x() + kHeadingInset, CategoryButton(0)->y() - kHeadingRise,
+                   QStringLiteral("Category:"));
 }
 
 void CategoryView::resizeEvent(QResizeEvent* event) {

@@ -15,7 +15,7 @@ class SimpleLabel;
 // button lists every User and Factory program of that category. A click in
 // the list makes the program current as in the bank lists; the list's
 // menus act on the row's own bank and slot. Created once inside the bank
-// view (BankListsPanel::CatBank), hidden until its CATEGORY button.
+// view (BankListsPanel::Categories), hidden until its CATEGORY button.
 class CategoryView : public QWidget {
   Q_OBJECT
 
@@ -26,19 +26,19 @@ class CategoryView : public QWidget {
 
   explicit CategoryView(QWidget* parent = nullptr);
 
-  CommandButton* ButB(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
-  CommandButton* ButC(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
-  CommandButton* ButS(int i) const { return style_buttons_[static_cast<size_t>(i)]; }
-  SimpleLabel* Stat() const { return status_label_; }
-  StoredProgramList* PrGD() const { return list_; }
+  CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
+  CommandButton* CategoryButton(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
+  CommandButton* StyleButton(int i) const { return style_buttons_[static_cast<size_t>(i)]; }
+  SimpleLabel* StatusLabel() const { return status_label_; }
+  StoredProgramList* ProgramList() const { return list_; }
 
   // The listings of the buttons.
-  void ButBChanged(int i);
-  void ButCChanged(int i);
+  void BankClicked(int i);
+  void CategoryClicked(int i);
   // The caption of a row's column: 0 its slot label, 1 its name, 2 its
   // category, 4 "(A)" with arpeggiator A on; empty otherwise and for a row
   // outside the list.
-  QString PrGDGetCaption(int row, int column) const;
+  QString ProgramCaption(int row, int column) const;
   // The text the status line shows.
   QString StatusText() const;
 

@@ -28,7 +28,7 @@ OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, QWidget* paren
       midi_(midi),
       status_label_(new QLabel(QStringLiteral("---"), this)),
       cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)),
-      start_com_(new QPushButton(QStringLiteral("Start"), this)),
+      start_button_(new QPushButton(QStringLiteral("Start"), this)),
       hold_bar_(new QProgressBar(this)) {
   setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
   setObjectName(QStringLiteral("M_UP"));
@@ -38,8 +38,8 @@ OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, QWidget* paren
 
   status_label_->setGeometry(43, 9, 396, 20);
   cancel_button_->setGeometry(277, 38, 75, 20);
-  start_com_->setGeometry(364, 38, 75, 20);
-  start_com_->setDefault(true);
+  start_button_->setGeometry(364, 38, 75, 20);
+  start_button_->setDefault(true);
   // The instrument's 30 seconds of taking the update in.
   hold_bar_->setGeometry(43, 40, 220, 16);
   hold_bar_->setRange(0, kHoldSeconds);
@@ -70,13 +70,13 @@ OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, QWidget* paren
   connect(&send_timer_, &QTimer::timeout, this, [this] { SendNextMessage(); });
   connect(&hold_timer_, &QTimer::timeout, this, [this] { HoldTimerAction(); });
   connect(&end_timer_, &QTimer::timeout, this, [this] { EndTimerAction(); });
-  connect(start_com_, &QPushButton::clicked, this, [this] { StartComAction(); });
+  connect(start_button_, &QPushButton::clicked, this, [this] { StartComAction(); });
   connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void OsUpdateSendWindow::EventOpen() {
   status_label_->setText(QStringLiteral("---"));
-  start_com_->setEnabled(true);
+  start_button_->setEnabled(true);
   cancel_button_->setText(QStringLiteral("Cancel"));
   cancel_button_->show();
   hold_bar_->hide();
@@ -95,7 +95,7 @@ void OsUpdateSendWindow::EventOpen() {
 
 void OsUpdateSendWindow::StartComAction() {
   if (!carvelle::CheckInstrument(QStringLiteral("The operating system update"))) return;
-  start_com_->setEnabled(false);
+  start_button_->setEnabled(false);
   cancel_button_->hide();
   cancel_button_->setText(QStringLiteral("Exit"));
   status_label_->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
@@ -173,7 +173,7 @@ void OsUpdateFileWindow::Open(carvelle::MidiState& midi) {
 OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       midi_(midi),
-      push_but_(new QPushButton(QStringLiteral("OS Update From File..."), this)),
+      from_file_button_(new QPushButton(QStringLiteral("OS Update From File..."), this)),
       cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)) {
   setWindowTitle(QStringLiteral("Zizirar I OS Update"));
   setObjectName(QStringLiteral("ADOSUP"));
@@ -182,9 +182,9 @@ OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* paren
   QFont font = this->font();
   font.setPointSize(11);
   setFont(font);
-  push_but_->setGeometry(32, 39, 211, 20);
+  from_file_button_->setGeometry(32, 39, 211, 20);
   cancel_button_->setGeometry(264, 38, 75, 20);
-  connect(push_but_, &QPushButton::clicked, this, [this] { PushButAction(); });
+  connect(from_file_button_, &QPushButton::clicked, this, [this] { ChooseFileAndSend(); });
   connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
   // When the transmitter closes, so does the loader.
   connect(&OsUpdateSendWindow::Get(midi_), &QDialog::finished, this, [this] {
@@ -196,7 +196,7 @@ QByteArray OsUpdateFileWindow::OpenUpdate() {
   return DataKindFiles::LoadFileAs(DataKindFiles::kUserBanksSysex, QString());
 }
 
-void OsUpdateFileWindow::PushButAction() {
+void OsUpdateFileWindow::ChooseFileAndSend() {
   const QByteArray bytes = OpenUpdate();
   FileLoading::State().os_update_bytes = bytes;
   // Cancelled, or an empty file: the window stays for another choice.

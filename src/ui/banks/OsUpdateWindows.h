@@ -47,7 +47,7 @@ class OsUpdateSendWindow : public QDialog {
 
   QLabel* StatusLabel() const { return status_label_; }
   QPushButton* CancelButton() const { return cancel_button_; }
-  QPushButton* StartCom() const { return start_com_; }
+  QPushButton* StartButton() const { return start_button_; }
   QProgressBar* HoldBar() const { return hold_bar_; }
   QTimer& ArmTimer() { return arm_timer_; }
   QTimer& SendTimer() { return send_timer_; }
@@ -66,7 +66,7 @@ class OsUpdateSendWindow : public QDialog {
   carvelle::MidiState& midi_;
   QLabel* status_label_;
   QPushButton* cancel_button_;
-  QPushButton* start_com_;
+  QPushButton* start_button_;
   QProgressBar* hold_bar_;
   QTimer arm_timer_;
   QTimer send_timer_;
@@ -92,17 +92,17 @@ class OsUpdateFileWindow : public QDialog {
   // Shows the window (modal, returns at once).
   static void Open(carvelle::MidiState& midi);
 
-  void PushButAction();
+  void ChooseFileAndSend();
   // The chosen file's bytes; empty when the dialog was cancelled.
   static QByteArray OpenUpdate();
 
-  QPushButton* PushBut() const { return push_but_; }
+  QPushButton* FromFileButton() const { return from_file_button_; }
   QPushButton* CancelButton() const { return cancel_button_; }
 
  private:
   explicit OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
 
   carvelle::MidiState& midi_;
-  QPushButton* push_but_;
+  QPushButton* from_file_button_;
   QPushButton* cancel_button_;
 };

@@ -44,87 +44,91 @@ bool DarkAppearance() {
 
 PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent),
-      combo_prog_(new PhantomProgramList(midi, this)),
-      combo_bank_(new PhantomBankList(this)),
+      program_list_(new PhantomProgramList(midi, this)),
+      bank_list_(new PhantomBankList(this)),
       status_label_(new QLabel(QStringLiteral("-"), this)),
-      fac_list_(new PhantomBankList(this)),
-      but_phantom_(new CommandButton(this)),
-      but_factory_(new CommandButton(this)),
-      but_edit_(new CommandButton(this)),
-      label_b_(new QLabel(QStringLiteral("Banks:"), this)),
-      label_p_(new QLabel(QStringLiteral("Programs:"), this)) {
+      factory_bank_list_(new PhantomBankList(this)),
+      phantom_banks_button_(new CommandButton(this)),
+      factory_button_(new CommandButton(this)),
+      edit_button_(new CommandButton(this)),
+      banks_label_(new QLabel(QStringLiteral("Banks:"), this)),
+      programs_label_(new QLabel(QStringLiteral("Programs:"), this)) {
   setObjectName(QStringLiteral("PCON"));
   resize(512, 465);
   status_timer_.setInterval(1000);
   status_timer_.setSingleShot(true);
   connect(&status_timer_, &QTimer::timeout, this, [this] { StatusTimerAction(); });
 
-  combo_prog_->setObjectName(QStringLiteral("Combo_Prog"));
-  combo_prog_->setGeometry(10, 203, 445, 254);
-  SetUpList(combo_prog_, {38, 220, 0, 55}, 4);  // the category column keeps the rest: its longest name fits
-  StretchColumn(combo_prog_, 2);
-  combo_prog_->setFont(carvelle::PointFont(11, false, "Helvetica"));
-  combo_prog_->setFocusPolicy(Qt::ClickFocus);
+  program_list_->setObjectName(QStringLiteral("Combo_Prog"));
+  program_list_->setGeometry(10, 203, 445, 254);
+  SetUpList(program_list_, {38, 220, 0, 55},
+            4);  // the category column keeps the rest: its longest name fits
+  StretchColumn(program_list_, 2);
+  program_list_->setFont(carvelle::PointFont(11, false, "Helvetica"));
+  program_list_->setFocusPolicy(Qt::ClickFocus);
 
-  combo_bank_->setObjectName(QStringLiteral("Combo_Bank"));
-  combo_bank_->setGeometry(10, 64, 445, 106);
-  SetUpList(combo_bank_, {38}, 2);
-  StretchColumn(combo_bank_, 1);
-  combo_bank_->setSelectionMode(QAbstractItemView::SingleSelection);
+  bank_list_->setObjectName(QStringLiteral("Combo_Bank"));
+  bank_list_->setGeometry(10, 64, 445, 106);
+  SetUpList(bank_list_, {38}, 2);
+  StretchColumn(bank_list_, 1);
+  bank_list_->setSelectionMode(QAbstractItemView::SingleSelection);
 
   status_label_->setObjectName(QStringLiteral("Stat"));
   status_label_->setGeometry(10, 25, 543, 16);
   status_label_->setFont(carvelle::SystemFont(11));
   carvelle::SetTextColour(status_label_, 0xFFFFFF);
 
-  fac_list_->setObjectName(QStringLiteral("FacList"));
-  fac_list_->setGeometry(565, -115, 445, 106);
-  SetUpList(fac_list_, {38}, 2);
-  StretchColumn(fac_list_, 1);
-  fac_list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  fac_list_->setVisible(false);
+  factory_bank_list_->setObjectName(QStringLiteral("FacList"));
+  factory_bank_list_->setGeometry(565, -115, 445, 106);
+  SetUpList(factory_bank_list_, {38}, 2);
+  StretchColumn(factory_bank_list_, 1);
+  factory_bank_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  factory_bank_list_->setVisible(false);
 
-  but_phantom_->setObjectName(QStringLiteral("ButPhantomBanks"));
-  but_phantom_->setGeometry(8, 3, 120, 18);
-  but_factory_->setObjectName(QStringLiteral("But_Factory"));
-  but_factory_->setGeometry(132, 3, 120, 18);
-  but_edit_->setObjectName(QStringLiteral("But_Edit"));
-  but_edit_->setGeometry(414, 3, 41, 18);
-  but_edit_->setToolTip(QStringLiteral("Edit Current Program"));
+  phantom_banks_button_->setObjectName(QStringLiteral("ButPhantomBanks"));
+  phantom_banks_button_->setGeometry(8, 3, 120, 18);
+  factory_button_->setObjectName(QStringLiteral("But_Factory"));
+  factory_button_->setGeometry(132, 3, 120, 18);
+  edit_button_->setObjectName(QStringLiteral("But_Edit"));
+  edit_button_->setGeometry(414, 3, 41, 18);
+  edit_button_->setToolTip(QStringLiteral("Edit Current Program"));
   const std::pair<CommandButton*, const char*> buttons[] = {
-      {but_phantom_, "PHANTOM BANKS"}, {but_factory_, "FACTORY BANKS"}, {but_edit_, "EDIT"}};
+      {phantom_banks_button_, "PHANTOM BANKS"},
+      {factory_button_, "FACTORY BANKS"},
+      {edit_button_, "EDIT"}};
   for (const auto& [button, caption] : buttons) {
     button->SetMe(QString(), CommandButton::kRaiseChanged, 202);
     button->SetCaption(QString::fromLatin1(caption));
   }
 
-  label_b_->setGeometry(10, kLabelTop, 106, kLabelHeight);
-  label_p_->setGeometry(10, 176 - kLabelRise, 106, kLabelHeight);
-  for (QLabel* label : {label_b_, label_p_}) {
+  banks_label_->setGeometry(10, kLabelTop, 106, kLabelHeight);
+  programs_label_->setGeometry(10, 176 - kLabelRise, 106, kLabelHeight);
+  for (QLabel* label : {banks_label_, programs_label_}) {
     label->setFont(carvelle::PointFont(12, false, "Helvetica"));
     carvelle::SetTextColour(label, 0xF7F7F7);
   }
 
-  connect(but_phantom_, &CommandButton::Changed, this, [this] { SwitchPhan(true); });
-  connect(but_factory_, &CommandButton::Changed, this, [this] { SwitchPhan(false); });
-  connect(but_edit_, &CommandButton::Changed, this, [] { PhantomFiles::Phantoms().SendAndEdit(); });
-  connect(combo_bank_, &PhantomListBox::Change, this, [this] {
-    if (Bound()) PhantomFiles::Phantoms().SelectBank(combo_bank_->SelectedRow());
+  connect(phantom_banks_button_, &CommandButton::Changed, this, [this] { ShowPhantomBanks(true); });
+  connect(factory_button_, &CommandButton::Changed, this, [this] { ShowPhantomBanks(false); });
+  connect(edit_button_, &CommandButton::Changed, this,
+          [] { PhantomFiles::Phantoms().SendAndEdit(); });
+  connect(bank_list_, &PhantomListBox::Change, this, [this] {
+    if (Bound()) PhantomFiles::Phantoms().SelectBank(bank_list_->SelectedRow());
   });
-  connect(combo_prog_, &PhantomListBox::Change, this, [this] {
-    if (Bound()) PhantomFiles::Phantoms().SetSlotSelection(combo_prog_->SelectedRows());
+  connect(program_list_, &PhantomListBox::Change, this, [this] {
+    if (Bound()) PhantomFiles::Phantoms().SetSlotSelection(program_list_->SelectedRows());
   });
   // Only the store's own bank list renames banks; the factory list keeps
   // its titles.
-  connect(combo_bank_, &PhantomBankList::NameEdited, this, [this](int row, const QString& text) {
+  connect(bank_list_, &PhantomBankList::NameEdited, this, [this](int row, const QString& text) {
     if (Bound()) PhantomFiles::Phantoms().ExeRenamePhantomBank(row, text);
   });
-  connect(fac_list_, &PhantomListBox::Change, this, [this] {
-    PhantomFiles::Phantoms().ChangeFactoryList(fac_list_->SelectedRow());
+  connect(factory_bank_list_, &PhantomListBox::Change, this, [this] {
+    PhantomFiles::Phantoms().ChangeFactoryList(factory_bank_list_->SelectedRow());
   });
-  connect(combo_prog_, &PhantomProgramList::UpdateStatus, this,
-          [this](const QString& text) { ComboProgUpdateStatus(text); });
-  FacListOpen();
+  connect(program_list_, &PhantomProgramList::UpdateStatus, this,
+          [this](const QString& text) { FlashStatus(text); });
+  FillFactoryBankList();
 }
 
 PhantomBanksPanel::~PhantomBanksPanel() { PhantomFiles::Phantoms().Unbind(binding_); }
@@ -140,75 +144,77 @@ void PhantomBanksPanel::BindLists() {
 }
 
 void PhantomBanksPanel::ShowBankList() {
-  if (Bound()) combo_bank_->ShowListing(PhantomFiles::Phantoms().bank_listing);
+  if (Bound()) bank_list_->ShowListing(PhantomFiles::Phantoms().bank_listing);
 }
 
 void PhantomBanksPanel::ShowSlotList() {
-  if (Bound()) combo_prog_->ShowListing(PhantomFiles::Phantoms().slot_listing);
+  if (Bound()) program_list_->ShowListing(PhantomFiles::Phantoms().slot_listing);
 }
 
 void PhantomBanksPanel::ShowSlotRow(int row) {
-  if (Bound()) combo_prog_->ShowListingRow(PhantomFiles::Phantoms().slot_listing, row);
+  if (Bound()) program_list_->ShowListingRow(PhantomFiles::Phantoms().slot_listing, row);
 }
 
 void PhantomBanksPanel::ShowSlotSelection() {
-  if (Bound()) combo_prog_->ShowSelection(PhantomFiles::Phantoms().slot_listing);
+  if (Bound()) program_list_->ShowSelection(PhantomFiles::Phantoms().slot_listing);
 }
 
-void PhantomBanksPanel::FacListOpen() {
-  fac_list_->ClearRows();
+void PhantomBanksPanel::FillFactoryBankList() {
+  factory_bank_list_->ClearRows();
   for (int i = 0; i < 4; ++i) {
-    fac_list_->AddRow({QString(), BankNaming::BankNameLong(i + 4)});
+    factory_bank_list_->AddRow({QString(), BankNaming::BankNameLong(i + 4)});
   }
 }
 
 void PhantomBanksPanel::EventOpen() {
   BindLists();
-  SwitchPhan(true);
+  ShowPhantomBanks(true);
   ResizeMe();
 }
 
-void PhantomBanksPanel::SwitchPhan(bool phantom_view) {
+void PhantomBanksPanel::ShowPhantomBanks(bool phantom_view) {
   PhantomRows& store = PhantomFiles::Phantoms();
   store.phantom_shown = phantom_view;
-  combo_prog_->move(10, combo_prog_->y());
-  const int under_label = label_b_->y() + label_b_->height();
+  program_list_->move(10, program_list_->y());
+  const int under_label = banks_label_->y() + banks_label_->height();
   if (phantom_view) {
-    fac_list_->setVisible(false);
-    fac_list_->move(kHidden, fac_list_->y());
-    combo_bank_->move(combo_prog_->x(), under_label);
-    combo_bank_->setVisible(true);
+    factory_bank_list_->setVisible(false);
+    factory_bank_list_->move(kHidden, factory_bank_list_->y());
+    bank_list_->move(program_list_->x(), under_label);
+    bank_list_->setVisible(true);
     // The store lists for this panel, whichever window bound last.
     BindLists();
   } else {
-    combo_bank_->setVisible(false);
-    combo_bank_->move(kHidden, combo_bank_->y());
-    fac_list_->move(combo_prog_->x(), under_label);
-    fac_list_->setVisible(true);
+    bank_list_->setVisible(false);
+    bank_list_->move(kHidden, bank_list_->y());
+    factory_bank_list_->move(program_list_->x(), under_label);
+    factory_bank_list_->setVisible(true);
     BindLists();
     store.ChangeFactoryList(0);
     ShowSlotList();
   }
-  combo_prog_->setVisible(true);
+  program_list_->setVisible(true);
   emit SwitchPanels();
   ResizeMe();
 }
 
 void PhantomBanksPanel::ResizeMe() {
-  label_b_->move(label_b_->x(), kLabelTop);
-  const int bank_top = label_b_->y() + label_b_->height();
-  combo_bank_->setGeometry(combo_bank_->x(), bank_top, combo_bank_->width(), 4 * kRowHeight + 2);
-  fac_list_->setGeometry(fac_list_->x(), bank_top, fac_list_->width(), combo_bank_->height());
-  label_p_->move(label_p_->x(), combo_bank_->y() + combo_bank_->height() - kLabelRise);
-  const int prog_top = label_p_->y() + label_p_->height();
+  banks_label_->move(banks_label_->x(), kLabelTop);
+  const int bank_top = banks_label_->y() + banks_label_->height();
+  bank_list_->setGeometry(bank_list_->x(), bank_top, bank_list_->width(), 4 * kRowHeight + 2);
+  factory_bank_list_->setGeometry(factory_bank_list_->x(), bank_top, factory_bank_list_->width(),
+                                  bank_list_->height());
+  programs_label_->move(programs_label_->x(), bank_list_->y() + bank_list_->height() - kLabelRise);
+  const int prog_top = programs_label_->y() + programs_label_->height();
   // Whole rows only; too low a panel hides the list instead of giving it a
   // negative height.
   const int rows = std::max(0, (height() - prog_top - 6) / kRowHeight);
-  combo_prog_->setGeometry(combo_prog_->x(), prog_top, combo_prog_->width(), rows * kRowHeight + 2);
-  combo_prog_->setVisible(rows > 0);
+  program_list_->setGeometry(program_list_->x(), prog_top, program_list_->width(),
+                             rows * kRowHeight + 2);
+  program_list_->setVisible(rows > 0);
 }
 
-void PhantomBanksPanel::ComboProgUpdateStatus(const QString& text) {
+void PhantomBanksPanel::FlashStatus(const QString& text) {
   status_timer_.setSingleShot(true);
   status_timer_.start();
   status_label_->setText(text);

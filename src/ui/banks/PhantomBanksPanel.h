@@ -37,24 +37,24 @@ class PhantomBanksPanel : public QWidget {
   void ShowSlotRow(int row);
   void ShowSlotSelection();
   // Shows the phantom banks (true) or the factory banks (false).
-  void SwitchPhan(bool phantom_view);
+  void ShowPhantomBanks(bool phantom_view);
   // Places the lists and their labels for the panel's height.
   void ResizeMe();
   // Shows `text` in the status line for one second.
-  void ComboProgUpdateStatus(const QString& text);
+  void FlashStatus(const QString& text);
   void StatusTimerAction();
   // Fills the factory bank list ("Factory Bank F-1" .. "F-4").
-  void FacListOpen();
+  void FillFactoryBankList();
 
-  PhantomProgramList* ComboProg() const { return combo_prog_; }
-  PhantomBankList* ComboBank() const { return combo_bank_; }
-  PhantomBankList* FacList() const { return fac_list_; }
+  PhantomProgramList* ProgramList() const { return program_list_; }
+  PhantomBankList* BankList() const { return bank_list_; }
+  PhantomBankList* FactoryBankList() const { return factory_bank_list_; }
   QLabel* StatusLabel() const { return status_label_; }
-  QLabel* LabelB() const { return label_b_; }
-  QLabel* LabelP() const { return label_p_; }
-  CommandButton* ButPhantomBanks() const { return but_phantom_; }
-  CommandButton* ButFactory() const { return but_factory_; }
-  CommandButton* ButEdit() const { return but_edit_; }
+  QLabel* BanksLabel() const { return banks_label_; }
+  QLabel* ProgramsLabel() const { return programs_label_; }
+  CommandButton* PhantomBanksButton() const { return phantom_banks_button_; }
+  CommandButton* FactoryButton() const { return factory_button_; }
+  CommandButton* EditButton() const { return edit_button_; }
   QTimer& StatusTimer() { return status_timer_; }
 
  signals:
@@ -71,13 +71,13 @@ class PhantomBanksPanel : public QWidget {
 
   QTimer status_timer_;
   int binding_ = 0;  // from PhantomRows::BindLists
-  PhantomProgramList* combo_prog_;
-  PhantomBankList* combo_bank_;
+  PhantomProgramList* program_list_;
+  PhantomBankList* bank_list_;
   QLabel* status_label_;
-  PhantomBankList* fac_list_;
-  CommandButton* but_phantom_;
-  CommandButton* but_factory_;
-  CommandButton* but_edit_;
-  QLabel* label_b_;
-  QLabel* label_p_;
+  PhantomBankList* factory_bank_list_;
+  CommandButton* phantom_banks_button_;
+  CommandButton* factory_button_;
+  CommandButton* edit_button_;
+  QLabel* banks_label_;
+  QLabel* programs_label_;
 };

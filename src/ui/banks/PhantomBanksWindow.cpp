@@ -125,14 +125,14 @@ void PhantomBanksWindow::EventActivate() {
   // the programs this window shows.
   pcon_->BindLists();
   if (!store.phantom_shown) {
-    const int factory = pcon_->FacList()->SelectedRow();
+    const int factory = pcon_->FactoryBankList()->SelectedRow();
     store.ChangeFactoryList(factory >= 0 ? factory : 0);
     pcon_->ShowSlotList();
   }
 }
 
 QString PhantomBanksWindow::FactoryTitle() const {
-  const PhantomBankList* list = pcon_->FacList();
+  const PhantomBankList* list = pcon_->FactoryBankList();
   if (!list->isVisible() || list->SelectedRow() < 0) return QString();
   return list->CellText(list->SelectedRow(), 1);
 }

@@ -24,12 +24,12 @@ ReceiveWindow::ReceiveWindow(carvelle::ReceiveSession& receiver, QWidget* parent
     : QDialog(parent),
       receiver_(receiver),
       heading_label_(new QLabel(QStringLiteral(":"), this)),
-      pbar_(new QProgressBar(this)),
+      progress_bar_(new QProgressBar(this)),
       status_label_(new QLabel(QStringLiteral(":"), this)),
       hscroll1_(new QSlider(Qt::Horizontal, this)),
       sspanel1_(new QLabel(QStringLiteral(":"), this)),
       close_button_(new QPushButton(QStringLiteral("Close"), this)),
-      start_com_(new QPushButton(QStringLiteral("Start"), this)) {
+      start_button_(new QPushButton(QStringLiteral("Start"), this)) {
   setWindowTitle(QStringLiteral("Receive"));
   setObjectName(QStringLiteral("M_REC"));
   setFixedSize(423, 106);
@@ -43,10 +43,10 @@ ReceiveWindow::ReceiveWindow(carvelle::ReceiveSession& receiver, QWidget* parent
   heading_label_->setAlignment(Qt::AlignCenter);
   heading_label_->setGeometry(8, 2, 405, 20);
 
-  pbar_->setGeometry(13, 28, 395, 20);
-  pbar_->setRange(0, 128);
-  pbar_->setValue(0);
-  pbar_->setTextVisible(false);
+  progress_bar_->setGeometry(13, 28, 395, 20);
+  progress_bar_->setRange(0, 128);
+  progress_bar_->setValue(0);
+  progress_bar_->setTextVisible(false);
 
   const QFont small(QStringLiteral("Helvetica"), 12);
   status_label_->setFont(small);
@@ -62,19 +62,19 @@ ReceiveWindow::ReceiveWindow(carvelle::ReceiveSession& receiver, QWidget* parent
   sspanel1_->setGeometry(111, 76, 100, 24);
 
   close_button_->setGeometry(217, 78, 86, 20);
-  start_com_->setGeometry(315, 78, 86, 20);
-  start_com_->setDefault(true);
+  start_button_->setGeometry(315, 78, 86, 20);
+  start_button_->setDefault(true);
 
   auto& session = receiver_;
-  connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
+  connect(start_button_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
   connect(close_button_, &QPushButton::clicked, this, [&session] { session.Close(); });
   connect(hscroll1_, &QSlider::valueChanged, this,
           [&session](int value) { session.SpeedSliderChanged(value); });
 }
 
 void ReceiveWindow::SetHeading(const QString& text) { heading_label_->setText(text); }
-void ReceiveWindow::SetProgressMaximum(int maximum) { pbar_->setMaximum(maximum); }
-void ReceiveWindow::SetProgress(int value) { pbar_->setValue(value); }
+void ReceiveWindow::SetProgressMaximum(int maximum) { progress_bar_->setMaximum(maximum); }
+void ReceiveWindow::SetProgress(int value) { progress_bar_->setValue(value); }
 void ReceiveWindow::SetStatus(const QString& text) { status_label_->setText(text); }
 void ReceiveWindow::SetSlider(int value) { hscroll1_->setValue(value); }
 void ReceiveWindow::SetDelayLabel(const QString& text) { sspanel1_->setText(text); }

@@ -35,12 +35,12 @@ class ReceiveWindow : public QDialog {
   void CloseWindow();
 
   QLabel* HeadingLabel() const { return heading_label_; }
-  QProgressBar* ProgressBar() const { return pbar_; }
+  QProgressBar* ProgressBar() const { return progress_bar_; }
   QLabel* StatusLabel() const { return status_label_; }
   QSlider* SpeedSlider() const { return hscroll1_; }
   QLabel* SpeedLabel() const { return sspanel1_; }
   QPushButton* CloseButton() const { return close_button_; }
-  QPushButton* StartCom() const { return start_com_; }
+  QPushButton* StartButton() const { return start_button_; }
 
  public slots:
   // Escape and the close box act as the Close button.
@@ -56,11 +56,11 @@ class ReceiveWindow : public QDialog {
   carvelle::ReceiveSession& receiver_;
 
   QLabel* heading_label_;
-  QProgressBar* pbar_;
+  QProgressBar* progress_bar_;
   QLabel* status_label_;
   QSlider* hscroll1_;
   QLabel* sspanel1_;
   QPushButton* close_button_;
-  QPushButton* start_com_;
+  QPushButton* start_button_;
   bool closing_ = false;
 };

@@ -95,12 +95,12 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, QWidget* parent)
     : QMainWindow(parent),
       body_(new QWidget(this)),
       menu_(new QMenuBar(this)),
-      statc_(new QLabel(QStringLiteral("-"), body_)),
-      push_send_(new QPushButton(QStringLiteral("SEND"), body_)),
-      ldbank_(new DisplayListBox(body_)),
-      contlist_(new QTableWidget(body_)),
-      push_all_(new QPushButton(QStringLiteral("Send to Oridinal Locations"), body_)),
-      but_close_(new QPushButton(QStringLiteral("Done"), body_)),
+      title_label_(new QLabel(QStringLiteral("-"), body_)),
+      send_button_(new QPushButton(QStringLiteral("SEND"), body_)),
+      bank_list_(new DisplayListBox(body_)),
+      content_list_(new QTableWidget(body_)),
+      send_all_button_(new QPushButton(QStringLiteral("Send to Oridinal Locations"), body_)),
+      close_button_(new QPushButton(QStringLiteral("Done"), body_)),
       midi_(midi) {
   setWindowTitle(QStringLiteral("Bank Loader"));
   setObjectName(QStringLiteral("PstLoader"));
@@ -115,7 +115,7 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, QWidget* parent)
   // A line of the labels' font, descenders included: a file name's "_"
   // stays visible.
   const int line = std::max(16, QFontMetrics(font).height());
-  statc_->setGeometry(11, 8, 655, line);
+  title_label_->setGeometry(11, 8, 655, line);
   auto* data = new QLabel(QStringLiteral("Data:"), body_);
   data->setGeometry(11, 36, 75, line);
   auto* contents = new QLabel(QStringLiteral("Contents:"), body_);
@@ -130,13 +130,13 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, QWidget* parent)
     source->setGeometry(11, kRowTop[static_cast<size_t>(i)], 80, 18);
     source->setVisible(i < 5 || i > 7);
     connect(source, &QPushButton::clicked, this, [this, i] { ButtonSource(i); });
-    push_l_[static_cast<size_t>(i)] = source;
+    source_buttons_[static_cast<size_t>(i)] = source;
 
     auto* count = new QLabel(QStringLiteral("0"), body_);
     count->setAlignment(Qt::AlignCenter);
     count->setGeometry(100, kRowTop[static_cast<size_t>(i)], 35, 18);
     count->setVisible(i < 8);
-    nop_[static_cast<size_t>(i)] = count;
+    count_labels_[static_cast<size_t>(i)] = count;
 
     // The Add-on banks take no program dumps: never a destination here.
     auto* destination = new QPushButton(caption, body_);
@@ -144,52 +144,52 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, QWidget* parent)
     destination->setGeometry(511, kRowTop[static_cast<size_t>(i)], 80, 18);
     destination->setVisible(i < 8);
     connect(destination, &QPushButton::clicked, this, [this, i] { ButtonDestination(i); });
-    push_a_[static_cast<size_t>(i)] = destination;
+    destination_buttons_[static_cast<size_t>(i)] = destination;
   }
 
-  push_send_->setGeometry(617, 60, 80, 18);
-  push_send_->hide();
-  connect(push_send_, &QPushButton::clicked, this, [this] { PushSendAction(); });
+  send_button_->setGeometry(617, 60, 80, 18);
+  send_button_->hide();
+  connect(send_button_, &QPushButton::clicked, this, [this] { SendClicked(); });
 
-  ldbank_->setGeometry(145, kListTop, 350, 289);
-  ldbank_->setColumnCount(3);
-  ldbank_->setHorizontalHeaderLabels(
+  bank_list_->setGeometry(145, kListTop, 350, 289);
+  bank_list_->setColumnCount(3);
+  bank_list_->setHorizontalHeaderLabels(
       {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
-  ldbank_->setColumnWidth(0, 70);
-  ldbank_->setColumnWidth(1, 160);
-  ldbank_->setColumnWidth(2, 150);
-  ldbank_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ldbank_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ldbank_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  ldbank_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ldbank_->verticalHeader()->hide();
-  ldbank_->setSortingEnabled(false);
-  ldbank_->hide();
-  ldbank_->viewport()->installEventFilter(this);
+  bank_list_->setColumnWidth(0, 70);
+  bank_list_->setColumnWidth(1, 160);
+  bank_list_->setColumnWidth(2, 150);
+  bank_list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  bank_list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  bank_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  bank_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  bank_list_->verticalHeader()->hide();
+  bank_list_->setSortingEnabled(false);
+  bank_list_->hide();
+  bank_list_->viewport()->installEventFilter(this);
   body_->installEventFilter(this);
 
-  contlist_->setGeometry(140, 59, 346, 294);
-  contlist_->setColumnCount(3);
-  contlist_->horizontalHeader()->hide();
-  contlist_->verticalHeader()->hide();
-  contlist_->verticalHeader()->setDefaultSectionSize(18);
-  contlist_->setShowGrid(false);
-  contlist_->setFont(QFont(QStringLiteral("Arial"), 12));
-  contlist_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  contlist_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  contlist_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  contlist_->setSortingEnabled(false);
-  contlist_->setItemDelegate(new SummaryDelegate(contlist_));
-  QPalette black = contlist_->palette();
+  content_list_->setGeometry(140, 59, 346, 294);
+  content_list_->setColumnCount(3);
+  content_list_->horizontalHeader()->hide();
+  content_list_->verticalHeader()->hide();
+  content_list_->verticalHeader()->setDefaultSectionSize(18);
+  content_list_->setShowGrid(false);
+  content_list_->setFont(QFont(QStringLiteral("Arial"), 12));
+  content_list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  content_list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  content_list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  content_list_->setSortingEnabled(false);
+  content_list_->setItemDelegate(new SummaryDelegate(content_list_));
+  QPalette black = content_list_->palette();
   black.setColor(QPalette::Base, Qt::black);
-  contlist_->setPalette(black);
-  contlist_->hide();
+  content_list_->setPalette(black);
+  content_list_->hide();
 
-  push_all_->setGeometry(kSendAllLeft, 370, 200, 24);
-  connect(push_all_, &QPushButton::clicked, this, [this] { SendAll(); });
-  but_close_->setGeometry(617, 370, 80, 24);
-  but_close_->setDefault(true);
-  connect(but_close_, &QPushButton::clicked, this, [this] { close(); });
+  send_all_button_->setGeometry(kSendAllLeft, 370, 200, 24);
+  connect(send_all_button_, &QPushButton::clicked, this, [this] { SendAll(); });
+  close_button_->setGeometry(617, 370, 80, 24);
+  close_button_->setDefault(true);
+  connect(close_button_, &QPushButton::clicked, this, [this] { close(); });
 
   BuildMenu();
   // An All Banks Data file dropped on the window is loaded here.
@@ -222,7 +222,7 @@ void StagedBanksWindow::BuildMenu() {
 // ---- Loading ----
 
 void StagedBanksWindow::LoadSysexToBanks(const QString& title, int destination) {
-  statc_->setText(title);
+  title_label_->setText(title);
   ResetAll();
   const int skipped = TransferStaging::LoadSysexColection();
   if (!Present(title, skipped)) return;
@@ -237,7 +237,7 @@ void StagedBanksWindow::LoadSysexToBanks(const QString& title, int destination) 
 
 void StagedBanksWindow::LoadBanksToBanks(const QByteArray& data, const QString& title,
                                          int destination) {
-  statc_->setText(title);
+  title_label_->setText(title);
   ResetAll();
   // Several banks with a destination (the factory presets, 4) are staged
   // from that bank on, so "Send to Oridinal Locations" writes them where
@@ -249,13 +249,13 @@ void StagedBanksWindow::LoadBanksToBanks(const QByteArray& data, const QString& 
   const int skipped = TransferStaging::LoadBankColection(data, first_slot);
   if (!Present(title, skipped)) return;
   int offered = 0;
-  for (const QLabel* count : nop_) offered += count->isVisibleTo(body_) ? 1 : 0;
+  for (const QLabel* count : count_labels_) offered += count->isVisibleTo(body_) ? 1 : 0;
   if (offered == 1) {
     if (destination >= 0) {
       ButtonSource(0);
       ButtonDestination(destination);
     }
-    push_all_->hide();
+    send_all_button_->hide();
   }
   show();
   raise();
@@ -272,45 +272,46 @@ bool StagedBanksWindow::Present(const QString& title, int skipped) {
     return false;
   }
   if (skipped > 0)
-    statc_->setText(title + QStringLiteral("  (%1 skipped: no place for them)").arg(skipped));
-  push_all_->show();
-  contlist_->setColumnWidth(0, 10);
-  contlist_->setColumnWidth(1, 100);
-  contlist_->horizontalHeader()->setStretchLastSection(true);
-  contlist_->setRowCount(2);
+    title_label_->setText(title + QStringLiteral("  (%1 skipped: no place for them)").arg(skipped));
+  send_all_button_->show();
+  content_list_->setColumnWidth(0, 10);
+  content_list_->setColumnWidth(1, 100);
+  content_list_->horizontalHeader()->setStretchLastSection(true);
+  content_list_->setRowCount(2);
   for (const int k : staged) {
-    const int row = contlist_->rowCount();
-    contlist_->insertRow(row);
-    contlist_->setItem(row, 0, new QTableWidgetItem(QString()));
-    contlist_->setItem(row, 1, new QTableWidgetItem(QStringLiteral("Bank: ") + BankNameShort(k)));
-    contlist_->setItem(row, 2,
-                       new QTableWidgetItem(QString::number(Staged(k)->program_count) +
-                                            QStringLiteral("  programs.")));
-    push_l_[static_cast<size_t>(k)]->show();
-    nop_[static_cast<size_t>(k)]->show();
+    const int row = content_list_->rowCount();
+    content_list_->insertRow(row);
+    content_list_->setItem(row, 0, new QTableWidgetItem(QString()));
+    content_list_->setItem(row, 1,
+                           new QTableWidgetItem(QStringLiteral("Bank: ") + BankNameShort(k)));
+    content_list_->setItem(row, 2,
+                           new QTableWidgetItem(QString::number(Staged(k)->program_count) +
+                                                QStringLiteral("  programs.")));
+    source_buttons_[static_cast<size_t>(k)]->show();
+    count_labels_[static_cast<size_t>(k)]->show();
   }
   for (int k = 0; k < kBanks; ++k) {
-    if (nop_[static_cast<size_t>(k)]->isVisibleTo(body_)) {
-      nop_[static_cast<size_t>(k)]->setText(QString::number(Staged(k)->program_count));
+    if (count_labels_[static_cast<size_t>(k)]->isVisibleTo(body_)) {
+      count_labels_[static_cast<size_t>(k)]->setText(QString::number(Staged(k)->program_count));
     }
   }
-  contlist_->show();
+  content_list_->show();
   return true;
 }
 
 void StagedBanksWindow::ResetAll() {
-  ldbank_->hide();
+  bank_list_->hide();
   source_bank_ = destin_bank_ = -1;
   for (int i = 0; i < kBanks; ++i) {
-    push_l_[static_cast<size_t>(i)]->hide();
-    push_l_[static_cast<size_t>(i)]->setChecked(false);
-    push_a_[static_cast<size_t>(i)]->setChecked(false);
-    nop_[static_cast<size_t>(i)]->hide();
+    source_buttons_[static_cast<size_t>(i)]->hide();
+    source_buttons_[static_cast<size_t>(i)]->setChecked(false);
+    destination_buttons_[static_cast<size_t>(i)]->setChecked(false);
+    count_labels_[static_cast<size_t>(i)]->hide();
   }
   // The hidden program list keeps its rows for the next listing, which
   // rewrites them; nothing stays chosen in it.
-  ldbank_->clearSelection();
-  contlist_->setRowCount(0);
+  bank_list_->clearSelection();
+  content_list_->setRowCount(0);
 }
 
 QString StagedBanksWindow::BankNameShort(int bank) {
@@ -319,58 +320,59 @@ QString StagedBanksWindow::BankNameShort(int bank) {
 
 void StagedBanksWindow::DisplayContent(int bank) {
   const OutgoingBank* staged = Staged(bank);
-  contlist_->hide();
-  ldbank_->hide();
+  content_list_->hide();
+  bank_list_->hide();
   // The 128 rows and their items stay from one listing to the next: only
   // texts that differ change. A listing starts with nothing selected, at
   // the top.
-  if (ldbank_->rowCount() != kPrograms || ldbank_->columnCount() != 3) {
-    ldbank_->setRowCount(0);
-    ldbank_->setColumnCount(3);
-    ldbank_->setRowCount(kPrograms);
+  if (bank_list_->rowCount() != kPrograms || bank_list_->columnCount() != 3) {
+    bank_list_->setRowCount(0);
+    bank_list_->setColumnCount(3);
+    bank_list_->setRowCount(kPrograms);
   }
-  ldbank_->clearSelection();
-  ldbank_->setCurrentItem(nullptr);
-  ldbank_->scrollToTop();
-  ldbank_->setColumnWidth(0, 80);
-  ldbank_->setColumnWidth(1, 160);
-  ldbank_->setColumnWidth(2, 140);
+  bank_list_->clearSelection();
+  bank_list_->setCurrentItem(nullptr);
+  bank_list_->scrollToTop();
+  bank_list_->setColumnWidth(0, 80);
+  bank_list_->setColumnWidth(1, 160);
+  bank_list_->setColumnWidth(2, 140);
   for (int p = 0; p < kPrograms; ++p) {
     const ProgramRecord* program = staged ? &staged->programs[static_cast<size_t>(p)] : nullptr;
     if (program && program->OK()) {
-      SetCell(ldbank_, p, 0, staged->GetProgFormat(p));
-      SetCell(ldbank_, p, 1, program->Name());
-      SetCell(ldbank_, p, 2, program->Category());
+      SetCell(bank_list_, p, 0, staged->GetProgFormat(p));
+      SetCell(bank_list_, p, 1, program->Name());
+      SetCell(bank_list_, p, 2, program->Category());
     } else {
       // An empty slot shows only its mark.
-      delete ldbank_->takeItem(p, 0);
-      delete ldbank_->takeItem(p, 1);
-      SetCell(ldbank_, p, 2, QString(kEmptySlot));
+      delete bank_list_->takeItem(p, 0);
+      delete bank_list_->takeItem(p, 1);
+      SetCell(bank_list_, p, 2, QString(kEmptySlot));
     }
   }
-  ldbank_->show();
+  bank_list_->show();
 }
 
 void StagedBanksWindow::ButtonSource(int bank) {
   if (bank < 0 || bank >= kBanks) return;
-  for (int i = 0; i < kBanks; ++i) push_l_[static_cast<size_t>(i)]->setChecked(i == bank);
+  for (int i = 0; i < kBanks; ++i) source_buttons_[static_cast<size_t>(i)]->setChecked(i == bank);
   source_bank_ = bank;
-  if (destin_bank_ >= 0) push_a_[static_cast<size_t>(destin_bank_)]->setChecked(false);
+  if (destin_bank_ >= 0) destination_buttons_[static_cast<size_t>(destin_bank_)]->setChecked(false);
   destin_bank_ = -1;
   DisplayContent(bank);
 }
 
 void StagedBanksWindow::ButtonDestination(int bank) {
   if (bank < 0 || bank >= kBanks) return;
-  for (int i = 0; i < kBanks; ++i) push_a_[static_cast<size_t>(i)]->setChecked(i == bank);
+  for (int i = 0; i < kBanks; ++i)
+    destination_buttons_[static_cast<size_t>(i)]->setChecked(i == bank);
   destin_bank_ = bank;
-  push_send_->move(push_send_->x(), push_a_[static_cast<size_t>(bank)]->y());
-  push_send_->show();
+  send_button_->move(send_button_->x(), destination_buttons_[static_cast<size_t>(bank)]->y());
+  send_button_->show();
 }
 
 // ---- Sending and copying ----
 
-void StagedBanksWindow::PushSendAction() {
+void StagedBanksWindow::SendClicked() {
   if (source_bank_ < 0) {
     Tell(QStringLiteral("Please select source."));
     return;
@@ -393,7 +395,7 @@ void StagedBanksWindow::SendAll() {
   std::vector<int> banks;
   QStringList add_on;
   for (int i = 0; i < kBanks; ++i) {
-    if (!push_l_[static_cast<size_t>(i)]->isVisibleTo(body_)) continue;
+    if (!source_buttons_[static_cast<size_t>(i)]->isVisibleTo(body_)) continue;
     // Only the User and Factory banks take program dumps.
     if (i >= 8) {
       add_on << BankNameShort(i);
@@ -417,8 +419,8 @@ std::vector<ProgramRecord> StagedBanksWindow::SelectedPrograms(int bank) const {
   std::vector<ProgramRecord> programs;
   const OutgoingBank* staged = Staged(bank);
   if (staged == nullptr) return programs;
-  for (int row = 0; row < ldbank_->rowCount() && row < kPrograms; ++row) {
-    if (!ldbank_->selectionModel()->isRowSelected(row, QModelIndex())) continue;
+  for (int row = 0; row < bank_list_->rowCount() && row < kPrograms; ++row) {
+    if (!bank_list_->selectionModel()->isRowSelected(row, QModelIndex())) continue;
     // A slot no load filled holds nothing to copy.
     const ProgramRecord& program = staged->programs[static_cast<size_t>(row)];
     if (program.OK()) programs.push_back(program);
@@ -431,15 +433,15 @@ std::vector<ProgramRecord> StagedBanksWindow::SelectedPrograms(int bank) const {
 bool StagedBanksWindow::BankListMouseDown(int x, int y) {
   int source = -1;
   for (int i = 0; i < kBanks; ++i) {
-    if (push_l_[static_cast<size_t>(i)]->isChecked() &&
-        push_l_[static_cast<size_t>(i)]->isVisibleTo(body_))
+    if (source_buttons_[static_cast<size_t>(i)]->isChecked() &&
+        source_buttons_[static_cast<size_t>(i)]->isVisibleTo(body_))
       source = i;
   }
   const OutgoingBank* staged = Staged(source);
   if (staged == nullptr) return false;
   std::vector<int> rows;
-  for (int row = 0; row < ldbank_->rowCount(); ++row) {
-    if (ldbank_->selectionModel()->isRowSelected(row, QModelIndex())) rows.push_back(row);
+  for (int row = 0; row < bank_list_->rowCount(); ++row) {
+    if (bank_list_->selectionModel()->isRowSelected(row, QModelIndex())) rows.push_back(row);
   }
   if (rows.empty() || rows.front() >= kPrograms) return false;
   const int row = rows.front();
@@ -454,7 +456,7 @@ bool StagedBanksWindow::BankListMouseDown(int x, int y) {
   } else {
     items << QStringLiteral("Copy  Programs");
   }
-  const QPoint at = ldbank_->viewport()->mapToGlobal(QPoint(x, y));
+  const QPoint at = bank_list_->viewport()->mapToGlobal(QPoint(x, y));
   const int chosen = CurrentProgram::PopMenu(items, at.x(), at.y());
   if (chosen == 0) {
     CopyFromBank(source);
@@ -466,9 +468,9 @@ bool StagedBanksWindow::BankListMouseDown(int x, int y) {
 
 bool StagedBanksWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == body_ && event->type() == QEvent::Resize) ResizeMe();
-  if (watched == ldbank_->viewport() && event->type() == QEvent::MouseButtonPress) {
+  if (watched == bank_list_->viewport() && event->type() == QEvent::MouseButtonPress) {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (!ldbank_->isEnabled()) return true;
+    if (!bank_list_->isEnabled()) return true;
     const bool contextual =
         mouse->button() == Qt::RightButton ||
         (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::MetaModifier));
@@ -500,18 +502,18 @@ void StagedBanksWindow::keyPressEvent(QKeyEvent* event) {
 void StagedBanksWindow::ResizeMe() {
   const int width = body_->width();
   const int height = body_->height();
-  but_close_->move(width - 90, height - 36);
-  push_all_->move(kSendAllLeft, height - 36);
-  ldbank_->resize(ldbank_->width(), height - ldbank_->y() - kListBottomGap);
+  close_button_->move(width - 90, height - 36);
+  send_all_button_->move(kSendAllLeft, height - 36);
+  bank_list_->resize(bank_list_->width(), height - bank_list_->y() - kListBottomGap);
 }
 
 void StagedBanksWindow::closeEvent(QCloseEvent* event) {
   // A closed loader comes back as a fresh one: no choices, nothing listed.
   // The staged banks stay until the next load.
   ResetAll();
-  contlist_->hide();
-  push_send_->hide();
-  push_all_->show();
-  statc_->setText(QStringLiteral("-"));
+  content_list_->hide();
+  send_button_->hide();
+  send_all_button_->show();
+  title_label_->setText(QStringLiteral("-"));
   event->accept();
 }

@@ -58,7 +58,7 @@ class StagedBanksWindow : public QMainWindow {
   void CopyFromBank(int bank);
 
   // Event handlers.
-  void PushSendAction();
+  void SendClicked();
   // The program list's context menu at (x, y) of the list's viewport;
   // true when the menu was shown.
   bool BankListMouseDown(int x, int y);
@@ -68,16 +68,18 @@ class StagedBanksWindow : public QMainWindow {
   int DestinBank() const { return destin_bank_; }
 
   QWidget* Body() const { return body_; }
-  QMenuBar* MenuPst() const { return menu_; }
-  QLabel* TitleLabel() const { return statc_; }
-  QPushButton* PushL(int i) const { return push_l_[static_cast<size_t>(i)]; }
-  QLabel* NoP(int i) const { return nop_[static_cast<size_t>(i)]; }
-  QPushButton* PushA(int i) const { return push_a_[static_cast<size_t>(i)]; }
-  QPushButton* PushSend() const { return push_send_; }
-  DisplayListBox* BankList() const { return ldbank_; }
-  QTableWidget* ContList() const { return contlist_; }
-  QPushButton* PushAll() const { return push_all_; }
-  QPushButton* ButClose() const { return but_close_; }
+  QMenuBar* MenuBar() const { return menu_; }
+  QLabel* TitleLabel() const { return title_label_; }
+  QPushButton* SourceButton(int i) const { return source_buttons_[static_cast<size_t>(i)]; }
+  QLabel* CountLabel(int i) const { return count_labels_[static_cast<size_t>(i)]; }
+  QPushButton* DestinationButton(int i) const {
+    return destination_buttons_[static_cast<size_t>(i)];
+  }
+  QPushButton* SendButton() const { return send_button_; }
+  DisplayListBox* BankList() const { return bank_list_; }
+  QTableWidget* ContentList() const { return content_list_; }
+  QPushButton* SendAllButton() const { return send_all_button_; }
+  QPushButton* CloseButton() const { return close_button_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -92,15 +94,15 @@ class StagedBanksWindow : public QMainWindow {
 
   QWidget* body_;
   QMenuBar* menu_;
-  QLabel* statc_;
-  std::array<QPushButton*, kBanks> push_l_{};
-  std::array<QLabel*, kBanks> nop_{};
-  std::array<QPushButton*, kBanks> push_a_{};
-  QPushButton* push_send_;
-  DisplayListBox* ldbank_;
-  QTableWidget* contlist_;
-  QPushButton* push_all_;
-  QPushButton* but_close_;
+  QLabel* title_label_;
+  std::array<QPushButton*, kBanks> source_buttons_{};
+  std::array<QLabel*, kBanks> count_labels_{};
+  std::array<QPushButton*, kBanks> destination_buttons_{};
+  QPushButton* send_button_;
+  DisplayListBox* bank_list_;
+  QTableWidget* content_list_;
+  QPushButton* send_all_button_;
+  QPushButton* close_button_;
   int source_bank_ = -1;
   int destin_bank_ = -1;
   carvelle::MidiState& midi_;  // the keyboard's toggles play through it

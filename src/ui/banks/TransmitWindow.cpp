@@ -16,12 +16,12 @@ TransmitWindow& TransmitWindow::Get() {
 TransmitWindow::TransmitWindow(QWidget* parent)
     : SessionDialog(parent),
       heading_label_(new QLabel(QStringLiteral(":"), this)),
-      pbar_(new QProgressBar(this)),
+      progress_bar_(new QProgressBar(this)),
       status_label_(new QLabel(QStringLiteral(":"), this)),
-      tm_(new QSlider(Qt::Horizontal, this)),
-      but_tm_(new QPushButton(QStringLiteral("100 mS"), this)),
-      push_close_(new QPushButton(QStringLiteral("Close"), this)),
-      start_com_(new QPushButton(QStringLiteral("Start"), this)) {
+      interval_slider_(new QSlider(Qt::Horizontal, this)),
+      pacing_button_(new QPushButton(QStringLiteral("100 mS"), this)),
+      close_button_(new QPushButton(QStringLiteral("Close"), this)),
+      start_button_(new QPushButton(QStringLiteral("Start"), this)) {
   setWindowTitle(QStringLiteral("Transmit"));
   setObjectName(QStringLiteral("M_TRN"));
   setFixedSize(425, 107);
@@ -35,47 +35,48 @@ TransmitWindow::TransmitWindow(QWidget* parent)
   heading_label_->setAlignment(Qt::AlignCenter);
   heading_label_->setGeometry(15, 0, 395, 25);
 
-  pbar_->setGeometry(15, 32, 395, 20);
-  pbar_->setRange(0, 128);
-  pbar_->setValue(0);
-  pbar_->setTextVisible(false);
+  progress_bar_->setGeometry(15, 32, 395, 20);
+  progress_bar_->setRange(0, 128);
+  progress_bar_->setValue(0);
+  progress_bar_->setTextVisible(false);
 
   status_label_->setFont(QFont(QStringLiteral("Helvetica"), 12));
   status_label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   status_label_->setGeometry(15, 53, 395, 17);
 
-  tm_->setRange(carvelle::TransmitSession::kSliderMin, carvelle::TransmitSession::kSliderMax);
-  tm_->setSingleStep(1);
-  tm_->setPageStep(20);
-  tm_->setValue(100);
-  tm_->setTracking(false);  // the value arrives when the slider is released
-  tm_->setGeometry(12, 82, 100, 16);
+  interval_slider_->setRange(carvelle::TransmitSession::kSliderMin,
+                             carvelle::TransmitSession::kSliderMax);
+  interval_slider_->setSingleStep(1);
+  interval_slider_->setPageStep(20);
+  interval_slider_->setValue(100);
+  interval_slider_->setTracking(false);  // the value arrives when the slider is released
+  interval_slider_->setGeometry(12, 82, 100, 16);
 
-  but_tm_->setGeometry(124, 76, 60, 22);
-  but_tm_->setFocusPolicy(Qt::NoFocus);
-  push_close_->setGeometry(216, 78, 86, 20);
-  start_com_->setGeometry(313, 78, 86, 20);
-  start_com_->setDefault(true);
+  pacing_button_->setGeometry(124, 76, 60, 22);
+  pacing_button_->setFocusPolicy(Qt::NoFocus);
+  close_button_->setGeometry(216, 78, 86, 20);
+  start_button_->setGeometry(313, 78, 86, 20);
+  start_button_->setDefault(true);
 
   auto& session = carvelle::Transmitter();
-  connect(start_com_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
-  connect(push_close_, &QPushButton::clicked, this, [&session] { session.PushCloseAction(); });
-  connect(tm_, &QSlider::valueChanged, this,
+  connect(start_button_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
+  connect(close_button_, &QPushButton::clicked, this, [&session] { session.PushCloseAction(); });
+  connect(interval_slider_, &QSlider::valueChanged, this,
           [&session](int value) { session.TmValueChanged(value); });
 }
 
 void TransmitWindow::SetTitle(const QString& title) { heading_label_->setText(title); }
 
-void TransmitWindow::SetProgress(int value) { pbar_->setValue(value); }
+void TransmitWindow::SetProgress(int value) { progress_bar_->setValue(value); }
 
 void TransmitWindow::SetStatus(const QString& text) { status_label_->setText(text); }
 
 void TransmitWindow::SetSpoolPeriod(int ms) {
-  const QSignalBlocker block(tm_);
-  tm_->setValue(ms);
-  but_tm_->setText(QString::number(ms) + QStringLiteral(" mS"));
+  const QSignalBlocker block(interval_slider_);
+  interval_slider_->setValue(ms);
+  pacing_button_->setText(QString::number(ms) + QStringLiteral(" mS"));
 }
 
-void TransmitWindow::SetStartEnabled(bool enabled) { start_com_->setEnabled(enabled); }
+void TransmitWindow::SetStartEnabled(bool enabled) { start_button_->setEnabled(enabled); }
 
 void TransmitWindow::CloseAsked() { carvelle::Transmitter().PushCloseAction(); }

@@ -27,12 +27,12 @@ class TransmitWindow : public carvelle::SessionDialog<TransmitWindow> {
   void SetStartEnabled(bool enabled);
 
   QLabel* HeadingLabel() const { return heading_label_; }
-  QProgressBar* ProgressBar() const { return pbar_; }
+  QProgressBar* ProgressBar() const { return progress_bar_; }
   QLabel* StatusLabel() const { return status_label_; }
-  QSlider* TM() const { return tm_; }
-  QPushButton* ButTM() const { return but_tm_; }
-  QPushButton* PushClose() const { return push_close_; }
-  QPushButton* StartCom() const { return start_com_; }
+  QSlider* IntervalSlider() const { return interval_slider_; }
+  QPushButton* PacingButton() const { return pacing_button_; }
+  QPushButton* CloseButton() const { return close_button_; }
+  QPushButton* StartButton() const { return start_button_; }
 
  protected:
   // Escape and the window's close box act as the Close button.
@@ -42,10 +42,10 @@ class TransmitWindow : public carvelle::SessionDialog<TransmitWindow> {
   explicit TransmitWindow(QWidget* parent = nullptr);
 
   QLabel* heading_label_;
-  QProgressBar* pbar_;
+  QProgressBar* progress_bar_;
   QLabel* status_label_;
-  QSlider* tm_;
-  QPushButton* but_tm_;
-  QPushButton* push_close_;
-  QPushButton* start_com_;
+  QSlider* interval_slider_;
+  QPushButton* pacing_button_;
+  QPushButton* close_button_;
+  QPushButton* start_button_;
 };

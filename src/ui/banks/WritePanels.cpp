@@ -186,8 +186,8 @@ void WriteProgContainer::resizeEvent(QResizeEvent* event) {
 
 WritePhantomContainer::WritePhantomContainer(QWidget* parent)
     : WritePanel(parent),
-      combo_bank_(new PhantomBankList(this)),
-      combo_prog_(new PhantomListBox(this)) {
+      bank_list_(new PhantomBankList(this)),
+      program_list_(new PhantomListBox(this)) {
   setObjectName(QStringLiteral("WritePhan"));
   sper_->setStyleSheet(QStringLiteral("QLineEdit { color: #FDFDFD; background: #080808; border: 1px solid #606060; }"));
   QPalette palette = categ11_->palette();
@@ -196,24 +196,24 @@ WritePhantomContainer::WritePhantomContainer(QWidget* parent)
   palette.setColor(QPalette::WindowText, carvelle::Rgb(0xF7F7F7));
   label1_->setPalette(palette);
   label1_->move(20, 62);
-  combo_bank_->setGeometry(100, kListsTop, 288, 4 * kRowHeight + 2);
-  combo_prog_->setGeometry(20, kListsTop + 4 * kRowHeight + 2, 368, 100);
-  SetColumns(combo_bank_, {38});
-  SetColumns(combo_prog_, {38, 200});
-  combo_bank_->setSelectionMode(QAbstractItemView::SingleSelection);
-  combo_prog_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  connect(combo_bank_, &PhantomListBox::Change, this, [this] {
+  bank_list_->setGeometry(100, kListsTop, 288, 4 * kRowHeight + 2);
+  program_list_->setGeometry(20, kListsTop + 4 * kRowHeight + 2, 368, 100);
+  SetColumns(bank_list_, {38});
+  SetColumns(program_list_, {38, 200});
+  bank_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  program_list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  connect(bank_list_, &PhantomListBox::Change, this, [this] {
     if (!Bound()) return;
-    PhantomFiles::Phantoms().SelectBank(combo_bank_->SelectedRow());
+    PhantomFiles::Phantoms().SelectBank(bank_list_->SelectedRow());
     ShowSlotList();
   });
-  connect(combo_prog_, &PhantomListBox::Change, this, [this] {
+  connect(program_list_, &PhantomListBox::Change, this, [this] {
     if (!Bound()) return;
     PhantomRows& store = PhantomFiles::Phantoms();
-    store.SetSlotSelection(combo_prog_->SelectedRows());
-    store.phantom_slot = combo_prog_->SelectedRow();
+    store.SetSlotSelection(program_list_->SelectedRows());
+    store.phantom_slot = program_list_->SelectedRow();
   });
-  connect(combo_bank_, &PhantomBankList::NameEdited, this, [this](int row, const QString& text) {
+  connect(bank_list_, &PhantomBankList::NameEdited, this, [this](int row, const QString& text) {
     if (Bound()) PhantomFiles::Phantoms().ExeRenamePhantomBank(row, text);
   });
   ResizeToFit();
@@ -227,14 +227,14 @@ void WritePhantomContainer::BindLists() {
   PhantomRows& store = PhantomFiles::Phantoms();
   binding_ = store.BindLists();
   store.Populate();
-  combo_bank_->ShowListing(store.bank_listing);
+  bank_list_->ShowListing(store.bank_listing);
   ShowSlotList();
 }
 
 void WritePhantomContainer::UnbindLists() { PhantomFiles::Phantoms().Unbind(binding_); }
 
 void WritePhantomContainer::ShowSlotList() {
-  if (Bound()) combo_prog_->ShowListing(PhantomFiles::Phantoms().slot_listing);
+  if (Bound()) program_list_->ShowListing(PhantomFiles::Phantoms().slot_listing);
 }
 
 bool WritePhantomContainer::RunAction() {
@@ -245,7 +245,7 @@ bool WritePhantomContainer::RunAction() {
   return stored;
 }
 
-void WritePhantomContainer::ResizeToFit() { FitLists(combo_bank_, combo_prog_); }
+void WritePhantomContainer::ResizeToFit() { FitLists(bank_list_, program_list_); }
 
 void WritePhantomContainer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

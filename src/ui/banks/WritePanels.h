@@ -83,8 +83,8 @@ class WritePhantomContainer : public WritePanel {
  public:
   explicit WritePhantomContainer(QWidget* parent = nullptr);
 
-  PhantomBankList* ComboBank() const { return combo_bank_; }
-  PhantomListBox* ComboProg() const { return combo_prog_; }
+  PhantomBankList* BankList() const { return bank_list_; }
+  PhantomListBox* ProgramList() const { return program_list_; }
 
   // Stores the edit buffer into the selected phantom slot; false when the
   // store refused.
@@ -103,7 +103,7 @@ class WritePhantomContainer : public WritePanel {
   bool Bound() const;
   void ShowSlotList();
 
-  PhantomBankList* combo_bank_;
-  PhantomListBox* combo_prog_;
+  PhantomBankList* bank_list_;
+  PhantomListBox* program_list_;
   int binding_ = 0;  // from PhantomRows::BindLists
 };

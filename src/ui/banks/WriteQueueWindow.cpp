@@ -17,14 +17,14 @@ WriteQueueWindow::WriteQueueWindow(QWidget* parent)
     : SessionDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       label_a_(new QLabel(QStringLiteral("-"), this)),
       label_b_(new QLabel(QStringLiteral("-"), this)),
-      push_more_(new QPushButton(QStringLiteral("&More"), this)),
-      push_can_(new QPushButton(QStringLiteral("&Cancel"), this)),
-      push_ok_(new QPushButton(QStringLiteral("&OK"), this)),
-      int_tm_(new QLabel(QStringLiteral("Interval "), this)),
-      tm_(new QSlider(Qt::Horizontal, this)),
-      but_tm_(new QPushButton(QStringLiteral("100 mS"), this)),
-      lb_(new QListWidget(this)),
-      but_done_(new QPushButton(QStringLiteral("DONE"), this)) {
+      more_button_(new QPushButton(QStringLiteral("&More"), this)),
+      cancel_button_(new QPushButton(QStringLiteral("&Cancel"), this)),
+      ok_button_(new QPushButton(QStringLiteral("&OK"), this)),
+      interval_label_(new QLabel(QStringLiteral("Interval "), this)),
+      interval_slider_(new QSlider(Qt::Horizontal, this)),
+      pacing_button_(new QPushButton(QStringLiteral("100 mS"), this)),
+      queue_list_(new QListWidget(this)),
+      done_button_(new QPushButton(QStringLiteral("DONE"), this)) {
   setObjectName(QStringLiteral("WinPrgSend"));
   setWindowTitle(QStringLiteral("Send"));
   setModal(true);
@@ -34,7 +34,7 @@ WriteQueueWindow::WriteQueueWindow(QWidget* parent)
   twelve.setPointSize(12);
   QFont eleven = font();
   eleven.setPointSize(11);
-  for (QLabel* label : {label_a_, label_b_, int_tm_}) {
+  for (QLabel* label : {label_a_, label_b_, interval_label_}) {
     label->setFont(twelve);
     label->setAlignment(Qt::AlignCenter);
   }
@@ -42,56 +42,58 @@ WriteQueueWindow::WriteQueueWindow(QWidget* parent)
   label_b_->setWordWrap(true);
   label_a_->setGeometry(0, 5, 436, 17);
   label_b_->setGeometry(0, 32, 436, 18);
-  for (QPushButton* button : {push_more_, push_can_, push_ok_}) button->setFont(eleven);
-  push_more_->setGeometry(13, 62, 75, 20);
-  push_can_->setGeometry(274, 62, 75, 20);
-  push_ok_->setGeometry(361, 62, 75, 20);
-  push_ok_->setDefault(true);
-  int_tm_->setGeometry(36, 116, 74, 18);
-  tm_->setRange(carvelle::ProgramWriteQueue::kSliderMin, carvelle::ProgramWriteQueue::kSliderMax);
-  tm_->setValue(carvelle::ProgramWriteQueue::kSliderStart);
-  tm_->setSingleStep(1);
-  tm_->setPageStep(20);
-  tm_->setGeometry(122, 121, 100, 16);
-  but_tm_->setGeometry(234, 115, 80, 22);
-  but_tm_->setFocusPolicy(Qt::NoFocus);
-  lb_->setGeometry(20, 149, 409, 189);
-  lb_->setSelectionMode(QAbstractItemView::SingleSelection);
-  but_done_->setGeometry(178, 350, 80, 22);
-  tm_->hide();
-  but_tm_->hide();
-  lb_->hide();
+  for (QPushButton* button : {more_button_, cancel_button_, ok_button_}) button->setFont(eleven);
+  more_button_->setGeometry(13, 62, 75, 20);
+  cancel_button_->setGeometry(274, 62, 75, 20);
+  ok_button_->setGeometry(361, 62, 75, 20);
+  ok_button_->setDefault(true);
+  interval_label_->setGeometry(36, 116, 74, 18);
+  interval_slider_->setRange(carvelle::ProgramWriteQueue::kSliderMin,
+                             carvelle::ProgramWriteQueue::kSliderMax);
+  interval_slider_->setValue(carvelle::ProgramWriteQueue::kSliderStart);
+  interval_slider_->setSingleStep(1);
+  interval_slider_->setPageStep(20);
+  interval_slider_->setGeometry(122, 121, 100, 16);
+  pacing_button_->setGeometry(234, 115, 80, 22);
+  pacing_button_->setFocusPolicy(Qt::NoFocus);
+  queue_list_->setGeometry(20, 149, 409, 189);
+  queue_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  done_button_->setGeometry(178, 350, 80, 22);
+  interval_slider_->hide();
+  pacing_button_->hide();
+  queue_list_->hide();
 
   auto& queue = carvelle::WriteQueue();
-  connect(push_ok_, &QPushButton::clicked, this, [&queue] { queue.TransmitStartPrg(); });
-  connect(push_can_, &QPushButton::clicked, this, [&queue] { queue.PushCANAction(); });
-  connect(push_more_, &QPushButton::clicked, this, [&queue] { queue.PushMOREAction(); });
-  connect(but_done_, &QPushButton::clicked, this, [&queue] { queue.TransmitStopPrg(); });
-  connect(tm_, &QSlider::valueChanged, this, [&queue](int value) { queue.TmValueChanged(value); });
+  connect(ok_button_, &QPushButton::clicked, this, [&queue] { queue.TransmitStartPrg(); });
+  connect(cancel_button_, &QPushButton::clicked, this, [&queue] { queue.PushCANAction(); });
+  connect(more_button_, &QPushButton::clicked, this, [&queue] { queue.PushMOREAction(); });
+  connect(done_button_, &QPushButton::clicked, this, [&queue] { queue.TransmitStopPrg(); });
+  connect(interval_slider_, &QSlider::valueChanged, this,
+          [&queue](int value) { queue.TmValueChanged(value); });
 }
 
 void WriteQueueWindow::SetLabelA(const QString& text) { label_a_->setText(text); }
 
 void WriteQueueWindow::SetLabelB(const QString& text) { label_b_->setText(text); }
 
-void WriteQueueWindow::ClearList() { lb_->clear(); }
+void WriteQueueWindow::ClearList() { queue_list_->clear(); }
 
-void WriteQueueWindow::AddListRow(const QString& text) { lb_->addItem(text); }
+void WriteQueueWindow::AddListRow(const QString& text) { queue_list_->addItem(text); }
 
-void WriteQueueWindow::SetDoneVisible(bool visible) { but_done_->setVisible(visible); }
+void WriteQueueWindow::SetDoneVisible(bool visible) { done_button_->setVisible(visible); }
 
-void WriteQueueWindow::SetOkVisible(bool visible) { push_ok_->setVisible(visible); }
+void WriteQueueWindow::SetOkVisible(bool visible) { ok_button_->setVisible(visible); }
 
 void WriteQueueWindow::SetSpoolPeriod(int ms) {
-  const QSignalBlocker block(tm_);
-  tm_->setValue(ms);
-  but_tm_->setText(QString::number(ms) + QStringLiteral(" mS"));
+  const QSignalBlocker block(interval_slider_);
+  interval_slider_->setValue(ms);
+  pacing_button_->setText(QString::number(ms) + QStringLiteral(" mS"));
 }
 
 void WriteQueueWindow::SetExpanded(bool expanded) {
-  tm_->setVisible(expanded);
-  but_tm_->setVisible(expanded);
-  lb_->setVisible(expanded);
+  interval_slider_->setVisible(expanded);
+  pacing_button_->setVisible(expanded);
+  queue_list_->setVisible(expanded);
   setFixedSize(kWidth, expanded ? kExpandedHeight : kCollapsedHeight);
 }
 

@@ -36,13 +36,13 @@ class WriteQueueWindow : public carvelle::SessionDialog<WriteQueueWindow> {
 
   QLabel* LabelA() const { return label_a_; }
   QLabel* LabelB() const { return label_b_; }
-  QPushButton* PushMORE() const { return push_more_; }
-  QPushButton* PushCAN() const { return push_can_; }
-  QPushButton* PushOK() const { return push_ok_; }
-  QSlider* TM() const { return tm_; }
-  QPushButton* ButTM() const { return but_tm_; }
-  QListWidget* LB() const { return lb_; }
-  QPushButton* ButDone() const { return but_done_; }
+  QPushButton* MoreButton() const { return more_button_; }
+  QPushButton* CancelButton() const { return cancel_button_; }
+  QPushButton* OkButton() const { return ok_button_; }
+  QSlider* IntervalSlider() const { return interval_slider_; }
+  QPushButton* PacingButton() const { return pacing_button_; }
+  QListWidget* QueueList() const { return queue_list_; }
+  QPushButton* DoneButton() const { return done_button_; }
 
  protected:
   // Escape acts as Cancel.
@@ -54,12 +54,12 @@ class WriteQueueWindow : public carvelle::SessionDialog<WriteQueueWindow> {
 
   QLabel* label_a_;
   QLabel* label_b_;
-  QPushButton* push_more_;
-  QPushButton* push_can_;
-  QPushButton* push_ok_;
-  QLabel* int_tm_;
-  QSlider* tm_;
-  QPushButton* but_tm_;
-  QListWidget* lb_;
-  QPushButton* but_done_;
+  QPushButton* more_button_;
+  QPushButton* cancel_button_;
+  QPushButton* ok_button_;
+  QLabel* interval_label_;
+  QSlider* interval_slider_;
+  QPushButton* pacing_button_;
+  QListWidget* queue_list_;
+  QPushButton* done_button_;
 };

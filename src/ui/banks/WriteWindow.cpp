@@ -34,8 +34,8 @@ void WriteWindow::Open(carvelle::MidiState& midi) {
 
 WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
     : QDialog(parent),
-      but_banks_(new QPushButton(QStringLiteral("BANKS"), this)),
-      but_phantom_(new QPushButton(QStringLiteral("PHANTOM"), this)),
+      banks_button_(new QPushButton(QStringLiteral("BANKS"), this)),
+      phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
       write_prog_(new WriteProgContainer(this)),
@@ -48,12 +48,12 @@ WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
   setMaximumSize(kWidth, 32000);
   resize(kWidth, kHeight);
   const QFont arial(QStringLiteral("Arial"), 12);
-  for (QPushButton* button : {but_banks_, but_phantom_, scl_, oks_}) {
+  for (QPushButton* button : {banks_button_, phantom_button_, scl_, oks_}) {
     button->setFont(arial);
     button->setAutoDefault(false);
   }
-  but_banks_->setGeometry(20, 4, 86, 22);
-  but_phantom_->setGeometry(112, 4, 86, 22);
+  banks_button_->setGeometry(20, 4, 86, 22);
+  phantom_button_->setGeometry(112, 4, 86, 22);
   scl_->setGeometry(395, 31, 85, 22);
   oks_->setGeometry(395, 65, 86, 22);
   oks_->setDefault(true);
@@ -70,8 +70,8 @@ WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
   resize_timer_.setSingleShot(true);
   resize_timer_.setInterval(100);
   connect(&resize_timer_, &QTimer::timeout, this, [this] { ResizeMe(); });
-  connect(but_banks_, &QPushButton::clicked, this, [this] { SetType(false); });
-  connect(but_phantom_, &QPushButton::clicked, this, [this] { SetType(true); });
+  connect(banks_button_, &QPushButton::clicked, this, [this] { SetType(false); });
+  connect(phantom_button_, &QPushButton::clicked, this, [this] { SetType(true); });
   connect(scl_, &QPushButton::clicked, this, [this] { reject(); });
   connect(oks_, &QPushButton::clicked, this, [this] { OksAction(); });
   connect(this, &QDialog::finished, this, [this] {

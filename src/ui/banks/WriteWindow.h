@@ -38,8 +38,8 @@ class WriteWindow : public QDialog {
 
   WriteProgContainer* WriteProg() const { return write_prog_; }
   WritePhantomContainer* WritePhan() const { return write_phan_; }
-  QPushButton* ButBanks() const { return but_banks_; }
-  QPushButton* ButPhantom() const { return but_phantom_; }
+  QPushButton* BanksButton() const { return banks_button_; }
+  QPushButton* PhantomButton() const { return phantom_button_; }
   QPushButton* OkButton() const { return oks_; }
   QPushButton* CancelButton() const { return scl_; }
   QTimer& ResizeTimer() { return resize_timer_; }
@@ -55,8 +55,8 @@ class WriteWindow : public QDialog {
   explicit WriteWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
   void OksAction();
 
-  QPushButton* but_banks_;
-  QPushButton* but_phantom_;
+  QPushButton* banks_button_;
+  QPushButton* phantom_button_;
   QPushButton* scl_;
   QPushButton* oks_;
   WriteProgContainer* write_prog_;

@@ -174,13 +174,13 @@ GeneratorFilterPanel::GeneratorFilterPanel(QWidget* parent)
   ls_->page_step = 10;
   ls_->orientation_kind = 0;
 
-  reset_but_ = new CommandButton(this);
-  reset_but_->setObjectName(QStringLiteral("ResetBut"));
-  reset_but_->setGeometry(29, 593, 80, 15);
-  connect(reset_but_, &CommandButton::OpenMe, this, [this] {
-    reset_but_->SetMe(QStringLiteral("Reset All"), CommandButton::kRaiseChanged, 203);
+  reset_all_button_ = new CommandButton(this);
+  reset_all_button_->setObjectName(QStringLiteral("ResetBut"));
+  reset_all_button_->setGeometry(29, 593, 80, 15);
+  connect(reset_all_button_, &CommandButton::OpenMe, this, [this] {
+    reset_all_button_->SetMe(QStringLiteral("Reset All"), CommandButton::kRaiseChanged, 203);
   });
-  connect(reset_but_, &CommandButton::Changed, this, [this] { filter_.ResetAll(); });
+  connect(reset_all_button_, &CommandButton::Changed, this, [this] { filter_.ResetAll(); });
 
   for (int layer = 0; layer < 2; ++layer) {
     inclay_[layer] = NewBox(this, layer, layer == 0 ? 5 : 30, kBoxWidth);

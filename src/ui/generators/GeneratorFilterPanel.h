@@ -91,7 +91,7 @@ class GeneratorFilterPanel : public QWidget {
   carvelle::FilterListView* FilterList() const { return pp_grid_; }
   carvelle::GenFilterRows* Rows() const { return rows_; }
   ListScrollBar* LS() const { return ls_; }
-  CommandButton* ResetBut() const { return reset_but_; }
+  CommandButton* ResetAllButton() const { return reset_all_button_; }
   // The group box with that index, or nullptr.
   PlainLedCheck* ExcludeCheck(int index) const;
   PlainLedCheck* IncludeLayerCheck(int index) const;
@@ -112,7 +112,7 @@ class GeneratorFilterPanel : public QWidget {
   carvelle::GenFilterRows* rows_;
   carvelle::FilterListView* pp_grid_;
   ListScrollBar* ls_;
-  CommandButton* reset_but_;
+  CommandButton* reset_all_button_;
   std::map<int, PlainLedCheck*> exclf_;
   PlainLedCheck* inclay_[2];
   bool opened_ = false;

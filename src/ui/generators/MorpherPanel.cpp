@@ -93,53 +93,54 @@ MorpherPanel::MorpherPanel(carvelle::MidiState& midi, QWidget* parent)
   scr_->caption_of = [this] { return QStringLiteral("%1 %").arg(scr_->current_value); };
   connect(scr_, &ListScrollBar::Changed, this, [this] { ScrChanged(); });
 
-  prga_ = new ProgramGridCanvas(this);
-  prgb_ = new ProgramGridCanvas(this);
-  for (ProgramGridCanvas* grid : {prga_, prgb_}) {
-    grid->setGeometry(grid == prga_ ? 10 : 407, kGridTop, 210, 222);
+  picker_a_ = new ProgramGridCanvas(this);
+  picker_b_ = new ProgramGridCanvas(this);
+  for (ProgramGridCanvas* grid : {picker_a_, picker_b_}) {
+    grid->setGeometry(grid == picker_a_ ? 10 : 407, kGridTop, 210, 222);
     ProgramPickers::SetUp(*grid);
   }
-  prga_->setObjectName(QStringLiteral("PrGA"));
-  prgb_->setObjectName(QStringLiteral("PrGB"));
-  connect(prga_, &ProgramGridCanvas::ValueChanged, this, [this](int) {
-    SetPrograms(reset_m_->current_value ? 0 : static_cast<int>(scr_->current_value));
+  picker_a_->setObjectName(QStringLiteral("PrGA"));
+  picker_b_->setObjectName(QStringLiteral("PrGB"));
+  connect(picker_a_, &ProgramGridCanvas::ValueChanged, this, [this](int) {
+    SetPrograms(reset_to_zero_check_->current_value ? 0 : static_cast<int>(scr_->current_value));
   });
-  connect(prgb_, &ProgramGridCanvas::ValueChanged, this, [this](int) {
-    SetPrograms(reset_d_->current_value ? 100 : static_cast<int>(scr_->current_value));
+  connect(picker_b_, &ProgramGridCanvas::ValueChanged, this, [this](int) {
+    SetPrograms(reset_to_full_check_->current_value ? 100 : static_cast<int>(scr_->current_value));
   });
 
   for (int i = 0; i < 12; ++i) {
     const int top = 174 + 21 * (i / 4);
-    NewBankButton(but_a_, prga_, i, 10 + 53 * (i % 4), top, 50);
+    NewBankButton(bank_buttons_a_, picker_a_, i, 10 + 53 * (i % 4), top, 50);
     const int left_b = i == 11 ? 566 : 407 + 53 * (i % 4) - (i % 4 == 3 ? 1 : 0);
-    NewBankButton(but_b_, prgb_, i, left_b, top, 50);
+    NewBankButton(bank_buttons_b_, picker_b_, i, left_b, top, 50);
   }
-  NewBankButton(but_a_, prga_, ProgramPickers::kArps, 10, 237, 50);
-  NewBankButton(but_a_, prga_, ProgramPickers::kByCategory, 63, 237, 80);
-  NewBankButton(but_b_, prgb_, ProgramPickers::kArps, 407, 237, 50);
-  NewBankButton(but_b_, prgb_, ProgramPickers::kByCategory, 460, 237, 80);
+  NewBankButton(bank_buttons_a_, picker_a_, ProgramPickers::kArps, 10, 237, 50);
+  NewBankButton(bank_buttons_a_, picker_a_, ProgramPickers::kByCategory, 63, 237, 80);
+  NewBankButton(bank_buttons_b_, picker_b_, ProgramPickers::kArps, 407, 237, 50);
+  NewBankButton(bank_buttons_b_, picker_b_, ProgramPickers::kByCategory, 460, 237, 80);
 
   label_t_ = NewLabel(this, 232, 174);
   label_m_ = NewLabel(this, 232, 195);
   label_b_ = NewLabel(this, 232, 218);
 
-  reset_m_ = new PlainLedCheck(this);
-  reset_d_ = new PlainLedCheck(this);
-  for (PlainLedCheck* box : {reset_m_, reset_d_}) {
-    box->setGeometry(box == reset_m_ ? 155 : 551, 239, 64, 13);
+  reset_to_zero_check_ = new PlainLedCheck(this);
+  reset_to_full_check_ = new PlainLedCheck(this);
+  for (PlainLedCheck* box : {reset_to_zero_check_, reset_to_full_check_}) {
+    box->setGeometry(box == reset_to_zero_check_ ? 155 : 551, 239, 64, 13);
     box->group_type = 1;
     box->text_size = 11;
     box->fcolor = carvelle::Rgb(0xFFFFFF);
     box->current_value = true;
   }
-  reset_m_->setObjectName(QStringLiteral("ResetMBut"));
-  reset_d_->setObjectName(QStringLiteral("ResetDBut"));
-  reset_m_->setToolTip(QStringLiteral("If enabled, selecting preset will reset to 0%"));
-  reset_d_->setToolTip(QStringLiteral("If enabled, selecting preset will reset to 100%"));
+  reset_to_zero_check_->setObjectName(QStringLiteral("ResetMBut"));
+  reset_to_full_check_->setObjectName(QStringLiteral("ResetDBut"));
+  reset_to_zero_check_->setToolTip(QStringLiteral("If enabled, selecting preset will reset to 0%"));
+  reset_to_full_check_->setToolTip(
+      QStringLiteral("If enabled, selecting preset will reset to 100%"));
 
-  pad_c_ = new PadControl(this);
-  pad_c_->setObjectName(QStringLiteral("PadC"));
-  pad_c_->setGeometry(223, 270, 180, 380);
+  pad_ = new PadControl(this);
+  pad_->setObjectName(QStringLiteral("PadC"));
+  pad_->setGeometry(223, 270, 180, 380);
 
   gft_ = new GeneratorFilterPanel(this);
   gft_->setObjectName(QStringLiteral("GFT"));
@@ -149,24 +150,25 @@ MorpherPanel::MorpherPanel(carvelle::MidiState& midi, QWidget* parent)
           [this] { SetPrograms(static_cast<int>(scr_->current_value)); });
   gft_->Open();
 
-  but_add_ = new CommandButton(this);
-  but_add_->setObjectName(QStringLiteral("BUT_ADD1"));
-  but_add_->setGeometry(628, 4, 92, 16);
-  connect(but_add_, &CommandButton::OpenMe, this, [this] {
-    but_add_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202);
+  add_to_library_button_ = new CommandButton(this);
+  add_to_library_button_->setObjectName(QStringLiteral("BUT_ADD1"));
+  add_to_library_button_->setGeometry(628, 4, 92, 16);
+  connect(add_to_library_button_, &CommandButton::OpenMe, this, [this] {
+    add_to_library_button_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202);
   });
-  connect(but_add_, &CommandButton::Changed, this,
+  connect(add_to_library_button_, &CommandButton::Changed, this,
           [] { AddToLibraryWindow::Get().AddToLib(EditorMemory::State().edit_buffer); });
-  but_write_ = new CommandButton(this);
-  but_write_->setObjectName(QStringLiteral("BUT_WRITE1"));
-  but_write_->setGeometry(723, 4, 92, 16);
-  connect(but_write_, &CommandButton::OpenMe, this, [this] {
-    but_write_->SetMe(QStringLiteral("Write"), CommandButton::kRaiseChanged, 202);
+  write_button_ = new CommandButton(this);
+  write_button_->setObjectName(QStringLiteral("BUT_WRITE1"));
+  write_button_->setGeometry(723, 4, 92, 16);
+  connect(write_button_, &CommandButton::OpenMe, this, [this] {
+    write_button_->SetMe(QStringLiteral("Write"), CommandButton::kRaiseChanged, 202);
   });
-  connect(but_write_, &CommandButton::Changed, this, [] { EditBufferRequests::ReqDumpToWRITE(); });
+  connect(write_button_, &CommandButton::Changed, this,
+          [] { EditBufferRequests::ReqDumpToWRITE(); });
 
-  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_,
-                                                           GeneratorEngine::kMorpherCode);
+  hooks_ =
+      std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_, GeneratorEngine::kMorpherCode);
   // The background picture is made at the first paint (paintEvent): the
   // view opens hidden.
 }
@@ -177,7 +179,8 @@ CommandButton* MorpherPanel::NewBankButton(std::map<int, CommandButton*>& array,
                                            ProgramGridCanvas* grid, int index, int left, int top,
                                            int width) {
   auto* button = new CommandButton(this, index);
-  button->setObjectName(QStringLiteral("%1_%2").arg(grid == prga_ ? "BUT_A" : "BUT_B").arg(index));
+  button->setObjectName(
+      QStringLiteral("%1_%2").arg(grid == picker_a_ ? "BUT_A" : "BUT_B").arg(index));
   button->setGeometry(left, top, width, 18);
   connect(button, &CommandButton::OpenMe, this, [button, index] {
     button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
@@ -189,21 +192,21 @@ CommandButton* MorpherPanel::NewBankButton(std::map<int, CommandButton*>& array,
   return button;
 }
 
-CommandButton* MorpherPanel::ButA(int index) const {
-  const auto found = but_a_.find(index);
-  return found == but_a_.end() ? nullptr : found->second;
+CommandButton* MorpherPanel::BankButtonA(int index) const {
+  const auto found = bank_buttons_a_.find(index);
+  return found == bank_buttons_a_.end() ? nullptr : found->second;
 }
 
-CommandButton* MorpherPanel::ButB(int index) const {
-  const auto found = but_b_.find(index);
-  return found == but_b_.end() ? nullptr : found->second;
+CommandButton* MorpherPanel::BankButtonB(int index) const {
+  const auto found = bank_buttons_b_.find(index);
+  return found == bank_buttons_b_.end() ? nullptr : found->second;
 }
 
 void MorpherPanel::OpenMe() {
   loaded = true;
   graph_.emplace(0, 0, kGraphWidth, kGraphHeight);
-  prga_->SetProgramRows(ProgramExchange::PopulateBank(0));
-  prgb_->SetProgramRows(ProgramExchange::PopulateBank(kFirstBank));
+  picker_a_->SetProgramRows(ProgramExchange::PopulateBank(0));
+  picker_b_->SetProgramRows(ProgramExchange::PopulateBank(kFirstBank));
   // Built and drawn, not sent: the edit buffer stays the user's.
   quiet_ = true;
   SetMorphPreset(kFirstBank, kFirstA, kFirstBank, kFirstB, kFirstPosition, kFirstPad);
@@ -212,24 +215,24 @@ void MorpherPanel::OpenMe() {
 
 void MorpherPanel::SetMorphPreset(int bank_a, int row_a, int bank_b, int row_b, int position,
                                  int pad_preset) {
-  prga_->SetProgramRows(ProgramExchange::PopulateBank(bank_a));
-  prgb_->SetProgramRows(ProgramExchange::PopulateBank(bank_b));
-  prga_->selected_row = row_a;
-  prgb_->selected_row = row_b;
+  picker_a_->SetProgramRows(ProgramExchange::PopulateBank(bank_a));
+  picker_b_->SetProgramRows(ProgramExchange::PopulateBank(bank_b));
+  picker_a_->selected_row = row_a;
+  picker_b_->selected_row = row_b;
   SetPrograms(0);
   if (position == scr_->current_value) {
     ScrChanged();
   } else {
     scr_->SetPosition(position);
   }
-  prga_->update();
-  prgb_->update();
-  pad_c_->SetPreset(pad_preset);
+  picker_a_->update();
+  picker_b_->update();
+  pad_->SetPreset(pad_preset);
 }
 
 void MorpherPanel::SetPrograms(int position) {
-  const ProgramRecord* a = ProgramPickers::Selected(*prga_);
-  const ProgramRecord* b = ProgramPickers::Selected(*prgb_);
+  const ProgramRecord* a = ProgramPickers::Selected(*picker_a_);
+  const ProgramRecord* b = ProgramPickers::Selected(*picker_b_);
   // A slot without a program builds nothing: the morph, the labels and the
   // edit buffer stay as they were.
   if (a == nullptr || b == nullptr || !a->OK() || !b->OK()) return;
@@ -239,12 +242,12 @@ void MorpherPanel::SetPrograms(int position) {
   gen.morph_b = ProgramRecord();
   gen.morph_b.CopyFrom(*b);
   if (!gen.MorphFunction()) return;
-  const size_t ra = static_cast<size_t>(prga_->selected_row),
-               rb = static_cast<size_t>(prgb_->selected_row);
-  SetFittedText(label_t_, carvelle::FormatPrg(prga_->banks[ra], prga_->program_slots[ra]) +
+  const size_t ra = static_cast<size_t>(picker_a_->selected_row),
+               rb = static_cast<size_t>(picker_b_->selected_row);
+  SetFittedText(label_t_, carvelle::FormatPrg(picker_a_->banks[ra], picker_a_->program_slots[ra]) +
                               QStringLiteral("  ") + a->TrimName());
   label_m_->setText(QStringLiteral(" to -> "));
-  SetFittedText(label_b_, carvelle::FormatPrg(prgb_->banks[rb], prgb_->program_slots[rb]) +
+  SetFittedText(label_b_, carvelle::FormatPrg(picker_b_->banks[rb], picker_b_->program_slots[rb]) +
                               QStringLiteral("  ") + b->TrimName());
   slider_tag = -1;
   scr_->current_value = -1;
@@ -296,10 +299,10 @@ void MorpherPanel::SetBounds(int left, int top, int width, int height) {
 
 void MorpherPanel::SetSize() {
   if (height() < 10) return;
-  const int h = height() - prga_->y() - 10;
+  const int h = height() - picker_a_->y() - 10;
   if (h < 10) return;
-  prga_->resize(prga_->width(), h);
-  prgb_->resize(prgb_->width(), h);
+  picker_a_->resize(picker_a_->width(), h);
+  picker_b_->resize(picker_b_->width(), h);
   gft_->ResizeMe(height());
 }
 
@@ -320,8 +323,10 @@ void MorpherPanel::InitBuff() {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(11);
   bgh.setFont(font);
-  carvelle::DrawTextAt(bgh, reset_m_->x() + 26, reset_m_->y() + 10, QStringLiteral("Reset"));
-  carvelle::DrawTextAt(bgh, reset_d_->x() + 26, reset_d_->y() + 10, QStringLiteral("Reset"));
+  carvelle::DrawTextAt(bgh, reset_to_zero_check_->x() + 26, reset_to_zero_check_->y() + 10,
+                       QStringLiteral("Reset"));
+  carvelle::DrawTextAt(bgh, reset_to_full_check_->x() + 26, reset_to_full_check_->y() + 10,
+                       QStringLiteral("Reset"));
 }
 
 void MorpherPanel::paintEvent(QPaintEvent* /*event*/) {

@@ -65,19 +65,19 @@ class MorpherPanel : public QWidget {
 
   GeneratorFilterPanel* FilterPanel() const { return gft_; }
   ListScrollBar* ScrollBar() const { return scr_; }
-  ProgramGridCanvas* PrGA() const { return prga_; }
-  ProgramGridCanvas* PrGB() const { return prgb_; }
-  CommandButton* ButA(int index) const;
-  CommandButton* ButB(int index) const;
-  PlainLedCheck* ResetMBut() const { return reset_m_; }
-  PlainLedCheck* ResetDBut() const { return reset_d_; }
+  ProgramGridCanvas* PickerA() const { return picker_a_; }
+  ProgramGridCanvas* PickerB() const { return picker_b_; }
+  CommandButton* BankButtonA(int index) const;
+  CommandButton* BankButtonB(int index) const;
+  PlainLedCheck* ResetToZeroCheck() const { return reset_to_zero_check_; }
+  PlainLedCheck* ResetToFullCheck() const { return reset_to_full_check_; }
   TextLabel* TopLabel() const { return label_t_; }
   TextLabel* MiddleLabel() const { return label_m_; }
   TextLabel* BottomLabel() const { return label_b_; }
   QWidget* MorphPicture() const { return mrpi_; }
-  PadControl* PadC() const { return pad_c_; }
-  CommandButton* ButAdd1() const { return but_add_; }
-  CommandButton* ButWrite1() const { return but_write_; }
+  PadControl* Pad() const { return pad_; }
+  CommandButton* AddToLibraryButton() const { return add_to_library_button_; }
+  CommandButton* WriteButton() const { return write_button_; }
   carvelle::GeneratorPanelHooks& Hooks() { return *hooks_; }
 
  protected:
@@ -94,19 +94,19 @@ class MorpherPanel : public QWidget {
 
   GeneratorFilterPanel* gft_;
   ListScrollBar* scr_;
-  ProgramGridCanvas* prga_;
-  ProgramGridCanvas* prgb_;
-  std::map<int, CommandButton*> but_a_;
-  std::map<int, CommandButton*> but_b_;
-  PlainLedCheck* reset_m_;
-  PlainLedCheck* reset_d_;
+  ProgramGridCanvas* picker_a_;
+  ProgramGridCanvas* picker_b_;
+  std::map<int, CommandButton*> bank_buttons_a_;
+  std::map<int, CommandButton*> bank_buttons_b_;
+  PlainLedCheck* reset_to_zero_check_;
+  PlainLedCheck* reset_to_full_check_;
   TextLabel* label_t_;
   TextLabel* label_m_;
   TextLabel* label_b_;
   QWidget* mrpi_;
-  PadControl* pad_c_;
-  CommandButton* but_add_;
-  CommandButton* but_write_;
+  PadControl* pad_;
+  CommandButton* add_to_library_button_;
+  CommandButton* write_button_;
   QImage mrph_back_;
   std::optional<carvelle::MorphGraph> graph_;  // made when the window opens
   QImage buff_;

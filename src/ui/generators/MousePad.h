@@ -33,7 +33,7 @@ class MousePad : public carvelle::ToolWindow {
   // Deletes the window (quit, tests).
   static void CloseAll();
 
-  PadControl* PadC() const { return pad_; }
+  PadControl* Pad() const { return pad_; }
   // The stored record into pad_set_bytes; false (pad_set_bytes kept) for a missing,
   // unreadable, short or foreign file. A file that is there but is not a
   // record is moved aside as "<name>.damaged".

@@ -161,67 +161,70 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, QWidget* parent)
   gft_->setGeometry(469, 28, 389, 556);
   gft_->Open();
 
-  top_ls_ = NewBar(this, QStringLiteral("TopListLS"), 441, 314);
-  kids_ls_ = NewBar(this, QStringLiteral("KidsLS"), 198, 314);
+  top_list_scroll_bar_ = NewBar(this, QStringLiteral("TopListLS"), 441, 314);
+  kids_scroll_bar_ = NewBar(this, QStringLiteral("KidsLS"), 198, 314);
 
-  prgm_ = new ProgramGridCanvas(this);
-  prgd_ = new ProgramGridCanvas(this);
-  for (ProgramGridCanvas* grid : {prgm_, prgd_}) {
-    grid->setGeometry(grid == prgm_ ? 4 : 248, 131, 210, 154);
+  mother_picker_ = new ProgramGridCanvas(this);
+  father_picker_ = new ProgramGridCanvas(this);
+  for (ProgramGridCanvas* grid : {mother_picker_, father_picker_}) {
+    grid->setGeometry(grid == mother_picker_ ? 4 : 248, 131, 210, 154);
     ProgramPickers::SetUp(*grid);
     connect(grid, &ProgramGridCanvas::ValueChanged, this,
             [this, grid](int) { ParentChosen(grid); });
   }
-  prgm_->setObjectName(QStringLiteral("PrGM"));
-  prgd_->setObjectName(QStringLiteral("PrGD"));
+  mother_picker_->setObjectName(QStringLiteral("PrGM"));
+  father_picker_->setObjectName(QStringLiteral("PrGD"));
 
   for (const PickerButton& b : kPickerButtons) {
-    CommandButton* m =
-        NewButton(but_m_, QStringLiteral("BUT_M"), b.index, b.m_left, b.top, b.width, 203);
-    CommandButton* d =
-        NewButton(but_d_, QStringLiteral("BUT_D"), b.index, b.d_left, b.top, b.width, 203);
-    connect(m, &CommandButton::Changed, this, [this, i = b.index] { FillPicker(prgm_, i); });
-    connect(d, &CommandButton::Changed, this, [this, i = b.index] { FillPicker(prgd_, i); });
+    CommandButton* m = NewButton(mother_bank_buttons_, QStringLiteral("BUT_M"), b.index, b.m_left,
+                                 b.top, b.width, 203);
+    CommandButton* d = NewButton(father_bank_buttons_, QStringLiteral("BUT_D"), b.index, b.d_left,
+                                 b.top, b.width, 203);
+    connect(m, &CommandButton::Changed, this,
+            [this, i = b.index] { FillPicker(mother_picker_, i); });
+    connect(d, &CommandButton::Changed, this,
+            [this, i = b.index] { FillPicker(father_picker_, i); });
   }
   const char* modes[] = {"Mix", "Morph", "Mutate", "Random"};
   const int gen_lefts[] = {6, 112, 217, 323};
   for (int i = 0; i < 4; ++i) {
     CommandButton* button =
-        NewButton(but_gen_, QStringLiteral("ButGen"), i, gen_lefts[i], 2, 102, 202);
+        NewButton(generate_buttons_, QStringLiteral("ButGen"), i, gen_lefts[i], 2, 102, 202);
     connect(button, &CommandButton::OpenMe, button,
             [button, caption = QString::fromLatin1(modes[i])] { button->caption_text = caption; });
     connect(button, &CommandButton::Changed, this, [this, i] { Generate(i); });
   }
 
-  auto_d_ = new LedCheck(this);
-  auto_d_->setObjectName(QStringLiteral("AutoD"));
-  auto_d_->setGeometry(446, 1, 156, 20);
-  auto_d_->SetCaption(QStringLiteral("Auto Audition"));
-  auto_d_->fcolor = carvelle::Rgb(0xFFFFFF);
-  auto_d_->text_size = 11;
-  auto_d_->group_type = 1;
-  auto_d_->current_value = true;
-  connect(auto_d_, &LedCheck::Clicked, this, [this] { auto_send = !auto_send; });
+  auto_audition_check_ = new LedCheck(this);
+  auto_audition_check_->setObjectName(QStringLiteral("AutoD"));
+  auto_audition_check_->setGeometry(446, 1, 156, 20);
+  auto_audition_check_->SetCaption(QStringLiteral("Auto Audition"));
+  auto_audition_check_->fcolor = carvelle::Rgb(0xFFFFFF);
+  auto_audition_check_->text_size = 11;
+  auto_audition_check_->group_type = 1;
+  auto_audition_check_->current_value = true;
+  connect(auto_audition_check_, &LedCheck::Clicked, this, [this] { auto_send = !auto_send; });
 
   std::map<int, CommandButton*> singles;
-  but_add_ = NewButton(singles, QStringLiteral("BUT_ADD"), -1, 671, 2, 92, 202);
-  connect(but_add_, &CommandButton::OpenMe, but_add_,
-          [this] { but_add_->caption_text = QStringLiteral("Add to Lib"); });
-  connect(but_add_, &CommandButton::Changed, this,
+  add_to_library_button_ = NewButton(singles, QStringLiteral("BUT_ADD"), -1, 671, 2, 92, 202);
+  connect(add_to_library_button_, &CommandButton::OpenMe, add_to_library_button_,
+          [this] { add_to_library_button_->caption_text = QStringLiteral("Add to Lib"); });
+  connect(add_to_library_button_, &CommandButton::Changed, this,
           [] { AddToLibraryWindow::Get().AddToLib(EditorMemory::State().edit_buffer); });
-  but_write_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
-  connect(but_write_, &CommandButton::OpenMe, but_write_,
-          [this] { but_write_->caption_text = QStringLiteral("Write"); });
-  connect(but_write_, &CommandButton::Changed, this, [] { EditBufferRequests::ReqDumpToWRITE(); });
-  but_ct_ = NewButton(singles, QStringLiteral("BUT_CT"), -1, 385, 292, 49, 202);
-  but_ct_->setToolTip(QStringLiteral("Clear Top Offspring"));
-  connect(but_ct_, &CommandButton::OpenMe, but_ct_,
-          [this] { but_ct_->caption_text = QStringLiteral("Clear"); });
-  connect(but_ct_, &CommandButton::Changed, this, [this] { ClearTop(); });
+  write_button_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
+  connect(write_button_, &CommandButton::OpenMe, write_button_,
+          [this] { write_button_->caption_text = QStringLiteral("Write"); });
+  connect(write_button_, &CommandButton::Changed, this,
+          [] { EditBufferRequests::ReqDumpToWRITE(); });
+  clear_top_button_ = NewButton(singles, QStringLiteral("BUT_CT"), -1, 385, 292, 49, 202);
+  clear_top_button_->setToolTip(QStringLiteral("Clear Top Offspring"));
+  connect(clear_top_button_, &CommandButton::OpenMe, clear_top_button_,
+          [this] { clear_top_button_->caption_text = QStringLiteral("Clear"); });
+  connect(clear_top_button_, &CommandButton::Changed, this, [this] { ClearTop(); });
 
-  pad_c_ = new PadControl(this);
-  pad_c_->setObjectName(QStringLiteral("PadC"));
-  pad_c_->setGeometry(870, 100, 184, 409);
+  pad_ = new PadControl(this);
+  pad_->setObjectName(QStringLiteral("PadC"));
+  pad_->setGeometry(870, 100, 184, 409);
 
   a_button_ = new ArrowButton(this);
   a_button_->setObjectName(QStringLiteral("AButton"));
@@ -242,7 +245,7 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, QWidget* parent)
   kids_->drag_row = [this](int row, QMimeData& mime, QImage& picture) {
     return DragRows(kids_, false, row, mime, picture);
   };
-  kids_->wheel = [this](int top) { kids_ls_->SetPosition(top); };
+  kids_->wheel = [this](int top) { kids_scroll_bar_->SetPosition(top); };
 
   top_list_->cell_text = [](int row, int column) -> QString {
     if (column == 0) return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
@@ -262,10 +265,10 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, QWidget* parent)
   // However the list's own drag ended, dropped here, elsewhere or
   // cancelled, the next drop onto the list is a new one.
   top_list_->drag_done = [this] { top_list_dragging = false; };
-  top_list_->wheel = [this](int top) { top_ls_->SetPosition(top); };
+  top_list_->wheel = [this](int top) { top_list_scroll_bar_->SetPosition(top); };
 
-  hooks_ = std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_c_,
-                                                           GeneratorEngine::kGeneticsCode);
+  hooks_ =
+      std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_, GeneratorEngine::kGeneticsCode);
 }
 
 OffspringLists::~OffspringLists() = default;
@@ -291,16 +294,22 @@ CommandButton* Find(const std::map<int, CommandButton*>& array, int index) {
 }
 }  // namespace
 
-CommandButton* OffspringLists::ButM(int index) const { return Find(but_m_, index); }
-CommandButton* OffspringLists::ButD(int index) const { return Find(but_d_, index); }
-CommandButton* OffspringLists::ButGen(int index) const { return Find(but_gen_, index); }
+CommandButton* OffspringLists::MotherBankButton(int index) const {
+  return Find(mother_bank_buttons_, index);
+}
+CommandButton* OffspringLists::FatherBankButton(int index) const {
+  return Find(father_bank_buttons_, index);
+}
+CommandButton* OffspringLists::GenerateButton(int index) const {
+  return Find(generate_buttons_, index);
+}
 
 void OffspringLists::OpenMe() {
   loaded = true;
-  prgm_->SetProgramRows(ProgramExchange::PopulateBank(0));
-  prgd_->SetProgramRows(ProgramExchange::PopulateBank(0));
-  top_ls_->linked_list = top_list_;
-  kids_ls_->linked_list = kids_;
+  mother_picker_->SetProgramRows(ProgramExchange::PopulateBank(0));
+  father_picker_->SetProgramRows(ProgramExchange::PopulateBank(0));
+  top_list_scroll_bar_->linked_list = top_list_;
+  kids_scroll_bar_->linked_list = kids_;
 }
 
 void OffspringLists::SetBounds(int left, int top, int width, int height) {
@@ -314,12 +323,13 @@ void OffspringLists::SetSize() {
   if (h < 10) return;
   const int list_h = h - kids_->y() - 20;
   if (list_h < 10) return;
-  for (QWidget* w : {static_cast<QWidget*>(kids_), static_cast<QWidget*>(kids_ls_),
-                     static_cast<QWidget*>(top_list_), static_cast<QWidget*>(top_ls_)}) {
+  for (QWidget* w :
+       {static_cast<QWidget*>(kids_), static_cast<QWidget*>(kids_scroll_bar_),
+        static_cast<QWidget*>(top_list_), static_cast<QWidget*>(top_list_scroll_bar_)}) {
     w->resize(w->width(), list_h);
   }
-  top_ls_->SetMax();
-  kids_ls_->SetMax();
+  top_list_scroll_bar_->SetMax();
+  kids_scroll_bar_->SetMax();
   const int filter_h = h - gft_->y() - 20;
   if (filter_h < 10) return;
   gft_->ResizeMe(filter_h);
@@ -328,7 +338,8 @@ void OffspringLists::SetSize() {
 void OffspringLists::FillPicker(ProgramGridCanvas* grid, int index) {
   ProgramPickers::Fill(*grid, index);
   // "From Kids" refreshes the one offspring bank both pickers may show.
-  if (index == ProgramPickers::kFromKids) (grid == prgm_ ? prgd_ : prgm_)->update();
+  if (index == ProgramPickers::kFromKids)
+    (grid == mother_picker_ ? father_picker_ : mother_picker_)->update();
 }
 
 void OffspringLists::Audition(const ProgramRecord& program) {
@@ -349,7 +360,7 @@ void OffspringLists::ParentChosen(const ProgramGridCanvas* grid) {
 }
 
 void OffspringLists::Generate(int mode) {
-  if (prgm_->selected_row < 0 || prgd_->selected_row < 0) {
+  if (mother_picker_->selected_row < 0 || father_picker_->selected_row < 0) {
     carvelle::Tell(QStringLiteral("Please select Parent 1 and 2!"));
     return;
   }
@@ -361,9 +372,9 @@ void OffspringLists::Generate(int mode) {
     return true;
   };
   int64_t bank1 = 0, slot1 = 0, bank2 = 0, slot2 = 0;
-  if (!address(prgm_, &bank1, &slot1) || !address(prgd_, &bank2, &slot2) ||
+  if (!address(mother_picker_, &bank1, &slot1) || !address(father_picker_, &bank2, &slot2) ||
       !gft_->GenObj().GeneratePx(mode, static_cast<int>(bank1), static_cast<int>(slot1),
-                                   static_cast<int>(bank2), static_cast<int>(slot2))) {
+                                 static_cast<int>(bank2), static_cast<int>(slot2))) {
     // The kids and the lists stay as they were.
     carvelle::Tell(QStringLiteral("Parent 1 and 2 must both hold a program!"));
     return;
@@ -372,7 +383,7 @@ void OffspringLists::Generate(int mode) {
   kids_->show();
   kids_->setFocus();
   a_button_->show();
-  kids_ls_->SetMax();
+  kids_scroll_bar_->SetMax();
 }
 
 void OffspringLists::KidsChange() {
@@ -403,7 +414,7 @@ bool OffspringLists::AddToTopOf(const ProgramRecord& program) {
   store[at].CopyFrom(program);
   ++EditorMemory::State().top_offspring_count;
   top_list_->SetRows(EditorMemory::State().top_offspring_count);
-  top_ls_->SetMax();
+  top_list_scroll_bar_->SetMax();
   return false;
 }
 
@@ -416,7 +427,7 @@ void OffspringLists::ArrowButtonAction() {
 void OffspringLists::ClearTop() {
   EditorMemory::State().top_offspring_count = 0;
   top_list_->SetRows(0);
-  top_ls_->SetMax();
+  top_list_scroll_bar_->SetMax();
 }
 
 bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int row,
@@ -450,7 +461,7 @@ void OffspringLists::TopListDropObject(const QMimeData& mime) {
     const std::vector<ProgramRecord> dragged = LibraryStore::State().library.dragged;
     for (const ProgramRecord& program : dragged) (void)AddToTopOf(program);
   }
-  top_ls_->SetMax();
+  top_list_scroll_bar_->SetMax();
 }
 
 void OffspringLists::paintEvent(QPaintEvent* /*event*/) {
@@ -460,8 +471,10 @@ void OffspringLists::paintEvent(QPaintEvent* /*event*/) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(11);
   g.setFont(font);
-  const std::pair<QWidget*, const char*> labels[] = {
-      {prgm_, "Mommy"}, {prgd_, "Daddy"}, {kids_, "The Kids"}, {top_list_, "Top Offspring"}};
+  const std::pair<QWidget*, const char*> labels[] = {{mother_picker_, "Mommy"},
+                                                     {father_picker_, "Daddy"},
+                                                     {kids_, "The Kids"},
+                                                     {top_list_, "Top Offspring"}};
   for (const auto& [control, text] : labels)
     carvelle::DrawTextAt(g, control->x() + 8, control->y() - 5, QString::fromLatin1(text));
 }

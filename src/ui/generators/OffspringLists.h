@@ -94,18 +94,18 @@ class OffspringLists : public QWidget {
   carvelle::OffspringList* TopList() const { return top_list_; }
   carvelle::OffspringList* Kids() const { return kids_; }
   GeneratorFilterPanel* FilterPanel() const { return gft_; }
-  ListScrollBar* TopListLS() const { return top_ls_; }
-  ListScrollBar* KidsLS() const { return kids_ls_; }
-  CommandButton* ButM(int index) const;
-  CommandButton* ButD(int index) const;
-  CommandButton* ButGen(int index) const;
-  CommandButton* ButAdd() const { return but_add_; }
-  CommandButton* ButWrite() const { return but_write_; }
-  ProgramGridCanvas* PrGM() const { return prgm_; }
-  ProgramGridCanvas* PrGD() const { return prgd_; }
-  CommandButton* ButCt() const { return but_ct_; }
-  LedCheck* AutoD() const { return auto_d_; }
-  PadControl* PadC() const { return pad_c_; }
+  ListScrollBar* TopListScrollBar() const { return top_list_scroll_bar_; }
+  ListScrollBar* KidsScrollBar() const { return kids_scroll_bar_; }
+  CommandButton* MotherBankButton(int index) const;
+  CommandButton* FatherBankButton(int index) const;
+  CommandButton* GenerateButton(int index) const;
+  CommandButton* AddToLibraryButton() const { return add_to_library_button_; }
+  CommandButton* WriteButton() const { return write_button_; }
+  ProgramGridCanvas* MotherPicker() const { return mother_picker_; }
+  ProgramGridCanvas* FatherPicker() const { return father_picker_; }
+  CommandButton* ClearTopButton() const { return clear_top_button_; }
+  LedCheck* AutoAuditionCheck() const { return auto_audition_check_; }
+  PadControl* Pad() const { return pad_; }
   ArrowButton* ArrowButtonView() const { return a_button_; }
   carvelle::GeneratorPanelHooks& Hooks() { return *hooks_; }
 
@@ -132,18 +132,18 @@ class OffspringLists : public QWidget {
   carvelle::OffspringList* top_list_;
   carvelle::OffspringList* kids_;
   GeneratorFilterPanel* gft_;
-  ListScrollBar* top_ls_;
-  ListScrollBar* kids_ls_;
-  std::map<int, CommandButton*> but_m_;
-  std::map<int, CommandButton*> but_d_;
-  std::map<int, CommandButton*> but_gen_;
-  CommandButton* but_add_;
-  CommandButton* but_write_;
-  ProgramGridCanvas* prgm_;
-  ProgramGridCanvas* prgd_;
-  CommandButton* but_ct_;
-  LedCheck* auto_d_;
-  PadControl* pad_c_;
+  ListScrollBar* top_list_scroll_bar_;
+  ListScrollBar* kids_scroll_bar_;
+  std::map<int, CommandButton*> mother_bank_buttons_;
+  std::map<int, CommandButton*> father_bank_buttons_;
+  std::map<int, CommandButton*> generate_buttons_;
+  CommandButton* add_to_library_button_;
+  CommandButton* write_button_;
+  ProgramGridCanvas* mother_picker_;
+  ProgramGridCanvas* father_picker_;
+  CommandButton* clear_top_button_;
+  LedCheck* auto_audition_check_;
+  PadControl* pad_;
   ArrowButton* a_button_;
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
   carvelle::MidiState& midi_;

@@ -107,8 +107,8 @@ PatchMaker::PatchMaker(carvelle::MidiState& midi)
     b->SetBounds(f_places[i].x(), f_places[i].y(), f_widths[i], 18);
     b->SetMe(QString(), CommandButton::kRaiseChanged, 202);
     b->caption_text = QString::fromLatin1(f_captions[i]);
-    connect(b, &CommandButton::Changed, this, [this, i] { ButFChanged(i); });
-    but_f_[static_cast<size_t>(i)] = b;
+    connect(b, &CommandButton::Changed, this, [this, i] { ActionClicked(i); });
+    action_buttons_[static_cast<size_t>(i)] = b;
   }
 
   MakeLabel(this, QStringLiteral("Layer A"), QRect(22, 92, 70, 20), 14, true);
@@ -140,13 +140,13 @@ PatchMaker::PatchMaker(carvelle::MidiState& midi)
     b->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     b->caption_text = index < 12 ? BankNaming::GetBankName(index) : QStringLiteral("By Category");
     connect(b, &CommandButton::Changed, this, [this, index] { PopulateList(index); });
-    but_a_[index] = b;
+    bank_buttons_[index] = b;
   };
   // One row per bank group, the banks in their own order from left to right.
   for (int i = 0; i < 12; ++i) add_bank_button(i, lefts[i % 4], 86 + 21 * (i / 4), 50);
   add_bank_button(PatchMakerRules::kByCategory, 691, 65, 104);
 
-  sel_lab_ = MakeLabel(this, QStringLiteral("-"), QRect(586, 153, 209, 20), 12, false);
+  list_label_ = MakeLabel(this, QStringLiteral("-"), QRect(586, 153, 209, 20), 12, false);
 
   grid_ = new LayerGrid(this);
   grid_->setGeometry(583, 176, 212, 460);
@@ -191,18 +191,18 @@ void PatchMaker::CloseAll() { TheWindow::Destroy(); }
 
 void PatchMaker::ShowMe() { carvelle::BringToFront(*this); }
 
-GroupSourceRow* PatchMaker::GroupPrg(int column, int index) const {
+GroupSourceRow* PatchMaker::SourceRow(int column, int index) const {
   if (column < 0 || column > 1 || index < 0 || index >= PatchMakerRules::kSelectors) return nullptr;
   return selectors_[column][index];
 }
 
-CommandButton* PatchMaker::ButF(int index) const {
-  return index >= 0 && index < 3 ? but_f_[static_cast<size_t>(index)] : nullptr;
+CommandButton* PatchMaker::ActionButton(int index) const {
+  return index >= 0 && index < 3 ? action_buttons_[static_cast<size_t>(index)] : nullptr;
 }
 
-CommandButton* PatchMaker::ButA(int index) const {
-  const auto found = but_a_.find(index);
-  return found == but_a_.end() ? nullptr : found->second;
+CommandButton* PatchMaker::BankButton(int index) const {
+  const auto found = bank_buttons_.find(index);
+  return found == bank_buttons_.end() ? nullptr : found->second;
 }
 
 void PatchMaker::PopulateList(int source) {
@@ -213,13 +213,13 @@ void PatchMaker::PopulateList(int source) {
   grid_->LayerTempReset();
   for (const auto& [bank, program] : fill->entries) grid_->LayerTempAdd(bank, program);
   grid_->setVisible();
-  sel_lab_->setText(fill->label);
+  list_label_->setText(fill->label);
 }
 
 void PatchMaker::SendTimerAction() { rules_->SendTimerAction(); }
 
 void PatchMaker::ShowSelector(int column, int index) {
-  GroupSourceRow* row = GroupPrg(column, index);
+  GroupSourceRow* row = SourceRow(column, index);
   if (row == nullptr) return;
   const PatchMakerRules::Selector& shown = rules_->At(column, index);
   if (row->selected != shown.marked) row->SetSelected(shown.marked);
@@ -227,7 +227,7 @@ void PatchMaker::ShowSelector(int column, int index) {
     row->SelectItem(shown.bank, shown.program, false, false);
 }
 
-void PatchMaker::ButFChanged(int index) {
+void PatchMaker::ActionClicked(int index) {
   switch (index) {
     case 0: close(); break;
     case 1: rules_->Write(); break;
@@ -257,7 +257,7 @@ void PatchMaker::paintEvent(QPaintEvent*) {
   font.setPixelSize(10);
   g.setFont(font);
   g.setPen(Qt::white);
-  const int x = but_f_[2]->x();
+  const int x = action_buttons_[2]->x();
   g.drawText(x, 46, QStringLiteral("Select layers or groups of parameters to be modified "));
   g.drawText(x, 60, QStringLiteral("then select program layers from the list."));
   font.setPixelSize(11);

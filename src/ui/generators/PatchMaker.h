@@ -46,19 +46,19 @@ class PatchMaker : public QWidget {
   void ShowMe();
 
   // Column 0 writes layer A, column 1 layer B.
-  GroupSourceRow* GroupPrg(int column, int index) const;
+  GroupSourceRow* SourceRow(int column, int index) const;
   // 0 "CLOSE", 1 "WRITE", 2 "ADD TO LIBRARY".
-  CommandButton* ButF(int index) const;
+  CommandButton* ActionButton(int index) const;
   // 0..11 the banks, 21 "By Category".
-  CommandButton* ButA(int index) const;
-  LayerGrid* LayGrid() const { return grid_; }
-  TextLabel* SelLab() const { return sel_lab_; }
+  CommandButton* BankButton(int index) const;
+  LayerGrid* LayerList() const { return grid_; }
+  TextLabel* ListLabel() const { return list_label_; }
   QTimer* SendTimer() const { return &rules_->SendTimer(); }
   carvelle::PatchMakerRules& Rules() { return *rules_; }
 
   void PopulateList(int source);
   void SendTimerAction();
-  void ButFChanged(int index);
+  void ActionClicked(int index);
   // Selector `index` of `column` shows what the rules keep for it.
   void ShowSelector(int column, int index);
 
@@ -73,10 +73,10 @@ class PatchMaker : public QWidget {
   ~PatchMaker() override;
 
   std::array<std::array<GroupSourceRow*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
-  std::array<CommandButton*, 3> but_f_{};
-  std::map<int, CommandButton*> but_a_;
+  std::array<CommandButton*, 3> action_buttons_{};
+  std::map<int, CommandButton*> bank_buttons_;
   LayerGrid* grid_;
-  TextLabel* sel_lab_;
+  TextLabel* list_label_;
   carvelle::OledHost* oled_;
   std::unique_ptr<carvelle::PatchMakerRules> rules_;
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it

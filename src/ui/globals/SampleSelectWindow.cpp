@@ -124,7 +124,7 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
     for (int g = 0; g < SampleCatalog::kGroups; ++g)
       button_group->AddMenuItem(SampleCatalog::SampleGroupNames(g), false);
   });
-  connect(button_group, &CommandButton::PopMenu, this, &SampleSelectWindow::ButGroupPopMenu);
+  connect(button_group, &CommandButton::PopMenu, this, &SampleSelectWindow::GroupMenuChosen);
   connect(ok_button, &CommandButton::OpenMe, this, [this] {
     ok_button->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
     ok_button->SetCaption(QStringLiteral("OK"));
@@ -143,9 +143,8 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
     });
     connect(button, &CommandButton::Changed, this, [this, i] { CategoryChanged(i); });
   }
-  sample_grid->caption_of = [this](int row, int column) { return SamgGetCaption(row, column); };
-  connect(sample_grid, &ProgramGridCanvas::ValueChanged, this,
-          &SampleSelectWindow::SamgValueChanged);
+  sample_grid->caption_of = [this](int row, int column) { return SampleCaption(row, column); };
+  connect(sample_grid, &ProgramGridCanvas::ValueChanged, this, &SampleSelectWindow::SampleChosen);
   connect(sample_grid, &ProgramGridCanvas::MouseDoubleClick, this, &QWidget::close);
   connect(instrument_mix, &KnobGroupCanvas::ParamChanged, this,
           &SampleSelectWindow::InstMixParamChanged);
@@ -167,8 +166,8 @@ void SampleSelectWindow::ShowSam(int layer, int instrument) {
   sample_layer = layer;
   sample_instrument = instrument;
   SetInstrumentLcd();
-  SetButCaps();
-  PopulateSamg(Table().GetCatCount(sample_group, sample_category));
+  SetButtonCaptions();
+  PopulateSampleGrid(Table().GetCatCount(sample_group, sample_category));
   instrument_mix->InitializeGateGroup(
       instrument == 1 ? KnobGroupCanvas::kInstrument1 : KnobGroupCanvas::kInstrument2, layer);
   WindowPlacement::CenterWithSize(this);
@@ -234,12 +233,12 @@ void SampleSelectWindow::SetInstrumentLcd() {
   sample_display->update();
 }
 
-void SampleSelectWindow::PopulateSamg(int count) {
+void SampleSelectWindow::PopulateSampleGrid(int count) {
   sample_grid->row_count = count;
   sample_grid->ResetTopIndex();
 }
 
-void SampleSelectWindow::SetButCaps() {
+void SampleSelectWindow::SetButtonCaptions() {
   for (int i = 0; i < kCategories; ++i)
     category_buttons[static_cast<size_t>(i)]->SetCaption(ButtonCaption(i));
 }
@@ -253,13 +252,13 @@ void SampleSelectWindow::WriteParameter(int n, int value, carvelle::EditCommand 
   ParameterEdit::SendParamChange(1, n, def.text_kind, def.nrpn_number, value, true);
 }
 
-void SampleSelectWindow::SamgValueChanged(int row) {
+void SampleSelectWindow::SampleChosen(int row) {
   if (row < 0) return;
   WriteParameter(SampleParameter(), row, carvelle::EditCommand::kSampleChange);
   SetInstrumentLcd();
 }
 
-QString SampleSelectWindow::SamgGetCaption(int row, int column) const {
+QString SampleSelectWindow::SampleCaption(int row, int column) const {
   const SampleCatalog& table = Table();
   const int offset = table.OffsetSample(sample_group, sample_category, row);
   if (column == 0) return QStringLiteral("   ") + table.SampleNameLineA(offset);
@@ -267,13 +266,13 @@ QString SampleSelectWindow::SamgGetCaption(int row, int column) const {
   return {};
 }
 
-void SampleSelectWindow::ButGroupPopMenu(int item) {
+void SampleSelectWindow::GroupMenuChosen(int item) {
   if (item < 0 || item >= SampleCatalog::kGroups) return;
   sample_group = item;
   WriteParameter(GroupParameter(), sample_group, carvelle::EditCommand::kSampleChange);
   SetInstrumentLcd();
-  SetButCaps();
-  PopulateSamg(Table().GetCatCount(sample_group, sample_category));
+  SetButtonCaptions();
+  PopulateSampleGrid(Table().GetCatCount(sample_group, sample_category));
 }
 
 void SampleSelectWindow::CategoryChanged(int category) {
@@ -281,7 +280,7 @@ void SampleSelectWindow::CategoryChanged(int category) {
   category_text->setText(CategoryLine(category));
   WriteParameter(CategoryParameter(), category, carvelle::EditCommand::kSampleCategory);
   SetInstrumentLcd();
-  PopulateSamg(Table().GetCatCount(sample_group, sample_category));
+  PopulateSampleGrid(Table().GetCatCount(sample_group, sample_category));
 }
 
 void SampleSelectWindow::KvoReqChanged() {
@@ -294,14 +293,14 @@ void SampleSelectWindow::KvoReqChanged() {
 void SampleSelectWindow::ReceivedSam() {
   receive_timer.start();
   receive_caption->show();
-  SetButCaps();
+  SetButtonCaptions();
 }
 
 void SampleSelectWindow::ReceiveTimerAction() {
   receive_timer.stop();
   receive_caption->hide();
   request_button->setEnabled(true);
-  SetButCaps();
+  SetButtonCaptions();
 }
 
 void SampleSelectWindow::InstMixParamChanged(int parameter, int value) {

@@ -54,9 +54,9 @@ class SampleSelectWindow : public QWidget {
   // the display, group caption and category line drawn from them.
   void SetInstrumentLcd();
   // The list holds `count` rows, scrolled to the top, nothing selected.
-  void PopulateSamg(int count);
+  void PopulateSampleGrid(int count);
   // The 17 category buttons captioned with name and count of the group.
-  void SetButCaps();
+  void SetButtonCaptions();
   // A new sample list arrived: "Reveived" shows, the category buttons are
   // counted again, and receive_timer runs once.
   void ReceivedSam();
@@ -66,9 +66,9 @@ class SampleSelectWindow : public QWidget {
 
   // The handlers, public so that tests can drive what has no event of its
   // own in the offscreen platform (the group button's menu).
-  void SamgValueChanged(int row);
-  QString SamgGetCaption(int row, int column) const;
-  void ButGroupPopMenu(int item);
+  void SampleChosen(int row);
+  QString SampleCaption(int row, int column) const;
+  void GroupMenuChosen(int item);
   void CategoryChanged(int category);
   void KvoReqChanged();
   void InstMixParamChanged(int parameter, int value);

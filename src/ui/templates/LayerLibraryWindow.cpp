@@ -35,14 +35,14 @@ LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi) : carvelle::To
     b->SetBounds(258, index == 1 ? 446 : 416, 63, 18);
     b->SetMe(index == 0 ? QStringLiteral("SEND to A") : QStringLiteral("SEND to B"),
              CommandButton::kRaiseChanged, 202);
-    connect(b, &CommandButton::Changed, this, [this, index] { ButSendChanged(index); });
+    connect(b, &CommandButton::Changed, this, [this, index] { SendClicked(index); });
     send_[index] = b;
   }
   grid_ = new LayerGrid(this);
   grid_->setGeometry(6, 90, 234, 394);
   grid_->SetStyle();
-  grid_->caption_of = [this](int row, int column) { return LayGridGetCaption(row, column); };
-  connect(grid_, &LayerGrid::ValueChanged, this, &LayerLibraryWindow::LayGridValueChanged);
+  grid_->caption_of = [this](int row, int column) { return LayerListCaption(row, column); };
+  connect(grid_, &LayerGrid::ValueChanged, this, &LayerLibraryWindow::LayerChosen);
   auto add_bank_button = [this](int index, int left, int top, int width, const QString& caption) {
     auto* b = new CommandButton(this, index);
     b->SetBounds(left, top, width, 18);
@@ -92,7 +92,7 @@ CommandButton* LayerLibraryWindow::SendButton(int index) const {
   return found == send_.end() ? nullptr : found->second;
 }
 
-CommandButton* LayerLibraryWindow::ButF(int index) const {
+CommandButton* LayerLibraryWindow::BankButton(int index) const {
   const auto found = banks_.find(index);
   return found == banks_.end() ? nullptr : found->second;
 }
@@ -135,7 +135,7 @@ void LayerLibraryWindow::ResizeMe() {
   a->move(a->x(), b->y() - kSendGap);
 }
 
-QString LayerLibraryWindow::LayGridGetCaption(int row, int column) const {
+QString LayerLibraryWindow::LayerListCaption(int row, int column) const {
   if (row < 0 || row >= static_cast<int>(grid_->row_banks.size())) return QString();
   const auto& p =
       EditorMemory::State()
@@ -157,9 +157,9 @@ QString LayerLibraryWindow::LayGridGetCaption(int row, int column) const {
   }
 }
 
-void LayerLibraryWindow::LayGridValueChanged(int /*row*/, int layer) { from_current_layer = layer; }
+void LayerLibraryWindow::LayerChosen(int /*row*/, int layer) { from_current_layer = layer; }
 
-void LayerLibraryWindow::ButSendChanged(int index) {
+void LayerLibraryWindow::SendClicked(int index) {
   const int64_t row = grid_->selected_row;
   // A row chosen in a longer list may lie beyond the end of this one.
   if (grid_->isHidden() || row < 0 || row >= grid_->column_count) return;

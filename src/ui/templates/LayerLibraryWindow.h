@@ -30,11 +30,11 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   // Deletes the window (quit, tests).
   static void CloseAll();
 
-  LayerGrid* LayGrid() const { return grid_; }
+  LayerGrid* LayerList() const { return grid_; }
   // Index 0 "SEND to A", 1 "SEND to B".
   CommandButton* SendButton(int index) const;
   // Indices 0..11 (banks U1..A4) and 21 ("By Category").
-  CommandButton* ButF(int index) const;
+  CommandButton* BankButton(int index) const;
 
   // Fills the list for button `n`: a bank (0..11), or the category the
   // menu offers (21); any other number does nothing.
@@ -45,9 +45,9 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   void PopulateCateg(int category);
   void ResizeMe() override;
 
-  QString LayGridGetCaption(int row, int column) const;
-  void LayGridValueChanged(int row, int layer);
-  void ButSendChanged(int index);
+  QString LayerListCaption(int row, int column) const;
+  void LayerChosen(int row, int layer);
+  void SendClicked(int index);
 
   int from_current_layer = 0;  // layer of the chosen program a send copies
 

@@ -58,16 +58,18 @@ TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
 
   grid_ = new TemplateGrid(this);
   grid_->setGeometry(6, 32, 321, 244);
-  add_ = Button(this, 86, 2, 78, QStringLiteral("ADD"), QStringLiteral("Add current Sequence"));
-  load_ = Button(this, 6, 2, 78, QStringLiteral("LOAD FROM..."), QStringLiteral("Load to Templates"));
-  save_ = Button(this, 246, 2, 78, QStringLiteral("SAVE"), QStringLiteral("Save Templates"));
-  edit_ = Button(this, 166, 2, 78, QStringLiteral("EDIT"));
-  send_a_ = Button(this, layout.send_left, 258, kSendWidth, QStringLiteral("SEND TO A"));
-  led_ = new LedCheck(this);
-  led_->setGeometry(332, 2, 138, 20);
-  led_->group_type = 1;
-  led_->SetCaption(QStringLiteral("Auto Dump"));
-  send_b_ = Button(this, layout.send_left, 288, kSendWidth, QStringLiteral("SEND TO B"));
+  add_button_ =
+      Button(this, 86, 2, 78, QStringLiteral("ADD"), QStringLiteral("Add current Sequence"));
+  load_button_ =
+      Button(this, 6, 2, 78, QStringLiteral("LOAD FROM..."), QStringLiteral("Load to Templates"));
+  save_button_ = Button(this, 246, 2, 78, QStringLiteral("SAVE"), QStringLiteral("Save Templates"));
+  edit_button_ = Button(this, 166, 2, 78, QStringLiteral("EDIT"));
+  send_to_a_ = Button(this, layout.send_left, 258, kSendWidth, QStringLiteral("SEND TO A"));
+  auto_dump_ = new LedCheck(this);
+  auto_dump_->setGeometry(332, 2, 138, 20);
+  auto_dump_->group_type = 1;
+  auto_dump_->SetCaption(QStringLiteral("Auto Dump"));
+  send_to_b_ = Button(this, layout.send_left, 288, kSendWidth, QStringLiteral("SEND TO B"));
   if (layout.knob_name != nullptr) {
     knobs_ = new KnobGroupCanvas(preferences, this);
     knobs_->setObjectName(QString::fromLatin1(layout.knob_name));
@@ -75,27 +77,28 @@ TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
     connect(knobs_, &KnobGroupCanvas::ParamChanged, this, &TemplateWindow::KnobGroupParamChanged);
   }
 
-  load_->AddMenuItem(QStringLiteral("From File..."), false);
-  load_->AddMenuItem(QStringLiteral("-"), false);
+  load_button_->AddMenuItem(QStringLiteral("From File..."), false);
+  load_button_->AddMenuItem(QStringLiteral("-"), false);
   // The User and Factory banks, 0..7.
   for (int bank = 0; bank < 8; ++bank) {
-    load_->AddMenuItem(QStringLiteral("From ") + carvelle::BankName(bank, carvelle::BankNameForm::kName), false);
+    load_button_->AddMenuItem(
+        QStringLiteral("From ") + carvelle::BankName(bank, carvelle::BankNameForm::kName), false);
   }
   if (layout.code == TemplateStore::kPoly) {
-    load_->AddMenuItem(QStringLiteral("-"), false);
-    load_->AddMenuItem(QStringLiteral("Active Sequencers from All Banks"), false);
+    load_button_->AddMenuItem(QStringLiteral("-"), false);
+    load_button_->AddMenuItem(QStringLiteral("Active Sequencers from All Banks"), false);
   }
   for (const char* entry : {"Copy", "Paste", "-", "Delete", "-", "Clear All"}) {
-    edit_->AddMenuItem(QString::fromLatin1(entry), false);
+    edit_button_->AddMenuItem(QString::fromLatin1(entry), false);
   }
 
-  connect(add_, &CommandButton::Changed, this, &TemplateWindow::ButAddChanged);
-  connect(save_, &CommandButton::Changed, this, &TemplateWindow::ButSaveChanged);
-  connect(load_, &CommandButton::PopMenu, this, &TemplateWindow::ButLoadPopMenu);
-  connect(edit_, &CommandButton::PopMenu, this, &TemplateWindow::ButEditPopMenu);
-  connect(send_a_, &CommandButton::Changed, this, &TemplateWindow::ButSendAChanged);
-  connect(send_b_, &CommandButton::Changed, this, &TemplateWindow::ButSendBChanged);
-  connect(led_, &LedCheck::Clicked, this, &TemplateWindow::LedCheckClass1Clicked);
+  connect(add_button_, &CommandButton::Changed, this, &TemplateWindow::AddClicked);
+  connect(save_button_, &CommandButton::Changed, this, &TemplateWindow::SaveClicked);
+  connect(load_button_, &CommandButton::PopMenu, this, &TemplateWindow::LoadMenuChosen);
+  connect(edit_button_, &CommandButton::PopMenu, this, &TemplateWindow::EditMenuChosen);
+  connect(send_to_a_, &CommandButton::Changed, this, &TemplateWindow::SendToA);
+  connect(send_to_b_, &CommandButton::Changed, this, &TemplateWindow::SendToB);
+  connect(auto_dump_, &LedCheck::Clicked, this, &TemplateWindow::AutoDumpClicked);
 }
 
 TemplateWindow::~TemplateWindow() = default;
@@ -203,9 +206,9 @@ void TemplateWindowSet::CloseAll() {
 
 void TemplateWindow::ResizeMe() {
   carvelle::FitToWholeRows(*grid_, height());
-  const int top_a = grid_->y() + grid_->height() - 2 * send_a_->height() - kSendGap;
-  send_a_->move(send_a_->x(), top_a);
-  send_b_->move(send_b_->x(), top_a + send_a_->height() + kSendGap);
+  const int top_a = grid_->y() + grid_->height() - 2 * send_to_a_->height() - kSendGap;
+  send_to_a_->move(send_to_a_->x(), top_a);
+  send_to_b_->move(send_to_b_->x(), top_a + send_to_a_->height() + kSendGap);
 }
 
 void TemplateWindow::UpdateControls() {
@@ -224,23 +227,22 @@ void TemplateWindow::UpdateControls() {
 }
 
 void TemplateWindow::SendTo(int layer) {
-  led_->SetCaption(layer == 0 ? QStringLiteral("Auto Dump To A") : QStringLiteral("Auto Dump To B"));
+  auto_dump_->SetCaption(layer == 0 ? QStringLiteral("Auto Dump To A")
+                                    : QStringLiteral("Auto Dump To B"));
   grid_->store().target_layer = layer;
   BuildKnobs();
   grid_->SendTemplate();
 }
 
-void TemplateWindow::LedCheckClass1Clicked() {
-  grid_->store().auto_send = !grid_->store().auto_send;
-}
+void TemplateWindow::AutoDumpClicked() { grid_->store().auto_send = !grid_->store().auto_send; }
 
-void TemplateWindow::ButAddChanged() { grid_->AddCurrent(); }
+void TemplateWindow::AddClicked() { grid_->AddCurrent(); }
 
-void TemplateWindow::ButLoadPopMenu(int entry) { grid_->PopMenuLoad(entry); }
+void TemplateWindow::LoadMenuChosen(int entry) { grid_->PopMenuLoad(entry); }
 
-void TemplateWindow::ButEditPopMenu(int entry) { grid_->PopMenuEdit(entry); }
+void TemplateWindow::EditMenuChosen(int entry) { grid_->PopMenuEdit(entry); }
 
-void TemplateWindow::ButSaveChanged() {
+void TemplateWindow::SaveClicked() {
   // An empty list opens no dialog.
   const QByteArray text = grid_->SaveTemplates();
   if (!text.isEmpty()) (void)DataKindFiles::SaveFileAs(grid_->store().FileKind(), QString(), text);

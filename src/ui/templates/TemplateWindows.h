@@ -31,13 +31,13 @@ class TemplateWindow : public carvelle::ToolWindow {
   ~TemplateWindow() override;
 
   TemplateGrid* Grid() const { return grid_; }
-  CommandButton* ButAdd() const { return add_; }
-  CommandButton* ButLoad() const { return load_; }
-  CommandButton* ButSave() const { return save_; }
-  CommandButton* ButEdit() const { return edit_; }
-  CommandButton* ButSendA() const { return send_a_; }
-  CommandButton* ButSendB() const { return send_b_; }
-  LedCheck* LedCheckClass1() const { return led_; }
+  CommandButton* AddButton() const { return add_button_; }
+  CommandButton* LoadButton() const { return load_button_; }
+  CommandButton* SaveButton() const { return save_button_; }
+  CommandButton* EditButton() const { return edit_button_; }
+  CommandButton* SendToAButton() const { return send_to_a_; }
+  CommandButton* SendToBButton() const { return send_to_b_; }
+  LedCheck* AutoDumpCheck() const { return auto_dump_; }
   // SeqGrpClk, CutoffReson, fxcont or InstMixT; nullptr in the layer window.
   KnobGroupCanvas* KnobGroup() const { return knobs_; }
   // The window was opened (made through Get); hiding it keeps this.
@@ -51,13 +51,13 @@ class TemplateWindow : public carvelle::ToolWindow {
   void UpdateControls();
 
   // The control handlers (tests drive them as clicks would).
-  void ButSendAChanged() { SendTo(0); }
-  void ButSendBChanged() { SendTo(1); }
-  void LedCheckClass1Clicked();
-  void ButAddChanged();
-  void ButLoadPopMenu(int entry);
-  void ButEditPopMenu(int entry);
-  void ButSaveChanged();
+  void SendToA() { SendTo(0); }
+  void SendToB() { SendTo(1); }
+  void AutoDumpClicked();
+  void AddClicked();
+  void LoadMenuChosen(int entry);
+  void EditMenuChosen(int entry);
+  void SaveClicked();
 
  protected:
   struct Layout {
@@ -91,13 +91,13 @@ class TemplateWindow : public carvelle::ToolWindow {
 
   Layout layout_;
   TemplateGrid* grid_;
-  CommandButton* add_;
-  CommandButton* load_;
-  CommandButton* save_;
-  CommandButton* edit_;
-  CommandButton* send_a_;
-  LedCheck* led_;
-  CommandButton* send_b_;
+  CommandButton* add_button_;
+  CommandButton* load_button_;
+  CommandButton* save_button_;
+  CommandButton* edit_button_;
+  CommandButton* send_to_a_;
+  LedCheck* auto_dump_;
+  CommandButton* send_to_b_;
   KnobGroupCanvas* knobs_ = nullptr;
   bool opened_ = false;
 
@@ -184,10 +184,10 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
   static InstrumentTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                         const EditorPreferences::Preferences& preferences);
 
-  QWidget* SamLCDA() const { return lcd_a_; }
-  QWidget* SamLCDB() const { return lcd_b_; }
-  const QImage& BackSamA() const { return back_a_; }
-  const QImage& BackSamB() const { return back_b_; }
+  QWidget* SampleDisplayA() const { return lcd_a_; }
+  QWidget* SampleDisplayB() const { return lcd_b_; }
+  const QImage& SampleDisplayPictureA() const { return back_a_; }
+  const QImage& SampleDisplayPictureB() const { return back_b_; }
 
   // Recompose one display from the edit buffer and repaint it.
   void SetInstrumentLcd1();

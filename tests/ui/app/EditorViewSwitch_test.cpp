@@ -207,8 +207,8 @@ TEST_F(ViewSwitch, GeneratorPanelsArePreparedAndSetBeforeShowingAndSaveBeforeHid
                      {kMorpher, "Morpher", GeneratorEngine::kMorpherCode}};
   MakeGeneratorPanels();
   auto panel = [&](int view) -> std::pair<QWidget*, PadControl*> {
-    if (view == kMorpher) return {window->Morpher(), window->Morpher()->PadC()};
-    return {window->SndMut(), window->SndMut()->PadC()};
+    if (view == kMorpher) return {window->Morpher(), window->Morpher()->Pad()};
+    return {window->SndMut(), window->SndMut()->Pad()};
   };
   auto loaded = [&](int view) {
     return view == kMorpher ? window->Morpher()->loaded : window->SndMut()->loaded;

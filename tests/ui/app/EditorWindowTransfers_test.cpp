@@ -203,8 +203,8 @@ TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   ASSERT_EQ(LibraryStore::State().library.CategorySize(5), 1);
   EXPECT_EQ(LibraryStore::State().library.Item(0, 5), InstrumentProgram());
   EXPECT_EQ(LibraryStore::State().library.current_category, 5);
-  EXPECT_EQ(manager->LibGrid()->ListCount(), 1);
-  EXPECT_EQ(manager->CurCLab()->text(), LibraryStore::State().library.category_names[5]);
+  EXPECT_EQ(manager->LibraryList()->ListCount(), 1);
+  EXPECT_EQ(manager->CategoryLabel()->text(), LibraryStore::State().library.category_names[5]);
   EXPECT_TRUE(w.messages.isEmpty());
   BankManagerWindow::Destroy();
 }

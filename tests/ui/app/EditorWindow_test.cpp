@@ -490,14 +490,14 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
   EXPECT_FALSE(manager->isVisible());
 
   window->Menu()->Item("FileProgramBanks")->trigger();
-  QTest::mouseClick(window->BankLists()->ButLb(), Qt::LeftButton, {}, QPoint(20, 8));
+  QTest::mouseClick(window->BankLists()->LibrarianButton(), Qt::LeftButton, {}, QPoint(20, 8));
   EXPECT_EQ(BankManagerWindow::Get(), manager);
   EXPECT_TRUE(manager->isVisible());
 
   // A category renamed in the bank manager renames the category button of
   // the bank view; the bank manager's About shows the main window's panel.
   manager->RenameCategory("Electric", 3);
-  EXPECT_EQ(window->BankLists()->CatBank()->ButC(3)->caption_text, "Electric");
+  EXPECT_EQ(window->BankLists()->Categories()->CategoryButton(3)->caption_text, "Electric");
   manager->RunCommand("Help_About");
   EXPECT_TRUE(window->IntroPanel()->isVisible());
   QList<QUrl> opened;
@@ -523,7 +523,7 @@ TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMi
   EXPECT_TRUE(manager->isVisible());
   EXPECT_EQ(library.CategorySize(12), before + 1);
   EXPECT_EQ(library.current_category, 12);
-  EXPECT_EQ(manager->CurCLab()->text(), library.category_names[12]);
+  EXPECT_EQ(manager->CategoryLabel()->text(), library.category_names[12]);
 
   manager->close();
   window->AddToLibrary();

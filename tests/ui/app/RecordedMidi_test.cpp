@@ -194,14 +194,14 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        [this] {
          Trigger("FileFilterTemplates");
          TemplateWindow& list = *window->Templates().Existing(carvelle::TemplateStore::kFilter);
-         list.ButAddChanged();  // the edit buffer's layers, A first
+         list.AddClicked();  // the edit buffer's layers, A first
          Click(list.Grid(), QPoint(40, static_cast<int>(list.Grid()->row_height / 2)));
-         list.ButSendBChanged();
+         list.SendToB();
        }},
       {"x-y pad drag",
        [this] {
          Trigger("OptionsMousePad");
-         QWidget* surface = MousePad::Existing()->PadC()->Surface();
+         QWidget* surface = MousePad::Existing()->Pad()->Surface();
          QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
          QTest::mouseMove(surface, QPoint(170, 0));
          QTest::mouseMove(surface, QPoint(120, 40));
@@ -234,13 +234,13 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"transmit bank U1",
        [this] {
          Trigger("TransmitBankProgramBankU1");
-         Click(TransmitWindow::Get().StartCom(), QPoint(5, 5));
+         Click(TransmitWindow::Get().StartButton(), QPoint(5, 5));
          RunTransmit();
        }},
       {"receive bank U3",
        [this] {
          Trigger("ReceiveBankProgramBankU3");
-         Click(ReceiveWindow::Get(SessionReceiver()).StartCom(), QPoint(5, 5));
+         Click(ReceiveWindow::Get(SessionReceiver()).StartButton(), QPoint(5, 5));
          RunReceive();
        }},
       {"sample list request",

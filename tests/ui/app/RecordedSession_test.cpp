@@ -126,7 +126,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
       TriggerMenuItem(window, item);
       TemplateWindow* list = window->Templates().Existing(code);
       ASSERT_NE(list, nullptr) << item;
-      list->ButAddChanged();
+      list->AddClicked();
     }
     // Both generators shown, a row of each filter excluded.
     TriggerMenuItem(window, "OptionsMorpher");
@@ -135,7 +135,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     window->SndMut()->FilterPanel()->GenObj().SetParFilter(7, true);
     // The X-Y pad opened and dragged.
     TriggerMenuItem(window, "OptionsMousePad");
-    QWidget* surface = MousePad::Existing()->PadC()->Surface();
+    QWidget* surface = MousePad::Existing()->Pad()->Surface();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
     QTest::mouseMove(surface, QPoint(120, 40));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(120, 40));

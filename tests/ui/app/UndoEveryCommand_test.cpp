@@ -212,7 +212,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       for (int n : {172, 173, 2048 + 172, 2048 + 173}) before[n] = 20;
       return Row{before, [this] { Trigger("OptionsMousePad"); },
                  [] {
-                   QWidget* surface = MousePad::Existing()->PadC()->Surface();
+                   QWidget* surface = MousePad::Existing()->Pad()->Surface();
                    QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
                    QTest::mouseMove(surface, QPoint(170, 0));
                    QTest::mouseMove(surface, QPoint(120, 40));
@@ -237,7 +237,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    if (category) {
                      browser.CategoryChanged(3);
                    } else {
-                     browser.ButGroupPopMenu(3);
+                     browser.GroupMenuChosen(3);
                    }
                  },
                  category ? "Sample Category" : "Sample Change"};
@@ -344,12 +344,12 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [this] {
                    Trigger("SoundGeneratorsPatchMaker");
                    PatchMaker& pm = *PatchMaker::Existing();
-                   Click(pm.GroupPrg(0, 3), QPoint(20, 10));  // OSCILLATORS into A
-                   Click(pm.GroupPrg(1, 0), QPoint(20, 10));  // all of layer B
+                   Click(pm.SourceRow(0, 3), QPoint(20, 10));  // OSCILLATORS into A
+                   Click(pm.SourceRow(1, 0), QPoint(20, 10));  // all of layer B
                  },
                  [] {
                    PatchMaker& pm = *PatchMaker::Existing();
-                   Click(pm.LayGrid(), QPoint(100, 46 + 35));  // a row's lower half: its layer B
+                   Click(pm.LayerList(), QPoint(100, 46 + 35));  // a row's lower half: its layer B
                    pm.SendTimer()->stop();
                    pm.SendTimerAction();
                  },
@@ -357,15 +357,15 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
     case EditCommand::kMorph:
       return Row{pattern, [this] { Trigger("OptionsMorpher"); },
                  [this] {
-                   PickRow(window->Morpher()->PrGA(), 2);
-                   PickRow(window->Morpher()->PrGB(), 3);
+                   PickRow(window->Morpher()->PickerA(), 2);
+                   PickRow(window->Morpher()->PickerB(), 3);
                  },
                  "Morpher"};
     case EditCommand::kGenetics:
       return Row{pattern, [this] { Trigger("OptionsProgramGenetics"); },
                  [this] {
-                   PickRow(window->SndMut()->PrGM(), 1);
-                   PickRow(window->SndMut()->PrGD(), 2);
+                   PickRow(window->SndMut()->MotherPicker(), 1);
+                   PickRow(window->SndMut()->FatherPicker(), 2);
                  },
                  "Program Genetics"};
   }

@@ -70,8 +70,8 @@ class ManagerLists : public ::testing::Test {
     for (const QByteArray& packet : rig_.midi.TakeSent()) all += packet;
     return all;
   }
-  LibraryProgramList& Library() { return *window_->LibGrid(); }
-  BankProgramList& Bank() { return *window_->PrgGrid(); }
+  LibraryProgramList& Library() { return *window_->LibraryList(); }
+  BankProgramList& Bank() { return *window_->BankList(); }
   // A point inside row `row` of a list, left of every mark.
   static QPoint At(const carvelle::ProgramListBox& list, int row) {
     return QPoint(60, row * list.DefaultRowHeight() + 10);
@@ -95,7 +95,8 @@ TEST_F(ManagerLists, TheLibraryChangedElsewhereShowsAtOnce) {
   ASSERT_TRUE(LibraryImport::ImportData(library, Record(400, "Imported"), &note).ok());
   const int category = LibraryStore::State().library.current_category;
   EXPECT_EQ(Library().ListCount(), LibraryStore::State().library.CategorySize(category));
-  EXPECT_EQ(window_->CurCLab()->text(), LibraryStore::State().library.category_names[category]);
+  EXPECT_EQ(window_->CategoryLabel()->text(),
+            LibraryStore::State().library.category_names[category]);
 
   carvelle_test::ScriptedAsker asker;
   asker.answers = {carvelle::Answer::kNo};  // "save changes to the library?": no
@@ -106,7 +107,7 @@ TEST_F(ManagerLists, TheLibraryChangedElsewhereShowsAtOnce) {
 TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   EXPECT_EQ(Library().ListCount(), 4);
   EXPECT_EQ(Bank().ListCount(), 128);
-  EXPECT_EQ(window_->CurCLab()->text(), LibraryStore::State().library.category_names[5]);
+  EXPECT_EQ(window_->CategoryLabel()->text(), LibraryStore::State().library.category_names[5]);
   // The library list fits its rows within the window: 4 x 48 + 4.
   EXPECT_EQ(Library().height(), 4 * 48 + 4);
 
@@ -270,15 +271,15 @@ TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {
 TEST_F(ManagerLists, AutoAuditionRepaintsTheMarksAndAnEmptyListStaysHidden) {
   // Auto audition off: every row carries its send mark at (240, 8).
   const QImage marked = Library().viewport()->grab().toImage().copy(240, 8, 14, 14);
-  QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
-  ASSERT_TRUE(window_->AutoLAA()->current_value);
+  QTest::mouseClick(window_->AutoAuditionCheck(), Qt::LeftButton, {}, QPoint(5, 8));
+  ASSERT_TRUE(window_->AutoAuditionCheck()->current_value);
   EXPECT_NE(Library().viewport()->grab().toImage().copy(240, 8, 14, 14), marked);
-  QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
+  QTest::mouseClick(window_->AutoAuditionCheck(), Qt::LeftButton, {}, QPoint(5, 8));
   EXPECT_EQ(Library().viewport()->grab().toImage().copy(240, 8, 14, 14), marked);
 
   QTest::mouseClick(window_->CatBox(9), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
   ASSERT_TRUE(Library().isHidden());
-  QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
+  QTest::mouseClick(window_->AutoAuditionCheck(), Qt::LeftButton, {}, QPoint(5, 8));
   EXPECT_TRUE(Library().isHidden());
 }
 

@@ -153,9 +153,9 @@ TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
     EXPECT_EQ(window_->CatBox(i)->geometry(), QRect(448, 87 + 23 * i, 210, 20));
     EXPECT_TRUE(window_->Body()->rect().contains(window_->CatBox(i)->geometry()));  // none cut off
   }
-  EXPECT_EQ(window_->PrgGrid()->height(), 794 - 87 - 20);
-  EXPECT_EQ(window_->ButB(11)->caption_text, "A-4");
-  EXPECT_EQ(window_->AutoBLD()->caption_text, "Use Loaded Data");
+  EXPECT_EQ(window_->BankList()->height(), 794 - 87 - 20);
+  EXPECT_EQ(window_->BankButton(11)->caption_text, "A-4");
+  EXPECT_EQ(window_->UseLoadedDataCheck()->caption_text, "Use Loaded Data");
   Shot("P_BANK_open");
 
   // Only the two lists take the focus (and the rename field while it is
@@ -165,19 +165,19 @@ TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
     if (child->focusPolicy() != Qt::NoFocus) focusable << child->objectName();
   }
   EXPECT_EQ(focusable, (QStringList{"LibGrid", "PrgGrid", "CatText"}));
-  window_->LibGrid()->setFocus();
-  QTest::keyClick(window_->LibGrid(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), window_->PrgGrid());
+  window_->LibraryList()->setFocus();
+  QTest::keyClick(window_->LibraryList(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window_->BankList());
 
   // The minimum size keeps a 93-pixel bank list.
   window_->resize(100, 100);
   EXPECT_EQ(window_->Body()->size(), QSize(400, 200));
-  EXPECT_EQ(window_->PrgGrid()->height(), 93);
+  EXPECT_EQ(window_->BankList()->height(), 93);
 }
 
 TEST_F(BankManager, ABankButtonShowsItsBankInTheMenusAndKeepsTheProgram) {
   CurrentProgram::State().current_program = 17;
-  QTest::mouseClick(window_->ButB(5), Qt::LeftButton, {}, QPoint(20, 9));
+  QTest::mouseClick(window_->BankButton(5), Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_EQ(CurrentProgram::State().current_bank, 5);
   EXPECT_EQ(CurrentProgram::State().current_program, 17);
   EXPECT_EQ(Caption("Bank_LoadUserBank"), "Load to Bank Factory 2");
@@ -185,18 +185,18 @@ TEST_F(BankManager, ABankButtonShowsItsBankInTheMenusAndKeepsTheProgram) {
   EXPECT_EQ(Caption("MIDI_ReceiveUserBank"), "Receive Bank Factory 2");
   EXPECT_EQ(Caption("MIDI_TransmitUserBank"), "Transmit Bank Factory 2");
   EXPECT_EQ(Caption("Librarian_LoadFromUserBank"), "Load From Bank Factory 2 Data");
-  QTest::mouseClick(window_->ButB(9), Qt::LeftButton, {}, QPoint(20, 9));
+  QTest::mouseClick(window_->BankButton(9), Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_EQ(Caption("Bank_SaveUserBank"), "Save Bank Add-on 2");
   EXPECT_EQ(Caption("File_LoadAll"), "Load All Zizirar I Data");
   EXPECT_EQ(Caption("Librarian_LoadFile"), "Load Zizirar I File");
 }
 
 TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
-  QTest::mouseClick(window_->ButB(6), Qt::LeftButton, {}, QPoint(20, 9));
-  QTest::mouseClick(window_->AutoLAA(), Qt::LeftButton, {}, QPoint(5, 8));
-  ASSERT_TRUE(window_->AutoLAA()->current_value);
+  QTest::mouseClick(window_->BankButton(6), Qt::LeftButton, {}, QPoint(20, 9));
+  QTest::mouseClick(window_->AutoAuditionCheck(), Qt::LeftButton, {}, QPoint(5, 8));
+  ASSERT_TRUE(window_->AutoAuditionCheck()->current_value);
   CurrentProgram::State().current_program = 12;
-  carvelle_test::SelectQuietly(*window_->PrgGrid(), {12});
+  carvelle_test::SelectQuietly(*window_->BankList(), {12});
   window_->close();
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(BankManagerWindow::Get(), window_);
@@ -209,9 +209,9 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   EXPECT_EQ(BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession()), window_);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(Caption("Bank_LoadUserBank"), "Load to Bank Factory 3");
-  EXPECT_TRUE(window_->AutoLAA()->current_value);
-  EXPECT_FALSE(window_->AutoBLD()->current_value);
-  EXPECT_EQ(window_->PrgGrid()->GetSelected(), std::vector<int>{12});
+  EXPECT_TRUE(window_->AutoAuditionCheck()->current_value);
+  EXPECT_FALSE(window_->UseLoadedDataCheck()->current_value);
+  EXPECT_EQ(window_->BankList()->GetSelected(), std::vector<int>{12});
 
   // File > Quit only hides it too.
   window_->RunCommand("File_Quit");
@@ -292,8 +292,8 @@ TEST_F(BankManager, KeysReachTheirCommandsAndEveryKeyIsConsumed) {
   CurrentProgram::State().current_bank = 1;
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-  carvelle_test::SelectQuietly(*window_->PrgGrid(), {3, 4});
-  carvelle_test::SelectQuietly(*window_->LibGrid(), {2});
+  carvelle_test::SelectQuietly(*window_->BankList(), {3, 4});
+  carvelle_test::SelectQuietly(*window_->LibraryList(), {2});
   QTest::keyClick(window_, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(library.CopyRangeString(true), "Ed 1 3 and Ed 1 4");
   QTest::keyClick(window_, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
@@ -412,7 +412,7 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
   EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 4);
   EXPECT_EQ(LibraryStore::State().library.GetName(5, 3).trimmed(), "Kid 3");
   EXPECT_EQ(LibraryStore::State().library.GetCat(5, 0), 5);
-  EXPECT_EQ(window_->CurCLab()->text(), "Leads");
+  EXPECT_EQ(window_->CategoryLabel()->text(), "Leads");
 }
 
 TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
@@ -461,7 +461,7 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
   library.current_category = 3;
   menu_.answer = 0;  // Rename: category 3 is empty and the clipboard too
   window_->CatBoxPopUpName(3, 10, 10);
-  QLineEdit* field = window_->CatText();
+  QLineEdit* field = window_->CategoryNameField();
   ASSERT_TRUE(field->isVisible());
   EXPECT_EQ(field->geometry(), QRect(448, 87 + 23 * 3, 170, 20));
   EXPECT_EQ(field->selectedText(), "Keys");
@@ -469,11 +469,11 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_FALSE(field->isVisible());
   EXPECT_EQ(library.category_names[3], "Rhodes");
-  EXPECT_EQ(window_->CurCLab()->text(), "Rhodes");
+  EXPECT_EQ(window_->CategoryLabel()->text(), "Rhodes");
 
   // Rename on category 0 opens nothing.
   window_->category_to_rename = 0;
-  window_->CatTextShow();
+  window_->OpenCategoryNameField();
   EXPECT_FALSE(field->isVisible());
 }
 
@@ -483,15 +483,15 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
 TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) {
   CurrentProgram::State().current_bank = 2;
   CurrentProgram::State().current_program = 9;
-  carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
+  carvelle_test::SelectQuietly(*window_->BankList(), {});
   rig_.midi.service().DeliverPending();
   rig_.midi.TakeSent();
   window_->blocked = true;
   Activate();
   EXPECT_FALSE(window_->blocked);
-  EXPECT_TRUE(window_->PrgGrid()->GetSelected().empty());
+  EXPECT_TRUE(window_->BankList()->GetSelected().empty());
   Activate();
-  EXPECT_EQ(window_->PrgGrid()->GetSelected(), std::vector<int>{9});
+  EXPECT_EQ(window_->BankList()->GetSelected(), std::vector<int>{9});
   EXPECT_EQ(CurrentProgram::State().current_program, 9);
   rig_.midi.service().DeliverPending();
   EXPECT_TRUE(rig_.midi.TakeSent().empty());
@@ -526,7 +526,7 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
     library.ClearAll();
     library.current_category = 2;
     window_->DisplayCats();
-    carvelle_test::SelectQuietly(*window_->PrgGrid(), c.rows);
+    carvelle_test::SelectQuietly(*window_->BankList(), c.rows);
     rig_.asker.Forget();
     rig_.asker.answers = {c.answer};
     QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toLib"), Qt::LeftButton, {}, QPoint(17, 70));
@@ -536,11 +536,12 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
     EXPECT_EQ(library.CategorySize(4), c.in_cat4);
     EXPECT_EQ(library.CategorySize(7), c.in_cat7);
     EXPECT_EQ(library.current_category, c.current);
-    EXPECT_EQ(window_->CurCLab()->text(), library.category_names[static_cast<size_t>(c.current)]);
+    EXPECT_EQ(window_->CategoryLabel()->text(),
+              library.category_names[static_cast<size_t>(c.current)]);
   }
   // Without a selected bank row the arrow does nothing.
   library.ClearAll();
-  carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
+  carvelle_test::SelectQuietly(*window_->BankList(), {});
   QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toLib"), Qt::LeftButton, {}, QPoint(17, 70));
   EXPECT_FALSE(library.HasData());
 }
@@ -550,7 +551,7 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   CurrentProgram::State().current_bank = 1;
   library.current_category = 2;
   window_->DisplayCats();
-  BankProgramList& bank = *window_->PrgGrid();
+  BankProgramList& bank = *window_->BankList();
   carvelle_test::SelectQuietly(bank, {3, 4});
   {
     carvelle_test::DropOn box(bank, window_->CatBox(5));
@@ -558,19 +559,19 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
     carvelle_test::DragFrom(bank, QPoint(60, 3 * h + h / 2));
   }
   // The caption said where the drag went while it hovered; the drop ends it.
-  EXPECT_EQ(window_->NotifyT()->text(), QString());
+  EXPECT_EQ(window_->HintLabel()->text(), QString());
   ASSERT_EQ(library.CategorySize(5), 2);
   EXPECT_EQ(library.GetName(5, 1).trimmed(), "Ed 1 4");
   EXPECT_EQ(library.current_category, 5);
   EXPECT_EQ(window_->CatBoxGetNumOfItems(5), "(2)");
-  EXPECT_EQ(window_->LibGrid()->ListCount(), 2);
-  EXPECT_EQ(window_->CurCLab()->text(), library.category_names[5]);
+  EXPECT_EQ(window_->LibraryList()->ListCount(), 2);
+  EXPECT_EQ(window_->CategoryLabel()->text(), library.category_names[5]);
 
   // Library entries move out of the shown category, which stays shown.
   QByteArray record = TransferRig::EditorProgram(0, 77);
   (void)library.AddItem(record, 5);
   window_->DisplayCats();
-  LibraryProgramList& list = *window_->LibGrid();
+  LibraryProgramList& list = *window_->LibraryList();
   carvelle_test::SelectQuietly(list, {0, 2});
   {
     carvelle_test::DropOn box(list, window_->CatBox(8));
@@ -607,7 +608,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   ProgramLibrary& library = LibraryStore::State().library;
   library.current_category = 3;
   window_->DisplayCats();
-  QLineEdit* field = window_->CatText();
+  QLineEdit* field = window_->CategoryNameField();
 
   menu_.answer = 0;  // Rename, the only item of an empty default category
   QTest::mouseClick(window_->CatBox(3), Qt::RightButton, {}, QPoint(30, 10));
@@ -618,7 +619,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   EXPECT_FALSE(field->isVisible());
   EXPECT_EQ(library.category_names[3], "Vintage Electric Pia");
   EXPECT_EQ(window_->CatBoxGetCaption(3), "Vintage Electric Pia");
-  EXPECT_EQ(window_->CurCLab()->text(), "Vintage Electric Pia");
+  EXPECT_EQ(window_->CategoryLabel()->text(), "Vintage Electric Pia");
   EXPECT_EQ(main_view.renamed, std::vector<int>{3});
 
   // A one-character name keeps the old one; a click on another box's name
@@ -632,13 +633,13 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   EXPECT_FALSE(field->isVisible());
   EXPECT_EQ(library.category_names[3], "Vintage Electric Pia");
   EXPECT_EQ(library.current_category, 4);
-  EXPECT_EQ(window_->CurCLab()->text(), library.category_names[4]);
+  EXPECT_EQ(window_->CategoryLabel()->text(), library.category_names[4]);
 
   // The pointer entering a list ends the rename too.
   QTest::mouseClick(window_->CatBox(3), Qt::RightButton, {}, QPoint(30, 10));
   QTest::keyClicks(field, "Wurli");
   QEvent enter(QEvent::Enter);
-  QApplication::sendEvent(window_->LibGrid(), &enter);
+  QApplication::sendEvent(window_->LibraryList(), &enter);
   EXPECT_FALSE(field->isVisible());
   EXPECT_EQ(library.category_names[3], "Wurli");
   EXPECT_EQ(main_view.renamed, (std::vector<int>{3, 3}));
@@ -662,9 +663,9 @@ TEST_F(BankManager, NameAndCountClicksOfABoxEachDoOnlyTheirOwnJob) {
   ProgramLibrary& library = LibraryStore::State().library;
   library.current_category = 1;
   window_->DisplayCats();
-  LibraryProgramList& list = *window_->LibGrid();
+  LibraryProgramList& list = *window_->LibraryList();
   list.move_category = 9;
-  QLineEdit* field = window_->CatText();
+  QLineEdit* field = window_->CategoryNameField();
 
   menu_.answer = 0;  // Rename, the only item of an empty default category
   QTest::mouseClick(window_->CatBox(3), Qt::RightButton, {}, QPoint(30, 10));
@@ -741,12 +742,12 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   CommandButton* bank_edit = window_->findChild<CommandButton*>("PushEdB");
 
   // No library row selected: nothing happens and the window stays.
-  carvelle_test::SelectQuietly(*window_->LibGrid(), {});
+  carvelle_test::SelectQuietly(*window_->LibraryList(), {});
   QTest::mouseClick(library_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(main_shown, 0);
 
-  carvelle_test::SelectQuietly(*window_->LibGrid(), {0});
+  carvelle_test::SelectQuietly(*window_->LibraryList(), {0});
   QTest::mouseClick(library_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 1);
@@ -757,7 +758,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   CurrentProgram::State().current_bank = 1;
   CurrentProgram::State().current_program = 6;
-  carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
+  carvelle_test::SelectQuietly(*window_->BankList(), {});
   QTest::mouseClick(bank_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(main_shown, 2);
@@ -769,17 +770,17 @@ TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
   FillCategory(11, 0, 60, 4);
   // Cut without a selection does nothing.
   library.clipboard.clear();
-  carvelle_test::SelectQuietly(*window_->LibGrid(), {});
+  carvelle_test::SelectQuietly(*window_->LibraryList(), {});
   window_->RunCommand("Librarian_Cut");
   EXPECT_EQ(library.CategorySize(11), 4);
   EXPECT_EQ(library.CopyCount(), 0);
 
-  carvelle_test::SelectQuietly(*window_->LibGrid(), {1, 2});
+  carvelle_test::SelectQuietly(*window_->LibraryList(), {1, 2});
   window_->RunCommand("Librarian_Cut");
   EXPECT_EQ(library.CopyRangeString(true), "Ed 0 61 and Ed 0 62");
   ASSERT_EQ(library.CategorySize(11), 2);
   EXPECT_EQ(library.GetName(11, 1).trimmed(), "Ed 0 63");
-  EXPECT_EQ(window_->LibGrid()->ListCount(), 2);
+  EXPECT_EQ(window_->LibraryList()->ListCount(), 2);
 
   window_->RunCommand("Librarian_Paste");
   EXPECT_EQ(library.CategorySize(11), 4);
@@ -796,7 +797,7 @@ TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
   CurrentProgram::State().current_program = 2;
   window_->DisplayBank();
   window_->DisplayCats();
-  carvelle_test::SelectQuietly(*window_->PrgGrid(), {2});
+  carvelle_test::SelectQuietly(*window_->BankList(), {2});
   struct View {
     const char* item;
     int row_height;
@@ -804,10 +805,10 @@ TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
   for (const View& view : views) {
     SCOPED_TRACE(view.item);
     window_->RunCommand(view.item);
-    EXPECT_EQ(window_->PrgGrid()->DefaultRowHeight(), view.row_height);
-    EXPECT_EQ(window_->LibGrid()->DefaultRowHeight(), view.row_height);
+    EXPECT_EQ(window_->BankList()->DefaultRowHeight(), view.row_height);
+    EXPECT_EQ(window_->LibraryList()->DefaultRowHeight(), view.row_height);
     // The library list fits its six rows.
-    EXPECT_EQ(window_->LibGrid()->height(), 6 * view.row_height + 4);
+    EXPECT_EQ(window_->LibraryList()->height(), 6 * view.row_height + 4);
     EXPECT_FALSE(window_->Menu()->Item(view.item)->isCheckable());
     Shot(QString("P_BANK_") + view.item);
   }
@@ -819,8 +820,8 @@ TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
   FillCategory(4, 2, 20, 2);
   CurrentProgram::State().current_bank = 10;
   const QByteArray add_on = Bank(10);
-  carvelle_test::SelectQuietly(*window_->PrgGrid(), {7});
-  carvelle_test::SelectQuietly(*window_->LibGrid(), {0, 1});
+  carvelle_test::SelectQuietly(*window_->BankList(), {7});
+  carvelle_test::SelectQuietly(*window_->LibraryList(), {0, 1});
   QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toBank"), Qt::LeftButton, {}, QPoint(17, 70));
   window_->RunCommand("Librarian_Copy");
   window_->RunCommand("Bank_Paste");
@@ -832,7 +833,7 @@ TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
   // The same arrow into a User bank opens the write of both entries from
   // the selected slot on.
   CurrentProgram::State().current_bank = 0;
-  carvelle_test::SelectQuietly(*window_->PrgGrid(), {7});
+  carvelle_test::SelectQuietly(*window_->BankList(), {7});
   QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toBank"), Qt::LeftButton, {}, QPoint(17, 70));
   EXPECT_EQ(rig_.queue_view.shows, 1);
   EXPECT_EQ(rig_.queue_view.label_a, "Write/Replace Programs: ");
@@ -899,15 +900,15 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
     });
   };
 
-  carvelle_test::SelectQuietly(*window_->PrgGrid(), {});
-  carvelle_test::SelectQuietly(*window_->LibGrid(), {});
+  carvelle_test::SelectQuietly(*window_->BankList(), {});
+  carvelle_test::SelectQuietly(*window_->LibraryList(), {});
   answer(QString());
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   QCoreApplication::processEvents();
   EXPECT_EQ(dialogs, 0);
 
-  carvelle_test::SelectQuietly(*window_->PrgGrid(), {6});
+  carvelle_test::SelectQuietly(*window_->BankList(), {6});
   answer("Bank Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(dialogs, 1);
@@ -918,7 +919,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   // The shortcuts act while the window is in front again.
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-  carvelle_test::SelectQuietly(*window_->LibGrid(), {1});
+  carvelle_test::SelectQuietly(*window_->LibraryList(), {1});
   answer("Library Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(dialogs, 2);

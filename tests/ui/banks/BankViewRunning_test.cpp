@@ -276,8 +276,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       save(QString::fromLatin1(view.file));
     }
     ProgramListViews::ChangeListViewMode(0);
-    bar->ButCt()->Clicked();
-    bar->CatBank()->ButC(4)->Clicked();
+    bar->CategoryButton()->Clicked();
+    bar->Categories()->CategoryButton(4)->Clicked();
     save(QStringLiteral("/bank-view-category.png"));
     QTimer::singleShot(0, [folder] {
       RenameDialog* dialog = RenameDialog::Current();
@@ -327,13 +327,13 @@ class RunningBankView : public ::testing::Test {
 TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   ASSERT_TRUE(bar_->isVisible());
   EditorMemory::State().stored_banks[2][9].SetNameA("Glassy Choir");
-  QTest::mouseClick(bar_->ButSrch(), Qt::LeftButton, {}, QPoint(40, 8));
+  QTest::mouseClick(bar_->SearchButton(), Qt::LeftButton, {}, QPoint(40, 8));
   ProgramSearchWindow* search = ProgramSearchWindow::Current();
   ASSERT_NE(search, nullptr);
   EXPECT_TRUE(search->isVisible());
   EXPECT_TRUE(search->isModal());
   EXPECT_EQ(search->parentWidget(), window_);
-  QTest::mouseClick(bar_->ButSrch(), Qt::LeftButton, {}, QPoint(40, 8));
+  QTest::mouseClick(bar_->SearchButton(), Qt::LeftButton, {}, QPoint(40, 8));
   EXPECT_EQ(ProgramSearchWindow::Current(), search);  // still the one window
 
   QTest::keyClicks(search->search_box->lineEdit(), "glassy CHOIR");
@@ -383,16 +383,16 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   for (int bank = 0; bank < StagedBanksWindow::kBanks; ++bank) {
     SCOPED_TRACE(bank);
     const bool staged = bank < 4;
-    EXPECT_EQ(loader.PushL(bank)->isVisibleTo(loader.Body()), staged);
-    EXPECT_EQ(loader.NoP(bank)->isVisibleTo(loader.Body()), staged);
+    EXPECT_EQ(loader.SourceButton(bank)->isVisibleTo(loader.Body()), staged);
+    EXPECT_EQ(loader.CountLabel(bank)->isVisibleTo(loader.Body()), staged);
     if (staged) {
-      EXPECT_EQ(loader.NoP(bank)->text(), "128");
+      EXPECT_EQ(loader.CountLabel(bank)->text(), "128");
       EXPECT_EQ(
           TransferStaging::State().staged_banks[static_cast<size_t>(bank)]->programs[3].TrimName(),
           QString("Dropped %1").arg(bank + 1));
     }
   }
-  EXPECT_EQ(loader.ContList()->rowCount(), 2 + 4);
+  EXPECT_EQ(loader.ContentList()->rowCount(), 2 + 4);
   EXPECT_EQ(StoredBanksHash(), before);
   loader.close();
 }
@@ -421,7 +421,7 @@ TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
   EXPECT_EQ(instrument_.ProgramChanges(), (std::vector<std::pair<int, int>>{{1, 6}}));
 
   // In the category view the bar itself takes the keys.
-  bar_->ButCt()->Clicked();
+  bar_->CategoryButton()->Clicked();
   other.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   window_->activateWindow();
@@ -446,7 +446,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
     WriteQueueWindow& queue = WriteQueueWindow::Get();
     ASSERT_TRUE(queue.isVisible());
     question = queue.LabelB()->text();
-    QTest::mouseClick(queue.PushOK(), Qt::LeftButton);  // one program: sent, the window closes
+    QTest::mouseClick(queue.OkButton(), Qt::LeftButton);  // one program: sent, the window closes
   });
   menu.choice = carvelle::kSlotMenuPaste;
   QTest::mouseClick(bar_->BankHolder()->List(1), Qt::RightButton, {}, RowCentre(4));

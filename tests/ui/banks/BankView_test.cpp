@@ -131,35 +131,37 @@ TEST_F(BankView, BarPlacesItsListsByButtonsScrollBarAndSize) {
     host_.resize(c.host_width, 600);
     bar_->EventResized();
     EXPECT_EQ(bar_->geometry(), QRect(33, 25, c.host_width - 66, 575));
-    EXPECT_EQ(!bar_->BankScr()->isHidden(), c.scroll_shown);
-    if (c.scroll_shown) { EXPECT_EQ(bar_->BankScr()->width(), c.scroll_width); }
+    EXPECT_EQ(!bar_->BankScrollBar()->isHidden(), c.scroll_shown);
+    if (c.scroll_shown) {
+      EXPECT_EQ(bar_->BankScrollBar()->width(), c.scroll_width);
+    }
   }
   // Before a bank button the holder stands at top 25: both hosted
   // containers are the bar's height less 27; after one, less 28.
   EXPECT_EQ(bar_->BankHolder()->geometry().topLeft(), QPoint(4, 25));
   EXPECT_EQ(bar_->BankHolder()->height(), 575 - 27);
-  EXPECT_EQ(bar_->CatBank()->height(), 575 - 27);
+  EXPECT_EQ(bar_->Categories()->height(), 575 - 27);
   EXPECT_EQ(bar_->BankHolder()->List(0)->height(), 575 - 27 - 24);
 
-  bar_->ButFb()->Clicked();
+  bar_->FactoryBankButton()->Clicked();
   EXPECT_EQ(bar_->BankHolder()->pos(), QPoint(-4 * 240, 26));
   bar_->EventResized();
   EXPECT_EQ(bar_->BankHolder()->height(), 575 - 28);
   // The buttons never move the scroll bar: one step right shows U2.
-  bar_->BankScr()->SetPosition(bar_->BankScr()->current_value + 1, true);
+  bar_->BankScrollBar()->SetPosition(bar_->BankScrollBar()->current_value + 1, true);
   EXPECT_EQ(bar_->BankHolder()->x(), -240);
-  bar_->ButAb()->Clicked();
+  bar_->AddOnBankButton()->Clicked();
   EXPECT_EQ(bar_->BankHolder()->x(), -8 * 240);
-  bar_->BankScr()->SetPosition(99, true);
-  EXPECT_EQ(bar_->BankScr()->current_value, 11);
+  bar_->BankScrollBar()->SetPosition(99, true);
+  EXPECT_EQ(bar_->BankScrollBar()->current_value, 11);
   EXPECT_EQ(bar_->BankHolder()->x(), -11 * 240);
 
-  bar_->ButCt()->Clicked();
+  bar_->CategoryButton()->Clicked();
   EXPECT_TRUE(bar_->BankHolder()->isHidden());
-  EXPECT_FALSE(bar_->CatBank()->isHidden());
-  EXPECT_EQ(bar_->CatBank()->pos(), QPoint(0, 26));
-  bar_->ButUb()->Clicked();
-  EXPECT_TRUE(bar_->CatBank()->isHidden());
+  EXPECT_FALSE(bar_->Categories()->isHidden());
+  EXPECT_EQ(bar_->Categories()->pos(), QPoint(0, 26));
+  bar_->UserBankButton()->Clicked();
+  EXPECT_TRUE(bar_->Categories()->isHidden());
   EXPECT_EQ(bar_->BankHolder()->pos(), QPoint(0, 26));
   EXPECT_EQ(StoredBankLists::Header(0), "USER 1");
   EXPECT_EQ(StoredBankLists::Header(7), "FACTORY 4");
@@ -170,8 +172,8 @@ TEST_F(BankView, BarPlacesItsListsByButtonsScrollBarAndSize) {
 // The category view lists a bank or a category and names it in its status
 // line; categories skip the Add-on banks and keep bank-then-slot order.
 TEST_F(BankView, CategoryViewListsBanksAndCategories) {
-  CategoryView* cat = bar_->CatBank();
-  StoredProgramList* list = cat->PrGD();
+  CategoryView* cat = bar_->Categories();
+  StoredProgramList* list = cat->ProgramList();
   EXPECT_EQ(cat->StatusText(), "-");
   EXPECT_EQ(list->row_count, 0);
   Fill(1, 0, "Second Bank", 1);
@@ -179,28 +181,28 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
   Fill(0, 5, "Five", 1);
   Fill(9, 2, "Add-on Piano", 1);
 
-  cat->ButB(10)->Clicked();
+  cat->BankButton(10)->Clicked();
   EXPECT_EQ(cat->StatusText(), "Bank: A-3   (128)");
   ASSERT_EQ(list->row_count, 128);
   EXPECT_EQ(list->banks[127], 10);
   EXPECT_EQ(list->program_slots[127], 127);
 
-  cat->ButC(1)->Clicked();
+  cat->CategoryButton(1)->Clicked();
   EXPECT_EQ(cat->StatusText(), "Caregory: Piano   (3)");
   ASSERT_EQ(list->row_count, 3);
-  EXPECT_EQ(cat->PrGDGetCaption(0, 1), "Five");
-  EXPECT_EQ(cat->PrGDGetCaption(1, 0), "U1  P10");
-  EXPECT_EQ(cat->PrGDGetCaption(2, 1), "Second Bank");
-  EXPECT_EQ(cat->PrGDGetCaption(2, 2), "Piano");
-  EXPECT_EQ(cat->PrGDGetCaption(3, 1), "");  // past the rows
+  EXPECT_EQ(cat->ProgramCaption(0, 1), "Five");
+  EXPECT_EQ(cat->ProgramCaption(1, 0), "U1  P10");
+  EXPECT_EQ(cat->ProgramCaption(2, 1), "Second Bank");
+  EXPECT_EQ(cat->ProgramCaption(2, 2), "Piano");
+  EXPECT_EQ(cat->ProgramCaption(3, 1), "");  // past the rows
 
-  cat->ButC(17)->Clicked();
+  cat->CategoryButton(17)->Clicked();
   EXPECT_EQ(cat->StatusText(), "Caregory: Bells   (0)");
   EXPECT_EQ(list->row_count, 0);
 
   // A click selects through the list's own (bank, slot) and sends.
-  cat->ButC(1)->Clicked();
-  bar_->ButCt()->Clicked();
+  cat->CategoryButton(1)->Clicked();
+  bar_->CategoryButton()->Clicked();
   host_.show();
   list->ChangeView(1);
   (void)rig_.midi().TakeSent();

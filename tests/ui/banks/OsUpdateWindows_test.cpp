@@ -63,7 +63,8 @@ class OsUpdate : public ::testing::Test {
 
   void Choose(const QString& name, const QByteArray& bytes) {
     files_.dialogs.answers = {files_.WriteFile(name, bytes)};
-    QTest::mouseClick(OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).PushBut(), Qt::LeftButton);
+    QTest::mouseClick(OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).FromFileButton(),
+                      Qt::LeftButton);
   }
 
   carvelle_test::FileRig files_;
@@ -102,7 +103,7 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
   EXPECT_TRUE(Sent().isEmpty());
   EXPECT_TRUE(carvelle_test::SessionMidi().transfer.os_update_bytes.isEmpty());
   // A cancelled dialog leaves the window as it was, too.
-  QTest::mouseClick(loader.PushBut(), Qt::LeftButton);
+  QTest::mouseClick(loader.FromFileButton(), Qt::LeftButton);
   EXPECT_TRUE(loader.isVisible());
   QTest::mouseClick(loader.CancelButton(), Qt::LeftButton);
   EXPECT_FALSE(loader.isVisible());
@@ -128,8 +129,8 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   EXPECT_EQ(sender.StatusLabel()->text(), "---");
   EXPECT_EQ(FileLoading::State().os_update_bytes, file);
   Shot(sender, "M_UP");
-  QTest::mouseClick(sender.StartCom(), Qt::LeftButton);
-  EXPECT_FALSE(sender.StartCom()->isEnabled());
+  QTest::mouseClick(sender.StartButton(), Qt::LeftButton);
+  EXPECT_FALSE(sender.StartButton()->isEnabled());
   EXPECT_FALSE(sender.CancelButton()->isVisible());
   EXPECT_EQ(sender.StatusLabel()->text(), "Transmitting OS... DO NOT TURN OFF POWER! ");
   ASSERT_TRUE(sender.ArmTimer().isActive());

@@ -56,7 +56,7 @@ class PhantomBanksWindowTest : public ::testing::Test {
     main_.reset();
   }
   PhantomBanksPanel* panel() const { return window_->Panel(); }
-  PhantomProgramList* programs() const { return panel()->ComboProg(); }
+  PhantomProgramList* programs() const { return panel()->ProgramList(); }
   QAction* Item(const char* name, int index = -1) const {
     return window_->Menu()->Item(QString::fromLatin1(name), index);
   }
@@ -89,7 +89,7 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(window_->windowTitle(), "Phantom Banks");
   EXPECT_TRUE(PhantomFiles::Phantoms().phantom_shown);
-  EXPECT_EQ(panel()->ComboBank()->RowCount(), 2);
+  EXPECT_EQ(panel()->BankList()->RowCount(), 2);
   EXPECT_EQ(programs()->RowCount(), 128);
   EXPECT_EQ(programs()->CellText(4, 0), "005");
   EXPECT_EQ(Item("UserBankBank", 11)->text(), "Bank Add-on 4");
@@ -109,18 +109,18 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
                                 "EditNewCollection",
                                 "EditAddCurrentProgram",
                                 "EditAddIntializedbank"};
-  QTest::mouseClick(panel()->ButFactory(), Qt::LeftButton, {}, QPoint(20, 9));
+  QTest::mouseClick(panel()->FactoryButton(), Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(PhantomFiles::Phantoms().phantom_shown);
   for (const char* name : phantom_only) EXPECT_FALSE(Item(name)->isVisible()) << name;
   for (const char* name : {"FileClose", "EditCopyX", "EditInitialize", "EditWriteProgram"}) {
     EXPECT_TRUE(Item(name)->isVisible()) << name;
   }
-  EXPECT_TRUE(panel()->FacList()->isVisible());
-  EXPECT_FALSE(panel()->ComboBank()->isVisible());
+  EXPECT_TRUE(panel()->FactoryBankList()->isVisible());
+  EXPECT_FALSE(panel()->BankList()->isVisible());
   EXPECT_EQ(PhantomFiles::Phantoms().CollectPhantomBank(), PhantomFiles::Phantoms().FactoryBank(0));
   Shot("phantom-banks-factory-view");
 
-  QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
+  QTest::mouseClick(panel()->PhantomBanksButton(), Qt::LeftButton, {}, QPoint(20, 9));
   for (const char* name : phantom_only) EXPECT_TRUE(Item(name)->isVisible()) << name;
   EXPECT_EQ(PhantomFiles::Phantoms().CollectPhantomBank(), BankOf(0));
 
@@ -162,7 +162,7 @@ TEST_F(PhantomBanksWindowTest, ANameTypedInPlaceIsStoredInTheBank) {
   EXPECT_EQ(programs()->CellText(3, 1).trimmed(), "Shiny Lead");
 
   // A bank name edited in place renames the bank.
-  PhantomBankList* banks = panel()->ComboBank();
+  PhantomBankList* banks = panel()->BankList();
   const QPoint bank_cell = banks->visualItemRect(banks->item(1, 1)).center();
   QTest::mouseClick(banks->viewport(), Qt::LeftButton, {}, bank_cell);
   QTest::mouseDClick(banks->viewport(), Qt::LeftButton, {}, bank_cell);
@@ -216,9 +216,8 @@ TEST_F(PhantomBanksWindowTest, CopyAndPasteFromTheMenu) {
   SelectPrograms({6, 7});
   Item("EditCopyX")->trigger();
   EXPECT_EQ(LibraryStore::State().library.CopyCount(), 2);
-  QTest::mouseClick(
-      panel()->ComboBank()->viewport(), Qt::LeftButton, {},
-      panel()->ComboBank()->visualItemRect(panel()->ComboBank()->item(1, 1)).center());
+  QTest::mouseClick(panel()->BankList()->viewport(), Qt::LeftButton, {},
+                    panel()->BankList()->visualItemRect(panel()->BankList()->item(1, 1)).center());
   EXPECT_EQ(PhantomFiles::Phantoms().phantom_bank, 1);
   SelectPrograms({0});
   Item("EditPaste")->trigger();
@@ -232,7 +231,7 @@ TEST_F(PhantomBanksWindowTest, CopyAndPasteFromTheMenu) {
 // Menu commands change the collection through the store; the lists show
 // what it lists afterwards.
 TEST_F(PhantomBanksWindowTest, BankCommandsShowInTheLists) {
-  PhantomBankList* banks = panel()->ComboBank();
+  PhantomBankList* banks = panel()->BankList();
   Item("EditAddIntializedbank")->trigger();
   ASSERT_EQ(banks->RowCount(), 3);
   EXPECT_EQ(banks->CellText(2, 0), "3.");
@@ -263,7 +262,7 @@ TEST_F(PhantomBanksWindowTest, PanelKeepsWholeProgramRowsAndHidesTheListWhenNone
   for (const Case& c : std::vector<Case>{{558, 16}, {476, 13}, {208, 1}, {207, 0}, {64, 0}}) {
     panel()->resize(465, c.height);
     panel()->ResizeMe();
-    EXPECT_EQ(panel()->ComboBank()->geometry(), QRect(10, 70, 445, 90)) << c.height;
+    EXPECT_EQ(panel()->BankList()->geometry(), QRect(10, 70, 445, 90)) << c.height;
     EXPECT_EQ(programs()->y(), 180) << c.height;
     EXPECT_EQ(programs()->isVisibleTo(panel()), c.rows > 0) << c.height;
     if (c.rows > 0) {
@@ -273,7 +272,7 @@ TEST_F(PhantomBanksWindowTest, PanelKeepsWholeProgramRowsAndHidesTheListWhenNone
 }
 
 TEST_F(PhantomBanksWindowTest, ActivationTakesTheListsBackFromTheWriteDialogInBothViews) {
-  QTest::mouseClick(panel()->ButFactory(), Qt::LeftButton, {}, QPoint(20, 9));
+  QTest::mouseClick(panel()->FactoryButton(), Qt::LeftButton, {}, QPoint(20, 9));
   // The write dialog binds its own lists and shows a phantom bank; the
   // window's lists keep what they showed meanwhile.
   PhantomRows& store = PhantomFiles::Phantoms();
@@ -287,17 +286,17 @@ TEST_F(PhantomBanksWindowTest, ActivationTakesTheListsBackFromTheWriteDialogInBo
   EXPECT_EQ(store.CollectPhantomBank(), store.FactoryBank(0)) << "the send mark sends what shows";
   EXPECT_EQ(programs()->CellText(0, 1), store.slots_on_show[0].TrimName());
 
-  QTest::mouseClick(panel()->ButPhantomBanks(), Qt::LeftButton, {}, QPoint(20, 9));
+  QTest::mouseClick(panel()->PhantomBanksButton(), Qt::LeftButton, {}, QPoint(20, 9));
   (void)store.BindLists();
   store.Populate();
   store.SelectBank(1);
-  EXPECT_EQ(panel()->ComboBank()->SelectedRow(), 0) << "the lists are the other window's";
+  EXPECT_EQ(panel()->BankList()->SelectedRow(), 0) << "the lists are the other window's";
   window_->EventActivate();
   EXPECT_EQ(store.CollectPhantomBank(), BankOf(1));
-  EXPECT_EQ(panel()->ComboBank()->SelectedRow(), 1);
+  EXPECT_EQ(panel()->BankList()->SelectedRow(), 1);
   EXPECT_EQ(programs()->CellText(5, 1), store.slots_on_show[5].Name());
   // The window's own bank list now selects for the store.
-  panel()->ComboBank()->selectRow(0);
+  panel()->BankList()->selectRow(0);
   EXPECT_EQ(store.CollectPhantomBank(), BankOf(0));
 }
 
@@ -328,7 +327,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
 
   // EDIT sends the selected program to the instrument and the editor.
   rig_.instrument.ClearReceived();
-  QTest::mouseClick(panel()->ButEdit(), Qt::LeftButton, {}, QPoint(20, 9));
+  QTest::mouseClick(panel()->EditButton(), Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PhantomFiles::Phantoms().GetPrgData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
   EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);

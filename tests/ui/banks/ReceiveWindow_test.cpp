@@ -88,7 +88,7 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   EXPECT_EQ(window_.SpeedLabel()->text(), "250 mS");
   EXPECT_EQ(EditorMemory::State().receive_interval, 25);
 
-  QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
+  QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
   EXPECT_TRUE(CurrentProgram::State().receiving);
   EXPECT_EQ(window_.StatusLabel()->text(), "Requesting Program Bank User 1");
   // The first request is watched too, for as long as a dump takes on a
@@ -121,7 +121,7 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 TEST_F(BankReceive, AllFactoryBanksWalkBanks4To7) {
   ReceiveWindow::ShowMe(receiver_, 22);
   EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Factory Program Banks");
-  QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
+  QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
   EXPECT_EQ(window_.StatusLabel()->text(), "Requesting All Factory Program Banks ");
   Drive(128);
   EXPECT_EQ(window_.ProgressBar()->value(), 128);
@@ -144,7 +144,7 @@ TEST_F(BankReceive, AllFactoryBanksWalkBanks4To7) {
 
 TEST_F(BankReceive, ASilentInstrumentBringsTheQuestionAndOkAsksForTheSameSlotAgain) {
   ReceiveWindow::ShowMe(receiver_, 3);
-  QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
+  QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
   Drive(4);
   rig_.instrument.SetSilent(true);
   Drive();
@@ -170,7 +170,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
     SCOPED_TRACE(static_cast<int>(damage));
     ReceiveWindow::ShowMe(receiver_, 2);
     rig_.instrument.SetDamage(damage);
-    QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
+    QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
     Drive();
     EXPECT_EQ(rig_.Stored(1, 0), TransferRig::EditorProgram(1, 0));
     EXPECT_EQ(rig_.Stored(1, 1), TransferRig::EditorProgram(1, 1));
@@ -192,7 +192,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
 
 TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   ReceiveWindow::ShowMe(receiver_, 23);
-  QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
+  QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
   Drive(2);
   rig_.instrument.SetSilent(true);
   Drive();
@@ -208,7 +208,7 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
 
   // Start begins again from the first program of the first bank.
   rig_.instrument.SetSilent(false);
-  QTest::mouseClick(window_.StartCom(), Qt::LeftButton);
+  QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
   EXPECT_EQ(TakeRequests(), (Requests{{8, 0}}));
   rig_.refreshes.banks.clear();
   QTest::keyClick(&window_, Qt::Key_Escape);

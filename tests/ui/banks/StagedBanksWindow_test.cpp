@@ -74,7 +74,7 @@ class BankLoaderWindow : public ::testing::Test {
     carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi());
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
-                   StagedBanksWindow::kMinHeight + window_.MenuPst()->sizeHint().height());
+                   StagedBanksWindow::kMinHeight + window_.MenuBar()->sizeHint().height());
   }
   ~BankLoaderWindow() override {
     carvelle::InstallMenuPresenter(nullptr);
@@ -89,7 +89,7 @@ class BankLoaderWindow : public ::testing::Test {
       file += SimulatedInstrument::ProgramDump(0, slot, LoaderProgram(slot));
     files_.dialogs.answers = {files_.WriteFile("u1.syx", file)};
     QAction* load = nullptr;
-    for (QAction* action : window_.MenuPst()->actions().front()->menu()->actions()) {
+    for (QAction* action : window_.MenuBar()->actions().front()->menu()->actions()) {
       if (action->text() == "Load Sysex File") load = action;
     }
     ASSERT_NE(load, nullptr);
@@ -115,30 +115,30 @@ TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
   EXPECT_EQ(window_.TitleLabel()->text(), "u1.syx");
   // The file name's line is tall enough for descenders such as "_".
   EXPECT_GE(window_.TitleLabel()->height(), window_.TitleLabel()->fontMetrics().height());
-  EXPECT_EQ(window_.PushL(4)->text(), "F-1");
-  EXPECT_TRUE(window_.PushL(0)->isVisible());
-  EXPECT_FALSE(window_.PushL(1)->isVisible());
-  EXPECT_EQ(window_.NoP(0)->text(), "128");
-  EXPECT_TRUE(window_.ContList()->isVisible());
-  EXPECT_EQ(window_.ContList()->item(2, 1)->text(), "Bank: U-1");
-  EXPECT_EQ(window_.ContList()->item(2, 2)->text(), "128  programs.");
-  EXPECT_FALSE(window_.PushA(8)->isVisible());
+  EXPECT_EQ(window_.SourceButton(4)->text(), "F-1");
+  EXPECT_TRUE(window_.SourceButton(0)->isVisible());
+  EXPECT_FALSE(window_.SourceButton(1)->isVisible());
+  EXPECT_EQ(window_.CountLabel(0)->text(), "128");
+  EXPECT_TRUE(window_.ContentList()->isVisible());
+  EXPECT_EQ(window_.ContentList()->item(2, 1)->text(), "Bank: U-1");
+  EXPECT_EQ(window_.ContentList()->item(2, 2)->text(), "128  programs.");
+  EXPECT_FALSE(window_.DestinationButton(8)->isVisible());
   Shot(window_, "PstLoader_summary");
 
-  QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
-  EXPECT_TRUE(window_.PushL(0)->isChecked());
+  QTest::mouseClick(window_.SourceButton(0), Qt::LeftButton);
+  EXPECT_TRUE(window_.SourceButton(0)->isChecked());
   EXPECT_TRUE(window_.BankList()->isVisible());
-  EXPECT_FALSE(window_.ContList()->isVisible());
+  EXPECT_FALSE(window_.ContentList()->isVisible());
   EXPECT_EQ(window_.BankList()->item(4, 0)->text(), "U1  P5");
-  QTest::mouseClick(window_.PushA(1), Qt::LeftButton);
-  EXPECT_TRUE(window_.PushSend()->isVisible());
-  EXPECT_EQ(window_.PushSend()->y(), window_.PushA(1)->y());
+  QTest::mouseClick(window_.DestinationButton(1), Qt::LeftButton);
+  EXPECT_TRUE(window_.SendButton()->isVisible());
+  EXPECT_EQ(window_.SendButton()->y(), window_.DestinationButton(1)->y());
   Shot(window_, "PstLoader_programs");
 
-  QTest::mouseClick(window_.PushSend(), Qt::LeftButton);
+  QTest::mouseClick(window_.SendButton(), Qt::LeftButton);
   TransmitWindow& transmit = TransmitWindow::Get();
   ASSERT_TRUE(transmit.isVisible());
-  QTest::mouseClick(transmit.StartCom(), Qt::LeftButton);
+  QTest::mouseClick(transmit.StartButton(), Qt::LeftButton);
   RunTransmit();
   EXPECT_FALSE(transmit.isVisible());
   for (int slot = 0; slot < 128; ++slot) {
@@ -152,13 +152,13 @@ TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
 
 TEST_F(BankLoaderWindow, SendAsksForASourceThenADestination) {
   LoadSysexThroughTheMenu();
-  QTest::mouseClick(window_.PushA(2), Qt::LeftButton);
-  QTest::mouseClick(window_.PushSend(), Qt::LeftButton);
-  QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
+  QTest::mouseClick(window_.DestinationButton(2), Qt::LeftButton);
+  QTest::mouseClick(window_.SendButton(), Qt::LeftButton);
+  QTest::mouseClick(window_.SourceButton(0), Qt::LeftButton);
   // A new source releases the destination; SEND stays where it was.
-  EXPECT_FALSE(window_.PushA(2)->isChecked());
-  EXPECT_TRUE(window_.PushSend()->isVisible());
-  QTest::mouseClick(window_.PushSend(), Qt::LeftButton);
+  EXPECT_FALSE(window_.DestinationButton(2)->isChecked());
+  EXPECT_TRUE(window_.SendButton()->isVisible());
+  QTest::mouseClick(window_.SendButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), (QStringList{"Please select source.", "Please select destination."}));
   EXPECT_FALSE(TransmitWindow::Get().isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
@@ -167,7 +167,7 @@ TEST_F(BankLoaderWindow, SendAsksForASourceThenADestination) {
 TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
   LoadSysexThroughTheMenu();
   // With no selected row the list shows no menu.
-  QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
+  QTest::mouseClick(window_.SourceButton(0), Qt::LeftButton);
   window_.BankList()->clearSelection();
   RightClickRow(4);
   EXPECT_TRUE(menu_.captions.isEmpty());
@@ -212,8 +212,8 @@ TEST_F(BankLoaderWindow, ResizingMovesDoneAndSendAllAndGrowsTheProgramList) {
   window_.resize(900, 600 + menu_height);
   QTest::qWait(1);
   EXPECT_EQ(window_.Body()->size(), QSize(900, 600));
-  EXPECT_EQ(window_.ButClose()->pos(), QPoint(810, 564));
-  EXPECT_EQ(window_.PushAll()->pos(), QPoint(392, 564));
+  EXPECT_EQ(window_.CloseButton()->pos(), QPoint(810, 564));
+  EXPECT_EQ(window_.SendAllButton()->pos(), QPoint(392, 564));
   EXPECT_EQ(window_.BankList()->height(), 504);
   window_.resize(300, 200);
   QTest::qWait(1);
@@ -229,12 +229,12 @@ TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.TitleLabel()->text(), "Factory Presets");
   for (int bank = 0; bank < 12; ++bank)
-    EXPECT_EQ(window_.PushL(bank)->isVisible(), bank >= 4 && bank < 8) << bank;
+    EXPECT_EQ(window_.SourceButton(bank)->isVisible(), bank >= 4 && bank < 8) << bank;
   EXPECT_EQ(window_.SourceBank(), -1);
   EXPECT_EQ(window_.DestinBank(), -1);
-  ASSERT_TRUE(window_.PushAll()->isVisible());
-  QTest::mouseClick(window_.PushAll(), Qt::LeftButton);
-  QTest::mouseClick(TransmitWindow::Get().StartCom(), Qt::LeftButton);
+  ASSERT_TRUE(window_.SendAllButton()->isVisible());
+  QTest::mouseClick(window_.SendAllButton(), Qt::LeftButton);
+  QTest::mouseClick(TransmitWindow::Get().StartButton(), Qt::LeftButton);
   RunTransmit();
   const Writes writes = rig_.TakeWrites();
   ASSERT_EQ(writes.size(), 512u);
@@ -246,24 +246,24 @@ TEST_F(BankLoaderWindow, StagedAddOnBanksAreNotSentAndTheUserIsTold) {
   FileLoading::State().sysex_collection = {SimulatedInstrument::ProgramDump(8, 0, LoaderProgram(0)),
                                 SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
   window_.LoadSysexToBanks("mixed.syx", -1);
-  EXPECT_TRUE(window_.PushL(8)->isVisible());
-  EXPECT_TRUE(window_.PushAll()->isVisible());
-  QTest::mouseClick(window_.PushAll(), Qt::LeftButton);
+  EXPECT_TRUE(window_.SourceButton(8)->isVisible());
+  EXPECT_TRUE(window_.SendAllButton()->isVisible());
+  QTest::mouseClick(window_.SendAllButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts().back(), "The Add-On banks take no program dumps: A-1 not sent.");
-  QTest::mouseClick(TransmitWindow::Get().StartCom(), Qt::LeftButton);
+  QTest::mouseClick(TransmitWindow::Get().StartButton(), Qt::LeftButton);
   RunTransmit();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{5, 3}}));
 }
 
 TEST_F(BankLoaderWindow, ListingAnotherBankLeavesNothingOfTheLastListing) {
   LoadSysexThroughTheMenu();
-  QTest::mouseClick(window_.PushL(0), Qt::LeftButton);
+  QTest::mouseClick(window_.SourceButton(0), Qt::LeftButton);
   window_.BankList()->selectRow(4);
   window_.BankList()->scrollToBottom();
   FileLoading::State().sysex_collection = {
       SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
   window_.LoadSysexToBanks("one.syx", -1);
-  QTest::mouseClick(window_.PushL(5), Qt::LeftButton);
+  QTest::mouseClick(window_.SourceButton(5), Qt::LeftButton);
 
   QTableWidget& list = *window_.BankList();
   ASSERT_EQ(list.rowCount(), 128);

@@ -50,11 +50,11 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
   BankTransmitCommands::MenuTransmitBank(2);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.HeadingLabel()->text(), "Transmit Program  Bank User 3");
-  EXPECT_EQ(window.ButTM()->text(), "10 mS");
-  EXPECT_EQ(window.TM()->value(), 10);
+  EXPECT_EQ(window.PacingButton()->text(), "10 mS");
+  EXPECT_EQ(window.IntervalSlider()->value(), 10);
 
-  QTest::mouseClick(window.StartCom(), Qt::LeftButton);
-  EXPECT_FALSE(window.StartCom()->isEnabled());
+  QTest::mouseClick(window.StartButton(), Qt::LeftButton);
+  EXPECT_FALSE(window.StartButton()->isEnabled());
   EXPECT_TRUE(carvelle::Transmitter().FireTimer().isActive());
   EXPECT_EQ(carvelle::Transmitter().FireTimer().timerType(), Qt::PreciseTimer);
   carvelle_test::RunTransmitWindow(40);
@@ -76,9 +76,9 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
 TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
   TransmitWindow& window = TransmitWindow::Get();
   BankTransmitCommands::MenuTransmitAllUser();
-  QTest::mouseClick(window.StartCom(), Qt::LeftButton);
+  QTest::mouseClick(window.StartButton(), Qt::LeftButton);
   carvelle_test::RunTransmitWindow(2);
-  QTest::mouseClick(window.PushClose(), Qt::LeftButton);
+  QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
   carvelle_test::RunTransmitWindow(1000);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 0}, {0, 1}, {0, 2}}));
@@ -86,7 +86,7 @@ TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
   // The next transfer starts afresh in the same window.
   BankTransmitCommands::MenuTransmitAllUser();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_TRUE(window.StartCom()->isEnabled());
+  EXPECT_TRUE(window.StartButton()->isEnabled());
   EXPECT_EQ(window.ProgressBar()->value(), 0);
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
@@ -102,23 +102,23 @@ TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.height(), WriteQueueWindow::kCollapsedHeight);
   Shot(window, "WinPrgSend_collapsed");
-  QTest::mouseClick(window.PushMORE(), Qt::LeftButton);
+  QTest::mouseClick(window.MoreButton(), Qt::LeftButton);
   EXPECT_EQ(window.height(), WriteQueueWindow::kExpandedHeight);
-  EXPECT_TRUE(window.LB()->isVisible());
+  EXPECT_TRUE(window.QueueList()->isVisible());
 
-  QTest::mouseClick(window.PushOK(), Qt::LeftButton);
+  QTest::mouseClick(window.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(carvelle::WriteQueue().SpoolTimer().isActive());
-  QTest::mouseClick(window.PushCAN(), Qt::LeftButton);  // ignored while sending
+  QTest::mouseClick(window.CancelButton(), Qt::LeftButton);  // ignored while sending
   EXPECT_TRUE(window.isVisible());
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(carvelle::WriteQueue().SpoolTimer().isActive());
     carvelle::WriteQueue().SpoolTimer().stop();
     carvelle::WriteQueue().TransmitContinuePrg();
   }
-  EXPECT_EQ(window.LB()->count(), 3);
-  EXPECT_TRUE(window.ButDone()->isVisible());
+  EXPECT_EQ(window.QueueList()->count(), 3);
+  EXPECT_TRUE(window.DoneButton()->isVisible());
   Shot(window, "WinPrgSend_expanded");
-  QTest::mouseClick(window.ButDone(), Qt::LeftButton);
+  QTest::mouseClick(window.DoneButton(), Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{1, 4}, {1, 5}, {1, 6}}));
   EXPECT_EQ(rig_.Stored(1, 6), TransferRig::EditorProgram(11, 2));

@@ -130,7 +130,7 @@ TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
     dialog_.resize(WriteWindow::kWidth, height);
     dialog_.ResizeMe();
     EXPECT_EQ(dialog_.WriteProg()->ComboPrg()->height(), rows * 22 + 2) << height;
-    EXPECT_EQ(dialog_.WritePhan()->ComboProg()->height(), rows * 22 + 2) << height;
+    EXPECT_EQ(dialog_.WritePhan()->ProgramList()->height(), rows * 22 + 2) << height;
   }
   dialog_.resize(WriteWindow::kWidth, 200);
   EXPECT_EQ(dialog_.height(), WriteWindow::kMinHeight);
@@ -163,17 +163,17 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
   PhantomFiles::Phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
   WriteWindow::Open(carvelle_test::SessionMidi());
-  QTest::mouseClick(dialog_.ButPhantom(), Qt::LeftButton);
+  QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   WritePhantomContainer& panel = *dialog_.WritePhan();
   ASSERT_TRUE(panel.isVisible());
   EXPECT_FALSE(dialog_.WriteProg()->isVisible());
-  EXPECT_EQ(SelectedRow(panel.ComboBank()), 0);
+  EXPECT_EQ(SelectedRow(panel.BankList()), 0);
 
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible()) << "no slot chosen yet";
-  ClickRow(panel.ComboBank(), 1);
-  ClickRow(panel.ComboProg(), 9);
+  ClickRow(panel.BankList(), 1);
+  ClickRow(panel.ProgramList(), 9);
   EXPECT_EQ(PhantomFiles::Phantoms().phantom_bank, 1);
   EXPECT_EQ(PhantomFiles::Phantoms().phantom_slot, 9);
   panel.SearchField()->setText("Night Pad");

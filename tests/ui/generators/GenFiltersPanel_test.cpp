@@ -61,7 +61,7 @@ TEST_F(FilterPanel, ListShowsEveryRowNumberedWithItsMark) {
   EXPECT_EQ(panel.ExcludeCheck(18)->y(), 525);
   EXPECT_EQ(panel.ExcludeCheck(0)->height(), 12);
   EXPECT_EQ(panel.IncludeLayerCheck(0)->height(), 13);
-  EXPECT_EQ(panel.ResetBut()->caption_text, QStringLiteral("Reset All"));
+  EXPECT_EQ(panel.ResetAllButton()->caption_text, QStringLiteral("Reset All"));
   controls_test::SaveShot(controls_test::Grab(panel), QStringLiteral("filter_panel"));
 }
 
@@ -82,7 +82,7 @@ TEST_F(FilterPanel, ClicksOnMarksNamesAndBoxesChangeTheFilter) {
   QTest::mouseClick(panel.IncludeLayerCheck(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_FALSE(panel.GenObj().layers_included[1]);
   EXPECT_EQ(changed.count(), 5);
-  QTest::mouseClick(panel.ResetBut(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+  QTest::mouseClick(panel.ResetAllButton(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
   EXPECT_EQ(changed.count(), 6);
   EXPECT_FALSE(panel.ExcludeCheck(18)->current_value);
   EXPECT_FALSE(Shown(100));

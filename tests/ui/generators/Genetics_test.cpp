@@ -98,9 +98,9 @@ class GeneticsView : public ::testing::Test {
           QPoint(40 + 10 * shift, static_cast<int>(row * grid->row_height + grid->row_height / 2)));
   }
   void Breed(int mode) {
-    PickRow(G().PrGM(), 1);
-    PickRow(G().PrGD(), 2);
-    Click(G().ButGen(mode), QPoint(20, 8));
+    PickRow(G().MotherPicker(), 1);
+    PickRow(G().FatherPicker(), 2);
+    Click(G().GenerateButton(mode), QPoint(20, 8));
   }
   QStringList TopTexts(int column) {
     QStringList texts;
@@ -118,15 +118,15 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   ASSERT_TRUE(G().isVisible());
   EXPECT_EQ(EditorLayout::State().display_view, 4);
   EXPECT_TRUE(G().loaded);
-  PickRow(G().PrGM(), 1);
+  PickRow(G().MotherPicker(), 1);
   EXPECT_EQ(TakeDumps(), 1);  // the parent is auditioned
-  Click(G().ButGen(0), QPoint(20, 8));
+  Click(G().GenerateButton(0), QPoint(20, 8));
   EXPECT_EQ(asker.Texts(), QStringList{"Please select Parent 1 and 2!"});
   EXPECT_EQ(G().Kids()->ListCount(), 0);
   EXPECT_FALSE(G().ArrowButtonView()->isVisible());
 
-  PickRow(G().PrGD(), 2);
-  Click(G().ButGen(0), QPoint(20, 8));  // "Mix"
+  PickRow(G().FatherPicker(), 2);
+  Click(G().GenerateButton(0), QPoint(20, 8));  // "Mix"
   EXPECT_EQ(asker.asked.size(), 1u);
   ASSERT_EQ(G().Kids()->ListCount(), 128);
   EXPECT_TRUE(G().ArrowButtonView()->isVisible());
@@ -144,8 +144,8 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
     return std::pair{static_cast<int>(grid->banks[row]),
                      static_cast<int>(grid->program_slots[row])};
   };
-  const auto [bank1, slot1] = parent(G().PrGM());
-  const auto [bank2, slot2] = parent(G().PrGD());
+  const auto [bank1, slot1] = parent(G().MotherPicker());
+  const auto [bank2, slot2] = parent(G().FatherPicker());
   ASSERT_TRUE(G().FilterPanel()->GenObj().GeneratePx(0, bank1, slot1, bank2, slot2, 1u));
   G().Kids()->update();
   controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
@@ -153,23 +153,23 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   // A parent that holds no program: nothing is bred, and the user is told.
   const QByteArray kid_before = EditorMemory::State().offspring[0].Data();
   EditorMemory::State().stored_banks[0][1] = ProgramRecord();
-  Click(G().ButGen(3), QPoint(20, 8));
+  Click(G().GenerateButton(3), QPoint(20, 8));
   EXPECT_EQ(asker.asked.size(), 2u);
   EXPECT_EQ(EditorMemory::State().offspring[0].Data(), kid_before);
 }
 
 TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
-  Click(G().ButD(22), QPoint(20, 8));  // before the first breeding: nothing
-  EXPECT_EQ(G().PrGD()->banks.front(), 0);
+  Click(G().FatherBankButton(22), QPoint(20, 8));  // before the first breeding: nothing
+  EXPECT_EQ(G().FatherPicker()->banks.front(), 0);
   Breed(0);
-  Click(G().ButM(22), QPoint(20, 8));
-  ASSERT_EQ(G().PrGM()->row_count, 128);
-  EXPECT_EQ(G().PrGM()->banks.front(), 12);
-  EXPECT_EQ(G().PrGM()->selected_row, -1);
+  Click(G().MotherBankButton(22), QPoint(20, 8));
+  ASSERT_EQ(G().MotherPicker()->row_count, 128);
+  EXPECT_EQ(G().MotherPicker()->banks.front(), 12);
+  EXPECT_EQ(G().MotherPicker()->selected_row, -1);
   EXPECT_EQ(EditorMemory::State().stored_banks[12][5].Data(),
             EditorMemory::State().offspring[5].Data());
-  EXPECT_EQ(G().PrGM()->caption_of(0, 0), QStringLiteral("001"));
-  EXPECT_EQ(G().PrGM()->caption_of(0, 3), QString());
+  EXPECT_EQ(G().MotherPicker()->caption_of(0, 0), QStringLiteral("001"));
+  EXPECT_EQ(G().MotherPicker()->caption_of(0, 3), QString());
 }
 
 TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {
@@ -182,7 +182,7 @@ TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
             EditorMemory::State().offspring[4].Data());
 
-  Click(G().AutoD(), QPoint(5, 10));
+  Click(G().AutoAuditionCheck(), QPoint(5, 10));
   EXPECT_FALSE(G().auto_send);
   const QByteArray edit = EditorMemory::State().edit_buffer.Data();
   Click(kids.viewport(), RowAt(kids, 9));
@@ -202,7 +202,7 @@ TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {
               EditorMemory::State().offspring[6].Data());
   EXPECT_EQ(TopTexts(1).front(), EditorMemory::State().offspring[6].TrimName());
 
-  Click(G().ButCt(), QPoint(20, 8));
+  Click(G().ClearTopButton(), QPoint(20, 8));
   EXPECT_EQ(EditorMemory::State().top_offspring_count, 0);
   EXPECT_EQ(G().TopList()->ListCount(), 0);
   Click(G().ArrowButtonView(), QPoint(14, 42));
@@ -286,15 +286,15 @@ TEST_F(GeneticsView, SizeFollowsTheHeightFromThreeHundredFortyFour) {
     EXPECT_EQ(G().Kids()->height(), c.lists);
     EXPECT_EQ(G().TopList()->height(), c.lists);
     EXPECT_EQ(G().FilterPanel()->height(), c.filter);
-    EXPECT_EQ(G().PadC()->x(), 870);
+    EXPECT_EQ(G().Pad()->x(), 870);
   }
   // At 600: 13 rows fit; 13 rows show no bar, 14 show it with maximum 2.
   Breed(0);
   for (int i = 0; i < 13; ++i) (void)G().AddToTopOf(EditorMemory::State().offspring[0]);
-  EXPECT_FALSE(G().TopListLS()->isVisibleTo(&G()));
+  EXPECT_FALSE(G().TopListScrollBar()->isVisibleTo(&G()));
   (void)G().AddToTopOf(EditorMemory::State().offspring[0]);
-  EXPECT_TRUE(G().TopListLS()->isVisibleTo(&G()));
-  EXPECT_EQ(G().TopListLS()->max_value, 2);
+  EXPECT_TRUE(G().TopListScrollBar()->isVisibleTo(&G()));
+  EXPECT_EQ(G().TopListScrollBar()->max_value, 2);
 }
 
 }  // namespace

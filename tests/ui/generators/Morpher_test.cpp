@@ -131,9 +131,9 @@ TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
   EXPECT_EQ(M().slider_tag, -1);
   EXPECT_EQ(M().ScrollBar()->current_value, 41);
   EXPECT_EQ(M().ScrollBar()->caption_of(), QStringLiteral("41 %"));
-  EXPECT_EQ(M().PrGA()->selected_row, 50);
-  EXPECT_EQ(M().PrGB()->selected_row, 93);
-  EXPECT_EQ(M().PrGA()->banks.front(), 4);
+  EXPECT_EQ(M().PickerA()->selected_row, 50);
+  EXPECT_EQ(M().PickerB()->selected_row, 93);
+  EXPECT_EQ(M().PickerA()->banks.front(), 4);
   const ProgramRecord& a = EditorMemory::State().stored_banks[4][50];
   EXPECT_EQ(M().TopLabel()->text(), carvelle::FormatPrg(4, 50) + "  " + a.TrimName());
   EXPECT_EQ(M().MiddleLabel()->text(), QStringLiteral(" to -> "));
@@ -174,24 +174,24 @@ TEST_F(MorpherView, SliderDragSendsOneDumpPerNewValue) {
 TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   ShowMorpher();
   // A's Reset box on: step 0; B's: step 100; each pick one dump.
-  PickRow(M().PrGA(), 2);
+  PickRow(M().PickerA(), 2);
   EXPECT_EQ(M().ScrollBar()->current_value, 0);
   ASSERT_EQ(TakeDumps().size(), 1u);
   EXPECT_EQ(M().FilterPanel()->GenObj().morph_a.Data(),
             EditorMemory::State().stored_banks[4][2].Data());
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Step(0));
-  PickRow(M().PrGB(), 3);
+  PickRow(M().PickerB(), 3);
   EXPECT_EQ(M().ScrollBar()->current_value, 100);
   EXPECT_EQ(TakeDumps().size(), 1u);
-  PickRow(M().PrGB(), 3);  // the same row again: sent again
+  PickRow(M().PickerB(), 3);  // the same row again: sent again
   EXPECT_EQ(TakeDumps().size(), 1u);
   // Reset boxes off: the slider keeps its place and that step is sent.
-  Click(M().ResetMBut(), QPoint(5, 5));
-  ASSERT_FALSE(M().ResetMBut()->current_value);
+  Click(M().ResetToZeroCheck(), QPoint(5, 5));
+  ASSERT_FALSE(M().ResetToZeroCheck()->current_value);
   DragSlider({M().ScrollBar()->CalculateTop() + 21 - 60});
   (void)TakeDumps();
   const int64_t position = M().ScrollBar()->current_value;
-  PickRow(M().PrGA(), 5);
+  PickRow(M().PickerA(), 5);
   EXPECT_EQ(M().ScrollBar()->current_value, position);
   EXPECT_EQ(TakeDumps().size(), 1u);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Step(static_cast<int>(position)));
@@ -202,7 +202,7 @@ TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {
   DragSlider({M().ScrollBar()->CalculateTop() + 21 + 20});
   (void)TakeDumps();
   // "Reset All" at the current position: one dump, exempt rows still out.
-  CommandButton* reset = M().FilterPanel()->ResetBut();
+  CommandButton* reset = M().FilterPanel()->ResetAllButton();
   Click(reset, QPoint(10, 5));
   EXPECT_EQ(TakeDumps().size(), 1u);
   EXPECT_TRUE(M().FilterPanel()->Filter().Mark(32));
@@ -216,7 +216,7 @@ TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {
 
 TEST_F(MorpherView, HidingAndShowingAgainSendsNothingAndKeepsTheMorph) {
   ShowMorpher();
-  PickRow(M().PrGA(), 7);
+  PickRow(M().PickerA(), 7);
   const int64_t position = M().ScrollBar()->current_value;
   (void)TakeDumps();
   window->ShowView(kVoiceView);
@@ -224,8 +224,8 @@ TEST_F(MorpherView, HidingAndShowingAgainSendsNothingAndKeepsTheMorph) {
   EXPECT_EQ(M().y(), -10100);
   ShowMorpher();
   EXPECT_TRUE(TakeDumps().empty());
-  EXPECT_EQ(M().PrGA()->selected_row, 7);
-  EXPECT_EQ(M().PrGB()->selected_row, 93);
+  EXPECT_EQ(M().PickerA()->selected_row, 7);
+  EXPECT_EQ(M().PickerB()->selected_row, 93);
   EXPECT_EQ(M().ScrollBar()->current_value, position);
 }
 
@@ -236,12 +236,12 @@ TEST_F(MorpherView, SizeFollowsTheHeightFromTwoHundredEightySix) {
   } const cases[] = {{9, 222, 620}, {285, 222, 620}, {286, 10, 286}, {632, 356, 632}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
-    m.PrGA()->resize(210, 222);
-    m.PrGB()->resize(210, 222);
+    m.PickerA()->resize(210, 222);
+    m.PickerB()->resize(210, 222);
     m.FilterPanel()->resize(383, 620);
     m.SetBounds(0, 26, 1012, c.height);
-    EXPECT_EQ(m.PrGA()->height(), c.grid);
-    EXPECT_EQ(m.PrGB()->height(), c.grid);
+    EXPECT_EQ(m.PickerA()->height(), c.grid);
+    EXPECT_EQ(m.PickerB()->height(), c.grid);
     EXPECT_EQ(m.FilterPanel()->height(), c.filter);
   }
   // A repaint at an unchanged size keeps the background picture.

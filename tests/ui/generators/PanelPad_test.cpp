@@ -106,8 +106,8 @@ class PanelPad : public ::testing::Test {
   void Show(const Panel& p) { window->Menu()->Item(QString::fromLatin1(p.menu_item))->trigger(); }
   void Hide() { window->ShowView(kVoiceView); }
   PadControl* Pad(const Panel& p) {
-    return p.code == GeneratorEngine::kMorpherCode ? window->Morpher()->PadC()
-                                                   : window->SndMut()->PadC();
+    return p.code == GeneratorEngine::kMorpherCode ? window->Morpher()->Pad()
+                                                   : window->SndMut()->Pad();
   }
   Nrpns Heard() {
     rig.midi.service().DeliverPending();

@@ -137,12 +137,12 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
   Trigger("SoundGeneratorsPatchMaker");
   EXPECT_EQ(PatchMaker::Existing(), pm);  // one window, brought to the front
 
-  EXPECT_EQ(pm->SelLab()->text(), "Bank User 1:");
-  EXPECT_TRUE(pm->LayGrid()->isVisible());
-  EXPECT_EQ(pm->LayGrid()->column_count, 128);
-  EXPECT_EQ(pm->LayGrid()->row_count, 128);
+  EXPECT_EQ(pm->ListLabel()->text(), "Bank User 1:");
+  EXPECT_TRUE(pm->LayerList()->isVisible());
+  EXPECT_EQ(pm->LayerList()->column_count, 128);
+  EXPECT_EQ(pm->LayerList()->row_count, 128);
   // The first row shows its place and layer names.
-  const QImage list = pm->LayGrid()->grab().toImage();
+  const QImage list = pm->LayerList()->grab().toImage();
   int lit = 0;
   for (int x = 0; x < 40; ++x) {
     for (int y = 0; y < 46; ++y) lit += qGray(list.pixel(x, y)) > 128 ? 1 : 0;
@@ -153,7 +153,7 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
   } places[] = {{0, 0, 95, 92, 0},    {1, 0, 95, 114, 0},   {0, 1, 110, 176, 1},  {1, 10, 110, 648, 6},
                 {0, 11, 395, 176, 7}, {0, 12, 395, 223, 23}, {1, 17, 395, 495, 25}, {0, 19, 395, 570, 20}};
   for (const auto& p : places) {
-    const GroupSourceRow* s = pm->GroupPrg(p.column, p.index);
+    const GroupSourceRow* s = pm->SourceRow(p.column, p.index);
     EXPECT_EQ(s->pos(), QPoint(p.left, p.top)) << p.column << "/" << p.index;
     EXPECT_EQ(s->group_type, p.group);
     EXPECT_FALSE(s->selected);
@@ -162,16 +162,16 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
   }
   // Each row of bank buttons holds one bank group in its own order.
   for (int index = 0; index < 12; ++index) {
-    EXPECT_EQ(pm->ButA(index)->pos(), QPoint(583 + 54 * (index % 4), 86 + 21 * (index / 4)))
+    EXPECT_EQ(pm->BankButton(index)->pos(), QPoint(583 + 54 * (index % 4), 86 + 21 * (index / 4)))
         << index;
-    EXPECT_EQ(pm->ButA(index)->caption_text,
+    EXPECT_EQ(pm->BankButton(index)->caption_text,
               carvelle::BankName(index, carvelle::BankNameForm::kLabel))
         << index;
   }
-  EXPECT_EQ(pm->ButF(2)->caption_text, "ADD TO LIBRARY");
+  EXPECT_EQ(pm->ActionButton(2)->caption_text, "ADD TO LIBRARY");
   SaveShot(*pm, "PatchMaker.png");
 
-  QTest::mouseClick(pm->ButF(0), Qt::LeftButton, {}, QPoint(10, 9));  // CLOSE
+  QTest::mouseClick(pm->ActionButton(0), Qt::LeftButton, {}, QPoint(10, 9));  // CLOSE
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(PatchMaker::Existing(), nullptr);
 }
@@ -184,11 +184,12 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   PatchMaker& pm = *PatchMaker::Existing();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&pm));
 
-  QTest::mouseClick(pm.GroupPrg(0, 3), Qt::LeftButton, {}, QPoint(20, 10));  // OSCILLATORS into A
-  QTest::mouseClick(pm.GroupPrg(1, 0), Qt::LeftButton, {}, QPoint(20, 10));  // all of layer B
-  ASSERT_TRUE(pm.GroupPrg(0, 3)->selected);
-  ASSERT_TRUE(pm.GroupPrg(1, 0)->selected);
-  QTest::mouseClick(pm.LayGrid(), Qt::LeftButton, {}, QPoint(100, 46 + 35));  // row 2 (U 1 001), lower half
+  QTest::mouseClick(pm.SourceRow(0, 3), Qt::LeftButton, {}, QPoint(20, 10));  // OSCILLATORS into A
+  QTest::mouseClick(pm.SourceRow(1, 0), Qt::LeftButton, {}, QPoint(20, 10));  // all of layer B
+  ASSERT_TRUE(pm.SourceRow(0, 3)->selected);
+  ASSERT_TRUE(pm.SourceRow(1, 0)->selected);
+  QTest::mouseClick(pm.LayerList(), Qt::LeftButton, {},
+                    QPoint(100, 46 + 35));  // row 2 (U 1 001), lower half
 
   int oscillator = -1;
   for (int n = 0; n <= 406 && oscillator < 0; ++n) {
@@ -198,7 +199,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   ASSERT_GE(oscillator, 0);
   EXPECT_EQ(Edit(oscillator), 0x0B);
   EXPECT_EQ(Edit(kLayerSize + 100), 0x0B);
-  EXPECT_EQ(pm.GroupPrg(1, 7)->program_number, 1);  // the B column follows for display
+  EXPECT_EQ(pm.SourceRow(1, 7)->program_number, 1);  // the B column follows for display
   EXPECT_TRUE(pm.SendTimer()->isActive());
   EXPECT_TRUE(Dumps().empty());
 
@@ -213,8 +214,8 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   // Ten wheel steps over one selector: ten copies, the delay starts over,
   // one dump.
   instrument.ClearReceived();
-  for (int step = 0; step < 10; ++step) Wheel(pm.GroupPrg(0, 5), QPoint(0, 1));
-  EXPECT_EQ(pm.GroupPrg(0, 5)->program_number, 10);
+  for (int step = 0; step < 10; ++step) Wheel(pm.SourceRow(0, 5), QPoint(0, 1));
+  EXPECT_EQ(pm.SourceRow(0, 5)->program_number, 10);
   EXPECT_TRUE(pm.SendTimer()->isActive());
   EXPECT_TRUE(Dumps().empty());
   pm.SendTimer()->stop();
@@ -225,7 +226,7 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
 TEST_F(SoundToolWindows, ClosingThePatchMakerSendsAWaitingDump) {
   Trigger("SoundGeneratorsPatchMaker");
   PatchMaker& pm = *PatchMaker::Existing();
-  Wheel(pm.GroupPrg(0, 2), QPoint(0, 1));
+  Wheel(pm.SourceRow(0, 2), QPoint(0, 1));
   ASSERT_TRUE(pm.SendTimer()->isActive());
   pm.close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -243,7 +244,7 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   EXPECT_EQ(w->size(), QSize(204, 399));
   EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
   EXPECT_TRUE(EditorMemory::State().xy_pad_opened);
-  PadControl& pad = *w->PadC();
+  PadControl& pad = *w->Pad();
   EXPECT_EQ(pad.Surface()->geometry(), QRect(7, 4, 170, 170));
   EXPECT_EQ(pad.Presets()->caption_text, "Cutoff / Resonance");
   EXPECT_EQ(pad.AxisButton(0)->caption_text, "LPF: Filter Cutoff");
@@ -272,7 +273,7 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
 
 TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   Trigger("OptionsMousePad");
-  PadControl& pad = *MousePad::Existing()->PadC();
+  PadControl& pad = *MousePad::Existing()->Pad();
   pad.SetPreset(2);  // FX 1 Mix: 184 on X, 194 on Y
   QTest::mouseClick(pad.ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
   ASSERT_TRUE(pad.ResetB()->current_value);
@@ -303,7 +304,7 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
 
 TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirMenus) {
   Trigger("OptionsMousePad");
-  PadControl& pad = *MousePad::Existing()->PadC();
+  PadControl& pad = *MousePad::Existing()->Pad();
   CommandButton* ay = pad.AxisButton(2);
   menu.tag = 96;  // a row of the menu: the A button assigns both layers
   QTest::mouseClick(ay, Qt::LeftButton, {}, QPoint(10, 8));
@@ -337,7 +338,7 @@ TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirM
 
 TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
   Trigger("OptionsMousePad");
-  PadControl& pad = *MousePad::Existing()->PadC();
+  PadControl& pad = *MousePad::Existing()->Pad();
   QTest::mouseClick(pad.ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
   EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
   MousePad::Existing()->hide();
@@ -349,7 +350,7 @@ TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
 
 TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
   Trigger("OptionsMousePad");
-  PadControl& pad = *MousePad::Existing()->PadC();
+  PadControl& pad = *MousePad::Existing()->Pad();
   pad.LoadPad(QByteArray(99, 'x'));
   pad.LoadPad(QByteArray(100, '\0'));
   EXPECT_EQ(pad.PadPC().Size(), 5);
@@ -376,13 +377,13 @@ TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {
   EXPECT_FALSE(QFile::exists(PadFile()));
 
   Trigger("OptionsMousePad");
-  PadControl* pad = MousePad::Existing()->PadC();
+  PadControl* pad = MousePad::Existing()->Pad();
   pad->SetPreset(3);
   pad->SetPadYA(84);
   MousePad::Existing()->close();  // hidden, kept
   EXPECT_FALSE(QFile::exists(PadFile()));
   Trigger("OptionsMousePad");
-  EXPECT_EQ(MousePad::Existing()->PadC(), pad);
+  EXPECT_EQ(MousePad::Existing()->Pad(), pad);
   EXPECT_TRUE(Quit().isEmpty());
   QFile file(PadFile());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -393,7 +394,7 @@ TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {
 
   MousePad::CloseAll();  // the next run
   Trigger("OptionsMousePad");
-  const PadPresetList& presets = MousePad::Existing()->PadC()->PadPC();
+  const PadPresetList& presets = MousePad::Existing()->Pad()->PadPC();
   EXPECT_EQ(presets.current_preset, 6);
   EXPECT_EQ(presets.GetPadName(), "Sweet Point");
   EXPECT_EQ(
@@ -422,7 +423,7 @@ TEST_F(SoundToolWindows, MissingShortAndForeignPadFilesGiveTheFirstPreset) {
       file.write(*c.content);
     }
     Trigger("OptionsMousePad");
-    const PadPresetList& presets = MousePad::Existing()->PadC()->PadPC();
+    const PadPresetList& presets = MousePad::Existing()->Pad()->PadPC();
     EXPECT_EQ(presets.current_preset, 0);
     EXPECT_EQ(presets.Size(), 5);
     EXPECT_TRUE(Quit().isEmpty());

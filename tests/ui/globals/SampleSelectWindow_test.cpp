@@ -86,7 +86,7 @@ TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
   EXPECT_EQ(browser->category_buttons[0]->caption_text, "Ambience (0)");
   EXPECT_EQ(browser->sample_grid->row_count, 3);
   EXPECT_EQ(browser->sample_grid->selected_row, -1);
-  EXPECT_EQ(browser->SamgGetCaption(1, 0), "   " + QString("G2 C5 S1").leftJustified(21));
+  EXPECT_EQ(browser->SampleCaption(1, 0), "   " + QString("G2 C5 S1").leftJustified(21));
   for (int knob : {2115, 2171, 2145})
     EXPECT_NE(browser->instrument_mix->Knob(knob), nullptr) << knob;
   EXPECT_TRUE(rig.SentNrpns().empty());
@@ -114,7 +114,7 @@ TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   EXPECT_EQ(browser.sample_grid->row_count, 2);
   EXPECT_EQ(browser.category_text->text(), "Category: 4. Choir (2)");
 
-  browser.ButGroupPopMenu(3);  // "USER 3"
+  browser.GroupMenuChosen(3);  // "USER 3"
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2147, 3}}));
   EXPECT_EQ(browser.button_group->caption_text, "USER 3");
   EXPECT_EQ(browser.sample_grid->row_count, 0);

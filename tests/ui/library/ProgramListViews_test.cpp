@@ -51,20 +51,21 @@ TEST_F(ListViews, ViewModesReachEveryListOfThePanel) {
       EXPECT_EQ(Bank(i)->style_index, c.mode) << i;
       EXPECT_EQ(Bank(i)->row_height, c.row_height) << i;
     }
-    EXPECT_EQ(bar_->CatBank()->PrGD()->style_index, c.mode)
+    EXPECT_EQ(bar_->Categories()->ProgramList()->style_index, c.mode)
         << "the category list keeps the mode itself";
-    EXPECT_EQ(bar_->CatBank()->PrGD()->row_height, c.row_height);
+    EXPECT_EQ(bar_->Categories()->ProgramList()->row_height, c.row_height);
   }
 }
 
 TEST_F(ListViews, SelectingAProgramMarksItInItsBankListAlone) {
-  bar_->CatBank()->PrGD()->PopulateBank(0);
-  bar_->CatBank()->PrGD()->ListIndex(4);
+  bar_->Categories()->ProgramList()->PopulateBank(0);
+  bar_->Categories()->ProgramList()->ListIndex(4);
   Bank(1)->ListIndex(5);
   Bank(7)->ListIndex(0);
   ProgramListViews::SelectBankProgram(3, 9, false);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(Bank(i)->selected_row, i == 3 ? 9 : -1) << i;
-  EXPECT_EQ(bar_->CatBank()->PrGD()->selected_row, 4) << "the category list is left alone";
+  EXPECT_EQ(bar_->Categories()->ProgramList()->selected_row, 4)
+      << "the category list is left alone";
 
   // Selecting by index stays within the rows and raises nothing.
   int raised = 0;

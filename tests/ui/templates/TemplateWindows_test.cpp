@@ -128,7 +128,7 @@ TEST_F(TemplateWindows, EachMenuEntryOpensItsWindowWithItsLayout) {
     EXPECT_EQ(w->windowTitle(), window->Menu()->Items(c.item)[0]->text());  // title and menu item agree
     EXPECT_EQ(w->size(), c.size);
     EXPECT_TRUE(w->Opened());
-    EXPECT_EQ(w->ButSendA()->x(), c.send_left);
+    EXPECT_EQ(w->SendToAButton()->x(), c.send_left);
     if (c.knobs == nullptr) {
       EXPECT_EQ(w->KnobGroup(), nullptr);
     } else {
@@ -160,9 +160,9 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
     w.resize(w.width() + 30, c.height);
     w.ResizeMe();
     EXPECT_EQ(w.Grid()->height(), c.list);
-    EXPECT_EQ(w.ButSendA()->y(), c.send_a);
-    EXPECT_EQ(w.ButSendB()->y(), c.send_b);
-    EXPECT_EQ(w.ButSendA()->x(), w.ButSendB()->x());
+    EXPECT_EQ(w.SendToAButton()->y(), c.send_a);
+    EXPECT_EQ(w.SendToBButton()->y(), c.send_b);
+    EXPECT_EQ(w.SendToAButton()->x(), w.SendToBButton()->x());
   }
   EXPECT_EQ(window->Templates()
                 .Get(carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
@@ -178,7 +178,7 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
   for (const auto& c : lib_cases) {
     lib.resize(348, c.height);
     lib.ResizeMe();
-    EXPECT_EQ(lib.LayGrid()->height(), c.list) << c.height;
+    EXPECT_EQ(lib.LayerList()->height(), c.list) << c.height;
     EXPECT_EQ(lib.SendButton(1)->y(), c.send_b) << c.height;
     EXPECT_EQ(lib.SendButton(0)->y(), c.send_a) << c.height;
   }
@@ -193,13 +193,13 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
 
   const QByteArray start = EditorMemory::State().edit_buffer.Data();
-  QTest::mouseClick(w.ButAdd(), Qt::LeftButton, {}, QPoint(10, 9));
+  QTest::mouseClick(w.AddButton(), Qt::LeftButton, {}, QPoint(10, 9));
   ASSERT_EQ(grid.store().ObjCount(), 2);
   EXPECT_TRUE(grid.isVisible());
   grid.store().template_list[1].SetData(
       carvelle_test::PatternProgram(9).left(2048));  // a different layer B
 
-  QTest::mouseClick(w.LedCheckClass1(), Qt::LeftButton, {}, QPoint(5, 10));
+  QTest::mouseClick(w.AutoDumpCheck(), Qt::LeftButton, {}, QPoint(5, 10));
   EXPECT_TRUE(grid.store().auto_send);
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 10));  // record 2, to layer A
   EXPECT_EQ(grid.selected_row, 1);
@@ -210,9 +210,9 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   EXPECT_EQ(grid.selected_row, 0);
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 
-  QTest::mouseClick(w.ButSendB(), Qt::LeftButton, {}, QPoint(10, 9));
+  QTest::mouseClick(w.SendToBButton(), Qt::LeftButton, {}, QPoint(10, 9));
   EXPECT_EQ(grid.store().target_layer, 1);
-  EXPECT_EQ(w.LedCheckClass1()->caption_text, "Auto Dump To B");
+  EXPECT_EQ(w.AutoDumpCheck()->caption_text, "Auto Dump To B");
   EXPECT_EQ(w.KnobGroup()->control_numbers, (std::vector<int>{2434, 2435}));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_TRUE(rig.SentNrpns().empty());
@@ -259,20 +259,20 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   Trigger("TemplatesInstrumentTemplates");
   TemplateWindow& w = *window->Templates().Existing(TemplateStore::kInstrument);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.ButAddChanged();
+  w.AddClicked();
   const QByteArray list = w.Grid()->SaveTemplates();
   dialogs.answers = {saved};
-  QTest::mouseClick(w.ButSave(), Qt::LeftButton, {}, QPoint(10, 9));
+  QTest::mouseClick(w.SaveButton(), Qt::LeftButton, {}, QPoint(10, 9));
   ASSERT_EQ(dialogs.saved.size(), 1u);
   EXPECT_EQ(dialogs.saved[0].title, "Save   Zizirar I Instrument Templates");
   EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved), list);
 
-  w.ButEditPopMenu(TemplateStore::kEditClearAll);
+  w.EditMenuChosen(TemplateStore::kEditClearAll);
   EXPECT_FALSE(w.Grid()->isVisible());
-  QTest::mouseClick(w.ButSave(), Qt::LeftButton, {}, QPoint(10, 9));
+  QTest::mouseClick(w.SaveButton(), Qt::LeftButton, {}, QPoint(10, 9));
   EXPECT_EQ(dialogs.saved.size(), 1u);  // nothing to save: no dialog
   dialogs.answers = {saved};
-  w.ButLoadPopMenu(TemplateStore::kLoadFromFile);
+  w.LoadMenuChosen(TemplateStore::kLoadFromFile);
   EXPECT_EQ(w.Grid()->SaveTemplates(), list);
   EXPECT_TRUE(w.Grid()->isVisible());
 
@@ -281,7 +281,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   ASSERT_TRUE(cut.resize(list.size() - 5));
   const QByteArray damaged = carvelle_test::FileRig::ReadFile(saved);
   dialogs.answers = {saved};
-  w.ButLoadPopMenu(TemplateStore::kLoadFromFile);
+  w.LoadMenuChosen(TemplateStore::kLoadFromFile);
   ASSERT_EQ(asker.asked.size(), 1u);
   EXPECT_TRUE(asker.asked[0].text.contains("mine.phtx_ins")) << asker.asked[0].text.toStdString();
   EXPECT_EQ(w.Grid()->SaveTemplates(), list);
@@ -305,10 +305,10 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
   empty.close();
   dialogs.answers = {arp_file, empty_file};
-  arp_window.ButLoadPopMenu(TemplateStore::kLoadFromFile);
+  arp_window.LoadMenuChosen(TemplateStore::kLoadFromFile);
   EXPECT_EQ(arp_window.Grid()->SaveTemplates(), arp.SaveTemplates());
   EXPECT_EQ(dialogs.opened.back().title, "Load Zizirar I Arp Templates");
-  arp_window.ButLoadPopMenu(TemplateStore::kLoadFromFile);
+  arp_window.LoadMenuChosen(TemplateStore::kLoadFromFile);
   EXPECT_EQ(dialogs.opened.size(), 4u);
   EXPECT_EQ(arp_window.Grid()->SaveTemplates(), arp.SaveTemplates());
   EXPECT_EQ(w.Grid()->SaveTemplates(), list);
@@ -337,7 +337,7 @@ TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
   ASSERT_TRUE(FolderFiles::SavePrefer("pxarplib.ini", QByteArray("keep me")).ok());
   TemplateWindow& fx = window->Templates().Get(
       carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences, TemplateStore::kFx);
-  fx.ButAddChanged();
+  fx.AddClicked();
   fx.close();  // hidden, still saved
   const carvelle::Status saved = window->Templates().SaveAllLists();
   EXPECT_TRUE(saved.ok()) << saved.reason().toStdString();
@@ -378,15 +378,15 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
       window->Templates(), carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences);
   // The menu entry shows the displays of the edit buffer, even where the
   // window system does not activate the window.
-  QImage blank(w.BackSamA().size(), w.BackSamA().format());
+  QImage blank(w.SampleDisplayPictureA().size(), w.SampleDisplayPictureA().format());
   blank.fill(Qt::black);
-  EXPECT_NE(w.BackSamA(), blank);
-  EXPECT_NE(w.BackSamB(), blank);
-  const QImage a_layer_a = w.BackSamA();
+  EXPECT_NE(w.SampleDisplayPictureA(), blank);
+  EXPECT_NE(w.SampleDisplayPictureB(), blank);
+  const QImage a_layer_a = w.SampleDisplayPictureA();
   EXPECT_EQ(w.KnobGroup()->control_numbers, (std::vector<int>{181, 2, 67, 137, 150}));
-  w.ButSendBChanged();
+  w.SendToB();
   w.UpdateControls();
-  EXPECT_NE(w.BackSamA(), a_layer_a);
+  EXPECT_NE(w.SampleDisplayPictureA(), a_layer_a);
   EXPECT_EQ(w.KnobGroup()->control_numbers, (std::vector<int>{2229, 2050, 2115, 2185, 2198}));
   EXPECT_EQ(w.KnobGroup()->Knob(2050)->current_value, Byte(2050) > 127 ? 127 : Byte(2050));
   SaveShot(w, QStringLiteral("template_window_instrument_B.png"));
@@ -408,11 +408,11 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
 
   Trigger("TemplatesLayerTemplates");
   LayerLibraryWindow& lib = *LayerLibraryWindow::Existing();
-  LayerGrid& grid = *lib.LayGrid();
+  LayerGrid& grid = *lib.LayerList();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&lib));
   EXPECT_EQ(grid.column_count, 128);
   EXPECT_EQ(grid.selected_row, -1);
-  EXPECT_EQ(lib.LayGridGetCaption(39, 0), "40");
+  EXPECT_EQ(lib.LayerListCaption(39, 0), "40");
   QTest::mouseClick(lib.SendButton(0), Qt::LeftButton, {}, QPoint(10, 9));  // nothing chosen yet
   EXPECT_TRUE(rig.SentSysex().empty());
 
@@ -437,13 +437,14 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   SaveShot(lib, QStringLiteral("layer_library_bank_U1.png"));
 
   // Another bank keeps the selected row; a category lists U1..F4 matches.
-  QTest::mouseClick(lib.ButF(5), Qt::LeftButton, {}, QPoint(10, 8));
+  QTest::mouseClick(lib.BankButton(5), Qt::LeftButton, {}, QPoint(10, 8));
   EXPECT_EQ(grid.selected_row, 1);
   EXPECT_EQ(grid.row_banks[1], 5);
   AnsweringMenu menu;
   carvelle::InstallMenuPresenter(&menu);
   menu.answer = 7;
-  QTest::mouseClick(lib.ButF(LayerLibraryWindow::kByCategory), Qt::LeftButton, {}, QPoint(10, 8));
+  QTest::mouseClick(lib.BankButton(LayerLibraryWindow::kByCategory), Qt::LeftButton, {},
+                    QPoint(10, 8));
   ASSERT_EQ(grid.column_count, 2);
   EXPECT_EQ(std::make_pair(grid.row_banks[0], grid.row_programs[0]),
             std::make_pair(int64_t{0}, int64_t{9}));
@@ -451,7 +452,8 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
             std::make_pair(int64_t{5}, int64_t{3}));
   EXPECT_EQ(menu.shown.Items().size(), 30u);
   menu.answer = 29;  // nobody carries it: an empty, hidden list
-  QTest::mouseClick(lib.ButF(LayerLibraryWindow::kByCategory), Qt::LeftButton, {}, QPoint(10, 8));
+  QTest::mouseClick(lib.BankButton(LayerLibraryWindow::kByCategory), Qt::LeftButton, {},
+                    QPoint(10, 8));
   EXPECT_FALSE(grid.isVisible());
   QTest::mouseClick(lib.SendButton(1), Qt::LeftButton, {}, QPoint(10, 9));
   EXPECT_TRUE(rig.SentSysex().empty());
