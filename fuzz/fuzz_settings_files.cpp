@@ -31,16 +31,18 @@ bool In(int64_t value, const carvelle::SettingsRange& range) {
   return value >= range.min && value <= range.max;
 }
 
-void Read(Kind kind) {
+// Reads (`read`) or writes the file of `kind` through the program's own
+// reader and writer.
+void Transfer(Kind kind, bool read) {
   switch (kind) {
     case Kind::kIni:
-      (void)SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi());
+      (void)SettingsStore::ReadWriteIni(read ? "R" : "W", carvelle_test::SessionMidi());
       break;
     case Kind::kPorts:
-      (void)SettingsStore::ReadWriteMIDI("R", carvelle_test::SessionMidi());
+      (void)SettingsStore::ReadWriteMIDI(read ? "R" : "W", carvelle_test::SessionMidi());
       break;
     case Kind::kPrefs:
-      (void)EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, true);
+      (void)EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, read);
       break;
   }
 }
@@ -83,17 +85,7 @@ void Use(Kind kind) {
 }
 
 QByteArray Write(Kind kind) {
-  switch (kind) {
-    case Kind::kIni:
-      (void)SettingsStore::ReadWriteIni("W", carvelle_test::SessionMidi());
-      break;
-    case Kind::kPorts:
-      (void)SettingsStore::ReadWriteMIDI("W", carvelle_test::SessionMidi());
-      break;
-    case Kind::kPrefs:
-      (void)EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, false);
-      break;
-  }
+  Transfer(kind, false);
   return carvelle_fuzz::ReadRaw(Path(kind));
 }
 
@@ -154,12 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Kind kind = static_cast<Kind>(data[0] % 3);
   ResetSettings();
   carvelle_fuzz::WriteRaw(Path(kind), carvelle_fuzz::Bytes(data + 1, size - 1));
-  Read(kind);
+  Transfer(kind, true);
   Use(kind);
   const QByteArray first = Write(kind);
 
   ResetSettings();
-  Read(kind);
+  Transfer(kind, true);
   Use(kind);
   const QByteArray second = Write(kind);
   carvelle_fuzz::Check(first == second, "a settings file read and written twice changed");

@@ -155,13 +155,6 @@ void PlayKeyNoteOff(carvelle::MidiState& midi, int semitone, int code) {
                                 midi.keyboard.midi_volume);
 }
 
-int SoundingNote(const carvelle::MidiState& midi, int code) {
-  return ValidCode(code) ? midi.player_keys.sounding[code].note : -1;
-}
-int SoundingChannel(const carvelle::MidiState& midi, int code) {
-  return ValidCode(code) ? midi.player_keys.sounding[code].channel : -1;
-}
-
 bool PollKeys(carvelle::MidiState& midi) {
   const carvelle::KeyState* state = midi.key_state;
   bool any_held = false;

@@ -39,10 +39,6 @@ void PlayKeyNoteOn(carvelle::MidiState& midi, int semitone, int code);
 // key's; a key with no note sounding sends nothing.
 void PlayKeyNoteOff(carvelle::MidiState& midi, int semitone, int code);
 
-// The note and channel the key `code` started, or -1 when none sounds.
-int SoundingNote(const carvelle::MidiState& midi, int code);
-int SoundingChannel(const carvelle::MidiState& midi, int code);
-
 // One tick of the note-off poll: asks the key state for codes 0..127, ends
 // the notes of marked keys that are no longer held, and answers whether any
 // key at all was held (the poll stops when none was).

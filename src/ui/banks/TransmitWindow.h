@@ -12,7 +12,7 @@ class QSlider;
 // (connected by carvelle::ConnectTransmitWindow) and forwards Start, Close
 // and the slider there. Created once (TransmitWindow::Get), hidden when a
 // transfer ends, alive until quit.
-class TransmitWindow : public carvelle::SessionDialog<TransmitWindow> {
+class TransmitWindow : public carvelle::SessionDialog {
   Q_OBJECT
 
  public:

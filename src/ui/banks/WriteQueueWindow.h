@@ -14,7 +14,7 @@ class QSlider;
 // carvelle::WriteQueue() announces (connected by
 // carvelle::ConnectWriteQueueWindow) and forwards its events there. Created
 // once (WriteQueueWindow::Get), hidden when the queue ends, alive until quit.
-class WriteQueueWindow : public carvelle::SessionDialog<WriteQueueWindow> {
+class WriteQueueWindow : public carvelle::SessionDialog {
   Q_OBJECT
 
  public:

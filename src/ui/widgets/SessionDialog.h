@@ -11,8 +11,7 @@ namespace carvelle {
 // ShowModal waits for the dialog's close, unless tests turned the wait off;
 // the session ends it by CloseWindow. A close the user asks for (Escape,
 // the close box) goes to the session instead (CloseAsked), which ends it in
-// its own time. `Tag` is the dialog's own class.
-template <class Tag>
+// its own time.
 class SessionDialog : public QDialog {
  public:
   // Whether ShowModal waits until the window closes (the running program)

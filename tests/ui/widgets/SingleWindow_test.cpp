@@ -48,7 +48,7 @@ TEST(SingleWindow, MakesOneWindowAndForgetsItOnceItIsGone) {
 
 // A session dialog kept as the transfer windows are: one while the session
 // lives.
-class ProbeDialog : public carvelle::SessionDialog<ProbeDialog> {
+class ProbeDialog : public carvelle::SessionDialog {
  public:
   ProbeDialog() : SessionDialog(nullptr) {}
 
