@@ -181,19 +181,19 @@ class ProgramRecord {
   void ImportLayerFromProgram(int layer, int source_layer, const ProgramRecord& source, bool send);
   // Copies a layer of `source` through the layer filter of the destination:
   // never bytes 407 and 409 nor the category; into layer A not the name.
-  void FunSetLayer(int layer, int source_layer, const ProgramRecord& source);
+  void SetLayerFrom(int layer, int source_layer, const ProgramRecord& source);
   // Copies the bytes of one group (1..24 but the program-wide groups 19
   // and 20 which move their own bytes, 25 the sequencer area, 104 the four
   // LFOs) from a layer of `source` into a layer of this program.
-  void FunSetGroup(int layer, int source_layer, int group, const ProgramRecord& source);
+  void SetGroupFrom(int layer, int source_layer, int group, const ProgramRecord& source);
   // Copies both layers of `source` but the sequencer groups (17, 29);
   // nothing without a source.
   void GetLayerFrom(const ProgramRecord* source);
   // Writes one group of a template into a layer; nothing for a template
   // without data.
-  void FunSetGroupFromVoice(int layer, int group, const LayerImage& voice);
-  // Writes a whole template through the layer filter of FunSetLayer.
-  void FunSetLayerFromVoice(int layer, const LayerImage& voice);
+  void SetGroupFromTemplate(int layer, int group, const LayerImage& voice);
+  // Writes a whole template through the layer filter of SetLayerFrom.
+  void SetLayerFromTemplate(int layer, const LayerImage& voice);
 
   // Group copy and paste of a group panel's context menu.
 

@@ -32,7 +32,7 @@ constexpr int kSplitByte = 409;
 
 constexpr int kSequencerFirst = 439;
 constexpr int kSequencerLast = 1206;  // last note or velocity byte of track 6
-constexpr int kGroupScanEnd = 406;    // FunSetGroup looks at 0..406
+constexpr int kGroupScanEnd = 406;    // SetGroupFrom looks at 0..406
 
 int GroupOf(int n) {
   return ProgramParameters::Table().param_defs[static_cast<size_t>(n)].group_index;
@@ -96,7 +96,7 @@ void ProgramRecord::WriteLayerImage(int layer, const QByteArray& image) {
   }
 }
 
-void ProgramRecord::FunSetLayer(int layer, int source_layer, const ProgramRecord& source) {
+void ProgramRecord::SetLayerFrom(int layer, int source_layer, const ProgramRecord& source) {
   const int to = Offset(layer);
   const int from = Offset(source_layer);
   for (int n = 0; n < kLayerSize; ++n) {
@@ -106,8 +106,8 @@ void ProgramRecord::FunSetLayer(int layer, int source_layer, const ProgramRecord
   }
 }
 
-void ProgramRecord::FunSetGroup(int layer, int source_layer, int group,
-                                const ProgramRecord& source) {
+void ProgramRecord::SetGroupFrom(int layer, int source_layer, int group,
+                                 const ProgramRecord& source) {
   const int to = Offset(layer);
   const int from = Offset(source_layer);
   auto move = [&](int n) {
@@ -152,7 +152,7 @@ void ProgramRecord::GetLayerFrom(const ProgramRecord* source) {
   }
 }
 
-void ProgramRecord::FunSetGroupFromVoice(int layer, int group, const LayerImage& voice) {
+void ProgramRecord::SetGroupFromTemplate(int layer, int group, const LayerImage& voice) {
   const QByteArray image = voice.Data();
   if (image.size() != kLayerSize) return;
   const int to = Offset(layer);
@@ -237,7 +237,7 @@ void ProgramRecord::FunSetGroupFromVoice(int layer, int group, const LayerImage&
   }
 }
 
-void ProgramRecord::FunSetLayerFromVoice(int layer, const LayerImage& voice) {
+void ProgramRecord::SetLayerFromTemplate(int layer, const LayerImage& voice) {
   const QByteArray image = voice.Data();
   if (image.size() != kLayerSize) return;
   const int to = Offset(layer);

@@ -81,7 +81,7 @@ carvelle::Status SampleCatalog::LoadSampleData(const QByteArray& block) {
   return carvelle::Status::Ok();
 }
 
-int SampleCatalog::GetCatCount(int group, int category) const {
+int SampleCatalog::CategoryCount(int group, int category) const {
   if (group < 0 || group >= kGroups || category < 0 || category >= kCategories) return 0;
   return samples_in_category[group * kCategories + category];
 }
@@ -107,14 +107,14 @@ QString SampleCatalog::SampleNameLineB(int offset) const {
   return QStringLiteral("  ") + (offset < 0 ? QString() : Line(qsizetype(offset) + layout::kSampleLineBOffset));
 }
 
-QString SampleCatalog::GetCatCountStr(int group, int category) const {
-  const int count = GetCatCount(group, category);
+QString SampleCatalog::CategoryCountText(int group, int category) const {
+  const int count = CategoryCount(group, category);
   return count >= 2 ? QString::number(count) : QStringLiteral("0");
 }
 
 int SampleCatalog::GetTotalinGroup(int group) const {
   int total = 0;
-  for (int c = 0; c < kCategories; ++c) total += GetCatCount(group, c);
+  for (int c = 0; c < kCategories; ++c) total += CategoryCount(group, c);
   return total;
 }
 

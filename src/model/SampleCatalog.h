@@ -42,7 +42,7 @@ class SampleCatalog {
   static carvelle::Status CheckSampleData(const QByteArray& block);
 
   // Samples of (group, category); 0 outside the table.
-  int GetCatCount(int group, int category) const;
+  int CategoryCount(int group, int category) const;
   // Byte offset in DATA of the 64-byte record of sample `sample` of
   // (group, category): (sample + start(group, category)) x 64 + 1398.
   // -1 when group, category or sample lies outside the table or the record
@@ -58,7 +58,7 @@ class SampleCatalog {
   // The count as the category buttons show it: "0" for 0 and 1 (the
   // instrument keeps one placeholder record in a category it calls empty),
   // the number from 2 up.
-  QString GetCatCountStr(int group, int category) const;
+  QString CategoryCountText(int group, int category) const;
   // Samples of all 17 categories of `group`; 0 outside the table.
   int GetTotalinGroup(int group) const;
   // "Sample " + (sample + 1).

@@ -25,7 +25,7 @@ constexpr int kFactoryBanks = 4;
 
 }  // namespace
 
-void ProgLibTransmitBank(int bank) {
+void TransmitStoredBank(int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   if (bank >= carvelle::kWritableBanks) {
     carvelle::Tell(QString("%1 cannot be transmitted: the instrument takes programs only in the User and "
@@ -37,19 +37,19 @@ void ProgLibTransmitBank(int bank) {
   transfer.WriteBank(bank, false);
 }
 
-void ProgLibSaveBank(int bank) {
+void SaveStoredBank(int bank) {
   (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
 }
 
-void ProgLibLoadBank(int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); }
+void LoadBankFile(int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); }
 
-void ProgLibLoadAllData() { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); }
+void LoadAllBanksFile() { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); }
 
-void ProgLibSaveAllData() { DataKindFiles::SaveKind(DataKindFiles::kAllBanksData); }
+void SaveAllBanksFile() { DataKindFiles::SaveKind(DataKindFiles::kAllBanksData); }
 
-void ProgLibReceiveBank(carvelle::ReceiveSession& receiver, int bank) { receiver.ShowMe(bank + 1); }
+void ReceiveStoredBank(carvelle::ReceiveSession& receiver, int bank) { receiver.ShowMe(bank + 1); }
 
-bool ProgLibLoadFactoryPresets(carvelle::ResourceFiles::Files& files) {
+bool LoadFactoryPresets(carvelle::ResourceFiles::Files& files) {
   carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
   if (!loader.HasLoader()) return false;
   QByteArray data;

@@ -12,24 +12,24 @@ namespace BankManagerTransfers {
 //   Writes stored bank `bank` into the same bank of the instrument through
 //   the bank transmit window. The Add-on banks take no program dumps: for
 //   them nothing opens and the user is told so.
-void ProgLibTransmitBank(int bank);
+void TransmitStoredBank(int bank);
 //   Opens the bank receive window of `receiver` for `bank` (receive code
 //   bank + 1).
-void ProgLibReceiveBank(carvelle::ReceiveSession& receiver, int bank);
+void ReceiveStoredBank(carvelle::ReceiveSession& receiver, int bank);
 //   Saves stored bank `bank` as a program bank file through the save
 //   dialog, suggesting "Zizirar I Bank U1" and so on.
-void ProgLibSaveBank(int bank);
+void SaveStoredBank(int bank);
 //   A program bank file chosen in the open dialog goes to the bank loader
 //   with `bank` as its destination.
-void ProgLibLoadBank(int bank);
+void LoadBankFile(int bank);
 //   An all-banks data file chosen in the open dialog goes to the bank
 //   loader; the User banks are saved as one through the save dialog.
-void ProgLibLoadAllData();
-void ProgLibSaveAllData();
+void LoadAllBanksFile();
+void SaveAllBanksFile();
 //   The factory presets that ship with the program (four banks) go to the
 //   bank loader under the title "Factory Presets", proposed for the Factory
 //   banks F1..F4, from the default banks of `files`. False when no bank
 //   loader is there.
-bool ProgLibLoadFactoryPresets(carvelle::ResourceFiles::Files& files);
+bool LoadFactoryPresets(carvelle::ResourceFiles::Files& files);
 
 }  // namespace BankManagerTransfers

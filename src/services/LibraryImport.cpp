@@ -103,7 +103,7 @@ carvelle::Status LoadLibraryPrgSysexFile(carvelle::LibrarySignals& library, cons
   return loaded;
 }
 
-carvelle::Status FunNewLibrary(carvelle::LibrarySignals& library) {
+carvelle::Status NewLibrary(carvelle::LibrarySignals& library) {
   ProgramLibrary& lib = LibraryStore::State().library;
   if (lib.HasData()) {
     const carvelle::Answer answer =
@@ -117,7 +117,7 @@ carvelle::Status FunNewLibrary(carvelle::LibrarySignals& library) {
       if (!written) return saved;
     }
   }
-  FunDeleteAll(library);
+  DeleteAll(library);
   return carvelle::Status::Ok();
 }
 
@@ -156,7 +156,7 @@ carvelle::Status LoadLibraryPrgImportAs(carvelle::LibrarySignals& library, const
   return ImportData(library, data, note);
 }
 
-void FunDeleteAll(carvelle::LibrarySignals& library) {
+void DeleteAll(carvelle::LibrarySignals& library) {
   ProgramLibrary& lib = LibraryStore::State().library;
   lib.current_category = 0;
   lib.ClearAll();

@@ -47,7 +47,7 @@ carvelle::Status LoadLibraryPrgSysexFile(carvelle::LibrarySignals& library, cons
 // (Cancel, OK, NO). It is emptied after NO, or after OK once the save
 // dialog wrote the file; a cancelled or failed save keeps everything (a
 // failed one fails with its reason).
-carvelle::Status FunNewLibrary(carvelle::LibrarySignals& library);
+carvelle::Status NewLibrary(carvelle::LibrarySignals& library);
 // Load (library files only in the dialog's filter): a library file, else
 // SysEx program dumps (after the sort question), else one program.
 carvelle::Status LoadLibraryPrgAs(carvelle::LibrarySignals& library, const QString& unused,
@@ -59,7 +59,7 @@ carvelle::Status LoadLibraryPrgImportAs(carvelle::LibrarySignals& library, const
 
 // Empties every category (the names stay), makes category 0 current and
 // shows it.
-void FunDeleteAll(carvelle::LibrarySignals& library);
+void DeleteAll(carvelle::LibrarySignals& library);
 // A file dropped on the library list: read whole and imported. The last
 // three arguments are not used. An empty path does nothing.
 carvelle::Status DropFileToLib(carvelle::LibrarySignals& library, const QString& path, int action,

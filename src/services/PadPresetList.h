@@ -97,7 +97,7 @@ class PadPresetList {
   void SetPadXb(int row) { SetRow(preset_x_b, row); }
   void SetPadYa(int row) { SetRow(preset_y_a, row); }
   void SetPadYb(int row) { SetRow(preset_y_b, row); }
-  void SetCurPad(int index) { current_preset = index; }
+  void SetCurrentPad(int index) { current_preset = index; }
 
  private:
   struct Preset {

@@ -131,9 +131,9 @@ void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>
 void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer,
                                       const ProgramRecord& program) {
   if (group != 0) {
-    EditorMemory::State().edit_buffer.FunSetGroup(layer, from_layer, group, program);
+    EditorMemory::State().edit_buffer.SetGroupFrom(layer, from_layer, group, program);
   } else {
-    EditorMemory::State().edit_buffer.FunSetLayer(layer, from_layer, program);
+    EditorMemory::State().edit_buffer.SetLayerFrom(layer, from_layer, program);
   }
 }
 

@@ -199,10 +199,10 @@ bool TemplateStore::SendTemplate(int row, bool shown) {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.BulkEdit(carvelle::EditCommand::kTemplate, QString::fromLatin1(kind->undo_text), [&] {
     if (kind->code == kLayer) {
-      edit.FunSetLayerFromVoice(target_layer, record);
+      edit.SetLayerFromTemplate(target_layer, record);
     } else {
       for (int group : kind->groups) {
-        if (group != kNoGroup) edit.FunSetGroupFromVoice(target_layer, group, record);
+        if (group != kNoGroup) edit.SetGroupFromTemplate(target_layer, group, record);
       }
     }
   });

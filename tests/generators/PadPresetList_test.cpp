@@ -42,13 +42,13 @@ TEST_F(PadPresets, StartsWithTheSixFactoryPresets) {
   EXPECT_EQ(pads.GetPadName(), "Cutoff / Resonance");
   EXPECT_EQ(pads.ParPadXa(), 172);
   EXPECT_EQ(pads.ParPadYb(), 173);
-  pads.SetCurPad(4);  // LFO 1: frequency in A, amount in B
+  pads.SetCurrentPad(4);  // LFO 1: frequency in A, amount in B
   EXPECT_EQ((std::array{pads.ParPadXa(), pads.ParPadXb(), pads.ParPadYa(), pads.ParPadYb()}),
             (std::array{252, 253, 252, 253}));
 }
 
 TEST_F(PadPresets, ClockDevideRecordHoldsItsBytes) {
-  pads.SetCurPad(5);
+  pads.SetCurrentPad(5);
   const QByteArray r = pads.PadCollect();
   ASSERT_EQ(r.size(), 100);
   QByteArray expected(100, '\0');
@@ -111,7 +111,7 @@ TEST_F(PadPresets, NamesAndRowsSurviveARoundTrip) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
-    pads.SetCurPad(3);
+    pads.SetCurrentPad(3);
     pads.preset_names[3] = c.name;
     pads.SetPadYa(84);
     ASSERT_TRUE(pads.PadAdd(pads.PadCollect()));
@@ -124,7 +124,7 @@ TEST_F(PadPresets, NamesAndRowsSurviveARoundTrip) {
 }
 
 TEST_F(PadPresets, ApplyReplacesOnePresetAndKeepsTheCurrentOne) {
-  pads.SetCurPad(2);
+  pads.SetCurrentPad(2);
   ASSERT_TRUE(pads.PadApply(Record("New", {{{0, 1}, {0, 2}, {0, 3}, {0xFF, 0xFF}}}), 4));
   EXPECT_EQ(pads.current_preset, 2);
   EXPECT_EQ(pads.preset_names[4], "New");

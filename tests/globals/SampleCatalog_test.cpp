@@ -36,7 +36,7 @@ TEST(SampleCatalog, RecordOffsetsFollowTheCountTable) {
   EXPECT_EQ(table.OffsetSample(0, 1, 0), (3 + 0) * 64 + 1398);
   EXPECT_EQ(table.OffsetSample(0, 0, 2), 1526);
   EXPECT_EQ(table.OffsetSample(1, 0, 0), 5 * 64 + 1398);
-  EXPECT_EQ(table.GetCatCount(1, 0), 4);
+  EXPECT_EQ(table.CategoryCount(1, 0), 4);
   const int r = table.OffsetSample(0, 1, 1);
   EXPECT_EQ(table.SampleNameLineA(r), QString("G0 C1 S1").leftJustified(21));
   EXPECT_EQ(table.SampleNameLineB(r), "  " + QString("line B 1").leftJustified(21));
@@ -62,7 +62,7 @@ TEST(SampleCatalog, LookupsOutsideTheTableOrTheDataAnswerEmpty) {
     EXPECT_EQ(table.SampleNameLineA(r), "");
     EXPECT_EQ(table.SampleNameLineB(r), "  ");
   }
-  EXPECT_EQ(table.GetCatCount(41, 0), 0);
+  EXPECT_EQ(table.CategoryCount(41, 0), 0);
   EXPECT_EQ(table.SampleNameLineA(table.OffsetSample(40, 16, 0)).left(10), "G40 C16 S0");
   // A sample past its category's count names the next record, as the
   // instrument does.
@@ -96,7 +96,7 @@ TEST(SampleCatalog, RefusedListLeavesTheTableUnchanged) {
     EXPECT_FALSE(loaded.ok());
     EXPECT_TRUE(loaded.reason().contains(c.reason)) << loaded.reason().toStdString();
     EXPECT_EQ(table.Bytes(), good);
-    EXPECT_EQ(table.GetCatCount(0, 0), 1);
+    EXPECT_EQ(table.CategoryCount(0, 0), 1);
   }
 }
 
@@ -131,9 +131,9 @@ TEST(SampleCatalog, OffsetsCountsAndTextsOfALaterGroup) {
   EXPECT_EQ(table.OffsetSample(1, 0, 0), 2486);
   EXPECT_EQ(table.GetTotalinGroup(1), 4);
   EXPECT_EQ(table.GetTotalinGroup(0), 17);
-  EXPECT_EQ(table.GetCatCountStr(0, 1), "0");  // a count of 1
-  EXPECT_EQ(table.GetCatCountStr(1, 1), "0");
-  EXPECT_EQ(table.GetCatCountStr(1, 0), "4");
+  EXPECT_EQ(table.CategoryCountText(0, 1), "0");  // a count of 1
+  EXPECT_EQ(table.CategoryCountText(1, 1), "0");
+  EXPECT_EQ(table.CategoryCountText(1, 0), "4");
   EXPECT_EQ(table.SampleNameOneLine(1, 0, 3),
             QString("G1 C0 S3").leftJustified(21) + "  " + QString("line B 3").leftJustified(21));
   EXPECT_EQ(table.SampleNameOneLineX(17), table.SampleNameOneLine(1, 0, 0));
@@ -165,7 +165,7 @@ class ReceivedSamples : public ::testing::Test {
 TEST_F(ReceivedSamples, AListIsStoredAndReadBackByteForByte) {
   const QByteArray received = SampleList({{{0, 0}, 3}, {{5, 16}, 2}}, 17);
   ASSERT_TRUE(CurrentSamples::SaveSamples(received));
-  EXPECT_EQ(CurrentSamples::Samples().GetCatCount(5, 16), 2);
+  EXPECT_EQ(CurrentSamples::Samples().CategoryCount(5, 16), 2);
   EXPECT_EQ(FolderFiles::LoadPrefer(SettingsStore::DataSampleFile()), received);
   EXPECT_TRUE(
       FolderFiles::LoadPrefer(SettingsStore::DataUserFileName()).startsWith("PX______Data>"));

@@ -92,7 +92,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
     rig.asker.Forget();
     rig.asker.answers = c.answers;
     rig.dialogs.answers = {c.save_path.isEmpty() ? QString() : rig.Path(c.save_path + ".phtx_l")};
-    EXPECT_TRUE(LibraryImport::FunNewLibrary(library).ok());
+    EXPECT_TRUE(LibraryImport::NewLibrary(library).ok());
     EXPECT_EQ(rig.asker.Texts(), QStringList{"Would you like to save changes to the library?"});
     EXPECT_EQ(lib.HasData(), !c.emptied);
     EXPECT_EQ(lib.category_names[7], "Kept name");
@@ -100,7 +100,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
   }
   // An empty library is emptied without a question.
   rig.asker.Forget();
-  EXPECT_TRUE(LibraryImport::FunNewLibrary(library).ok());
+  EXPECT_TRUE(LibraryImport::NewLibrary(library).ok());
   EXPECT_TRUE(rig.asker.asked.empty());
 }
 

@@ -198,7 +198,7 @@ TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
   EXPECT_EQ(lib.CategorySize(14), 1);
 
   lib.category_names[14] = "Mine";
-  LibraryImport::FunDeleteAll(library);
+  LibraryImport::DeleteAll(library);
   EXPECT_EQ(Total(), 0);
   EXPECT_EQ(lib.current_category, 0);
   EXPECT_EQ(lib.category_names[14], "Mine");

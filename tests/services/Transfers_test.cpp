@@ -81,15 +81,15 @@ TEST(LayerTransfer, WholeLayersSkipTheirFilteredBytes) {
       {"import into B",
        [](const ProgramRecord& s) { Edit().ImportLayerFromProgram(1, 0, s, false); },
        Minus(Range(2048, 4095), {2455, 2457})},
-      {"layer filter into A", [](const ProgramRecord& s) { Edit().FunSetLayer(0, 1, s); },
+      {"layer filter into A", [](const ProgramRecord& s) { Edit().SetLayerFrom(0, 1, s); },
        layer_a_filtered},
-      {"layer filter into B", [](const ProgramRecord& s) { Edit().FunSetLayer(1, 0, s); },
+      {"layer filter into B", [](const ProgramRecord& s) { Edit().SetLayerFrom(1, 0, s); },
        Minus(Range(2048, 4095), {2455, 2457, 2461})},
       {"template layer into A",
        [](const ProgramRecord& s) {
          LayerImage v;
          v.SetData(s.ExportLayer(0));
-         Edit().FunSetLayerFromVoice(0, v);
+         Edit().SetLayerFromTemplate(0, v);
        },
        layer_a_filtered},
   };
@@ -108,10 +108,10 @@ TEST(LayerTransfer, LayerFilterCountsMatchTheLayerRules) {
   EditBufferRig rig;
   const ProgramRecord source = Opposite();
   const QByteArray before = Edit().Data();
-  Edit().FunSetLayer(0, 0, source);
+  Edit().SetLayerFrom(0, 0, source);
   EXPECT_EQ(Changed(before).size(), 2025u);
   Edit().SetData(before);
-  Edit().FunSetLayer(1, 1, source);
+  Edit().SetLayerFrom(1, 1, source);
   EXPECT_EQ(Changed(before).size(), 2045u);
 }
 
@@ -166,7 +166,7 @@ TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
     EditBufferRig rig;
     const ProgramRecord source = Opposite();
     const QByteArray before = Edit().Data();
-    Edit().FunSetGroup(c.layer, c.source_layer, c.group, source);
+    Edit().SetGroupFrom(c.layer, c.source_layer, c.group, source);
     EXPECT_EQ(Difference(Changed(before), c.written), "");
     if (c.group == 25) {
       EXPECT_EQ(Edit().data_bytes[439], source.data_bytes[2487]);
@@ -212,7 +212,7 @@ TEST(TemplateTransfer, GroupsWriteTheirWindows) {
     LayerImage voice;
     ASSERT_TRUE(voice.SetData(source.ExportLayer(0)));
     const QByteArray before = Edit().Data();
-    for (int g : c.groups) Edit().FunSetGroupFromVoice(c.layer, g, voice);
+    for (int g : c.groups) Edit().SetGroupFromTemplate(c.layer, g, voice);
     const std::set<int> changed = Changed(before);
     EXPECT_EQ(changed.size(), c.count);
     for (int n : c.must) EXPECT_TRUE(changed.count(n)) << n;

@@ -136,7 +136,7 @@ CreditRoll::CreditRoll(QWidget* host)
   ok_->setGeometry(428, 296, 80, 22);
   ok_->setAutoDefault(false);
   ok_->hide();
-  connect(ok_, &QPushButton::clicked, this, &CreditRoll::KvoButOKAction);
+  connect(ok_, &QPushButton::clicked, this, &CreditRoll::OkClicked);
 
   intro_tick_timer_.setInterval(kStartPeriod);
   roll_timer_.setInterval(30);
@@ -258,7 +258,7 @@ void CreditRoll::CloseTimerAction() {
   setVisible(false);
 }
 
-void CreditRoll::KvoButOKAction() { HideMe(); }
+void CreditRoll::OkClicked() { HideMe(); }
 
 void CreditRoll::UrlcapMouseDown() { QDesktopServices::openUrl(QUrl(url_->text())); }
 

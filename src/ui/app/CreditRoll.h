@@ -71,7 +71,7 @@ class CreditRoll : public QWidget {
   void IntroTickTimerAction();
   void RollTimerAction();
   void CloseTimerAction();
-  void KvoButOKAction();
+  void OkClicked();
   void UrlcapMouseDown();
 
   // The composed splash, made at the first show, and where it lies in the
@@ -89,7 +89,7 @@ class CreditRoll : public QWidget {
   ScrollingCredits* Credlab() const { return credlab_; }
   QLabel* SoftSupCap() const { return support_; }
   QLabel* UrlCaption() const { return url_; }
-  QPushButton* KvoButOK() const { return ok_; }
+  QPushButton* OkButton() const { return ok_; }
   QTimer& IntroTickTimer() { return intro_tick_timer_; }
   QTimer& RollTimer() { return roll_timer_; }
   QTimer& CloseTimer() { return close_timer_; }

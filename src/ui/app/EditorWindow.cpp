@@ -436,7 +436,7 @@ void EditorWindow::AddToLibrary() {
       session_.library_signals(), EditorMemory::State().edit_buffer.Data(), &note);
   const QString& message = LibraryImport::MessageOf(added, note);
   if (!message.isEmpty()) ShowMessage(message);
-  manager->DisplayCats();
+  manager->DisplayCategories();
 }
 
 void EditorWindow::AddToPhantom() {

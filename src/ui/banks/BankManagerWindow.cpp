@@ -194,7 +194,8 @@ BankManagerWindow::BankManagerWindow(carvelle::Session& session)
   // The library changed under the window (a load, an import, a rename, the
   // library emptied): its list, category boxes and bank show it at once.
   carvelle::LibrarySignals& library = session_.library_signals();
-  connect(&library, &carvelle::LibrarySignals::CategoriesChanged, this, [this] { DisplayCats(); });
+  connect(&library, &carvelle::LibrarySignals::CategoriesChanged, this,
+          [this] { DisplayCategories(); });
   connect(&library, &carvelle::LibrarySignals::BankChanged, this, [this] { DisplayBank(); });
 }
 
@@ -271,15 +272,15 @@ void BankManagerWindow::CreateControls0() {
   bank_button(4);
 
   connect(bank_load_button_, &CommandButton::Changed, this,
-          [] { BankManagerTransfers::ProgLibLoadBank(CurrentProgram::State().current_bank); });
+          [] { BankManagerTransfers::LoadBankFile(CurrentProgram::State().current_bank); });
   connect(bank_save_button_, &CommandButton::Changed, this,
-          [] { BankManagerTransfers::ProgLibSaveBank(CurrentProgram::State().current_bank); });
+          [] { BankManagerTransfers::SaveStoredBank(CurrentProgram::State().current_bank); });
   connect(bank_receive_button_, &CommandButton::Changed, this, [this] {
-    BankManagerTransfers::ProgLibReceiveBank(session_.receiver(),
-                                             CurrentProgram::State().current_bank);
+    BankManagerTransfers::ReceiveStoredBank(session_.receiver(),
+                                            CurrentProgram::State().current_bank);
   });
   connect(bank_transmit_button_, &CommandButton::Changed, this, [] {
-    (void)BankManagerTransfers::ProgLibTransmitBank(CurrentProgram::State().current_bank);
+    (void)BankManagerTransfers::TransmitStoredBank(CurrentProgram::State().current_bank);
   });
   connect(bank_edit_button_, &CommandButton::Changed, this, &BankManagerWindow::EditBankProgram);
   connect(library_edit_button_, &CommandButton::Changed, this,
@@ -291,7 +292,7 @@ void BankManagerWindow::CreateControls0() {
     if (!saved.ok()) Tell(saved.reason());
   });
   connect(library_new_button_, &CommandButton::Changed, this,
-          [this] { library_list_->FunNewLibrary(); });
+          [this] { library_list_->NewLibrary(); });
   connect(library_load_button_, &CommandButton::Changed, this,
           [this] { library_list_->LoadLibraryPrgAs(QString()); });
   connect(library_import_button_, &CommandButton::Changed, this,
@@ -332,7 +333,7 @@ void BankManagerWindow::CreateControls0() {
   to_bank_arrow_->facing = 0;
   to_bank_arrow_->setFocusPolicy(Qt::NoFocus);
   connect(to_bank_arrow_, &ArrowButton::Action, this,
-          [this] { library_list_->FunWriteProgramsFromLib(); });
+          [this] { library_list_->WriteSelectedToBank(); });
 
   category_label_ =
       NewLabel(body_, "CurCLab", QRect(714, 42, 354, 26), carvelle::PointFont(16, true), kWhite);
@@ -341,7 +342,7 @@ void BankManagerWindow::CreateControls0() {
   for (int i = 0; i < 4; ++i) {
     auto* box = new CategoryBox(body_, i);
     box->setObjectName(QStringLiteral("CatBox%1").arg(i));
-    WireCatBox(box, i);
+    WireCategoryBox(box, i);
     cat_box_[static_cast<size_t>(i)] = box;
   }
 }
@@ -350,7 +351,7 @@ void BankManagerWindow::CreateControls1() {
   for (int i = 4; i < kCategoryBoxes; ++i) {
     auto* box = new CategoryBox(body_, i);
     box->setObjectName(QStringLiteral("CatBox%1").arg(i));
-    WireCatBox(box, i);
+    WireCategoryBox(box, i);
     cat_box_[static_cast<size_t>(i)] = box;
   }
   for (int i = 0; i < kCategoryBoxes; ++i) {
@@ -437,7 +438,7 @@ void BankManagerWindow::EventOpen() {
   category_label_->move(library, category_label_->y());
 
   DisplayBank();
-  DisplayCats();
+  DisplayCategories();
   ResizeMe();
 }
 
@@ -521,9 +522,9 @@ void BankManagerWindow::DisplayBank() {
   SetMenuText(kLoadFromUserBank, QStringLiteral("Load From ") + name + QStringLiteral(" Data"));
 }
 
-void BankManagerWindow::DisplayCats() {
+void BankManagerWindow::DisplayCategories() {
   const ProgramLibrary& library = LibraryStore::State().library;
-  library_list_->FunDisplayCat(library.current_category);
+  library_list_->DisplayCategory(library.current_category);
   category_label_->setText(
       library.category_names[static_cast<size_t>(std::clamp(library.current_category, 0, 30))]);
   for (CategoryBox* box : cat_box_) {
@@ -587,16 +588,16 @@ void BankManagerWindow::AddFromBankToLib() {
             .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
     // A category byte the library has no category for files it under 0.
     const int category = p.Cat() < ProgramLibrary::kCategories ? p.Cat() : 0;
-    library_list_->FunAddProgram(p.Data(), category);
+    library_list_->AddProgram(p.Data(), category);
     return;
   }
   switch (carvelle::Ask({QStringLiteral("Sort programs into corresponding library categories?"),
                          carvelle::Choices::kCancelOkNo})) {
     case carvelle::Answer::kOk:
-      library_list_->FunAddProgramsFromBankToLIB(selected, bank, -1);
+      library_list_->AddBankPrograms(selected, bank, -1);
       break;
     case carvelle::Answer::kNo:
-      library_list_->FunAddProgramsFromBankToLIB(selected, bank, 0);
+      library_list_->AddBankPrograms(selected, bank, 0);
       break;
     default: break;
   }
@@ -617,7 +618,7 @@ void BankManagerWindow::CopyFromTopToLib() {
     QByteArray record = EditorMemory::State().top_offspring[static_cast<size_t>(i)].Data();
     (void)library.AddItem(record, library.current_category);
   }
-  DisplayCats();
+  DisplayCategories();
   carvelle::SendCommand(carvelle::Command::kShowBankManager);
 }
 
@@ -634,33 +635,33 @@ bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
 
 // Category boxes.
 
-QString BankManagerWindow::CatBoxGetCaption(int i) const {
+QString BankManagerWindow::CategoryCaption(int i) const {
   return LibraryStore::State().library.category_names[static_cast<size_t>(std::clamp(i, 0, 30))];
 }
 
-QString BankManagerWindow::CatBoxGetNumOfItems(int i) const {
-  return library_list_->FunGetCatSizeString(i);
+QString BankManagerWindow::CategoryCountText(int i) const {
+  return library_list_->CategorySizeText(i);
 }
 
-int BankManagerWindow::CatBoxGetCurCat() const {
+int BankManagerWindow::CurrentCategoryBox() const {
   return LibraryStore::State().library.current_category;
 }
 
-void BankManagerWindow::CatBoxMouseDownName(int i) {
+void BankManagerWindow::PressCategoryName(int i) {
   if (!library_list_->isEnabled()) return;
   if (category_name_field_->isVisible() && i != category_to_rename) ApplyCategoryNameField();
   library_list_->SelectCurCat(i);
 }
 
-void BankManagerWindow::CatBoxMouseDownNum(int i) {
+void BankManagerWindow::PressCategoryCount(int i) {
   if (!library_list_->isEnabled()) return;
   ApplyCategoryNameField();
   library_list_->move_category = i;
 }
 
-void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
+void BankManagerWindow::PopUpCategoryMenu(int i, int x, int y) {
   ProgramLibrary& library = LibraryStore::State().library;
-  const QString name = CatBoxGetCaption(i);
+  const QString name = CategoryCaption(i);
   const QString default_name = LibraryStore::DefaultCategory(i);
   enum Choice { kPaste, kClear, kRename, kReset };
   QStringList items;
@@ -691,12 +692,12 @@ void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
         (void)library.AddItem(record, i);
       }
       if (clipboard.size() == 1) library.current_category = i;
-      DisplayCats();
+      DisplayCategories();
       break;
     }
     case kClear:
       library.ClearCat(i);
-      DisplayCats();
+      DisplayCategories();
       break;
     case kRename:
       category_to_rename = i;
@@ -706,43 +707,44 @@ void BankManagerWindow::CatBoxPopUpName(int i, int x, int y) {
   }
 }
 
-void BankManagerWindow::CatBoxNotify(int i, const QString& text) {
+void BankManagerWindow::ShowCategoryHint(int i, const QString& text) {
   // An empty notice (the pointer or the drag left, the drop is done) clears
   // the caption.
-  hint_label_->setText(text.isEmpty() ? QString() : text + CatBoxGetCaption(i));
+  hint_label_->setText(text.isEmpty() ? QString() : text + CategoryCaption(i));
 }
 
-void BankManagerWindow::CatBoxDropObject(int i, const QString& kind) {
-  if (kind == QLatin1String("Obj_Program")) library_list_->FunAddFromDragToLib(i);
-  if (kind == QLatin1String("Obj_Library")) library_list_->FunMoveFromCurCatToOtherCat(i);
+void BankManagerWindow::DropOnCategory(int i, const QString& kind) {
+  if (kind == QLatin1String("Obj_Program")) library_list_->AddDraggedPrograms(i);
+  if (kind == QLatin1String("Obj_Library")) library_list_->MoveSelectedTo(i);
 }
 
 void BankManagerWindow::WireLists() {
   library_list_->is_auto = [this] { return AutoAuditions(); };
   library_list_->parent_height_of = [this] { return body_->height(); };
   library_list_->current_program = [this] { return bank_list_->ListIndex(); };
-  connect(library_list_, &LibraryProgramList::CategoryChanged, this, [this] { DisplayCats(); });
+  connect(library_list_, &LibraryProgramList::CategoryChanged, this,
+          [this] { DisplayCategories(); });
   bank_list_->is_auto = [this] { return UsesLoadedData(); };
   bank_list_->installEventFilter(this);
   library_list_->installEventFilter(this);
   lists_link_ = std::make_unique<carvelle::ManagerListsLink>(bank_list_, library_list_,
-                                                             [this] { DisplayCats(); });
+                                                             [this] { DisplayCategories(); });
 }
 
-void BankManagerWindow::WireCatBox(CategoryBox* box, int i) {
+void BankManagerWindow::WireCategoryBox(CategoryBox* box, int i) {
   box->textcolor = carvelle::Rgb(kWhite);
-  box->item_count_text = [this, i] { return CatBoxGetNumOfItems(i); };
-  box->caption_of = [this, i] { return CatBoxGetCaption(i); };
-  box->current_category = [this] { return CatBoxGetCurCat(); };
+  box->item_count_text = [this, i] { return CategoryCountText(i); };
+  box->caption_of = [this, i] { return CategoryCaption(i); };
+  box->current_category = [this] { return CurrentCategoryBox(); };
   box->back_colour = [] { return carvelle::Rgb(kBackground); };
-  connect(box, &CategoryBox::NameClicked, this, [this, i] { CatBoxMouseDownName(i); });
-  connect(box, &CategoryBox::CountClicked, this, [this, i] { CatBoxMouseDownNum(i); });
+  connect(box, &CategoryBox::NameClicked, this, [this, i] { PressCategoryName(i); });
+  connect(box, &CategoryBox::CountClicked, this, [this, i] { PressCategoryCount(i); });
   connect(box, &CategoryBox::NameMenuAsked, this,
-          [this, i](int x, int y) { CatBoxPopUpName(i, x, y); });
+          [this, i](int x, int y) { PopUpCategoryMenu(i, x, y); });
   connect(box, &CategoryBox::HintChanged, this,
-          [this, i](const QString& text) { CatBoxNotify(i, text); });
+          [this, i](const QString& text) { ShowCategoryHint(i, text); });
   connect(box, &CategoryBox::TextDropped, this,
-          [this, i](const QString& kind) { CatBoxDropObject(i, kind); });
+          [this, i](const QString& kind) { DropOnCategory(i, kind); });
 }
 
 void BankManagerWindow::OpenCategoryNameField() {
@@ -771,7 +773,7 @@ void BankManagerWindow::RenameCategory(const QString& name, int category) {
   }
   if (category >= 0 && category < kCategoryBoxes) cat_box_[static_cast<size_t>(category)]->repaint();
   DisplayBank();
-  DisplayCats();
+  DisplayCategories();
   emit carvelle::BankListSignals::Current().CategoryRenamed(category);
 }
 
@@ -817,8 +819,8 @@ void BankManagerWindow::BankRename() {
 
 void BankManagerWindow::LibrarianCut() {
   if (library_list_->GetSelected().empty()) return;
-  library_list_->FunCopyProgramsFromLib();
-  library_list_->FunDeleteSelected();
+  library_list_->CopySelected();
+  library_list_->DeleteSelected();
 }
 
 void BankManagerWindow::FileReplaceFactoryF1F4banks() {
@@ -840,8 +842,8 @@ void BankManagerWindow::AddMenuHandlers() {
   BankManagerMenuBar* m = menu_;
   const auto bank = [] { return CurrentProgram::State().current_bank; };
 
-  m->SetHandler("File_LoadAll", [] { BankManagerTransfers::ProgLibLoadAllData(); });
-  m->SetHandler("File_SaveAll", [] { BankManagerTransfers::ProgLibSaveAllData(); });
+  m->SetHandler("File_LoadAll", [] { BankManagerTransfers::LoadAllBanksFile(); });
+  m->SetHandler("File_SaveAll", [] { BankManagerTransfers::SaveAllBanksFile(); });
   m->SetHandler("File_LoadSysexFile", [] {
     DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
                         DataKindFiles::kOptionToBankLoader);
@@ -849,7 +851,7 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("File_SaveAllBanksasSysexFile",
                 [] { DataKindFiles::SaveKind(DataKindFiles::kUserBanksSysex); });
   m->SetHandler("File_LoadFactoryPresets", [this] {
-    (void)BankManagerTransfers::ProgLibLoadFactoryPresets(session_.io().resource_files);
+    (void)BankManagerTransfers::LoadFactoryPresets(session_.io().resource_files);
   });
   m->SetHandler("FileReplaceFactoryF1F4banks", [this] { FileReplaceFactoryF1F4banks(); });
   m->SetHandler("File_ProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowBankView); });
@@ -862,24 +864,24 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_Initialize", [this] { BankInitialize(); });
   m->SetHandler("Bank_EditProgramFromBank", [] { SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot); });
   m->SetHandler("Bank_NewBank", [this] { BankNewBank(); });
-  m->SetHandler("Bank_LoadUserBank", [bank] { BankManagerTransfers::ProgLibLoadBank(bank()); });
-  m->SetHandler("Bank_SaveUserBank", [bank] { BankManagerTransfers::ProgLibSaveBank(bank()); });
+  m->SetHandler("Bank_LoadUserBank", [bank] { BankManagerTransfers::LoadBankFile(bank()); });
+  m->SetHandler("Bank_SaveUserBank", [bank] { BankManagerTransfers::SaveStoredBank(bank()); });
   m->SetHandler("Bank_Search", [this] { ProgramSearchWindow::Show(this); });
 
-  m->SetHandler("Librarian_Copy", [this] { library_list_->FunCopyProgramsFromLib(); });
+  m->SetHandler("Librarian_Copy", [this] { library_list_->CopySelected(); });
   m->SetHandler("Librarian_Paste", [this] {
-    library_list_->FunAddFromCopyToLib(LibraryStore::State().library.current_category);
+    library_list_->AddCopiedPrograms(LibraryStore::State().library.current_category);
   });
   m->SetHandler("Librarian_Cut", [this] { LibrarianCut(); });
-  m->SetHandler("Librarian_Delete", [this] { library_list_->FunDeleteSelected(); });
+  m->SetHandler("Librarian_Delete", [this] { library_list_->DeleteSelected(); });
   m->SetHandler("Librarian_EditProgramFromLib", [this] {
     if (EditFromLibrary()) ShowMainWindow();
   });
   m->SetHandler("Librarian_Rename", [this] { library_list_->RenameItem(); });
-  m->SetHandler("Librarian_New", [this] { library_list_->FunNewLibrary(); });
-  m->SetHandler("Librarian_ClearCategory", [this] { library_list_->FunDeleteCurrentCat(); });
+  m->SetHandler("Librarian_New", [this] { library_list_->NewLibrary(); });
+  m->SetHandler("Librarian_ClearCategory", [this] { library_list_->DeleteCurrentCategory(); });
   m->SetHandler("Librarian_LoadFile", [this] { library_list_->LoadLibraryPrgImportAs(QString()); });
-  m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)library_list_->FunAddBankToLib(); });
+  m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)library_list_->AddCurrentBank(); });
   m->SetHandler("Librarian_Save", [] {
     const carvelle::Status saved = LibraryStore::State().library.FileSaveLibraryAs(QString());
     if (!saved.ok()) Tell(saved.reason());
@@ -890,10 +892,10 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("MIDI_MidiSetup", [] { carvelle::SendCommand(carvelle::Command::kShowMidiSetup); });
   m->SetHandler("MIDI_GlobalSettings", [] { carvelle::SendCommand(carvelle::Command::kShowGlobalView); });
   m->SetHandler("MIDI_ReceiveUserBank", [this, bank] {
-    BankManagerTransfers::ProgLibReceiveBank(session_.receiver(), bank());
+    BankManagerTransfers::ReceiveStoredBank(session_.receiver(), bank());
   });
   m->SetHandler("MIDI_TransmitUserBank",
-                [bank] { (void)BankManagerTransfers::ProgLibTransmitBank(bank()); });
+                [bank] { (void)BankManagerTransfers::TransmitStoredBank(bank()); });
 
   m->SetHandler("Generator_Genetics", [] { carvelle::SendCommand(carvelle::Command::kShowGenetics); });
   m->SetHandler("Generator_Morpher", [] { carvelle::SendCommand(carvelle::Command::kShowMorpher); });

@@ -68,7 +68,7 @@ class BankManagerWindow : public QMainWindow {
   void DisplayBank();
   // Shows the library's current category: the library list, the label
   // above it and the 30 boxes.
-  void DisplayCats();
+  void DisplayCategories();
   // Fits the two lists to the window's height.
   void ResizeMe();
   // The genetics panel's top offspring into the library's current
@@ -98,19 +98,19 @@ class BankManagerWindow : public QMainWindow {
   void RenameCategory(const QString& name, int category);
 
   // The answers and actions of category box `i` (0..29).
-  QString CatBoxGetCaption(int i) const;
-  QString CatBoxGetNumOfItems(int i) const;
-  int CatBoxGetCurCat() const;
-  void CatBoxMouseDownName(int i);
-  void CatBoxMouseDownNum(int i);
+  QString CategoryCaption(int i) const;
+  QString CategoryCountText(int i) const;
+  int CurrentCategoryBox() const;
+  void PressCategoryName(int i);
+  void PressCategoryCount(int i);
   // The category menu of box i; (x, y) in the box's pixels.
-  void CatBoxPopUpName(int i, int x, int y);
-  void CatBoxNotify(int i, const QString& text);
+  void PopUpCategoryMenu(int i, int x, int y);
+  void ShowCategoryHint(int i, const QString& text);
   // A drop of a drag item whose text is `kind` on box i: bank programs
   // ("Obj_Program") are added to category i, which becomes current;
   // library entries ("Obj_Library") move there from the current category,
   // which stays shown. Other kinds change nothing.
-  void CatBoxDropObject(int i, const QString& kind);
+  void DropOnCategory(int i, const QString& kind);
 
   // The switches' values, as the lists ask them.
   bool UsesLoadedData() const;
@@ -166,7 +166,7 @@ class BankManagerWindow : public QMainWindow {
   void EditLibraryProgram();
   void ShowMainWindow();
   void WireLists();
-  void WireCatBox(CategoryBox* box, int i);
+  void WireCategoryBox(CategoryBox* box, int i);
   // Sends the library list's selected entry to the edit buffer and hides
   // the window; false (and nothing done) without a valid selected row.
   bool EditFromLibrary();

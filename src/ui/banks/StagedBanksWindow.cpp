@@ -301,7 +301,7 @@ bool StagedBanksWindow::Present(const QString& title, int skipped) {
 
 void StagedBanksWindow::ResetAll() {
   bank_list_->hide();
-  source_bank_ = destin_bank_ = -1;
+  source_bank_ = destination_bank_ = -1;
   for (int i = 0; i < kBanks; ++i) {
     source_buttons_[static_cast<size_t>(i)]->hide();
     source_buttons_[static_cast<size_t>(i)]->setChecked(false);
@@ -356,8 +356,9 @@ void StagedBanksWindow::ButtonSource(int bank) {
   if (bank < 0 || bank >= kBanks) return;
   for (int i = 0; i < kBanks; ++i) source_buttons_[static_cast<size_t>(i)]->setChecked(i == bank);
   source_bank_ = bank;
-  if (destin_bank_ >= 0) destination_buttons_[static_cast<size_t>(destin_bank_)]->setChecked(false);
-  destin_bank_ = -1;
+  if (destination_bank_ >= 0)
+    destination_buttons_[static_cast<size_t>(destination_bank_)]->setChecked(false);
+  destination_bank_ = -1;
   DisplayContent(bank);
 }
 
@@ -365,7 +366,7 @@ void StagedBanksWindow::ButtonDestination(int bank) {
   if (bank < 0 || bank >= kBanks) return;
   for (int i = 0; i < kBanks; ++i)
     destination_buttons_[static_cast<size_t>(i)]->setChecked(i == bank);
-  destin_bank_ = bank;
+  destination_bank_ = bank;
   send_button_->move(send_button_->x(), destination_buttons_[static_cast<size_t>(bank)]->y());
   send_button_->show();
 }
@@ -377,11 +378,11 @@ void StagedBanksWindow::SendClicked() {
     Tell(QStringLiteral("Please select source."));
     return;
   }
-  if (destin_bank_ < 0) {
+  if (destination_bank_ < 0) {
     Tell(QStringLiteral("Please select destination."));
     return;
   }
-  SendBank(source_bank_, destin_bank_);
+  SendBank(source_bank_, destination_bank_);
 }
 
 void StagedBanksWindow::SendBank(int source, int destination) {

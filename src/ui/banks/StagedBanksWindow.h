@@ -65,7 +65,7 @@ class StagedBanksWindow : public QMainWindow {
   void ResizeMe();
 
   int SourceBank() const { return source_bank_; }
-  int DestinBank() const { return destin_bank_; }
+  int DestinationBank() const { return destination_bank_; }
 
   QWidget* Body() const { return body_; }
   QMenuBar* MenuBar() const { return menu_; }
@@ -104,6 +104,6 @@ class StagedBanksWindow : public QMainWindow {
   QPushButton* send_all_button_;
   QPushButton* close_button_;
   int source_bank_ = -1;
-  int destin_bank_ = -1;
+  int destination_bank_ = -1;
   carvelle::MidiState& midi_;  // the keyboard's toggles play through it
 };

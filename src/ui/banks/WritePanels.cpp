@@ -63,27 +63,29 @@ int SelectedRow(const QTableWidget* list) {
 WritePanel::WritePanel(QWidget* parent)
     : QWidget(parent),
       label3_(Caption(QStringLiteral("New Name:"), this, QRect(20, 4, 70, 16), 0xF4F4F4)),
-      sper_(new QLineEdit(this)),
-      categ11_(Caption(QStringLiteral("Program Category:"), this, QRect(20, 29, 115, 22), 0xF4F4F4)),
-      categ_(Caption(QStringLiteral("Category"), this, QRect(155, 29, 155, 22), 0xFF9200)),
+      search_field_(new QLineEdit(this)),
+      categ11_(
+          Caption(QStringLiteral("Program Category:"), this, QRect(20, 29, 115, 22), 0xF4F4F4)),
+      category_label_(Caption(QStringLiteral("Category"), this, QRect(155, 29, 155, 22), 0xFF9200)),
       label1_(Caption(QStringLiteral("Destination:"), this, QRect(20, 61, 72, 15), 0xF4F4F4)) {
   QFont name_font(QStringLiteral("Helvetica"));
   name_font.setPixelSize(14);
   name_font.setBold(true);
-  sper_->setFont(name_font);
-  sper_->setGeometry(100, 0, 288, 24);
-  sper_->setToolTip(QStringLiteral("Enter new patch name here"));
-  sper_->setStyleSheet(QStringLiteral("QLineEdit { color: #F5F5F5; background: #0C0C0C; border: 1px solid #606060; }"));
-  QFont bold = categ_->font();
+  search_field_->setFont(name_font);
+  search_field_->setGeometry(100, 0, 288, 24);
+  search_field_->setToolTip(QStringLiteral("Enter new patch name here"));
+  search_field_->setStyleSheet(QStringLiteral(
+      "QLineEdit { color: #F5F5F5; background: #0C0C0C; border: 1px solid #606060; }"));
+  QFont bold = category_label_->font();
   bold.setBold(true);
-  categ_->setFont(bold);
-  categ_->setCursor(Qt::PointingHandCursor);
-  categ_->installEventFilter(this);
+  category_label_->setFont(bold);
+  category_label_->setCursor(Qt::PointingHandCursor);
+  category_label_->installEventFilter(this);
 }
 
 void WritePanel::SetCategory(int n) {
   category_index = n;
-  categ_->setText(carvelle::CategoryName(n));
+  category_label_->setText(carvelle::CategoryName(n));
 }
 
 int WritePanel::ProgramRows(int height) {
@@ -103,7 +105,7 @@ void WritePanel::FitLists(QWidget* bank_list, QWidget* program_list) {
 }
 
 bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == categ_ && event->type() == QEvent::MouseButtonPress) {
+  if (watched == category_label_ && event->type() == QEvent::MouseButtonPress) {
     if (const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("WR"), 0, 0))
       emit CategoryChosen(*category);
     return true;
@@ -111,85 +113,88 @@ bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-WriteProgContainer::WriteProgContainer(QWidget* parent)
+InstrumentWritePanel::InstrumentWritePanel(QWidget* parent)
     : WritePanel(parent),
-      combo_bnk_(new DisplayListBox(this)),
-      combo_prg_(new DisplayListBox(this)) {
+      bank_list_(new DisplayListBox(this)),
+      program_list_(new DisplayListBox(this)) {
   setObjectName(QStringLiteral("WriteProg"));
-  combo_bnk_->setGeometry(100, kListsTop, 288, 4 * kRowHeight + 2);
-  combo_prg_->setGeometry(20, kListsTop + 4 * kRowHeight + 2, 368, 100);
-  SetColumns(combo_bnk_, {38});
-  SetColumns(combo_prg_, {60, 170});
-  for (QTableWidget* list : {static_cast<QTableWidget*>(combo_bnk_), static_cast<QTableWidget*>(combo_prg_)}) {
+  bank_list_->setGeometry(100, kListsTop, 288, 4 * kRowHeight + 2);
+  program_list_->setGeometry(20, kListsTop + 4 * kRowHeight + 2, 368, 100);
+  SetColumns(bank_list_, {38});
+  SetColumns(program_list_, {60, 170});
+  for (QTableWidget* list :
+       {static_cast<QTableWidget*>(bank_list_), static_cast<QTableWidget*>(program_list_)}) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->verticalHeader()->setDefaultSectionSize(kRowHeight);
   }
   // Opening: the eight writable banks.
-  combo_bnk_->setRowCount(kWritableBanks);
+  bank_list_->setRowCount(kWritableBanks);
   for (int bank = 0; bank < kWritableBanks; ++bank) {
-    SetRowCells(combo_bnk_, bank,
+    SetRowCells(bank_list_, bank,
                 {QString::number(bank + 1), "BANK " + carvelle::FormatBank(bank)});
   }
-  connect(combo_bnk_, &QTableWidget::itemSelectionChanged, this, [this] { ComboBnkChange(); });
+  connect(bank_list_, &QTableWidget::itemSelectionChanged, this, [this] { ShowChosenBank(); });
   ResizeToFit();
 }
 
-void WriteProgContainer::ComboBnkChange() {
-  const int bank = SelectedRow(combo_bnk_);
+void InstrumentWritePanel::ShowChosenBank() {
+  const int bank = SelectedRow(bank_list_);
   if (bank < 0) return;
-  const QSignalBlocker block(combo_prg_);
-  combo_prg_->setRowCount(0);
-  combo_prg_->setRowCount(kSlots);
+  const QSignalBlocker block(program_list_);
+  program_list_->setRowCount(0);
+  program_list_->setRowCount(kSlots);
   const auto& stored = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
   for (int slot = 0; slot < kSlots; ++slot) {
     const ProgramRecord& program = stored[static_cast<size_t>(slot)];
-    SetRowCells(combo_prg_, slot,
+    SetRowCells(program_list_, slot,
                 {carvelle::FormatPrg(bank, slot), program.Name(), program.Category()});
   }
   const int current = CurrentProgram::State().current_program;
   if (current >= 0 && current < kSlots) {
-    combo_prg_->selectRow(current);
-    combo_prg_->scrollToItem(combo_prg_->item(current, 0));
+    program_list_->selectRow(current);
+    program_list_->scrollToItem(program_list_->item(current, 0));
   }
 }
 
-void WriteProgContainer::Preselect(int bank, int slot) {
+void InstrumentWritePanel::Preselect(int bank, int slot) {
   if (bank < 0 || bank >= kWritableBanks) {
-    combo_bnk_->clearSelection();
-    combo_prg_->setRowCount(0);
+    bank_list_->clearSelection();
+    program_list_->setRowCount(0);
     return;
   }
   {
-    const QSignalBlocker block(combo_bnk_);
-    combo_bnk_->selectRow(bank);
+    const QSignalBlocker block(bank_list_);
+    bank_list_->selectRow(bank);
   }
-  ComboBnkChange();
-  if (slot >= 0 && slot < kSlots) combo_prg_->selectRow(slot);
+  ShowChosenBank();
+  if (slot >= 0 && slot < kSlots) program_list_->selectRow(slot);
 }
 
-bool WriteProgContainer::Action() {
-  const int bank = SelectedRow(combo_bnk_);
-  const int slot = SelectedRow(combo_prg_);
+bool InstrumentWritePanel::Action() {
+  const int bank = SelectedRow(bank_list_);
+  const int slot = SelectedRow(program_list_);
   if (bank < 0 || slot < 0) return false;
-  if (!carvelle::WriteEditBufferToSlot(sper_->text(), category_index, bank, slot)) return false;
+  if (!carvelle::WriteEditBufferToSlot(search_field_->text(), category_index, bank, slot))
+    return false;
   // The lists show the slot just written.
-  ComboBnkChange();
+  ShowChosenBank();
   return true;
 }
 
-void WriteProgContainer::ResizeToFit() { FitLists(combo_bnk_, combo_prg_); }
+void InstrumentWritePanel::ResizeToFit() { FitLists(bank_list_, program_list_); }
 
-void WriteProgContainer::resizeEvent(QResizeEvent* event) {
+void InstrumentWritePanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ResizeToFit();
 }
 
-WritePhantomContainer::WritePhantomContainer(QWidget* parent)
+PhantomWritePanel::PhantomWritePanel(QWidget* parent)
     : WritePanel(parent),
       bank_list_(new PhantomBankList(this)),
       program_list_(new PhantomListBox(this)) {
   setObjectName(QStringLiteral("WritePhan"));
-  sper_->setStyleSheet(QStringLiteral("QLineEdit { color: #FDFDFD; background: #080808; border: 1px solid #606060; }"));
+  search_field_->setStyleSheet(QStringLiteral(
+      "QLineEdit { color: #FDFDFD; background: #080808; border: 1px solid #606060; }"));
   QPalette palette = categ11_->palette();
   palette.setColor(QPalette::WindowText, carvelle::Rgb(0xF0F0F0));
   categ11_->setPalette(palette);
@@ -219,11 +224,9 @@ WritePhantomContainer::WritePhantomContainer(QWidget* parent)
   ResizeToFit();
 }
 
-bool WritePhantomContainer::Bound() const {
-  return PhantomFiles::Phantoms().ListsBoundTo(binding_);
-}
+bool PhantomWritePanel::Bound() const { return PhantomFiles::Phantoms().ListsBoundTo(binding_); }
 
-void WritePhantomContainer::BindLists() {
+void PhantomWritePanel::BindLists() {
   PhantomRows& store = PhantomFiles::Phantoms();
   binding_ = store.BindLists();
   store.Populate();
@@ -231,23 +234,23 @@ void WritePhantomContainer::BindLists() {
   ShowSlotList();
 }
 
-void WritePhantomContainer::UnbindLists() { PhantomFiles::Phantoms().Unbind(binding_); }
+void PhantomWritePanel::UnbindLists() { PhantomFiles::Phantoms().Unbind(binding_); }
 
-void WritePhantomContainer::ShowSlotList() {
+void PhantomWritePanel::ShowSlotList() {
   if (Bound()) program_list_->ShowListing(PhantomFiles::Phantoms().slot_listing);
 }
 
-bool WritePhantomContainer::RunAction() {
+bool PhantomWritePanel::RunAction() {
   const bool stored =
-      PhantomFiles::Phantoms().ExeAddCurrentProg(sper_->text(), category_index, false);
+      PhantomFiles::Phantoms().ExeAddCurrentProg(search_field_->text(), category_index, false);
   // The list shows the slot just written.
   if (stored) ShowSlotList();
   return stored;
 }
 
-void WritePhantomContainer::ResizeToFit() { FitLists(bank_list_, program_list_); }
+void PhantomWritePanel::ResizeToFit() { FitLists(bank_list_, program_list_); }
 
-void WritePhantomContainer::resizeEvent(QResizeEvent* event) {
+void PhantomWritePanel::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ResizeToFit();
 }

@@ -23,8 +23,8 @@ class WritePanel : public QWidget {
   explicit WritePanel(QWidget* parent = nullptr);
 
   int category_index = 0;  // the category the write stores
-  QLineEdit* SearchField() const { return sper_; }
-  QLabel* CategoryLabel() const { return categ_; }
+  QLineEdit* SearchField() const { return search_field_; }
+  QLabel* CategoryLabel() const { return category_label_; }
 
   // Shows category n: its number in categX, its name in CategoryLabel.
   void SetCategory(int n);
@@ -40,22 +40,22 @@ class WritePanel : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   QLabel* label3_;
-  QLineEdit* sper_;
+  QLineEdit* search_field_;
   QLabel* categ11_;
-  QLabel* categ_;
+  QLabel* category_label_;
   QLabel* label1_;
 };
 
 // The instrument panel: one of the eight User and Factory banks and one of
 // its 128 slots.
-class WriteProgContainer : public WritePanel {
+class InstrumentWritePanel : public WritePanel {
   Q_OBJECT
 
  public:
-  explicit WriteProgContainer(QWidget* parent = nullptr);
+  explicit InstrumentWritePanel(QWidget* parent = nullptr);
 
-  DisplayListBox* ComboBnk() const { return combo_bnk_; }
-  DisplayListBox* ComboPrg() const { return combo_prg_; }
+  DisplayListBox* BankList() const { return bank_list_; }
+  DisplayListBox* ProgramList() const { return program_list_; }
 
   // Selects bank row `bank` (none for a bank outside 0..7, which also
   // empties the program list) and program row `slot`.
@@ -70,18 +70,18 @@ class WriteProgContainer : public WritePanel {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void ComboBnkChange();
+  void ShowChosenBank();
 
-  DisplayListBox* combo_bnk_;
-  DisplayListBox* combo_prg_;
+  DisplayListBox* bank_list_;
+  DisplayListBox* program_list_;
 };
 
 // The phantom panel: a phantom bank and slot, listed by the phantom store.
-class WritePhantomContainer : public WritePanel {
+class PhantomWritePanel : public WritePanel {
   Q_OBJECT
 
  public:
-  explicit WritePhantomContainer(QWidget* parent = nullptr);
+  explicit PhantomWritePanel(QWidget* parent = nullptr);
 
   PhantomBankList* BankList() const { return bank_list_; }
   PhantomListBox* ProgramList() const { return program_list_; }

@@ -38,8 +38,8 @@ WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
-      write_prog_(new WriteProgContainer(this)),
-      write_phan_(new WritePhantomContainer(this)),
+      instrument_panel_(new InstrumentWritePanel(this)),
+      phantom_panel_(new PhantomWritePanel(this)),
       midi_(midi) {
   setObjectName(QStringLiteral("writesnd"));
   setModal(true);
@@ -57,13 +57,14 @@ WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
   scl_->setGeometry(395, 31, 85, 22);
   oks_->setGeometry(395, 65, 86, 22);
   oks_->setDefault(true);
-  write_prog_->hide();
-  write_phan_->hide();
+  instrument_panel_->hide();
+  phantom_panel_->hide();
   // The category pop-up of either panel sets both.
-  for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
+  for (WritePanel* panel :
+       {static_cast<WritePanel*>(instrument_panel_), static_cast<WritePanel*>(phantom_panel_)}) {
     connect(panel, &WritePanel::CategoryChosen, this, [this](int category) {
-      write_prog_->SetCategory(category);
-      write_phan_->SetCategory(category);
+      instrument_panel_->SetCategory(category);
+      phantom_panel_->SetCategory(category);
     });
   }
 
@@ -74,9 +75,7 @@ WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
   connect(phantom_button_, &QPushButton::clicked, this, [this] { SetType(true); });
   connect(scl_, &QPushButton::clicked, this, [this] { reject(); });
   connect(oks_, &QPushButton::clicked, this, [this] { OksAction(); });
-  connect(this, &QDialog::finished, this, [this] {
-    write_phan_->UnbindLists();
-  });
+  connect(this, &QDialog::finished, this, [this] { phantom_panel_->UnbindLists(); });
   SetType(PhantomFiles::Phantoms().write_shows_phantoms);
 }
 
@@ -84,42 +83,43 @@ void WriteWindow::SetType(bool phantom) {
   PhantomFiles::Phantoms().write_shows_phantoms = phantom;
   setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
                          : QStringLiteral("Write Program to ") + BankNaming::kSynthName);
-  write_prog_->move(phantom ? kHiddenLeft : 0, kPanelTop);
-  write_phan_->move(phantom ? 0 : kHiddenLeft, kPanelTop);
-  write_phan_->setVisible(phantom);
-  write_prog_->setVisible(!phantom);
+  instrument_panel_->move(phantom ? kHiddenLeft : 0, kPanelTop);
+  phantom_panel_->move(phantom ? 0 : kHiddenLeft, kPanelTop);
+  phantom_panel_->setVisible(phantom);
+  instrument_panel_->setVisible(!phantom);
   ResizeMe();
 }
 
 void WriteWindow::ResizeMe() {
   const int panel_height = height() - kPanelTop;
-  write_prog_->resize(WritePanel::kWidth, panel_height);
-  write_phan_->resize(WritePanel::kWidth, panel_height);
-  write_prog_->ResizeToFit();
-  write_phan_->ResizeToFit();
+  instrument_panel_->resize(WritePanel::kWidth, panel_height);
+  phantom_panel_->resize(WritePanel::kWidth, panel_height);
+  instrument_panel_->ResizeToFit();
+  phantom_panel_->ResizeToFit();
 }
 
 void WriteWindow::Refill() {
   SetType(PhantomFiles::Phantoms().write_shows_phantoms);
-  write_phan_->BindLists();
+  phantom_panel_->BindLists();
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
+  for (WritePanel* panel :
+       {static_cast<WritePanel*>(instrument_panel_), static_cast<WritePanel*>(phantom_panel_)}) {
     panel->SearchField()->setText(edit.TrimName());
     panel->SetCategory(edit.Cat());
   }
-  write_prog_->Preselect(CurrentProgram::State().current_bank,
-                         CurrentProgram::State().current_program);
+  instrument_panel_->Preselect(CurrentProgram::State().current_bank,
+                               CurrentProgram::State().current_program);
 }
 
 void WriteWindow::OksAction() {
   if (!PhantomFiles::Phantoms().write_shows_phantoms) {
-    if (write_prog_->Action()) accept();
+    if (instrument_panel_->Action()) accept();
     return;
   }
   bool& active = PhantomFiles::Phantoms().phantom_shown;
   const bool was_active = active;
   active = true;
-  const bool ok = write_phan_->RunAction();
+  const bool ok = phantom_panel_->RunAction();
   active = was_active;
   if (ok) accept();
 }

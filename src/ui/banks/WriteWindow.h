@@ -6,8 +6,8 @@
 #include "midi/MidiState.h"
 
 class QPushButton;
-class WritePhantomContainer;
-class WriteProgContainer;
+class PhantomWritePanel;
+class InstrumentWritePanel;
 
 // The write dialog: stores the edit buffer under a chosen name and category
 // into a slot of the instrument (the BANKS panel) or of the phantom banks
@@ -36,8 +36,8 @@ class WriteWindow : public QDialog {
   // Refills both panels (what activation does).
   void Refill();
 
-  WriteProgContainer* WriteProg() const { return write_prog_; }
-  WritePhantomContainer* WritePhan() const { return write_phan_; }
+  InstrumentWritePanel* InstrumentPanel() const { return instrument_panel_; }
+  PhantomWritePanel* PhantomPanel() const { return phantom_panel_; }
   QPushButton* BanksButton() const { return banks_button_; }
   QPushButton* PhantomButton() const { return phantom_button_; }
   QPushButton* OkButton() const { return oks_; }
@@ -59,8 +59,8 @@ class WriteWindow : public QDialog {
   QPushButton* phantom_button_;
   QPushButton* scl_;
   QPushButton* oks_;
-  WriteProgContainer* write_prog_;
-  WritePhantomContainer* write_phan_;
+  InstrumentWritePanel* instrument_panel_;
+  PhantomWritePanel* phantom_panel_;
   QTimer resize_timer_;
   carvelle::MidiState& midi_;  // the keyboard's toggles play through it
 };

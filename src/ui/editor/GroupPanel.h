@@ -220,9 +220,9 @@ class GroupPanel : public carvelle::CanvasControl {
   void EraseBack(int x, int y, int width, int height, bool redraw);
   // Sequencer panel (17).
   void ParamSSetGroupSeq();
-  void SeqPolyButClick();
+  void TogglePolySequencer();
   // The on/off button: 1 when `state` is not 0.
-  void SeqPolyButSet(int state);
+  void SetPolySequencerButton(int state);
   void PaintSeqPlay();
   // The play-step cursor: a 2 x 2 dot at (30 + 6 x step, 60) on the
   // miniature's top row; cursor_x is the x of the dot last drawn.
@@ -267,7 +267,7 @@ class GroupPanel : public carvelle::CanvasControl {
   // bottom and left. Only `top` and `width` are read; it is 344 high.
   void ImgGroupLcd(QPainter& g, int left, int top, int width, int height);
   void SetLcd(const QString& name, const QString& category, const QString& number);
-  void SetProg(const QString& text);
+  void SetProgramText(const QString& text);
   void RenderLCD();
   void SampleDisplayClick();
   // The key zone of layer A's display, keys left..right.

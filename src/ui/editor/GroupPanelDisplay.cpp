@@ -118,7 +118,7 @@ void GroupPanel::SetLcd(const QString& name, const QString& category, const QStr
   RenderLCD();
 }
 
-void GroupPanel::SetProg(const QString& text) {
+void GroupPanel::SetProgramText(const QString& text) {
   NeedPicture();
   if (!oled) return;
   oled->SetProgram(text);
@@ -202,7 +202,7 @@ std::optional<bool> GroupPanel::PressDrawnControls(int x, int y) {
   if (group_type == kSequencerKind) {
     if (sequencer_button_a && PressButton(*sequencer_button_a, x, y)) return true;
     if (poly_switch && poly_switch->IsMe(x, y)) {
-      SeqPolyButClick();
+      TogglePolySequencer();
       return false;
     }
     return std::nullopt;

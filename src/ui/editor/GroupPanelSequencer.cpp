@@ -53,12 +53,12 @@ void GroupPanel::ParamSSetGroupSeq() {
   Redraw(false);
 }
 
-void GroupPanel::SeqPolyButClick() {
+void GroupPanel::TogglePolySequencer() {
   if (!poly_switch) return;
   ProgramParameters::SetSequencerOnOff(group_layer, poly_switch->current_value == 0 ? 1 : 0, true);
 }
 
-void GroupPanel::SeqPolyButSet(int state) {
+void GroupPanel::SetPolySequencerButton(int state) {
   NeedPicture();
   if (!poly_switch) return;
   if (!bgh) {  // the picture, when made, shows the state

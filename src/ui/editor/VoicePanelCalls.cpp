@@ -124,7 +124,9 @@ void ApplyPanelCall(GroupPanel& panel, const PanelCall& call) {
     case PanelStep::kCrossfade:
       first ? panel.ShowInstrumentCrossfade1(true) : panel.ShowInstrumentCrossfade2(true);
       return;
-    case PanelStep::kSequencerSwitch: panel.SeqPolyButSet(a[0]); return;
+    case PanelStep::kSequencerSwitch:
+      panel.SetPolySequencerButton(a[0]);
+      return;
     case PanelStep::kLayerSwitch: panel.SampleControlSetValue(a[0]); return;
     case PanelStep::kLayerSync: panel.SyncSetValue(true); return;
   }

@@ -27,7 +27,7 @@ AddToLibraryWindow::AddToLibraryWindow(QWidget* parent)
       s_text_(new QLabel(QStringLiteral("Add To Librarian:"), this)),
       e_text_(new QLineEdit(this)),
       categ1_(new QLabel(QStringLiteral("Program Category:"), this)),
-      categ_(new QLabel(QStringLiteral("Category"), this)),
+      category_label_(new QLabel(QStringLiteral("Category"), this)),
       cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)),
       ok_button_(new QPushButton(QStringLiteral("OK"), this)) {
   setObjectName(QStringLiteral("AddToWin"));
@@ -38,13 +38,13 @@ AddToLibraryWindow::AddToLibraryWindow(QWidget* parent)
   e_text_->setFont(QFont(QFont().defaultFamily(), 12));
   e_text_->setStyleSheet(QStringLiteral("background: white; color: black; border: 1px solid gray;"));
   categ1_->setGeometry(40, 55, 111, 20);
-  categ_->setGeometry(163, 55, 108, 20);
-  QFont bold = categ_->font();
+  category_label_->setGeometry(163, 55, 108, 20);
+  QFont bold = category_label_->font();
   bold.setBold(true);
-  categ_->setFont(bold);
+  category_label_->setFont(bold);
   // On a dark ground the palette's own text colour reads; dark blue would not.
   const bool dark = palette().color(QPalette::Window).lightness() < 128;
-  if (!dark) categ_->setStyleSheet(QStringLiteral("color: #000040;"));
+  if (!dark) category_label_->setStyleSheet(QStringLiteral("color: #000040;"));
   const QFont arial(QStringLiteral("Liberation Sans"), 11);
   cancel_button_->setGeometry(71, 83, 69, 22);
   ok_button_->setGeometry(152, 83, 69, 22);
@@ -53,7 +53,7 @@ AddToLibraryWindow::AddToLibraryWindow(QWidget* parent)
     button->setAutoDefault(false);
   }
   ok_button_->setDefault(true);
-  categ_->installEventFilter(this);
+  category_label_->installEventFilter(this);
   categ1_->installEventFilter(this);
   connect(cancel_button_, &QPushButton::clicked, this, [this] { close(); });
   connect(ok_button_, &QPushButton::clicked, this, [this] { OK(); });
@@ -67,7 +67,7 @@ void AddToLibraryWindow::AddToLib(const ProgramRecord& program) {
   const int category = atl_.Cat();
   SetCategory(category <= kLastNamedCategory ? category : 0);
   e_text_->setText(atl_.TrimName().trimmed());
-  categ_->setVisible(true);
+  category_label_->setVisible(true);
   show();
   WindowPlacement::CenterWithSize(this);
   raise();
@@ -77,7 +77,7 @@ void AddToLibraryWindow::AddToLib(const ProgramRecord& program) {
 
 void AddToLibraryWindow::SetCategory(int category) {
   categ_x_ = category;
-  categ_->setText(carvelle::CategoryName(category));
+  category_label_->setText(carvelle::CategoryName(category));
 }
 
 void AddToLibraryWindow::PopCatAP() {
@@ -110,7 +110,8 @@ void AddToLibraryWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool AddToLibraryWindow::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == categ_ || watched == categ1_) && event->type() == QEvent::MouseButtonPress) {
+  if ((watched == category_label_ || watched == categ1_) &&
+      event->type() == QEvent::MouseButtonPress) {
     PopCatAP();
     return true;
   }

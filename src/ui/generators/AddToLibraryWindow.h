@@ -33,7 +33,7 @@ class AddToLibraryWindow : public QWidget {
   const ProgramRecord& Program() const { return atl_; }
   int Category() const { return categ_x_; }
   QLineEdit* NameField() const { return e_text_; }
-  QLabel* CategoryLabel() const { return categ_; }
+  QLabel* CategoryLabel() const { return category_label_; }
   QLabel* CategoryCaption() const { return categ1_; }
   QPushButton* CancelButton() const { return cancel_button_; }  // Cancel
   QPushButton* OkButton() const { return ok_button_; }          // OK
@@ -52,7 +52,7 @@ class AddToLibraryWindow : public QWidget {
   QLabel* s_text_;
   QLineEdit* e_text_;
   QLabel* categ1_;
-  QLabel* categ_;
+  QLabel* category_label_;
   QPushButton* cancel_button_;
   QPushButton* ok_button_;
 };

@@ -79,7 +79,7 @@ MorpherPanel::MorpherPanel(carvelle::MidiState& midi, QWidget* parent)
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
   // The graph's picture is made when the graph is first drawn.
-  mrpi_ = new PictureCanvas(this, mrph_back_);
+  mrpi_ = new PictureCanvas(this, background_);
   mrpi_->setObjectName(QStringLiteral("MRPI"));
   mrpi_->setGeometry(10, 10, kGraphWidth, kGraphHeight);
 
@@ -275,13 +275,13 @@ void MorpherPanel::SliderChanged() {
 
 void MorpherPanel::ScrChanged() {
   SliderChanged();
-  if (mrph_back_.isNull()) {
-    mrph_back_ = QImage(kGraphWidth, kGraphHeight, QImage::Format_ARGB32);
-    mrph_back_.fill(Qt::black);
+  if (background_.isNull()) {
+    background_ = QImage(kGraphWidth, kGraphHeight, QImage::Format_ARGB32);
+    background_.fill(Qt::black);
   }
   const auto columns = gft_->GenObj().MorphGraphColumns(static_cast<int>(scr_->current_value));
   if (columns && graph_) {
-    QPainter g(&mrph_back_);
+    QPainter g(&background_);
     graph_->Draw(g, *columns);
   }
   mrpi_->update();

@@ -57,7 +57,7 @@ class MorpherPanel : public QWidget {
 
   int slider_tag = 0;
   bool loaded = false;
-  const QImage& MrphBack() const { return mrph_back_; }  // null until first drawn
+  const QImage& Background() const { return background_; }  // null until first drawn
   // The background picture and the size it was built for.
   const QImage& Picture() const { return buff_; }
   int gwidth = 0;
@@ -107,7 +107,7 @@ class MorpherPanel : public QWidget {
   PadControl* pad_;
   CommandButton* add_to_library_button_;
   CommandButton* write_button_;
-  QImage mrph_back_;
+  QImage background_;
   std::optional<carvelle::MorphGraph> graph_;  // made when the window opens
   QImage buff_;
   // While set, a slider change builds and draws but sends nothing.

@@ -119,7 +119,7 @@ void PadControl::SetValue(bool on) { par_sync_->SetValue(on); }
 void PadControl::SetPreset(int index) {
   if (index < 0 || index > presets_->Size()) return;
   presets_button_->tag = index;
-  presets_->SetCurPad(index);
+  presets_->SetCurrentPad(index);
   SetMousePad(presets_->GetPadName(), presets_->GetPadXa(), presets_->GetPadXb(),
               presets_->GetPadYa(), presets_->GetPadYb());
 }

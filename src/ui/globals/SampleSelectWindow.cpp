@@ -134,7 +134,7 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
     request_button->SetMe(QString(), CommandButton::kRaiseChanged, kStyle);
     request_button->SetCaption(QStringLiteral("Request Sample Names"));
   });
-  connect(request_button, &CommandButton::Changed, this, &SampleSelectWindow::KvoReqChanged);
+  connect(request_button, &CommandButton::Changed, this, &SampleSelectWindow::RequestClicked);
   for (int i = 0; i < kCategories; ++i) {
     CommandButton* button = category_buttons[static_cast<size_t>(i)];
     connect(button, &CommandButton::OpenMe, this, [this, button, i] {
@@ -147,7 +147,7 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
   connect(sample_grid, &ProgramGridCanvas::ValueChanged, this, &SampleSelectWindow::SampleChosen);
   connect(sample_grid, &ProgramGridCanvas::MouseDoubleClick, this, &QWidget::close);
   connect(instrument_mix, &KnobGroupCanvas::ParamChanged, this,
-          &SampleSelectWindow::InstMixParamChanged);
+          &SampleSelectWindow::InstrumentMixChanged);
   connect(&receive_timer, &QTimer::timeout, this, &SampleSelectWindow::ReceiveTimerAction);
 
   background_picture = QImage(kLcdWidth, kLcdHeight, QImage::Format_ARGB32_Premultiplied);
@@ -167,7 +167,7 @@ void SampleSelectWindow::ShowSam(int layer, int instrument) {
   sample_instrument = instrument;
   SetInstrumentLcd();
   SetButtonCaptions();
-  PopulateSampleGrid(Table().GetCatCount(sample_group, sample_category));
+  PopulateSampleGrid(Table().CategoryCount(sample_group, sample_category));
   instrument_mix->InitializeGateGroup(
       instrument == 1 ? KnobGroupCanvas::kInstrument1 : KnobGroupCanvas::kInstrument2, layer);
   WindowPlacement::CenterWithSize(this);
@@ -186,13 +186,13 @@ int SampleSelectWindow::CategoryParameter() const {
 
 QString SampleSelectWindow::CategoryLine(int category) const {
   return QStringLiteral("Category: ") + SampleCatalog::CategoryNamesNum(category) +
-         QStringLiteral(" (") + Table().GetCatCountStr(sample_group, category) +
+         QStringLiteral(" (") + Table().CategoryCountText(sample_group, category) +
          QStringLiteral(")");
 }
 
 QString SampleSelectWindow::ButtonCaption(int category) const {
   return SampleCatalog::CategoryNames(category) + QStringLiteral(" (") +
-         Table().GetCatCountStr(sample_group, category) + QStringLiteral(")");
+         Table().CategoryCountText(sample_group, category) + QStringLiteral(")");
 }
 
 void SampleSelectWindow::SetInstrumentLcd() {
@@ -272,7 +272,7 @@ void SampleSelectWindow::GroupMenuChosen(int item) {
   WriteParameter(GroupParameter(), sample_group, carvelle::EditCommand::kSampleChange);
   SetInstrumentLcd();
   SetButtonCaptions();
-  PopulateSampleGrid(Table().GetCatCount(sample_group, sample_category));
+  PopulateSampleGrid(Table().CategoryCount(sample_group, sample_category));
 }
 
 void SampleSelectWindow::CategoryChanged(int category) {
@@ -280,10 +280,10 @@ void SampleSelectWindow::CategoryChanged(int category) {
   category_text->setText(CategoryLine(category));
   WriteParameter(CategoryParameter(), category, carvelle::EditCommand::kSampleCategory);
   SetInstrumentLcd();
-  PopulateSampleGrid(Table().GetCatCount(sample_group, sample_category));
+  PopulateSampleGrid(Table().CategoryCount(sample_group, sample_category));
 }
 
-void SampleSelectWindow::KvoReqChanged() {
+void SampleSelectWindow::RequestClicked() {
   request_button->setEnabled(false);
   for (int i = 0; i < kCategories; ++i)
     category_buttons[static_cast<size_t>(i)]->SetCaption(SampleCatalog::CategoryNames(i));
@@ -303,7 +303,7 @@ void SampleSelectWindow::ReceiveTimerAction() {
   SetButtonCaptions();
 }
 
-void SampleSelectWindow::InstMixParamChanged(int parameter, int value) {
+void SampleSelectWindow::InstrumentMixChanged(int parameter, int value) {
   (void)value;
   if (parameter < 0 ||
       parameter >= static_cast<int>(EditorMemory::State().edit_buffer.data_bytes.size()))

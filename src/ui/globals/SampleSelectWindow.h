@@ -70,8 +70,8 @@ class SampleSelectWindow : public QWidget {
   QString SampleCaption(int row, int column) const;
   void GroupMenuChosen(int item);
   void CategoryChanged(int category);
-  void KvoReqChanged();
-  void InstMixParamChanged(int parameter, int value);
+  void RequestClicked();
+  void InstrumentMixChanged(int parameter, int value);
 
   // The parameter numbers of the instrument's group, sample and category.
   int GroupParameter() const;

@@ -172,8 +172,8 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::Sequen
             [this, t] { SequencerEditorState::SetCurTrack(selection_, t); });
   }
   connect(auto_note_, &carvelle::LedCheckBase::Clicked, this, [this] { AutoNOTEClicked(); });
-  connect(debug_, &CommandButton::Changed, this, [this] { SeqDebChanged(); });
-  connect(request_, &CommandButton::Changed, this, [this] { SeqDebRChanged(); });
+  connect(debug_, &CommandButton::Changed, this, [this] { OpenSequencerBytes(); });
+  connect(request_, &CommandButton::Changed, this, [this] { RequestClicked(); });
   startup_timer_.setSingleShot(true);
   startup_timer_.setInterval(5);
   connect(&startup_timer_, &QTimer::timeout, this, [this] { StartupTimerAction(); });
@@ -329,11 +329,11 @@ void PianoRollEditor::AutoNOTEClicked() {
     PianoRollDrawing::State().piano_roll->play_notes = auto_note_->current_value;
 }
 
-void PianoRollEditor::SeqDebChanged() {
+void PianoRollEditor::OpenSequencerBytes() {
   carvelle::SendCommand(carvelle::Command::kShowSequencerBytes);
 }
 
-void PianoRollEditor::SeqDebRChanged() {
+void PianoRollEditor::RequestClicked() {
   InstrumentSysex::DumpRequest(midi_, kEditBufferRequest, 0, 0);
 }
 

@@ -70,8 +70,8 @@ class PianoRollEditor : public QWidget {
   // The "Play Notes" switch sets the note preview.
   void AutoNOTEClicked();
   // The hidden buttons: the sequencer bytes window, the edit-buffer request.
-  void SeqDebChanged();
-  void SeqDebRChanged();
+  void OpenSequencerBytes();
+  void RequestClicked();
   // The timers' ticks: nothing at start-up, and clearing the info line.
   void StartupTimerAction() {}
   void InfoClearTimerAction();
@@ -99,8 +99,8 @@ class PianoRollEditor : public QWidget {
   ScrollRepeatTimer& ScrollTm() const { return *scroll_timer_; }
   CommandButton* SeqFunctions() const { return functions_; }
   CommandButton* TrackButton(int track) const { return tracks_[static_cast<size_t>(track)]; }
-  CommandButton* SeqDeb() const { return debug_; }
-  CommandButton* SeqDebR() const { return request_; }
+  CommandButton* DebugButton() const { return debug_; }
+  CommandButton* RequestButton() const { return request_; }
   LabelledLedCheck* AutoNOTE() const { return auto_note_; }
   QLabel* InfoText() const { return info_; }
   QTimer& StartupTimer() { return startup_timer_; }

@@ -13,7 +13,7 @@
 GroupSourceRow::GroupSourceRow(QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index) {}
 
-QString GroupSourceRow::GetBankProg() const {
+QString GroupSourceRow::SlotLabel() const {
   return carvelle::FormatPrg(bank_number, program_number);
 }
 
@@ -55,7 +55,7 @@ void GroupSourceRow::PaintMe(QPainter& painter) const {
   painter.drawRect(0, 0, w - 1, h - 1);
   painter.setFont(carvelle::SystemFont(12, selected));
   painter.setPen(carvelle::Rgb(selected ? 0x9BE2FD : 0xCCCCCC));
-  carvelle::DrawTextAt(painter, 5, 15, GetBankProg());
+  carvelle::DrawTextAt(painter, 5, 15, SlotLabel());
   QString name;
   // Banks and programs outside the stored copy show no name.
   if (bank_number >= 0 && bank_number < EditorMemory::kBankRows && program_number >= 0 &&

@@ -27,7 +27,7 @@ class GroupSourceRow : public carvelle::CanvasControl {
   void Increment(int64_t step);
   // The row's label, the slot label every bank list shows: bank 1,
   // program 5 reads "U2  P6".
-  QString GetBankProg() const;
+  QString SlotLabel() const;
   // Where the program's name starts: past the widest label, "A4  P128".
   int NameLeft() const;
   void SetSelected(bool value);

@@ -56,7 +56,7 @@ void LibraryProgramList::showEvent(QShowEvent* event) {
 
 // ---- Display ----
 
-void LibraryProgramList::FunDisplayCat(int category) {
+void LibraryProgramList::DisplayCategory(int category) {
   LibraryStore::State().library.current_category = category;
   SetRowCount(LibraryStore::State().library.CategorySize(category));
   setVisible(ListCount() > 0);
@@ -77,7 +77,7 @@ void LibraryProgramList::SetHeight() {
   }
 }
 
-QString LibraryProgramList::FunGetCatSizeString(int category) const {
+QString LibraryProgramList::CategorySizeText(int category) const {
   const int n = LibraryStore::State().library.CategorySize(category);
   return n > 0 ? "(" + QString::number(n) + ")" : QStringLiteral("-");
 }
@@ -220,7 +220,7 @@ void LibraryProgramList::DropFile(const QString& path, Qt::DropAction action) {
 }
 
 void LibraryProgramList::DropPrograms(const QMimeData&) {
-  FunAddFromDragToLib(LibraryStore::State().library.current_category);
+  AddDraggedPrograms(LibraryStore::State().library.current_category);
 }
 
 // ---- Commands ----
@@ -247,17 +247,17 @@ void LibraryProgramList::PopUp(int x, int y) {
   texts[kMenuSelectAll] = QStringLiteral("Select All");
   switch (PopMenuAt(texts, x, y)) {
     case kMenuCopy:
-      FunCopyProgramsFromLib();
+      CopySelected();
       break;
     case kMenuPaste:
-      FunAddFromCopyToLib(LibraryStore::State().library.current_category);
+      AddCopiedPrograms(LibraryStore::State().library.current_category);
       break;
     case kMenuCut:
-      FunCopyProgramsFromLib();
-      FunDeleteSelected();
+      CopySelected();
+      DeleteSelected();
       break;
     case kMenuDelete:
-      FunDeleteSelected();
+      DeleteSelected();
       break;
     case kMenuRename:
       RenameItem();
@@ -276,33 +276,33 @@ void LibraryProgramList::RenameItem() {
                                     ListIndex(), QStringLiteral("LL"));
 }
 
-void LibraryProgramList::FunCopyProgramsFromLib() {
+void LibraryProgramList::CopySelected() {
   if (ListIndex() < 0) return;
   LibraryStore::State().library.clipboard.clear();
   LibraryStore::State().library.CopyAddProgramsFromLib(
       SelectedRows(), LibraryStore::State().library.current_category, true);
 }
 
-void LibraryProgramList::FunDeleteSelected() {
+void LibraryProgramList::DeleteSelected() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
   LibraryStore::State().library.DeleteItemS(rows, LibraryStore::State().library.current_category);
   emit CategoryChanged();
 }
 
-void LibraryProgramList::FunDeleteCurrentCat() {
+void LibraryProgramList::DeleteCurrentCategory() {
   SetRowCount(0);
   LibraryStore::State().library.ClearCat(LibraryStore::State().library.current_category);
   emit CategoryChanged();
 }
 
-void LibraryProgramList::FunDeleteAll() {
+void LibraryProgramList::DeleteAll() {
   LibraryStore::State().library.current_category = 0;
   LibraryStore::State().library.ClearAll();
   emit CategoryChanged();
 }
 
-void LibraryProgramList::FunMoveFromCurCatToOtherCat(int target) {
+void LibraryProgramList::MoveSelectedTo(int target) {
   const int current = LibraryStore::State().library.current_category;
   if (target == current || target < 0 || target >= ProgramLibrary::kCategories) return;
   const std::vector<int> rows = SelectedRows();
@@ -319,14 +319,13 @@ void LibraryProgramList::FunMoveFromCurCatToOtherCat(int target) {
   emit CategoryChanged();
 }
 
-void LibraryProgramList::FunAddProgram(QByteArray record, int category) {
+void LibraryProgramList::AddProgram(QByteArray record, int category) {
   if (!LibraryStore::State().library.AddItem(record, category)) return;
   LibraryStore::State().library.current_category = category;
   emit CategoryChanged();
 }
 
-void LibraryProgramList::FunAddProgramsToCat(const std::vector<ProgramRecord>& programs,
-                                             int category) {
+void LibraryProgramList::AddPrograms(const std::vector<ProgramRecord>& programs, int category) {
   if (programs.empty()) return;
   for (const ProgramRecord& program : programs) {
     QByteArray data = program.Data();
@@ -335,8 +334,8 @@ void LibraryProgramList::FunAddProgramsToCat(const std::vector<ProgramRecord>& p
   emit CategoryChanged();
 }
 
-void LibraryProgramList::FunAddProgramsFromBankToLIB(const std::vector<int>& bank_slots, int bank,
-                                                     int category) {
+void LibraryProgramList::AddBankPrograms(const std::vector<int>& bank_slots, int bank,
+                                         int category) {
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (const int slot : bank_slots) {
     if (slot < 0 || slot > kLastSlot) continue;
@@ -354,7 +353,7 @@ void LibraryProgramList::FunAddProgramsFromBankToLIB(const std::vector<int>& ban
   emit CategoryChanged();
 }
 
-void LibraryProgramList::FunAddFromCopyToLib(int category) {
+void LibraryProgramList::AddCopiedPrograms(int category) {
   for (const ProgramRecord& program : LibraryStore::State().library.clipboard) {
     QByteArray data = program.Data();
     (void)LibraryStore::State().library.AddItem(data, category);
@@ -362,13 +361,13 @@ void LibraryProgramList::FunAddFromCopyToLib(int category) {
   emit CategoryChanged();
 }
 
-void LibraryProgramList::FunAddFromDragToLib(int category) {
+void LibraryProgramList::AddDraggedPrograms(int category) {
   LibraryStore::State().library.DragToLib(category);
   if (category >= 0) LibraryStore::State().library.current_category = category;
   emit CategoryChanged();
 }
 
-bool LibraryProgramList::FunAddBankToLib() {
+bool LibraryProgramList::AddCurrentBank() {
   const carvelle::Answer answer = carvelle::Ask(
       {QStringLiteral("Sort bank programs into corresponding library categories?"), carvelle::Choices::kCancelOkNo});
   if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return false;
@@ -385,7 +384,7 @@ bool LibraryProgramList::FunAddBankToLib() {
   return true;
 }
 
-void LibraryProgramList::FunWriteProgramsFromLib() {
+void LibraryProgramList::WriteSelectedToBank() {
   const int s = current_program ? current_program() : 0;
   const std::vector<int> rows = SelectedRows();
   if (s < 0 || s > kLastSlot || rows.empty()) return;
@@ -413,9 +412,7 @@ void LibraryProgramList::FunWriteProgramsFromLib() {
 
 // ---- Files ----
 
-void LibraryProgramList::FunNewLibrary() {
-  Tell(LibraryImport::FunNewLibrary(library_), QString());
-}
+void LibraryProgramList::NewLibrary() { Tell(LibraryImport::NewLibrary(library_), QString()); }
 
 void LibraryProgramList::LoadLibraryPrgAs(const QString& path) {
   QString note;

@@ -24,7 +24,7 @@ class LibrarySignals;
 // Its commands copy, cut, paste, delete, rename, move, add and write
 // library records; every command that changes the library or the current
 // category announces CategoryChanged, on which the host shows the category
-// again (FunDisplayCat). Its loads, its New and the rename of a record
+// again (DisplayCategory). Its loads, its New and the rename of a record
 // announce the library's changes through the announcer it is made with,
 // which must outlive it. Created with the bank manager window.
 class LibraryProgramList : public carvelle::ProgramDragList {
@@ -44,13 +44,13 @@ class LibraryProgramList : public carvelle::ProgramDragList {
 
   // Makes `category` current and shows its records; an empty category
   // hides the list. Then fits the height and switches the scroll bar on.
-  void FunDisplayCat(int category);
+  void DisplayCategory(int category);
   // Fits the height to the rows within the host's height: n x h + 4 while
   // that is below parent height - top - 20 (scroll bar off), else that
   // room (scroll bar on).
   void SetHeight();
   // "(" + number of records + ")", or "-" for an empty category.
-  QString FunGetCatSizeString(int category) const;
+  QString CategorySizeText(int category) const;
   // Makes `category` current, raises change_category and scrolls to the top.
   void SelectCurCat(int category);
   // Selects the current index again (an auto audition sends it again).
@@ -86,31 +86,31 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   void PopUp(int x, int y);
   // The Rename dialog for the current index.
   void RenameItem();
-  void FunCopyProgramsFromLib();
-  void FunDeleteSelected();
-  void FunDeleteCurrentCat();
-  void FunDeleteAll();
+  void CopySelected();
+  void DeleteSelected();
+  void DeleteCurrentCategory();
+  void DeleteAll();
   // Moves the selected records to the end of `target` (byte 413 becomes
   // target); one moved record makes target current.
-  void FunMoveFromCurCatToOtherCat(int target);
+  void MoveSelectedTo(int target);
   // Adds a 4096-byte record (other sizes change nothing) to `category`,
   // which becomes current.
-  void FunAddProgram(QByteArray record, int category);
-  void FunAddProgramsToCat(const std::vector<ProgramRecord>& programs, int category);
+  void AddProgram(QByteArray record, int category);
+  void AddPrograms(const std::vector<ProgramRecord>& programs, int category);
   // Stored programs (bank, bank_slots[k]) into `category`, or each into its own
   // category when category is below 0.
-  void FunAddProgramsFromBankToLIB(const std::vector<int>& bank_slots, int bank, int category);
-  void FunAddFromCopyToLib(int category);
-  void FunAddFromDragToLib(int category);
+  void AddBankPrograms(const std::vector<int>& bank_slots, int bank, int category);
+  void AddCopiedPrograms(int category);
+  void AddDraggedPrograms(int category);
   // The whole current bank after the question; false for Cancel.
-  bool FunAddBankToLib();
+  bool AddCurrentBank();
   // The selected records into the current bank from the host's selected
   // slot on, after the write dialog.
-  void FunWriteProgramsFromLib();
+  void WriteSelectedToBank();
 
   // ---- Files ----
 
-  void FunNewLibrary();
+  void NewLibrary();
   void LoadLibraryPrgAs(const QString& path);
   void LoadLibraryPrgImportAs(const QString& path);
   // A dropped file: read whole and imported.

@@ -11,7 +11,7 @@ namespace carvelle {
 // manager window's two lists. Stored-bank changes repaint the bank
 // list whatever bank it shows; a view mode gives both lists its row height
 // (ProgramListViews::State().rows_height), then `display_cats` (the window's
-// DisplayCats) shows the library's current category again. Both act only
+// DisplayCategories) shows the library's current category again. Both act only
 // while ProgramListViews::State().bank_manager_made is True. The lists must outlive the
 // link.
 class ManagerListsLink {

@@ -36,7 +36,7 @@ TEST_F(CreditRollTest, IntroShowsTheMainWindowThenAsksForTheEditBuffer) {
   panel_->ShowIntro(1074, 740);
   EXPECT_TRUE(panel_->isVisible());
   EXPECT_EQ(panel_->geometry(), QRect(0, 0, 1074, 740));
-  EXPECT_FALSE(panel_->KvoButOK()->isVisible());
+  EXPECT_FALSE(panel_->OkButton()->isVisible());
   EXPECT_EQ(panel_->RollTimer().interval(), 80);
   EXPECT_TRUE(panel_->IntroTickTimer().isActive());
   for (int i = 0; i < 3; ++i) panel_->RollTimerAction();
@@ -63,10 +63,9 @@ TEST_F(CreditRollTest, IntroShowsTheMainWindowThenAsksForTheEditBuffer) {
 
 TEST_F(CreditRollTest, AboutBoxClosesOnTheSecondPressOrOk) {
   panel_->ShowAbout(1074, 740);
-  EXPECT_TRUE(panel_->KvoButOK()->isVisible());
+  EXPECT_TRUE(panel_->OkButton()->isVisible());
   EXPECT_EQ(panel_->UrlCaption()->text(), "https://www.example.com/carvelle");
-  EXPECT_EQ(panel_->KvoButOK()->pos(),
-            QPoint(panel_->splash_left + 615, panel_->splash_top + 430));
+  EXPECT_EQ(panel_->OkButton()->pos(), QPoint(panel_->splash_left + 615, panel_->splash_top + 430));
   EXPECT_EQ(panel_->RollTimer().interval(), 120);
   Shot("IntroCon_about");
 
@@ -79,7 +78,7 @@ TEST_F(CreditRollTest, AboutBoxClosesOnTheSecondPressOrOk) {
   panel_->ShowAbout(1074, 740);  // counting starts again
   QTest::mouseClick(panel_, Qt::LeftButton, {}, QPoint(3, 3));
   EXPECT_TRUE(panel_->isVisible());
-  QTest::mouseClick(panel_->KvoButOK(), Qt::LeftButton);
+  QTest::mouseClick(panel_->OkButton(), Qt::LeftButton);
   EXPECT_FALSE(panel_->isVisible());
   EXPECT_TRUE(events_.isEmpty());
 }

@@ -194,7 +194,7 @@ TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   WindowWithInstrument w;
   BankManagerWindow* manager = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
   LibraryStore::State().library.current_category = 2;
-  manager->DisplayCats();
+  manager->DisplayCategories();
   QTest::mouseClick(manager->findChild<CommandButton*>("but_Lib_AddCur"), Qt::LeftButton, {},
                     QPoint(60, 9));
   EXPECT_EQ(w.TakeRequests(), 1);

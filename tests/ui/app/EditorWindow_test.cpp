@@ -530,7 +530,7 @@ TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMi
   EXPECT_EQ(BankManagerWindow::Get(), manager);
   EXPECT_FALSE(manager->isVisible());
   EXPECT_EQ(library.CategorySize(12), before + 2);
-  EXPECT_EQ(manager->CatBoxGetNumOfItems(12), QString("(%1)").arg(before + 2));
+  EXPECT_EQ(manager->CategoryCountText(12), QString("(%1)").arg(before + 2));
   BankManagerWindow::Destroy();
 }
 

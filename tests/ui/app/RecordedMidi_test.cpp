@@ -220,8 +220,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          Deliver();  // the instrument's edit buffer opens the dialog
          WriteWindow& dialog = WriteWindow::Get(carvelle_test::SessionMidi());
          ASSERT_TRUE(dialog.isVisible());
-         ClickRow(dialog.WriteProg()->ComboBnk(), 1);
-         ClickRow(dialog.WriteProg()->ComboPrg(), 5);
+         ClickRow(dialog.InstrumentPanel()->BankList(), 1);
+         ClickRow(dialog.InstrumentPanel()->ProgramList(), 5);
          Click(dialog.OkButton(), QPoint(5, 5));
          EditBufferRequests::AnswerTimer().stop();
        }},

@@ -100,7 +100,7 @@ TEST_F(ManagerLists, TheLibraryChangedElsewhereShowsAtOnce) {
 
   carvelle_test::ScriptedAsker asker;
   asker.answers = {carvelle::Answer::kNo};  // "save changes to the library?": no
-  ASSERT_TRUE(LibraryImport::FunNewLibrary(library).ok());
+  ASSERT_TRUE(LibraryImport::NewLibrary(library).ok());
   EXPECT_EQ(Library().ListCount(), 0);
 }
 
@@ -151,7 +151,7 @@ TEST_F(ManagerLists, LibraryRowsDraggedOntoABoxMoveThere) {
   EXPECT_EQ(LibraryStore::State().library.Item(0, 8), WithByte(moved[0], 413, 8));
   EXPECT_EQ(LibraryStore::State().library.Item(1, 8), WithByte(moved[1], 413, 8));
   EXPECT_EQ(Library().ListCount(), 2) << "the window showed category 5 again";
-  EXPECT_EQ(window_->CatBoxGetNumOfItems(8), "(2)");
+  EXPECT_EQ(window_->CategoryCountText(8), "(2)");
 }
 
 TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
@@ -208,7 +208,7 @@ TEST_F(ManagerLists, LibrarianMenuCommandsActOnTheLibraryList) {
       (void)LibraryStore::State().library.AddItem(record, 5);
     }
     LibraryStore::State().library.clipboard.clear();
-    window_->DisplayCats();
+    window_->DisplayCategories();
     Click(Library(), 0);
     Click(Library(), 2, Qt::ControlModifier);
     window_->RunCommand(c.command);

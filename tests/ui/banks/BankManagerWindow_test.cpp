@@ -120,7 +120,7 @@ class BankManager : public ::testing::Test {
       (void)library.AddItem(record, category);
     }
     library.current_category = category;
-    window_->DisplayCats();
+    window_->DisplayCategories();
   }
 
   carvelle_test::FileRig files_;
@@ -434,24 +434,24 @@ TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
     menu_.answer = -1;
-    window_->CatBoxPopUpName(c.box, 10, 10);
+    window_->PopUpCategoryMenu(c.box, 10, 10);
     EXPECT_EQ(menu_.captions, c.items);
   }
 
   // Paste of three adds them and keeps the current category.
   library.current_category = 7;
   menu_.answer = 0;
-  window_->CatBoxPopUpName(3, 10, 10);
+  window_->PopUpCategoryMenu(3, 10, 10);
   EXPECT_EQ(library.CategorySize(3), 3);
   EXPECT_EQ(library.current_category, 7);
-  EXPECT_EQ(window_->CatBoxGetNumOfItems(3), "(3)");
+  EXPECT_EQ(window_->CategoryCountText(3), "(3)");
   // Clear empties without a question; Reset restores the default name.
   menu_.answer = 1;
-  window_->CatBoxPopUpName(1, 10, 10);
+  window_->PopUpCategoryMenu(1, 10, 10);
   EXPECT_EQ(library.CategorySize(1), 0);
-  EXPECT_EQ(window_->CatBoxGetNumOfItems(1), "-");
+  EXPECT_EQ(window_->CategoryCountText(1), "-");
   menu_.answer = 2;
-  window_->CatBoxPopUpName(2, 10, 10);
+  window_->PopUpCategoryMenu(2, 10, 10);
   EXPECT_EQ(library.category_names[2], "Organ");
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 }
@@ -460,7 +460,7 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
   ProgramLibrary& library = LibraryStore::State().library;
   library.current_category = 3;
   menu_.answer = 0;  // Rename: category 3 is empty and the clipboard too
-  window_->CatBoxPopUpName(3, 10, 10);
+  window_->PopUpCategoryMenu(3, 10, 10);
   QLineEdit* field = window_->CategoryNameField();
   ASSERT_TRUE(field->isVisible());
   EXPECT_EQ(field->geometry(), QRect(448, 87 + 23 * 3, 170, 20));
@@ -525,7 +525,7 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
     SCOPED_TRACE(c.name);
     library.ClearAll();
     library.current_category = 2;
-    window_->DisplayCats();
+    window_->DisplayCategories();
     carvelle_test::SelectQuietly(*window_->BankList(), c.rows);
     rig_.asker.Forget();
     rig_.asker.answers = {c.answer};
@@ -550,7 +550,7 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   ProgramLibrary& library = LibraryStore::State().library;
   CurrentProgram::State().current_bank = 1;
   library.current_category = 2;
-  window_->DisplayCats();
+  window_->DisplayCategories();
   BankProgramList& bank = *window_->BankList();
   carvelle_test::SelectQuietly(bank, {3, 4});
   {
@@ -563,14 +563,14 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   ASSERT_EQ(library.CategorySize(5), 2);
   EXPECT_EQ(library.GetName(5, 1).trimmed(), "Ed 1 4");
   EXPECT_EQ(library.current_category, 5);
-  EXPECT_EQ(window_->CatBoxGetNumOfItems(5), "(2)");
+  EXPECT_EQ(window_->CategoryCountText(5), "(2)");
   EXPECT_EQ(window_->LibraryList()->ListCount(), 2);
   EXPECT_EQ(window_->CategoryLabel()->text(), library.category_names[5]);
 
   // Library entries move out of the shown category, which stays shown.
   QByteArray record = TransferRig::EditorProgram(0, 77);
   (void)library.AddItem(record, 5);
-  window_->DisplayCats();
+  window_->DisplayCategories();
   LibraryProgramList& list = *window_->LibraryList();
   carvelle_test::SelectQuietly(list, {0, 2});
   {
@@ -584,7 +584,7 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   ASSERT_EQ(library.CategorySize(5), 1);
   EXPECT_EQ(library.current_category, 5);
   EXPECT_EQ(list.ListCount(), 1);
-  EXPECT_EQ(window_->CatBoxGetNumOfItems(8), "(2)");
+  EXPECT_EQ(window_->CategoryCountText(8), "(2)");
 
   // A drop of anything else changes nothing.
   QMimeData foreign;
@@ -607,7 +607,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   RenamedCategories main_view;
   ProgramLibrary& library = LibraryStore::State().library;
   library.current_category = 3;
-  window_->DisplayCats();
+  window_->DisplayCategories();
   QLineEdit* field = window_->CategoryNameField();
 
   menu_.answer = 0;  // Rename, the only item of an empty default category
@@ -618,7 +618,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
   QTest::keyClick(field, Qt::Key_Return);
   EXPECT_FALSE(field->isVisible());
   EXPECT_EQ(library.category_names[3], "Vintage Electric Pia");
-  EXPECT_EQ(window_->CatBoxGetCaption(3), "Vintage Electric Pia");
+  EXPECT_EQ(window_->CategoryCaption(3), "Vintage Electric Pia");
   EXPECT_EQ(window_->CategoryLabel()->text(), "Vintage Electric Pia");
   EXPECT_EQ(main_view.renamed, std::vector<int>{3});
 
@@ -662,7 +662,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
 TEST_F(BankManager, NameAndCountClicksOfABoxEachDoOnlyTheirOwnJob) {
   ProgramLibrary& library = LibraryStore::State().library;
   library.current_category = 1;
-  window_->DisplayCats();
+  window_->DisplayCategories();
   LibraryProgramList& list = *window_->LibraryList();
   list.move_category = 9;
   QLineEdit* field = window_->CategoryNameField();
@@ -786,7 +786,7 @@ TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
   EXPECT_EQ(library.CategorySize(11), 4);
   window_->RunCommand("Librarian_ClearCategory");
   EXPECT_EQ(library.CategorySize(11), 0);
-  EXPECT_EQ(window_->CatBoxGetNumOfItems(11), "-");
+  EXPECT_EQ(window_->CategoryCountText(11), "-");
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
 }
 
@@ -796,7 +796,7 @@ TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
   CurrentProgram::State().current_bank = 1;
   CurrentProgram::State().current_program = 2;
   window_->DisplayBank();
-  window_->DisplayCats();
+  window_->DisplayCategories();
   carvelle_test::SelectQuietly(*window_->BankList(), {2});
   struct View {
     const char* item;

@@ -147,7 +147,7 @@ TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
   EXPECT_EQ(rig_.Instrument(0, 0), TransferRig::Bytes(SimulatedInstrument::PatternProgram(0, 0)));
   // The choices stay after the transfer.
   EXPECT_EQ(window_.SourceBank(), 0);
-  EXPECT_EQ(window_.DestinBank(), 1);
+  EXPECT_EQ(window_.DestinationBank(), 1);
 }
 
 TEST_F(BankLoaderWindow, SendAsksForASourceThenADestination) {
@@ -224,14 +224,13 @@ TEST_F(BankLoaderWindow, ResizingMovesDoneAndSendAllAndGrowsTheProgramList) {
 }
 
 TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
-  ASSERT_TRUE(
-      BankManagerTransfers::ProgLibLoadFactoryPresets(carvelle_test::SessionIo().resource_files));
+  ASSERT_TRUE(BankManagerTransfers::LoadFactoryPresets(carvelle_test::SessionIo().resource_files));
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.TitleLabel()->text(), "Factory Presets");
   for (int bank = 0; bank < 12; ++bank)
     EXPECT_EQ(window_.SourceButton(bank)->isVisible(), bank >= 4 && bank < 8) << bank;
   EXPECT_EQ(window_.SourceBank(), -1);
-  EXPECT_EQ(window_.DestinBank(), -1);
+  EXPECT_EQ(window_.DestinationBank(), -1);
   ASSERT_TRUE(window_.SendAllButton()->isVisible());
   QTest::mouseClick(window_.SendAllButton(), Qt::LeftButton);
   QTest::mouseClick(TransmitWindow::Get().StartButton(), Qt::LeftButton);

@@ -67,11 +67,11 @@ class WriteDialog : public ::testing::Test {
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
   WriteWindow::Open(carvelle_test::SessionMidi());
-  WriteProgContainer& panel = *dialog_.WriteProg();
+  InstrumentWritePanel& panel = *dialog_.InstrumentPanel();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
   EXPECT_EQ(panel.SearchField()->text(), "Ed 11 11");
-  EXPECT_EQ(SelectedRow(panel.ComboBnk()), 1);
-  EXPECT_EQ(SelectedRow(panel.ComboPrg()), 3);
+  EXPECT_EQ(SelectedRow(panel.BankList()), 1);
+  EXPECT_EQ(SelectedRow(panel.ProgramList()), 3);
 
   panel.SearchField()->selectAll();
   QTest::keyClicks(panel.SearchField(), "zsx Pad");
@@ -80,13 +80,13 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   menu_.choice = 7;
   QTest::mouseClick(panel.CategoryLabel(), Qt::LeftButton);
   EXPECT_EQ(panel.category_index, 7);
-  EXPECT_EQ(dialog_.WritePhan()->category_index, 7);
+  EXPECT_EQ(dialog_.PhantomPanel()->category_index, 7);
   EXPECT_EQ(panel.CategoryLabel()->text(), carvelle::CategoryName(7));
 
-  ClickRow(panel.ComboBnk(), 4);
-  EXPECT_EQ(panel.ComboPrg()->item(5, 0)->text(), "F1  P6");
-  EXPECT_EQ(SelectedRow(panel.ComboPrg()), 3) << "a new bank selects the current program's row";
-  ClickRow(panel.ComboPrg(), 5);
+  ClickRow(panel.BankList(), 4);
+  EXPECT_EQ(panel.ProgramList()->item(5, 0)->text(), "F1  P6");
+  EXPECT_EQ(SelectedRow(panel.ProgramList()), 3) << "a new bank selects the current program's row";
+  ClickRow(panel.ProgramList(), 5);
   Shot(dialog_, "writesnd_instrument");
   EXPECT_TRUE(rig_.TakeWrites().empty());
 
@@ -117,7 +117,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 
   CurrentProgram::State().current_bank = 9;  // an Add-on bank is current: nothing preselected
   WriteWindow::Open(carvelle_test::SessionMidi());
-  EXPECT_EQ(SelectedRow(dialog_.WriteProg()->ComboBnk()), -1);
+  EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_EQ(rig_.asker.Texts().size(), 1);
@@ -129,8 +129,8 @@ TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(WriteWindow::kWidth, height);
     dialog_.ResizeMe();
-    EXPECT_EQ(dialog_.WriteProg()->ComboPrg()->height(), rows * 22 + 2) << height;
-    EXPECT_EQ(dialog_.WritePhan()->ProgramList()->height(), rows * 22 + 2) << height;
+    EXPECT_EQ(dialog_.InstrumentPanel()->ProgramList()->height(), rows * 22 + 2) << height;
+    EXPECT_EQ(dialog_.PhantomPanel()->ProgramList()->height(), rows * 22 + 2) << height;
   }
   dialog_.resize(WriteWindow::kWidth, 200);
   EXPECT_EQ(dialog_.height(), WriteWindow::kMinHeight);
@@ -142,7 +142,7 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   carvelle::SetCommandHandler(
       [&](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
   WriteWindow::Open(carvelle_test::SessionMidi());
-  QLineEdit* name = dialog_.WriteProg()->SearchField();
+  QLineEdit* name = dialog_.InstrumentPanel()->SearchField();
   name->setFocus();
   QTest::keyClicks(name, "7");
   EXPECT_TRUE(commands.empty()) << "the name field takes its typing first";
@@ -165,9 +165,9 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   WriteWindow::Open(carvelle_test::SessionMidi());
   QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
-  WritePhantomContainer& panel = *dialog_.WritePhan();
+  PhantomWritePanel& panel = *dialog_.PhantomPanel();
   ASSERT_TRUE(panel.isVisible());
-  EXPECT_FALSE(dialog_.WriteProg()->isVisible());
+  EXPECT_FALSE(dialog_.InstrumentPanel()->isVisible());
   EXPECT_EQ(SelectedRow(panel.BankList()), 0);
 
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);

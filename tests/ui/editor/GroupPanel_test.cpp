@@ -370,7 +370,7 @@ void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   for (int layer = 0; layer < 2; ++layer) {
     panels.Panel(layer, 1).ShowSampleChoice();
     panels.Panel(layer, 2).ShowSampleChoice();
-    panels.Panel(layer, 17).SeqPolyButSet(1);
+    panels.Panel(layer, 17).SetPolySequencerButton(1);
     panels.Panel(layer, 10).ParSetValue(layer * 2048 + 253, 7, true);
   }
   for (int layer = 0; layer < 2; ++layer) {

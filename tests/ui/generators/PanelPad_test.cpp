@@ -71,12 +71,12 @@ QByteArray FileBytes(const QString& path) {
 // The record of factory preset `index`, as a pad stores it, and its name.
 QByteArray FactoryRecord(int index) {
   PadPresetList presets;
-  presets.SetCurPad(index);
+  presets.SetCurrentPad(index);
   return presets.PadCollect();
 }
 QString FactoryName(int index) {
   PadPresetList presets;
-  presets.SetCurPad(index);
+  presets.SetCurrentPad(index);
   return presets.GetPadName();
 }
 

@@ -357,10 +357,10 @@ TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
   EXPECT_EQ(pad.PadPC().current_preset, 0);
 
   PadPresetList other;
-  other.SetCurPad(3);
+  other.SetCurrentPad(3);
   pad.LoadPad(other.PadCollect());
   pad.SetPreset(1);
-  other.SetCurPad(4);
+  other.SetCurrentPad(4);
   QByteArray record = other.PadCollect();
   record[60] = char(0x01);  // X A row 300: beyond the table
   record[61] = char(0x2C);

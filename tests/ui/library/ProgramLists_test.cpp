@@ -99,12 +99,12 @@ class Manager : public QWidget {
       box->caption_of = [i] {
         return LibraryStore::State().library.category_names[static_cast<size_t>(i)];
       };
-      box->item_count_text = [this, i] { return library->FunGetCatSizeString(i); };
+      box->item_count_text = [this, i] { return library->CategorySizeText(i); };
       box->current_category = [] { return LibraryStore::State().library.current_category; };
       box->back_colour = [] { return QColor(0x28, 0x28, 0x28); };
       QObject::connect(box, &CategoryBox::TextDropped, this, [this, i](const QString& kind) {
-        if (kind == "Obj_Program") library->FunAddFromDragToLib(i);
-        if (kind == "Obj_Library") library->FunMoveFromCurCatToOtherCat(i);
+        if (kind == "Obj_Program") library->AddDraggedPrograms(i);
+        if (kind == "Obj_Library") library->MoveSelectedTo(i);
       });
       boxes.push_back(box);
     }
@@ -114,13 +114,14 @@ class Manager : public QWidget {
     library->current_program = [this] { return bank->ListIndex(); };
     QObject::connect(library, &LibraryProgramList::CategoryChanged, this, [this] {
       ++category_changes;
-      DisplayCats();
+      DisplayCategories();
     });
-    link = std::make_unique<carvelle::ManagerListsLink>(bank, library, [this] { DisplayCats(); });
+    link = std::make_unique<carvelle::ManagerListsLink>(bank, library,
+                                                        [this] { DisplayCategories(); });
     carvelle::ConnectManagerLists(*link, *this);  // as the main window does for the bank manager's
   }
-  void DisplayCats() {
-    library->FunDisplayCat(LibraryStore::State().library.current_category);
+  void DisplayCategories() {
+    library->DisplayCategory(LibraryStore::State().library.current_category);
     for (CategoryBox* box : boxes) box->Refresh();
   }
   // Takes the hover off every box: pictures show the boxes as they are,
@@ -152,7 +153,7 @@ class ProgramLists : public ::testing::Test {
     CurrentProgram::State().current_bank = 0;
     CurrentProgram::State().current_program = 0;
     manager_ = std::make_unique<Manager>();
-    manager_->DisplayCats();
+    manager_->DisplayCategories();
     manager_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(manager_.get()));
     rig_.midi.TakeSent();
@@ -206,18 +207,18 @@ TEST_F(ProgramLists, HeightFitsTheRowsWithinTheWindow) {
     LibraryStore::State().library.ClearCat(9);
     Fill(9, c.records);
     ProgramListViews::ChangeListViewMode(c.row_height == 20 ? 1 : 0);
-    Library().FunDisplayCat(9);
+    Library().DisplayCategory(9);
     EXPECT_EQ(Library().ListCount(), c.records);
     EXPECT_EQ(Library().height(), c.height);
     EXPECT_EQ(Library().verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << "showing a category switches it on";
     Library().SetHeight();
     EXPECT_EQ(Library().verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.scroll_bar);
   }
-  Library().FunDisplayCat(12);
+  Library().DisplayCategory(12);
   EXPECT_TRUE(Library().isHidden()) << "an empty category hides the list";
-  EXPECT_EQ(Library().FunGetCatSizeString(12), "-");
+  EXPECT_EQ(Library().CategorySizeText(12), "-");
   Fill(12, 12);
-  EXPECT_EQ(Library().FunGetCatSizeString(12), "(12)");
+  EXPECT_EQ(Library().CategorySizeText(12), "(12)");
 }
 
 TEST(LibraryListSendArea, OnlyTheMarkAreaSends) {
@@ -439,14 +440,14 @@ TEST_F(ProgramLists, MovingOneRecordFollowsItAndSeveralStay) {
     LibraryStore::State().library.ClearCat(7);
     Fill(5, 4);
     Fill(7, 2);
-    manager_->library->FunDisplayCat(5);
+    manager_->library->DisplayCategory(5);
     std::vector<QByteArray> moved;
     for (const int row : c.rows) moved.push_back(LibraryStore::State().library.Item(row, 5));
     for (const int row : c.rows) {
       QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(row, 100, 10));
     }
     ASSERT_EQ(Library().GetSelected(), c.rows);
-    Library().FunMoveFromCurCatToOtherCat(7);
+    Library().MoveSelectedTo(7);
     EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 4 - static_cast<int>(c.rows.size()));
     ASSERT_EQ(LibraryStore::State().library.CategorySize(7), 2 + static_cast<int>(c.rows.size()));
     for (size_t k = 0; k < moved.size(); ++k)
@@ -457,7 +458,7 @@ TEST_F(ProgramLists, MovingOneRecordFollowsItAndSeveralStay) {
   // Onto the shown category: nothing, not even a redisplay.
   const int changes = manager_->category_changes;
   Library().SetListIndex(0);
-  Library().FunMoveFromCurCatToOtherCat(LibraryStore::State().library.current_category);
+  Library().MoveSelectedTo(LibraryStore::State().library.current_category);
   EXPECT_EQ(manager_->category_changes, changes);
 }
 
@@ -476,7 +477,7 @@ TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     LibraryStore::State().library.ClearAll();
     rig_.asker.answers = {c.answer};
-    EXPECT_EQ(Library().FunAddBankToLib(), c.added);
+    EXPECT_EQ(Library().AddCurrentBank(), c.added);
     EXPECT_EQ(LibraryStore::State().library.CategorySize(0), c.in_cat0)
         << "a category the library has not goes to 0";
     EXPECT_EQ(LibraryStore::State().library.CategorySize(4), c.in_cat4);
@@ -487,7 +488,7 @@ TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
 
 TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
   Fill(5, 1);  // five records
-  manager_->DisplayCats();
+  manager_->DisplayCategories();
   struct Case {
     int slot;
     const char *line1, *line2;
@@ -499,7 +500,7 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
     QuietBankSlot(c.slot);
     Library().SelectAllRows();
     rig_.queue_view = {};
-    Library().FunWriteProgramsFromLib();
+    Library().WriteSelectedToBank();
     EXPECT_EQ(rig_.queue_view.label_a, c.line1);
     EXPECT_EQ(rig_.queue_view.label_b, c.line2);
     EXPECT_EQ(carvelle::WriteQueue().DataCount(), c.entries);
@@ -511,17 +512,17 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
   // Without a bank slot nothing is asked.
   Bank().SetListIndex(-1);
   rig_.queue_view = {};
-  Library().FunWriteProgramsFromLib();
+  Library().WriteSelectedToBank();
   EXPECT_EQ(rig_.queue_view.shows, 0);
 }
 
 TEST_F(ProgramLists, AddingARecordTakesOnlyWholeRecords) {
   const int changes = manager_->category_changes;
-  Library().FunAddProgram(QByteArray(4688, 1), 9);
+  Library().AddProgram(QByteArray(4688, 1), 9);
   EXPECT_EQ(LibraryStore::State().library.CategorySize(9), 0);
   EXPECT_EQ(manager_->category_changes, changes);
   QByteArray record = Record(3, "Whole");
-  Library().FunAddProgram(record, 9);
+  Library().AddProgram(record, 9);
   EXPECT_EQ(LibraryStore::State().library.CategorySize(9), 1);
   EXPECT_EQ(LibraryStore::State().library.current_category, 9);
   EXPECT_EQ(Library().ListCount(), 1) << "the list shows the category that received it";

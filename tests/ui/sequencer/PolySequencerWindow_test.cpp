@@ -242,14 +242,14 @@ TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) 
   EXPECT_EQ(caption(), layer_a);
 
   // Nothing shows the two debugging buttons; their clicks still work.
-  EXPECT_FALSE(editor->SeqDeb()->isVisible());
-  EXPECT_FALSE(editor->SeqDebR()->isVisible());
-  EXPECT_EQ(editor->SeqDeb()->caption_text, "DEBUG");
-  EXPECT_EQ(editor->SeqDebR()->caption_text, "Req");
+  EXPECT_FALSE(editor->DebugButton()->isVisible());
+  EXPECT_FALSE(editor->RequestButton()->isVisible());
+  EXPECT_EQ(editor->DebugButton()->caption_text, "DEBUG");
+  EXPECT_EQ(editor->RequestButton()->caption_text, "Req");
   (void)rig.SentSysex();
-  emit editor->SeqDebR()->Changed();
+  emit editor->RequestButton()->Changed();
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{QByteArray::fromHex("F0013006F7")});
-  emit editor->SeqDeb()->Changed();
+  emit editor->DebugButton()->Changed();
   EditBufferDebugWindow* list = EditBufferDebugWindow::Existing();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isVisible());

@@ -356,10 +356,10 @@ TEST(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
   const QFontMetrics metrics(carvelle::SystemFont(12, true));
   for (const auto& [bank, prog, label] : cases) {
     row.SelectItem(bank, prog, false, false);
-    EXPECT_EQ(row.GetBankProg(), label);
-    EXPECT_EQ(row.GetBankProg(), carvelle::FormatPrg(bank, prog));
+    EXPECT_EQ(row.SlotLabel(), label);
+    EXPECT_EQ(row.SlotLabel(), carvelle::FormatPrg(bank, prog));
     // The name starts past the label, bold or not.
-    EXPECT_LT(5 + metrics.horizontalAdvance(row.GetBankProg()), row.NameLeft()) << label;
+    EXPECT_LT(5 + metrics.horizontalAdvance(row.SlotLabel()), row.NameLeft()) << label;
   }
 }
 
