@@ -118,7 +118,7 @@ int SampleCatalog::GetTotalinGroup(int group) const {
   return total;
 }
 
-QString SampleCatalog::ValDesSampleName(int sample) {
+QString SampleCatalog::SampleNameText(int sample) {
   return QStringLiteral("Sample ") + QString::number(sample + 1);
 }
 

@@ -62,7 +62,7 @@ class SampleCatalog {
   // Samples of all 17 categories of `group`; 0 outside the table.
   int GetTotalinGroup(int group) const;
   // "Sample " + (sample + 1).
-  static QString ValDesSampleName(int sample);
+  static QString SampleNameText(int sample);
   // The two name lines of a sample by (group, category, sample), and both
   // joined by two blanks on one line; empty text (line B: two blanks)
   // where OffsetSample finds no record.

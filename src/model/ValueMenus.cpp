@@ -60,13 +60,13 @@ MenuItem DestinationMenu(int min, int max) {
   for (const DestinationGroup& group : kDestinationGroups) {
     if (group.caption == nullptr) {
       for (int d : group.destinations) {
-        if (InRange(d, min, max)) root.AddItem(ProgramParameters::ValDesDestinationLg(d), d);
+        if (InRange(d, min, max)) root.AddItem(ProgramParameters::DestinationLongText(d), d);
       }
       continue;
     }
     MenuItem submenu = MenuItem::Submenu(QString::fromLatin1(group.caption));
     for (int d : group.destinations) {
-      if (InRange(d, min, max)) submenu.AddItem(ProgramParameters::ValDesDestinationLg(d), d);
+      if (InRange(d, min, max)) submenu.AddItem(ProgramParameters::DestinationLongText(d), d);
     }
     if (!submenu.entries().empty()) root.Append(std::move(submenu));
   }
@@ -76,7 +76,7 @@ MenuItem DestinationMenu(int min, int max) {
 MenuItem SourceMenu(int min, int max) {
   MenuItem root;
   for (int s = std::max(min, 0); s <= std::min(max, 28); ++s) {
-    root.AddItem(ProgramParameters::ValDesSources(s), s);
+    root.AddItem(ProgramParameters::SourceText(s), s);
   }
   return root;
 }

@@ -251,18 +251,18 @@ int VoiceCountSwitch() { return Table().param_defs[124].max_value; }
 
 }  // namespace
 
-QString ValDesSplitPoint(int value) {
+QString SplitPointText(int value) {
   if (value < 0) return QString();
   return NoteNames::KeyListColStretchNote(value);
 }
 
-QString ValDesPan(int value) {
+QString PanText(int value) {
   if (value < 64) return QString::number(value - 64) + QStringLiteral(" L");
   if (value == 64) return QStringLiteral("CNT");
   return QString::number(value - 64) + QStringLiteral(" R");
 }
 
-QString ValDesUnisonMode(int value) {
+QString UnisonModeText(int value) {
   // Until the instrument reports its voice count the switch holds 0, which
   // counts as 16 voices.
   const int voices = VoiceCountSwitch() == 8 ? 8 : 16;
@@ -272,38 +272,38 @@ QString ValDesUnisonMode(int value) {
   return QString();
 }
 
-QString ValDesDestination(int value) { return Pick(kDestinations, value); }
-QString ValDesDestinationLg(int value) { return Pick(kDestinationsLong, value); }
-QString ValDesSources(int value) { return Pick(kSources, value); }
+QString DestinationText(int value) { return Pick(kDestinations, value); }
+QString DestinationLongText(int value) { return Pick(kDestinationsLong, value); }
+QString SourceText(int value) { return Pick(kSources, value); }
 
-QString ValDesOscShape(int value) { return Pick(kOscShapes, value); }
-QString ValDesOscWaveLR(int value) { return Pick(kOscWaves, value); }
+QString OscShapeText(int value) { return Pick(kOscShapes, value); }
+QString OscWaveText(int value) { return Pick(kOscWaves, value); }
 
-QString ValDesPitchBR(int value) {
+QString PitchBendRangeText(int value) {
   if (value == 0) return QStringLiteral("OFF");
   if (value >= 1 && value <= 11) return QString::number(value) + QStringLiteral(" Semitones");
   if (value == 12) return QStringLiteral("1 Octave");
   return QString();
 }
 
-QString ValDesLfoShape(int value) { return Pick(kLfoShapes, value); }
-QString ValDesGlideMode(int value) { return Pick(kGlideModes, value); }
-QString ValDesLfoFrqSync(int value) { return Pick(kLfoSyncFrequencies, value); }
-QString ValDesSyncSize(int value) { return Pick(kSyncSizes, value); }
-QString ValDesDlyTmSync(int value) { return Pick(kDelayTimeSyncs, value); }
-QString ValDesFXDlyTmSync(int value) { return Pick(kEffectSyncRates, value); }
-QString ValDesArpTimeSig(int value) { return Pick(kArpClockDivides, value); }
+QString LfoShapeText(int value) { return Pick(kLfoShapes, value); }
+QString GlideModeText(int value) { return Pick(kGlideModes, value); }
+QString LfoRateSyncText(int value) { return Pick(kLfoSyncFrequencies, value); }
+QString SyncSizeText(int value) { return Pick(kSyncSizes, value); }
+QString DelayTimeSyncText(int value) { return Pick(kDelayTimeSyncs, value); }
+QString FxDelayTimeSyncText(int value) { return Pick(kEffectSyncRates, value); }
+QString ArpTimeSignatureText(int value) { return Pick(kArpClockDivides, value); }
 
-QString ValDesFx1Type(int value) { return Pick(kEffectTypes, value); }
-QString ValDesFx2Type(int value) { return Pick(kEffectTypes, value); }
-QString ValDesArpmode(int value) { return Pick(kArpModes, value); }
-QString ValDesUKeyAss(int value) { return Pick(kUnisonKeyAssigns, value); }
-QString ValDesKeyMode(int value) { return Pick(kKeyModes, value); }
-QString ValDesGateSource(int value) { return Pick(kGateSources, value); }
-QString ValDesPlayMode(int value) { return Pick(kPlayModes, value); }
-QString ValDesPlaySource(int value) { return Pick(kPlaySources, value); }
-QString ValDesPanMod(int value) { return Pick(kPanModes, value); }
-QString ValDesGatesSeqMode(int value) { return Pick(kGatedSeqModes, value); }
+QString Fx1TypeText(int value) { return Pick(kEffectTypes, value); }
+QString Fx2TypeText(int value) { return Pick(kEffectTypes, value); }
+QString ArpModeText(int value) { return Pick(kArpModes, value); }
+QString UnisonKeyAssignText(int value) { return Pick(kUnisonKeyAssigns, value); }
+QString KeyModeText(int value) { return Pick(kKeyModes, value); }
+QString GateSourceText(int value) { return Pick(kGateSources, value); }
+QString PlayModeText(int value) { return Pick(kPlayModes, value); }
+QString PlaySourceText(int value) { return Pick(kPlaySources, value); }
+QString PanModText(int value) { return Pick(kPanModes, value); }
+QString GateSequenceModeText(int value) { return Pick(kGatedSeqModes, value); }
 
 QString ValueText(int kind, int value) {
   switch (kind) {
@@ -316,41 +316,41 @@ QString ValueText(int kind, int value) {
     case 433:
       return QString::number(value);
     case 2:
-      return ValDesArpmode(value);
+      return ArpModeText(value);
     case 3:
       return Pick(kOctaves, value);
     case 4:
       return value < 4 ? QString::number(value) : QString();
     case 5:
-      return ValDesArpTimeSig(value);
+      return ArpTimeSignatureText(value);
     case 6:
       return QString::number(value) + QStringLiteral(" bpm");
     case 7:
-      return ValDesDestination(value);
+      return DestinationText(value);
     case 8:
-      return ValDesDlyTmSync(value);
+      return DelayTimeSyncText(value);
     case 9:
-      return ValDesGlideMode(value);
+      return GlideModeText(value);
     case 10:
-      return ValDesLfoFrqSync(value);
+      return LfoRateSyncText(value);
     case 11:
-      return ValDesLfoShape(value);
+      return LfoShapeText(value);
     case 12:
       return Pick(kOnOff, value);
     case 13:
       return NoteNames::KeyListCol(value);
     case 14:
-      return ValDesOscShape(value);
+      return OscShapeText(value);
     case 15:
-      return ValDesOscWaveLR(value);
+      return OscWaveText(value);
     case 16:
-      return ValDesPitchBR(value);
+      return PitchBendRangeText(value);
     case 17:
-      return ValDesSources(value);
+      return SourceText(value);
     case 19:
-      return ValDesUKeyAss(value);
+      return UnisonKeyAssignText(value);
     case 20:
-      return ValDesUnisonMode(value);
+      return UnisonModeText(value);
     case 21:
       return OffsetFrom(127, value);
     case 22:
@@ -358,7 +358,7 @@ QString ValueText(int kind, int value) {
     case 23:
       return OffsetFrom(64, value);
     case 24:
-      return ValDesGateSource(value);
+      return GateSourceText(value);
     case 25:
       return QStringLiteral("S: ") + QString::number(127 - value) + QStringLiteral(" P: ") +
              QString::number(value);
@@ -367,32 +367,32 @@ QString ValueText(int kind, int value) {
     case 27:
       return Pick(kLongShort, value);
     case 28:
-      return ValDesPlayMode(value);
+      return PlayModeText(value);
     case 29:
-      return ValDesPlaySource(value);
+      return PlaySourceText(value);
     case 30:
       return Pick(kDirections, value);
     case 31:
       return Pick(kTrackLayouts, value);
     case 32:
-      return ValDesKeyMode(value);
+      return KeyModeText(value);
     case 77:
       // The destinations up to 52, then the sequencer's own slew.
-      if (value <= 52) return ValDesDestination(value);
+      if (value <= 52) return DestinationText(value);
       return value == 53 ? QStringLiteral("Seq Slew") : QString();
     case 78:
-      return ValDesPanMod(value);
+      return PanModText(value);
     case 79:
-      return ValDesGatesSeqMode(value);
+      return GateSequenceModeText(value);
     case 81:
       return Pick(kSequencerKinds, value);
     case 83:
-      return ValDesSplitPoint(value);
+      return SplitPointText(value);
     case 84:
       if (value < 0 || static_cast<std::size_t>(value) >= carvelle::kAbModes.size()) return QString();
       return QString::fromLatin1(carvelle::kAbModes[static_cast<std::size_t>(value)].value_text);
     case 85:
-      return ValDesFXDlyTmSync(value);
+      return FxDelayTimeSyncText(value);
     case 113:
       return NoteNames::KeyListColStretchNote(value);
     case 116:
@@ -407,15 +407,15 @@ QString ValueText(int kind, int value) {
       // 16-bit sizes are stored one below what the instrument shows.
       return QString::number(value + 1);
     case 216:
-      return ValDesSyncSize(value);
+      return SyncSizeText(value);
     case 217:
-      return ValDesPan(value);
+      return PanText(value);
     case 341:
       return SampleCatalog::SampleGroup(value);
     case 420:
-      return ValDesFx1Type(value);
+      return Fx1TypeText(value);
     case 430:
-      return ValDesFx2Type(value);
+      return Fx2TypeText(value);
     default:
       return QString();
   }
@@ -433,7 +433,7 @@ constexpr std::array<const char*, 14> kSmallEffectNames = {
 
 }  // namespace
 
-QString ValDesSmallFx(int value) {
+QString SmallFxText(int value) {
   if (value < 0 || value >= static_cast<int>(kSmallEffectNames.size())) return QString();
   return QString::fromLatin1(kSmallEffectNames[static_cast<std::size_t>(value)]);
 }

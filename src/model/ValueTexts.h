@@ -20,39 +20,39 @@ namespace ProgramParameters {
 QString ValueText(int kind, int value);
 
 // Computed texts with functions of their own.
-QString ValDesSplitPoint(int value);  // kind 83: "C-2".. two octaves down
-QString ValDesPan(int value);         // kind 217: "-64 L".."CNT".."63 R"
-QString ValDesUnisonMode(int value);  // kind 20: "1 Voice".."Chord"
+QString SplitPointText(int value);  // kind 83: "C-2".. two octaves down
+QString PanText(int value);         // kind 217: "-64 L".."CNT".."63 R"
+QString UnisonModeText(int value);  // kind 20: "1 Voice".."Chord"
 
 // Modulation destinations 0..92 (short texts: kinds 7 and 77; long texts:
 // the destination menu) and sources 0..28 (kind 17).
-QString ValDesDestination(int value);
-QString ValDesDestinationLg(int value);
-QString ValDesSources(int value);
+QString DestinationText(int value);
+QString DestinationLongText(int value);
+QString SourceText(int value);
 
 // Oscillator, LFO, glide and timing lists.
-QString ValDesOscShape(int value);     // kind 14, 0..32
-QString ValDesOscWaveLR(int value);    // kind 15, 0..11
-QString ValDesPitchBR(int value);      // kind 16, 0..12
-QString ValDesLfoShape(int value);     // kind 11, 0..4
-QString ValDesGlideMode(int value);    // kind 9, 0..3
-QString ValDesLfoFrqSync(int value);   // kind 10, 0..15
-QString ValDesSyncSize(int value);     // kind 216, 0..15
-QString ValDesDlyTmSync(int value);    // kind 8, 0..11
-QString ValDesFXDlyTmSync(int value);  // kind 85, 0..10
-QString ValDesArpTimeSig(int value);   // kind 5, 0..12
+QString OscShapeText(int value);          // kind 14, 0..32
+QString OscWaveText(int value);           // kind 15, 0..11
+QString PitchBendRangeText(int value);    // kind 16, 0..12
+QString LfoShapeText(int value);          // kind 11, 0..4
+QString GlideModeText(int value);         // kind 9, 0..3
+QString LfoRateSyncText(int value);       // kind 10, 0..15
+QString SyncSizeText(int value);          // kind 216, 0..15
+QString DelayTimeSyncText(int value);     // kind 8, 0..11
+QString FxDelayTimeSyncText(int value);   // kind 85, 0..10
+QString ArpTimeSignatureText(int value);  // kind 5, 0..12
 
 // Effect, voice, arpeggiator and sequencer lists.
-QString ValDesFx1Type(int value);     // kind 420, 0..13
-QString ValDesFx2Type(int value);     // kind 430, 0..13
-QString ValDesArpmode(int value);       // kind 2, 0..4
-QString ValDesUKeyAss(int value);       // kind 19, 0..3
-QString ValDesKeyMode(int value);       // kind 32, 0..5
-QString ValDesGateSource(int value);    // kind 24, 0..5
-QString ValDesPlayMode(int value);      // kind 28, 0..2
-QString ValDesPlaySource(int value);    // kind 29, 0..6
-QString ValDesPanMod(int value);        // kind 78, 0..1
-QString ValDesGatesSeqMode(int value);  // kind 79, 0..4
+QString Fx1TypeText(int value);           // kind 420, 0..13
+QString Fx2TypeText(int value);           // kind 430, 0..13
+QString ArpModeText(int value);           // kind 2, 0..4
+QString UnisonKeyAssignText(int value);   // kind 19, 0..3
+QString KeyModeText(int value);           // kind 32, 0..5
+QString GateSourceText(int value);        // kind 24, 0..5
+QString PlayModeText(int value);          // kind 28, 0..2
+QString PlaySourceText(int value);        // kind 29, 0..6
+QString PanModText(int value);            // kind 78, 0..1
+QString GateSequenceModeText(int value);  // kind 79, 0..4
 
 }  // namespace ProgramParameters
 
@@ -60,7 +60,7 @@ namespace Miscellinous {
 
 // Three-letter effect names for program rows and library lists, 0..13
 // ("OFF", "DLY" .. "SPL"); no value-text kind leads here.
-QString ValDesSmallFx(int value);
+QString SmallFxText(int value);
 
 // A program chosen in the library is always sent as the instrument's edit
 // buffer and also becomes the program being edited (the copy flag of

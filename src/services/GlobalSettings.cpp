@@ -54,7 +54,7 @@ QString MasterScale(int value) {
   return QString::fromLatin1(kTunings[value]);
 }
 
-QString MainValDes(int kind, int value) {
+QString SettingValueText(int kind, int value) {
   switch (kind) {
     case 1: return QString::number(value - 12);
     case 2: return QString::number(value - 50);
@@ -91,7 +91,7 @@ int MainMenuParameter(int kind, int xOffset, int third, int min, int max) {
   // otherwise run on with numbers past the last tuning.
   const int last = max < kValues ? max : kValues;
   for (int i = min < 0 ? 0 : min; i <= last; ++i) {
-    const QString text = MainValDes(kind, i);
+    const QString text = SettingValueText(kind, i);
     if (text.isEmpty()) break;
     EditorMemory::State().base_menu.AddItem(text, i);
   }

@@ -26,7 +26,7 @@ ReceivedValues& State();
 // The text of `value` for a value-text kind of the global table ("OFF",
 // "Channel 3", "Curve 8", "LPF Half" ...); the empty text for a value the
 // kind does not name. Kind 17 names the tunings (MasterScale).
-QString MainValDes(int kind, int value);
+QString SettingValueText(int kind, int value);
 // The name of alternative tuning 0..64; any other value in decimal.
 QString MasterScale(int value);
 

@@ -139,7 +139,7 @@ TEST(SampleCatalog, OffsetsCountsAndTextsOfALaterGroup) {
   EXPECT_EQ(table.SampleNameOneLineX(17), table.SampleNameOneLine(1, 0, 0));
   EXPECT_EQ(table.SampleNameOneLineX(21), "");
   EXPECT_EQ(table.SampleNameOneLine(41, 0, 0), "");
-  EXPECT_EQ(SampleCatalog::ValDesSampleName(0), "Sample 1");
+  EXPECT_EQ(SampleCatalog::SampleNameText(0), "Sample 1");
   const QString report = table.Analize();
   EXPECT_TRUE(report.startsWith("       Group: 0   FACTORY\n\nCat. 0  1. Ambience   \n"));
   EXPECT_TRUE(report.contains("       Group: 1   USER 1\n\nCat. 0  1. Ambience   \n"

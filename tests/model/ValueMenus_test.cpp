@@ -91,7 +91,7 @@ TEST(DestinationMenu, HoldsEveryDestinationOnceUnderItsSection) {
   EXPECT_EQ(*std::min_element(tags.begin(), tags.end()), 0);
   EXPECT_EQ(*std::max_element(tags.begin(), tags.end()), 92);
   for (const MenuItem* item : menu.Items()) {
-    EXPECT_EQ(item->caption(), ProgramParameters::ValDesDestinationLg(item->tag()));
+    EXPECT_EQ(item->caption(), ProgramParameters::DestinationLongText(item->tag()));
   }
 
   // The sections whose order is not simply ascending.

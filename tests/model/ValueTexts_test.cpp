@@ -96,19 +96,18 @@ TEST(ValueTexts, EveryKindGivesItsTextLetterForLetter) {
 }
 
 TEST(ValueTexts, ShortAndLongDestinationTextsAgreeOnlyWhereTheyShould) {
-  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(0), "Off");
-  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(29), "LPF Cutoff");
-  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(55), "Amp Envelope Attack");
-  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(92), "FX2 Parameter 3");
-  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(93), "");
-  EXPECT_EQ(ProgramParameters::ValDesDestinationLg(-1), "");
+  EXPECT_EQ(ProgramParameters::DestinationLongText(0), "Off");
+  EXPECT_EQ(ProgramParameters::DestinationLongText(29), "LPF Cutoff");
+  EXPECT_EQ(ProgramParameters::DestinationLongText(55), "Amp Envelope Attack");
+  EXPECT_EQ(ProgramParameters::DestinationLongText(92), "FX2 Parameter 3");
+  EXPECT_EQ(ProgramParameters::DestinationLongText(93), "");
+  EXPECT_EQ(ProgramParameters::DestinationLongText(-1), "");
   int same = 0;
   for (int d = 0; d <= 92; ++d) {
     SCOPED_TRACE(d);
-    ASSERT_FALSE(ProgramParameters::ValDesDestination(d).isEmpty());
-    ASSERT_FALSE(ProgramParameters::ValDesDestinationLg(d).isEmpty());
-    if (ProgramParameters::ValDesDestination(d) == ProgramParameters::ValDesDestinationLg(d))
-      ++same;
+    ASSERT_FALSE(ProgramParameters::DestinationText(d).isEmpty());
+    ASSERT_FALSE(ProgramParameters::DestinationLongText(d).isEmpty());
+    if (ProgramParameters::DestinationText(d) == ProgramParameters::DestinationLongText(d)) ++same;
   }
   EXPECT_EQ(same, 8);  // 0, 34..38, 85 and 86
 }
@@ -118,11 +117,11 @@ TEST(ValueTexts, ThreeLetterEffectNamesFollowTheEffectTypes) {
                                 "DST", "RGM", "RSR", "SRB", "RRB", "HRB", "SPL"};
   for (int type = 0; type < 14; ++type) {
     SCOPED_TRACE(type);
-    EXPECT_EQ(Miscellinous::ValDesSmallFx(type), QString::fromLatin1(kNames[type]));
-    EXPECT_EQ(ProgramParameters::ValDesFx1Type(type), ProgramParameters::ValDesFx2Type(type));
+    EXPECT_EQ(Miscellinous::SmallFxText(type), QString::fromLatin1(kNames[type]));
+    EXPECT_EQ(ProgramParameters::Fx1TypeText(type), ProgramParameters::Fx2TypeText(type));
   }
-  EXPECT_EQ(Miscellinous::ValDesSmallFx(14), "");
-  EXPECT_EQ(Miscellinous::ValDesSmallFx(-1), "");
+  EXPECT_EQ(Miscellinous::SmallFxText(14), "");
+  EXPECT_EQ(Miscellinous::SmallFxText(-1), "");
 }
 
 // The unison texts follow the voice count that the instrument reported.

@@ -105,6 +105,6 @@ void KeyPickerStrip::EventMouseMove(int x, int y) {
   const int key = PianoZone(x, y);
   if (key < 0 || key > 127 || key == shown_value) return;
   shown_value = key;
-  caption_text = ProgramParameters::ValDesSplitPoint(key);
+  caption_text = ProgramParameters::SplitPointText(key);
   RedrawRect(0, 0, kCaptionWidth, height(), false);
 }

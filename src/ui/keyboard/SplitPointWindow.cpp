@@ -111,7 +111,7 @@ void SplitPointWindow::PianoKeyKeyOFF(int key) {
 void SplitPointWindow::SetNote(int note) {
   ComputerKeyboardPlayer::SetSilence(midi_);
   note = std::min(note, kHighestSplit);
-  piano_keys->caption_text = ProgramParameters::ValDesSplitPoint(note);
+  piano_keys->caption_text = ProgramParameters::SplitPointText(note);
   piano_keys->RedrawRect(0, 0, kCaptionWidth, piano_keys->height(), false);
   SetSplitPoint(note);
 }

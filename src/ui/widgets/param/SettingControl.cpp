@@ -39,7 +39,7 @@ void SetFont(QPainter& p, int pixels, QRgb colour) {
 
 void SettingControl::SetValue(int value, bool send) {
   current_value = Held(value, min_value, max_value);
-  value_text = GlobalSettings::MainValDes(text_kind, value);
+  value_text = GlobalSettings::SettingValueText(text_kind, value);
   if (control_type == kKindKnob) knob_index = GetValueK(current_value);
   if (control_type == kKindSlider) MoveSlider(current_value);
   if (image.isNull() && visible && width_px > 0 && height_px > 0) {

@@ -20,7 +20,7 @@ class QPainter;
 // draws and answers: 0 value field with menu, 1 LED switch, 3 knob, 4
 // slider (no setting uses it), 5 toggle area, 9 inert drag, 101 centred
 // switch. param_index is the index in GlobalSettings::Drawn().controls and values, Group
-// 77, Param the value-text kind of GlobalSettings::MainValDes.
+// 77, Param the value-text kind of GlobalSettings::SettingValueText.
 class SettingControl : public carvelle::VirtualControl {
  public:
   SettingControl() = default;

@@ -86,7 +86,7 @@ TEST(GlobalValueTexts, NameEveryValueOfEveryKindAndNothingElse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " value " << c.value);
-    EXPECT_EQ(GlobalSettings::MainValDes(c.kind, c.value), c.text);
+    EXPECT_EQ(GlobalSettings::SettingValueText(c.kind, c.value), c.text);
   }
 }
 
