@@ -111,7 +111,7 @@ void AddMarks(std::span<const uint8_t> record, bool selected, int right, int row
   const QFont font = SystemFont(kMarkPoints);
   const auto fx = [&](int byte) {
     const int value = ByteAt(record, byte);
-    return value < 0 ? QString() : Miscellinous::SmallFxText(value);
+    return value < 0 ? QString() : ProgramParameters::SmallFxText(value);
   };
   const int tempo = ByteAt(record, kTempo);
   struct Mark {

@@ -421,10 +421,6 @@ QString ValueText(int kind, int value) {
   }
 }
 
-}  // namespace ProgramParameters
-
-namespace Miscellinous {
-
 namespace {
 
 constexpr std::array<const char*, 14> kSmallEffectNames = {
@@ -438,4 +434,4 @@ QString SmallFxText(int value) {
   return QString::fromLatin1(kSmallEffectNames[static_cast<std::size_t>(value)]);
 }
 
-}  // namespace Miscellinous
+}  // namespace ProgramParameters

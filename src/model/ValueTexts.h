@@ -54,10 +54,6 @@ QString PlaySourceText(int value);        // kind 29, 0..6
 QString PanModText(int value);            // kind 78, 0..1
 QString GateSequenceModeText(int value);  // kind 79, 0..4
 
-}  // namespace ProgramParameters
-
-namespace Miscellinous {
-
 // Three-letter effect names for program rows and library lists, 0..13
 // ("OFF", "DLY" .. "SPL"); no value-text kind leads here.
 QString SmallFxText(int value);
@@ -67,4 +63,4 @@ QString SmallFxText(int value);
 // ProgramRecord::SendEditProgram).
 inline constexpr bool kLiveEdit = true;
 
-}  // namespace Miscellinous
+}  // namespace ProgramParameters

@@ -179,7 +179,7 @@ bool ProgramLibrary::HasData() const {
 void ProgramLibrary::SendItem(int index, int category) {
   ProgramRecord program;
   if (!program.SetData(Item(index, category))) return;
-  program.SendEditProgram(program, Miscellinous::kLiveEdit);
+  program.SendEditProgram(program, ProgramParameters::kLiveEdit);
 }
 
 int ProgramLibrary::GetCat(int category, int index) const {

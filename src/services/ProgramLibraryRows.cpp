@@ -55,10 +55,10 @@ QString ProgramLibrary::GetBpm(int category, int index) const {
 
 QString ProgramLibrary::GetParFxa(int category, int index) const {
   const std::span<const uint8_t> record = RecordView(category, index);
-  return record.empty() ? QString() : Miscellinous::SmallFxText(record[kFx1TypeByte]);
+  return record.empty() ? QString() : ProgramParameters::SmallFxText(record[kFx1TypeByte]);
 }
 
 QString ProgramLibrary::GetParFxb(int category, int index) const {
   const std::span<const uint8_t> record = RecordView(category, index);
-  return record.empty() ? QString() : Miscellinous::SmallFxText(record[kFx2TypeByte]);
+  return record.empty() ? QString() : ProgramParameters::SmallFxText(record[kFx2TypeByte]);
 }

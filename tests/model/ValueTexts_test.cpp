@@ -117,11 +117,11 @@ TEST(ValueTexts, ThreeLetterEffectNamesFollowTheEffectTypes) {
                                 "DST", "RGM", "RSR", "SRB", "RRB", "HRB", "SPL"};
   for (int type = 0; type < 14; ++type) {
     SCOPED_TRACE(type);
-    EXPECT_EQ(Miscellinous::SmallFxText(type), QString::fromLatin1(kNames[type]));
+    EXPECT_EQ(ProgramParameters::SmallFxText(type), QString::fromLatin1(kNames[type]));
     EXPECT_EQ(ProgramParameters::Fx1TypeText(type), ProgramParameters::Fx2TypeText(type));
   }
-  EXPECT_EQ(Miscellinous::SmallFxText(14), "");
-  EXPECT_EQ(Miscellinous::SmallFxText(-1), "");
+  EXPECT_EQ(ProgramParameters::SmallFxText(14), "");
+  EXPECT_EQ(ProgramParameters::SmallFxText(-1), "");
 }
 
 // The unison texts follow the voice count that the instrument reported.

@@ -103,7 +103,7 @@ void LibraryProgramList::Audition(int row) {
     return;
   const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
-  program.SendEditProgram(program, Miscellinous::kLiveEdit);
+  program.SendEditProgram(program, ProgramParameters::kLiveEdit);
 }
 
 void LibraryProgramList::ChangeLibSelection(int row) {
