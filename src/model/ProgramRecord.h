@@ -201,7 +201,7 @@ class ProgramRecord {
   bool GroupFilterCopyOK(int group) const;
   // Opens the group menu at the mouse pointer (Copy, Paste, layer sync) and
   // carries out the choice.
-  void GroupPopParMenu(int layer, int group, int x, int y);
+  void PopUpGroupMenu(int layer, int group, int x, int y);
   // Copies the group's bytes of the layer into the group clipboard.
   void CopyGroup(int layer, int group);
   // Writes the clipboard's copy of the group into the layer and sends the

@@ -265,7 +265,7 @@ bool ProgramRecord::GroupFilterCopyOK(int group) const {
   return group != kGroupAbMode && group != kGroupDisplay;
 }
 
-void ProgramRecord::GroupPopParMenu(int layer, int group, int /*x*/, int /*y*/) {
+void ProgramRecord::PopUpGroupMenu(int layer, int group, int /*x*/, int /*y*/) {
   EditorMemory::State().base_menu = carvelle::MenuItem();
   if (!GroupFilterCopyOK(group)) return;
   carvelle::MenuItem& menu = EditorMemory::State().base_menu;

@@ -75,7 +75,7 @@ void StepCell::SetNote(PianoRollModel& model) {
   on = velocity > 0;
 }
 
-void StepCell::DrawMeSm(QPainter& g, const PianoRollModel& model) {
+void StepCell::DrawBar(QPainter& g, const PianoRollModel& model) {
   if (!on) return;
   note_value = model.GetValueNote(layer_, track_, step_);
   g.fillRect(SequencePicture::kStepWidth * step_, RowY(note_value),
@@ -120,7 +120,7 @@ void SequencePicture::Render() {
   const int last = model_.SequencerLen(layer_, 0);
   top_note = CenterIt(last);
   for (int step = 0; step <= last; ++step) {
-    for (int track = 0; track < 6; ++track) Cell(track, step).DrawMeSm(p, model_);
+    for (int track = 0; track < 6; ++track) Cell(track, step).DrawBar(p, model_);
   }
   if (shade_.isNull()) shade_ = MakeShade();
   for (int step = last + 1; step < 64; ++step) p.drawImage(kStepWidth * step, 0, shade_);

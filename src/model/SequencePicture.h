@@ -16,7 +16,7 @@ class StepCell {
   // after it.
   void SetNote(PianoRollModel& model);
   // The note's bar, 6 pixels a step and 5 a note, when ON.
-  void DrawMeSm(QPainter& g, const PianoRollModel& model);
+  void DrawBar(QPainter& g, const PianoRollModel& model);
 
   int velocity = 0;
   int note_value = 0;

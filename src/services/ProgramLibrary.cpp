@@ -187,12 +187,12 @@ int ProgramLibrary::GetCat(int category, int index) const {
   return record == nullptr ? 0 : static_cast<uint8_t>(record->at(kCategoryByte));
 }
 
-bool ProgramLibrary::GetParArp(int category, int index) const {
+bool ProgramLibrary::ArpeggiatorOn(int category, int index) const {
   const Record* record = Find(category, index);
   return record != nullptr && static_cast<uint8_t>(record->at(kArpByte)) > 0;
 }
 
-bool ProgramLibrary::GetParUni(int category, int index) const {
+bool ProgramLibrary::UnisonOn(int category, int index) const {
   const Record* record = Find(category, index);
   return record != nullptr && static_cast<uint8_t>(record->at(kUnisonByte)) > 0;
 }

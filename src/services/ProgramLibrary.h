@@ -114,8 +114,8 @@ class ProgramLibrary {
   void SendItem(int index, int category);
   // Byte 413 / arpeggiator / unison of layer A; 0 / false for no record.
   int GetCat(int category, int index) const;
-  bool GetParArp(int category, int index) const;
-  bool GetParUni(int category, int index) const;
+  bool ArpeggiatorOn(int category, int index) const;
+  bool UnisonOn(int category, int index) const;
 
   // ---- Rows of the library list (ProgramLibraryRows.cpp) ----
 
@@ -124,7 +124,7 @@ class ProgramLibrary {
   // the expanded (48 high), names-and-categories (32) or names-only (20)
   // style: its number in the category from 1, its name (GetName, so name
   // bytes below 20 become blanks in the stored record), its category's
-  // name and, expanded, the marks of GetBpm, GetParFxa, GetParFxb,
+  // name and, expanded, the marks of GetBpm, Fx1Name, Fx2Name,
   // arpeggiator and unison placed from the right edge. The record is read
   // where it is stored, never copied. An index beyond the category paints
   // its number, category 0's name and no marks.
@@ -136,8 +136,8 @@ class ProgramLibrary {
   // The short name of effect 1's type (byte 183) / effect 2's (193): "OFF"
   // .. "SPL" for 0..13, "" for other values or a record that does not
   // exist.
-  QString GetParFxa(int category, int index) const;
-  QString GetParFxb(int category, int index) const;
+  QString Fx1Name(int category, int index) const;
+  QString Fx2Name(int category, int index) const;
 
   // ---- Files (the bytes are read and formatted in LibraryFile.h) ----
 

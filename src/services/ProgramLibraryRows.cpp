@@ -53,12 +53,12 @@ QString ProgramLibrary::GetBpm(int category, int index) const {
   return QStringLiteral("BPM ") + QString::number(record[kTempoByte]);
 }
 
-QString ProgramLibrary::GetParFxa(int category, int index) const {
+QString ProgramLibrary::Fx1Name(int category, int index) const {
   const std::span<const uint8_t> record = RecordView(category, index);
   return record.empty() ? QString() : ProgramParameters::SmallFxText(record[kFx1TypeByte]);
 }
 
-QString ProgramLibrary::GetParFxb(int category, int index) const {
+QString ProgramLibrary::Fx2Name(int category, int index) const {
   const std::span<const uint8_t> record = RecordView(category, index);
   return record.empty() ? QString() : ProgramParameters::SmallFxText(record[kFx2TypeByte]);
 }

@@ -54,8 +54,8 @@ TEST(LibraryRows, TextsReadTheStoredRecordAndAreEmptyBeyondTheCategory) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     EXPECT_EQ(library.GetBpm(3, c.index), QString::fromLatin1(c.bpm));
-    EXPECT_EQ(library.GetParFxa(3, c.index), QString::fromLatin1(c.fx1));
-    EXPECT_EQ(library.GetParFxb(3, c.index), QString::fromLatin1(c.fx2));
+    EXPECT_EQ(library.Fx1Name(3, c.index), QString::fromLatin1(c.fx1));
+    EXPECT_EQ(library.Fx2Name(3, c.index), QString::fromLatin1(c.fx2));
   }
   EXPECT_EQ(library.GetBpm(31, 0), QString());
 }

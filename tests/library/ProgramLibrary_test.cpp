@@ -170,15 +170,15 @@ TEST(ProgramLibrary, RecordsThatDoNotExistReadNeutralAndChangeNothing) {
     EXPECT_TRUE(lib.Item(c.index, c.category).isEmpty());
     EXPECT_EQ(lib.GetName(c.category, c.index), "");
     EXPECT_EQ(lib.GetCat(c.category, c.index), 0);
-    EXPECT_FALSE(lib.GetParArp(c.category, c.index));
-    EXPECT_FALSE(lib.GetParUni(c.category, c.index));
+    EXPECT_FALSE(lib.ArpeggiatorOn(c.category, c.index));
+    EXPECT_FALSE(lib.UnisonOn(c.category, c.index));
     lib.SetName(c.category, c.index, "x");
     lib.ReplaceItem(c.category, c.index, Record(9, 4));
     lib.DeleteItem(c.index, c.category);
   }
   EXPECT_EQ(Snapshot(lib), before);
-  EXPECT_TRUE(lib.GetParArp(4, 0));
-  EXPECT_TRUE(lib.GetParUni(4, 0));
+  EXPECT_TRUE(lib.ArpeggiatorOn(4, 0));
+  EXPECT_TRUE(lib.UnisonOn(4, 0));
   EXPECT_EQ(lib.GetCat(4, 0), 4);
 }
 

@@ -272,10 +272,10 @@ TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   EditBufferRig rig;
   carvelle_test::ScriptedMenus chooser;
   carvelle::InstallMenuPresenter(&chooser);
-  Edit().GroupPopParMenu(0, 24, 5, 5);
+  Edit().PopUpGroupMenu(0, 24, 5, 5);
   EXPECT_EQ(chooser.shown, 0);  // the display group has no menu
 
-  Edit().GroupPopParMenu(0, 3, 5, 5);
+  Edit().PopUpGroupMenu(0, 3, 5, 5);
   auto items = chooser.last.Items();
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0]->caption(), QStringLiteral("Copy OSCILLATORS"));
@@ -286,20 +286,20 @@ TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
 
   const QByteArray copied = Edit().Data();
   chooser.prefix = QStringLiteral("Copy");
-  Edit().GroupPopParMenu(0, 3, 5, 5);
+  Edit().PopUpGroupMenu(0, 3, 5, 5);
   Edit().data_bytes[135] ^= 0xFF;
   chooser.prefix = QStringLiteral("Paste");
-  Edit().GroupPopParMenu(0, 3, 5, 5);
+  Edit().PopUpGroupMenu(0, 3, 5, 5);
   EXPECT_EQ(Edit().Data(), copied);
   EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0),
             QStringLiteral("Paste OSCILLATORS"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 
   chooser.prefix = QStringLiteral("Sync");
-  Edit().GroupPopParMenu(1, 1, 5, 5);
+  Edit().PopUpGroupMenu(1, 1, 5, 5);
   EXPECT_TRUE(ProgramParameters::Switches().layers_linked);
   EXPECT_EQ(chooser.last.Items()[1]->caption(), QStringLiteral("Paste INSTRUMENT"));
-  Edit().GroupPopParMenu(1, 1, 5, 5);
+  Edit().PopUpGroupMenu(1, 1, 5, 5);
   EXPECT_TRUE(chooser.last.Items()[2]->checked());
   EXPECT_FALSE(ProgramParameters::Switches().layers_linked);
   carvelle::InstallMenuPresenter(nullptr);

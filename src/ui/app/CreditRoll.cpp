@@ -37,14 +37,14 @@ ScrollingCredits::ScrollingCredits(CreditRoll* panel)
     : QWidget(panel),
       panel_(panel),
       picture_(kCreditSize, QImage::Format_ARGB32_Premultiplied),
-      credits_(GetCredits()) {
+      credits_(CreditLines()) {
   setObjectName("Credlab");
   resize(kCreditSize);
   picture_.fill(Qt::black);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QStringList ScrollingCredits::GetCredits() {
+QStringList ScrollingCredits::CreditLines() {
   return {"Special thanks to:",
           "",
           "The Qt Project",
@@ -61,19 +61,19 @@ QStringList ScrollingCredits::GetCredits() {
           ""};
 }
 
-void ScrollingCredits::InitCredit(int left, int top) {
+void ScrollingCredits::TakeSplashRegion(int left, int top) {
   picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
   picture_.fill(Qt::black);
   QPainter painter(&picture_);
   painter.drawImage(QPoint(0, 0), panel_->Splash(), QRect(QPoint(left, top), size()));
 }
 
-void ScrollingCredits::FireImg() {
-  MakeCredit();
+void ScrollingCredits::DrawNextFrame() {
+  DrawCredits();
   update();
 }
 
-void ScrollingCredits::MakeCredit() {
+void ScrollingCredits::DrawCredits() {
   QPainter painter(&picture_);
   picture_.fill(Qt::black);
   const QPoint source(x() - panel_->splash_left, y() - panel_->splash_top);
@@ -99,7 +99,7 @@ CreditRoll::CreditRoll(QWidget* host)
       image_(new QLabel(this)),
       support_(new QLabel("For software support and updates visit:", this)),
       url_(new QLabel(this)),
-      credlab_(new ScrollingCredits(this)),
+      credits_label_(new ScrollingCredits(this)),
       ok_(new QPushButton("OK", this)) {
   setObjectName("IntroPanel");
   setGeometry(0, 0, 300, 300);
@@ -130,7 +130,7 @@ CreditRoll::CreditRoll(QWidget* host)
   url_->installEventFilter(this);
   url_->hide();
 
-  credlab_->move(468, 178);
+  credits_label_->move(468, 178);
 
   ok_->setObjectName("KvoButOK");
   ok_->setGeometry(428, 296, 80, 22);
@@ -200,8 +200,8 @@ void CreditRoll::LayOut(int width, int height, bool about) {
   splash_left = (width - splash_image.width()) / 2;  // truncated toward zero
   splash_top = (height - splash_image.height()) / 2;
   setGeometry(0, 0, width, height);
-  credlab_->move(splash_left + kCreditsLeft, splash_top + kCreditsTop);
-  credlab_->InitCredit(kCreditsLeft, kCreditsTop);
+  credits_label_->move(splash_left + kCreditsLeft, splash_top + kCreditsTop);
+  credits_label_->TakeSplashRegion(kCreditsLeft, kCreditsTop);
   support_->setVisible(about);
   url_->setVisible(about);
   ok_->setVisible(about);
@@ -210,7 +210,7 @@ void CreditRoll::LayOut(int width, int height, bool about) {
     url_->move(splash_left + kUrlCaptionLeft, splash_top + kUrlCaptionTop);
     ok_->move(splash_left + kOkButtonLeft, splash_top + kOkButtonTop);
   }
-  credlab_->scroll_offset = 0;
+  credits_label_->scroll_offset = 0;
   image_->setGeometry(splash_left, splash_top, splash_image.width(), splash_image.height());
   image_->setPixmap(QPixmap::fromImage(splash_image));
   image_->lower();
@@ -251,7 +251,7 @@ void CreditRoll::IntroTickTimerAction() {
   if (links_.show_main_window) links_.show_main_window();
 }
 
-void CreditRoll::RollTimerAction() { credlab_->FireImg(); }
+void CreditRoll::RollTimerAction() { credits_label_->DrawNextFrame(); }
 
 void CreditRoll::CloseTimerAction() {
   if (links_.start_first_request) links_.start_first_request();

@@ -20,13 +20,13 @@ class ScrollingCredits : public QWidget {
   explicit ScrollingCredits(CreditRoll* panel);
 
   // The credit lines: a heading, an empty line, ten thanks, two empty lines.
-  static QStringList GetCredits();
+  static QStringList CreditLines();
 
   // Takes the splash region beneath the canvas, whose top-left corner lies
   // at (left, top) of the splash.
-  void InitCredit(int left, int top);
+  void TakeSplashRegion(int left, int top);
   // Draws the next frame and repaints.
-  void FireImg();
+  void DrawNextFrame();
 
   int scroll_offset = 0;  // scroll offset in pixels
   const QImage& Frame() const { return picture_; }
@@ -35,7 +35,7 @@ class ScrollingCredits : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void MakeCredit();
+  void DrawCredits();
 
   CreditRoll* panel_;
   QImage picture_;
@@ -86,8 +86,8 @@ class CreditRoll : public QWidget {
   // The splash beneath the credit roll: the composed one, which is opaque
   // and bare of text there.
   const QImage& Splash() const { return splash_image; }
-  ScrollingCredits* Credlab() const { return credlab_; }
-  QLabel* SoftSupCap() const { return support_; }
+  ScrollingCredits* CreditsLabel() const { return credits_label_; }
+  QLabel* SupportLabel() const { return support_; }
   QLabel* UrlCaption() const { return url_; }
   QPushButton* OkButton() const { return ok_; }
   QTimer& IntroTickTimer() { return intro_tick_timer_; }
@@ -119,7 +119,7 @@ class CreditRoll : public QWidget {
   QLabel* image_;  // SplImg
   QLabel* support_;
   QLabel* url_;
-  ScrollingCredits* credlab_;
+  ScrollingCredits* credits_label_;
   QPushButton* ok_;
   QTimer intro_tick_timer_;
   QTimer roll_timer_;

@@ -62,7 +62,8 @@ DebugLogWindow::DebugLogWindow(carvelle::MidiState& midi, QWidget* parent)
   connect(text1_, &QPlainTextEdit::textChanged, this, [this] {
     if (!writing_) area_is_log_ = false;
   });
-  connect(bevel_button1_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(deb_str_); });
+  connect(bevel_button1_, &QPushButton::clicked, this,
+          [this] { QGuiApplication::clipboard()->setText(log_text_); });
   connect(bevel_button2_, &QPushButton::clicked, this, [this] { ClearD(); });
   carvelle::Transport& transport = midi.transport;
   connect(&transport, &carvelle::Transport::MessageReceived, this, &DebugLogWindow::PrintXR);
@@ -81,7 +82,7 @@ void DebugLogWindow::AppendFree(const QString& text) {
 }
 
 void DebugLogWindow::AddTraffic(const QString& line) {
-  deb_str_ += line;
+  log_text_ += line;
   writing_ = true;
   if (area_is_log_) {
     // The area already shows the log: only the new line goes in.
@@ -89,7 +90,7 @@ void DebugLogWindow::AddTraffic(const QString& line) {
     end.movePosition(QTextCursor::End);
     end.insertText(Shown(line));
   } else {
-    text1_->setPlainText(Shown(deb_str_));
+    text1_->setPlainText(Shown(log_text_));
     area_is_log_ = true;
   }
   writing_ = false;
@@ -129,7 +130,7 @@ void DebugLogWindow::PrintXS(const QByteArray& bytes) {
 }
 
 void DebugLogWindow::ClearD() {
-  deb_str_.clear();
+  log_text_.clear();
   writing_ = true;
   text1_->clear();
   writing_ = false;

@@ -34,7 +34,7 @@ class DebugLogWindow : public QWidget {
   ~DebugLogWindow() override;
 
   // The traffic log: the REC and TRN lines, each ending in CR LF.
-  const QString& DebStr() const { return deb_str_; }
+  const QString& LogText() const { return log_text_; }
 
   void Print(const QString& text);   // also the window title
   void PrintS(const QString& text);
@@ -59,7 +59,7 @@ class DebugLogWindow : public QWidget {
   void AppendFree(const QString& text);
   void AddTraffic(const QString& line);
 
-  QString deb_str_;
+  QString log_text_;
   // True while the area shows the traffic log and nothing else, so that a
   // new traffic line can be appended instead of setting the whole text.
   bool area_is_log_ = true;

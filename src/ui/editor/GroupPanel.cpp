@@ -315,7 +315,7 @@ bool GroupPanel::MouseDown(int x, int y, bool contextual) {
   NeedPicture();
   // 1, 2: the group's copy-and-paste menu.
   if (contextual || IsLeftCorner(x, y)) {
-    EditorMemory::State().edit_buffer.GroupPopParMenu(group_layer, group_type, x, y);
+    EditorMemory::State().edit_buffer.PopUpGroupMenu(group_layer, group_type, x, y);
     return false;
   }
   // 3, 4: the envelope graph.

@@ -61,7 +61,7 @@ class FilterListView : public QTableView {
 
 // The parameter exclusion filter panel: a list of the generator rows with
 // their E marks, group check boxes, two layer check boxes and "Reset All".
-// It owns its generator object (GenObj) for its whole life; the host
+// It owns its generator object (Engine) for its whole life; the host
 // breeds or morphs with it. Raises OpenMe once while it opens (Open) and
 // Changed after each change made by the user.
 class GeneratorFilterPanel : public QWidget {
@@ -86,7 +86,7 @@ class GeneratorFilterPanel : public QWidget {
   // (carvelle::ChangeOrigin::kShown).
   void MarkByCode(int row, bool mark);
 
-  GeneratorEngine& GenObj() { return *gen_; }
+  GeneratorEngine& Engine() { return *gen_; }
   GeneratorFilter& Filter() { return filter_; }
   carvelle::FilterListView* FilterList() const { return pp_grid_; }
   carvelle::GenFilterRows* Rows() const { return rows_; }

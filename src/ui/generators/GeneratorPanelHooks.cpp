@@ -9,7 +9,7 @@ GeneratorPanelHooks::GeneratorPanelHooks(GeneratorFilterPanel& filter, PadContro
     : filter_(filter), pad_(pad), code_(code) {}
 
 void GeneratorPanelHooks::Shown(bool pad_sync) {
-  GeneratorEngine& generator = filter_.GenObj();
+  GeneratorEngine& generator = filter_.Engine();
   if (!generator.preferences_loaded) {
     if (generator.FileLoadInstance(code_)) {
       filter_.LoadPref();
@@ -24,18 +24,18 @@ void GeneratorPanelHooks::Shown(bool pad_sync) {
 
 void GeneratorPanelHooks::SetPadSync(bool on) { pad_.SetValue(on); }
 
-void GeneratorPanelHooks::CollectPad() { filter_.GenObj().pad_set_bytes = pad_.SavePad(); }
+void GeneratorPanelHooks::CollectPad() { filter_.Engine().pad_set_bytes = pad_.SavePad(); }
 
 void GeneratorPanelHooks::Hidden() {
-  if (!filter_.GenObj().preferences_loaded) return;
+  if (!filter_.Engine().preferences_loaded) return;
   CollectPad();
-  (void)filter_.GenObj().FileSaveInstance(code_);
+  (void)filter_.Engine().FileSaveInstance(code_);
 }
 
 Status GeneratorPanelHooks::SaveForQuit() {
-  if (!filter_.GenObj().preferences_loaded) return Status::Ok();
+  if (!filter_.Engine().preferences_loaded) return Status::Ok();
   CollectPad();
-  return filter_.GenObj().FileSaveInstance(code_);
+  return filter_.Engine().FileSaveInstance(code_);
 }
 
 }  // namespace carvelle

@@ -236,7 +236,7 @@ void MorpherPanel::SetPrograms(int position) {
   // A slot without a program builds nothing: the morph, the labels and the
   // edit buffer stay as they were.
   if (a == nullptr || b == nullptr || !a->OK() || !b->OK()) return;
-  GeneratorEngine& gen = gft_->GenObj();
+  GeneratorEngine& gen = gft_->Engine();
   gen.morph_a = ProgramRecord();
   gen.morph_a.CopyFrom(*a);
   gen.morph_b = ProgramRecord();
@@ -257,7 +257,7 @@ void MorpherPanel::SetPrograms(int position) {
 void MorpherPanel::SliderChanged() {
   if (scr_->current_value == slider_tag || quiet_) return;
   const int64_t step = scr_->current_value;
-  const Morphing::MorphSeries& series = gft_->GenObj().morph_series();
+  const Morphing::MorphSeries& series = gft_->Engine().morph_series();
   if (step < 0 || step >= Morphing::kSlots || !series.morphers[static_cast<size_t>(step)].OK())
     return;
   {
@@ -279,7 +279,7 @@ void MorpherPanel::ScrChanged() {
     background_ = QImage(kGraphWidth, kGraphHeight, QImage::Format_ARGB32);
     background_.fill(Qt::black);
   }
-  const auto columns = gft_->GenObj().MorphGraphColumns(static_cast<int>(scr_->current_value));
+  const auto columns = gft_->Engine().MorphGraphColumns(static_cast<int>(scr_->current_value));
   if (columns && graph_) {
     QPainter g(&background_);
     graph_->Draw(g, *columns);

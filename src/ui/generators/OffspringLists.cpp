@@ -259,9 +259,7 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, QWidget* parent)
   top_list_->drag_row = [this](int row, QMimeData& mime, QImage& picture) {
     return DragRows(top_list_, true, row, mime, picture);
   };
-  top_list_->drop_object = [this](const QMimeData& mime, Qt::DropAction) {
-    TopListDropObject(mime);
-  };
+  top_list_->drop_object = [this](const QMimeData& mime, Qt::DropAction) { DropOnTopList(mime); };
   // However the list's own drag ended, dropped here, elsewhere or
   // cancelled, the next drop onto the list is a new one.
   top_list_->drag_done = [this] { top_list_dragging = false; };
@@ -373,7 +371,7 @@ void OffspringLists::Generate(int mode) {
   };
   int64_t bank1 = 0, slot1 = 0, bank2 = 0, slot2 = 0;
   if (!address(mother_picker_, &bank1, &slot1) || !address(father_picker_, &bank2, &slot2) ||
-      !gft_->GenObj().GeneratePx(mode, static_cast<int>(bank1), static_cast<int>(slot1),
+      !gft_->Engine().GeneratePx(mode, static_cast<int>(bank1), static_cast<int>(slot1),
                                  static_cast<int>(bank2), static_cast<int>(slot2))) {
     // The kids and the lists stay as they were.
     carvelle::Tell(QStringLiteral("Parent 1 and 2 must both hold a program!"));
@@ -451,7 +449,7 @@ bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int 
   return true;
 }
 
-void OffspringLists::TopListDropObject(const QMimeData& mime) {
+void OffspringLists::DropOnTopList(const QMimeData& mime) {
   if (top_list_dragging) {
     top_list_dragging = false;
     return;

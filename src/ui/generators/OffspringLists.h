@@ -127,7 +127,7 @@ class OffspringLists : public QWidget {
   void ClearTop();
   bool DragRows(carvelle::OffspringList* list, bool from_top, int row, QMimeData& mime,
                 QImage& picture);
-  void TopListDropObject(const QMimeData& mime);
+  void DropOnTopList(const QMimeData& mime);
 
   carvelle::OffspringList* top_list_;
   carvelle::OffspringList* kids_;

@@ -156,7 +156,7 @@ void PadControl::SetAxis(int axis, int row) {
   }
   CommandButton* b = axis_[static_cast<size_t>(axis)];
   b->tag = row;
-  b->SetCaption(GetParDescription(row));
+  b->SetCaption(RowDescription(row));
   // A new parameter on an axis gets its value at the next position.
   tracker_.Forget();
 }
@@ -166,7 +166,7 @@ void PadControl::SetPadXB(int row) { SetAxis(carvelle::PadMotion::kBX, row); }
 void PadControl::SetPadYA(int row) { SetAxis(carvelle::PadMotion::kAY, row); }
 void PadControl::SetPadYB(int row) { SetAxis(carvelle::PadMotion::kBY, row); }
 
-QString PadControl::GetParDescription(int row) const {
+QString PadControl::RowDescription(int row) const {
   const GeneratorEngine& gpc = presets_->GPC();
   if (row < 0 || row > presets_->LastRow()) return QStringLiteral("NONE");
   const auto r = static_cast<size_t>(row);

@@ -56,7 +56,7 @@ class PadControl : public QWidget {
   void SetPadYA(int row);
   void SetPadYB(int row);
   // "NONE", or the row's short group name, ": " and its name.
-  QString GetParDescription(int row) const;
+  QString RowDescription(int row) const;
 
   // Computes and sends the four values of pad position (x, y).
   void PadDrag(int x, int y);

@@ -171,7 +171,7 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::Sequen
     connect(tracks_[static_cast<size_t>(t)], &CommandButton::Changed, this,
             [this, t] { SequencerEditorState::SetCurTrack(selection_, t); });
   }
-  connect(auto_note_, &carvelle::LedCheckBase::Clicked, this, [this] { AutoNOTEClicked(); });
+  connect(auto_note_, &carvelle::LedCheckBase::Clicked, this, [this] { PlayNotesClicked(); });
   connect(debug_, &CommandButton::Changed, this, [this] { OpenSequencerBytes(); });
   connect(request_, &CommandButton::Changed, this, [this] { RequestClicked(); });
   startup_timer_.setSingleShot(true);
@@ -324,7 +324,7 @@ void PianoRollEditor::SeqFunctionsChanged() {
     sequencer->ShowFunctions(view_layer);
 }
 
-void PianoRollEditor::AutoNOTEClicked() {
+void PianoRollEditor::PlayNotesClicked() {
   if (PianoRollDrawing::State().piano_roll)
     PianoRollDrawing::State().piano_roll->play_notes = auto_note_->current_value;
 }

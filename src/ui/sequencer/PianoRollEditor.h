@@ -68,7 +68,7 @@ class PianoRollEditor : public QWidget {
   // The FUNCTIONS button: the functions dialog for this layer.
   void SeqFunctionsChanged();
   // The "Play Notes" switch sets the note preview.
-  void AutoNOTEClicked();
+  void PlayNotesClicked();
   // The hidden buttons: the sequencer bytes window, the edit-buffer request.
   void OpenSequencerBytes();
   void RequestClicked();
@@ -96,7 +96,7 @@ class PianoRollEditor : public QWidget {
   SequencerScrollBar* ScrLen() const { return length_; }
   SequencerScrollBar* SliderT() const { return slider_t_; }
   SequencerScrollBar* SliderL() const { return slider_l_; }
-  ScrollRepeatTimer& ScrollTm() const { return *scroll_timer_; }
+  ScrollRepeatTimer& ScrollTimer() const { return *scroll_timer_; }
   CommandButton* SeqFunctions() const { return functions_; }
   CommandButton* TrackButton(int track) const { return tracks_[static_cast<size_t>(track)]; }
   CommandButton* DebugButton() const { return debug_; }

@@ -110,36 +110,36 @@ SequencerFunctionsDialog::SequencerFunctionsDialog(PolySequencerWindow& sequence
   });
   connect(ok_, &CommandButton::Changed, this, [this] { close(); });
 
-  scr_start_ = new HorizontalScrollBar(this);
-  scr_start_->setGeometry(27, 242, 536, 15);
-  scr_end_ = new HorizontalScrollBar(this);
-  scr_end_->setGeometry(27, 279, 536, 15);
+  start_scroll_bar_ = new HorizontalScrollBar(this);
+  start_scroll_bar_->setGeometry(27, 242, 536, 15);
+  end_scroll_bar_ = new HorizontalScrollBar(this);
+  end_scroll_bar_->setGeometry(27, 279, 536, 15);
   for (HorizontalScrollBar* scroller :
-       std::initializer_list<HorizontalScrollBar*>{scr_start_, scr_end_}) {
+       std::initializer_list<HorizontalScrollBar*>{start_scroll_bar_, end_scroll_bar_}) {
     scroller->orientation_kind = 1;  // horizontal
     scroller->max_value = 63;
     scroller->page_step = 2;
   }
-  connect(scr_start_, &HorizontalScrollBar::Changed, this, [this] {
+  connect(start_scroll_bar_, &HorizontalScrollBar::Changed, this, [this] {
     if (PolySequencer* model = Model())
-      model->FunSetRangeL(view_layer, static_cast<int>(scr_start_->current_value));
+      model->FunSetRangeL(view_layer, static_cast<int>(start_scroll_bar_->current_value));
     SetFunRange();
   });
-  connect(scr_end_, &HorizontalScrollBar::Changed, this, [this] {
+  connect(end_scroll_bar_, &HorizontalScrollBar::Changed, this, [this] {
     PolySequencer* model = Model();
     if (model == nullptr) return;
-    const int value = static_cast<int>(scr_end_->current_value);
+    const int value = static_cast<int>(end_scroll_bar_->current_value);
     // An end beyond the sequence is ignored.
     if (value > model->SequencerLen(view_layer, 0)) return;
     model->FunSetRangeR(view_layer, value);
     SetFunRange();
   });
 
-  start_cap_ = new SimpleLabel(this);
-  start_cap_->setGeometry(575, 240, 46, 16);
-  end_cap_ = new SimpleLabel(this);
-  end_cap_->setGeometry(575, 277, 46, 16);
-  for (SimpleLabel* cap : std::initializer_list<SimpleLabel*>{start_cap_, end_cap_}) {
+  start_label_ = new SimpleLabel(this);
+  start_label_->setGeometry(575, 240, 46, 16);
+  end_label_ = new SimpleLabel(this);
+  end_label_->setGeometry(575, 277, 46, 16);
+  for (SimpleLabel* cap : std::initializer_list<SimpleLabel*>{start_label_, end_label_}) {
     cap->InitializeMe(QString(), QStringLiteral("System"), 12, true, 0, QColor(0, 0, 0), QColor(0xF3, 0xF3, 0xF3),
                       false);
   }
@@ -171,8 +171,8 @@ void SequencerFunctionsDialog::ActivateMe() {
   PolySequencer* model = Model();
   if (model == nullptr) return;
   const int length = model->SequencerLen(view_layer, 0);
-  scr_end_->SetMax(length);
-  scr_start_->SetMax(length - 1);
+  end_scroll_bar_->SetMax(length);
+  start_scroll_bar_->SetMax(length - 1);
   model->FunSetRangeL(view_layer, 0);
   model->FunSetRangeR(view_layer, length);
   SetFunRange();
@@ -181,10 +181,10 @@ void SequencerFunctionsDialog::ActivateMe() {
 void SequencerFunctionsDialog::SetFunRange() {
   PolySequencer* model = Model();
   if (model == nullptr) return;
-  start_cap_->Caption(QString::number(model->function_start + 1));
-  end_cap_->Caption(QString::number(model->function_end + 1));
-  scr_end_->SetValue(model->function_end);
-  scr_start_->SetValue(model->function_start);
+  start_label_->Caption(QString::number(model->function_start + 1));
+  end_label_->Caption(QString::number(model->function_end + 1));
+  end_scroll_bar_->SetValue(model->function_end);
+  start_scroll_bar_->SetValue(model->function_start);
 }
 
 void SequencerFunctionsDialog::ApplyFunction(const QString& name) {
@@ -250,8 +250,8 @@ void SequencerFunctionsDialog::paintEvent(QPaintEvent*) {
     const PlainLedCheck* box = tre_[static_cast<size_t>(i)];
     g.drawText(box->x() + 30, box->y() + 10, QStringLiteral("Track: ") + QString::number(i + 1));
   }
-  g.drawText(scr_start_->x(), scr_start_->y() - 8, QStringLiteral("From Step: "));
-  g.drawText(scr_start_->x(), scr_end_->y() - 8, QStringLiteral("To Step: "));
+  g.drawText(start_scroll_bar_->x(), start_scroll_bar_->y() - 8, QStringLiteral("From Step: "));
+  g.drawText(start_scroll_bar_->x(), end_scroll_bar_->y() - 8, QStringLiteral("To Step: "));
 }
 
 void SequencerFunctionsDialog::ClearRangeMark() {

@@ -48,10 +48,10 @@ class SequencerFunctionsDialog : public QWidget {
   QListWidget* List2() const { return list2_; }
   QListWidget* List11() const { return list11_; }
   PlainLedCheck* TrE(int i) const { return tre_[static_cast<size_t>(i)]; }
-  HorizontalScrollBar* ScrStart() const { return scr_start_; }
-  HorizontalScrollBar* ScrEnd() const { return scr_end_; }
-  SimpleLabel* StartCap() const { return start_cap_; }
-  SimpleLabel* EndCap() const { return end_cap_; }
+  HorizontalScrollBar* StartScrollBar() const { return start_scroll_bar_; }
+  HorizontalScrollBar* EndScrollBar() const { return end_scroll_bar_; }
+  SimpleLabel* StartLabel() const { return start_label_; }
+  SimpleLabel* EndLabel() const { return end_label_; }
   SimpleLabel* StatusLabel() const { return status_label_; }
   CommandButton* OkButton() const { return ok_; }
   QTimer& StatusTimer() { return status_timer_; }
@@ -83,10 +83,10 @@ class SequencerFunctionsDialog : public QWidget {
   QListWidget* list11_;
   std::array<PlainLedCheck*, 6> tre_{};
   CommandButton* ok_;
-  HorizontalScrollBar* scr_start_;
-  HorizontalScrollBar* scr_end_;
-  SimpleLabel* start_cap_;
-  SimpleLabel* end_cap_;
+  HorizontalScrollBar* start_scroll_bar_;
+  HorizontalScrollBar* end_scroll_bar_;
+  SimpleLabel* start_label_;
+  SimpleLabel* end_label_;
   SimpleLabel* status_label_;
   QTimer status_timer_;
 };

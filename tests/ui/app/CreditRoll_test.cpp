@@ -87,22 +87,22 @@ TEST_F(CreditRollTest, SplashIsCentredAndClippedInASmallWindow) {
   panel_->ShowIntro(400, 300);
   EXPECT_EQ(panel_->splash_left, (400 - panel_->splash_image.width()) / 2);
   EXPECT_LT(panel_->splash_left, 0);
-  EXPECT_EQ(panel_->Credlab()->pos(), QPoint(panel_->splash_left + CreditRoll::kCreditsLeft,
-                                             panel_->splash_top + CreditRoll::kCreditsTop));
+  EXPECT_EQ(panel_->CreditsLabel()->pos(), QPoint(panel_->splash_left + CreditRoll::kCreditsLeft,
+                                                  panel_->splash_top + CreditRoll::kCreditsTop));
 }
 
 TEST_F(CreditRollTest, CreditRollMovesUpThreePixelsAFrameAndRestartsOnShow) {
   panel_->ShowAbout(1074, 740);
-  ScrollingCredits* roll = panel_->Credlab();
-  EXPECT_EQ(ScrollingCredits::GetCredits().size(), 14);
-  EXPECT_EQ(ScrollingCredits::GetCredits().first(), "Special thanks to:");
-  roll->FireImg();
+  ScrollingCredits* roll = panel_->CreditsLabel();
+  EXPECT_EQ(ScrollingCredits::CreditLines().size(), 14);
+  EXPECT_EQ(ScrollingCredits::CreditLines().first(), "Special thanks to:");
+  roll->DrawNextFrame();
   EXPECT_EQ(roll->scroll_offset, 3);
   const QImage first = roll->Frame();
-  roll->FireImg();
+  roll->DrawNextFrame();
   EXPECT_EQ(roll->scroll_offset, 6);
   EXPECT_NE(roll->Frame(), first);  // the text moved
-  for (int i = 0; i < 100; ++i) roll->FireImg();
+  for (int i = 0; i < 100; ++i) roll->DrawNextFrame();
   // Past the last line the canvas shows the splash beneath it only.
   QImage beneath(roll->size(), QImage::Format_ARGB32_Premultiplied);
   beneath.fill(Qt::black);

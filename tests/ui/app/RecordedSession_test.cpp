@@ -130,9 +130,9 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     }
     // Both generators shown, a row of each filter excluded.
     TriggerMenuItem(window, "OptionsMorpher");
-    window->Morpher()->FilterPanel()->GenObj().SetParFilter(5, true);
+    window->Morpher()->FilterPanel()->Engine().SetParFilter(5, true);
     TriggerMenuItem(window, "OptionsProgramGenetics");
-    window->SndMut()->FilterPanel()->GenObj().SetParFilter(7, true);
+    window->SndMut()->FilterPanel()->Engine().SetParFilter(7, true);
     // The X-Y pad opened and dragged.
     TriggerMenuItem(window, "OptionsMousePad");
     QWidget* surface = MousePad::Existing()->Pad()->Surface();

@@ -46,11 +46,11 @@ TEST(DebugLogWindow, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
   EXPECT_EQ(log.windowTitle(), "42");
   log.PrintC(176, 99, 5);
   EXPECT_TRUE(log.Text1()->toPlainText().endsWith("B0 63 5\n"));
-  EXPECT_TRUE(log.DebStr().isEmpty());  // free lines never reach the traffic log
+  EXPECT_TRUE(log.LogText().isEmpty());  // free lines never reach the traffic log
 
   log.PrintXR(QByteArray("\xF0\x01\x30", 3));
   log.PrintXS(QByteArray());
-  EXPECT_EQ(log.DebStr(), "REC (3) F0 1 30 \r\nTRN (0) \r\n");
+  EXPECT_EQ(log.LogText(), "REC (3) F0 1 30 \r\nTRN (0) \r\n");
   EXPECT_EQ(log.Text1()->toPlainText(), "REC (3) F0 1 30 \nTRN (0) \n");  // the log alone now
   log.PrintS("free");
   log.PrintXS(QByteArray("\xF7", 1));  // the area shows the whole log again
@@ -58,9 +58,9 @@ TEST(DebugLogWindow, PrintRoutinesWriteTheAreaAndTheTrafficLog) {
   SaveShot(log, "debug-log");
 
   QTest::mouseClick(log.BevelButton1(), Qt::LeftButton);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), log.DebStr());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), log.LogText());
   QTest::mouseClick(log.BevelButton2(), Qt::LeftButton);
-  EXPECT_TRUE(log.DebStr().isEmpty());
+  EXPECT_TRUE(log.LogText().isEmpty());
   EXPECT_TRUE(log.Text1()->toPlainText().isEmpty());
 
   log.resize(DebugLogWindow::kWidth, 500);
@@ -244,8 +244,8 @@ TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   NrpnLogWindow& monitor = NrpnLogWindow::Get(carvelle_test::SessionMidi());
   MidiConnection::SendNrpn(carvelle_test::SessionMidi(), 140, 5);
   rig.Receive({carvelle_test::Hex("B0 63 01 B0 62 0C B0 06 00 B0 26 07")});
-  EXPECT_TRUE(log.DebStr().startsWith("TRN (3) B0 63 1 \r\n")) << log.DebStr().toStdString();
-  EXPECT_TRUE(log.DebStr().contains("REC (3) B0 26 7 \r\n"));
+  EXPECT_TRUE(log.LogText().startsWith("TRN (3) B0 63 1 \r\n")) << log.LogText().toStdString();
+  EXPECT_TRUE(log.LogText().contains("REC (3) B0 26 7 \r\n"));
   ASSERT_EQ(monitor.ListT()->rowCount(), 1);
   EXPECT_EQ(monitor.ListT()->item(0, 1)->text(), "140");
   ASSERT_EQ(monitor.ListR()->rowCount(), 1);

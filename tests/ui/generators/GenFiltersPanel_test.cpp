@@ -51,7 +51,7 @@ TEST_F(FilterPanel, ListShowsEveryRowNumberedWithItsMark) {
   EXPECT_EQ(rows.data(rows.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("001"));
   EXPECT_EQ(rows.data(rows.index(273, 0), Qt::DisplayRole).toString(), QStringLiteral("273"));
   EXPECT_EQ(rows.data(rows.index(273, 2), Qt::DisplayRole).toString(),
-            panel.GenObj().row_names[273]);
+            panel.Engine().row_names[273]);
   int marked = 0;
   for (int r = 0; r < 274; ++r) marked += Shown(r);
   EXPECT_EQ(marked, 16);
@@ -69,18 +69,18 @@ TEST_F(FilterPanel, ClicksOnMarksNamesAndBoxesChangeTheFilter) {
   QSignalSpy changed(&panel, &GeneratorFilterPanel::Changed);
   ClickCell(32, 1);  // clear an exempt row's mark: excluded again at once
   EXPECT_TRUE(Shown(32));
-  EXPECT_EQ(panel.GenObj().filter_bytes.at(32), 1);
+  EXPECT_EQ(panel.Engine().filter_bytes.at(32), 1);
   EXPECT_EQ(changed.count(), 1);
   ClickCell(100, 1);
   EXPECT_TRUE(Shown(100));
-  EXPECT_EQ(panel.GenObj().filter_bytes.at(100), 1);
+  EXPECT_EQ(panel.Engine().filter_bytes.at(100), 1);
   ClickCell(101, 2);  // the name
   EXPECT_TRUE(Shown(101));
   EXPECT_EQ(changed.count(), 3);
   QTest::mouseClick(panel.ExcludeCheck(18), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   for (int r = 178; r <= 183; ++r) EXPECT_TRUE(Shown(r)) << r;
   QTest::mouseClick(panel.IncludeLayerCheck(1), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  EXPECT_FALSE(panel.GenObj().layers_included[1]);
+  EXPECT_FALSE(panel.Engine().layers_included[1]);
   EXPECT_EQ(changed.count(), 5);
   QTest::mouseClick(panel.ResetAllButton(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
   EXPECT_EQ(changed.count(), 6);
@@ -92,8 +92,8 @@ TEST_F(FilterPanel, ClicksOnMarksNamesAndBoxesChangeTheFilter) {
 
 TEST_F(FilterPanel, LoadedBytesAreShownWithoutAChange) {
   QSignalSpy changed(&panel, &GeneratorFilterPanel::Changed);
-  panel.GenObj().SetParFilter(7, true);
-  panel.GenObj().SetButFilter(121, true);
+  panel.Engine().SetParFilter(7, true);
+  panel.Engine().SetButFilter(121, true);
   panel.LoadPref();
   EXPECT_TRUE(Shown(7));
   EXPECT_TRUE(panel.ExcludeCheck(121)->current_value);

@@ -146,7 +146,7 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   };
   const auto [bank1, slot1] = parent(G().MotherPicker());
   const auto [bank2, slot2] = parent(G().FatherPicker());
-  ASSERT_TRUE(G().FilterPanel()->GenObj().GeneratePx(0, bank1, slot1, bank2, slot2, 1u));
+  ASSERT_TRUE(G().FilterPanel()->Engine().GeneratePx(0, bank1, slot1, bank2, slot2, 1u));
   G().Kids()->update();
   controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
 

@@ -114,7 +114,7 @@ class MorpherView : public ::testing::Test {
           QPoint(40 + 10 * shift, static_cast<int>(row * grid->row_height + grid->row_height / 2)));
   }
   QByteArray Step(int s) {
-    return M().FilterPanel()->GenObj().morph_series().morphers[static_cast<size_t>(s)].Data();
+    return M().FilterPanel()->Engine().morph_series().morphers[static_cast<size_t>(s)].Data();
   }
 
   TransferRig rig;
@@ -137,8 +137,8 @@ TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
   const ProgramRecord& a = EditorMemory::State().stored_banks[4][50];
   EXPECT_EQ(M().TopLabel()->text(), carvelle::FormatPrg(4, 50) + "  " + a.TrimName());
   EXPECT_EQ(M().MiddleLabel()->text(), QStringLiteral(" to -> "));
-  EXPECT_EQ(M().FilterPanel()->GenObj().morph_a.Data(), a.Data());
-  EXPECT_TRUE(M().FilterPanel()->GenObj().morph_series().morphers[41].OK());
+  EXPECT_EQ(M().FilterPanel()->Engine().morph_a.Data(), a.Data());
+  EXPECT_TRUE(M().FilterPanel()->Engine().morph_series().morphers[41].OK());
   // The morpher's own exclusions come on top of the exempt rows.
   EXPECT_TRUE(M().FilterPanel()->Filter().Mark(59));
   EXPECT_TRUE(M().FilterPanel()->Filter().Mark(60));
@@ -177,7 +177,7 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   PickRow(M().PickerA(), 2);
   EXPECT_EQ(M().ScrollBar()->current_value, 0);
   ASSERT_EQ(TakeDumps().size(), 1u);
-  EXPECT_EQ(M().FilterPanel()->GenObj().morph_a.Data(),
+  EXPECT_EQ(M().FilterPanel()->Engine().morph_a.Data(),
             EditorMemory::State().stored_banks[4][2].Data());
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Step(0));
   PickRow(M().PickerB(), 3);
@@ -206,7 +206,7 @@ TEST_F(MorpherView, FilterChangeResendsTheStepAndLeavesExemptRowsOut) {
   Click(reset, QPoint(10, 5));
   EXPECT_EQ(TakeDumps().size(), 1u);
   EXPECT_TRUE(M().FilterPanel()->Filter().Mark(32));
-  const GeneratorEngine& gen = M().FilterPanel()->GenObj();
+  const GeneratorEngine& gen = M().FilterPanel()->Engine();
   const int byte = gen.row_parameters[32];
   for (int s : {0, 50, 100}) EXPECT_EQ(Step(s).at(byte), gen.morph_a.Data().at(byte)) << s;
   // A group box: one dump.
@@ -277,7 +277,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   ShowMorpher();
   Click(M().FilterPanel()->ExcludeCheck(121), QPoint(5, 5));
   window->ShowView(kVoiceView);
-  GeneratorEngine& gen = M().FilterPanel()->GenObj();
+  GeneratorEngine& gen = M().FilterPanel()->Engine();
   {
     QFile file(SettingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -270,8 +270,8 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   EXPECT_EQ(dialog->size(), QSize(654, 353));
   EXPECT_TRUE(dialog->isVisible());
   // The whole sequence is chosen and marked on the piano roll.
-  EXPECT_EQ(dialog->StartCap()->caption_text, "1");
-  EXPECT_EQ(dialog->EndCap()->caption_text, "16");
+  EXPECT_EQ(dialog->StartLabel()->caption_text, "1");
+  EXPECT_EQ(dialog->EndLabel()->caption_text, "16");
   NoteSurface* surface = a->SeqPE()->SqSSurf();
   EXPECT_TRUE(surface->has_selected_steps);
   const int row = 50;  // an empty row inside the tinted columns, and outside
@@ -279,16 +279,16 @@ TEST_F(RunningSequencer, FunctionsDialogAppliesToTheTickedTracksAndRange) {
   SaveShot(dialog, "SeqPFun");
 
   // The scrollers set the range as the model stores it.
-  dialog->ScrStart()->SetPosition(5, true);
-  EXPECT_EQ(dialog->StartCap()->caption_text, "6");
-  dialog->ScrEnd()->SetPosition(2, true);  // before the start: the start follows
+  dialog->StartScrollBar()->SetPosition(5, true);
+  EXPECT_EQ(dialog->StartLabel()->caption_text, "6");
+  dialog->EndScrollBar()->SetPosition(2, true);  // before the start: the start follows
   EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->function_start, 2);
-  EXPECT_EQ(dialog->StartCap()->caption_text, "3");
-  EXPECT_EQ(dialog->EndCap()->caption_text, "3");
-  EXPECT_EQ(dialog->ScrStart()->current_value, 2);
-  dialog->ScrStart()->SetPosition(0, true);
-  dialog->ScrEnd()->SetPosition(15, true);
-  EXPECT_EQ(dialog->EndCap()->caption_text, "16");
+  EXPECT_EQ(dialog->StartLabel()->caption_text, "3");
+  EXPECT_EQ(dialog->EndLabel()->caption_text, "3");
+  EXPECT_EQ(dialog->StartScrollBar()->current_value, 2);
+  dialog->StartScrollBar()->SetPosition(0, true);
+  dialog->EndScrollBar()->SetPosition(15, true);
+  EXPECT_EQ(dialog->EndLabel()->caption_text, "16");
 
   // No track: the message until the status timer's tick.
   auto click_row = [](QListWidget* list, const QString& text) {
@@ -674,12 +674,12 @@ TEST_F(SequencerEditing, HeldLengthArrowSendsTheFlagsAtEveryStepUnderOneUndoStep
   const auto before = Image();
   SequencerScrollBar* length = editor->ScrLen();
   QTest::mousePress(length, Qt::LeftButton, {}, QPoint(length->width() - 5, 9));
-  EXPECT_TRUE(editor->ScrollTm().IsRunning());
-  EXPECT_EQ(editor->ScrollTm().Period(), 250);
-  editor->ScrollTm().Action();
-  editor->ScrollTm().Action();
+  EXPECT_TRUE(editor->ScrollTimer().IsRunning());
+  EXPECT_EQ(editor->ScrollTimer().Period(), 250);
+  editor->ScrollTimer().Action();
+  editor->ScrollTimer().Action();
   QTest::mouseRelease(length, Qt::LeftButton, {}, QPoint(length->width() - 5, 9));
-  EXPECT_FALSE(editor->ScrollTm().IsRunning());
+  EXPECT_FALSE(editor->ScrollTimer().IsRunning());
   const Nrpns sent = rig.SentNrpns();
   ASSERT_EQ(sent.size(), 3u * 64);
   for (int i = 0; i < 64; ++i) EXPECT_EQ(sent[static_cast<size_t>(128 + i)].first, 503 + i);

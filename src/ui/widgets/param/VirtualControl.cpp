@@ -149,7 +149,7 @@ int VirtualControl::GetValueV(int y) const {
   return max_value - static_cast<int>(std::trunc(y - thumb_size / 2.0)) * value_range;
 }
 
-int VirtualControl::KnobImgTurn(int x, int y, int c) const {
+int VirtualControl::KnobAngle(int x, int y, int c) const {
   return KnobArithmetic::Turn(x, y, c, min_value, max_value);
 }
 
@@ -210,7 +210,7 @@ bool VirtualControl::DragCandidate(int64_t mode, int x, int y, int pixels, int c
                                                    press_y, x, y, pixels);
       return true;
     case 0: {  // circular: the value follows the pointer's angle
-      const int f = Held(KnobImgTurn(x, y, width_px / 2) + min_value, min_value, max_value);
+      const int f = Held(KnobAngle(x, y, width_px / 2) + min_value, min_value, max_value);
       if (f == candidate_value) return false;
       // The two ends of the range meet in the gap at the bottom of the
       // knob: a knob at one end does not jump to the other across it.

@@ -65,7 +65,7 @@ class VirtualControl : public ParamDef {
   // Offset 0..Max-Min for a pointer at (x, y) around the knob centre
   // (c, c): the angle clockwise from straight down, less a 35-degree dead
   // zone, on a 290-degree sweep; single precision.
-  int KnobImgTurn(int x, int y, int c) const;
+  int KnobAngle(int x, int y, int c) const;
   // Slider thumb position for a value: trunc((Max - value) / Range + 1.0)
   // in double precision. With Range 0 (a range narrower than 61 values) the
   // quotient has no finite value; the thumb then stays at 1.

@@ -158,8 +158,8 @@ TEST_F(GlobalTable, KnobFramesAndAnglesFollowTheSinglePrecisionExamples) {
                      {31, 64, 0, 0},  {33, 64, 24, 100}, {32, 32, 0, 0}};
   for (const Turn& t : turns) {
     SCOPED_TRACE(testing::Message() << t.x << "," << t.y);
-    EXPECT_EQ(coarse.KnobImgTurn(t.x, t.y, 32), t.coarse);
-    EXPECT_EQ(fine.KnobImgTurn(t.x, t.y, 32), t.fine);
+    EXPECT_EQ(coarse.KnobAngle(t.x, t.y, 32), t.coarse);
+    EXPECT_EQ(fine.KnobAngle(t.x, t.y, 32), t.fine);
   }
 }
 

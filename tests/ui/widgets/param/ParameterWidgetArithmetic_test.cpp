@@ -55,7 +55,7 @@ TEST(ParameterWidgetArithmetic, KnobAngleMapsThePointerOntoTheRange) {
   };
   for (const Case& c : cases) {
     const auto knob = Knob(0, c.max);
-    EXPECT_EQ(knob->KnobImgTurn(c.x, c.y, 42), c.offset) << "(" << c.x << ", " << c.y << ")";
+    EXPECT_EQ(knob->KnobAngle(c.x, c.y, 42), c.offset) << "(" << c.x << ", " << c.y << ")";
   }
 }
 

@@ -132,7 +132,7 @@ TEST_F(ParameterWidgetInput, CircularDragCrossesBetweenTheEndsOnlyOverTheTop) {
   EXPECT_EQ(Stored(140), 127);
   knob.MouseDrag(10, 20,
                  carvelle_test::SessionIo().preferences);  // upper left, in the top rows: taken
-  EXPECT_EQ(Stored(140), knob.KnobImgTurn(10, 20, 42));
+  EXPECT_EQ(Stored(140), knob.KnobAngle(10, 20, 42));
   knob.MouseDrag(42, 10, carvelle_test::SessionIo().preferences);  // straight up: the middle
   EXPECT_EQ(Stored(140), 63);
   knob.MouseUp(42, 10);
