@@ -537,28 +537,28 @@ void EditorWindow::resizeEvent(QResizeEvent* event) {
 
 void EditorWindow::VoiceDisplay() {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  LayerContainer::Panel* lcd_a = edp_a_->ParGroupA(kDisplayGroup);
-  LayerContainer::Panel* lcd_b = edp_b_->ParGroupA(kDisplayGroup);
+  LayerContainer::Panel* lcd_a = edp_a_->GroupPanelAt(kDisplayGroup);
+  LayerContainer::Panel* lcd_b = edp_b_->GroupPanelAt(kDisplayGroup);
   lcd_a->SetLcd(edit.TrimName(), edit.Category(),
                 carvelle::FormatPrg(CurrentProgram::State().current_bank,
                                     CurrentProgram::State().current_program));
   lcd_b->SetLcd(edit.LayerNameB(), QString(), QString());
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
     for (int group = 1; group <= kLastParameterGroup; ++group) {
-      LayerContainer::Panel* panel = layer->ParGroupA(group);
-      if (panel->panel_shown) panel->ParamSSetGroup();
+      LayerContainer::Panel* panel = layer->GroupPanelAt(group);
+      if (panel->panel_shown) panel->ShowEditBuffer();
     }
   }
-  lcd_a->ParamSSetGroup();
+  lcd_a->ShowEditBuffer();
   for (int kind : {1, 2}) {
-    for (LayerContainer* layer : {edp_a_, edp_b_}) layer->ParGroupA(kind)->ShowSampleChoice();
+    for (LayerContainer* layer : {edp_a_, edp_b_}) layer->GroupPanelAt(kind)->ShowSampleChoice();
   }
   lcd_a->ZoneSSetValue(0, edit.data_bytes[kSplitPoint]);
 }
 
 GroupPanel* EditorWindow::VoicePanel(int layer, int kind) const {
   const LayerContainer* container = layer == 0 ? edp_a_ : edp_b_;
-  return container->ParGroupA(kind);
+  return container->GroupPanelAt(kind);
 }
 
 void EditorWindow::SetMenuUndo(const QString& caption) {

@@ -8,7 +8,7 @@
 #include "ui/widgets/LedCheck.h"
 
 LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences, QWidget* parent)
-    : QWidget(parent), par_sync_(new PlainLedCheck(this)) {
+    : QWidget(parent), layer_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
     auto* panel = new Panel(preferences, this, i);
@@ -22,10 +22,10 @@ LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences
     connect(panel, &Panel::SplitWindowRequested, this, &LayerContainer::SplitWindowRequested);
     groups_[static_cast<size_t>(i)] = panel;
   }
-  par_sync_->setGeometry(43, -21, 91, 13);
-  par_sync_->setToolTip(QStringLiteral("Layer A and B parameter sync."));
-  par_sync_->SetCaption(QStringLiteral("Layer Sync"));
-  connect(par_sync_, &PlainLedCheck::Clicked, this, &LayerContainer::ParSyncClicked);
+  layer_sync_->setGeometry(43, -21, 91, 13);
+  layer_sync_->setToolTip(QStringLiteral("Layer A and B parameter sync."));
+  layer_sync_->SetCaption(QStringLiteral("Layer Sync"));
+  connect(layer_sync_, &PlainLedCheck::Clicked, this, &LayerContainer::LayerSyncClicked);
   // A program file dropped on either layer becomes the whole edit buffer,
   // both layers, not just this one.
   carvelle::FileDropTarget::Install(this, FileTypes::P6SingleProgram(), [](const QString& path) {
@@ -39,7 +39,7 @@ void LayerContainer::SetFrame(TopFrame* dspl, WoodPanel* wood_left) {
   wood_left_ = wood_left;
 }
 
-LayerContainer::Panel* LayerContainer::ParGroupA(int index) const {
+LayerContainer::Panel* LayerContainer::GroupPanelAt(int index) const {
   if (index < 1 || index > kGroups) return nullptr;
   return groups_[static_cast<size_t>(index)];
 }
@@ -84,4 +84,6 @@ void LayerContainer::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
 }
 
-void LayerContainer::ParSyncClicked() { ProgramParameters::SetParSync(par_sync_->current_value); }
+void LayerContainer::LayerSyncClicked() {
+  ProgramParameters::SetParSync(layer_sync_->current_value);
+}

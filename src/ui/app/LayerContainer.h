@@ -34,8 +34,8 @@ class LayerContainer : public QWidget {
   int layer_index = 0;
 
   // The panel of group 1..24; nullptr for any other index.
-  Panel* ParGroupA(int index) const;
-  PlainLedCheck* ParSync() const { return par_sync_; }
+  Panel* GroupPanelAt(int index) const;
+  PlainLedCheck* LayerSyncCheck() const { return layer_sync_; }
 
   // Builds the 24 panels for `layer`, each hidden at x -3000.
   void InitializeEdit(int layer);
@@ -47,7 +47,7 @@ class LayerContainer : public QWidget {
   // Sets each bound only where it differs.
   void SetBounds(int left, int top, int width, int height);
 
-  void ParSyncClicked();
+  void LayerSyncClicked();
 
  signals:
   // What any of its panels asks for (GroupPanel's requests, passed on).
@@ -57,7 +57,7 @@ class LayerContainer : public QWidget {
 
  private:
   std::array<Panel*, kGroups + 1> groups_{};
-  PlainLedCheck* par_sync_;
+  PlainLedCheck* layer_sync_;
   TopFrame* dspl_ = nullptr;
   WoodPanel* wood_left_ = nullptr;
 };

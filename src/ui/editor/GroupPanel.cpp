@@ -106,7 +106,7 @@ void GroupPanel::DrawAsShown() {
   panel_shown = shown_before_;
   DrawPicture();
   panel_shown = shown;
-  ParamSSetGroup();
+  ShowEditBuffer();
 }
 
 bool GroupPanel::PaintFromModel(const QRect& area) {
@@ -162,7 +162,9 @@ void GroupPanel::InitializeGroups(int layer) {
     case 21: InitUni(); break;
     case 22: InitCnt(); break;
     case 23: InitMods(); break;
-    case 24: InitLcd(); break;
+    case 24:
+      InitDisplay();
+      break;
     default: break;  // 19 and unknown kinds stay empty
   }
   if (group_type == kDisplayKind && layer > 0) {
@@ -172,12 +174,18 @@ void GroupPanel::InitializeGroups(int layer) {
   last_control = static_cast<int>(control_numbers.size()) - 1;
 }
 
-void GroupPanel::ParamSSetGroup() {
+void GroupPanel::ShowEditBuffer() {
   NeedPicture();
   switch (group_type) {
-    case kSequencerKind: ParamSSetGroupSeq(); return;
-    case 1: ParamSSetValueIns1(); return;
-    case 2: ParamSSetValueIns2(); return;
+    case kSequencerKind:
+      ShowSequencerValues();
+      return;
+    case 1:
+      ShowInstrument1Values();
+      return;
+    case 2:
+      ShowInstrument2Values();
+      return;
     case 4: SetEnvelopesFLT(); break;
     case 5: SetEnvelopesVCA(); break;
     case 6: SetEnvelopesENV3(); break;
@@ -203,7 +211,7 @@ void GroupPanel::SetGroupFromBytes() {
   }
 }
 
-void GroupPanel::ParSetValue(int n, int v, bool redraw) {
+void GroupPanel::SetShownValue(int n, int v, bool redraw) {
   // The picture first: making it sets every control from the edit buffer.
   NeedPicture();
   ParameterWidget* control = Control(n);
@@ -259,7 +267,7 @@ void GroupPanel::ShowMe() {
   setVisible(true);
   panel_shown = true;
   from_model_ = false;
-  if (refresh) ParamSSetGroup();
+  if (refresh) ShowEditBuffer();
   from_model_ = from_model;
 }
 
@@ -290,7 +298,7 @@ bool GroupPanel::LayerSyncIsMe(int x, int y) const {
   return x > 30 && x < 130 && y > 304 && y < 328;
 }
 
-void GroupPanel::ParSyncClick() {
+void GroupPanel::ToggleLayerSync() {
   ProgramParameters::SetParSync(!ProgramParameters::Switches().layers_linked);
 }
 

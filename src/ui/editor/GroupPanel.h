@@ -111,13 +111,13 @@ class GroupPanel : public carvelle::CanvasControl {
   // The panel is shown and has no picture yet: paints draw it from its model.
   bool PaintsFromModel() const { return from_model_; }
   // Every control of the panel from the edit buffer, then one repaint.
-  void ParamSSetGroup();
+  void ShowEditBuffer();
   // Shows parameter n (0..4095) with value v without sending; draws it
   // into BUFF and, with `redraw`, repaints its rectangle. Works while the
   // panel is hidden.
-  void ParSetValue(int n, int v, bool redraw);
+  void SetShownValue(int n, int v, bool redraw);
   // Parameter n's control already holds its new value (it follows
-  // ParameterSignals::ParameterChanged): draws it as ParSetValue does.
+  // ParameterSignals::ParameterChanged): draws it as SetShownValue does.
   void DrawParameter(int n, bool redraw);
   // Draws control n into BUFF; with `refresh` repaints its rectangle.
   void DrawBackG(int n, bool refresh);
@@ -142,7 +142,7 @@ class GroupPanel : public carvelle::CanvasControl {
   // Strictly inside 30 < x < 130 and 304 < y < 328.
   bool LayerSyncIsMe(int x, int y) const;
   // Switches layer sync (ProgramParameters::SetParSync), which redraws the lamp.
-  void ParSyncClick();
+  void ToggleLayerSync();
   // The copy corner: panel wider than 60, x < 20, y < 20, and a kind whose
   // group can be copied (not 19 or 24).
   bool IsLeftCorner(int x, int y) const;
@@ -191,9 +191,9 @@ class GroupPanel : public carvelle::CanvasControl {
   // One ground band 172 high from the top-left 50 x 172 tiles of
   // ImgGroupPx with its dark frame; always at x 0, `x` and `height` are
   // not read.
-  void ImgGroupBkg(QPainter& g, int x, int y, int width, int height);
+  void DrawTiles(QPainter& g, int x, int y, int width, int height);
   // The 341-high ground of the sequencer panel: two rows of tiles, one frame.
-  void ImgGroupBkg2(QPainter& g, int x, int y, int width, int height);
+  void DrawSequencerTiles(QPainter& g, int x, int y, int width, int height);
   // A dark caption plate with rounded ends centred on left..left + width.
   void PrintCapBkgLt(QPainter& g, const QString& caption, int left, int top, int width);
   // The same plate on the top edge, centred on the panel's width + shift.
@@ -219,7 +219,7 @@ class GroupPanel : public carvelle::CanvasControl {
   void SetLfo(int sync_parameter, bool redraw);
   void EraseBack(int x, int y, int width, int height, bool redraw);
   // Sequencer panel (17).
-  void ParamSSetGroupSeq();
+  void ShowSequencerValues();
   void TogglePolySequencer();
   // The on/off button: 1 when `state` is not 0.
   void SetPolySequencerButton(int state);
@@ -236,8 +236,8 @@ class GroupPanel : public carvelle::CanvasControl {
   // `len` (-1..63): "1 STEP" for 0, otherwise len + 1 and " STEPS".
   static QString StepsCaption(int len);
   // Instrument panels (1, 2).
-  void ParamSSetValueIns1();
-  void ParamSSetValueIns2();
+  void ShowInstrument1Values();
+  void ShowInstrument2Values();
   // The instrument display shows a sample choice; a picture made later
   // shows it too.
   void DrawInstrumentLcd(int group, int category, int sample);
@@ -262,10 +262,10 @@ class GroupPanel : public carvelle::CanvasControl {
   // category, then the sample's two name lines (empty outside the list).
   static QStringList InstrumentLcdLines(int group, int category, int sample);
   // Display panel (24).
-  void InitLcd();
+  void InitDisplay();
   // The display panel's ground: two rows of tiles and dark bands on top,
   // bottom and left. Only `top` and `width` are read; it is 344 high.
-  void ImgGroupLcd(QPainter& g, int left, int top, int width, int height);
+  void DrawDisplayTiles(QPainter& g, int left, int top, int width, int height);
   void SetLcd(const QString& name, const QString& category, const QString& number);
   void SetProgramText(const QString& text);
   void RenderLCD();

@@ -46,7 +46,7 @@ QFont TextFont(int size) {
 
 }  // namespace
 
-void GroupPanel::InitLcd() {
+void GroupPanel::InitDisplay() {
   oled = std::make_unique<OledDisplay>();
   oled->visible = true;
   oled->render_type = true;
@@ -67,7 +67,7 @@ void GroupPanel::InitLcd() {
 
 void GroupPanel::DrawLcdGround() {
   const QSize size = KindSize();
-  ImgGroupLcd(*bgh, 0, 0, size.width(), size.height());
+  DrawDisplayTiles(*bgh, 0, 0, size.width(), size.height());
   if (group_layer != 0) {
     if (sequencer_button_a) sequencer_button_a->DrawButton(*bgh, true);
     if (sequencer_button_b) sequencer_button_b->DrawButton(*bgh, true);
@@ -100,7 +100,7 @@ void GroupPanel::DrawLcdGround() {
 
 // Two rows of ground tiles and dark bands along the top, the bottom and the
 // left edge. Only `top` and `width` are used: the height is always 344.
-void GroupPanel::ImgGroupLcd(QPainter& g, int /*left*/, int top, int width, int /*height*/) {
+void GroupPanel::DrawDisplayTiles(QPainter& g, int /*left*/, int top, int width, int /*height*/) {
   for (int x = 0; x < width; x += kTileWidth) {
     g.drawImage(x, 0, ImgGroupPx(), 0, 0, kTileWidth, kTileHeight);
     g.drawImage(x, kTileHeight, ImgGroupPx(), 0, 0, kTileWidth, kTileHeight);
@@ -222,7 +222,7 @@ std::optional<bool> GroupPanel::PressDrawnControls(int x, int y) {
       return false;
     }
     if (LayerSyncIsMe(x, y)) {
-      ParSyncClick();
+      ToggleLayerSync();
       return false;
     }
     return std::nullopt;

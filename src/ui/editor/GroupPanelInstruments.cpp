@@ -218,8 +218,8 @@ void Instrument::MinMax(bool paint) const {
 
 }  // namespace
 
-void GroupPanel::ParamSSetValueIns1() { Instrument(*this, 0).FullLoad(); }
-void GroupPanel::ParamSSetValueIns2() { Instrument(*this, kInstrument2).FullLoad(); }
+void GroupPanel::ShowInstrument1Values() { Instrument(*this, 0).FullLoad(); }
+void GroupPanel::ShowInstrument2Values() { Instrument(*this, kInstrument2).FullLoad(); }
 void GroupPanel::ShowInstrumentLoop1(bool paint) {
   NeedPicture();
   Instrument(*this, 0).LoopState(paint);

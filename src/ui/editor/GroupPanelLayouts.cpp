@@ -125,7 +125,7 @@ int GroupPanel::CaptionPlateX(double text_width, int left, int width) {
   return static_cast<int>((width - text_width) / 2 + left);
 }
 
-void GroupPanel::ImgGroupBkg(QPainter& g, int /*x*/, int y, int width, int /*height*/) {
+void GroupPanel::DrawTiles(QPainter& g, int /*x*/, int y, int width, int /*height*/) {
   const QImage& tile = ImgGroupPx();
   for (int off = 0; off < width; off += kTile) g.drawImage(off, y, tile, 0, 0, kTile, kBand);
   const QColor frame = carvelle::Rgb(kFrameColour);
@@ -135,7 +135,7 @@ void GroupPanel::ImgGroupBkg(QPainter& g, int /*x*/, int y, int width, int /*hei
   g.fillRect(width - 4, y, 10, kBand, frame);
 }
 
-void GroupPanel::ImgGroupBkg2(QPainter& g, int /*x*/, int y, int width, int /*height*/) {
+void GroupPanel::DrawSequencerTiles(QPainter& g, int /*x*/, int y, int width, int /*height*/) {
   const QImage& tile = ImgGroupPx();
   for (int off = 0; off < width; off += kTile) {
     g.drawImage(off, y, tile, 0, 0, kTile, kBand);
@@ -180,7 +180,7 @@ void GroupPanel::BeginLayout(int title_kind) {
   const QImage& title = TitlePicture(title_kind);
   const double title_x = TitleX(title_kind, Width(title_kind));
   const int w = Width(group_type);
-  ImgGroupBkg(*bgh, 0, 0, w, Height(group_type));
+  DrawTiles(*bgh, 0, 0, w, Height(group_type));
   if (group_type >= 4 && group_type <= 7) bgh->drawImage(430, 16, EnvNew(), 0, 0, 258, 71);
   if (!title.isNull()) bgh->drawImage(QPointF(title_x, 3), title);
 }
@@ -218,7 +218,7 @@ void GroupPanel::DrawGround() {
     }
     case 17: {
       const int w = Width(17);
-      ImgGroupBkg2(*bgh, 0, 0, w, Height(17));
+      DrawSequencerTiles(*bgh, 0, 0, w, Height(17));
       bgh->drawImage(QPointF(TitleX(17, w), 3), TitlePicture(17));
       DrawText(*bgh, Arial(10, false), kLabelColour, QPointF(35, 50), QStringLiteral("OFF/ON"));
       if (poly_switch) poly_switch->Paint(*bgh);
@@ -318,8 +318,8 @@ namespace {
 // bottom frame falls outside, and the first band's bottom frame with the
 // second's top frame makes one 9-row divider.
 void TwoBands(GroupPanel& panel, QPainter& g, int width) {
-  panel.ImgGroupBkg(g, 0, 0, width, 0);
-  panel.ImgGroupBkg(g, 0, kBand, width, 0);
+  panel.DrawTiles(g, 0, 0, width, 0);
+  panel.DrawTiles(g, 0, kBand, width, 0);
 }
 
 }  // namespace

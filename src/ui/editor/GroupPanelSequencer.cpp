@@ -39,7 +39,7 @@ QString GroupPanel::StepsCaption(int len) {
   return QString::number(len + 1) + QStringLiteral(" STEPS");
 }
 
-void GroupPanel::ParamSSetGroupSeq() {
+void GroupPanel::ShowSequencerValues() {
   PianoRollModel* model = PianoRollDrawing::State().piano_roll.get();
   if (model != nullptr && sequencer_button_a) {
     sequencer_button_a->caption_text = StepsCaption(model->SequencerLen(group_layer, 0));

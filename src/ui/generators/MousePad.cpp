@@ -104,7 +104,7 @@ void MousePad::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     setFocus(Qt::ActiveWindowFocusReason);
-    pad_->ParSync()->current_value = ProgramParameters::Switches().pad_layers_linked;
-    pad_->ParSync()->update();
+    pad_->LayerSyncCheck()->current_value = ProgramParameters::Switches().pad_layers_linked;
+    pad_->LayerSyncCheck()->update();
   }
 }

@@ -90,9 +90,9 @@ PadControl::PadControl(QWidget* parent)
             [this, axis](int, int, int, int dy) { AxisWheel(axis, dy); });
   }
 
-  par_sync_ = MakeCheck(this, 339, QStringLiteral("Layer A and B parameter sync."));
-  connect(par_sync_, &PlainLedCheck::Clicked, this,
-          [this] { ProgramParameters::SetPadSync(par_sync_->current_value); });
+  layer_sync_ = MakeCheck(this, 339, QStringLiteral("Layer A and B parameter sync."));
+  connect(layer_sync_, &PlainLedCheck::Clicked, this,
+          [this] { ProgramParameters::SetPadSync(layer_sync_->current_value); });
   reset_b_ = MakeCheck(
       this, 358,
       QStringLiteral("This option should be enabled if Zizirar I causes a drop in USB communication while "
@@ -114,7 +114,7 @@ PadControl::~PadControl() = default;
 
 QWidget* PadControl::Surface() const { return surface_; }
 
-void PadControl::SetValue(bool on) { par_sync_->SetValue(on); }
+void PadControl::SetValue(bool on) { layer_sync_->SetValue(on); }
 
 void PadControl::SetPreset(int index) {
   if (index < 0 || index > presets_->Size()) return;
@@ -282,7 +282,7 @@ void PadControl::paintEvent(QPaintEvent*) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(11);
   g.setFont(font);
-  g.drawText(par_sync_->x() + 26, par_sync_->y() + 10, QStringLiteral("Layer A-B Sync "));
+  g.drawText(layer_sync_->x() + 26, layer_sync_->y() + 10, QStringLiteral("Layer A-B Sync "));
   g.drawText(reset_b_->x() + 26, reset_b_->y() + 10, QStringLiteral("Timed reset"));
 }
 

@@ -67,7 +67,7 @@ class PadControl : public QWidget {
   CommandButton* Presets() const { return presets_button_; }
   // Axis buttons in the order A-X, B-X, A-Y, B-Y.
   CommandButton* AxisButton(int axis) const { return axis_[static_cast<size_t>(axis)]; }
-  PlainLedCheck* ParSync() const { return par_sync_; }
+  PlainLedCheck* LayerSyncCheck() const { return layer_sync_; }
   PlainLedCheck* ResetB() const { return reset_b_; }
   QWidget* Surface() const;
   QTimer* TimePar() const { return time_par_; }
@@ -106,7 +106,7 @@ class PadControl : public QWidget {
   carvelle::PadSurface* surface_;
   CommandButton* presets_button_;
   std::array<CommandButton*, carvelle::PadMotion::kAxes> axis_{};
-  PlainLedCheck* par_sync_;
+  PlainLedCheck* layer_sync_;
   PlainLedCheck* reset_b_;
   QTimer* time_par_;
 };

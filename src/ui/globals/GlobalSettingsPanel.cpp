@@ -138,7 +138,7 @@ void GlobalSettingsPanel::DisplayMain() {
 
 void GlobalSettingsPanel::ShowValues() {
   for (int index : control_numbers)
-    ParSetValue(index, GlobalSettings::State().values[static_cast<size_t>(index)]);
+    SetShownValue(index, GlobalSettings::State().values[static_cast<size_t>(index)]);
 }
 
 void GlobalSettingsPanel::InstrumentChecked() {
@@ -147,7 +147,7 @@ void GlobalSettingsPanel::InstrumentChecked() {
                                CurrentProgram::State().current_program);
 }
 
-void GlobalSettingsPanel::ParSetValue(int index, int value) {
+void GlobalSettingsPanel::SetShownValue(int index, int value) {
   SettingControl* control = Control(index);
   if (control == nullptr) return;
   control->SetValue(value, false);
@@ -185,7 +185,7 @@ void GlobalSettingsPanel::MainParameter(int nrpn, int value) {
   for (int listed : control_numbers) {
     const SettingControl* control = Control(listed);
     if (control != nullptr && control->nrpn_number == nrpn) {
-      ParSetValue(listed, value);
+      SetShownValue(listed, value);
       return;
     }
   }

@@ -308,7 +308,7 @@ void SampleSelectWindow::InstrumentMixChanged(int parameter, int value) {
   if (parameter < 0 ||
       parameter >= static_cast<int>(EditorMemory::State().edit_buffer.data_bytes.size()))
     return;
-  instrument_mix->ParSetValue(
+  instrument_mix->SetShownValue(
       parameter, EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(parameter)]);
 }
 

@@ -220,7 +220,7 @@ void TemplateWindow::UpdateControls() {
          i <= knobs_->last_control && i < static_cast<int>(knobs_->control_numbers.size()); ++i) {
       const int n = knobs_->control_numbers[static_cast<size_t>(i)];
       if (n >= 0 && n < static_cast<int>(data.size()))
-        knobs_->ParSetValue(n, data[static_cast<size_t>(n)]);
+        knobs_->SetShownValue(n, data[static_cast<size_t>(n)]);
     }
   }
   AfterUpdateControls();
@@ -251,7 +251,7 @@ void TemplateWindow::SaveClicked() {
 void TemplateWindow::KnobGroupParamChanged(int parameter, int /*value*/) {
   const auto& data = EditorMemory::State().edit_buffer.data_bytes;
   if (parameter < 0 || parameter >= static_cast<int>(data.size())) return;
-  knobs_->ParSetValue(parameter, data[static_cast<size_t>(parameter)]);
+  knobs_->SetShownValue(parameter, data[static_cast<size_t>(parameter)]);
 }
 
 void TemplateWindow::changeEvent(QEvent* event) {

@@ -84,7 +84,7 @@ void KnobGroupCanvas::InitializeGateGroup(int group, int layer) {
     background_picture = QImage(width_px, height_px, QImage::Format_ARGB32_Premultiplied);
     background_picture.fill(Qt::black);
     QPainter g(&background_picture);
-    ImgGroupBkg(g, 0, 0, width_px, height_px);
+    DrawTiles(g, 0, 0, width_px, height_px);
   }
 
   if (group == kEmpty) {
@@ -117,7 +117,7 @@ void KnobGroupCanvas::InitializeGateGroup(int group, int layer) {
   control_numbers = std::move(numbers);
   last_control = static_cast<int>(control_numbers.size()) - 1;
   show();
-  ParamSSetValueS();
+  ShowEditBuffer();
   update();
 }
 
@@ -129,7 +129,7 @@ ParameterWidget* KnobGroupCanvas::Knob(int parameter) const {
   return nullptr;
 }
 
-void KnobGroupCanvas::ParSetValue(int parameter, int value) {
+void KnobGroupCanvas::SetShownValue(int parameter, int value) {
   ParameterWidget* knob = Knob(parameter);
   if (knob == nullptr) return;
   knob->SetValueSilently(value);
@@ -143,7 +143,7 @@ void KnobGroupCanvas::RedrawRect(int left, int top, int width, int height,
   update(left, top, width, height);
 }
 
-void KnobGroupCanvas::ParamSSetValueS() {
+void KnobGroupCanvas::ShowEditBuffer() {
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
   for (size_t i = 0; i < knobs_.size(); ++i) {
     const int n = control_numbers[i];
@@ -163,14 +163,14 @@ void KnobGroupCanvas::DrawPar(ParameterWidget& knob) {
   // parts does not keep traces of the value it showed before.
   const QRect rect(knob.left_px, knob.top_px, knob.width_px, knob.height_px);
   g.setClipRect(rect);
-  ImgGroupBkg(g, 0, 0, background_picture.width(), background_picture.height());
+  DrawTiles(g, 0, 0, background_picture.width(), background_picture.height());
   g.setClipping(false);
   knob.GetImage(g);
   g.end();
   RedrawRect(knob.left_px, knob.top_px, knob.width_px, knob.height_px, false);
 }
 
-void KnobGroupCanvas::ImgGroupBkg(QPainter& g, int /*left*/, int top, int width, int height) {
+void KnobGroupCanvas::DrawTiles(QPainter& g, int /*left*/, int top, int width, int height) {
   const QImage& tile = ImgGroupPx();
   const QRect source(0, 0, kTileWidth, kTileHeight);
   for (int x = 0; x < width; x += kTileWidth) {

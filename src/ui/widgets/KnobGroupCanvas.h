@@ -20,7 +20,7 @@ class QPainter;
 // re-labels the knobs of another, even where two groups show the same
 // parameter. A knob commits a change itself (undo step, edit buffer with
 // layer sync, NRPN); the group then raises ParamChanged and its host reads
-// the byte back and calls ParSetValue, which is when the knob shows it.
+// the byte back and calls SetShownValue, which is when the knob shows it.
 // The group itself never writes the edit buffer, the undo history or MIDI.
 //
 // A control of its host window; not copied.
@@ -54,7 +54,7 @@ class KnobGroupCanvas : public QWidget {
   // Sets the listed knob of parameter number `parameter` (0..4095) to
   // `value`, clamped to its range, and redraws it in place. Sends nothing.
   // A number this group does not list is ignored.
-  void ParSetValue(int parameter, int value);
+  void SetShownValue(int parameter, int value);
 
   // Repaint requests: the whole canvas, or one rectangle of it.
   void Redraw(bool erase_background);
@@ -107,10 +107,10 @@ class KnobGroupCanvas : public QWidget {
   // or -1.
   int FindControl(int x, int y) const;
   // Every listed knob from the edit buffer, drawn.
-  void ParamSSetValueS();
+  void ShowEditBuffer();
   void DrawPar(ParameterWidget& knob);
   // The background tiles over (0, top)..(width, height) of `g`.
-  static void ImgGroupBkg(QPainter& g, int left, int top, int width, int height);
+  static void DrawTiles(QPainter& g, int left, int top, int width, int height);
 
   std::vector<std::unique_ptr<ParameterWidget>> knobs_;  // in control_numbers order
   carvelle::PressTracker press_;

@@ -62,7 +62,7 @@ void GroupPanelRig::VoiceDisplay() {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   if (GroupPanel* a = Find(0, 24)) a->SetLcd(edit.TrimName(), edit.Category(), "U1  P1");
   if (GroupPanel* b = Find(1, 24)) b->SetLcd(edit.LayerNameB(), "", "");
-  for (auto& [key, panel] : panels_) panel->ParamSSetGroup();
+  for (auto& [key, panel] : panels_) panel->ShowEditBuffer();
   if (GroupPanel* a = Find(0, 24)) a->ZoneSSetValue(0, edit.data_bytes[409]);
   for (int layer : {0, 1}) {
     for (int kind : {1, 2}) {

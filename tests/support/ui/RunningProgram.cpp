@@ -42,7 +42,7 @@ void TriggerMenuItem(EditorWindow* window, const char* item) {
 }
 
 void ShowPageWith(EditorWindow* window, int kind) {
-  const GroupPanel& panel = *window->EdPA()->ParGroupA(kind);
+  const GroupPanel& panel = *window->EdPA()->GroupPanelAt(kind);
   for (int page = 1; page <= 9 && !panel.panel_shown; ++page) {
     QTest::keyClick(window, Qt::Key(Qt::Key_0 + page), Qt::ControlModifier);
   }

@@ -399,14 +399,14 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   ASSERT_NE(morpher, nullptr);
   EXPECT_EQ(window->Morpher(), morpher);
   EXPECT_TRUE(morpher->isVisible());
-  EXPECT_TRUE(morpher->Pad()->ParSync()->current_value);
+  EXPECT_TRUE(morpher->Pad()->LayerSyncCheck()->current_value);
   EXPECT_EQ(window->findChild<OffspringLists*>(), nullptr);
   window->Menu()->Item(QStringLiteral("OptionsProgramGenetics"))->trigger();
   OffspringLists* genetics = window->findChild<OffspringLists*>();
   ASSERT_NE(genetics, nullptr);
   EXPECT_TRUE(genetics->isVisible());
   EXPECT_FALSE(morpher->isVisible());
-  EXPECT_TRUE(genetics->Pad()->ParSync()->current_value);
+  EXPECT_TRUE(genetics->Pad()->LayerSyncCheck()->current_value);
   ProgramParameters::SetPadSync(false);
 
   // A bank staged through the file readers' loader makes and shows the

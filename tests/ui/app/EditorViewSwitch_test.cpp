@@ -226,7 +226,7 @@ TEST_F(ViewSwitch, GeneratorPanelsArePreparedAndSetBeforeShowingAndSaveBeforeHid
         if (type == QEvent::Show) {
           seen << QStringLiteral("loaded %1 sync %2")
                       .arg(loaded(c.view))
-                      .arg(pad->ParSync()->current_value);
+                      .arg(pad->LayerSyncCheck()->current_value);
         } else {
           seen << QStringLiteral("settings %1").arg(QFile::exists(settings));
         }

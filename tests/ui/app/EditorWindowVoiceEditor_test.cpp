@@ -63,7 +63,7 @@ class VoiceEditorWindow : public ::testing::Test {
   }
 
   GroupPanel& Panel(int layer, int kind) {
-    return *(layer == 0 ? window->EdPA() : window->EdPB())->ParGroupA(kind);
+    return *(layer == 0 ? window->EdPA() : window->EdPB())->GroupPanelAt(kind);
   }
   void Page(int key) { QTest::keyClick(window, Qt::Key(Qt::Key_0 + key), Qt::ControlModifier); }
   // Shows the first page that holds group `kind`.

@@ -279,7 +279,7 @@ TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
         const bool shown = left >= 0 && left <= limit;
         hidden_at_edge += left > limit ? 1 : 0;
         for (LayerContainer* layer : {window->EdPA(), window->EdPB()}) {
-          LayerContainer::Panel* panel = layer->ParGroupA(group);
+          LayerContainer::Panel* panel = layer->GroupPanelAt(group);
           EXPECT_EQ(panel->panel_shown, shown);
           EXPECT_EQ(panel->x(), shown ? left : LayerContainer::kOffLeft);
           if (shown) {
@@ -306,7 +306,7 @@ TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
     for (LayerContainer* layer : {window->EdPA(), window->EdPB()}) {
       for (int group = 1; group <= LayerContainer::kGroups; ++group) {
         SCOPED_TRACE(testing::Message() << "layer " << layer->layer_index << " group " << group);
-        check(*layer->ParGroupA(group));
+        check(*layer->GroupPanelAt(group));
       }
     }
   };
@@ -322,7 +322,7 @@ TEST_F(EditorWindowTest, ANewWindowMakesPicturesOnlyForThePanelsItShows) {
     EXPECT_EQ(panel.panel_picture.isNull(), !panel.panel_shown);
     EXPECT_FALSE(panel.PaintsFromModel());
   });
-  const LayerContainer::Panel* display = window->EdPA()->ParGroupA(24);
+  const LayerContainer::Panel* display = window->EdPA()->GroupPanelAt(24);
   ASSERT_FALSE(display->panel_shown);
   EXPECT_EQ(display->oled->sound_name, EditorMemory::State().edit_buffer.TrimName());
 }

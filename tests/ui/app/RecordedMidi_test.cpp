@@ -138,7 +138,7 @@ class RecordedMidi : public ::testing::Test {
   }
   void Trigger(const char* item) { carvelle_test::TriggerMenuItem(window, item); }
   void Deliver() { rig.midi().service().DeliverPending(); }
-  GroupPanel& Panel(int kind) { return *window->EdPA()->ParGroupA(kind); }
+  GroupPanel& Panel(int kind) { return *window->EdPA()->GroupPanelAt(kind); }
   void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
   // Fires the bank transmit window's timers as the event loop would,
   // delivering the instrument's answers before each.

@@ -52,7 +52,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
 
   QTest::mouseClick(window->TopFrameView()->PageButton(4), Qt::LeftButton, {},
                     QPoint(10, 7));  // "EFFECT"
-  GroupPanel* fx = window->EdPA()->ParGroupA(8);
+  GroupPanel* fx = window->EdPA()->GroupPanelAt(8);
   ASSERT_TRUE(fx->panel_shown);
   const ParameterWidget* knob = nullptr;
   int n = -1;
@@ -68,7 +68,7 @@ TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   ASSERT_NE(knob, nullptr);
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(knob->min_value);
-  fx->ParamSSetGroup();
+  fx->ShowEditBuffer();
   const QByteArray before = edit.Data();
   rig.SentNrpns();
   rig.SentSysex();

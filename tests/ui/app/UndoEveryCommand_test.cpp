@@ -147,7 +147,7 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
   }
 
   GroupPanel& Panel(int layer, int kind) {
-    return *(layer == 0 ? window->EdPA() : window->EdPB())->ParGroupA(kind);
+    return *(layer == 0 ? window->EdPA() : window->EdPB())->GroupPanelAt(kind);
   }
   void PageWith(int kind) { carvelle_test::ShowPageWith(window, kind); }
   PianoRollEditor* OpenSequencer() {

@@ -181,7 +181,7 @@ TEST_F(GroupPanels, GroundTilesCoverThePanelWidthAndNoMore) {
     QImage image(1200, 172, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter g(&image);
-    panel.ImgGroupBkg(g, 0, 0, c.width, 172);
+    panel.DrawTiles(g, 0, 0, c.width, 172);
     g.end();
     EXPECT_NE(qAlpha(image.pixel(50 * c.tiles - 1, 100)), 0);
     EXPECT_EQ(qAlpha(image.pixel(50 * c.tiles + 1, 100)), 0);
@@ -307,7 +307,7 @@ TEST_F(GroupPanels, PressesGoToTheMenuTheGraphOrTheControlInOrder) {
 
   // A press on the envelope graph's handle starts a graph drag.
   GroupPanel& amp = editor.Panel(0, 5);
-  amp.ParamSSetGroup();
+  amp.ShowEditBuffer();
   const EnvelopeGraph& env = *amp.envelope_graph;
   const int hx = env.left_px + env.graph_left + env.point_x[1];
   const int hy = env.top_px + env.graph_top + env.point_y[1];
@@ -371,7 +371,7 @@ void ShowProgramOnHiddenPanels(PanelEditor& panels) {
     panels.Panel(layer, 1).ShowSampleChoice();
     panels.Panel(layer, 2).ShowSampleChoice();
     panels.Panel(layer, 17).SetPolySequencerButton(1);
-    panels.Panel(layer, 10).ParSetValue(layer * 2048 + 253, 7, true);
+    panels.Panel(layer, 10).SetShownValue(layer * 2048 + 253, 7, true);
   }
   for (int layer = 0; layer < 2; ++layer) {
     for (int kind = 1; kind <= 24; ++kind) panels.Panel(layer, kind).ShowMe();
@@ -481,7 +481,7 @@ TEST_F(GroupPanels, ShotsOfEveryKind) {
   for (int layer = 0; layer < 2; ++layer) {
     for (int kind = 1; kind <= 24; ++kind) {
       GroupPanel& panel = editor.Panel(layer, kind);
-      panel.ParamSSetGroup();
+      panel.ShowEditBuffer();
       panel.panel_picture.save(QDir(folder).filePath(QStringLiteral("group_%1%2.png")
                                                          .arg(layer == 0 ? 'A' : 'B')
                                                          .arg(kind, 2, 10, QLatin1Char('0'))));

@@ -176,7 +176,7 @@ TEST(SequencerPanel, ButtonShowsTheSequenceLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     FlagSteps(1, c.last);
-    rig.panel(1, 17).ParamSSetGroup();
+    rig.panel(1, 17).ShowEditBuffer();
     EXPECT_EQ(rig.panel(1, 17).sequencer_button_a->caption_text, c.caption);
   }
   // A sequence for the shot: a rising line on track 0.
@@ -185,7 +185,7 @@ TEST(SequencerPanel, ButtonShowsTheSequenceLength) {
     Byte(439 + s) = uint8_t(48 + s);
     Byte(503 + s) = 0x80 | 100;
   }
-  rig.panel(0, 17).ParamSSetGroup();
+  rig.panel(0, 17).ShowEditBuffer();
   Shot(rig.panel(0, 17), "sequencer_A");
 }
 
@@ -282,7 +282,7 @@ TEST(InstrumentPanels, SwitchesShowTheirControls) {
         Byte(b + 18) = uint8_t(c.stretch);
         Byte(b + 21) = uint8_t(c.fixvel);
         Byte(b + 30) = uint8_t(c.xfade);
-        rig.panel(layer, instrument == 0 ? 1 : 2).ParamSSetGroup();
+        rig.panel(layer, instrument == 0 ? 1 : 2).ShowEditBuffer();
         const Shown& s = c.shown;
         EXPECT_EQ(Control(b + 6).visible, s.loop_mode);
         EXPECT_EQ(Control(b + 15).visible, s.center);

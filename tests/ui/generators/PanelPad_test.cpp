@@ -249,21 +249,21 @@ TEST_F(PanelPad, FileWithoutAPadRecordLeavesThePadOnItsPreset) {
 
 TEST_F(PanelPad, SyncBoxesFollowTheSwitchAndSetIt) {
   // Both pads exist before the switch changes: they follow it.
-  for (const Panel& p : kPanels) ASSERT_FALSE(Pad(p)->ParSync()->current_value) << p.name;
+  for (const Panel& p : kPanels) ASSERT_FALSE(Pad(p)->LayerSyncCheck()->current_value) << p.name;
   ProgramParameters::SetPadSync(true);
-  for (const Panel& p : kPanels) EXPECT_TRUE(Pad(p)->ParSync()->current_value) << p.name;
+  for (const Panel& p : kPanels) EXPECT_TRUE(Pad(p)->LayerSyncCheck()->current_value) << p.name;
   ProgramParameters::SetPadSync(false);
-  for (const Panel& p : kPanels) EXPECT_FALSE(Pad(p)->ParSync()->current_value) << p.name;
+  for (const Panel& p : kPanels) EXPECT_FALSE(Pad(p)->LayerSyncCheck()->current_value) << p.name;
 
   // A click on the morpher pad's box switches the sync for every pad.
   Show(kPanels[0]);
-  QTest::mouseClick(Pad(kPanels[0])->ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
+  QTest::mouseClick(Pad(kPanels[0])->LayerSyncCheck(), Qt::LeftButton, {}, QPoint(5, 6));
   EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
-  EXPECT_TRUE(Pad(kPanels[1])->ParSync()->current_value);
+  EXPECT_TRUE(Pad(kPanels[1])->LayerSyncCheck()->current_value);
   // Showing a panel sets its box from the switch.
-  Pad(kPanels[1])->ParSync()->current_value = false;
+  Pad(kPanels[1])->LayerSyncCheck()->current_value = false;
   Show(kPanels[1]);
-  EXPECT_TRUE(Pad(kPanels[1])->ParSync()->current_value);
+  EXPECT_TRUE(Pad(kPanels[1])->LayerSyncCheck()->current_value);
 }
 
 }  // namespace

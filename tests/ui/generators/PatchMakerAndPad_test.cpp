@@ -339,11 +339,11 @@ TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirM
 TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
   Trigger("OptionsMousePad");
   PadControl& pad = *MousePad::Existing()->Pad();
-  QTest::mouseClick(pad.ParSync(), Qt::LeftButton, {}, QPoint(5, 6));
+  QTest::mouseClick(pad.LayerSyncCheck(), Qt::LeftButton, {}, QPoint(5, 6));
   EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
   MousePad::Existing()->hide();
   ProgramParameters::SetParSync(true);
-  EXPECT_FALSE(pad.ParSync()->current_value);
+  EXPECT_FALSE(pad.LayerSyncCheck()->current_value);
   EXPECT_FALSE(ProgramParameters::Switches().pad_layers_linked);
   ProgramParameters::SetParSync(false);
 }

@@ -59,7 +59,7 @@ class SampleBrowser : public ::testing::Test {
   // A click on the instrument display of instrument `instrument` of `layer`.
   void ClickDisplay(int layer, int instrument) {
     LayerContainer* container = layer == 0 ? window->EdPA() : window->EdPB();
-    QTest::mouseClick(container->ParGroupA(instrument), Qt::LeftButton, {}, QPoint(100, 50));
+    QTest::mouseClick(container->GroupPanelAt(instrument), Qt::LeftButton, {}, QPoint(100, 50));
   }
   void ClickRow(SampleSelectWindow& browser, int row) {
     QTest::mouseClick(browser.sample_grid, Qt::LeftButton, {}, QPoint(60, 22 * row + 11));

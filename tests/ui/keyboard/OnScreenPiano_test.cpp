@@ -264,7 +264,7 @@ TEST_F(PianoTest, TypingInTheMainWindowPlaysAndReleasesNotes) {
 TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
   GroupPanel* display = nullptr;
   for (int i = 1; i <= LayerContainer::kGroups && display == nullptr; ++i) {
-    GroupPanel* panel = window->EdPA()->ParGroupA(i);
+    GroupPanel* panel = window->EdPA()->GroupPanelAt(i);
     if (panel != nullptr && panel->group_type == 24) display = panel;
   }
   ASSERT_NE(display, nullptr);

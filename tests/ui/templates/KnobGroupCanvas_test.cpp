@@ -51,8 +51,8 @@ class KnobGroupTest : public ::testing::Test {
     KnobGroupCanvas* g = group.get();
     QObject::connect(g, &KnobGroupCanvas::ParamChanged, [this, g](int parameter, int value) {
       events.push_back({parameter, value});
-      g->ParSetValue(parameter,
-                     EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(parameter)]);
+      g->SetShownValue(
+          parameter, EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(parameter)]);
     });
     return group;
   }
@@ -140,7 +140,7 @@ TEST_F(KnobGroupTest, KnobBordersAreOutside) {
   auto group = Group();
   group->InitializeGateGroup(70, 0);  // RESONANCE at (80, 0) 65 x 65
   SetByte(173, 40);
-  group->ParSetValue(173, 40);
+  group->SetShownValue(173, 40);
   const struct {
     int x, y;
     bool hit;
@@ -219,11 +219,11 @@ TEST_F(KnobGroupTest, TheWheelTurnsTheKnobUnderTheLastMovePosition) {
 TEST_F(KnobGroupTest, ParSetValueClampsAndIgnoresNumbersTheGroupDoesNotList) {
   auto group = Group();
   group->InitializeGateGroup(15, 0);
-  group->ParSetValue(386, 255);
+  group->SetShownValue(386, 255);
   EXPECT_EQ(group->Knob(386)->current_value, 250);
-  group->ParSetValue(386, 3);
+  group->SetShownValue(386, 3);
   EXPECT_EQ(group->Knob(386)->current_value, 30);
-  group->ParSetValue(2434, 100);  // not listed: nothing happens
+  group->SetShownValue(2434, 100);  // not listed: nothing happens
   EXPECT_EQ(group->Knob(2434), nullptr);
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
