@@ -101,7 +101,7 @@ QByteArray TemplateStore::SaveTemplates() const {
 QByteArray TemplateStore::FileImage() const {
   if (Find(template_kind) == nullptr) return QByteArray();
   QByteArray file;
-  file.reserve(2 * kTagSize + kRecordSize * ObjCount());
+  file.reserve(2 * kTagSize + kRecordSize * Count());
   file += GetFileHeaderStart();
   for (const LayerImage& record : template_list) file += record.Data();
   file += GetFileHeaderEnd();
@@ -192,7 +192,7 @@ void TemplateStore::SeqTempAdd(const QByteArray& block) {
 void TemplateStore::SeqTempReset() { template_list.clear(); }
 
 bool TemplateStore::SendTemplate(int row, bool shown) {
-  if (!shown || row < 0 || row >= ObjCount()) return false;
+  if (!shown || row < 0 || row >= Count()) return false;
   const KindInfo* kind = Find(template_kind);
   if (kind == nullptr) return false;
   const LayerImage& record = template_list[static_cast<size_t>(row)];
@@ -222,7 +222,7 @@ bool TemplateStore::PopMenuLoad(int entry) {
     return true;
   }
   if (entry == kLoadActiveSequencers && template_kind == kPoly) {
-    const int before = ObjCount();
+    const int before = Count();
     for (int bank = 0; bank <= kLastStoredBank; ++bank) {
       for (int program = 0; program < 128; ++program) {
         const ProgramRecord& p =
@@ -234,7 +234,7 @@ bool TemplateStore::PopMenuLoad(int entry) {
         }
       }
     }
-    return ObjCount() != before;
+    return Count() != before;
   }
   return false;
 }
@@ -242,7 +242,7 @@ bool TemplateStore::PopMenuLoad(int entry) {
 bool TemplateStore::PopMenuEdit(int entry, int row, bool shown) {
   switch (entry) {
     case kEditCopy:
-      if (!shown || row < 0 || row >= ObjCount()) return false;
+      if (!shown || row < 0 || row >= Count()) return false;
       CopyData(template_list[static_cast<size_t>(row)]);
       return true;
     case kEditPaste:
@@ -260,7 +260,7 @@ bool TemplateStore::PopMenuEdit(int entry, int row, bool shown) {
 }
 
 bool TemplateStore::SeqTempDelete(int row) {
-  if (row < 0 || row >= ObjCount()) return false;
+  if (row < 0 || row >= Count()) return false;
   template_list.erase(template_list.begin() + row);
   return true;
 }

@@ -67,9 +67,9 @@ class TemplateStore {
   // The file kind of DataKindFiles (12, 16, 17, 18, 25, 27); 0 outside.
   int FileKind() const;
 
-  // The records 0..ObjCount()-1 in list order.
+  // The records 0..Count()-1 in list order.
   std::vector<LayerImage> template_list;
-  int ObjCount() const { return static_cast<int>(template_list.size()); }
+  int Count() const { return static_cast<int>(template_list.size()); }
   // The list's clipboard record: none until the first Copy.
   std::optional<LayerImage> template_clipboard;
   int target_layer = 0;   // target layer: 0 A, 1 B
@@ -110,7 +110,7 @@ class TemplateStore {
 
   // Writes the kind's parameters of record `row` into layer target_layer of
   // the edit buffer, then sends it as one edit-buffer dump with one undo
-  // step. Nothing happens unless `shown` and 0 <= row < ObjCount().
+  // step. Nothing happens unless `shown` and 0 <= row < Count().
   // Returns whether it sent.
   bool SendTemplate(int row, bool shown = true);
 

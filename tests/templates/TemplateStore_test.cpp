@@ -88,7 +88,7 @@ TEST_F(TemplateFiles, TheLibraryComesBackAfterARestartAndAClearedListStaysCleare
   EXPECT_EQ(FolderFiles::LoadPrefer("pxarplib.ini"), QByteArray("PX__ArpTempl><PX__ArpTempl"));
   TemplateStore again = Store(TemplateStore::kArp);
   EXPECT_TRUE(again.PreLoadLib().ok());
-  EXPECT_EQ(again.ObjCount(), 0);
+  EXPECT_EQ(again.Count(), 0);
   // A missing library file is an empty list, without complaint.
   EXPECT_TRUE(Store(TemplateStore::kFilter).PreLoadLib().ok());
 }
@@ -122,7 +122,7 @@ TEST_F(TemplateFiles, DamagedOrForeignFilesAreRefusedAndTheListKept) {
     const auto before = Records(store);
     const carvelle::Status status = store.LoadTemplates(c.file, "my.phtx_sqp");
     EXPECT_EQ(status.ok(), c.ok) << status.reason().toStdString();
-    EXPECT_EQ(store.ObjCount(), c.records);
+    EXPECT_EQ(store.Count(), c.records);
     if (!c.ok) {
       EXPECT_EQ(Records(store), before);
       EXPECT_TRUE(status.reason().contains("my.phtx_sqp"));
@@ -140,7 +140,7 @@ TEST_F(TemplateFiles, AnUnreadableLibraryFileIsSetAsideAndNotOverwritten) {
   const carvelle::Status loaded = store.PreLoadLib();
   EXPECT_FALSE(loaded.ok());
   EXPECT_TRUE(loaded.reason().contains("pxfltlib.ini"));
-  EXPECT_EQ(store.ObjCount(), 0);
+  EXPECT_EQ(store.Count(), 0);
   EXPECT_EQ(FolderFiles::LoadPrefer("pxfltlib.ini.damaged"), damaged);
 
   store.AddCurrent();
@@ -253,7 +253,7 @@ class TemplateEditing : public ::testing::Test {
 TEST_F(TemplateEditing, AddAppendsBothLayersOfTheEditBuffer) {
   TemplateStore store = Store(TemplateStore::kFilter, 3);
   store.AddCurrent();
-  ASSERT_EQ(store.ObjCount(), 5);
+  ASSERT_EQ(store.Count(), 5);
   EXPECT_EQ(store.template_list[3].Data(), EditorMemory::State().edit_buffer.ExportLayer(0));
   EXPECT_EQ(store.template_list[4].Data(), EditorMemory::State().edit_buffer.ExportLayer(1));
   EXPECT_EQ(store.template_list[3].Name(), EditorMemory::State().edit_buffer.Name());
@@ -269,7 +269,7 @@ TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
   const QByteArray banks = carvelle_test::StoredBanksHash();
   TemplateStore store = Store(TemplateStore::kPoly, 10);
   EXPECT_TRUE(store.PopMenuLoad(2));  // From Bank User 1
-  ASSERT_EQ(store.ObjCount(), 266);
+  ASSERT_EQ(store.Count(), 266);
   EXPECT_EQ(store.template_list[10].Data(),
             EditorMemory::State().stored_banks[0][0].ExportLayer(0));
   EXPECT_EQ(store.template_list[11].Data(),
@@ -277,12 +277,12 @@ TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
   EXPECT_EQ(store.template_list[265].Data(),
             EditorMemory::State().stored_banks[0][127].ExportLayer(1));
   store.PopMenuLoad(2);
-  EXPECT_EQ(store.ObjCount(), 522);
+  EXPECT_EQ(store.Count(), 522);
   store.PopMenuLoad(9);  // From Bank Factory 4
   EXPECT_EQ(store.template_list[522].Data(),
             EditorMemory::State().stored_banks[7][0].ExportLayer(0));
   for (int separator : {1, 10}) EXPECT_FALSE(store.PopMenuLoad(separator));
-  EXPECT_EQ(store.ObjCount(), 522 + 256);
+  EXPECT_EQ(store.Count(), 522 + 256);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
 }
 
@@ -304,7 +304,7 @@ TEST_F(TemplateEditing, ActiveSequencersLoadTheLayersWhoseSequenceHoldsANote) {
   EXPECT_FALSE(arp.PopMenuLoad(11));
   TemplateStore poly = Store(TemplateStore::kPoly);
   EXPECT_TRUE(poly.PopMenuLoad(11));
-  ASSERT_EQ(poly.ObjCount(), 1);
+  ASSERT_EQ(poly.Count(), 1);
   EXPECT_EQ(poly.template_list[0].Data(),
             EditorMemory::State().stored_banks[1][5].ExportLayer(1));
 }

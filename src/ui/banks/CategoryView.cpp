@@ -91,10 +91,11 @@ CategoryView::CategoryView(QWidget* parent)
                : 0;
   };
   list_->row_count = 0;
-  connect(list_, &StoredProgramList::ValueChanged, this, &CategoryView::PrGDValueChanged);
-  connect(list_, &StoredProgramList::Pop, this, [this](int row, int, int, int) { PrGDPop(row); });
+  connect(list_, &StoredProgramList::ValueChanged, this, &CategoryView::SelectRow);
+  connect(list_, &StoredProgramList::Pop, this,
+          [this](int row, int, int, int) { PopUpRowCategories(row); });
   connect(list_, &StoredProgramList::PopMenu, this,
-          [this](int row, int, int, int) { PrGDPopMenu(row); });
+          [this](int row, int, int, int) { PopUpRowMenu(row); });
   connect(list_, &StoredProgramList::MouseDoubleClick, this,
           [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
 }
@@ -136,20 +137,20 @@ QString CategoryView::ProgramCaption(int row, int column) const {
   }
 }
 
-void CategoryView::PrGDValueChanged(int row) {
+void CategoryView::SelectRow(int row) {
   if (!Listed(row)) return;
   ProgramListViews::SelectBankProgram(
       static_cast<int>(list_->banks[static_cast<size_t>(row)]),
       static_cast<int>(list_->program_slots[static_cast<size_t>(row)]), true);
 }
 
-void CategoryView::PrGDPop(int row) {
+void CategoryView::PopUpRowCategories(int row) {
   if (!Listed(row)) return;
   CategoryPopUp::PopCatMenu(QStringLiteral("BN"), list_->banks[static_cast<size_t>(row)],
                                  list_->program_slots[static_cast<size_t>(row)]);
 }
 
-void CategoryView::PrGDPopMenu(int row) {
+void CategoryView::PopUpRowMenu(int row) {
   if (!Listed(row)) return;
   const int bank = static_cast<int>(list_->banks[static_cast<size_t>(row)]);
   const int slot = static_cast<int>(list_->program_slots[static_cast<size_t>(row)]);

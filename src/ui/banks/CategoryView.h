@@ -49,9 +49,9 @@ class CategoryView : public QWidget {
  private:
   // True when `row` names one of the listed programs.
   bool Listed(int row) const;
-  void PrGDValueChanged(int row);
-  void PrGDPop(int row);
-  void PrGDPopMenu(int row);
+  void SelectRow(int row);
+  void PopUpRowCategories(int row);
+  void PopUpRowMenu(int row);
 
   std::array<CommandButton*, kBankButtons> bank_buttons_{};
   std::array<CommandButton*, kCategoryButtons> category_buttons_{};

@@ -46,8 +46,8 @@ class SequencerDebugWindow : public QWidget {
   QLabel* NoteNo() const { return note_no_; }
   QLabel* NoteVel() const { return note_vel_; }
   QLabel* NoteVelHB() const { return note_vel_hb_; }
-  QSlider* NoteVal() const { return note_val_; }
-  QSlider* NoteVelVal() const { return note_vel_val_; }
+  QSlider* NoteSlider() const { return note_val_; }
+  QSlider* VelocitySlider() const { return note_vel_val_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -88,9 +88,9 @@ void GlobalSettingsPanel::ComposeBackGround() {
     SettingControl* control = Control(index);
     if (control == nullptr) continue;
     if (control->control_type == kValueField)
-      control->PunchCap(g, control->left_px - 100, control->top_px + 15, false);
+      control->DrawCaptionAt(g, control->left_px - 100, control->top_px + 15, false);
     if (control->control_type == kLedSwitch)
-      control->PunchCap(g, control->left_px - 120, control->top_px + 15, false);
+      control->DrawCaptionAt(g, control->left_px - 120, control->top_px + 15, false);
     control->GetImage(g);
   }
 }
@@ -107,10 +107,10 @@ void GlobalSettingsPanel::PaintMe(QPainter& g) {
   g.setPen(QColor(kTitleColour));
   g.setBrush(Qt::NoBrush);
   g.drawRoundedRect(QRectF(l0 - 2, t0 - 16, span, 86), 3, 3);
-  PrintCap(g, QStringLiteral("MASTER TUNING"), l0 - 2, t0 - 24, span);
+  DrawCaptionAt(g, QStringLiteral("MASTER TUNING"), l0 - 2, t0 - 24, span);
 }
 
-void GlobalSettingsPanel::PrintCap(QPainter& g, const QString& text, int x, int y, int width) {
+void GlobalSettingsPanel::DrawCaptionAt(QPainter& g, const QString& text, int x, int y, int width) {
   SetFont(g, 12, true, kTitleColour);
   const int sw = QFontMetrics(g.font()).horizontalAdvance(text);
   const int x1 = static_cast<int>(x + (width - sw) / 2.0);

@@ -119,7 +119,7 @@ class GlobalSettingsPanel : public QWidget {
   // Shows `value` in the control of dump index `index` and redraws it;
   // sends nothing.
   void SetShownValue(int index, int value);
-  void PrintCap(QPainter& g, const QString& text, int x, int y, int width);
+  void DrawCaptionAt(QPainter& g, const QString& text, int x, int y, int width);
   void DrawPar(int index);
   void DrawBackG(int index);
 

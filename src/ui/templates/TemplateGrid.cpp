@@ -65,12 +65,12 @@ void TemplateGrid::LoadTemplatesAs() {
 }
 
 void TemplateGrid::setVisible() {
-  if (store_.ObjCount() <= 0) {
+  if (store_.Count() <= 0) {
     hide();
     return;
   }
   show();
-  row_count = store_.ObjCount();
+  row_count = store_.Count();
   Action();
 }
 
@@ -111,7 +111,7 @@ void TemplateGrid::PopMenuEdit(int entry) {
 }
 
 QString TemplateGrid::CellText(int row, int column) const {
-  if (row < 0 || row >= store_.ObjCount()) return QString();
+  if (row < 0 || row >= store_.Count()) return QString();
   const LayerImage& record = store_.template_list[static_cast<size_t>(row)];
   switch (column) {
     case 0:

@@ -195,8 +195,8 @@ TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
   EXPECT_EQ(list->width(), 762);
   // The value controls stand inside the window, above both lists.
   const std::initializer_list<const QWidget*> values = {
-      editor.NoteStatus(), editor.NoteNo(),    editor.NoteHB(),    editor.NoteVal(),
-      editor.NoteVel(),    editor.NoteVelHB(), editor.NoteVelVal()};
+      editor.NoteStatus(), editor.NoteNo(),    editor.NoteHB(),        editor.NoteSlider(),
+      editor.NoteVel(),    editor.NoteVelHB(), editor.VelocitySlider()};
   for (const QWidget* control : values) {
     EXPECT_TRUE(editor.rect().contains(control->geometry())) << control->geometry().y();
     EXPECT_LT(control->geometry().bottom(), editor.SequenceValues()->y());
@@ -214,11 +214,11 @@ TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
   EXPECT_EQ(editor.CurNote(), 1);
   click(editor.SequenceValues(), 3, 1);  // the note byte of track 1
   EXPECT_EQ(editor.CurNote(), 1);
-  EXPECT_EQ(editor.NoteVal()->value(), 60);  // 188 without bit 7
+  EXPECT_EQ(editor.NoteSlider()->value(), 60);  // 188 without bit 7
   (void)rig.TakeSent();
 
   // The note slider keeps bit 7 of the byte: 62 on 188 sends 190.
-  editor.NoteVal()->setValue(62);
+  editor.NoteSlider()->setValue(62);
   EXPECT_EQ(edit.data_bytes[439 + 128 + 1], 190);
   click(list, 1, 0);  // track 0, step 0: note byte 60
   (void)rig.TakeSent();

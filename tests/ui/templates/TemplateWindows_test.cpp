@@ -194,7 +194,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
 
   const QByteArray start = EditorMemory::State().edit_buffer.Data();
   QTest::mouseClick(w.AddButton(), Qt::LeftButton, {}, QPoint(10, 9));
-  ASSERT_EQ(grid.store().ObjCount(), 2);
+  ASSERT_EQ(grid.store().Count(), 2);
   EXPECT_TRUE(grid.isVisible());
   grid.store().template_list[1].SetData(
       carvelle_test::PatternProgram(9).left(2048));  // a different layer B
@@ -225,7 +225,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
   Trigger("TemplatesPolySequencerTemplates");
   EXPECT_EQ(window->Templates().Existing(TemplateStore::kPoly), &w);
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(grid.store().ObjCount(), 2);
+  EXPECT_EQ(grid.store().Count(), 2);
   EXPECT_EQ(grid.selected_row, 0);
 
   EditorMemory::State().edit_buffer.data_bytes[2434] = 120;
@@ -352,7 +352,7 @@ TEST_F(TemplateWindows, TheQuitStepSavesTheListsOfWindowsOpenedAndNoOther) {
                      TemplateStore::kFx)
                 .Grid()
                 ->store()
-                .ObjCount(),
+                .Count(),
             2);
 }
 

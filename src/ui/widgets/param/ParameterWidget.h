@@ -93,14 +93,14 @@ class ParameterWidget : public carvelle::VirtualControl {
   // --- LED strips (ParameterWidgetStrips.cpp). ---------------------------------
   // Draws the kind's strip picture, once, when the picture is made.
   void DrawStripLED();
-  void MakeArpM();
-  void MakeArpO();
-  void MakeGlideM();
-  void MakeLFOSh();
-  void MakeTmSig();
-  void MakeTmSig1();
-  void MakeOShape();
-  void MakeSegMode();
+  void LightArpMode();
+  void LightArpOctave();
+  void LightGlideMode();
+  void LightLfoShape();
+  void LightClockDivide();
+  void LightClockDivideShifted();
+  void LightOscShape();
+  void LightSegmentMode();
   // Top-left corner of the 12 x 12 LED of `value` in a strip of `kind`
   // (305..310, 313); kind 310 value 0 lights none and gives (-1, -1).
   static QPoint StripLedPlace(int kind, int value);
@@ -112,10 +112,10 @@ class ParameterWidget : public carvelle::VirtualControl {
   // Effect 1 / effect 2 of a layer (below 1 = A, else B) after its type or
   // its clock-sync value changed: captions of PARAM 1..3 and which of
   // PARAM 1 and SYNC RATE is shown.
-  void SetFX1(int layer, int type);
-  void SetFX2(int layer, int type);
-  void SetFXSync1(int layer, int sync);
-  void SetFXSync2(int layer, int sync);
+  void SetEffect1Type(int layer, int type);
+  void SetEffect2Type(int layer, int type);
+  void SetEffect1Sync(int layer, int sync);
+  void SetEffect2Sync(int layer, int sync);
 
   // --- Input and sending (ParameterWidgetInput.cpp). ---------------------------
   // Press, drag and release in coordinates relative to (Left, Top). A press
@@ -146,7 +146,7 @@ class ParameterWidget : public carvelle::VirtualControl {
   // Makes the picture and draws what a new control shows before its first
   // paint (kind 65's texts, a strip's picture).
   void MakePicture();
-  void PaintCap();
+  void PaintCaption();
   void CopyBackground(QPainter& p) const;
   // The body of a kind drawn whole at every paint, the ground under it
   // first, and the caption, on `p` with the control's corner at (0, 0).

@@ -87,26 +87,26 @@ void SetEffectSync(const EffectParams& e, int layer, int sync) {
 
 }  // namespace
 
-void ParameterWidget::SetFX1(int layer, int type) { SetEffectType(kEffect1, layer, type); }
-void ParameterWidget::SetFX2(int layer, int type) { SetEffectType(kEffect2, layer, type); }
-void ParameterWidget::SetFXSync1(int layer, int sync) { SetEffectSync(kEffect1, layer, sync); }
-void ParameterWidget::SetFXSync2(int layer, int sync) { SetEffectSync(kEffect2, layer, sync); }
+void ParameterWidget::SetEffect1Type(int layer, int type) { SetEffectType(kEffect1, layer, type); }
+void ParameterWidget::SetEffect2Type(int layer, int type) { SetEffectType(kEffect2, layer, type); }
+void ParameterWidget::SetEffect1Sync(int layer, int sync) { SetEffectSync(kEffect1, layer, sync); }
+void ParameterWidget::SetEffect2Sync(int layer, int sync) { SetEffectSync(kEffect2, layer, sync); }
 
 void ParameterWidget::DynamicCaptions(int value) {
   // Layer B's switches stand kLayerOffset after layer A's.
   const int layer = param_index >= kLayerOffset ? 1 : 0;
   switch (param_index - layer * kLayerOffset) {
     case 183:
-      SetFX1(layer, value);
+      SetEffect1Type(layer, value);
       break;
     case 188:
-      SetFXSync1(layer, value);
+      SetEffect1Sync(layer, value);
       break;
     case 193:
-      SetFX2(layer, value);
+      SetEffect2Type(layer, value);
       break;
     case 198:
-      SetFXSync2(layer, value);
+      SetEffect2Sync(layer, value);
       break;
     default:
       break;

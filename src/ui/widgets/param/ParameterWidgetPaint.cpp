@@ -59,32 +59,32 @@ void ParameterWidget::CopyBackground(QPainter& p) const {
 
 void ParameterWidget::Paint() {
   PaintCnt();
-  PaintCap();
+  PaintCaption();
 }
 
 void ParameterWidget::PaintCnt() {
   if (image.isNull()) return;
   switch (control_type) {
     case kKindStrip5:
-      MakeArpM();
+      LightArpMode();
       return;
     case kKindStrip3:
-      MakeArpO();
+      LightArpOctave();
       return;
     case kKindStrip4:
-      MakeGlideM();
+      LightGlideMode();
       return;
     case kKindStripShape:
-      MakeLFOSh();
+      LightLfoShape();
       return;
     case kKindStripDivide:
-      MakeTmSig();
+      LightClockDivide();
       return;
     case kKindStripOscShape:
-      MakeOShape();
+      LightOscShape();
       return;
     case kKindTwoStates:
-      MakeSegMode();
+      LightSegmentMode();
       return;
     case kKindABMode: {
       // No background: the texts drawn with the picture stay beside the LEDs.
@@ -227,7 +227,7 @@ bool ParameterWidget::DrawnWhole() const {
   }
 }
 
-void ParameterWidget::PaintCap() {
+void ParameterWidget::PaintCaption() {
   if (image.isNull() || no_caption) return;
   QPainter p(&image);
   DrawCaption(p);

@@ -81,13 +81,13 @@ void MoveLight(ParameterWidget& c, int kind, QImage& picture) {
 
 }  // namespace
 
-void ParameterWidget::MakeArpM() { MoveLight(*this, kKindStrip5, image); }
-void ParameterWidget::MakeArpO() { MoveLight(*this, kKindStrip3, image); }
-void ParameterWidget::MakeGlideM() { MoveLight(*this, kKindStrip4, image); }
-void ParameterWidget::MakeLFOSh() { MoveLight(*this, kKindStripShape, image); }
-void ParameterWidget::MakeTmSig() { MoveLight(*this, kKindStripDivide, image); }
+void ParameterWidget::LightArpMode() { MoveLight(*this, kKindStrip5, image); }
+void ParameterWidget::LightArpOctave() { MoveLight(*this, kKindStrip3, image); }
+void ParameterWidget::LightGlideMode() { MoveLight(*this, kKindStrip4, image); }
+void ParameterWidget::LightLfoShape() { MoveLight(*this, kKindStripShape, image); }
+void ParameterWidget::LightClockDivide() { MoveLight(*this, kKindStripDivide, image); }
 
-void ParameterWidget::MakeTmSig1() {
+void ParameterWidget::LightClockDivideShifted() {
   // The clock-divide layout with its left column one pixel further right.
   auto place = [](int value) {
     return value < 7 ? QPoint(48, 16 * value + 2) : StripLedPlace(kKindStripDivide, value);
@@ -97,13 +97,13 @@ void ParameterWidget::MakeTmSig1() {
   press_value = current_value;
 }
 
-void ParameterWidget::MakeOShape() {
+void ParameterWidget::LightOscShape() {
   for (int v = 1; v <= 4; ++v) DrawLed(image, StripLedPlace(kKindStripOscShape, v), FiltLED0());
   if (current_value != 0)
     DrawLed(image, StripLedPlace(kKindStripOscShape, current_value), FiltLED1());
 }
 
-void ParameterWidget::MakeSegMode() {
+void ParameterWidget::LightSegmentMode() {
   if (current_value == 0) {
     DrawLed(image, QPoint(6, 3), FiltLED1());
     DrawLed(image, QPoint(6, 20), FiltLED0());

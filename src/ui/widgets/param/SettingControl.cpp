@@ -69,7 +69,7 @@ void SettingControl::CopyBackground(QPainter& p) const {
 void SettingControl::Paint() {
   if (!visible) return;
   PaintCnt();
-  PaintCap();
+  PaintCaption();
 }
 
 void SettingControl::PaintCnt() {
@@ -110,7 +110,7 @@ void SettingControl::DrawKnob() {
   DrawKnobOver(p, TextFont(p, 11));
 }
 
-void SettingControl::PaintCap() {
+void SettingControl::PaintCaption() {
   if (image.isNull() || no_caption || control_type != kKindKnob) return;
   QPainter p(&image);
   SetFont(p, 11, kCaptionColour);
@@ -130,7 +130,7 @@ void SettingControl::GetImageLT(QPainter& g, int left, int top) {
   PaintAt(g, left, top, [this] { SetValue(current_value, false); });
 }
 
-void SettingControl::PunchCap(QPainter& g, int x, int y, bool centred) const {
+void SettingControl::DrawCaptionAt(QPainter& g, int x, int y, bool centred) const {
   SetFont(g, 11, kCaptionColour);
   if (centred) x = CentredX(g, given_width, caption_text);
   g.drawText(x, y, caption_text);

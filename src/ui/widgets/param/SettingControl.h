@@ -61,7 +61,7 @@ class SettingControl : public carvelle::VirtualControl {
   void GetImageLT(QPainter& g, int left, int top);
   // Draws Caption into `g`, white, left end at x (or centred on mWidth),
   // baseline at y.
-  void PunchCap(QPainter& g, int x, int y, bool centred) const;
+  void DrawCaptionAt(QPainter& g, int x, int y, bool centred) const;
 
   // The mouse, in the control's own coordinates. MouseDown answers whether
   // the drag and the release of this press are to come to this control.
@@ -79,7 +79,7 @@ class SettingControl : public carvelle::VirtualControl {
   int PixelsPerStep() const { return max_value >= 15 ? 1 : 15; }
 
  private:
-  void PaintCap();
+  void PaintCaption();
   // The panel background under the control (tiled from ParGBack, as the
   // panel tiles it) into the picture at (0, 0).
   void CopyBackground(QPainter& p) const;

@@ -56,7 +56,7 @@ TEST_F(ParameterWidgetEffects, EffectTypeNamesTheKnobsOfItsOwnEffectAndLayer) {
   }
   // A type beyond the list gives the generic captions.
   ParameterWidget& type = Par(183);
-  type.SetFX1(0, 14);
+  type.SetEffect1Type(0, 14);
   EXPECT_EQ(Captions(185), (QStringList{"PARAM 1", "PARAM 2", "PARAM 3"}));
   // Nothing of this reaches the instrument.
   EXPECT_TRUE(rig_.SentNrpns().empty());
