@@ -39,7 +39,8 @@ constexpr int kNameWidth = 170;
 
 }  // namespace
 
-OffspringList::OffspringList(QWidget* parent) : ProgramListBox(parent) {
+OffspringList::OffspringList(Rows rows, OffspringLists& panel)
+    : ProgramListBox(&panel), rows_(rows), panel_(panel) {
   SetDefaultRowHeight(kRowHeight);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Scrolled a row at a time, so the bar beside it counts rows.
@@ -58,7 +59,10 @@ void OffspringList::PaintCell(QPainter& g, int row, bool selected, const QRect& 
   const DrawnTexts texts = CellTexts(row, selected, cell.size());
   for (int column = 0; column < 2; ++column) {
     g.setPen(palette().color(QPalette::Text));
-    if (text_colour) text_colour(g, row, selected ? row : chosen, column);
+    if (rows_ == Rows::kKids)
+      OffspringCells::KidCellText(g, row, selected ? row : chosen, column);
+    else
+      OffspringCells::TopCellText(g, row, selected ? row : chosen, column);
     const QRectF box = texts[static_cast<size_t>(column)].box.translated(cell.topLeft());
     g.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, texts[static_cast<size_t>(column)].text);
   }
@@ -70,7 +74,7 @@ DrawnTexts OffspringList::CellTexts(int row, bool selected, QSize size) const {
                             QRect(kNumberWidth, 0, kNameWidth, size.height())};
   DrawnTexts texts;
   for (int column = 0; column < 2; ++column) {
-    const QString text = cell_text ? cell_text(row, column) : QString();
+    const QString text = CellText(row, column);
     const QRect& box = columns[column];
     const int ascent = fontMetrics().ascent();
     const double baseline = box.top() + (box.height() - fontMetrics().height()) / 2.0 + ascent;
@@ -79,24 +83,43 @@ DrawnTexts OffspringList::CellTexts(int row, bool selected, QSize size) const {
   return texts;
 }
 
+QString OffspringList::CellText(int row, int column) const {
+  const EditorMemory::SharedObjects& memory = EditorMemory::State();
+  if (rows_ == Rows::kKids) {
+    if (column == 0) return QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0'));
+    const ProgramRecord& kid = memory.offspring[static_cast<size_t>(row)];
+    return kid.OK() ? kid.Name() : QString();
+  }
+  if (column == 0) return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
+  if (row >= memory.top_offspring_count) return {};
+  return memory.top_offspring[static_cast<size_t>(row)].TrimName();
+}
+
 void OffspringList::EventChange() {
-  if (change) change();
+  if (rows_ == Rows::kKids)
+    panel_.KidsChange();
+  else
+    panel_.TopListChange();
 }
 
 bool OffspringList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
-  return drag_row && drag_row(row, mime, picture);
+  return panel_.DragRows(this, rows_ == Rows::kTop, row, mime, picture);
 }
 
 void OffspringList::EventDropObject(const QMimeData& mime, Qt::DropAction action) {
-  if (drop_object) drop_object(mime, action);
+  (void)action;
+  if (rows_ == Rows::kTop) panel_.DropOnTopList(mime);
 }
 
+// However the top list's own drag ended, dropped here, elsewhere or
+// cancelled, the next drop onto it is a new one.
 void OffspringList::DragEnded() {
-  if (drag_done) drag_done();
+  if (rows_ == Rows::kTop) panel_.top_list_dragging = false;
 }
 
 void OffspringList::wheelEvent(QWheelEvent* event) {
-  if (wheel) wheel(ScrollPosition());
+  ListScrollBar* bar = rows_ == Rows::kKids ? panel_.kids_scroll_bar_ : panel_.top_list_scroll_bar_;
+  bar->SetPosition(ScrollPosition());
   ProgramListBox::wheelEvent(event);
 }
 
@@ -147,10 +170,10 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, QWidget* parent)
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
 
-  top_list_ = new carvelle::OffspringList(this);
+  top_list_ = new carvelle::OffspringList(carvelle::OffspringList::Rows::kTop, *this);
   top_list_->setObjectName(QStringLiteral("TopList"));
   top_list_->setGeometry(248, 314, 192, 128);
-  kids_ = new carvelle::OffspringList(this);
+  kids_ = new carvelle::OffspringList(carvelle::OffspringList::Rows::kKids, *this);
   kids_->setObjectName(QStringLiteral("Kids"));
   kids_->setGeometry(6, 314, 192, 272);
   kids_->setAcceptDrops(false);
@@ -232,38 +255,6 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, QWidget* parent)
   a_button_->facing = 1;
   a_button_->hide();
   connect(a_button_, &ArrowButton::Action, this, [this] { ArrowButtonAction(); });
-
-  kids_->cell_text = [](int row, int column) -> QString {
-    if (column == 0) return QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0'));
-    const ProgramRecord& kid = EditorMemory::State().offspring[static_cast<size_t>(row)];
-    return kid.OK() ? kid.Name() : QString();
-  };
-  kids_->text_colour = [](QPainter& g, int row, int chosen, int column) {
-    OffspringCells::KidCellText(g, row, chosen, column);
-  };
-  kids_->change = [this] { KidsChange(); };
-  kids_->drag_row = [this](int row, QMimeData& mime, QImage& picture) {
-    return DragRows(kids_, false, row, mime, picture);
-  };
-  kids_->wheel = [this](int top) { kids_scroll_bar_->SetPosition(top); };
-
-  top_list_->cell_text = [](int row, int column) -> QString {
-    if (column == 0) return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
-    if (row >= EditorMemory::State().top_offspring_count) return {};
-    return EditorMemory::State().top_offspring[static_cast<size_t>(row)].TrimName();
-  };
-  top_list_->text_colour = [](QPainter& g, int row, int chosen, int column) {
-    OffspringCells::TopCellText(g, row, chosen, column);
-  };
-  top_list_->change = [this] { TopListChange(); };
-  top_list_->drag_row = [this](int row, QMimeData& mime, QImage& picture) {
-    return DragRows(top_list_, true, row, mime, picture);
-  };
-  top_list_->drop_object = [this](const QMimeData& mime, Qt::DropAction) { DropOnTopList(mime); };
-  // However the list's own drag ended, dropped here, elsewhere or
-  // cancelled, the next drop onto the list is a new one.
-  top_list_->drag_done = [this] { top_list_dragging = false; };
-  top_list_->wheel = [this](int top) { top_list_scroll_bar_->SetPosition(top); };
 
   hooks_ =
       std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_, GeneratorEngine::kGeneticsCode);

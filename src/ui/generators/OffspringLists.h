@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -17,6 +16,7 @@ class ProgramGridCanvas;
 class LedCheck;
 class ListScrollBar;
 class PadControl;
+class OffspringLists;
 
 namespace carvelle {
 
@@ -24,24 +24,20 @@ class GeneratorPanelHooks;
 
 // The two offspring lists of the genetics panel: rows numbered from 1, a
 // program name beside each, several rows selectable, rows dragged out as
-// programs. The panel supplies what a row shows and what the list does.
+// programs. The kids list shows the last breeding, the top list the kept
+// programs; what a change, a drag, a drop or a wheel turn does is the
+// panel's.
 class OffspringList : public ProgramListBox {
   Q_OBJECT
 
  public:
-  explicit OffspringList(QWidget* parent = nullptr);
+  enum class Rows { kKids, kTop };
+
+  OffspringList(Rows rows, OffspringLists& panel);
 
   void SetRows(int count) { SetRowCount(count); }
-  // Column 0 and 1 of a row.
-  std::function<QString(int row, int column)> cell_text;
-  // Sets the text colour of a cell (row, the chosen row, column).
-  std::function<void(QPainter& g, int row, int chosen, int column)> text_colour;
-  std::function<void()> change;
-  std::function<bool(int row, QMimeData& mime, QImage& picture)> drag_row;
-  std::function<void(const QMimeData& mime, Qt::DropAction action)> drop_object;
-  std::function<void()> drag_done;
-  // The top row before a wheel turn scrolls the list.
-  std::function<void(int top)> wheel;
+  // Column 0 (the number) and 1 (the name) of a row.
+  QString CellText(int row, int column) const;
   int ScrollPosition() const;
 
  protected:
@@ -53,6 +49,10 @@ class OffspringList : public ProgramListBox {
   bool AcceptsFiles(const QMimeData&) const override { return false; }
   void DragEnded() override;
   void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  const Rows rows_;
+  OffspringLists& panel_;
 };
 
 }  // namespace carvelle
@@ -114,6 +114,8 @@ class OffspringLists : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  friend class carvelle::OffspringList;
+
   CommandButton* NewButton(std::map<int, CommandButton*>& array, const QString& name, int index,
                            int left, int top, int width, int style);
   void FillPicker(ProgramGridCanvas* grid, int index);

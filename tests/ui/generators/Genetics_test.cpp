@@ -105,7 +105,7 @@ class GeneticsView : public ::testing::Test {
   QStringList TopTexts(int column) {
     QStringList texts;
     for (int r = 0; r < G().TopList()->ListCount(); ++r)
-      texts << G().TopList()->cell_text(r, column);
+      texts << G().TopList()->CellText(r, column);
     return texts;
   }
 
@@ -130,11 +130,11 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   EXPECT_EQ(asker.asked.size(), 1u);
   ASSERT_EQ(G().Kids()->ListCount(), 128);
   EXPECT_TRUE(G().ArrowButtonView()->isVisible());
-  EXPECT_EQ(G().Kids()->cell_text(0, 0), QStringLiteral("01"));
-  EXPECT_EQ(G().Kids()->cell_text(99, 0), QStringLiteral("100"));
-  EXPECT_EQ(G().Kids()->cell_text(127, 0), QStringLiteral("128"));
-  EXPECT_EQ(G().Kids()->cell_text(5, 1), EditorMemory::State().offspring[5].Name());  // untrimmed
-  EXPECT_EQ(G().Kids()->cell_text(5, 1).size(), 20);
+  EXPECT_EQ(G().Kids()->CellText(0, 0), QStringLiteral("01"));
+  EXPECT_EQ(G().Kids()->CellText(99, 0), QStringLiteral("100"));
+  EXPECT_EQ(G().Kids()->CellText(127, 0), QStringLiteral("128"));
+  EXPECT_EQ(G().Kids()->CellText(5, 1), EditorMemory::State().offspring[5].Name());  // untrimmed
+  EXPECT_EQ(G().Kids()->CellText(5, 1).size(), 20);
   EXPECT_EQ(TakeDumps(), 1);  // parent 2's audition; breeding sends nothing
 
   // The kids are drawn at random; the picture shows one fixed draw of the
@@ -265,7 +265,7 @@ TEST_F(GeneticsView, TopOffspringStopsAtItsLimitWithoutAWord) {
   EXPECT_FALSE(G().AddToTopOf(EditorMemory::State().offspring[0]));
   EXPECT_EQ(EditorMemory::State().top_offspring_count, OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
-  EXPECT_EQ(G().TopList()->cell_text(999, 0), QStringLiteral("1000"));
+  EXPECT_EQ(G().TopList()->CellText(999, 0), QStringLiteral("1000"));
   (void)G().AddToTopOf(EditorMemory::State().offspring[1]);
   EXPECT_EQ(EditorMemory::State().top_offspring_count, OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
