@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-
 #include <cmath>
 
 #include "model/BankNames.h"
@@ -12,7 +11,7 @@
 #include "model/EditorMemory.h"
 #include "services/CategoryPopUp.h"
 #include "services/CurrentProgram.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/WriteSlots.h"
 #include "ui/banks/PhantomBankList.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -184,8 +183,9 @@ void WriteProgContainer::resizeEvent(QResizeEvent* event) {
   ResizeToFit();
 }
 
-WritePhantomContainer::WritePhantomContainer(QWidget* parent)
+WritePhantomContainer::WritePhantomContainer(PhantomRows& store, QWidget* parent)
     : WritePanel(parent),
+      store_(store),
       bank_list_(new PhantomBankList(this)),
       program_list_(new PhantomListBox(this)) {
   setObjectName(QStringLiteral("WritePhan"));
@@ -204,42 +204,37 @@ WritePhantomContainer::WritePhantomContainer(QWidget* parent)
   program_list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   connect(bank_list_, &PhantomListBox::Change, this, [this] {
     if (!Bound()) return;
-    PhantomFiles::Phantoms().SelectBank(bank_list_->SelectedRow());
+    store_.SelectBank(bank_list_->SelectedRow());
     ShowSlotList();
   });
   connect(program_list_, &PhantomListBox::Change, this, [this] {
     if (!Bound()) return;
-    PhantomRows& store = PhantomFiles::Phantoms();
-    store.SetSlotSelection(program_list_->SelectedRows());
-    store.phantom_slot = program_list_->SelectedRow();
+    store_.SetSlotSelection(program_list_->SelectedRows());
+    store_.phantom_slot = program_list_->SelectedRow();
   });
   connect(bank_list_, &PhantomBankList::NameEdited, this, [this](int row, const QString& text) {
-    if (Bound()) PhantomFiles::Phantoms().ExeRenamePhantomBank(row, text);
+    if (Bound()) store_.ExeRenamePhantomBank(row, text);
   });
   ResizeToFit();
 }
 
-bool WritePhantomContainer::Bound() const {
-  return PhantomFiles::Phantoms().ListsBoundTo(binding_);
-}
+bool WritePhantomContainer::Bound() const { return store_.ListsBoundTo(binding_); }
 
 void WritePhantomContainer::BindLists() {
-  PhantomRows& store = PhantomFiles::Phantoms();
-  binding_ = store.BindLists();
-  store.Populate();
-  bank_list_->ShowListing(store.bank_listing);
+  binding_ = store_.BindLists();
+  store_.Populate();
+  bank_list_->ShowListing(store_.bank_listing);
   ShowSlotList();
 }
 
-void WritePhantomContainer::UnbindLists() { PhantomFiles::Phantoms().Unbind(binding_); }
+void WritePhantomContainer::UnbindLists() { store_.Unbind(binding_); }
 
 void WritePhantomContainer::ShowSlotList() {
-  if (Bound()) program_list_->ShowListing(PhantomFiles::Phantoms().slot_listing);
+  if (Bound()) program_list_->ShowListing(store_.slot_listing);
 }
 
 bool WritePhantomContainer::RunAction() {
-  const bool stored =
-      PhantomFiles::Phantoms().ExeAddCurrentProg(sper_->text(), category_index, false);
+  const bool stored = store_.ExeAddCurrentProg(sper_->text(), category_index, false);
   // The list shows the slot just written.
   if (stored) ShowSlotList();
   return stored;

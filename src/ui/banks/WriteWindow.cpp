@@ -8,7 +8,7 @@
 #include "model/EditorMemory.h"
 #include "services/BankNaming.h"
 #include "services/CurrentProgram.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/Shortcuts.h"
 #include "ui/banks/PhantomBankList.h"
 #include "ui/banks/WritePanels.h"
@@ -20,27 +20,29 @@ constexpr int kHiddenLeft = -2000;
 
 }  // namespace
 
-WriteWindow& WriteWindow::Get(carvelle::MidiState& midi) {
-  return carvelle::SingleWindow<WriteWindow>::Get([&midi] { return new WriteWindow(midi); });
+WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, PhantomRows& phantoms) {
+  return carvelle::SingleWindow<WriteWindow>::Get(
+      [&midi, &phantoms] { return new WriteWindow(midi, phantoms); });
 }
 
-void WriteWindow::Open(carvelle::MidiState& midi) {
-  WriteWindow& dialog = Get(midi);
+void WriteWindow::Open(carvelle::MidiState& midi, PhantomRows& phantoms) {
+  WriteWindow& dialog = Get(midi, phantoms);
   dialog.open();
   dialog.raise();
   dialog.activateWindow();
   dialog.Refill();
 }
 
-WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
+WriteWindow::WriteWindow(carvelle::MidiState& midi, PhantomRows& phantoms, QWidget* parent)
     : QDialog(parent),
       banks_button_(new QPushButton(QStringLiteral("BANKS"), this)),
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
       write_prog_(new WriteProgContainer(this)),
-      write_phan_(new WritePhantomContainer(this)),
-      midi_(midi) {
+      write_phan_(new WritePhantomContainer(phantoms, this)),
+      midi_(midi),
+      phantoms_(phantoms) {
   setObjectName(QStringLiteral("writesnd"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -77,11 +79,11 @@ WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
   connect(this, &QDialog::finished, this, [this] {
     write_phan_->UnbindLists();
   });
-  SetType(PhantomFiles::Phantoms().write_shows_phantoms);
+  SetType(phantoms_.write_shows_phantoms);
 }
 
 void WriteWindow::SetType(bool phantom) {
-  PhantomFiles::Phantoms().write_shows_phantoms = phantom;
+  phantoms_.write_shows_phantoms = phantom;
   setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
                          : QStringLiteral("Write Program to ") + BankNaming::kSynthName);
   write_prog_->move(phantom ? kHiddenLeft : 0, kPanelTop);
@@ -100,7 +102,7 @@ void WriteWindow::ResizeMe() {
 }
 
 void WriteWindow::Refill() {
-  SetType(PhantomFiles::Phantoms().write_shows_phantoms);
+  SetType(phantoms_.write_shows_phantoms);
   write_phan_->BindLists();
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
   for (WritePanel* panel : {static_cast<WritePanel*>(write_prog_), static_cast<WritePanel*>(write_phan_)}) {
@@ -112,11 +114,11 @@ void WriteWindow::Refill() {
 }
 
 void WriteWindow::OksAction() {
-  if (!PhantomFiles::Phantoms().write_shows_phantoms) {
+  if (!phantoms_.write_shows_phantoms) {
     if (write_prog_->Action()) accept();
     return;
   }
-  bool& active = PhantomFiles::Phantoms().phantom_shown;
+  bool& active = phantoms_.phantom_shown;
   const bool was_active = active;
   active = true;
   const bool ok = write_phan_->RunAction();
