@@ -19,7 +19,7 @@
 #include "model/ProgramParameters.h"
 #include "services/FileLoading.h"
 #include "services/LibraryStore.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/SettingsStore.h"
 #include "support/DataApplication.h"
 
@@ -44,7 +44,7 @@ const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
             carvelle_bench::EnsureDataApplication().io().preferences, false);
       },
       [] { return LibraryStore::State().library.PreSaveLib(); },
-      [] { return PhantomFiles::Phantoms().SaveAtQuit(); },
+      [] { return carvelle_bench::EnsureDataApplication().phantoms().SaveAtQuit(); },
   };
   return writes;
 }
@@ -103,7 +103,7 @@ void FillLibrary() {
 // Every data file written once, as a first quit does; from then on the
 // program knows what each holds.
 void WriteEveryFile() {
-  (void)PhantomFiles::Phantoms().StartUp();
+  (void)carvelle_bench::EnsureDataApplication().phantoms().StartUp();
   for (const auto& write : QuitWrites()) (void)write();
 }
 

@@ -6,7 +6,7 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "services/BankTransmit.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/ProgramMessages.h"
 #include "services/TransferStaging.h"
 
@@ -96,8 +96,7 @@ void OutgoingBank::WriteBanksAddon(bool flag) {
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kOneBank, {}, {8, 9, 10, 11}, flag);
 }
 
-void OutgoingBank::WriteBankPhantom(int bank, bool flag) {
-  const auto& phantom = PhantomFiles::Phantoms().slots_on_show;
+void OutgoingBank::WriteBankPhantom(const carvelle::ProgramsOnShow& phantom, int bank, bool flag) {
   for (int k = 0; k < kPrograms; ++k) {
     ProgramRecord& program = programs[static_cast<size_t>(k)];
     if (phantom[static_cast<size_t>(k)].OK()) {

@@ -6,6 +6,10 @@
 
 #include "model/ProgramRecord.h"
 
+namespace carvelle {
+class ProgramsOnShow;
+}  // namespace carvelle
+
 // One bank of 128 programs on its way into the instrument: the programs,
 // the bank the object stands for and the destination of the write under
 // way. The bank commands build their own objects for every transfer; the
@@ -53,9 +57,9 @@ class OutgoingBank {
   // The Add-on banks take no program dumps: this opens nothing and tells
   // the user so.
   void WriteBanksAddon(bool flag);
-  // Fills this object from the phantom bank on show (PhantomFiles::Phantoms().slots_on_show) and
-  // writes it into `bank`.
-  void WriteBankPhantom(int bank, bool flag);
+  // Fills this object from the phantom bank on show (`on_show`, the phantom
+  // store's slots_on_show) and writes it into `bank`.
+  void WriteBankPhantom(const carvelle::ProgramsOnShow& on_show, int bank, bool flag);
 
   // What one step of the paced write did: the status line and progress
   // (programs handled, 1..128) it shows, or the end of the bank.

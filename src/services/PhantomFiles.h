@@ -3,9 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-// The phantom store, PhantomFiles::Phantoms().
-#include "services/PhantomRows.h"
-
 // File services of the phantom banks that other subsystems share.
 namespace PhantomFiles {
 

@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "format/FileTypes.h"
-#include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
@@ -63,12 +62,6 @@ void PhantomListing::AddToSelection(int row) {
 }
 
 }  // namespace carvelle
-
-namespace PhantomFiles {
-
-PhantomRows& Phantoms() { return carvelle::SessionState::Of<PhantomRows>(); }
-
-}  // namespace PhantomFiles
 
 namespace {
 
@@ -914,7 +907,7 @@ void PhantomRows::MenuMIDIDumpBanktoBank(int bank) {
   }
   auto& slot = TransferStaging::State().staged_banks[static_cast<size_t>(bank)];
   slot = std::make_unique<OutgoingBank>(bank);
-  slot->WriteBankPhantom(bank, false);
+  slot->WriteBankPhantom(slots_on_show, bank, false);
 }
 
 QString PhantomRows::ExportName(int bank, const QString& factory_title) const {

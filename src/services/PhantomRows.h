@@ -74,9 +74,9 @@ class ProgramsOnShow {
 // The editor-side program banks ("phantom" banks) kept on the computer: the
 // banks with their names and data, the bank on show, the selection that the
 // phantom banks window and the write dialog share, and the bank and program
-// commands of the phantom banks window. One object, PhantomFiles::Phantoms(), alive until
-// quit. It asks for the rename dialog with a signal that the main window
-// connects.
+// commands of the phantom banks window. The session owns the one the program
+// uses (Session::phantoms()) and hands it to the windows and steps that use it.
+// It asks for the rename dialog with a signal that the main window connects.
 class PhantomRows : public QObject {
   Q_OBJECT
 
@@ -323,10 +323,3 @@ class PhantomRows : public QObject {
   std::optional<QByteArray> basic_program_;
   std::optional<QByteArray> factory_payload_;
 };
-
-namespace PhantomFiles {
-
-// This session's phantom store.
-PhantomRows& Phantoms();
-
-}  // namespace PhantomFiles

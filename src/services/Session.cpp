@@ -5,7 +5,6 @@
 #include "model/MidiOutput.h"
 #include "model/SessionHistory.h"
 #include "services/MidiSetupTimers.h"
-#include "services/PhantomRows.h"
 
 namespace carvelle {
 
@@ -16,6 +15,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(receiver_);
   state_.Adopt(snapshots_);
   state_.Adopt(sequencer_);
+  state_.Adopt(phantoms_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }
@@ -30,7 +30,7 @@ void Session::Wire() {
   SessionHistory::State().undo_history.AnnounceCaptionsTo(&undo_captions_);
   SetMidiOutput(&midi_output_);
   MidiSetupTimers::ConnectReceivers(midi_);
-  PhantomFiles::Phantoms().UseFiles(io_.resource_files);
+  phantoms_.UseFiles(io_.resource_files);
 }
 
 void Session::RenewForTesting() {

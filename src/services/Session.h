@@ -10,6 +10,7 @@
 #include "model/UndoCaptions.h"
 #include "services/BankReceive.h"
 #include "services/LibrarySignals.h"
+#include "services/PhantomRows.h"
 #include "services/ProgramMidiOutput.h"
 #include "services/StartSteps.h"
 
@@ -58,6 +59,10 @@ class Session {
   // The sequencer model over the edit buffer, made by a start-up step.
   EditorMemory::SequencerModel& sequencer() { return sequencer_; }
 
+  // The phantom banks kept on the computer, with the lists and selection of
+  // the windows that show them.
+  PhantomRows& phantoms() { return phantoms_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -89,6 +94,9 @@ class Session {
   SnapshotStore::Snapshots snapshots_;
   // The sequencer model, adopted too.
   EditorMemory::SequencerModel sequencer_;
+
+  // The phantom store, adopted too; it reads the data files of io_.
+  PhantomRows phantoms_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

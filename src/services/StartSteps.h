@@ -42,7 +42,7 @@ enum class StartStep : int {
   kEditBuffer,        // EditorMemory::edit_buffer from the basic program
   kSequencerModel,    // the session's sequencer model
   kSysexHeader,       // SysexProtocol::sysex_header = F0 01 30
-  kPhantomBanks,      // PhantomFiles::Phantoms()
+  kPhantomBanks,      // the session's phantom store
   kLibrary,           // LibraryStore::State().library
   kMidi,              // MidiPorts::MidiInitialize
 };

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
-
 #include <optional>
 #include <string>
 
@@ -16,6 +14,7 @@
 #include "services/PhantomRows.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ class PhantomFile : public ::testing::Test {
     QFile::remove(PhantomRows::PathPhantomData());
   }
   ~PhantomFile() override { QFile::remove(PhantomRows::PathPhantomData()); }
-  static PhantomRows& store() { return PhantomFiles::Phantoms(); }
+  static PhantomRows& store() { return carvelle_test::CurrentSession().phantoms(); }
   QString Write(const QByteArray& bytes) const {
     const QString path = dir_.filePath("c.phtx_banks");
     QFile file(path);

@@ -8,7 +8,6 @@
 #include "model/EditorMemory.h"
 #include "services/FileChooser.h"
 #include "services/LibraryStore.h"
-#include "services/PhantomFiles.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramExchange.h"
 #include "support/FileRig.h"
@@ -54,7 +53,7 @@ class PhantomOps : public ::testing::Test {
     Bind();
   }
   ~PhantomOps() override { FileChooser::SetFileDialogs(nullptr); }
-  static PhantomRows& store() { return PhantomFiles::Phantoms(); }
+  static PhantomRows& store() { return carvelle_test::CurrentSession().phantoms(); }
   static ProgramLibrary& library() { return LibraryStore::State().library; }
   // A window takes the lists and has them filled.
   static void Bind() {
@@ -381,7 +380,7 @@ TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheColl
   const QByteArray before = store().phantom_banks[0].data;
   store().phantom_shown = false;
   store().ChangeFactoryList(2);
-  const QByteArray factory = PhantomFiles::Phantoms().FactoryBank(2);
+  const QByteArray factory = carvelle_test::CurrentSession().phantoms().FactoryBank(2);
   ASSERT_EQ(factory.size(), kBank);
   EXPECT_EQ(programs().rows.size(), 128u);
   EXPECT_EQ(programs().rows[0][0], "001");

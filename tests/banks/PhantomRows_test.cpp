@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "model/EditorMemory.h"
-#include "services/PhantomFiles.h"
 #include "support/FreshState.h"
 #include "support/SessionForTest.h"
 #include "support/TransferRig.h"
@@ -24,10 +23,11 @@ QByteArray BankOf(int seed) {
 class PhantomStore : public ::testing::Test {
  protected:
   PhantomStore() {
-    PhantomFiles::Phantoms().phantom_banks = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
+    carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", BankOf(0)},
+                                                                {"Leads", BankOf(1)}};
     (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(6, 6));
   }
-  PhantomRows& store() { return PhantomFiles::Phantoms(); }
+  PhantomRows& store() { return carvelle_test::CurrentSession().phantoms(); }
   // A window takes the lists and has them filled.
   void Bind() {
     (void)store().BindLists();
@@ -136,10 +136,10 @@ TEST_F(PhantomStore, StoresTheEditBufferOnlyWhenActiveSelectedAndConfirmed) {
 TEST_F(PhantomStore, AskingCallersAreToldWhyNothingWasStored) {
   store().phantom_shown = true;
   rig_.asker.answers = {carvelle::Answer::kOk, carvelle::Answer::kOk};
-  PhantomFiles::Phantoms().phantom_banks.clear();
+  carvelle_test::CurrentSession().phantoms().phantom_banks.clear();
   Bind();
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 0, true));
-  PhantomFiles::Phantoms().phantom_banks = {{"Pads", BankOf(0)}};
+  carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", BankOf(0)}};
   Bind();
   EXPECT_FALSE(store().ExeAddCurrentProg("New", 0, true));
   EXPECT_EQ(rig_.asker.Texts(), (QStringList{"No banks avaiable!", "Select program destination."}));
@@ -167,7 +167,8 @@ TEST_F(PhantomStore, ProgramsOnShowAreBlankUntilABankIsShownAndAfterAReset) {
 TEST(PhantomRowsFiles, WithoutTheSessionsFilesTheCompiledInBasicProgramServes) {
   PhantomRows unwired;
   EXPECT_FALSE(unwired.InitialisedName().isEmpty());
-  EXPECT_EQ(unwired.InitialisedName(), PhantomFiles::Phantoms().InitialisedName());
+  EXPECT_EQ(unwired.InitialisedName(),
+            carvelle_test::CurrentSession().phantoms().InitialisedName());
 }
 
 // The session's store reads the basic program from the session's data
@@ -181,8 +182,10 @@ TEST(PhantomRowsFiles, TheSessionsStoreReadsTheSessionsFiles) {
                                                      empty.path());
   ProgramRecord marked_program;
   marked_program.InitializeFrom(QByteArray(carvelle::kProgramSize, '\x11'));
-  EXPECT_EQ(PhantomFiles::Phantoms().InitialisedName(), marked_program.TrimName());
-  EXPECT_NE(PhantomFiles::Phantoms().InitialisedName(), PhantomRows().InitialisedName());
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().InitialisedName(),
+            marked_program.TrimName());
+  EXPECT_NE(carvelle_test::CurrentSession().phantoms().InitialisedName(),
+            PhantomRows().InitialisedName());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include "services/LibraryStore.h"
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/QuitSequence.h"
 #include "services/SequencerClock.h"
 #include "services/Shortcuts.h"
@@ -78,11 +78,11 @@ void WireKeyboard(carvelle::MidiState& midi) {
 }
 
 // The phantom banks: loaded after the SysEx header, written last at quit.
-void WirePhantomBanks(StartSteps::Steps& start_steps) {
+void WirePhantomBanks(StartSteps::Steps& start_steps, PhantomRows& phantoms) {
   StartSteps::SetStartStep(start_steps, StartStep::kPhantomBanks,
-                           [] { return PhantomFiles::Phantoms().StartUp(); });
+                           [&phantoms] { return phantoms.StartUp(); });
   QuitSequence::SetQuitStep(QuitStep::kSavePhantomBanks,
-                                [] { return PhantomFiles::Phantoms().SaveAtQuit(); });
+                            [&phantoms] { return phantoms.SaveAtQuit(); });
 }
 
 void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
@@ -180,7 +180,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   WireSnapshots(session_.snapshots());
   WireStartSteps(session_, &midi_owner_, &sequencer_clock_);
   LibraryStore::WireStartAndQuit(session_.start_steps());
-  WirePhantomBanks(session_.start_steps());
+  WirePhantomBanks(session_.start_steps(), session_.phantoms());
 }
 
 ApplicationShell::~ApplicationShell() {
@@ -223,7 +223,7 @@ QStringList ApplicationShell::Start() {
   // before the taking in below reads them.
   FileLoading::BeginBankFiles();
   // So is the phantom bank collection, taken in at its start step.
-  PhantomFiles::Phantoms().BeginStartUp();
+  session_.phantoms().BeginStartUp();
   problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.midi());
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditorWindow>(session_);

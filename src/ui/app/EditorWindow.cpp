@@ -29,7 +29,7 @@
 #include "services/InstrumentSysex.h"
 #include "services/LibraryImport.h"
 #include "services/LibraryStore.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/ProgramExchange.h"
 #include "services/QuitSequence.h"
 #include "services/Session.h"
@@ -203,7 +203,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
     QMessageBox::information(active != nullptr ? active : this, QStringLiteral("Carvelle"), text);
   };
   open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-  write_dialog_ = [this] { WriteWindow::Open(session_.midi()); };
+  write_dialog_ = [this] { WriteWindow::Open(session_.midi(), session_.phantoms()); };
 
   RegisterSeams();
   AddMenuHandlers();
@@ -234,8 +234,8 @@ void EditorWindow::RegisterSeams() {
   carvelle::SetCommandHandler(
       [this](const carvelle::CommandMessage& message) { RunCommandMessage(message); });
 
-  connect(&PhantomFiles::Phantoms(), &PhantomRows::RenameRequested, this,
-          [](int slot) { RenameDialog::Get()->SetRenamePhan(slot); });
+  connect(&session_.phantoms(), &PhantomRows::RenameRequested, this,
+          [this](int slot) { RenameDialog::Get()->SetRenamePhan(session_.phantoms(), slot); });
 
   // The group panels' displays open the rename dialog on the edit buffer,
   // the split-point window and the sample browser.
@@ -441,7 +441,7 @@ void EditorWindow::AddToLibrary() {
 
 void EditorWindow::AddToPhantom() {
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  (void)PhantomFiles::Phantoms().ExeAddCurrentProg(edit.TrimName(), edit.Cat(), true);
+  (void)session_.phantoms().ExeAddCurrentProg(edit.TrimName(), edit.Cat(), true);
 }
 
 void EditorWindow::OpenWriteDialog() {

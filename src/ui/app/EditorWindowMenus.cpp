@@ -278,7 +278,9 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       ShowView(kMorpherViewNumber);
       return;
     case Command::kShowPhantomBanks:
-      carvelle::ConnectPhantomBanksWindow(*PhantomBanksWindow::AccessAndShow(session_.midi()));
+      carvelle::ConnectPhantomBanksWindow(
+          session_.phantoms(),
+          *PhantomBanksWindow::AccessAndShow(session_.midi(), session_.phantoms()));
       return;
     case Command::kShowBankManager:
       BankManagerWindow::AccessAndShow(session_);

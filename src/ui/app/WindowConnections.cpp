@@ -10,7 +10,7 @@
 #include "services/GlobalSettings.h"
 #include "services/GlobalSettingsSignals.h"
 #include "services/MidiSetupTimers.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramWriteQueue.h"
 #include "services/ReceivedDataSignals.h"
@@ -187,8 +187,7 @@ void ConnectReceiveWindow(ReceiveSession& session, ReceiveWindow& window) {
   connect(&ReceiveSession::CloseRequested, &ReceiveWindow::CloseWindow);
 }
 
-void ConnectPhantomBanksWindow(PhantomBanksWindow& window) {
-  PhantomRows& store = PhantomFiles::Phantoms();
+void ConnectPhantomBanksWindow(PhantomRows& store, PhantomBanksWindow& window) {
   PhantomBanksPanel* panel = window.Panel();
   const auto connect = [&store, panel](auto signal, auto slot) {
     QObject::connect(&store, signal, panel, slot, Qt::UniqueConnection);

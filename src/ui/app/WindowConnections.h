@@ -6,6 +6,7 @@ class GlobalSettingsPanel;
 class MidiSetupTimers;
 class MidiSetupWindow;
 class PhantomBanksWindow;
+class PhantomRows;
 class QObject;
 class ReceiveWindow;
 class SequencerWindows;
@@ -72,10 +73,10 @@ void ConnectWriteQueueWindow(WriteQueueWindow& window);
 void ConnectTransmitWindow(TransmitWindow& window);
 void ConnectReceiveWindow(ReceiveSession& session, ReceiveWindow& window);
 
-// The phantom banks window's lists show what the phantom store lists for
-// them. Connecting again changes nothing; the connections end with the
+// The phantom banks window's lists show what the phantom store `store` lists
+// for them. Connecting again changes nothing; the connections end with the
 // window's panel.
-void ConnectPhantomBanksWindow(PhantomBanksWindow& window);
+void ConnectPhantomBanksWindow(PhantomRows& store, PhantomBanksWindow& window);
 
 // What the instrument sends beyond the edit buffer and the banks
 // (ReceivedDataSignals) reaches the main window: the message for a short

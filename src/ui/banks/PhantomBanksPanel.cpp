@@ -7,7 +7,7 @@
 #include <QPalette>
 
 #include "services/BankNaming.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "ui/banks/PhantomBankList.h"
 #include "ui/banks/PhantomProgramList.h"
 #include "ui/widgets/CommandButton.h"
@@ -42,9 +42,10 @@ bool DarkAppearance() {
 
 }  // namespace
 
-PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, QWidget* parent)
+PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, PhantomRows& store, QWidget* parent)
     : QWidget(parent),
-      program_list_(new PhantomProgramList(midi, this)),
+      store_(store),
+      program_list_(new PhantomProgramList(midi, store, this)),
       bank_list_(new PhantomBankList(this)),
       status_label_(new QLabel(QStringLiteral("-"), this)),
       factory_bank_list_(new PhantomBankList(this)),
@@ -110,53 +111,50 @@ PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, QWidget* parent)
 
   connect(phantom_banks_button_, &CommandButton::Changed, this, [this] { ShowPhantomBanks(true); });
   connect(factory_button_, &CommandButton::Changed, this, [this] { ShowPhantomBanks(false); });
-  connect(edit_button_, &CommandButton::Changed, this,
-          [] { PhantomFiles::Phantoms().SendAndEdit(); });
+  connect(edit_button_, &CommandButton::Changed, this, [this] { store_.SendAndEdit(); });
   connect(bank_list_, &PhantomListBox::Change, this, [this] {
-    if (Bound()) PhantomFiles::Phantoms().SelectBank(bank_list_->SelectedRow());
+    if (Bound()) store_.SelectBank(bank_list_->SelectedRow());
   });
   connect(program_list_, &PhantomListBox::Change, this, [this] {
-    if (Bound()) PhantomFiles::Phantoms().SetSlotSelection(program_list_->SelectedRows());
+    if (Bound()) store_.SetSlotSelection(program_list_->SelectedRows());
   });
   // Only the store's own bank list renames banks; the factory list keeps
   // its titles.
   connect(bank_list_, &PhantomBankList::NameEdited, this, [this](int row, const QString& text) {
-    if (Bound()) PhantomFiles::Phantoms().ExeRenamePhantomBank(row, text);
+    if (Bound()) store_.ExeRenamePhantomBank(row, text);
   });
-  connect(factory_bank_list_, &PhantomListBox::Change, this, [this] {
-    PhantomFiles::Phantoms().ChangeFactoryList(factory_bank_list_->SelectedRow());
-  });
+  connect(factory_bank_list_, &PhantomListBox::Change, this,
+          [this] { store_.ChangeFactoryList(factory_bank_list_->SelectedRow()); });
   connect(program_list_, &PhantomProgramList::UpdateStatus, this,
           [this](const QString& text) { FlashStatus(text); });
   FillFactoryBankList();
 }
 
-PhantomBanksPanel::~PhantomBanksPanel() { PhantomFiles::Phantoms().Unbind(binding_); }
+PhantomBanksPanel::~PhantomBanksPanel() { store_.Unbind(binding_); }
 
-bool PhantomBanksPanel::Bound() const { return PhantomFiles::Phantoms().ListsBoundTo(binding_); }
+bool PhantomBanksPanel::Bound() const { return store_.ListsBoundTo(binding_); }
 
 void PhantomBanksPanel::BindLists() {
-  PhantomRows& store = PhantomFiles::Phantoms();
-  binding_ = store.BindLists();
-  store.Populate();
+  binding_ = store_.BindLists();
+  store_.Populate();
   ShowBankList();
   ShowSlotList();
 }
 
 void PhantomBanksPanel::ShowBankList() {
-  if (Bound()) bank_list_->ShowListing(PhantomFiles::Phantoms().bank_listing);
+  if (Bound()) bank_list_->ShowListing(store_.bank_listing);
 }
 
 void PhantomBanksPanel::ShowSlotList() {
-  if (Bound()) program_list_->ShowListing(PhantomFiles::Phantoms().slot_listing);
+  if (Bound()) program_list_->ShowListing(store_.slot_listing);
 }
 
 void PhantomBanksPanel::ShowSlotRow(int row) {
-  if (Bound()) program_list_->ShowListingRow(PhantomFiles::Phantoms().slot_listing, row);
+  if (Bound()) program_list_->ShowListingRow(store_.slot_listing, row);
 }
 
 void PhantomBanksPanel::ShowSlotSelection() {
-  if (Bound()) program_list_->ShowSelection(PhantomFiles::Phantoms().slot_listing);
+  if (Bound()) program_list_->ShowSelection(store_.slot_listing);
 }
 
 void PhantomBanksPanel::FillFactoryBankList() {
@@ -173,8 +171,7 @@ void PhantomBanksPanel::EventOpen() {
 }
 
 void PhantomBanksPanel::ShowPhantomBanks(bool phantom_view) {
-  PhantomRows& store = PhantomFiles::Phantoms();
-  store.phantom_shown = phantom_view;
+  store_.phantom_shown = phantom_view;
   program_list_->move(10, program_list_->y());
   const int under_label = banks_label_->y() + banks_label_->height();
   if (phantom_view) {
@@ -190,7 +187,7 @@ void PhantomBanksPanel::ShowPhantomBanks(bool phantom_view) {
     factory_bank_list_->move(program_list_->x(), under_label);
     factory_bank_list_->setVisible(true);
     BindLists();
-    store.ChangeFactoryList(0);
+    store_.ChangeFactoryList(0);
     ShowSlotList();
   }
   program_list_->setVisible(true);

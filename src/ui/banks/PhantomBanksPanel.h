@@ -9,12 +9,13 @@
 class CommandButton;
 class PhantomBankList;
 class PhantomProgramList;
+class PhantomRows;
 class QLabel;
 
 // The phantom banks panel: a bank list above a program list of 128 rows,
-// in one of two views (the phantom banks of PhantomFiles::Phantoms(), or the four factory
-// banks), three buttons along the top and a status line. The view is kept
-// in PhantomFiles::Phantoms().phantom_shown.
+// in one of two views (the phantom banks of the phantom store it is given,
+// or the four factory banks), three buttons along the top and a status
+// line. The view is kept in the store's phantom_shown.
 class PhantomBanksPanel : public QWidget {
   Q_OBJECT
 
@@ -22,8 +23,9 @@ class PhantomBanksPanel : public QWidget {
   static constexpr int kRowHeight = 22;
 
   // The program list's send button silences the computer keyboard's notes
-  // through `midi`.
-  explicit PhantomBanksPanel(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // through `midi`; the lists show what `store` lists, which outlives the
+  // panel.
+  PhantomBanksPanel(carvelle::MidiState& midi, PhantomRows& store, QWidget* parent = nullptr);
   ~PhantomBanksPanel() override;
 
   // Binds the lists to the store, shows the phantom view and lays out.
@@ -69,6 +71,7 @@ class PhantomBanksPanel : public QWidget {
   // True while the store's lists are this panel's.
   bool Bound() const;
 
+  PhantomRows& store_;
   QTimer status_timer_;
   int binding_ = 0;  // from PhantomRows::BindLists
   PhantomProgramList* program_list_;

@@ -7,7 +7,7 @@
 
 #include "services/BankNaming.h"
 #include "services/EditBufferRequests.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/QuitSequence.h"
 #include "ui/banks/PhantomBankList.h"
 #include "ui/banks/PhantomBanksPanel.h"
@@ -33,14 +33,15 @@ constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
 
 }  // namespace
 
-PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi) {
+PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, PhantomRows& store) {
   return &carvelle::SingleWindow<PhantomBanksWindow>::Get(
-      [&midi] { return new PhantomBanksWindow(midi); },
+      [&midi, &store] { return new PhantomBanksWindow(midi, store); },
       [](PhantomBanksWindow& window) { window.show(); });
 }
 
-PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi) {
-  PhantomBanksWindow* window = Access(midi);
+PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi,
+                                                      PhantomRows& store) {
+  PhantomBanksWindow* window = Access(midi, store);
   carvelle::BringToFront(*window);
   return window;
 }
@@ -51,8 +52,8 @@ PhantomBanksWindow* PhantomBanksWindow::Current() {
 
 void PhantomBanksWindow::Destroy() { carvelle::SingleWindow<PhantomBanksWindow>::Destroy(); }
 
-PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi)
-    : menu_(new PhantomMenuBar(this)), pcon_(nullptr), midi_(midi) {
+PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store)
+    : menu_(new PhantomMenuBar(this)), pcon_(nullptr), midi_(midi), store_(store) {
   setWindowTitle(QStringLiteral("Phantom Banks"));
   setObjectName(QStringLiteral("PhanSnd"));
   setMenuBar(menu_);
@@ -60,7 +61,7 @@ PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi)
                  ~Qt::WindowMaximizeButtonHint & ~Qt::WindowFullscreenButtonHint);
   auto* content = new QWidget(this);
   setCentralWidget(content);
-  pcon_ = new PhantomBanksPanel(midi, content);
+  pcon_ = new PhantomBanksPanel(midi, store, content);
   pcon_->setGeometry(0, 0, kWidth, 476);
   resize(kWidth, kHeight + menu_->sizeHint().height());
   setMinimumSize(kWidth, kMinHeight);
@@ -76,7 +77,7 @@ PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi)
 }
 
 void PhantomBanksWindow::AddMenuHandlers() {
-  PhantomRows& store = PhantomFiles::Phantoms();
+  PhantomRows& store = store_;
   PhantomMenuBar& m = *menu_;
   m.SetHandler("EditAddCurrentProgram", [&store] { store.MenuEditAddCurrentProgram(); });
   m.SetHandler("EditAddIntializedbank", [&store] { store.MenuEditAddIntializedbank(); });
@@ -103,7 +104,7 @@ void PhantomBanksWindow::ResizeMe() {
 }
 
 void PhantomBanksWindow::PconSwitchPanels() {
-  const bool phantom_view = PhantomFiles::Phantoms().phantom_shown;
+  const bool phantom_view = store_.phantom_shown;
   for (const char* name : kPhantomOnlyItems) {
     if (QAction* item = menu_->Item(QString::fromLatin1(name))) item->setVisible(phantom_view);
   }
@@ -119,14 +120,13 @@ void PhantomBanksWindow::EventOpen() {
 }
 
 void PhantomBanksWindow::EventActivate() {
-  PhantomRows& store = PhantomFiles::Phantoms();
   // The write dialog may have bound its own lists and refilled the working
   // copies: take them back in both views, so that every command acts on
   // the programs this window shows.
   pcon_->BindLists();
-  if (!store.phantom_shown) {
+  if (!store_.phantom_shown) {
     const int factory = pcon_->FactoryBankList()->SelectedRow();
-    store.ChangeFactoryList(factory >= 0 ? factory : 0);
+    store_.ChangeFactoryList(factory >= 0 ? factory : 0);
     pcon_->ShowSlotList();
   }
 }

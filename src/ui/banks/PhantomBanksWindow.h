@@ -7,6 +7,7 @@
 
 class PhantomMenuBar;
 class PhantomBanksPanel;
+class PhantomRows;
 
 // The phantom banks window: one panel (Panel) that fills the content area and
 // the window's own menu bar. One window in the program, reached through
@@ -20,11 +21,12 @@ class PhantomBanksWindow : public QMainWindow {
   static constexpr int kHeight = 558;
   static constexpr int kMinHeight = 64;
 
-  // The window, made (and shown) on first use.
-  static PhantomBanksWindow* Access(carvelle::MidiState& midi);
+  // The window, made (and shown) on first use over the phantom store
+  // `store`, which outlives it.
+  static PhantomBanksWindow* Access(carvelle::MidiState& midi, PhantomRows& store);
   // Access, then brought to the front. The entry point of every window,
   // menu item and button that opens the phantom banks.
-  static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi);
+  static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi, PhantomRows& store);
   // The window when it exists, else nullptr.
   static PhantomBanksWindow* Current();
   // Deletes the window (tests, quit).
@@ -52,10 +54,11 @@ class PhantomBanksWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  explicit PhantomBanksWindow(carvelle::MidiState& midi);
+  PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store);
   void AddMenuHandlers();
   PhantomMenuBar* menu_;
   PhantomBanksPanel* pcon_;
   QTimer resize_timer_;
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
+  PhantomRows& store_;         // what the panel and the menu act on
 };

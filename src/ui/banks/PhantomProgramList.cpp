@@ -14,7 +14,7 @@
 #include "model/EditorMemory.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/LibraryStore.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/ProgramDragPicture.h"
 
@@ -68,8 +68,9 @@ class ProgramCellPainter : public QStyledItemDelegate {
 
 }  // namespace
 
-PhantomProgramList::PhantomProgramList(carvelle::MidiState& midi, QWidget* parent)
-    : PhantomListBox(parent), midi_(midi) {
+PhantomProgramList::PhantomProgramList(carvelle::MidiState& midi, PhantomRows& store,
+                                       QWidget* parent)
+    : PhantomListBox(parent), midi_(midi), store_(store) {
   setItemDelegate(new ProgramCellPainter(this));
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setDragEnabled(true);
@@ -79,7 +80,7 @@ PhantomProgramList::PhantomProgramList(carvelle::MidiState& midi, QWidget* paren
   setDropIndicatorShown(false);
   connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
     if (changed->column() != kNameColumn) return;
-    PhantomFiles::Phantoms().ExeRenamePhantomRow(last_row, CellText(last_row, kNameColumn));
+    store_.ExeRenamePhantomRow(last_row, CellText(last_row, kNameColumn));
     const QSignalBlocker block(this);
     if (QTableWidgetItem* cell = item(last_row, kNameColumn))
       cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
@@ -91,18 +92,17 @@ bool PhantomProgramList::EventCellClick(int row, int column) {
       row >= rowCount())
     return false;
   if (CellText(row, kNameColumn).isEmpty()) return true;
-  PhantomRows& store = PhantomFiles::Phantoms();
-  if (row >= static_cast<int>(store.slots_on_show.size())) return false;
+  if (row >= static_cast<int>(store_.slots_on_show.size())) return false;
   if (column == kNameColumn) {
-    store.phantom_slot = row;
+    store_.phantom_slot = row;
   } else if (column == kCategoryColumn) {
     if (SelectedRow() != row) SelectRow(row);
-    store.SetSlotSelection(SelectedRows());
-    store.ExeChangeCategory();
+    store_.SetSlotSelection(SelectedRows());
+    store_.ExeChangeCategory();
   } else if (column == kSendColumn) {
     if (SelectedRow() != row) SelectRow(row);
-    store.SetSlotSelection(SelectedRows());
-    const ProgramRecord& program = store.slots_on_show[static_cast<size_t>(row)];
+    store_.SetSlotSelection(SelectedRows());
+    const ProgramRecord& program = store_.slots_on_show[static_cast<size_t>(row)];
     EditorMemory::State().edit_buffer.SendEditProgram(program, true);
     emit UpdateStatus("Sent: " + program.Name());
     ComputerKeyboardPlayer::SetSilence(midi_);
@@ -118,7 +118,7 @@ void PhantomProgramList::mousePressEvent(QMouseEvent* event) {
     const int selected = SelectedRow();
     if (selected >= 0 && selected < rowCount()) {
       const QPoint screen = viewport()->mapToGlobal(at);
-      PhantomFiles::Phantoms().ConstructProgPopmenu(screen.x(), screen.y());
+      store_.ConstructProgPopmenu(screen.x(), screen.y());
     }
     return;
   }
@@ -136,8 +136,8 @@ void PhantomProgramList::mousePressEvent(QMouseEvent* event) {
 
 void PhantomProgramList::mouseDoubleClickEvent(QMouseEvent* event) {
   const int row = SelectedRow();
-  if (row < 0 || row >= static_cast<int>(PhantomFiles::Phantoms().slots_on_show.size()) ||
-      !PhantomFiles::Phantoms().slots_on_show[static_cast<size_t>(row)].OK()) {
+  if (row < 0 || row >= static_cast<int>(store_.slots_on_show.size()) ||
+      !store_.slots_on_show[static_cast<size_t>(row)].OK()) {
     return;
   }
   last_row = row;
@@ -156,7 +156,7 @@ void PhantomProgramList::startDrag(Qt::DropActions) { (void)EventDragRow(); }
 bool PhantomProgramList::EventDragRow() {
   ProgramLibrary& library = LibraryStore::State().library;
   library.dragged.clear();
-  const auto& programs = PhantomFiles::Phantoms().slots_on_show;
+  const auto& programs = store_.slots_on_show;
   for (int row = 0; row < rowCount() && row < static_cast<int>(programs.size()); ++row) {
     if (IsRowSelected(row)) library.DragAddProgram(programs[static_cast<size_t>(row)], false);
   }
@@ -202,5 +202,5 @@ void PhantomProgramList::dropEvent(QDropEvent* event) {
     dragging = false;
     return;
   }
-  PhantomFiles::Phantoms().ExeDragToPhantom(event->mimeData()->text());
+  store_.ExeDragToPhantom(event->mimeData()->text());
 }

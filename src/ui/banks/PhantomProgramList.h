@@ -6,6 +6,7 @@
 #include "midi/MidiState.h"
 #include "ui/banks/PhantomBankList.h"
 
+class PhantomRows;
 class QDrag;
 
 // The phantom program list: the 128 programs of the bank on show. A click
@@ -19,8 +20,10 @@ class PhantomProgramList : public PhantomListBox {
   Q_OBJECT
 
  public:
-  // Sending a program silences the computer keyboard's notes through `midi`.
-  explicit PhantomProgramList(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // Sending a program silences the computer keyboard's notes through `midi`;
+  // the programs, their commands and the drops are those of `store`, which
+  // outlives the list.
+  PhantomProgramList(carvelle::MidiState& midi, PhantomRows& store, QWidget* parent = nullptr);
 
   // The row whose name was last made editable.
   int last_row = 0;
@@ -52,5 +55,6 @@ class PhantomProgramList : public PhantomListBox {
 
  private:
   carvelle::MidiState& midi_;
+  PhantomRows& store_;
   DragRunner drag_runner_;
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-
 #include <cmath>
 
 #include "model/BankNames.h"
@@ -12,7 +11,7 @@
 #include "model/EditorMemory.h"
 #include "services/CategoryPopUp.h"
 #include "services/CurrentProgram.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/WriteSlots.h"
 #include "ui/banks/PhantomBankList.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -64,8 +63,7 @@ WritePanel::WritePanel(QWidget* parent)
     : QWidget(parent),
       label3_(Caption(QStringLiteral("New Name:"), this, QRect(20, 4, 70, 16), 0xF4F4F4)),
       search_field_(new QLineEdit(this)),
-      categ11_(
-          Caption(QStringLiteral("Program Category:"), this, QRect(20, 29, 115, 22), 0xF4F4F4)),
+      categ11_(Caption(QStringLiteral("Program Category:"), this, QRect(20, 29, 115, 22), 0xF4F4F4)),
       category_label_(Caption(QStringLiteral("Category"), this, QRect(155, 29, 155, 22), 0xFF9200)),
       label1_(Caption(QStringLiteral("Destination:"), this, QRect(20, 61, 72, 15), 0xF4F4F4)) {
   QFont name_font(QStringLiteral("Helvetica"));
@@ -74,8 +72,7 @@ WritePanel::WritePanel(QWidget* parent)
   search_field_->setFont(name_font);
   search_field_->setGeometry(100, 0, 288, 24);
   search_field_->setToolTip(QStringLiteral("Enter new patch name here"));
-  search_field_->setStyleSheet(QStringLiteral(
-      "QLineEdit { color: #F5F5F5; background: #0C0C0C; border: 1px solid #606060; }"));
+  search_field_->setStyleSheet(QStringLiteral("QLineEdit { color: #F5F5F5; background: #0C0C0C; border: 1px solid #606060; }"));
   QFont bold = category_label_->font();
   bold.setBold(true);
   category_label_->setFont(bold);
@@ -122,8 +119,7 @@ InstrumentWritePanel::InstrumentWritePanel(QWidget* parent)
   program_list_->setGeometry(20, kListsTop + 4 * kRowHeight + 2, 368, 100);
   SetColumns(bank_list_, {38});
   SetColumns(program_list_, {60, 170});
-  for (QTableWidget* list :
-       {static_cast<QTableWidget*>(bank_list_), static_cast<QTableWidget*>(program_list_)}) {
+  for (QTableWidget* list : {static_cast<QTableWidget*>(bank_list_), static_cast<QTableWidget*>(program_list_)}) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->verticalHeader()->setDefaultSectionSize(kRowHeight);
   }
@@ -174,8 +170,7 @@ bool InstrumentWritePanel::Action() {
   const int bank = SelectedRow(bank_list_);
   const int slot = SelectedRow(program_list_);
   if (bank < 0 || slot < 0) return false;
-  if (!carvelle::WriteEditBufferToSlot(search_field_->text(), category_index, bank, slot))
-    return false;
+  if (!carvelle::WriteEditBufferToSlot(search_field_->text(), category_index, bank, slot)) return false;
   // The lists show the slot just written.
   ShowChosenBank();
   return true;
@@ -188,13 +183,13 @@ void InstrumentWritePanel::resizeEvent(QResizeEvent* event) {
   ResizeToFit();
 }
 
-PhantomWritePanel::PhantomWritePanel(QWidget* parent)
+PhantomWritePanel::PhantomWritePanel(PhantomRows& store, QWidget* parent)
     : WritePanel(parent),
+      store_(store),
       bank_list_(new PhantomBankList(this)),
       program_list_(new PhantomListBox(this)) {
   setObjectName(QStringLiteral("WritePhan"));
-  search_field_->setStyleSheet(QStringLiteral(
-      "QLineEdit { color: #FDFDFD; background: #080808; border: 1px solid #606060; }"));
+  search_field_->setStyleSheet(QStringLiteral("QLineEdit { color: #FDFDFD; background: #080808; border: 1px solid #606060; }"));
   QPalette palette = categ11_->palette();
   palette.setColor(QPalette::WindowText, carvelle::Rgb(0xF0F0F0));
   categ11_->setPalette(palette);
@@ -209,40 +204,37 @@ PhantomWritePanel::PhantomWritePanel(QWidget* parent)
   program_list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   connect(bank_list_, &PhantomListBox::Change, this, [this] {
     if (!Bound()) return;
-    PhantomFiles::Phantoms().SelectBank(bank_list_->SelectedRow());
+    store_.SelectBank(bank_list_->SelectedRow());
     ShowSlotList();
   });
   connect(program_list_, &PhantomListBox::Change, this, [this] {
     if (!Bound()) return;
-    PhantomRows& store = PhantomFiles::Phantoms();
-    store.SetSlotSelection(program_list_->SelectedRows());
-    store.phantom_slot = program_list_->SelectedRow();
+    store_.SetSlotSelection(program_list_->SelectedRows());
+    store_.phantom_slot = program_list_->SelectedRow();
   });
   connect(bank_list_, &PhantomBankList::NameEdited, this, [this](int row, const QString& text) {
-    if (Bound()) PhantomFiles::Phantoms().ExeRenamePhantomBank(row, text);
+    if (Bound()) store_.ExeRenamePhantomBank(row, text);
   });
   ResizeToFit();
 }
 
-bool PhantomWritePanel::Bound() const { return PhantomFiles::Phantoms().ListsBoundTo(binding_); }
+bool PhantomWritePanel::Bound() const { return store_.ListsBoundTo(binding_); }
 
 void PhantomWritePanel::BindLists() {
-  PhantomRows& store = PhantomFiles::Phantoms();
-  binding_ = store.BindLists();
-  store.Populate();
-  bank_list_->ShowListing(store.bank_listing);
+  binding_ = store_.BindLists();
+  store_.Populate();
+  bank_list_->ShowListing(store_.bank_listing);
   ShowSlotList();
 }
 
-void PhantomWritePanel::UnbindLists() { PhantomFiles::Phantoms().Unbind(binding_); }
+void PhantomWritePanel::UnbindLists() { store_.Unbind(binding_); }
 
 void PhantomWritePanel::ShowSlotList() {
-  if (Bound()) program_list_->ShowListing(PhantomFiles::Phantoms().slot_listing);
+  if (Bound()) program_list_->ShowListing(store_.slot_listing);
 }
 
 bool PhantomWritePanel::RunAction() {
-  const bool stored =
-      PhantomFiles::Phantoms().ExeAddCurrentProg(search_field_->text(), category_index, false);
+  const bool stored = store_.ExeAddCurrentProg(search_field_->text(), category_index, false);
   // The list shows the slot just written.
   if (stored) ShowSlotList();
   return stored;

@@ -5,6 +5,7 @@
 class DisplayListBox;
 class PhantomBankList;
 class PhantomListBox;
+class PhantomRows;
 class QLabel;
 class QLineEdit;
 
@@ -81,7 +82,8 @@ class PhantomWritePanel : public WritePanel {
   Q_OBJECT
 
  public:
-  explicit PhantomWritePanel(QWidget* parent = nullptr);
+  // The lists show what `store` lists, which outlives the panel.
+  explicit PhantomWritePanel(PhantomRows& store, QWidget* parent = nullptr);
 
   PhantomBankList* BankList() const { return bank_list_; }
   PhantomListBox* ProgramList() const { return program_list_; }
@@ -103,6 +105,7 @@ class PhantomWritePanel : public WritePanel {
   bool Bound() const;
   void ShowSlotList();
 
+  PhantomRows& store_;
   PhantomBankList* bank_list_;
   PhantomListBox* program_list_;
   int binding_ = 0;  // from PhantomRows::BindLists

@@ -8,7 +8,7 @@
 #include "model/EditorMemory.h"
 #include "services/BankNaming.h"
 #include "services/CurrentProgram.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/Shortcuts.h"
 #include "ui/banks/PhantomBankList.h"
 #include "ui/banks/WritePanels.h"
@@ -20,27 +20,29 @@ constexpr int kHiddenLeft = -2000;
 
 }  // namespace
 
-WriteWindow& WriteWindow::Get(carvelle::MidiState& midi) {
-  return carvelle::SingleWindow<WriteWindow>::Get([&midi] { return new WriteWindow(midi); });
+WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, PhantomRows& phantoms) {
+  return carvelle::SingleWindow<WriteWindow>::Get(
+      [&midi, &phantoms] { return new WriteWindow(midi, phantoms); });
 }
 
-void WriteWindow::Open(carvelle::MidiState& midi) {
-  WriteWindow& dialog = Get(midi);
+void WriteWindow::Open(carvelle::MidiState& midi, PhantomRows& phantoms) {
+  WriteWindow& dialog = Get(midi, phantoms);
   dialog.open();
   dialog.raise();
   dialog.activateWindow();
   dialog.Refill();
 }
 
-WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
+WriteWindow::WriteWindow(carvelle::MidiState& midi, PhantomRows& phantoms, QWidget* parent)
     : QDialog(parent),
       banks_button_(new QPushButton(QStringLiteral("BANKS"), this)),
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
       instrument_panel_(new InstrumentWritePanel(this)),
-      phantom_panel_(new PhantomWritePanel(this)),
-      midi_(midi) {
+      phantom_panel_(new PhantomWritePanel(phantoms, this)),
+      midi_(midi),
+      phantoms_(phantoms) {
   setObjectName(QStringLiteral("writesnd"));
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -60,8 +62,7 @@ WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
   instrument_panel_->hide();
   phantom_panel_->hide();
   // The category pop-up of either panel sets both.
-  for (WritePanel* panel :
-       {static_cast<WritePanel*>(instrument_panel_), static_cast<WritePanel*>(phantom_panel_)}) {
+  for (WritePanel* panel : {static_cast<WritePanel*>(instrument_panel_), static_cast<WritePanel*>(phantom_panel_)}) {
     connect(panel, &WritePanel::CategoryChosen, this, [this](int category) {
       instrument_panel_->SetCategory(category);
       phantom_panel_->SetCategory(category);
@@ -75,12 +76,14 @@ WriteWindow::WriteWindow(carvelle::MidiState& midi, QWidget* parent)
   connect(phantom_button_, &QPushButton::clicked, this, [this] { SetType(true); });
   connect(scl_, &QPushButton::clicked, this, [this] { reject(); });
   connect(oks_, &QPushButton::clicked, this, [this] { OksAction(); });
-  connect(this, &QDialog::finished, this, [this] { phantom_panel_->UnbindLists(); });
-  SetType(PhantomFiles::Phantoms().write_shows_phantoms);
+  connect(this, &QDialog::finished, this, [this] {
+    phantom_panel_->UnbindLists();
+  });
+  SetType(phantoms_.write_shows_phantoms);
 }
 
 void WriteWindow::SetType(bool phantom) {
-  PhantomFiles::Phantoms().write_shows_phantoms = phantom;
+  phantoms_.write_shows_phantoms = phantom;
   setWindowTitle(phantom ? QStringLiteral("Write Program to Phantom Banks")
                          : QStringLiteral("Write Program to ") + BankNaming::kSynthName);
   instrument_panel_->move(phantom ? kHiddenLeft : 0, kPanelTop);
@@ -99,24 +102,23 @@ void WriteWindow::ResizeMe() {
 }
 
 void WriteWindow::Refill() {
-  SetType(PhantomFiles::Phantoms().write_shows_phantoms);
+  SetType(phantoms_.write_shows_phantoms);
   phantom_panel_->BindLists();
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  for (WritePanel* panel :
-       {static_cast<WritePanel*>(instrument_panel_), static_cast<WritePanel*>(phantom_panel_)}) {
+  for (WritePanel* panel : {static_cast<WritePanel*>(instrument_panel_), static_cast<WritePanel*>(phantom_panel_)}) {
     panel->SearchField()->setText(edit.TrimName());
     panel->SetCategory(edit.Cat());
   }
   instrument_panel_->Preselect(CurrentProgram::State().current_bank,
-                               CurrentProgram::State().current_program);
+                         CurrentProgram::State().current_program);
 }
 
 void WriteWindow::OksAction() {
-  if (!PhantomFiles::Phantoms().write_shows_phantoms) {
+  if (!phantoms_.write_shows_phantoms) {
     if (instrument_panel_->Action()) accept();
     return;
   }
-  bool& active = PhantomFiles::Phantoms().phantom_shown;
+  bool& active = phantoms_.phantom_shown;
   const bool was_active = active;
   active = true;
   const bool ok = phantom_panel_->RunAction();

@@ -5,6 +5,7 @@
 
 #include "midi/MidiState.h"
 
+class PhantomRows;
 class QPushButton;
 class PhantomWritePanel;
 class InstrumentWritePanel;
@@ -24,12 +25,14 @@ class WriteWindow : public QDialog {
   static constexpr int kMinHeight = 290;
   static constexpr int kPanelTop = 30;
 
-  static WriteWindow& Get(carvelle::MidiState& midi);
+  // The dialog, made on first use over the phantom store `phantoms`, which
+  // outlives it.
+  static WriteWindow& Get(carvelle::MidiState& midi, PhantomRows& phantoms);
   // Shows the dialog (modal, without waiting) and brings it to the front.
-  static void Open(carvelle::MidiState& midi);
+  static void Open(carvelle::MidiState& midi, PhantomRows& phantoms);
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
-  // and remembers the choice (PhantomFiles::Phantoms().write_shows_phantoms).
+  // and remembers the choice (the phantom store's write_shows_phantoms).
   void SetType(bool phantom);
   // Fits both panels to the dialog's height.
   void ResizeMe();
@@ -52,7 +55,7 @@ class WriteWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  explicit WriteWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  WriteWindow(carvelle::MidiState& midi, PhantomRows& phantoms, QWidget* parent = nullptr);
   void OksAction();
 
   QPushButton* banks_button_;
@@ -63,4 +66,5 @@ class WriteWindow : public QDialog {
   PhantomWritePanel* phantom_panel_;
   QTimer resize_timer_;
   carvelle::MidiState& midi_;  // the keyboard's toggles play through it
+  PhantomRows& phantoms_;      // the phantom panel's store and the panel last shown
 };

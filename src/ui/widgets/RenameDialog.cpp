@@ -18,7 +18,7 @@
 #include "services/InstrumentCheck.h"
 #include "services/LibrarySignals.h"
 #include "services/LibraryStore.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramMessages.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -146,10 +146,11 @@ void RenameDialog::SetRenameSnapshot(SnapshotStore::Snapshots& snapshots, int sl
             QStringLiteral("SN"));
 }
 
-void RenameDialog::SetRenamePhan(int slot) {
+void RenameDialog::SetRenamePhan(PhantomRows& phantoms, int slot) {
+  phantoms_ = &phantoms;
   kind = QStringLiteral("PHAN");
   program_number = slot;
-  const auto& programs = PhantomFiles::Phantoms().slots_on_show;
+  const auto& programs = phantoms.slots_on_show;
   if (slot >= 0 && static_cast<size_t>(slot) < programs.size()) {
     category_index = programs[static_cast<size_t>(slot)].Cat();
     name_field->setText(programs[static_cast<size_t>(slot)].TrimName());
@@ -198,9 +199,9 @@ void RenameDialog::PushButton2Action() {
     });
   } else if (kind == QLatin1String("LR")) {
     edit.BulkEdit(carvelle::EditCommand::kRename, QString(), [&] { edit.SetNameB(name); });
-  } else if (kind == QLatin1String("PHAN")) {
+  } else if (kind == QLatin1String("PHAN") && phantoms_ != nullptr) {
     // The phantom store writes the renamed program into its bank.
-    auto& programs = PhantomFiles::Phantoms().slots_on_show;
+    auto& programs = phantoms_->slots_on_show;
     if (program_number >= 0 && static_cast<size_t>(program_number) < programs.size()) {
       programs[static_cast<size_t>(program_number)].SetNameA(
           QString::fromUtf8(PhantomRows::NameBytes(name)));

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+class PhantomRows;
 class ProgramRecord;
 class QLabel;
 namespace carvelle {
@@ -45,9 +46,9 @@ class RenameDialog : public QDialog {
   // Snapshot `slot` of `snapshots` ("SN"); OK renames it there, which must
   // outlive the dialog.
   void SetRenameSnapshot(SnapshotStore::Snapshots& snapshots, int slot);
-  // The phantom program in `slot`: shown, and OK renames it in the phantom
-  // bank.
-  void SetRenamePhan(int slot);
+  // The phantom program in `slot` of `phantoms`: shown, and OK renames it
+  // in the phantom bank; `phantoms` must outlive the dialog.
+  void SetRenamePhan(PhantomRows& phantoms, int slot);
 
   void PushButton1Action();  // Cancel
   void PushButton2Action();  // OK
@@ -77,4 +78,6 @@ class RenameDialog : public QDialog {
   carvelle::LibrarySignals* library_ = nullptr;
   // The snapshots, for a snapshot (SetRenameSnapshot).
   SnapshotStore::Snapshots* snapshots_ = nullptr;
+  // The phantom store, for a phantom program (SetRenamePhan).
+  PhantomRows* phantoms_ = nullptr;
 };

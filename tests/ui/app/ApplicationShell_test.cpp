@@ -31,7 +31,7 @@
 #include "services/KnobFilm.h"
 #include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"
 #include "services/StartSteps.h"
@@ -451,9 +451,9 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   {
     ApplicationShell shell{carvelle_test::CurrentSession()};
     (void)shell.Start();
-    ASSERT_EQ(PhantomFiles::Phantoms().phantom_banks.size(), 1u);
-    EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[0].name, "INITIAL PROGRAMS");
-    PhantomFiles::Phantoms().phantom_banks.push_back({"Caf\xe9", bank});
+    ASSERT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks.size(), 1u);
+    EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[0].name, "INITIAL PROGRAMS");
+    carvelle_test::CurrentSession().phantoms().phantom_banks.push_back({"Caf\xe9", bank});
 
     // A folder in the file's place: the write fails and says so.
     ASSERT_TRUE(QDir().mkpath(path));
@@ -481,10 +481,10 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   carvelle_test::Renew<PhantomRows>();
   ApplicationShell next{carvelle_test::CurrentSession()};
   (void)next.Start();
-  ASSERT_EQ(PhantomFiles::Phantoms().phantom_banks.size(), 2u);
-  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[1].name, "Caf\xe9");
-  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[1].data, bank);
-  ASSERT_TRUE(PhantomFiles::Phantoms().PreSavePhantom(path + ".again").ok());
+  ASSERT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks.size(), 2u);
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[1].name, "Caf\xe9");
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[1].data, bank);
+  ASSERT_TRUE(carvelle_test::CurrentSession().phantoms().PreSavePhantom(path + ".again").ok());
   QFile again(path + ".again");
   ASSERT_TRUE(again.open(QIODevice::ReadOnly));
   EXPECT_EQ(again.readAll(), written);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
-
 #include <algorithm>
 #include <memory>
 
@@ -18,7 +17,6 @@
 #include "services/EditBufferRequests.h"
 #include "services/FileChooser.h"
 #include "services/LibraryStore.h"
-#include "services/PhantomFiles.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramWriteQueue.h"
 #include "support/FileRig.h"
@@ -83,11 +81,11 @@ class WindowWithInstrument {
     (void)EditorMemory::State().edit_buffer.SetData(EditorsOwn());
     QByteArray phantom_bank;
     for (int slot = 0; slot < 128; ++slot) phantom_bank += TransferRig::EditorProgram(0, slot);
-    PhantomFiles::Phantoms().phantom_banks = {{"Pads", phantom_bank}};
-    (void)PhantomFiles::Phantoms().BindLists();
-    PhantomFiles::Phantoms().Populate();
-    PhantomFiles::Phantoms().phantom_shown = true;
-    PhantomFiles::Phantoms().phantom_slot = 2;
+    carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", phantom_bank}};
+    (void)carvelle_test::CurrentSession().phantoms().BindLists();
+    carvelle_test::CurrentSession().phantoms().Populate();
+    carvelle_test::CurrentSession().phantoms().phantom_shown = true;
+    carvelle_test::CurrentSession().phantoms().phantom_slot = 2;
     ProgramRecord before;
     (void)before.SetData(ClipboardBefore());
     LibraryStore::State().library.CopyAddOneProgram(before, true);
@@ -106,7 +104,7 @@ class WindowWithInstrument {
     return requests;
   }
   QByteArray PhantomSlot() const {
-    return PhantomFiles::Phantoms().phantom_banks[0].data.mid(2 * 4096, 4096);
+    return carvelle_test::CurrentSession().phantoms().phantom_banks[0].data.mid(2 * 4096, 4096);
   }
   void Trigger(const char* item) { window->Menu()->Item(QString::fromLatin1(item))->trigger(); }
 

@@ -419,7 +419,11 @@ const WindowRow kRows[] = {
     {"layer library", [](T& t) { return t.OpenedBy("TemplatesLayerTemplates"); }},
     {"sequencer A", [](T& t) { return t.OpenedBy("ParametersSequencerA"); }},
     {"receive bank", [](T& t) { return t.OpenedBy("ReceiveBankProgramBankU1"); }},
-    {"write", [](T&) { return T::Shown(&WriteWindow::Get(carvelle_test::SessionMidi())); }},
+    {"write",
+     [](T&) {
+       return T::Shown(&WriteWindow::Get(carvelle_test::SessionMidi(),
+                                         carvelle_test::CurrentSession().phantoms()));
+     }},
     {"OS update",
      [](T&) { return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi())); }},
     {"about", [](T& t) { return t.WindowOrView("AppleAbout"); }, nullptr, false},

@@ -118,7 +118,8 @@ class RecordedMidi : public ::testing::Test {
     SessionReceiver().PacingTimer().stop();
     SessionReceiver().ReplyTimer().stop();
     ReceiveWindow::Get(SessionReceiver()).hide();
-    WriteWindow::Get(carvelle_test::SessionMidi()).hide();
+    WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms())
+        .hide();
     EditBufferRequests::AnswerTimer().stop();
     OnScreenPiano::Destroy();
     delete SampleSelectWindow::Existing();
@@ -218,7 +219,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        [this] {
          Trigger("EditWriteProgram");
          Deliver();  // the instrument's edit buffer opens the dialog
-         WriteWindow& dialog = WriteWindow::Get(carvelle_test::SessionMidi());
+         WriteWindow& dialog = WriteWindow::Get(carvelle_test::SessionMidi(),
+                                                carvelle_test::CurrentSession().phantoms());
          ASSERT_TRUE(dialog.isVisible());
          ClickRow(dialog.InstrumentPanel()->BankList(), 1);
          ClickRow(dialog.InstrumentPanel()->ProgramList(), 5);

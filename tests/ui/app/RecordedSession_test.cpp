@@ -22,7 +22,7 @@
 #include "services/CurrentSamples.h"
 #include "services/GeneratorEngine.h"
 #include "services/LibraryStore.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "services/TemplateStore.h"
@@ -113,7 +113,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     QByteArray bank;
     for (int p = 0; p < 128; ++p)
       bank += EditorMemory::State().stored_banks[0][static_cast<size_t>(p)].Data();
-    PhantomFiles::Phantoms().phantom_banks.push_back({"Recorded Bank", bank});
+    carvelle_test::CurrentSession().phantoms().phantom_banks.push_back({"Recorded Bank", bank});
     // The edit buffer added to each template list.
     const std::pair<const char*, int> templates[] = {
         {"TemplatesPolySequencerTemplates", carvelle::TemplateStore::kPoly},

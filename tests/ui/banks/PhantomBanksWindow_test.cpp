@@ -18,7 +18,7 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "services/LibraryStore.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "support/ScriptedMenus.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
@@ -44,7 +44,8 @@ QByteArray BankOf(int bank) {
 class PhantomBanksWindowTest : public ::testing::Test {
  protected:
   PhantomBanksWindowTest() {
-    PhantomFiles::Phantoms().phantom_banks = {{"Pads", BankOf(0)}, {"Leads", BankOf(1)}};
+    carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", BankOf(0)},
+                                                                {"Leads", BankOf(1)}};
     main_ = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     QAction* item = main_->Menu()->Item("FilePhantomBanks");
     EXPECT_TRUE(item->isEnabled());
@@ -88,7 +89,7 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
   ASSERT_NE(window_, nullptr);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(window_->windowTitle(), "Phantom Banks");
-  EXPECT_TRUE(PhantomFiles::Phantoms().phantom_shown);
+  EXPECT_TRUE(carvelle_test::CurrentSession().phantoms().phantom_shown);
   EXPECT_EQ(panel()->BankList()->RowCount(), 2);
   EXPECT_EQ(programs()->RowCount(), 128);
   EXPECT_EQ(programs()->CellText(4, 0), "005");
@@ -110,19 +111,20 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
                                 "EditAddCurrentProgram",
                                 "EditAddIntializedbank"};
   QTest::mouseClick(panel()->FactoryButton(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_FALSE(PhantomFiles::Phantoms().phantom_shown);
+  EXPECT_FALSE(carvelle_test::CurrentSession().phantoms().phantom_shown);
   for (const char* name : phantom_only) EXPECT_FALSE(Item(name)->isVisible()) << name;
   for (const char* name : {"FileClose", "EditCopyX", "EditInitialize", "EditWriteProgram"}) {
     EXPECT_TRUE(Item(name)->isVisible()) << name;
   }
   EXPECT_TRUE(panel()->FactoryBankList()->isVisible());
   EXPECT_FALSE(panel()->BankList()->isVisible());
-  EXPECT_EQ(PhantomFiles::Phantoms().CollectPhantomBank(), PhantomFiles::Phantoms().FactoryBank(0));
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().CollectPhantomBank(),
+            carvelle_test::CurrentSession().phantoms().FactoryBank(0));
   Shot("phantom-banks-factory-view");
 
   QTest::mouseClick(panel()->PhantomBanksButton(), Qt::LeftButton, {}, QPoint(20, 9));
   for (const char* name : phantom_only) EXPECT_TRUE(Item(name)->isVisible()) << name;
-  EXPECT_EQ(PhantomFiles::Phantoms().CollectPhantomBank(), BankOf(0));
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().CollectPhantomBank(), BankOf(0));
 
   // "Close" hides; the menu item brings the same window back.
   Item("FileClose")->trigger();
@@ -157,7 +159,7 @@ TEST_F(PhantomBanksWindowTest, ANameTypedInPlaceIsStoredInTheBank) {
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();  // the editor commits on the next turn
   ProgramRecord stored;
-  ASSERT_TRUE(stored.SetData(PhantomFiles::Phantoms().GetPrgData(0, 3)));
+  ASSERT_TRUE(stored.SetData(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 3)));
   EXPECT_EQ(stored.TrimName(), "Shiny Lead");
   EXPECT_EQ(programs()->CellText(3, 1).trimmed(), "Shiny Lead");
 
@@ -172,7 +174,7 @@ TEST_F(PhantomBanksWindowTest, ANameTypedInPlaceIsStoredInTheBank) {
   QTest::keyClicks(bank_editor, "Bright");
   QTest::keyClick(bank_editor, Qt::Key_Return);
   QCoreApplication::processEvents();
-  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[1].name, "Bright");
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[1].name, "Bright");
 }
 
 // Drops `mime` on the list as the platform would: an enter, then the drop.
@@ -186,7 +188,7 @@ bool DropOn(QWidget* viewport, const QMimeData* mime) {
 }
 
 TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsTaken) {
-  const QByteArray before = PhantomFiles::Phantoms().phantom_banks[0].data;
+  const QByteArray before = carvelle_test::CurrentSession().phantoms().phantom_banks[0].data;
   SelectPrograms({2, 3});
   bool dropped = false;
   programs()->SetDragRunner([&dropped](PhantomProgramList& source, QDrag* drag) {
@@ -195,7 +197,7 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
   ASSERT_TRUE(programs()->EventDragRow());
   EXPECT_TRUE(dropped);
   EXPECT_EQ(LibraryStore::State().library.DragCount(), 2);
-  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[0].data, before);
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[0].data, before);
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_FALSE(programs()->dragging);
 
@@ -208,8 +210,10 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
   mime.setText("Obj_Program");
   EXPECT_TRUE(DropOn(programs()->viewport(), &mime));
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 011 Ed 0 10...  ...012 Ed 0 11?"});
-  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 10), TransferRig::EditorProgram(0, 2));
-  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 11), TransferRig::EditorProgram(0, 3));
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 10),
+            TransferRig::EditorProgram(0, 2));
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 11),
+            TransferRig::EditorProgram(0, 3));
 }
 
 TEST_F(PhantomBanksWindowTest, CopyAndPasteFromTheMenu) {
@@ -218,12 +222,15 @@ TEST_F(PhantomBanksWindowTest, CopyAndPasteFromTheMenu) {
   EXPECT_EQ(LibraryStore::State().library.CopyCount(), 2);
   QTest::mouseClick(panel()->BankList()->viewport(), Qt::LeftButton, {},
                     panel()->BankList()->visualItemRect(panel()->BankList()->item(1, 1)).center());
-  EXPECT_EQ(PhantomFiles::Phantoms().phantom_bank, 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_bank, 1);
   SelectPrograms({0});
   Item("EditPaste")->trigger();
-  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(1, 0), TransferRig::EditorProgram(0, 6));
-  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(1, 1), TransferRig::EditorProgram(0, 7));
-  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(1, 2), TransferRig::EditorProgram(1, 2));
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(1, 0),
+            TransferRig::EditorProgram(0, 6));
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(1, 1),
+            TransferRig::EditorProgram(0, 7));
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(1, 2),
+            TransferRig::EditorProgram(1, 2));
   EXPECT_TRUE(programs()->IsRowSelected(1));
   EXPECT_EQ(programs()->CellText(1, 1).trimmed(), "Ed 0 7");
 }
@@ -239,7 +246,7 @@ TEST_F(PhantomBanksWindowTest, BankCommandsShowInTheLists) {
   EXPECT_EQ(banks->SelectedRow(), 2);
   EXPECT_EQ(programs()->SelectedRows(), std::vector<int>{0});
   EXPECT_EQ(programs()->CellText(127, 1).trimmed(),
-            PhantomFiles::Phantoms().InitialisedName().trimmed());
+            carvelle_test::CurrentSession().phantoms().InitialisedName().trimmed());
 
   QTest::mouseClick(banks->viewport(), Qt::LeftButton, {},
                     banks->visualItemRect(banks->item(0, 1)).center());
@@ -275,7 +282,7 @@ TEST_F(PhantomBanksWindowTest, ActivationTakesTheListsBackFromTheWriteDialogInBo
   QTest::mouseClick(panel()->FactoryButton(), Qt::LeftButton, {}, QPoint(20, 9));
   // The write dialog binds its own lists and shows a phantom bank; the
   // window's lists keep what they showed meanwhile.
-  PhantomRows& store = PhantomFiles::Phantoms();
+  PhantomRows& store = carvelle_test::CurrentSession().phantoms();
   const QString factory_name = programs()->CellText(0, 1);
   const int other = store.BindLists();
   store.Populate();
@@ -314,21 +321,24 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
                                            "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
   ProgramRecord basic;
   basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
-  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 3), basic.Data());
-  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 4), basic.Data());
-  EXPECT_EQ(PhantomFiles::Phantoms().GetPrgData(0, 5), TransferRig::EditorProgram(0, 5));
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 3), basic.Data());
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 4), basic.Data());
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 5),
+            TransferRig::EditorProgram(0, 5));
 
   // A click on the category picks a category for that program.
   menus.prefix.clear();
   menus.pick = {LibraryStore::State().library.category_names[7]};
   QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(8, 2));
-  EXPECT_EQ(static_cast<uint8_t>(PhantomFiles::Phantoms().GetPrgData(0, 8)[413]), 7);
+  EXPECT_EQ(static_cast<uint8_t>(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 8)[413]),
+            7);
   EXPECT_EQ(programs()->SelectedRow(), 8);
 
   // EDIT sends the selected program to the instrument and the editor.
   rig_.instrument.ClearReceived();
   QTest::mouseClick(panel()->EditButton(), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PhantomFiles::Phantoms().GetPrgData(0, 8));
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
+            carvelle_test::CurrentSession().phantoms().GetPrgData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
   EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
 }

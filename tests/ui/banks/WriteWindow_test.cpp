@@ -12,7 +12,7 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/CurrentProgram.h"
-#include "services/PhantomFiles.h"
+#include "services/PhantomRows.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
@@ -62,11 +62,12 @@ class WriteDialog : public ::testing::Test {
   }
   TransferRig rig_;
   CategoryPick menu_;
-  WriteWindow& dialog_ = WriteWindow::Get(carvelle_test::SessionMidi());
+  WriteWindow& dialog_ =
+      WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
 };
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
-  WriteWindow::Open(carvelle_test::SessionMidi());
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
   InstrumentWritePanel& panel = *dialog_.InstrumentPanel();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
   EXPECT_EQ(panel.SearchField()->text(), "Ed 11 11");
@@ -105,7 +106,7 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
 }
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
-  WriteWindow::Open(carvelle_test::SessionMidi());
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
   rig_.asker.answers = {carvelle::Answer::kNo};
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace U2  P4  Ed 1 3?"});
@@ -116,7 +117,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   dialog_.hide();
 
   CurrentProgram::State().current_bank = 9;  // an Add-on bank is current: nothing preselected
-  WriteWindow::Open(carvelle_test::SessionMidi());
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
   EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
@@ -125,7 +126,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 }
 
 TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
-  WriteWindow::Open(carvelle_test::SessionMidi());
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(WriteWindow::kWidth, height);
     dialog_.ResizeMe();
@@ -141,7 +142,7 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   std::vector<Command> commands;
   carvelle::SetCommandHandler(
       [&](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
-  WriteWindow::Open(carvelle_test::SessionMidi());
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
   QLineEdit* name = dialog_.InstrumentPanel()->SearchField();
   name->setFocus();
   QTest::keyClicks(name, "7");
@@ -161,8 +162,8 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
 TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
-  PhantomFiles::Phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
-  WriteWindow::Open(carvelle_test::SessionMidi());
+  carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
   QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   PhantomWritePanel& panel = *dialog_.PhantomPanel();
@@ -174,26 +175,27 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_TRUE(dialog_.isVisible()) << "no slot chosen yet";
   ClickRow(panel.BankList(), 1);
   ClickRow(panel.ProgramList(), 9);
-  EXPECT_EQ(PhantomFiles::Phantoms().phantom_bank, 1);
-  EXPECT_EQ(PhantomFiles::Phantoms().phantom_slot, 9);
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_bank, 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_slot, 9);
   panel.SearchField()->setText("Night Pad");
   Shot(dialog_, "writesnd_phantom");
   rig_.asker.answers = {carvelle::Answer::kYes};
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_FALSE(dialog_.isVisible());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace 010  Ed 0 9?"});
-  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[1].data.mid(9 * 4096, 4096),
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[1].data.mid(9 * 4096, 4096),
             EditorMemory::State().edit_buffer.Data());
-  EXPECT_EQ(PhantomFiles::Phantoms().phantom_banks[0].data, bank);
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[0].data, bank);
   EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Night Pad");
-  EXPECT_FALSE(PhantomFiles::Phantoms().phantom_shown);
+  EXPECT_FALSE(carvelle_test::CurrentSession().phantoms().phantom_shown);
   EXPECT_TRUE(rig_.TakeWrites().empty());
   EXPECT_EQ(CurrentProgram::State().current_bank, 1);
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
-  WriteWindow::Open(carvelle_test::SessionMidi());  // reopens on the phantom panel
+  WriteWindow::Open(carvelle_test::SessionMidi(),
+                    carvelle_test::CurrentSession().phantoms());  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
-  PhantomFiles::Phantoms().write_shows_phantoms = false;
+  carvelle_test::CurrentSession().phantoms().write_shows_phantoms = false;
 }
 
 }  // namespace
