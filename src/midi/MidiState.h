@@ -5,6 +5,7 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
+#include "midi/StatusTexts.h"
 #include "midi/Transport.h"
 
 namespace carvelle {
@@ -29,9 +30,10 @@ struct PlayerKeys {
 // the keyboard settings, the ports, the setup window's options, the OS
 // update being sent, the transport every message goes out and comes in
 // through, the key state the computer keyboard's player asks and the
-// player's own marks of the keys. Its default member initialisers are the
-// start-up state: offline, a transport listening to nothing, with no clock
-// source and no connections to its signals, no key state, no key marked.
+// player's own marks of the keys and the announcer of its status texts. Its
+// default member initialisers are the start-up state: offline, a transport
+// listening to nothing, with no clock source and no connections to its
+// signals, no key state, no key marked.
 // The Session owns one; the MIDI layer's functions are handed it, or the
 // part they use.
 struct MidiState {
@@ -47,6 +49,8 @@ struct MidiState {
   // The computer keyboard player's marks of the keys it took and the notes
   // they started.
   PlayerKeys player_keys;
+  // Announces the player's octave and velocity steps to the status pop-up.
+  StatusTexts status_texts;
 };
 
 }  // namespace carvelle

@@ -31,7 +31,6 @@
 #include "services/SequencerClock.h"
 #include "services/Shortcuts.h"
 #include "services/StartSteps.h"
-#include "services/StatusTexts.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/QtFileDialogs.h"
 #include "ui/app/QuestionBox.h"
@@ -73,7 +72,7 @@ constexpr int kSequencerKind = 17;  // the voice editor's sequencer panels
 void WireKeyboard(carvelle::MidiState& midi) {
   carvelle::KeyStateWatcher::Install(midi);
   carvelle::InstallKeyboardWindows(midi);
-  QObject::connect(&carvelle::StatusTexts::Current(), &carvelle::StatusTexts::TextShown,
+  QObject::connect(&midi.status_texts, &carvelle::StatusTexts::TextShown,
                    [&midi](const QString& text) { PopupNote::Get(midi)->ShowText(text); });
 }
 
