@@ -9,6 +9,7 @@
 #include "model/SnapshotStore.h"
 #include "model/UndoCaptions.h"
 #include "services/BankReceive.h"
+#include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
 #include "services/ProgramMidiOutput.h"
 #include "services/StartSteps.h"
@@ -58,6 +59,12 @@ class Session {
   // The sequencer model over the edit buffer, made by a start-up step.
   EditorMemory::SequencerModel& sequencer() { return sequencer_; }
 
+  // The announcers of the model and the services, each handed to what emits
+  // through it and connected to the windows in the composition root.
+  //
+  // What the exchange of the instrument's global settings changed.
+  GlobalSettingsSignals& global_settings_signals() { return global_settings_signals_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -89,6 +96,9 @@ class Session {
   SnapshotStore::Snapshots snapshots_;
   // The sequencer model, adopted too.
   EditorMemory::SequencerModel sequencer_;
+  // The announcers: made before the state and gone after it, as what the
+  // state keeps may be connected to them.
+  GlobalSettingsSignals global_settings_signals_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -175,7 +175,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
-  glbc_ = new GlobalSettingsPanel(session_.midi(), session_.io().preferences, area_);
+  glbc_ = new GlobalSettingsPanel(session_.midi(), session_.io().preferences,
+                                  session_.global_settings_signals(), area_);
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
   connect(&dspl_->OnlineTimer(), &QTimer::timeout, glbc_, &GlobalSettingsPanel::InstrumentChecked);
@@ -223,9 +224,9 @@ SnapshotsWindow* EditorWindow::Snapshots() const { return snapshots_.data(); }
 
 void EditorWindow::RegisterSeams() {
   carvelle::ConnectBankLists(*prbk_);
-  carvelle::ConnectGlobalSettingsPanel(*glbc_);
+  carvelle::ConnectGlobalSettingsPanel(*glbc_, session_.global_settings_signals());
   carvelle::ConnectMainWindow(*this, session_);
-  carvelle::ConnectReceivedData(session_.receiver(), *this);
+  carvelle::ConnectReceivedData(session_, *this);
   carvelle::Transport& transport = session_.midi().transport;
   connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MidiLamps(),
           &MidiActivityLamps::ShowActivity);

@@ -201,7 +201,7 @@ void ConnectPhantomBanksWindow(PhantomBanksWindow& window) {
 
 // Received data.
 
-void ConnectReceivedData(ReceiveSession& receiver, EditorWindow& window) {
+void ConnectReceivedData(Session& session, EditorWindow& window) {
   // Each announcement reaches the window once, however often it connects:
   // a job served twice would add a program twice.
   DisconnectReceivedData(window);
@@ -221,10 +221,12 @@ void ConnectReceivedData(ReceiveSession& receiver, EditorWindow& window) {
   QObject::connect(&received, &ReceivedDataSignals::BankReceived, &window,
                    &ProgramListViews::UpdateProgramBanks);
   QObject::connect(&received, &ReceivedDataSignals::GlobalsDumpReceived, &window,
-                   &GlobalSettings::MainDump);
+                   [&globals = session.global_settings_signals()](const QByteArray& message) {
+                     GlobalSettings::MainDump(globals, message);
+                   });
   QObject::connect(&received, &ReceivedDataSignals::GlobalValueReceived, window.GlbC(),
                    &GlobalSettingsPanel::MainParameter);
-  ConnectReceiveSessionToDumps(receiver, window);
+  ConnectReceiveSessionToDumps(session.receiver(), window);
 }
 
 void DisconnectReceivedData(EditorWindow& window) {
@@ -246,8 +248,7 @@ void ConnectReceiveSessionToDumps(ReceiveSession& receiver, QObject& context) {
 
 // The global view.
 
-void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel) {
-  GlobalSettingsSignals& globals = GlobalSettingsSignals::Current();
+void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel, GlobalSettingsSignals& globals) {
   const auto connect = [&globals, &panel](auto signal, auto slot) {
     QObject::connect(&globals, signal, &panel, slot, Qt::UniqueConnection);
   };

@@ -15,6 +15,7 @@ class WriteQueueWindow;
 
 namespace carvelle {
 
+class GlobalSettingsSignals;
 class ManagerListsLink;
 class MidiWindows;
 class ReceiveSession;
@@ -80,20 +81,21 @@ void ConnectPhantomBanksWindow(PhantomBanksWindow& window);
 // What the instrument sends beyond the edit buffer and the banks
 // (ReceivedDataSignals) reaches the main window: the message for a short
 // dump, the bank lists' refresh, the jobs waiting for an edit-buffer dump,
-// the global settings (the global view takes single values) and the sample
-// list; the bank receive's steps reach `receiver`. Connecting again
-// changes nothing; the connections end with `window`
-// (DisconnectReceivedData: before it is taken apart).
-void ConnectReceivedData(ReceiveSession& receiver, EditorWindow& window);
+// the global settings (a dump is taken into the global settings, which
+// announce it on the session's GlobalSettingsSignals; the global view takes
+// single values) and the sample list; the bank receive's steps reach the
+// session's receiver. Connecting again changes nothing; the connections end
+// with `window` (DisconnectReceivedData: before it is taken apart).
+void ConnectReceivedData(Session& session, EditorWindow& window);
 void DisconnectReceivedData(EditorWindow& window);
 // The receive session `receiver` alone follows the bank receive's steps;
 // the connections end with `context`.
 void ConnectReceiveSessionToDumps(ReceiveSession& receiver, QObject& context);
 
 // The global view redraws an edited value, shows a received dump's values
-// and passes on the channel the editor followed. Connecting again changes
-// nothing; the connections end with `panel`.
-void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel);
+// and passes on the channel the editor followed, as `globals` announces
+// them. Connecting again changes nothing; the connections end with `panel`.
+void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel, GlobalSettingsSignals& globals);
 
 // The MIDI setup window of `windows` is made on the first request of
 // `setup` to show it and then connected in its place (ConnectMidiSetupWindow).

@@ -54,7 +54,7 @@ TEST(WindowConnections, ADumpCheckFillsTheOpenComparisonReferenceFirst) {
 // once the window is gone.
 TEST(WindowConnections, ReceivedDataReachesTheLivingMainWindowOnce) {
   auto window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
-  carvelle::ConnectReceivedData(carvelle_test::CurrentSession().receiver(), *window);
+  carvelle::ConnectReceivedData(carvelle_test::CurrentSession(), *window);
   std::vector<int> refreshed;
   QObject lists;
   QObject::connect(&carvelle::BankListSignals::Current(), &carvelle::BankListSignals::BankChanged,
