@@ -41,16 +41,20 @@ void ProgLibSaveBank(int bank) {
   (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
 }
 
-void ProgLibLoadBank(int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); }
+void ProgLibLoadBank(carvelle::BankLoaderSignals& loader, int bank) {
+  (void)FileCommands::LoadSingleBankAs(loader, bank, QString());
+}
 
-void ProgLibLoadAllData() { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); }
+void ProgLibLoadAllData(carvelle::BankLoaderSignals& loader) {
+  DataKindFiles::LoadKind(loader, DataKindFiles::kAllBanksData);
+}
 
 void ProgLibSaveAllData() { DataKindFiles::SaveKind(DataKindFiles::kAllBanksData); }
 
 void ProgLibReceiveBank(carvelle::ReceiveSession& receiver, int bank) { receiver.ShowMe(bank + 1); }
 
-bool ProgLibLoadFactoryPresets(carvelle::ResourceFiles::Files& files) {
-  carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
+bool ProgLibLoadFactoryPresets(carvelle::BankLoaderSignals& loader,
+                               carvelle::ResourceFiles::Files& files) {
   if (!loader.HasLoader()) return false;
   QByteArray data;
   // The end marker counts only where the 512th program ends, so a program

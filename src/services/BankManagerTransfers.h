@@ -3,6 +3,7 @@
 #include "io/ResourceFiles.h"
 
 namespace carvelle {
+class BankLoaderSignals;
 class ReceiveSession;
 }  // namespace carvelle
 
@@ -20,16 +21,18 @@ void ProgLibReceiveBank(carvelle::ReceiveSession& receiver, int bank);
 //   dialog, suggesting "Zizirar I Bank U1" and so on.
 void ProgLibSaveBank(int bank);
 //   A program bank file chosen in the open dialog goes to the bank loader
-//   with `bank` as its destination.
-void ProgLibLoadBank(int bank);
+//   `loader` with `bank` as its destination.
+void ProgLibLoadBank(carvelle::BankLoaderSignals& loader, int bank);
 //   An all-banks data file chosen in the open dialog goes to the bank
-//   loader; the User banks are saved as one through the save dialog.
-void ProgLibLoadAllData();
+//   loader `loader`; the User banks are saved as one through the save
+//   dialog.
+void ProgLibLoadAllData(carvelle::BankLoaderSignals& loader);
 void ProgLibSaveAllData();
 //   The factory presets that ship with the program (four banks) go to the
-//   bank loader under the title "Factory Presets", proposed for the Factory
-//   banks F1..F4, from the default banks of `files`. False when no bank
-//   loader is there.
-bool ProgLibLoadFactoryPresets(carvelle::ResourceFiles::Files& files);
+//   bank loader `loader` under the title "Factory Presets", proposed for
+//   the Factory banks F1..F4, from the default banks of `files`. False when
+//   no bank loader is connected to `loader`.
+bool ProgLibLoadFactoryPresets(carvelle::BankLoaderSignals& loader,
+                               carvelle::ResourceFiles::Files& files);
 
 }  // namespace BankManagerTransfers

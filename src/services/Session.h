@@ -8,6 +8,7 @@
 #include "model/PolySequencer.h"
 #include "model/SnapshotStore.h"
 #include "model/UndoCaptions.h"
+#include "services/BankLoaderSignals.h"
 #include "services/BankReceive.h"
 #include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
@@ -64,6 +65,8 @@ class Session {
   //
   // What the exchange of the instrument's global settings changed.
   GlobalSettingsSignals& global_settings_signals() { return global_settings_signals_; }
+  // The hand-over of programs read from files to the bank loader window.
+  BankLoaderSignals& bank_loader() { return bank_loader_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -99,6 +102,7 @@ class Session {
   // The announcers: made before the state and gone after it, as what the
   // state keeps may be connected to them.
   GlobalSettingsSignals global_settings_signals_;
+  BankLoaderSignals bank_loader_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

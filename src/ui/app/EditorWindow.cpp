@@ -146,8 +146,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       session_(session),
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
-      edp_b_(new LayerContainer(session.io().preferences, area_)),
-      edp_a_(new LayerContainer(session.io().preferences, area_)),
+      edp_b_(new LayerContainer(session.io().preferences, session.bank_loader(), area_)),
+      edp_a_(new LayerContainer(session.io().preferences, session.bank_loader(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
@@ -171,7 +171,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   edp_b_->SetFrame(dspl_, wood_l_);
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
-  prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), area_);
+  prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.bank_loader(),
+                             area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.

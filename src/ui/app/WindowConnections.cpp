@@ -126,17 +126,16 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
                    &SnapshotsWindow::SnapAdded);
 }
 
-void ConnectBankLoaderWindow(MidiState& midi) {
-  BankLoaderSignals& loader = BankLoaderSignals::Current();
+void ConnectBankLoaderWindow(MidiState& midi, BankLoaderSignals& loader) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
   QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
-                   [&midi](const QByteArray& data, const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi).LoadBanksToBanks(data, status, bank);
+                   [&midi, &loader](const QByteArray& data, const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, loader).LoadBanksToBanks(data, status, bank);
                    });
   QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
-                   [&midi](const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi).LoadSysexToBanks(status, bank);
+                   [&midi, &loader](const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, loader).LoadSysexToBanks(status, bank);
                    });
 }
 

@@ -15,6 +15,7 @@ class WriteQueueWindow;
 
 namespace carvelle {
 
+class BankLoaderSignals;
 class GlobalSettingsSignals;
 class ManagerListsLink;
 class MidiWindows;
@@ -58,11 +59,11 @@ void ConnectSequencerWindows(SequencerWindows& windows);
 // announces added. The connection ends with `window`.
 void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots);
 
-// What the file readers hand the bank loader (BankLoaderSignals) is staged,
-// listed and shown by the bank loader window, made by the first such
-// hand-over. Connecting again changes nothing; the connections last as
-// long as the session's announcer.
-void ConnectBankLoaderWindow(MidiState& midi);
+// What the file readers hand the bank loader `loader` is staged, listed and
+// shown by the bank loader window, made by the first such hand-over.
+// Connecting again changes nothing; the connections last as long as
+// `loader`.
+void ConnectBankLoaderWindow(MidiState& midi, BankLoaderSignals& loader);
 
 // The program write queue's window shows what the queue announces and is
 // shown and closed by it. Connecting again changes nothing; the

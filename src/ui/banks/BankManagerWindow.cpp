@@ -236,7 +236,7 @@ void BankManagerWindow::CreateControls0() {
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
-  bank_list_ = new BankProgramList(session_.io().resource_files, body_);
+  bank_list_ = new BankProgramList(session_.io().resource_files, session_.bank_loader(), body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);
@@ -270,8 +270,10 @@ void BankManagerWindow::CreateControls0() {
   library_import_button_ = Button("but_Lib_IMPORT", "Import", 859, 56);
   bank_button(4);
 
-  connect(bank_load_button_, &CommandButton::Changed, this,
-          [] { BankManagerTransfers::ProgLibLoadBank(CurrentProgram::State().current_bank); });
+  connect(bank_load_button_, &CommandButton::Changed, this, [this] {
+    BankManagerTransfers::ProgLibLoadBank(session_.bank_loader(),
+                                          CurrentProgram::State().current_bank);
+  });
   connect(bank_save_button_, &CommandButton::Changed, this,
           [] { BankManagerTransfers::ProgLibSaveBank(CurrentProgram::State().current_bank); });
   connect(bank_receive_button_, &CommandButton::Changed, this, [this] {
@@ -840,16 +842,18 @@ void BankManagerWindow::AddMenuHandlers() {
   BankManagerMenuBar* m = menu_;
   const auto bank = [] { return CurrentProgram::State().current_bank; };
 
-  m->SetHandler("File_LoadAll", [] { BankManagerTransfers::ProgLibLoadAllData(); });
+  m->SetHandler("File_LoadAll",
+                [this] { BankManagerTransfers::ProgLibLoadAllData(session_.bank_loader()); });
   m->SetHandler("File_SaveAll", [] { BankManagerTransfers::ProgLibSaveAllData(); });
-  m->SetHandler("File_LoadSysexFile", [] {
-    DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
-                        DataKindFiles::kOptionToBankLoader);
+  m->SetHandler("File_LoadSysexFile", [this] {
+    DataKindFiles::LoadKind(session_.bank_loader(), DataKindFiles::kUserBanksSysex, QString(),
+                            DataKindFiles::kOptionToBankLoader);
   });
   m->SetHandler("File_SaveAllBanksasSysexFile",
                 [] { DataKindFiles::SaveKind(DataKindFiles::kUserBanksSysex); });
   m->SetHandler("File_LoadFactoryPresets", [this] {
-    (void)BankManagerTransfers::ProgLibLoadFactoryPresets(session_.io().resource_files);
+    (void)BankManagerTransfers::ProgLibLoadFactoryPresets(session_.bank_loader(),
+                                                          session_.io().resource_files);
   });
   m->SetHandler("FileReplaceFactoryF1F4banks", [this] { FileReplaceFactoryF1F4banks(); });
   m->SetHandler("File_ProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowBankView); });
@@ -862,7 +866,9 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_Initialize", [this] { BankInitialize(); });
   m->SetHandler("Bank_EditProgramFromBank", [] { SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot); });
   m->SetHandler("Bank_NewBank", [this] { BankNewBank(); });
-  m->SetHandler("Bank_LoadUserBank", [bank] { BankManagerTransfers::ProgLibLoadBank(bank()); });
+  m->SetHandler("Bank_LoadUserBank", [this, bank] {
+    BankManagerTransfers::ProgLibLoadBank(session_.bank_loader(), bank());
+  });
   m->SetHandler("Bank_SaveUserBank", [bank] { BankManagerTransfers::ProgLibSaveBank(bank()); });
   m->SetHandler("Bank_Search", [this] { ProgramSearchWindow::Show(this); });
 
