@@ -5,6 +5,7 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
+#include "midi/ReceivedDataSignals.h"
 #include "midi/StatusTexts.h"
 #include "midi/Transport.h"
 
@@ -30,7 +31,8 @@ struct PlayerKeys {
 // the keyboard settings, the ports, the setup window's options, the OS
 // update being sent, the transport every message goes out and comes in
 // through, the key state the computer keyboard's player asks and the
-// player's own marks of the keys and the announcer of its status texts. Its
+// player's own marks of the keys and the announcer of its status texts, and
+// the announcer of what the instrument sent beyond the edit buffer. Its
 // default member initialisers are the start-up state: offline, a transport
 // listening to nothing, with no clock source and no connections to its
 // signals, no key state, no key marked.
@@ -43,6 +45,9 @@ struct MidiState {
   MidiConnection::SetupOptions options;
   MidiConnection::OsUpdateTransfer transfer;
   Transport transport{service};  // sends through `service`, made before it
+  // Announces what the instrument sent beyond the edit buffer and the
+  // stored banks, as the receive path takes it in.
+  ReceivedDataSignals received_data;
   // Which keys of the computer keyboard are held; null means none is. Must
   // stay alive while installed.
   const KeyState* key_state = nullptr;

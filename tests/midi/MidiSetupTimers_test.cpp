@@ -7,12 +7,12 @@
 
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
+#include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "services/CurrentProgram.h"
-#include "services/ReceivedDataSignals.h"
 #include "support/EditBufferRig.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"

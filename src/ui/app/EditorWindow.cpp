@@ -273,7 +273,7 @@ void EditorWindow::RegisterSeams() {
 
 void EditorWindow::ForgetSeams() {
   carvelle::DisconnectMainWindow(*this, session_);
-  carvelle::DisconnectReceivedData(*this);
+  carvelle::DisconnectReceivedData(session_, *this);
   carvelle::SetCommandHandler(nullptr);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);

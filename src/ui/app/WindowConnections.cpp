@@ -1,5 +1,6 @@
 #include "ui/app/WindowConnections.h"
 
+#include "midi/ReceivedDataSignals.h"
 #include "model/BankListSignals.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
@@ -13,7 +14,6 @@
 #include "services/PhantomFiles.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramWriteQueue.h"
-#include "services/ReceivedDataSignals.h"
 #include "services/Session.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/SnapshotsWindow.h"
@@ -203,8 +203,8 @@ void ConnectPhantomBanksWindow(PhantomBanksWindow& window) {
 void ConnectReceivedData(Session& session, EditorWindow& window) {
   // Each announcement reaches the window once, however often it connects:
   // a job served twice would add a program twice.
-  DisconnectReceivedData(window);
-  ReceivedDataSignals& received = ReceivedDataSignals::Current();
+  DisconnectReceivedData(session, window);
+  ReceivedDataSignals& received = session.midi().received_data;
   const auto connect = [&received, &window](auto signal, auto slot) {
     QObject::connect(&received, signal, &window, slot);
   };
@@ -225,16 +225,17 @@ void ConnectReceivedData(Session& session, EditorWindow& window) {
                    });
   QObject::connect(&received, &ReceivedDataSignals::GlobalValueReceived, window.GlbC(),
                    &GlobalSettingsPanel::MainParameter);
-  ConnectReceiveSessionToDumps(session.receiver(), window);
+  ConnectReceiveSessionToDumps(received, session.receiver(), window);
 }
 
-void DisconnectReceivedData(EditorWindow& window) {
-  QObject::disconnect(&ReceivedDataSignals::Current(), nullptr, &window, nullptr);
-  QObject::disconnect(&ReceivedDataSignals::Current(), nullptr, window.GlbC(), nullptr);
+void DisconnectReceivedData(Session& session, EditorWindow& window) {
+  ReceivedDataSignals& received = session.midi().received_data;
+  QObject::disconnect(&received, nullptr, &window, nullptr);
+  QObject::disconnect(&received, nullptr, window.GlbC(), nullptr);
 }
 
-void ConnectReceiveSessionToDumps(ReceiveSession& receiver, QObject& context) {
-  ReceivedDataSignals& received = ReceivedDataSignals::Current();
+void ConnectReceiveSessionToDumps(ReceivedDataSignals& received, ReceiveSession& receiver,
+                                  QObject& context) {
   QObject::connect(
       &received, &ReceivedDataSignals::ReceiveProgressed, &context,
       [&receiver](int value, const QString& status) { receiver.ReceiveProgress(value, status); });

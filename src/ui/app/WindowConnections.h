@@ -20,6 +20,7 @@ class GlobalSettingsSignals;
 class ManagerListsLink;
 class MidiWindows;
 class ReceiveSession;
+class ReceivedDataSignals;
 struct MidiState;
 class Session;
 class SnapshotSignals;
@@ -79,8 +80,9 @@ void ConnectReceiveWindow(ReceiveSession& session, ReceiveWindow& window);
 // window's panel.
 void ConnectPhantomBanksWindow(PhantomBanksWindow& window);
 
-// What the instrument sends beyond the edit buffer and the banks
-// (ReceivedDataSignals) reaches the main window: the message for a short
+// What the instrument sends beyond the edit buffer and the banks (the
+// received-data announcer of the session's MIDI state) reaches the main
+// window: the message for a short
 // dump, the bank lists' refresh, the jobs waiting for an edit-buffer dump,
 // the global settings (a dump is taken into the global settings, which
 // announce it on the session's GlobalSettingsSignals; the global view takes
@@ -88,10 +90,11 @@ void ConnectPhantomBanksWindow(PhantomBanksWindow& window);
 // session's receiver. Connecting again changes nothing; the connections end
 // with `window` (DisconnectReceivedData: before it is taken apart).
 void ConnectReceivedData(Session& session, EditorWindow& window);
-void DisconnectReceivedData(EditorWindow& window);
-// The receive session `receiver` alone follows the bank receive's steps;
-// the connections end with `context`.
-void ConnectReceiveSessionToDumps(ReceiveSession& receiver, QObject& context);
+void DisconnectReceivedData(Session& session, EditorWindow& window);
+// The receive session `receiver` alone follows the bank receive's steps
+// `received` announces; the connections end with `context`.
+void ConnectReceiveSessionToDumps(ReceivedDataSignals& received, ReceiveSession& receiver,
+                                  QObject& context);
 
 // The global view redraws an edited value, shows a received dump's values
 // and passes on the channel the editor followed, as `globals` announces

@@ -8,10 +8,10 @@
 #include <QListWidget>
 #include <memory>
 
+#include "midi/ReceivedDataSignals.h"
 #include "model/BankListSignals.h"
 #include "model/ProgramRecord.h"
 #include "services/ProgramMessages.h"
-#include "services/ReceivedDataSignals.h"
 #include "support/ProgramBytes.h"
 #include "support/SessionForTest.h"
 #include "ui/app/EditorWindow.h"
@@ -59,7 +59,7 @@ TEST(WindowConnections, ReceivedDataReachesTheLivingMainWindowOnce) {
   QObject lists;
   QObject::connect(&carvelle::BankListSignals::Current(), &carvelle::BankListSignals::BankChanged,
                    &lists, [&refreshed](int bank) { refreshed.push_back(bank); });
-  carvelle::ReceivedDataSignals& received = carvelle::ReceivedDataSignals::Current();
+  carvelle::ReceivedDataSignals& received = carvelle_test::SessionMidi().received_data;
   emit received.BankReceived(3);
   EXPECT_EQ(refreshed, std::vector<int>{3});
 
