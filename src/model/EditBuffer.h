@@ -4,6 +4,8 @@
 #include <QObject>
 #include <cstdint>
 
+#include "model/ProgramDisplay.h"
+
 namespace carvelle {
 
 // Where a change to the edit buffer came from. Only the editor's own
@@ -20,7 +22,9 @@ enum class ChangeOrigin : uint8_t {
 // values from outside the editor are applied or shown, and controls and
 // lists that would act on such a value as an edit ask
 // FollowingOutsideChange() first. Start-up connects the signals to the
-// MIDI send path.
+// MIDI send path. It also owns the announcer of what the windows beside the
+// voice editor take again (display()), which the model reaches through the
+// edit buffer it links to.
 class EditBuffer : public QObject {
   Q_OBJECT
 
@@ -28,6 +32,7 @@ class EditBuffer : public QObject {
   explicit EditBuffer(QObject* parent = nullptr) : QObject(parent) {}
 
   ChangeOrigin Origin() const { return origin_; }
+  ProgramDisplay& display() { return display_; }
   bool FollowingOutsideChange() const { return origin_ != ChangeOrigin::kEditor; }
 
   // A parameter was stored: `number` is its NRPN number, `value` its value.
@@ -45,6 +50,7 @@ class EditBuffer : public QObject {
  private:
   friend class ChangeOriginScope;
   ChangeOrigin origin_ = ChangeOrigin::kEditor;
+  ProgramDisplay display_;
 };
 
 // Whether `buffer` (none: no) is applying a change from outside the editor.

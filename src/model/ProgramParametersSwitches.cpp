@@ -1,9 +1,9 @@
 // The layer, sequencer, arpeggiator and sync switches of the editor.
 #include "format/ProgramFormat.h"
 #include "format/SessionState.h"
+#include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
-#include "model/ProgramDisplay.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 
@@ -14,7 +14,9 @@ SyncSwitches& Switches() { return carvelle::SessionState::Of<SyncSwitches>(); }
 namespace {
 
 void ShowSyncState() {
-  emit carvelle::ProgramDisplay::Current().PadSyncChanged(Switches().pad_layers_linked);
+  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
+    emit changes->display().PadSyncChanged(Switches().pad_layers_linked);
+  }
   emit carvelle::ParameterSignals::Current().LayerSyncChanged(Switches().layers_linked);
 }
 

@@ -170,7 +170,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   // what it receives; the parameter controls follow the parameter table.
   carvelle::ParameterControls::Install();
   // The open poly sequencer window follows the program's announcements.
-  carvelle::ConnectSequencerWindows(*sequencer_);
+  carvelle::ConnectSequencerWindows(*sequencer_, session_.edit_buffer().display());
   WireKeyboard(session_.midi());
   carvelle::InstallQuestionBoxes(nullptr);  // the Yes/No box waits for the main window
   carvelle::InstallMenuPresenter(&menu_presenter_);

@@ -54,7 +54,7 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
     return window.VoicePanel(layer, kind);
   });
 
-  ProgramDisplay& display = ProgramDisplay::Current();
+  ProgramDisplay& display = session.edit_buffer().display();
   QObject::connect(&display, &ProgramDisplay::ProgramShown, &window,
                    [&templates = window.Templates()] { templates.UpdateAll(); });
   QObject::connect(&display, &ProgramDisplay::PadSyncChanged, &window, &EditorWindow::ShowPadSync);
@@ -84,7 +84,7 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
 void DisconnectMainWindow(EditorWindow& window, Session& session) {
   QObject::disconnect(&session.undo_captions(), nullptr, &window, nullptr);
   QObject::disconnect(&ParameterSignals::Current(), nullptr, &window, nullptr);
-  QObject::disconnect(&ProgramDisplay::Current(), nullptr, &window, nullptr);
+  QObject::disconnect(&session.edit_buffer().display(), nullptr, &window, nullptr);
   QObject::disconnect(&BankListSignals::Current(), nullptr, &window, nullptr);
 }
 
@@ -108,8 +108,7 @@ void ConnectManagerLists(ManagerListsLink& link, QObject& context) {
                    [&link](int mode) { link.ChangeView(mode); });
 }
 
-void ConnectSequencerWindows(SequencerWindows& windows) {
-  ProgramDisplay& display = ProgramDisplay::Current();
+void ConnectSequencerWindows(SequencerWindows& windows, ProgramDisplay& display) {
   QObject::connect(&display, &ProgramDisplay::ProgramShown, &windows, [&windows] {
     if (PolySequencerWindow* open = windows.Open()) open->SequencerSetValueAll();
   });

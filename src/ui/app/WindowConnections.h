@@ -18,6 +18,7 @@ namespace carvelle {
 class BankLoaderSignals;
 class GlobalSettingsSignals;
 class ManagerListsLink;
+class ProgramDisplay;
 class MidiWindows;
 class ReceiveSession;
 class ReceivedDataSignals;
@@ -52,9 +53,10 @@ void ConnectBankLists(BankListsPanel& lists);
 // `link`. The main window connects the bank manager window's own link.
 void ConnectManagerLists(ManagerListsLink& link, QObject& context);
 
-// The open window of `windows` follows the shown program and the sequencer
-// functions' step range. The connections end with `windows`.
-void ConnectSequencerWindows(SequencerWindows& windows);
+// The open window of `windows` follows the shown program, the sequencer
+// functions' step range and the current track, as `display` announces them.
+// The connections end with `windows`.
+void ConnectSequencerWindows(SequencerWindows& windows, ProgramDisplay& display);
 
 // The Snapshots window appends a row for each snapshot `snapshots`
 // announces added. The connection ends with `window`.
