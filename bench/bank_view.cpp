@@ -33,7 +33,7 @@ struct View {
   View() {
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
     ProgramParameters::LoadP6Parameters();
-    carvelle::ParameterControls::Install();
+    carvelle::ParameterControls::Install(edit_buffer.parameter_signals());
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&output);
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);

@@ -5,7 +5,6 @@
 
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
-#include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
 #include "model/SessionHistory.h"
@@ -35,9 +34,9 @@ int Limit(int n, int v) {
 // Announces that parameter n holds v: its control takes the value, then
 // the voice editor draws it with whatever else shows it.
 void SetControl(int n, int v) {
-  const carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
-  emit carvelle::ParameterSignals::Current().ParameterChanged(
-      n, v, changes != nullptr ? changes->Origin() : carvelle::ChangeOrigin::kEditor);
+  carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  if (changes != nullptr)
+    emit changes->parameter_signals().ParameterChanged(n, v, changes->Origin());
 }
 
 }  // namespace
@@ -96,8 +95,9 @@ void ProgramRecord::SetArp(int layer, int on, bool apply) {
 void ProgramRecord::DisplaySound() {
   carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
   const carvelle::ChangeOriginScope shown(changes, carvelle::ChangeOrigin::kShown);
-  emit carvelle::ParameterSignals::Current().ProgramReplaced();
-  if (changes != nullptr) emit changes->display().ProgramShown();
+  if (changes == nullptr) return;
+  emit changes->parameter_signals().ProgramReplaced();
+  emit changes->display().ProgramShown();
 }
 
 // Whole-program sends. A program that never held a program formats to an

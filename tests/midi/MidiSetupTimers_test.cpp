@@ -51,8 +51,8 @@ class ReceivedEffects {
         sequencer_(Edit().sequencer_state),
         unison_(UnisonMaximum()) {
     rig_.received().calls.clear();
-    QObject::connect(&carvelle::ParameterSignals::Current(), &carvelle::ParameterSignals::ParameterChanged,
-                     &connections_,
+    QObject::connect(&carvelle_test::CurrentSession().edit_buffer().parameter_signals(),
+                     &carvelle::ParameterSignals::ParameterChanged, &connections_,
                      [this](int n, int value, carvelle::ChangeOrigin origin) {
                        told.push_back(QString("%1=%2").arg(n).arg(value));
                        origins.push_back(origin);

@@ -168,7 +168,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
       sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
-  carvelle::ParameterControls::Install();
+  carvelle::ParameterControls::Install(session_.edit_buffer().parameter_signals());
   // The open poly sequencer window follows the program's announcements.
   carvelle::ConnectSequencerWindows(*sequencer_, session_.edit_buffer().display());
   WireKeyboard(session_.midi());

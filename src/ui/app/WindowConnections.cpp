@@ -45,12 +45,13 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
 
   // After the parameter controls (connected at their installation), so
   // that they hold the program's values before the panels draw them.
-  QObject::connect(&ParameterSignals::Current(), &ParameterSignals::ProgramReplaced, &window,
+  ParameterSignals& parameters = session.edit_buffer().parameter_signals();
+  QObject::connect(&parameters, &ParameterSignals::ProgramReplaced, &window,
                    &EditorWindow::VoiceDisplay);
 
   // The voice editor's panels draw each changed value and the editor's
   // switches; also after the parameter controls.
-  FollowPanelAnnouncements(window, [&window](int layer, int kind) {
+  FollowPanelAnnouncements(parameters, window, [&window](int layer, int kind) {
     return window.VoicePanel(layer, kind);
   });
 
@@ -83,7 +84,7 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
 
 void DisconnectMainWindow(EditorWindow& window, Session& session) {
   QObject::disconnect(&session.undo_captions(), nullptr, &window, nullptr);
-  QObject::disconnect(&ParameterSignals::Current(), nullptr, &window, nullptr);
+  QObject::disconnect(&session.edit_buffer().parameter_signals(), nullptr, &window, nullptr);
   QObject::disconnect(&session.edit_buffer().display(), nullptr, &window, nullptr);
   QObject::disconnect(&BankListSignals::Current(), nullptr, &window, nullptr);
 }

@@ -363,7 +363,7 @@ TEST(DisplaySound, FillsEveryControlUnlimitedThenAnnouncesTheProgramOnce) {
 TEST(ParameterSignals, EachValueReachesItsControlOnce) {
   EditBufferRig rig;
   const QObject listening;
-  auto& announcer = carvelle::ParameterSignals::Current();
+  auto& announcer = carvelle_test::CurrentSession().edit_buffer().parameter_signals();
   QObject::connect(
       &announcer, &carvelle::ParameterSignals::ParameterChanged, &listening,
       [&rig](int n, int v, carvelle::ChangeOrigin origin) {
