@@ -11,6 +11,7 @@
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
 #include "services/FileLoading.h"
+#include "services/Session.h"
 #include "services/TransferStaging.h"
 #include "support/DataApplication.h"
 #include "ui/app/WindowConnections.h"
@@ -23,7 +24,7 @@ void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
   (void)ReceiveWindow::Get(session.receiver());
-  carvelle::ConnectBankLoaderWindow(session.midi());
+  carvelle::ConnectBankLoaderWindow(session.midi(), session.bank_loader());
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.
@@ -73,14 +74,14 @@ BENCHMARK(BmUnpackDumpsAlone)->Unit(benchmark::kMillisecond);
 void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
-  StagedBanksWindow& loader =
-      StagedBanksWindow::Get(carvelle_bench::EnsureDataApplication().midi());
+  carvelle::Session& session = carvelle_bench::EnsureDataApplication();
+  StagedBanksWindow& loader = StagedBanksWindow::Get(session.midi(), session.bank_loader());
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);
   const double start = CpuSeconds();
   for (auto _ : state) {
-    (void)FileLoading::LoadSysexFileToBanks(file);
+    (void)FileLoading::LoadSysexFileToBanks(session.bank_loader(), file);
     loader.ButtonSource(2);
     benchmark::DoNotOptimize(TransferStaging::State().staged_banks[3]->program_count);
   }

@@ -19,6 +19,7 @@
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
+#include "services/BankLoaderSignals.h"
 #include "services/KnobFilm.h"
 #include "services/ProgramMidiOutput.h"
 #include "support/StoreMidi.h"
@@ -32,17 +33,19 @@ struct View {
   View() {
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
     ProgramParameters::LoadP6Parameters();
-    carvelle::ParameterControls::Install();
+    carvelle::ParameterControls::Install(edit_buffer.parameter_signals());
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&output);
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
-    holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi());
+    holder =
+        std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(), loader);
     holder->resize(3000, 416);
     holder->show();
   }
   carvelle::IoState io;
+  carvelle::BankLoaderSignals loader;  // a dropped file's hand-over, heard by nobody
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
   carvelle::EditBuffer edit_buffer;
   std::unique_ptr<StoredBankLists> holder;

@@ -12,6 +12,7 @@
 #include "io/ResourceFiles.h"
 #include "model/SampleCatalog.h"
 #include "services/GlobalSettings.h"
+#include "services/GlobalSettingsSignals.h"
 #include "services/KnobFilm.h"
 #include "support/StoreMidi.h"
 #include "ui/globals/GlobalSettingsPanel.h"
@@ -33,7 +34,8 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   carvelle::IoState io;
   (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
   GlobalSettingsTable::ConstructMain();
-  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences);
+  carvelle::GlobalSettingsSignals globals;  // heard by nobody
+  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences, globals);
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();
   int shift = 0;

@@ -16,6 +16,7 @@
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "services/KnobFilm.h"
+#include "support/StoreMidi.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/VoicePanelCalls.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -30,7 +31,9 @@ class Panels {
   Panels() {
     host = std::make_unique<QWidget>();
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io_.resource_files));
-    carvelle::ParameterControls::Install();  // the table makes its controls through it
+    carvelle::ParameterControls::Install(
+        carvelle_bench::StoreEditBuffer()
+            .parameter_signals());  // the table makes its controls through it
     ProgramParameters::LoadP6Parameters();
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io_.resource_files));
     for (int layer = 0; layer < 2; ++layer) {
@@ -44,12 +47,13 @@ class Panels {
         panels[layer][kind] = std::move(panel);
       }
     }
-    QObject::connect(&carvelle::ParameterSignals::Current(),
-                     &carvelle::ParameterSignals::ProgramReplaced, host.get(),
+    carvelle::ParameterSignals& announcer = carvelle_bench::StoreEditBuffer().parameter_signals();
+    QObject::connect(&announcer, &carvelle::ParameterSignals::ProgramReplaced, host.get(),
                      [this] { VoiceDisplay(); });
-    carvelle::FollowPanelAnnouncements(*host, [this](int layer, int kind) -> GroupPanel* {
-      return kind >= 1 && kind <= 24 ? panels[layer == 0 ? 0 : 1][kind].get() : nullptr;
-    });
+    carvelle::FollowPanelAnnouncements(
+        announcer, *host, [this](int layer, int kind) -> GroupPanel* {
+          return kind >= 1 && kind <= 24 ? panels[layer == 0 ? 0 : 1][kind].get() : nullptr;
+        });
   }
 
   void VoiceDisplay() {

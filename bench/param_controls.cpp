@@ -7,6 +7,7 @@
 #include "io/ResourceFiles.h"
 #include "model/ProgramParameters.h"
 #include "services/KnobFilm.h"
+#include "support/StoreMidi.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -56,7 +57,7 @@ BENCHMARK(BmAllLayerAControlsShowAProgram)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  carvelle::ParameterControls::Install();
+  carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer().parameter_signals());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -39,7 +39,8 @@ class Panels {
     host_.show();
     panels_[0]->ShowMe();
     panels_[1]->ShowMe();
-    carvelle::FollowPanelAnnouncements(host_, [this](int layer, int kind) { return Find(layer, kind); });
+    carvelle::FollowPanelAnnouncements(carvelle_bench::StoreEditBuffer().parameter_signals(), host_,
+                                       [this](int layer, int kind) { return Find(layer, kind); });
   }
   GroupPanel* Find(int layer, int kind) {
     return kind == panels_[0]->group_type ? panels_[layer != 0 ? 1 : 0] : nullptr;
@@ -110,7 +111,7 @@ BENCHMARK(BmClockMovesTheCursor)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  carvelle::ParameterControls::Install();
+  carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer().parameter_signals());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -17,7 +17,7 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   // Its edit buffer's changes go out through its transport, as in the program.
   carvelle_test::SessionForTest session;
   carvelle_test::MidiTestRig rig;
-  carvelle::ParameterControls::Install();
+  carvelle::ParameterControls::Install(session.session().edit_buffer().parameter_signals());
   ProgramParameters::LoadP6Parameters();
   PadControl pad(nullptr);
   pad.SetPreset(3);

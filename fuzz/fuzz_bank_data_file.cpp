@@ -48,7 +48,8 @@ namespace carvelle_fuzz {
 
 void Setup() {
   ProgramParameters::LoadP6Parameters();
-  QObject::connect(&carvelle::BankLoaderSignals::Current(), &carvelle::BankLoaderSignals::BanksLoaded,
+  QObject::connect(&carvelle_test::CurrentSession().bank_loader(),
+                   &carvelle::BankLoaderSignals::BanksLoaded,
                    [](const QByteArray& bytes, const QString&, int) { g_loader.data = bytes; });
 }
 
@@ -102,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What the stored banks hold: the payload the last input left.
   static QByteArray stored = FileLoading::FormatUser();
   g_loader.data.clear();
-  const bool handed = FileLoading::LoadSynthAll(text).ok();
+  const bool handed =
+      FileLoading::LoadSynthAll(carvelle_test::CurrentSession().bank_loader(), text).ok();
   Check(BanksHold(stored.constData()), "an opened file changed the banks");
   Check(handed == !g_loader.data.isEmpty(), "the result does not match the hand-over");
   if (handed) {

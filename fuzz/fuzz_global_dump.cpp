@@ -2,11 +2,12 @@
 // takes it. Invariants: the values after the header, without the closing
 // F7 and at most 101 of them, land in values in order; the rest keep
 // their values; the editor's channel stays a channel.
-#include "FuzzSupport.h"
-#include "services/GlobalSettings.h"
 #include <algorithm>
 
+#include "FuzzSupport.h"
 #include "model/MidiOutput.h"
+#include "services/GlobalSettings.h"
+#include "services/GlobalSettingsSignals.h"
 
 namespace carvelle_fuzz {
 
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
   GlobalSettings::State().values.fill(-1);
-  GlobalSettings::MainDump(bytes);
+  carvelle::GlobalSettingsSignals globals;  // heard by nobody
+  GlobalSettings::MainDump(globals, bytes);
   qsizetype end = bytes.size();
   if (end > 4 && static_cast<uint8_t>(bytes[end - 1]) == 0xF7) --end;
   const qsizetype count = end > 4 ? std::min<qsizetype>(end - 4, 101) : 0;

@@ -10,6 +10,7 @@
 // is a few kilobytes.
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
+#include "SessionForTest.h"
 #include "model/ProgramParameters.h"
 #include "services/BankLoaderSignals.h"
 #include "services/FileLoading.h"
@@ -31,7 +32,7 @@ namespace carvelle_fuzz {
 void Setup() {
   ProgramParameters::LoadP6Parameters();
   QObject::connect(
-      &carvelle::BankLoaderSignals::Current(), &carvelle::BankLoaderSignals::SysexLoaded,
+      &carvelle_test::CurrentSession().bank_loader(), &carvelle::BankLoaderSignals::SysexLoaded,
       [](const QString&, int) { g_loader.messages = FileLoading::State().sysex_collection; });
 }
 
@@ -113,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   g_loader.messages.clear();
-  if (FileLoading::LoadSysexFileToBanks(bytes)) {
+  if (FileLoading::LoadSysexFileToBanks(carvelle_test::CurrentSession().bank_loader(), bytes)) {
     Check(!g_loader.messages.isEmpty(), "the loader was given nothing");
     for (const QByteArray& message : g_loader.messages) {
       Check(!carvelle_fuzz::IndependentUnpack(message).isEmpty(), "not a program dump");

@@ -1,14 +1,26 @@
 #pragma once
 
 // Most benchmarks run without a Session: the MIDI state they hand to what
-// they measure is the state store's own, made on first use.
+// they measure, and the edit buffer's announcer the model announces
+// through, are the state store's own, made on first use.
 #include "format/SessionState.h"
 #include "midi/MidiState.h"
+#include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 
 namespace carvelle_bench {
 
 inline carvelle::MidiState& StoreMidi() {
   return carvelle::SessionState::Of<carvelle::MidiState>();
+}
+
+// The store's edit-buffer announcer, linked to the edit buffer as a
+// Session links its own: the parameter controls and the panels a
+// benchmark connects to its parameter_signals() hear the model.
+inline carvelle::EditBuffer& StoreEditBuffer() {
+  carvelle::EditBuffer& buffer = carvelle::SessionState::Of<carvelle::EditBuffer>();
+  EditorMemory::State().edit_buffer.SetChanges(&buffer);
+  return buffer;
 }
 
 }  // namespace carvelle_bench

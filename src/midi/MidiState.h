@@ -5,6 +5,8 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
+#include "midi/ReceivedDataSignals.h"
+#include "midi/StatusTexts.h"
 #include "midi/Transport.h"
 
 namespace carvelle {
@@ -29,9 +31,11 @@ struct PlayerKeys {
 // the keyboard settings, the ports, the setup window's options, the OS
 // update being sent, the transport every message goes out and comes in
 // through, the key state the computer keyboard's player asks and the
-// player's own marks of the keys. Its default member initialisers are the
-// start-up state: offline, a transport listening to nothing, with no clock
-// source and no connections to its signals, no key state, no key marked.
+// player's own marks of the keys and the announcer of its status texts, and
+// the announcer of what the instrument sent beyond the edit buffer. Its
+// default member initialisers are the start-up state: offline, a transport
+// listening to nothing, with no clock source and no connections to its
+// signals, no key state, no key marked.
 // The Session owns one; the MIDI layer's functions are handed it, or the
 // part they use.
 struct MidiState {
@@ -41,12 +45,17 @@ struct MidiState {
   MidiConnection::SetupOptions options;
   MidiConnection::OsUpdateTransfer transfer;
   Transport transport{service};  // sends through `service`, made before it
+  // Announces what the instrument sent beyond the edit buffer and the
+  // stored banks, as the receive path takes it in.
+  ReceivedDataSignals received_data;
   // Which keys of the computer keyboard are held; null means none is. Must
   // stay alive while installed.
   const KeyState* key_state = nullptr;
   // The computer keyboard player's marks of the keys it took and the notes
   // they started.
   PlayerKeys player_keys;
+  // Announces the player's octave and velocity steps to the status pop-up.
+  StatusTexts status_texts;
 };
 
 }  // namespace carvelle

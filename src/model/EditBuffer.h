@@ -2,17 +2,12 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <cstdint>
+
+#include "model/ChangeOrigin.h"
+#include "model/ParameterSignals.h"
+#include "model/ProgramDisplay.h"
 
 namespace carvelle {
-
-// Where a change to the edit buffer came from. Only the editor's own
-// changes go to the instrument; the others are already there.
-enum class ChangeOrigin : uint8_t {
-  kEditor,      // the user changed a value or replaced the program
-  kInstrument,  // the instrument sent it (a received NRPN or dump)
-  kShown,       // values are being shown: a whole program, a list
-};
 
 // Announces the changes of the edit buffer (the program itself is
 // EditorMemory::edit_buffer). Parameter changes carry the origin in
@@ -20,7 +15,10 @@ enum class ChangeOrigin : uint8_t {
 // values from outside the editor are applied or shown, and controls and
 // lists that would act on such a value as an edit ask
 // FollowingOutsideChange() first. Start-up connects the signals to the
-// MIDI send path.
+// MIDI send path. It also owns the announcers of what the parameter
+// controls and the voice editor take (parameter_signals()) and of what the
+// windows beside the voice editor take again (display()), which the model
+// reaches through the edit buffer it links to.
 class EditBuffer : public QObject {
   Q_OBJECT
 
@@ -28,6 +26,8 @@ class EditBuffer : public QObject {
   explicit EditBuffer(QObject* parent = nullptr) : QObject(parent) {}
 
   ChangeOrigin Origin() const { return origin_; }
+  ParameterSignals& parameter_signals() { return parameter_signals_; }
+  ProgramDisplay& display() { return display_; }
   bool FollowingOutsideChange() const { return origin_ != ChangeOrigin::kEditor; }
 
   // A parameter was stored: `number` is its NRPN number, `value` its value.
@@ -45,6 +45,8 @@ class EditBuffer : public QObject {
  private:
   friend class ChangeOriginScope;
   ChangeOrigin origin_ = ChangeOrigin::kEditor;
+  ParameterSignals parameter_signals_;
+  ProgramDisplay display_;
 };
 
 // Whether `buffer` (none: no) is applying a change from outside the editor.

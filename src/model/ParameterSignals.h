@@ -2,17 +2,18 @@
 
 #include <QObject>
 
-#include "model/EditBuffer.h"
+#include "model/ChangeOrigin.h"
 
 namespace carvelle {
 
 // Announces what the parameter controls and the voice editor take from the
 // model: the parameter table was built or emptied, one value of the edit
 // buffer changed, the edit buffer holds a new program, and the editor's
-// switches (layer sync, sequencer, edited layer) were set. One per session
-// (Current()); the model emits, the controls and the voice editor are
-// connected to it and read what they show from the edit buffer and the
-// parameter table. The signals carry parameter numbers and values, never
+// switches (layer sync, sequencer, edited layer) were set. The edit
+// buffer's announcer owns one (EditBuffer::parameter_signals()); the model
+// emits through the one its edit buffer is linked to, the controls and the
+// voice editor are connected to the session's and read what they show from
+// the edit buffer and the parameter table. The signals carry parameter numbers and values, never
 // where they are shown. Slots must not send anything to the instrument:
 // the origin says where a change came from.
 class ParameterSignals : public QObject {
@@ -20,9 +21,6 @@ class ParameterSignals : public QObject {
 
  public:
   explicit ParameterSignals(QObject* parent = nullptr) : QObject(parent) {}
-
-  // This session's announcer.
-  static ParameterSignals& Current();
 
  signals:
   // The table was built (LoadP6Parameters) or emptied (Reset).

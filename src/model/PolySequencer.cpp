@@ -4,10 +4,10 @@
 #include <cassert>
 
 #include "format/SeqStepLayout.h"
+#include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/PianoRollModel.h"
-#include "model/ProgramDisplay.h"
 
 namespace {
 
@@ -175,7 +175,9 @@ QString PolySequencer::TestSeqNote(int layer, int track, int step) const {
 // --- the step range ---
 
 void PolySequencer::MarkRange() const {
-  emit carvelle::ProgramDisplay::Current().StepRangeChanged();
+  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
+    emit changes->display().StepRangeChanged();
+  }
 }
 
 int PolySequencer::RangeStep(int layer, int step) const {

@@ -8,17 +8,15 @@ namespace carvelle {
 // Announces what the windows that show the edit buffer beside the voice
 // editor take again: the whole program, the sequencer functions' step
 // range and current track, the pads' layer sync, the blocks of a dump
-// check. One per session
-// (Current()); the model emits, the windows are connected to it and read
-// what they show from the edit buffer and the sequencer model.
+// check. The edit buffer's announcer owns one (EditBuffer::display()); the
+// model emits through the one its edit buffer is linked to, the windows are
+// connected to the session's and read what they show from the edit buffer
+// and the sequencer model.
 class ProgramDisplay : public QObject {
   Q_OBJECT
 
  public:
   explicit ProgramDisplay(QObject* parent = nullptr) : QObject(parent) {}
-
-  // This session's announcer.
-  static ProgramDisplay& Current();
 
  signals:
   // Every value of the edit buffer was shown in the voice editor: the

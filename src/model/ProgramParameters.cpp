@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "format/SessionState.h"
+#include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterLayout.h"
-#include "model/ParameterSignals.h"
 
 namespace ProgramParameters {
 
@@ -26,7 +27,9 @@ void LoadP6Parameters() {
   // back to parameter 0 and its layer-B twin.
   table.nrpn_parameters[0] = 0;
   table.nrpn_parameters[carvelle::kLayerParameterCount] = carvelle::kLayerParameterCount;
-  emit carvelle::ParameterSignals::Current().TableBuilt();
+  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
+    emit changes->parameter_signals().TableBuilt();
+  }
 }
 
 void Reset() {
@@ -34,7 +37,9 @@ void Reset() {
   ParameterTable& table = Table();
   std::destroy_at(&table);
   std::construct_at(&table);
-  emit carvelle::ParameterSignals::Current().TableReset();
+  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
+    emit changes->parameter_signals().TableReset();
+  }
 }
 
 }  // namespace ProgramParameters

@@ -1,10 +1,9 @@
 // The layer, sequencer, arpeggiator and sync switches of the editor.
 #include "format/ProgramFormat.h"
 #include "format/SessionState.h"
+#include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
-#include "model/ProgramDisplay.h"
-#include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 
 namespace ProgramParameters {
@@ -13,9 +12,14 @@ SyncSwitches& Switches() { return carvelle::SessionState::Of<SyncSwitches>(); }
 
 namespace {
 
+// The session's announcer the edit buffer links to; null while none is.
+carvelle::EditBuffer* Announcer() { return EditorMemory::State().edit_buffer.Changes(); }
+
 void ShowSyncState() {
-  emit carvelle::ProgramDisplay::Current().PadSyncChanged(Switches().pad_layers_linked);
-  emit carvelle::ParameterSignals::Current().LayerSyncChanged(Switches().layers_linked);
+  carvelle::EditBuffer* changes = Announcer();
+  if (changes == nullptr) return;
+  emit changes->display().PadSyncChanged(Switches().pad_layers_linked);
+  emit changes->parameter_signals().LayerSyncChanged(Switches().layers_linked);
 }
 
 }  // namespace
@@ -25,7 +29,9 @@ void SetSequencerOnOff(int /*layer*/, int state, bool send) {
     SetArpOnOff(0, 0, true);
     SetArpOnOff(1, 0, true);
   }
-  emit carvelle::ParameterSignals::Current().SequencerSwitched(state);
+  if (carvelle::EditBuffer* changes = Announcer()) {
+    emit changes->parameter_signals().SequencerSwitched(state);
+  }
   EditorMemory::State().edit_buffer.sequencer_state = state;
   if (state != 0) {
     carvelle::Midi().StartSequencerCursor();
@@ -40,7 +46,9 @@ void SetCurrentLayer(int layer, bool send) {
   layer = layer == 0 ? 0 : 1;
   EditorMemory::State().edit_buffer.edited_layer = layer;
   carvelle::Midi().StopSequencerCursor();
-  emit carvelle::ParameterSignals::Current().EditedLayerChanged(layer);
+  if (carvelle::EditBuffer* changes = Announcer()) {
+    emit changes->parameter_signals().EditedLayerChanged(layer);
+  }
   if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnEditedLayer, layer);
 }
 

@@ -5,8 +5,6 @@
 
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
-#include "model/ParameterSignals.h"
-#include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
 #include "model/SessionHistory.h"
@@ -36,9 +34,9 @@ int Limit(int n, int v) {
 // Announces that parameter n holds v: its control takes the value, then
 // the voice editor draws it with whatever else shows it.
 void SetControl(int n, int v) {
-  const carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
-  emit carvelle::ParameterSignals::Current().ParameterChanged(
-      n, v, changes != nullptr ? changes->Origin() : carvelle::ChangeOrigin::kEditor);
+  carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  if (changes != nullptr)
+    emit changes->parameter_signals().ParameterChanged(n, v, changes->Origin());
 }
 
 }  // namespace
@@ -95,10 +93,11 @@ void ProgramRecord::SetArp(int layer, int on, bool apply) {
 // Display.
 
 void ProgramRecord::DisplaySound() {
-  const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
-                                          carvelle::ChangeOrigin::kShown);
-  emit carvelle::ParameterSignals::Current().ProgramReplaced();
-  emit carvelle::ProgramDisplay::Current().ProgramShown();
+  carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  const carvelle::ChangeOriginScope shown(changes, carvelle::ChangeOrigin::kShown);
+  if (changes == nullptr) return;
+  emit changes->parameter_signals().ProgramReplaced();
+  emit changes->display().ProgramShown();
 }
 
 // Whole-program sends. A program that never held a program formats to an
@@ -151,7 +150,9 @@ void ProgramRecord::SendUndo(const QByteArray& block) {
 void ProgramRecord::TestData(const QByteArray& block, const QByteArray& reference) {
   (void)SetData(block);
   const QByteArray dump = FormatEditDump();
-  emit carvelle::ProgramDisplay::Current().DumpChecked(reference, dump);
+  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
+    emit changes->display().DumpChecked(reference, dump);
+  }
 }
 
 QString ProgramRecord::ArpClockDiv() const {

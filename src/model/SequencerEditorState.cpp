@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <utility>
 
-#include "model/ProgramDisplay.h"
+#include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "pictures/Pictures.h"
 
 namespace SequencerEditorState {
@@ -16,7 +17,9 @@ constexpr int kTile = 100;
 
 void SetCurTrack(EditorSelection& selection, int track) {
   selection.current_track = track;
-  emit carvelle::ProgramDisplay::Current().SequencerTrackChanged(track);
+  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
+    emit changes->display().SequencerTrackChanged(track);
+  }
 }
 
 void MakeBackGround(QPainter& g, int width, int height) {

@@ -19,7 +19,8 @@ struct EditorSelection {
   std::array<bool, 65> selected_steps{};
 };
 
-// Makes `track` the current track of `selection` and announces it
+// Makes `track` the current track of `selection` and announces it on the
+// display announcer of the edit buffer's announcer
 // (ProgramDisplay::SequencerTrackChanged), so that the open sequencer
 // window's editor relights its track buttons and reloads its view. The track
 // is stored unchecked.

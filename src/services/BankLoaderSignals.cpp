@@ -2,11 +2,7 @@
 
 #include <QMetaMethod>
 
-#include "format/SessionState.h"
-
 namespace carvelle {
-
-BankLoaderSignals& BankLoaderSignals::Current() { return SessionState::Of<BankLoaderSignals>(); }
 
 bool BankLoaderSignals::HasLoader() const {
   return isSignalConnected(QMetaMethod::fromSignal(&BankLoaderSignals::BanksLoaded)) ||

@@ -9,17 +9,15 @@ namespace carvelle {
 // Hands programs read from a file to the bank loader window, which stages
 // them in banks of its own, lists them and shows itself; the user chooses
 // there where they go. The file readers never change the stored banks
-// themselves. One per session (Current()); the file readers emit, the bank
-// loader window is connected in the composition root. The connection is
+// themselves. The Session owns one; the file readers emit through the one
+// they are handed, the bank loader window is connected in the composition
+// root. The connection is
 // direct: a receiver runs before the emit returns.
 class BankLoaderSignals : public QObject {
   Q_OBJECT
 
  public:
   explicit BankLoaderSignals(QObject* parent = nullptr) : QObject(parent) {}
-
-  // This session's announcer.
-  static BankLoaderSignals& Current();
 
   // Whether a bank loader is connected; while none is, the readers refuse
   // what they would hand over ("The bank loader is not available.").

@@ -41,16 +41,20 @@ void SaveStoredBank(int bank) {
   (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
 }
 
-void LoadBankFile(int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); }
+void LoadBankFile(carvelle::BankLoaderSignals& loader, int bank) {
+  (void)FileCommands::LoadSingleBankAs(loader, bank, QString());
+}
 
-void LoadAllBanksFile() { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); }
+void LoadAllBanksFile(carvelle::BankLoaderSignals& loader) {
+  DataKindFiles::LoadKind(loader, DataKindFiles::kAllBanksData);
+}
 
 void SaveAllBanksFile() { DataKindFiles::SaveKind(DataKindFiles::kAllBanksData); }
 
 void ReceiveStoredBank(carvelle::ReceiveSession& receiver, int bank) { receiver.ShowMe(bank + 1); }
 
-bool LoadFactoryPresets(carvelle::ResourceFiles::Files& files) {
-  carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
+bool LoadFactoryPresets(carvelle::BankLoaderSignals& loader,
+                               carvelle::ResourceFiles::Files& files) {
   if (!loader.HasLoader()) return false;
   QByteArray data;
   // The end marker counts only where the 512th program ends, so a program

@@ -3,6 +3,7 @@
 #include "io/ResourceFiles.h"
 
 namespace carvelle {
+class BankLoaderSignals;
 class ReceiveSession;
 }  // namespace carvelle
 
@@ -20,16 +21,18 @@ void ReceiveStoredBank(carvelle::ReceiveSession& receiver, int bank);
 //   dialog, suggesting "Zizirar I Bank U1" and so on.
 void SaveStoredBank(int bank);
 //   A program bank file chosen in the open dialog goes to the bank loader
-//   with `bank` as its destination.
-void LoadBankFile(int bank);
+//   `loader` with `bank` as its destination.
+void LoadBankFile(carvelle::BankLoaderSignals& loader, int bank);
 //   An all-banks data file chosen in the open dialog goes to the bank
-//   loader; the User banks are saved as one through the save dialog.
-void LoadAllBanksFile();
+//   loader `loader`; the User banks are saved as one through the save
+//   dialog.
+void LoadAllBanksFile(carvelle::BankLoaderSignals& loader);
 void SaveAllBanksFile();
 //   The factory presets that ship with the program (four banks) go to the
-//   bank loader under the title "Factory Presets", proposed for the Factory
-//   banks F1..F4, from the default banks of `files`. False when no bank
-//   loader is there.
-bool LoadFactoryPresets(carvelle::ResourceFiles::Files& files);
+//   bank loader `loader` under the title "Factory Presets", proposed for
+//   the Factory banks F1..F4, from the default banks of `files`. False when
+//   no bank loader is connected to `loader`.
+bool LoadFactoryPresets(carvelle::BankLoaderSignals& loader,
+                               carvelle::ResourceFiles::Files& files);
 
 }  // namespace BankManagerTransfers

@@ -4,11 +4,11 @@
 #include "format/ProgramFormat.h"
 #include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
+#include "midi/ReceivedDataSignals.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "services/EditBufferJobs.h"
 #include "services/ProgramMessages.h"
-#include "services/ReceivedDataSignals.h"
 
 namespace CurrentProgram {
 
@@ -30,8 +30,6 @@ struct Routing {
 };
 Routing& S() { return carvelle::SessionState::Of<Routing>(); }
 
-carvelle::ReceivedDataSignals& Announce() { return carvelle::ReceivedDataSignals::Current(); }
-
 // Clears a waiting job's mark; true when the job was waiting.
 bool TakeJob(bool& waiting) {
   const bool was_waiting = waiting;
@@ -40,11 +38,11 @@ bool TakeJob(bool& waiting) {
 }
 
 // Shows a dump too short to be one; true when it was that short.
-bool ReportShortDump(const QByteArray& message) {
+bool ReportShortDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& message) {
   if (message.size() > kShortDumpLimit) return false;
-  emit Announce().MessageRequested(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
-                                       .arg(message.size())
-                                       .arg(carvelle::HexBytes(message)));
+  emit announcer.MessageRequested(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
+                                      .arg(message.size())
+                                      .arg(carvelle::HexBytes(message)));
   return true;
 }
 
@@ -58,35 +56,35 @@ int LastBankOf(int receive_type) {
   }
 }
 
-void NextOfBankReceive(int bank, int program) {
+void NextOfBankReceive(carvelle::ReceivedDataSignals& announcer, int bank, int program) {
   const int type = State().receive_kind;
   if (type >= 1 && type <= 12) {
     if (program < kPrograms - 1) {
-      emit Announce().ReceiveRequestDue(5, bank, program + 1);
+      emit announcer.ReceiveRequestDue(5, bank, program + 1);
     } else {
-      emit Announce().BankReceived(bank);
-      emit Announce().ReceiveFinished();
+      emit announcer.BankReceived(bank);
+      emit announcer.ReceiveFinished();
     }
     return;
   }
   const int last_bank = LastBankOf(type);
   if (last_bank < 0) return;
   if (program < kPrograms - 1) {
-    emit Announce().ReceiveRequestDue(5, bank, program + 1);
+    emit announcer.ReceiveRequestDue(5, bank, program + 1);
     return;
   }
-  emit Announce().BankReceived(bank);
+  emit announcer.BankReceived(bank);
   if (bank >= last_bank) {
-    emit Announce().ReceiveFinished();
+    emit announcer.ReceiveFinished();
   } else {
-    emit Announce().ReceiveRequestDue(5, bank + 1, 0);
+    emit announcer.ReceiveRequestDue(5, bank + 1, 0);
   }
 }
 
 }  // namespace
 
-void SoundDump(const QByteArray& message) {
-  if (ReportShortDump(message) || message.size() != kProgramDumpSize) return;
+void SoundDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& message) {
+  if (ReportShortDump(announcer, message) || message.size() != kProgramDumpSize) return;
   const int bank = static_cast<uint8_t>(message[4]);
   const int program = static_cast<uint8_t>(message[5]);
   // Only the twelve stored banks have slots; the instrument sends no other.
@@ -106,31 +104,31 @@ void SoundDump(const QByteArray& message) {
     State().current_program = program;
     (void)EditorMemory::State().edit_buffer.SetData(bytes);
     (void)slot.SetData(bytes);
-    emit Announce().BankReceived(bank);
+    emit announcer.BankReceived(bank);
     EditorMemory::State().edit_buffer.DisplaySound();
     return;
   }
   (void)slot.SetData(bytes);
   S().g_requested_bank = S().g_requested_program = -1;
-  emit Announce().ReceiveProgressed(program + 1, QStringLiteral("Receiving Program: ") +
+  emit announcer.ReceiveProgressed(program + 1, QStringLiteral("Receiving Program: ") +
                                                     carvelle::FormatPrg(bank, program) +
                                                     QLatin1Char(' ') + slot.TrimName());
-  NextOfBankReceive(bank, program);
+  NextOfBankReceive(announcer, bank, program);
 }
 
-void PanelDump(const QByteArray& message) {
-  if (ReportShortDump(message) || message.size() != kEditDumpSize) return;
+void PanelDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& message) {
+  if (ReportShortDump(announcer, message) || message.size() != kEditDumpSize) return;
   const QByteArray bytes = SevenBitPacking::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   (void)edit.SetData(bytes);
   EditBufferRequests::EditBufferJobMarks& jobs = EditBufferRequests::Jobs();
-  if (TakeJob(jobs.add_to_library)) emit Announce().EditBufferForLibrary();
-  if (TakeJob(jobs.add_to_phantom)) emit Announce().EditBufferForPhantom();
-  if (TakeJob(jobs.open_write)) emit Announce().EditBufferForWriteDialog();
-  if (TakeJob(jobs.copy_to_clipboard)) emit Announce().EditBufferForClipboard();
+  if (TakeJob(jobs.add_to_library)) emit announcer.EditBufferForLibrary();
+  if (TakeJob(jobs.add_to_phantom)) emit announcer.EditBufferForPhantom();
+  if (TakeJob(jobs.open_write)) emit announcer.EditBufferForWriteDialog();
+  if (TakeJob(jobs.copy_to_clipboard)) emit announcer.EditBufferForClipboard();
   if (TakeJob(jobs.save_to_file)) {
-    emit Announce().EditBufferForFile(ProgramMessages::FormatPxProgramEdit(edit), edit.TrimName());
+    emit announcer.EditBufferForFile(ProgramMessages::FormatPxProgramEdit(edit), edit.TrimName());
   }
   edit.DisplaySound();
 }

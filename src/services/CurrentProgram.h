@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QStringList>
 
+namespace carvelle {
+class ReceivedDataSignals;
+}
+
 // The current bank and program, the bank-receive flag, and the handlers of
 // the two program dumps the instrument sends.
 namespace CurrentProgram {
@@ -26,7 +30,8 @@ int PopMenu(const QStringList& items, int x, int y);
 
 // What the dumps bring beyond the edit buffer and the slots (the bank
 // lists' refresh, the receive's steps, the waiting jobs, the message for a
-// short dump) is announced on carvelle::ReceivedDataSignals.
+// short dump) is announced on the carvelle::ReceivedDataSignals they are
+// handed (the MIDI state's, MidiState::received_data).
 //
 // A program dump (message 02). A whole, well-formed dump for a stored slot
 // (bank 0..11, program 0..127) is unpacked into that slot. Outside a bank
@@ -35,14 +40,14 @@ int PopMenu(const QStringList& items, int x, int y);
 // fills the slot, shows the progress and asks for the next program. A dump
 // of 0..15 bytes is shown in a message box; anything else is ignored and
 // changes nothing.
-void SoundDump(const QByteArray& message);
+void SoundDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& message);
 
 // An edit-buffer dump (message 03). A whole, well-formed dump becomes the
 // edit buffer, then every waiting job is announced once (library, phantom
 // bank, write dialog, clipboard, save), each flag cleared before its job,
 // and the edit buffer is shown. Short dumps as for SoundDump; anything else
 // is ignored and changes nothing.
-void PanelDump(const QByteArray& message);
+void PanelDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& message);
 
 // The slot of the last program request sent (InstrumentSysex::DumpRequest
 // with type 5); a bank receive takes only the dump for this slot.

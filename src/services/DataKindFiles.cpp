@@ -18,28 +18,29 @@ void SaveKind(int kind, const QString&, int, const QString&) {
   SaveFileAs(kind, QString(), data);
 }
 
-bool CanLoad(int kind, int option) {
-  if (kind == kAllBanksData) return carvelle::BankLoaderSignals::Current().HasLoader();
+bool CanLoad(const carvelle::BankLoaderSignals& loader, int kind, int option) {
+  if (kind == kAllBanksData) return loader.HasLoader();
   if (kind == kUserBanksSysex) {
-    if (option == kOptionToBankLoader) return carvelle::BankLoaderSignals::Current().HasLoader();
+    if (option == kOptionToBankLoader) return loader.HasLoader();
     return option == kOptionToLibrary;
   }
   return false;
 }
 
-void LoadKind(int kind, const QString&, int option, int, carvelle::LibrarySignals* library) {
+void LoadKind(carvelle::BankLoaderSignals& loader, int kind, const QString&, int option, int,
+              carvelle::LibrarySignals* library) {
   // The receiver is known before the dialog opens: a file nobody takes is
   // not asked for; nor is a file for the library when no library was named.
-  if (!CanLoad(kind, option)) return;
+  if (!CanLoad(loader, kind, option)) return;
   const bool to_library = kind == kUserBanksSysex && option == kOptionToLibrary;
   if (to_library && library == nullptr) return;
   const QByteArray data = LoadFileAs(kind, QString());
   if (data.isEmpty()) return;
   carvelle::Status loaded;
   if (kind == kAllBanksData) {
-    loaded = FileLoading::LoadSynthAll(data);
+    loaded = FileLoading::LoadSynthAll(loader, data);
   } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
-    loaded = FileLoading::LoadSysexFileToBanks(data);
+    loaded = FileLoading::LoadSysexFileToBanks(loader, data);
   } else {  // kUserBanksSysex with kOptionToLibrary: the librarian's SysEx load
     QString note;
     const carvelle::Status imported = LibraryImport::LoadLibraryPrgSysexFile(*library, data, &note);

@@ -7,6 +7,7 @@
 #include "format/Status.h"
 
 namespace carvelle {
+class BankLoaderSignals;
 class LibrarySignals;
 }
 
@@ -38,17 +39,18 @@ void SaveKind(int kind, const QString& name = QString(), int option = 0,
             const QString& text = QString());
 
 // Loads a file of `kind` and hands it to the part of the program that takes
-// it: kind 6 and kind 15 with option 98 to the bank loader, 15 with option
-// 99 to the library. No dialog opens for another kind or while the bank
+// it: kind 6 and kind 15 with option 98 to the bank loader `loader`, 15 with
+// option 99 to the library. No dialog opens for another kind or while the bank
 // loader is missing (a template window loads its own list with
 // LoadFileAs). A refused file is reported. `name` and `extra` are not read.
 // The library announces what it took through `library`; without one, no
 // dialog opens for option 99.
-void LoadKind(int kind, const QString& name = QString(), int option = 0, int extra = 0,
-              carvelle::LibrarySignals* library = nullptr);
+void LoadKind(carvelle::BankLoaderSignals& loader, int kind, const QString& name = QString(),
+              int option = 0, int extra = 0, carvelle::LibrarySignals* library = nullptr);
 
-// True when LoadKind(kind, option) has a receiver (a menu item enables by it).
-bool CanLoad(int kind, int option = 0);
+// True when LoadKind(loader, kind, option) has a receiver (a menu item
+// enables by it).
+bool CanLoad(const carvelle::BankLoaderSignals& loader, int kind, int option = 0);
 
 // Writes `data` as the whole file at `path`, replacing any file there: the
 // new bytes go to a temporary file that replaces the old one only once it

@@ -4,9 +4,9 @@
 
 #include "format/SessionState.h"
 #include "midi/OnlineCheck.h"
+#include "midi/ReceivedDataSignals.h"
 #include "model/MidiOutput.h"
 #include "services/InstrumentCheck.h"
-#include "services/ReceivedDataSignals.h"
 
 namespace EditBufferRequests {
 
@@ -23,7 +23,6 @@ struct Timers {
   Timers() {
     answer.setSingleShot(true);
     answer.setInterval(carvelle::ReplyTimeoutMs(kEditBufferDumpSize));
-    QObject::connect(&answer, &QTimer::timeout, &AnswerTimerAction);
   }
 };
 Timers& S() { return carvelle::SessionState::Of<Timers>(); }
@@ -57,8 +56,8 @@ void StartAnswerTimer() { S().answer.start(); }
 
 QTimer& AnswerTimer() { return S().answer; }
 
-void AnswerTimerAction() {
-  emit carvelle::ReceivedDataSignals::Current().EditBufferJobsTimedOut();
+void AnswerTimerAction(carvelle::ReceivedDataSignals& announcer) {
+  emit announcer.EditBufferJobsTimedOut();
   Reset();
 }
 

@@ -3,6 +3,9 @@
 #include "services/EditBufferJobs.h"
 
 class QTimer;
+namespace carvelle {
+class ReceivedDataSignals;
+}
 
 // Requests for jobs that wait for the instrument's edit buffer (the marks
 // WRITE_ADD_to* are in services/EditBufferJobs.h). Each request sets its mark
@@ -27,10 +30,11 @@ void ReqDumpToWRITE();
 // Tests stop it to run the tick themselves.
 void StartAnswerTimer();
 QTimer& AnswerTimer();
-// The jobs that waited got no edit buffer in time: announced
+// The jobs that waited got no edit buffer in time: announced on `announcer`
 // (ReceivedDataSignals::EditBufferJobsTimedOut) while their flags are still
-// set, then every flag cleared.
-void AnswerTimerAction();
+// set, then every flag cleared. The MIDI state's receivers connect the
+// answer timer to it (MidiSetupTimers::ConnectReceivers).
+void AnswerTimerAction(carvelle::ReceivedDataSignals& announcer);
 
 // Clears every flag (start-up, the job time-out, tests); the answer timer
 // is left as it is.

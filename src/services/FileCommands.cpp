@@ -158,7 +158,7 @@ bool SaveSingleBankAs(int bank, const QString& name) {
   return SaveChosen(text, QStringLiteral("Save Zizirar I Program Bank"), BankFilter(), name);
 }
 
-bool LoadSingleBankAs(int bank, const QString&) {
+bool LoadSingleBankAs(carvelle::BankLoaderSignals& loader, int bank, const QString&) {
   QByteArray data;
   if (!LoadChosen(QStringLiteral("Load Zizirar I Program Bank"), BankFilter(), &data)) return false;
   std::array<QByteArray, 128> programs;
@@ -171,7 +171,6 @@ bool LoadSingleBankAs(int bank, const QString&) {
   QByteArray joined;
   for (const QByteArray& program : programs) joined += program;
   if (joined.isEmpty()) return true;
-  carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
   if (!loader.HasLoader()) {
     Refused(QStringLiteral("The bank loader is not available."));
     return false;
@@ -202,7 +201,8 @@ bool LoadSnapShots(const QString&) {
   return false;
 }
 
-bool LoadDroppedFile(const QString& path, int, const QString& kind, int bank) {
+bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, const QString& path, int,
+                     const QString& kind, int bank) {
   if (path.isEmpty()) return false;
   FileLoading::State().loader_file_name = QFileInfo(path).fileName();
   QByteArray bytes;
@@ -219,7 +219,7 @@ bool LoadDroppedFile(const QString& path, int, const QString& kind, int bank) {
   } else if (kind == QLatin1String(kDropBankData)) {
     ok = DropBank(bytes, bank).Report(&error);
   } else if (kind == QLatin1String(kDropAllData)) {
-    ok = FileLoading::LoadSynthAll(bytes).Report(&error);
+    ok = FileLoading::LoadSynthAll(loader, bytes).Report(&error);
   } else {
     return false;
   }

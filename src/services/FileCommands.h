@@ -7,6 +7,10 @@
 
 #include "format/Status.h"
 
+namespace carvelle {
+class BankLoaderSignals;
+}
+
 // The open and save dialogs of program, bank, snapshot and library files,
 // and the commands that read and write those files through them. Refused
 // files and failed writes are reported to the user by message box, naming
@@ -49,9 +53,10 @@ bool LoadRomProgramAs(const QString& text, int bank, int prog);
 
 // Program bank files: saves bank 0..11 as 128 program dumps ("Program Bank
 // not complete!" when a program holds no data); loads one into the bank
-// loader with `bank` as its preselected destination.
+// loader `loader` with `bank` as its preselected destination.
 bool SaveSingleBankAs(int bank, const QString& name);
-bool LoadSingleBankAs(int bank, const QString& text = QString());
+bool LoadSingleBankAs(carvelle::BankLoaderSignals& loader, int bank,
+                      const QString& text = QString());
 
 // Snapshot export and import ("Nothing to save." for an empty list).
 bool SaveSnapShots(const QString& name = QString());
@@ -62,8 +67,10 @@ inline constexpr char kDropProgEdit[] = "ProgEdit";  // single program into the 
 inline constexpr char kDropAllData[] = "AllData";    // All Banks Data file to the bank loader
 inline constexpr char kDropBankData[] = "BankData";  // program bank file into stored bank `bank`
 
-// Loads a dropped file by its kind. True when something was loaded; a
-// refused file is reported. `index` is not read.
-bool LoadDroppedFile(const QString& path, int index, const QString& kind, int bank);
+// Loads a dropped file by its kind; an All Banks Data file goes to the bank
+// loader `loader`. True when something was loaded; a refused file is
+// reported. `index` is not read.
+bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, const QString& path, int index,
+                     const QString& kind, int bank);
 
 }  // namespace FileCommands

@@ -525,11 +525,10 @@ void InstallQuitSteps() {
   });
 }
 
-carvelle::Status LoadSynthAll(const QByteArray& file_text) {
+carvelle::Status LoadSynthAll(carvelle::BankLoaderSignals& loader, const QByteArray& file_text) {
   qsizetype offset = 0;
   const carvelle::Status found = BankPayload(file_text, QStringLiteral("All Banks Data file"), &offset);
   if (!found.ok()) return found;
-  carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
   if (!loader.HasLoader()) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
   // The four banks are handed over where they stand in the file.
   loader.BanksLoaded(

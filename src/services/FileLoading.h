@@ -19,6 +19,8 @@ class ProgramRecord;
 
 namespace carvelle {
 
+class BankLoaderSignals;
+
 // The snapshot list of the main window as the file side sees it.
 struct SnapshotList {
   // Appends a copy of the program (preloading the stored file first while
@@ -164,9 +166,9 @@ carvelle::Status PreSaveAddOn();
 void InstallQuitSteps();
 
 // An opened or dropped All Banks Data file: its four User banks go to the
-// bank loader (nothing in the stored banks changes). Fails with the reason
-// when the file is refused or no loader is there.
-carvelle::Status LoadSynthAll(const QByteArray& file_text);
+// bank loader `loader` (nothing in the stored banks changes). Fails with
+// the reason when the file is refused or no loader is connected to it.
+carvelle::Status LoadSynthAll(carvelle::BankLoaderSignals& loader, const QByteArray& file_text);
 
 // ---- Snapshot files ----
 
@@ -233,10 +235,12 @@ QByteArray ProgramBankFileText(int bank);
 // The four User banks as 512 program dumps (2,401,280 bytes).
 QByteArray SaveAllBanksasSysexFile();
 
-// A SysEx file's program dumps to the bank loader. Only well-formed
-// program dumps with bank 0..11 and slot 0..127 are kept in sysex_collection; the
-// number of other messages goes to *skipped. Fails with the reason when
-// no such dump was found or no loader is there.
-carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped = nullptr);
+// A SysEx file's program dumps to the bank loader `loader`. Only
+// well-formed program dumps with bank 0..11 and slot 0..127 are kept in
+// sysex_collection; the number of other messages goes to *skipped. Fails
+// with the reason when no such dump was found or no loader is connected to
+// it.
+carvelle::Status LoadSysexFileToBanks(carvelle::BankLoaderSignals& loader, const QByteArray& bytes,
+                                      int* skipped = nullptr);
 
 }  // namespace FileLoading

@@ -200,7 +200,8 @@ QByteArray SaveAllBanksasSysexFile() {
   return text;
 }
 
-carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped) {
+carvelle::Status LoadSysexFileToBanks(carvelle::BankLoaderSignals& loader, const QByteArray& bytes,
+                                      int* skipped) {
   // The split of SortSysexFile, keeping only the fileable program dumps.
   // A message with a byte of 0x80 or above between F0 and F7 is no dump;
   // one with data bytes only needs no second pass over them.
@@ -232,7 +233,6 @@ carvelle::Status LoadSysexFileToBanks(const QByteArray& bytes, int* skipped) {
   if (State().sysex_collection.isEmpty()) {
     return carvelle::Status::Error(QStringLiteral("No Zizirar I Programs Data found in this file!"));
   }
-  carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
   if (!loader.HasLoader()) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
   QString status = State().loader_file_name;
   if (others > 0) {

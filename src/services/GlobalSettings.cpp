@@ -103,7 +103,7 @@ void FollowChannel(int value) {
   carvelle::Midi().SetSendChannel(value != 0 ? value - 1 : 0);
 }
 
-void MainDump(const QByteArray& message) {
+void MainDump(carvelle::GlobalSettingsSignals& announcer, const QByteArray& message) {
   constexpr qsizetype kHeader = 4;  // F0 01 30 0F
   qsizetype end = message.size();
   if (end > kHeader && static_cast<uint8_t>(message[end - 1]) == carvelle::kSysexEnd) --end;
@@ -116,9 +116,9 @@ void MainDump(const QByteArray& message) {
   if (count > kChannelIndex) {
     const int channel = values[kChannelIndex];
     FollowChannel(channel);
-    emit carvelle::GlobalSettingsSignals::Current().ChannelFollowed(channel);
+    emit announcer.ChannelFollowed(channel);
   }
-  emit carvelle::GlobalSettingsSignals::Current().ValuesReceived();
+  emit announcer.ValuesReceived();
 }
 
 ReceivedValues& State() { return carvelle::SessionState::Of<ReceivedValues>(); }

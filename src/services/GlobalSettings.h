@@ -4,9 +4,13 @@
 #include <QString>
 #include <array>
 
+namespace carvelle {
+class GlobalSettingsSignals;
+}
+
 // The instrument's global settings, indexed by their place in the
 // global-parameters dump (0..100). What the exchange changes is announced
-// on carvelle::GlobalSettingsSignals.
+// on the carvelle::GlobalSettingsSignals the functions are handed.
 namespace GlobalSettings {
 
 // The settings' drawn controls, GlobalSettings::controls, are declared with
@@ -42,8 +46,9 @@ int MainMenuParameter(int kind, int xOffset, int third, int min, int max);
 // closing F7 and at most 101 of them, go to values in index order; the
 // indices the dump does not reach keep their values. When the dump reaches
 // "MIDI Channel:" the editor's channel follows it (a value 0..16) and
-// ChannelFollowed is announced; then ValuesReceived. Sends nothing.
-void MainDump(const QByteArray& message);
+// ChannelFollowed is announced on `announcer`; then ValuesReceived. Sends
+// nothing.
+void MainDump(carvelle::GlobalSettingsSignals& announcer, const QByteArray& message);
 
 // The editor's send channel for a "MIDI Channel:" value: 1..16 send on
 // value - 1, 0 (all channels) on channel 0. A value outside 0..16 is no
@@ -53,12 +58,14 @@ void FollowChannel(int value);
 // An edit made on the panel's control `index`: mode 99 first asks the
 // value from the menu of the control's value texts (a dismissed menu ends
 // here); the value, held to the control's range, is set in the drawn
-// control and announced (ValueChanged), and then, unless the edit buffer follows a change from outside the
-// editor (received values being applied, a program being shown) or
-// `send` is false, goes to the instrument as NRPN `nrpn` on the editor's
-// current channel. An edit of "MIDI Channel:" switches the editor's channel
-// after that message. values is not changed.
-void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool send);
+// control and announced on `announcer` (ValueChanged), and then, unless the
+// edit buffer follows a change from outside the editor (received values
+// being applied, a program being shown) or `send` is false, goes to the
+// instrument as NRPN `nrpn` on the editor's current channel. An edit of
+// "MIDI Channel:" switches the editor's channel after that message. values
+// is not changed.
+void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, int mode, int index, int kind,
+                      int nrpn, int value, bool send);
 
 // The channel chosen in the MIDI setup window (0 all channels, 1..16):
 // tells the instrument through its "MIDI Channel:" setting (NRPN 4142, on

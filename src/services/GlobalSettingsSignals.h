@@ -6,17 +6,15 @@ namespace carvelle {
 
 // Announces what the exchange of the instrument's global settings changed:
 // an edited value, a received dump, the editor's channel following the
-// dump. One per session (Current()); GlobalSettings emits, the main
-// window's global view is connected to it (WindowConnections). While
-// nothing is connected an announcement reaches nobody and changes nothing.
+// dump. The Session owns one; GlobalSettings emits through the one it is
+// handed, the main window's global view is connected to it
+// (WindowConnections) and hands it to its controls' edits. While nothing is
+// connected an announcement reaches nobody and changes nothing.
 class GlobalSettingsSignals : public QObject {
   Q_OBJECT
 
  public:
   explicit GlobalSettingsSignals(QObject* parent = nullptr) : QObject(parent) {}
-
-  // This session's announcer.
-  static GlobalSettingsSignals& Current();
 
  signals:
   // An edit set the drawn control of dump index `index` (0..100) to

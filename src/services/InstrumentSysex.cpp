@@ -8,13 +8,13 @@
 #include "midi/MidiConnection.h"
 #include "midi/MidiState.h"
 #include "midi/OnlineCheck.h"
+#include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/SysexProtocol.h"
 #include "services/CurrentProgram.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
-#include "services/ReceivedDataSignals.h"
 
 namespace InstrumentSysex {
 
@@ -55,21 +55,21 @@ void ReceiveSysex(carvelle::MidiState& midi, const QByteArray& message) {
   switch (number) {
     case kMsgProgramDump:
       midi.transport.SetInstrumentOnline(true);
-      CurrentProgram::SoundDump(message);
+      CurrentProgram::SoundDump(midi.received_data, message);
       break;
     case kMsgEditDump:
       midi.transport.SetInstrumentOnline(true);
-      CurrentProgram::PanelDump(message);
+      CurrentProgram::PanelDump(midi.received_data, message);
       break;
     case carvelle::kMsgGlobalsDump:
       if (message.size() < kGlobalsDumpMin) return;
       midi.transport.SetInstrumentOnline(true);
       if (MidiSetupTimers* io = MidiSetupTimers::Existing()) io->SetOnLine();
-      emit carvelle::ReceivedDataSignals::Current().GlobalsDumpReceived(message);
+      emit midi.received_data.GlobalsDumpReceived(message);
       break;
     case carvelle::kMsgSampleNames:
       if (message.size() < carvelle::resource_layout::kSampleNamesMinSize) return;
-      emit carvelle::ReceivedDataSignals::Current().SampleNamesReceived(message);
+      emit midi.received_data.SampleNamesReceived(message);
       break;
     default:
       break;

@@ -10,15 +10,16 @@
 #include "midi/MidiService.h"
 #include "midi/MidiState.h"
 #include "midi/OnlineCheck.h"
+#include "midi/ReceivedDataSignals.h"
 #include "midi/Transport.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/CurrentProgram.h"
+#include "services/EditBufferRequests.h"
 #include "services/InstrumentSysex.h"
 #include "services/MidiPorts.h"
-#include "services/ReceivedDataSignals.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi) {
     CurrentProgram::State().current_program = program;
     Get(midi).ArmParameterTimer();
   });
+  QObject::connect(&EditBufferRequests::AnswerTimer(), &QTimer::timeout, receivers,
+                   [&midi] { EditBufferRequests::AnswerTimerAction(midi.received_data); });
 }
 
 bool MidiSetupTimers::InstrumentAnswers(carvelle::MidiState& midi) {
@@ -344,7 +347,7 @@ void MidiSetupTimers::FirePar(int n, int v) {
       ProgramParameters::SetSequencerOnOff(1, v == 1 ? 1 : 0, false);
       return;
     default:
-      emit carvelle::ReceivedDataSignals::Current().GlobalValueReceived(n, v);
+      emit midi_.received_data.GlobalValueReceived(n, v);
       return;
   }
 }

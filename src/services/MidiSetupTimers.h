@@ -30,8 +30,10 @@ class MidiSetupTimers : public QObject {
   // transport of `midi` (which must outlive the subscriptions):
   // SysEx goes to InstrumentSysex::ReceiveSysex, a queued NRPN arms the
   // queue timer, a selected stored bank or program becomes
-  // CurrentProgram::State().current_bank / current_program and arms the timer. Wiring again
-  // replaces the earlier connections.
+  // CurrentProgram::State().current_bank / current_program and arms the timer;
+  // the edit-buffer jobs' answer timer announces its time-out on the
+  // received-data announcer of `midi` (EditBufferRequests::AnswerTimerAction).
+  // Wiring again replaces the earlier connections.
   static void ConnectReceivers(carvelle::MidiState& midi);
 
   // Whether the instrument can be reached: an output port is open and the

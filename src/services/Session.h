@@ -8,7 +8,9 @@
 #include "model/PolySequencer.h"
 #include "model/SnapshotStore.h"
 #include "model/UndoCaptions.h"
+#include "services/BankLoaderSignals.h"
 #include "services/BankReceive.h"
+#include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramMidiOutput.h"
@@ -62,6 +64,13 @@ class Session {
   // The phantom banks kept on the computer, with the lists and selection of
   // the windows that show them.
   PhantomRows& phantoms() { return phantoms_; }
+  // The announcers of the model and the services, each handed to what emits
+  // through it and connected to the windows in the composition root.
+  //
+  // What the exchange of the instrument's global settings changed.
+  GlobalSettingsSignals& global_settings_signals() { return global_settings_signals_; }
+  // The hand-over of programs read from files to the bank loader window.
+  BankLoaderSignals& bank_loader() { return bank_loader_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -97,6 +106,10 @@ class Session {
 
   // The phantom store, adopted too; it reads the data files of io_.
   PhantomRows phantoms_;
+  // The announcers: made before the state and gone after it, as what the
+  // state keeps may be connected to them.
+  GlobalSettingsSignals global_settings_signals_;
+  BankLoaderSignals bank_loader_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -4,7 +4,6 @@
 #include "model/Command.h"
 #include "model/KeyState.h"
 #include "services/ComputerKeyboardPlayer.h"
-#include "services/StatusTexts.h"
 
 namespace Shortcuts {
 
@@ -36,7 +35,7 @@ bool IsShortcut(carvelle::MidiState& midi, const QString& key, bool with_undo, b
     return Send(carvelle::Command::kUndo);
   }
   const ComputerKeyboardPlayer::KeyPlay play = ComputerKeyboardPlayer::PlayNoteON(midi, key);
-  if (!play.text.isEmpty()) ShowText(play.text);
+  if (!play.text.isEmpty()) ShowText(midi, play.text);
   if (play.taken) return true;
   return ShortcutMac(key, with_undo, command_held);
 }
@@ -55,6 +54,8 @@ bool ShortcutMac(const QString& key, bool with_undo, bool command) {
   return false;
 }
 
-void ShowText(const QString& text) { emit carvelle::StatusTexts::Current().TextShown(text); }
+void ShowText(carvelle::MidiState& midi, const QString& text) {
+  emit midi.status_texts.TextShown(text);
+}
 
 }  // namespace Shortcuts

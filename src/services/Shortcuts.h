@@ -32,7 +32,7 @@ bool ShortcutMac(const QString& key, bool with_undo, bool command = false);
 bool CommandHeld(const carvelle::MidiState& midi, bool command);
 
 // Shows a short text in the status pop-up (the octave and velocity steps),
-// through StatusTexts.
-void ShowText(const QString& text);
+// through the status texts of `midi`.
+void ShowText(carvelle::MidiState& midi, const QString& text);
 
 }  // namespace Shortcuts

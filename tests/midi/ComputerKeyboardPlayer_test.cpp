@@ -10,11 +10,11 @@
 
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
+#include "midi/StatusTexts.h"
 #include "model/Command.h"
 #include "model/KeyState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/Shortcuts.h"
-#include "services/StatusTexts.h"
 #include "support/MidiTestRig.h"
 #include "support/SessionForTest.h"
 
@@ -39,7 +39,7 @@ class KeyPlayTest : public ::testing::Test {
  protected:
   KeyPlayTest() {
     carvelle_test::SessionMidi().key_state = &keys;
-    QObject::connect(&carvelle::StatusTexts::Current(), &carvelle::StatusTexts::TextShown,
+    QObject::connect(&carvelle_test::SessionMidi().status_texts, &carvelle::StatusTexts::TextShown,
                      &shown_, [this](const QString& text) { texts.push_back(text); });
   }
   ~KeyPlayTest() override {

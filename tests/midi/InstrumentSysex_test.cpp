@@ -9,6 +9,7 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
+#include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
@@ -16,7 +17,6 @@
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramMessages.h"
-#include "services/ReceivedDataSignals.h"
 #include "support/FreshState.h"
 #include "support/MidiTestRig.h"
 #include "support/SessionForTest.h"
@@ -111,9 +111,12 @@ TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
 TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
   // Stands in for the bank-receive window: asks for the next program at once.
   QObject receive_window;
-  QObject::connect(&carvelle::ReceivedDataSignals::Current(),
+  QObject::connect(&carvelle_test::SessionMidi().received_data,
                    &carvelle::ReceivedDataSignals::ReceiveRequestDue, &receive_window,
-                   [](int type, int bank, int program) { InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), type, bank, program); });
+                   [](int type, int bank, int program) {
+                     InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), type, bank,
+                                                  program);
+                   });
   const Calls& calls = rig_.received().calls;
   instrument_.SetPacketSizes({256});
   CurrentProgram::State().receiving = true;

@@ -7,12 +7,12 @@
 
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
+#include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "services/CurrentProgram.h"
-#include "services/ReceivedDataSignals.h"
 #include "support/EditBufferRig.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
@@ -51,8 +51,8 @@ class ReceivedEffects {
         sequencer_(Edit().sequencer_state),
         unison_(UnisonMaximum()) {
     rig_.received().calls.clear();
-    QObject::connect(&carvelle::ParameterSignals::Current(), &carvelle::ParameterSignals::ParameterChanged,
-                     &connections_,
+    QObject::connect(&carvelle_test::CurrentSession().edit_buffer().parameter_signals(),
+                     &carvelle::ParameterSignals::ParameterChanged, &connections_,
                      [this](int n, int value, carvelle::ChangeOrigin origin) {
                        told.push_back(QString("%1=%2").arg(n).arg(value));
                        origins.push_back(origin);

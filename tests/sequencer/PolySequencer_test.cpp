@@ -12,6 +12,7 @@
 #include "model/PianoRollModel.h"
 #include "model/ProgramDisplay.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ using Nrpns = std::vector<std::pair<int, int>>;
 // Counts the range marks the sequencer window would get.
 struct MarkingWindow : QObject {
   MarkingWindow() {
-    connect(&carvelle::ProgramDisplay::Current(), &carvelle::ProgramDisplay::StepRangeChanged, this,
-            [this] { ++marks; });
+    connect(&carvelle_test::CurrentSession().edit_buffer().display(),
+            &carvelle::ProgramDisplay::StepRangeChanged, this, [this] { ++marks; });
   }
   int marks = 0;
 };

@@ -378,7 +378,7 @@ TEST(BankDataFile, AllBanksDataGoesToTheLoaderOnly) {
   FileRig::FillBank(0, 1);
   const QByteArray before = Stored(0, 0);
 
-  ASSERT_TRUE(FileLoading::LoadSynthAll(text));
+  ASSERT_TRUE(FileLoading::LoadSynthAll(carvelle_test::CurrentSession().bank_loader(), text));
   EXPECT_EQ(rig.loader.calls, 1);
   EXPECT_EQ(rig.loader.data, text.mid(13, kPayload));
   EXPECT_EQ(rig.loader.bank, -1);
@@ -387,7 +387,8 @@ TEST(BankDataFile, AllBanksDataGoesToTheLoaderOnly) {
   // A program library file carries other tags: refused, the loader not shown.
   QString error;
   const QByteArray library = "PX______Libr>" + PatternProgram(3) + "<PX______Libr";
-  EXPECT_FALSE(FileLoading::LoadSynthAll(library).Report(&error));
+  EXPECT_FALSE(FileLoading::LoadSynthAll(carvelle_test::CurrentSession().bank_loader(), library)
+                   .Report(&error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(rig.loader.calls, 1);
 }

@@ -97,14 +97,14 @@ TEST(FileDialogs, LoadBankHandsWholeBanksToTheLoader) {
   FileRig::FillBank(5, 500);
   const QByteArray bank = FileLoading::ProgramBankFileText(5);
   rig.dialogs.answers = {rig.WriteFile("F2.syx", bank)};
-  ASSERT_TRUE(FileCommands::LoadSingleBankAs(1));
+  ASSERT_TRUE(FileCommands::LoadSingleBankAs(carvelle_test::CurrentSession().bank_loader(), 1));
   EXPECT_EQ(rig.loader.data.size(), 524288);
   EXPECT_EQ(rig.loader.data.mid(4096 * 3, 4096), PatternProgram(503));
   EXPECT_EQ(rig.loader.status, "F2.syx");
   EXPECT_EQ(rig.loader.bank, 1);
 
   rig.dialogs.answers = {rig.WriteFile("short.syx", bank.left(127 * 4690))};
-  EXPECT_FALSE(FileCommands::LoadSingleBankAs(1));
+  EXPECT_FALSE(FileCommands::LoadSingleBankAs(carvelle_test::CurrentSession().bank_loader(), 1));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("short.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("127 messages, need 128 or 256"));
@@ -162,24 +162,30 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   // No receiver, no dialog: the template kinds (a template window loads its
   // own list), kind 6 and the bank loader's SysEx without the bank loader,
   // the librarian's without a library.
-  DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
+  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
+                          DataKindFiles::kUserBanksSysex, QString(),
                           DataKindFiles::kOptionToLibrary);
-  DataKindFiles::LoadKind(DataKindFiles::kFxTemplates);
-  DataKindFiles::LoadKind(DataKindFiles::kLayerTemplates);
-  DataKindFiles::LoadKind(DataKindFiles::kInstrumentTemplates);
+  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
+                          DataKindFiles::kFxTemplates);
+  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
+                          DataKindFiles::kLayerTemplates);
+  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
+                          DataKindFiles::kInstrumentTemplates);
   rig.loader.Disconnect();
-  DataKindFiles::LoadKind(DataKindFiles::kAllBanksData);
-  DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
-                       DataKindFiles::kOptionToBankLoader);
+  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
+                          DataKindFiles::kAllBanksData);
+  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
+                          DataKindFiles::kUserBanksSysex, QString(),
+                          DataKindFiles::kOptionToBankLoader);
   EXPECT_TRUE(rig.dialogs.opened.empty());
 
   // The librarian's SysEx load needs no window: a file without programs
   // says so and leaves the library as it was.
   rig.dialogs.answers = {rig.WriteFile("none.syx", QByteArray::fromHex("F07E7F0601F7"))};
   const int library_size = LibraryStore::State().library.CategorySize(0);
-  DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
-                          DataKindFiles::kOptionToLibrary, 0,
-                          &carvelle_test::CurrentSession().library_signals());
+  DataKindFiles::LoadKind(
+      carvelle_test::CurrentSession().bank_loader(), DataKindFiles::kUserBanksSysex, QString(),
+      DataKindFiles::kOptionToLibrary, 0, &carvelle_test::CurrentSession().library_signals());
   ASSERT_EQ(rig.dialogs.opened.size(), 1u);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(),
@@ -190,8 +196,9 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   // A SysEx file with no program in it says so.
   rig.loader.Connect();
   rig.dialogs.answers = {rig.WriteFile("other.syx", QByteArray::fromHex("F07E7F0601F7"))};
-  DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
-                       DataKindFiles::kOptionToBankLoader);
+  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
+                          DataKindFiles::kUserBanksSysex, QString(),
+                          DataKindFiles::kOptionToBankLoader);
   EXPECT_EQ(rig.dialogs.opened[1].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(), QStringList{"No Zizirar I Programs Data found in this file!"});
   EXPECT_EQ(rig.loader.calls, 0);
@@ -206,23 +213,28 @@ TEST(DropFile, EachKindByItsRule) {
   bank.replace(2 * 4690, 4690, EditDumpOf(PatternProgram(1)));
   const QByteArray slot2 = EditorMemory::State().stored_banks[6][2].Data();
 
-  EXPECT_TRUE(FileCommands::LoadDroppedFile(rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
+  EXPECT_TRUE(FileCommands::LoadDroppedFile(carvelle_test::CurrentSession().bank_loader(),
+                                            rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
   EXPECT_EQ(EditorMemory::State().stored_banks[6][0].Data(), PatternProgram(700));
   EXPECT_EQ(EditorMemory::State().stored_banks[6][2].Data(), slot2);
   EXPECT_TRUE(edit.SentSysex().empty());  // nothing goes to the instrument
 
   EXPECT_TRUE(FileCommands::LoadDroppedFile(
+      carvelle_test::CurrentSession().bank_loader(),
       rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0, "ProgEdit", 0));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PatternProgram(9));
 
   QByteArray damaged = FileLoading::ProgramBankFileText(7);
   damaged[4690 * 100 + 50] = char(0xFF);
   const QByteArray before = EditorMemory::State().stored_banks[6][0].Data();
-  EXPECT_FALSE(
-      FileCommands::LoadDroppedFile(rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
-  EXPECT_FALSE(
-      FileCommands::LoadDroppedFile(rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
-  EXPECT_FALSE(FileCommands::LoadDroppedFile(QString(), 0, "ProgEdit", 0));
+  EXPECT_FALSE(FileCommands::LoadDroppedFile(carvelle_test::CurrentSession().bank_loader(),
+                                             rig.WriteFile("bad.phtx_b", damaged), 0, "BankData",
+                                             6));
+  EXPECT_FALSE(FileCommands::LoadDroppedFile(carvelle_test::CurrentSession().bank_loader(),
+                                             rig.WriteFile("nine.phtx_p", "123456789"), 0,
+                                             "ProgEdit", 0));
+  EXPECT_FALSE(FileCommands::LoadDroppedFile(carvelle_test::CurrentSession().bank_loader(),
+                                             QString(), 0, "ProgEdit", 0));
   EXPECT_EQ(EditorMemory::State().stored_banks[6][0].Data(), before);
   ASSERT_EQ(rig.asker.asked.size(), 2u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();

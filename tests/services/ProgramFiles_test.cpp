@@ -1,11 +1,12 @@
 // Single program files, program bank files and SysEx files.
+#include "io/ProgramFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "format/SevenBitPacking.h"
 #include "io/Folders.h"
-#include "io/ProgramFiles.h"
 #include "model/EditorMemory.h"
 #include "model/SessionHistory.h"
 #include "services/FileLoading.h"
@@ -14,6 +15,7 @@
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
+#include "support/SessionForTest.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::FileRig;
@@ -204,7 +206,8 @@ TEST(AllBanksSysexFile, ExportAndImportThroughTheLoader) {
   EXPECT_EQ(text.mid((128 * 2 + 9) * 4690, 4690), ProgramDumpOf(PatternProgram(2009), 2, 9));
 
   int skipped = -1;
-  ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(text, &skipped));
+  ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(carvelle_test::CurrentSession().bank_loader(), text,
+                                                &skipped));
   EXPECT_EQ(skipped, 0);
   EXPECT_EQ(rig.loader.calls, 1);
   EXPECT_EQ(rig.loader.bank, -1);
@@ -229,14 +232,18 @@ TEST(AllBanksSysexFile, ImportKeepsOnlyProgramDumpsOfRealSlots) {
   int skipped = -1;
   rig.loader.status.clear();
   FileLoading::State().loader_file_name = "mixed.syx";
-  ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(text, &skipped));
+  ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(carvelle_test::CurrentSession().bank_loader(), text,
+                                                &skipped));
   EXPECT_EQ(skipped, 6);
   EXPECT_EQ(rig.loader.sysex, (QList<QByteArray>{good, good2}));
   EXPECT_EQ(rig.loader.status, "mixed.syx  (6 other messages skipped)");
 
-  EXPECT_EQ(FileLoading::LoadSysexFileToBanks(bank12 + foreign),
+  EXPECT_EQ(FileLoading::LoadSysexFileToBanks(carvelle_test::CurrentSession().bank_loader(),
+                                              bank12 + foreign),
             carvelle::Status::Error("No Zizirar I Programs Data found in this file!"));
-  EXPECT_FALSE(FileLoading::LoadSysexFileToBanks(QByteArray(5000, 'x')).ok());
+  EXPECT_FALSE(FileLoading::LoadSysexFileToBanks(carvelle_test::CurrentSession().bank_loader(),
+                                                 QByteArray(5000, 'x'))
+                   .ok());
   EXPECT_EQ(rig.loader.calls, 1);
 }
 
@@ -248,6 +255,7 @@ TEST(AllBanksSysexFile, ImportOfLentBytesKeepsItsOwnCopy) {
   {
     QByteArray lender(good.constData(), good.size());
     ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(
+        carvelle_test::CurrentSession().bank_loader(),
         QByteArray::fromRawData(lender.constData(), lender.size())));
     lender.fill('\0');
   }

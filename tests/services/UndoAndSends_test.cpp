@@ -236,8 +236,9 @@ TEST(Sends, TestDataShowsTheReferenceBesideTheProgramsDump) {
   EditBufferRig rig;
   std::vector<QByteArray> shown;  // the blocks the comparison shows, in order
   const QObject compare;
-  QObject::connect(&carvelle::ProgramDisplay::Current(), &carvelle::ProgramDisplay::DumpChecked,
-                   &compare, [&shown](const QByteArray& reference, const QByteArray& dump) {
+  QObject::connect(&carvelle_test::CurrentSession().edit_buffer().display(),
+                   &carvelle::ProgramDisplay::DumpChecked, &compare,
+                   [&shown](const QByteArray& reference, const QByteArray& dump) {
                      shown.push_back(reference);
                      shown.push_back(dump);
                    });

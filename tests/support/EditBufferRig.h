@@ -7,6 +7,7 @@
 
 #include "RecordingViews.h"
 #include "support/MidiTestRig.h"
+#include "support/SessionForTest.h"
 
 namespace carvelle_test {
 
@@ -37,7 +38,7 @@ class EditBufferRig {
   MidiTestRig& midi() { return midi_; }
 
   QStringList log;
-  RecordingEditor editor{&log};
+  RecordingEditor editor{carvelle_test::CurrentSession().edit_buffer().parameter_signals(), &log};
 
  private:
   void Take();

@@ -9,6 +9,7 @@
 #include "services/FileChooser.h"
 #include "services/FileCommands.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 #include "support/TestSession.h"
 
 namespace carvelle_test {
@@ -49,7 +50,7 @@ void SnapshotListStub::Add(const ProgramRecord& program) {
 }
 
 void RecordingBankLoader::Connect() {
-  carvelle::BankLoaderSignals& announcer = carvelle::BankLoaderSignals::Current();
+  carvelle::BankLoaderSignals& announcer = carvelle_test::CurrentSession().bank_loader();
   QObject::connect(&announcer, &carvelle::BankLoaderSignals::BanksLoaded, &context_,
                    [this](const QByteArray& new_data, const QString& new_status, int new_bank) {
                      LoadBanksToBanks(new_data, new_status, new_bank);
@@ -61,7 +62,7 @@ void RecordingBankLoader::Connect() {
 }
 
 void RecordingBankLoader::Disconnect() {
-  QObject::disconnect(&carvelle::BankLoaderSignals::Current(), nullptr, &context_, nullptr);
+  QObject::disconnect(&carvelle_test::CurrentSession().bank_loader(), nullptr, &context_, nullptr);
 }
 
 void RecordingBankLoader::LoadBanksToBanks(const QByteArray& new_data, const QString& new_status,

@@ -45,7 +45,8 @@ class SnapshotListStub {
 // (carvelle::BankLoaderSignals) while it is connected.
 class RecordingBankLoader {
  public:
-  // Connects to this session's announcer; Disconnect ends that.
+  // Connects to the session's bank loader announcer (Session::bank_loader);
+  // Disconnect ends that.
   void Connect();
   void Disconnect();
 

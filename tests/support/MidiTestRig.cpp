@@ -3,6 +3,7 @@
 #include "TestSession.h"
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
+#include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
@@ -10,7 +11,6 @@
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
-#include "services/ReceivedDataSignals.h"
 #include "support/SessionForTest.h"
 
 namespace carvelle_test {
@@ -87,7 +87,7 @@ void MidiTestRig::Receive(const std::vector<QByteArray>& packets) {
 
 ReceivedRecorder::ReceivedRecorder() {
   using carvelle::ReceivedDataSignals;
-  ReceivedDataSignals& received = ReceivedDataSignals::Current();
+  ReceivedDataSignals& received = carvelle_test::SessionMidi().received_data;
   const auto note = [this, &received](auto signal, auto describe) {
     QObject::connect(&received, signal, &connections,
                      [this, describe](auto... values) { calls.push_back(describe(values...)); });

@@ -30,8 +30,9 @@ struct Announcements {
   QObject connections;
 };
 
-// Records what the session's ReceivedDataSignals announces while the
-// recorder lives, one line each: "message ...", "banks 2", "progress 1 ...",
+// Records what the received-data announcer of the session's MIDI state
+// (MidiState::received_data) announces while the recorder lives, one line
+// each: "message ...", "banks 2", "progress 1 ...",
 // "request 5 2 1", "close", "library", "phantom", "write", "copy",
 // "save 4688 <name>", "globals 38", "global 4142=3", "samples 1399".
 struct ReceivedRecorder {

@@ -4,9 +4,9 @@
 
 namespace carvelle_test {
 
-RecordingEditor::RecordingEditor(QStringList* log) : log_(log) {
-  QObject::connect(&carvelle::ParameterSignals::Current(),
-                   &carvelle::ParameterSignals::ProgramReplaced, &connections_,
+RecordingEditor::RecordingEditor(carvelle::ParameterSignals& announcer, QStringList* log)
+    : log_(log) {
+  QObject::connect(&announcer, &carvelle::ParameterSignals::ProgramReplaced, &connections_,
                    [this] { VoiceDisplay(); });
 }
 

@@ -7,6 +7,10 @@
 
 #include "model/MenuItem.h"
 
+namespace carvelle {
+class ParameterSignals;
+}
+
 // Views of the edit buffer that write down what reaches them, as text, in
 // one shared log.
 namespace carvelle_test {
@@ -26,12 +30,13 @@ class RecordingMenus : public carvelle::MenuPresenter {
 };
 
 // The main window's redraw of the voice editor: VoiceDisplay follows
-// ParameterSignals::ProgramReplaced while the editor lives and writes
+// ProgramReplaced of the ParameterSignals it is made with while the editor
+// lives and writes
 // "Voice_Display" into the log; `on_display` runs inside it. What the
 // editor's panels draw is recorded in ui tests (support/ui/RecordingPanels.h).
 class RecordingEditor {
  public:
-  explicit RecordingEditor(QStringList* log);
+  RecordingEditor(carvelle::ParameterSignals& announcer, QStringList* log);
   RecordingEditor(const RecordingEditor&) = delete;
   RecordingEditor& operator=(const RecordingEditor&) = delete;
   void VoiceDisplay();

@@ -47,14 +47,19 @@ class TidyAfterEachTest : public ::testing::EmptyTestEventListener {
 // table, as the program's ApplicationShell installs them.
 class SessionWithControls : public carvelle_test::SessionForTest {
  public:
-  SessionWithControls() { carvelle::ParameterControls::Install(); }
+  SessionWithControls() { InstallControls(); }
   void Renew() override {
     SessionForTest::Renew();
-    carvelle::ParameterControls::Install();
+    InstallControls();
   }
   void Rewire() override {
     SessionForTest::Rewire();
-    carvelle::ParameterControls::Install();
+    InstallControls();
+  }
+
+ private:
+  void InstallControls() {
+    carvelle::ParameterControls::Install(session().edit_buffer().parameter_signals());
   }
 };
 

@@ -31,7 +31,6 @@
 #include "services/SequencerClock.h"
 #include "services/Shortcuts.h"
 #include "services/StartSteps.h"
-#include "services/StatusTexts.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/QtFileDialogs.h"
 #include "ui/app/QuestionBox.h"
@@ -73,7 +72,7 @@ constexpr int kSequencerKind = 17;  // the voice editor's sequencer panels
 void WireKeyboard(carvelle::MidiState& midi) {
   carvelle::KeyStateWatcher::Install(midi);
   carvelle::InstallKeyboardWindows(midi);
-  QObject::connect(&carvelle::StatusTexts::Current(), &carvelle::StatusTexts::TextShown,
+  QObject::connect(&midi.status_texts, &carvelle::StatusTexts::TextShown,
                    [&midi](const QString& text) { PopupNote::Get(midi)->ShowText(text); });
 }
 
@@ -169,9 +168,9 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
       sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
-  carvelle::ParameterControls::Install();
+  carvelle::ParameterControls::Install(session_.edit_buffer().parameter_signals());
   // The open poly sequencer window follows the program's announcements.
-  carvelle::ConnectSequencerWindows(*sequencer_);
+  carvelle::ConnectSequencerWindows(*sequencer_, session_.edit_buffer().display());
   WireKeyboard(session_.midi());
   carvelle::InstallQuestionBoxes(nullptr);  // the Yes/No box waits for the main window
   carvelle::InstallMenuPresenter(&menu_presenter_);

@@ -146,8 +146,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       session_(session),
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
-      edp_b_(new LayerContainer(session.io().preferences, area_)),
-      edp_a_(new LayerContainer(session.io().preferences, area_)),
+      edp_b_(new LayerContainer(session.io().preferences, session.bank_loader(), area_)),
+      edp_a_(new LayerContainer(session.io().preferences, session.bank_loader(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
@@ -171,11 +171,13 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   edp_b_->SetFrame(dspl_, wood_l_);
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
-  prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), area_);
+  prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.bank_loader(),
+                             area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
-  glbc_ = new GlobalSettingsPanel(session_.midi(), session_.io().preferences, area_);
+  glbc_ = new GlobalSettingsPanel(session_.midi(), session_.io().preferences,
+                                  session_.global_settings_signals(), area_);
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
   connect(&dspl_->OnlineTimer(), &QTimer::timeout, glbc_, &GlobalSettingsPanel::InstrumentChecked);
@@ -223,9 +225,9 @@ SnapshotsWindow* EditorWindow::Snapshots() const { return snapshots_.data(); }
 
 void EditorWindow::RegisterSeams() {
   carvelle::ConnectBankLists(*prbk_);
-  carvelle::ConnectGlobalSettingsPanel(*glbc_);
+  carvelle::ConnectGlobalSettingsPanel(*glbc_, session_.global_settings_signals());
   carvelle::ConnectMainWindow(*this, session_);
-  carvelle::ConnectReceivedData(session_.receiver(), *this);
+  carvelle::ConnectReceivedData(session_, *this);
   carvelle::Transport& transport = session_.midi().transport;
   connect(&transport, &carvelle::Transport::ActivityChanged, dspl_->MidiLamps(),
           &MidiActivityLamps::ShowActivity);
@@ -271,7 +273,7 @@ void EditorWindow::RegisterSeams() {
 
 void EditorWindow::ForgetSeams() {
   carvelle::DisconnectMainWindow(*this, session_);
-  carvelle::DisconnectReceivedData(*this);
+  carvelle::DisconnectReceivedData(session_, *this);
   carvelle::SetCommandHandler(nullptr);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);
   QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);

@@ -38,7 +38,8 @@ constexpr std::array<ReceiveItem, 15> kReceiveItems = {{
 }  // namespace
 
 void EditorWindow::AddReceiveAndLoaderHandlers() {
-  carvelle::ConnectBankLoaderWindow(session_.midi());
+  carvelle::BankLoaderSignals& loader = session_.bank_loader();
+  carvelle::ConnectBankLoaderWindow(session_.midi(), loader);
   carvelle::ReceiveSession& receiver = session_.receiver();
   carvelle::ConnectReceiveWindow(receiver, ReceiveWindow::Get(receiver));
   MainMenuBar* m = menu_;
@@ -47,11 +48,12 @@ void EditorWindow::AddReceiveAndLoaderHandlers() {
     m->SetHandler(item.name, [&receiver, code] { ReceiveWindow::ShowMe(receiver, code); });
   }
   m->SetHandler("FileLoadAllSynthData",
-                [] { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); });
-  m->SetHandler("FileLoadSysexFile", [] {
-    DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
-                         DataKindFiles::kOptionToBankLoader);
+                [&loader] { DataKindFiles::LoadKind(loader, DataKindFiles::kAllBanksData); });
+  m->SetHandler("FileLoadSysexFile", [&loader] {
+    DataKindFiles::LoadKind(loader, DataKindFiles::kUserBanksSysex, QString(),
+                            DataKindFiles::kOptionToBankLoader);
   });
-  m->SetArrayHandler("LoadProgramBanks",
-                     [](int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); });
+  m->SetArrayHandler("LoadProgramBanks", [&loader](int bank) {
+    (void)FileCommands::LoadSingleBankAs(loader, bank, QString());
+  });
 }

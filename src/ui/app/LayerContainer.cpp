@@ -7,7 +7,8 @@
 #include "ui/widgets/FileDropTarget.h"
 #include "ui/widgets/LedCheck.h"
 
-LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences, QWidget* parent)
+LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences,
+                               carvelle::BankLoaderSignals& loader, QWidget* parent)
     : QWidget(parent), layer_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
@@ -28,10 +29,11 @@ LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences
   connect(layer_sync_, &PlainLedCheck::Clicked, this, &LayerContainer::LayerSyncClicked);
   // A program file dropped on either layer becomes the whole edit buffer,
   // both layers, not just this one.
-  carvelle::FileDropTarget::Install(this, FileTypes::P6SingleProgram(), [](const QString& path) {
-    (void)FileCommands::LoadDroppedFile(path, 0, QString::fromLatin1(FileCommands::kDropProgEdit),
-                                        0);
-  });
+  carvelle::FileDropTarget::Install(
+      this, FileTypes::P6SingleProgram(), [&loader](const QString& path) {
+        (void)FileCommands::LoadDroppedFile(loader, path, 0,
+                                            QString::fromLatin1(FileCommands::kDropProgEdit), 0);
+      });
 }
 
 void LayerContainer::SetFrame(TopFrame* dspl, WoodPanel* wood_left) {
@@ -84,6 +86,4 @@ void LayerContainer::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
 }
 
-void LayerContainer::LayerSyncClicked() {
-  ProgramParameters::SetParSync(layer_sync_->current_value);
-}
+void LayerContainer::LayerSyncClicked() { ProgramParameters::SetParSync(layer_sync_->current_value); }

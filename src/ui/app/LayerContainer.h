@@ -6,6 +6,9 @@
 
 #include "ui/editor/GroupPanel.h"
 
+namespace carvelle {
+class BankLoaderSignals;
+}
 class PlainLedCheck;
 class TopFrame;
 class WoodPanel;
@@ -23,9 +26,11 @@ class LayerContainer : public QWidget {
   // x of a panel that the current page does not show.
   static constexpr int kOffLeft = -3000;
 
-  // Its panels' controls drag and step by `preferences`.
-  explicit LayerContainer(const EditorPreferences::Preferences& preferences,
-                          QWidget* parent = nullptr);
+  // Its panels' controls drag and step by `preferences`; a dropped file is
+  // loaded through `loader` (FileCommands::LoadDroppedFile), which must
+  // outlive it.
+  LayerContainer(const EditorPreferences::Preferences& preferences,
+                 carvelle::BankLoaderSignals& loader, QWidget* parent = nullptr);
 
   // The top frame bounds the shown groups; the left side panel repaints
   // after every arrangement.

@@ -1,5 +1,6 @@
 #include "ui/app/WindowConnections.h"
 
+#include "midi/ReceivedDataSignals.h"
 #include "model/BankListSignals.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
@@ -13,7 +14,6 @@
 #include "services/PhantomRows.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramWriteQueue.h"
-#include "services/ReceivedDataSignals.h"
 #include "services/Session.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/SnapshotsWindow.h"
@@ -45,16 +45,17 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
 
   // After the parameter controls (connected at their installation), so
   // that they hold the program's values before the panels draw them.
-  QObject::connect(&ParameterSignals::Current(), &ParameterSignals::ProgramReplaced, &window,
+  ParameterSignals& parameters = session.edit_buffer().parameter_signals();
+  QObject::connect(&parameters, &ParameterSignals::ProgramReplaced, &window,
                    &EditorWindow::VoiceDisplay);
 
   // The voice editor's panels draw each changed value and the editor's
   // switches; also after the parameter controls.
-  FollowPanelAnnouncements(window, [&window](int layer, int kind) {
+  FollowPanelAnnouncements(parameters, window, [&window](int layer, int kind) {
     return window.VoicePanel(layer, kind);
   });
 
-  ProgramDisplay& display = ProgramDisplay::Current();
+  ProgramDisplay& display = session.edit_buffer().display();
   QObject::connect(&display, &ProgramDisplay::ProgramShown, &window,
                    [&templates = window.Templates()] { templates.UpdateAll(); });
   QObject::connect(&display, &ProgramDisplay::PadSyncChanged, &window, &EditorWindow::ShowPadSync);
@@ -83,8 +84,8 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
 
 void DisconnectMainWindow(EditorWindow& window, Session& session) {
   QObject::disconnect(&session.undo_captions(), nullptr, &window, nullptr);
-  QObject::disconnect(&ParameterSignals::Current(), nullptr, &window, nullptr);
-  QObject::disconnect(&ProgramDisplay::Current(), nullptr, &window, nullptr);
+  QObject::disconnect(&session.edit_buffer().parameter_signals(), nullptr, &window, nullptr);
+  QObject::disconnect(&session.edit_buffer().display(), nullptr, &window, nullptr);
   QObject::disconnect(&BankListSignals::Current(), nullptr, &window, nullptr);
 }
 
@@ -108,8 +109,7 @@ void ConnectManagerLists(ManagerListsLink& link, QObject& context) {
                    [&link](int mode) { link.ChangeView(mode); });
 }
 
-void ConnectSequencerWindows(SequencerWindows& windows) {
-  ProgramDisplay& display = ProgramDisplay::Current();
+void ConnectSequencerWindows(SequencerWindows& windows, ProgramDisplay& display) {
   QObject::connect(&display, &ProgramDisplay::ProgramShown, &windows, [&windows] {
     if (PolySequencerWindow* open = windows.Open()) open->SequencerSetValueAll();
   });
@@ -126,17 +126,16 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
                    &SnapshotsWindow::SnapAdded);
 }
 
-void ConnectBankLoaderWindow(MidiState& midi) {
-  BankLoaderSignals& loader = BankLoaderSignals::Current();
+void ConnectBankLoaderWindow(MidiState& midi, BankLoaderSignals& loader) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
   QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
-                   [&midi](const QByteArray& data, const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi).LoadBanksToBanks(data, status, bank);
+                   [&midi, &loader](const QByteArray& data, const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, loader).LoadBanksToBanks(data, status, bank);
                    });
   QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
-                   [&midi](const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi).LoadSysexToBanks(status, bank);
+                   [&midi, &loader](const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, loader).LoadSysexToBanks(status, bank);
                    });
 }
 
@@ -200,11 +199,11 @@ void ConnectPhantomBanksWindow(PhantomRows& store, PhantomBanksWindow& window) {
 
 // Received data.
 
-void ConnectReceivedData(ReceiveSession& receiver, EditorWindow& window) {
+void ConnectReceivedData(Session& session, EditorWindow& window) {
   // Each announcement reaches the window once, however often it connects:
   // a job served twice would add a program twice.
-  DisconnectReceivedData(window);
-  ReceivedDataSignals& received = ReceivedDataSignals::Current();
+  DisconnectReceivedData(session, window);
+  ReceivedDataSignals& received = session.midi().received_data;
   const auto connect = [&received, &window](auto signal, auto slot) {
     QObject::connect(&received, signal, &window, slot);
   };
@@ -220,19 +219,22 @@ void ConnectReceivedData(ReceiveSession& receiver, EditorWindow& window) {
   QObject::connect(&received, &ReceivedDataSignals::BankReceived, &window,
                    &ProgramListViews::UpdateProgramBanks);
   QObject::connect(&received, &ReceivedDataSignals::GlobalsDumpReceived, &window,
-                   &GlobalSettings::MainDump);
+                   [&globals = session.global_settings_signals()](const QByteArray& message) {
+                     GlobalSettings::MainDump(globals, message);
+                   });
   QObject::connect(&received, &ReceivedDataSignals::GlobalValueReceived, window.GlbC(),
                    &GlobalSettingsPanel::MainParameter);
-  ConnectReceiveSessionToDumps(receiver, window);
+  ConnectReceiveSessionToDumps(received, session.receiver(), window);
 }
 
-void DisconnectReceivedData(EditorWindow& window) {
-  QObject::disconnect(&ReceivedDataSignals::Current(), nullptr, &window, nullptr);
-  QObject::disconnect(&ReceivedDataSignals::Current(), nullptr, window.GlbC(), nullptr);
+void DisconnectReceivedData(Session& session, EditorWindow& window) {
+  ReceivedDataSignals& received = session.midi().received_data;
+  QObject::disconnect(&received, nullptr, &window, nullptr);
+  QObject::disconnect(&received, nullptr, window.GlbC(), nullptr);
 }
 
-void ConnectReceiveSessionToDumps(ReceiveSession& receiver, QObject& context) {
-  ReceivedDataSignals& received = ReceivedDataSignals::Current();
+void ConnectReceiveSessionToDumps(ReceivedDataSignals& received, ReceiveSession& receiver,
+                                  QObject& context) {
   QObject::connect(
       &received, &ReceivedDataSignals::ReceiveProgressed, &context,
       [&receiver](int value, const QString& status) { receiver.ReceiveProgress(value, status); });
@@ -245,8 +247,7 @@ void ConnectReceiveSessionToDumps(ReceiveSession& receiver, QObject& context) {
 
 // The global view.
 
-void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel) {
-  GlobalSettingsSignals& globals = GlobalSettingsSignals::Current();
+void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel, GlobalSettingsSignals& globals) {
   const auto connect = [&globals, &panel](auto signal, auto slot) {
     QObject::connect(&globals, signal, &panel, slot, Qt::UniqueConnection);
   };

@@ -16,9 +16,13 @@ class WriteQueueWindow;
 
 namespace carvelle {
 
+class BankLoaderSignals;
+class GlobalSettingsSignals;
 class ManagerListsLink;
+class ProgramDisplay;
 class MidiWindows;
 class ReceiveSession;
+class ReceivedDataSignals;
 struct MidiState;
 class Session;
 class SnapshotSignals;
@@ -50,19 +54,20 @@ void ConnectBankLists(BankListsPanel& lists);
 // `link`. The main window connects the bank manager window's own link.
 void ConnectManagerLists(ManagerListsLink& link, QObject& context);
 
-// The open window of `windows` follows the shown program and the sequencer
-// functions' step range. The connections end with `windows`.
-void ConnectSequencerWindows(SequencerWindows& windows);
+// The open window of `windows` follows the shown program, the sequencer
+// functions' step range and the current track, as `display` announces them.
+// The connections end with `windows`.
+void ConnectSequencerWindows(SequencerWindows& windows, ProgramDisplay& display);
 
 // The Snapshots window appends a row for each snapshot `snapshots`
 // announces added. The connection ends with `window`.
 void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots);
 
-// What the file readers hand the bank loader (BankLoaderSignals) is staged,
-// listed and shown by the bank loader window, made by the first such
-// hand-over. Connecting again changes nothing; the connections last as
-// long as the session's announcer.
-void ConnectBankLoaderWindow(MidiState& midi);
+// What the file readers hand the bank loader `loader` is staged, listed and
+// shown by the bank loader window, made by the first such hand-over.
+// Connecting again changes nothing; the connections last as long as
+// `loader`.
+void ConnectBankLoaderWindow(MidiState& midi, BankLoaderSignals& loader);
 
 // The program write queue's window shows what the queue announces and is
 // shown and closed by it. Connecting again changes nothing; the
@@ -78,23 +83,26 @@ void ConnectReceiveWindow(ReceiveSession& session, ReceiveWindow& window);
 // window's panel.
 void ConnectPhantomBanksWindow(PhantomRows& store, PhantomBanksWindow& window);
 
-// What the instrument sends beyond the edit buffer and the banks
-// (ReceivedDataSignals) reaches the main window: the message for a short
+// What the instrument sends beyond the edit buffer and the banks (the
+// received-data announcer of the session's MIDI state) reaches the main
+// window: the message for a short
 // dump, the bank lists' refresh, the jobs waiting for an edit-buffer dump,
-// the global settings (the global view takes single values) and the sample
-// list; the bank receive's steps reach `receiver`. Connecting again
-// changes nothing; the connections end with `window`
-// (DisconnectReceivedData: before it is taken apart).
-void ConnectReceivedData(ReceiveSession& receiver, EditorWindow& window);
-void DisconnectReceivedData(EditorWindow& window);
-// The receive session `receiver` alone follows the bank receive's steps;
-// the connections end with `context`.
-void ConnectReceiveSessionToDumps(ReceiveSession& receiver, QObject& context);
+// the global settings (a dump is taken into the global settings, which
+// announce it on the session's GlobalSettingsSignals; the global view takes
+// single values) and the sample list; the bank receive's steps reach the
+// session's receiver. Connecting again changes nothing; the connections end
+// with `window` (DisconnectReceivedData: before it is taken apart).
+void ConnectReceivedData(Session& session, EditorWindow& window);
+void DisconnectReceivedData(Session& session, EditorWindow& window);
+// The receive session `receiver` alone follows the bank receive's steps
+// `received` announces; the connections end with `context`.
+void ConnectReceiveSessionToDumps(ReceivedDataSignals& received, ReceiveSession& receiver,
+                                  QObject& context);
 
 // The global view redraws an edited value, shows a received dump's values
-// and passes on the channel the editor followed. Connecting again changes
-// nothing; the connections end with `panel`.
-void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel);
+// and passes on the channel the editor followed, as `globals` announces
+// them. Connecting again changes nothing; the connections end with `panel`.
+void ConnectGlobalSettingsPanel(GlobalSettingsPanel& panel, GlobalSettingsSignals& globals);
 
 // The MIDI setup window of `windows` is made on the first request of
 // `setup` to show it and then connected in its place (ConnectMidiSetupWindow).

@@ -6,6 +6,9 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
 
+namespace carvelle {
+class BankLoaderSignals;
+}
 class StoredBankLists;
 class CategoryView;
 class HorizontalScrollBar;
@@ -29,8 +32,9 @@ class BankListsPanel : public QWidget {
   static constexpr int kScrollLeft = 667;
   static constexpr int kMinScrollWidth = 20;
 
+  // Its bank lists load dropped files through `loader` (StoredBankLists).
   BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                 QWidget* parent = nullptr);
+                 carvelle::BankLoaderSignals& loader, QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }

@@ -194,8 +194,7 @@ BankManagerWindow::BankManagerWindow(carvelle::Session& session)
   // The library changed under the window (a load, an import, a rename, the
   // library emptied): its list, category boxes and bank show it at once.
   carvelle::LibrarySignals& library = session_.library_signals();
-  connect(&library, &carvelle::LibrarySignals::CategoriesChanged, this,
-          [this] { DisplayCategories(); });
+  connect(&library, &carvelle::LibrarySignals::CategoriesChanged, this, [this] { DisplayCategories(); });
   connect(&library, &carvelle::LibrarySignals::BankChanged, this, [this] { DisplayBank(); });
 }
 
@@ -237,7 +236,7 @@ void BankManagerWindow::CreateControls0() {
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
-  bank_list_ = new BankProgramList(session_.io().resource_files, body_);
+  bank_list_ = new BankProgramList(session_.io().resource_files, session_.bank_loader(), body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);
@@ -271,13 +270,15 @@ void BankManagerWindow::CreateControls0() {
   library_import_button_ = Button("but_Lib_IMPORT", "Import", 859, 56);
   bank_button(4);
 
-  connect(bank_load_button_, &CommandButton::Changed, this,
-          [] { BankManagerTransfers::LoadBankFile(CurrentProgram::State().current_bank); });
+  connect(bank_load_button_, &CommandButton::Changed, this, [this] {
+    BankManagerTransfers::LoadBankFile(session_.bank_loader(),
+                                          CurrentProgram::State().current_bank);
+  });
   connect(bank_save_button_, &CommandButton::Changed, this,
           [] { BankManagerTransfers::SaveStoredBank(CurrentProgram::State().current_bank); });
   connect(bank_receive_button_, &CommandButton::Changed, this, [this] {
     BankManagerTransfers::ReceiveStoredBank(session_.receiver(),
-                                            CurrentProgram::State().current_bank);
+                                             CurrentProgram::State().current_bank);
   });
   connect(bank_transmit_button_, &CommandButton::Changed, this, [] {
     (void)BankManagerTransfers::TransmitStoredBank(CurrentProgram::State().current_bank);
@@ -722,8 +723,7 @@ void BankManagerWindow::WireLists() {
   library_list_->is_auto = [this] { return AutoAuditions(); };
   library_list_->parent_height_of = [this] { return body_->height(); };
   library_list_->current_program = [this] { return bank_list_->ListIndex(); };
-  connect(library_list_, &LibraryProgramList::CategoryChanged, this,
-          [this] { DisplayCategories(); });
+  connect(library_list_, &LibraryProgramList::CategoryChanged, this, [this] { DisplayCategories(); });
   bank_list_->is_auto = [this] { return UsesLoadedData(); };
   bank_list_->installEventFilter(this);
   library_list_->installEventFilter(this);
@@ -842,16 +842,18 @@ void BankManagerWindow::AddMenuHandlers() {
   BankManagerMenuBar* m = menu_;
   const auto bank = [] { return CurrentProgram::State().current_bank; };
 
-  m->SetHandler("File_LoadAll", [] { BankManagerTransfers::LoadAllBanksFile(); });
+  m->SetHandler("File_LoadAll",
+                [this] { BankManagerTransfers::LoadAllBanksFile(session_.bank_loader()); });
   m->SetHandler("File_SaveAll", [] { BankManagerTransfers::SaveAllBanksFile(); });
-  m->SetHandler("File_LoadSysexFile", [] {
-    DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
-                        DataKindFiles::kOptionToBankLoader);
+  m->SetHandler("File_LoadSysexFile", [this] {
+    DataKindFiles::LoadKind(session_.bank_loader(), DataKindFiles::kUserBanksSysex, QString(),
+                            DataKindFiles::kOptionToBankLoader);
   });
   m->SetHandler("File_SaveAllBanksasSysexFile",
                 [] { DataKindFiles::SaveKind(DataKindFiles::kUserBanksSysex); });
   m->SetHandler("File_LoadFactoryPresets", [this] {
-    (void)BankManagerTransfers::LoadFactoryPresets(session_.io().resource_files);
+    (void)BankManagerTransfers::LoadFactoryPresets(session_.bank_loader(),
+                                                          session_.io().resource_files);
   });
   m->SetHandler("FileReplaceFactoryF1F4banks", [this] { FileReplaceFactoryF1F4banks(); });
   m->SetHandler("File_ProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowBankView); });
@@ -864,7 +866,9 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_Initialize", [this] { BankInitialize(); });
   m->SetHandler("Bank_EditProgramFromBank", [] { SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot); });
   m->SetHandler("Bank_NewBank", [this] { BankNewBank(); });
-  m->SetHandler("Bank_LoadUserBank", [bank] { BankManagerTransfers::LoadBankFile(bank()); });
+  m->SetHandler("Bank_LoadUserBank", [this, bank] {
+    BankManagerTransfers::LoadBankFile(session_.bank_loader(), bank());
+  });
   m->SetHandler("Bank_SaveUserBank", [bank] { BankManagerTransfers::SaveStoredBank(bank()); });
   m->SetHandler("Bank_Search", [this] { ProgramSearchWindow::Show(this); });
 

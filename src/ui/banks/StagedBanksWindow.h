@@ -7,6 +7,9 @@
 #include "midi/MidiState.h"
 #include "services/FileLoading.h"
 
+namespace carvelle {
+class BankLoaderSignals;
+}
 class DisplayListBox;
 class QLabel;
 class QMenuBar;
@@ -34,7 +37,10 @@ class StagedBanksWindow : public QMainWindow {
   static constexpr int kMinWidth = 710;
   static constexpr int kMinHeight = 412;
 
-  static StagedBanksWindow& Get(carvelle::MidiState& midi);
+  // The window, made on the first call: its File menu and the files dropped
+  // on it load through `loader`, the announcer it is connected to; `midi`
+  // and `loader` must outlive it.
+  static StagedBanksWindow& Get(carvelle::MidiState& midi, carvelle::BankLoaderSignals& loader);
   // Whether Get() has created the window.
   static bool Exists();
 
@@ -87,7 +93,8 @@ class StagedBanksWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit StagedBanksWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  StagedBanksWindow(carvelle::MidiState& midi, carvelle::BankLoaderSignals& loader,
+                    QWidget* parent = nullptr);
   void BuildMenu();
   // Steps 4..9 of a load: false when nothing was staged.
   bool Present(const QString& title, int skipped);
@@ -106,4 +113,5 @@ class StagedBanksWindow : public QMainWindow {
   int source_bank_ = -1;
   int destination_bank_ = -1;
   carvelle::MidiState& midi_;  // the keyboard's toggles play through it
+  carvelle::BankLoaderSignals& loader_;  // its own loads go through it
 };

@@ -30,7 +30,7 @@ constexpr int kRowsPerList = 128;
 }  // namespace
 
 StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                                 QWidget* parent)
+                                 carvelle::BankLoaderSignals& loader, QWidget* parent)
     : QWidget(parent), files_(files), midi_(midi) {
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
@@ -57,10 +57,10 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
     connect(list, &StoredProgramList::MouseDoubleClick, this,
             [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
   }
-  carvelle::FileDropTarget::Install(this, FileTypes::P6AllData(), [](const QString& path) {
+  carvelle::FileDropTarget::Install(this, FileTypes::P6AllData(), [&loader](const QString& path) {
     if (path.isEmpty()) return;
-    (void)FileCommands::LoadDroppedFile(path, 0, QString::fromLatin1(FileCommands::kDropAllData),
-                                        0);
+    (void)FileCommands::LoadDroppedFile(loader, path, 0,
+                                        QString::fromLatin1(FileCommands::kDropAllData), 0);
   });
   EventOpen();
 }

@@ -7,6 +7,9 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
 
+namespace carvelle {
+class BankLoaderSignals;
+}
 class StoredProgramList;
 
 // The twelve bank lists side by side, list n showing bank n of the stored
@@ -28,9 +31,11 @@ class StoredBankLists : public QWidget {
   static constexpr int kListWidth = 230;
 
   // `files` gives the fallback programs of the bank files and the built-in
-  // sample list; the keyboard's shortcuts play through `midi`.
+  // sample list; the keyboard's shortcuts play through `midi`. An All Banks
+  // Data file dropped on it goes to the bank loader `loader`, which must
+  // outlive it.
   StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                  QWidget* parent = nullptr);
+                  carvelle::BankLoaderSignals& loader, QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }

@@ -132,8 +132,7 @@ void ApplyPanelCall(GroupPanel& panel, const PanelCall& call) {
   }
 }
 
-void FollowPanelAnnouncements(QObject& context, PanelCallSink sink) {
-  ParameterSignals& announcer = ParameterSignals::Current();
+void FollowPanelAnnouncements(ParameterSignals& announcer, QObject& context, PanelCallSink sink) {
   QObject::connect(&announcer, &ParameterSignals::ParameterChanged, &context,
                    [sink](int n, int value, ChangeOrigin) { ParameterPanelCalls(n, value, sink); });
   QObject::connect(&announcer, &ParameterSignals::LayerSyncChanged, &context,
@@ -146,9 +145,9 @@ void FollowPanelAnnouncements(QObject& context, PanelCallSink sink) {
   });
 }
 
-void FollowPanelAnnouncements(QObject& context,
+void FollowPanelAnnouncements(ParameterSignals& announcer, QObject& context,
                               std::function<GroupPanel*(int layer, int kind)> find) {
-  FollowPanelAnnouncements(context, [find = std::move(find)](const PanelCall& call) {
+  FollowPanelAnnouncements(announcer, context, [find = std::move(find)](const PanelCall& call) {
     if (GroupPanel* panel = find(call.layer, call.kind)) ApplyPanelCall(*panel, call);
   });
 }

@@ -10,6 +10,8 @@ class GroupPanel;
 
 namespace carvelle {
 
+class ParameterSignals;
+
 // What one group panel of the voice editor does to show a change the model
 // announced (ParameterSignals). The choice of panel and step for each
 // parameter lives here, beside the panels; the model only says which value
@@ -53,16 +55,16 @@ void ParameterPanelCalls(int n, int value, const PanelCallSink& sink);
 // Carries out one step on the panel it names.
 void ApplyPanelCall(GroupPanel& panel, const PanelCall& call);
 
-// Gives `sink` the panel steps of every announcement of this session's
-// ParameterSignals that a panel shows, until `context` is destroyed or
-// disconnected from ParameterSignals. Connect after the parameter controls
-// (ParameterControls::Install), so that a panel draws a control that
-// already holds its value.
-void FollowPanelAnnouncements(QObject& context, PanelCallSink sink);
+// Gives `sink` the panel steps of every announcement of `announcer` (the
+// session's, EditBuffer::parameter_signals()) that a panel shows, until
+// `context` is destroyed or disconnected from it. Connect after the
+// parameter controls (ParameterControls::Install), so that a panel draws a
+// control that already holds its value.
+void FollowPanelAnnouncements(ParameterSignals& announcer, QObject& context, PanelCallSink sink);
 
 // As FollowPanelAnnouncements, each step carried out on the panel `find`
 // gives for (layer, kind); none where it gives nullptr.
-void FollowPanelAnnouncements(QObject& context,
+void FollowPanelAnnouncements(ParameterSignals& announcer, QObject& context,
                               std::function<GroupPanel*(int layer, int kind)> find);
 
 }  // namespace carvelle

@@ -45,8 +45,9 @@ void SetFont(QPainter& p, int pixels, bool bold, QRgb colour) {
 
 GlobalSettingsPanel::GlobalSettingsPanel(carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences,
+                                         carvelle::GlobalSettingsSignals& announcer,
                                          QWidget* parent)
-    : QWidget(parent), midi_(midi), preferences_(preferences) {
+    : QWidget(parent), midi_(midi), preferences_(preferences), announcer_(announcer) {
   setObjectName(QStringLiteral("GlbC"));
   setGeometry(-47, 91, 30, 82);
   setFocusPolicy(Qt::ClickFocus);
@@ -150,7 +151,7 @@ void GlobalSettingsPanel::InstrumentChecked() {
 void GlobalSettingsPanel::SetShownValue(int index, int value) {
   SettingControl* control = Control(index);
   if (control == nullptr) return;
-  control->SetValue(value, false);
+  control->SetValue(value);
   if (received_) DrawPar(index);
 }
 
@@ -191,7 +192,7 @@ void GlobalSettingsPanel::MainParameter(int nrpn, int value) {
   }
   // Before the panel is built the value waits in values for its first
   // showing; the control still holds it.
-  if (SettingControl* control = Control(index)) control->SetValue(value, false);
+  if (SettingControl* control = Control(index)) control->SetValue(value);
 }
 
 void GlobalSettingsPanel::RedrawRect(int left, int top, int width, int height, bool erase) {
@@ -220,24 +221,24 @@ bool GlobalSettingsPanel::EventMouseDown(int x, int y) {
   if (c < 0) return false;
   current_control = c;
   SettingControl* control = Control(c);
-  return control->MouseDown(x - control->left_px, y - control->top_px);
+  return control->MouseDown(x - control->left_px, y - control->top_px, announcer_);
 }
 
 void GlobalSettingsPanel::EventMouseDrag(int x, int y) {
   if (SettingControl* control = Control(current_control))
-    control->MouseDrag(x - control->left_px, y - control->top_px, preferences_);
+    control->MouseDrag(x - control->left_px, y - control->top_px, preferences_, announcer_);
 }
 
 void GlobalSettingsPanel::EventMouseUp(int x, int y) {
   if (SettingControl* control = Control(current_control))
-    control->MouseUp(x - control->left_px, y - control->top_px);
+    control->MouseUp(x - control->left_px, y - control->top_px, announcer_);
 }
 
 bool GlobalSettingsPanel::EventMouseWheel(int delta_y) {
   if (!received_) return false;
   const int c = FindControl(mouse_x, mouse_y);
   if (c < 0) return false;
-  return Control(c)->MouseWheel(delta_y, preferences_);
+  return Control(c)->MouseWheel(delta_y, preferences_, announcer_);
 }
 
 void GlobalSettingsPanel::EventMouseMove(int x, int y) {

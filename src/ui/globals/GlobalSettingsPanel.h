@@ -13,6 +13,7 @@ class QCheckBox;
 class QPushButton;
 class QLabel;
 namespace carvelle {
+class GlobalSettingsSignals;
 struct MidiState;
 }
 
@@ -37,9 +38,10 @@ class GlobalSettingsPanel : public QWidget {
 
  public:
   // Its requests go out through `midi`, which must outlive it.
-  // Its controls drag and step by `preferences`.
+  // Its controls drag and step by `preferences`; their edits are announced
+  // on `announcer`, which must outlive it too.
   GlobalSettingsPanel(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                      QWidget* parent = nullptr);
+                      carvelle::GlobalSettingsSignals& announcer, QWidget* parent = nullptr);
 
   // Builds the panel on the first call (controls list, background, frame,
   // captions) and shows the stored values; later calls return at once.
@@ -112,6 +114,7 @@ class GlobalSettingsPanel : public QWidget {
  private:
   carvelle::MidiState& midi_;
   const EditorPreferences::Preferences& preferences_;
+  carvelle::GlobalSettingsSignals& announcer_;
   // The static image: tiles, frame, title, the controls and captions.
   void ComposeBackGround();
   void PaintMe(QPainter& g);

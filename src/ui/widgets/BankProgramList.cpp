@@ -31,9 +31,11 @@ ProgramRecord& Stored(int bank, int slot) {
 
 }  // namespace
 
-BankProgramList::BankProgramList(carvelle::ResourceFiles::Files& files, QWidget* parent)
+BankProgramList::BankProgramList(carvelle::ResourceFiles::Files& files,
+                                 carvelle::BankLoaderSignals& loader, QWidget* parent)
     : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Program"), FileTypes::ProgramBank()),
-      files_(files) {
+      files_(files),
+      loader_(loader) {
   SetDefaultRowHeight(ProgramListViews::State().rows_height);
   SetRowCount(kRows);
 }
@@ -201,8 +203,9 @@ void BankProgramList::AddSelectionToDrag() {
 }
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
-  (void)FileCommands::LoadDroppedFile(path, static_cast<int>(action),
-                                QString::fromLatin1(FileCommands::kDropBankData), ShownBank());
+  (void)FileCommands::LoadDroppedFile(loader_, path, static_cast<int>(action),
+                                      QString::fromLatin1(FileCommands::kDropBankData),
+                                      ShownBank());
 }
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {

@@ -6,6 +6,10 @@
 #include "io/ResourceFiles.h"
 #include "ui/widgets/ProgramDragList.h"
 
+namespace carvelle {
+class BankLoaderSignals;
+}
+
 // The bank manager's list of the 128 programs of the current bank
 // (CurrentProgram::State().current_bank), each row painted by the stored program in the
 // style of the row height. Selecting a row makes its slot current: the
@@ -22,8 +26,10 @@ class BankProgramList : public carvelle::ProgramDragList {
  public:
   static constexpr int kRows = 128;
 
-  // `files` gives the program that initialising a slot writes.
-  explicit BankProgramList(carvelle::ResourceFiles::Files& files, QWidget* parent = nullptr);
+  // `files` gives the program that initialising a slot writes; a dropped
+  // file loads through `loader`. Both must outlive it.
+  BankProgramList(carvelle::ResourceFiles::Files& files, carvelle::BankLoaderSignals& loader,
+                  QWidget* parent = nullptr);
 
   // Makes `slot` current and switches the instrument to it, or auditions
   // it (see the class comment). Nothing for a negative slot or while the
@@ -67,5 +73,6 @@ class BankProgramList : public carvelle::ProgramDragList {
   static QString Label(int bank, int slot);
 
   carvelle::ResourceFiles::Files& files_;
+  carvelle::BankLoaderSignals& loader_;
   bool opened_ = false;
 };

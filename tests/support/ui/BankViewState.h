@@ -1,11 +1,12 @@
 #pragma once
 
+#include "midi/ReceivedDataSignals.h"
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
-#include "services/ReceivedDataSignals.h"
 #include "support/FreshState.h"
+#include "support/SessionForTest.h"
 
 namespace carvelle_test {
 
@@ -19,7 +20,7 @@ inline void RenewBankViewState() {
   Renew<LibraryStore::Librarian>();
   Renew<EditorMemory::SharedObjects>();
   CurrentProgram::State() = CurrentProgram::ProgramSelection{};
-  QObject::disconnect(&carvelle::ReceivedDataSignals::Current(), nullptr, nullptr, nullptr);
+  QObject::disconnect(&carvelle_test::SessionMidi().received_data, nullptr, nullptr, nullptr);
   CurrentProgram::SetRequestedSlot(-1, -1);
 }
 

@@ -39,13 +39,17 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   }
   host.show();
   for (auto& [key, panel] : panels_) panel->ShowMe();
-  QObject::connect(&carvelle::ParameterSignals::Current(),
-                   &carvelle::ParameterSignals::ProgramReplaced, &host, [this] { VoiceDisplay(); });
-  carvelle::FollowPanelAnnouncements(host, [this](int layer, int kind) { return Find(layer, kind); });
+  carvelle::ParameterSignals& announcer =
+      carvelle_test::CurrentSession().edit_buffer().parameter_signals();
+  QObject::connect(&announcer, &carvelle::ParameterSignals::ProgramReplaced, &host,
+                   [this] { VoiceDisplay(); });
+  carvelle::FollowPanelAnnouncements(announcer, host,
+                                     [this](int layer, int kind) { return Find(layer, kind); });
 }
 
 GroupPanelRig::~GroupPanelRig() {
-  QObject::disconnect(&carvelle::ParameterSignals::Current(), nullptr, &host, nullptr);
+  QObject::disconnect(&carvelle_test::CurrentSession().edit_buffer().parameter_signals(), nullptr,
+                      &host, nullptr);
   MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), nullptr);
   PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
   CurrentSamples::State() = CurrentSamples::SampleList{};

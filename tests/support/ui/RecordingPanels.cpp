@@ -1,10 +1,13 @@
 #include "support/ui/RecordingPanels.h"
 
+#include "support/SessionForTest.h"
+
 namespace carvelle_test {
 
 RecordingPanels::RecordingPanels(QStringList* log) {
   carvelle::FollowPanelAnnouncements(
-      connections_, [log](const carvelle::PanelCall& call) { log->append(Line(call)); });
+      carvelle_test::CurrentSession().edit_buffer().parameter_signals(), connections_,
+      [log](const carvelle::PanelCall& call) { log->append(Line(call)); });
 }
 
 QString RecordingPanels::Line(const carvelle::PanelCall& call) {

@@ -411,12 +411,12 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
 
   // A bank staged through the file readers' loader makes and shows the
   // bank loader window.
-  carvelle::BankLoaderSignals& loader = carvelle::BankLoaderSignals::Current();
+  carvelle::BankLoaderSignals& loader = carvelle_test::CurrentSession().bank_loader();
   ASSERT_TRUE(loader.HasLoader());
   loader.BanksLoaded(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
   ASSERT_TRUE(StagedBanksWindow::Exists());
-  EXPECT_TRUE(StagedBanksWindow::Get(carvelle_test::SessionMidi()).isVisible());
-  StagedBanksWindow::Get(carvelle_test::SessionMidi()).hide();
+  EXPECT_TRUE(StagedBanksWindow::Get(carvelle_test::SessionMidi(), loader).isVisible());
+  StagedBanksWindow::Get(carvelle_test::SessionMidi(), loader).hide();
 }
 
 TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {

@@ -178,7 +178,7 @@ TEST_F(EditorWindowFilesTest, RequestedEditBufferIsOfferedAsAProgramFile) {
   const QString path = files.Path("saved.phtx_p");
   files.dialogs.answers = {path};
   EditBufferRequests::Jobs().save_to_file = true;  // as Save Single Program leaves it
-  CurrentProgram::PanelDump(dump);
+  CurrentProgram::PanelDump(carvelle_test::SessionMidi().received_data, dump);
   ASSERT_EQ(files.dialogs.saved.size(), 1u);
   EXPECT_EQ(files.dialogs.saved[0].suggested_name, program.TrimName());
   EXPECT_EQ(FileRig::ReadFile(path), dump);

@@ -155,7 +155,9 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
 
     w.rig.midi.service().DeliverPending();
     EditBufferRequests::AnswerTimer().stop();
-    EditBufferRequests::AnswerTimerAction();  // the timer fires, after the answer or without one
+    EditBufferRequests::AnswerTimerAction(
+        carvelle_test::SessionMidi()
+            .received_data);  // the timer fires, after the answer or without one
     if (c.answer == Answer::kLate) {
       w.rig.instrument.ReleaseHeld();
       w.rig.midi.service().DeliverPending();
@@ -216,7 +218,7 @@ TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
   w.rig.midi.service().DeliverPending();
   ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
   EXPECT_EQ(LibraryStore::State().library.clipboard[0].Data(), InstrumentProgram());
-  EditBufferRequests::AnswerTimerAction();
+  EditBufferRequests::AnswerTimerAction(carvelle_test::SessionMidi().received_data);
   EXPECT_TRUE(w.messages.isEmpty());
 }
 
@@ -258,7 +260,7 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
   EXPECT_EQ(LibraryStore::State().library.clipboard[0].Data(), TransferRig::EditorProgram(4, 9));
   CurrentProgram::State() = CurrentProgram::ProgramSelection{};
-  carvelle::DisconnectReceivedData(*w.window);
+  carvelle::DisconnectReceivedData(carvelle_test::CurrentSession(), *w.window);
   CurrentProgram::SetRequestedSlot(-1, -1);
 
   // "Program Bank F-2": the question, then the transmit window for bank 5.

@@ -177,7 +177,7 @@ TEST_F(EditorWindowTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
     EditBufferRequests::Jobs().copy_to_clipboard = c.copy;
     EditBufferRequests::Jobs().save_to_file = c.save;
     EditBufferRequests::Jobs().open_write = c.write;
-    EditBufferRequests::AnswerTimerAction();
+    EditBufferRequests::AnswerTimerAction(carvelle_test::SessionMidi().received_data);
     EXPECT_EQ(messages, QStringList(c.messages, "Check connection."));
     EXPECT_EQ(dialogs, c.dialogs);
     EXPECT_FALSE(EditBufferRequests::Jobs().add_to_library ||

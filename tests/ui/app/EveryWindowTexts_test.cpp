@@ -386,7 +386,10 @@ const WindowRow kRows[] = {
     {"bank manager", [](T& t) { return t.OpenedBy("FileBankManagerLibrarian"); }},
     {"phantom banks", [](T& t) { return t.WindowOrView("FilePhantomBanks"); }},
     {"bank loader",
-     [](T&) { return T::Shown(&StagedBanksWindow::Get(carvelle_test::SessionMidi())); }},
+     [](T&) {
+       return T::Shown(&StagedBanksWindow::Get(carvelle_test::SessionMidi(),
+                                               carvelle_test::CurrentSession().bank_loader()));
+     }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
     {"preferences", [](T& t) { return t.OpenedBy("FilePreferences"); }},

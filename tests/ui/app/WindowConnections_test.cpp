@@ -8,10 +8,10 @@
 #include <QListWidget>
 #include <memory>
 
+#include "midi/ReceivedDataSignals.h"
 #include "model/BankListSignals.h"
 #include "model/ProgramRecord.h"
 #include "services/ProgramMessages.h"
-#include "services/ReceivedDataSignals.h"
 #include "support/ProgramBytes.h"
 #include "support/SessionForTest.h"
 #include "ui/app/EditorWindow.h"
@@ -54,12 +54,12 @@ TEST(WindowConnections, ADumpCheckFillsTheOpenComparisonReferenceFirst) {
 // once the window is gone.
 TEST(WindowConnections, ReceivedDataReachesTheLivingMainWindowOnce) {
   auto window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
-  carvelle::ConnectReceivedData(carvelle_test::CurrentSession().receiver(), *window);
+  carvelle::ConnectReceivedData(carvelle_test::CurrentSession(), *window);
   std::vector<int> refreshed;
   QObject lists;
   QObject::connect(&carvelle::BankListSignals::Current(), &carvelle::BankListSignals::BankChanged,
                    &lists, [&refreshed](int bank) { refreshed.push_back(bank); });
-  carvelle::ReceivedDataSignals& received = carvelle::ReceivedDataSignals::Current();
+  carvelle::ReceivedDataSignals& received = carvelle_test::SessionMidi().received_data;
   emit received.BankReceived(3);
   EXPECT_EQ(refreshed, std::vector<int>{3});
 

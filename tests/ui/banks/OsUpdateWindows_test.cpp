@@ -45,7 +45,8 @@ class OsUpdate : public ::testing::Test {
  protected:
   OsUpdate() {
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
-    carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi());
+    carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi(),
+                                      carvelle_test::CurrentSession().bank_loader());
   }
   ~OsUpdate() override {
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).EndTimer().stop();

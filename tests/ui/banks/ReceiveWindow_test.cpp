@@ -36,7 +36,8 @@ class BankReceive : public ::testing::Test {
   BankReceive() {
     carvelle::ConnectReceiveWindow(receiver_, window_);
     // The receive's part of what the main window connects.
-    carvelle::ConnectReceiveSessionToDumps(receiver_, receive_steps_);
+    carvelle::ConnectReceiveSessionToDumps(carvelle_test::SessionMidi().received_data, receiver_,
+                                           receive_steps_);
     window_.SpeedSlider()->setValue(1);
   }
   ~BankReceive() override {

@@ -71,7 +71,8 @@ class BankLoaderWindow : public ::testing::Test {
     TransmitWindow::Get().SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
-    carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi());
+    carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi(),
+                                      carvelle_test::CurrentSession().bank_loader());
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
                    StagedBanksWindow::kMinHeight + window_.MenuBar()->sizeHint().height());
@@ -106,7 +107,8 @@ class BankLoaderWindow : public ::testing::Test {
   carvelle_test::FileRig files_;
   TransferRig rig_;
   ScriptedMenu menu_;
-  StagedBanksWindow& window_ = StagedBanksWindow::Get(carvelle_test::SessionMidi());
+  StagedBanksWindow& window_ = StagedBanksWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_loader());
 };
 
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
@@ -224,7 +226,8 @@ TEST_F(BankLoaderWindow, ResizingMovesDoneAndSendAllAndGrowsTheProgramList) {
 }
 
 TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
-  ASSERT_TRUE(BankManagerTransfers::LoadFactoryPresets(carvelle_test::SessionIo().resource_files));
+  ASSERT_TRUE(BankManagerTransfers::LoadFactoryPresets(
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::SessionIo().resource_files));
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.TitleLabel()->text(), "Factory Presets");
   for (int bank = 0; bank < 12; ++bank)

@@ -64,12 +64,15 @@ class PanelEditor {
   // asked), until Unfollow.
   void Follow() {
     Unfollow();
-    carvelle::FollowPanelAnnouncements(follower_, [this](int layer, int kind) -> GroupPanel* {
-      return kind >= 1 && kind <= 24 ? &Panel(layer, kind) : nullptr;
-    });
+    carvelle::FollowPanelAnnouncements(
+        carvelle_test::CurrentSession().edit_buffer().parameter_signals(), follower_,
+        [this](int layer, int kind) -> GroupPanel* {
+          return kind >= 1 && kind <= 24 ? &Panel(layer, kind) : nullptr;
+        });
   }
   void Unfollow() {
-    QObject::disconnect(&carvelle::ParameterSignals::Current(), nullptr, &follower_, nullptr);
+    QObject::disconnect(&carvelle_test::CurrentSession().edit_buffer().parameter_signals(), nullptr,
+                        &follower_, nullptr);
   }
   GroupPanel& Panel(int layer, int kind) { return *panels[layer == 0 ? 0 : 1][kind]; }
 

@@ -23,8 +23,9 @@ class ListViews : public ::testing::Test {
  protected:
   void SetUp() override {
     host_.resize(1024, 700);
-    bar_ = new BankListsPanel(carvelle_test::SessionIo().resource_files,
-                              carvelle_test::SessionMidi(), &host_);
+    bar_ =
+        new BankListsPanel(carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
+                           carvelle_test::CurrentSession().bank_loader(), &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     host_.show();  // the lists take their rows when they open
   }

@@ -88,7 +88,8 @@ class Manager : public QWidget {
  public:
   Manager() {
     resize(800, kWindowHeight);
-    bank = new BankProgramList(carvelle_test::SessionIo().resource_files, this);
+    bank = new BankProgramList(carvelle_test::SessionIo().resource_files,
+                               carvelle_test::CurrentSession().bank_loader(), this);
     bank->setGeometry(10, kListTop, 230, 500);
     library = new LibraryProgramList(carvelle_test::CurrentSession().library_signals(), this);
     library->setGeometry(480, kListTop, 310, 400);

@@ -10,7 +10,8 @@
 
 namespace GlobalSettings {
 
-void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool send) {
+void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, int mode, int index, int kind,
+                      int nrpn, int value, bool send) {
   SettingControl* control = nullptr;
   if (index >= 0 && index < kValues) control = Drawn().controls[static_cast<size_t>(index)].get();
   const int min = control != nullptr ? control->min_value : 0;
@@ -22,8 +23,8 @@ void SendGlobalChange(int mode, int index, int kind, int nrpn, int value, bool s
   // The instrument gets only values the setting can take.
   if (value > max) value = max;
   if (value < min) value = min;
-  if (control != nullptr) control->SetValue(value, false);
-  emit carvelle::GlobalSettingsSignals::Current().ValueChanged(index, value);
+  if (control != nullptr) control->SetValue(value);
+  emit announcer.ValueChanged(index, value);
   if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || !send)
     return;
   carvelle::Midi().SendNrpn(nrpn, value);

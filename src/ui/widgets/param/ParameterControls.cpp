@@ -160,9 +160,9 @@ class Owner final : public QObject {
     if (InstalledSlot() == &controls) InstalledSlot() = nullptr;
   }
 
-  // Follows this session's announcements (once, however often it is asked).
-  void Follow() {
-    ParameterSignals& announcer = ParameterSignals::Current();
+  // Follows the announcements of `announcer` (once, however often it is
+  // asked).
+  void Follow(ParameterSignals& announcer) {
     QObject::connect(&announcer, &ParameterSignals::TableBuilt, this, &Owner::TableBuilt,
                      Qt::UniqueConnection);
     QObject::connect(&announcer, &ParameterSignals::TableReset, this, &Owner::TableReset,
@@ -198,7 +198,7 @@ struct Uninstalled {
 
 }  // namespace
 
-void Install() {
+void Install(ParameterSignals& announcer) {
   QObject* application = QCoreApplication::instance();
   Owner* owner = nullptr;
   if (application != nullptr) {
@@ -216,7 +216,7 @@ void Install() {
     }
   }
   InstalledSlot() = &owner->controls;
-  owner->Follow();
+  owner->Follow(announcer);
   owner->controls.Begin();
 }
 

@@ -35,10 +35,14 @@ DrawnControls& Drawn();
 
 }  // namespace ProgramParameters
 
+namespace carvelle {
+class ParameterSignals;
+}
+
 namespace carvelle::ParameterControls {
 
-// Makes the controls follow the parameter table, connected to the
-// session's ParameterSignals: each build of the table makes new controls in
+// Makes the controls follow the parameter table, connected to `announcer`
+// (the session's, EditBuffer::parameter_signals()): each build of the table makes new controls in
 // Drawn().controls and the global-setting controls, each reset empties them, and values
 // the model shows reach them. Start-up calls it once, before the table is
 // built and before any window connects to ProgramReplaced (the controls
@@ -47,6 +51,6 @@ namespace carvelle::ParameterControls {
 // the modules, as the table they follow does. The first call also begins
 // making the memory that the table and the controls will fill present, on
 // a worker, so that the build finds it ready.
-void Install();
+void Install(ParameterSignals& announcer);
 
 }  // namespace carvelle::ParameterControls

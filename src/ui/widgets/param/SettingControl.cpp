@@ -37,7 +37,7 @@ void SetFont(QPainter& p, int pixels, QRgb colour) {
 
 }  // namespace
 
-void SettingControl::SetValue(int value, bool send) {
+void SettingControl::SetValue(int value) {
   current_value = Held(value, min_value, max_value);
   value_text = GlobalSettings::SettingValueText(text_kind, value);
   if (control_type == kKindKnob) knob_index = GetValueK(current_value);
@@ -47,13 +47,13 @@ void SettingControl::SetValue(int value, bool send) {
     image.fill(Qt::transparent);
   }
   Paint();
-  if (send) GlobalSettings::SendGlobalChange(1, param_index, text_kind, nrpn_number, value, true);
 }
 
-void SettingControl::SendChange() {
+void SettingControl::SendChange(carvelle::GlobalSettingsSignals& announcer) {
   if (!TakeCandidate()) return;
   // The panel stores the value back through setValue before it is sent.
-  GlobalSettings::SendGlobalChange(1, param_index, text_kind, nrpn_number, candidate_value, true);
+  GlobalSettings::SendGlobalChange(announcer, 1, param_index, text_kind, nrpn_number,
+                                   candidate_value, true);
 }
 
 // Rendering.
@@ -117,9 +117,11 @@ void SettingControl::PaintCaption() {
   p.drawText(CentredX(p, given_width, caption_text), 61, caption_text);
 }
 
-void SettingControl::SetCaption(const QString& caption) {
+void SettingControl::SetCaption(const QString& caption,
+                                carvelle::GlobalSettingsSignals& announcer) {
   caption_text = caption;
-  GlobalSettings::SendGlobalChange(1, param_index, text_kind, nrpn_number, current_value, false);
+  GlobalSettings::SendGlobalChange(announcer, 1, param_index, text_kind, nrpn_number, current_value,
+                                   false);
 }
 
 void SettingControl::GetImage(QPainter& g) const {
@@ -127,7 +129,7 @@ void SettingControl::GetImage(QPainter& g) const {
 }
 
 void SettingControl::GetImageLT(QPainter& g, int left, int top) {
-  PaintAt(g, left, top, [this] { SetValue(current_value, false); });
+  PaintAt(g, left, top, [this] { SetValue(current_value); });
 }
 
 void SettingControl::DrawCaptionAt(QPainter& g, int x, int y, bool centred) const {
@@ -138,24 +140,24 @@ void SettingControl::DrawCaptionAt(QPainter& g, int x, int y, bool centred) cons
 
 // Input.
 
-void SettingControl::Toggle() {
+void SettingControl::Toggle(carvelle::GlobalSettingsSignals& announcer) {
   candidate_value = current_value == 0 ? 1 : 0;
-  SendChange();
+  SendChange(announcer);
 }
 
-bool SettingControl::MouseDown(int x, int y) {
+bool SettingControl::MouseDown(int x, int y, carvelle::GlobalSettingsSignals& announcer) {
   bool tracked = false;
   if (PressCommonKinds(x, y, kFieldRows, &tracked)) return tracked;
   switch (control_type) {
     case kKindLedToggle:
-      if (x < kSwitchHitWidth) Toggle();
+      if (x < kSwitchHitWidth) Toggle(announcer);
       return false;
     case kKindToggle:
-      Toggle();
+      Toggle(announcer);
       return false;
     case kKindSwitch: {
       const double left = (width_px - 20) / 2.0;
-      if (x > left && x < left + 20) Toggle();
+      if (x > left && x < left + 20) Toggle(announcer);
       return false;
     }
     default:
@@ -163,22 +165,24 @@ bool SettingControl::MouseDown(int x, int y) {
   }
 }
 
-void SettingControl::MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences) {
+void SettingControl::MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences,
+                               carvelle::GlobalSettingsSignals& announcer) {
   const int mode = static_cast<int>(preferences.preference_values[1]);
-  if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow)) SendChange();
+  if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow)) SendChange(announcer);
 }
 
-void SettingControl::MouseUp(int x, int y) {
+void SettingControl::MouseUp(int x, int y, carvelle::GlobalSettingsSignals& announcer) {
   (void)x;
   if (OpensFieldMenu(y, kFieldRows)) {
     call_type = kMenuMode;
-    GlobalSettings::SendGlobalChange(kMenuMode, param_index, text_kind, nrpn_number, max_value,
-                                     true);
+    GlobalSettings::SendGlobalChange(announcer, kMenuMode, param_index, text_kind, nrpn_number,
+                                     max_value, true);
   }
   EndGesture();
 }
 
-bool SettingControl::MouseWheel(int delta, const EditorPreferences::Preferences& preferences) {
-  if (WheelCandidate(delta, preferences.preference_values[0])) SendChange();
+bool SettingControl::MouseWheel(int delta, const EditorPreferences::Preferences& preferences,
+                                carvelle::GlobalSettingsSignals& announcer) {
+  if (WheelCandidate(delta, preferences.preference_values[0])) SendChange(announcer);
   return false;
 }

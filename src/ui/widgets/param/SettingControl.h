@@ -6,6 +6,9 @@
 #include "ui/widgets/param/VirtualControl.h"
 
 class QPainter;
+namespace carvelle {
+class GlobalSettingsSignals;
+}
 
 // One global setting of the instrument (master tuning, MIDI channel, pedal
 // modes ...), as the global settings panel shows and edits it: its
@@ -27,13 +30,13 @@ class SettingControl : public carvelle::VirtualControl {
 
   // Shows `value`: held to Min..Max in xValue, described by the text of the
   // value as passed (so a received 30 on a 0..24 knob shows the knob at 24
-  // and reads "18"), drawn. With `send` also applied through the panel and
-  // sent (GlobalSettings::SendGlobalChange).
-  void SetValue(int value, bool send);
+  // and reads "18"), drawn. Sends nothing.
+  void SetValue(int value);
   // Commits the candidate candidate_value (held to the range): when it differs from
   // the shown value it goes through GlobalSettings::SendGlobalChange, which
-  // has the panel show it and sends it; an equal value sends nothing.
-  void SendChange();
+  // has the panel show it (announced on `announcer`) and sends it; an equal
+  // value sends nothing.
+  void SendChange(carvelle::GlobalSettingsSignals& announcer);
 
   // Rendering into ImageX, only while the control is visible and has a
   // picture: the body by kind (value field, LED switch, knob), then the
@@ -52,8 +55,9 @@ class SettingControl : public carvelle::VirtualControl {
   // and re-renders the body when the value changed (ValueChanging renders
   // nothing).
   void ValueChanged(int value, const QString& text) { ShowChangedValue(*this, value, text); }
-  // A new caption, applied again through the panel without sending.
-  void SetCaption(const QString& caption);
+  // A new caption, applied again through the panel without sending (the
+  // panel hears of it on `announcer`).
+  void SetCaption(const QString& caption, carvelle::GlobalSettingsSignals& announcer);
 
   // Copies ImageX into `g` at (Left, Top) when visible.
   void GetImage(QPainter& g) const;
@@ -65,12 +69,15 @@ class SettingControl : public carvelle::VirtualControl {
 
   // The mouse, in the control's own coordinates. MouseDown answers whether
   // the drag and the release of this press are to come to this control.
-  bool MouseDown(int x, int y);
-  void MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences);
-  void MouseUp(int x, int y);
+  // The edits they make are announced on `announcer` (SendChange).
+  bool MouseDown(int x, int y, carvelle::GlobalSettingsSignals& announcer);
+  void MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences,
+                 carvelle::GlobalSettingsSignals& announcer);
+  void MouseUp(int x, int y, carvelle::GlobalSettingsSignals& announcer);
   // One wheel step by the wheel option of the host's `preferences`; always
   // answers false.
-  bool MouseWheel(int delta, const EditorPreferences::Preferences& preferences);
+  bool MouseWheel(int delta, const EditorPreferences::Preferences& preferences,
+                  carvelle::GlobalSettingsSignals& announcer);
   void MouseEnter() { call_type = 2; }
   void MouseExit() { call_type = 3; }
 
@@ -83,5 +90,5 @@ class SettingControl : public carvelle::VirtualControl {
   // The panel background under the control (tiled from ParGBack, as the
   // panel tiles it) into the picture at (0, 0).
   void CopyBackground(QPainter& p) const;
-  void Toggle();
+  void Toggle(carvelle::GlobalSettingsSignals& announcer);
 };

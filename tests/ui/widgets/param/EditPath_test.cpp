@@ -14,6 +14,7 @@
 #include "model/ProgramParameters.h"
 #include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "support/ui/RecordingPanels.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
@@ -324,8 +325,9 @@ TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
   const RecordingPanels panels(&rig.log);
   QList<bool> shown;  // what the pads' boxes were told, in order
   const QObject listening;
-  QObject::connect(&carvelle::ProgramDisplay::Current(), &carvelle::ProgramDisplay::PadSyncChanged,
-                   &listening, [&shown](bool on) { shown.append(on); });
+  QObject::connect(&carvelle_test::CurrentSession().edit_buffer().display(),
+                   &carvelle::ProgramDisplay::PadSyncChanged, &listening,
+                   [&shown](bool on) { shown.append(on); });
   ProgramParameters::SetPadSync(true);
   EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
   EXPECT_EQ(shown, (QList<bool>{true}));
@@ -343,8 +345,9 @@ TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
 TEST(DisplaySound, FillsEveryControlUnlimitedThenAnnouncesTheProgramOnce) {
   EditBufferRig rig;
   const QObject listening;
-  QObject::connect(&carvelle::ProgramDisplay::Current(), &carvelle::ProgramDisplay::ProgramShown,
-                   &listening, [&rig] { rig.log.append("program shown"); });
+  QObject::connect(&carvelle_test::CurrentSession().edit_buffer().display(),
+                   &carvelle::ProgramDisplay::ProgramShown, &listening,
+                   [&rig] { rig.log.append("program shown"); });
   Edit().data_bytes[172] = 200;  // above the cutoff's range: shown as it is
   Edit().DisplaySound();
   EXPECT_EQ(ProgramParameters::Drawn().controls[172]->current_value, 200);
@@ -360,7 +363,7 @@ TEST(DisplaySound, FillsEveryControlUnlimitedThenAnnouncesTheProgramOnce) {
 TEST(ParameterSignals, EachValueReachesItsControlOnce) {
   EditBufferRig rig;
   const QObject listening;
-  auto& announcer = carvelle::ParameterSignals::Current();
+  auto& announcer = carvelle_test::CurrentSession().edit_buffer().parameter_signals();
   QObject::connect(
       &announcer, &carvelle::ParameterSignals::ParameterChanged, &listening,
       [&rig](int n, int v, carvelle::ChangeOrigin origin) {

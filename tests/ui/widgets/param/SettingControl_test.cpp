@@ -48,9 +48,13 @@ class GlobalControl : public ::testing::Test {
   static SettingControl& Control(int index) {
     return *GlobalSettings::Drawn().controls[static_cast<size_t>(index)];
   }
+  // The session's announcer of the settings' edits and dumps.
+  static carvelle::GlobalSettingsSignals& Globals() {
+    return carvelle_test::CurrentSession().global_settings_signals();
+  }
   // Shows `value` as a received value would.
   static SettingControl& Shown(int index, int value) {
-    Control(index).SetValue(value, false);
+    Control(index).SetValue(value);
     return Control(index);
   }
 
@@ -72,11 +76,11 @@ TEST_F(GlobalControl, ReceivedValueIsHeldToTheRangeButDescribedAsReceived) {
 
 TEST_F(GlobalControl, SwitchTogglesOnItsLeftColumnsOnly) {
   SettingControl& multi = Shown(16, 0);  // "Multi Mode", NRPN 4119
-  EXPECT_FALSE(multi.MouseDown(24, 10));
+  EXPECT_FALSE(multi.MouseDown(24, 10, Globals()));
   EXPECT_EQ(multi.current_value, 1);
-  EXPECT_FALSE(multi.MouseDown(25, 10));
+  EXPECT_FALSE(multi.MouseDown(25, 10, Globals()));
   EXPECT_EQ(multi.current_value, 1);
-  EXPECT_FALSE(multi.MouseDown(0, 10));
+  EXPECT_FALSE(multi.MouseDown(0, 10, Globals()));
   EXPECT_EQ(multi.current_value, 0);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4119, 1, 0}, {4119, 0, 0}}));
 }
@@ -85,9 +89,9 @@ TEST_F(GlobalControl, ValueFieldMenuOpensOnAReleaseInItsTopRows) {
   carvelle_test::ScriptedMenus menus;
   menus.prefix = "Slave Thru";
   SettingControl& clock = Shown(3, 0);  // "MIDI Clock Mode", NRPN 4143
-  EXPECT_FALSE(clock.MouseDown(50, 18));
-  EXPECT_TRUE(clock.MouseDown(50, 17));
-  clock.MouseUp(50, -5);  // above the field still counts
+  EXPECT_FALSE(clock.MouseDown(50, 18, Globals()));
+  EXPECT_TRUE(clock.MouseDown(50, 17, Globals()));
+  clock.MouseUp(50, -5, Globals());  // above the field still counts
   EXPECT_EQ(menus.shown, 1);
   EXPECT_EQ(clock.current_value, 3);
   EXPECT_EQ(clock.value_text, "Slave Thru");
@@ -97,10 +101,10 @@ TEST_F(GlobalControl, ValueFieldMenuOpensOnAReleaseInItsTopRows) {
   // opens none.
   menus.prefix.clear();
   menus.tag = -1;
-  EXPECT_TRUE(clock.MouseDown(50, 2));
-  clock.MouseUp(50, 2);
-  EXPECT_TRUE(clock.MouseDown(50, 2));
-  clock.MouseUp(50, 18);
+  EXPECT_TRUE(clock.MouseDown(50, 2, Globals()));
+  clock.MouseUp(50, 2, Globals());
+  EXPECT_TRUE(clock.MouseDown(50, 2, Globals()));
+  clock.MouseUp(50, 18, Globals());
   EXPECT_EQ(menus.shown, 2);
   EXPECT_EQ(clock.current_value, 3);
   EXPECT_EQ(midi_.sent.size(), 1u);
@@ -120,9 +124,9 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
     SCOPED_TRACE(c.name);
     carvelle_test::SessionIo().preferences.preference_values[1] = c.mode;
     SettingControl& knob = Shown(c.index, c.start);
-    ASSERT_TRUE(knob.MouseDown(20, 20));
-    knob.MouseDrag(c.x, c.y, carvelle_test::SessionIo().preferences);
-    knob.MouseUp(c.x, c.y);
+    ASSERT_TRUE(knob.MouseDown(20, 20, Globals()));
+    knob.MouseDrag(c.x, c.y, carvelle_test::SessionIo().preferences, Globals());
+    knob.MouseUp(c.x, c.y, Globals());
     EXPECT_EQ(knob.current_value, c.expected);
     EXPECT_FALSE(knob.drag_on);
   }
@@ -136,35 +140,33 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
 TEST_F(GlobalControl, CircularDragDoesNotJumpAcrossTheGap) {
   carvelle_test::SessionIo().preferences.preference_values[1] = 0;
   SettingControl& coarse = Shown(0, 0);
-  ASSERT_TRUE(coarse.MouseDown(32, 60));
-  coarse.MouseDrag(33, 64,
-                   carvelle_test::SessionIo()
-                       .preferences);  // just right of straight down: 24, but the knob is at 0
+  ASSERT_TRUE(coarse.MouseDown(32, 60, Globals()));
+  coarse.MouseDrag(33, 64, carvelle_test::SessionIo().preferences,
+                   Globals());  // just right of straight down: 24, but the knob is at 0
   EXPECT_EQ(coarse.current_value, 0);
-  coarse.MouseDrag(32, 0, carvelle_test::SessionIo().preferences);  // straight up: 12
-  coarse.MouseDrag(60, 40, carvelle_test::SessionIo().preferences);
-  coarse.MouseDrag(33, 64, carvelle_test::SessionIo().preferences);
+  coarse.MouseDrag(32, 0, carvelle_test::SessionIo().preferences, Globals());  // straight up: 12
+  coarse.MouseDrag(60, 40, carvelle_test::SessionIo().preferences, Globals());
+  coarse.MouseDrag(33, 64, carvelle_test::SessionIo().preferences, Globals());
   EXPECT_EQ(coarse.current_value, 24);
-  coarse.MouseDrag(0, 32,
-                   carvelle_test::SessionIo()
-                       .preferences);  // left of the centre asks 4: the knob stays at its end
+  coarse.MouseDrag(0, 32, carvelle_test::SessionIo().preferences,
+                   Globals());  // left of the centre asks 4: the knob stays at its end
   EXPECT_EQ(coarse.current_value, 24);
-  coarse.MouseDrag(64, 32, carvelle_test::SessionIo().preferences);  // 19
-  coarse.MouseDrag(0, 32, carvelle_test::SessionIo().preferences);
+  coarse.MouseDrag(64, 32, carvelle_test::SessionIo().preferences, Globals());  // 19
+  coarse.MouseDrag(0, 32, carvelle_test::SessionIo().preferences, Globals());
   EXPECT_EQ(coarse.current_value, 4);
 }
 
 TEST_F(GlobalControl, WheelStepsByThePreferenceAndSendsNothingAtTheEnd) {
   SettingControl& fine = Shown(1, 50);  // NRPN 4141
-  EXPECT_FALSE(fine.MouseWheel(120, carvelle_test::SessionIo().preferences));
+  EXPECT_FALSE(fine.MouseWheel(120, carvelle_test::SessionIo().preferences, Globals()));
   EXPECT_EQ(fine.current_value, 51);
-  fine.MouseWheel(-120, carvelle_test::SessionIo().preferences);
+  fine.MouseWheel(-120, carvelle_test::SessionIo().preferences, Globals());
   EXPECT_EQ(fine.current_value, 50);
   carvelle_test::SessionIo().preferences.preference_values[0] = -1;
-  fine.MouseWheel(120, carvelle_test::SessionIo().preferences);
+  fine.MouseWheel(120, carvelle_test::SessionIo().preferences, Globals());
   EXPECT_EQ(fine.current_value, 49);
-  fine.MouseWheel(0, carvelle_test::SessionIo().preferences);
-  Shown(1, 100).MouseWheel(-120, carvelle_test::SessionIo().preferences);
+  fine.MouseWheel(0, carvelle_test::SessionIo().preferences, Globals());
+  Shown(1, 100).MouseWheel(-120, carvelle_test::SessionIo().preferences, Globals());
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4141, 51, 0}, {4141, 50, 0}, {4141, 49, 0}}));
 }
 
@@ -172,8 +174,8 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   carvelle_test::ScriptedMenus menus;
   menus.prefix = "Channel 5";
   SettingControl& channel = Shown(2, 0);
-  ASSERT_TRUE(channel.MouseDown(10, 5));
-  channel.MouseUp(10, 5);
+  ASSERT_TRUE(channel.MouseDown(10, 5, Globals()));
+  channel.MouseUp(10, 5, Globals());
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4142, 5, 0}}));
   EXPECT_EQ(midi_.channel, 4);
   EXPECT_EQ(GlobalSettings::State().values[2], 0);  // edits do not pose as received values
@@ -182,17 +184,17 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   menus.prefix = "Channel 9";
-  ASSERT_TRUE(channel.MouseDown(10, 5));
-  channel.MouseUp(10, 5);
+  ASSERT_TRUE(channel.MouseDown(10, 5, Globals()));
+  channel.MouseUp(10, 5, Globals());
   EXPECT_EQ(channel.current_value, 9);
   EXPECT_EQ(midi_.sent.size(), 1u);
   EXPECT_EQ(midi_.channel, 4);
 }
 
 TEST_F(GlobalControl, OutOfRangeValuesNeverReachTheInstrument) {
-  QSignalSpy changed(&carvelle::GlobalSettingsSignals::Current(), &carvelle::GlobalSettingsSignals::ValueChanged);
-  GlobalSettings::SendGlobalChange(1, 25, 17, 4116, 101, true);  // Alt. Tunings 0..64
-  GlobalSettings::SendGlobalChange(1, 16, 8, 4119, -3, true);
+  QSignalSpy changed(&Globals(), &carvelle::GlobalSettingsSignals::ValueChanged);
+  GlobalSettings::SendGlobalChange(Globals(), 1, 25, 17, 4116, 101, true);  // Alt. Tunings 0..64
+  GlobalSettings::SendGlobalChange(Globals(), 1, 16, 8, 4119, -3, true);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4116, 64, 0}, {4119, 0, 0}}));
   // The controls hold the values sent, and each change is announced once.
   EXPECT_EQ(GlobalSettings::Drawn().controls[25]->current_value, 64);
@@ -217,7 +219,7 @@ TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
     SCOPED_TRACE(c.name);
     // The announcements in the order they come.
     QStringList announced;
-    carvelle::GlobalSettingsSignals& globals = carvelle::GlobalSettingsSignals::Current();
+    carvelle::GlobalSettingsSignals& globals = Globals();
     QObject context;
     QObject::connect(&globals, &carvelle::GlobalSettingsSignals::ChannelFollowed, &context,
                      [&](int channel) { announced << QStringLiteral("channel %1").arg(channel); });
@@ -228,7 +230,7 @@ TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
     QByteArray dump("\xF0\x01\x30\x0F", 4);
     for (int i = 0; i < c.values; ++i) dump.append(static_cast<char>(i == 2 ? c.channel_value : i % 100));
     dump.append('\xF7');
-    GlobalSettings::MainDump(dump);
+    GlobalSettings::MainDump(globals, dump);
     const int stored = std::min(c.values, 101);
     for (int i = 0; i < 101; ++i) {
       const int expected = i >= stored ? 99 : (i == 2 ? c.channel_value : i % 100);

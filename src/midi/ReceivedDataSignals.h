@@ -9,19 +9,18 @@ namespace carvelle {
 // Announces what the instrument sent that reaches beyond the edit buffer
 // and the stored banks: a dump too short to be one, the steps of a bank
 // receive, the jobs that waited for an edit-buffer dump (and their
-// time-out), the global settings and the sample list. One per session
-// (Current()); CurrentProgram, EditBufferRequests, InstrumentSysex and
-// MidiSetupTimers emit, the main window and the receive
-// session are connected to it (WindowConnections). While nothing is
-// connected an announcement reaches nobody and changes nothing.
+// time-out), the global settings and the sample list. The MIDI state owns
+// one, beside the transport that receives (MidiState::received_data);
+// InstrumentSysex and MidiSetupTimers emit through the MIDI state they are
+// handed, CurrentProgram through the announcer it is handed, and the
+// session connects the edit-buffer jobs' time-out to it. The main window
+// and the receive session are connected to it (WindowConnections). While
+// nothing is connected an announcement reaches nobody and changes nothing.
 class ReceivedDataSignals : public QObject {
   Q_OBJECT
 
  public:
   explicit ReceivedDataSignals(QObject* parent = nullptr) : QObject(parent) {}
-
-  // This session's announcer.
-  static ReceivedDataSignals& Current();
 
  signals:
   // `text` is shown in a modal message box with an OK button; the emitter

@@ -1,9 +1,0 @@
-#include "model/ProgramDisplay.h"
-
-#include "format/SessionState.h"
-
-namespace carvelle {
-
-ProgramDisplay& ProgramDisplay::Current() { return SessionState::Of<ProgramDisplay>(); }
-
-}  // namespace carvelle

@@ -1,9 +1,0 @@
-#include "services/StatusTexts.h"
-
-#include "format/SessionState.h"
-
-namespace carvelle {
-
-StatusTexts& StatusTexts::Current() { return SessionState::Of<StatusTexts>(); }
-
-}  // namespace carvelle
