@@ -58,7 +58,7 @@ class Panels {
 
   void VoiceDisplay() {
     for (auto& layer : panels) {
-      for (int kind = 1; kind <= 24; ++kind) layer[kind]->ParamSSetGroup();
+      for (int kind = 1; kind <= 24; ++kind) layer[kind]->ShowEditBuffer();
     }
   }
   // Every panel's picture copied into a window-size picture, as the screen
@@ -132,7 +132,7 @@ void BmParSetValueWithRepaint(benchmark::State& state) {
   QImage window(1024, 746, QImage::Format_ARGB32_Premultiplied);
   int v = 0;
   for (auto _ : state) {
-    lfo.ParSetValue(253, v, true);
+    lfo.SetShownValue(253, v, true);
     QPainter p(&window);
     p.drawImage(rect.topLeft(), lfo.panel_picture, rect);
     v = (v + 1) % 255;

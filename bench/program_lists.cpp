@@ -1,5 +1,5 @@
 // The library list over a category of 10,000 records: showing the category
-// (FunDisplayCat), and scrolling one page down and repainting that page,
+// (DisplayCategory), and scrolling one page down and repainting that page,
 // grabbed offscreen, beside drawing one pre-rendered picture of the same
 // page. A frame at 60 Hz is 16 ms; the ratios say how far each stays below
 // it and what the rows cost beyond a plain picture.
@@ -48,7 +48,7 @@ struct Lists {
     list = new LibraryProgramList(library_signals, host.get());
     list->parent_height_of = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
-    list->FunDisplayCat(kCategory);
+    list->DisplayCategory(kCategory);
     host->show();
   }
   carvelle::LibrarySignals library_signals;  // heard by nobody
@@ -69,7 +69,7 @@ Lists& TheLists() {
 
 void BmDisplayCategory(benchmark::State& state) {
   Lists& lists = TheLists();
-  for (auto _ : state) lists.list->FunDisplayCat(kCategory);
+  for (auto _ : state) lists.list->DisplayCategory(kCategory);
   state.counters["frame_share"] = FrameShare(state);
 }
 BENCHMARK(BmDisplayCategory)->Unit(benchmark::kMillisecond);

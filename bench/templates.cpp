@@ -49,7 +49,7 @@ void BmTenBankLoadsSavedAndReadBack(benchmark::State& state) {
     if (!store.PreSaveLib().ok()) state.SkipWithError("library file not written");
     TemplateStore back;
     back.InitializeMe(TemplateStore::kLayer);
-    if (!back.PreLoadLib().ok() || back.ObjCount() != 2560)
+    if (!back.PreLoadLib().ok() || back.Count() != 2560)
       state.SkipWithError("library file not read back");
   }
 }

@@ -16,7 +16,7 @@ std::vector<QByteArray> Seeds() {
   PadPresetList presets;
   std::vector<QByteArray> seeds;
   for (int i = 0; i <= presets.Size(); ++i) {
-    presets.SetCurPad(i);
+    presets.SetCurrentPad(i);
     seeds.push_back(presets.PadCollect());
   }
   seeds.push_back(QByteArray(100, '\0'));
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static PadPresetList presets;
   presets.PstClear();
   presets.Factory();
-  presets.SetCurPad(0);
+  presets.SetCurrentPad(0);
 
   const bool accepted = presets.PadAdd(block);
   Check(accepted == (block.size() >= PadPresetList::kRecordSize),

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(table.Bytes() == bytes, "the table is not the list, or does not read back from its file");
   for (int g = -1; g <= 41; ++g) {
     for (int c = -1; c <= 18; ++c) {
-      const int count = table.GetCatCount(g, c);
+      const int count = table.CategoryCount(g, c);
       for (int n : {0, count - 1, count, 16383}) {
         const int offset = table.OffsetSample(g, c, n);
         Check(offset == -1 || (offset >= 1398 && offset + 64 < bytes.size()), "a record outside the list");

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TemplateStore opened;
   opened.InitializeMe(TemplateStore::kPoly);
   if (!opened.PreLoadLib().ok()) {
-    Check(opened.ObjCount() == 0, "a refused library file filled the list");
+    Check(opened.Count() == 0, "a refused library file filled the list");
     Check(!QFile::exists(library), "a refused library file was left in place");
   }
   QFile::remove(library);
