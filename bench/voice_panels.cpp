@@ -12,7 +12,6 @@
 #include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
 #include "services/SequencerClock.h"
 #include "support/StoreMidi.h"
@@ -54,22 +53,34 @@ class Panels {
   GroupPanel* panels_[2] = {};
 };
 
-void StartEditor() {
-  carvelle::IoState io;
-  (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
-  if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
-    ProgramParameters::LoadP6Parameters();
-  SessionHistory::State().undo_history.Constructor();
-  EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
-  PianoRollDrawing::Constructor();
-}
+// The editor as start-up leaves it, without a session: the edit buffer is
+// linked to an edit path of its own (undo history and layer sync), whose
+// changes go nowhere, for as long as this lives.
+class EditorStart {
+ public:
+  EditorStart() {
+    carvelle::IoState io;
+    (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
+    if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
+      ProgramParameters::LoadP6Parameters();
+    EditorMemory::State().edit_buffer.SetChanges(&edit_path_);
+    EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
+    PianoRollDrawing::Constructor();
+  }
+  ~EditorStart() { EditorMemory::State().edit_buffer.SetChanges(nullptr); }
+  EditorStart(const EditorStart&) = delete;
+  EditorStart& operator=(const EditorStart&) = delete;
+
+ private:
+  carvelle::EditBuffer edit_path_;
+};
 
 }  // namespace
 
 // A press on the amplifier's attack handle, then drag steps one pixel
 // apart, back and forth: each changes the attack by one.
 static void BmEnvelopeDragStep(benchmark::State& state) {
-  StartEditor();
+  const EditorStart editor;
   Panels panels(5);
   GroupPanel& panel = panels.panel(0);
   const EnvelopeGraph& g = *panel.envelope_graph;
@@ -89,7 +100,7 @@ BENCHMARK(BmEnvelopeDragStep)->Unit(benchmark::kMicrosecond);
 
 // Clocks at one clock a step, so that every clock moves the cursor.
 static void BmClockMovesTheCursor(benchmark::State& state) {
-  StartEditor();
+  const EditorStart editor;
   Panels panels(17);
   static const EditBufferSequencerClock clock;
   QObject cursor_connections;

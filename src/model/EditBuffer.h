@@ -4,7 +4,16 @@
 #include <QObject>
 #include <cstdint>
 
+#include "model/UndoHistory.h"
+
 namespace carvelle {
+
+// Layer sync as switched in the editor, and on an XY pad: while either is
+// on, an edit of one layer goes to both. Never both true.
+struct SyncSwitches {
+  bool layers_linked = false;
+  bool pad_layers_linked = false;
+};
 
 // Where a change to the edit buffer came from. Only the editor's own
 // changes go to the instrument; the others are already there.
@@ -21,6 +30,12 @@ enum class ChangeOrigin : uint8_t {
 // lists that would act on such a value as an edit ask
 // FollowingOutsideChange() first. Start-up connects the signals to the
 // MIDI send path.
+//
+// It keeps what every edit passes through besides the bytes: the undo
+// history, which records a step before an edit changes a byte, and the
+// layer-sync switches, which decide whether an edit goes to both layers.
+// The session owns the one of the program and links it to the edit buffer
+// (ProgramRecord::Changes), where the edit path finds it.
 class EditBuffer : public QObject {
   Q_OBJECT
 
@@ -28,6 +43,10 @@ class EditBuffer : public QObject {
   explicit EditBuffer(QObject* parent = nullptr) : QObject(parent) {}
 
   ChangeOrigin Origin() const { return origin_; }
+  UndoHistory& undo_history() { return undo_history_; }
+  const UndoHistory& undo_history() const { return undo_history_; }
+  SyncSwitches& sync_switches() { return sync_switches_; }
+  const SyncSwitches& sync_switches() const { return sync_switches_; }
   bool FollowingOutsideChange() const { return origin_ != ChangeOrigin::kEditor; }
 
   // A parameter was stored: `number` is its NRPN number, `value` its value.
@@ -45,6 +64,8 @@ class EditBuffer : public QObject {
  private:
   friend class ChangeOriginScope;
   ChangeOrigin origin_ = ChangeOrigin::kEditor;
+  UndoHistory undo_history_;
+  SyncSwitches sync_switches_;
 };
 
 // Whether `buffer` (none: no) is applying a change from outside the editor.

@@ -57,8 +57,9 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
   if (n == kArpA && value > 0) ProgramParameters::SetSequencerOnOff(0, 0, false);
   if (n == kArpB && value > 0) ProgramParameters::SetSequencerOnOff(1, 0, false);
 
-  const bool sync = ProgramParameters::Switches().layers_linked ||
-                    ProgramParameters::Switches().pad_layers_linked;
+  const carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  const bool sync = changes != nullptr && (changes->sync_switches().layers_linked ||
+                                           changes->sync_switches().pad_layers_linked);
   if (sync && Mirrored(n)) {
     const int a = n % carvelle::kLayerSize;
     EditorMemory::State().edit_buffer.SetParamChangeA(a, value);

@@ -1,21 +1,19 @@
 // The layer, sequencer, arpeggiator and sync switches of the editor.
 #include "format/ProgramFormat.h"
-#include "format/SessionState.h"
+#include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
-#include "model/ProgramDisplay.h"
 #include "model/ParameterSignals.h"
+#include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
 
 namespace ProgramParameters {
 
-SyncSwitches& Switches() { return carvelle::SessionState::Of<SyncSwitches>(); }
-
 namespace {
 
-void ShowSyncState() {
-  emit carvelle::ProgramDisplay::Current().PadSyncChanged(Switches().pad_layers_linked);
-  emit carvelle::ParameterSignals::Current().LayerSyncChanged(Switches().layers_linked);
+void ShowSyncState(const carvelle::SyncSwitches& switches) {
+  emit carvelle::ProgramDisplay::Current().PadSyncChanged(switches.pad_layers_linked);
+  emit carvelle::ParameterSignals::Current().LayerSyncChanged(switches.layers_linked);
 }
 
 }  // namespace
@@ -66,16 +64,16 @@ QString LayerName(int layer) {
   return layer == 0 ? QStringLiteral("Layer A") : QStringLiteral("Layer B");
 }
 
-void SetParSync(bool on) {
-  Switches().layers_linked = on;
-  Switches().pad_layers_linked = false;
-  ShowSyncState();
+void SetParSync(carvelle::SyncSwitches& switches, bool on) {
+  switches.layers_linked = on;
+  switches.pad_layers_linked = false;
+  ShowSyncState(switches);
 }
 
-void SetPadSync(bool on) {
-  Switches().pad_layers_linked = on;
-  Switches().layers_linked = false;
-  ShowSyncState();
+void SetPadSync(carvelle::SyncSwitches& switches, bool on) {
+  switches.pad_layers_linked = on;
+  switches.layers_linked = false;
+  ShowSyncState(switches);
 }
 
 }  // namespace ProgramParameters

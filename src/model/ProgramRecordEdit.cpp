@@ -9,7 +9,6 @@
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
-#include "model/SessionHistory.h"
 #include "model/ValueTexts.h"
 
 using carvelle::kLayerSize;
@@ -118,7 +117,9 @@ void AnnounceEditProgram(const QByteArray& dump) {
 void ProgramRecord::SendEditProgram(const ProgramRecord& program, bool copy) {
   const QByteArray dump = program.FormatEditDump();
   if (dump.isEmpty()) return;
-  SessionHistory::State().undo_history.ResetTotal();
+  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
+    changes->undo_history().ResetTotal();
+  }
   if (copy) {
     EditorMemory::State().edit_buffer.CopyFrom(program);
     EditorMemory::State().edit_buffer.DisplaySound();
@@ -136,7 +137,8 @@ void ProgramRecord::SendEdit() {
 void ProgramRecord::BulkEdit(carvelle::EditCommand command, const QString& description,
                           const std::function<void()>& change) {
   Q_ASSERT(this == &EditorMemory::State().edit_buffer);
-  SessionHistory::State().undo_history.AddMParams(command, description);
+  if (carvelle::EditBuffer* changes = Changes())
+    changes->undo_history().AddMParams(command, description);
   change();
   SendEdit();
 }

@@ -8,7 +8,6 @@
 #include "format/SeqStepLayout.h"
 #include "model/EditorMemory.h"
 #include "model/PolySequencer.h"
-#include "model/SessionHistory.h"
 
 namespace SequenceFunctions {
 

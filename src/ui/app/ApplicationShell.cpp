@@ -14,7 +14,6 @@
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "model/SnapshotStore.h"
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
@@ -90,8 +89,9 @@ void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
   carvelle::MidiState& midi = session.midi();
   carvelle::IoState& io = session.io();
   StartSteps::Steps& steps = session.start_steps();
-  StartSteps::SetStartStep(steps, StartStep::kUndoHistory, [] {
-    SessionHistory::State().undo_history.Constructor();
+  UndoHistory& undo_history = session.edit_buffer().undo_history();
+  StartSteps::SetStartStep(steps, StartStep::kUndoHistory, [&undo_history] {
+    undo_history.Constructor();
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(steps, StartStep::kParameterQueue, [&midi] {
@@ -196,9 +196,9 @@ ApplicationShell::~ApplicationShell() {
 
 void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
   QObject::connect(&window, &EditorWindow::UndoRequested, &window,
-                   [] { SessionHistory::State().undo_history.FunctionUndo(); });
+                   [this] { session_.edit_buffer().undo_history().FunctionUndo(); });
   QObject::connect(&window, &EditorWindow::RedoRequested, &window,
-                   [] { SessionHistory::State().undo_history.FunctionRedo(); });
+                   [this] { session_.edit_buffer().undo_history().FunctionRedo(); });
   QObject::connect(&window, &EditorWindow::SequencerSwitchRequested, &window, [] {
     const int state = EditorMemory::State().edit_buffer.sequencer_state == 0 ? 1 : 0;
     ProgramParameters::SetSequencerOnOff(0, state, true);

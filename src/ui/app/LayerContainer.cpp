@@ -1,5 +1,6 @@
 #include "ui/app/LayerContainer.h"
 
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/FileCommands.h"
 #include "ui/app/TopFrame.h"
@@ -7,8 +8,9 @@
 #include "ui/widgets/FileDropTarget.h"
 #include "ui/widgets/LedCheck.h"
 
-LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences, QWidget* parent)
-    : QWidget(parent), par_sync_(new PlainLedCheck(this)) {
+LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences,
+                               carvelle::SyncSwitches& sync, QWidget* parent)
+    : QWidget(parent), sync_(sync), par_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
     auto* panel = new Panel(preferences, this, i);
@@ -84,4 +86,6 @@ void LayerContainer::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
 }
 
-void LayerContainer::ParSyncClicked() { ProgramParameters::SetParSync(par_sync_->current_value); }
+void LayerContainer::ParSyncClicked() {
+  ProgramParameters::SetParSync(sync_, par_sync_->current_value);
+}

@@ -6,6 +6,9 @@
 
 #include "ui/editor/GroupPanel.h"
 
+namespace carvelle {
+struct SyncSwitches;
+}
 class PlainLedCheck;
 class TopFrame;
 class WoodPanel;
@@ -23,9 +26,10 @@ class LayerContainer : public QWidget {
   // x of a panel that the current page does not show.
   static constexpr int kOffLeft = -3000;
 
-  // Its panels' controls drag and step by `preferences`.
-  explicit LayerContainer(const EditorPreferences::Preferences& preferences,
-                          QWidget* parent = nullptr);
+  // Its panels' controls drag and step by `preferences`; its Layer Sync
+  // check switches `sync` (the edit buffer's).
+  LayerContainer(const EditorPreferences::Preferences& preferences, carvelle::SyncSwitches& sync,
+                 QWidget* parent = nullptr);
 
   // The top frame bounds the shown groups; the left side panel repaints
   // after every arrangement.
@@ -57,6 +61,7 @@ class LayerContainer : public QWidget {
 
  private:
   std::array<Panel*, kGroups + 1> groups_{};
+  carvelle::SyncSwitches& sync_;
   PlainLedCheck* par_sync_;
   TopFrame* dspl_ = nullptr;
   WoodPanel* wood_left_ = nullptr;

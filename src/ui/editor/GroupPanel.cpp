@@ -281,7 +281,11 @@ void GroupPanel::RedrawRect(int x, int y, int width, int height, bool /*erase*/)
 void GroupPanel::SyncSetValue(bool refresh_now) {
   NeedPicture();
   if (!bgh) return;
-  const QImage& lamp = ProgramParameters::Switches().layers_linked ? LedCh1() : LedCh0();
+  // A panel over an edit buffer without an edit path (no session) shows
+  // layer sync off.
+  const carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  const bool linked = changes != nullptr && changes->sync_switches().layers_linked;
+  const QImage& lamp = linked ? LedCh1() : LedCh0();
   bgh->drawImage(30, 304, lamp);
   if (refresh_now) RedrawRect(30, 304, lamp.width(), lamp.height(), false);
 }
@@ -291,7 +295,8 @@ bool GroupPanel::LayerSyncIsMe(int x, int y) const {
 }
 
 void GroupPanel::ParSyncClick() {
-  ProgramParameters::SetParSync(!ProgramParameters::Switches().layers_linked);
+  carvelle::SyncSwitches& sync = EditorMemory::State().edit_buffer.Changes()->sync_switches();
+  ProgramParameters::SetParSync(sync, !sync.layers_linked);
 }
 
 bool GroupPanel::IsLeftCorner(int x, int y) const {

@@ -11,7 +11,6 @@
 #include "model/PolySequencer.h"
 #include "model/ProgramRecord.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ constexpr QRgb kGrid = 0xFF2D2B26;
 constexpr int kTintAlpha = 255 - 0xE4;
 
 void AddUndo(carvelle::EditCommand command) {
-  SessionHistory::State().undo_history.AddMParams(command);
+  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(command);
 }
 
 }  // namespace

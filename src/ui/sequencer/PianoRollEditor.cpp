@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "model/Command.h"
+#include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 #include "services/InstrumentSysex.h"
 #include "ui/sequencer/NoteSurface.h"
 #include "ui/sequencer/PolySequencerWindow.h"
@@ -35,7 +35,7 @@ constexpr QRgb kTrackOffBack = 0xFF000000;
 constexpr QRgb kTrackOffText = 0xFFC0C0C0;
 
 void AddUndo(carvelle::EditCommand command) {
-  SessionHistory::State().undo_history.AddMParams(command);
+  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(command);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -382,7 +381,9 @@ class SequencerEditing : public RunningSequencer {
     (void)rig.SentControls();
   }
   QString UndoText() const { return window->Menu()->Item("EditUndo")->text(); }
-  int Undos() const { return SessionHistory::State().undo_history.UndoCount(); }
+  int Undos() const {
+    return carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
+  }
   int RowY(int note) const { return (127 - note - surface->scroll_top) * 10 + 5; }
 
   PolySequencerWindow* a = nullptr;
@@ -635,7 +636,7 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Create a Note");
 
-  SessionHistory::State().undo_history.FunctionUndo();
+  carvelle_test::CurrentSession().edit_buffer().undo_history().FunctionUndo();
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
   EXPECT_EQ(editor->ScrLen()->caption_of(), "0");
 }
