@@ -1,16 +1,14 @@
 // The path of an edited value: from a control to the edit buffer and, as
 // one NRPN, to the instrument.
+#include "model/ParameterEdit.h"
+
 #include <algorithm>
 
-#include "format/SessionState.h"
 #include "model/EditorMemory.h"
-#include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/ValueMenus.h"
 
 namespace ParameterEdit {
-
-LastGroups& State() { return carvelle::SessionState::Of<LastGroups>(); }
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "model/EditorMemory.h"
-#include "model/ParameterEdit.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
@@ -57,10 +56,7 @@ void ProgramRecord::SetParamChangeB(int n, int v) {
 void ProgramRecord::SetParamChange(int layer, int n, int v) {
   const int local = n - layer * kLayerSize;
   v = Limit(n, v);
-  int& current_group =
-      layer == 0 ? ParameterEdit::State().current_parameter_a : ParameterEdit::State().current_parameter_b;
-  current_group = GroupOf(n);
-  const int group = current_group;
+  const int group = GroupOf(n);
   if (group == 1 || group == 2) return SetInstrument(n, v);
   data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   // Switching an arpeggiator on switches the sequencer off.
