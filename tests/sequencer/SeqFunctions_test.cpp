@@ -57,7 +57,7 @@ TEST(SequencerPatterns, ChordTableAndRandomLists) {
 class SequencerFunctions : public ::testing::Test {
  protected:
   void SetUp() override {
-    PianoRollDrawing::Constructor();
+    EditorMemory::MakeSequencerDrawing(sequencer);
     EditorMemory::MakeEvlSeq(sequencer);
     auto& data = EditorMemory::State().edit_buffer.data_bytes;
     // Layer B: a 16-step sequence, every track holding notes 40 + track.

@@ -11,7 +11,6 @@
 #include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
@@ -111,17 +110,18 @@ void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
     carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
     return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(midi, service), *service);
   });
-  StartSteps::SetStartStep(steps, StartStep::kSequencerDrawing, [&midi, midi_owner, clock] {
-    PianoRollDrawing::Constructor();
-    // The clock followers read the clock divide and the lengths through it.
-    MidiConnection::SetSequencerClockSource(midi, clock);
-    // The sequencer panels' play-step cursors, for the whole run.
-    ConnectPanelSequencerCursors(midi.transport, midi_owner, [](int layer) {
-      const EditorWindow* window = EditorWindow::Get();
-      return window != nullptr ? window->VoicePanel(layer, kSequencerKind) : nullptr;
-    });
-    return carvelle::Status::Ok();
-  });
+  StartSteps::SetStartStep(
+      steps, StartStep::kSequencerDrawing, [&session, &midi, midi_owner, clock] {
+        EditorMemory::MakeSequencerDrawing(session.sequencer());
+        // The clock followers read the clock divide and the lengths through it.
+        MidiConnection::SetSequencerClockSource(midi, clock);
+        // The sequencer panels' play-step cursors, for the whole run.
+        ConnectPanelSequencerCursors(midi.transport, midi_owner, [](int layer) {
+          const EditorWindow* window = EditorWindow::Get();
+          return window != nullptr ? window->VoicePanel(layer, kSequencerKind) : nullptr;
+        });
+        return carvelle::Status::Ok();
+      });
   StartSteps::SetStartStep(steps, StartStep::kParameterTable, [] {
     ProgramParameters::LoadP6Parameters();
     return carvelle::Status::Ok();

@@ -9,11 +9,12 @@
 #include "ui/widgets/LedCheck.h"
 
 LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences,
+                               const EditorMemory::SequencerModel& sequencer,
                                carvelle::SyncSwitches& sync, QWidget* parent)
     : QWidget(parent), sync_(sync), par_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
-    auto* panel = new Panel(preferences, this, i);
+    auto* panel = new Panel(preferences, sequencer, this, i);
     panel->group_type = i;
     // Sized for its kind now: Qt runs a widget's open event only at its
     // first show, after InitializeEdit has drawn into the picture.

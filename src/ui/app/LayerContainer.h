@@ -26,9 +26,11 @@ class LayerContainer : public QWidget {
   // x of a panel that the current page does not show.
   static constexpr int kOffLeft = -3000;
 
-  // Its panels' controls drag and step by `preferences`; its Layer Sync
-  // check switches `sync` (the edit buffer's).
-  LayerContainer(const EditorPreferences::Preferences& preferences, carvelle::SyncSwitches& sync,
+  // Its panels' controls drag and step by `preferences` and the sequencer
+  // panel draws from `sequencer`; its Layer Sync check switches `sync` (the
+  // edit buffer's).
+  LayerContainer(const EditorPreferences::Preferences& preferences,
+                 const EditorMemory::SequencerModel& sequencer, carvelle::SyncSwitches& sync,
                  QWidget* parent = nullptr);
 
   // The top frame bounds the shown groups; the left side panel repaints

@@ -29,9 +29,9 @@ constexpr int kInstrumentStep = 65;
 
 }  // namespace
 
-GroupPanel::GroupPanel(const EditorPreferences::Preferences& preferences, QWidget* parent,
-                       int index)
-    : carvelle::CanvasControl(parent, index), preferences_(preferences) {
+GroupPanel::GroupPanel(const EditorPreferences::Preferences& preferences,
+                       const EditorMemory::SequencerModel& sequencer, QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index), preferences_(preferences), sequencer_(sequencer) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

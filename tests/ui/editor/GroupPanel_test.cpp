@@ -46,7 +46,8 @@ class PanelEditor {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel =
-            std::make_unique<GroupPanel>(carvelle_test::SessionIo().preferences, parent, kind);
+            std::make_unique<GroupPanel>(carvelle_test::SessionIo().preferences,
+                                         carvelle_test::CurrentSession().sequencer(), parent, kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);
