@@ -40,22 +40,22 @@ void FullSequence() {
 
 void BmBothMiniatures(benchmark::State& state) {
   FullSequence();
-  PianoRollDrawing::Constructor();
+  EditorMemory::SequencerModel sequencer;
+  EditorMemory::MakeSequencerDrawing(sequencer);
   QImage panel(420, 320, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&panel);
-    PianoRollDrawing::State().piano_roll->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
-    PianoRollDrawing::State().piano_roll->Surface(1).PaintSequencer(g, 30, 60, 0, 0);
+    sequencer.piano_roll->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
+    sequencer.piano_roll->Surface(1).PaintSequencer(g, 30, 60, 0, 0);
     benchmark::DoNotOptimize(panel.constBits());
   }
-  PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
 }
 BENCHMARK(BmBothMiniatures)->Unit(benchmark::kMicrosecond);
 
 void BmUpdatePoly(benchmark::State& state) {
   FullSequence();
-  PianoRollDrawing::Constructor();
   EditorMemory::SequencerModel sequencer;
+  EditorMemory::MakeSequencerDrawing(sequencer);
   EditorMemory::MakeEvlSeq(sequencer);
   {
     SequencerEditorState::EditorSelection selection;
@@ -72,7 +72,6 @@ void BmUpdatePoly(benchmark::State& state) {
     state.counters["surface_height"] = editor.SqSSurf()->height();
   }
   EditorMemory::ResetEvlSeq(sequencer);
-  PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
 }
 BENCHMARK(BmUpdatePoly)->Unit(benchmark::kMicrosecond);
 

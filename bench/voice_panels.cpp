@@ -10,9 +10,8 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
-#include "model/PianoRollModel.h"
+#include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
 #include "services/SequencerClock.h"
 #include "support/StoreMidi.h"
@@ -27,9 +26,9 @@ namespace {
 // announcements as the main window's do.
 class Panels {
  public:
-  explicit Panels(int kind) {
+  Panels(int kind, const EditorMemory::SequencerModel& sequencer) {
     for (int layer : {0, 1}) {
-      auto* panel = new GroupPanel(preferences_, &host_, kind);
+      auto* panel = new GroupPanel(preferences_, sequencer, &host_, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);
@@ -55,23 +54,38 @@ class Panels {
   GroupPanel* panels_[2] = {};
 };
 
-void StartEditor() {
-  carvelle::IoState io;
-  (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
-  if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
-    ProgramParameters::LoadP6Parameters();
-  SessionHistory::State().undo_history.Constructor();
-  EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
-  PianoRollDrawing::Constructor();
-}
+// The editor as start-up leaves it, without a session: the edit buffer is
+// linked to an edit path of its own (undo history and layer sync), whose
+// changes go nowhere, for as long as this lives, and the sequencer drawing
+// model is made.
+class EditorStart {
+ public:
+  EditorStart() {
+    carvelle::IoState io;
+    (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
+    if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
+      ProgramParameters::LoadP6Parameters();
+    EditorMemory::State().edit_buffer.SetChanges(&edit_path_);
+    EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
+    EditorMemory::MakeSequencerDrawing(sequencer);
+  }
+  ~EditorStart() { EditorMemory::State().edit_buffer.SetChanges(nullptr); }
+  EditorStart(const EditorStart&) = delete;
+  EditorStart& operator=(const EditorStart&) = delete;
+
+  EditorMemory::SequencerModel sequencer;
+
+ private:
+  carvelle::EditBuffer edit_path_;
+};
 
 }  // namespace
 
 // A press on the amplifier's attack handle, then drag steps one pixel
 // apart, back and forth: each changes the attack by one.
 static void BmEnvelopeDragStep(benchmark::State& state) {
-  StartEditor();
-  Panels panels(5);
+  const EditorStart editor;
+  Panels panels(5, editor.sequencer);
   GroupPanel& panel = panels.panel(0);
   const EnvelopeGraph& g = *panel.envelope_graph;
   const int x = g.left_px + g.graph_left + g.point_x[1];
@@ -90,9 +104,9 @@ BENCHMARK(BmEnvelopeDragStep)->Unit(benchmark::kMicrosecond);
 
 // Clocks at one clock a step, so that every clock moves the cursor.
 static void BmClockMovesTheCursor(benchmark::State& state) {
-  StartEditor();
-  Panels panels(17);
-  static const EditBufferSequencerClock clock;
+  const EditorStart editor;
+  Panels panels(17, editor.sequencer);
+  const EditBufferSequencerClock clock(editor.sequencer);
   QObject cursor_connections;
   MidiConnection::SetSequencerClockSource(carvelle_bench::StoreMidi(), &clock);
   ConnectPanelSequencerCursors(carvelle_bench::StoreMidi().transport, &cursor_connections,
@@ -100,7 +114,7 @@ static void BmClockMovesTheCursor(benchmark::State& state) {
   EditorMemory::State().edit_buffer.data_bytes[387] = 11;  // the shortest clock divide
   EditorMemory::State().edit_buffer.data_bytes[2048 + 387] = 11;
   for (int s = 0; s < 16; ++s) EditorMemory::State().edit_buffer.data_bytes[503 + s] |= 0x80;
-  PianoRollDrawing::State().piano_roll->SequencerLen(0, 0);
+  editor.sequencer.piano_roll->SequencerLen(0, 0);
   MidiConnection::RunnerStart(carvelle_bench::StoreMidi());
   for (auto _ : state) MidiConnection::RunnerRunA(carvelle_bench::StoreMidi());
   MidiConnection::StopRunners(carvelle_bench::StoreMidi());

@@ -10,13 +10,12 @@
 #include "FuzzSupport.h"
 #include "format/SeqStepLayout.h"
 #include "model/EditorMemory.h"
-#include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "support/ProgramBytes.h"
 
 namespace carvelle_fuzz {
 
-void Setup() { PianoRollDrawing::Constructor(); }
+void Setup() {}
 
 std::vector<QByteArray> Seeds() {
   QByteArray full = carvelle_test::PatternProgram(3);
@@ -38,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int layer = at(2) & 1;
   const int track = (at(2) & 0x7F) % SeqStepLayout::kTracks;
 
-  // A sequencer model of the input's own, from its start-up state.
+  // A sequencer model of the input's own, from its start-up state, with its
+  // drawing model.
   EditorMemory::SequencerModel sequencer;
+  EditorMemory::MakeSequencerDrawing(sequencer);
   EditorMemory::MakeEvlSeq(sequencer);
   PolySequencer& seq = *sequencer.poly_sequencer;
   for (int t = 0; t < SeqStepLayout::kTracks; ++t) {
@@ -58,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   seq.PsApplyCycleLeft(layer, track);
   seq.PsApplyCycleRight(layer, track);
   seq.PsApplyShiftRight(layer, track);
-  seq.PsApplyResetTrack(layer, track);
+  seq.PsApplyResetTrack(layer, track, sequencer.piano_roll.get());
   const int first = SeqStepLayout::NoteOffset(layer, track);
   for (int i = 0; i < 4096; ++i) {
     if (i >= first && i < first + SeqStepLayout::kTrackStride) continue;
     Check(static_cast<uint8_t>(before[i]) == edit[static_cast<size_t>(i)], "a function wrote outside its track");
   }
 
-  PianoRollModel& drawing = *PianoRollDrawing::State().piano_roll;
+  PianoRollModel& drawing = *sequencer.piano_roll;
   for (int l = 0; l < 2; ++l) {
     drawing.Surface(l).Render();
     Check(drawing.Surface(l).top_note >= 1 && drawing.Surface(l).top_note <= 127,

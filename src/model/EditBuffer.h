@@ -6,8 +6,16 @@
 #include "model/ChangeOrigin.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
+#include "model/UndoHistory.h"
 
 namespace carvelle {
+
+// Layer sync as switched in the editor, and on an XY pad: while either is
+// on, an edit of one layer goes to both. Never both true.
+struct SyncSwitches {
+  bool layers_linked = false;
+  bool pad_layers_linked = false;
+};
 
 // Announces the changes of the edit buffer (the program itself is
 // EditorMemory::edit_buffer). Parameter changes carry the origin in
@@ -19,6 +27,12 @@ namespace carvelle {
 // controls and the voice editor take (parameter_signals()) and of what the
 // windows beside the voice editor take again (display()), which the model
 // reaches through the edit buffer it links to.
+//
+// It keeps what every edit passes through besides the bytes: the undo
+// history, which records a step before an edit changes a byte, and the
+// layer-sync switches, which decide whether an edit goes to both layers.
+// The session owns the one of the program and links it to the edit buffer
+// (ProgramRecord::Changes), where the edit path finds it.
 class EditBuffer : public QObject {
   Q_OBJECT
 
@@ -28,6 +42,10 @@ class EditBuffer : public QObject {
   ChangeOrigin Origin() const { return origin_; }
   ParameterSignals& parameter_signals() { return parameter_signals_; }
   ProgramDisplay& display() { return display_; }
+  UndoHistory& undo_history() { return undo_history_; }
+  const UndoHistory& undo_history() const { return undo_history_; }
+  SyncSwitches& sync_switches() { return sync_switches_; }
+  const SyncSwitches& sync_switches() const { return sync_switches_; }
   bool FollowingOutsideChange() const { return origin_ != ChangeOrigin::kEditor; }
 
   // A parameter was stored: `number` is its NRPN number, `value` its value.
@@ -47,6 +65,8 @@ class EditBuffer : public QObject {
   ChangeOrigin origin_ = ChangeOrigin::kEditor;
   ParameterSignals parameter_signals_;
   ProgramDisplay display_;
+  UndoHistory undo_history_;
+  SyncSwitches sync_switches_;
 };
 
 // Whether `buffer` (none: no) is applying a change from outside the editor.

@@ -1,16 +1,14 @@
 // The path of an edited value: from a control to the edit buffer and, as
 // one NRPN, to the instrument.
+#include "model/ParameterEdit.h"
+
 #include <algorithm>
 
-#include "format/SessionState.h"
 #include "model/EditorMemory.h"
-#include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/ValueMenus.h"
 
 namespace ParameterEdit {
-
-LastGroups& State() { return carvelle::SessionState::Of<LastGroups>(); }
 
 namespace {
 
@@ -57,8 +55,9 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
   if (n == kArpA && value > 0) ProgramParameters::SetSequencerOnOff(0, 0, false);
   if (n == kArpB && value > 0) ProgramParameters::SetSequencerOnOff(1, 0, false);
 
-  const bool sync = ProgramParameters::Switches().layers_linked ||
-                    ProgramParameters::Switches().pad_layers_linked;
+  const carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  const bool sync = changes != nullptr && (changes->sync_switches().layers_linked ||
+                                           changes->sync_switches().pad_layers_linked);
   if (sync && Mirrored(n)) {
     const int a = n % carvelle::kLayerSize;
     EditorMemory::State().edit_buffer.SetParamChangeA(a, value);

@@ -6,15 +6,6 @@
 // (ParameterEdit.cpp).
 namespace ParameterEdit {
 
-struct LastGroups {
-  // Group number of the parameter last stored into layer A and layer B.
-  int current_parameter_a = 0;
-  int current_parameter_b = 0;
-};
-
-// This session's groups.
-LastGroups& State();
-
 // Stores an edited value of parameter n (0..4095) in the edit buffer and,
 // when `send` is set, has the edit buffer announce it as one NRPN (`nrpn`,
 // the caller's number) with the origin in force: it reaches the instrument

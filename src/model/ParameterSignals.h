@@ -37,7 +37,7 @@ class ParameterSignals : public QObject {
   // and the voice editor redraws both layers, once.
   void ProgramReplaced();
   // The layer-sync switches were set, also to what they held;
-  // `layers_linked` is ProgramParameters::Switches().layers_linked.
+  // `layers_linked` is the edit buffer's SyncSwitches::layers_linked.
   void LayerSyncChanged(bool layers_linked);
   // The poly sequencer was switched on (`state` not 0) or off; it is one
   // switch for both layers.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "format/SessionState.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 
@@ -121,11 +120,3 @@ void PianoRollModel::FunResetTrack(int layer, int track, int first, int last) {
 void PianoRollModel::FunResetAllTracks(int layer) {
   for (int track = 0; track < kTracks; ++track) FunResetTrack(layer, track, 0, kSteps - 1);
 }
-
-namespace PianoRollDrawing {
-
-SequencerDrawing& State() { return carvelle::SessionState::Of<SequencerDrawing>(); }
-
-void Constructor() { State().piano_roll = std::make_unique<PianoRollModel>(); }
-
-}  // namespace PianoRollDrawing

@@ -90,19 +90,3 @@ class PianoRollModel {
   int length_b = 0;
   std::array<std::unique_ptr<SequencePicture>, 2> sequence_pictures;
 };
-
-namespace PianoRollDrawing {
-
-struct SequencerDrawing {
-  // The drawing model, made by start-up (Constructor) and kept until quit;
-  // null before.
-  std::unique_ptr<PianoRollModel> piano_roll;
-};
-
-// This session's drawing model.
-SequencerDrawing& State();
-
-// Makes piano_roll (again).
-void Constructor();
-
-}  // namespace PianoRollDrawing

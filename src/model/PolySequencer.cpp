@@ -141,7 +141,7 @@ void PolySequencer::SendSequencerNote(int layer, int track, int step, int note) 
   Send(OffsetNote(layer, track) + step);
 }
 
-void PolySequencer::SendSequencerLength(int layer, int lastStep) {
+void PolySequencer::SendSequencerLength(int layer, int lastStep, PianoRollModel* drawing) {
   assert(lastStep >= -1 && lastStep < kSteps);
   const int first = OffsetVel(layer, 0);
   for (int step = 0; step < kSteps; ++step) {
@@ -149,8 +149,7 @@ void PolySequencer::SendSequencerLength(int layer, int lastStep) {
     Store(first + step, lastStep >= step ? velocity + kLengthFlag : velocity);
     Send(first + step);
   }
-  if (PianoRollModel* drawing = PianoRollDrawing::State().piano_roll.get())
-    (layer == 0 ? drawing->length_a : drawing->length_b) = lastStep;
+  if (drawing != nullptr) (layer == 0 ? drawing->length_a : drawing->length_b) = lastStep;
 }
 
 void PolySequencer::NoteXCreate(int layer, int track, int step, int note) {
@@ -324,9 +323,8 @@ void PolySequencer::PsApplyShiftRight(int layer, int track) {
   MoveRight(layer, track, range, range.last == kSteps - 1 ? kSteps - 2 : range.last);
 }
 
-void PolySequencer::PsApplyResetTrack(int layer, int track) {
-  if (PianoRollModel* drawing = PianoRollDrawing::State().piano_roll.get())
-    drawing->FunResetTrack(layer, track, function_start, function_end);
+void PolySequencer::PsApplyResetTrack(int layer, int track, PianoRollModel* drawing) {
+  if (drawing != nullptr) drawing->FunResetTrack(layer, track, function_start, function_end);
 }
 
 QByteArray PolySequencer::PsCopyFromTrack(int layer, int track) const {
@@ -354,5 +352,9 @@ void MakeEvlSeq(SequencerModel& sequencer) {
 }
 
 void ResetEvlSeq(SequencerModel& sequencer) { sequencer.poly_sequencer.reset(); }
+
+void MakeSequencerDrawing(SequencerModel& sequencer) {
+  sequencer.piano_roll = std::make_unique<PianoRollModel>();
+}
 
 }  // namespace EditorMemory

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/PianoRollModel.h"
+
 // The poly sequencer of the edit buffer: every read and write of a step
 // goes to the edit buffer's bytes at the offsets of SeqStepLayout; the
 // model keeps no copy of them. Writers named Send... (and NoteXCreate,
@@ -92,16 +94,17 @@ class PolySequencer {
   // Sets (tie != 0) or clears the tie bit and sends the whole note byte.
   void SendSequencerTie(int layer, int track, int step, int tie);
   // Flags steps 0..lastStep of track 0 and clears the rest, keeping the
-  // velocities; sends all 64 bytes in step order and keeps lastStep as the
-  // drawing model's length of the layer. REQUIRES: -1 <= lastStep <= 63.
-  void SendSequencerLength(int layer, int lastStep);
+  // velocities; sends all 64 bytes in step order and keeps lastStep as
+  // `drawing`'s length of the layer (none: nothing is kept).
+  // REQUIRES: -1 <= lastStep <= 63.
+  void SendSequencerLength(int layer, int lastStep, PianoRollModel* drawing);
   // Rotates the range one step earlier / later; step 0 then continues no
   // note. Cycle right does nothing from step 63.
   void PsApplyCycleLeft(int layer, int track);
   void PsApplyCycleRight(int layer, int track);
-  // Resets the range of the track through the drawing model's
-  // FunResetTrack.
-  void PsApplyResetTrack(int layer, int track);
+  // Resets the range of the track through `drawing`'s FunResetTrack
+  // (none: nothing changes).
+  void PsApplyResetTrack(int layer, int track, PianoRollModel* drawing);
   // The track's 128 bytes (64 note bytes, then 64 velocity bytes) and back.
   QByteArray PsCopyFromTrack(int layer, int track) const;
   // Writes an image of PsCopyFromTrack back; an image of another size
@@ -141,7 +144,13 @@ struct SequencerModel {
   // The sequencer model over the edit buffer, made by start-up after the
   // edit buffer (MakeEvlSeq) and kept until quit; null before.
   std::unique_ptr<PolySequencer> poly_sequencer;
+  // The drawing model of the piano roll and the panels' miniatures, made by
+  // start-up (MakeSequencerDrawing) and kept until quit; null before.
+  std::unique_ptr<PianoRollModel> piano_roll;
 };
+
+// Makes the drawing model (again).
+void MakeSequencerDrawing(SequencerModel& sequencer);
 
 void MakeEvlSeq(SequencerModel& sequencer);
 // Forgets it (tests).

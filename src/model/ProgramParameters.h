@@ -9,6 +9,8 @@
 
 namespace carvelle {
 
+struct SyncSwitches;
+
 // A program is 4096 parameters, one byte each: layer A 0..2047, layer B
 // 2048..4095. A parameter's number is its byte offset and, as a rule, its
 // NRPN number; layer B's numbers are layer A's plus 2048.
@@ -71,15 +73,6 @@ void Reset();
 // the instrument: NRPN 4188 (sequencer run, 0 or 1) and 4190 (layer being
 // edited, 0 or 1).
 
-struct SyncSwitches {
-  // Layer sync as switched in the editor, and on an XY pad. Never both true.
-  bool layers_linked = false;
-  bool pad_layers_linked = false;
-};
-
-// This session's switches, both off at start.
-SyncSwitches& Switches();
-
 // Runs (state > 0) or stops the poly sequencer of both layers: state > 0
 // first switches both arpeggiators off; the sequencer buttons show it, the
 // edit buffer's sequencer_state takes it, the clock followers start or stop,
@@ -98,9 +91,9 @@ void SetArpOnOff(int layer, int state, bool apply);
 void ToggleArp(int layer);
 // "Layer A" for 0, "Layer B" for any other value.
 QString LayerName(int layer);
-// Sets one sync flag, clears the other, updates the pads' check boxes and
-// the sync lamp.
-void SetParSync(bool on);
-void SetPadSync(bool on);
+// Sets one of `switches`' sync flags, clears the other, updates the pads'
+// check boxes and the sync lamp.
+void SetParSync(carvelle::SyncSwitches& switches, bool on);
+void SetPadSync(carvelle::SyncSwitches& switches, bool on);
 
 }  // namespace ProgramParameters

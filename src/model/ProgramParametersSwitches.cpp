@@ -1,6 +1,5 @@
 // The layer, sequencer, arpeggiator and sync switches of the editor.
 #include "format/ProgramFormat.h"
-#include "format/SessionState.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
@@ -8,18 +7,16 @@
 
 namespace ProgramParameters {
 
-SyncSwitches& Switches() { return carvelle::SessionState::Of<SyncSwitches>(); }
-
 namespace {
 
 // The session's announcer the edit buffer links to; null while none is.
 carvelle::EditBuffer* Announcer() { return EditorMemory::State().edit_buffer.Changes(); }
 
-void ShowSyncState() {
+void ShowSyncState(const carvelle::SyncSwitches& switches) {
   carvelle::EditBuffer* changes = Announcer();
   if (changes == nullptr) return;
-  emit changes->display().PadSyncChanged(Switches().pad_layers_linked);
-  emit changes->parameter_signals().LayerSyncChanged(Switches().layers_linked);
+  emit changes->display().PadSyncChanged(switches.pad_layers_linked);
+  emit changes->parameter_signals().LayerSyncChanged(switches.layers_linked);
 }
 
 }  // namespace
@@ -74,16 +71,16 @@ QString LayerName(int layer) {
   return layer == 0 ? QStringLiteral("Layer A") : QStringLiteral("Layer B");
 }
 
-void SetParSync(bool on) {
-  Switches().layers_linked = on;
-  Switches().pad_layers_linked = false;
-  ShowSyncState();
+void SetParSync(carvelle::SyncSwitches& switches, bool on) {
+  switches.layers_linked = on;
+  switches.pad_layers_linked = false;
+  ShowSyncState(switches);
 }
 
-void SetPadSync(bool on) {
-  Switches().pad_layers_linked = on;
-  Switches().layers_linked = false;
-  ShowSyncState();
+void SetPadSync(carvelle::SyncSwitches& switches, bool on) {
+  switches.pad_layers_linked = on;
+  switches.layers_linked = false;
+  ShowSyncState(switches);
 }
 
 }  // namespace ProgramParameters

@@ -5,9 +5,10 @@
 
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
+#include "model/ParameterSignals.h"
+#include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
-#include "model/SessionHistory.h"
 #include "model/ValueTexts.h"
 
 using carvelle::kLayerSize;
@@ -56,10 +57,7 @@ void ProgramRecord::SetParamChangeB(int n, int v) {
 void ProgramRecord::SetParamChange(int layer, int n, int v) {
   const int local = n - layer * kLayerSize;
   v = Limit(n, v);
-  int& current_group =
-      layer == 0 ? ParameterEdit::State().current_parameter_a : ParameterEdit::State().current_parameter_b;
-  current_group = GroupOf(n);
-  const int group = current_group;
+  const int group = GroupOf(n);
   if (group == 1 || group == 2) return SetInstrument(n, v);
   data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   // Switching an arpeggiator on switches the sequencer off.
@@ -117,7 +115,9 @@ void AnnounceEditProgram(const QByteArray& dump) {
 void ProgramRecord::SendEditProgram(const ProgramRecord& program, bool copy) {
   const QByteArray dump = program.FormatEditDump();
   if (dump.isEmpty()) return;
-  SessionHistory::State().undo_history.ResetTotal();
+  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
+    changes->undo_history().ResetTotal();
+  }
   if (copy) {
     EditorMemory::State().edit_buffer.CopyFrom(program);
     EditorMemory::State().edit_buffer.DisplaySound();
@@ -135,7 +135,8 @@ void ProgramRecord::SendEdit() {
 void ProgramRecord::BulkEdit(carvelle::EditCommand command, const QString& description,
                           const std::function<void()>& change) {
   Q_ASSERT(this == &EditorMemory::State().edit_buffer);
-  SessionHistory::State().undo_history.AddMParams(command, description);
+  if (carvelle::EditBuffer* changes = Changes())
+    changes->undo_history().AddMParams(command, description);
   change();
   SendEdit();
 }

@@ -279,8 +279,9 @@ void ProgramRecord::PopUpGroupMenu(int layer, int group, int /*x*/, int /*y*/) {
                    slot < static_cast<int>(EditorLayout::State().group_clipboard.size()) &&
                    EditorLayout::State().group_clipboard[static_cast<size_t>(slot)].has_value());
   menu.AddSeparator();
+  carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
   menu.AddItem(QStringLiteral("Sync Layer Parameters"), kTagSync)
-      .SetChecked(ProgramParameters::Switches().layers_linked);
+      .SetChecked(changes != nullptr && changes->sync_switches().layers_linked);
   switch (carvelle::PopUpMenu(menu, 0)) {
     case kTagCopy:
       CopyGroup(layer, group);
@@ -289,7 +290,10 @@ void ProgramRecord::PopUpGroupMenu(int layer, int group, int /*x*/, int /*y*/) {
       GroupPaste(layer, group);
       break;
     case kTagSync:
-      ProgramParameters::SetParSync(!ProgramParameters::Switches().layers_linked);
+      if (changes != nullptr) {
+        ProgramParameters::SetParSync(changes->sync_switches(),
+                                      !changes->sync_switches().layers_linked);
+      }
       break;
     default:
       break;

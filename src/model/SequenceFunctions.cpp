@@ -8,7 +8,6 @@
 #include "format/SeqStepLayout.h"
 #include "model/EditorMemory.h"
 #include "model/PolySequencer.h"
-#include "model/SessionHistory.h"
 
 namespace SequenceFunctions {
 
@@ -132,7 +131,7 @@ bool ApplyFunction(EditorMemory::SequencerModel& sequencer, int layer, const QSt
   } else if (name == QLatin1String("Shift Right")) {
     apply = [&](int t) { model->PsApplyShiftRight(layer, t); };
   } else if (name == QLatin1String("Reset Track")) {
-    apply = [&](int t) { model->PsApplyResetTrack(layer, t); };
+    apply = [&](int t) { model->PsApplyResetTrack(layer, t, sequencer.piano_roll.get()); };
   }
   if (!apply || !AnyTrackChosen(*model)) return false;
 

@@ -1,14 +1,8 @@
 #include "model/UndoHistory.h"
 
-#include "format/SessionState.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "model/UndoCaptions.h"
-
-namespace SessionHistory {
-EditHistory& State() { return carvelle::SessionState::Of<EditHistory>(); }
-}  // namespace SessionHistory
 
 namespace {
 

@@ -18,10 +18,10 @@ class UndoCaptions;
 // a byte, so that Undo gives back exactly the program before it and Redo the
 // program after it; bulk changes go through ProgramRecord::BulkEdit. Undo and
 // Redo put a snapshot back and send the whole program as one edit-buffer
-// dump. One instance,
-// SessionHistory::State().undo_history, lives from start-up to quit; nothing
-// is saved. Captions are announced through the carvelle::UndoCaptions it is
-// handed (AnnounceCaptionsTo).
+// dump. One instance, kept by the session's carvelle::EditBuffer
+// (EditBuffer::undo_history), lives from start-up to quit; nothing is saved.
+// Captions are announced through the carvelle::UndoCaptions it is handed
+// (AnnounceCaptionsTo).
 class UndoHistory {
  public:
   // More than this many snapshots: the oldest kDropped go at the next step.

@@ -5,7 +5,6 @@
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
-#include "model/SessionHistory.h"
 #include "services/EditBufferRequests.h"
 #include "services/LayerLibrary.h"
 #include "services/LibraryStore.h"
@@ -94,7 +93,8 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   // Picks in a row (a selector's wheel turned through ten programs) are one
   // undo step; the picks a layer chosen in the list raises share the step
   // SetPatchLayer recorded.
-  if (send) SessionHistory::State().undo_history.AddRun(EditCommand::kPatchMaker);
+  if (send)
+    EditorMemory::State().edit_buffer.Changes()->undo_history().AddRun(EditCommand::kPatchMaker);
   MakePatchChange(GroupType(index), column, from_current_layer, source);
   if (index == 0) {
     for (int i = 1; i < kSelectors; ++i) SetSelector(column, i, {At(column, i).marked, bank, program});
@@ -110,7 +110,8 @@ void PatchMakerRules::SetPatchLayer(int layer, int row, const std::vector<Entry>
   for (int column = 0; column < 2; ++column) {
     for (int i = 0; i < kSelectors; ++i) any_selected = any_selected || At(column, i).marked;
   }
-  if (any_selected) SessionHistory::State().undo_history.AddRun(EditCommand::kPatchMaker);
+  if (any_selected)
+    EditorMemory::State().edit_buffer.Changes()->undo_history().AddRun(EditCommand::kPatchMaker);
   // Each marked selector takes the program, then its part is copied.
   const auto take = [this, bank, program](int column, int i) {
     SetSelector(column, i, {true, bank, program});

@@ -9,7 +9,6 @@
 #include "model/MidiOutput.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
-#include "model/SessionHistory.h"
 #include "services/InstrumentCheck.h"
 
 namespace ProgramMessages {
@@ -34,7 +33,7 @@ void StoreProgram(const ProgramRecord& program, int bank, int prog) {
 void SendWriteProgram(const ProgramRecord& program, int bank, int prog, bool update) {
   const QByteArray dump = FormatPxProgram(program, bank, prog);
   if (dump.isEmpty()) return;
-  SessionHistory::State().undo_history.ResetTotal();
+  EditorMemory::State().edit_buffer.Changes()->undo_history().ResetTotal();
   StoreProgram(program, bank, prog);
   if (update) {
     emit carvelle::BankListSignals::Current().BankChanged(bank);

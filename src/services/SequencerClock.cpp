@@ -1,14 +1,14 @@
 #include "services/SequencerClock.h"
 
 #include "model/EditorMemory.h"
-#include "model/PianoRollModel.h"
+#include "model/PolySequencer.h"
 
 int EditBufferSequencerClock::ClockDivider(int layer) const {
   return EditorMemory::State().edit_buffer.ClockDivider(layer);
 }
 
 int EditBufferSequencerClock::SequenceLength(int layer) const {
-  const PianoRollModel* model = PianoRollDrawing::State().piano_roll.get();
+  const PianoRollModel* model = sequencer_.piano_roll.get();
   return model != nullptr ? model->GetSequenceLen(layer) : 0;
 }
 

@@ -3,7 +3,6 @@
 #include "midi/EditBufferSends.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
-#include "model/SessionHistory.h"
 #include "services/MidiSetupTimers.h"
 
 namespace carvelle {
@@ -27,7 +26,7 @@ Session::~Session() { EditorMemory::State().edit_buffer.SetChanges(nullptr); }
 void Session::Wire() {
   ResourceFiles::UseBuiltInData(io_.resource_files, built_in_);
   EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
-  SessionHistory::State().undo_history.AnnounceCaptionsTo(&undo_captions_);
+  edit_buffer_.undo_history().AnnounceCaptionsTo(&undo_captions_);
   SetMidiOutput(&midi_output_);
   MidiSetupTimers::ConnectReceivers(midi_);
   phantoms_.UseFiles(io_.resource_files);
@@ -35,6 +34,10 @@ void Session::Wire() {
 
 void Session::RenewForTesting() {
   state_.RenewObjects();
+  // The edit path's undo history and layer sync, which the edit buffer's
+  // announcer keeps.
+  edit_buffer_.undo_history() = UndoHistory();
+  edit_buffer_.sync_switches() = SyncSwitches();
   Wire();
 }
 

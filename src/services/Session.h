@@ -42,7 +42,8 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // Announces the changes of the edit buffer (EditorMemory::edit_buffer);
-  // the editor's own go to the instrument.
+  // the editor's own go to the instrument. Keeps the edit path's undo
+  // history and layer-sync switches.
   EditBuffer& edit_buffer() { return edit_buffer_; }
   // The file layer's state: preferences and loaded data files.
   IoState& io() { return io_; }

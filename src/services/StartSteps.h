@@ -29,8 +29,8 @@ using Step = std::function<carvelle::Status()>;
 
 // DO NOT REORDER: each step relies on the ones before it.
 enum class StartStep : int {
-  kUndoHistory,       // SessionHistory::undo_history
-  kSequencerDrawing,  // PianoRollDrawing::piano_roll
+  kUndoHistory,       // the edit buffer's undo history (EditBuffer::undo_history)
+  kSequencerDrawing,  // the sequencer model's piano_roll
   kParameterTable,    // ProgramParameters::LoadP6Parameters
   kParameterQueue,    // the transport's received-parameter queue
   kWheelOption,       // the preferences' preference_values[0] = 1

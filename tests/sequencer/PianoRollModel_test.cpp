@@ -1,9 +1,11 @@
 #include "model/PianoRollModel.h"
-#include "model/EditorMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
+
+#include "model/EditorMemory.h"
+#include "model/PolySequencer.h"
 
 namespace {
 
@@ -12,8 +14,10 @@ constexpr int kLayerB = 2048;
 // A new drawing model over the session's unloaded (all-zero) edit buffer.
 class SequencerModel : public ::testing::Test {
  protected:
-  void SetUp() override { PianoRollDrawing::Constructor(); }
-  PianoRollModel& model() { return *PianoRollDrawing::State().piano_roll; }
+  void SetUp() override { EditorMemory::MakeSequencerDrawing(sequencer); }
+  PianoRollModel& model() { return *sequencer.piano_roll; }
+  // The sequencer model whose drawing model the test reads.
+  EditorMemory::SequencerModel sequencer;
   static uint8_t& Byte(int offset) { return EditorMemory::State().edit_buffer.data_bytes[offset]; }
   // Flags steps first..last of track 0 of a layer as inside the sequence.
   static void Flag(int layer, int first, int last) {

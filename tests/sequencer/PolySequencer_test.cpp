@@ -31,7 +31,7 @@ struct MarkingWindow : QObject {
 class SequencerSteps : public ::testing::Test {
  protected:
   void SetUp() override {
-    PianoRollDrawing::Constructor();
+    EditorMemory::MakeSequencerDrawing(sequencer);
     EditorMemory::MakeEvlSeq(sequencer);
     (void)rig.SentNrpns();
   }
@@ -216,7 +216,7 @@ TEST_F(SequencerSteps, LengthWriterFlagsTrackZeroOnlyAndSendsAll64Bytes) {
     SetStep(layer, 0, 40, 60, 70);
     (void)rig.SentNrpns();
     const std::vector<uint8_t> before = Bytes();
-    seq().SendSequencerLength(layer, 7);
+    seq().SendSequencerLength(layer, 7, sequencer.piano_roll.get());
     const int first = PolySequencer::OffsetVel(layer, 0);
     std::set<int> expected;
     for (int s = 8; s <= 20; ++s) expected.insert(first + s);  // flags cleared
@@ -227,12 +227,12 @@ TEST_F(SequencerSteps, LengthWriterFlagsTrackZeroOnlyAndSendsAll64Bytes) {
     ASSERT_EQ(sent.size(), 64u);
     for (int s = 0; s < 64; ++s) EXPECT_EQ(sent[s], std::make_pair(first + s, int(Byte(first + s))));
     EXPECT_EQ(seq().SequencerLen(layer, 0), 7);
-    EXPECT_EQ(PianoRollDrawing::State().piano_roll->GetSequenceLen(layer), 7);
+    EXPECT_EQ(sequencer.piano_roll->GetSequenceLen(layer), 7);
     // A gap ends the sequence: later flags do not count.
     Byte(first + 4) &= 0x7F;
     EXPECT_EQ(seq().SequencerLen(layer, 0), 3);
   }
-  seq().SendSequencerLength(0, -1);
+  seq().SendSequencerLength(0, -1, sequencer.piano_roll.get());
   EXPECT_EQ(seq().SequencerLen(0, 0), -1);
   EXPECT_FALSE(seq().IsNote(0, 0, 3));  // velocity 90, but no sequence
   EXPECT_EQ(seq().GetValueVel(0, 0, 3), 90);
@@ -286,7 +286,7 @@ TEST_F(SequencerSteps, RangeSettersClampInOrderAndMarkTheWindow) {
     seq().PsApplyCycleLeft(0, track);
     seq().PsApplyCycleRight(0, track);
     seq().PsApplyShiftRight(0, track);
-    seq().PsApplyResetTrack(0, track);
+    seq().PsApplyResetTrack(0, track, sequencer.piano_roll.get());
   }
   EXPECT_EQ(Changed(before, Bytes()), std::set<int>{});
 }
@@ -488,7 +488,7 @@ TEST_F(SequencerSteps, ResetTouchesOnlyTheRangeAndKeepsTheLength) {
     SetLength(1, c.length);
     Range(c.first, c.last);
     const std::vector<uint8_t> before = Bytes();
-    seq().PsApplyResetTrack(1, c.track);
+    seq().PsApplyResetTrack(1, c.track, sequencer.piano_roll.get());
     std::vector<std::pair<int, int>> expected = c.expected;
     if (c.track == 0) {
       for (size_t i = 0; i < expected.size(); ++i) {

@@ -1,5 +1,3 @@
-#include "model/SequenceFunctions.h"
-
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -11,11 +9,12 @@
 #include "model/MidiOutput.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
+#include "model/SequenceFunctions.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ TEST(SequencerPatterns, ChordTableAndRandomLists) {
 class SequencerFunctions : public ::testing::Test {
  protected:
   void SetUp() override {
-    PianoRollDrawing::Constructor();
+    EditorMemory::MakeSequencerDrawing(sequencer);
     EditorMemory::MakeEvlSeq(sequencer);
     auto& data = EditorMemory::State().edit_buffer.data_bytes;
     // Layer B: a 16-step sequence, every track holding notes 40 + track.
@@ -72,7 +71,7 @@ class SequencerFunctions : public ::testing::Test {
     }
     seq().FunSetRangeL(1, 0);
     seq().FunSetRangeR(1, 15);
-    SessionHistory::State().undo_history.Constructor();
+    carvelle_test::CurrentSession().edit_buffer().undo_history().Constructor();
     (void)rig.SentSysex();
     (void)rig.SentNrpns();
   }
@@ -95,8 +94,9 @@ TEST_F(SequencerFunctions, TransposeIsOneUndoStepAndOneDumpThatUndoReverses) {
   Choose({2, 5});
   const QByteArray before = Bytes();
   ASSERT_TRUE(SequenceFunctions::ApplyFunction(sequencer, 1, "Transpose Up"));
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
-  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0), "Transpose Up");
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(0),
+            "Transpose Up");
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
   EXPECT_EQ(dumps[0].size(), 4688);
@@ -107,7 +107,7 @@ TEST_F(SequencerFunctions, TransposeIsOneUndoStepAndOneDumpThatUndoReverses) {
     EXPECT_EQ(seq().GetValueNote(1, t, 15), 40 + t + (chosen ? 1 : 0)) << t;
     EXPECT_EQ(seq().GetValueNote(1, t, 16), 40 + t) << t;  // after the sequence
   }
-  SessionHistory::State().undo_history.FunctionUndo();
+  carvelle_test::CurrentSession().edit_buffer().undo_history().FunctionUndo();
   EXPECT_EQ(Bytes(), before);
 }
 
@@ -168,15 +168,15 @@ TEST_F(SequencerFunctions, NoTrackOrNoSuchEntryChangesNothing) {
       SequenceFunctions::ApplyFunction(sequencer, 1, "Transpose Down"));  // not a list entry
   EXPECT_EQ(Bytes(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 0);
 }
 
 TEST_F(SequencerFunctions, RiffOnThreeTracksIsOneStepAndOneDumpAfter) {
   Choose({0, 2, 4});
   const QByteArray before = Bytes();
   ASSERT_TRUE(SequenceFunctions::ApplyRiff(sequencer, 1, "Major"));
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
-  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0), "riffs");
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(0), "riffs");
   const std::vector<QByteArray> dumps = rig.SentSysex();
   ASSERT_EQ(dumps.size(), 1u);
   for (int t : {0, 2, 4}) {
@@ -185,7 +185,7 @@ TEST_F(SequencerFunctions, RiffOnThreeTracksIsOneStepAndOneDumpAfter) {
   }
   EXPECT_EQ(seq().GetValueNote(1, 1, 1), 41);
   EXPECT_EQ(dumps[0], carvelle_test::EditDumpOf(Bytes()));
-  SessionHistory::State().undo_history.FunctionUndo();
+  carvelle_test::CurrentSession().edit_buffer().undo_history().FunctionUndo();
   EXPECT_EQ(Bytes(), before);
 }
 

@@ -8,7 +8,6 @@
 #include "format/SevenBitPacking.h"
 #include "io/Folders.h"
 #include "model/EditorMemory.h"
-#include "model/SessionHistory.h"
 #include "services/FileLoading.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
@@ -88,8 +87,9 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(ProgramDumpOf(record, 5, 17), 0, 0, false));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(record)});
-  ASSERT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
-  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0), "Program load");
+  ASSERT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(0),
+            "Program load");
 
   // A refused file changes and sends nothing.
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
@@ -98,7 +98,7 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
       FileLoading::LoadProgramSingleFile(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
 }
 
 TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
@@ -108,7 +108,7 @@ TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(EditDumpOf(record), 0, 3, true));
   EXPECT_EQ(Stored(0, 3), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ProgramDumpOf(record, 0, 3)});
-  EXPECT_TRUE(SessionHistory::State().undo_history.Reseted());
+  EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().undo_history().Reseted());
 
   QString error;
   EXPECT_FALSE(FileLoading::LoadProgramSingleFile(record, 8, 0, true).Report(&error));

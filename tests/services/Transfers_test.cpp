@@ -10,10 +10,10 @@
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
-#include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedMenus.h"
+#include "support/SessionForTest.h"
 
 using carvelle_test::EditBufferRig;
 using carvelle_test::PatternProgram;
@@ -123,7 +123,7 @@ TEST(LayerTransfer, CopyThenPasteSendsOneUndoStepAndEmptyClipboardDoesNothing) {
   Edit().ImportLayer(0, EditorMemory::State().layer_clipboard.Data(), true);
   EXPECT_EQ(Edit().Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 0);
 
   Edit().CopyLayer(1);
   Edit().data_bytes[2100] ^= 0xFF;  // later edits do not reach the clipboard
@@ -132,8 +132,9 @@ TEST(LayerTransfer, CopyThenPasteSendsOneUndoStepAndEmptyClipboardDoesNothing) {
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 4688);
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
-  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0), QStringLiteral(" Import Layer"));
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(0),
+            QStringLiteral(" Import Layer"));
 }
 
 TEST(GroupTransfer, GroupsMoveTheirOwnBytes) {
@@ -233,7 +234,7 @@ TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
   EXPECT_EQ(Edit().data_bytes[2048 + 65 + 8],
             static_cast<uint8_t>(before[2048 + 65 + 8]));  // low byte stays
   for (int n : changed) EXPECT_TRUE(n >= 2113 && n <= 2171) << n;
-  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0),
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(0),
             QStringLiteral("Paste INSTRUMENT"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }
@@ -248,7 +249,7 @@ TEST(GroupCopyPaste, PasteRestoresTheCopiedValuesAndNothingElse) {
   expected[2446] = static_cast<char>(Edit().data_bytes[2446]);
   Edit().GroupPaste(1, 17);
   EXPECT_EQ(Edit().Data(), expected);
-  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0),
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(0),
             QStringLiteral("Paste SEQUENCER"));
 }
 
@@ -262,7 +263,7 @@ TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
   Edit().GroupPaste(0, 25);
   EXPECT_EQ(Edit().Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 0);
   EXPECT_FALSE(Edit().GroupFilterCopyOK(19));
   EXPECT_FALSE(Edit().GroupFilterCopyOK(24));
   EXPECT_TRUE(Edit().GroupFilterCopyOK(1));
@@ -291,16 +292,16 @@ TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   chooser.prefix = QStringLiteral("Paste");
   Edit().PopUpGroupMenu(0, 3, 5, 5);
   EXPECT_EQ(Edit().Data(), copied);
-  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(0),
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(0),
             QStringLiteral("Paste OSCILLATORS"));
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 
   chooser.prefix = QStringLiteral("Sync");
   Edit().PopUpGroupMenu(1, 1, 5, 5);
-  EXPECT_TRUE(ProgramParameters::Switches().layers_linked);
+  EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked);
   EXPECT_EQ(chooser.last.Items()[1]->caption(), QStringLiteral("Paste INSTRUMENT"));
   Edit().PopUpGroupMenu(1, 1, 5, 5);
   EXPECT_TRUE(chooser.last.Items()[2]->checked());
-  EXPECT_FALSE(ProgramParameters::Switches().layers_linked);
+  EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked);
   carvelle::InstallMenuPresenter(nullptr);
 }

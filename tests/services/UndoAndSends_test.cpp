@@ -5,7 +5,6 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "model/UndoCaptions.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
@@ -20,7 +19,7 @@ using carvelle_test::PatternProgram;
 namespace {
 
 ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
-UndoHistory& Undo() { return SessionHistory::State().undo_history; }
+UndoHistory& Undo() { return carvelle_test::CurrentSession().edit_buffer().undo_history(); }
 
 // The Edit menu's captions as the undo history announces them.
 struct Captions : QObject {

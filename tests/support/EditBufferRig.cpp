@@ -9,7 +9,6 @@
 #include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "services/MidiSetupTimers.h"
 #include "support/SessionForTest.h"
 

@@ -13,10 +13,10 @@
 #include "io/FolderFiles.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
 #include "support/FileSizeLimit.h"
 #include "support/ProgramBytes.h"
+#include "support/SessionForTest.h"
 #include "support/StoredBanks.h"
 
 namespace {
@@ -211,7 +211,8 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
     ASSERT_TRUE(EditorMemory::State().edit_buffer.SetData(start));
     rig.SentSysex();
     rig.SentNrpns();
-    const int undo_before = SessionHistory::State().undo_history.UndoCount();
+    const int undo_before =
+        carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
 
     TemplateStore store = Store(c.code);
     store.SeqTempAdd(record);
@@ -229,9 +230,10 @@ TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump)
     ASSERT_EQ(sysex.size(), 1u);
     EXPECT_EQ(sysex[0].size(), 4688);
     EXPECT_TRUE(rig.SentNrpns().empty());
-    EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo_before + 1);
-    EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(
-                  SessionHistory::State().undo_history.UndoCount() - 1),
+    EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(),
+              undo_before + 1);
+    EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(
+                  carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount() - 1),
               QString::fromLatin1(c.undo));
   }
 }

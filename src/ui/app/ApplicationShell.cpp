@@ -11,10 +11,8 @@
 #include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "model/SnapshotStore.h"
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
@@ -89,8 +87,9 @@ void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
   carvelle::MidiState& midi = session.midi();
   carvelle::IoState& io = session.io();
   StartSteps::Steps& steps = session.start_steps();
-  StartSteps::SetStartStep(steps, StartStep::kUndoHistory, [] {
-    SessionHistory::State().undo_history.Constructor();
+  UndoHistory& undo_history = session.edit_buffer().undo_history();
+  StartSteps::SetStartStep(steps, StartStep::kUndoHistory, [&undo_history] {
+    undo_history.Constructor();
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(steps, StartStep::kParameterQueue, [&midi] {
@@ -110,17 +109,18 @@ void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
     carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
     return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(midi, service), *service);
   });
-  StartSteps::SetStartStep(steps, StartStep::kSequencerDrawing, [&midi, midi_owner, clock] {
-    PianoRollDrawing::Constructor();
-    // The clock followers read the clock divide and the lengths through it.
-    MidiConnection::SetSequencerClockSource(midi, clock);
-    // The sequencer panels' play-step cursors, for the whole run.
-    ConnectPanelSequencerCursors(midi.transport, midi_owner, [](int layer) {
-      const EditorWindow* window = EditorWindow::Get();
-      return window != nullptr ? window->VoicePanel(layer, kSequencerKind) : nullptr;
-    });
-    return carvelle::Status::Ok();
-  });
+  StartSteps::SetStartStep(
+      steps, StartStep::kSequencerDrawing, [&session, &midi, midi_owner, clock] {
+        EditorMemory::MakeSequencerDrawing(session.sequencer());
+        // The clock followers read the clock divide and the lengths through it.
+        MidiConnection::SetSequencerClockSource(midi, clock);
+        // The sequencer panels' play-step cursors, for the whole run.
+        ConnectPanelSequencerCursors(midi.transport, midi_owner, [](int layer) {
+          const EditorWindow* window = EditorWindow::Get();
+          return window != nullptr ? window->VoicePanel(layer, kSequencerKind) : nullptr;
+        });
+        return carvelle::Status::Ok();
+      });
   StartSteps::SetStartStep(steps, StartStep::kParameterTable, [] {
     ProgramParameters::LoadP6Parameters();
     return carvelle::Status::Ok();
@@ -195,9 +195,9 @@ ApplicationShell::~ApplicationShell() {
 
 void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
   QObject::connect(&window, &EditorWindow::UndoRequested, &window,
-                   [] { SessionHistory::State().undo_history.FunctionUndo(); });
+                   [this] { session_.edit_buffer().undo_history().FunctionUndo(); });
   QObject::connect(&window, &EditorWindow::RedoRequested, &window,
-                   [] { SessionHistory::State().undo_history.FunctionRedo(); });
+                   [this] { session_.edit_buffer().undo_history().FunctionRedo(); });
   QObject::connect(&window, &EditorWindow::SequencerSwitchRequested, &window, [] {
     const int state = EditorMemory::State().edit_buffer.sequencer_state == 0 ? 1 : 0;
     ProgramParameters::SetSequencerOnOff(0, state, true);

@@ -69,10 +69,11 @@ class ApplicationShell {
   carvelle::Session& session_;  // what the program keeps for its whole run
   // Installed for the shell's life: the core's pop-up menus open as QMenus,
   // its file dialogs are the toolkit's, the clock followers read the clock
-  // divide and the lengths from the edit buffer.
+  // divide from the edit buffer and the lengths from the session's
+  // sequencer model.
   carvelle::QtMenuPresenter menu_presenter_;
   carvelle::QtFileDialogs file_dialogs_;
-  EditBufferSequencerClock sequencer_clock_;
+  EditBufferSequencerClock sequencer_clock_{session_.sequencer()};
   std::unique_ptr<EditorWindow> window_;
   std::unique_ptr<SequencerWindows> sequencer_;
   QTimer library_watch_;

@@ -112,7 +112,7 @@ void EditorViewSwitch::ShowGeneratorView(EditorPart part, int inset) {
     hooks = &window_.snd_mut_->Hooks();
   }
   PlaceArea(part, inset);
-  hooks->Shown(ProgramParameters::Switches().pad_layers_linked);
+  hooks->Shown(window_.session_.edit_buffer().sync_switches().pad_layers_linked);
   Part(part)->setVisible(true);
 }
 

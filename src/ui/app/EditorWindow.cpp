@@ -146,8 +146,10 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       session_(session),
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
-      edp_b_(new LayerContainer(session.io().preferences, session.bank_loader(), area_)),
-      edp_a_(new LayerContainer(session.io().preferences, session.bank_loader(), area_)),
+      edp_b_(new LayerContainer(session.io().preferences, session.bank_loader(),
+                                session.sequencer(), session.edit_buffer().sync_switches(), area_)),
+      edp_a_(new LayerContainer(session.io().preferences, session.bank_loader(),
+                                session.sequencer(), session.edit_buffer().sync_switches(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
@@ -481,7 +483,7 @@ MorpherPanel* EditorWindow::Morpher() {
     morpher_ = new MorpherPanel(session_.midi(), area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
-    morpher_->Hooks().SetPadSync(ProgramParameters::Switches().pad_layers_linked);
+    morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
   }
   return morpher_;
 }
@@ -491,7 +493,7 @@ OffspringLists* EditorWindow::SndMut() {
     snd_mut_ = new OffspringLists(session_.midi(), area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
-    snd_mut_->Hooks().SetPadSync(ProgramParameters::Switches().pad_layers_linked);
+    snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
   }
   return snd_mut_;
 }

@@ -1,5 +1,6 @@
 #include "ui/app/LayerContainer.h"
 
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 #include "services/FileCommands.h"
 #include "ui/app/TopFrame.h"
@@ -8,11 +9,13 @@
 #include "ui/widgets/LedCheck.h"
 
 LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences,
-                               carvelle::BankLoaderSignals& loader, QWidget* parent)
-    : QWidget(parent), layer_sync_(new PlainLedCheck(this)) {
+                               carvelle::BankLoaderSignals& loader,
+                               const EditorMemory::SequencerModel& sequencer,
+                               carvelle::SyncSwitches& sync, QWidget* parent)
+    : QWidget(parent), sync_(sync), layer_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
-    auto* panel = new Panel(preferences, this, i);
+    auto* panel = new Panel(preferences, sequencer, this, i);
     panel->group_type = i;
     // Sized for its kind now: Qt runs a widget's open event only at its
     // first show, after InitializeEdit has drawn into the picture.
@@ -86,4 +89,6 @@ void LayerContainer::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
 }
 
-void LayerContainer::LayerSyncClicked() { ProgramParameters::SetParSync(layer_sync_->current_value); }
+void LayerContainer::LayerSyncClicked() {
+  ProgramParameters::SetParSync(sync_, layer_sync_->current_value);
+}

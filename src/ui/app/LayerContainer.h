@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class BankLoaderSignals;
+struct SyncSwitches;
 }
 class PlainLedCheck;
 class TopFrame;
@@ -26,11 +27,14 @@ class LayerContainer : public QWidget {
   // x of a panel that the current page does not show.
   static constexpr int kOffLeft = -3000;
 
-  // Its panels' controls drag and step by `preferences`; a dropped file is
-  // loaded through `loader` (FileCommands::LoadDroppedFile), which must
-  // outlive it.
+  // Its panels' controls drag and step by `preferences` and the sequencer
+  // panel draws from `sequencer`; a dropped file is loaded through `loader`
+  // (FileCommands::LoadDroppedFile), which must outlive it; its Layer Sync
+  // check switches `sync` (the edit buffer's).
   LayerContainer(const EditorPreferences::Preferences& preferences,
-                 carvelle::BankLoaderSignals& loader, QWidget* parent = nullptr);
+                 carvelle::BankLoaderSignals& loader,
+                 const EditorMemory::SequencerModel& sequencer, carvelle::SyncSwitches& sync,
+                 QWidget* parent = nullptr);
 
   // The top frame bounds the shown groups; the left side panel repaints
   // after every arrangement.
@@ -62,6 +66,7 @@ class LayerContainer : public QWidget {
 
  private:
   std::array<Panel*, kGroups + 1> groups_{};
+  carvelle::SyncSwitches& sync_;
   PlainLedCheck* layer_sync_;
   TopFrame* dspl_ = nullptr;
   WoodPanel* wood_left_ = nullptr;

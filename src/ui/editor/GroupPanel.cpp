@@ -29,9 +29,9 @@ constexpr int kInstrumentStep = 65;
 
 }  // namespace
 
-GroupPanel::GroupPanel(const EditorPreferences::Preferences& preferences, QWidget* parent,
-                       int index)
-    : carvelle::CanvasControl(parent, index), preferences_(preferences) {
+GroupPanel::GroupPanel(const EditorPreferences::Preferences& preferences,
+                       const EditorMemory::SequencerModel& sequencer, QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index), preferences_(preferences), sequencer_(sequencer) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -162,9 +162,7 @@ void GroupPanel::InitializeGroups(int layer) {
     case 21: InitUni(); break;
     case 22: InitCnt(); break;
     case 23: InitMods(); break;
-    case 24:
-      InitDisplay();
-      break;
+    case 24: InitDisplay(); break;
     default: break;  // 19 and unknown kinds stay empty
   }
   if (group_type == kDisplayKind && layer > 0) {
@@ -177,15 +175,9 @@ void GroupPanel::InitializeGroups(int layer) {
 void GroupPanel::ShowEditBuffer() {
   NeedPicture();
   switch (group_type) {
-    case kSequencerKind:
-      ShowSequencerValues();
-      return;
-    case 1:
-      ShowInstrument1Values();
-      return;
-    case 2:
-      ShowInstrument2Values();
-      return;
+    case kSequencerKind: ShowSequencerValues(); return;
+    case 1: ShowInstrument1Values(); return;
+    case 2: ShowInstrument2Values(); return;
     case 4: SetEnvelopesFLT(); break;
     case 5: SetEnvelopesVCA(); break;
     case 6: SetEnvelopesENV3(); break;
@@ -289,7 +281,11 @@ void GroupPanel::RedrawRect(int x, int y, int width, int height, bool /*erase*/)
 void GroupPanel::SyncSetValue(bool refresh_now) {
   NeedPicture();
   if (!bgh) return;
-  const QImage& lamp = ProgramParameters::Switches().layers_linked ? LedCh1() : LedCh0();
+  // A panel over an edit buffer without an edit path (no session) shows
+  // layer sync off.
+  const carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  const bool linked = changes != nullptr && changes->sync_switches().layers_linked;
+  const QImage& lamp = linked ? LedCh1() : LedCh0();
   bgh->drawImage(30, 304, lamp);
   if (refresh_now) RedrawRect(30, 304, lamp.width(), lamp.height(), false);
 }
@@ -299,7 +295,8 @@ bool GroupPanel::LayerSyncIsMe(int x, int y) const {
 }
 
 void GroupPanel::ToggleLayerSync() {
-  ProgramParameters::SetParSync(!ProgramParameters::Switches().layers_linked);
+  carvelle::SyncSwitches& sync = EditorMemory::State().edit_buffer.Changes()->sync_switches();
+  ProgramParameters::SetParSync(sync, !sync.layers_linked);
 }
 
 bool GroupPanel::IsLeftCorner(int x, int y) const {

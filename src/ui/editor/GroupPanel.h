@@ -15,6 +15,9 @@
 #include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/OledDisplay.h"
 
+namespace EditorMemory {
+struct SequencerModel;
+}
 class ParameterWidget;
 class PanelSwitch;
 class PanelButton;
@@ -52,9 +55,11 @@ class GroupPanel : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
-  // Drags and wheel steps on its controls follow `preferences`.
-  explicit GroupPanel(const EditorPreferences::Preferences& preferences, QWidget* parent = nullptr,
-                      int index = -1);
+  // Drags and wheel steps on its controls follow `preferences`; the
+  // sequencer panel draws its miniature from `sequencer`'s drawing model.
+  GroupPanel(const EditorPreferences::Preferences& preferences,
+             const EditorMemory::SequencerModel& sequencer, QWidget* parent = nullptr,
+             int index = -1);
   ~GroupPanel() override;
 
   // --- Model. ------------------------------------------------------------
@@ -370,4 +375,5 @@ class GroupPanel : public carvelle::CanvasControl {
   // Repaint requests are dropped (while painting from the model).
   bool quiet_ = false;
   const EditorPreferences::Preferences& preferences_;
+  const EditorMemory::SequencerModel& sequencer_;
 };

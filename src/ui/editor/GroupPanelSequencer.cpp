@@ -2,7 +2,7 @@
 // program), the "EDIT" button that shows the sequence length, the
 // miniature of the layer's sequence and the play-step cursor.
 
-#include "model/PianoRollModel.h"
+#include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/editor/PanelButton.h"
@@ -40,7 +40,7 @@ QString GroupPanel::StepsCaption(int len) {
 }
 
 void GroupPanel::ShowSequencerValues() {
-  PianoRollModel* model = PianoRollDrawing::State().piano_roll.get();
+  PianoRollModel* model = sequencer_.piano_roll.get();
   if (model != nullptr && sequencer_button_a) {
     sequencer_button_a->caption_text = StepsCaption(model->SequencerLen(group_layer, 0));
   }

@@ -17,19 +17,19 @@ class ParameterSignals;
 // parameter lives here, beside the panels; the model only says which value
 // changed.
 enum class PanelStep : uint8_t {
-  kDrawParameter,     // args[0]: parameter whose control already holds its value
-  kEnvelopePoint,     // args[0]: point 0 attack .. 3 release, args[1]: its value
-  kLfoRate,           // args[0]: the LFO's clock-sync parameter
-  kKeyZone,           // args[0], args[1]: left and right key
-  kSampleChoice,      // args[0..2]: sample group, category, sample
-  kMinMax,            // the instrument's start and end (kind 1 or 2 says which)
-  kLoopState,         // the instrument's loop switches
-  kStretch,           // the instrument's stretch switch
-  kFixedVelocity,     // the instrument's fixed-velocity switch
-  kCrossfade,         // the instrument's crossfade switch
-  kSequencerSwitch,   // args[0]: sequencer on (not 0) or off
-  kLayerSwitch,       // args[0]: the edited layer, 0 A or 1 B
-  kLayerSync,         // the layer-sync lamp, from ProgramParameters::Switches()
+  kDrawParameter,    // args[0]: parameter whose control already holds its value
+  kEnvelopePoint,    // args[0]: point 0 attack .. 3 release, args[1]: its value
+  kLfoRate,          // args[0]: the LFO's clock-sync parameter
+  kKeyZone,          // args[0], args[1]: left and right key
+  kSampleChoice,     // args[0..2]: sample group, category, sample
+  kMinMax,           // the instrument's start and end (kind 1 or 2 says which)
+  kLoopState,        // the instrument's loop switches
+  kStretch,          // the instrument's stretch switch
+  kFixedVelocity,    // the instrument's fixed-velocity switch
+  kCrossfade,        // the instrument's crossfade switch
+  kSequencerSwitch,  // args[0]: sequencer on (not 0) or off
+  kLayerSwitch,      // args[0]: the edited layer, 0 A or 1 B
+  kLayerSync,        // the layer-sync lamp, from the edit buffer's SyncSwitches
 };
 
 // One step for the panel of `kind` (1..24) in `layer` (0 A, 1 B).

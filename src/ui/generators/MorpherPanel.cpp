@@ -8,7 +8,6 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 #include "services/EditBufferRequests.h"
 #include "services/GeneratorEngine.h"
 #include "services/Morphing.h"
@@ -265,7 +264,8 @@ void MorpherPanel::SliderChanged() {
                                             carvelle::ChangeOrigin::kShown);
     // A sweep of the slider is one undo step: Undo gives back the program
     // from before the morph.
-    SessionHistory::State().undo_history.AddRun(carvelle::EditCommand::kMorph);
+    EditorMemory::State().edit_buffer.Changes()->undo_history().AddRun(
+        carvelle::EditCommand::kMorph);
     ProgramRecord& edit = EditorMemory::State().edit_buffer;
     edit.CopyFrom(series.morphers[static_cast<size_t>(step)]);
     edit.SendEdit();

@@ -104,7 +104,8 @@ void MousePad::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     setFocus(Qt::ActiveWindowFocusReason);
-    pad_->LayerSyncCheck()->current_value = ProgramParameters::Switches().pad_layers_linked;
+    pad_->LayerSyncCheck()->current_value =
+        EditorMemory::State().edit_buffer.Changes()->sync_switches().pad_layers_linked;
     pad_->LayerSyncCheck()->update();
   }
 }

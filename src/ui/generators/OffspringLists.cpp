@@ -9,7 +9,6 @@
 #include "model/EditorMemory.h"
 #include "model/Question.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 #include "services/EditBufferRequests.h"
 #include "services/GeneratorEngine.h"
 #include "services/LibraryStore.h"
@@ -336,7 +335,8 @@ void OffspringLists::Audition(const ProgramRecord& program) {
                                           carvelle::ChangeOrigin::kShown);
   // Programs auditioned one after another are one undo step: Undo gives
   // back the program from before them.
-  SessionHistory::State().undo_history.AddRun(carvelle::EditCommand::kGenetics);
+  EditorMemory::State().edit_buffer.Changes()->undo_history().AddRun(
+      carvelle::EditCommand::kGenetics);
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.CopyFrom(program);
   edit.SendEdit();

@@ -3,12 +3,12 @@
 #include <QCursor>
 #include <QPainter>
 #include <QTimer>
-
 #include <algorithm>
+
 #include "format/Clamping.h"
 #include "format/ProgramFormat.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "model/UndoHistory.h"
 #include "pictures/Pictures.h"
 #include "services/GeneratorEngine.h"
@@ -91,8 +91,10 @@ PadControl::PadControl(QWidget* parent)
   }
 
   layer_sync_ = MakeCheck(this, 339, QStringLiteral("Layer A and B parameter sync."));
-  connect(layer_sync_, &PlainLedCheck::Clicked, this,
-          [this] { ProgramParameters::SetPadSync(layer_sync_->current_value); });
+  connect(layer_sync_, &PlainLedCheck::Clicked, this, [this] {
+    ProgramParameters::SetPadSync(EditorMemory::State().edit_buffer.Changes()->sync_switches(),
+                                  layer_sync_->current_value);
+  });
   reset_b_ = MakeCheck(
       this, 358,
       QStringLiteral("This option should be enabled if Zizirar I causes a drop in USB communication while "
@@ -209,7 +211,8 @@ void PadControl::PresetsWheel(int delta_y) {
 void PadControl::PadMouseDown() {
   pad_pressed = true;
   // One step for the whole drag, however many parameters it moves.
-  SessionHistory::State().undo_history.AddMParams(carvelle::EditCommand::kPadChanges);
+  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(
+      carvelle::EditCommand::kPadChanges);
 }
 
 void PadControl::PadMouseDrag(int x, int y) {

@@ -10,7 +10,6 @@
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 #include "pictures/Pictures.h"
 #include "services/CurrentSamples.h"
 #include "ui/widgets/CommandButton.h"
@@ -247,7 +246,7 @@ void SampleSelectWindow::WriteParameter(int n, int value, carvelle::EditCommand 
   // One undo step for the whole choice: the parameter is written through
   // the edit path directly, not through its control, which would record a
   // step of its own.
-  SessionHistory::State().undo_history.AddMParams(command);
+  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(command);
   const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
   ParameterEdit::SendParamChange(1, n, def.text_kind, def.nrpn_number, value, true);
 }

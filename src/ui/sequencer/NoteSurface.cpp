@@ -11,7 +11,6 @@
 #include "model/PolySequencer.h"
 #include "model/ProgramRecord.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ constexpr QRgb kGrid = 0xFF2D2B26;
 constexpr int kTintAlpha = 255 - 0xE4;
 
 void AddUndo(carvelle::EditCommand command) {
-  SessionHistory::State().undo_history.AddMParams(command);
+  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(command);
 }
 
 }  // namespace
@@ -245,9 +244,9 @@ void NoteSurface::DragSurface(int track, int x, int y) {
     return;
   int s = current_step;
   if (seq->IsTie(view_layer, track, s)) s = seq->FindTieRoot(view_layer, track, s);
-  if (PianoRollDrawing::State().piano_roll) {
-    PianoRollDrawing::State().piano_roll->PlayNoteOn(seq->GetValueNote(view_layer, track, s),
-                                                     seq->GetValueVel(view_layer, track, s));
+  if (sequencer_.piano_roll) {
+    sequencer_.piano_roll->PlayNoteOn(seq->GetValueNote(view_layer, track, s),
+                                      seq->GetValueVel(view_layer, track, s));
   }
   SetNoteValue(track, s, row, true, true);
 }
@@ -286,7 +285,7 @@ void NoteSurface::NoteCreate(int track, int step, int note) {
     }
   }
   AddUndo(carvelle::EditCommand::kCreateNote);
-  if (extends) seq->SendSequencerLength(view_layer, step);
+  if (extends) seq->SendSequencerLength(view_layer, step, sequencer_.piano_roll.get());
   seq->NoteXCreate(view_layer, target, step, note);
   SequencerEditorState::SetCurTrack(selection_, target);
   if (extends) emit Update(view_layer, target);
@@ -356,10 +355,9 @@ bool NoteSurface::EventMouseDown(int x, int y) {
     setCursor(Qt::SizeHorCursor);
     if (track != selection_.current_track) SequencerEditorState::SetCurTrack(selection_, track);
     tie_changed = false;
-    note_length =
-        PianoRollDrawing::State().piano_roll
-            ? PianoRollDrawing::State().piano_roll->GetNoteLength(view_layer, track, edge_step)
-            : 0;
+    note_length = sequencer_.piano_roll
+                      ? sequencer_.piano_roll->GetNoteLength(view_layer, track, edge_step)
+                      : 0;
     tie_reach_ = edge_step + note_length;
     for (int s = 0; s < kSteps; ++s)
       ties_at_press_[static_cast<size_t>(s)] = seq->IsTie(view_layer, track, s);
@@ -389,7 +387,7 @@ void NoteSurface::EventMouseDrag(int x, int y) {
 }
 
 void NoteSurface::EventMouseUp(int x, int) {
-  if (PianoRollDrawing::State().piano_roll) PianoRollDrawing::State().piano_roll->PlayNoteOff();
+  if (sequencer_.piano_roll) sequencer_.piano_roll->PlayNoteOff();
   if (drag_kind == 5) SetTies(selection_.current_track, x);
   mouse_column = -1;
   mouse_row = -1;

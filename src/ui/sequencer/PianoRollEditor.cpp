@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "model/Command.h"
+#include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 #include "services/InstrumentSysex.h"
 #include "ui/sequencer/NoteSurface.h"
 #include "ui/sequencer/PolySequencerWindow.h"
@@ -35,7 +35,7 @@ constexpr QRgb kTrackOffBack = 0xFF000000;
 constexpr QRgb kTrackOffText = 0xFFC0C0C0;
 
 void AddUndo(carvelle::EditCommand command) {
-  SessionHistory::State().undo_history.AddMParams(command);
+  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(command);
 }
 
 }  // namespace
@@ -107,8 +107,7 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::Sequen
   auto_note_->group_type = 1;
   auto_note_->setToolTip(QStringLiteral("If enabled, a  selected note will be played."));
   // The switch shows the preview as it is (it outlives the window).
-  if (PianoRollDrawing::State().piano_roll)
-    auto_note_->SetValue(PianoRollDrawing::State().piano_roll->play_notes);
+  if (sequencer_.piano_roll) auto_note_->SetValue(sequencer_.piano_roll->play_notes);
   debug_ = new CommandButton(this);
   debug_->setGeometry(830, 3, 43, 17);
   debug_->hide();
@@ -253,8 +252,8 @@ void PianoRollEditor::SequencerSetValuePs(int layer) {
 }
 
 void PianoRollEditor::CenterThis(int) {
-  if (!PianoRollDrawing::State().piano_roll) return;
-  PianoRollModel& model = *PianoRollDrawing::State().piano_roll;
+  if (!sequencer_.piano_roll) return;
+  PianoRollModel& model = *sequencer_.piano_roll;
   const int last = model.SequencerLen(view_layer, 0);
   const int top = model.Surface(view_layer).CenterIt(last);
   ScrollSurf(127 - top - 12);
@@ -325,8 +324,7 @@ void PianoRollEditor::SeqFunctionsChanged() {
 }
 
 void PianoRollEditor::PlayNotesClicked() {
-  if (PianoRollDrawing::State().piano_roll)
-    PianoRollDrawing::State().piano_roll->play_notes = auto_note_->current_value;
+  if (sequencer_.piano_roll) sequencer_.piano_roll->play_notes = auto_note_->current_value;
 }
 
 void PianoRollEditor::OpenSequencerBytes() {
@@ -394,7 +392,7 @@ void PianoRollEditor::SqSCapTHasChanged(int track, int) {
 
 void PianoRollEditor::ScrLenChanged() {
   if (PolySequencer* seq = sequencer_.poly_sequencer.get())
-    seq->SendSequencerLength(view_layer, length_->current_value);
+    seq->SendSequencerLength(view_layer, length_->current_value, sequencer_.piano_roll.get());
   UpdatePoly(view_layer, selection_.current_track);
 }
 

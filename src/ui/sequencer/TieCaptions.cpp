@@ -1,8 +1,8 @@
 #include "ui/sequencer/TieCaptions.h"
 
+#include "model/EditorMemory.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 
 TieCaptions::TieCaptions(EditorMemory::SequencerModel& sequencer,
                          SequencerEditorState::EditorSelection& selection, QWidget* parent)
@@ -67,7 +67,8 @@ void TieCaptions::MakeChangeTie(int track, int step, int tie) {
 }
 
 bool TieCaptions::EventMouseDown(int x, int) {
-  SessionHistory::State().undo_history.AddMParams(carvelle::EditCommand::kNoteTie);
+  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(
+      carvelle::EditCommand::kNoteTie);
   ChangeTie(selection_.current_track, ColumnAt(x));
   return true;
 }

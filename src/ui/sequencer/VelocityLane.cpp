@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
+#include "model/EditorMemory.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 
 namespace {
 
@@ -103,7 +103,8 @@ bool VelocityLane::EventMouseDown(int x, int y) {
   s = RootOf(track, s);
   const int v = ValueAt(y);
   current_step = s;
-  SessionHistory::State().undo_history.AddMParams(carvelle::EditCommand::kNoteVelocity);
+  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(
+      carvelle::EditCommand::kNoteVelocity);
   SetVelValue(track, s, v, true);
   return true;
 }

@@ -5,7 +5,7 @@
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
-#include "model/PianoRollModel.h"
+#include "model/PolySequencer.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
 #include "services/SequencerClock.h"
@@ -16,9 +16,8 @@
 namespace carvelle_test {
 
 GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
-  PianoRollDrawing::Constructor();
-  static const EditBufferSequencerClock clock;
-  MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), &clock);
+  EditorMemory::MakeSequencerDrawing(carvelle_test::CurrentSession().sequencer());
+  MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), &clock_);
   ConnectPanelSequencerCursors(carvelle_test::SessionMidi().transport, &cursor_connections_,
                                [this](int layer) { return Find(layer, 17); });
   CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
@@ -29,7 +28,8 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   for (int layer : {0, 1}) {
     int top = layer * 372;
     for (int kind : kinds) {
-      auto* panel = new GroupPanel(carvelle_test::SessionIo().preferences, &host, kind);
+      auto* panel = new GroupPanel(carvelle_test::SessionIo().preferences,
+                                   carvelle_test::CurrentSession().sequencer(), &host, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);
@@ -51,7 +51,7 @@ GroupPanelRig::~GroupPanelRig() {
   QObject::disconnect(&carvelle_test::CurrentSession().edit_buffer().parameter_signals(), nullptr,
                       &host, nullptr);
   MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), nullptr);
-  PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
+  carvelle_test::CurrentSession().sequencer().piano_roll.reset();
   CurrentSamples::State() = CurrentSamples::SampleList{};
   carvelle_test::SessionIo().preferences.preference_values[0] = 0;
 }

@@ -5,7 +5,9 @@
 #include <map>
 #include <utility>
 
+#include "services/SequencerClock.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "ui/editor/PanelSequencerCursors.h"
 
 class GroupPanel;
@@ -41,6 +43,8 @@ class GroupPanelRig {
   QWidget host;
 
  private:
+  // The panels' play-step cursors follow the test session's sequencer model.
+  const EditBufferSequencerClock clock_{CurrentSession().sequencer()};
   QObject cursor_connections_;
   std::map<std::pair<int, int>, GroupPanel*> panels_;
 };

@@ -393,7 +393,8 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   setups.first()->hide();
 
   // The pads' layer sync switched on before the generator views exist.
-  ProgramParameters::SetPadSync(true);
+  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                true);
   window->Menu()->Item(QStringLiteral("OptionsMorpher"))->trigger();
   MorpherPanel* morpher = window->findChild<MorpherPanel*>();
   ASSERT_NE(morpher, nullptr);
@@ -407,7 +408,8 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   EXPECT_TRUE(genetics->isVisible());
   EXPECT_FALSE(morpher->isVisible());
   EXPECT_TRUE(genetics->Pad()->LayerSyncCheck()->current_value);
-  ProgramParameters::SetPadSync(false);
+  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                false);
 
   // A bank staged through the file readers' loader makes and shows the
   // bank loader window.

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "model/SessionHistory.h"
 #include "services/StartSteps.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"

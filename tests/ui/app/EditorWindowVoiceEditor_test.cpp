@@ -19,7 +19,6 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -184,7 +183,7 @@ TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {
 TEST_F(VoiceEditorWindow, KnobSwitchAndWheelEditSendAndRecordUndo) {
   Page(2);
   GroupPanel& osc = Panel(0, 3);
-  const UndoHistory& undo = SessionHistory::State().undo_history;
+  const UndoHistory& undo = carvelle_test::CurrentSession().edit_buffer().undo_history();
   const int undo_before = undo.UndoCount();
 
   // A knob dragged 10 pixels up, two pixels a step.

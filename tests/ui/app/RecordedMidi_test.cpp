@@ -15,14 +15,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <vector>
 
 #include "model/EditorLayout.h"
 #include "model/ProgramParameters.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
 #include "services/CurrentProgram.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QLineEdit>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -22,7 +22,6 @@
 #include "model/ProgramParameters.h"
 #include "model/SequenceFunctions.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 #include "services/FileLoading.h"
 #include "services/LayerLibrary.h"
 #include "services/QuitSequence.h"
@@ -381,14 +380,14 @@ TEST_P(EveryEditCommand, UndoGivesBackTheProgramBeforeAndRedoTheProgramAfter) {
   Edit().DisplaySound();
   row->prepare();
   ASSERT_EQ(Edit().Data(), row->before) << "opening the command's window changed the program";
-  SessionHistory::State().undo_history.Constructor();
+  carvelle_test::CurrentSession().edit_buffer().undo_history().Constructor();
   Deliver();
   instrument.ClearReceived();
 
   row->command();
   const QByteArray after = Edit().Data();
   ASSERT_NE(after, row->before) << "the command changed nothing";
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
   EXPECT_EQ(MenuText("EditUndo"), "Undo " + row->caption);
 
   Trigger("EditUndo");

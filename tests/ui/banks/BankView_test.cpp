@@ -21,7 +21,6 @@
 
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "model/SessionHistory.h"
 #include "model/UndoHistory.h"
 #include "services/CategoryPopUp.h"
 #include "services/CurrentProgram.h"
@@ -326,11 +325,12 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   EXPECT_EQ(Bytes(echoed, 418, 20), QByteArray("Twenty Five Characte"));
 
   // "ED": name and category, one undo step, one edit-buffer dump.
-  const int undo_before = SessionHistory::State().undo_history.UndoCount();
+  const int undo_before = carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
   WhileRenaming(type_and_ok("Lead", 6), [&] { RenameDialog::Get()->SetRename(edit, 0, 0, "ED"); });
   EXPECT_EQ(Bytes(edit, 418, 20), QByteArray("Lead                "));
   EXPECT_EQ(edit.Cat(), 6);
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo_before + 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(),
+            undo_before + 1);
   EXPECT_EQ(rig_.SentSysex().size(), 1u);
 
   // "LR": layer B's name only; the labels are hidden; byte 413 stays.

@@ -21,7 +21,6 @@
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
-#include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/RecordingViews.h"
@@ -47,7 +46,8 @@ class PanelEditor {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel =
-            std::make_unique<GroupPanel>(carvelle_test::SessionIo().preferences, parent, kind);
+            std::make_unique<GroupPanel>(carvelle_test::SessionIo().preferences,
+                                         carvelle_test::CurrentSession().sequencer(), parent, kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);
@@ -356,7 +356,7 @@ TEST_F(GroupPanels, LayerSyncMarkAnswersInsideItsBoxOnly) {
 
   GroupPanel& panel = editor.Panel(0, 24);
   EXPECT_FALSE(panel.MouseDown(60, 314, false));
-  EXPECT_TRUE(ProgramParameters::Switches().layers_linked);
+  EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked);
 }
 
 // What reaches hidden panels when a program is loaded, then their first
@@ -369,7 +369,8 @@ void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   panels.Panel(1, 24).SetLcd(edit.LayerNameB(), QString(), QString());
   panels.Panel(0, 24).ZoneSSetValue(0, edit.data_bytes[409]);
   panels.Panel(0, 24).SampleControlSetValue(1);
-  ProgramParameters::SetParSync(true);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                true);
   for (int layer = 0; layer < 2; ++layer) {
     panels.Panel(layer, 1).ShowSampleChoice();
     panels.Panel(layer, 2).ShowSampleChoice();
@@ -398,7 +399,8 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
           static_cast<uint8_t>(std::clamp(c->max_value, 0, 255));
   }
   edit.SetNameA(QStringLiteral("Late Pictures"));
-  ProgramParameters::SetParSync(false);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                false);
   QWidget host;  // never shown: the panels make no windows of their own
   editor.Unfollow();
   PanelEditor later(false, &host);
@@ -408,7 +410,8 @@ TEST_F(GroupPanels, APictureMadeAtFirstShowMatchesOneMadeAtBuild) {
   }
   ShowProgramOnHiddenPanels(later);
   later.Unfollow();  // the lamp below is for the next set only
-  ProgramParameters::SetParSync(false);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                false);
   QWidget host_at_build;
   PanelEditor at_build(true, &host_at_build);
   ShowProgramOnHiddenPanels(at_build);

@@ -7,9 +7,9 @@
 #include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "pictures/Pictures.h"
 #include "services/CurrentSamples.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "support/ui/GroupPanelRig.h"
@@ -99,7 +99,7 @@ TEST(EnvelopePanels, DraggingAHandleStoresSendsAndMovesTheKnob) {
   EXPECT_EQ(Byte(217), 127);
   EXPECT_EQ(rig.edit.SentNrpns(), (Nrpns{{217, 127}}));
   EXPECT_FALSE(g.holding);
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
 }
 
 TEST(EnvelopePanels, EachGrabbedPointRecordsOneUndoStepPerRun) {
@@ -113,19 +113,20 @@ TEST(EnvelopePanels, EachGrabbedPointRecordsOneUndoStepPerRun) {
                     g.top_px + g.graph_top + g.point_y[point]);
     QTest::mouseClick(&panel, Qt::LeftButton, {}, at);
   };
-  const int first = SessionHistory::State().undo_history.UndoCount();
+  const int first = carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
   grab(1);
   grab(1);
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), first + 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), first + 1);
   grab(2);
   grab(4);
   grab(1);
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), first + 4);
-  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(first), "Envelope");
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), first + 4);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(first),
+            "Envelope");
   // Off every handle: no step, no drag.
   EXPECT_FALSE(panel.MouseDown(g.left_px + g.graph_left + 150, g.top_px + g.graph_top + 50, false));
   EXPECT_TRUE(panel.pressed_on_envelope);
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), first + 4);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), first + 4);
 }
 
 // ---- LFO rate controls ----

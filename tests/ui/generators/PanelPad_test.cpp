@@ -90,7 +90,8 @@ class PanelPad : public ::testing::Test {
   }
   ~PanelPad() override {
     window.reset();
-    ProgramParameters::SetPadSync(false);
+    ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                  false);
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
   }
   // A new main window, as a new run of the program sees it.
@@ -250,15 +251,17 @@ TEST_F(PanelPad, FileWithoutAPadRecordLeavesThePadOnItsPreset) {
 TEST_F(PanelPad, SyncBoxesFollowTheSwitchAndSetIt) {
   // Both pads exist before the switch changes: they follow it.
   for (const Panel& p : kPanels) ASSERT_FALSE(Pad(p)->LayerSyncCheck()->current_value) << p.name;
-  ProgramParameters::SetPadSync(true);
+  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                true);
   for (const Panel& p : kPanels) EXPECT_TRUE(Pad(p)->LayerSyncCheck()->current_value) << p.name;
-  ProgramParameters::SetPadSync(false);
+  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                false);
   for (const Panel& p : kPanels) EXPECT_FALSE(Pad(p)->LayerSyncCheck()->current_value) << p.name;
 
   // A click on the morpher pad's box switches the sync for every pad.
   Show(kPanels[0]);
   QTest::mouseClick(Pad(kPanels[0])->LayerSyncCheck(), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
+  EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
   EXPECT_TRUE(Pad(kPanels[1])->LayerSyncCheck()->current_value);
   // Showing a panel sets its box from the switch.
   Pad(kPanels[1])->LayerSyncCheck()->current_value = false;

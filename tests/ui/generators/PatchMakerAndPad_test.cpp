@@ -340,12 +340,14 @@ TEST_F(SoundToolWindows, PadSyncBoxFollowsTheEditorsLayerSync) {
   Trigger("OptionsMousePad");
   PadControl& pad = *MousePad::Existing()->Pad();
   QTest::mouseClick(pad.LayerSyncCheck(), Qt::LeftButton, {}, QPoint(5, 6));
-  EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
+  EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
   MousePad::Existing()->hide();
-  ProgramParameters::SetParSync(true);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                true);
   EXPECT_FALSE(pad.LayerSyncCheck()->current_value);
-  EXPECT_FALSE(ProgramParameters::Switches().pad_layers_linked);
-  ProgramParameters::SetParSync(false);
+  EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                false);
 }
 
 TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {

@@ -11,7 +11,6 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
-#include "model/SessionHistory.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
@@ -102,11 +101,11 @@ TEST_F(SampleBrowser, OpensOnTheInstrumentItWasClickedFor) {
 TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   ClickDisplay(1, 2);
   SampleSelectWindow& browser = *SampleSelectWindow::Existing();
-  const int steps = SessionHistory::State().undo_history.UndoCount();
+  const int steps = carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
   ClickRow(browser, 2);
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2148, 2}}));
   EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[2148], 2);
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), steps + 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), steps + 1);
 
   QTest::mouseClick(browser.category_buttons[3], Qt::LeftButton, {}, QPoint(45, 9));
   EXPECT_EQ(rig.SentNrpns(), (Nrpns{{2149, 3}}));
@@ -119,9 +118,9 @@ TEST_F(SampleBrowser, EachChoiceIsOneUndoStepAndOneNrpn) {
   EXPECT_EQ(browser.button_group->caption_text, "USER 3");
   EXPECT_EQ(browser.sample_grid->row_count, 0);
   EXPECT_EQ(browser.category_buttons[5]->caption_text, "Drums (0)");  // one sample reads 0
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), steps + 3);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), steps + 3);
 
-  SessionHistory::State().undo_history.FunctionUndo();
+  carvelle_test::CurrentSession().edit_buffer().undo_history().FunctionUndo();
   EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[2147], 2);
 }
 

@@ -19,7 +19,6 @@
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "support/EditBufferRig.h"
@@ -198,7 +197,7 @@ TEST_F(RunningSequencer, EditBufferShownAnewReloadsTheOpenLayer) {
   QTest::keyClick(a, Qt::Key_7);
   EXPECT_NE(Byte(388), arp);
   QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  EXPECT_TRUE(PianoRollDrawing::State().piano_roll->play_notes);
+  EXPECT_TRUE(carvelle_test::CurrentSession().sequencer().piano_roll->play_notes);
   a->close();
   EXPECT_EQ(shell.Sequencer().Open(), nullptr);
   emit transport.SequencerStepReached(0, 6);  // a closed window follows no more
@@ -209,7 +208,7 @@ TEST_F(RunningSequencer, PlayNotesSwitchShowsThePreviewStateInEveryNewWindow) {
   PolySequencerWindow* a = Open("ParametersSequencerA");
   EXPECT_FALSE(a->SeqPE()->AutoNOTE()->current_value);
   QTest::mouseClick(a->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  ASSERT_TRUE(PianoRollDrawing::State().piano_roll->play_notes);
+  ASSERT_TRUE(carvelle_test::CurrentSession().sequencer().piano_roll->play_notes);
   a->close();
   DeleteClosedWindows();
   // Reopened (for the other layer too) the switch is lit while notes play.
@@ -217,7 +216,7 @@ TEST_F(RunningSequencer, PlayNotesSwitchShowsThePreviewStateInEveryNewWindow) {
   EXPECT_TRUE(b->SeqPE()->AutoNOTE()->current_value);
   QTest::mouseClick(b->SeqPE()->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
   EXPECT_FALSE(b->SeqPE()->AutoNOTE()->current_value);
-  EXPECT_FALSE(PianoRollDrawing::State().piano_roll->play_notes);
+  EXPECT_FALSE(carvelle_test::CurrentSession().sequencer().piano_roll->play_notes);
 }
 
 TEST_F(RunningSequencer, EditorPaintsItsLayerAndItsHiddenButtonsListAndRequest) {
@@ -382,7 +381,9 @@ class SequencerEditing : public RunningSequencer {
     (void)rig.SentControls();
   }
   QString UndoText() const { return window->Menu()->Item("EditUndo")->text(); }
-  int Undos() const { return SessionHistory::State().undo_history.UndoCount(); }
+  int Undos() const {
+    return carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
+  }
   int RowY(int note) const { return (127 - note - surface->scroll_top) * 10 + 5; }
 
   PolySequencerWindow* a = nullptr;
@@ -426,7 +427,7 @@ TEST_F(SequencerEditing, NotesAreCreatedMovedLengthenedAndDeletedWithTheMouse) {
 
   // Track 0's note 72 dragged down two rows, heard while "Play Notes" is on.
   QTest::mouseClick(editor->AutoNOTE(), Qt::LeftButton, {}, QPoint(6, 7));
-  ASSERT_TRUE(PianoRollDrawing::State().piano_roll->play_notes);
+  ASSERT_TRUE(carvelle_test::CurrentSession().sequencer().piano_roll->play_notes);
   before = Image();
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(2 * 30 + 15, RowY(72)));
   EXPECT_EQ(UndoText(), "Undo Transpose Note");
@@ -635,7 +636,7 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Create a Note");
 
-  SessionHistory::State().undo_history.FunctionUndo();
+  carvelle_test::CurrentSession().edit_buffer().undo_history().FunctionUndo();
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
   EXPECT_EQ(editor->ScrLen()->caption_of(), "0");
 }
@@ -774,17 +775,17 @@ TEST_F(SequencerEditing, SixTracksPaintedInTheirColours) {
 TEST(SequencerMiniatures, BothLayersPaintedForReview) {
   if (carvelle_test::ShotsFolder().isEmpty()) GTEST_SKIP() << "pictures only for review";
   carvelle_test::EditBufferRig rig;
-  PianoRollDrawing::Constructor();
+  EditorMemory::SequencerModel sequencer;
+  EditorMemory::MakeSequencerDrawing(sequencer);
   LoadSequence(0, 72);
   LoadSequence(1, 43);
   QImage picture(860, 330, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::darkGray);
   QPainter g(&picture);
-  PianoRollDrawing::State().piano_roll->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
-  PianoRollDrawing::State().piano_roll->Surface(1).PaintSequencer(g, 450, 60, 0, 0);
+  sequencer.piano_roll->Surface(0).PaintSequencer(g, 30, 60, 0, 0);
+  sequencer.piano_roll->Surface(1).PaintSequencer(g, 450, 60, 0, 0);
   g.end();
   picture.save(carvelle_test::ShotsFolder() + "/Sequencer_miniatures.png");
-  PianoRollDrawing::State() = PianoRollDrawing::SequencerDrawing{};
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/SequencerEditorState.h"
-#include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "ui/sequencer/NoteSurface.h"
 #include "ui/sequencer/SequencerRulers.h"
 #include "ui/sequencer/SequencerScrollBar.h"
@@ -134,7 +134,7 @@ TEST_F(ScrollBar, WheelStepsOnceAndContextualClicksOnlyReport) {
 class SequencerParts : public ::testing::Test {
  protected:
   void SetUp() override {
-    PianoRollDrawing::Constructor();
+    EditorMemory::MakeSequencerDrawing(sequencer);
     EditorMemory::MakeEvlSeq(sequencer);
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {
@@ -239,19 +239,19 @@ TEST_F(SequencerParts, VelocityLaneReadsThePointerAndDrawsHeldNotesAsOneBar) {
   // byte sent, the flag kept.
   selection.current_track = 0;
   lane.show();
-  const int undo = SessionHistory::State().undo_history.UndoCount();
+  const int undo = carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
   QTest::mousePress(&lane, Qt::LeftButton, {}, QPoint(6 * 30 + 10, 63));
   QTest::mouseMove(&lane, QPoint(9 * 30 + 10, 62));  // pen mode 0: still step 4
   QTest::mouseMove(&lane, QPoint(9 * 30 + 10, 63));
   QTest::mouseRelease(&lane, Qt::LeftButton, {}, QPoint(9 * 30 + 10, 63));
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo + 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), undo + 1);
   const int velocity_byte = PolySequencer::OffsetVel(0, 0) + 4;
   EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{velocity_byte, 192}, {velocity_byte, 193}, {velocity_byte, 192}}));
   EXPECT_EQ(Byte(PolySequencer::OffsetVel(0, 0) + 9), 0x80);  // crossed, untouched
   // After the sequence's last step nothing happens.
   QTest::mouseClick(&lane, Qt::LeftButton, {}, QPoint(16 * 30 + 10, 20));
   EXPECT_TRUE(rig.SentNrpns().empty());
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo + 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), undo + 1);
 }
 
 TEST_F(SequencerParts, StripsScrollWithinTheirColumnsAndTheTieRowSkipsStepZero) {

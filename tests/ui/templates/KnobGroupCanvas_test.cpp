@@ -15,7 +15,6 @@
 #include "io/EditorPreferences.h"
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
-#include "model/SessionHistory.h"
 #include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
@@ -165,7 +164,8 @@ TEST_F(KnobGroupTest, ADragCommitsThroughTheKnobAndTheHostShowsTheByteReadBack) 
     SetByte(c.other, 90);
     auto group = Group();
     group->InitializeGateGroup(70, c.layer);
-    const int undo_before = SessionHistory::State().undo_history.UndoCount();
+    const int undo_before =
+        carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
 
     EXPECT_TRUE(group->EventMouseDown(110, 40));
     group->EventMouseDrag(110, 30);  // 10 pixels up: 5 steps
@@ -175,7 +175,8 @@ TEST_F(KnobGroupTest, ADragCommitsThroughTheKnobAndTheHostShowsTheByteReadBack) 
     EXPECT_EQ(Byte(c.n), 55);
     EXPECT_EQ(Byte(c.other), 90);
     EXPECT_EQ(rig.SentNrpns(), (std::vector<std::pair<int, int>>{{c.n, 55}}));
-    EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo_before + 1);
+    EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(),
+              undo_before + 1);
     // The value carried is the one shown before the host refreshed it.
     EXPECT_EQ(events, (std::vector<Event>{{c.n, 50}, {c.n, 50}, {c.n, 55}}));
     EXPECT_EQ(group->Knob(c.n)->current_value, 55);

@@ -17,7 +17,6 @@
 #include "io/FolderFiles.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "model/SessionHistory.h"
 #include "services/FileChooser.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
@@ -419,7 +418,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   const QByteArray banks = carvelle_test::StoredBanksHash();
   const uint8_t mode = EditorMemory::State().edit_buffer.data_bytes[407];
   const uint8_t split = EditorMemory::State().edit_buffer.data_bytes[409];
-  const int undo_before = SessionHistory::State().undo_history.UndoCount();
+  const int undo_before = carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 35));  // lower line of row 2
   EXPECT_EQ(lib.from_current_layer, 1);
   QTest::mouseClick(lib.SendButton(0), Qt::LeftButton, {}, QPoint(10, 9));
@@ -430,8 +429,10 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   }
   EXPECT_EQ(Byte(407), mode);
   EXPECT_EQ(Byte(409), split);
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), undo_before + 1);
-  EXPECT_EQ(SessionHistory::State().undo_history.DescriptionOf(undo_before), "Import Layer");
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(),
+            undo_before + 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(undo_before),
+            "Import Layer");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
   SaveShot(lib, QStringLiteral("layer_library_bank_U1.png"));

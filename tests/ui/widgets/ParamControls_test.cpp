@@ -13,7 +13,6 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
@@ -93,7 +92,7 @@ TEST_F(ParamControls, KnobTurnAndEnvelopeDragReachProgramInstrumentAndUndo) {
   EXPECT_EQ(Stored(140), 68);
   EXPECT_EQ(knob.knob_index, knob.GetValueK(68));
   EXPECT_EQ(rig_.SentNrpns(), (Nrpns{{140, 68}}));
-  const UndoHistory& undo = SessionHistory::State().undo_history;
+  const UndoHistory& undo = carvelle_test::CurrentSession().edit_buffer().undo_history();
   ASSERT_EQ(undo.UndoCount(), 1);
   EXPECT_EQ(undo.DescriptionOf(0), "OSC 1 RATE");
   // The canvas shows the knob's new picture.
@@ -143,10 +142,10 @@ TEST_F(ParamControls, EnvelopeGrabsInDifferentEnvelopesAreSeparateUndoSteps) {
   filter.MouseDrag(x + 3, y);
   ASSERT_TRUE(amp.MouseDown(x, y));
   amp.MouseDrag(x + 3, y);
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 2);
   // Grabbing the same point of the same envelope again continues the step.
   ASSERT_TRUE(amp.MouseDown(10 + amp.point_x[2], y));
-  EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 2);
 }
 
 // Every kind of control at three values, side by side, for a reviewer.

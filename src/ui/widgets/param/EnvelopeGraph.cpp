@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
-#include "model/SessionHistory.h"
 #include "pictures/Pictures.h"
 
 namespace {
@@ -157,7 +157,8 @@ bool EnvelopeGraph::MouseDown(int x, int y) {
     const int py = point_y[i] + graph_top;
     if (px - kGrabReach < x && x < px + kGrabReach && py - kGrabReach < y &&
         y < py + kGrabReach && grabbable[i]) {
-      SessionHistory::State().undo_history.AddOnce(UndoKey(i), carvelle::EditCommand::kEnvelope);
+      EditorMemory::State().edit_buffer.Changes()->undo_history().AddOnce(
+          UndoKey(i), carvelle::EditCommand::kEnvelope);
       down_index = i;
       holding = true;
       current_y = y;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "io/EditorPreferences.h"
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
-#include "model/SessionHistory.h"
 #include "model/ValueMenus.h"
 #include "ui/widgets/param/ParameterWidget.h"
 #include "ui/widgets/param/ParameterWidgetLayout.h"
@@ -34,7 +34,7 @@ int PixelsPerStep(int max) {
 
 void ParameterWidget::SendChange() {
   if (!TakeCandidate()) return;
-  SessionHistory::State().undo_history.AddParam(param_index);
+  EditorMemory::State().edit_buffer.Changes()->undo_history().AddParam(param_index);
   ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, candidate_value, true);
   // The edit path has already re-labelled through SetValueSilently; this second
   // pass comes to the same result.
@@ -145,7 +145,7 @@ void ParameterWidget::MouseUp(int /*x*/, int y) {
     const int chosen =
         ProgramParameters::MenuParameter(text_kind, 0, current_value, min_value, max_value);
     if (chosen >= 0) {
-      SessionHistory::State().undo_history.AddParam(param_index);
+      EditorMemory::State().edit_buffer.Changes()->undo_history().AddParam(param_index);
       ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, chosen, true);
     }
   }

@@ -12,7 +12,6 @@
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 #include "support/ui/RecordingPanels.h"
@@ -113,7 +112,7 @@ TEST(SetParamChange, StoresTellsTheRightViewsAndSendsNothing) {
     EXPECT_EQ(Edit().Data(), expected);
     EXPECT_EQ(rig.PanelCalls(), c.calls);
     EXPECT_TRUE(rig.SentNrpns().empty());
-    EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
+    EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 0);
   }
 }
 
@@ -171,7 +170,7 @@ TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EditBufferRig rig;
-    ProgramParameters::Switches().layers_linked = c.sync;
+    carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked = c.sync;
     const QByteArray before = Edit().Data();
     ParameterEdit::SendParamChange(1, c.n, 0, c.n, c.v, true);
     QByteArray expected = before;
@@ -184,14 +183,14 @@ TEST(SendParamChange, StoresInOneOrBothLayersAndSendsOneNrpn) {
 TEST(SendParamChange, LayerAIsStoredFirstUnderSync) {
   EditBufferRig rig;
   const RecordingPanels panels(&rig.log);
-  ProgramParameters::Switches().pad_layers_linked = true;
+  carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked = true;
   ParameterEdit::SendParamChange(1, 2048 + 172, 0, 2048 + 172, 50, true);
   EXPECT_EQ(rig.PanelCalls(), (QStringList{"A4 Draw_Parameter 172", "B4 Draw_Parameter 2220"}));
 }
 
 TEST(SendParamChange, SixteenBitPairsTravelWholeAndStayInTheirLayer) {
   EditBufferRig rig;
-  ProgramParameters::Switches().layers_linked = true;
+  carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked = true;
   const QByteArray before = Edit().Data();
   ParameterEdit::SendParamChange(1, 7, 0, 7, 999, true);
   QByteArray expected = before;
@@ -281,8 +280,12 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         const Case c{layer, sync, before};
         SCOPED_TRACE(testing::Message() << "layer " << c.layer << " sync " << c.sync << " byte " << c.before);
         EditBufferRig rig;
-        if (c.sync == kEditor) ProgramParameters::SetParSync(true);
-        if (c.sync == kPad) ProgramParameters::SetPadSync(true);
+        if (c.sync == kEditor)
+          ProgramParameters::SetParSync(
+              carvelle_test::CurrentSession().edit_buffer().sync_switches(), true);
+        if (c.sync == kPad)
+          ProgramParameters::SetPadSync(
+              carvelle_test::CurrentSession().edit_buffer().sync_switches(), true);
         const int n = c.layer == 0 ? 388 : 2436;
         const int twin = c.layer == 0 ? 2436 : 388;
         Edit().data_bytes[n] = static_cast<uint8_t>(c.before);
@@ -296,8 +299,8 @@ TEST(Switches, ArpeggiatorCommandsToggleTheirOwnLayerWhateverTheSync) {
         EXPECT_EQ(Edit().data_bytes[twin], 3);
         EXPECT_EQ(rig.SentNrpns(), (Nrpns{{n, after}}));
         EXPECT_EQ(Edit().sequencer_state, after == 1 ? 0 : 1);
-        EXPECT_EQ(SessionHistory::State().undo_history.UndoCount(), 0);
-        ProgramParameters::Switches() = ProgramParameters::SyncSwitches{};
+        EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 0);
+        carvelle_test::CurrentSession().edit_buffer().sync_switches() = carvelle::SyncSwitches{};
       }
     }
   }
@@ -328,17 +331,20 @@ TEST(Switches, SyncFlagsExcludeEachOtherAndEveryPadShowsThePadFlag) {
   QObject::connect(&carvelle_test::CurrentSession().edit_buffer().display(),
                    &carvelle::ProgramDisplay::PadSyncChanged, &listening,
                    [&shown](bool on) { shown.append(on); });
-  ProgramParameters::SetPadSync(true);
-  EXPECT_TRUE(ProgramParameters::Switches().pad_layers_linked);
+  ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                true);
+  EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
   EXPECT_EQ(shown, (QList<bool>{true}));
-  ProgramParameters::SetParSync(true);
-  EXPECT_TRUE(ProgramParameters::Switches().layers_linked);
-  EXPECT_FALSE(ProgramParameters::Switches().pad_layers_linked);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                true);
+  EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked);
+  EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
   EXPECT_EQ(shown.size(), 2);
   EXPECT_FALSE(shown.back());
-  ProgramParameters::SetParSync(false);
-  EXPECT_FALSE(ProgramParameters::Switches().layers_linked ||
-               ProgramParameters::Switches().pad_layers_linked);
+  ProgramParameters::SetParSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
+                                false);
+  EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked ||
+               carvelle_test::CurrentSession().edit_buffer().sync_switches().pad_layers_linked);
   EXPECT_EQ(Matching(rig.log, QStringLiteral("A24 Sync_setValue")).size(), 3);
 }
 

@@ -10,7 +10,6 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
-#include "model/SessionHistory.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 #include "ui/widgets/param/ParameterControls.h"
@@ -22,7 +21,7 @@ using Nrpns = std::vector<std::pair<int, int>>;
 
 ParameterWidget& Par(int n) { return *ProgramParameters::Drawn().controls[static_cast<size_t>(n)]; }
 int Stored(int n) { return EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)]; }
-const UndoHistory& Undo() { return SessionHistory::State().undo_history; }
+const UndoHistory& Undo() { return carvelle_test::CurrentSession().edit_buffer().undo_history(); }
 
 // Answers every value menu with a fixed choice (-1: dismissed) and counts
 // how often one was opened.
