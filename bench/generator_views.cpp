@@ -32,6 +32,8 @@ void StoredBanks() {
 
 void BmMorphSliderStep(benchmark::State& state) {
   StoredBanks();
+  // A slider step is an undo step of the edit buffer's announcer.
+  (void)carvelle_bench::StoreEditBuffer();
   MorpherPanel morpher(carvelle_bench::StoreMidi());
   morpher.OpenMe();
   int64_t value = 0;
