@@ -55,9 +55,9 @@ class Panels {
 };
 
 // The editor as start-up leaves it, without a session: the edit buffer is
-// linked to an edit path of its own (undo history and layer sync), whose
-// changes go nowhere, for as long as this lives, and the sequencer drawing
-// model is made.
+// linked to the store's edit-buffer announcer (undo history, layer sync and
+// the announcer the panels follow) for as long as this lives, and the
+// sequencer drawing model is made.
 class EditorStart {
  public:
   EditorStart() {
@@ -65,7 +65,7 @@ class EditorStart {
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
     if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
       ProgramParameters::LoadP6Parameters();
-    EditorMemory::State().edit_buffer.SetChanges(&edit_path_);
+    (void)carvelle_bench::StoreEditBuffer();
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
     EditorMemory::MakeSequencerDrawing(sequencer);
   }
@@ -74,9 +74,6 @@ class EditorStart {
   EditorStart& operator=(const EditorStart&) = delete;
 
   EditorMemory::SequencerModel sequencer;
-
- private:
-  carvelle::EditBuffer edit_path_;
 };
 
 }  // namespace
