@@ -5,6 +5,7 @@
 
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
+#include "services/EditBufferRequests.h"
 #include "support/StoreMidi.h"
 #include "ui/generators/MorpherPanel.h"
 #include "ui/generators/OffspringLists.h"
@@ -32,7 +33,8 @@ void StoredBanks() {
 
 void BmMorphSliderStep(benchmark::State& state) {
   StoredBanks();
-  MorpherPanel morpher(carvelle_bench::StoreMidi());
+  carvelle::EditBufferRequests requests;
+  MorpherPanel morpher(carvelle_bench::StoreMidi(), requests);
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -44,7 +46,8 @@ BENCHMARK(BmMorphSliderStep)->Unit(benchmark::kMicrosecond);
 
 void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
-  OffspringLists panel(carvelle_bench::StoreMidi());
+  carvelle::EditBufferRequests requests;
+  OffspringLists panel(carvelle_bench::StoreMidi(), requests);
   const ProgramRecord& program = EditorMemory::State().stored_banks[0][0];
   for (auto _ : state) {
     EditorMemory::State().top_offspring_count = 0;

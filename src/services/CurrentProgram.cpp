@@ -6,7 +6,6 @@
 #include "format/SevenBitPacking.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
-#include "services/EditBufferJobs.h"
 #include "services/ProgramMessages.h"
 #include "services/ReceivedDataSignals.h"
 
@@ -118,13 +117,12 @@ void SoundDump(const QByteArray& message) {
   NextOfBankReceive(bank, program);
 }
 
-void PanelDump(const QByteArray& message) {
+void PanelDump(carvelle::EditBufferJobMarks& jobs, const QByteArray& message) {
   if (ReportShortDump(message) || message.size() != kEditDumpSize) return;
   const QByteArray bytes = SevenBitPacking::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   (void)edit.SetData(bytes);
-  EditBufferRequests::EditBufferJobMarks& jobs = EditBufferRequests::Jobs();
   if (TakeJob(jobs.add_to_library)) emit Announce().EditBufferForLibrary();
   if (TakeJob(jobs.add_to_phantom)) emit Announce().EditBufferForPhantom();
   if (TakeJob(jobs.open_write)) emit Announce().EditBufferForWriteDialog();

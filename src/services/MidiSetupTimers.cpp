@@ -81,13 +81,15 @@ MidiSetupTimers& MidiSetupTimers::Get(carvelle::MidiState& midi) {
 
 MidiSetupTimers* MidiSetupTimers::Existing() { return S().g_instance; }
 
-void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi) {
+void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi,
+                                       carvelle::EditBufferJobMarks& jobs) {
   using carvelle::Transport;
   Transport& transport = midi.transport;
   QObject* receivers = transport.ConnectionGroup(QStringLiteral("MIDI_IO receivers"));
-  QObject::connect(
-      &transport, &Transport::SysexReceived, receivers,
-      [&midi](const QByteArray& message) { InstrumentSysex::ReceiveSysex(midi, message); });
+  QObject::connect(&transport, &Transport::SysexReceived, receivers,
+                   [&midi, &jobs](const QByteArray& message) {
+                     InstrumentSysex::ReceiveSysex(midi, jobs, message);
+                   });
   QObject::connect(&transport, &Transport::NrpnReceived, receivers,
                    [&midi] { Get(midi).ArmParameterTimer(); });
   QObject::connect(&transport, &Transport::StoredBankSelected, receivers, [&midi](int bank) {

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 namespace carvelle {
+struct EditBufferJobMarks;
 struct MidiState;
 }  // namespace carvelle
 
@@ -27,12 +28,12 @@ class MidiSetupTimers : public QObject {
   static MidiSetupTimers* Existing();
 
   // Subscribes what the services do with received messages to the
-  // transport of `midi` (which must outlive the subscriptions):
-  // SysEx goes to InstrumentSysex::ReceiveSysex, a queued NRPN arms the
+  // transport of `midi` (which, with `jobs`, must outlive the subscriptions):
+  // SysEx goes to InstrumentSysex::ReceiveSysex, which serves `jobs`, a queued NRPN arms the
   // queue timer, a selected stored bank or program becomes
   // CurrentProgram::State().current_bank / current_program and arms the timer. Wiring again
   // replaces the earlier connections.
-  static void ConnectReceivers(carvelle::MidiState& midi);
+  static void ConnectReceivers(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs);
 
   // Whether the instrument can be reached: an output port is open and the
   // instrument answered the last connection check (or, while a check is

@@ -16,6 +16,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(receiver_);
   state_.Adopt(snapshots_);
   state_.Adopt(sequencer_);
+  state_.Adopt(edit_buffer_requests_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }
@@ -29,7 +30,7 @@ void Session::Wire() {
   EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
   SessionHistory::State().undo_history.AnnounceCaptionsTo(&undo_captions_);
   SetMidiOutput(&midi_output_);
-  MidiSetupTimers::ConnectReceivers(midi_);
+  MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_.Jobs());
   PhantomFiles::Phantoms().UseFiles(io_.resource_files);
 }
 

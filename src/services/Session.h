@@ -9,6 +9,7 @@
 #include "model/SnapshotStore.h"
 #include "model/UndoCaptions.h"
 #include "services/BankReceive.h"
+#include "services/EditBufferRequests.h"
 #include "services/LibrarySignals.h"
 #include "services/ProgramMidiOutput.h"
 #include "services/StartSteps.h"
@@ -58,6 +59,10 @@ class Session {
   // The sequencer model over the edit buffer, made by a start-up step.
   EditorMemory::SequencerModel& sequencer() { return sequencer_; }
 
+  // The MIDI and transfer services' objects.
+  // The jobs waiting for the instrument's edit buffer and their answer timer.
+  EditBufferRequests& edit_buffer_requests() { return edit_buffer_requests_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -89,6 +94,8 @@ class Session {
   SnapshotStore::Snapshots snapshots_;
   // The sequencer model, adopted too.
   EditorMemory::SequencerModel sequencer_;
+  // The MIDI and transfer services' objects, adopted too.
+  EditBufferRequests edit_buffer_requests_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

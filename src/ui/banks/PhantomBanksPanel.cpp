@@ -42,9 +42,10 @@ bool DarkAppearance() {
 
 }  // namespace
 
-PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, QWidget* parent)
+PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi,
+                                     carvelle::EditBufferRequests& requests, QWidget* parent)
     : QWidget(parent),
-      program_list_(new PhantomProgramList(midi, this)),
+      program_list_(new PhantomProgramList(midi, requests, this)),
       bank_list_(new PhantomBankList(this)),
       status_label_(new QLabel(QStringLiteral("-"), this)),
       factory_bank_list_(new PhantomBankList(this)),

@@ -11,6 +11,10 @@ class PhantomBankList;
 class PhantomProgramList;
 class QLabel;
 
+namespace carvelle {
+class EditBufferRequests;
+}  // namespace carvelle
+
 // The phantom banks panel: a bank list above a program list of 128 rows,
 // in one of two views (the phantom banks of PhantomFiles::Phantoms(), or the four factory
 // banks), three buttons along the top and a status line. The view is kept
@@ -22,8 +26,10 @@ class PhantomBanksPanel : public QWidget {
   static constexpr int kRowHeight = 22;
 
   // The program list's send button silences the computer keyboard's notes
-  // through `midi`.
-  explicit PhantomBanksPanel(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // through `midi`; the program list's menu asks for the edit buffer
+  // through `requests`.
+  PhantomBanksPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                    QWidget* parent = nullptr);
   ~PhantomBanksPanel() override;
 
   // Binds the lists to the store, shows the phantom view and lays out.

@@ -33,14 +33,16 @@ constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
 
 }  // namespace
 
-PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi) {
+PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi,
+                                               carvelle::EditBufferRequests& requests) {
   return &carvelle::SingleWindow<PhantomBanksWindow>::Get(
-      [&midi] { return new PhantomBanksWindow(midi); },
+      [&midi, &requests] { return new PhantomBanksWindow(midi, requests); },
       [](PhantomBanksWindow& window) { window.show(); });
 }
 
-PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi) {
-  PhantomBanksWindow* window = Access(midi);
+PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi,
+                                                      carvelle::EditBufferRequests& requests) {
+  PhantomBanksWindow* window = Access(midi, requests);
   carvelle::BringToFront(*window);
   return window;
 }
@@ -51,8 +53,9 @@ PhantomBanksWindow* PhantomBanksWindow::Current() {
 
 void PhantomBanksWindow::Destroy() { carvelle::SingleWindow<PhantomBanksWindow>::Destroy(); }
 
-PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi)
-    : menu_(new PhantomMenuBar(this)), pcon_(nullptr), midi_(midi) {
+PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi,
+                                       carvelle::EditBufferRequests& requests)
+    : menu_(new PhantomMenuBar(this)), pcon_(nullptr), midi_(midi), requests_(requests) {
   setWindowTitle(QStringLiteral("Phantom Banks"));
   setObjectName(QStringLiteral("PhanSnd"));
   setMenuBar(menu_);
@@ -60,7 +63,7 @@ PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi)
                  ~Qt::WindowMaximizeButtonHint & ~Qt::WindowFullscreenButtonHint);
   auto* content = new QWidget(this);
   setCentralWidget(content);
-  pcon_ = new PhantomBanksPanel(midi, content);
+  pcon_ = new PhantomBanksPanel(midi, requests, content);
   pcon_->setGeometry(0, 0, kWidth, 476);
   resize(kWidth, kHeight + menu_->sizeHint().height());
   setMinimumSize(kWidth, kMinHeight);
@@ -78,7 +81,8 @@ PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi)
 void PhantomBanksWindow::AddMenuHandlers() {
   PhantomRows& store = PhantomFiles::Phantoms();
   PhantomMenuBar& m = *menu_;
-  m.SetHandler("EditAddCurrentProgram", [&store] { store.MenuEditAddCurrentProgram(); });
+  m.SetHandler("EditAddCurrentProgram",
+               [this, &store] { store.MenuEditAddCurrentProgram(requests_); });
   m.SetHandler("EditAddIntializedbank", [&store] { store.MenuEditAddIntializedbank(); });
   m.SetHandler("EditClearBank", [&store] { store.MenuEditClearBank(); });
   m.SetHandler("EditCopyX", [&store] { store.MenuEditCopyX(); });
@@ -95,7 +99,7 @@ void PhantomBanksWindow::AddMenuHandlers() {
   m.SetFamilyHandler("ExportBankSyx",
                      [this, &store](int bank) { store.MenuExportBank(bank, FactoryTitle()); });
   m.SetHandler("EditInitialize", [&store] { store.MenuEditInitialize(); });
-  m.SetHandler("EditWriteProgram", [] { EditBufferRequests::ReqDumpToWRITE(); });
+  m.SetHandler("EditWriteProgram", [this] { requests_.ReqDumpToWRITE(); });
 }
 
 void PhantomBanksWindow::ResizeMe() {

@@ -5,6 +5,10 @@
 
 #include "midi/MidiState.h"
 
+namespace carvelle {
+class EditBufferRequests;
+}  // namespace carvelle
+
 class PhantomMenuBar;
 class PhantomBanksPanel;
 
@@ -20,11 +24,14 @@ class PhantomBanksWindow : public QMainWindow {
   static constexpr int kHeight = 558;
   static constexpr int kMinHeight = 64;
 
-  // The window, made (and shown) on first use.
-  static PhantomBanksWindow* Access(carvelle::MidiState& midi);
+  // The window, made (and shown) on first use. Its keyboard shortcuts play
+  // through `midi`; its requests for the edit buffer go through `requests`.
+  static PhantomBanksWindow* Access(carvelle::MidiState& midi,
+                                    carvelle::EditBufferRequests& requests);
   // Access, then brought to the front. The entry point of every window,
   // menu item and button that opens the phantom banks.
-  static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi);
+  static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi,
+                                           carvelle::EditBufferRequests& requests);
   // The window when it exists, else nullptr.
   static PhantomBanksWindow* Current();
   // Deletes the window (tests, quit).
@@ -52,10 +59,11 @@ class PhantomBanksWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  explicit PhantomBanksWindow(carvelle::MidiState& midi);
+  PhantomBanksWindow(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests);
   void AddMenuHandlers();
   PhantomMenuBar* menu_;
   PhantomBanksPanel* pcon_;
   QTimer resize_timer_;
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
+  carvelle::EditBufferRequests& requests_;
 };

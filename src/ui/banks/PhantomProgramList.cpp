@@ -68,8 +68,9 @@ class ProgramCellPainter : public QStyledItemDelegate {
 
 }  // namespace
 
-PhantomProgramList::PhantomProgramList(carvelle::MidiState& midi, QWidget* parent)
-    : PhantomListBox(parent), midi_(midi) {
+PhantomProgramList::PhantomProgramList(carvelle::MidiState& midi,
+                                       carvelle::EditBufferRequests& requests, QWidget* parent)
+    : PhantomListBox(parent), midi_(midi), requests_(requests) {
   setItemDelegate(new ProgramCellPainter(this));
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setDragEnabled(true);
@@ -118,7 +119,7 @@ void PhantomProgramList::mousePressEvent(QMouseEvent* event) {
     const int selected = SelectedRow();
     if (selected >= 0 && selected < rowCount()) {
       const QPoint screen = viewport()->mapToGlobal(at);
-      PhantomFiles::Phantoms().ConstructProgPopmenu(screen.x(), screen.y());
+      PhantomFiles::Phantoms().ConstructProgPopmenu(screen.x(), screen.y(), requests_);
     }
     return;
   }

@@ -8,6 +8,10 @@
 
 class QDrag;
 
+namespace carvelle {
+class EditBufferRequests;
+}  // namespace carvelle
+
 // The phantom program list: the 128 programs of the bank on show. A click
 // on a row's send mark (column 3) sends the program to the instrument's
 // edit buffer, a click on the category opens the category pop-up, a double
@@ -19,8 +23,10 @@ class PhantomProgramList : public PhantomListBox {
   Q_OBJECT
 
  public:
-  // Sending a program silences the computer keyboard's notes through `midi`.
-  explicit PhantomProgramList(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // Sending a program silences the computer keyboard's notes through `midi`;
+  // the context menu asks for the edit buffer through `requests`.
+  PhantomProgramList(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                     QWidget* parent = nullptr);
 
   // The row whose name was last made editable.
   int last_row = 0;
@@ -52,5 +58,6 @@ class PhantomProgramList : public PhantomListBox {
 
  private:
   carvelle::MidiState& midi_;
+  carvelle::EditBufferRequests& requests_;
   DragRunner drag_runner_;
 };

@@ -68,6 +68,11 @@
 
 namespace {
 
+// The test session's requests for the instrument's edit buffer.
+carvelle::EditBufferRequests& Requests() {
+  return carvelle_test::CurrentSession().edit_buffer_requests();
+}
+
 using carvelle_test::MidiTestRig;
 
 // Steps this short show their bytes in the record.
@@ -119,7 +124,7 @@ class RecordedMidi : public ::testing::Test {
     SessionReceiver().ReplyTimer().stop();
     ReceiveWindow::Get(SessionReceiver()).hide();
     WriteWindow::Get(carvelle_test::SessionMidi()).hide();
-    EditBufferRequests::AnswerTimer().stop();
+    Requests().AnswerTimer().stop();
     OnScreenPiano::Destroy();
     delete SampleSelectWindow::Existing();
     MousePad::CloseAll();
@@ -223,7 +228,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          ClickRow(dialog.WriteProg()->ComboBnk(), 1);
          ClickRow(dialog.WriteProg()->ComboPrg(), 5);
          Click(dialog.OkButton(), QPoint(5, 5));
-         EditBufferRequests::AnswerTimer().stop();
+         Requests().AnswerTimer().stop();
        }},
       {"bank view program change",
        [this] {
