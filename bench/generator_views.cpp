@@ -34,7 +34,7 @@ void BmMorphSliderStep(benchmark::State& state) {
   StoredBanks();
   // A slider step is an undo step of the edit buffer's announcer.
   (void)carvelle_bench::StoreEditBuffer();
-  MorpherPanel morpher(carvelle_bench::StoreMidi());
+  MorpherPanel morpher(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests());
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -46,7 +46,7 @@ BENCHMARK(BmMorphSliderStep)->Unit(benchmark::kMicrosecond);
 
 void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
-  OffspringLists panel(carvelle_bench::StoreMidi());
+  OffspringLists panel(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests());
   const ProgramRecord& program = EditorMemory::State().stored_banks[0][0];
   for (auto _ : state) {
     EditorMemory::State().top_offspring_count = 0;

@@ -11,6 +11,7 @@
 #include "format/SevenBitPacking.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
+#include "services/EditBufferJobs.h"
 #include "services/MidiSetupTimers.h"
 #include "support/StoreMidi.h"
 
@@ -34,7 +35,9 @@ std::vector<QByteArray> BankPackets(int packet_size) {
 void BmReceiveBankOfProgramDumps(benchmark::State& state) {
   const std::vector<QByteArray> packets = BankPackets(static_cast<int>(state.range(0)));
   carvelle::SessionState::RenewCurrent();  // a transport that has received nothing
-  MidiSetupTimers::ConnectReceivers(carvelle_bench::StoreMidi());
+  // The store's own edit-buffer requests, as for the MIDI state: no job waits.
+  MidiSetupTimers::ConnectReceivers(carvelle_bench::StoreMidi(),
+                                    carvelle_bench::StoreEditBufferRequests());
   for (auto _ : state) {
     for (const QByteArray& packet : packets)
       MidiConnection::SysexFilter(carvelle_bench::StoreMidi(), packet);

@@ -43,7 +43,8 @@ bool Same(const ProgramRecord& p, const QByteArray& bytes) {
 // The edit buffer holds a pattern, so that a dump of zeros shows too.
 void Prepare() {
   (void)EditorMemory::State().edit_buffer.SetData(carvelle_test::PatternProgram(3));
-  MidiSetupTimers::ConnectReceivers(carvelle_test::SessionMidi());
+  MidiSetupTimers::ConnectReceivers(carvelle_test::SessionMidi(),
+                                    carvelle_test::CurrentSession().edit_buffer_requests());
 }
 
 // The well-formed dumps of a stream free of channel messages, read apart

@@ -1,12 +1,13 @@
 #pragma once
 
 // Most benchmarks run without a Session: the MIDI state they hand to what
-// they measure, and the edit buffer's announcer the model announces
-// through, are the state store's own, made on first use.
+// they measure, the edit buffer's announcer the model announces through and
+// the edit-buffer requests are the state store's own, made on first use.
 #include "format/SessionState.h"
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
+#include "services/EditBufferRequests.h"
 
 namespace carvelle_bench {
 
@@ -21,6 +22,11 @@ inline carvelle::EditBuffer& StoreEditBuffer() {
   carvelle::EditBuffer& buffer = carvelle::SessionState::Of<carvelle::EditBuffer>();
   EditorMemory::State().edit_buffer.SetChanges(&buffer);
   return buffer;
+}
+
+// The store's edit-buffer requests: no job waits unless a benchmark asks.
+inline carvelle::EditBufferRequests& StoreEditBufferRequests() {
+  return carvelle::SessionState::Of<carvelle::EditBufferRequests>();
 }
 
 }  // namespace carvelle_bench

@@ -46,7 +46,7 @@ class ReceivedDataSignals : public QObject {
   // The single-program save dialog is offered `dump` named `name`.
   void EditBufferForFile(const QByteArray& dump, const QString& name);
   // No edit-buffer dump came in time for the jobs that still wait
-  // (EditBufferRequests::Jobs(), cleared after this announcement).
+  // (EditBufferRequests::Jobs, cleared after this announcement).
   void EditBufferJobsTimedOut();
 
   // A global-parameters dump, checked for length and markers.

@@ -7,7 +7,6 @@
 #include "midi/ReceivedDataSignals.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
-#include "services/EditBufferJobs.h"
 #include "services/ProgramMessages.h"
 
 namespace CurrentProgram {
@@ -116,13 +115,13 @@ void SoundDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& messa
   NextOfBankReceive(announcer, bank, program);
 }
 
-void PanelDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& message) {
+void PanelDump(carvelle::ReceivedDataSignals& announcer, carvelle::EditBufferJobMarks& jobs,
+               const QByteArray& message) {
   if (ReportShortDump(announcer, message) || message.size() != kEditDumpSize) return;
   const QByteArray bytes = SevenBitPacking::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   (void)edit.SetData(bytes);
-  EditBufferRequests::EditBufferJobMarks& jobs = EditBufferRequests::Jobs();
   if (TakeJob(jobs.add_to_library)) emit announcer.EditBufferForLibrary();
   if (TakeJob(jobs.add_to_phantom)) emit announcer.EditBufferForPhantom();
   if (TakeJob(jobs.open_write)) emit announcer.EditBufferForWriteDialog();

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include "services/EditBufferJobs.h"
+
 namespace carvelle {
 class ReceivedDataSignals;
 }
@@ -43,11 +45,12 @@ int PopMenu(const QStringList& items, int x, int y);
 void SoundDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& message);
 
 // An edit-buffer dump (message 03). A whole, well-formed dump becomes the
-// edit buffer, then every waiting job is announced once (library, phantom
+// edit buffer, then every job `jobs` marks is announced once (library, phantom
 // bank, write dialog, clipboard, save), each flag cleared before its job,
 // and the edit buffer is shown. Short dumps as for SoundDump; anything else
 // is ignored and changes nothing.
-void PanelDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& message);
+void PanelDump(carvelle::ReceivedDataSignals& announcer, carvelle::EditBufferJobMarks& jobs,
+               const QByteArray& message);
 
 // The slot of the last program request sent (InstrumentSysex::DumpRequest
 // with type 5); a bank receive takes only the dump for this slot.

@@ -37,7 +37,8 @@ bool HasFrame(const QByteArray& message) {
 
 }  // namespace
 
-void ReceiveSysex(carvelle::MidiState& midi, const QByteArray& message) {
+void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
+                  const QByteArray& message) {
   // Dumps of 0..15 bytes are reported by the dump handlers, so a damaged
   // short dump still reaches the user; everything else needs the frame.
   if (message.size() < 4 || !message.startsWith(SysexProtocol::State().sysex_header)) return;
@@ -59,7 +60,7 @@ void ReceiveSysex(carvelle::MidiState& midi, const QByteArray& message) {
       break;
     case kMsgEditDump:
       midi.transport.SetInstrumentOnline(true);
-      CurrentProgram::PanelDump(midi.received_data, message);
+      CurrentProgram::PanelDump(midi.received_data, jobs, message);
       break;
     case carvelle::kMsgGlobalsDump:
       if (message.size() < kGlobalsDumpMin) return;

@@ -4,6 +4,7 @@
 #include <QString>
 
 namespace carvelle {
+struct EditBufferJobMarks;
 struct MidiState;
 }
 
@@ -23,8 +24,10 @@ QString DisplayExcl(const QByteArray& message);
 // program, edit-buffer or global dump marks the instrument as present.
 // Only messages that begin F0 01 30 and end F7 are taken; global and
 // sample dumps must have a length they can be read from. Anything else is
-// dropped and changes nothing.
-void ReceiveSysex(carvelle::MidiState& midi, const QByteArray& message);
+// dropped and changes nothing. An edit-buffer dump serves the jobs `jobs`
+// marks (CurrentProgram::PanelDump).
+void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
+                  const QByteArray& message);
 
 // Builds the request of `type` and sends it through `midi`: 5 asks for program `prog` of
 // `bank` (both sent as given); 6 the edit buffer and 14 the global

@@ -82,13 +82,15 @@ MidiSetupTimers& MidiSetupTimers::Get(carvelle::MidiState& midi) {
 
 MidiSetupTimers* MidiSetupTimers::Existing() { return S().g_instance; }
 
-void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi) {
+void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi,
+                                       carvelle::EditBufferRequests& requests) {
   using carvelle::Transport;
   Transport& transport = midi.transport;
   QObject* receivers = transport.ConnectionGroup(QStringLiteral("MIDI_IO receivers"));
-  QObject::connect(
-      &transport, &Transport::SysexReceived, receivers,
-      [&midi](const QByteArray& message) { InstrumentSysex::ReceiveSysex(midi, message); });
+  QObject::connect(&transport, &Transport::SysexReceived, receivers,
+                   [&midi, &requests](const QByteArray& message) {
+                     InstrumentSysex::ReceiveSysex(midi, requests.Jobs(), message);
+                   });
   QObject::connect(&transport, &Transport::NrpnReceived, receivers,
                    [&midi] { Get(midi).ArmParameterTimer(); });
   QObject::connect(&transport, &Transport::StoredBankSelected, receivers, [&midi](int bank) {
@@ -99,8 +101,8 @@ void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi) {
     CurrentProgram::State().current_program = program;
     Get(midi).ArmParameterTimer();
   });
-  QObject::connect(&EditBufferRequests::AnswerTimer(), &QTimer::timeout, receivers,
-                   [&midi] { EditBufferRequests::AnswerTimerAction(midi.received_data); });
+  QObject::connect(&requests.AnswerTimer(), &QTimer::timeout, receivers,
+                   [&midi, &requests] { requests.AnswerTimerAction(midi.received_data); });
 }
 
 bool MidiSetupTimers::InstrumentAnswers(carvelle::MidiState& midi) {

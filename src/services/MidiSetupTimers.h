@@ -5,6 +5,7 @@
 #include <QTimer>
 
 namespace carvelle {
+class EditBufferRequests;
 struct MidiState;
 }  // namespace carvelle
 
@@ -27,14 +28,15 @@ class MidiSetupTimers : public QObject {
   static MidiSetupTimers* Existing();
 
   // Subscribes what the services do with received messages to the
-  // transport of `midi` (which must outlive the subscriptions):
-  // SysEx goes to InstrumentSysex::ReceiveSysex, a queued NRPN arms the
-  // queue timer, a selected stored bank or program becomes
+  // transport of `midi` (which, with `requests`, must outlive the
+  // subscriptions): SysEx goes to InstrumentSysex::ReceiveSysex, a queued NRPN
+  // arms the queue timer, a selected stored bank or program becomes
   // CurrentProgram::State().current_bank / current_program and arms the timer;
-  // the edit-buffer jobs' answer timer announces its time-out on the
-  // received-data announcer of `midi` (EditBufferRequests::AnswerTimerAction).
-  // Wiring again replaces the earlier connections.
-  static void ConnectReceivers(carvelle::MidiState& midi);
+  // the edit-buffer dump serves the jobs `requests` marks, and its answer
+  // timer announces its time-out on the received-data announcer of `midi`
+  // (EditBufferRequests::AnswerTimerAction). Wiring again replaces the
+  // earlier connections.
+  static void ConnectReceivers(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests);
 
   // Whether the instrument can be reached: an output port is open and the
   // instrument answered the last connection check (or, while a check is

@@ -185,9 +185,9 @@ void PatchMakerRules::FlushSend() {
   SendTimerAction();
 }
 
-void PatchMakerRules::Write() {
+void PatchMakerRules::Write(EditBufferRequests& requests) {
   FlushSend();
-  EditBufferRequests::ReqDumpToWRITE();
+  requests.ReqDumpToWRITE();
 }
 
 bool PatchMakerRules::AddToLibrary() {

@@ -13,6 +13,8 @@ class ProgramRecord;
 
 namespace carvelle {
 
+class EditBufferRequests;
+
 // The rules of the patch maker: two columns (destination layer A and B) of
 // twenty source selectors each, index 0 for the whole layer and 1..19 for
 // one parameter group each. Marked selectors take the program layer that
@@ -95,8 +97,8 @@ class PatchMakerRules : public QObject {
   // Sends now when a dump is waiting.
   void FlushSend();
   // "WRITE": what was built goes out first, then the instrument is asked
-  // for its edit buffer to write it into a slot.
-  void Write();
+  // for its edit buffer to write it into a slot, through `requests`.
+  void Write(EditBufferRequests& requests);
   // "ADD TO LIBRARY": the edit buffer into the library under its own
   // category; a category the library lacks files it under 0.
   static bool AddToLibrary();

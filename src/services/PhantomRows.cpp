@@ -728,7 +728,7 @@ std::vector<std::pair<QString, int>> PhantomRows::ProgMenuItems() {
   return items;
 }
 
-void PhantomRows::ConstructProgPopmenu(int x, int y) {
+void PhantomRows::ConstructProgPopmenu(int x, int y, carvelle::EditBufferRequests& requests) {
   const auto items = ProgMenuItems();
   if (items.empty()) return;
   carvelle::MenuItem menu;
@@ -740,10 +740,10 @@ void PhantomRows::ConstructProgPopmenu(int x, int y) {
     }
   }
   const int chosen = carvelle::PopUpMenuAt(menu, QPoint(x, y));
-  if (chosen > 0) ExeProgMenu(chosen);
+  if (chosen > 0) ExeProgMenu(chosen, requests);
 }
 
-void PhantomRows::ExeProgMenu(int code) {
+void PhantomRows::ExeProgMenu(int code, carvelle::EditBufferRequests& requests) {
   if (!AssertBp()) return;
   switch (code) {
     case 1:
@@ -759,7 +759,7 @@ void PhantomRows::ExeProgMenu(int code) {
       ExeInitializePhantom();
       break;
     case 5:
-      MenuEditAddCurrentProgram();
+      MenuEditAddCurrentProgram(requests);
       break;
     default:
       break;
@@ -781,7 +781,9 @@ void PhantomRows::ExeChangeName() {
   UpdateRow(slot);
 }
 
-void PhantomRows::MenuEditAddCurrentProgram() { EditBufferRequests::ReqDumpToPHAN(); }
+void PhantomRows::MenuEditAddCurrentProgram(carvelle::EditBufferRequests& requests) {
+  requests.ReqDumpToPHAN();
+}
 
 // ---- Import and export ----
 

@@ -18,6 +18,8 @@
 
 namespace carvelle {
 
+class EditBufferRequests;
+
 // What one phantom list shows: its rows of cells (column 0 first) and its
 // selected rows, ascending; the first of them is the list's selected row.
 // The phantom store keeps one for the bank list and one for the program
@@ -233,11 +235,14 @@ class PhantomRows : public QObject {
   void UpdateRow(int row);
   // The program context menu's items (caption, code; code 0 a separator).
   std::vector<std::pair<QString, int>> ProgMenuItems();
-  void ConstructProgPopmenu(int x, int y);
-  void ExeProgMenu(int code);
+  // The program context menu at (x, y) and its items; "Add Current
+  // Program" asks for the edit buffer through `requests`.
+  void ConstructProgPopmenu(int x, int y, carvelle::EditBufferRequests& requests);
+  void ExeProgMenu(int code, carvelle::EditBufferRequests& requests);
   void SendAndEdit();
   void ExeChangeName();
-  void MenuEditAddCurrentProgram();
+  // Asks the instrument for its edit buffer to add to the phantom bank.
+  void MenuEditAddCurrentProgram(carvelle::EditBufferRequests& requests);
   void MenuEditCopyX() { ExeCopyFromPhantom(); }
   void MenuEditPaste() { ExePasteToPhantom(); }
   void MenuEditInitialize() { ExeInitializePhantom(); }

@@ -46,6 +46,7 @@
 class QPainter;
 
 namespace carvelle {
+class EditBufferRequests;
 struct LibraryAutoCopy;
 struct LibraryContents;
 }  // namespace carvelle
@@ -223,10 +224,11 @@ class ProgramLibrary {
   // nothing.
   void CopyAddProgramsFromLib(const std::vector<int>& rows, int category, bool restart);
   void CopyAddOneProgram(const ProgramRecord& program, bool restart);
-  // Asks the instrument for its edit buffer; when the answer comes, it
-  // becomes the only clipboard program (EditBufferRequests::ReqDumpToCOPY).
-  // Without an answer the clipboard stays as it was.
-  void CopyAddEditProgram();
+  // Asks the instrument for its edit buffer through `requests`; when the
+  // answer comes, it becomes the only clipboard program
+  // (EditBufferRequests::ReqDumpToCOPY). Without an answer the clipboard
+  // stays as it was.
+  void CopyAddEditProgram(carvelle::EditBufferRequests& requests);
   // The first clipboard program goes to the instrument's edit buffer and
   // becomes the editor's edit buffer.
   void CopyPasteToEdit();

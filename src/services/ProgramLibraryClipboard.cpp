@@ -34,7 +34,9 @@ void ProgramLibrary::CopyAddOneProgram(const ProgramRecord& program, bool restar
   Append(&clipboard, program, restart);
 }
 
-void ProgramLibrary::CopyAddEditProgram() { EditBufferRequests::ReqDumpToCOPY(); }
+void ProgramLibrary::CopyAddEditProgram(carvelle::EditBufferRequests& requests) {
+  requests.ReqDumpToCOPY();
+}
 
 void ProgramLibrary::CopyPasteToEdit() {
   if (clipboard.empty()) return;

@@ -15,6 +15,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(snapshots_);
   state_.Adopt(sequencer_);
   state_.Adopt(phantoms_);
+  state_.Adopt(edit_buffer_requests_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }
@@ -28,7 +29,7 @@ void Session::Wire() {
   EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
   edit_buffer_.undo_history().AnnounceCaptionsTo(&undo_captions_);
   SetMidiOutput(&midi_output_);
-  MidiSetupTimers::ConnectReceivers(midi_);
+  MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_);
   phantoms_.UseFiles(io_.resource_files);
 }
 

@@ -10,6 +10,7 @@
 #include "model/UndoCaptions.h"
 #include "services/BankLoaderSignals.h"
 #include "services/BankReceive.h"
+#include "services/EditBufferRequests.h"
 #include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
 #include "services/PhantomRows.h"
@@ -65,6 +66,8 @@ class Session {
   // The phantom banks kept on the computer, with the lists and selection of
   // the windows that show them.
   PhantomRows& phantoms() { return phantoms_; }
+  // The jobs waiting for the instrument's edit buffer and their answer timer.
+  EditBufferRequests& edit_buffer_requests() { return edit_buffer_requests_; }
   // The announcers of the model and the services, each handed to what emits
   // through it and connected to the windows in the composition root.
   //
@@ -107,6 +110,8 @@ class Session {
 
   // The phantom store, adopted too; it reads the data files of io_.
   PhantomRows phantoms_;
+  // The edit-buffer requests, adopted too.
+  EditBufferRequests edit_buffer_requests_;
   // The announcers: made before the state and gone after it, as what the
   // state keeps may be connected to them.
   GlobalSettingsSignals global_settings_signals_;

@@ -28,6 +28,11 @@
 
 namespace {
 
+// The test session's requests for the instrument's edit buffer.
+carvelle::EditBufferRequests& Requests() {
+  return carvelle_test::CurrentSession().edit_buffer_requests();
+}
+
 using carvelle::NotConnectedText;
 using carvelle::NotWrittenText;
 using carvelle_test::TransferRig;
@@ -39,7 +44,7 @@ class OfflineActions : public ::testing::Test {
   }
 
   bool AnyEditBufferJob() const {
-    const EditBufferRequests::EditBufferJobMarks& jobs = EditBufferRequests::Jobs();
+    const carvelle::EditBufferJobMarks& jobs = Requests().Jobs();
     return jobs.add_to_library || jobs.add_to_phantom || jobs.open_write ||
            jobs.copy_to_clipboard || jobs.save_to_file;
   }
@@ -52,12 +57,12 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
     const char* action;
     std::function<void()> run;
   } const cases[] = {
-      {"Adding the instrument's current program to the library", EditBufferRequests::ReqDumpToLIB},
+      {"Adding the instrument's current program to the library", [] { Requests().ReqDumpToLIB(); }},
       {"Adding the instrument's current program to the phantom bank",
-       EditBufferRequests::ReqDumpToPHAN},
-      {"Copying the instrument's current program", EditBufferRequests::ReqDumpToCOPY},
-      {"Saving the instrument's current program", EditBufferRequests::ReqDumpToSAVE},
-      {"Writing the current program into the instrument", EditBufferRequests::ReqDumpToWRITE},
+       [] { Requests().ReqDumpToPHAN(); }},
+      {"Copying the instrument's current program", [] { Requests().ReqDumpToCOPY(); }},
+      {"Saving the instrument's current program", [] { Requests().ReqDumpToSAVE(); }},
+      {"Writing the current program into the instrument", [] { Requests().ReqDumpToWRITE(); }},
       {"Receive Program Bank User 2", [] { carvelle_test::CurrentSession().receiver().ShowMe(2); }},
       {"Receive Program Bank Factory 1",
        [] { carvelle_test::CurrentSession().receiver().ShowMe(5); }},
@@ -74,17 +79,17 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   }
   EXPECT_EQ(rig_.transmit_view.shows, 0);
   EXPECT_FALSE(AnyEditBufferJob()) << "no job waits for an edit buffer";
-  EXPECT_FALSE(EditBufferRequests::AnswerTimer().isActive());
+  EXPECT_FALSE(Requests().AnswerTimer().isActive());
   EXPECT_EQ(CurrentProgram::State().receive_kind, 0) << "no receive is marked";
   EXPECT_TRUE(NotConnectedText("Poll").contains("MIDI > MIDI Setup"));
 
   // Once the instrument answers a check, the same action goes ahead.
   MidiSetupTimers::Get(carvelle_test::SessionMidi()).SetOnLine();
   rig_.asker.Forget();
-  EditBufferRequests::ReqDumpToLIB();
+  Requests().ReqDumpToLIB();
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
-  EXPECT_TRUE(EditBufferRequests::Jobs().add_to_library);
-  EXPECT_TRUE(EditBufferRequests::AnswerTimer().isActive());
+  EXPECT_TRUE(Requests().Jobs().add_to_library);
+  EXPECT_TRUE(Requests().AnswerTimer().isActive());
   EXPECT_EQ(rig_.midi.TakeSent().size(), 1u);
 }
 

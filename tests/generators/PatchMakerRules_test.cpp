@@ -12,6 +12,7 @@
 #include "model/ProgramParameters.h"
 #include "services/LibraryStore.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(PatchMakerRulesTest, WheelStepsCopyFromTheLastPickedLayerAndTheBurstSends
 
 TEST_F(PatchMakerRulesTest, WriteSendsWhatWasBuiltBeforeAskingForIt) {
   rules.Pick(1, 5, 2, 5, true);
-  rules.Write();
+  rules.Write(carvelle_test::CurrentSession().edit_buffer_requests());
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].size(), 4688);        // the edit buffer, as built

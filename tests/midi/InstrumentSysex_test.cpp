@@ -24,6 +24,11 @@
 
 namespace {
 
+// The test session's requests for the instrument's edit buffer.
+carvelle::EditBufferRequests& Requests() {
+  return carvelle_test::CurrentSession().edit_buffer_requests();
+}
+
 using carvelle_test::Hex;
 using carvelle_test::MidiTestRig;
 using carvelle_test::SimulatedInstrument;
@@ -98,14 +103,14 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
 }
 
 TEST_F(Transfer, EditBufferServesWaitingJobsInOrder) {
-  EditBufferRequests::Jobs().save_to_file = true;
-  EditBufferRequests::Jobs().add_to_library = true;
+  Requests().Jobs().save_to_file = true;
+  Requests().Jobs().add_to_library = true;
   InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), 6, 0, 0);
   Deliver();
   EXPECT_EQ(Edit(), Bytes(instrument_.EditBuffer()));
   EXPECT_EQ(rig_.received().calls, (Calls{"library", "save 4688 Sim B11 P127"}));
-  EXPECT_FALSE(EditBufferRequests::Jobs().save_to_file);
-  EXPECT_FALSE(EditBufferRequests::Jobs().add_to_library);
+  EXPECT_FALSE(Requests().Jobs().save_to_file);
+  EXPECT_FALSE(Requests().Jobs().add_to_library);
 }
 
 TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
@@ -232,7 +237,7 @@ TEST(SysexDispatch, ShortDumpIsShownWithItsBytes) {
     SCOPED_TRACE(c.bytes);
     rig.received().calls.clear();
     carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
-    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Hex(c.bytes));
+    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Hex(c.bytes));
     EXPECT_EQ(rig.received().calls, c.calls);
     EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
   }
@@ -264,7 +269,7 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
     SCOPED_TRACE(c.name);
     rig.received().calls.clear();
     carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
-    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), c.message);
+    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), c.message);
     EXPECT_EQ(rig.received().calls, c.calls);
     EXPECT_EQ(carvelle_test::SessionMidi().transport.instrument_online(), c.online);
     EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
@@ -275,7 +280,8 @@ TEST(SysexDispatch, GlobalsAnswerPutsTheSetupOnLine) {
   MidiTestRig rig;
   MidiSetupTimers::Poll(carvelle_test::SessionMidi());
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "Not Connected");
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Hex("F0 01 30 0F 01 02 01 F7"));
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(),
+                                Hex("F0 01 30 0F 01 02 01 F7"));
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
   EXPECT_FALSE(
       MidiSetupTimers::Get(carvelle_test::SessionMidi()).connection_watch_timer.isActive());
@@ -290,16 +296,17 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   const QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(2, 2));
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
   ProgramExchange::Exchange().exchanging = true;
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), edit);
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), edit);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
   EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), program);
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), program);
   EXPECT_TRUE(EditorMemory::State().stored_banks[1][1].OK());
 
   // A globals dump is dropped the same way.
   rig.received().calls.clear();
   ProgramExchange::Exchange().exchanging = true;
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Hex("F0 01 30 0F 01 02 F7"));
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(),
+                                Hex("F0 01 30 0F 01 02 F7"));
   EXPECT_TRUE(rig.received().calls.empty());
   EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
 }

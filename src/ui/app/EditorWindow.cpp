@@ -421,14 +421,14 @@ void EditorWindow::EventActivate() {
 }
 
 void EditorWindow::ReportMissingEditBuffer() {
-  if (EditBufferRequests::Jobs().add_to_library || EditBufferRequests::Jobs().add_to_phantom ||
-      EditBufferRequests::Jobs().copy_to_clipboard) {
+  const carvelle::EditBufferJobMarks& jobs = session_.edit_buffer_requests().Jobs();
+  if (jobs.add_to_library || jobs.add_to_phantom || jobs.copy_to_clipboard) {
     ShowMessage(QStringLiteral("Check connection."));
   }
-  if (EditBufferRequests::Jobs().save_to_file || EditBufferRequests::Jobs().open_write) {
+  if (jobs.save_to_file || jobs.open_write) {
     ShowMessage(QStringLiteral("Check connection."));
   }
-  if (EditBufferRequests::Jobs().open_write && write_dialog_) write_dialog_();
+  if (jobs.open_write && write_dialog_) write_dialog_();
 }
 
 void EditorWindow::AddToLibrary() {
@@ -480,7 +480,7 @@ MorpherPanel* EditorWindow::Morpher() {
   if (morpher_ == nullptr) {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
-    morpher_ = new MorpherPanel(session_.midi(), area_);
+    morpher_ = new MorpherPanel(session_.midi(), session_.edit_buffer_requests(), area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -490,7 +490,7 @@ MorpherPanel* EditorWindow::Morpher() {
 
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
-    snd_mut_ = new OffspringLists(session_.midi(), area_);
+    snd_mut_ = new OffspringLists(session_.midi(), session_.edit_buffer_requests(), area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);

@@ -63,14 +63,16 @@ constexpr int kGlobalViewNumber = 6;
 constexpr int kEditBufferRequest = 6;
 
 // A program command on the edit buffer or the current slot.
-void RunOnEditBuffer(carvelle::ResourceFiles::Files& files, carvelle::ProgramCommand command) {
-  carvelle::RunProgramCommand(files, {command});
+void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand command) {
+  carvelle::RunProgramCommand(session.io().resource_files, session.edit_buffer_requests(),
+                              {command});
 }
 
 // A program command on the current bank slot.
-void RunOnCurrentSlot(carvelle::ResourceFiles::Files& files, carvelle::ProgramCommand command) {
-  carvelle::RunProgramCommand(files, {command, CurrentProgram::State().current_bank,
-                                      CurrentProgram::State().current_program});
+void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand command) {
+  carvelle::RunProgramCommand(
+      session.io().resource_files, session.edit_buffer_requests(),
+      {command, CurrentProgram::State().current_bank, CurrentProgram::State().current_program});
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ void EditorWindow::AddMenuHandlers() {
     // The dialog takes the focus; coming back must not fetch the
     // instrument's edit buffer over the loaded program.
     block_first_redraw = true;
-    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kLoadIntoEditBuffer);
+    RunOnEditBuffer(session_, carvelle::ProgramCommand::kLoadIntoEditBuffer);
   });
   m->SetArrayHandler("SaveProgramBanks", [](int bank) {
     (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
@@ -103,9 +105,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("CopyLayerLayerB", [] { EditorMemory::State().edit_buffer.CopyLayer(1); });
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayerAction(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayerAction(1); });
-  m->SetHandler("EditInitializeProgram", [this] {
-    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kSendBasicProgram);
-  });
+  m->SetHandler("EditInitializeProgram",
+                [this] { RunOnEditBuffer(session_, carvelle::ProgramCommand::kSendBasicProgram); });
   m->SetHandler("EditPasteProgram", [this] { EditPasteProgramAction(); });
   m->SetHandler("EditRenameProgram", [this] { EditRenameProgramAction(); });
   m->SetHandler("FileProgramBanks", [this] { RunCommand(carvelle::Command::kShowBankView); });
@@ -117,9 +118,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("EditSearch", [this] { ProgramSearchWindow::Show(this); });
   m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
-  m->SetHandler("ProgramSaveSingleProgram", [this] {
-    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kSaveEditBuffer);
-  });
+  m->SetHandler("ProgramSaveSingleProgram",
+                [this] { RunOnEditBuffer(session_, carvelle::ProgramCommand::kSaveEditBuffer); });
   AddTransmitBankHandlers();
   m->SetHandler("meuMIDISet", [this] { RunCommand(carvelle::Command::kShowMidiSetup); });
   m->SetHandler("mueMainSet", [this] { ShowGlobalSettings(); });
@@ -131,7 +131,9 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("SnapShotAddSnapshot", [this] { RunCommand(carvelle::Command::kAddSnapshot); });
   m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
   m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
-  m->SetHandler("SoundGeneratorsPatchMaker", [this] { PatchMaker::ShowFromMenu(session_.midi()); });
+  m->SetHandler("SoundGeneratorsPatchMaker", [this] {
+    PatchMaker::ShowFromMenu(session_.midi(), session_.edit_buffer_requests());
+  });
   m->SetHandler("OptionsMousePad", [this] { RunCommand(carvelle::Command::kShowPad); });
   m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreenAction(); });
   m->SetHandler("HelpHelpOnLine", [this] { RunCommand(carvelle::Command::kShowHelp); });
@@ -177,23 +179,23 @@ void EditorWindow::EditCopyProgramAction() {
   // The bank view copies its selected slot, the voice view the instrument's
   // edit buffer.
   if (EditorLayout::State().display_view == kBankViewNumber) {
-    RunOnCurrentSlot(session_.io().resource_files, carvelle::ProgramCommand::kCopySlot);
+    RunOnCurrentSlot(session_, carvelle::ProgramCommand::kCopySlot);
   } else {
-    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kCopyEditBuffer);
+    RunOnEditBuffer(session_, carvelle::ProgramCommand::kCopyEditBuffer);
   }
 }
 
 void EditorWindow::EditPasteProgramAction() {
   if (prbk_->isVisible()) {
-    RunOnCurrentSlot(session_.io().resource_files, carvelle::ProgramCommand::kPasteToSlot);
+    RunOnCurrentSlot(session_, carvelle::ProgramCommand::kPasteToSlot);
   } else {
-    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kPasteToEditBuffer);
+    RunOnEditBuffer(session_, carvelle::ProgramCommand::kPasteToEditBuffer);
   }
 }
 
 void EditorWindow::EditRenameProgramAction() {
   if (prbk_->isVisible()) {
-    RunOnCurrentSlot(session_.io().resource_files, carvelle::ProgramCommand::kRenameSlot);
+    RunOnCurrentSlot(session_, carvelle::ProgramCommand::kRenameSlot);
   } else {
     RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, QStringLiteral("ED"));
   }
@@ -263,7 +265,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       InstrumentSysex::DumpRequest(session_.midi(), kEditBufferRequest, 0, 0);
       return;
     case Command::kWriteProgram:
-      EditBufferRequests::ReqDumpToWRITE();
+      session_.edit_buffer_requests().ReqDumpToWRITE();
       return;
     case Command::kShowPiano:
       OnScreenPiano::Show(session_.midi(), session_.io().preferences);
@@ -280,7 +282,8 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     case Command::kShowPhantomBanks:
       carvelle::ConnectPhantomBanksWindow(
           session_.phantoms(),
-          *PhantomBanksWindow::AccessAndShow(session_.midi(), session_.phantoms()));
+          *PhantomBanksWindow::AccessAndShow(session_.midi(), session_.phantoms(),
+                                             session_.edit_buffer_requests()));
       return;
     case Command::kShowBankManager:
       BankManagerWindow::AccessAndShow(session_);
@@ -345,7 +348,7 @@ void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
   if (const auto* command = std::get_if<carvelle::Command>(&message)) {
     RunCommand(*command);
   } else {
-    carvelle::RunProgramCommand(session_.io().resource_files,
+    carvelle::RunProgramCommand(session_.io().resource_files, session_.edit_buffer_requests(),
                                 std::get<carvelle::ProgramRequest>(message));
   }
 }

@@ -287,7 +287,7 @@ void BankManagerWindow::CreateControls0() {
   connect(library_edit_button_, &CommandButton::Changed, this,
           &BankManagerWindow::EditLibraryProgram);
   connect(add_current_button_, &CommandButton::Changed, this,
-          [] { EditBufferRequests::ReqDumpToLIB(); });
+          [this] { session_.edit_buffer_requests().ReqDumpToLIB(); });
   connect(library_save_button_, &CommandButton::Changed, this, [] {
     const carvelle::Status saved = LibraryStore::State().library.FileSaveLibraryAs(QString());
     if (!saved.ok()) Tell(saved.reason());

@@ -42,10 +42,11 @@ bool DarkAppearance() {
 
 }  // namespace
 
-PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, PhantomRows& store, QWidget* parent)
+PhantomBanksPanel::PhantomBanksPanel(carvelle::MidiState& midi, PhantomRows& store,
+                                     carvelle::EditBufferRequests& requests, QWidget* parent)
     : QWidget(parent),
       store_(store),
-      program_list_(new PhantomProgramList(midi, store, this)),
+      program_list_(new PhantomProgramList(midi, store, requests, this)),
       bank_list_(new PhantomBankList(this)),
       status_label_(new QLabel(QStringLiteral("-"), this)),
       factory_bank_list_(new PhantomBankList(this)),

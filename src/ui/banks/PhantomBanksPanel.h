@@ -12,6 +12,10 @@ class PhantomProgramList;
 class PhantomRows;
 class QLabel;
 
+namespace carvelle {
+class EditBufferRequests;
+}  // namespace carvelle
+
 // The phantom banks panel: a bank list above a program list of 128 rows,
 // in one of two views (the phantom banks of the phantom store it is given,
 // or the four factory banks), three buttons along the top and a status
@@ -24,8 +28,10 @@ class PhantomBanksPanel : public QWidget {
 
   // The program list's send button silences the computer keyboard's notes
   // through `midi`; the lists show what `store` lists, which outlives the
-  // panel.
-  PhantomBanksPanel(carvelle::MidiState& midi, PhantomRows& store, QWidget* parent = nullptr);
+  // panel; the program list's menu asks for the edit buffer through
+  // `requests`.
+  PhantomBanksPanel(carvelle::MidiState& midi, PhantomRows& store,
+                    carvelle::EditBufferRequests& requests, QWidget* parent = nullptr);
   ~PhantomBanksPanel() override;
 
   // Binds the lists to the store, shows the phantom view and lays out.

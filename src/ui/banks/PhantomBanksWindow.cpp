@@ -33,15 +33,16 @@ constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
 
 }  // namespace
 
-PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, PhantomRows& store) {
+PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, PhantomRows& store,
+                                               carvelle::EditBufferRequests& requests) {
   return &carvelle::SingleWindow<PhantomBanksWindow>::Get(
-      [&midi, &store] { return new PhantomBanksWindow(midi, store); },
+      [&midi, &store, &requests] { return new PhantomBanksWindow(midi, store, requests); },
       [](PhantomBanksWindow& window) { window.show(); });
 }
 
-PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi,
-                                                      PhantomRows& store) {
-  PhantomBanksWindow* window = Access(midi, store);
+PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,
+                                                      carvelle::EditBufferRequests& requests) {
+  PhantomBanksWindow* window = Access(midi, store, requests);
   carvelle::BringToFront(*window);
   return window;
 }
@@ -52,8 +53,13 @@ PhantomBanksWindow* PhantomBanksWindow::Current() {
 
 void PhantomBanksWindow::Destroy() { carvelle::SingleWindow<PhantomBanksWindow>::Destroy(); }
 
-PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store)
-    : menu_(new PhantomMenuBar(this)), pcon_(nullptr), midi_(midi), store_(store) {
+PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
+                                       carvelle::EditBufferRequests& requests)
+    : menu_(new PhantomMenuBar(this)),
+      pcon_(nullptr),
+      midi_(midi),
+      store_(store),
+      requests_(requests) {
   setWindowTitle(QStringLiteral("Phantom Banks"));
   setObjectName(QStringLiteral("PhanSnd"));
   setMenuBar(menu_);
@@ -61,7 +67,7 @@ PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& s
                  ~Qt::WindowMaximizeButtonHint & ~Qt::WindowFullscreenButtonHint);
   auto* content = new QWidget(this);
   setCentralWidget(content);
-  pcon_ = new PhantomBanksPanel(midi, store, content);
+  pcon_ = new PhantomBanksPanel(midi, store, requests, content);
   pcon_->setGeometry(0, 0, kWidth, 476);
   resize(kWidth, kHeight + menu_->sizeHint().height());
   setMinimumSize(kWidth, kMinHeight);
@@ -79,7 +85,8 @@ PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& s
 void PhantomBanksWindow::AddMenuHandlers() {
   PhantomRows& store = store_;
   PhantomMenuBar& m = *menu_;
-  m.SetHandler("EditAddCurrentProgram", [&store] { store.MenuEditAddCurrentProgram(); });
+  m.SetHandler("EditAddCurrentProgram",
+               [this, &store] { store.MenuEditAddCurrentProgram(requests_); });
   m.SetHandler("EditAddIntializedbank", [&store] { store.MenuEditAddIntializedbank(); });
   m.SetHandler("EditClearBank", [&store] { store.MenuEditClearBank(); });
   m.SetHandler("EditCopyX", [&store] { store.MenuEditCopyX(); });
@@ -96,7 +103,7 @@ void PhantomBanksWindow::AddMenuHandlers() {
   m.SetFamilyHandler("ExportBankSyx",
                      [this, &store](int bank) { store.MenuExportBank(bank, FactoryTitle()); });
   m.SetHandler("EditInitialize", [&store] { store.MenuEditInitialize(); });
-  m.SetHandler("EditWriteProgram", [] { EditBufferRequests::ReqDumpToWRITE(); });
+  m.SetHandler("EditWriteProgram", [this] { requests_.ReqDumpToWRITE(); });
 }
 
 void PhantomBanksWindow::ResizeMe() {

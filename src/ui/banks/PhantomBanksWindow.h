@@ -5,6 +5,10 @@
 
 #include "midi/MidiState.h"
 
+namespace carvelle {
+class EditBufferRequests;
+}  // namespace carvelle
+
 class PhantomMenuBar;
 class PhantomBanksPanel;
 class PhantomRows;
@@ -22,11 +26,14 @@ class PhantomBanksWindow : public QMainWindow {
   static constexpr int kMinHeight = 64;
 
   // The window, made (and shown) on first use over the phantom store
-  // `store`, which outlives it.
-  static PhantomBanksWindow* Access(carvelle::MidiState& midi, PhantomRows& store);
+  // `store`, which outlives it. Its keyboard shortcuts play through `midi`;
+  // its requests for the edit buffer go through `requests`.
+  static PhantomBanksWindow* Access(carvelle::MidiState& midi, PhantomRows& store,
+                                    carvelle::EditBufferRequests& requests);
   // Access, then brought to the front. The entry point of every window,
   // menu item and button that opens the phantom banks.
-  static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi, PhantomRows& store);
+  static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,
+                                           carvelle::EditBufferRequests& requests);
   // The window when it exists, else nullptr.
   static PhantomBanksWindow* Current();
   // Deletes the window (tests, quit).
@@ -54,11 +61,13 @@ class PhantomBanksWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store);
+  PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
+                     carvelle::EditBufferRequests& requests);
   void AddMenuHandlers();
   PhantomMenuBar* menu_;
   PhantomBanksPanel* pcon_;
   QTimer resize_timer_;
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   PhantomRows& store_;         // what the panel and the menu act on
+  carvelle::EditBufferRequests& requests_;
 };

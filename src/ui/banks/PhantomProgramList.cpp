@@ -69,8 +69,8 @@ class ProgramCellPainter : public QStyledItemDelegate {
 }  // namespace
 
 PhantomProgramList::PhantomProgramList(carvelle::MidiState& midi, PhantomRows& store,
-                                       QWidget* parent)
-    : PhantomListBox(parent), midi_(midi), store_(store) {
+                                       carvelle::EditBufferRequests& requests, QWidget* parent)
+    : PhantomListBox(parent), midi_(midi), store_(store), requests_(requests) {
   setItemDelegate(new ProgramCellPainter(this));
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setDragEnabled(true);
@@ -118,7 +118,7 @@ void PhantomProgramList::mousePressEvent(QMouseEvent* event) {
     const int selected = SelectedRow();
     if (selected >= 0 && selected < rowCount()) {
       const QPoint screen = viewport()->mapToGlobal(at);
-      store_.ConstructProgPopmenu(screen.x(), screen.y());
+      store_.ConstructProgPopmenu(screen.x(), screen.y(), requests_);
     }
     return;
   }

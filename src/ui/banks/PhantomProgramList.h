@@ -9,6 +9,10 @@
 class PhantomRows;
 class QDrag;
 
+namespace carvelle {
+class EditBufferRequests;
+}  // namespace carvelle
+
 // The phantom program list: the 128 programs of the bank on show. A click
 // on a row's send mark (column 3) sends the program to the instrument's
 // edit buffer, a click on the category opens the category pop-up, a double
@@ -22,8 +26,10 @@ class PhantomProgramList : public PhantomListBox {
  public:
   // Sending a program silences the computer keyboard's notes through `midi`;
   // the programs, their commands and the drops are those of `store`, which
-  // outlives the list.
-  PhantomProgramList(carvelle::MidiState& midi, PhantomRows& store, QWidget* parent = nullptr);
+  // outlives the list; the context menu asks for the edit buffer through
+  // `requests`.
+  PhantomProgramList(carvelle::MidiState& midi, PhantomRows& store,
+                     carvelle::EditBufferRequests& requests, QWidget* parent = nullptr);
 
   // The row whose name was last made editable.
   int last_row = 0;
@@ -56,5 +62,6 @@ class PhantomProgramList : public PhantomListBox {
  private:
   carvelle::MidiState& midi_;
   PhantomRows& store_;
+  carvelle::EditBufferRequests& requests_;
   DragRunner drag_runner_;
 };

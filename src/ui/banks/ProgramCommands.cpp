@@ -67,7 +67,8 @@ void SendCurrentSlot() {
 
 }  // namespace
 
-void RunProgramCommand(ResourceFiles::Files& files, const ProgramRequest& request) {
+void RunProgramCommand(ResourceFiles::Files& files, EditBufferRequests& requests,
+                       const ProgramRequest& request) {
   const int bank = request.bank;
   const int slot = request.slot;
   switch (request.command) {
@@ -76,7 +77,7 @@ void RunProgramCommand(ResourceFiles::Files& files, const ProgramRequest& reques
         LibraryStore::State().library.CopyAddOneProgram(Stored(bank, slot), true);
       return;
     case ProgramCommand::kCopyEditBuffer:
-      LibraryStore::State().library.CopyAddEditProgram();
+      LibraryStore::State().library.CopyAddEditProgram(requests);
       return;
     case ProgramCommand::kPasteToEditBuffer:
       LibraryStore::State().library.CopyPasteToEdit();
@@ -99,7 +100,7 @@ void RunProgramCommand(ResourceFiles::Files& files, const ProgramRequest& reques
       }
       return;
     case ProgramCommand::kSaveEditBuffer:
-      EditBufferRequests::ReqDumpToSAVE();
+      requests.ReqDumpToSAVE();
       return;
     case ProgramCommand::kLoadIntoEditBuffer:
       (void)FileCommands::LoadRamProgramAs();
@@ -113,9 +114,10 @@ void RunProgramCommand(ResourceFiles::Files& files, const ProgramRequest& reques
   }
 }
 
-void RunProgramCommands(ResourceFiles::Files& files, const CommandMessage& message) {
+void RunProgramCommands(ResourceFiles::Files& files, EditBufferRequests& requests,
+                        const CommandMessage& message) {
   if (const auto* request = std::get_if<ProgramRequest>(&message))
-    RunProgramCommand(files, *request);
+    RunProgramCommand(files, requests, *request);
 }
 
 }  // namespace carvelle

@@ -5,13 +5,18 @@
 
 namespace carvelle {
 
+class EditBufferRequests;
+
 // Carries out one program command on the slot the request names. A slot
 // that holds no stored program is left alone. An initialised program is the
-// basic program of `files`.
-void RunProgramCommand(ResourceFiles::Files& files, const ProgramRequest& request);
+// basic program of `files`; the instrument's edit buffer is asked for
+// through `requests`.
+void RunProgramCommand(ResourceFiles::Files& files, EditBufferRequests& requests,
+                       const ProgramRequest& request);
 
 // Runs the program commands of `message` and drops the main window's
 // commands: the handler where no main window exists.
-void RunProgramCommands(ResourceFiles::Files& files, const CommandMessage& message);
+void RunProgramCommands(ResourceFiles::Files& files, EditBufferRequests& requests,
+                        const CommandMessage& message);
 
 }  // namespace carvelle

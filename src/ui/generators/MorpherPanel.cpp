@@ -73,8 +73,9 @@ void SetFittedText(QLabel* label, const QString& text) {
 
 }  // namespace
 
-MorpherPanel::MorpherPanel(carvelle::MidiState& midi, QWidget* parent)
-    : QWidget(parent), midi_(midi) {
+MorpherPanel::MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                           QWidget* parent)
+    : QWidget(parent), midi_(midi), requests_(requests) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
   // The graph's picture is made when the graph is first drawn.
@@ -163,8 +164,7 @@ MorpherPanel::MorpherPanel(carvelle::MidiState& midi, QWidget* parent)
   connect(write_button_, &CommandButton::OpenMe, this, [this] {
     write_button_->SetMe(QStringLiteral("Write"), CommandButton::kRaiseChanged, 202);
   });
-  connect(write_button_, &CommandButton::Changed, this,
-          [] { EditBufferRequests::ReqDumpToWRITE(); });
+  connect(write_button_, &CommandButton::Changed, this, [this] { requests_.ReqDumpToWRITE(); });
 
   hooks_ =
       std::make_unique<carvelle::GeneratorPanelHooks>(*gft_, *pad_, GeneratorEngine::kMorpherCode);

@@ -18,6 +18,7 @@ class ListScrollBar;
 class PadControl;
 
 namespace carvelle {
+class EditBufferRequests;
 class GeneratorPanelHooks;
 }
 
@@ -37,8 +38,10 @@ class MorpherPanel : public QWidget {
   static constexpr int kGraphWidth = 607;
   static constexpr int kGraphHeight = 130;
 
-  // The keyboard's shortcuts play through `midi`.
-  explicit MorpherPanel(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // The keyboard's shortcuts play through `midi`; Write asks for the edit
+  // buffer through `requests`.
+  MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+               QWidget* parent = nullptr);
   ~MorpherPanel() override;
 
   // First-time set-up: the graph, both grids on F1 with A = slot 50 and
@@ -114,4 +117,5 @@ class MorpherPanel : public QWidget {
   bool quiet_ = false;
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
   carvelle::MidiState& midi_;
+  carvelle::EditBufferRequests& requests_;
 };

@@ -164,8 +164,9 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
 
 }  // namespace
 
-OffspringLists::OffspringLists(carvelle::MidiState& midi, QWidget* parent)
-    : QWidget(parent), midi_(midi) {
+OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                               QWidget* parent)
+    : QWidget(parent), midi_(midi), requests_(requests) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
 
@@ -236,8 +237,7 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, QWidget* parent)
   write_button_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
   connect(write_button_, &CommandButton::OpenMe, write_button_,
           [this] { write_button_->caption_text = QStringLiteral("Write"); });
-  connect(write_button_, &CommandButton::Changed, this,
-          [] { EditBufferRequests::ReqDumpToWRITE(); });
+  connect(write_button_, &CommandButton::Changed, this, [this] { requests_.ReqDumpToWRITE(); });
   clear_top_button_ = NewButton(singles, QStringLiteral("BUT_CT"), -1, 385, 292, 49, 202);
   clear_top_button_->setToolTip(QStringLiteral("Clear Top Offspring"));
   connect(clear_top_button_, &CommandButton::OpenMe, clear_top_button_,

@@ -19,6 +19,7 @@ class PadControl;
 class OffspringLists;
 
 namespace carvelle {
+class EditBufferRequests;
 
 class GeneratorPanelHooks;
 
@@ -71,8 +72,10 @@ class OffspringLists : public QWidget {
   // Entries 0..20000 of the top offspring.
   static constexpr int kTopLimit = 20001;
 
-  // The keyboard's shortcuts play through `midi`.
-  explicit OffspringLists(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // The keyboard's shortcuts play through `midi`; Write asks for the edit
+  // buffer through `requests`.
+  OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                 QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // One-time preparation before the first showing.
@@ -149,4 +152,5 @@ class OffspringLists : public QWidget {
   ArrowButton* a_button_;
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
   carvelle::MidiState& midi_;
+  carvelle::EditBufferRequests& requests_;
 };

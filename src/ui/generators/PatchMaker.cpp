@@ -87,8 +87,11 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int poin
 
 }  // namespace
 
-PatchMaker::PatchMaker(carvelle::MidiState& midi)
-    : QWidget(nullptr), rules_(std::make_unique<PatchMakerRules>()), midi_(midi) {
+PatchMaker::PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests)
+    : QWidget(nullptr),
+      rules_(std::make_unique<PatchMakerRules>()),
+      midi_(midi),
+      requests_(requests) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
@@ -179,13 +182,15 @@ PatchMaker::~PatchMaker() = default;
 
 PatchMaker* PatchMaker::Existing() { return TheWindow::Existing(); }
 
-PatchMaker& PatchMaker::Get(carvelle::MidiState& midi) {
+PatchMaker& PatchMaker::Get(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests) {
   return TheWindow::Get(
-      [&midi] { return new PatchMaker(midi); },
+      [&midi, &requests] { return new PatchMaker(midi, requests); },
       [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
-void PatchMaker::ShowFromMenu(carvelle::MidiState& midi) { Get(midi).ShowMe(); }
+void PatchMaker::ShowFromMenu(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests) {
+  Get(midi, requests).ShowMe();
+}
 
 void PatchMaker::CloseAll() { TheWindow::Destroy(); }
 
@@ -230,7 +235,9 @@ void PatchMaker::ShowSelector(int column, int index) {
 void PatchMaker::ActionClicked(int index) {
   switch (index) {
     case 0: close(); break;
-    case 1: rules_->Write(); break;
+    case 1:
+      rules_->Write(requests_);
+      break;
     case 2: (void)PatchMakerRules::AddToLibrary(); break;
     default: break;
   }

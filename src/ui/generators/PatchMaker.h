@@ -15,6 +15,7 @@ class LayerGrid;
 class QTimer;
 
 namespace carvelle {
+class EditBufferRequests;
 class OledHost;
 }  // namespace carvelle
 
@@ -34,11 +35,12 @@ class PatchMaker : public QWidget {
   static constexpr int kHeight = 695;
   static constexpr int kSendDelayMs = carvelle::PatchMakerRules::kSendDelayMs;
 
-  // The open window, or a new one (built, opened and shown).
-  static PatchMaker& Get(carvelle::MidiState& midi);
+  // The open window, or a new one (built, opened and shown), whose WRITE
+  // asks for the edit buffer through `requests`.
+  static PatchMaker& Get(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests);
   static PatchMaker* Existing();
   // The main window's "Patch Maker" command.
-  static void ShowFromMenu(carvelle::MidiState& midi);
+  static void ShowFromMenu(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests);
   // Deletes the window (tests).
   static void CloseAll();
 
@@ -69,7 +71,7 @@ class PatchMaker : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  explicit PatchMaker(carvelle::MidiState& midi);
+  PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests);
   ~PatchMaker() override;
 
   std::array<std::array<GroupSourceRow*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
@@ -80,4 +82,5 @@ class PatchMaker : public QWidget {
   carvelle::OledHost* oled_;
   std::unique_ptr<carvelle::PatchMakerRules> rules_;
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
+  carvelle::EditBufferRequests& requests_;  // WRITE asks for the edit buffer through it
 };

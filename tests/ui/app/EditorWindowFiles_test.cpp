@@ -33,6 +33,11 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
+// The test session's requests for the instrument's edit buffer.
+carvelle::EditBufferRequests& Requests() {
+  return carvelle_test::CurrentSession().edit_buffer_requests();
+}
+
 constexpr int kProgramDumpSize = 4690;
 
 ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
@@ -177,12 +182,12 @@ TEST_F(EditorWindowFilesTest, RequestedEditBufferIsOfferedAsAProgramFile) {
   const QByteArray dump = EditDumpOf(PatternProgram(81));
   const QString path = files.Path("saved.phtx_p");
   files.dialogs.answers = {path};
-  EditBufferRequests::Jobs().save_to_file = true;  // as Save Single Program leaves it
-  CurrentProgram::PanelDump(carvelle_test::SessionMidi().received_data, dump);
+  Requests().Jobs().save_to_file = true;  // as Save Single Program leaves it
+  CurrentProgram::PanelDump(carvelle_test::SessionMidi().received_data, Requests().Jobs(), dump);
   ASSERT_EQ(files.dialogs.saved.size(), 1u);
   EXPECT_EQ(files.dialogs.saved[0].suggested_name, program.TrimName());
   EXPECT_EQ(FileRig::ReadFile(path), dump);
-  EXPECT_FALSE(EditBufferRequests::Jobs().save_to_file);
+  EXPECT_FALSE(Requests().Jobs().save_to_file);
 }
 
 }  // namespace

@@ -34,6 +34,11 @@
 
 namespace {
 
+// The test session's requests for the instrument's edit buffer.
+carvelle::EditBufferRequests& Requests() {
+  return carvelle_test::CurrentSession().edit_buffer_requests();
+}
+
 using carvelle_test::Hex;
 using carvelle_test::TransferRig;
 
@@ -70,8 +75,8 @@ class WindowWithInstrument {
 
   // Everything a case looks at back to the start; the window stays.
   void StartAfresh() {
-    EditBufferRequests::AnswerTimer().stop();
-    EditBufferRequests::Reset();
+    Requests().AnswerTimer().stop();
+    Requests().Reset();
     carvelle_test::Renew<LibraryStore::Librarian>();
     carvelle_test::Renew<PhantomRows>();
     rig.instrument.SetSilent(false);
@@ -140,24 +145,31 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     w.rig.asker.answers = {carvelle::Answer::kYes};  // the phantom slot's "Replace ...?"
     for (const QChar job : requests) {
       switch (job.toLatin1()) {
-        case 'L': EditBufferRequests::ReqDumpToLIB(); break;
-        case 'P': EditBufferRequests::ReqDumpToPHAN(); break;
-        case 'W': EditBufferRequests::ReqDumpToWRITE(); break;
-        case 'C':
-          LibraryStore::State().library.CopyAddEditProgram();
+        case 'L':
+          Requests().ReqDumpToLIB();
           break;
-        case 'S': EditBufferRequests::ReqDumpToSAVE(); break;
+        case 'P':
+          Requests().ReqDumpToPHAN();
+          break;
+        case 'W':
+          Requests().ReqDumpToWRITE();
+          break;
+        case 'C':
+          LibraryStore::State().library.CopyAddEditProgram(Requests());
+          break;
+        case 'S':
+          Requests().ReqDumpToSAVE();
+          break;
       }
     }
     EXPECT_EQ(w.TakeRequests(), requests.size()) << "every request asks, online or not";
-    ASSERT_TRUE(EditBufferRequests::AnswerTimer().isActive());
-    EXPECT_EQ(EditBufferRequests::AnswerTimer().interval(), 3500) << "room for a whole edit-buffer dump";
+    ASSERT_TRUE(Requests().AnswerTimer().isActive());
+    EXPECT_EQ(Requests().AnswerTimer().interval(), 3500) << "room for a whole edit-buffer dump";
 
     w.rig.midi.service().DeliverPending();
-    EditBufferRequests::AnswerTimer().stop();
-    EditBufferRequests::AnswerTimerAction(
-        carvelle_test::SessionMidi()
-            .received_data);  // the timer fires, after the answer or without one
+    Requests().AnswerTimer().stop();
+    // The timer fires, after the answer or without one.
+    Requests().AnswerTimerAction(carvelle_test::SessionMidi().received_data);
     if (c.answer == Answer::kLate) {
       w.rig.instrument.ReleaseHeld();
       w.rig.midi.service().DeliverPending();
@@ -181,10 +193,9 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     std::vector<QByteArray> expected_dialogs;
     if (requests.contains(QLatin1Char('W'))) expected_dialogs.push_back(in_time ? InstrumentProgram() : EditorsOwn());
     EXPECT_EQ(w.write_dialogs, expected_dialogs);
-    EXPECT_FALSE(
-        EditBufferRequests::Jobs().add_to_library || EditBufferRequests::Jobs().add_to_phantom ||
-        EditBufferRequests::Jobs().open_write || EditBufferRequests::Jobs().copy_to_clipboard ||
-        EditBufferRequests::Jobs().save_to_file);
+    EXPECT_FALSE(Requests().Jobs().add_to_library || Requests().Jobs().add_to_phantom ||
+                 Requests().Jobs().open_write || Requests().Jobs().copy_to_clipboard ||
+                 Requests().Jobs().save_to_file);
   }
 }
 
@@ -199,7 +210,7 @@ TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
                     QPoint(60, 9));
   EXPECT_EQ(w.TakeRequests(), 1);
   w.rig.midi.service().DeliverPending();
-  EditBufferRequests::AnswerTimer().stop();
+  Requests().AnswerTimer().stop();
   ASSERT_EQ(LibraryStore::State().library.CategorySize(5), 1);
   EXPECT_EQ(LibraryStore::State().library.Item(0, 5), InstrumentProgram());
   EXPECT_EQ(LibraryStore::State().library.current_category, 5);
@@ -212,13 +223,13 @@ TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
 TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
   WindowWithInstrument w;
   w.rig.instrument.SetSilent(true);
-  EditBufferRequests::ReqDumpToCOPY();
+  Requests().ReqDumpToCOPY();
   w.rig.midi.service().DeliverPending();
   w.rig.instrument.SendRaw(carvelle_test::SimulatedInstrument::EditBufferDump(w.rig.instrument.EditBuffer()));
   w.rig.midi.service().DeliverPending();
   ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
   EXPECT_EQ(LibraryStore::State().library.clipboard[0].Data(), InstrumentProgram());
-  EditBufferRequests::AnswerTimerAction(carvelle_test::SessionMidi().received_data);
+  Requests().AnswerTimerAction(carvelle_test::SessionMidi().received_data);
   EXPECT_TRUE(w.messages.isEmpty());
 }
 
@@ -236,15 +247,15 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
 
   w.rig.instrument.SetSilent(true);
   w.Trigger("EditWriteProgram");
-  EXPECT_TRUE(EditBufferRequests::Jobs().open_write);
+  EXPECT_TRUE(Requests().Jobs().open_write);
   w.Trigger("ProgramSaveSingleProgram");
-  EXPECT_TRUE(EditBufferRequests::Jobs().save_to_file);
+  EXPECT_TRUE(Requests().Jobs().save_to_file);
   w.Trigger("EditCopyProgram");  // the voice view is shown: the instrument's program
-  EXPECT_TRUE(EditBufferRequests::Jobs().copy_to_clipboard);
+  EXPECT_TRUE(Requests().Jobs().copy_to_clipboard);
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 3);
-  EXPECT_TRUE(EditBufferRequests::AnswerTimer().isActive());
-  EditBufferRequests::Reset();
+  EXPECT_TRUE(Requests().AnswerTimer().isActive());
+  Requests().Reset();
 
   // With the bank view shown, Copy Program takes the selected bank program
   // and asks the instrument nothing.

@@ -48,6 +48,11 @@ using carvelle_test::Hex;
 
 namespace {
 
+// The test session's requests for the instrument's edit buffer.
+carvelle::EditBufferRequests& Requests() {
+  return carvelle_test::CurrentSession().edit_buffer_requests();
+}
+
 void Activate(EditorWindow& window) {
   QEvent activate(QEvent::WindowActivate);
   QCoreApplication::sendEvent(&window, &activate);
@@ -172,24 +177,23 @@ TEST_F(EditorWindowTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
     SCOPED_TRACE(testing::Message() << c.lib << c.phan << c.copy << c.save << c.write);
     messages.clear();
     dialogs = 0;
-    EditBufferRequests::Jobs().add_to_library = c.lib;
-    EditBufferRequests::Jobs().add_to_phantom = c.phan;
-    EditBufferRequests::Jobs().copy_to_clipboard = c.copy;
-    EditBufferRequests::Jobs().save_to_file = c.save;
-    EditBufferRequests::Jobs().open_write = c.write;
-    EditBufferRequests::AnswerTimerAction(carvelle_test::SessionMidi().received_data);
+    Requests().Jobs().add_to_library = c.lib;
+    Requests().Jobs().add_to_phantom = c.phan;
+    Requests().Jobs().copy_to_clipboard = c.copy;
+    Requests().Jobs().save_to_file = c.save;
+    Requests().Jobs().open_write = c.write;
+    Requests().AnswerTimerAction(carvelle_test::SessionMidi().received_data);
     EXPECT_EQ(messages, QStringList(c.messages, "Check connection."));
     EXPECT_EQ(dialogs, c.dialogs);
-    EXPECT_FALSE(EditBufferRequests::Jobs().add_to_library ||
-                 EditBufferRequests::Jobs().add_to_phantom ||
-                 EditBufferRequests::Jobs().copy_to_clipboard ||
-                 EditBufferRequests::Jobs().save_to_file || EditBufferRequests::Jobs().open_write);
+    EXPECT_FALSE(Requests().Jobs().add_to_library || Requests().Jobs().add_to_phantom ||
+                 Requests().Jobs().copy_to_clipboard || Requests().Jobs().save_to_file ||
+                 Requests().Jobs().open_write);
   }
   // A job request starts the main window's answer timer, which leaves room
   // for a whole edit-buffer dump over a slow link.
-  EditBufferRequests::StartAnswerTimer();
-  EXPECT_TRUE(EditBufferRequests::AnswerTimer().isActive());
-  EXPECT_EQ(EditBufferRequests::AnswerTimer().interval(), 3500);
+  Requests().StartAnswerTimer();
+  EXPECT_TRUE(Requests().AnswerTimer().isActive());
+  EXPECT_EQ(Requests().AnswerTimer().interval(), 3500);
 }
 
 TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {

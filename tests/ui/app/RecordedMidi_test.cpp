@@ -66,6 +66,11 @@
 
 namespace {
 
+// The test session's requests for the instrument's edit buffer.
+carvelle::EditBufferRequests& Requests() {
+  return carvelle_test::CurrentSession().edit_buffer_requests();
+}
+
 using carvelle_test::MidiTestRig;
 
 // Steps this short show their bytes in the record.
@@ -118,7 +123,7 @@ class RecordedMidi : public ::testing::Test {
     ReceiveWindow::Get(SessionReceiver()).hide();
     WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms())
         .hide();
-    EditBufferRequests::AnswerTimer().stop();
+    Requests().AnswerTimer().stop();
     OnScreenPiano::Destroy();
     delete SampleSelectWindow::Existing();
     MousePad::CloseAll();
@@ -223,7 +228,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          ClickRow(dialog.InstrumentPanel()->BankList(), 1);
          ClickRow(dialog.InstrumentPanel()->ProgramList(), 5);
          Click(dialog.OkButton(), QPoint(5, 5));
-         EditBufferRequests::AnswerTimer().stop();
+         Requests().AnswerTimer().stop();
        }},
       {"bank view program change",
        [this] {

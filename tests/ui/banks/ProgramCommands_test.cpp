@@ -39,6 +39,11 @@ using carvelle_test::PatternProgram;
 
 namespace {
 
+// The test session's requests for the instrument's edit buffer.
+carvelle::EditBufferRequests& Requests() {
+  return carvelle_test::CurrentSession().edit_buffer_requests();
+}
+
 ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
 
 struct ChoosingPresenter : carvelle::MenuPresenter {
@@ -97,7 +102,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   ProgramRecord clipped;
   clipped.SetData(PatternProgram(21));
   carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
-    carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files, message);
+    carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files,
+                                 carvelle_test::CurrentSession().edit_buffer_requests(), message);
   });
 
   struct Case {
@@ -128,7 +134,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
     files.dialogs.saved.clear();
     files.dialogs.opened.clear();
     files.asker.Forget();
-    EditBufferRequests::Reset();
+    Requests().Reset();
     carvelle::WriteQueue().Reset();  // closed, and no window to show it
     int renames = 0;
     // Closes the rename dialog, at once or once it is modal.
@@ -149,8 +155,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          renames,
                          carvelle::WriteQueue().DataCount(),
                          LibraryStore::State().library.CopyCount(),
-                         EditBufferRequests::Jobs().copy_to_clipboard,
-                         EditBufferRequests::Jobs().save_to_file,
+                         Requests().Jobs().copy_to_clipboard,
+                         Requests().Jobs().save_to_file,
                          Edit().Data()};
     EXPECT_EQ(left, c.expected);
   }
@@ -162,7 +168,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 0);
   carvelle::SetCommandHandler(nullptr);
   LibraryStore::State().library.clipboard.clear();
-  EditBufferRequests::Reset();
+  Requests().Reset();
   carvelle::WriteQueue().Reset();
   CurrentProgram::State().current_bank = 0;
   CurrentProgram::State().current_program = 0;
@@ -173,9 +179,11 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   CurrentProgram::State().current_bank = 5;
   CurrentProgram::State().current_program = 5;
   carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              carvelle_test::CurrentSession().edit_buffer_requests(),
                               {ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
   EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(55));
   carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              carvelle_test::CurrentSession().edit_buffer_requests(),
                               {ProgramCommand::kSendBasicProgram});
   EXPECT_EQ(Edit().TrimName(), "Basic Program");
   const auto sent = rig.SentSysex();
@@ -227,8 +235,10 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   files.dialogs.answers = {files.Path("raw.phtx_p"), files.Path("dump.phtx_p"), "",
                            files.Path("second.phtx_p")};
   carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              carvelle_test::CurrentSession().edit_buffer_requests(),
                               {ProgramCommand::kSaveSlot, 1, 3});
   carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              carvelle_test::CurrentSession().edit_buffer_requests(),
                               {ProgramCommand::kSaveSlot, 1, 3});
   EXPECT_EQ(files.dialogs.saved.size(), 4u);
   EXPECT_EQ(FileRig::ReadFile(files.Path("raw.phtx_p")), PatternProgram(13));
@@ -240,12 +250,14 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   const QString file = files.WriteFile("in.phtx_p", PatternProgram(44));
   files.dialogs.answers = {file, file};
   carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              carvelle_test::CurrentSession().edit_buffer_requests(),
                               {ProgramCommand::kLoadIntoSlot, 1, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(SevenBitPacking::UnPackData(written[0]), PatternProgram(44));
   carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              carvelle_test::CurrentSession().edit_buffer_requests(),
                               {ProgramCommand::kLoadIntoSlot, 9, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[9][3].Data(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
@@ -254,6 +266,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   // Load into the edit buffer, which goes to the instrument.
   files.dialogs.answers = {file};
   carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+                              carvelle_test::CurrentSession().edit_buffer_requests(),
                               {ProgramCommand::kLoadIntoEditBuffer});
   EXPECT_EQ(Edit().Data(), PatternProgram(44));
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(PatternProgram(44))});
