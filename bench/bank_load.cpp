@@ -23,7 +23,7 @@ void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
   (void)ReceiveWindow::Get(session.receiver());
-  carvelle::ConnectBankLoaderWindow(session.midi());
+  carvelle::ConnectBankLoaderWindow(session.midi(), session.file_chooser());
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.
@@ -73,8 +73,8 @@ BENCHMARK(BmUnpackDumpsAlone)->Unit(benchmark::kMillisecond);
 void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
-  StagedBanksWindow& loader =
-      StagedBanksWindow::Get(carvelle_bench::EnsureDataApplication().midi());
+  carvelle::Session& session = carvelle_bench::EnsureDataApplication();
+  StagedBanksWindow& loader = StagedBanksWindow::Get(session.midi(), session.file_chooser());
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);

@@ -37,15 +37,21 @@ void ProgLibTransmitBank(int bank) {
   transfer.WriteBank(bank, false);
 }
 
-void ProgLibSaveBank(int bank) {
-  (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
+void ProgLibSaveBank(FileChooser::Chooser& chooser, int bank) {
+  (void)FileCommands::SaveSingleBankAs(chooser, bank, BankNaming::GetSynthBankName(bank));
 }
 
-void ProgLibLoadBank(int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); }
+void ProgLibLoadBank(FileChooser::Chooser& chooser, int bank) {
+  (void)FileCommands::LoadSingleBankAs(chooser, bank, QString());
+}
 
-void ProgLibLoadAllData() { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); }
+void ProgLibLoadAllData(FileChooser::Chooser& chooser) {
+  DataKindFiles::LoadKind(chooser, DataKindFiles::kAllBanksData);
+}
 
-void ProgLibSaveAllData() { DataKindFiles::SaveKind(DataKindFiles::kAllBanksData); }
+void ProgLibSaveAllData(FileChooser::Chooser& chooser) {
+  DataKindFiles::SaveKind(chooser, DataKindFiles::kAllBanksData);
+}
 
 void ProgLibReceiveBank(carvelle::ReceiveSession& receiver, int bank) { receiver.ShowMe(bank + 1); }
 

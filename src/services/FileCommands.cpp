@@ -56,9 +56,10 @@ void Refused(const QString& why) {
 }
 
 // The chosen file's bytes; false when cancelled or unreadable (reported).
-bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
+bool LoadChosen(FileChooser::Chooser& chooser, const QString& title, const QString& filter,
+                QByteArray* data) {
   QByteArray bytes;
-  const carvelle::Status read = FileLoadAs(title, filter, QString(), &bytes);
+  const carvelle::Status read = FileLoadAs(chooser, title, filter, QString(), &bytes);
   if (!read.ok()) {
     carvelle::Tell(read.reason());
     return false;
@@ -68,9 +69,9 @@ bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
   return true;
 }
 
-bool SaveChosen(const QByteArray& data, const QString& title, const QString& filter,
-                const QString& name) {
-  const carvelle::Status saved = FileSaveAs(data, title, filter, name);
+bool SaveChosen(FileChooser::Chooser& chooser, const QByteArray& data, const QString& title,
+                const QString& filter, const QString& name) {
+  const carvelle::Status saved = FileSaveAs(chooser, data, title, filter, name);
   if (!saved.ok()) {
     carvelle::Tell(saved.reason());
     return false;
@@ -78,9 +79,10 @@ bool SaveChosen(const QByteArray& data, const QString& title, const QString& fil
   return !State().chosen_path.isEmpty();  // empty: cancelled
 }
 
-bool LoadProgram(bool to_slot, int bank, int prog) {
+bool LoadProgram(FileChooser::Chooser& chooser, bool to_slot, int bank, int prog) {
   QByteArray data;
-  if (!LoadChosen(QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data)) return false;
+  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data))
+    return false;
   QString error;
   if (data.size() < kShortestProgramFile) {
     error = QStringLiteral("program file: %1 bytes").arg(data.size());
@@ -121,9 +123,9 @@ FileChooser::DialogRequest Request(const QString& title, const QString& filter,
 
 }  // namespace
 
-carvelle::Status FileLoadAs(const QString& title, const QString& filter, const QString& name,
-                              QByteArray* data) {
-  const QString path = FileChooser::ChooseOpenFile(Request(title, filter, name));
+carvelle::Status FileLoadAs(FileChooser::Chooser& chooser, const QString& title,
+                            const QString& filter, const QString& name, QByteArray* data) {
+  const QString path = chooser.ChooseOpenFile(Request(title, filter, name));
   if (path.isEmpty()) {
     data->clear();
     return carvelle::Status::Ok();
@@ -132,35 +134,42 @@ carvelle::Status FileLoadAs(const QString& title, const QString& filter, const Q
   return carvelle::SafeWrite::ReadFile(path, data);
 }
 
-carvelle::Status FileSaveAs(const QByteArray& data, const QString& title,
-                              const QString& filter, const QString& name) {
+carvelle::Status FileSaveAs(FileChooser::Chooser& chooser, const QByteArray& data,
+                            const QString& title, const QString& filter, const QString& name) {
   const QString path =
-      FileChooser::ChooseSaveFile(Request(title, filter, PhantomFiles::CheckFileName(name)));
+      chooser.ChooseSaveFile(Request(title, filter, PhantomFiles::CheckFileName(name)));
   if (path.isEmpty()) return carvelle::Status::Ok();
   Chosen(path);
   return DataKindFiles::SaveFile(path, data);
 }
 
-bool SaveSingleProgramAs(const QByteArray& data, const QString& name) {
-  return SaveChosen(data, QStringLiteral("Save Zizirar I Program"), ProgramFilter(), name);
+bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
+                         const QString& name) {
+  return SaveChosen(chooser, data, QStringLiteral("Save Zizirar I Program"), ProgramFilter(), name);
 }
 
-bool LoadRamProgramAs(const QString&) { return LoadProgram(false, 0, 0); }
+bool LoadRamProgramAs(FileChooser::Chooser& chooser, const QString&) {
+  return LoadProgram(chooser, false, 0, 0);
+}
 
-bool LoadRomProgramAs(const QString&, int bank, int prog) { return LoadProgram(true, bank, prog); }
+bool LoadRomProgramAs(FileChooser::Chooser& chooser, const QString&, int bank, int prog) {
+  return LoadProgram(chooser, true, bank, prog);
+}
 
-bool SaveSingleBankAs(int bank, const QString& name) {
+bool SaveSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString& name) {
   const QByteArray text = FileLoading::ProgramBankFileText(bank);
   if (text.isEmpty()) {
     carvelle::Tell(QStringLiteral("Program Bank not complete!"));
     return false;
   }
-  return SaveChosen(text, QStringLiteral("Save Zizirar I Program Bank"), BankFilter(), name);
+  return SaveChosen(chooser, text, QStringLiteral("Save Zizirar I Program Bank"), BankFilter(),
+                    name);
 }
 
-bool LoadSingleBankAs(int bank, const QString&) {
+bool LoadSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString&) {
   QByteArray data;
-  if (!LoadChosen(QStringLiteral("Load Zizirar I Program Bank"), BankFilter(), &data)) return false;
+  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program Bank"), BankFilter(), &data))
+    return false;
   std::array<QByteArray, 128> programs;
   const carvelle::Status read = FileLoading::ReadBankFile(data, &programs);
   if (!read.ok()) {
@@ -180,18 +189,20 @@ bool LoadSingleBankAs(int bank, const QString&) {
   return true;
 }
 
-bool SaveSnapShots(const QString& name) {
+bool SaveSnapShots(FileChooser::Chooser& chooser, const QString& name) {
   const QByteArray text = FileLoading::SnapShotsText();
   if (text.size() < carvelle::kProgramSize) {
     carvelle::Tell(QStringLiteral("Nothing to save."));
     return false;
   }
-  return SaveChosen(text, QStringLiteral("Save Zizirar I Program Library"), LibraryFilter(), name);
+  return SaveChosen(chooser, text, QStringLiteral("Save Zizirar I Program Library"),
+                    LibraryFilter(), name);
 }
 
-bool LoadSnapShots(const QString&) {
+bool LoadSnapShots(FileChooser::Chooser& chooser, const QString&) {
   QByteArray data;
-  if (!LoadChosen(QStringLiteral("Load Zizirar I Programs"), LibraryFilter(), &data)) return false;
+  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Programs"), LibraryFilter(), &data))
+    return false;
   QString error;
   if (data.size() < kShortestSnapshotFile) {
     error = QStringLiteral("snapshot file: %1 bytes, too short to hold a program").arg(data.size());

@@ -9,6 +9,7 @@
 #include "model/SnapshotStore.h"
 #include "model/UndoCaptions.h"
 #include "services/BankReceive.h"
+#include "services/FileChooser.h"
 #include "services/LibrarySignals.h"
 #include "services/ProgramMidiOutput.h"
 #include "services/StartSteps.h"
@@ -58,6 +59,10 @@ class Session {
   // The sequencer model over the edit buffer, made by a start-up step.
   EditorMemory::SequencerModel& sequencer() { return sequencer_; }
 
+  // The file dialogs' seam, handed to what asks for a file; the shell
+  // installs the toolkit's dialogs into it, tests their scripted ones.
+  FileChooser::Chooser& file_chooser() { return file_chooser_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -89,6 +94,9 @@ class Session {
   SnapshotStore::Snapshots snapshots_;
   // The sequencer model, adopted too.
   EditorMemory::SequencerModel sequencer_;
+  // The file dialogs' seam: it keeps only a pointer to dialogs installed
+  // from outside, so a renew leaves it as it is.
+  FileChooser::Chooser file_chooser_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -63,30 +63,32 @@ constexpr int kGlobalViewNumber = 6;
 constexpr int kEditBufferRequest = 6;
 
 // A program command on the edit buffer or the current slot.
-void RunOnEditBuffer(carvelle::ResourceFiles::Files& files, carvelle::ProgramCommand command) {
-  carvelle::RunProgramCommand(files, {command});
+void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand command) {
+  carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files, {command});
 }
 
 // A program command on the current bank slot.
-void RunOnCurrentSlot(carvelle::ResourceFiles::Files& files, carvelle::ProgramCommand command) {
-  carvelle::RunProgramCommand(files, {command, CurrentProgram::State().current_bank,
-                                      CurrentProgram::State().current_program});
+void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand command) {
+  carvelle::RunProgramCommand(
+      session.file_chooser(), session.io().resource_files,
+      {command, CurrentProgram::State().current_bank, CurrentProgram::State().current_program});
 }
 
 }  // namespace
 
 void EditorWindow::AddMenuHandlers() {
   MainMenuBar* m = menu_;
-  m->SetHandler("FileSaveAllSynthData", [] { DataKindFiles::SaveKind(6); });
-  m->SetHandler("FileSaveAllDataasSysexfile", [] { DataKindFiles::SaveKind(15); });
+  FileChooser::Chooser& chooser = session_.file_chooser();
+  m->SetHandler("FileSaveAllSynthData", [&chooser] { DataKindFiles::SaveKind(chooser, 6); });
+  m->SetHandler("FileSaveAllDataasSysexfile", [&chooser] { DataKindFiles::SaveKind(chooser, 15); });
   m->SetHandler("ProgramLoadSingleProgram", [this] {
     // The dialog takes the focus; coming back must not fetch the
     // instrument's edit buffer over the loaded program.
     block_first_redraw = true;
-    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kLoadIntoEditBuffer);
+    RunOnEditBuffer(session_, carvelle::ProgramCommand::kLoadIntoEditBuffer);
   });
-  m->SetArrayHandler("SaveProgramBanks", [](int bank) {
-    (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
+  m->SetArrayHandler("SaveProgramBanks", [&chooser](int bank) {
+    (void)FileCommands::SaveSingleBankAs(chooser, bank, BankNaming::GetSynthBankName(bank));
   });
   m->SetHandler("FilePreferences", [this] { PreferencesDialog::Open(session_.io()); });
   m->SetHandler("FileQuit", [this] { close(); });
@@ -103,9 +105,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("CopyLayerLayerB", [] { EditorMemory::State().edit_buffer.CopyLayer(1); });
   m->SetHandler("PasteLayerToLayerA", [this] { PasteLayerAction(0); });
   m->SetHandler("PasteLayerToLayerB", [this] { PasteLayerAction(1); });
-  m->SetHandler("EditInitializeProgram", [this] {
-    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kSendBasicProgram);
-  });
+  m->SetHandler("EditInitializeProgram",
+                [this] { RunOnEditBuffer(session_, carvelle::ProgramCommand::kSendBasicProgram); });
   m->SetHandler("EditPasteProgram", [this] { EditPasteProgramAction(); });
   m->SetHandler("EditRenameProgram", [this] { EditRenameProgramAction(); });
   m->SetHandler("FileProgramBanks", [this] { RunCommand(carvelle::Command::kShowBankView); });
@@ -117,9 +118,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("EditSearch", [this] { ProgramSearchWindow::Show(this); });
   m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
-  m->SetHandler("ProgramSaveSingleProgram", [this] {
-    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kSaveEditBuffer);
-  });
+  m->SetHandler("ProgramSaveSingleProgram",
+                [this] { RunOnEditBuffer(session_, carvelle::ProgramCommand::kSaveEditBuffer); });
   AddTransmitBankHandlers();
   m->SetHandler("meuMIDISet", [this] { RunCommand(carvelle::Command::kShowMidiSetup); });
   m->SetHandler("mueMainSet", [this] { ShowGlobalSettings(); });
@@ -177,23 +177,23 @@ void EditorWindow::EditCopyProgramAction() {
   // The bank view copies its selected slot, the voice view the instrument's
   // edit buffer.
   if (EditorLayout::State().display_view == kBankViewNumber) {
-    RunOnCurrentSlot(session_.io().resource_files, carvelle::ProgramCommand::kCopySlot);
+    RunOnCurrentSlot(session_, carvelle::ProgramCommand::kCopySlot);
   } else {
-    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kCopyEditBuffer);
+    RunOnEditBuffer(session_, carvelle::ProgramCommand::kCopyEditBuffer);
   }
 }
 
 void EditorWindow::EditPasteProgramAction() {
   if (prbk_->isVisible()) {
-    RunOnCurrentSlot(session_.io().resource_files, carvelle::ProgramCommand::kPasteToSlot);
+    RunOnCurrentSlot(session_, carvelle::ProgramCommand::kPasteToSlot);
   } else {
-    RunOnEditBuffer(session_.io().resource_files, carvelle::ProgramCommand::kPasteToEditBuffer);
+    RunOnEditBuffer(session_, carvelle::ProgramCommand::kPasteToEditBuffer);
   }
 }
 
 void EditorWindow::EditRenameProgramAction() {
   if (prbk_->isVisible()) {
-    RunOnCurrentSlot(session_.io().resource_files, carvelle::ProgramCommand::kRenameSlot);
+    RunOnCurrentSlot(session_, carvelle::ProgramCommand::kRenameSlot);
   } else {
     RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, QStringLiteral("ED"));
   }
@@ -278,13 +278,15 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       ShowView(kMorpherViewNumber);
       return;
     case Command::kShowPhantomBanks:
-      carvelle::ConnectPhantomBanksWindow(*PhantomBanksWindow::AccessAndShow(session_.midi()));
+      carvelle::ConnectPhantomBanksWindow(
+          *PhantomBanksWindow::AccessAndShow(session_.midi(), session_.file_chooser()));
       return;
     case Command::kShowBankManager:
       BankManagerWindow::AccessAndShow(session_);
       return;
     case Command::kShowSnapshots:
-      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.midi(), this);
+      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.midi(),
+                            session_.file_chooser(), this);
       return;
     case Command::kAddSnapshot:
       carvelle::AddSnapshot(session_.snapshots(), EditorMemory::State().edit_buffer);
@@ -343,7 +345,7 @@ void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
   if (const auto* command = std::get_if<carvelle::Command>(&message)) {
     RunCommand(*command);
   } else {
-    carvelle::RunProgramCommand(session_.io().resource_files,
+    carvelle::RunProgramCommand(session_.file_chooser(), session_.io().resource_files,
                                 std::get<carvelle::ProgramRequest>(message));
   }
 }

@@ -38,7 +38,7 @@ constexpr std::array<ReceiveItem, 15> kReceiveItems = {{
 }  // namespace
 
 void EditorWindow::AddReceiveAndLoaderHandlers() {
-  carvelle::ConnectBankLoaderWindow(session_.midi());
+  carvelle::ConnectBankLoaderWindow(session_.midi(), session_.file_chooser());
   carvelle::ReceiveSession& receiver = session_.receiver();
   carvelle::ConnectReceiveWindow(receiver, ReceiveWindow::Get(receiver));
   MainMenuBar* m = menu_;
@@ -46,12 +46,14 @@ void EditorWindow::AddReceiveAndLoaderHandlers() {
     const int code = item.code;
     m->SetHandler(item.name, [&receiver, code] { ReceiveWindow::ShowMe(receiver, code); });
   }
+  FileChooser::Chooser& chooser = session_.file_chooser();
   m->SetHandler("FileLoadAllSynthData",
-                [] { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); });
-  m->SetHandler("FileLoadSysexFile", [] {
-    DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
-                         DataKindFiles::kOptionToBankLoader);
+                [&chooser] { DataKindFiles::LoadKind(chooser, DataKindFiles::kAllBanksData); });
+  m->SetHandler("FileLoadSysexFile", [&chooser] {
+    DataKindFiles::LoadKind(chooser, DataKindFiles::kUserBanksSysex, QString(),
+                            DataKindFiles::kOptionToBankLoader);
   });
-  m->SetArrayHandler("LoadProgramBanks",
-                     [](int bank) { (void)FileCommands::LoadSingleBankAs(bank, QString()); });
+  m->SetArrayHandler("LoadProgramBanks", [&chooser](int bank) {
+    (void)FileCommands::LoadSingleBankAs(chooser, bank, QString());
+  });
 }

@@ -126,17 +126,17 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
                    &SnapshotsWindow::SnapAdded);
 }
 
-void ConnectBankLoaderWindow(MidiState& midi) {
+void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser) {
   BankLoaderSignals& loader = BankLoaderSignals::Current();
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
   QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
-                   [&midi](const QByteArray& data, const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi).LoadBanksToBanks(data, status, bank);
+                   [&midi, &chooser](const QByteArray& data, const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, chooser).LoadBanksToBanks(data, status, bank);
                    });
   QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
-                   [&midi](const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi).LoadSysexToBanks(status, bank);
+                   [&midi, &chooser](const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, chooser).LoadSysexToBanks(status, bank);
                    });
 }
 

@@ -12,6 +12,9 @@ class SequencerWindows;
 class SnapshotsWindow;
 class TransmitWindow;
 class WriteQueueWindow;
+namespace FileChooser {
+class Chooser;
+}
 
 namespace carvelle {
 
@@ -60,8 +63,9 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 // What the file readers hand the bank loader (BankLoaderSignals) is staged,
 // listed and shown by the bank loader window, made by the first such
 // hand-over. Connecting again changes nothing; the connections last as
-// long as the session's announcer.
-void ConnectBankLoaderWindow(MidiState& midi);
+// long as the session's announcer. The window is made over `midi` and
+// `chooser`, which must outlive it.
+void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser);
 
 // The program write queue's window shows what the queue announces and is
 // shown and closed by it. Connecting again changes nothing; the

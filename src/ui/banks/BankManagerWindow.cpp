@@ -232,7 +232,8 @@ void BankManagerWindow::CreateControls0() {
       NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
   status_label_->setAlignment(Qt::AlignCenter);
 
-  library_list_ = new LibraryProgramList(session_.library_signals(), body_);
+  library_list_ =
+      new LibraryProgramList(session_.library_signals(), session_.file_chooser(), body_);
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
@@ -270,10 +271,14 @@ void BankManagerWindow::CreateControls0() {
   library_import_button_ = Button("but_Lib_IMPORT", "Import", 859, 56);
   bank_button(4);
 
-  connect(bank_load_button_, &CommandButton::Changed, this,
-          [] { BankManagerTransfers::ProgLibLoadBank(CurrentProgram::State().current_bank); });
-  connect(bank_save_button_, &CommandButton::Changed, this,
-          [] { BankManagerTransfers::ProgLibSaveBank(CurrentProgram::State().current_bank); });
+  connect(bank_load_button_, &CommandButton::Changed, this, [this] {
+    BankManagerTransfers::ProgLibLoadBank(session_.file_chooser(),
+                                          CurrentProgram::State().current_bank);
+  });
+  connect(bank_save_button_, &CommandButton::Changed, this, [this] {
+    BankManagerTransfers::ProgLibSaveBank(session_.file_chooser(),
+                                          CurrentProgram::State().current_bank);
+  });
   connect(bank_receive_button_, &CommandButton::Changed, this, [this] {
     BankManagerTransfers::ProgLibReceiveBank(session_.receiver(),
                                              CurrentProgram::State().current_bank);
@@ -286,8 +291,9 @@ void BankManagerWindow::CreateControls0() {
           &BankManagerWindow::EditLibraryProgram);
   connect(add_current_button_, &CommandButton::Changed, this,
           [] { EditBufferRequests::ReqDumpToLIB(); });
-  connect(library_save_button_, &CommandButton::Changed, this, [] {
-    const carvelle::Status saved = LibraryStore::State().library.FileSaveLibraryAs(QString());
+  connect(library_save_button_, &CommandButton::Changed, this, [this] {
+    const carvelle::Status saved =
+        LibraryStore::State().library.FileSaveLibraryAs(session_.file_chooser(), QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   connect(library_new_button_, &CommandButton::Changed, this,
@@ -625,7 +631,7 @@ bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
   switch (answer) {
     case carvelle::Answer::kOk:
       return FileCommands::SaveSingleBankAs(
-          CurrentProgram::State().current_bank,
+          session_.file_chooser(), CurrentProgram::State().current_bank,
           BankNaming::GetSynthBankName(CurrentProgram::State().current_bank));
     case carvelle::Answer::kNo: return true;
     default: return false;
@@ -840,14 +846,15 @@ void BankManagerWindow::AddMenuHandlers() {
   BankManagerMenuBar* m = menu_;
   const auto bank = [] { return CurrentProgram::State().current_bank; };
 
-  m->SetHandler("File_LoadAll", [] { BankManagerTransfers::ProgLibLoadAllData(); });
-  m->SetHandler("File_SaveAll", [] { BankManagerTransfers::ProgLibSaveAllData(); });
-  m->SetHandler("File_LoadSysexFile", [] {
-    DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
-                        DataKindFiles::kOptionToBankLoader);
+  FileChooser::Chooser& chooser = session_.file_chooser();
+  m->SetHandler("File_LoadAll", [&chooser] { BankManagerTransfers::ProgLibLoadAllData(chooser); });
+  m->SetHandler("File_SaveAll", [&chooser] { BankManagerTransfers::ProgLibSaveAllData(chooser); });
+  m->SetHandler("File_LoadSysexFile", [&chooser] {
+    DataKindFiles::LoadKind(chooser, DataKindFiles::kUserBanksSysex, QString(),
+                            DataKindFiles::kOptionToBankLoader);
   });
   m->SetHandler("File_SaveAllBanksasSysexFile",
-                [] { DataKindFiles::SaveKind(DataKindFiles::kUserBanksSysex); });
+                [&chooser] { DataKindFiles::SaveKind(chooser, DataKindFiles::kUserBanksSysex); });
   m->SetHandler("File_LoadFactoryPresets", [this] {
     (void)BankManagerTransfers::ProgLibLoadFactoryPresets(session_.io().resource_files);
   });
@@ -862,8 +869,10 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_Initialize", [this] { BankInitialize(); });
   m->SetHandler("Bank_EditProgramFromBank", [] { SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot); });
   m->SetHandler("Bank_NewBank", [this] { BankNewBank(); });
-  m->SetHandler("Bank_LoadUserBank", [bank] { BankManagerTransfers::ProgLibLoadBank(bank()); });
-  m->SetHandler("Bank_SaveUserBank", [bank] { BankManagerTransfers::ProgLibSaveBank(bank()); });
+  m->SetHandler("Bank_LoadUserBank",
+                [&chooser, bank] { BankManagerTransfers::ProgLibLoadBank(chooser, bank()); });
+  m->SetHandler("Bank_SaveUserBank",
+                [&chooser, bank] { BankManagerTransfers::ProgLibSaveBank(chooser, bank()); });
   m->SetHandler("Bank_Search", [this] { ProgramSearchWindow::Show(this); });
 
   m->SetHandler("Librarian_Copy", [this] { library_list_->FunCopyProgramsFromLib(); });
@@ -880,8 +889,9 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Librarian_ClearCategory", [this] { library_list_->FunDeleteCurrentCat(); });
   m->SetHandler("Librarian_LoadFile", [this] { library_list_->LoadLibraryPrgImportAs(QString()); });
   m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)library_list_->FunAddBankToLib(); });
-  m->SetHandler("Librarian_Save", [] {
-    const carvelle::Status saved = LibraryStore::State().library.FileSaveLibraryAs(QString());
+  m->SetHandler("Librarian_Save", [&chooser] {
+    const carvelle::Status saved =
+        LibraryStore::State().library.FileSaveLibraryAs(chooser, QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   m->SetHandler("Librarian_LoadSingleProgram", [] { carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer}); });
@@ -906,7 +916,8 @@ void BankManagerWindow::AddMenuHandlers() {
 
   m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
   m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });
-  m->SetHandler("Help_OSUpdate", [this] { OsUpdateFileWindow::Open(session_.midi()); });
+  m->SetHandler("Help_OSUpdate",
+                [this] { OsUpdateFileWindow::Open(session_.midi(), session_.file_chooser()); });
 
   // Commands whose window belongs to a subsystem not yet in the program
   // stay greyed until it registers.

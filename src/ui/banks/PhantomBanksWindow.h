@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "midi/MidiState.h"
+#include "services/FileChooser.h"
 
 class PhantomMenuBar;
 class PhantomBanksPanel;
@@ -21,10 +22,13 @@ class PhantomBanksWindow : public QMainWindow {
   static constexpr int kMinHeight = 64;
 
   // The window, made (and shown) on first use.
-  static PhantomBanksWindow* Access(carvelle::MidiState& midi);
+  // Its file commands ask for files through `chooser`; `midi` and `chooser`
+  // must outlive it.
+  static PhantomBanksWindow* Access(carvelle::MidiState& midi, FileChooser::Chooser& chooser);
   // Access, then brought to the front. The entry point of every window,
   // menu item and button that opens the phantom banks.
-  static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi);
+  static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi,
+                                           FileChooser::Chooser& chooser);
   // The window when it exists, else nullptr.
   static PhantomBanksWindow* Current();
   // Deletes the window (tests, quit).
@@ -52,10 +56,11 @@ class PhantomBanksWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  explicit PhantomBanksWindow(carvelle::MidiState& midi);
+  PhantomBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser);
   void AddMenuHandlers();
   PhantomMenuBar* menu_;
   PhantomBanksPanel* pcon_;
   QTimer resize_timer_;
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
+  FileChooser::Chooser& chooser_;
 };

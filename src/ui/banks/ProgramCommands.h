@@ -2,16 +2,20 @@
 
 #include "io/ResourceFiles.h"
 #include "model/Command.h"
+#include "services/FileChooser.h"
 
 namespace carvelle {
 
 // Carries out one program command on the slot the request names. A slot
 // that holds no stored program is left alone. An initialised program is the
-// basic program of `files`.
-void RunProgramCommand(ResourceFiles::Files& files, const ProgramRequest& request);
+// basic program of `files`; loads and saves ask for their file through
+// `chooser`.
+void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
+                       const ProgramRequest& request);
 
 // Runs the program commands of `message` and drops the main window's
 // commands: the handler where no main window exists.
-void RunProgramCommands(ResourceFiles::Files& files, const CommandMessage& message);
+void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
+                        const CommandMessage& message);
 
 }  // namespace carvelle

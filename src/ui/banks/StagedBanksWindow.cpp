@@ -82,16 +82,18 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 
 }  // namespace
 
-StagedBanksWindow& StagedBanksWindow::Get(carvelle::MidiState& midi) {
+StagedBanksWindow& StagedBanksWindow::Get(carvelle::MidiState& midi,
+                                          FileChooser::Chooser& chooser) {
   return carvelle::SingleWindow<StagedBanksWindow>::Get(
-      [&midi] { return new StagedBanksWindow(midi); });
+      [&midi, &chooser] { return new StagedBanksWindow(midi, chooser); });
 }
 
 bool StagedBanksWindow::Exists() {
   return carvelle::SingleWindow<StagedBanksWindow>::Existing() != nullptr;
 }
 
-StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, QWidget* parent)
+StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                                     QWidget* parent)
     : QMainWindow(parent),
       body_(new QWidget(this)),
       menu_(new QMenuBar(this)),
@@ -101,7 +103,8 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, QWidget* parent)
       content_list_(new QTableWidget(body_)),
       send_all_button_(new QPushButton(QStringLiteral("Send to Oridinal Locations"), body_)),
       close_button_(new QPushButton(QStringLiteral("Done"), body_)),
-      midi_(midi) {
+      midi_(midi),
+      chooser_(chooser) {
   setWindowTitle(QStringLiteral("Bank Loader"));
   setObjectName(QStringLiteral("PstLoader"));
   setCentralWidget(body_);
@@ -203,12 +206,12 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, QWidget* parent)
 void StagedBanksWindow::BuildMenu() {
   QMenu* file = menu_->addMenu(QStringLiteral("&File"));
   connect(file->addAction(QStringLiteral("Load All Zizirar I Data")), &QAction::triggered, this,
-          [] { DataKindFiles::LoadKind(DataKindFiles::kAllBanksData); });
+          [this] { DataKindFiles::LoadKind(chooser_, DataKindFiles::kAllBanksData); });
   connect(file->addAction(QStringLiteral("Load Program Bank")), &QAction::triggered, this,
-          [] { (void)FileCommands::LoadSingleBankAs(0, QString()); });
-  connect(file->addAction(QStringLiteral("Load Sysex File")), &QAction::triggered, this, [] {
-    DataKindFiles::LoadKind(DataKindFiles::kUserBanksSysex, QString(),
-                         DataKindFiles::kOptionToBankLoader);
+          [this] { (void)FileCommands::LoadSingleBankAs(chooser_, 0, QString()); });
+  connect(file->addAction(QStringLiteral("Load Sysex File")), &QAction::triggered, this, [this] {
+    DataKindFiles::LoadKind(chooser_, DataKindFiles::kUserBanksSysex, QString(),
+                            DataKindFiles::kOptionToBankLoader);
   });
   file->addSeparator();
   QAction* quit = file->addAction(QStringLiteral("&Quit"));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "midi/MidiState.h"
+#include "services/FileChooser.h"
 #include "services/FileLoading.h"
 
 class DisplayListBox;
@@ -34,7 +35,9 @@ class StagedBanksWindow : public QMainWindow {
   static constexpr int kMinWidth = 710;
   static constexpr int kMinHeight = 412;
 
-  static StagedBanksWindow& Get(carvelle::MidiState& midi);
+  // The window, made over `midi` and `chooser` (which must outlive it)
+  // when none exists; its File menu asks for files through `chooser`.
+  static StagedBanksWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser);
   // Whether Get() has created the window.
   static bool Exists();
 
@@ -87,7 +90,8 @@ class StagedBanksWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit StagedBanksWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                    QWidget* parent = nullptr);
   void BuildMenu();
   // Steps 4..9 of a load: false when nothing was staged.
   bool Present(const QString& title, int skipped);
@@ -106,4 +110,5 @@ class StagedBanksWindow : public QMainWindow {
   int source_bank_ = -1;
   int destin_bank_ = -1;
   carvelle::MidiState& midi_;  // the keyboard's toggles play through it
+  FileChooser::Chooser& chooser_;
 };

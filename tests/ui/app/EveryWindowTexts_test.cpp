@@ -386,7 +386,10 @@ const WindowRow kRows[] = {
     {"bank manager", [](T& t) { return t.OpenedBy("FileBankManagerLibrarian"); }},
     {"phantom banks", [](T& t) { return t.WindowOrView("FilePhantomBanks"); }},
     {"bank loader",
-     [](T&) { return T::Shown(&StagedBanksWindow::Get(carvelle_test::SessionMidi())); }},
+     [](T&) {
+       return T::Shown(&StagedBanksWindow::Get(carvelle_test::SessionMidi(),
+                                               carvelle_test::CurrentSession().file_chooser()));
+     }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
     {"preferences", [](T& t) { return t.OpenedBy("FilePreferences"); }},
@@ -421,7 +424,10 @@ const WindowRow kRows[] = {
     {"receive bank", [](T& t) { return t.OpenedBy("ReceiveBankProgramBankU1"); }},
     {"write", [](T&) { return T::Shown(&WriteWindow::Get(carvelle_test::SessionMidi())); }},
     {"OS update",
-     [](T&) { return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi())); }},
+     [](T&) {
+       return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
+                                                carvelle_test::CurrentSession().file_chooser()));
+     }},
     {"about", [](T& t) { return t.WindowOrView("AppleAbout"); }, nullptr, false},
     {"debug log",
      [](T&) { return static_cast<QWidget*>(&DebugLogWindow::Get(carvelle_test::SessionMidi())); }},

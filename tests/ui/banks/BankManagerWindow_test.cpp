@@ -82,7 +82,8 @@ class BankManager : public ::testing::Test {
     carvelle::InstallMenuPresenter(&menu_);
     // The window's program commands run as in the program.
     carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
-      carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files, message);
+      carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
+                                   carvelle_test::SessionIo().resource_files, message);
     });
     window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
@@ -735,7 +736,8 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   int main_shown = 0;
   carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
     if (message == carvelle::CommandMessage{carvelle::Command::kShowMainWindow}) ++main_shown;
-    carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files, message);
+    carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
+                                 carvelle_test::SessionIo().resource_files, message);
   });
   FillCategory(9, 2, 50, 1);
   CommandButton* library_edit = window_->findChild<CommandButton*>("PushEdL");

@@ -377,7 +377,8 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   QApplication::sendEvent(u2, &drop);
   EXPECT_TRUE(drop.isAccepted());
 
-  StagedBanksWindow& loader = StagedBanksWindow::Get(carvelle_test::SessionMidi());
+  StagedBanksWindow& loader = StagedBanksWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser());
   EXPECT_TRUE(loader.isVisible());
   EXPECT_EQ(loader.TitleLabel()->text(), "four banks.phtx_2");
   for (int bank = 0; bank < StagedBanksWindow::kBanks; ++bank) {

@@ -71,7 +71,8 @@ class BankLoaderWindow : public ::testing::Test {
     TransmitWindow::Get().SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
-    carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi());
+    carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi(),
+                                      carvelle_test::CurrentSession().file_chooser());
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
                    StagedBanksWindow::kMinHeight + window_.MenuBar()->sizeHint().height());
@@ -106,7 +107,8 @@ class BankLoaderWindow : public ::testing::Test {
   carvelle_test::FileRig files_;
   TransferRig rig_;
   ScriptedMenu menu_;
-  StagedBanksWindow& window_ = StagedBanksWindow::Get(carvelle_test::SessionMidi());
+  StagedBanksWindow& window_ = StagedBanksWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser());
 };
 
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
