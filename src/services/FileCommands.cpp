@@ -1,12 +1,10 @@
 #include "services/FileCommands.h"
 
 #include <QFileInfo>
-
 #include <array>
 
 #include "format/FileTypes.h"
 #include "format/ProgramFormat.h"
-#include "format/SessionState.h"
 #include "io/SafeWrite.h"
 #include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
@@ -21,8 +19,6 @@
 #include "services/ProgramMessages.h"
 
 namespace FileCommands {
-
-ChosenFile& State() { return carvelle::SessionState::Of<ChosenFile>(); }
 
 namespace {
 
@@ -44,7 +40,6 @@ QString BankFilter() {
 QString LibraryFilter() { return FileTypes::Filter({&FileTypes::P6Library()}); }
 
 void Chosen(const QString& path) {
-  State().chosen_path = path;
   FilePaths::DefaultPath() = path;
   FileLoading::State().loader_file_name = QFileInfo(path).fileName();
 }
@@ -59,24 +54,26 @@ void Refused(const QString& why) {
 bool LoadChosen(FileChooser::Chooser& chooser, const QString& title, const QString& filter,
                 QByteArray* data) {
   QByteArray bytes;
-  const carvelle::Status read = FileLoadAs(chooser, title, filter, QString(), &bytes);
+  QString chosen_path;
+  const carvelle::Status read = FileLoadAs(chooser, title, filter, QString(), &bytes, &chosen_path);
   if (!read.ok()) {
     carvelle::Tell(read.reason());
     return false;
   }
-  if (State().chosen_path.isEmpty()) return false;  // cancelled
+  if (chosen_path.isEmpty()) return false;  // cancelled
   *data = std::move(bytes);
   return true;
 }
 
 bool SaveChosen(FileChooser::Chooser& chooser, const QByteArray& data, const QString& title,
                 const QString& filter, const QString& name) {
-  const carvelle::Status saved = FileSaveAs(chooser, data, title, filter, name);
+  QString chosen_path;
+  const carvelle::Status saved = FileSaveAs(chooser, data, title, filter, name, &chosen_path);
   if (!saved.ok()) {
     carvelle::Tell(saved.reason());
     return false;
   }
-  return !State().chosen_path.isEmpty();  // empty: cancelled
+  return !chosen_path.isEmpty();  // empty: cancelled
 }
 
 bool LoadProgram(FileChooser::Chooser& chooser, bool to_slot, int bank, int prog) {
@@ -111,8 +108,7 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
 }
 
 FileChooser::DialogRequest Request(const QString& title, const QString& filter,
-                                    const QString& name) {
-  State().chosen_path.clear();
+                                   const QString& name) {
   FileChooser::DialogRequest request;
   request.title = title;
   request.filter = filter;
@@ -124,8 +120,10 @@ FileChooser::DialogRequest Request(const QString& title, const QString& filter,
 }  // namespace
 
 carvelle::Status FileLoadAs(FileChooser::Chooser& chooser, const QString& title,
-                            const QString& filter, const QString& name, QByteArray* data) {
+                            const QString& filter, const QString& name, QByteArray* data,
+                            QString* chosen_path) {
   const QString path = chooser.ChooseOpenFile(Request(title, filter, name));
+  if (chosen_path) *chosen_path = path;
   if (path.isEmpty()) {
     data->clear();
     return carvelle::Status::Ok();
@@ -135,9 +133,11 @@ carvelle::Status FileLoadAs(FileChooser::Chooser& chooser, const QString& title,
 }
 
 carvelle::Status FileSaveAs(FileChooser::Chooser& chooser, const QByteArray& data,
-                            const QString& title, const QString& filter, const QString& name) {
+                            const QString& title, const QString& filter, const QString& name,
+                            QString* chosen_path) {
   const QString path =
       chooser.ChooseSaveFile(Request(title, filter, PhantomFiles::CheckFileName(name)));
+  if (chosen_path) *chosen_path = path;
   if (path.isEmpty()) return carvelle::Status::Ok();
   Chosen(path);
   return DataKindFiles::SaveFile(path, data);

@@ -19,29 +19,23 @@ class Chooser;
 // `chooser` each command is handed.
 namespace FileCommands {
 
-struct ChosenFile {
-  // The native path chosen in the last dialog of this module; empty after
-  // a cancel.
-  QString chosen_path;
-};
-
-// This session's last choice.
-ChosenFile& State();
-
 // Open dialog starting at FilePaths::DefaultPath. Stores the whole
 // chosen file in *data (empty when cancelled or when the file is empty);
 // fails with the reason, *data untouched, when it could not be read. A
-// chosen file becomes chosen_path and DefaultPath.
+// chosen file becomes DefaultPath; *chosen_path (when given) is its native
+// path, empty after a cancel.
 carvelle::Status FileLoadAs(FileChooser::Chooser& chooser, const QString& title,
-                            const QString& filter, const QString& name, QByteArray* data);
+                            const QString& filter, const QString& name, QByteArray* data,
+                            QString* chosen_path = nullptr);
 
 // Save dialog starting at DefaultPath, suggesting PhantomFiles::CheckFileName of
 // `name`; writes `data` whole to the chosen file, which becomes
-// chosen_path and DefaultPath. Succeeds with chosen_path empty
-// when cancelled; fails with the reason, the old file untouched, when the
-// write failed.
+// DefaultPath. *chosen_path (when given) is the chosen file's native path,
+// empty after a cancel, which succeeds; fails with the reason, the old
+// file untouched, when the write failed.
 carvelle::Status FileSaveAs(FileChooser::Chooser& chooser, const QByteArray& data,
-                            const QString& title, const QString& filter, const QString& name);
+                            const QString& title, const QString& filter, const QString& name,
+                            QString* chosen_path = nullptr);
 
 // Single program files: saves `data` (a 4096-byte program or its 4688-byte
 // edit-buffer dump) as chosen.

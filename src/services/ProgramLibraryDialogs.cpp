@@ -18,10 +18,10 @@ carvelle::Status ProgramLibrary::FileSaveLibraryAs(FileChooser::Chooser& chooser
   const QByteArray image = FileCollect();
   if (image.size() < kSmallestWorthSaving) return carvelle::Status::Error(QStringLiteral("Nothing to save."));
   const QString title = QString("Save %1 Program Library").arg(BankNaming::kSynthName);
+  QString chosen_path;
   const carvelle::Status saved = FileCommands::FileSaveAs(
-      chooser, image, title, FileTypes::P6Library().Filter(), suggested_name);
-  if (saved.ok() && written)
-    *written = !FileCommands::State().chosen_path.isEmpty();  // empty: cancelled
+      chooser, image, title, FileTypes::P6Library().Filter(), suggested_name, &chosen_path);
+  if (saved.ok() && written) *written = !chosen_path.isEmpty();  // empty: cancelled
   return saved;
 }
 

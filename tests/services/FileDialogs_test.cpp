@@ -37,7 +37,6 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
             "Zizirar I Program Bank (*.phtx_b);;Raw Sysex Data (*.syx)");
   EXPECT_EQ(rig.dialogs.saved[0].suggested_name, "Zizirar I Bank U1");
   EXPECT_EQ(FilePaths::DefaultPath(), path);
-  EXPECT_EQ(FileCommands::State().chosen_path, path);
 
   // A cancel: nothing written, the remembered path kept, no message.
   rig.dialogs.answers = {QString()};
@@ -45,9 +44,23 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
                                                  PatternProgram(1), "Pad: A, B."));
   EXPECT_EQ(rig.dialogs.saved[1].suggested_name, "Pad  A  B");
   EXPECT_EQ(rig.dialogs.saved[1].start_path, path);
-  EXPECT_TRUE(FileCommands::State().chosen_path.isEmpty());
   EXPECT_EQ(FilePaths::DefaultPath(), path);
   EXPECT_TRUE(rig.asker.asked.empty());
+
+  // The save reports the path chosen, and empty text after a cancel.
+  const QString other = rig.Path("other.syx");
+  QString chosen = QStringLiteral("stale");
+  rig.dialogs.answers = {other};
+  ASSERT_TRUE(FileCommands::FileSaveAs(carvelle_test::CurrentSession().file_chooser(),
+                                       QByteArray("bytes"), "Save", QString(), "x", &chosen)
+                  .ok());
+  EXPECT_EQ(chosen, other);
+  rig.dialogs.answers = {QString()};
+  ASSERT_TRUE(FileCommands::FileSaveAs(carvelle_test::CurrentSession().file_chooser(),
+                                       QByteArray("bytes"), "Save", QString(), "x", &chosen)
+                  .ok());
+  EXPECT_TRUE(chosen.isEmpty());
+  EXPECT_EQ(FilePaths::DefaultPath(), other);
 }
 
 TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {
