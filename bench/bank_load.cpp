@@ -24,7 +24,7 @@ void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
   (void)ReceiveWindow::Get(session.receiver());
-  carvelle::ConnectBankLoaderWindow(session.midi(), session.bank_loader());
+  carvelle::ConnectBankLoaderWindow(session.midi(), session.file_chooser(), session.bank_loader());
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.
@@ -75,7 +75,8 @@ void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
-  StagedBanksWindow& loader = StagedBanksWindow::Get(session.midi(), session.bank_loader());
+  StagedBanksWindow& loader =
+      StagedBanksWindow::Get(session.midi(), session.file_chooser(), session.bank_loader());
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);

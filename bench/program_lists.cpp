@@ -45,13 +45,14 @@ struct Lists {
     }
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);
-    list = new LibraryProgramList(library_signals, host.get());
+    list = new LibraryProgramList(library_signals, file_chooser, host.get());
     list->parent_height_of = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
     list->DisplayCategory(kCategory);
     host->show();
   }
   carvelle::LibrarySignals library_signals;  // heard by nobody
+  FileChooser::Chooser file_chooser;         // no dialogs: every one cancelled
   std::unique_ptr<QWidget> host;
   LibraryProgramList* list = nullptr;
 };

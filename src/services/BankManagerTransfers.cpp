@@ -37,19 +37,21 @@ void TransmitStoredBank(int bank) {
   transfer.WriteBank(bank, false);
 }
 
-void SaveStoredBank(int bank) {
-  (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
+void SaveStoredBank(FileChooser::Chooser& chooser, int bank) {
+  (void)FileCommands::SaveSingleBankAs(chooser, bank, BankNaming::GetSynthBankName(bank));
 }
 
-void LoadBankFile(carvelle::BankLoaderSignals& loader, int bank) {
-  (void)FileCommands::LoadSingleBankAs(loader, bank, QString());
+void LoadBankFile(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int bank) {
+  (void)FileCommands::LoadSingleBankAs(chooser, loader, bank, QString());
 }
 
-void LoadAllBanksFile(carvelle::BankLoaderSignals& loader) {
-  DataKindFiles::LoadKind(loader, DataKindFiles::kAllBanksData);
+void LoadAllBanksFile(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader) {
+  DataKindFiles::LoadKind(chooser, loader, DataKindFiles::kAllBanksData);
 }
 
-void SaveAllBanksFile() { DataKindFiles::SaveKind(DataKindFiles::kAllBanksData); }
+void SaveAllBanksFile(FileChooser::Chooser& chooser) {
+  DataKindFiles::SaveKind(chooser, DataKindFiles::kAllBanksData);
+}
 
 void ReceiveStoredBank(carvelle::ReceiveSession& receiver, int bank) { receiver.ShowMe(bank + 1); }
 

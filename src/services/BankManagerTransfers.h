@@ -6,6 +6,9 @@ namespace carvelle {
 class BankLoaderSignals;
 class ReceiveSession;
 }  // namespace carvelle
+namespace FileChooser {
+class Chooser;
+}
 
 namespace BankManagerTransfers {
 
@@ -18,16 +21,16 @@ void TransmitStoredBank(int bank);
 //   bank + 1).
 void ReceiveStoredBank(carvelle::ReceiveSession& receiver, int bank);
 //   Saves stored bank `bank` as a program bank file through the save
-//   dialog, suggesting "Zizirar I Bank U1" and so on.
-void SaveStoredBank(int bank);
+//   dialog of `chooser`, suggesting "Zizirar I Bank U1" and so on.
+void SaveStoredBank(FileChooser::Chooser& chooser, int bank);
 //   A program bank file chosen in the open dialog goes to the bank loader
 //   `loader` with `bank` as its destination.
-void LoadBankFile(carvelle::BankLoaderSignals& loader, int bank);
+void LoadBankFile(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int bank);
 //   An all-banks data file chosen in the open dialog goes to the bank
 //   loader `loader`; the User banks are saved as one through the save
 //   dialog.
-void LoadAllBanksFile(carvelle::BankLoaderSignals& loader);
-void SaveAllBanksFile();
+void LoadAllBanksFile(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader);
+void SaveAllBanksFile(FileChooser::Chooser& chooser);
 //   The factory presets that ship with the program (four banks) go to the
 //   bank loader `loader` under the title "Factory Presets", proposed for
 //   the Factory banks F1..F4, from the default banks of `files`. False when

@@ -12,10 +12,10 @@
 
 namespace DataKindFiles {
 
-void SaveKind(int kind, const QString&, int, const QString&) {
+void SaveKind(FileChooser::Chooser& chooser, int kind, const QString&, int, const QString&) {
   const QByteArray data = GetDataToSave(kind);
   if (data.isEmpty()) return;
-  SaveFileAs(kind, QString(), data);
+  SaveFileAs(chooser, kind, QString(), data);
 }
 
 bool CanLoad(const carvelle::BankLoaderSignals& loader, int kind, int option) {
@@ -27,14 +27,14 @@ bool CanLoad(const carvelle::BankLoaderSignals& loader, int kind, int option) {
   return false;
 }
 
-void LoadKind(carvelle::BankLoaderSignals& loader, int kind, const QString&, int option, int,
-              carvelle::LibrarySignals* library) {
+void LoadKind(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int kind,
+              const QString&, int option, int, carvelle::LibrarySignals* library) {
   // The receiver is known before the dialog opens: a file nobody takes is
   // not asked for; nor is a file for the library when no library was named.
   if (!CanLoad(loader, kind, option)) return;
   const bool to_library = kind == kUserBanksSysex && option == kOptionToLibrary;
   if (to_library && library == nullptr) return;
-  const QByteArray data = LoadFileAs(kind, QString());
+  const QByteArray data = LoadFileAs(chooser, kind, QString());
   if (data.isEmpty()) return;
   carvelle::Status loaded;
   if (kind == kAllBanksData) {
@@ -79,7 +79,8 @@ QByteArray GetDataToSave(int kind) {
   return QByteArray();
 }
 
-bool SaveFileAs(int kind, const QString& name, const QByteArray& data) {
+bool SaveFileAs(FileChooser::Chooser& chooser, int kind, const QString& name,
+                const QByteArray& data) {
   const QByteArray bytes = data.isEmpty() ? GetDataToSave(kind) : data;
   if (bytes.isEmpty()) return false;
   const FileTypes::FileType& type = GetFilterType(kind);
@@ -87,7 +88,7 @@ bool SaveFileAs(int kind, const QString& name, const QByteArray& data) {
   request.title = QStringLiteral("Save   ") + type.Name();
   request.filter = type.Filter();
   request.suggested_name = PhantomFiles::CheckFileName(name);
-  const QString path = FileChooser::ChooseSaveFile(request);
+  const QString path = chooser.ChooseSaveFile(request);
   if (path.isEmpty()) return false;
   if (const carvelle::Status saved = SaveFile(path, bytes); !saved.ok()) {
     carvelle::Tell(saved.reason());
@@ -96,13 +97,13 @@ bool SaveFileAs(int kind, const QString& name, const QByteArray& data) {
   return true;
 }
 
-QByteArray LoadFileAs(int kind, const QString& name) {
+QByteArray LoadFileAs(FileChooser::Chooser& chooser, int kind, const QString& name) {
   const FileTypes::FileType& type = GetFilterType(kind);
   FileChooser::DialogRequest request;
   request.title = QStringLiteral("Load ") + type.Name();
   request.filter = type.Filter();
   request.suggested_name = name;
-  const QString path = FileChooser::ChooseOpenFile(request);
+  const QString path = chooser.ChooseOpenFile(request);
   if (path.isEmpty()) return QByteArray();
   FileLoading::State().loader_file_name = QFileInfo(path).fileName();
   QByteArray data;

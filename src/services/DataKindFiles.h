@@ -10,9 +10,13 @@ namespace carvelle {
 class BankLoaderSignals;
 class LibrarySignals;
 }
+namespace FileChooser {
+class Chooser;
+}
 
 // Saving and loading whole bodies of data steered by a data kind, through
-// the file dialogs, and the whole-file write they end in.
+// the file dialogs of the `chooser` each is handed, and the whole-file
+// write they end in.
 namespace DataKindFiles {
 
 // The data kinds that saving and loading by kind serve.
@@ -35,8 +39,8 @@ inline constexpr int kOptionToLibrary = 99;
 // opens when the kind has no data (a kind without a source, such as the
 // template kinds: a template window saves its own list with SaveFileAs).
 // `name`, `option` and `text` are not read.
-void SaveKind(int kind, const QString& name = QString(), int option = 0,
-            const QString& text = QString());
+void SaveKind(FileChooser::Chooser& chooser, int kind, const QString& name = QString(),
+              int option = 0, const QString& text = QString());
 
 // Loads a file of `kind` and hands it to the part of the program that takes
 // it: kind 6 and kind 15 with option 98 to the bank loader `loader`, 15 with
@@ -45,8 +49,9 @@ void SaveKind(int kind, const QString& name = QString(), int option = 0,
 // LoadFileAs). A refused file is reported. `name` and `extra` are not read.
 // The library announces what it took through `library`; without one, no
 // dialog opens for option 99.
-void LoadKind(carvelle::BankLoaderSignals& loader, int kind, const QString& name = QString(),
-              int option = 0, int extra = 0, carvelle::LibrarySignals* library = nullptr);
+void LoadKind(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int kind,
+              const QString& name = QString(), int option = 0, int extra = 0,
+              carvelle::LibrarySignals* library = nullptr);
 
 // True when LoadKind(loader, kind, option) has a receiver (a menu item
 // enables by it).
@@ -71,11 +76,12 @@ QByteArray GetDataToSave(int kind);
 // of `data` (of GetDataToSave when `data` is empty). Returns true when
 // written; false when there was nothing to save, the user cancelled, or
 // the write failed (reported).
-bool SaveFileAs(int kind, const QString& name, const QByteArray& data);
+bool SaveFileAs(FileChooser::Chooser& chooser, int kind, const QString& name,
+                const QByteArray& data);
 
 // Open dialog "Load " + the kind's type name; the whole chosen file, or
 // empty when cancelled. A file that cannot be read is reported and gives
 // empty.
-QByteArray LoadFileAs(int kind, const QString& name);
+QByteArray LoadFileAs(FileChooser::Chooser& chooser, int kind, const QString& name);
 
 }  // namespace DataKindFiles

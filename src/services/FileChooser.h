@@ -2,9 +2,11 @@
 
 #include <QString>
 
-// The one seam through which every file dialog of the program opens. In the
-// running program the dialogs are the toolkit's modal file dialogs; tests
-// install dialogs that answer with a chosen path.
+// The one seam through which every file dialog of the program opens: what
+// asks for a file is handed a Chooser, the session's (Session::file_chooser).
+// In the running program its dialogs are the toolkit's modal file dialogs,
+// which the ApplicationShell installs; tests install dialogs that answer
+// with a chosen path.
 namespace FileChooser {
 
 // What a file dialog shows. `start_path` names the file (not the folder)
@@ -24,10 +26,23 @@ class FileDialogs {
   virtual QString ChooseOpenFile(const DialogRequest& request) = 0;
   virtual QString ChooseSaveFile(const DialogRequest& request) = 0;
 };
-// Installs the dialogs (nullptr removes them: every dialog then answers as
-// cancelled). The object must outlive its registration.
-void SetFileDialogs(FileDialogs* dialogs);
-QString ChooseOpenFile(const DialogRequest& request);
-QString ChooseSaveFile(const DialogRequest& request);
+
+// Opens the installed dialogs; with none installed every dialog answers as
+// cancelled.
+class Chooser {
+ public:
+  Chooser() = default;
+  Chooser(const Chooser&) = delete;
+  Chooser& operator=(const Chooser&) = delete;
+
+  // Installs the dialogs (nullptr removes them). The object must outlive
+  // its installation.
+  void SetFileDialogs(FileDialogs* dialogs) { dialogs_ = dialogs; }
+  QString ChooseOpenFile(const DialogRequest& request);
+  QString ChooseSaveFile(const DialogRequest& request);
+
+ private:
+  FileDialogs* dialogs_ = nullptr;
+};
 
 }  // namespace FileChooser

@@ -1,12 +1,10 @@
 #include "services/FileCommands.h"
 
 #include <QFileInfo>
-
 #include <array>
 
 #include "format/FileTypes.h"
 #include "format/ProgramFormat.h"
-#include "format/SessionState.h"
 #include "io/SafeWrite.h"
 #include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
@@ -21,8 +19,6 @@
 #include "services/ProgramMessages.h"
 
 namespace FileCommands {
-
-ChosenFile& State() { return carvelle::SessionState::Of<ChosenFile>(); }
 
 namespace {
 
@@ -44,7 +40,6 @@ QString BankFilter() {
 QString LibraryFilter() { return FileTypes::Filter({&FileTypes::P6Library()}); }
 
 void Chosen(const QString& path) {
-  State().chosen_path = path;
   FilePaths::DefaultPath() = path;
   FileLoading::State().loader_file_name = QFileInfo(path).fileName();
 }
@@ -56,31 +51,35 @@ void Refused(const QString& why) {
 }
 
 // The chosen file's bytes; false when cancelled or unreadable (reported).
-bool LoadChosen(const QString& title, const QString& filter, QByteArray* data) {
+bool LoadChosen(FileChooser::Chooser& chooser, const QString& title, const QString& filter,
+                QByteArray* data) {
   QByteArray bytes;
-  const carvelle::Status read = FileLoadAs(title, filter, QString(), &bytes);
+  QString chosen_path;
+  const carvelle::Status read = FileLoadAs(chooser, title, filter, QString(), &bytes, &chosen_path);
   if (!read.ok()) {
     carvelle::Tell(read.reason());
     return false;
   }
-  if (State().chosen_path.isEmpty()) return false;  // cancelled
+  if (chosen_path.isEmpty()) return false;  // cancelled
   *data = std::move(bytes);
   return true;
 }
 
-bool SaveChosen(const QByteArray& data, const QString& title, const QString& filter,
-                const QString& name) {
-  const carvelle::Status saved = FileSaveAs(data, title, filter, name);
+bool SaveChosen(FileChooser::Chooser& chooser, const QByteArray& data, const QString& title,
+                const QString& filter, const QString& name) {
+  QString chosen_path;
+  const carvelle::Status saved = FileSaveAs(chooser, data, title, filter, name, &chosen_path);
   if (!saved.ok()) {
     carvelle::Tell(saved.reason());
     return false;
   }
-  return !State().chosen_path.isEmpty();  // empty: cancelled
+  return !chosen_path.isEmpty();  // empty: cancelled
 }
 
-bool LoadProgram(bool to_slot, int bank, int prog) {
+bool LoadProgram(FileChooser::Chooser& chooser, bool to_slot, int bank, int prog) {
   QByteArray data;
-  if (!LoadChosen(QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data)) return false;
+  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data))
+    return false;
   QString error;
   if (data.size() < kShortestProgramFile) {
     error = QStringLiteral("program file: %1 bytes").arg(data.size());
@@ -109,8 +108,7 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
 }
 
 FileChooser::DialogRequest Request(const QString& title, const QString& filter,
-                                    const QString& name) {
-  State().chosen_path.clear();
+                                   const QString& name) {
   FileChooser::DialogRequest request;
   request.title = title;
   request.filter = filter;
@@ -121,9 +119,11 @@ FileChooser::DialogRequest Request(const QString& title, const QString& filter,
 
 }  // namespace
 
-carvelle::Status FileLoadAs(const QString& title, const QString& filter, const QString& name,
-                              QByteArray* data) {
-  const QString path = FileChooser::ChooseOpenFile(Request(title, filter, name));
+carvelle::Status FileLoadAs(FileChooser::Chooser& chooser, const QString& title,
+                            const QString& filter, const QString& name, QByteArray* data,
+                            QString* chosen_path) {
+  const QString path = chooser.ChooseOpenFile(Request(title, filter, name));
+  if (chosen_path) *chosen_path = path;
   if (path.isEmpty()) {
     data->clear();
     return carvelle::Status::Ok();
@@ -132,35 +132,45 @@ carvelle::Status FileLoadAs(const QString& title, const QString& filter, const Q
   return carvelle::SafeWrite::ReadFile(path, data);
 }
 
-carvelle::Status FileSaveAs(const QByteArray& data, const QString& title,
-                              const QString& filter, const QString& name) {
+carvelle::Status FileSaveAs(FileChooser::Chooser& chooser, const QByteArray& data,
+                            const QString& title, const QString& filter, const QString& name,
+                            QString* chosen_path) {
   const QString path =
-      FileChooser::ChooseSaveFile(Request(title, filter, PhantomFiles::CheckFileName(name)));
+      chooser.ChooseSaveFile(Request(title, filter, PhantomFiles::CheckFileName(name)));
+  if (chosen_path) *chosen_path = path;
   if (path.isEmpty()) return carvelle::Status::Ok();
   Chosen(path);
   return DataKindFiles::SaveFile(path, data);
 }
 
-bool SaveSingleProgramAs(const QByteArray& data, const QString& name) {
-  return SaveChosen(data, QStringLiteral("Save Zizirar I Program"), ProgramFilter(), name);
+bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
+                         const QString& name) {
+  return SaveChosen(chooser, data, QStringLiteral("Save Zizirar I Program"), ProgramFilter(), name);
 }
 
-bool LoadRamProgramAs(const QString&) { return LoadProgram(false, 0, 0); }
+bool LoadRamProgramAs(FileChooser::Chooser& chooser, const QString&) {
+  return LoadProgram(chooser, false, 0, 0);
+}
 
-bool LoadRomProgramAs(const QString&, int bank, int prog) { return LoadProgram(true, bank, prog); }
+bool LoadRomProgramAs(FileChooser::Chooser& chooser, const QString&, int bank, int prog) {
+  return LoadProgram(chooser, true, bank, prog);
+}
 
-bool SaveSingleBankAs(int bank, const QString& name) {
+bool SaveSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString& name) {
   const QByteArray text = FileLoading::ProgramBankFileText(bank);
   if (text.isEmpty()) {
     carvelle::Tell(QStringLiteral("Program Bank not complete!"));
     return false;
   }
-  return SaveChosen(text, QStringLiteral("Save Zizirar I Program Bank"), BankFilter(), name);
+  return SaveChosen(chooser, text, QStringLiteral("Save Zizirar I Program Bank"), BankFilter(),
+                    name);
 }
 
-bool LoadSingleBankAs(carvelle::BankLoaderSignals& loader, int bank, const QString&) {
+bool LoadSingleBankAs(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int bank,
+                      const QString&) {
   QByteArray data;
-  if (!LoadChosen(QStringLiteral("Load Zizirar I Program Bank"), BankFilter(), &data)) return false;
+  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program Bank"), BankFilter(), &data))
+    return false;
   std::array<QByteArray, 128> programs;
   const carvelle::Status read = FileLoading::ReadBankFile(data, &programs);
   if (!read.ok()) {
@@ -179,18 +189,20 @@ bool LoadSingleBankAs(carvelle::BankLoaderSignals& loader, int bank, const QStri
   return true;
 }
 
-bool SaveSnapShots(const QString& name) {
+bool SaveSnapShots(FileChooser::Chooser& chooser, const QString& name) {
   const QByteArray text = FileLoading::SnapShotsText();
   if (text.size() < carvelle::kProgramSize) {
     carvelle::Tell(QStringLiteral("Nothing to save."));
     return false;
   }
-  return SaveChosen(text, QStringLiteral("Save Zizirar I Program Library"), LibraryFilter(), name);
+  return SaveChosen(chooser, text, QStringLiteral("Save Zizirar I Program Library"),
+                    LibraryFilter(), name);
 }
 
-bool LoadSnapShots(const QString&) {
+bool LoadSnapShots(FileChooser::Chooser& chooser, const QString&) {
   QByteArray data;
-  if (!LoadChosen(QStringLiteral("Load Zizirar I Programs"), LibraryFilter(), &data)) return false;
+  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Programs"), LibraryFilter(), &data))
+    return false;
   QString error;
   if (data.size() < kShortestSnapshotFile) {
     error = QStringLiteral("snapshot file: %1 bytes, too short to hold a program").arg(data.size());

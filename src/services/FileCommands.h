@@ -10,57 +10,56 @@
 namespace carvelle {
 class BankLoaderSignals;
 }
+namespace FileChooser {
+class Chooser;
+}
 
 // The open and save dialogs of program, bank, snapshot and library files,
 // and the commands that read and write those files through them. Refused
 // files and failed writes are reported to the user by message box, naming
 // the file and the numbers; a cancelled dialog stays silent. Everything
-// runs on the GUI thread; the dialogs are modal.
+// runs on the GUI thread; the dialogs are modal and open through the
+// `chooser` each command is handed.
 namespace FileCommands {
-
-struct ChosenFile {
-  // The native path chosen in the last dialog of this module; empty after
-  // a cancel.
-  QString chosen_path;
-};
-
-// This session's last choice.
-ChosenFile& State();
 
 // Open dialog starting at FilePaths::DefaultPath. Stores the whole
 // chosen file in *data (empty when cancelled or when the file is empty);
 // fails with the reason, *data untouched, when it could not be read. A
-// chosen file becomes chosen_path and DefaultPath.
-carvelle::Status FileLoadAs(const QString& title, const QString& filter, const QString& name,
-                              QByteArray* data);
+// chosen file becomes DefaultPath; *chosen_path (when given) is its native
+// path, empty after a cancel.
+carvelle::Status FileLoadAs(FileChooser::Chooser& chooser, const QString& title,
+                            const QString& filter, const QString& name, QByteArray* data,
+                            QString* chosen_path = nullptr);
 
 // Save dialog starting at DefaultPath, suggesting PhantomFiles::CheckFileName of
 // `name`; writes `data` whole to the chosen file, which becomes
-// chosen_path and DefaultPath. Succeeds with chosen_path empty
-// when cancelled; fails with the reason, the old file untouched, when the
-// write failed.
-carvelle::Status FileSaveAs(const QByteArray& data, const QString& title,
-                              const QString& filter, const QString& name);
+// DefaultPath. *chosen_path (when given) is the chosen file's native path,
+// empty after a cancel, which succeeds; fails with the reason, the old
+// file untouched, when the write failed.
+carvelle::Status FileSaveAs(FileChooser::Chooser& chooser, const QByteArray& data,
+                            const QString& title, const QString& filter, const QString& name,
+                            QString* chosen_path = nullptr);
 
 // Single program files: saves `data` (a 4096-byte program or its 4688-byte
 // edit-buffer dump) as chosen.
-bool SaveSingleProgramAs(const QByteArray& data, const QString& name);
+bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
+                         const QString& name);
 // Loads a chosen single-program file into the edit buffer, or into the
 // stored and instrument slot (bank 0..7, prog 0..127). True when a program
 // was loaded. The text argument is not read.
-bool LoadRamProgramAs(const QString& text = QString());
-bool LoadRomProgramAs(const QString& text, int bank, int prog);
+bool LoadRamProgramAs(FileChooser::Chooser& chooser, const QString& text = QString());
+bool LoadRomProgramAs(FileChooser::Chooser& chooser, const QString& text, int bank, int prog);
 
 // Program bank files: saves bank 0..11 as 128 program dumps ("Program Bank
 // not complete!" when a program holds no data); loads one into the bank
 // loader `loader` with `bank` as its preselected destination.
-bool SaveSingleBankAs(int bank, const QString& name);
-bool LoadSingleBankAs(carvelle::BankLoaderSignals& loader, int bank,
+bool SaveSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString& name);
+bool LoadSingleBankAs(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int bank,
                       const QString& text = QString());
 
 // Snapshot export and import ("Nothing to save." for an empty list).
-bool SaveSnapShots(const QString& name = QString());
-bool LoadSnapShots(const QString& text = QString());
+bool SaveSnapShots(FileChooser::Chooser& chooser, const QString& name = QString());
+bool LoadSnapShots(FileChooser::Chooser& chooser, const QString& text = QString());
 
 // The drop kinds.
 inline constexpr char kDropProgEdit[] = "ProgEdit";  // single program into the edit buffer

@@ -103,7 +103,7 @@ carvelle::Status LoadLibraryPrgSysexFile(carvelle::LibrarySignals& library, cons
   return loaded;
 }
 
-carvelle::Status NewLibrary(carvelle::LibrarySignals& library) {
+carvelle::Status NewLibrary(FileChooser::Chooser& chooser, carvelle::LibrarySignals& library) {
   ProgramLibrary& lib = LibraryStore::State().library;
   if (lib.HasData()) {
     const carvelle::Answer answer =
@@ -113,7 +113,7 @@ carvelle::Status NewLibrary(carvelle::LibrarySignals& library) {
     // failed save keeps every program.
     if (answer == carvelle::Answer::kOk) {
       bool written = false;
-      const carvelle::Status saved = lib.FileSaveLibraryAs(QString(), &written);
+      const carvelle::Status saved = lib.FileSaveLibraryAs(chooser, QString(), &written);
       if (!written) return saved;
     }
   }
@@ -121,11 +121,11 @@ carvelle::Status NewLibrary(carvelle::LibrarySignals& library) {
   return carvelle::Status::Ok();
 }
 
-carvelle::Status LoadLibraryPrgAs(carvelle::LibrarySignals& library, const QString&,
-                                  QString* note) {
+carvelle::Status LoadLibraryPrgAs(FileChooser::Chooser& chooser, carvelle::LibrarySignals& library,
+                                  const QString&, QString* note) {
   QByteArray data;
-  const carvelle::Status read =
-      FileCommands::FileLoadAs(ProgramsTitle(), FileTypes::P6Library().Filter(), QString(), &data);
+  const carvelle::Status read = FileCommands::FileLoadAs(
+      chooser, ProgramsTitle(), FileTypes::P6Library().Filter(), QString(), &data);
   if (!read.ok()) return read;
   if (data.isEmpty()) {  // cancelled
     if (note) note->clear();
@@ -141,13 +141,14 @@ carvelle::Status LoadLibraryPrgAs(carvelle::LibrarySignals& library, const QStri
   return ImportData(library, data, note);
 }
 
-carvelle::Status LoadLibraryPrgImportAs(carvelle::LibrarySignals& library, const QString&,
+carvelle::Status LoadLibraryPrgImportAs(FileChooser::Chooser& chooser,
+                                        carvelle::LibrarySignals& library, const QString&,
                                         QString* note) {
   using namespace FileTypes;
   QByteArray data;
   const carvelle::Status read = FileCommands::FileLoadAs(
-      ProgramsTitle(), Filter({&P6Library(), &ProgramBank(), &P6SingleProgram(), &RawSysex()}),
-      QString(), &data);
+      chooser, ProgramsTitle(),
+      Filter({&P6Library(), &ProgramBank(), &P6SingleProgram(), &RawSysex()}), QString(), &data);
   if (!read.ok()) return read;
   if (data.isEmpty()) {  // cancelled
     if (note) note->clear();

@@ -20,6 +20,10 @@ class LibrarySignals;
 // and left as it was on failure. A cancelled dialog or question is a
 // success that adds nothing and leaves no note. Each that changes the
 // library or its current category announces it through `library`.
+namespace FileChooser {
+class Chooser;
+}
+
 namespace LibraryImport {
 
 // What to show the user after one of these: a failure's reason, or the
@@ -43,18 +47,21 @@ carvelle::Status LoadProgramSingleToLib(carvelle::LibrarySignals& library, const
 carvelle::Status LoadLibraryPrgSysexFile(carvelle::LibrarySignals& library, const QByteArray& data,
                                          QString* note);
 
+// New, Load and Import open their dialogs through `chooser`.
+//
 // New: when the library holds programs, asks whether to save it first
 // (Cancel, OK, NO). It is emptied after NO, or after OK once the save
 // dialog wrote the file; a cancelled or failed save keeps everything (a
 // failed one fails with its reason).
-carvelle::Status NewLibrary(carvelle::LibrarySignals& library);
+carvelle::Status NewLibrary(FileChooser::Chooser& chooser, carvelle::LibrarySignals& library);
 // Load (library files only in the dialog's filter): a library file, else
 // SysEx program dumps (after the sort question), else one program.
-carvelle::Status LoadLibraryPrgAs(carvelle::LibrarySignals& library, const QString& unused,
-                                  QString* note);
+carvelle::Status LoadLibraryPrgAs(FileChooser::Chooser& chooser, carvelle::LibrarySignals& library,
+                                  const QString& unused, QString* note);
 // Import (library, bank, single-program and SysEx files): ImportData of
 // the chosen file.
-carvelle::Status LoadLibraryPrgImportAs(carvelle::LibrarySignals& library, const QString& unused,
+carvelle::Status LoadLibraryPrgImportAs(FileChooser::Chooser& chooser,
+                                        carvelle::LibrarySignals& library, const QString& unused,
                                         QString* note);
 
 // Empties every category (the names stay), makes category 0 current and

@@ -14,20 +14,22 @@ QString CheckFileName(const QString& name) {
   return safe.trimmed();
 }
 
-QString DialogLoad(const QString& title, const QString& filter, const QString& suggested) {
+QString DialogLoad(FileChooser::Chooser& chooser, const QString& title, const QString& filter,
+                   const QString& suggested) {
   FileChooser::DialogRequest request;
   request.title = title;
   request.filter = filter;
   request.suggested_name = suggested;
-  return FileChooser::ChooseOpenFile(request);
+  return chooser.ChooseOpenFile(request);
 }
 
-QString DialogSave(const QString& title, const QString& filter, const QString& suggested) {
+QString DialogSave(FileChooser::Chooser& chooser, const QString& title, const QString& filter,
+                   const QString& suggested) {
   FileChooser::DialogRequest request;
   request.title = title;
   request.filter = filter;
   request.suggested_name = CheckFileName(suggested);
-  return FileChooser::ChooseSaveFile(request);
+  return chooser.ChooseSaveFile(request);
 }
 
 QByteArray LoadBinaryFile(const QString& path) {

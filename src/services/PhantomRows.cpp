@@ -398,23 +398,23 @@ void PhantomRows::ExeRenamePhantomBank(int row, const QString& text) {
   phantom_banks[static_cast<size_t>(row)].name = NameBytes(text);
 }
 
-bool PhantomRows::SaveThroughDialog() {
-  const QString path = PhantomFiles::DialogSave(QStringLiteral("Save Program Banks Collection"),
-                                                CollectionFilter(), "");
+bool PhantomRows::SaveThroughDialog(FileChooser::Chooser& chooser) {
+  const QString path = PhantomFiles::DialogSave(
+      chooser, QStringLiteral("Save Program Banks Collection"), CollectionFilter(), "");
   if (path.isEmpty()) return false;
   const carvelle::Status status = PreSavePhantom(path);
   if (!status.ok()) Tell(status.reason());
   return status.ok();
 }
 
-void PhantomRows::FileSaveSet() {
-  if (phantom_shown) (void)SaveThroughDialog();
+void PhantomRows::FileSaveSet(FileChooser::Chooser& chooser) {
+  if (phantom_shown) (void)SaveThroughDialog(chooser);
 }
 
-void PhantomRows::MenuFileLoadBankCollectionFile() {
+void PhantomRows::MenuFileLoadBankCollectionFile(FileChooser::Chooser& chooser) {
   if (!phantom_shown) return;
-  const QString path = PhantomFiles::DialogLoad(QStringLiteral("Load Program Banks Collection"),
-                                                CollectionFilter(), "");
+  const QString path = PhantomFiles::DialogLoad(
+      chooser, QStringLiteral("Load Program Banks Collection"), CollectionFilter(), "");
   if (path.isEmpty()) return;
   const carvelle::Status status = PreLoadPhantom(path);
   if (!status.ok()) {
@@ -424,13 +424,14 @@ void PhantomRows::MenuFileLoadBankCollectionFile() {
   Populate();
 }
 
-void PhantomRows::MenuEditNewCollection() {
+void PhantomRows::MenuEditNewCollection(FileChooser::Chooser& chooser) {
   // OK saves first, NO goes on without saving, Cancel keeps the collection.
   const carvelle::Answer answer =
       carvelle::Ask({QStringLiteral("Save Current Collection?"), carvelle::Choices::kCancelOkNo});
   if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return;
   // A save that is cancelled or fails keeps the collection.
-  if (answer == carvelle::Answer::kOk && !phantom_banks.empty() && !SaveThroughDialog()) return;
+  if (answer == carvelle::Answer::kOk && !phantom_banks.empty() && !SaveThroughDialog(chooser))
+    return;
   phantom_banks.clear();
   (void)ExeAddInitializedBank();
   Populate();
@@ -854,11 +855,11 @@ carvelle::Status PhantomRows::LoadBankFromBytes(const QByteArray& bytes,
                               : Status::Error(QStringLiteral("The bank was not added."));
 }
 
-void PhantomRows::MenuLoadBankFromFromFile() {
+void PhantomRows::MenuLoadBankFromFromFile(FileChooser::Chooser& chooser) {
   if (!phantom_shown) return;
-  const QString path =
-      PhantomFiles::DialogLoad("Load " + QString(BankNaming::kSynthName) + " Program Banks",
-                         FileTypes::Filter({&FileTypes::RozovurXBanks()}), "");
+  const QString path = PhantomFiles::DialogLoad(
+      chooser, "Load " + QString(BankNaming::kSynthName) + " Program Banks",
+      FileTypes::Filter({&FileTypes::RozovurXBanks()}), "");
   if (path.isEmpty()) return;
   const carvelle::Status status =
       LoadBankFromBytes(PhantomFiles::LoadBinaryFile(path), QFileInfo(path).fileName());
@@ -927,7 +928,8 @@ QString PhantomRows::ExportName(int bank, const QString& factory_title) const {
   return name;
 }
 
-void PhantomRows::MenuExportBank(int bank, const QString& factory_title) {
+void PhantomRows::MenuExportBank(FileChooser::Chooser& chooser, int bank,
+                                 const QString& factory_title) {
   if (bank < 0 || bank >= 12) return;
   const QString name = ExportName(bank, factory_title);
   if (CollectPhantomBank().size() != kBankBytes) {
@@ -940,7 +942,7 @@ void PhantomRows::MenuExportBank(int bank, const QString& factory_title) {
   file.reserve(kSysexBankBytes);
   for (const QByteArray& message : queue.program_dumps) file += message;
   const carvelle::Status saved = FileCommands::FileSaveAs(
-      file, "Save " + QString(BankNaming::kSynthName) + " Program Bank",
+      chooser, file, "Save " + QString(BankNaming::kSynthName) + " Program Bank",
       FileTypes::Filter({&FileTypes::RawSysex(), &FileTypes::ProgramBank()}), name);
   if (!saved.ok()) Tell(saved.reason());
 }

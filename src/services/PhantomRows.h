@@ -16,6 +16,10 @@
 #include "io/SysexExport.h"
 #include "model/ProgramRecord.h"
 
+namespace FileChooser {
+class Chooser;
+}
+
 namespace carvelle {
 
 class EditBufferRequests;
@@ -176,10 +180,11 @@ class PhantomRows : public QObject {
   // and a bank is selected.
   void ExeRenamePhantomBank(int row, const QString& text);
 
-  void FileSaveSet();
-  void MenuFileSaveBankCollectionFile() { FileSaveSet(); }
-  void MenuFileLoadBankCollectionFile();
-  void MenuEditNewCollection();
+  // The commands that ask for a file ask through `chooser`.
+  void FileSaveSet(FileChooser::Chooser& chooser);
+  void MenuFileSaveBankCollectionFile(FileChooser::Chooser& chooser) { FileSaveSet(chooser); }
+  void MenuFileLoadBankCollectionFile(FileChooser::Chooser& chooser);
+  void MenuEditNewCollection(FileChooser::Chooser& chooser);
   void MenuEditAddIntializedbank();
   void MenuEditClearBank();
 
@@ -256,7 +261,7 @@ class PhantomRows : public QObject {
   // The programs of factory bank `bank` (fewer than kBankBytes when the
   // shipped data is short).
   QByteArray FactoryBank(int bank);
-  void MenuLoadBankFromFromFile();
+  void MenuLoadBankFromFromFile(FileChooser::Chooser& chooser);
   // A bank from a file's bytes: a raw bank, or 128 program dumps that each
   // pass the dump check. Refused files give the reason.
   carvelle::Status LoadBankFromBytes(const QByteArray& bytes, const QString& file_name);
@@ -267,7 +272,8 @@ class PhantomRows : public QObject {
   // `factory_title` is the title of the factory bank highlighted in the
   // phantom window's factory list while that list shows, else "".
   QString ExportName(int bank, const QString& factory_title = QString()) const;
-  void MenuExportBank(int bank, const QString& factory_title = QString());
+  void MenuExportBank(FileChooser::Chooser& chooser, int bank,
+                      const QString& factory_title = QString());
   // Appends the dumps of the 128 programs on show, as bank `bank`, to `queue`.
   void FormatPhProgramBank(SysexExport::ExportQueue& queue, int bank) const;
 
@@ -294,7 +300,7 @@ class PhantomRows : public QObject {
   bool LoadSelectedBank();
   bool lists_bound_ = false;
   int binding_ = 0;
-  bool SaveThroughDialog();
+  bool SaveThroughDialog(FileChooser::Chooser& chooser);
   // The collection's own file could not be set aside: never write over it.
   bool keep_file_ = false;
   // What the collection's own file holds on the disk: a quit with an

@@ -50,6 +50,9 @@ class EditBufferRequests;
 struct LibraryAutoCopy;
 struct LibraryContents;
 }  // namespace carvelle
+namespace FileChooser {
+class Chooser;
+}
 
 class ProgramLibrary {
  public:
@@ -208,13 +211,14 @@ class ProgramLibrary {
   carvelle::Status TakeLoadResult();
 
   // Save As: fails with "Nothing to save." for an image under 1000 bytes
-  // (no record), otherwise the save dialog. Fails with the reason when the
+  // (no record), otherwise the save dialog of `chooser`. Fails with the reason when the
   // write failed; *written (when given) is true only when the file was
   // written, false for a cancel.
-  carvelle::Status FileSaveLibraryAs(const QString& suggested_name, bool* written = nullptr);
+  carvelle::Status FileSaveLibraryAs(FileChooser::Chooser& chooser, const QString& suggested_name,
+                                     bool* written = nullptr);
   // Load As: the open dialog, then FileLoad. Fails for a refused or
   // unreadable file (the reason); a cancel changes nothing.
-  carvelle::Status FileLoadLibraryAs(QString* note = nullptr);
+  carvelle::Status FileLoadLibraryAs(FileChooser::Chooser& chooser, QString* note = nullptr);
 
   // ---- Clipboard and drag list (ProgramLibraryClipboard.cpp) ----
 

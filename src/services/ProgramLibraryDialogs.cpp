@@ -12,23 +12,24 @@ constexpr int kSmallestWorthSaving = 1000;
 
 }  // namespace
 
-carvelle::Status ProgramLibrary::FileSaveLibraryAs(const QString& suggested_name, bool* written) {
+carvelle::Status ProgramLibrary::FileSaveLibraryAs(FileChooser::Chooser& chooser,
+                                                   const QString& suggested_name, bool* written) {
   if (written) *written = false;
   const QByteArray image = FileCollect();
   if (image.size() < kSmallestWorthSaving) return carvelle::Status::Error(QStringLiteral("Nothing to save."));
   const QString title = QString("Save %1 Program Library").arg(BankNaming::kSynthName);
-  const carvelle::Status saved =
-      FileCommands::FileSaveAs(image, title, FileTypes::P6Library().Filter(), suggested_name);
-  if (saved.ok() && written)
-    *written = !FileCommands::State().chosen_path.isEmpty();  // empty: cancelled
+  QString chosen_path;
+  const carvelle::Status saved = FileCommands::FileSaveAs(
+      chooser, image, title, FileTypes::P6Library().Filter(), suggested_name, &chosen_path);
+  if (saved.ok() && written) *written = !chosen_path.isEmpty();  // empty: cancelled
   return saved;
 }
 
-carvelle::Status ProgramLibrary::FileLoadLibraryAs(QString* note) {
+carvelle::Status ProgramLibrary::FileLoadLibraryAs(FileChooser::Chooser& chooser, QString* note) {
   const QString title = QString("Load %1 Program Library").arg(BankNaming::kSynthName);
   QByteArray data;
   const carvelle::Status read =
-      FileCommands::FileLoadAs(title, FileTypes::P6Library().Filter(), QString(), &data);
+      FileCommands::FileLoadAs(chooser, title, FileTypes::P6Library().Filter(), QString(), &data);
   if (!read.ok()) return read;
   if (data.isEmpty()) {  // cancelled
     if (note) note->clear();

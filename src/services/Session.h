@@ -11,6 +11,7 @@
 #include "services/BankLoaderSignals.h"
 #include "services/BankReceive.h"
 #include "services/EditBufferRequests.h"
+#include "services/FileChooser.h"
 #include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
 #include "services/PhantomRows.h"
@@ -68,6 +69,9 @@ class Session {
   PhantomRows& phantoms() { return phantoms_; }
   // The jobs waiting for the instrument's edit buffer and their answer timer.
   EditBufferRequests& edit_buffer_requests() { return edit_buffer_requests_; }
+  // The file dialogs' seam, handed to what asks for a file; the shell
+  // installs the toolkit's dialogs into it, tests their scripted ones.
+  FileChooser::Chooser& file_chooser() { return file_chooser_; }
   // The announcers of the model and the services, each handed to what emits
   // through it and connected to the windows in the composition root.
   //
@@ -112,6 +116,9 @@ class Session {
   PhantomRows phantoms_;
   // The edit-buffer requests, adopted too.
   EditBufferRequests edit_buffer_requests_;
+  // The file dialogs' seam: it keeps only a pointer to dialogs installed
+  // from outside, so a renew leaves it as it is.
+  FileChooser::Chooser file_chooser_;
   // The announcers: made before the state and gone after it, as what the
   // state keeps may be connected to them.
   GlobalSettingsSignals global_settings_signals_;

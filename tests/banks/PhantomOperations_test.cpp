@@ -46,13 +46,13 @@ QByteArray BasicBytes() {
 class PhantomOps : public ::testing::Test {
  protected:
   PhantomOps() {
-    FileChooser::SetFileDialogs(&dialogs_);
+    carvelle_test::CurrentSession().file_chooser().SetFileDialogs(&dialogs_);
     store().phantom_banks = {
         {"Pads", BankOf("Pad", 0)}, {"Leads", BankOf("Lead", 1)}, {"Bass", BankOf("Bass", 2)}};
     store().phantom_shown = true;
     Bind();
   }
-  ~PhantomOps() override { FileChooser::SetFileDialogs(nullptr); }
+  ~PhantomOps() override { carvelle_test::CurrentSession().file_chooser().SetFileDialogs(nullptr); }
   static PhantomRows& store() { return carvelle_test::CurrentSession().phantoms(); }
   static ProgramLibrary& library() { return LibraryStore::State().library; }
   // A window takes the lists and has them filled.
@@ -240,7 +240,7 @@ TEST_F(PhantomOps, ExportWritesTheShownBankAsDumpsAddressedToTheChosenBank) {
   SelectBank(1);
   const QString path = dir_.filePath("out.syx");
   dialogs_.answers = {path};
-  store().MenuExportBank(4);
+  store().MenuExportBank(carvelle_test::CurrentSession().file_chooser(), 4);
   ASSERT_EQ(dialogs_.saved.size(), 1u);
   EXPECT_EQ(dialogs_.saved[0].suggested_name, "Leads (F1)");
   const QByteArray file = carvelle_test::FileRig::ReadFile(path);
@@ -306,7 +306,7 @@ TEST_F(PhantomOps, ImportTakesWholeBanksAndCheckedDumpsOnly) {
     const size_t before = store().phantom_banks.size();
     rig_.asker.Forget();
     dialogs_.answers = {Write(c.file, c.bytes)};
-    store().MenuLoadBankFromFromFile();
+    store().MenuLoadBankFromFromFile(carvelle_test::CurrentSession().file_chooser());
     if (c.message) {
       EXPECT_EQ(store().phantom_banks.size(), before);
       ASSERT_EQ(rig_.asker.Texts().size(), 1);
@@ -320,33 +320,33 @@ TEST_F(PhantomOps, ImportTakesWholeBanksAndCheckedDumpsOnly) {
   }
   store().phantom_shown = false;
   dialogs_.answers = {Write("Pads.phtx_b", raw)};
-  store().MenuLoadBankFromFromFile();
+  store().MenuLoadBankFromFromFile(carvelle_test::CurrentSession().file_chooser());
   EXPECT_EQ(dialogs_.opened.size(), cases.size()) << "no dialog in the factory view";
 }
 
 TEST_F(PhantomOps, NewCollectionKeepsTheOldOneUnlessItWasSavedOrDropped) {
   // Box answers: 0 Cancel, 1 Yes, 2 No.
   rig_.asker.answers = {carvelle::Answer::kCancel};
-  store().MenuEditNewCollection();
+  store().MenuEditNewCollection(carvelle_test::CurrentSession().file_chooser());
   EXPECT_EQ(store().phantom_banks.size(), 3u);
 
   rig_.asker.answers = {carvelle::Answer::kOk};
   dialogs_.answers = {""};  // the save dialog cancelled
-  store().MenuEditNewCollection();
+  store().MenuEditNewCollection(carvelle_test::CurrentSession().file_chooser());
   EXPECT_EQ(store().phantom_banks.size(), 3u);
 
   const QString saved = dir_.filePath("saved.phtx_banks");
   rig_.asker.answers = {carvelle::Answer::kOk};
   dialogs_.answers = {saved};
   store().phantom_shown = false;  // also from the factory view
-  store().MenuEditNewCollection();
+  store().MenuEditNewCollection(carvelle_test::CurrentSession().file_chooser());
   ASSERT_EQ(store().phantom_banks.size(), 1u);
   EXPECT_EQ(store().phantom_banks[0].name, "INITIAL PROGRAMS");
   EXPECT_EQ(carvelle_test::FileRig::ReadFile(saved).size(), 3 * kBank + 10 + 6 + 7 + 6);
 
   rig_.asker.answers = {carvelle::Answer::kNo};
   store().phantom_banks.push_back({"Extra", BankOf("X", 3)});
-  store().MenuEditNewCollection();
+  store().MenuEditNewCollection(carvelle_test::CurrentSession().file_chooser());
   EXPECT_EQ(store().phantom_banks.size(), 1u);
   EXPECT_EQ(dialogs_.saved.size(), 2u) << "No asks for no file";
 }

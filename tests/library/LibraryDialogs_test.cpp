@@ -33,7 +33,8 @@ class LibraryDialogs : public ::testing::Test {
 
 TEST_F(LibraryDialogs, SaveAsWritesTheImageOrSaysThereIsNothingToSave) {
   bool written = true;
-  const carvelle::Status nothing = lib.FileSaveLibraryAs("", &written);
+  const carvelle::Status nothing =
+      lib.FileSaveLibraryAs(carvelle_test::CurrentSession().file_chooser(), "", &written);
   EXPECT_FALSE(nothing.ok());
   EXPECT_EQ(nothing.reason(), "Nothing to save.");
   EXPECT_FALSE(written);
@@ -41,14 +42,16 @@ TEST_F(LibraryDialogs, SaveAsWritesTheImageOrSaysThereIsNothingToSave) {
 
   AddProgram(4);
   rig.dialogs.answers = {rig.Path("mine.phtx_l")};
-  const carvelle::Status saved = lib.FileSaveLibraryAs("", &written);
+  const carvelle::Status saved =
+      lib.FileSaveLibraryAs(carvelle_test::CurrentSession().file_chooser(), "", &written);
   ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
   EXPECT_TRUE(written);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save Zizirar I Program Library");
   EXPECT_EQ(FileRig::ReadFile(rig.Path("mine.phtx_l")), lib.FileCollect());
 
-  EXPECT_TRUE(lib.FileSaveLibraryAs("", &written).ok());  // cancelled: no message
+  EXPECT_TRUE(lib.FileSaveLibraryAs(carvelle_test::CurrentSession().file_chooser(), "", &written)
+                  .ok());  // cancelled: no message
   EXPECT_FALSE(written);
 }
 
@@ -59,14 +62,16 @@ TEST_F(LibraryDialogs, LoadAsAddsALibraryFileAndRefusesAnythingElse) {
   rig.dialogs.answers = {"", rig.WriteFile("short.phtx_l", QByteArray(4095, 'x')),
                          rig.WriteFile("lib.phtx_l", image)};
   message = "stale";
-  EXPECT_TRUE(lib.FileLoadLibraryAs(&message).ok());  // cancelled: nothing to say
+  EXPECT_TRUE(lib.FileLoadLibraryAs(carvelle_test::CurrentSession().file_chooser(), &message)
+                  .ok());  // cancelled: nothing to say
   EXPECT_EQ(message, "");
   EXPECT_FALSE(lib.HasData());
-  const carvelle::Status refused = lib.FileLoadLibraryAs(&message);
+  const carvelle::Status refused =
+      lib.FileLoadLibraryAs(carvelle_test::CurrentSession().file_chooser(), &message);
   EXPECT_FALSE(refused.ok());
   EXPECT_TRUE(refused.reason().startsWith("library file:")) << refused.reason().toStdString();
   EXPECT_FALSE(lib.HasData());
-  ASSERT_TRUE(lib.FileLoadLibraryAs(&message).ok());
+  ASSERT_TRUE(lib.FileLoadLibraryAs(carvelle_test::CurrentSession().file_chooser(), &message).ok());
   EXPECT_EQ(lib.CategorySize(4), 1);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program Library");
 }
@@ -92,7 +97,8 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
     rig.asker.Forget();
     rig.asker.answers = c.answers;
     rig.dialogs.answers = {c.save_path.isEmpty() ? QString() : rig.Path(c.save_path + ".phtx_l")};
-    EXPECT_TRUE(LibraryImport::NewLibrary(library).ok());
+    EXPECT_TRUE(
+        LibraryImport::NewLibrary(carvelle_test::CurrentSession().file_chooser(), library).ok());
     EXPECT_EQ(rig.asker.Texts(), QStringList{"Would you like to save changes to the library?"});
     EXPECT_EQ(lib.HasData(), !c.emptied);
     EXPECT_EQ(lib.category_names[7], "Kept name");
@@ -100,7 +106,8 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
   }
   // An empty library is emptied without a question.
   rig.asker.Forget();
-  EXPECT_TRUE(LibraryImport::NewLibrary(library).ok());
+  EXPECT_TRUE(
+      LibraryImport::NewLibrary(carvelle_test::CurrentSession().file_chooser(), library).ok());
   EXPECT_TRUE(rig.asker.asked.empty());
 }
 
@@ -112,13 +119,15 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
 
   rig.asker.answers = {carvelle::Answer::kOk};
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(LibraryImport::LoadLibraryPrgAs(library, "", &message));
+  ASSERT_TRUE(LibraryImport::LoadLibraryPrgAs(carvelle_test::CurrentSession().file_chooser(),
+                                              library, "", &message));
   EXPECT_EQ(rig.asker.Texts(), QStringList{"Sort bank programs into corresponding library categories?"});
   EXPECT_EQ(lib.CategorySize(5), 1);
 
   rig.asker.Forget();
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(LibraryImport::LoadLibraryPrgImportAs(library, "", &message));
+  ASSERT_TRUE(LibraryImport::LoadLibraryPrgImportAs(carvelle_test::CurrentSession().file_chooser(),
+                                                    library, "", &message));
   EXPECT_TRUE(rig.asker.asked.empty());
   EXPECT_EQ(lib.CategorySize(5), 2);
   EXPECT_EQ(rig.dialogs.opened[1].title, "Load Zizirar I Programs");
@@ -126,7 +135,9 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
   // A cancelled sort question adds nothing, not even as a single program.
   rig.asker.answers = {carvelle::Answer::kCancel};
   rig.dialogs.answers = {path};
-  EXPECT_TRUE(LibraryImport::LoadLibraryPrgAs(library, "", &message).ok());
+  EXPECT_TRUE(LibraryImport::LoadLibraryPrgAs(carvelle_test::CurrentSession().file_chooser(),
+                                              library, "", &message)
+                  .ok());
   EXPECT_EQ(message, "");
   EXPECT_EQ(lib.CategorySize(5), 2);
 }

@@ -28,7 +28,8 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
   FileRig::FillBank(0, 10);
   const QString path = rig.Path("U1.phtx_b");
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(FileCommands::SaveSingleBankAs(0, "Zizirar I Bank U1"));
+  ASSERT_TRUE(FileCommands::SaveSingleBankAs(carvelle_test::CurrentSession().file_chooser(), 0,
+                                             "Zizirar I Bank U1"));
   EXPECT_EQ(FileRig::ReadFile(path).size(), 600320);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save Zizirar I Program Bank");
@@ -36,24 +37,39 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
             "Zizirar I Program Bank (*.phtx_b);;Raw Sysex Data (*.syx)");
   EXPECT_EQ(rig.dialogs.saved[0].suggested_name, "Zizirar I Bank U1");
   EXPECT_EQ(FilePaths::DefaultPath(), path);
-  EXPECT_EQ(FileCommands::State().chosen_path, path);
 
   // A cancel: nothing written, the remembered path kept, no message.
   rig.dialogs.answers = {QString()};
-  EXPECT_FALSE(FileCommands::SaveSingleProgramAs(PatternProgram(1), "Pad: A, B."));
+  EXPECT_FALSE(FileCommands::SaveSingleProgramAs(carvelle_test::CurrentSession().file_chooser(),
+                                                 PatternProgram(1), "Pad: A, B."));
   EXPECT_EQ(rig.dialogs.saved[1].suggested_name, "Pad  A  B");
   EXPECT_EQ(rig.dialogs.saved[1].start_path, path);
-  EXPECT_TRUE(FileCommands::State().chosen_path.isEmpty());
   EXPECT_EQ(FilePaths::DefaultPath(), path);
   EXPECT_TRUE(rig.asker.asked.empty());
+
+  // The save reports the path chosen, and empty text after a cancel.
+  const QString other = rig.Path("other.syx");
+  QString chosen = QStringLiteral("stale");
+  rig.dialogs.answers = {other};
+  ASSERT_TRUE(FileCommands::FileSaveAs(carvelle_test::CurrentSession().file_chooser(),
+                                       QByteArray("bytes"), "Save", QString(), "x", &chosen)
+                  .ok());
+  EXPECT_EQ(chosen, other);
+  rig.dialogs.answers = {QString()};
+  ASSERT_TRUE(FileCommands::FileSaveAs(carvelle_test::CurrentSession().file_chooser(),
+                                       QByteArray("bytes"), "Save", QString(), "x", &chosen)
+                  .ok());
+  EXPECT_TRUE(chosen.isEmpty());
+  EXPECT_EQ(FilePaths::DefaultPath(), other);
 }
 
 TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {
   FileRig rig;
   FileRig::FillBank(3, 1);
   EditorMemory::State().stored_banks[3][64] = ProgramRecord();
-  EXPECT_FALSE(FileCommands::SaveSingleBankAs(3, "x"));
-  EXPECT_FALSE(FileCommands::SaveSnapShots());
+  EXPECT_FALSE(
+      FileCommands::SaveSingleBankAs(carvelle_test::CurrentSession().file_chooser(), 3, "x"));
+  EXPECT_FALSE(FileCommands::SaveSnapShots(carvelle_test::CurrentSession().file_chooser()));
   EXPECT_TRUE(rig.dialogs.saved.empty());
   EXPECT_EQ(rig.asker.Texts(), (QStringList{"Program Bank not complete!", "Nothing to save."}));
 }
@@ -64,7 +80,8 @@ TEST(FileDialogs, FailedWriteKeepsTheOldFileAndSaysSo) {
   // A folder in the way of the write's temporary file cannot be replaced.
   ASSERT_TRUE(QDir().mkpath(rig.Path("folder.phtx_p")));
   rig.dialogs.answers = {rig.Path("folder.phtx_p")};
-  EXPECT_FALSE(FileCommands::SaveSingleProgramAs(PatternProgram(1), "x"));
+  EXPECT_FALSE(FileCommands::SaveSingleProgramAs(carvelle_test::CurrentSession().file_chooser(),
+                                                 PatternProgram(1), "x"));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("folder.phtx_p")) << rig.asker.asked[0].text.toStdString();
   EXPECT_EQ(FileRig::ReadFile(path), "old");
@@ -75,7 +92,7 @@ TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   EditBufferRig edit;
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
   rig.dialogs.answers = {rig.WriteFile("long.syx", QByteArray(4692, '\0'))};
-  EXPECT_FALSE(FileCommands::LoadRamProgramAs());
+  EXPECT_FALSE(FileCommands::LoadRamProgramAs(carvelle_test::CurrentSession().file_chooser()));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("long.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("4692 bytes")) << rig.asker.asked[0].text.toStdString();
@@ -83,12 +100,12 @@ TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Program");
 
   rig.dialogs.answers = {rig.WriteFile("good.phtx_p", EditDumpOf(PatternProgram(8)))};
-  EXPECT_TRUE(FileCommands::LoadRamProgramAs());
+  EXPECT_TRUE(FileCommands::LoadRamProgramAs(carvelle_test::CurrentSession().file_chooser()));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PatternProgram(8));
   EXPECT_EQ(edit.SentSysex().size(), 1u);
 
   rig.dialogs.answers = {QString()};
-  EXPECT_FALSE(FileCommands::LoadRamProgramAs());
+  EXPECT_FALSE(FileCommands::LoadRamProgramAs(carvelle_test::CurrentSession().file_chooser()));
   EXPECT_EQ(rig.asker.asked.size(), 1u);
 }
 
@@ -97,14 +114,16 @@ TEST(FileDialogs, LoadBankHandsWholeBanksToTheLoader) {
   FileRig::FillBank(5, 500);
   const QByteArray bank = FileLoading::ProgramBankFileText(5);
   rig.dialogs.answers = {rig.WriteFile("F2.syx", bank)};
-  ASSERT_TRUE(FileCommands::LoadSingleBankAs(carvelle_test::CurrentSession().bank_loader(), 1));
+  ASSERT_TRUE(FileCommands::LoadSingleBankAs(carvelle_test::CurrentSession().file_chooser(),
+                                             carvelle_test::CurrentSession().bank_loader(), 1));
   EXPECT_EQ(rig.loader.data.size(), 524288);
   EXPECT_EQ(rig.loader.data.mid(4096 * 3, 4096), PatternProgram(503));
   EXPECT_EQ(rig.loader.status, "F2.syx");
   EXPECT_EQ(rig.loader.bank, 1);
 
   rig.dialogs.answers = {rig.WriteFile("short.syx", bank.left(127 * 4690))};
-  EXPECT_FALSE(FileCommands::LoadSingleBankAs(carvelle_test::CurrentSession().bank_loader(), 1));
+  EXPECT_FALSE(FileCommands::LoadSingleBankAs(carvelle_test::CurrentSession().file_chooser(),
+                                              carvelle_test::CurrentSession().bank_loader(), 1));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("short.syx")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("127 messages, need 128 or 256"));
@@ -118,15 +137,15 @@ TEST(FileDialogs, SnapshotExportAndImport) {
   rig.snapshots.Add(one);
   const QString path = rig.Path("snaps.phtx_l");
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(FileCommands::SaveSnapShots());
+  ASSERT_TRUE(FileCommands::SaveSnapShots(carvelle_test::CurrentSession().file_chooser()));
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save Zizirar I Program Library");
   EXPECT_EQ(FileRig::ReadFile(path).size(), 4122);
 
   rig.dialogs.answers = {path, rig.WriteFile("tiny.phtx_l", "PX______Libr><PX______Libr")};
-  EXPECT_TRUE(FileCommands::LoadSnapShots());
+  EXPECT_TRUE(FileCommands::LoadSnapShots(carvelle_test::CurrentSession().file_chooser()));
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Programs");
   EXPECT_EQ(rig.snapshots.programs.size(), 2u);
-  EXPECT_FALSE(FileCommands::LoadSnapShots());
+  EXPECT_FALSE(FileCommands::LoadSnapShots(carvelle_test::CurrentSession().file_chooser()));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("tiny.phtx_l")) << rig.asker.asked[0].text.toStdString();
 }
@@ -136,7 +155,8 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 7 * bank);
   const QString path = rig.Path("all.phtx_2");
   rig.dialogs.answers = {path};
-  DataKindFiles::SaveKind(DataKindFiles::kAllBanksData);
+  DataKindFiles::SaveKind(carvelle_test::CurrentSession().file_chooser(),
+                          DataKindFiles::kAllBanksData);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save   Zizirar I All Banks Data");
   EXPECT_EQ(rig.dialogs.saved[0].filter, "Zizirar I All Banks Data (*.phtx_2)");
@@ -146,13 +166,15 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
 
   // Kinds without a source here open no dialog: a template window saves
   // its own list.
-  DataKindFiles::SaveKind(DataKindFiles::kArpTemplates);
-  DataKindFiles::SaveKind(99);
+  DataKindFiles::SaveKind(carvelle_test::CurrentSession().file_chooser(),
+                          DataKindFiles::kArpTemplates);
+  DataKindFiles::SaveKind(carvelle_test::CurrentSession().file_chooser(), 99);
   EXPECT_EQ(rig.dialogs.saved.size(), 1u);
 
   // The four User banks as one SysEx file.
   rig.dialogs.answers = {rig.Path("all.syx")};
-  DataKindFiles::SaveKind(DataKindFiles::kUserBanksSysex, QString(), 98);
+  DataKindFiles::SaveKind(carvelle_test::CurrentSession().file_chooser(),
+                          DataKindFiles::kUserBanksSysex, QString(), 98);
   EXPECT_EQ(rig.dialogs.saved[1].title, "Save   Raw Sysex Data");
   EXPECT_EQ(FileRig::ReadFile(rig.Path("all.syx")).size(), 2401280);
 }
@@ -162,21 +184,25 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   // No receiver, no dialog: the template kinds (a template window loads its
   // own list), kind 6 and the bank loader's SysEx without the bank loader,
   // the librarian's without a library.
-  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
-                          DataKindFiles::kUserBanksSysex, QString(),
-                          DataKindFiles::kOptionToLibrary);
-  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
+  DataKindFiles::LoadKind(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
+      DataKindFiles::kUserBanksSysex, QString(), DataKindFiles::kOptionToLibrary);
+  DataKindFiles::LoadKind(carvelle_test::CurrentSession().file_chooser(),
+                          carvelle_test::CurrentSession().bank_loader(),
                           DataKindFiles::kFxTemplates);
-  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
+  DataKindFiles::LoadKind(carvelle_test::CurrentSession().file_chooser(),
+                          carvelle_test::CurrentSession().bank_loader(),
                           DataKindFiles::kLayerTemplates);
-  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
+  DataKindFiles::LoadKind(carvelle_test::CurrentSession().file_chooser(),
+                          carvelle_test::CurrentSession().bank_loader(),
                           DataKindFiles::kInstrumentTemplates);
   rig.loader.Disconnect();
-  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
+  DataKindFiles::LoadKind(carvelle_test::CurrentSession().file_chooser(),
+                          carvelle_test::CurrentSession().bank_loader(),
                           DataKindFiles::kAllBanksData);
-  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
-                          DataKindFiles::kUserBanksSysex, QString(),
-                          DataKindFiles::kOptionToBankLoader);
+  DataKindFiles::LoadKind(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
+      DataKindFiles::kUserBanksSysex, QString(), DataKindFiles::kOptionToBankLoader);
   EXPECT_TRUE(rig.dialogs.opened.empty());
 
   // The librarian's SysEx load needs no window: a file without programs
@@ -184,8 +210,9 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   rig.dialogs.answers = {rig.WriteFile("none.syx", QByteArray::fromHex("F07E7F0601F7"))};
   const int library_size = LibraryStore::State().library.CategorySize(0);
   DataKindFiles::LoadKind(
-      carvelle_test::CurrentSession().bank_loader(), DataKindFiles::kUserBanksSysex, QString(),
-      DataKindFiles::kOptionToLibrary, 0, &carvelle_test::CurrentSession().library_signals());
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
+      DataKindFiles::kUserBanksSysex, QString(), DataKindFiles::kOptionToLibrary, 0,
+      &carvelle_test::CurrentSession().library_signals());
   ASSERT_EQ(rig.dialogs.opened.size(), 1u);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(),
@@ -196,9 +223,9 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   // A SysEx file with no program in it says so.
   rig.loader.Connect();
   rig.dialogs.answers = {rig.WriteFile("other.syx", QByteArray::fromHex("F07E7F0601F7"))};
-  DataKindFiles::LoadKind(carvelle_test::CurrentSession().bank_loader(),
-                          DataKindFiles::kUserBanksSysex, QString(),
-                          DataKindFiles::kOptionToBankLoader);
+  DataKindFiles::LoadKind(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
+      DataKindFiles::kUserBanksSysex, QString(), DataKindFiles::kOptionToBankLoader);
   EXPECT_EQ(rig.dialogs.opened[1].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(), QStringList{"No Zizirar I Programs Data found in this file!"});
   EXPECT_EQ(rig.loader.calls, 0);

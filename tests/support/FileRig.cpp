@@ -96,13 +96,14 @@ void RemoveStoredDataFiles() {
 
 FileRig::FileRig() {
   RemoveStoredDataFiles();
-  FileChooser::SetFileDialogs(&dialogs);
+  CurrentSession().file_chooser().SetFileDialogs(&dialogs);
   FileLoading::SetSnapshotList(snapshots.Link());
   loader.Connect();
   asker.standing = carvelle::Answer::kOk;
 }
 
 FileRig::~FileRig() {
+  CurrentSession().file_chooser().SetFileDialogs(nullptr);
   RenewSession();  // drops the seams that point into this rig
   RemoveStoredDataFiles();
 }

@@ -174,7 +174,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   WireKeyboard(session_.midi());
   carvelle::InstallQuestionBoxes(nullptr);  // the Yes/No box waits for the main window
   carvelle::InstallMenuPresenter(&menu_presenter_);
-  FileChooser::SetFileDialogs(&file_dialogs_);
+  session_.file_chooser().SetFileDialogs(&file_dialogs_);
   FileLoading::InstallQuitSteps();
   WireSnapshots(session_.snapshots());
   WireStartSteps(session_, &midi_owner_, &sequencer_clock_);
@@ -188,7 +188,7 @@ ApplicationShell::~ApplicationShell() {
   // The session outlives the shell: nothing in it points at the shell's
   // members once it has gone.
   carvelle::InstallMenuPresenter(nullptr);
-  FileChooser::SetFileDialogs(nullptr);
+  session_.file_chooser().SetFileDialogs(nullptr);
   MidiConnection::SetSequencerClockSource(session_.midi(), nullptr);
   QuitSequence::SetQuitStep(QuitStep::kCloseMidi, {});
 }

@@ -153,7 +153,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
-      intro_(nullptr) {
+      intro_(nullptr),
+      templates_(session.file_chooser()) {
   S().g_instance = this;
   setObjectName(QStringLiteral("EditX"));
   setWindowTitle(QStringLiteral("Carvelle"));
@@ -457,7 +458,7 @@ void EditorWindow::CopyToClipboard() {
 }
 
 void EditorWindow::SaveToFile(const QByteArray& dump, const QString& name) {
-  (void)FileCommands::SaveSingleProgramAs(dump, name);
+  (void)FileCommands::SaveSingleProgramAs(session_.file_chooser(), dump, name);
 }
 
 void EditorWindow::SaveSamples(const QByteArray& message) {

@@ -64,14 +64,14 @@ constexpr int kEditBufferRequest = 6;
 
 // A program command on the edit buffer or the current slot.
 void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand command) {
-  carvelle::RunProgramCommand(session.io().resource_files, session.edit_buffer_requests(),
-                              {command});
+  carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
+                              session.edit_buffer_requests(), {command});
 }
 
 // A program command on the current bank slot.
 void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(
-      session.io().resource_files, session.edit_buffer_requests(),
+      session.file_chooser(), session.io().resource_files, session.edit_buffer_requests(),
       {command, CurrentProgram::State().current_bank, CurrentProgram::State().current_program});
 }
 
@@ -79,16 +79,17 @@ void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand comma
 
 void EditorWindow::AddMenuHandlers() {
   MainMenuBar* m = menu_;
-  m->SetHandler("FileSaveAllSynthData", [] { DataKindFiles::SaveKind(6); });
-  m->SetHandler("FileSaveAllDataasSysexfile", [] { DataKindFiles::SaveKind(15); });
+  FileChooser::Chooser& chooser = session_.file_chooser();
+  m->SetHandler("FileSaveAllSynthData", [&chooser] { DataKindFiles::SaveKind(chooser, 6); });
+  m->SetHandler("FileSaveAllDataasSysexfile", [&chooser] { DataKindFiles::SaveKind(chooser, 15); });
   m->SetHandler("ProgramLoadSingleProgram", [this] {
     // The dialog takes the focus; coming back must not fetch the
     // instrument's edit buffer over the loaded program.
     block_first_redraw = true;
     RunOnEditBuffer(session_, carvelle::ProgramCommand::kLoadIntoEditBuffer);
   });
-  m->SetArrayHandler("SaveProgramBanks", [](int bank) {
-    (void)FileCommands::SaveSingleBankAs(bank, BankNaming::GetSynthBankName(bank));
+  m->SetArrayHandler("SaveProgramBanks", [&chooser](int bank) {
+    (void)FileCommands::SaveSingleBankAs(chooser, bank, BankNaming::GetSynthBankName(bank));
   });
   m->SetHandler("FilePreferences", [this] { PreferencesDialog::Open(session_.io()); });
   m->SetHandler("FileQuit", [this] { close(); });
@@ -281,15 +282,16 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       return;
     case Command::kShowPhantomBanks:
       carvelle::ConnectPhantomBanksWindow(
-          session_.phantoms(),
-          *PhantomBanksWindow::AccessAndShow(session_.midi(), session_.phantoms(),
-                                             session_.edit_buffer_requests()));
+          session_.phantoms(), *PhantomBanksWindow::AccessAndShow(
+                                   session_.midi(), session_.phantoms(),
+                                   session_.edit_buffer_requests(), session_.file_chooser()));
       return;
     case Command::kShowBankManager:
       BankManagerWindow::AccessAndShow(session_);
       return;
     case Command::kShowSnapshots:
-      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.midi(), this);
+      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.midi(),
+                            session_.file_chooser(), this);
       return;
     case Command::kAddSnapshot:
       carvelle::AddSnapshot(session_.snapshots(), EditorMemory::State().edit_buffer);
@@ -348,7 +350,8 @@ void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
   if (const auto* command = std::get_if<carvelle::Command>(&message)) {
     RunCommand(*command);
   } else {
-    carvelle::RunProgramCommand(session_.io().resource_files, session_.edit_buffer_requests(),
+    carvelle::RunProgramCommand(session_.file_chooser(), session_.io().resource_files,
+                                session_.edit_buffer_requests(),
                                 std::get<carvelle::ProgramRequest>(message));
   }
 }

@@ -39,7 +39,8 @@ constexpr std::array<ReceiveItem, 15> kReceiveItems = {{
 
 void EditorWindow::AddReceiveAndLoaderHandlers() {
   carvelle::BankLoaderSignals& loader = session_.bank_loader();
-  carvelle::ConnectBankLoaderWindow(session_.midi(), loader);
+  FileChooser::Chooser& chooser = session_.file_chooser();
+  carvelle::ConnectBankLoaderWindow(session_.midi(), chooser, loader);
   carvelle::ReceiveSession& receiver = session_.receiver();
   carvelle::ConnectReceiveWindow(receiver, ReceiveWindow::Get(receiver));
   MainMenuBar* m = menu_;
@@ -47,13 +48,14 @@ void EditorWindow::AddReceiveAndLoaderHandlers() {
     const int code = item.code;
     m->SetHandler(item.name, [&receiver, code] { ReceiveWindow::ShowMe(receiver, code); });
   }
-  m->SetHandler("FileLoadAllSynthData",
-                [&loader] { DataKindFiles::LoadKind(loader, DataKindFiles::kAllBanksData); });
-  m->SetHandler("FileLoadSysexFile", [&loader] {
-    DataKindFiles::LoadKind(loader, DataKindFiles::kUserBanksSysex, QString(),
+  m->SetHandler("FileLoadAllSynthData", [&chooser, &loader] {
+    DataKindFiles::LoadKind(chooser, loader, DataKindFiles::kAllBanksData);
+  });
+  m->SetHandler("FileLoadSysexFile", [&chooser, &loader] {
+    DataKindFiles::LoadKind(chooser, loader, DataKindFiles::kUserBanksSysex, QString(),
                             DataKindFiles::kOptionToBankLoader);
   });
-  m->SetArrayHandler("LoadProgramBanks", [&loader](int bank) {
-    (void)FileCommands::LoadSingleBankAs(loader, bank, QString());
+  m->SetArrayHandler("LoadProgramBanks", [&chooser, &loader](int bank) {
+    (void)FileCommands::LoadSingleBankAs(chooser, loader, bank, QString());
   });
 }

@@ -50,9 +50,10 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 
 SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
                                        SnapshotStore::Snapshots& snapshots,
-                                       carvelle::MidiState& midi, QWidget* host) {
+                                       carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                                       QWidget* host) {
   if (open.isNull()) {
-    open = new SnapshotsWindow(snapshots, midi, host);
+    open = new SnapshotsWindow(snapshots, midi, chooser, host);
     if (host != nullptr) open->move(host->geometry().center() - open->rect().center());
   }
   open->show();
@@ -62,7 +63,7 @@ SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
 }
 
 SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
-                                 QWidget* host)
+                                 FileChooser::Chooser& chooser, QWidget* host)
     : QWidget(host, Qt::Window),
       grid_(new DisplayListBox(this)),
       edit_(Button("Edit", 256, this)),
@@ -70,7 +71,8 @@ SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::
       file_(Button("File", 8, this)),
       status_label_(new QLabel(QStringLiteral("-"), this)),
       snapshots_(snapshots),
-      midi_(midi) {
+      midi_(midi),
+      chooser_(chooser) {
   setWindowTitle(QStringLiteral("Snapshots"));
   setMinimumSize(kWidth, kMinHeight);
   setMaximumSize(kWidth, kMaxHeight);
@@ -265,10 +267,10 @@ void SnapshotsWindow::PushFileAction() {
 void SnapshotsWindow::FileMenuChoice(int tag) {
   switch (tag) {
     case kSavePrograms:
-      (void)FileCommands::SaveSnapShots();
+      (void)FileCommands::SaveSnapShots(chooser_);
       break;
     case kLoadPrograms:
-      (void)FileCommands::LoadSnapShots();
+      (void)FileCommands::LoadSnapShots(chooser_);
       break;
     case kClearList:
       SnapshotStore::Clear(snapshots_);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "model/SnapshotStore.h"
+#include "services/FileChooser.h"
 
 class DisplayListBox;
 class QLabel;
@@ -27,11 +28,13 @@ class SnapshotsWindow : public QWidget {
   static constexpr int kListTop = 27;
 
   // The window `open` keeps, or (when it keeps none) a new one with `host`
-  // as its owner, showing and changing `snapshots` and with `midi` for the
-  // notes it silences, kept in `open`; brought to the front. The caller
-  // keeps `open` while the window lives, `snapshots` and `midi` longer.
+  // as its owner, showing and changing `snapshots`, with `midi` for the
+  // notes it silences and `chooser` for the files its File menu saves and
+  // loads, kept in `open`; brought to the front. The caller keeps `open`
+  // while the window lives, `snapshots`, `midi` and `chooser` longer.
   static SnapshotsWindow& Show(QPointer<SnapshotsWindow>& open, SnapshotStore::Snapshots& snapshots,
-                               carvelle::MidiState& midi, QWidget* host);
+                               carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                               QWidget* host);
 
   ~SnapshotsWindow() override;
 
@@ -80,7 +83,8 @@ class SnapshotsWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi, QWidget* host);
+  SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
+                  FileChooser::Chooser& chooser, QWidget* host);
   void EventOpen();
   void ContextMenu();
   int SelectedSnap() const;
@@ -94,4 +98,5 @@ class SnapshotsWindow : public QWidget {
   bool filling_ = false;
   SnapshotStore::Snapshots& snapshots_;
   carvelle::MidiState& midi_;
+  FileChooser::Chooser& chooser_;
 };

@@ -126,16 +126,18 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
                    &SnapshotsWindow::SnapAdded);
 }
 
-void ConnectBankLoaderWindow(MidiState& midi, BankLoaderSignals& loader) {
+void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
+                             BankLoaderSignals& loader) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
-  QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
-                   [&midi, &loader](const QByteArray& data, const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi, loader).LoadBanksToBanks(data, status, bank);
-                   });
+  QObject::connect(
+      &loader, &BankLoaderSignals::BanksLoaded, &loader,
+      [&midi, &chooser, &loader](const QByteArray& data, const QString& status, int bank) {
+        StagedBanksWindow::Get(midi, chooser, loader).LoadBanksToBanks(data, status, bank);
+      });
   QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
-                   [&midi, &loader](const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi, loader).LoadSysexToBanks(status, bank);
+                   [&midi, &chooser, &loader](const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, chooser, loader).LoadSysexToBanks(status, bank);
                    });
 }
 

@@ -13,6 +13,9 @@ class SequencerWindows;
 class SnapshotsWindow;
 class TransmitWindow;
 class WriteQueueWindow;
+namespace FileChooser {
+class Chooser;
+}
 
 namespace carvelle {
 
@@ -66,8 +69,10 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 // What the file readers hand the bank loader `loader` is staged, listed and
 // shown by the bank loader window, made by the first such hand-over.
 // Connecting again changes nothing; the connections last as long as
-// `loader`.
-void ConnectBankLoaderWindow(MidiState& midi, BankLoaderSignals& loader);
+// `loader`. The window is made over `midi` and `chooser`, which must
+// outlive it.
+void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
+                             BankLoaderSignals& loader);
 
 // The program write queue's window shows what the queue announces and is
 // shown and closed by it. Connecting again changes nothing; the

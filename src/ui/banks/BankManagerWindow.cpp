@@ -232,7 +232,8 @@ void BankManagerWindow::CreateControls0() {
       NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
   status_label_->setAlignment(Qt::AlignCenter);
 
-  library_list_ = new LibraryProgramList(session_.library_signals(), body_);
+  library_list_ =
+      new LibraryProgramList(session_.library_signals(), session_.file_chooser(), body_);
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
@@ -271,11 +272,13 @@ void BankManagerWindow::CreateControls0() {
   bank_button(4);
 
   connect(bank_load_button_, &CommandButton::Changed, this, [this] {
-    BankManagerTransfers::LoadBankFile(session_.bank_loader(),
-                                          CurrentProgram::State().current_bank);
+    BankManagerTransfers::LoadBankFile(session_.file_chooser(), session_.bank_loader(),
+                                       CurrentProgram::State().current_bank);
   });
-  connect(bank_save_button_, &CommandButton::Changed, this,
-          [] { BankManagerTransfers::SaveStoredBank(CurrentProgram::State().current_bank); });
+  connect(bank_save_button_, &CommandButton::Changed, this, [this] {
+    BankManagerTransfers::SaveStoredBank(session_.file_chooser(),
+                                         CurrentProgram::State().current_bank);
+  });
   connect(bank_receive_button_, &CommandButton::Changed, this, [this] {
     BankManagerTransfers::ReceiveStoredBank(session_.receiver(),
                                              CurrentProgram::State().current_bank);
@@ -288,8 +291,9 @@ void BankManagerWindow::CreateControls0() {
           &BankManagerWindow::EditLibraryProgram);
   connect(add_current_button_, &CommandButton::Changed, this,
           [this] { session_.edit_buffer_requests().ReqDumpToLIB(); });
-  connect(library_save_button_, &CommandButton::Changed, this, [] {
-    const carvelle::Status saved = LibraryStore::State().library.FileSaveLibraryAs(QString());
+  connect(library_save_button_, &CommandButton::Changed, this, [this] {
+    const carvelle::Status saved =
+        LibraryStore::State().library.FileSaveLibraryAs(session_.file_chooser(), QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   connect(library_new_button_, &CommandButton::Changed, this,
@@ -627,7 +631,7 @@ bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
   switch (answer) {
     case carvelle::Answer::kOk:
       return FileCommands::SaveSingleBankAs(
-          CurrentProgram::State().current_bank,
+          session_.file_chooser(), CurrentProgram::State().current_bank,
           BankNaming::GetSynthBankName(CurrentProgram::State().current_bank));
     case carvelle::Answer::kNo: return true;
     default: return false;
@@ -842,15 +846,17 @@ void BankManagerWindow::AddMenuHandlers() {
   BankManagerMenuBar* m = menu_;
   const auto bank = [] { return CurrentProgram::State().current_bank; };
 
+  FileChooser::Chooser& chooser = session_.file_chooser();
+  carvelle::BankLoaderSignals& loader = session_.bank_loader();
   m->SetHandler("File_LoadAll",
-                [this] { BankManagerTransfers::LoadAllBanksFile(session_.bank_loader()); });
-  m->SetHandler("File_SaveAll", [] { BankManagerTransfers::SaveAllBanksFile(); });
-  m->SetHandler("File_LoadSysexFile", [this] {
-    DataKindFiles::LoadKind(session_.bank_loader(), DataKindFiles::kUserBanksSysex, QString(),
+                [&chooser, &loader] { BankManagerTransfers::LoadAllBanksFile(chooser, loader); });
+  m->SetHandler("File_SaveAll", [&chooser] { BankManagerTransfers::SaveAllBanksFile(chooser); });
+  m->SetHandler("File_LoadSysexFile", [&chooser, &loader] {
+    DataKindFiles::LoadKind(chooser, loader, DataKindFiles::kUserBanksSysex, QString(),
                             DataKindFiles::kOptionToBankLoader);
   });
   m->SetHandler("File_SaveAllBanksasSysexFile",
-                [] { DataKindFiles::SaveKind(DataKindFiles::kUserBanksSysex); });
+                [&chooser] { DataKindFiles::SaveKind(chooser, DataKindFiles::kUserBanksSysex); });
   m->SetHandler("File_LoadFactoryPresets", [this] {
     (void)BankManagerTransfers::LoadFactoryPresets(session_.bank_loader(),
                                                           session_.io().resource_files);
@@ -866,10 +872,11 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_Initialize", [this] { BankInitialize(); });
   m->SetHandler("Bank_EditProgramFromBank", [] { SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot); });
   m->SetHandler("Bank_NewBank", [this] { BankNewBank(); });
-  m->SetHandler("Bank_LoadUserBank", [this, bank] {
-    BankManagerTransfers::LoadBankFile(session_.bank_loader(), bank());
+  m->SetHandler("Bank_LoadUserBank", [&chooser, &loader, bank] {
+    BankManagerTransfers::LoadBankFile(chooser, loader, bank());
   });
-  m->SetHandler("Bank_SaveUserBank", [bank] { BankManagerTransfers::SaveStoredBank(bank()); });
+  m->SetHandler("Bank_SaveUserBank",
+                [&chooser, bank] { BankManagerTransfers::SaveStoredBank(chooser, bank()); });
   m->SetHandler("Bank_Search", [this] { ProgramSearchWindow::Show(this); });
 
   m->SetHandler("Librarian_Copy", [this] { library_list_->CopySelected(); });
@@ -886,8 +893,9 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Librarian_ClearCategory", [this] { library_list_->DeleteCurrentCategory(); });
   m->SetHandler("Librarian_LoadFile", [this] { library_list_->LoadLibraryPrgImportAs(QString()); });
   m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)library_list_->AddCurrentBank(); });
-  m->SetHandler("Librarian_Save", [] {
-    const carvelle::Status saved = LibraryStore::State().library.FileSaveLibraryAs(QString());
+  m->SetHandler("Librarian_Save", [&chooser] {
+    const carvelle::Status saved =
+        LibraryStore::State().library.FileSaveLibraryAs(chooser, QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   m->SetHandler("Librarian_LoadSingleProgram", [] { carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer}); });
@@ -912,7 +920,8 @@ void BankManagerWindow::AddMenuHandlers() {
 
   m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
   m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });
-  m->SetHandler("Help_OSUpdate", [this] { OsUpdateFileWindow::Open(session_.midi()); });
+  m->SetHandler("Help_OSUpdate",
+                [this] { OsUpdateFileWindow::Open(session_.midi(), session_.file_chooser()); });
 
   // Commands whose window belongs to a subsystem not yet in the program
   // stay greyed until it registers.

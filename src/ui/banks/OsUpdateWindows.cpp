@@ -160,19 +160,22 @@ void OsUpdateSendWindow::reject() {
 
 // ---- OsUpdateFileWindow ----
 
-OsUpdateFileWindow& OsUpdateFileWindow::Get(carvelle::MidiState& midi) {
+OsUpdateFileWindow& OsUpdateFileWindow::Get(carvelle::MidiState& midi,
+                                            FileChooser::Chooser& chooser) {
   return carvelle::SingleWindow<OsUpdateFileWindow>::Get(
-      [&midi] { return new OsUpdateFileWindow(midi); });
+      [&midi, &chooser] { return new OsUpdateFileWindow(midi, chooser); });
 }
 
-void OsUpdateFileWindow::Open(carvelle::MidiState& midi) {
-  OsUpdateFileWindow& window = Get(midi);
+void OsUpdateFileWindow::Open(carvelle::MidiState& midi, FileChooser::Chooser& chooser) {
+  OsUpdateFileWindow& window = Get(midi, chooser);
   window.open();
 }
 
-OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* parent)
+OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       midi_(midi),
+      chooser_(chooser),
       from_file_button_(new QPushButton(QStringLiteral("OS Update From File..."), this)),
       cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)) {
   setWindowTitle(QStringLiteral("Zizirar I OS Update"));
@@ -193,7 +196,7 @@ OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* paren
 }
 
 QByteArray OsUpdateFileWindow::OpenUpdate() {
-  return DataKindFiles::LoadFileAs(DataKindFiles::kUserBanksSysex, QString());
+  return DataKindFiles::LoadFileAs(chooser_, DataKindFiles::kUserBanksSysex, QString());
 }
 
 void OsUpdateFileWindow::ChooseFileAndSend() {

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QTimer>
 
+#include "services/FileChooser.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -86,23 +88,25 @@ class OsUpdateFileWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // Made over `midi` (which must outlive it), which the checked update is
-  // handed to, when none exists.
-  static OsUpdateFileWindow& Get(carvelle::MidiState& midi);
+  // Made over `midi`, which the checked update is handed to, and `chooser`,
+  // which opens the file dialog (both must outlive it), when none exists.
+  static OsUpdateFileWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser);
   // Shows the window (modal, returns at once).
-  static void Open(carvelle::MidiState& midi);
+  static void Open(carvelle::MidiState& midi, FileChooser::Chooser& chooser);
 
   void ChooseFileAndSend();
   // The chosen file's bytes; empty when the dialog was cancelled.
-  static QByteArray OpenUpdate();
+  QByteArray OpenUpdate();
 
   QPushButton* FromFileButton() const { return from_file_button_; }
   QPushButton* CancelButton() const { return cancel_button_; }
 
  private:
-  explicit OsUpdateFileWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  OsUpdateFileWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                     QWidget* parent = nullptr);
 
   carvelle::MidiState& midi_;
+  FileChooser::Chooser& chooser_;
   QPushButton* from_file_button_;
   QPushButton* cancel_button_;
 };

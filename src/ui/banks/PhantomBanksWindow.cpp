@@ -34,15 +34,19 @@ constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
 }  // namespace
 
 PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, PhantomRows& store,
-                                               carvelle::EditBufferRequests& requests) {
+                                               carvelle::EditBufferRequests& requests,
+                                               FileChooser::Chooser& chooser) {
   return &carvelle::SingleWindow<PhantomBanksWindow>::Get(
-      [&midi, &store, &requests] { return new PhantomBanksWindow(midi, store, requests); },
+      [&midi, &store, &requests, &chooser] {
+        return new PhantomBanksWindow(midi, store, requests, chooser);
+      },
       [](PhantomBanksWindow& window) { window.show(); });
 }
 
 PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,
-                                                      carvelle::EditBufferRequests& requests) {
-  PhantomBanksWindow* window = Access(midi, store, requests);
+                                                      carvelle::EditBufferRequests& requests,
+                                                      FileChooser::Chooser& chooser) {
+  PhantomBanksWindow* window = Access(midi, store, requests, chooser);
   carvelle::BringToFront(*window);
   return window;
 }
@@ -54,12 +58,14 @@ PhantomBanksWindow* PhantomBanksWindow::Current() {
 void PhantomBanksWindow::Destroy() { carvelle::SingleWindow<PhantomBanksWindow>::Destroy(); }
 
 PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
-                                       carvelle::EditBufferRequests& requests)
+                                       carvelle::EditBufferRequests& requests,
+                                       FileChooser::Chooser& chooser)
     : menu_(new PhantomMenuBar(this)),
       pcon_(nullptr),
       midi_(midi),
       store_(store),
-      requests_(requests) {
+      requests_(requests),
+      chooser_(chooser) {
   setWindowTitle(QStringLiteral("Phantom Banks"));
   setObjectName(QStringLiteral("PhanSnd"));
   setMenuBar(menu_);
@@ -90,18 +96,23 @@ void PhantomBanksWindow::AddMenuHandlers() {
   m.SetHandler("EditAddIntializedbank", [&store] { store.MenuEditAddIntializedbank(); });
   m.SetHandler("EditClearBank", [&store] { store.MenuEditClearBank(); });
   m.SetHandler("EditCopyX", [&store] { store.MenuEditCopyX(); });
-  m.SetHandler("FileLoadBankCollectionFile", [&store] { store.MenuFileLoadBankCollectionFile(); });
-  m.SetHandler("EditNewCollection", [&store] { store.MenuEditNewCollection(); });
-  m.SetHandler("FileSaveBankCollectionFile", [&store] { store.MenuFileSaveBankCollectionFile(); });
+  FileChooser::Chooser& chooser = chooser_;
+  m.SetHandler("FileLoadBankCollectionFile",
+               [&store, &chooser] { store.MenuFileLoadBankCollectionFile(chooser); });
+  m.SetHandler("EditNewCollection", [&store, &chooser] { store.MenuEditNewCollection(chooser); });
+  m.SetHandler("FileSaveBankCollectionFile",
+               [&store, &chooser] { store.MenuFileSaveBankCollectionFile(chooser); });
   m.SetHandler("EditPaste", [&store] { store.MenuEditPaste(); });
   m.SetHandler("LoadFromGeneticsTopOffSpring",
                [&store] { store.MenuLoadFromGeneticsTopOffSpring(); });
   m.SetHandler("FileClose", [this] { hide(); });
-  m.SetHandler("LoadBankFromFromFile", [&store] { store.MenuLoadBankFromFromFile(); });
+  m.SetHandler("LoadBankFromFromFile",
+               [&store, &chooser] { store.MenuLoadBankFromFromFile(chooser); });
   m.SetFamilyHandler("UserBankBank", [&store](int bank) { store.MenuLoadFromProgramBank(bank); });
   m.SetFamilyHandler("DumptoUserBank", [&store](int bank) { store.MenuMIDIDumpBanktoBank(bank); });
-  m.SetFamilyHandler("ExportBankSyx",
-                     [this, &store](int bank) { store.MenuExportBank(bank, FactoryTitle()); });
+  m.SetFamilyHandler("ExportBankSyx", [this, &store](int bank) {
+    store.MenuExportBank(chooser_, bank, FactoryTitle());
+  });
   m.SetHandler("EditInitialize", [&store] { store.MenuEditInitialize(); });
   m.SetHandler("EditWriteProgram", [this] { requests_.ReqDumpToWRITE(); });
 }

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "midi/MidiState.h"
+#include "services/FileChooser.h"
 
 namespace carvelle {
 class EditBufferRequests;
@@ -27,13 +28,16 @@ class PhantomBanksWindow : public QMainWindow {
 
   // The window, made (and shown) on first use over the phantom store
   // `store`, which outlives it. Its keyboard shortcuts play through `midi`;
-  // its requests for the edit buffer go through `requests`.
+  // its requests for the edit buffer go through `requests`, its file
+  // commands ask for files through `chooser`; all three outlive it.
   static PhantomBanksWindow* Access(carvelle::MidiState& midi, PhantomRows& store,
-                                    carvelle::EditBufferRequests& requests);
+                                    carvelle::EditBufferRequests& requests,
+                                    FileChooser::Chooser& chooser);
   // Access, then brought to the front. The entry point of every window,
   // menu item and button that opens the phantom banks.
   static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,
-                                           carvelle::EditBufferRequests& requests);
+                                           carvelle::EditBufferRequests& requests,
+                                           FileChooser::Chooser& chooser);
   // The window when it exists, else nullptr.
   static PhantomBanksWindow* Current();
   // Deletes the window (tests, quit).
@@ -62,7 +66,7 @@ class PhantomBanksWindow : public QMainWindow {
 
  private:
   PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
-                     carvelle::EditBufferRequests& requests);
+                     carvelle::EditBufferRequests& requests, FileChooser::Chooser& chooser);
   void AddMenuHandlers();
   PhantomMenuBar* menu_;
   PhantomBanksPanel* pcon_;
@@ -70,4 +74,5 @@ class PhantomBanksWindow : public QMainWindow {
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   PhantomRows& store_;         // what the panel and the menu act on
   carvelle::EditBufferRequests& requests_;
+  FileChooser::Chooser& chooser_;  // the file commands' dialogs
 };

@@ -42,12 +42,12 @@ void InitializeSlot(carvelle::ResourceFiles::Files& files, int bank, int slot) {
   TellIfNotWritten(carvelle::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
 }
 
-void SaveSlot(int bank, int slot) {
+void SaveSlot(FileChooser::Chooser& chooser, int bank, int slot) {
   if (!IsStoredSlot(bank, slot)) return;
   // One save offers the raw program and then its edit-buffer dump.
   const ProgramRecord& stored = Stored(bank, slot);
-  (void)FileCommands::SaveSingleProgramAs(stored.Data(), stored.TrimName());
-  (void)FileCommands::SaveSingleProgramAs(ProgramMessages::FormatPxProgramEdit(stored),
+  (void)FileCommands::SaveSingleProgramAs(chooser, stored.Data(), stored.TrimName());
+  (void)FileCommands::SaveSingleProgramAs(chooser, ProgramMessages::FormatPxProgramEdit(stored),
                                           stored.TrimName());
 }
 
@@ -67,8 +67,8 @@ void SendCurrentSlot() {
 
 }  // namespace
 
-void RunProgramCommand(ResourceFiles::Files& files, EditBufferRequests& requests,
-                       const ProgramRequest& request) {
+void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
+                       EditBufferRequests& requests, const ProgramRequest& request) {
   const int bank = request.bank;
   const int slot = request.slot;
   switch (request.command) {
@@ -86,10 +86,11 @@ void RunProgramCommand(ResourceFiles::Files& files, EditBufferRequests& requests
       LibraryStore::State().library.CopyPasteToBank(bank, slot);
       return;
     case ProgramCommand::kSaveSlot:
-      SaveSlot(bank, slot);
+      SaveSlot(chooser, bank, slot);
       return;
     case ProgramCommand::kLoadIntoSlot:
-      if (IsStoredSlot(bank, slot)) (void)FileCommands::LoadRomProgramAs(QString(), bank, slot);
+      if (IsStoredSlot(bank, slot))
+        (void)FileCommands::LoadRomProgramAs(chooser, QString(), bank, slot);
       return;
     case ProgramCommand::kInitializeSlot:
       InitializeSlot(files, bank, slot);
@@ -103,7 +104,7 @@ void RunProgramCommand(ResourceFiles::Files& files, EditBufferRequests& requests
       requests.ReqDumpToSAVE();
       return;
     case ProgramCommand::kLoadIntoEditBuffer:
-      (void)FileCommands::LoadRamProgramAs();
+      (void)FileCommands::LoadRamProgramAs(chooser);
       return;
     case ProgramCommand::kSendBasicProgram:
       SendBasicProgram(files);
@@ -114,10 +115,10 @@ void RunProgramCommand(ResourceFiles::Files& files, EditBufferRequests& requests
   }
 }
 
-void RunProgramCommands(ResourceFiles::Files& files, EditBufferRequests& requests,
-                        const CommandMessage& message) {
+void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
+                        EditBufferRequests& requests, const CommandMessage& message) {
   if (const auto* request = std::get_if<ProgramRequest>(&message))
-    RunProgramCommand(files, requests, *request);
+    RunProgramCommand(chooser, files, requests, *request);
 }
 
 }  // namespace carvelle

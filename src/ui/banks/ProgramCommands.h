@@ -2,6 +2,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/Command.h"
+#include "services/FileChooser.h"
 
 namespace carvelle {
 
@@ -10,13 +11,13 @@ class EditBufferRequests;
 // Carries out one program command on the slot the request names. A slot
 // that holds no stored program is left alone. An initialised program is the
 // basic program of `files`; the instrument's edit buffer is asked for
-// through `requests`.
-void RunProgramCommand(ResourceFiles::Files& files, EditBufferRequests& requests,
-                       const ProgramRequest& request);
+// through `requests`; loads and saves ask for their file through `chooser`.
+void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
+                       EditBufferRequests& requests, const ProgramRequest& request);
 
 // Runs the program commands of `message` and drops the main window's
 // commands: the handler where no main window exists.
-void RunProgramCommands(ResourceFiles::Files& files, EditBufferRequests& requests,
-                        const CommandMessage& message);
+void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
+                        EditBufferRequests& requests, const CommandMessage& message);
 
 }  // namespace carvelle

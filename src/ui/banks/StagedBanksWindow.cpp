@@ -82,18 +82,18 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 
 }  // namespace
 
-StagedBanksWindow& StagedBanksWindow::Get(carvelle::MidiState& midi,
+StagedBanksWindow& StagedBanksWindow::Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                           carvelle::BankLoaderSignals& loader) {
   return carvelle::SingleWindow<StagedBanksWindow>::Get(
-      [&midi, &loader] { return new StagedBanksWindow(midi, loader); });
+      [&midi, &chooser, &loader] { return new StagedBanksWindow(midi, chooser, loader); });
 }
 
 bool StagedBanksWindow::Exists() {
   return carvelle::SingleWindow<StagedBanksWindow>::Existing() != nullptr;
 }
 
-StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, carvelle::BankLoaderSignals& loader,
-                                     QWidget* parent)
+StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                                     carvelle::BankLoaderSignals& loader, QWidget* parent)
     : QMainWindow(parent),
       body_(new QWidget(this)),
       menu_(new QMenuBar(this)),
@@ -104,6 +104,7 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, carvelle::BankLo
       send_all_button_(new QPushButton(QStringLiteral("Send to Oridinal Locations"), body_)),
       close_button_(new QPushButton(QStringLiteral("Done"), body_)),
       midi_(midi),
+      chooser_(chooser),
       loader_(loader) {
   setWindowTitle(QStringLiteral("Bank Loader"));
   setObjectName(QStringLiteral("PstLoader"));
@@ -206,11 +207,11 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, carvelle::BankLo
 void StagedBanksWindow::BuildMenu() {
   QMenu* file = menu_->addMenu(QStringLiteral("&File"));
   connect(file->addAction(QStringLiteral("Load All Zizirar I Data")), &QAction::triggered, this,
-          [this] { DataKindFiles::LoadKind(loader_, DataKindFiles::kAllBanksData); });
+          [this] { DataKindFiles::LoadKind(chooser_, loader_, DataKindFiles::kAllBanksData); });
   connect(file->addAction(QStringLiteral("Load Program Bank")), &QAction::triggered, this,
-          [this] { (void)FileCommands::LoadSingleBankAs(loader_, 0, QString()); });
+          [this] { (void)FileCommands::LoadSingleBankAs(chooser_, loader_, 0, QString()); });
   connect(file->addAction(QStringLiteral("Load Sysex File")), &QAction::triggered, this, [this] {
-    DataKindFiles::LoadKind(loader_, DataKindFiles::kUserBanksSysex, QString(),
+    DataKindFiles::LoadKind(chooser_, loader_, DataKindFiles::kUserBanksSysex, QString(),
                             DataKindFiles::kOptionToBankLoader);
   });
   file->addSeparator();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "midi/MidiState.h"
+#include "services/FileChooser.h"
 #include "services/FileLoading.h"
 
 namespace carvelle {
@@ -37,10 +38,12 @@ class StagedBanksWindow : public QMainWindow {
   static constexpr int kMinWidth = 710;
   static constexpr int kMinHeight = 412;
 
-  // The window, made on the first call: its File menu and the files dropped
-  // on it load through `loader`, the announcer it is connected to; `midi`
+  // The window, made on the first call: its File menu asks for files
+  // through `chooser`, and what it and the files dropped on it load goes
+  // through `loader`, the announcer it is connected to; `midi`, `chooser`
   // and `loader` must outlive it.
-  static StagedBanksWindow& Get(carvelle::MidiState& midi, carvelle::BankLoaderSignals& loader);
+  static StagedBanksWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                                carvelle::BankLoaderSignals& loader);
   // Whether Get() has created the window.
   static bool Exists();
 
@@ -93,8 +96,8 @@ class StagedBanksWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  StagedBanksWindow(carvelle::MidiState& midi, carvelle::BankLoaderSignals& loader,
-                    QWidget* parent = nullptr);
+  StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                    carvelle::BankLoaderSignals& loader, QWidget* parent = nullptr);
   void BuildMenu();
   // Steps 4..9 of a load: false when nothing was staged.
   bool Present(const QString& title, int skipped);
@@ -113,5 +116,6 @@ class StagedBanksWindow : public QMainWindow {
   int source_bank_ = -1;
   int destination_bank_ = -1;
   carvelle::MidiState& midi_;  // the keyboard's toggles play through it
+  FileChooser::Chooser& chooser_;        // its File menu's dialogs
   carvelle::BankLoaderSignals& loader_;  // its own loads go through it
 };

@@ -55,10 +55,10 @@ carvelle::Status TemplateGrid::PreLoadLib() {
   return loaded;
 }
 
-void TemplateGrid::LoadTemplatesAs() {
+void TemplateGrid::LoadTemplatesAs(FileChooser::Chooser& chooser) {
   const int kind = store_.FileKind();
   if (kind == 0) return;
-  const QByteArray text = DataKindFiles::LoadFileAs(kind, QString());
+  const QByteArray text = DataKindFiles::LoadFileAs(chooser, kind, QString());
   if (text.isEmpty()) return;
   const carvelle::Status loaded = LoadTemplates(text, FileLoading::State().loader_file_name);
   if (!loaded.ok()) carvelle::Tell(loaded.reason());
@@ -90,9 +90,9 @@ void TemplateGrid::AddCurrent() {
   setVisible();
 }
 
-void TemplateGrid::PopMenuLoad(int entry) {
+void TemplateGrid::PopMenuLoad(FileChooser::Chooser& chooser, int entry) {
   if (entry == carvelle::TemplateStore::kLoadFromFile) {
-    LoadTemplatesAs();
+    LoadTemplatesAs(chooser);
   } else {
     store_.PopMenuLoad(entry);
   }

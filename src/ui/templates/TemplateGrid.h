@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "format/Status.h"
+#include "services/FileChooser.h"
 #include "services/TemplateStore.h"
 #include "ui/widgets/GridList.h"
 
@@ -39,9 +40,10 @@ class TemplateGrid : public carvelle::GridList {
   // aside and reported by the caller.
   carvelle::Status PreLoadLib();
   carvelle::Status PreSaveLib() const { return store_.PreSaveLib(); }
-  // Asks for a template file of the kind and loads it (LoadTemplates); a
-  // refused file is reported, a cancel or an empty file changes nothing.
-  void LoadTemplatesAs();
+  // Asks `chooser` for a template file of the kind and loads it
+  // (LoadTemplates); a refused file is reported, a cancel or an empty file
+  // changes nothing.
+  void LoadTemplatesAs(FileChooser::Chooser& chooser);
 
   // The refresh: hidden while the list is empty, else shown with one row
   // per record and repainted. Selection and scroll position stay.
@@ -55,7 +57,8 @@ class TemplateGrid : public carvelle::GridList {
   void SendTemplate();
   // The list's editing; each refreshes as the buttons expect.
   void AddCurrent();
-  void PopMenuLoad(int entry);
+  // "From File..." asks `chooser` for the file.
+  void PopMenuLoad(FileChooser::Chooser& chooser, int entry);
   void PopMenuEdit(int entry);
 
   // Row selection by a press or an arrow key (tests drive these too).

@@ -47,8 +47,8 @@ CommandButton* Button(QWidget* parent, int left, int top, int width, const QStri
 
 TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
                                const EditorPreferences::Preferences& preferences,
-                               const Layout& layout)
-    : carvelle::ToolWindow(midi), layout_(layout) {
+                               FileChooser::Chooser& chooser, const Layout& layout)
+    : carvelle::ToolWindow(midi), layout_(layout), chooser_(chooser) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
   setMinimumSize(layout.minimum);
@@ -123,8 +123,9 @@ void TemplateWindow::BuildKnobs() {
 namespace {
 
 template <class Window>
-TemplateWindow* Make(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences) {
-  return new Window(midi, preferences);
+TemplateWindow* Make(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                     FileChooser::Chooser& chooser) {
+  return new Window(midi, preferences, chooser);
 }
 
 }  // namespace
@@ -142,7 +143,8 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   if (TemplateWindow* existing = Existing(code)) return *existing;
   struct Kind {
     int code;
-    TemplateWindow* (*make)(carvelle::MidiState&, const EditorPreferences::Preferences&);
+    TemplateWindow* (*make)(carvelle::MidiState&, const EditorPreferences::Preferences&,
+                            FileChooser::Chooser&);
   };
   static constexpr Kind kKinds[] = {
       {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},
@@ -151,12 +153,13 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
       {TemplateStore::kLayer, &Make<LayerTemplatesWindow>},
       {TemplateStore::kFx, &Make<FxTemplatesWindow>},
   };
-  TemplateWindow* (*make)(carvelle::MidiState&, const EditorPreferences::Preferences&) =
+  TemplateWindow* (*make)(carvelle::MidiState&, const EditorPreferences::Preferences&,
+                          FileChooser::Chooser&) =
       &Make<InstrumentTemplatesWindow>;  // any other code
   for (const Kind& kind : kKinds) {
     if (kind.code == code) make = kind.make;
   }
-  TemplateWindow* window = make(midi, preferences);
+  TemplateWindow* window = make(midi, preferences, chooser_);
   by_code_[code] = window;
   window->show();
   window->Open();
@@ -238,14 +241,15 @@ void TemplateWindow::AutoDumpClicked() { grid_->store().auto_send = !grid_->stor
 
 void TemplateWindow::AddClicked() { grid_->AddCurrent(); }
 
-void TemplateWindow::LoadMenuChosen(int entry) { grid_->PopMenuLoad(entry); }
+void TemplateWindow::LoadMenuChosen(int entry) { grid_->PopMenuLoad(chooser_, entry); }
 
 void TemplateWindow::EditMenuChosen(int entry) { grid_->PopMenuEdit(entry); }
 
 void TemplateWindow::SaveClicked() {
   // An empty list opens no dialog.
   const QByteArray text = grid_->SaveTemplates();
-  if (!text.isEmpty()) (void)DataKindFiles::SaveFileAs(grid_->store().FileKind(), QString(), text);
+  if (!text.isEmpty())
+    (void)DataKindFiles::SaveFileAs(chooser_, grid_->store().FileKind(), QString(), text);
 }
 
 void TemplateWindow::KnobGroupParamChanged(int parameter, int /*value*/) {
@@ -276,27 +280,48 @@ void TemplateWindow::paintEvent(QPaintEvent* event) {
 // The members of the family.
 
 PolyTemplatesWindow::PolyTemplatesWindow(carvelle::MidiState& midi,
-                                         const EditorPreferences::Preferences& preferences)
-    : TemplateWindow(midi, preferences,
-                     {TemplateStore::kPoly, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
+                                         const EditorPreferences::Preferences& preferences,
+                                         FileChooser::Chooser& chooser)
+    : TemplateWindow(midi, preferences, chooser,
+                     {TemplateStore::kPoly,
+                      {566, 314},
+                      {566, 314},
+                      450,
+                      "SeqGrpClk",
+                      {336, 32, 224, 166},
+                      {15}}) {}
 PolyTemplatesWindow& PolyTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                               const EditorPreferences::Preferences& preferences) {
   return static_cast<PolyTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kPoly));
 }
 
 ArpTemplatesWindow::ArpTemplatesWindow(carvelle::MidiState& midi,
-                                       const EditorPreferences::Preferences& preferences)
-    : TemplateWindow(midi, preferences,
-                     {TemplateStore::kArp, {566, 314}, {566, 314}, 450, "SeqGrpClk", {336, 32, 224, 166}, {15}}) {}
+                                       const EditorPreferences::Preferences& preferences,
+                                       FileChooser::Chooser& chooser)
+    : TemplateWindow(midi, preferences, chooser,
+                     {TemplateStore::kArp,
+                      {566, 314},
+                      {566, 314},
+                      450,
+                      "SeqGrpClk",
+                      {336, 32, 224, 166},
+                      {15}}) {}
 ArpTemplatesWindow& ArpTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                             const EditorPreferences::Preferences& preferences) {
   return static_cast<ArpTemplatesWindow&>(windows.Get(midi, preferences, TemplateStore::kArp));
 }
 
 FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi,
-                                             const EditorPreferences::Preferences& preferences)
-    : TemplateWindow(midi, preferences,
-                     {TemplateStore::kFilter, {500, 314}, {500, 314}, 385, "CutoffReson", {336, 32, 160, 166}, {70}}) {}
+                                             const EditorPreferences::Preferences& preferences,
+                                             FileChooser::Chooser& chooser)
+    : TemplateWindow(midi, preferences, chooser,
+                     {TemplateStore::kFilter,
+                      {500, 314},
+                      {500, 314},
+                      385,
+                      "CutoffReson",
+                      {336, 32, 160, 166},
+                      {70}}) {}
 FilterTemplatesWindow& FilterTemplatesWindow::Get(
     TemplateWindowSet& windows, carvelle::MidiState& midi,
     const EditorPreferences::Preferences& preferences) {
@@ -305,8 +330,9 @@ FilterTemplatesWindow& FilterTemplatesWindow::Get(
 }
 
 LayerTemplatesWindow::LayerTemplatesWindow(carvelle::MidiState& midi,
-                                           const EditorPreferences::Preferences& preferences)
-    : TemplateWindow(midi, preferences,
+                                           const EditorPreferences::Preferences& preferences,
+                                           FileChooser::Chooser& chooser)
+    : TemplateWindow(midi, preferences, chooser,
                      {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
 LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
                                                 carvelle::MidiState& midi,
@@ -315,9 +341,10 @@ LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
 }
 
 FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi,
-                                     const EditorPreferences::Preferences& preferences)
+                                     const EditorPreferences::Preferences& preferences,
+                                     FileChooser::Chooser& chooser)
     : TemplateWindow(
-          midi, preferences,
+          midi, preferences, chooser,
           {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
 FxTemplatesWindow& FxTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                           const EditorPreferences::Preferences& preferences) {
@@ -353,9 +380,16 @@ class PictureCanvas : public QWidget {
 }  // namespace
 
 InstrumentTemplatesWindow::InstrumentTemplatesWindow(
-    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences)
-    : TemplateWindow(midi, preferences,
-                     {TemplateStore::kInstrument, {549, 520}, {549, 314}, 391, "InstMixT", {347, 213, 195, 214}, {1, 2}}) {
+    carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+    FileChooser::Chooser& chooser)
+    : TemplateWindow(midi, preferences, chooser,
+                     {TemplateStore::kInstrument,
+                      {549, 520},
+                      {549, 314},
+                      391,
+                      "InstMixT",
+                      {347, 213, 195, 214},
+                      {1, 2}}) {
   lcd_a_ = new PictureCanvas(this, &back_a_);
   lcd_a_->setObjectName(QStringLiteral("SamLCD_A"));
   lcd_a_->setGeometry(QRect(QPoint(363, 42), kLcdSize));

@@ -10,6 +10,7 @@
 
 #include "format/Status.h"
 #include "io/EditorPreferences.h"
+#include "services/FileChooser.h"
 #include "ui/widgets/ToolWindow.h"
 
 class CommandButton;
@@ -69,9 +70,10 @@ class TemplateWindow : public carvelle::ToolWindow {
     QRect knob_rect;
     std::vector<int> knob_groups;
   };
-  // The knobs drag and step by `preferences`.
+  // The knobs drag and step by `preferences`; SAVE and "From File..." ask
+  // for their file through `chooser`.
   TemplateWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                 const Layout& layout);
+                 FileChooser::Chooser& chooser, const Layout& layout);
 
   // The open sequence's kind-specific first steps (the instrument window's
   // pictures) and UpdateControls' last step.
@@ -90,6 +92,7 @@ class TemplateWindow : public carvelle::ToolWindow {
   void KnobGroupParamChanged(int parameter, int value);
 
   Layout layout_;
+  FileChooser::Chooser& chooser_;
   TemplateGrid* grid_;
   CommandButton* add_button_;
   CommandButton* load_button_;
@@ -107,9 +110,11 @@ class TemplateWindow : public carvelle::ToolWindow {
 // The template windows of the main window: at most one of each kind, made
 // on first use and deleted by CloseAll or with the set. A QObject so that
 // connections made for the set (the quit's close) go with it. Not copied.
+// The windows ask for their files through `chooser`, which must outlive
+// the set.
 class TemplateWindowSet : public QObject {
  public:
-  TemplateWindowSet() = default;
+  explicit TemplateWindowSet(FileChooser::Chooser& chooser) : chooser_(chooser) {}
   ~TemplateWindowSet() override;
   TemplateWindowSet(const TemplateWindowSet&) = delete;
   TemplateWindowSet& operator=(const TemplateWindowSet&) = delete;
@@ -135,19 +140,22 @@ class TemplateWindowSet : public QObject {
   void UpdateAll() const;
 
  private:
+  FileChooser::Chooser& chooser_;
   std::map<int, QPointer<TemplateWindow>> by_code_;
 };
 
 class PolyTemplatesWindow final : public TemplateWindow {
  public:
-  PolyTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
+  PolyTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                      FileChooser::Chooser& chooser);
   static PolyTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                   const EditorPreferences::Preferences& preferences);
 };
 
 class ArpTemplatesWindow final : public TemplateWindow {
  public:
-  ArpTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
+  ArpTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                     FileChooser::Chooser& chooser);
   static ArpTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                  const EditorPreferences::Preferences& preferences);
 };
@@ -155,22 +163,24 @@ class ArpTemplatesWindow final : public TemplateWindow {
 class FilterTemplatesWindow final : public TemplateWindow {
  public:
   FilterTemplatesWindow(carvelle::MidiState& midi,
-                        const EditorPreferences::Preferences& preferences);
+                        const EditorPreferences::Preferences& preferences,
+                        FileChooser::Chooser& chooser);
   static FilterTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                     const EditorPreferences::Preferences& preferences);
 };
 
 class LayerTemplatesWindow final : public TemplateWindow {
  public:
-  LayerTemplatesWindow(carvelle::MidiState& midi,
-                       const EditorPreferences::Preferences& preferences);
+  LayerTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                       FileChooser::Chooser& chooser);
   static LayerTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                    const EditorPreferences::Preferences& preferences);
 };
 
 class FxTemplatesWindow final : public TemplateWindow {
  public:
-  FxTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
+  FxTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                    FileChooser::Chooser& chooser);
   static FxTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                 const EditorPreferences::Preferences& preferences);
 };
@@ -180,7 +190,8 @@ class FxTemplatesWindow final : public TemplateWindow {
 class InstrumentTemplatesWindow final : public TemplateWindow {
  public:
   InstrumentTemplatesWindow(carvelle::MidiState& midi,
-                            const EditorPreferences::Preferences& preferences);
+                            const EditorPreferences::Preferences& preferences,
+                            FileChooser::Chooser& chooser);
   static InstrumentTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                         const EditorPreferences::Preferences& preferences);
 

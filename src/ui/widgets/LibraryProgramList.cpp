@@ -39,9 +39,11 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
 
 }  // namespace
 
-LibraryProgramList::LibraryProgramList(carvelle::LibrarySignals& library, QWidget* parent)
+LibraryProgramList::LibraryProgramList(carvelle::LibrarySignals& library,
+                                       FileChooser::Chooser& chooser, QWidget* parent)
     : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), FileTypes::P6Library()),
-      library_(library) {
+      library_(library),
+      chooser_(chooser) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetDefaultRowHeight(ProgramListViews::State().rows_height);
 }
@@ -412,17 +414,20 @@ void LibraryProgramList::WriteSelectedToBank() {
 
 // ---- Files ----
 
-void LibraryProgramList::NewLibrary() { Tell(LibraryImport::NewLibrary(library_), QString()); }
+void LibraryProgramList::NewLibrary() {
+  Tell(LibraryImport::NewLibrary(chooser_, library_), QString());
+}
 
 void LibraryProgramList::LoadLibraryPrgAs(const QString& path) {
   QString note;
-  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgAs(library_, path, &note);
+  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgAs(chooser_, library_, path, &note);
   Tell(loaded, note);
 }
 
 void LibraryProgramList::LoadLibraryPrgImportAs(const QString& path) {
   QString note;
-  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgImportAs(library_, path, &note);
+  const carvelle::Status loaded =
+      LibraryImport::LoadLibraryPrgImportAs(chooser_, library_, path, &note);
   Tell(loaded, note);
 }
 

@@ -2,11 +2,11 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <functional>
 #include <vector>
 
 #include "format/Status.h"
+#include "services/FileChooser.h"
 #include "ui/widgets/ProgramDragList.h"
 
 class ProgramRecord;
@@ -26,12 +26,14 @@ class LibrarySignals;
 // category announces CategoryChanged, on which the host shows the category
 // again (DisplayCategory). Its loads, its New and the rename of a record
 // announce the library's changes through the announcer it is made with,
-// which must outlive it. Created with the bank manager window.
+// which must outlive it, and ask for their files through the chooser it is
+// made with, which must outlive it too. Created with the bank manager window.
 class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
 
  public:
-  explicit LibraryProgramList(carvelle::LibrarySignals& library, QWidget* parent = nullptr);
+  LibraryProgramList(carvelle::LibrarySignals& library, FileChooser::Chooser& chooser,
+                     QWidget* parent = nullptr);
 
   // The category the host's move command uses; the list never reads it.
   int move_category = 0;
@@ -142,5 +144,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   void Tell(const carvelle::Status& status, const QString& note) const;
 
   carvelle::LibrarySignals& library_;
+  FileChooser::Chooser& chooser_;
   bool opened_ = false;
 };

@@ -1,12 +1,12 @@
 #include "ui/widgets/RenameDialog.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/EditorMemory.h"
@@ -25,13 +25,6 @@
 
 namespace {
 
-// The rename window while it lives.
-struct OpenWindow {
-  RenameDialog* g_open = nullptr;
-};
-OpenWindow& S() { return carvelle::SessionState::Of<OpenWindow>(); }
-
-// The undo text of a rename of the edit buffer.
 // The fonts: the system font for the field and labels, Liberation Sans
 // (Arial's metrics) for the buttons.
 constexpr int kFieldPoints = 12;
@@ -58,12 +51,20 @@ bool DarkAppearance(const QWidget* widget) {
 }  // namespace
 
 RenameDialog* RenameDialog::Get() {
-  RenameDialog*& g_open = S().g_open;
-  if (g_open == nullptr) g_open = new RenameDialog(nullptr);
-  return g_open;
+  if (RenameDialog* open = Current()) return open;
+  return new RenameDialog(nullptr);
 }
 
-RenameDialog* RenameDialog::Current() { return S().g_open; }
+RenameDialog* RenameDialog::Current() {
+  // The dialog has no parent, so it is one of the application's top-level
+  // widgets until it is destroyed.
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (QWidget* window : windows) {
+    auto* dialog = qobject_cast<RenameDialog*>(window);
+    if (dialog != nullptr && !dialog->refused_) return dialog;
+  }
+  return nullptr;
+}
 
 RenameDialog::RenameDialog(QWidget* parent)
     : QDialog(parent),
@@ -99,15 +100,13 @@ RenameDialog::RenameDialog(QWidget* parent)
   connect(cancel_button, &QPushButton::clicked, this, &RenameDialog::PushButton2Action);
 }
 
-RenameDialog::~RenameDialog() {
-  if (S().g_open == this) S().g_open = nullptr;
-}
+RenameDialog::~RenameDialog() = default;
 
 void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
                              const QString& code) {
   if (code == QLatin1String("BN") && ProgramExchange::IsAddOnBank(bank)) {
     carvelle::Tell(ProgramExchange::AddOnRefusal(QStringLiteral("renamed")));
-    if (S().g_open == this) S().g_open = nullptr;
+    refused_ = true;
     deleteLater();
     return;
   }

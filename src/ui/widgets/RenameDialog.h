@@ -19,9 +19,10 @@ class QPushButton;
 // belongs to the same program, its category label, which opens the
 // category pop-up. Six modes, by code: "BN" a stored bank program, "SN" a
 // snapshot, "ED" the edit buffer's layer-A name, "LR" its layer-B name,
-// "LL" a library entry, "PHAN" a phantom program. At most one exists; it
-// is destroyed when it closes. The preparing operations show it modally
-// and return when it has closed.
+// "LL" a library entry, "PHAN" a phantom program. The preparing operations
+// show it modally and return when it has closed, so at most one exists; it
+// is destroyed when it closes. No owner keeps it: without a parent, it is
+// one of the application's top-level widgets while it exists.
 class RenameDialog : public QDialog {
   Q_OBJECT
 
@@ -80,4 +81,7 @@ class RenameDialog : public QDialog {
   SnapshotStore::Snapshots* snapshots_ = nullptr;
   // The phantom store, for a phantom program (SetRenamePhan).
   PhantomRows* phantoms_ = nullptr;
+  // Set when the rename was refused before the dialog showed: the dialog
+  // only waits to be destroyed, and Get makes a new one.
+  bool refused_ = false;
 };

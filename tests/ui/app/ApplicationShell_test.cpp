@@ -206,8 +206,8 @@ TEST_F(ApplicationShellTest, TakesItsPresenterAndDialogsOutOfTheSessionWhenItGoe
   carvelle::MenuItem root;
   root.AddItem(QStringLiteral("Only"), 1);
   EXPECT_EQ(carvelle::PopUpMenu(root, 0), -1);
-  EXPECT_EQ(FileChooser::ChooseOpenFile({}), QString());
-  EXPECT_EQ(FileChooser::ChooseSaveFile({}), QString());
+  EXPECT_EQ(carvelle_test::CurrentSession().file_chooser().ChooseOpenFile({}), QString());
+  EXPECT_EQ(carvelle_test::CurrentSession().file_chooser().ChooseSaveFile({}), QString());
 }
 
 TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
@@ -417,8 +417,14 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   ASSERT_TRUE(loader.HasLoader());
   loader.BanksLoaded(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
   ASSERT_TRUE(StagedBanksWindow::Exists());
-  EXPECT_TRUE(StagedBanksWindow::Get(carvelle_test::SessionMidi(), loader).isVisible());
-  StagedBanksWindow::Get(carvelle_test::SessionMidi(), loader).hide();
+  EXPECT_TRUE(StagedBanksWindow::Get(carvelle_test::SessionMidi(),
+                                     carvelle_test::CurrentSession().file_chooser(),
+                                     carvelle_test::CurrentSession().bank_loader())
+                  .isVisible());
+  StagedBanksWindow::Get(carvelle_test::SessionMidi(),
+                         carvelle_test::CurrentSession().file_chooser(),
+                         carvelle_test::CurrentSession().bank_loader())
+      .hide();
 }
 
 TEST_F(ApplicationShellTest, ArpeggiatorKeysToggleOnlyTheirLayer) {

@@ -76,7 +76,7 @@ class EditorWindowFilesTest : public ::testing::Test {
     carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
     // The shell installs the real dialogs and message boxes: the rig's
     // scripted ones take their place again.
-    FileChooser::SetFileDialogs(&files.dialogs);
+    carvelle_test::CurrentSession().file_chooser().SetFileDialogs(&files.dialogs);
     files.asker.Install();
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     shell.ConnectMenuRequests(*window);

@@ -61,7 +61,7 @@ QByteArray PhantomSlotBefore() { return TransferRig::EditorProgram(0, 2); }
 class WindowWithInstrument {
  public:
   WindowWithInstrument() {
-    FileChooser::SetFileDialogs(&dialogs);
+    carvelle_test::CurrentSession().file_chooser().SetFileDialogs(&dialogs);
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->SetMessageBox([this](const QString& text) { messages << text; });
     window->SetWriteDialog(
@@ -70,7 +70,7 @@ class WindowWithInstrument {
   }
   ~WindowWithInstrument() {
     window.reset();
-    FileChooser::SetFileDialogs(nullptr);
+    carvelle_test::CurrentSession().file_chooser().SetFileDialogs(nullptr);
   }
 
   // Everything a case looks at back to the start; the window stays.

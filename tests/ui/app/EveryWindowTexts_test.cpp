@@ -388,6 +388,7 @@ const WindowRow kRows[] = {
     {"bank loader",
      [](T&) {
        return T::Shown(&StagedBanksWindow::Get(carvelle_test::SessionMidi(),
+                                               carvelle_test::CurrentSession().file_chooser(),
                                                carvelle_test::CurrentSession().bank_loader()));
      }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
@@ -428,7 +429,10 @@ const WindowRow kRows[] = {
                                          carvelle_test::CurrentSession().phantoms()));
      }},
     {"OS update",
-     [](T&) { return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi())); }},
+     [](T&) {
+       return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
+                                                carvelle_test::CurrentSession().file_chooser()));
+     }},
     {"about", [](T& t) { return t.WindowOrView("AppleAbout"); }, nullptr, false},
     {"debug log",
      [](T&) { return static_cast<QWidget*>(&DebugLogWindow::Get(carvelle_test::SessionMidi())); }},

@@ -100,7 +100,8 @@ TEST_F(ManagerLists, TheLibraryChangedElsewhereShowsAtOnce) {
 
   carvelle_test::ScriptedAsker asker;
   asker.answers = {carvelle::Answer::kNo};  // "save changes to the library?": no
-  ASSERT_TRUE(LibraryImport::NewLibrary(library).ok());
+  ASSERT_TRUE(
+      LibraryImport::NewLibrary(carvelle_test::CurrentSession().file_chooser(), library).ok());
   EXPECT_EQ(Library().ListCount(), 0);
 }
 

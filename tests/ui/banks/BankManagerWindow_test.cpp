@@ -82,7 +82,8 @@ class BankManager : public ::testing::Test {
     carvelle::InstallMenuPresenter(&menu_);
     // The window's program commands run as in the program.
     carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
-      carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files,
+      carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
+                                   carvelle_test::SessionIo().resource_files,
                                    carvelle_test::CurrentSession().edit_buffer_requests(), message);
     });
     window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
@@ -736,7 +737,8 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   int main_shown = 0;
   carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
     if (message == carvelle::CommandMessage{carvelle::Command::kShowMainWindow}) ++main_shown;
-    carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files,
+    carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
+                                 carvelle_test::SessionIo().resource_files,
                                  carvelle_test::CurrentSession().edit_buffer_requests(), message);
   });
   FillCategory(9, 2, 50, 1);

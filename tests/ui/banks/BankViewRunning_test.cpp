@@ -378,6 +378,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   EXPECT_TRUE(drop.isAccepted());
 
   StagedBanksWindow& loader = StagedBanksWindow::Get(carvelle_test::SessionMidi(),
+                                                     carvelle_test::CurrentSession().file_chooser(),
                                                      carvelle_test::CurrentSession().bank_loader());
   EXPECT_TRUE(loader.isVisible());
   EXPECT_EQ(loader.TitleLabel()->text(), "four banks.phtx_2");

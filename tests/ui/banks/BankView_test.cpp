@@ -79,7 +79,8 @@ class BankView : public ::testing::Test {
   void SetUp() override {
     // The program commands of the slot menus run as in the program.
     carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
-      carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files,
+      carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
+                                   carvelle_test::SessionIo().resource_files,
                                    carvelle_test::CurrentSession().edit_buffer_requests(), message);
     });
     for (int bank = 0; bank < 12; ++bank) {
@@ -259,13 +260,15 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
 TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   asker_.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
   const QByteArray before = EditorMemory::State().stored_banks[4][0].Data();
-  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
+                              carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
                               {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(EditorMemory::State().stored_banks[4][0].Data(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
-  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
+                              carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
                               {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_NE(EditorMemory::State().stored_banks[4][0].Data(), before);
@@ -275,7 +278,8 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   // An Add-on slot is never asked about nor changed.
   asker_.Forget();
   asker_.standing = carvelle::Answer::kYes;
-  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
+                              carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
                               {carvelle::ProgramCommand::kInitializeSlot, 8, 0});
   EXPECT_TRUE(asker_.asked.empty());
@@ -317,7 +321,8 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   // pop-up; one program dump carries the new bytes.
   menu_.choice = 6;
   WhileRenaming(type_and_ok("Twenty Five Characters!!", 6), [&] {
-    carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+    carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
+                                carvelle_test::SessionIo().resource_files,
                                 carvelle_test::CurrentSession().edit_buffer_requests(),
                                 {carvelle::ProgramCommand::kRenameSlot, 0, 5});
   });
@@ -362,7 +367,8 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         r->ok_button->click();
       },
       [&] {
-        carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+        carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
+                                    carvelle_test::SessionIo().resource_files,
                                     carvelle_test::CurrentSession().edit_buffer_requests(),
                                     {carvelle::ProgramCommand::kRenameSlot, 0, 5});
       });

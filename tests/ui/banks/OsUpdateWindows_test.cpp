@@ -46,6 +46,7 @@ class OsUpdate : public ::testing::Test {
   OsUpdate() {
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
     carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi(),
+                                      carvelle_test::CurrentSession().file_chooser(),
                                       carvelle_test::CurrentSession().bank_loader());
   }
   ~OsUpdate() override {
@@ -54,7 +55,9 @@ class OsUpdate : public ::testing::Test {
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).SendTimer().stop();
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).ArmTimer().stop();
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).hide();
-    OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).hide();
+    OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
+                            carvelle_test::CurrentSession().file_chooser())
+        .hide();
   }
   QByteArray Sent() {
     QByteArray bytes;
@@ -64,7 +67,9 @@ class OsUpdate : public ::testing::Test {
 
   void Choose(const QString& name, const QByteArray& bytes) {
     files_.dialogs.answers = {files_.WriteFile(name, bytes)};
-    QTest::mouseClick(OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).FromFileButton(),
+    QTest::mouseClick(OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
+                                              carvelle_test::CurrentSession().file_chooser())
+                          .FromFileButton(),
                       Qt::LeftButton);
   }
 
@@ -73,8 +78,10 @@ class OsUpdate : public ::testing::Test {
 };
 
 TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
-  OsUpdateFileWindow::Open(carvelle_test::SessionMidi());
-  OsUpdateFileWindow& loader = OsUpdateFileWindow::Get(carvelle_test::SessionMidi());
+  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(),
+                           carvelle_test::CurrentSession().file_chooser());
+  OsUpdateFileWindow& loader = OsUpdateFileWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser());
   ASSERT_TRUE(loader.isVisible());
   Shot(loader, "ADOSUP");
   QByteArray dumps;
@@ -112,7 +119,8 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
 
 TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And10Seconds) {
   const QByteArray file = UpdateFile();
-  OsUpdateFileWindow::Open(carvelle_test::SessionMidi());
+  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(),
+                           carvelle_test::CurrentSession().file_chooser());
   rig_.midi.TakeSent();
   rig_.asker.answers = {carvelle::Answer::kNo};
   Choose("os.syx", file);
@@ -176,12 +184,15 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   sender.EndTimer().stop();
   sender.EndTimerAction();
   EXPECT_FALSE(sender.isVisible());
-  EXPECT_FALSE(OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).isVisible());
+  EXPECT_FALSE(OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
+                                       carvelle_test::CurrentSession().file_chooser())
+                   .isVisible());
   EXPECT_EQ(carvelle_test::SessionMidi().transfer.os_update_bytes, file);  // kept after the update
 }
 
 TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {
-  OsUpdateFileWindow::Open(carvelle_test::SessionMidi());
+  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(),
+                           carvelle_test::CurrentSession().file_chooser());
   rig_.midi.TakeSent();
   rig_.asker.answers = {carvelle::Answer::kYes};
   Choose("os.syx", UpdateFile());
@@ -189,7 +200,9 @@ TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {
   QTest::mouseClick(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).CancelButton(),
                     Qt::LeftButton);
   EXPECT_FALSE(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).isVisible());
-  EXPECT_FALSE(OsUpdateFileWindow::Get(carvelle_test::SessionMidi()).isVisible());
+  EXPECT_FALSE(OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
+                                       carvelle_test::CurrentSession().file_chooser())
+                   .isVisible());
   EXPECT_TRUE(Sent().isEmpty());
 }
 

@@ -102,7 +102,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   ProgramRecord clipped;
   clipped.SetData(PatternProgram(21));
   carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
-    carvelle::RunProgramCommands(carvelle_test::SessionIo().resource_files,
+    carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
+                                 carvelle_test::SessionIo().resource_files,
                                  carvelle_test::CurrentSession().edit_buffer_requests(), message);
   });
 
@@ -178,13 +179,14 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   EditorMemory::State().stored_banks[5][5].SetData(carvelle_test::PatternProgram(55));
   CurrentProgram::State().current_bank = 5;
   CurrentProgram::State().current_program = 5;
-  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
+                              carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
                               {ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
   EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(55));
-  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {ProgramCommand::kSendBasicProgram});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(), {ProgramCommand::kSendBasicProgram});
   EXPECT_EQ(Edit().TrimName(), "Basic Program");
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
@@ -234,12 +236,12 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   // still brings the second.
   files.dialogs.answers = {files.Path("raw.phtx_p"), files.Path("dump.phtx_p"), "",
                            files.Path("second.phtx_p")};
-  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {ProgramCommand::kSaveSlot, 1, 3});
-  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {ProgramCommand::kSaveSlot, 1, 3});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(), {ProgramCommand::kSaveSlot, 1, 3});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(), {ProgramCommand::kSaveSlot, 1, 3});
   EXPECT_EQ(files.dialogs.saved.size(), 4u);
   EXPECT_EQ(FileRig::ReadFile(files.Path("raw.phtx_p")), PatternProgram(13));
   EXPECT_EQ(FileRig::ReadFile(files.Path("dump.phtx_p")), EditDumpOf(PatternProgram(13)));
@@ -249,14 +251,16 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   // Load: into a slot and the instrument's slot; an Add-on slot is refused.
   const QString file = files.WriteFile("in.phtx_p", PatternProgram(44));
   files.dialogs.answers = {file, file};
-  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
+                              carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
                               {ProgramCommand::kLoadIntoSlot, 1, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(SevenBitPacking::UnPackData(written[0]), PatternProgram(44));
-  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
+                              carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
                               {ProgramCommand::kLoadIntoSlot, 9, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[9][3].Data(), PatternProgram(93));
@@ -265,7 +269,8 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
 
   // Load into the edit buffer, which goes to the instrument.
   files.dialogs.answers = {file};
-  carvelle::RunProgramCommand(carvelle_test::SessionIo().resource_files,
+  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
+                              carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
                               {ProgramCommand::kLoadIntoEditBuffer});
   EXPECT_EQ(Edit().Data(), PatternProgram(44));
@@ -274,7 +279,8 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   // Save all data (the menus' "Save All"): the User banks as one all-data file.
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 1000 * static_cast<uint32_t>(bank));
   files.dialogs.answers = {files.Path("all.phtx_2")};
-  DataKindFiles::SaveKind(DataKindFiles::kAllBanksData);
+  DataKindFiles::SaveKind(carvelle_test::CurrentSession().file_chooser(),
+                          DataKindFiles::kAllBanksData);
   const QByteArray all = FileRig::ReadFile(files.Path("all.phtx_2"));
   ASSERT_EQ(all.size(), 2097178);
   EXPECT_TRUE(all.startsWith("PX______Data>"));

@@ -72,6 +72,7 @@ class BankLoaderWindow : public ::testing::Test {
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
     carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi(),
+                                      carvelle_test::CurrentSession().file_chooser(),
                                       carvelle_test::CurrentSession().bank_loader());
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
@@ -108,7 +109,8 @@ class BankLoaderWindow : public ::testing::Test {
   TransferRig rig_;
   ScriptedMenu menu_;
   StagedBanksWindow& window_ = StagedBanksWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_loader());
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
+      carvelle_test::CurrentSession().bank_loader());
 };
 
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {

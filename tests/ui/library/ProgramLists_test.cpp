@@ -91,7 +91,8 @@ class Manager : public QWidget {
     bank = new BankProgramList(carvelle_test::SessionIo().resource_files,
                                carvelle_test::CurrentSession().bank_loader(), this);
     bank->setGeometry(10, kListTop, 230, 500);
-    library = new LibraryProgramList(carvelle_test::CurrentSession().library_signals(), this);
+    library = new LibraryProgramList(carvelle_test::CurrentSession().library_signals(),
+                                     carvelle_test::CurrentSession().file_chooser(), this);
     library->setGeometry(480, kListTop, 310, 400);
     for (int i = 0; i < 30; ++i) {
       auto* box = new CategoryBox(this, i);

@@ -249,7 +249,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
 // is refused by name and stays where it is.
 TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   carvelle_test::ScriptedFileDialogs dialogs;
-  FileChooser::SetFileDialogs(&dialogs);
+  carvelle_test::CurrentSession().file_chooser().SetFileDialogs(&dialogs);
   carvelle_test::ScriptedAsker asker;
   asker.standing = carvelle::Answer::kOk;
   QTemporaryDir folder;
@@ -313,7 +313,7 @@ TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   EXPECT_EQ(w.Grid()->SaveTemplates(), list);
   EXPECT_EQ(asker.asked.size(), 1u);
 
-  FileChooser::SetFileDialogs(nullptr);
+  carvelle_test::CurrentSession().file_chooser().SetFileDialogs(nullptr);
 }
 
 // The notes and shortcut keys of the editor work while a template window
