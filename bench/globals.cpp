@@ -35,13 +35,14 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
   GlobalSettingsTable::ConstructMain();
   carvelle::GlobalSettingsSignals globals;  // heard by nobody
-  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences, globals);
+  GlobalSettings::ReceivedValues received;
+  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences, globals, received);
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();
   int shift = 0;
   for (auto _ : state) {
-    for (size_t i = 0; i < GlobalSettings::State().values.size(); ++i) {
-      GlobalSettings::State().values[i] = static_cast<int>((i + static_cast<size_t>(shift)) % 17);
+    for (size_t i = 0; i < received.values.size(); ++i) {
+      received.values[i] = static_cast<int>((i + static_cast<size_t>(shift)) % 17);
     }
     panel.DisplayMain();
     ++shift;

@@ -25,16 +25,16 @@ std::vector<QByteArray> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
-  GlobalSettings::State().values.fill(-1);
+  GlobalSettings::ReceivedValues received;
+  received.values.fill(-1);
   carvelle::GlobalSettingsSignals globals;  // heard by nobody
-  GlobalSettings::MainDump(globals, bytes);
+  GlobalSettings::MainDump(received, globals, bytes);
   qsizetype end = bytes.size();
   if (end > 4 && static_cast<uint8_t>(bytes[end - 1]) == 0xF7) --end;
   const qsizetype count = end > 4 ? std::min<qsizetype>(end - 4, 101) : 0;
   for (qsizetype i = 0; i < 101; ++i) {
     const int expected = i < count ? static_cast<uint8_t>(bytes[4 + i]) : -1;
-    Check(GlobalSettings::State().values[static_cast<size_t>(i)] == expected,
-          "a value out of place");
+    Check(received.values[static_cast<size_t>(i)] == expected, "a value out of place");
   }
   const int channel = carvelle::Midi().SendChannel();
   Check(channel >= 0 && channel <= 15, "the channel is no channel");

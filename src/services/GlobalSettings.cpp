@@ -103,13 +103,14 @@ void FollowChannel(int value) {
   carvelle::Midi().SetSendChannel(value != 0 ? value - 1 : 0);
 }
 
-void MainDump(carvelle::GlobalSettingsSignals& announcer, const QByteArray& message) {
+void MainDump(ReceivedValues& received, carvelle::GlobalSettingsSignals& announcer,
+              const QByteArray& message) {
   constexpr qsizetype kHeader = 4;  // F0 01 30 0F
   qsizetype end = message.size();
   if (end > kHeader && static_cast<uint8_t>(message[end - 1]) == carvelle::kSysexEnd) --end;
   qsizetype count = end - kHeader;
   if (count > kValues) count = kValues;  // values past the last index are not the settings'
-  std::array<int, kValues>& values = State().values;
+  std::array<int, kValues>& values = received.values;
   for (qsizetype i = 0; i < count; ++i) {
     values[static_cast<size_t>(i)] = static_cast<uint8_t>(message[kHeader + i]);
   }
@@ -120,7 +121,5 @@ void MainDump(carvelle::GlobalSettingsSignals& announcer, const QByteArray& mess
   }
   emit announcer.ValuesReceived();
 }
-
-ReceivedValues& State() { return carvelle::SessionState::Of<ReceivedValues>(); }
 
 }  // namespace GlobalSettings

@@ -20,12 +20,13 @@ inline constexpr int kValues = 101;
 // Dump index of "MIDI Channel:".
 inline constexpr int kChannelIndex = 2;
 
+// The settings as last received from the instrument. The session owns one
+// (Session::received_global_settings), handed to the dump's reader and the
+// global view.
 struct ReceivedValues {
   // The values last received from the instrument; 0 until a dump arrives.
   std::array<int, kValues> values{};
 };
-// This session's values.
-ReceivedValues& State();
 
 // The text of `value` for a value-text kind of the global table ("OFF",
 // "Channel 3", "Curve 8", "LPF Half" ...); the empty text for a value the
@@ -43,12 +44,13 @@ int MainMenuParameter(int kind, int xOffset, int third, int min, int max);
 
 // A global-parameters dump received from the instrument (F0 01 30 0F, one
 // value per dump index, F7). The values after the header, without the
-// closing F7 and at most 101 of them, go to values in index order; the
+// closing F7 and at most 101 of them, go to `received` in index order; the
 // indices the dump does not reach keep their values. When the dump reaches
 // "MIDI Channel:" the editor's channel follows it (a value 0..16) and
 // ChannelFollowed is announced on `announcer`; then ValuesReceived. Sends
 // nothing.
-void MainDump(carvelle::GlobalSettingsSignals& announcer, const QByteArray& message);
+void MainDump(ReceivedValues& received, carvelle::GlobalSettingsSignals& announcer,
+              const QByteArray& message);
 
 // The editor's send channel for a "MIDI Channel:" value: 1..16 send on
 // value - 1, 0 (all channels) on channel 0. A value outside 0..16 is no

@@ -24,7 +24,8 @@ class GlobalSettingsSignals : public QObject {
   // the editor followed it when it is 0 (all channels) to 16. Announced
   // before ValuesReceived of the same dump.
   void ChannelFollowed(int channel);
-  // A global-parameters dump was taken into GlobalSettings::State().values.
+  // A global-parameters dump was taken into the received values
+  // (GlobalSettings::ReceivedValues).
   void ValuesReceived();
 };
 

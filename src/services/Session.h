@@ -12,6 +12,7 @@
 #include "services/BankReceive.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileChooser.h"
+#include "services/GlobalSettings.h"
 #include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
 #include "services/PhantomRows.h"
@@ -77,6 +78,8 @@ class Session {
   //
   // What the exchange of the instrument's global settings changed.
   GlobalSettingsSignals& global_settings_signals() { return global_settings_signals_; }
+  // The instrument's global settings as last received.
+  GlobalSettings::ReceivedValues& received_global_settings() { return received_global_settings_; }
   // The hand-over of programs read from files to the bank loader window.
   BankLoaderSignals& bank_loader() { return bank_loader_; }
 
@@ -122,6 +125,7 @@ class Session {
   // The announcers: made before the state and gone after it, as what the
   // state keeps may be connected to them.
   GlobalSettingsSignals global_settings_signals_;
+  GlobalSettings::ReceivedValues received_global_settings_;
   BankLoaderSignals bank_loader_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;

@@ -180,7 +180,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
   glbc_ = new GlobalSettingsPanel(session_.midi(), session_.io().preferences,
-                                  session_.global_settings_signals(), area_);
+                                  session_.global_settings_signals(),
+                                  session_.received_global_settings(), area_);
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
   connect(&dspl_->OnlineTimer(), &QTimer::timeout, glbc_, &GlobalSettingsPanel::InstrumentChecked);

@@ -221,8 +221,9 @@ void ConnectReceivedData(Session& session, EditorWindow& window) {
   QObject::connect(&received, &ReceivedDataSignals::BankReceived, &window,
                    &ProgramListViews::UpdateProgramBanks);
   QObject::connect(&received, &ReceivedDataSignals::GlobalsDumpReceived, &window,
-                   [&globals = session.global_settings_signals()](const QByteArray& message) {
-                     GlobalSettings::MainDump(globals, message);
+                   [&received = session.received_global_settings(),
+                    &globals = session.global_settings_signals()](const QByteArray& message) {
+                     GlobalSettings::MainDump(received, globals, message);
                    });
   QObject::connect(&received, &ReceivedDataSignals::GlobalValueReceived, window.GlbC(),
                    &GlobalSettingsPanel::MainParameter);

@@ -46,8 +46,12 @@ void SetFont(QPainter& p, int pixels, bool bold, QRgb colour) {
 GlobalSettingsPanel::GlobalSettingsPanel(carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences,
                                          carvelle::GlobalSettingsSignals& announcer,
-                                         QWidget* parent)
-    : QWidget(parent), midi_(midi), preferences_(preferences), announcer_(announcer) {
+                                         GlobalSettings::ReceivedValues& received, QWidget* parent)
+    : QWidget(parent),
+      midi_(midi),
+      preferences_(preferences),
+      announcer_(announcer),
+      values_(received) {
   setObjectName(QStringLiteral("GlbC"));
   setGeometry(-47, 91, 30, 82);
   setFocusPolicy(Qt::ClickFocus);
@@ -139,7 +143,7 @@ void GlobalSettingsPanel::DisplayMain() {
 
 void GlobalSettingsPanel::ShowValues() {
   for (int index : control_numbers)
-    SetShownValue(index, GlobalSettings::State().values[static_cast<size_t>(index)]);
+    SetShownValue(index, values_.values[static_cast<size_t>(index)]);
 }
 
 void GlobalSettingsPanel::InstrumentChecked() {
@@ -182,7 +186,7 @@ void GlobalSettingsPanel::MainParameter(int nrpn, int value) {
     GlobalSettings::FollowChannel(value);
     ShowMidiChannel(value);
   }
-  GlobalSettings::State().values[static_cast<size_t>(index)] = value;
+  values_.values[static_cast<size_t>(index)] = value;
   for (int listed : control_numbers) {
     const SettingControl* control = Control(listed);
     if (control != nullptr && control->nrpn_number == nrpn) {

@@ -39,9 +39,11 @@ class GlobalSettingsPanel : public QWidget {
  public:
   // Its requests go out through `midi`, which must outlive it.
   // Its controls drag and step by `preferences`; their edits are announced
-  // on `announcer`, which must outlive it too.
+  // on `announcer`; it shows and keeps the values in `received`. All of
+  // them must outlive it too.
   GlobalSettingsPanel(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                      carvelle::GlobalSettingsSignals& announcer, QWidget* parent = nullptr);
+                      carvelle::GlobalSettingsSignals& announcer,
+                      GlobalSettings::ReceivedValues& received, QWidget* parent = nullptr);
 
   // Builds the panel on the first call (controls list, background, frame,
   // captions) and shows the stored values; later calls return at once.
@@ -49,7 +51,7 @@ class GlobalSettingsPanel : public QWidget {
 
   // A dump arrived (GlobalSettingsSignals::ValuesReceived): from then on
   // the panel shows the controls, each with its value of
-  // GlobalSettings::State().values (nothing before the panel is built).
+  // the received values (nothing before the panel is built).
   void DisplayMain();
   // An edit set the control of dump index `index`
   // (GlobalSettingsSignals::ValueChanged): redraws it once the settings
@@ -115,6 +117,7 @@ class GlobalSettingsPanel : public QWidget {
   carvelle::MidiState& midi_;
   const EditorPreferences::Preferences& preferences_;
   carvelle::GlobalSettingsSignals& announcer_;
+  GlobalSettings::ReceivedValues& values_;
   // The static image: tiles, frame, title, the controls and captions.
   void ComposeBackGround();
   void PaintMe(QPainter& g);

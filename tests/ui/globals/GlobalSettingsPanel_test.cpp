@@ -121,7 +121,7 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
   rig.midi().service().DeliverPending();  // the instrument's answer: channel 1, ...
   EXPECT_EQ(Control(2).value_text, "Channel 1");
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 0);
-  EXPECT_EQ(GlobalSettings::State().values[20], 20 % 17);
+  EXPECT_EQ(carvelle_test::CurrentSession().received_global_settings().values[20], 20 % 17);
   // The panel shows what the control shows, in its own image.
   const SettingControl& field = Control(2);
   EXPECT_EQ(
@@ -183,7 +183,7 @@ TEST_F(GlobalView, SettingsNotYetReceivedAreNotShownAndAreAskedForWhenTheInstrum
 TEST_F(GlobalView, ExchangeWithTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();
-  GlobalSettings::State().values.fill(99);
+  carvelle_test::CurrentSession().received_global_settings().values.fill(99);
   MidiSetupWindow setup(carvelle_test::SessionMidi());
   setup.show();
 
@@ -193,8 +193,8 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   for (int i = 0; i < 40; ++i) dump.append(char(i == 2 ? 16 : i));
   instrument.SendRaw(dump + Hex("F7"));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(GlobalSettings::State().values[39], 39);
-  EXPECT_EQ(GlobalSettings::State().values[40], 99);
+  EXPECT_EQ(carvelle_test::CurrentSession().received_global_settings().values[39], 39);
+  EXPECT_EQ(carvelle_test::CurrentSession().received_global_settings().values[40], 99);
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 15);
   EXPECT_EQ(Control(2).value_text, "Channel 16");
   EXPECT_EQ(setup.channel_selector->caption_text, "Channel 16");
@@ -204,11 +204,11 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
             Control(2).image);
 
   InstrumentSends(4122, 3);
-  EXPECT_EQ(GlobalSettings::State().values[20], 3);
+  EXPECT_EQ(carvelle_test::CurrentSession().received_global_settings().values[20], 3);
   EXPECT_EQ(Control(20).value_text, "LPF Full");
   InstrumentSends(4124, 2);
-  EXPECT_EQ(GlobalSettings::State().values[22], 2);
-  EXPECT_EQ(GlobalSettings::State().values[23], 23);
+  EXPECT_EQ(carvelle_test::CurrentSession().received_global_settings().values[22], 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().received_global_settings().values[23], 23);
   InstrumentSends(4123, 1);
   EXPECT_EQ(Control(23).value_text, "Reverse");
   InstrumentSends(4142, 0);

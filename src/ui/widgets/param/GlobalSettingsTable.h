@@ -26,8 +26,8 @@ namespace GlobalSettingsTable {
 
 // Creates a new control for every index 0..100 of GlobalSettings::Drawn().controls and
 // defines the 27 settings the instrument has (group 77, NRPN numbers
-// 4102..4145). Draws and sends nothing; leaves GlobalSettings::State().values
-// alone. Called by the parameter controls each time the parameter table
+// 4102..4145). Draws and sends nothing; leaves the received
+// values alone. Called by the parameter controls each time the parameter table
 // is built.
 void ConstructMain();
 

@@ -178,7 +178,8 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   channel.MouseUp(10, 5, Globals());
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4142, 5, 0}}));
   EXPECT_EQ(midi_.channel, 4);
-  EXPECT_EQ(GlobalSettings::State().values[2], 0);  // edits do not pose as received values
+  EXPECT_EQ(carvelle_test::CurrentSession().received_global_settings().values[2],
+            0);  // edits do not pose as received values
 
   // While received values are applied, an edit shows and is not sent.
   const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
@@ -225,16 +226,20 @@ TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
                      [&](int channel) { announced << QStringLiteral("channel %1").arg(channel); });
     QObject::connect(&globals, &carvelle::GlobalSettingsSignals::ValuesReceived, &context,
                      [&] { announced << "values"; });
-    GlobalSettings::State().values.fill(99);
+    carvelle_test::CurrentSession().received_global_settings().values.fill(99);
     midi_.channel = 7;
     QByteArray dump("\xF0\x01\x30\x0F", 4);
     for (int i = 0; i < c.values; ++i) dump.append(static_cast<char>(i == 2 ? c.channel_value : i % 100));
     dump.append('\xF7');
-    GlobalSettings::MainDump(globals, dump);
+    GlobalSettings::MainDump(carvelle_test::CurrentSession().received_global_settings(), globals,
+                             dump);
     const int stored = std::min(c.values, 101);
     for (int i = 0; i < 101; ++i) {
       const int expected = i >= stored ? 99 : (i == 2 ? c.channel_value : i % 100);
-      ASSERT_EQ(GlobalSettings::State().values[static_cast<size_t>(i)], expected) << i;
+      ASSERT_EQ(
+          carvelle_test::CurrentSession().received_global_settings().values[static_cast<size_t>(i)],
+          expected)
+          << i;
     }
     EXPECT_EQ(midi_.channel, c.expected_channel);
     // The channel (when the dump reaches it) before the values.
