@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 // The values of one copied parameter group: one element of the group
-// clipboard EditorLayout::group_clipboard. Intentionally copyable.
+// clipboard. Intentionally copyable.
 class CopiedGroup {
  public:
   // Par becomes a copy of `values` (same length, same order); later changes
@@ -12,3 +14,7 @@ class CopiedGroup {
 
   std::vector<int> copied_values;
 };
+
+// The group clipboard: one slot per group number 0..30 (groups 1 and 2
+// share slot 1), empty until that group is copied; not saved.
+using GroupClipboard = std::array<std::optional<CopiedGroup>, 31>;

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "model/ChangeOrigin.h"
+#include "model/CopiedGroup.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/UndoHistory.h"
@@ -30,7 +31,8 @@ struct SyncSwitches {
 //
 // It keeps what every edit passes through besides the bytes: the undo
 // history, which records a step before an edit changes a byte, and the
-// layer-sync switches, which decide whether an edit goes to both layers.
+// layer-sync switches, which decide whether an edit goes to both layers;
+// and the group clipboard the group panels' menus copy into and paste from.
 // The session owns the one of the program and links it to the edit buffer
 // (ProgramRecord::Changes), where the edit path finds it.
 class EditBuffer : public QObject {
@@ -46,6 +48,7 @@ class EditBuffer : public QObject {
   const UndoHistory& undo_history() const { return undo_history_; }
   SyncSwitches& sync_switches() { return sync_switches_; }
   const SyncSwitches& sync_switches() const { return sync_switches_; }
+  GroupClipboard& group_clipboard() { return group_clipboard_; }
   bool FollowingOutsideChange() const { return origin_ != ChangeOrigin::kEditor; }
 
   // A parameter was stored: `number` is its NRPN number, `value` its value.
@@ -67,6 +70,7 @@ class EditBuffer : public QObject {
   ProgramDisplay display_;
   UndoHistory undo_history_;
   SyncSwitches sync_switches_;
+  GroupClipboard group_clipboard_;
 };
 
 // Whether `buffer` (none: no) is applying a change from outside the editor.

@@ -200,13 +200,15 @@ class ProgramRecord {
   // False for groups 19 and 24, which have no menu.
   bool GroupFilterCopyOK(int group) const;
   // Opens the group menu at the mouse pointer (Copy, Paste, layer sync) and
-  // carries out the choice.
+  // carries out the choice, on the group clipboard and the sync switches of
+  // the edit-buffer announcer this program is linked to (without one, Paste
+  // is greyed and Copy does nothing).
   void PopUpGroupMenu(int layer, int group, int x, int y);
-  // Copies the group's bytes of the layer into the group clipboard.
-  void CopyGroup(int layer, int group);
-  // Writes the clipboard's copy of the group into the layer and sends the
+  // Copies the group's bytes of the layer into `clipboard`.
+  void CopyGroup(GroupClipboard& clipboard, int layer, int group) const;
+  // Writes the copy of the group in `clipboard` into the layer and sends the
   // edit buffer with one undo step; nothing while the slot is empty.
-  void GroupPaste(int layer, int group);
+  void GroupPaste(const GroupClipboard& clipboard, int layer, int group);
 
   // Text readers.
   QString ArpTempo() const;     // "120 BPM"

@@ -1,7 +1,6 @@
 // Moving layers and groups between programs, templates into programs, and
 // the group copy and paste of the group panels' context menu. These only
 // change bytes; the caller (or SendEdit) shows and sends.
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/LayerImage.h"
 #include "model/MenuItem.h"
@@ -274,20 +273,20 @@ void ProgramRecord::PopUpGroupMenu(int layer, int group, int /*x*/, int /*y*/) {
   carvelle::MenuItem& paste = menu.AddItem(
       instrument ? QStringLiteral("Paste INSTRUMENT") : QStringLiteral("Paste ") + GroupName(group),
       kTagPaste);
-  const int slot = CopySlot(group);
-  paste.SetEnabled(slot >= 0 &&
-                   slot < static_cast<int>(EditorLayout::State().group_clipboard.size()) &&
-                   EditorLayout::State().group_clipboard[static_cast<size_t>(slot)].has_value());
-  menu.AddSeparator();
   carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  const int slot = CopySlot(group);
+  paste.SetEnabled(changes != nullptr && slot >= 0 &&
+                   slot < static_cast<int>(changes->group_clipboard().size()) &&
+                   changes->group_clipboard()[static_cast<size_t>(slot)].has_value());
+  menu.AddSeparator();
   menu.AddItem(QStringLiteral("Sync Layer Parameters"), kTagSync)
       .SetChecked(changes != nullptr && changes->sync_switches().layers_linked);
   switch (carvelle::PopUpMenu(menu, 0)) {
     case kTagCopy:
-      CopyGroup(layer, group);
+      if (changes != nullptr) CopyGroup(changes->group_clipboard(), layer, group);
       break;
     case kTagPaste:
-      GroupPaste(layer, group);
+      if (changes != nullptr) GroupPaste(changes->group_clipboard(), layer, group);
       break;
     case kTagSync:
       if (changes != nullptr) {
@@ -300,7 +299,7 @@ void ProgramRecord::PopUpGroupMenu(int layer, int group, int /*x*/, int /*y*/) {
   }
 }
 
-void ProgramRecord::CopyGroup(int layer, int group) {
+void ProgramRecord::CopyGroup(GroupClipboard& clipboard, int layer, int group) const {
   if (group < 0 || group > kGroupDisplay) return;
   const int base = layer * kLayerSize;
   std::vector<int> values;
@@ -318,12 +317,12 @@ void ProgramRecord::CopyGroup(int layer, int group) {
   }
   CopiedGroup copy;
   copy.MakeCopy(values);
-  EditorLayout::State().group_clipboard[static_cast<size_t>(CopySlot(group))] = copy;
+  clipboard[static_cast<size_t>(CopySlot(group))] = copy;
 }
 
-void ProgramRecord::GroupPaste(int layer, int group) {
+void ProgramRecord::GroupPaste(const GroupClipboard& clipboard, int layer, int group) {
   if (group < 0 || group > kGroupDisplay) return;
-  const auto& slot = EditorLayout::State().group_clipboard[static_cast<size_t>(CopySlot(group))];
+  const auto& slot = clipboard[static_cast<size_t>(CopySlot(group))];
   if (!slot.has_value()) return;
   const std::vector<int>& values = slot->copied_values;
   const int base = layer * kLayerSize;

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "ProgramBytes.h"
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/MidiSetupTimers.h"

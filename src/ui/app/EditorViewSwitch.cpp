@@ -1,6 +1,5 @@
 #include "ui/app/EditorViewSwitch.h"
 
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/CurrentProgram.h"
@@ -123,8 +122,8 @@ void EditorViewSwitch::HideGeneratorView(EditorPart part) {
 }
 
 void EditorViewSwitch::OrganizeEdit(int view) {
-  if (view == EditorLayout::State().display_view) return;
-  EditorLayout::State().display_view = view;
+  if (view == display_view_) return;
+  display_view_ = view;
   if (view != 4) HideGeneratorView(EditorPart::kGenetics);
   if (view != 2) HideVoice();
   if (view != 1) HideBank();
@@ -151,9 +150,8 @@ void EditorViewSwitch::HideGlobal() {
   if (!Has(EditorPart::kGlobals)) return;
   const bool was_visible = IsVisible(EditorPart::kGlobals);
   Park(EditorPart::kGlobals, kParkedTopGlobals);
-  if (!EditorLayout::State().global_notice_hidden && was_visible &&
-      GlobalModeReminder::Ask(&window_))
-    EditorLayout::State().global_notice_hidden = true;
+  if (!global_notice_hidden_ && was_visible && GlobalModeReminder::Ask(&window_))
+    global_notice_hidden_ = true;
 }
 
 void EditorViewSwitch::ShowVoice() {

@@ -31,7 +31,7 @@ enum class EditorPart : uint8_t {
 //
 // View codes: 1 banks, 2 voice (both layers' group panels), 3 morpher,
 // 4 genetics, 6 globals; 0 before the first switch. There is no view 5.
-// The view shown is kept in the session (EditorLayout::State().display_view).
+// The switch keeps the view shown.
 class EditorViewSwitch {
  public:
   // `window` must outlive the switch.
@@ -44,6 +44,16 @@ class EditorViewSwitch {
   // morpher, in this order) and shows this one. An unknown code leaves the
   // area empty. The voice view comes up with the page laid out last.
   void OrganizeEdit(int view);
+  // The view shown: 0 before the first switch and after ForgetShownView.
+  int DisplayView() const { return display_view_; }
+  // Counts no view as shown, so that the next OrganizeEdit shows its view
+  // whatever was shown before.
+  void ForgetShownView() { display_view_ = 0; }
+  // Leaving the global view asks no more for the global-settings reminder:
+  // what ticking "Don't show this again " in it does. Stays so as long as
+  // the window lives.
+  void HideGlobalNotice() { global_notice_hidden_ = true; }
+  bool GlobalNoticeHidden() const { return global_notice_hidden_; }
   // Lays the top strip, the visible views and the side panels out for the
   // editor area's current size; closes the intro panel first while it shows.
   void ResizeAll();
@@ -81,4 +91,6 @@ class EditorViewSwitch {
   void HideGlobal();
 
   EditorWindow& window_;
+  int display_view_ = 0;
+  bool global_notice_hidden_ = false;
 };

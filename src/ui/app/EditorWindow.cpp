@@ -18,7 +18,6 @@
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
 #include "model/BankNames.h"
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterLayout.h"
 #include "model/ProgramParameters.h"
@@ -198,7 +197,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
 
   TopFrame::Links frame_links;
   frame_links.groups_changed = [this](int page) { GroupsChanged(page); };
-  frame_links.voice_shown = [] { return EditorLayout::State().display_view == kVoiceView; };
+  frame_links.voice_shown = [this] { return views_.DisplayView() == kVoiceView; };
   frame_links.show_voice = [this] { views_.OrganizeEdit(kVoiceView); };
   dspl_->SetLinks(frame_links);
 
@@ -291,7 +290,7 @@ void EditorWindow::EventOpen() {
   edp_a_->InitializeEdit(0);
   edp_b_->InitializeEdit(1);
   // A new window shows no view until the switch below.
-  EditorLayout::State().display_view = 0;
+  views_.ForgetShownView();
   views_.ResizeAll();
   EditorMemory::State().edit_buffer.DisplaySound();
   GroupsChanged(0);
@@ -517,7 +516,7 @@ void EditorWindow::GroupsChanged(int page) {
   // panels for them, so no panel of another page is shown on the way.
   ParameterLayout::ConstructGroupLefts(page);
   dspl_->ShowPage(page);
-  if (EditorLayout::State().display_view != kVoiceView) {
+  if (views_.DisplayView() != kVoiceView) {
     views_.OrganizeEdit(kVoiceView);
     return;
   }
@@ -526,7 +525,7 @@ void EditorWindow::GroupsChanged(int page) {
 }
 
 void EditorWindow::RefreshGroups() {
-  if (EditorLayout::State().display_view != kVoiceView) return;
+  if (views_.DisplayView() != kVoiceView) return;
   edp_a_->ArrangeMe(0);
   edp_b_->ArrangeMe(0);
   edp_a_->RefreshMe();

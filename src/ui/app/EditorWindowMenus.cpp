@@ -4,7 +4,6 @@
 #include <QMenuBar>
 
 #include "midi/MidiConnection.h"
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/SnapshotStore.h"
 #include "services/BankNaming.h"
@@ -179,7 +178,7 @@ void EditorWindow::AddTransmitBankHandlers() {
 void EditorWindow::EditCopyProgramAction() {
   // The bank view copies its selected slot, the voice view the instrument's
   // edit buffer.
-  if (EditorLayout::State().display_view == kBankViewNumber) {
+  if (views_.DisplayView() == kBankViewNumber) {
     RunOnCurrentSlot(session_, carvelle::ProgramCommand::kCopySlot);
   } else {
     RunOnEditBuffer(session_, carvelle::ProgramCommand::kCopyEditBuffer);

@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 
-#include "model/EditorLayout.h"
 #include "model/ProgramParameters.h"
 #include "services/DataFiles.h"
 #include "services/GeneratorEngine.h"
@@ -107,7 +106,6 @@ class ViewSwitch : public ::testing::Test {
   }
   ~ViewSwitch() override {
     window.reset();
-    EditorLayout::State() = EditorLayout::EditorArea{};
     ProgramParameters::SetPadSync(carvelle_test::CurrentSession().edit_buffer().sync_switches(),
                                   false);
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
@@ -135,7 +133,7 @@ class ViewSwitch : public ::testing::Test {
 
 TEST_F(ViewSwitch, EachSwitchHidesTheShownViewThenPlacesAndShowsTheNext) {
   MakeGeneratorPanels();
-  ASSERT_EQ(EditorLayout::State().display_view, kVoice);  // where a new window starts
+  ASSERT_EQ(window->Views().DisplayView(), kVoice);  // where a new window starts
   struct Step {
     int view;
     const char* expected;
@@ -152,10 +150,10 @@ TEST_F(ViewSwitch, EachSwitchHidesTheShownViewThenPlacesAndShowsTheNext) {
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.view);
-    if (EditorLayout::State().display_view == kGlobals) AnswerReminder();
+    if (window->Views().DisplayView() == kGlobals) AnswerReminder();
     window->ShowView(s.view);
     EXPECT_EQ(log.TakeJoined(), s.expected);
-    EXPECT_EQ(EditorLayout::State().display_view, s.view);
+    EXPECT_EQ(window->Views().DisplayView(), s.view);
     // Every view not shown waits hidden, far above the window.
     const std::pair<QWidget*, int> parked[] = {
         {window->EdPA(), kVoice},      {window->EdPB(), kVoice},      {window->BankLists(), kBanks},
@@ -174,7 +172,7 @@ TEST_F(ViewSwitch, EachSwitchHidesTheShownViewThenPlacesAndShowsTheNext) {
 TEST_F(ViewSwitch, UnknownCodeHidesEveryViewAndShowsNone) {
   window->ShowView(5);
   EXPECT_EQ(log.TakeJoined(), "EdP_A hidden | EdP_B hidden");
-  EXPECT_EQ(EditorLayout::State().display_view, 5);
+  EXPECT_EQ(window->Views().DisplayView(), 5);
   window->ShowView(5);
   EXPECT_TRUE(log.Take().isEmpty());
   window->ShowView(kVoice);
@@ -253,12 +251,12 @@ TEST_F(ViewSwitch, SwitchingPastTheGeneratorViewsDoesNotMakeThem) {
   window->ShowView(kVoice);
   EXPECT_EQ(window->findChild<MorpherPanel*>(), nullptr);
   EXPECT_EQ(window->findChild<OffspringLists*>(), nullptr);
-  EXPECT_EQ(EditorLayout::State().display_view, kVoice);
+  EXPECT_EQ(window->Views().DisplayView(), kVoice);
 }
 
 TEST_F(ViewSwitch, ResizePlacesTheShownViewTheStripAndTheSidesForTheAreaSize) {
   MakeGeneratorPanels();
-  EditorLayout::State().global_notice_hidden = true;  // no reminder between the rows
+  window->Views().HideGlobalNotice();  // no reminder between the rows
   struct Case {
     const char* name;
     int view;

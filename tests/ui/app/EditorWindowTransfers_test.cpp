@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "services/BankTransmit.h"
 #include "services/CurrentProgram.h"
@@ -259,13 +258,13 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
 
   // With the bank view shown, Copy Program takes the selected bank program
   // and asks the instrument nothing.
-  EditorLayout::State().display_view = 1;
+  w.window->ShowView(1);
   CurrentProgram::State().current_bank = 4;
   CurrentProgram::State().current_program = 9;
   // The bank view loaded the shipped banks when the window opened.
   ASSERT_TRUE(EditorMemory::State().stored_banks[4][9].SetData(TransferRig::EditorProgram(4, 9)));
   w.Trigger("EditCopyProgram");
-  EditorLayout::State().display_view = 2;
+  w.window->ShowView(2);
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 0);
   ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);

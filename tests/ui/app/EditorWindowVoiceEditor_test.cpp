@@ -15,7 +15,6 @@
 
 #include "io/EditorPreferences.h"
 #include "midi/MidiConnection.h"
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/ProgramParameters.h"
@@ -158,7 +157,7 @@ TEST_F(VoiceEditorWindow, OnLineIndicatorTextFitsItsPlace) {
 }
 
 TEST_F(VoiceEditorWindow, OpensOnTheVoiceViewAndPagesFollowTheMenu) {
-  EXPECT_EQ(EditorLayout::State().display_view, EditorWindow::kVoiceView);
+  EXPECT_EQ(window->Views().DisplayView(), EditorWindow::kVoiceView);
   EXPECT_FALSE(window->EdPA()->isHidden());
   const int left = window->WoodL()->x() + window->WoodL()->width();
   EXPECT_EQ(window->EdPB()->geometry(), QRect(left, 370, window->WoodR()->x() - left, 344));

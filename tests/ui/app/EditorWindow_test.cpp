@@ -13,7 +13,6 @@
 
 #include "io/ResourceFiles.h"
 #include "model/Command.h"
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
@@ -115,7 +114,7 @@ TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
     SCOPED_TRACE(static_cast<int>(c.command));
     carvelle::SendCommand(c.command);
     EXPECT_EQ(rig.SentSysex(), c.sent);
-    EXPECT_EQ(EditorLayout::State().display_view, c.view);
+    EXPECT_EQ(window->Views().DisplayView(), c.view);
     carvelle::SendCommand(Command::kShowVoiceView);
     EXPECT_EQ(ProgramParameters::Table().group_lefts,
               page3);  // the voice view keeps the page laid out last

@@ -18,7 +18,6 @@
 #include <functional>
 #include <vector>
 
-#include "model/EditorLayout.h"
 #include "model/ProgramParameters.h"
 #include "model/SequencerEditorState.h"
 #include "services/BankReceive.h"
@@ -130,10 +129,9 @@ class RecordedMidi : public ::testing::Test {
     if (window != nullptr) window->Templates().CloseAll();
     shell.Sequencer().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The start steps hold the shell's MIDI owner and the editor area its
-    // main window: let go of them before the shell goes.
+    // The start steps hold the shell's MIDI owner: let go of it before the
+    // shell goes.
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
-    EditorLayout::State() = EditorLayout::EditorArea{};
     carvelle_test::EmptySettingsAndDataFolders();  // the received sample list and banks
   }
 

@@ -15,7 +15,6 @@
 #include <optional>
 
 #include "model/EditCommand.h"
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramBanks.h"
@@ -66,6 +65,10 @@ using carvelle_test::PatternProgram;
 using carvelle_test::SimulatedInstrument;
 
 ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
+// The group clipboard the group menus copy into, the session's.
+GroupClipboard& Clipboard() {
+  return carvelle_test::CurrentSession().edit_buffer().group_clipboard();
+}
 
 void Click(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
 
@@ -130,10 +133,9 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     MousePad::CloseAll();
     shell.Sequencer().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The start steps hold the shell's MIDI owner and the editor area its
-    // main window: let go of them before the shell goes.
+    // The start steps hold the shell's MIDI owner: let go of it before the
+    // shell goes.
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
-    EditorLayout::State() = EditorLayout::EditorArea{};
   }
 
   void Trigger(const char* item) { carvelle_test::TriggerMenuItem(window, item); }
@@ -303,9 +305,9 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{pattern,
                  [this] {
                    ASSERT_TRUE(group_source.SetData(PatternProgram(56)));
-                   group_source.CopyGroup(0, 3);
+                   group_source.CopyGroup(Clipboard(), 0, 3);
                  },
-                 [] { Edit().GroupPaste(1, 3); },
+                 [] { Edit().GroupPaste(Clipboard(), 1, 3); },
                  "Paste " + ProgramParameters::Table().group_names[3]};
     case EditCommand::kTemplate:
       return Row{pattern, nothing,

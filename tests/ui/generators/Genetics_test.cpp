@@ -13,7 +13,6 @@
 #include <memory>
 #include <utility>
 
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/GeneratorEngine.h"
@@ -116,7 +115,7 @@ class GeneticsView : public ::testing::Test {
 
 TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   ASSERT_TRUE(G().isVisible());
-  EXPECT_EQ(EditorLayout::State().display_view, 4);
+  EXPECT_EQ(window->Views().DisplayView(), 4);
   EXPECT_TRUE(G().loaded);
   PickRow(G().MotherPicker(), 1);
   EXPECT_EQ(TakeDumps(), 1);  // the parent is auditioned

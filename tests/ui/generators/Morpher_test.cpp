@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "model/BankNames.h"
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/DataFiles.h"
@@ -125,7 +124,7 @@ TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
   const QByteArray edit_before = EditorMemory::State().edit_buffer.Data();
   ShowMorpher();
   ASSERT_TRUE(M().isVisible());
-  EXPECT_EQ(EditorLayout::State().display_view, kMorpherView);
+  EXPECT_EQ(window->Views().DisplayView(), kMorpherView);
   EXPECT_TRUE(TakeDumps().empty());
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit_before);
   EXPECT_EQ(M().slider_tag, -1);
@@ -300,7 +299,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
 
   // The next run's first showing shows the stored filter, box 121 included.
   window.reset();
-  EditorLayout::State() = EditorLayout::EditorArea{};
+  carvelle_test::CurrentSession().edit_buffer().group_clipboard() = {};
   QuitSequence::State() = QuitSequence::Steps{};
   window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
   window->show();

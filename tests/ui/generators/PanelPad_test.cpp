@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "format/ProgramFormat.h"
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/DataFiles.h"
@@ -97,7 +96,7 @@ class PanelPad : public ::testing::Test {
   // A new main window, as a new run of the program sees it.
   void StartRun() {
     window.reset();
-    EditorLayout::State() = EditorLayout::EditorArea{};
+    carvelle_test::CurrentSession().edit_buffer().group_clipboard() = {};
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -19,7 +19,6 @@
 #include "io/ResourceFiles.h"
 #include "midi/KeyboardSettings.h"
 #include "model/EditBuffer.h"
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "services/GlobalSettings.h"
 #include "services/KnobFilm.h"
@@ -79,10 +78,7 @@ class GlobalView : public ::testing::Test {
     rig.SentSysex();
     rig.midi().TakeSent();
   }
-  ~GlobalView() override {
-    window.reset();
-    EditorLayout::State() = EditorLayout::EditorArea{};
-  }
+  ~GlobalView() override { window.reset(); }
 
   GlobalSettingsPanel& panel() { return *window->GlbC(); }
   // Shows the global view by a click on the GLOBALS button.
@@ -111,7 +107,7 @@ class GlobalView : public ::testing::Test {
 
 TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
   ClickGlobals();
-  EXPECT_EQ(EditorLayout::State().display_view, kGlobalView);
+  EXPECT_EQ(window->Views().DisplayView(), kGlobalView);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{Hex("F0 01 30 0E F7")});
   ASSERT_TRUE(panel().isVisible());
   const EditorViewSwitch& views = window->Views();
@@ -136,7 +132,7 @@ TEST_F(GlobalView, ShowingTheViewRequestsTheSettingsAndShowsTheAnswer) {
   QAction* item = window->Menu()->Item("mueMainSet");
   ASSERT_TRUE(item->isEnabled());
   item->trigger();
-  EXPECT_EQ(EditorLayout::State().display_view, kGlobalView);
+  EXPECT_EQ(window->Views().DisplayView(), kGlobalView);
   if (!carvelle_test::ShotsFolder().isEmpty()) panel().grab().save(carvelle_test::ShotsFolder() + "/Glob_Con.png");
 }
 
@@ -307,7 +303,7 @@ TEST_F(GlobalView, LeavingTheViewRemindsUntilTheBoxIsTicked) {
   answer.Arm(true);
   window->ShowView(EditorWindow::kVoiceView);
   EXPECT_EQ(answer.seen, 2);
-  EXPECT_TRUE(EditorLayout::State().global_notice_hidden);
+  EXPECT_TRUE(window->Views().GlobalNoticeHidden());
   ClickGlobals();
   answer.Arm(false);
   window->ShowView(EditorWindow::kVoiceView);

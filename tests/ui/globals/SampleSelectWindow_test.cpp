@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "io/ResourceFiles.h"
-#include "model/EditorLayout.h"
 #include "model/EditorMemory.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
@@ -53,7 +52,6 @@ class SampleBrowser : public ::testing::Test {
   ~SampleBrowser() override {
     if (SampleSelectWindow* open = SampleSelectWindow::Existing()) delete open;
     window.reset();
-    EditorLayout::State() = EditorLayout::EditorArea{};
   }
   // A click on the instrument display of instrument `instrument` of `layer`.
   void ClickDisplay(int layer, int instrument) {
