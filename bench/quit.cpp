@@ -43,7 +43,7 @@ const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
         return EditorPreferences::ReadWritePref(
             carvelle_bench::EnsureDataApplication().io().preferences, false);
       },
-      [] { return LibraryStore::State().library.PreSaveLib(); },
+      [] { return LibraryStore::State().library.SaveDataFile(); },
       [] { return carvelle_bench::EnsureDataApplication().phantoms().SaveAtQuit(); },
   };
   return writes;
@@ -148,7 +148,7 @@ void BmQuitWithTheLibraryChanged(benchmark::State& state) {
     lib.SetName(5, 7, QString("Changed %1").arg(name++));
     QElapsedTimer timer;
     timer.start();
-    benchmark::DoNotOptimize(lib.PreSaveLib());
+    benchmark::DoNotOptimize(lib.SaveDataFile());
     const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
     state.SetIterationTime(seconds);
     quit += seconds;

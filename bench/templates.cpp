@@ -46,10 +46,10 @@ void BmTenBankLoadsSavedAndReadBack(benchmark::State& state) {
     TemplateStore store;
     store.InitializeMe(TemplateStore::kLayer);
     for (int load = 0; load < 10; ++load) store.PopMenuLoad(TemplateStore::kLoadFirstBank + load % 8);
-    if (!store.PreSaveLib().ok()) state.SkipWithError("library file not written");
+    if (!store.SaveDataFile().ok()) state.SkipWithError("library file not written");
     TemplateStore back;
     back.InitializeMe(TemplateStore::kLayer);
-    if (!back.PreLoadLib().ok() || back.Count() != 2560)
+    if (!back.LoadDataFile().ok() || back.Count() != 2560)
       state.SkipWithError("library file not read back");
   }
 }

@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // Round trip: what quit writes loads back as the same banks (a file
       // that is already the written form was just read).
       static QByteArray written;
-      FileLoading::SaveSynthAllBanks(&written);
+      FileLoading::AllBanksFileText(&written);
       if (written != text) {
         Check(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, written).ok(),
               "a written file is refused");

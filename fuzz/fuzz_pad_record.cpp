@@ -44,10 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Check(presets.Size() == 6 && presets.current_preset == 6,
         "an accepted block did not become the current preset");
-  for (int row : {presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}) {
+  for (int row : {presets.XaRow(), presets.XbRow(), presets.YaRow(), presets.YbRow()}) {
     Check(row >= -1 && row <= PadPresetList::kLargestRow, "a row outside -1..10000");
   }
-  for (int p : {presets.ParPadXa(), presets.ParPadXb(), presets.ParPadYa(), presets.ParPadYb()}) {
+  for (int p : {presets.XaParameter(), presets.XbParameter(), presets.YaParameter(),
+                presets.YbParameter()}) {
     Check(p >= -1 && p < 2048, "an axis drives no layer-A parameter");
   }
   const QByteArray record = presets.PadCollect();
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             presets.preset_y_b[0] == presets.preset_y_b[6],
         "a written record reads back as another preset");
   presets.DropUnknownRows(6);
-  for (int row : {presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}) {
+  for (int row : {presets.XaRow(), presets.XbRow(), presets.YaRow(), presets.YbRow()}) {
     Check(row >= -1 && row <= presets.LastRow(), "an unknown row survived");
   }
   (void)PadPresetList::LooksLikeRecord(block);

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   carvelle_fuzz::WriteRaw(library, text);
   TemplateStore opened;
   opened.InitializeMe(TemplateStore::kPoly);
-  if (!opened.PreLoadLib().ok()) {
+  if (!opened.LoadDataFile().ok()) {
     Check(opened.Count() == 0, "a refused library file filled the list");
     Check(!QFile::exists(library), "a refused library file was left in place");
   }

@@ -50,7 +50,7 @@ carvelle::Status SaveSamples(const QByteArray& message) {
   auto table = std::make_shared<SampleCatalog>();
   if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
   State().sample_catalog = std::move(table);
-  Store(SettingsStore::DataUserFileName(), FileLoading::SaveSynthAllBanks());
+  Store(SettingsStore::DataUserFileName(), FileLoading::AllBanksFileText());
   Store(SettingsStore::DataSampleFile(), message);
   return carvelle::Status::Ok();
 }

@@ -74,7 +74,7 @@ const FileTypes::FileType& GetFilterType(int kind) {
 }
 
 QByteArray GetDataToSave(int kind) {
-  if (kind == kAllBanksData) return FileLoading::SaveSynthAllBanks();
+  if (kind == kAllBanksData) return FileLoading::AllBanksFileText();
   if (kind == kUserBanksSysex) return FileLoading::SaveAllBanksasSysexFile();
   return QByteArray();
 }

@@ -300,10 +300,10 @@ QByteArray FormatUser() { return FormatBanks(FirstBank(BankFile::kUser)); }
 QByteArray FormatFactory() { return FormatBanks(FirstBank(BankFile::kFactory)); }
 QByteArray FormatAddOn() { return FormatBanks(FirstBank(BankFile::kAddOn)); }
 
-QByteArray SaveSynthAllBanks() { return BankFileText(FirstBank(BankFile::kUser)); }
-void SaveSynthAllBanks(QByteArray* text) { WriteBankFileText(FirstBank(BankFile::kUser), text); }
-QByteArray SaveSynthFactoryBanks() { return BankFileText(FirstBank(BankFile::kFactory)); }
-QByteArray SaveSynthAddONBanks() { return BankFileText(FirstBank(BankFile::kAddOn)); }
+QByteArray AllBanksFileText() { return BankFileText(FirstBank(BankFile::kUser)); }
+void AllBanksFileText(QByteArray* text) { WriteBankFileText(FirstBank(BankFile::kUser), text); }
+QByteArray FactoryBanksFileText() { return BankFileText(FirstBank(BankFile::kFactory)); }
+QByteArray AddOnBanksFileText() { return BankFileText(FirstBank(BankFile::kAddOn)); }
 
 carvelle::Status LoadSynthBankData(int bank, const QByteArray& data) {
   using carvelle::Status;

@@ -100,12 +100,12 @@ QByteArray FormatFactory();
 QByteArray FormatAddOn();
 // Whole bank data files of those banks: "PX______Data>" payload
 // "<PX______Data", 2,097,178 bytes when every program holds data.
-QByteArray SaveSynthAllBanks();
-QByteArray SaveSynthFactoryBanks();
-QByteArray SaveSynthAddONBanks();
-// As SaveSynthAllBanks, into *text, whose block is used again when it
+QByteArray AllBanksFileText();
+QByteArray FactoryBanksFileText();
+QByteArray AddOnBanksFileText();
+// As AllBanksFileText, into *text, whose block is used again when it
 // is not shared (for a caller that writes the file many times).
-void SaveSynthAllBanks(QByteArray* text);
+void AllBanksFileText(QByteArray* text);
 
 // Loads one bank (0..11) from 128 programs of 4096 bytes (524,288 bytes)
 // and tells the bank lists. Any other length or bank changes nothing and

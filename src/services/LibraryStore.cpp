@@ -46,7 +46,7 @@ void EmptyAndName() {
 
 carvelle::Status CreateLibrary() {
   EmptyAndName();
-  return State().library.PreLoadLib();
+  return State().library.LoadDataFile();
 }
 
 carvelle::Status BeginLibrary() {
@@ -55,7 +55,7 @@ carvelle::Status BeginLibrary() {
   return carvelle::Status::Ok();
 }
 
-carvelle::Status SaveLibrary() { return State().library.PreSaveLib(); }
+carvelle::Status SaveLibrary() { return State().library.SaveDataFile(); }
 
 void WireStartAndQuit(StartSteps::Steps& start_steps) {
   StartSteps::SetStartStep(start_steps, StartSteps::StartStep::kLibrary, BeginLibrary);

@@ -34,7 +34,7 @@ int FindWholeName(const QStringList& names, const QString& text);
 
 // Start-up: empties the library, gives the categories their default names,
 // installs the library's names as the category names of the whole editor,
-// and loads the automatic copy (ProgramLibrary::PreLoadLib). Fails with a
+// and loads the automatic copy (ProgramLibrary::LoadDataFile). Fails with a
 // message when the copy was refused or only partly usable.
 carvelle::Status CreateLibrary();
 // The start-up step: as CreateLibrary, but the automatic copy is only put
@@ -42,7 +42,7 @@ carvelle::Status CreateLibrary();
 // once the main window shows; its result is ProgramLibrary::TakeLoadResult
 // once it is taken in.
 carvelle::Status BeginLibrary();
-// Quit: writes the automatic copy (ProgramLibrary::PreSaveLib).
+// Quit: writes the automatic copy (ProgramLibrary::SaveDataFile).
 carvelle::Status SaveLibrary();
 // Fills the library's start-up step (into `start_steps`) and quit step.
 void WireStartAndQuit(StartSteps::Steps& start_steps);

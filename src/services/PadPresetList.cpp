@@ -91,10 +91,10 @@ QByteArray PadPresetList::PadCollect() const {
   if (!CurrentValid()) return record;
   const QByteArray& name = preset_names[static_cast<size_t>(current_preset)];
   for (int i = 0; i < std::min<int>(static_cast<int>(name.size()), kNameBytes); ++i) record[i] = name[i];
-  PutRow(record, kOffsetXA, GetPadXa());
-  PutRow(record, kOffsetYA, GetPadYa());
-  PutRow(record, kOffsetXB, GetPadXb());
-  PutRow(record, kOffsetYB, GetPadYb());
+  PutRow(record, kOffsetXA, XaRow());
+  PutRow(record, kOffsetYA, YaRow());
+  PutRow(record, kOffsetXB, XbRow());
+  PutRow(record, kOffsetYB, YbRow());
   return record;
 }
 
@@ -163,7 +163,7 @@ int PadPresetList::ParameterOfRow(int row) const {
   return gpc_->row_parameters[static_cast<size_t>(row)];
 }
 
-QString PadPresetList::GetPadName() const {
+QString PadPresetList::PresetName() const {
   return CurrentValid() ? QString::fromLatin1(preset_names[static_cast<size_t>(current_preset)])
                         : QString();
 }

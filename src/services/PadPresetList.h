@@ -78,25 +78,25 @@ class PadPresetList {
 
   // The layer-A parameter number the axis drives in the current preset;
   // negative when it drives nothing (also for a row beyond the table).
-  int ParPadXa() const { return ParameterOfRow(GetPadXa()); }
-  int ParPadXb() const { return ParameterOfRow(GetPadXb()); }
-  int ParPadYa() const { return ParameterOfRow(GetPadYa()); }
-  int ParPadYb() const { return ParameterOfRow(GetPadYb()); }
+  int XaParameter() const { return ParameterOfRow(XaRow()); }
+  int XbParameter() const { return ParameterOfRow(XbRow()); }
+  int YaParameter() const { return ParameterOfRow(YaRow()); }
+  int YbParameter() const { return ParameterOfRow(YbRow()); }
   // The layer-A parameter number of a row: the row itself when negative,
   // -1 beyond the table.
   int ParameterOfRow(int row) const;
   // The highest row of the table.
   int LastRow() const;
 
-  QString GetPadName() const;
-  int GetPadXa() const { return Row(preset_x_a); }
-  int GetPadXb() const { return Row(preset_x_b); }
-  int GetPadYa() const { return Row(preset_y_a); }
-  int GetPadYb() const { return Row(preset_y_b); }
-  void SetPadXa(int row) { SetRow(preset_x_a, row); }
-  void SetPadXb(int row) { SetRow(preset_x_b, row); }
-  void SetPadYa(int row) { SetRow(preset_y_a, row); }
-  void SetPadYb(int row) { SetRow(preset_y_b, row); }
+  QString PresetName() const;
+  int XaRow() const { return Row(preset_x_a); }
+  int XbRow() const { return Row(preset_x_b); }
+  int YaRow() const { return Row(preset_y_a); }
+  int YbRow() const { return Row(preset_y_b); }
+  void SetXaRow(int row) { SetRow(preset_x_a, row); }
+  void SetXbRow(int row) { SetRow(preset_x_b, row); }
+  void SetYaRow(int row) { SetRow(preset_y_a, row); }
+  void SetYbRow(int row) { SetRow(preset_y_b, row); }
   void SetCurrentPad(int index) { current_preset = index; }
 
  private:

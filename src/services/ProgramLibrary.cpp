@@ -294,7 +294,7 @@ void ProgramLibrary::Adopt(carvelle::LibraryContents& parsed) {
   }
 }
 
-carvelle::Status ProgramLibrary::PreLoadLib() {
+carvelle::Status ProgramLibrary::LoadDataFile() {
   WaitForLoad();
   carvelle::LibraryAutoCopy read =
       carvelle::ReadLibraryAutoCopy(DataFiles::PathPreferences(), nullptr);
@@ -377,7 +377,7 @@ carvelle::Status ProgramLibrary::TakeLoadResult() {
   return result;
 }
 
-carvelle::Status ProgramLibrary::PreSaveLib() {
+carvelle::Status ProgramLibrary::SaveDataFile() {
   Settle();  // never a half-loaded library, and only once it is known what the file held
   if (!save_blocked_.isEmpty()) {
     return carvelle::Status::Error(QString("%1 was left as it is: it could not be read at start-up (%2)")

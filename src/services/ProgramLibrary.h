@@ -180,13 +180,13 @@ class ProgramLibrary {
   // A copy of an empty library restores the category names. A copy loaded
   // with a note (records refiled under category 0) is loaded, but fails
   // with the note, so that start-up shows it.
-  carvelle::Status PreLoadLib();
+  carvelle::Status LoadDataFile();
   // Writes proxlib.ini at quit, when the library differs from what the
   // file holds. The previous copy becomes proxlib.ini.bak (the same file
   // under a second name, not a copy); the write is atomic. Fails with the
   // reason, or when the file found at start-up could not be read nor moved
   // aside (it is then left as it is).
-  carvelle::Status PreSaveLib();
+  carvelle::Status SaveDataFile();
 
   // ---- The start-up load in the background ----
 
@@ -202,11 +202,11 @@ class ProgramLibrary {
   bool LoadReady() const;
   // How far the worker has come, 0..100; 100 when no load is under way.
   int LoadPercent() const;
-  // Takes a load under way in, as PreLoadLib does (records, names, setting
+  // Takes a load under way in, as LoadDataFile does (records, names, setting
   // a damaged file aside): waits for the worker, or reads the file here
   // when no worker was started.
   void WaitForLoad();
-  // The result of the last load taken in, once: what PreLoadLib would have
+  // The result of the last load taken in, once: what LoadDataFile would have
   // returned; Ok when there is none left to report.
   carvelle::Status TakeLoadResult();
 

@@ -154,7 +154,7 @@ bool TemplateStore::LoadRecords(QByteArrayView body) {
   return true;
 }
 
-Status TemplateStore::PreLoadLib() {
+Status TemplateStore::LoadDataFile() {
   const QString file = GetFileTemplate();
   if (file.isEmpty()) return Status::Ok();
   const QByteArray content = FolderFiles::LoadPrefer(file);
@@ -172,7 +172,7 @@ Status TemplateStore::PreLoadLib() {
   return Status::Error(loaded.reason() + QStringLiteral(" It could not be moved aside and will not be replaced."));
 }
 
-Status TemplateStore::PreSaveLib() const {
+Status TemplateStore::SaveDataFile() const {
   const QString file = GetFileTemplate();
   if (file.isEmpty()) return Status::Ok();
   if (keep_library_file_) {

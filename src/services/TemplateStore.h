@@ -95,12 +95,12 @@ class TemplateStore {
   // file leaves the list as it is. A file that cannot be read is moved
   // aside (FolderFiles::SetAside) so the next save cannot overwrite it, and
   // the failure names the file; the list stays unchanged.
-  Status PreLoadLib();
+  Status LoadDataFile();
   // Writes the list as the kind's library file (an empty list as the
   // 26-byte file of tags only) unless the file already holds it (as read or
   // last written). Fails without writing when the library file was refused
   // at load and could not be moved aside.
-  Status PreSaveLib() const;
+  Status SaveDataFile() const;
 
   // Appends one record (the first 2048 bytes of `block`; a shorter block
   // is ignored).

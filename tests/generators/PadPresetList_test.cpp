@@ -39,12 +39,13 @@ TEST_F(PadPresets, StartsWithTheSixFactoryPresets) {
   EXPECT_EQ(pads.Size(), 5);
   EXPECT_EQ(pads.last_factory_preset, 5);
   EXPECT_EQ(pads.current_preset, 0);
-  EXPECT_EQ(pads.GetPadName(), "Cutoff / Resonance");
-  EXPECT_EQ(pads.ParPadXa(), 172);
-  EXPECT_EQ(pads.ParPadYb(), 173);
+  EXPECT_EQ(pads.PresetName(), "Cutoff / Resonance");
+  EXPECT_EQ(pads.XaParameter(), 172);
+  EXPECT_EQ(pads.YbParameter(), 173);
   pads.SetCurrentPad(4);  // LFO 1: frequency in A, amount in B
-  EXPECT_EQ((std::array{pads.ParPadXa(), pads.ParPadXb(), pads.ParPadYa(), pads.ParPadYb()}),
-            (std::array{252, 253, 252, 253}));
+  EXPECT_EQ(
+      (std::array{pads.XaParameter(), pads.XbParameter(), pads.YaParameter(), pads.YbParameter()}),
+      (std::array{252, 253, 252, 253}));
 }
 
 TEST_F(PadPresets, ClockDevideRecordHoldsItsBytes) {
@@ -58,8 +59,8 @@ TEST_F(PadPresets, ClockDevideRecordHoldsItsBytes) {
   expected[80] = expected[81] = char(0xFF);
   expected[91] = char(0xB1);
   EXPECT_EQ(r.toHex(' '), expected.toHex(' '));
-  EXPECT_EQ(pads.ParPadXb(), -1);
-  EXPECT_EQ(pads.ParPadYb(), 387);
+  EXPECT_EQ(pads.XbParameter(), -1);
+  EXPECT_EQ(pads.YbParameter(), 387);
 }
 
 TEST_F(PadPresets, RecordRowsReadBigEndianWithNoneAboveTenThousand) {
@@ -70,16 +71,14 @@ TEST_F(PadPresets, RecordRowsReadBigEndianWithNoneAboveTenThousand) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     ASSERT_TRUE(pads.PadAdd(Record("R", {{{c.hi, c.lo}, {0, 1}, {0, 2}, {0, 3}}})));
-    EXPECT_EQ(pads.GetPadXa(), c.row);
-    EXPECT_EQ((std::array{pads.GetPadYa(), pads.GetPadXb(), pads.GetPadYb()}),
-              (std::array{1, 2, 3}));
+    EXPECT_EQ(pads.XaRow(), c.row);
+    EXPECT_EQ((std::array{pads.YaRow(), pads.XbRow(), pads.YbRow()}), (std::array{1, 2, 3}));
   }
   // 10000 is a row the table lacks: it drives nothing, and a pad drops it.
   pads.PadAdd(Record("far", {{{0x27, 0x10}, {0x27, 0x10}, {0, 82}, {0, 83}}}));
-  EXPECT_EQ(pads.ParPadXa(), -1);
+  EXPECT_EQ(pads.XaParameter(), -1);
   pads.DropUnknownRows(pads.current_preset);
-  EXPECT_EQ((std::array{pads.GetPadXa(), pads.GetPadYa(), pads.GetPadXb()}),
-            (std::array{-1, -1, 82}));
+  EXPECT_EQ((std::array{pads.XaRow(), pads.YaRow(), pads.XbRow()}), (std::array{-1, -1, 82}));
 }
 
 TEST_F(PadPresets, ShortRecordChangesNothingAndLongOneIsReadFromItsStart) {
@@ -88,13 +87,13 @@ TEST_F(PadPresets, ShortRecordChangesNothingAndLongOneIsReadFromItsStart) {
   EXPECT_FALSE(pads.PadApply(r.left(99), 0));
   EXPECT_EQ(pads.Size(), 5);
   EXPECT_EQ(pads.current_preset, 0);
-  EXPECT_EQ(pads.GetPadName(), "Cutoff / Resonance");
+  EXPECT_EQ(pads.PresetName(), "Cutoff / Resonance");
 
   ASSERT_TRUE(pads.PadAdd(r + QByteArray(50, char(0x7F))));
   EXPECT_EQ(pads.Size(), 6);
   EXPECT_EQ(pads.current_preset, 6);
-  EXPECT_EQ(pads.GetPadName(), "Sweep");
-  EXPECT_EQ((std::array{pads.GetPadXa(), pads.GetPadXb(), pads.GetPadYa(), pads.GetPadYb()}),
+  EXPECT_EQ(pads.PresetName(), "Sweep");
+  EXPECT_EQ((std::array{pads.XaRow(), pads.XbRow(), pads.YaRow(), pads.YbRow()}),
             (std::array{82, 88, 83, 96}));
 }
 
@@ -113,10 +112,10 @@ TEST_F(PadPresets, NamesAndRowsSurviveARoundTrip) {
     SCOPED_TRACE(c.name.toStdString());
     pads.SetCurrentPad(3);
     pads.preset_names[3] = c.name;
-    pads.SetPadYa(84);
+    pads.SetYaRow(84);
     ASSERT_TRUE(pads.PadAdd(pads.PadCollect()));
     EXPECT_EQ(pads.preset_names.back(), c.read_back);
-    EXPECT_EQ((std::array{pads.GetPadXa(), pads.GetPadXb(), pads.GetPadYa(), pads.GetPadYb()}),
+    EXPECT_EQ((std::array{pads.XaRow(), pads.XbRow(), pads.YaRow(), pads.YbRow()}),
               (std::array{82, 88, 84, 96}));
   }
   // The change stays in this object's preset 3 only.

@@ -101,7 +101,7 @@ TEST(GetDataFromFile, EdgeCases) {
 TEST(BankDataFile, RoundTripIsByteForByte) {
   FileRig rig;
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 1000 * (bank + 1));
-  const QByteArray text = FileLoading::SaveSynthAllBanks();
+  const QByteArray text = FileLoading::AllBanksFileText();
   ASSERT_EQ(text.size(), 2097178);
   EXPECT_EQ(text.left(13), kStart);
   EXPECT_EQ(text.right(13), kEnd);
@@ -113,7 +113,7 @@ TEST(BankDataFile, RoundTripIsByteForByte) {
       FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, text).Report(&error))
       << error.toStdString();
   EXPECT_EQ(Stored(3, 127), PatternProgram(4000 + 127));
-  EXPECT_EQ(FileLoading::SaveSynthAllBanks(), text);
+  EXPECT_EQ(FileLoading::AllBanksFileText(), text);
 }
 
 TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
@@ -123,7 +123,7 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
   QByteArray named = Stored(0, 0);
   named.replace(418, 13, kEnd);
   EditorMemory::State().stored_banks[0][0].SetData(named);
-  const QByteArray text = FileLoading::SaveSynthAllBanks();
+  const QByteArray text = FileLoading::AllBanksFileText();
 
   carvelle_test::Renew<EditorMemory::SharedObjects>();
   QString error;
@@ -137,7 +137,7 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
 TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
   FileRig rig;
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 50 + bank);
-  const QByteArray good = FileLoading::SaveSynthAllBanks();
+  const QByteArray good = FileLoading::AllBanksFileText();
   QByteArray longer = good;
   longer.insert(100, 'x');
   QByteArray shorter = good;
@@ -195,8 +195,8 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   FileRig rig;
   FileRig::FillBank(4, 300);
   for (int bank = 5; bank < 8; ++bank) FileRig::FillBank(bank, 400 + bank);
-  WriteDataFile("zizirar_i_factory.dat", FileLoading::SaveSynthFactoryBanks());
-  const QByteArray damaged = FileLoading::SaveSynthFactoryBanks().left(1500000);
+  WriteDataFile("zizirar_i_factory.dat", FileLoading::FactoryBanksFileText());
+  const QByteArray damaged = FileLoading::FactoryBanksFileText().left(1500000);
   WriteDataFile("zizirar_i_user.dat", damaged);
   carvelle_test::Renew<EditorMemory::SharedObjects>();
 
@@ -214,7 +214,7 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
             DefaultBanksData(carvelle_test::SessionIo().resource_files).mid(13, 4096));
 
   ASSERT_TRUE(FileLoading::PreSaveUser());
-  EXPECT_EQ(DataFile("zizirar_i_user.dat"), FileLoading::SaveSynthAllBanks());
+  EXPECT_EQ(DataFile("zizirar_i_user.dat"), FileLoading::AllBanksFileText());
   EXPECT_EQ(DataFile("zizirar_i_user.dat.damaged"), damaged);
 }
 
@@ -224,9 +224,9 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
 TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
   FileRig rig;
   for (int bank = 0; bank < 12; ++bank) FileRig::FillBank(bank, 1000 + 300 * bank);
-  const QByteArray user = FileLoading::SaveSynthAllBanks();
-  const QByteArray factory = FileLoading::SaveSynthFactoryBanks();
-  const QByteArray add_on = FileLoading::SaveSynthAddONBanks();
+  const QByteArray user = FileLoading::AllBanksFileText();
+  const QByteArray factory = FileLoading::FactoryBanksFileText();
+  const QByteArray add_on = FileLoading::AddOnBanksFileText();
   using File = std::optional<QByteArray>;  // nullopt: no such file
   struct Case {
     const char* what;
@@ -257,9 +257,9 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
                                       c.factory.value_or(QByteArray()));
     (void)FileLoading::PreLoadAddOn(carvelle_test::SessionIo().resource_files,
                                     c.add_on.value_or(QByteArray()));
-    const QByteArray expected_banks = FileLoading::SaveSynthAllBanks() +
-                                      FileLoading::SaveSynthFactoryBanks() +
-                                      FileLoading::SaveSynthAddONBanks();
+    const QByteArray expected_banks = FileLoading::AllBanksFileText() +
+                                      FileLoading::FactoryBanksFileText() +
+                                      FileLoading::AddOnBanksFileText();
     QStringList outcomes;
     for (const bool early : {false, true}) {
       QDir(folder).removeRecursively();
@@ -283,8 +283,8 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
         problems = FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files);
       }
       EXPECT_EQ(problems.size(), c.problems) << problems.join("\n").toStdString();
-      EXPECT_TRUE(FileLoading::SaveSynthAllBanks() + FileLoading::SaveSynthFactoryBanks() +
-                      FileLoading::SaveSynthAddONBanks() ==
+      EXPECT_TRUE(FileLoading::AllBanksFileText() + FileLoading::FactoryBanksFileText() +
+                      FileLoading::AddOnBanksFileText() ==
                   expected_banks);
       EXPECT_TRUE(FileLoading::PreSaveUser());
       EXPECT_TRUE(FileLoading::PreSaveFactory());
@@ -335,7 +335,7 @@ TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
 TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
   FileRig rig;
   for (int bank = 0; bank < 12; ++bank) FileRig::FillBank(bank, 20 * bank);
-  WriteDataFile("zizirar_i_user.dat", FileLoading::SaveSynthAllBanks());
+  WriteDataFile("zizirar_i_user.dat", FileLoading::AllBanksFileText());
   const QByteArray old_file = DataFile("zizirar_i_user.dat");
   FileRig::FillBank(0, 9999);
   FileLoading::InstallQuitSteps();
@@ -374,7 +374,7 @@ TEST(BankDataFile, OneBankLoadsFromExactlyOneBankOfData) {
 TEST(BankDataFile, AllBanksDataGoesToTheLoaderOnly) {
   FileRig rig;
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 60 + bank);
-  const QByteArray text = FileLoading::SaveSynthAllBanks();
+  const QByteArray text = FileLoading::AllBanksFileText();
   FileRig::FillBank(0, 1);
   const QByteArray before = Stored(0, 0);
 

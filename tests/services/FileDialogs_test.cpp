@@ -162,7 +162,7 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
   EXPECT_EQ(rig.dialogs.saved[0].filter, "Zizirar I All Banks Data (*.phtx_2)");
   EXPECT_TRUE(rig.dialogs.saved[0].suggested_name.isEmpty());
   EXPECT_TRUE(rig.dialogs.saved[0].start_path.isEmpty());
-  EXPECT_EQ(FileRig::ReadFile(path), FileLoading::SaveSynthAllBanks());
+  EXPECT_EQ(FileRig::ReadFile(path), FileLoading::AllBanksFileText());
 
   // Kinds without a source here open no dialog: a template window saves
   // its own list.

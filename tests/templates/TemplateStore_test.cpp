@@ -73,24 +73,24 @@ TEST_F(TemplateFiles, ListsRoundTripByteForByteAndHaveTheExpectedSize) {
 
 TEST_F(TemplateFiles, TheLibraryComesBackAfterARestartAndAClearedListStaysCleared) {
   const TemplateStore before = Store(TemplateStore::kArp, 5);
-  ASSERT_TRUE(before.PreSaveLib().ok());
+  ASSERT_TRUE(before.SaveDataFile().ok());
   const QByteArray written = FolderFiles::LoadPrefer("pxarplib.ini");
   EXPECT_EQ(written, before.SaveTemplates());
 
   TemplateStore after = Store(TemplateStore::kArp);
-  ASSERT_TRUE(after.PreLoadLib().ok());
+  ASSERT_TRUE(after.LoadDataFile().ok());
   EXPECT_EQ(Records(after), Records(before));
   EXPECT_EQ(after.SaveTemplates(), written);
 
   // Clear All, quit, start again: the list stays empty.
   after.PopMenuEdit(TemplateStore::kEditClearAll, -1);
-  ASSERT_TRUE(after.PreSaveLib().ok());
+  ASSERT_TRUE(after.SaveDataFile().ok());
   EXPECT_EQ(FolderFiles::LoadPrefer("pxarplib.ini"), QByteArray("PX__ArpTempl><PX__ArpTempl"));
   TemplateStore again = Store(TemplateStore::kArp);
-  EXPECT_TRUE(again.PreLoadLib().ok());
+  EXPECT_TRUE(again.LoadDataFile().ok());
   EXPECT_EQ(again.Count(), 0);
   // A missing library file is an empty list, without complaint.
-  EXPECT_TRUE(Store(TemplateStore::kFilter).PreLoadLib().ok());
+  EXPECT_TRUE(Store(TemplateStore::kFilter).LoadDataFile().ok());
 }
 
 TEST_F(TemplateFiles, DamagedOrForeignFilesAreRefusedAndTheListKept) {
@@ -137,21 +137,21 @@ TEST_F(TemplateFiles, AnUnreadableLibraryFileIsSetAsideAndNotOverwritten) {
   const QByteArray damaged = Store(TemplateStore::kFilter, 2).SaveTemplates().left(3000);
   ASSERT_TRUE(FolderFiles::SavePrefer("pxfltlib.ini", damaged).ok());
   TemplateStore store = Store(TemplateStore::kFilter);
-  const carvelle::Status loaded = store.PreLoadLib();
+  const carvelle::Status loaded = store.LoadDataFile();
   EXPECT_FALSE(loaded.ok());
   EXPECT_TRUE(loaded.reason().contains("pxfltlib.ini"));
   EXPECT_EQ(store.Count(), 0);
   EXPECT_EQ(FolderFiles::LoadPrefer("pxfltlib.ini.damaged"), damaged);
 
   store.AddCurrent();
-  EXPECT_TRUE(store.PreSaveLib().ok());
+  EXPECT_TRUE(store.SaveDataFile().ok());
   EXPECT_EQ(FolderFiles::LoadPrefer("pxfltlib.ini.damaged"), damaged);
   EXPECT_EQ(FolderFiles::LoadPrefer("pxfltlib.ini").size(), 26 + 2 * 2048);
 }
 
 TEST_F(TemplateFiles, AFailedLibraryWriteIsReported) {
   const QString result = carvelle_test::RunWithFileSizeLimit(4096, [] {
-    const carvelle::Status saved = Store(TemplateStore::kLayer, 4).PreSaveLib();
+    const carvelle::Status saved = Store(TemplateStore::kLayer, 4).SaveDataFile();
     return saved.ok() ? QStringLiteral("ok") : saved.reason();
   });
   EXPECT_NE(result, "ok");

@@ -122,8 +122,8 @@ void PadControl::SetPreset(int index) {
   if (index < 0 || index > presets_->Size()) return;
   presets_button_->tag = index;
   presets_->SetCurrentPad(index);
-  SetMousePad(presets_->GetPadName(), presets_->GetPadXa(), presets_->GetPadXb(),
-              presets_->GetPadYa(), presets_->GetPadYb());
+  SetMousePad(presets_->PresetName(), presets_->XaRow(), presets_->XbRow(), presets_->YaRow(),
+              presets_->YbRow());
 }
 
 void PadControl::SetMousePad(const QString& name, int xa, int xb, int ya, int yb) {
@@ -151,10 +151,18 @@ QByteArray PadControl::SavePad() const { return presets_->PadCollect(); }
 
 void PadControl::SetAxis(int axis, int row) {
   switch (axis) {
-    case carvelle::PadMotion::kAX: presets_->SetPadXa(row); break;
-    case carvelle::PadMotion::kBX: presets_->SetPadXb(row); break;
-    case carvelle::PadMotion::kAY: presets_->SetPadYa(row); break;
-    default: presets_->SetPadYb(row); break;
+    case carvelle::PadMotion::kAX:
+      presets_->SetXaRow(row);
+      break;
+    case carvelle::PadMotion::kBX:
+      presets_->SetXbRow(row);
+      break;
+    case carvelle::PadMotion::kAY:
+      presets_->SetYaRow(row);
+      break;
+    default:
+      presets_->SetYbRow(row);
+      break;
   }
   CommandButton* b = axis_[static_cast<size_t>(axis)];
   b->tag = row;
@@ -244,7 +252,8 @@ void PadControl::PadDrag(int x, int y) {
   pad_x = x;
   pad_y = y;
   const std::array<int, carvelle::PadMotion::kAxes> parameters = {
-      presets_->ParPadXa(), presets_->ParPadXb(), presets_->ParPadYa(), presets_->ParPadYb()};
+      presets_->XaParameter(), presets_->XbParameter(), presets_->YaParameter(),
+      presets_->YbParameter()};
   std::array<int, carvelle::PadMotion::kAxes> maxima{};
   auto& controls = ProgramParameters::Drawn().controls;
   for (size_t k = 0; k < parameters.size(); ++k) {

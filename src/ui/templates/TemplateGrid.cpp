@@ -49,8 +49,8 @@ carvelle::Status TemplateGrid::LoadTemplates(const QByteArray& text, const QStri
   return loaded;
 }
 
-carvelle::Status TemplateGrid::PreLoadLib() {
-  const carvelle::Status loaded = store_.PreLoadLib();
+carvelle::Status TemplateGrid::LoadDataFile() {
+  const carvelle::Status loaded = store_.LoadDataFile();
   setVisible();
   return loaded;
 }

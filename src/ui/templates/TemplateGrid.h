@@ -38,8 +38,8 @@ class TemplateGrid : public carvelle::GridList {
   carvelle::Status LoadTemplates(const QByteArray& text, const QString& source = QString());
   // The kind's library file in the data folder; a refused file is set
   // aside and reported by the caller.
-  carvelle::Status PreLoadLib();
-  carvelle::Status PreSaveLib() const { return store_.PreSaveLib(); }
+  carvelle::Status LoadDataFile();
+  carvelle::Status SaveDataFile() const { return store_.SaveDataFile(); }
   // Asks `chooser` for a template file of the kind and loads it
   // (LoadTemplates); a refused file is reported, a cancel or an empty file
   // changes nothing.

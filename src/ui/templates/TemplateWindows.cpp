@@ -109,7 +109,7 @@ void TemplateWindow::Open() {
   BuildKnobs();
   grid_->InitializeMe(layout_.code);
   setWindowTitle(grid_->GetTitle());
-  const carvelle::Status loaded = grid_->PreLoadLib();
+  const carvelle::Status loaded = grid_->LoadDataFile();
   ResizeMe();
   if (!loaded.ok()) carvelle::Tell(loaded.reason());
 }
@@ -192,7 +192,7 @@ carvelle::Status TemplateWindowSet::SaveAllLists() const {
   QStringList failures;
   for (const auto& [code, window] : by_code_) {
     if (window.isNull()) continue;
-    const carvelle::Status saved = window->Grid()->PreSaveLib();
+    const carvelle::Status saved = window->Grid()->SaveDataFile();
     if (!saved.ok()) failures.append(saved.reason());
   }
   if (failures.isEmpty()) return carvelle::Status::Ok();

@@ -357,7 +357,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   const QString path = folder.filePath("four banks.phtx_2");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(FileLoading::SaveSynthAllBanks());
+  file.write(FileLoading::AllBanksFileText());
   file.close();
   EditorMemory::State().stored_banks[0][3].SetNameA("Kept In The Editor");
   const QByteArray before = StoredBanksHash();

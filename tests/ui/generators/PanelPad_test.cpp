@@ -76,7 +76,7 @@ QByteArray FactoryRecord(int index) {
 QString FactoryName(int index) {
   PadPresetList presets;
   presets.SetCurrentPad(index);
-  return presets.GetPadName();
+  return presets.PresetName();
 }
 
 class PanelPad : public ::testing::Test {
@@ -135,8 +135,8 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     if (pad->ResetB()->current_value)
       QTest::mouseClick(pad->ResetB(), Qt::LeftButton, {}, QPoint(5, 6));
     ASSERT_FALSE(pad->ResetB()->current_value);
-    const int xa = pad->PadPC().ParPadXa(), xb = pad->PadPC().ParPadXb();
-    const int ya = pad->PadPC().ParPadYa(), yb = pad->PadPC().ParPadYb();
+    const int xa = pad->PadPC().XaParameter(), xb = pad->PadPC().XbParameter();
+    const int ya = pad->PadPC().YaParameter(), yb = pad->PadPC().YbParameter();
     ASSERT_GE(xa, 0);
     ASSERT_GE(ya, 0);
     const int x_max = ProgramParameters::Table().param_defs[static_cast<size_t>(xa)].max_value;

@@ -308,11 +308,11 @@ TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirM
   CommandButton* ay = pad.AxisButton(2);
   menu.tag = 96;  // a row of the menu: the A button assigns both layers
   QTest::mouseClick(ay, Qt::LeftButton, {}, QPoint(10, 8));
-  EXPECT_EQ(pad.PadPC().GetPadYa(), 96);
-  EXPECT_EQ(pad.PadPC().GetPadYb(), 96);
+  EXPECT_EQ(pad.PadPC().YaRow(), 96);
+  EXPECT_EQ(pad.PadPC().YbRow(), 96);
   menu.tag = -1;  // dismissed
   QTest::mouseClick(ay, Qt::LeftButton, {}, QPoint(10, 8));
-  EXPECT_EQ(pad.PadPC().GetPadYa(), 96);
+  EXPECT_EQ(pad.PadPC().YaRow(), 96);
 
   pad.SetPadYA(0);
   Wheel(ay, QPoint(0, -1));
@@ -324,8 +324,8 @@ TEST_F(SoundToolWindows, AxisAndPresetButtonsStepWithTheWheelAndAssignFromTheirM
   const int last = pad.PadPC().GPC().last_pad_row;
   pad.SetPadYA(last);
   Wheel(ay, QPoint(0, 1));
-  EXPECT_EQ(pad.PadPC().GetPadYa(), last);
-  EXPECT_EQ(pad.PadPC().GetPadYb(), 96);  // the wheel moves its own layer only
+  EXPECT_EQ(pad.PadPC().YaRow(), last);
+  EXPECT_EQ(pad.PadPC().YbRow(), 96);  // the wheel moves its own layer only
 
   pad.SetPreset(0);
   Wheel(pad.Presets(), QPoint(0, -1));
@@ -370,7 +370,7 @@ TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
   EXPECT_EQ(pad.PadPC().Size(), 6);  // one restored slot, replaced
   EXPECT_EQ(pad.PadPC().current_preset, 6);
   EXPECT_EQ(pad.Presets()->caption_text, "LFO 1");
-  EXPECT_EQ(pad.PadPC().GetPadXa(), -1);
+  EXPECT_EQ(pad.PadPC().XaRow(), -1);
   EXPECT_EQ(pad.AxisButton(0)->caption_text, "NONE");
 }
 
@@ -398,10 +398,9 @@ TEST_F(SoundToolWindows, PadFileIsWrittenAtQuitAndComesBackAsPreset6) {
   Trigger("OptionsMousePad");
   const PadPresetList& presets = MousePad::Existing()->Pad()->PadPC();
   EXPECT_EQ(presets.current_preset, 6);
-  EXPECT_EQ(presets.GetPadName(), "Sweet Point");
-  EXPECT_EQ(
-      (std::array{presets.GetPadXa(), presets.GetPadXb(), presets.GetPadYa(), presets.GetPadYb()}),
-      (std::array{82, 88, 84, 96}));
+  EXPECT_EQ(presets.PresetName(), "Sweet Point");
+  EXPECT_EQ((std::array{presets.XaRow(), presets.XbRow(), presets.YaRow(), presets.YbRow()}),
+            (std::array{82, 88, 84, 96}));
 }
 
 TEST_F(SoundToolWindows, MissingShortAndForeignPadFilesGiveTheFirstPreset) {
