@@ -10,6 +10,7 @@
 #include "model/UndoCaptions.h"
 #include "services/BankLoaderSignals.h"
 #include "services/BankReceive.h"
+#include "services/CurrentSamples.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileChooser.h"
 #include "services/GlobalSettingsSignals.h"
@@ -80,6 +81,10 @@ class Session {
   // The hand-over of programs read from files to the bank loader window.
   BankLoaderSignals& bank_loader() { return bank_loader_; }
 
+  // The instrument's sample list, loaded at start-up and replaced by the
+  // sample-names dump; handed to what shows or replaces it.
+  CurrentSamples::SampleList& samples() { return samples_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -123,6 +128,8 @@ class Session {
   // state keeps may be connected to them.
   GlobalSettingsSignals global_settings_signals_;
   BankLoaderSignals bank_loader_;
+  // The sample list, adopted too.
+  CurrentSamples::SampleList samples_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

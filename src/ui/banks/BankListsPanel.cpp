@@ -55,10 +55,11 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 }  // namespace
 
 BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                               carvelle::BankLoaderSignals& loader, QWidget* parent)
+                               carvelle::BankLoaderSignals& loader,
+                               CurrentSamples::SampleList& samples, QWidget* parent)
     : QWidget(parent),
       categories_(new CategoryView(this)),
-      holder_(new StoredBankLists(files, midi, loader, this)),
+      holder_(new StoredBankLists(files, midi, loader, samples, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),

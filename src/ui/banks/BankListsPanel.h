@@ -9,6 +9,9 @@
 namespace carvelle {
 class BankLoaderSignals;
 }
+namespace CurrentSamples {
+class SampleList;
+}
 class StoredBankLists;
 class CategoryView;
 class HorizontalScrollBar;
@@ -32,9 +35,11 @@ class BankListsPanel : public QWidget {
   static constexpr int kScrollLeft = 667;
   static constexpr int kMinScrollWidth = 20;
 
-  // Its bank lists load dropped files through `loader` (StoredBankLists).
+  // Its bank lists load dropped files through `loader` and the sample list
+  // into `samples` (StoredBankLists).
   BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                 carvelle::BankLoaderSignals& loader, QWidget* parent = nullptr);
+                 carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
+                 QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }

@@ -89,7 +89,8 @@ class BankView : public ::testing::Test {
     host_.resize(1024, 700);
     bar_ =
         new BankListsPanel(carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
-                           carvelle_test::CurrentSession().bank_loader(), &host_);
+                           carvelle_test::CurrentSession().bank_loader(),
+                           carvelle_test::CurrentSession().samples(), &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     // The view opens with the stored banks of the data folder; the tests
     // give every slot a program of their own again.

@@ -25,7 +25,8 @@ class ListViews : public ::testing::Test {
     host_.resize(1024, 700);
     bar_ =
         new BankListsPanel(carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
-                           carvelle_test::CurrentSession().bank_loader(), &host_);
+                           carvelle_test::CurrentSession().bank_loader(),
+                           carvelle_test::CurrentSession().samples(), &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     host_.show();  // the lists take their rows when they open
   }
