@@ -16,6 +16,7 @@
 #include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
 #include "services/PhantomRows.h"
+#include "services/ProgramListViews.h"
 #include "services/ProgramMidiOutput.h"
 #include "services/StartSteps.h"
 
@@ -85,6 +86,10 @@ class Session {
   // sample-names dump; handed to what shows or replaces it.
   CurrentSamples::SampleList& samples() { return samples_; }
 
+  // The program lists' row height and whether the bank manager's lists
+  // follow a view mode; handed to the bank view and the bank manager.
+  ProgramListViews::ListState& list_views() { return list_views_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -130,6 +135,8 @@ class Session {
   BankLoaderSignals bank_loader_;
   // The sample list, adopted too.
   CurrentSamples::SampleList samples_;
+  // The program lists' view settings, adopted too.
+  ProgramListViews::ListState list_views_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -177,7 +177,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
   prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.bank_loader(),
-                             session_.samples(), area_);
+                             session_.samples(), session_.list_views(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
