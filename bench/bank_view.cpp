@@ -20,6 +20,7 @@
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
 #include "services/BankLoaderSignals.h"
+#include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
 #include "services/ProgramMidiOutput.h"
 #include "support/StoreMidi.h"
@@ -39,13 +40,14 @@ struct View {
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
-    holder =
-        std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(), loader);
+    holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(),
+                                               loader, samples);
     holder->resize(3000, 416);
     holder->show();
   }
   carvelle::IoState io;
   carvelle::BankLoaderSignals loader;  // a dropped file's hand-over, heard by nobody
+  CurrentSamples::SampleList samples;  // what the lists' start-up load fills
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
   carvelle::EditBuffer edit_buffer;
   std::unique_ptr<StoredBankLists> holder;

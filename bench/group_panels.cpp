@@ -16,6 +16,7 @@
 #include "model/ParameterSignals.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
+#include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
 #include "support/StoreMidi.h"
 #include "ui/editor/GroupPanel.h"
@@ -39,7 +40,8 @@ class Panels {
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io_.resource_files));
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
-        auto panel = std::make_unique<GroupPanel>(io_.preferences, sequencer_, host.get(), kind);
+        auto panel =
+            std::make_unique<GroupPanel>(io_.preferences, sequencer_, samples_, host.get(), kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);
@@ -80,6 +82,8 @@ class Panels {
   carvelle::IoState io_;
   // No drawing model: the sequencer panel draws no miniature.
   const EditorMemory::SequencerModel sequencer_;
+  // No sample list loaded: the instrument displays name no sample.
+  const CurrentSamples::SampleList samples_;
   std::unique_ptr<QWidget> host;
   std::array<std::array<std::unique_ptr<GroupPanel>, 25>, 2> panels;
 };

@@ -10,11 +10,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
-
 #include <memory>
 
 #include "services/LibrarySignals.h"
 #include "services/LibraryStore.h"
+#include "services/ProgramListViews.h"
 #include "ui/widgets/LibraryProgramList.h"
 
 namespace {
@@ -45,7 +45,7 @@ struct Lists {
     }
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);
-    list = new LibraryProgramList(library_signals, file_chooser, host.get());
+    list = new LibraryProgramList(library_signals, file_chooser, list_views, host.get());
     list->parent_height_of = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
     list->DisplayCategory(kCategory);
@@ -53,6 +53,7 @@ struct Lists {
   }
   carvelle::LibrarySignals library_signals;  // heard by nobody
   FileChooser::Chooser file_chooser;         // no dialogs: every one cancelled
+  ProgramListViews::ListState list_views;    // expanded rows, as every run starts
   std::unique_ptr<QWidget> host;
   LibraryProgramList* list = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "model/EditorMemory.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
+#include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
 #include "services/SequencerClock.h"
 #include "support/StoreMidi.h"
@@ -28,7 +29,7 @@ class Panels {
  public:
   Panels(int kind, const EditorMemory::SequencerModel& sequencer) {
     for (int layer : {0, 1}) {
-      auto* panel = new GroupPanel(preferences_, sequencer, &host_, kind);
+      auto* panel = new GroupPanel(preferences_, sequencer, samples_, &host_, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);
@@ -50,6 +51,8 @@ class Panels {
   // Preferences as first made, before any file is read: circular knob
   // drags, an inert wheel.
   EditorPreferences::Preferences preferences_;
+  // No sample list loaded: the instrument displays name no sample.
+  const CurrentSamples::SampleList samples_;
   QWidget host_;
   GroupPanel* panels_[2] = {};
 };

@@ -1,4 +1,4 @@
-// The instrument's sample-names dump, as CurrentSamples::SaveSamples takes
+// The instrument's sample-names dump, as CurrentSamples::SampleList::Save takes
 // it. Invariants: a refused dump leaves the table and the stored file as
 // they were; an accepted one is the table byte for byte, and no lookup of
 // any group, category or sample reads outside it.
@@ -11,7 +11,9 @@
 
 namespace carvelle_fuzz {
 
-void Setup() { CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files); }
+void Setup() {
+  carvelle_test::CurrentSession().samples().Load(carvelle_test::SessionIo().resource_files);
+}
 
 std::vector<QByteArray> Seeds() {
   using carvelle_test::SampleList;
@@ -25,19 +27,20 @@ std::vector<QByteArray> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
-  const QByteArray before = CurrentSamples::Samples().Bytes();
+  CurrentSamples::SampleList& samples = carvelle_test::CurrentSession().samples();
+  const QByteArray before = samples.Samples().Bytes();
   const QByteArray stored = FolderFiles::LoadPrefer(SettingsStore::DataSampleFile());
-  const carvelle::Status saved = CurrentSamples::SaveSamples(bytes);
+  const carvelle::Status saved = samples.Save(bytes);
   if (!saved.ok()) {
     Check(saved.reason_given(), "a refusal without a reason");
-    Check(CurrentSamples::Samples().Bytes() == before, "a refused list changed the table");
+    Check(samples.Samples().Bytes() == before, "a refused list changed the table");
     Check(FolderFiles::LoadPrefer(SettingsStore::DataSampleFile()) == stored,
           "a refused list changed the stored file");
     return 0;
   }
   // Round trip: the stored file gives the same table at the next start.
-  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
-  const SampleCatalog& table = CurrentSamples::Samples();
+  samples.Load(carvelle_test::SessionIo().resource_files);
+  const SampleCatalog& table = samples.Samples();
   Check(table.Bytes() == bytes, "the table is not the list, or does not read back from its file");
   for (int g = -1; g <= 41; ++g) {
     for (int c = -1; c <= 18; ++c) {

@@ -4,7 +4,6 @@
 
 #include "format/ProgramFormat.h"
 #include "format/ResourceLayouts.h"
-#include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "model/MidiOutput.h"
@@ -15,8 +14,6 @@
 namespace layout = carvelle::resource_layout;
 
 namespace CurrentSamples {
-
-SampleList& State() { return carvelle::SessionState::Of<SampleList>(); }
 
 namespace {
 
@@ -30,12 +27,7 @@ void Store(const QString& name, const QByteArray& block) {
 
 }  // namespace
 
-const SampleCatalog& Samples() {
-  const SampleList& list = State();
-  return list.sample_catalog ? *list.sample_catalog : list.empty;
-}
-
-void LoadSamples(carvelle::ResourceFiles::Files& files) {
+void SampleList::Load(carvelle::ResourceFiles::Files& files) {
   auto table = std::make_shared<SampleCatalog>();
   const QByteArray stored = FolderFiles::LoadPrefer(SettingsStore::DataSampleFile());
   if (!table->LoadSampleData(stored).ok()) {
@@ -43,13 +35,13 @@ void LoadSamples(carvelle::ResourceFiles::Files& files) {
     // table empty and every lookup answers empty text.
     (void)table->LoadSampleData(DefaultSampleListData(files));
   }
-  State().sample_catalog = std::move(table);
+  table_ = std::move(table);
 }
 
-carvelle::Status SaveSamples(const QByteArray& message) {
+carvelle::Status SampleList::Save(const QByteArray& message) {
   auto table = std::make_shared<SampleCatalog>();
   if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
-  State().sample_catalog = std::move(table);
+  table_ = std::move(table);
   Store(SettingsStore::DataUserFileName(), FileLoading::AllBanksFileText());
   Store(SettingsStore::DataSampleFile(), message);
   return carvelle::Status::Ok();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "format/SessionState.h"
 #include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
@@ -25,8 +24,6 @@ constexpr int kBankSelectLsb = 32;
 constexpr int kProgramRequest = 5;
 
 }  // namespace
-
-ListState& State() { return carvelle::SessionState::Of<ListState>(); }
 
 int RowHeightOfMode(int mode) {
   if (mode == 0) return kExpandedHeight;
@@ -55,8 +52,8 @@ void SelectBankProgram(int bank, int slot, bool send) {
 
 void UpdateProgramBanks(int bank) { emit carvelle::BankListSignals::Current().BankChanged(bank); }
 
-void ChangeListViewMode(int mode) {
-  State().rows_height = RowHeightOfMode(mode);
+void ChangeListViewMode(ListState& state, int mode) {
+  state.rows_height = RowHeightOfMode(mode);
   emit carvelle::BankListSignals::Current().ListViewModeChanged(mode);
 }
 

@@ -10,6 +10,10 @@
 // selected range of a list.
 namespace ProgramListViews {
 
+// The program lists' view settings for one session. The Session owns the
+// one of the program's run (Session::list_views()) and hands it to the
+// bank view, the bank manager window and its lists, which read their row
+// height from it. Copyable value.
 struct ListState {
   // Row height of the current view mode of the program lists: 48 expanded,
   // 20 names only, 32 names and categories. Not saved: every run starts at
@@ -18,9 +22,6 @@ struct ListState {
   // True once the bank manager window exists (hiding it does not clear it).
   bool bank_manager_made = false;
 };
-
-// This session's list settings.
-ListState& State();
 
 // The row height of a view mode: 0 gives 48, 1 gives 20, any other 32.
 int RowHeightOfMode(int mode);
@@ -37,9 +38,9 @@ void SelectBankProgram(int bank, int slot, bool send);
 void UpdateProgramBanks(int bank);
 // Switches every program list to view mode `mode` (0 expanded, 1 names
 // only, any other value names and categories) and keeps its row height in
-// rows_height; the bank manager's lists follow only while bank_manager_made is
-// True.
-void ChangeListViewMode(int mode);
+// `state`.rows_height; the bank manager's lists follow only while its
+// bank_manager_made is True.
+void ChangeListViewMode(ListState& state, int mode);
 
 // A list box as GetProgramRange reads it.
 class ProgramRangeList {

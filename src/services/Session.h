@@ -10,12 +10,14 @@
 #include "model/UndoCaptions.h"
 #include "services/BankLoaderSignals.h"
 #include "services/BankReceive.h"
+#include "services/CurrentSamples.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileChooser.h"
 #include "services/GlobalSettings.h"
 #include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
 #include "services/PhantomRows.h"
+#include "services/ProgramListViews.h"
 #include "services/ProgramMidiOutput.h"
 #include "services/StartSteps.h"
 
@@ -83,6 +85,14 @@ class Session {
   // The hand-over of programs read from files to the bank loader window.
   BankLoaderSignals& bank_loader() { return bank_loader_; }
 
+  // The instrument's sample list, loaded at start-up and replaced by the
+  // sample-names dump; handed to what shows or replaces it.
+  CurrentSamples::SampleList& samples() { return samples_; }
+
+  // The program lists' row height and whether the bank manager's lists
+  // follow a view mode; handed to the bank view and the bank manager.
+  ProgramListViews::ListState& list_views() { return list_views_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -127,6 +137,10 @@ class Session {
   GlobalSettingsSignals global_settings_signals_;
   GlobalSettings::ReceivedValues received_global_settings_;
   BankLoaderSignals bank_loader_;
+  // The sample list, adopted too.
+  CurrentSamples::SampleList samples_;
+  // The program lists' view settings, adopted too.
+  ProgramListViews::ListState list_views_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -101,25 +101,25 @@ TEST(SampleCatalog, RefusedListLeavesTheTableUnchanged) {
 }
 
 TEST(CurrentSamples, StartupTakesAConsistentStoredListOfAnySizeElseTheBuiltInOne) {
+  CurrentSamples::SampleList samples;
   const QString file = SettingsStore::DataSampleFile();
   const QByteArray stored = SampleList({{{2, 3}, 60}});  // 1398 + 3840 + 1 bytes
   ASSERT_TRUE(FolderFiles::SavePrefer(file, stored).ok());
-  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
-  EXPECT_EQ(CurrentSamples::Samples().Bytes(), stored);
+  samples.Load(carvelle_test::SessionIo().resource_files);
+  EXPECT_EQ(samples.Samples().Bytes(), stored);
 
   // A list the instrument sent is used at the next start, however short.
   const QByteArray small = SampleList({{{2, 3}, 1}});
   ASSERT_TRUE(FolderFiles::SavePrefer(file, small).ok());
-  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
-  EXPECT_EQ(CurrentSamples::Samples().Bytes(), small);
+  samples.Load(carvelle_test::SessionIo().resource_files);
+  EXPECT_EQ(samples.Samples().Bytes(), small);
 
   QByteArray damaged = stored;
   damaged[3] = 0x0F;
   ASSERT_TRUE(FolderFiles::SavePrefer(file, damaged).ok());
-  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
-  EXPECT_EQ(CurrentSamples::Samples().Bytes(),
+  samples.Load(carvelle_test::SessionIo().resource_files);
+  EXPECT_EQ(samples.Samples().Bytes(),
             DefaultSampleListData(carvelle_test::SessionIo().resource_files));
-  CurrentSamples::State() = CurrentSamples::SampleList{};
 }
 
 TEST(SampleCatalog, OffsetsCountsAndTextsOfALaterGroup) {
@@ -151,26 +151,27 @@ class ReceivedSamples : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(FolderFiles::SavePrefer(SettingsStore::DataSampleFile(), old_list_).ok());
     ASSERT_TRUE(FolderFiles::SavePrefer(SettingsStore::DataUserFileName(), "old banks").ok());
-    CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
-    ASSERT_EQ(CurrentSamples::Samples().Bytes(), old_list_);
+    samples_.Load(carvelle_test::SessionIo().resource_files);
+    ASSERT_EQ(samples_.Samples().Bytes(), old_list_);
   }
   void ExpectUnchanged() const {
-    EXPECT_EQ(CurrentSamples::Samples().Bytes(), old_list_);
+    EXPECT_EQ(samples_.Samples().Bytes(), old_list_);
     EXPECT_EQ(FolderFiles::LoadPrefer(SettingsStore::DataSampleFile()), old_list_);
     EXPECT_EQ(FolderFiles::LoadPrefer(SettingsStore::DataUserFileName()), "old banks");
   }
   const QByteArray old_list_ = SampleList({{{0, 0}, 2}});
+  CurrentSamples::SampleList samples_;
 };
 
 TEST_F(ReceivedSamples, AListIsStoredAndReadBackByteForByte) {
   const QByteArray received = SampleList({{{0, 0}, 3}, {{5, 16}, 2}}, 17);
-  ASSERT_TRUE(CurrentSamples::SaveSamples(received));
-  EXPECT_EQ(CurrentSamples::Samples().CategoryCount(5, 16), 2);
+  ASSERT_TRUE(samples_.Save(received));
+  EXPECT_EQ(samples_.Samples().CategoryCount(5, 16), 2);
   EXPECT_EQ(FolderFiles::LoadPrefer(SettingsStore::DataSampleFile()), received);
   EXPECT_TRUE(
       FolderFiles::LoadPrefer(SettingsStore::DataUserFileName()).startsWith("PX______Data>"));
-  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
-  EXPECT_EQ(CurrentSamples::Samples().Bytes(), received);
+  samples_.Load(carvelle_test::SessionIo().resource_files);
+  EXPECT_EQ(samples_.Samples().Bytes(), received);
 }
 
 // A cut or inconsistent list must not replace a good one, on screen or on
@@ -180,18 +181,17 @@ TEST_F(ReceivedSamples, DamagedListsChangeNeitherTheTableNorEitherFile) {
   const QByteArray full = SampleList({{{3, 4}, 2}});
   for (int cut = 0; cut < 1398; ++cut) {
     SCOPED_TRACE(cut);
-    const carvelle::Status saved =
-        CurrentSamples::SaveSamples(full.left(cut) + QByteArray("\xF7", 1));
+    const carvelle::Status saved = samples_.Save(full.left(cut) + QByteArray("\xF7", 1));
     EXPECT_FALSE(saved.ok());
     EXPECT_TRUE(saved.reason().startsWith("sample list: ")) << saved.reason().toStdString();
     ExpectUnchanged();
   }
   QByteArray overcounted = full;
   overcounted[4 + 34 * 40 + 2 * 16] = 0x7F;  // group 40, category 16: 16256 more
-  EXPECT_FALSE(CurrentSamples::SaveSamples(overcounted));
+  EXPECT_FALSE(samples_.Save(overcounted));
   QByteArray one_short = full;
   one_short.remove(1398, 64);
-  EXPECT_FALSE(CurrentSamples::SaveSamples(one_short));
+  EXPECT_FALSE(samples_.Save(one_short));
   ExpectUnchanged();
 }
 

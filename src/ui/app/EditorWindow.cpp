@@ -146,14 +146,16 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
       edp_b_(new LayerContainer(session.io().preferences, session.bank_loader(),
-                                session.sequencer(), session.edit_buffer().sync_switches(), area_)),
+                                session.sequencer(), session.samples(),
+                                session.edit_buffer().sync_switches(), area_)),
       edp_a_(new LayerContainer(session.io().preferences, session.bank_loader(),
-                                session.sequencer(), session.edit_buffer().sync_switches(), area_)),
+                                session.sequencer(), session.samples(),
+                                session.edit_buffer().sync_switches(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
       intro_(nullptr),
-      templates_(session.file_chooser()) {
+      templates_(session.file_chooser(), session.samples()) {
   S().g_instance = this;
   setObjectName(QStringLiteral("EditX"));
   setWindowTitle(QStringLiteral("Carvelle"));
@@ -174,7 +176,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
   prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.bank_loader(),
-                             area_);
+                             session_.samples(), session_.list_views(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
@@ -252,8 +254,8 @@ void EditorWindow::RegisterSeams() {
             [this](int left, int top) { SplitPointWindow::OpenAt(session_.midi(), left, top); });
     connect(layer, &LayerContainer::SampleBrowserRequested, this,
             [this](int layer_shown, int instrument) {
-              SampleSelectWindow::Open(session_.midi(), session_.io().preferences, layer_shown,
-                                       instrument);
+              SampleSelectWindow::Open(session_.midi(), session_.io().preferences,
+                                       session_.samples(), layer_shown, instrument);
             });
   }
 
@@ -464,7 +466,7 @@ void EditorWindow::SaveToFile(const QByteArray& dump, const QString& name) {
 void EditorWindow::SaveSamples(const QByteArray& message) {
   // A damaged list is dropped as any damaged message is; the table and the
   // files keep what they had.
-  if (const carvelle::Status saved = CurrentSamples::SaveSamples(message); !saved.ok()) {
+  if (const carvelle::Status saved = session_.samples().Save(message); !saved.ok()) {
     qWarning().noquote() << saved.reason();
     return;
   }

@@ -11,11 +11,12 @@
 LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences,
                                carvelle::BankLoaderSignals& loader,
                                const EditorMemory::SequencerModel& sequencer,
+                               const CurrentSamples::SampleList& samples,
                                carvelle::SyncSwitches& sync, QWidget* parent)
     : QWidget(parent), sync_(sync), layer_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
-    auto* panel = new Panel(preferences, sequencer, this, i);
+    auto* panel = new Panel(preferences, sequencer, samples, this, i);
     panel->group_type = i;
     // Sized for its kind now: Qt runs a widget's open event only at its
     // first show, after InitializeEdit has drawn into the picture.

@@ -27,13 +27,14 @@ class LayerContainer : public QWidget {
   // x of a panel that the current page does not show.
   static constexpr int kOffLeft = -3000;
 
-  // Its panels' controls drag and step by `preferences` and the sequencer
-  // panel draws from `sequencer`; a dropped file is loaded through `loader`
+  // Its panels' controls drag and step by `preferences`, the sequencer
+  // panel draws from `sequencer` and the instrument panels name their
+  // samples from `samples`; a dropped file is loaded through `loader`
   // (FileCommands::LoadDroppedFile), which must outlive it; its Layer Sync
   // check switches `sync` (the edit buffer's).
   LayerContainer(const EditorPreferences::Preferences& preferences,
-                 carvelle::BankLoaderSignals& loader,
-                 const EditorMemory::SequencerModel& sequencer, carvelle::SyncSwitches& sync,
+                 carvelle::BankLoaderSignals& loader, const EditorMemory::SequencerModel& sequencer,
+                 const CurrentSamples::SampleList& samples, carvelle::SyncSwitches& sync,
                  QWidget* parent = nullptr);
 
   // The top frame bounds the shown groups; the left side panel repaints

@@ -55,10 +55,12 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 }  // namespace
 
 BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                               carvelle::BankLoaderSignals& loader, QWidget* parent)
+                               carvelle::BankLoaderSignals& loader,
+                               CurrentSamples::SampleList& samples,
+                               ProgramListViews::ListState& list_views, QWidget* parent)
     : QWidget(parent),
       categories_(new CategoryView(this)),
-      holder_(new StoredBankLists(files, midi, loader, this)),
+      holder_(new StoredBankLists(files, midi, loader, samples, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),
@@ -68,7 +70,8 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
       add_on_bank_button_(Button(this, "ADD-ON", 219, kButtonWidth)),
       search_button_(Button(this, "SEARCH", 571, kButtonWidth)),
       view_button_(Button(this, "VIEW", 4, 37)),
-      midi_(midi) {
+      midi_(midi),
+      list_views_(list_views) {
   setObjectName(QStringLiteral("PRBK"));
   setFocusPolicy(Qt::StrongFocus);
   resize(kDesignWidth, kDesignHeight);
@@ -124,7 +127,7 @@ void BankListsPanel::ViewClicked() {
       {QStringLiteral("Names only "), QStringLiteral("Names and Categories"), QStringLiteral("Expanded")}, at.x(),
       at.y());
   constexpr int kModes[] = {1, 2, 0};
-  if (chosen >= 0 && chosen < 3) ProgramListViews::ChangeListViewMode(kModes[chosen]);
+  if (chosen >= 0 && chosen < 3) ProgramListViews::ChangeListViewMode(list_views_, kModes[chosen]);
 }
 
 void BankListsPanel::EventResized() {

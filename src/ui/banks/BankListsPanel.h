@@ -9,6 +9,12 @@
 namespace carvelle {
 class BankLoaderSignals;
 }
+namespace CurrentSamples {
+class SampleList;
+}
+namespace ProgramListViews {
+struct ListState;
+}
 class StoredBankLists;
 class CategoryView;
 class HorizontalScrollBar;
@@ -32,9 +38,12 @@ class BankListsPanel : public QWidget {
   static constexpr int kScrollLeft = 667;
   static constexpr int kMinScrollWidth = 20;
 
-  // Its bank lists load dropped files through `loader` (StoredBankLists).
+  // Its bank lists load dropped files through `loader` and the sample list
+  // into `samples` (StoredBankLists); its view menu switches the view mode
+  // of `list_views`, which must outlive it.
   BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                 carvelle::BankLoaderSignals& loader, QWidget* parent = nullptr);
+                 carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
+                 ProgramListViews::ListState& list_views, QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }
@@ -99,5 +108,6 @@ class BankListsPanel : public QWidget {
   CommandButton* search_button_;
   CommandButton* view_button_;
   carvelle::MidiState& midi_;
+  ProgramListViews::ListState& list_views_;
   QPointer<const QWidget> side_panel_;
 };

@@ -200,7 +200,7 @@ BankManagerWindow::BankManagerWindow(carvelle::Session& session)
 
 BankManagerWindow::~BankManagerWindow() {
   carvelle::SingleWindow<BankManagerWindow>::Forget(this);
-  ProgramListViews::State().bank_manager_made = false;
+  session_.list_views().bank_manager_made = false;
 }
 
 // Controls.
@@ -232,12 +232,13 @@ void BankManagerWindow::CreateControls0() {
       NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
   status_label_->setAlignment(Qt::AlignCenter);
 
-  library_list_ =
-      new LibraryProgramList(session_.library_signals(), session_.file_chooser(), body_);
+  library_list_ = new LibraryProgramList(session_.library_signals(), session_.file_chooser(),
+                                         session_.list_views(), body_);
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
-  bank_list_ = new BankProgramList(session_.io().resource_files, session_.bank_loader(), body_);
+  bank_list_ = new BankProgramList(session_.io().resource_files, session_.bank_loader(),
+                                   session_.list_views(), body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);
@@ -421,7 +422,7 @@ void BankManagerWindow::EventOpen() {
   SetMenuText("File_LoadAll", QStringLiteral("Load All ") + name + QStringLiteral(" Data"));
   SetMenuText("File_SaveAll", QStringLiteral("Save All ") + name + QStringLiteral(" Data"));
   SetMenuText("Librarian_LoadFile", QStringLiteral("Load ") + name + QStringLiteral(" File"));
-  ProgramListViews::State().bank_manager_made = true;
+  session_.list_views().bank_manager_made = true;
 
   const int arrows = bank_list_->x() + bank_list_->width() + kArrowGap;
   to_library_arrow_->move(arrows, to_library_arrow_->y());
@@ -478,7 +479,7 @@ void BankManagerWindow::EventDeactivate() {
 void BankManagerWindow::closeEvent(QCloseEvent* event) {
   // The user's close only hides: the lists stay current while hidden.
   if (carvelle::CloseOrHide(*this, *event, quitting_ || QuitSequence::State().quit_confirmed)) {
-    ProgramListViews::State().bank_manager_made = false;
+    session_.list_views().bank_manager_made = false;
   }
 }
 
@@ -731,8 +732,8 @@ void BankManagerWindow::WireLists() {
   bank_list_->is_auto = [this] { return UsesLoadedData(); };
   bank_list_->installEventFilter(this);
   library_list_->installEventFilter(this);
-  lists_link_ = std::make_unique<carvelle::ManagerListsLink>(bank_list_, library_list_,
-                                                             [this] { DisplayCategories(); });
+  lists_link_ = std::make_unique<carvelle::ManagerListsLink>(
+      bank_list_, library_list_, session_.list_views(), [this] { DisplayCategories(); });
 }
 
 void BankManagerWindow::WireCategoryBox(CategoryBox* box, int i) {
@@ -914,9 +915,13 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Options_Piano", [] { carvelle::SendCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("Options_XYPad", [] { carvelle::SendCommand(carvelle::Command::kShowPad); });
 
-  m->SetHandler("ViewExpanded", [] { ProgramListViews::ChangeListViewMode(0); });
-  m->SetHandler("ViewNameOnly", [] { ProgramListViews::ChangeListViewMode(1); });
-  m->SetHandler("ViewNamesandCategory", [] { ProgramListViews::ChangeListViewMode(2); });
+  ProgramListViews::ListState& list_views = session_.list_views();
+  m->SetHandler("ViewExpanded",
+                [&list_views] { ProgramListViews::ChangeListViewMode(list_views, 0); });
+  m->SetHandler("ViewNameOnly",
+                [&list_views] { ProgramListViews::ChangeListViewMode(list_views, 1); });
+  m->SetHandler("ViewNamesandCategory",
+                [&list_views] { ProgramListViews::ChangeListViewMode(list_views, 2); });
 
   m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
   m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });

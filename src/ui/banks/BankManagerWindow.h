@@ -30,9 +30,9 @@ class Session;
 //
 // At most one exists. It is created on first request and shows itself; a
 // close by the user only hides it, so its lists, bank, selection and
-// switches survive until the program quits (ProgramListViews::State().bank_manager_made
-// stays true meanwhile). Positions are those of the window's body below
-// the menu bar, and its height is the body's.
+// switches survive until the program quits (the session's
+// list_views().bank_manager_made stays true meanwhile). Positions are those of the window's body
+// below the menu bar, and its height is the body's.
 class BankManagerWindow : public QMainWindow {
   Q_OBJECT
 

@@ -30,7 +30,8 @@ constexpr int kRowsPerList = 128;
 }  // namespace
 
 StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                                 carvelle::BankLoaderSignals& loader, QWidget* parent)
+                                 carvelle::BankLoaderSignals& loader,
+                                 CurrentSamples::SampleList& samples, QWidget* parent)
     : QWidget(parent), files_(files), midi_(midi) {
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
@@ -62,7 +63,7 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
     (void)FileCommands::LoadDroppedFile(loader, path, 0,
                                         QString::fromLatin1(FileCommands::kDropAllData), 0);
   });
-  EventOpen();
+  EventOpen(samples);
 }
 
 QString StoredBankLists::Header(int bank) {
@@ -75,11 +76,11 @@ QString StoredBankLists::Hint() {
   return QStringLiteral("To drag and swap programs hold SHIFT key. To drag and replace hold OPTION key.");
 }
 
-void StoredBankLists::EventOpen() {
+void StoredBankLists::EventOpen(CurrentSamples::SampleList& samples) {
   // DO NOT REORDER: factory, user, add-on, then the samples. A load that
   // start-up has under way is taken in by start-up.
   if (!FileLoading::BankFilesPending()) load_problems_ = FileLoading::PreLoadBankFiles(files_);
-  CurrentSamples::LoadSamples(files_);
+  samples.Load(files_);
   for (int bank = 0; bank < kBanks; ++bank) {
     StoredProgramList* list = List(bank);
     list->setGeometry(bank * kListPitch, kListTop, kListWidth, list->height());

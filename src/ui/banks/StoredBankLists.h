@@ -10,6 +10,9 @@
 namespace carvelle {
 class BankLoaderSignals;
 }
+namespace CurrentSamples {
+class SampleList;
+}
 class StoredProgramList;
 
 // The twelve bank lists side by side, list n showing bank n of the stored
@@ -31,11 +34,12 @@ class StoredBankLists : public QWidget {
   static constexpr int kListWidth = 230;
 
   // `files` gives the fallback programs of the bank files and the built-in
-  // sample list; the keyboard's shortcuts play through `midi`. An All Banks
-  // Data file dropped on it goes to the bank loader `loader`, which must
-  // outlive it.
+  // sample list; its start-up load fills `samples`; the keyboard's shortcuts
+  // play through `midi`. An All Banks Data file dropped on it goes to the
+  // bank loader `loader`, which must outlive it.
   StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                  carvelle::BankLoaderSignals& loader, QWidget* parent = nullptr);
+                  carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
+                  QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -57,8 +61,8 @@ class StoredBankLists : public QWidget {
 
  private:
   // The start-up load: factory, user and add-on files (unless under way),
-  // then the samples; then the lists' places and hints.
-  void EventOpen();
+  // then the samples into `samples`; then the lists' places and hints.
+  void EventOpen(CurrentSamples::SampleList& samples);
   // Its window became the active window while the lists show: the list
   // that holds the selected program takes the keyboard focus, so the arrow
   // keys step from it at once and the keys it does not use reach this

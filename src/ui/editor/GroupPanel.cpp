@@ -1,13 +1,13 @@
 #include "ui/editor/GroupPanel.h"
 
 #include <QPaintEvent>
-
 #include <cmath>
 
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
 #include "pictures/Pictures.h"
+#include "services/CurrentSamples.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -30,8 +30,12 @@ constexpr int kInstrumentStep = 65;
 }  // namespace
 
 GroupPanel::GroupPanel(const EditorPreferences::Preferences& preferences,
-                       const EditorMemory::SequencerModel& sequencer, QWidget* parent, int index)
-    : carvelle::CanvasControl(parent, index), preferences_(preferences), sequencer_(sequencer) {
+                       const EditorMemory::SequencerModel& sequencer,
+                       const CurrentSamples::SampleList& samples, QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index),
+      preferences_(preferences),
+      sequencer_(sequencer),
+      samples_(samples) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -253,7 +257,8 @@ void GroupPanel::ShowMe() {
   if (from_model && instrument_lcd) {
     // What the picture would have read now: the sample list, so that a
     // problem with it is told among the start's.
-    (void)InstrumentLcdLines((*instrument_lcd)[0], (*instrument_lcd)[1], (*instrument_lcd)[2]);
+    (void)InstrumentLcdLines(samples_.Samples(), (*instrument_lcd)[0], (*instrument_lcd)[1],
+                             (*instrument_lcd)[2]);
   }
   if (!bgh && !from_model) MakePicture();
   setVisible(true);

@@ -15,6 +15,9 @@
 #include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/OledDisplay.h"
 
+namespace CurrentSamples {
+class SampleList;
+}
 namespace EditorMemory {
 struct SequencerModel;
 }
@@ -22,6 +25,7 @@ class ParameterWidget;
 class PanelSwitch;
 class PanelButton;
 class KeyZonePicture;
+class SampleCatalog;
 
 // One parameter-group panel of one layer of the voice editor: kind 1..24
 // (GroupType), layer 0 A or 1 B (group_layer). Each layer container holds
@@ -56,10 +60,12 @@ class GroupPanel : public carvelle::CanvasControl {
 
  public:
   // Drags and wheel steps on its controls follow `preferences`; the
-  // sequencer panel draws its miniature from `sequencer`'s drawing model.
+  // sequencer panel draws its miniature from `sequencer`'s drawing model;
+  // the instrument panels name their samples from `samples`. All three must
+  // outlive the panel.
   GroupPanel(const EditorPreferences::Preferences& preferences,
-             const EditorMemory::SequencerModel& sequencer, QWidget* parent = nullptr,
-             int index = -1);
+             const EditorMemory::SequencerModel& sequencer,
+             const CurrentSamples::SampleList& samples, QWidget* parent = nullptr, int index = -1);
   ~GroupPanel() override;
 
   // --- Model. ------------------------------------------------------------
@@ -264,8 +270,10 @@ class GroupPanel : public carvelle::CanvasControl {
   void ShowInstrumentRange2(bool redraw);
   void EraseBackPar(int n, bool paint);
   // The instrument display's three lines for a sample choice: group and
-  // category, then the sample's two name lines (empty outside the list).
-  static QStringList InstrumentLcdLines(int group, int category, int sample);
+  // category, then the sample's two name lines from `samples` (empty
+  // outside the list).
+  static QStringList InstrumentLcdLines(const SampleCatalog& samples, int group, int category,
+                                        int sample);
   // Display panel (24).
   void InitDisplay();
   // The display panel's ground: two rows of tiles and dark bands on top,
@@ -376,4 +384,5 @@ class GroupPanel : public carvelle::CanvasControl {
   bool quiet_ = false;
   const EditorPreferences::Preferences& preferences_;
   const EditorMemory::SequencerModel& sequencer_;
+  const CurrentSamples::SampleList& samples_;
 };

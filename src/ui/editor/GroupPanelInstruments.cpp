@@ -272,8 +272,8 @@ void GroupPanel::EraseBackPar(int n, bool paint) {
   if (paint) RedrawRect(c->left_px, c->top_px, c->width_px, c->height_px, false);
 }
 
-QStringList GroupPanel::InstrumentLcdLines(int group, int category, int sample) {
-  const SampleCatalog& samples = CurrentSamples::Samples();
+QStringList GroupPanel::InstrumentLcdLines(const SampleCatalog& samples, int group, int category,
+                                           int sample) {
   // A group, category or sample outside the list gives no record (-1) and
   // empty name lines.
   const int record = samples.OffsetSample(group, category, sample);
@@ -286,7 +286,7 @@ void GroupPanel::DrawInstrumentLcd(int group, int category, int sample) {
   NeedPicture();
   instrument_lcd = std::array<int, 3>{group, category, sample};
   if (!bgh) return;  // drawn when the picture is made
-  const QStringList lines = InstrumentLcdLines(group, category, sample);
+  const QStringList lines = InstrumentLcdLines(samples_.Samples(), group, category, sample);
   bgh->save();
   bgh->setRenderHint(QPainter::SmoothPixmapTransform);
   bgh->drawImage(QRect(kLcdLeft, kLcdTop, kLcdWidth, kLcdHeight), MoLCD(), QRect(0, 0, kLcdSourceWidth, kLcdHeight));

@@ -41,8 +41,6 @@ constexpr int kGroupParameter[] = {34, 99};
 constexpr int kSampleParameter[] = {35, 100};
 constexpr int kCategoryParameter[] = {36, 101};
 
-const SampleCatalog& Table() { return CurrentSamples::Samples(); }
-
 TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect at, QRgb colour) {
   auto* label = new TextLabel(parent);
   label->setText(text);
@@ -69,23 +67,27 @@ SampleSelectWindow* SampleSelectWindow::Existing() {
 }
 
 SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi,
-                                            const EditorPreferences::Preferences& preferences) {
+                                            const EditorPreferences::Preferences& preferences,
+                                            const CurrentSamples::SampleList& samples) {
   return &carvelle::SingleWindow<SampleSelectWindow>::Get(
-      [&midi, &preferences] { return new SampleSelectWindow(midi, preferences); },
+      [&midi, &preferences, &samples] {
+        return new SampleSelectWindow(midi, preferences, samples);
+      },
       [](SampleSelectWindow& window) { window.show(); });
 }
 
 void SampleSelectWindow::Open(carvelle::MidiState& midi,
-                              const EditorPreferences::Preferences& preferences, int layer,
+                              const EditorPreferences::Preferences& preferences,
+                              const CurrentSamples::SampleList& samples, int layer,
                               int instrument) {
   if (Existing() != nullptr) return;
-  Get(midi, preferences)->ShowSam(layer, instrument);
+  Get(midi, preferences, samples)->ShowSam(layer, instrument);
 }
 
 SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
                                        const EditorPreferences::Preferences& preferences,
-                                       QWidget* parent)
-    : QWidget(parent, Qt::Window), midi_(midi) {
+                                       const CurrentSamples::SampleList& samples, QWidget* parent)
+    : QWidget(parent, Qt::Window), midi_(midi), samples_(samples) {
   setObjectName(QStringLiteral("SampleWin"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Sample Select"));
@@ -154,6 +156,8 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
 }
 
 SampleSelectWindow::~SampleSelectWindow() = default;
+
+const SampleCatalog& SampleSelectWindow::Table() const { return samples_.Samples(); }
 
 void SampleSelectWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);

@@ -9,16 +9,20 @@
 #include "midi/MidiState.h"
 #include "model/EditCommand.h"
 
+namespace CurrentSamples {
+class SampleList;
+}
 class CommandButton;
 class ProgramGridCanvas;
+class SampleCatalog;
 class TextLabel;
 class KnobGroupCanvas;
 
 // The sample browser "Sample Select": the user picks the sample group,
 // category and sample that one instrument of one layer plays. It shows the
 // instrument's choice on an imitation of the instrument's display, lists
-// the samples of the chosen group and category from the sample table
-// (CurrentSamples::State().sample_catalog), writes every choice into the edit buffer as a
+// the samples of the chosen group and category from the sample list it is
+// handed (the session's), writes every choice into the edit buffer as a
 // parameter change (one undo step each, sent as NRPN), asks the instrument
 // for its sample list, and shows the instrument's level, boost and pan
 // knobs.
@@ -34,15 +38,17 @@ class SampleSelectWindow : public QWidget {
   static constexpr int kHeight = 458;
   static constexpr int kCategories = 17;
 
-  // The window, created and shown when missing.
+  // The window, created and shown when missing; it shows the samples of
+  // `samples`, which must outlive it.
   static SampleSelectWindow* Get(carvelle::MidiState& midi,
-                                 const EditorPreferences::Preferences& preferences);
+                                 const EditorPreferences::Preferences& preferences,
+                                 const CurrentSamples::SampleList& samples);
   // The window if open, else nullptr.
   static SampleSelectWindow* Existing();
   // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
   // when it is not open yet; an open browser is left as it is.
   static void Open(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                   int layer, int instrument);
+                   const CurrentSamples::SampleList& samples, int layer, int instrument);
 
   ~SampleSelectWindow() override;
 
@@ -108,7 +114,9 @@ class SampleSelectWindow : public QWidget {
  private:
   // The instrument knobs drag and step by `preferences`.
   SampleSelectWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                     QWidget* parent = nullptr);
+                     const CurrentSamples::SampleList& samples, QWidget* parent = nullptr);
+  // The current table of the sample list.
+  const SampleCatalog& Table() const;
   QString CategoryLine(int category) const;
   QString ButtonCaption(int category) const;
   // Writes `value` into parameter `n` of the edit buffer after one undo
@@ -116,4 +124,5 @@ class SampleSelectWindow : public QWidget {
   void WriteParameter(int n, int value, carvelle::EditCommand command);
 
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
+  const CurrentSamples::SampleList& samples_;
 };

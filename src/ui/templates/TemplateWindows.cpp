@@ -153,13 +153,13 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
       {TemplateStore::kLayer, &Make<LayerTemplatesWindow>},
       {TemplateStore::kFx, &Make<FxTemplatesWindow>},
   };
-  TemplateWindow* (*make)(carvelle::MidiState&, const EditorPreferences::Preferences&,
-                          FileChooser::Chooser&) =
-      &Make<InstrumentTemplatesWindow>;  // any other code
+  TemplateWindow* window = nullptr;
   for (const Kind& kind : kKinds) {
-    if (kind.code == code) make = kind.make;
+    if (kind.code == code) window = kind.make(midi, preferences, chooser_);
   }
-  TemplateWindow* window = make(midi, preferences, chooser_);
+  // Any other code: the instrument templates.
+  if (window == nullptr)
+    window = new InstrumentTemplatesWindow(midi, preferences, chooser_, samples_);
   by_code_[code] = window;
   window->show();
   window->Open();
@@ -381,7 +381,7 @@ class PictureCanvas : public QWidget {
 
 InstrumentTemplatesWindow::InstrumentTemplatesWindow(
     carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-    FileChooser::Chooser& chooser)
+    FileChooser::Chooser& chooser, const CurrentSamples::SampleList& samples)
     : TemplateWindow(midi, preferences, chooser,
                      {TemplateStore::kInstrument,
                       {549, 520},
@@ -389,7 +389,8 @@ InstrumentTemplatesWindow::InstrumentTemplatesWindow(
                       391,
                       "InstMixT",
                       {347, 213, 195, 214},
-                      {1, 2}}) {
+                      {1, 2}}),
+      samples_(samples) {
   lcd_a_ = new PictureCanvas(this, &back_a_);
   lcd_a_->setObjectName(QStringLiteral("SamLCD_A"));
   lcd_a_->setGeometry(QRect(QPoint(363, 42), kLcdSize));
@@ -417,12 +418,12 @@ void InstrumentTemplatesWindow::AfterUpdateControls() {
   SetInstrumentLcd2();
 }
 
-std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(int group, int category,
-                                                               int sample) {
+std::array<QString, 3> InstrumentTemplatesWindow::DisplayLines(
+    const CurrentSamples::SampleList& list, int group, int category, int sample) {
   std::array<QString, 3> lines;
   lines[0] = SampleCatalog::SampleGroup(group) + QStringLiteral("/") +
              SampleCatalog::CategoryNamesNum(category);
-  const auto samples = CurrentSamples::State().sample_catalog;
+  const std::shared_ptr<const SampleCatalog> samples = list.Shared();
   if (samples) {
     const int offset = samples->OffsetSample(group, category, sample);
     lines[1] = samples->SampleNameLineA(offset);
@@ -450,7 +451,7 @@ void InstrumentTemplatesWindow::Compose(QImage& back, QWidget* canvas, int group
   if (back.isNull()) return;
   const int w = back.width();
   const int h = back.height();
-  const std::array<QString, 3> lines = DisplayLines(group, category, sample);
+  const std::array<QString, 3> lines = DisplayLines(samples_, group, category, sample);
   QPainter g(&back);
   const QImage& lcd = MoLCD();
   g.drawImage(QPoint(0, 0), lcd, QRect(0, 0, w, h));

@@ -13,6 +13,9 @@
 #include "services/FileChooser.h"
 #include "ui/widgets/ToolWindow.h"
 
+namespace CurrentSamples {
+class SampleList;
+}
 class CommandButton;
 class LedCheck;
 class KnobGroupCanvas;
@@ -110,11 +113,12 @@ class TemplateWindow : public carvelle::ToolWindow {
 // The template windows of the main window: at most one of each kind, made
 // on first use and deleted by CloseAll or with the set. A QObject so that
 // connections made for the set (the quit's close) go with it. Not copied.
-// The windows ask for their files through `chooser`, which must outlive
-// the set.
+// The windows ask for their files through `chooser`; the instrument
+// templates name their samples from `samples`. Both must outlive the set.
 class TemplateWindowSet : public QObject {
  public:
-  explicit TemplateWindowSet(FileChooser::Chooser& chooser) : chooser_(chooser) {}
+  TemplateWindowSet(FileChooser::Chooser& chooser, const CurrentSamples::SampleList& samples)
+      : chooser_(chooser), samples_(samples) {}
   ~TemplateWindowSet() override;
   TemplateWindowSet(const TemplateWindowSet&) = delete;
   TemplateWindowSet& operator=(const TemplateWindowSet&) = delete;
@@ -141,6 +145,7 @@ class TemplateWindowSet : public QObject {
 
  private:
   FileChooser::Chooser& chooser_;
+  const CurrentSamples::SampleList& samples_;
   std::map<int, QPointer<TemplateWindow>> by_code_;
 };
 
@@ -189,9 +194,11 @@ class FxTemplatesWindow final : public TemplateWindow {
 // instrument 1 and instrument 2 of the target layer play.
 class InstrumentTemplatesWindow final : public TemplateWindow {
  public:
+  // Its displays name the samples of `samples`, which must outlive it.
   InstrumentTemplatesWindow(carvelle::MidiState& midi,
                             const EditorPreferences::Preferences& preferences,
-                            FileChooser::Chooser& chooser);
+                            FileChooser::Chooser& chooser,
+                            const CurrentSamples::SampleList& samples);
   static InstrumentTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                         const EditorPreferences::Preferences& preferences);
 
@@ -205,9 +212,11 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
   void SetInstrumentLcd2();
 
   // The three lines a display shows for a sample (group, category, number
-  // within the category); out-of-range values show what they can and read
-  // nothing outside the sample list.
-  static std::array<QString, 3> DisplayLines(int group, int category, int sample);
+  // within the category) of `samples`; out-of-range values show what they
+  // can and read nothing outside the sample list; before the list's first
+  // load the name lines are empty.
+  static std::array<QString, 3> DisplayLines(const CurrentSamples::SampleList& samples, int group,
+                                             int category, int sample);
 
  protected:
   void BeforeOpen() override;
@@ -220,6 +229,7 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
   QWidget* lcd_b_;
   QImage back_a_;
   QImage back_b_;
+  const CurrentSamples::SampleList& samples_;
 };
 
 namespace carvelle::TemplateWindows {

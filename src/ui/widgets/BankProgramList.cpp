@@ -32,11 +32,13 @@ ProgramRecord& Stored(int bank, int slot) {
 }  // namespace
 
 BankProgramList::BankProgramList(carvelle::ResourceFiles::Files& files,
-                                 carvelle::BankLoaderSignals& loader, QWidget* parent)
+                                 carvelle::BankLoaderSignals& loader,
+                                 const ProgramListViews::ListState& list_views, QWidget* parent)
     : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Program"), FileTypes::ProgramBank()),
       files_(files),
-      loader_(loader) {
-  SetDefaultRowHeight(ProgramListViews::State().rows_height);
+      loader_(loader),
+      list_views_(list_views) {
+  SetDefaultRowHeight(list_views_.rows_height);
   SetRowCount(kRows);
 }
 
@@ -54,7 +56,7 @@ void BankProgramList::showEvent(QShowEvent* event) {
   if (opened_) return;
   opened_ = true;
   if (open_requested) open_requested();
-  SetDefaultRowHeight(ProgramListViews::State().rows_height);
+  SetDefaultRowHeight(list_views_.rows_height);
   SetRowCount(kRows);
 }
 

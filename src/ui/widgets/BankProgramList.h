@@ -9,6 +9,9 @@
 namespace carvelle {
 class BankLoaderSignals;
 }
+namespace ProgramListViews {
+struct ListState;
+}
 
 // The bank manager's list of the 128 programs of the current bank
 // (CurrentProgram::State().current_bank), each row painted by the stored program in the
@@ -27,9 +30,10 @@ class BankProgramList : public carvelle::ProgramDragList {
   static constexpr int kRows = 128;
 
   // `files` gives the program that initialising a slot writes; a dropped
-  // file loads through `loader`. Both must outlive it.
+  // file loads through `loader`; the rows take the row height of
+  // `list_views`. All three must outlive it.
   BankProgramList(carvelle::ResourceFiles::Files& files, carvelle::BankLoaderSignals& loader,
-                  QWidget* parent = nullptr);
+                  const ProgramListViews::ListState& list_views, QWidget* parent = nullptr);
 
   // Makes `slot` current and switches the instrument to it, or auditions
   // it (see the class comment). Nothing for a negative slot or while the
@@ -74,5 +78,6 @@ class BankProgramList : public carvelle::ProgramDragList {
 
   carvelle::ResourceFiles::Files& files_;
   carvelle::BankLoaderSignals& loader_;
+  const ProgramListViews::ListState& list_views_;
   bool opened_ = false;
 };

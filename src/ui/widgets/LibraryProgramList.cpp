@@ -40,19 +40,22 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
 }  // namespace
 
 LibraryProgramList::LibraryProgramList(carvelle::LibrarySignals& library,
-                                       FileChooser::Chooser& chooser, QWidget* parent)
+                                       FileChooser::Chooser& chooser,
+                                       const ProgramListViews::ListState& list_views,
+                                       QWidget* parent)
     : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), FileTypes::P6Library()),
       library_(library),
-      chooser_(chooser) {
+      chooser_(chooser),
+      list_views_(list_views) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  SetDefaultRowHeight(ProgramListViews::State().rows_height);
+  SetDefaultRowHeight(list_views_.rows_height);
 }
 
 void LibraryProgramList::showEvent(QShowEvent* event) {
   carvelle::ProgramListBox::showEvent(event);
   if (opened_) return;
   opened_ = true;
-  SetDefaultRowHeight(ProgramListViews::State().rows_height);
+  SetDefaultRowHeight(list_views_.rows_height);
   if (open_requested) open_requested();
 }
 

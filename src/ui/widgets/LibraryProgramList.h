@@ -13,6 +13,9 @@ class ProgramRecord;
 namespace carvelle {
 class LibrarySignals;
 }
+namespace ProgramListViews {
+struct ListState;
+}
 
 // The bank manager's list of one library category: one row per record of
 // the library's current category (LibraryStore::State().library.current_category),
@@ -27,13 +30,15 @@ class LibrarySignals;
 // again (DisplayCategory). Its loads, its New and the rename of a record
 // announce the library's changes through the announcer it is made with,
 // which must outlive it, and ask for their files through the chooser it is
-// made with, which must outlive it too. Created with the bank manager window.
+// made with, which must outlive it too; its rows take the row height of the
+// list views it is made with, which must outlive it as well. Created with
+// the bank manager window.
 class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
 
  public:
   LibraryProgramList(carvelle::LibrarySignals& library, FileChooser::Chooser& chooser,
-                     QWidget* parent = nullptr);
+                     const ProgramListViews::ListState& list_views, QWidget* parent = nullptr);
 
   // The category the host's move command uses; the list never reads it.
   int move_category = 0;
@@ -145,5 +150,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
 
   carvelle::LibrarySignals& library_;
   FileChooser::Chooser& chooser_;
+  const ProgramListViews::ListState& list_views_;
   bool opened_ = false;
 };

@@ -7,15 +7,19 @@
 namespace carvelle {
 
 ManagerListsLink::ManagerListsLink(BankProgramList* bank_list, LibraryProgramList* library_list,
+                                   const ProgramListViews::ListState& list_views,
                                    std::function<void()> display_cats)
-    : bank_list_(bank_list), library_list_(library_list), display_cats_(std::move(display_cats)) {}
+    : bank_list_(bank_list),
+      library_list_(library_list),
+      list_views_(list_views),
+      display_cats_(std::move(display_cats)) {}
 
 void ManagerListsLink::UpdateProgramBanks(int) {
-  if (ProgramListViews::State().bank_manager_made) bank_list_->RefreshMe();
+  if (list_views_.bank_manager_made) bank_list_->RefreshMe();
 }
 
 void ManagerListsLink::ChangeView(int mode) {
-  if (!ProgramListViews::State().bank_manager_made) return;
+  if (!list_views_.bank_manager_made) return;
   const int row_height = ProgramListViews::RowHeightOfMode(mode);
   bank_list_->SetDefaultRowHeight(row_height);
   library_list_->SetDefaultRowHeight(row_height);

@@ -4,19 +4,23 @@
 
 class LibraryProgramList;
 class BankProgramList;
+namespace ProgramListViews {
+struct ListState;
+}
 
 namespace carvelle {
 
 // Passes the list updates (carvelle::BankListSignals) on to the bank
 // manager window's two lists. Stored-bank changes repaint the bank
 // list whatever bank it shows; a view mode gives both lists its row height
-// (ProgramListViews::State().rows_height), then `display_cats` (the window's
-// DisplayCategories) shows the library's current category again. Both act only
-// while ProgramListViews::State().bank_manager_made is True. The lists must outlive the
-// link.
+// (ProgramListViews::RowHeightOfMode), then `display_cats` (the window's
+// DisplayCategories) shows the library's current category again. Both act
+// only while `list_views`.bank_manager_made is True. The lists and
+// `list_views` must outlive the link.
 class ManagerListsLink {
  public:
   ManagerListsLink(BankProgramList* bank_list, LibraryProgramList* library_list,
+                   const ProgramListViews::ListState& list_views,
                    std::function<void()> display_cats);
   ~ManagerListsLink() = default;
   ManagerListsLink(const ManagerListsLink&) = delete;
@@ -28,6 +32,7 @@ class ManagerListsLink {
  private:
   BankProgramList* bank_list_;
   LibraryProgramList* library_list_;
+  const ProgramListViews::ListState& list_views_;
   std::function<void()> display_cats_;
 };
 

@@ -20,7 +20,7 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), &clock_);
   ConnectPanelSequencerCursors(carvelle_test::SessionMidi().transport, &cursor_connections_,
                                [this](int layer) { return Find(layer, 17); });
-  CurrentSamples::LoadSamples(carvelle_test::SessionIo().resource_files);
+  carvelle_test::CurrentSession().samples().Load(carvelle_test::SessionIo().resource_files);
   carvelle_test::SessionIo().preferences.preference_values[0] =
       1;  // one wheel step, as start-up sets it
   (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files));
@@ -29,7 +29,8 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
     int top = layer * 372;
     for (int kind : kinds) {
       auto* panel = new GroupPanel(carvelle_test::SessionIo().preferences,
-                                   carvelle_test::CurrentSession().sequencer(), &host, kind);
+                                   carvelle_test::CurrentSession().sequencer(),
+                                   carvelle_test::CurrentSession().samples(), &host, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);
@@ -52,7 +53,7 @@ GroupPanelRig::~GroupPanelRig() {
                       &host, nullptr);
   MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), nullptr);
   carvelle_test::CurrentSession().sequencer().piano_roll.reset();
-  CurrentSamples::State() = CurrentSamples::SampleList{};
+  carvelle_test::CurrentSession().samples() = CurrentSamples::SampleList{};
   carvelle_test::SessionIo().preferences.preference_values[0] = 0;
 }
 

@@ -407,9 +407,11 @@ const WindowRow kRows[] = {
     {"samples",
      [](T&) {
        SampleSelectWindow::Open(carvelle_test::SessionMidi(),
-                                carvelle_test::SessionIo().preferences, 0, 0);
+                                carvelle_test::SessionIo().preferences,
+                                carvelle_test::CurrentSession().samples(), 0, 0);
        return static_cast<QWidget*>(SampleSelectWindow::Get(
-           carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences));
+           carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
+           carvelle_test::CurrentSession().samples()));
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
     {"mouse pad", [](T& t) { return t.OpenedBy("OptionsMousePad"); }},

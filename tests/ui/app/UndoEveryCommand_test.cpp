@@ -231,7 +231,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{before,
                  [] {
                    SampleSelectWindow::Open(carvelle_test::SessionMidi(),
-                                            carvelle_test::SessionIo().preferences, 1, 2);
+                                            carvelle_test::SessionIo().preferences,
+                                            carvelle_test::CurrentSession().samples(), 1, 2);
                  },
                  [category] {
                    SampleSelectWindow& browser = *SampleSelectWindow::Existing();

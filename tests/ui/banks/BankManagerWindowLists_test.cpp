@@ -113,11 +113,11 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   EXPECT_EQ(Library().height(), 4 * 48 + 4);
 
   // A view mode reaches both lists of the window.
-  ProgramListViews::ChangeListViewMode(7);
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 7);
   EXPECT_EQ(Bank().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().height(), 4 * 32 + 4);
-  ProgramListViews::ChangeListViewMode(0);
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 0);
 
   // A click on a box's name shows its category; on its count it becomes
   // the move target.

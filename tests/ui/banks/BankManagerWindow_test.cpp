@@ -133,7 +133,7 @@ class BankManager : public ::testing::Test {
 
 TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
   EXPECT_EQ(window_->windowTitle(), "Program Bank Manager");
-  EXPECT_TRUE(ProgramListViews::State().bank_manager_made);
+  EXPECT_TRUE(carvelle_test::CurrentSession().list_views().bank_manager_made);
   EXPECT_EQ(window_->Body()->size(), QSize(1025, 794));
   struct Place {
     const char* name;
@@ -202,7 +202,7 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   window_->close();
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(BankManagerWindow::Get(), window_);
-  EXPECT_TRUE(ProgramListViews::State().bank_manager_made);
+  EXPECT_TRUE(carvelle_test::CurrentSession().list_views().bank_manager_made);
 
   // A request that only needs the window leaves the hidden one hidden.
   EXPECT_EQ(BankManagerWindow::Access(carvelle_test::CurrentSession()), window_);

@@ -271,10 +271,10 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       const char* file;
     } views[] = {{0, "/bank-view-expanded.png"}, {1, "/bank-view-names.png"}, {2, "/bank-view-categories.png"}};
     for (const auto& view : views) {
-      ProgramListViews::ChangeListViewMode(view.mode);
+      ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), view.mode);
       save(QString::fromLatin1(view.file));
     }
-    ProgramListViews::ChangeListViewMode(0);
+    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 0);
     bar->CategoryButton()->Clicked();
     bar->Categories()->CategoryButton(4)->Clicked();
     save(QStringLiteral("/bank-view-category.png"));

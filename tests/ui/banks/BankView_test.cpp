@@ -87,9 +87,10 @@ class BankView : public ::testing::Test {
       for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
     }
     host_.resize(1024, 700);
-    bar_ =
-        new BankListsPanel(carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
-                           carvelle_test::CurrentSession().bank_loader(), &host_);
+    bar_ = new BankListsPanel(
+        carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
+        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().samples(),
+        carvelle_test::CurrentSession().list_views(), &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     // The view opens with the stored banks of the data folder; the tests
     // give every slot a program of their own again.

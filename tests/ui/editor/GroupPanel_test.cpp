@@ -45,9 +45,9 @@ class PanelEditor {
   explicit PanelEditor(bool picture_at_build = true, QWidget* parent = nullptr) {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
-        auto panel =
-            std::make_unique<GroupPanel>(carvelle_test::SessionIo().preferences,
-                                         carvelle_test::CurrentSession().sequencer(), parent, kind);
+        auto panel = std::make_unique<GroupPanel>(
+            carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().sequencer(),
+            carvelle_test::CurrentSession().samples(), parent, kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);

@@ -371,14 +371,14 @@ TEST(InstrumentDisplay, LinesNameGroupCategoryAndSample) {
     int group, category;
     const char* line1;
   } const cases[] = {{0, 0, "F/1. Ambience"}, {3, 16, "U3/17. Winds"}, {9, 17, "P1/18. Base"}, {0, 99, "F/"}};
+  const SampleCatalog& samples = carvelle_test::CurrentSession().samples().Samples();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line1);
-    const QStringList lines = GroupPanel::InstrumentLcdLines(c.group, c.category, 0);
+    const QStringList lines = GroupPanel::InstrumentLcdLines(samples, c.group, c.category, 0);
     EXPECT_EQ(lines[0], c.line1);
     EXPECT_TRUE(lines[2].startsWith("  "));
   }
-  const SampleCatalog& samples = CurrentSamples::Samples();
-  EXPECT_EQ(GroupPanel::InstrumentLcdLines(0, 0, 0)[1],
+  EXPECT_EQ(GroupPanel::InstrumentLcdLines(samples, 0, 0, 0)[1],
             samples.SampleNameLineA(samples.OffsetSample(0, 0, 0)));
 }
 
@@ -396,8 +396,10 @@ TEST(InstrumentDisplay, OutOfRangeSampleBytesLoadAndDisplay) {
     rig.panel(layer, 1).ShowSampleChoice();
     rig.panel(layer, 2).ShowSampleChoice();
   }
-  EXPECT_EQ(GroupPanel::InstrumentLcdLines(255, 200, 255), (QStringList{"P247/", "", "  "}));
-  EXPECT_EQ(GroupPanel::InstrumentLcdLines(41, 17, 255)[1], "");
+  const SampleCatalog& samples = carvelle_test::CurrentSession().samples().Samples();
+  EXPECT_EQ(GroupPanel::InstrumentLcdLines(samples, 255, 200, 255),
+            (QStringList{"P247/", "", "  "}));
+  EXPECT_EQ(GroupPanel::InstrumentLcdLines(samples, 41, 17, 255)[1], "");
   Shot(rig.panel(0, 1), "instrument1_foreign_sample");
 }
 

@@ -34,7 +34,8 @@ using Nrpns = std::vector<std::pair<int, int>>;
 class SampleBrowser : public ::testing::Test {
  protected:
   SampleBrowser() {
-    EXPECT_TRUE(CurrentSamples::SaveSamples(SampleList({{{2, 5}, 3}, {{2, 3}, 2}, {{3, 5}, 1}})));
+    EXPECT_TRUE(carvelle_test::CurrentSession().samples().Save(
+        SampleList({{{2, 5}, 3}, {{2, 3}, 2}, {{3, 5}, 1}})));
     (void)KnobFilm::BuildKnobFilm(
         KnobFilmData(carvelle_test::SessionIo().resource_files));  // the knobs' pictures
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());

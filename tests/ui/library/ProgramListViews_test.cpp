@@ -23,9 +23,10 @@ class ListViews : public ::testing::Test {
  protected:
   void SetUp() override {
     host_.resize(1024, 700);
-    bar_ =
-        new BankListsPanel(carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
-                           carvelle_test::CurrentSession().bank_loader(), &host_);
+    bar_ = new BankListsPanel(
+        carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
+        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().samples(),
+        carvelle_test::CurrentSession().list_views(), &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     host_.show();  // the lists take their rows when they open
   }
@@ -46,8 +47,8 @@ TEST_F(ListViews, ViewModesReachEveryListOfThePanel) {
   } const cases[] = {{0, 48}, {1, 20}, {2, 32}, {7, 32}, {-1, 32}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    ProgramListViews::ChangeListViewMode(c.mode);
-    EXPECT_EQ(ProgramListViews::State().rows_height, c.row_height);
+    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), c.mode);
+    EXPECT_EQ(carvelle_test::CurrentSession().list_views().rows_height, c.row_height);
     for (int i = 0; i < 12; ++i) {
       EXPECT_EQ(Bank(i)->style_index, c.mode) << i;
       EXPECT_EQ(Bank(i)->row_height, c.row_height) << i;

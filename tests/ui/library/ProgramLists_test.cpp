@@ -89,10 +89,12 @@ class Manager : public QWidget {
   Manager() {
     resize(800, kWindowHeight);
     bank = new BankProgramList(carvelle_test::SessionIo().resource_files,
-                               carvelle_test::CurrentSession().bank_loader(), this);
+                               carvelle_test::CurrentSession().bank_loader(),
+                               carvelle_test::CurrentSession().list_views(), this);
     bank->setGeometry(10, kListTop, 230, 500);
     library = new LibraryProgramList(carvelle_test::CurrentSession().library_signals(),
-                                     carvelle_test::CurrentSession().file_chooser(), this);
+                                     carvelle_test::CurrentSession().file_chooser(),
+                                     carvelle_test::CurrentSession().list_views(), this);
     library->setGeometry(480, kListTop, 310, 400);
     for (int i = 0; i < 30; ++i) {
       auto* box = new CategoryBox(this, i);
@@ -118,8 +120,9 @@ class Manager : public QWidget {
       ++category_changes;
       DisplayCategories();
     });
-    link = std::make_unique<carvelle::ManagerListsLink>(bank, library,
-                                                        [this] { DisplayCategories(); });
+    link = std::make_unique<carvelle::ManagerListsLink>(
+        bank, library, carvelle_test::CurrentSession().list_views(),
+        [this] { DisplayCategories(); });
     carvelle::ConnectManagerLists(*link, *this);  // as the main window does for the bank manager's
   }
   void DisplayCategories() {
@@ -203,12 +206,13 @@ TEST_F(ProgramLists, HeightFitsTheRowsWithinTheWindow) {
     int records, row_height, height;
     bool scroll_bar;
   } const cases[] = {{5, 20, 104, false}, {30, 20, 510, true}, {9, 48, 436, false}, {11, 48, 510, true}};
-  ProgramListViews::State().bank_manager_made = true;
+  carvelle_test::CurrentSession().list_views().bank_manager_made = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.records);
     LibraryStore::State().library.ClearCat(9);
     Fill(9, c.records);
-    ProgramListViews::ChangeListViewMode(c.row_height == 20 ? 1 : 0);
+    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                         c.row_height == 20 ? 1 : 0);
     Library().DisplayCategory(9);
     EXPECT_EQ(Library().ListCount(), c.records);
     EXPECT_EQ(Library().height(), c.height);
@@ -581,18 +585,18 @@ TEST_F(ProgramLists, BankMenuTextsAndCopy) {
 // ---- Views ----
 
 TEST_F(ProgramLists, ViewModesReachTheManagerListsOnlyOnceItExists) {
-  ProgramListViews::ChangeListViewMode(7);
-  EXPECT_EQ(ProgramListViews::State().rows_height, 32);
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 7);
+  EXPECT_EQ(carvelle_test::CurrentSession().list_views().rows_height, 32);
   EXPECT_EQ(Bank().DefaultRowHeight(), 48) << "the window does not exist yet";
-  ProgramListViews::State().bank_manager_made = true;
-  ProgramListViews::ChangeListViewMode(7);
+  carvelle_test::CurrentSession().list_views().bank_manager_made = true;
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 7);
   EXPECT_EQ(Bank().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().ListCount(), 4) << "the category was shown again";
   QCoreApplication::processEvents();
   EXPECT_EQ(Bank().visualRect(Bank().model()->index(2, 0)).top(), 64) << "the rows were laid out again";
   EXPECT_EQ(Library().visualRect(Library().model()->index(2, 0)).height(), 32);
-  ProgramListViews::ChangeListViewMode(0);
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 0);
 }
 
 QRgb Pixel(QWidget* widget, QPoint at) { return widget->grab().toImage().pixel(at); }
@@ -612,16 +616,16 @@ TEST_F(ProgramLists, RowsPaintFromTheStoresAndBlackBelowTheLast) {
 
   const QString shots = carvelle_test::ShotsFolder();
   if (shots.isEmpty()) return;
-  ProgramListViews::State().bank_manager_made = true;
+  carvelle_test::CurrentSession().list_views().bank_manager_made = true;
   manager_->Unhover();
   const char* names[] = {"expanded", "names", "categories"};
   for (int mode = 0; mode < 3; ++mode) {
-    ProgramListViews::ChangeListViewMode(mode);
+    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), mode);
     Library().SetListIndex(1);
     Bank().SetListIndex(2);
     manager_->grab().save(QString("%1/program-lists-%2.png").arg(shots, names[mode]));
   }
-  ProgramListViews::ChangeListViewMode(0);
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 0);
 }
 
 // ---- Category boxes ----

@@ -360,11 +360,12 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
     int group, category;
     const char* first;
   } lines[] = {{0, 2, "F/3. Brass"}, {3, 9, "U3/10. Keyboard"}, {10, 16, "P2/17. Winds"}, {40, 0, "P32/1. Ambience"}};
+  const CurrentSamples::SampleList& samples = carvelle_test::CurrentSession().samples();
   for (const auto& c : lines) {
-    EXPECT_EQ(InstrumentTemplatesWindow::DisplayLines(c.group, c.category, 0)[0], c.first);
+    EXPECT_EQ(InstrumentTemplatesWindow::DisplayLines(samples, c.group, c.category, 0)[0], c.first);
   }
   // Far outside the sample list: the name lines stay empty.
-  const auto outside = InstrumentTemplatesWindow::DisplayLines(99, 40, 9999);
+  const auto outside = InstrumentTemplatesWindow::DisplayLines(samples, 99, 40, 9999);
   EXPECT_TRUE(outside[1].isEmpty());
 
   auto& d = EditorMemory::State().edit_buffer.data_bytes;
