@@ -16,6 +16,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(sequencer_);
   state_.Adopt(phantoms_);
   state_.Adopt(edit_buffer_requests_);
+  state_.Adopt(staging_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }

@@ -17,6 +17,7 @@
 #include "services/PhantomRows.h"
 #include "services/ProgramMidiOutput.h"
 #include "services/StartSteps.h"
+#include "services/TransferStaging.h"
 
 namespace carvelle {
 
@@ -80,6 +81,12 @@ class Session {
   // The hand-over of programs read from files to the bank loader window.
   BankLoaderSignals& bank_loader() { return bank_loader_; }
 
+  // The transfers' state, handed to the windows and services that run them.
+  //
+  // The banks the bank loader staged, handed to its window, to the phantom
+  // banks' dump into a bank and to the loader's sends.
+  TransferStaging::StagingBanks& staging() { return staging_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -123,6 +130,8 @@ class Session {
   // state keeps may be connected to them.
   GlobalSettingsSignals global_settings_signals_;
   BankLoaderSignals bank_loader_;
+  // The transfers' state, adopted too.
+  TransferStaging::StagingBanks staging_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -208,16 +208,16 @@ TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
 TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
   auto staged = std::make_unique<OutgoingBank>(1);
   (void)staged->programs[7].SetData(TransferRig::EditorProgram(9, 9));
-  TransferStaging::State().staged_banks[1] = std::move(staged);
+  carvelle_test::CurrentSession().staging().staged_banks[1] = std::move(staged);
   rig_.asker.answers = {carvelle::Answer::kYes};
   BankTransmitCommands::MenuTransmitBank(1);
   Transmitter().PushCloseAction();
-  ASSERT_NE(TransferStaging::State().staged_banks[1], nullptr);
-  EXPECT_EQ(TransferStaging::State().staged_banks[1]->programs[7].Data(),
+  ASSERT_NE(carvelle_test::CurrentSession().staging().staged_banks[1], nullptr);
+  EXPECT_EQ(carvelle_test::CurrentSession().staging().staged_banks[1]->programs[7].Data(),
             TransferRig::EditorProgram(9, 9));
 
   // The loader's own send takes the staged bank; its empty slots send nothing.
-  OutgoingBank(1).SendSelected({1}, {4}, true);
+  OutgoingBank(1).SendSelected(carvelle_test::CurrentSession().staging(), {1}, {4}, true);
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Programs to Banks U-2 , ");
   Transmitter().StartComAction();
   rig_.RunTransmit();

@@ -45,9 +45,9 @@ class OsUpdate : public ::testing::Test {
  protected:
   OsUpdate() {
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
-    carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi(),
-                                      carvelle_test::CurrentSession().file_chooser(),
-                                      carvelle_test::CurrentSession().bank_loader());
+    carvelle::ConnectBankLoaderWindow(
+        carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
+        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging());
   }
   ~OsUpdate() override {
     OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).EndTimer().stop();
