@@ -3,7 +3,9 @@
 #include "midi/EditBufferSends.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
+#include "services/BankTransmit.h"
 #include "services/MidiSetupTimers.h"
+#include "services/ProgramWriteQueue.h"
 
 namespace carvelle {
 
@@ -17,6 +19,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(phantoms_);
   state_.Adopt(edit_buffer_requests_);
   state_.Adopt(staging_);
+  state_.Adopt(spool_pace_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }
@@ -32,6 +35,8 @@ void Session::Wire() {
   SetMidiOutput(&midi_output_);
   MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_);
   phantoms_.UseFiles(io_.resource_files);
+  Transmitter().PaceBy(spool_pace_);
+  WriteQueue().PaceBy(spool_pace_);
 }
 
 void Session::RenewForTesting() {

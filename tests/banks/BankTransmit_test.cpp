@@ -244,9 +244,9 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
   for (const Case& c : {Case{150, 100}, Case{10, 10}, Case{0, 0}, Case{-5, 100}}) {
     SCOPED_TRACE(c.before);
     TransferRig rig;
-    DumpPacing::State().spool_period_ms = c.before;
+    carvelle_test::CurrentSession().spool_pace().SetSpoolPeriod(c.before);
     BankTransmitCommands::MenuTransmitAllUser();
-    EXPECT_EQ(DumpPacing::State().spool_period_ms, c.after);
+    EXPECT_EQ(carvelle_test::CurrentSession().spool_pace().spool_period_ms(), c.after);
     EXPECT_EQ(rig.transmit_view.spool, c.after);
     Transmitter().PushCloseAction();
   }

@@ -432,7 +432,8 @@ const WindowRow kRows[] = {
     {"OS update",
      [](T&) {
        return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
-                                                carvelle_test::CurrentSession().file_chooser()));
+                                                carvelle_test::CurrentSession().file_chooser(),
+                                                carvelle_test::CurrentSession().spool_pace()));
      }},
     {"about", [](T& t) { return t.WindowOrView("AppleAbout"); }, nullptr, false},
     {"debug log",
