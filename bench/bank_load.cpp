@@ -24,7 +24,8 @@ void EnsureApplication() {
   if (QApplication::instance() != nullptr) return;
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
   (void)ReceiveWindow::Get(session.receiver());
-  carvelle::ConnectBankLoaderWindow(session.midi(), session.file_chooser(), session.bank_loader());
+  carvelle::ConnectBankLoaderWindow(session.midi(), session.file_chooser(), session.bank_loader(),
+                                    session.staging());
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.
@@ -75,8 +76,8 @@ void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
-  StagedBanksWindow& loader =
-      StagedBanksWindow::Get(session.midi(), session.file_chooser(), session.bank_loader());
+  StagedBanksWindow& loader = StagedBanksWindow::Get(session.midi(), session.file_chooser(),
+                                                     session.bank_loader(), session.staging());
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);
@@ -84,7 +85,7 @@ void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   for (auto _ : state) {
     (void)FileLoading::LoadSysexFileToBanks(session.bank_loader(), file);
     loader.ButtonSource(2);
-    benchmark::DoNotOptimize(TransferStaging::State().staged_banks[3]->program_count);
+    benchmark::DoNotOptimize(session.staging().staged_banks[3]->program_count);
   }
   const double load = (CpuSeconds() - start) / static_cast<double>(state.iterations());
   unpack = (unpack + UnpackSeconds(file, 50)) / 2;

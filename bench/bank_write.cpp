@@ -52,7 +52,7 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
   double worst = 0;
   size_t received = 0;
   for (auto _ : state) {
-    DumpPacing::State().spool_period_ms = 10;
+    session.session().spool_pace().SetSpoolPeriod(10);
     OutgoingBank bank(0);
     bank.WriteBank(0, true);
     QElapsedTimer clock;

@@ -9,6 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "IndependentUnpack.h"
+#include "SessionForTest.h"
 #include "model/ProgramParameters.h"
 #include "services/FileLoading.h"
 #include "services/TransferStaging.h"
@@ -36,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
 
+  TransferStaging::StagingBanks& staging = carvelle_test::CurrentSession().staging();
   const int count = FileLoading::SortSysexFile(bytes);
-  const int skipped = TransferStaging::LoadSysexColection();
+  const int skipped = staging.LoadSysexColection();
   std::map<std::pair<int, int>, QByteArray> expected;
   int placed = 0;
   for (const QByteArray& message : FileLoading::State().sysex_collection) {
@@ -53,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(placed + skipped == count, "placed and skipped messages do not add up");
   int counted = 0;
   for (int bank = 0; bank < 12; ++bank) {
-    const OutgoingBank& staged = *TransferStaging::State().staged_banks[static_cast<size_t>(bank)];
+    const OutgoingBank& staged = *staging.staged_banks[static_cast<size_t>(bank)];
     counted += staged.program_count;
     for (int slot = 0; slot < 128; ++slot) {
       const auto it = expected.find({bank, slot});
@@ -63,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   Check(counted == placed, "the counts differ from the placements");
-  Check(TransferStaging::State().staged_banks[12] == nullptr, "slot 12 was staged");
+  Check(staging.staged_banks[12] == nullptr, "slot 12 was staged");
 
   // Round trip: the staged programs written as a SysEx collection stage
   // again as the same programs.
@@ -74,18 +76,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     written += program.FormatProgramRom(where.first, where.second);
   }
   (void)FileLoading::SortSysexFile(written);
-  Check(TransferStaging::LoadSysexColection() == 0, "a written collection has messages it skips");
+  Check(staging.LoadSysexColection() == 0, "a written collection has messages it skips");
   for (const auto& [where, program_bytes] : expected) {
-    const OutgoingBank& staged =
-        *TransferStaging::State().staged_banks[static_cast<size_t>(where.first)];
+    const OutgoingBank& staged = *staging.staged_banks[static_cast<size_t>(where.first)];
     Check(staged.programs[static_cast<size_t>(where.second)].Data() == program_bytes,
           "a written program stages changed");
   }
 
   const int banks = static_cast<int>(bytes.size() / 0x80000);
-  (void)TransferStaging::LoadBankColection(bytes);
+  (void)staging.LoadBankColection(bytes);
   for (int bank = 0; bank < 12; ++bank) {
-    const OutgoingBank& staged = *TransferStaging::State().staged_banks[static_cast<size_t>(bank)];
+    const OutgoingBank& staged = *staging.staged_banks[static_cast<size_t>(bank)];
     Check(staged.has_program == (bank < banks), "a bank staged from a part of a bank");
     if (bank < banks) {
       Check(staged.programs[127].Data() == bytes.mid(bank * 0x80000 + 127 * 4096, 4096),

@@ -1,8 +1,8 @@
 #include "services/BankTransmit.h"
 
 #include <QStringList>
-
 #include <algorithm>
+#include <cassert>
 
 #include "format/SessionState.h"
 #include "model/BankNames.h"
@@ -64,6 +64,11 @@ TransmitSession::TransmitSession() : fire_timer_([this] { FireTimerAction(); }) 
   connect(&close_timer_, &QTimer::timeout, this, &TransmitSession::CloseTimerAction);
 }
 
+DumpPacing::SpoolPace& TransmitSession::Pace() const {
+  assert(pace_ != nullptr);
+  return *pace_;
+}
+
 void TransmitSession::StopTimers() {
   fire_timer_.Stop();
   close_timer_.stop();
@@ -77,7 +82,7 @@ void TransmitSession::SendStep() {
   }
   emit StatusChanged(step.status);
   emit ProgressChanged(step.progress);
-  fire_timer_.Arm(DumpPacing::State().spool_period_ms);
+  fire_timer_.Arm(Pace().spool_period_ms());
 }
 
 void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
@@ -135,7 +140,7 @@ void TransmitSession::PushCloseAction() {
   started_ = false;
   stopping_ = true;
   StopTimers();
-  fire_timer_.Arm(DumpPacing::State().spool_period_ms);
+  fire_timer_.Arm(Pace().spool_period_ms());
 }
 
 void TransmitSession::FireTimerAction() {
@@ -160,11 +165,11 @@ void TransmitSession::CloseTimerAction() {
 }
 
 void TransmitSession::TmValueChanged(int value) {
-  emit SpoolPeriodChanged(DumpPacing::SetSpoolPeriod(value));
+  emit SpoolPeriodChanged(Pace().SetSpoolPeriod(value));
 }
 
 void TransmitSession::EventOpen() {
-  emit SpoolPeriodChanged(DumpPacing::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));
+  emit SpoolPeriodChanged(Pace().SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));
 }
 
 void TransmitSession::EventClose() {

@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
 #include <vector>
 
+#include "services/DumpPacing.h"
 #include "services/OutgoingBank.h"
 #include "services/PacedTimer.h"
 
@@ -40,6 +40,10 @@ class TransmitSession : public QObject {
   static constexpr int kSelected = 4;
 
   TransmitSession();
+
+  // Paces the writes by `pace`, which must outlive this object (the
+  // session wires its own in).
+  void PaceBy(DumpPacing::SpoolPace& pace) { pace_ = &pace; }
 
   // Takes the banks (sources[k] is written into destinations[k]), sets the
   // title and shows the window; returns when the connected window returns
@@ -96,7 +100,10 @@ class TransmitSession : public QObject {
   void EventOpen();
   void EventClose();
   void CloseNow();
+  // REQUIRES: PaceBy was called.
+  DumpPacing::SpoolPace& Pace() const;
 
+  DumpPacing::SpoolPace* pace_ = nullptr;
   PacedTimer fire_timer_;
   QTimer close_timer_;
   std::vector<OutgoingBank> banks_;

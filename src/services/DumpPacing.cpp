@@ -1,19 +1,15 @@
 #include "services/DumpPacing.h"
-#include "format/SessionState.h"
 
 namespace DumpPacing {
 
-SpoolPace& State() { return carvelle::SessionState::Of<SpoolPace>(); }
-
-int SetSpoolPeriod(int ms) {
-  State().spool_period_ms = ms;
+int SpoolPace::SetSpoolPeriod(int ms) {
+  spool_period_ms_ = ms;
   return ms;
 }
 
-int SpoolPeriodWithin(int min, int max, int fallback) {
-  int& period = State().spool_period_ms;
-  if (period < min || period > max) period = fallback;
-  return period;
+int SpoolPace::SpoolPeriodWithin(int min, int max, int fallback) {
+  if (spool_period_ms_ < min || spool_period_ms_ > max) spool_period_ms_ = fallback;
+  return spool_period_ms_;
 }
 
 }  // namespace DumpPacing

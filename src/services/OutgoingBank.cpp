@@ -26,15 +26,17 @@ std::vector<OutgoingBank> StoredBanks(const std::vector<int>& banks) {
   return objects;
 }
 
-// The staged bank of each slot, or an empty bank where none is staged.
-std::vector<OutgoingBank> StagedBanks(const std::vector<int>& banks) {
+// The bank `staging` holds in each slot, or an empty bank where none is
+// staged.
+std::vector<OutgoingBank> StagedBanks(const TransferStaging::StagingBanks& staging,
+                                      const std::vector<int>& banks) {
   std::vector<OutgoingBank> objects;
   objects.reserve(banks.size());
   for (int bank : banks) {
     const bool staged = bank >= 0 && bank < TransferStaging::kBankSlots &&
-                        TransferStaging::State().staged_banks[static_cast<size_t>(bank)] != nullptr;
+                        staging.staged_banks[static_cast<size_t>(bank)] != nullptr;
     if (staged) {
-      objects.push_back(*TransferStaging::State().staged_banks[static_cast<size_t>(bank)]);
+      objects.push_back(*staging.staged_banks[static_cast<size_t>(bank)]);
     } else {
       objects.emplace_back(bank);
     }
@@ -55,18 +57,19 @@ void OutgoingBank::SendBank(int destination, bool flag) {
   carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kOneBank, {*this}, {destination}, flag);
 }
 
-void OutgoingBank::SendSelected(const std::vector<int>& sources,
+void OutgoingBank::SendSelected(const TransferStaging::StagingBanks& staging,
+                                const std::vector<int>& sources,
                                 const std::vector<int>& destinations, bool flag) {
   assert(sources.size() == destinations.size());
   if (!sources.empty()) destination_bank = sources.front();
-  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kSelected, StagedBanks(sources),
-                                      destinations, flag);
+  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kSelected,
+                                      StagedBanks(staging, sources), destinations, flag);
 }
 
-void OutgoingBank::SendBanksAll(bool flag) {
+void OutgoingBank::SendBanksAll(const TransferStaging::StagingBanks& staging, bool flag) {
   const std::vector<int> banks = {0, 1, 2, 3, 4, 5, 6, 7};
-  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kUserAndFactory, StagedBanks(banks),
-                                      banks, flag);
+  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kUserAndFactory,
+                                      StagedBanks(staging, banks), banks, flag);
 }
 
 void OutgoingBank::WriteBank(int destination, bool flag) {

@@ -9,12 +9,15 @@
 namespace carvelle {
 class ProgramsOnShow;
 }  // namespace carvelle
+namespace TransferStaging {
+class StagingBanks;
+}  // namespace TransferStaging
 
 // One bank of 128 programs on its way into the instrument: the programs,
 // the bank the object stands for and the destination of the write under
 // way. The bank commands build their own objects for every transfer; the
-// bank loader stages its banks in TransferStaging::State().staged_banks. Every program
-// is a copy, never shared with the stored banks, the phantom banks or a
+// bank loader stages its banks in a TransferStaging::StagingBanks. Every
+// program is a copy, never shared with the stored banks, the phantom banks or a
 // loaded file. Copyable (about half a megabyte).
 class OutgoingBank {
  public:
@@ -36,15 +39,15 @@ class OutgoingBank {
   // Opens the transmit window for this object into `destination` (type 0).
   // `flag` has no effect. Returns when the window has closed.
   void SendBank(int destination, bool flag);
-  // Opens the transmit window (type 4) for the staged banks
-  // TransferStaging::staged_banks(sources[k]) into destinations[k]; a slot that
-  // holds no staged bank sends as an empty bank.
+  // Opens the transmit window (type 4) for the banks of `staging` in slots
+  // sources[k] into destinations[k]; a slot that holds no staged bank sends
+  // as an empty bank. The banks are copied: `staging` may change after.
   // REQUIRES: sources.size() == destinations.size()
-  void SendSelected(const std::vector<int>& sources, const std::vector<int>& destinations,
-                     bool flag);
-  // The staged banks of the User and Factory groups (0..7), each into the
-  // bank of the same number (type 3).
-  void SendBanksAll(bool flag);
+  void SendSelected(const TransferStaging::StagingBanks& staging, const std::vector<int>& sources,
+                    const std::vector<int>& destinations, bool flag);
+  // The banks of `staging` of the User and Factory groups (0..7), each into
+  // the bank of the same number (type 3).
+  void SendBanksAll(const TransferStaging::StagingBanks& staging, bool flag);
 
   // Fills this object from the stored bank bank_index, then SendBank.
   void WriteBank(int destination, bool flag);

@@ -900,7 +900,7 @@ void PhantomRows::MenuLoadFromProgramBank(int bank) {
   (void)AddBank(data, name.toUtf8());
 }
 
-void PhantomRows::MenuMIDIDumpBanktoBank(int bank) {
+void PhantomRows::MenuMIDIDumpBanktoBank(TransferStaging::StagingBanks& staging, int bank) {
   if (bank < 0 || bank >= 12) return;
   // The instrument takes program dumps into the User and Factory banks only.
   if (bank >= kFirstAddOnBank) {
@@ -908,7 +908,7 @@ void PhantomRows::MenuMIDIDumpBanktoBank(int bank) {
              .arg(BankNaming::BankNameLong(bank)));
     return;
   }
-  auto& slot = TransferStaging::State().staged_banks[static_cast<size_t>(bank)];
+  auto& slot = staging.staged_banks[static_cast<size_t>(bank)];
   slot = std::make_unique<OutgoingBank>(bank);
   slot->WriteBankPhantom(slots_on_show, bank, false);
 }

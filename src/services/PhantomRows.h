@@ -19,6 +19,9 @@
 namespace FileChooser {
 class Chooser;
 }
+namespace TransferStaging {
+class StagingBanks;
+}
 
 namespace carvelle {
 
@@ -267,7 +270,11 @@ class PhantomRows : public QObject {
   carvelle::Status LoadBankFromBytes(const QByteArray& bytes, const QString& file_name);
   void MenuLoadFromGeneticsTopOffSpring();
   void MenuLoadFromProgramBank(int bank);
-  void MenuMIDIDumpBanktoBank(int bank);
+  // Writes the phantom bank on show into the User or Factory bank `bank`
+  // through a new staged bank of `staging` in slot `bank`, which replaces
+  // what the bank loader staged there; an Add-on bank is refused with a
+  // message.
+  void MenuMIDIDumpBanktoBank(TransferStaging::StagingBanks& staging, int bank);
   // The name the export of the shown bank to `bank` suggests;
   // `factory_title` is the title of the factory bank highlighted in the
   // phantom window's factory list while that list shows, else "".

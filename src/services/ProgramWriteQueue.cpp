@@ -1,5 +1,7 @@
 #include "services/ProgramWriteQueue.h"
 
+#include <cassert>
+
 #include "format/SessionState.h"
 #include "io/ResourceFiles.h"
 #include "model/BankNames.h"
@@ -22,6 +24,11 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < ProgramWriteQueue::kSlots;
 ProgramWriteQueue& WriteQueue() { return SessionState::Of<ProgramWriteQueue>(); }
 
 ProgramWriteQueue::ProgramWriteQueue() : spool_timer_([this] { TransmitContinuePrg(); }) {}
+
+DumpPacing::SpoolPace& ProgramWriteQueue::Pace() const {
+  assert(pace_ != nullptr);
+  return *pace_;
+}
 
 bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& line2) {
   if (open_) return false;  // one queue at a time
@@ -132,8 +139,8 @@ void ProgramWriteQueue::TransmitStartPrg() {
     TransmitStopPrg();
     return;
   }
-  emit SpoolPeriodChanged(DumpPacing::State().spool_period_ms);
-  spool_timer_.Arm(DumpPacing::State().spool_period_ms);
+  emit SpoolPeriodChanged(Pace().spool_period_ms());
+  spool_timer_.Arm(Pace().spool_period_ms());
 }
 
 void ProgramWriteQueue::TransmitContinuePrg() {
@@ -153,7 +160,7 @@ void ProgramWriteQueue::TransmitContinuePrg() {
   emit LabelBChanged(QString());
   emit ListRowAdded(status);
   ++incr_;
-  spool_timer_.Arm(DumpPacing::State().spool_period_ms);
+  spool_timer_.Arm(Pace().spool_period_ms());
 }
 
 void ProgramWriteQueue::TransmitStopPrg() {
@@ -174,11 +181,11 @@ void ProgramWriteQueue::SetExpanded(bool on) {
 }
 
 void ProgramWriteQueue::TmValueChanged(int value) {
-  emit SpoolPeriodChanged(DumpPacing::SetSpoolPeriod(value));
+  emit SpoolPeriodChanged(Pace().SetSpoolPeriod(value));
 }
 
 void ProgramWriteQueue::EventOpen() {
-  emit SpoolPeriodChanged(DumpPacing::SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));
+  emit SpoolPeriodChanged(Pace().SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));
 }
 
 void ProgramWriteQueue::RefreshTheBankPrg() {

@@ -8,6 +8,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/ProgramRecord.h"
+#include "services/DumpPacing.h"
 #include "services/PacedTimer.h"
 
 namespace carvelle {
@@ -31,6 +32,10 @@ class ProgramWriteQueue : public QObject {
   static constexpr int kSliderStart = 150;
 
   ProgramWriteQueue();
+
+  // Paces the dumps by `pace`, which must outlive this object (the session
+  // wires its own in).
+  void PaceBy(DumpPacing::SpoolPace& pace) { pace_ = &pace; }
 
   // The fills. Each takes the bank explicitly, shows line 1 and line 2, queues
   // one dump per target slot and shows the window; it returns when the
@@ -101,7 +106,10 @@ class ProgramWriteQueue : public QObject {
   void RefreshTheBankPrg();
   void CloseNow();
   void EventOpen();
+  // REQUIRES: PaceBy was called.
+  DumpPacing::SpoolPace& Pace() const;
 
+  DumpPacing::SpoolPace* pace_ = nullptr;
   PacedTimer spool_timer_;
   int bank_ = -1;
   std::vector<QByteArray> dumps_;      // DATA_DAT

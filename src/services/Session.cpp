@@ -3,7 +3,9 @@
 #include "midi/EditBufferSends.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
+#include "services/BankTransmit.h"
 #include "services/MidiSetupTimers.h"
+#include "services/ProgramWriteQueue.h"
 
 namespace carvelle {
 
@@ -18,6 +20,8 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(edit_buffer_requests_);
   state_.Adopt(samples_);
   state_.Adopt(list_views_);
+  state_.Adopt(staging_);
+  state_.Adopt(spool_pace_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }
@@ -33,6 +37,8 @@ void Session::Wire() {
   SetMidiOutput(&midi_output_);
   MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_);
   phantoms_.UseFiles(io_.resource_files);
+  Transmitter().PaceBy(spool_pace_);
+  WriteQueue().PaceBy(spool_pace_);
 }
 
 void Session::RenewForTesting() {

@@ -11,6 +11,7 @@
 #include "services/BankLoaderSignals.h"
 #include "services/BankReceive.h"
 #include "services/CurrentSamples.h"
+#include "services/DumpPacing.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileChooser.h"
 #include "services/GlobalSettings.h"
@@ -20,6 +21,7 @@
 #include "services/ProgramListViews.h"
 #include "services/ProgramMidiOutput.h"
 #include "services/StartSteps.h"
+#include "services/TransferStaging.h"
 
 namespace carvelle {
 
@@ -33,7 +35,8 @@ namespace carvelle {
 // receives, the data-file accessors fall back to the built-in data the
 // program fills from its builders (DefaultResources::BuiltIn), and the
 // phantom store reads the basic program and the shipped banks from the
-// session's data files.
+// session's data files, and the transmit session and the write queue pace
+// their dumps by the session's pause.
 //
 // main() makes one between the application object and the ApplicationShell;
 // each test of the services and windows gets its own from the test runner.
@@ -93,6 +96,15 @@ class Session {
   // follow a view mode; handed to the bank view and the bank manager.
   ProgramListViews::ListState& list_views() { return list_views_; }
 
+  // The transfers' state, handed to the windows and services that run them.
+  //
+  // The banks the bank loader staged, handed to its window, to the phantom
+  // banks' dump into a bank and to the loader's sends.
+  TransferStaging::StagingBanks& staging() { return staging_; }
+  // The pause between two dumps of a paced write, wired into the transmit
+  // session and the write queue, handed to the OS update windows.
+  DumpPacing::SpoolPace& spool_pace() { return spool_pace_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -141,6 +153,9 @@ class Session {
   CurrentSamples::SampleList samples_;
   // The program lists' view settings, adopted too.
   ProgramListViews::ListState list_views_;
+  // The transfers' state, adopted too.
+  TransferStaging::StagingBanks staging_;
+  DumpPacing::SpoolPace spool_pace_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -3,14 +3,11 @@
 #include <bitset>
 
 #include "format/ProgramFormat.h"
-#include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
 #include "model/BankNames.h"
 #include "services/FileLoading.h"
 
 namespace TransferStaging {
-
-StagingBanks& State() { return carvelle::SessionState::Of<StagingBanks>(); }
 
 QString GetBankDestFormat(int bank) {
   return carvelle::BankName(bank, carvelle::BankNameForm::kName);
@@ -31,21 +28,22 @@ constexpr int kPrograms = kStagingPrograms;
 constexpr qsizetype kBankBytes = qsizetype{kPrograms} * carvelle::kProgramSize;
 constexpr qsizetype kProgramDumpSize = carvelle::kProgramDumpSize;
 
+}  // namespace
+
 // Starts a load: every slot 0..11 gets an empty bank object for its bank;
 // returns the programs the earlier load placed. The objects of an earlier
 // load are kept rather than built anew (twelve banks of 128 programs are
 // six megabytes, and building them on every load cost more than reading
 // the file); EndStaging empties the programs the new load did not place
 // again.
-std::bitset<size_t{kStagingBanks} * kPrograms> BeginStaging() {
-  StagingBanks& staging = State();
-  const auto earlier = staging.placed;
-  staging.placed.reset();
+StagingBanks::Placements StagingBanks::BeginStaging() {
+  const Placements earlier = placed_;
+  placed_.reset();
   for (int i = 0; i < kStagingBanks; ++i) {
-    std::unique_ptr<OutgoingBank>& slot = staging.staged_banks[static_cast<size_t>(i)];
-    if (slot == nullptr || slot.get() != staging.built[static_cast<size_t>(i)]) {
+    std::unique_ptr<OutgoingBank>& slot = staged_banks[static_cast<size_t>(i)];
+    if (slot == nullptr || slot.get() != built_[static_cast<size_t>(i)]) {
       slot = std::make_unique<OutgoingBank>(i);
-      staging.built[static_cast<size_t>(i)] = slot.get();
+      built_[static_cast<size_t>(i)] = slot.get();
       continue;
     }
     OutgoingBank& bank = *slot;
@@ -58,32 +56,27 @@ std::bitset<size_t{kStagingBanks} * kPrograms> BeginStaging() {
   return earlier;
 }
 
-void EndStaging(const std::bitset<size_t{kStagingBanks} * kPrograms>& earlier) {
-  StagingBanks& staging = State();
-  const auto stale = earlier & ~staging.placed;
+void StagingBanks::EndStaging(const Placements& earlier) {
+  const Placements stale = earlier & ~placed_;
   if (stale.none()) return;
   const ProgramRecord empty;
   for (size_t k = 0; k < stale.size(); ++k) {
-    if (stale[k]) staging.staged_banks[k / kPrograms]->programs[k % kPrograms] = empty;
+    if (stale[k]) staged_banks[k / kPrograms]->programs[k % kPrograms] = empty;
   }
 }
 
-// Counts the program a loader has just put into the slot.
-void Placed(int bank, int slot) {
-  StagingBanks& staging = State();
-  OutgoingBank& staged = *staging.staged_banks[static_cast<size_t>(bank)];
+void StagingBanks::Placed(int bank, int slot) {
+  OutgoingBank& staged = *staged_banks[static_cast<size_t>(bank)];
   staged.has_program = true;
   ++staged.program_count;
-  staging.placed.set(static_cast<size_t>(bank) * kPrograms + static_cast<size_t>(slot));
+  placed_.set(static_cast<size_t>(bank) * kPrograms + static_cast<size_t>(slot));
 }
 
-ProgramRecord& Slot(int bank, int slot) {
-  return State().staged_banks[static_cast<size_t>(bank)]->programs[static_cast<size_t>(slot)];
+ProgramRecord& StagingBanks::Slot(int bank, int slot) {
+  return staged_banks[static_cast<size_t>(bank)]->programs[static_cast<size_t>(slot)];
 }
 
-}  // namespace
-
-int LoadSysexColection() {
+int StagingBanks::LoadSysexColection() {
   const auto earlier = BeginStaging();
   int skipped = 0;
   for (const QByteArray& message : FileLoading::State().sysex_collection) {
@@ -109,7 +102,7 @@ int LoadSysexColection() {
   return skipped;
 }
 
-int LoadBankColection(const QByteArray& data, int first_slot) {
+int StagingBanks::LoadBankColection(const QByteArray& data, int first_slot) {
   const auto earlier = BeginStaging();
   const int whole_banks = static_cast<int>(data.size() / kBankBytes);
   int skipped = 0;

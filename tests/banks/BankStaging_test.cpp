@@ -7,6 +7,7 @@
 #include "services/BankTransmitCommands.h"
 #include "services/FileLoading.h"
 #include "services/TransferStaging.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TransferRig.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 using carvelle_test::SimulatedInstrument;
 using carvelle_test::TransferRig;
+
+TransferStaging::StagingBanks& Staging() { return carvelle_test::CurrentSession().staging(); }
 
 QByteArray Program(int bank, int slot, int version = 0) {
   return TransferRig::Bytes(SimulatedInstrument::PatternProgram(bank, (slot + 37 * version) % 128));
@@ -28,12 +31,12 @@ QByteArray Dump(int bank, int slot, int version = 0) {
 std::vector<int> Counts() {
   std::vector<int> counts;
   for (int bank = 0; bank < 12; ++bank) {
-    const OutgoingBank& staged = *TransferStaging::State().staged_banks[static_cast<size_t>(bank)];
+    const OutgoingBank& staged = *Staging().staged_banks[static_cast<size_t>(bank)];
     EXPECT_EQ(staged.has_program, staged.program_count > 0) << bank;
     EXPECT_EQ(staged.bank_index, bank);
     counts.push_back(staged.program_count);
   }
-  EXPECT_EQ(TransferStaging::State().staged_banks[12], nullptr);
+  EXPECT_EQ(Staging().staged_banks[12], nullptr);
   return counts;
 }
 
@@ -69,20 +72,20 @@ TEST(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FileLoading::State().sysex_collection = c.messages;
-    EXPECT_EQ(TransferStaging::LoadSysexColection(), c.skipped);
+    EXPECT_EQ(Staging().LoadSysexColection(), c.skipped);
     EXPECT_EQ(Counts(), c.counts);
   }
   FileLoading::State().sysex_collection = user3;
-  (void)TransferStaging::LoadSysexColection();
-  const OutgoingBank& u3 = *TransferStaging::State().staged_banks[2];
+  (void)Staging().LoadSysexColection();
+  const OutgoingBank& u3 = *Staging().staged_banks[2];
   EXPECT_EQ(u3.programs[5].Data(), Program(2, 5, 1));  // the later dump is kept
   EXPECT_EQ(u3.programs[9].Data(), Program(2, 9));
   EXPECT_FALSE(u3.programs[10].OK());
   FileLoading::State().sysex_collection = {Dump(8, 8)};
-  (void)TransferStaging::LoadSysexColection();
-  EXPECT_EQ(TransferStaging::State().staged_banks[8]->programs[8].Data(), Program(8, 8));
+  (void)Staging().LoadSysexColection();
+  EXPECT_EQ(Staging().staged_banks[8]->programs[8].Data(), Program(8, 8));
   // Nothing of the earlier load is left in the banks it filled.
-  const ProgramRecord& was_u3 = TransferStaging::State().staged_banks[2]->programs[5];
+  const ProgramRecord& was_u3 = Staging().staged_banks[2]->programs[5];
   EXPECT_FALSE(was_u3.OK());
   EXPECT_EQ(was_u3.Data(), QByteArray(4096, '\0'));
 }
@@ -92,21 +95,21 @@ TEST(Staging, BankDataIsStagedInWholeBanksFromTheFirstSlot) {
   for (int slot = 0; slot < 128; ++slot) bank += Program(5, slot);
   ASSERT_EQ(bank.size(), 0x80000);
 
-  EXPECT_EQ(TransferStaging::LoadBankColection(bank + QByteArray(100, '\x7f')), 0);
+  EXPECT_EQ(Staging().LoadBankColection(bank + QByteArray(100, '\x7f')), 0);
   EXPECT_EQ(Counts(), Only(0, 128));
-  EXPECT_EQ(TransferStaging::State().staged_banks[0]->programs[127].Data(), Program(5, 127));
+  EXPECT_EQ(Staging().staged_banks[0]->programs[127].Data(), Program(5, 127));
 
   // Less than a bank stages nothing, and the earlier staging is gone.
-  EXPECT_EQ(TransferStaging::LoadBankColection(bank.left(0x7FFFF)), 0);
+  EXPECT_EQ(Staging().LoadBankColection(bank.left(0x7FFFF)), 0);
   EXPECT_EQ(Counts(), std::vector<int>(12, 0));
-  EXPECT_FALSE(TransferStaging::State().staged_banks[0]->programs[127].OK());
+  EXPECT_FALSE(Staging().staged_banks[0]->programs[127].OK());
 
   // Four banks proposed for the Factory banks stand at F-1..F-4; banks with
   // no place beyond the twelfth are counted, not staged.
   const QByteArray four = bank + bank + bank + bank;
-  EXPECT_EQ(TransferStaging::LoadBankColection(four, 4), 0);
+  EXPECT_EQ(Staging().LoadBankColection(four, 4), 0);
   EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0, 128, 128, 128, 128, 0, 0, 0, 0}));
-  EXPECT_EQ(TransferStaging::LoadBankColection(four, 10), 2);
+  EXPECT_EQ(Staging().LoadBankColection(four, 10), 2);
   EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 128, 128}));
 }
 
@@ -114,15 +117,15 @@ TEST(Staging, ABankWriteLeavesTheStagedBanksAlone) {
   TransferRig rig;
   QByteArray bank;
   for (int slot = 0; slot < 128; ++slot) bank += Program(3, slot);
-  (void)TransferStaging::LoadBankColection(bank);
+  (void)Staging().LoadBankColection(bank);
   rig.asker.answers = {carvelle::Answer::kYes};
   BankTransmitCommands::MenuTransmitBank(0);
   carvelle::Transmitter().StartComAction();
   rig.RunTransmit();
   EXPECT_EQ(rig.Instrument(0, 9), TransferRig::EditorProgram(0, 9));
-  ASSERT_NE(TransferStaging::State().staged_banks[0], nullptr);
-  EXPECT_EQ(TransferStaging::State().staged_banks[0]->program_count, 128);
-  EXPECT_EQ(TransferStaging::State().staged_banks[0]->programs[9].Data(), Program(3, 9));
+  ASSERT_NE(Staging().staged_banks[0], nullptr);
+  EXPECT_EQ(Staging().staged_banks[0]->program_count, 128);
+  EXPECT_EQ(Staging().staged_banks[0]->programs[9].Data(), Program(3, 9));
 }
 
 }  // namespace

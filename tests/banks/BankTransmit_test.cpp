@@ -208,16 +208,16 @@ TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
 TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
   auto staged = std::make_unique<OutgoingBank>(1);
   (void)staged->programs[7].SetData(TransferRig::EditorProgram(9, 9));
-  TransferStaging::State().staged_banks[1] = std::move(staged);
+  carvelle_test::CurrentSession().staging().staged_banks[1] = std::move(staged);
   rig_.asker.answers = {carvelle::Answer::kYes};
   BankTransmitCommands::MenuTransmitBank(1);
   Transmitter().PushCloseAction();
-  ASSERT_NE(TransferStaging::State().staged_banks[1], nullptr);
-  EXPECT_EQ(TransferStaging::State().staged_banks[1]->programs[7].Data(),
+  ASSERT_NE(carvelle_test::CurrentSession().staging().staged_banks[1], nullptr);
+  EXPECT_EQ(carvelle_test::CurrentSession().staging().staged_banks[1]->programs[7].Data(),
             TransferRig::EditorProgram(9, 9));
 
   // The loader's own send takes the staged bank; its empty slots send nothing.
-  OutgoingBank(1).SendSelected({1}, {4}, true);
+  OutgoingBank(1).SendSelected(carvelle_test::CurrentSession().staging(), {1}, {4}, true);
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Programs to Banks U-2 , ");
   Transmitter().StartComAction();
   rig_.RunTransmit();
@@ -244,9 +244,9 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
   for (const Case& c : {Case{150, 100}, Case{10, 10}, Case{0, 0}, Case{-5, 100}}) {
     SCOPED_TRACE(c.before);
     TransferRig rig;
-    DumpPacing::State().spool_period_ms = c.before;
+    carvelle_test::CurrentSession().spool_pace().SetSpoolPeriod(c.before);
     BankTransmitCommands::MenuTransmitAllUser();
-    EXPECT_EQ(DumpPacing::State().spool_period_ms, c.after);
+    EXPECT_EQ(carvelle_test::CurrentSession().spool_pace().spool_period_ms(), c.after);
     EXPECT_EQ(rig.transmit_view.spool, c.after);
     Transmitter().PushCloseAction();
   }

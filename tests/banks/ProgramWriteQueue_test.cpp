@@ -176,9 +176,9 @@ TEST(WriteQueue, RefusesBanksTheInstrumentTakesNoDumpsFor) {
 TEST(WriteQueue, SliderKeepsThePeriodInItsRange) {
   for (auto [before, after] : {std::pair{0, 150}, std::pair{1000, 1000}, std::pair{10, 10}}) {
     TransferRig rig;
-    DumpPacing::State().spool_period_ms = before;
+    carvelle_test::CurrentSession().spool_pace().SetSpoolPeriod(before);
     WriteQueue().ExePasteToProgramBank(0, 0, 1, "a", "b", Clipboard(2));
-    EXPECT_EQ(DumpPacing::State().spool_period_ms, after);
+    EXPECT_EQ(carvelle_test::CurrentSession().spool_pace().spool_period_ms(), after);
     EXPECT_EQ(rig.queue_view.spool, after);
     WriteQueue().TransmitStartPrg();
     WriteQueue().TmValueChanged(33);

@@ -281,9 +281,10 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       return;
     case Command::kShowPhantomBanks:
       carvelle::ConnectPhantomBanksWindow(
-          session_.phantoms(), *PhantomBanksWindow::AccessAndShow(
-                                   session_.midi(), session_.phantoms(),
-                                   session_.edit_buffer_requests(), session_.file_chooser()));
+          session_.phantoms(),
+          *PhantomBanksWindow::AccessAndShow(session_.midi(), session_.phantoms(),
+                                             session_.edit_buffer_requests(),
+                                             session_.file_chooser(), session_.staging()));
       return;
     case Command::kShowBankManager:
       BankManagerWindow::AccessAndShow(session_);

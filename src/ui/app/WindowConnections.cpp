@@ -127,18 +127,20 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 }
 
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
-                             BankLoaderSignals& loader) {
+                             BankLoaderSignals& loader, TransferStaging::StagingBanks& staging) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
   QObject::connect(
       &loader, &BankLoaderSignals::BanksLoaded, &loader,
-      [&midi, &chooser, &loader](const QByteArray& data, const QString& status, int bank) {
-        StagedBanksWindow::Get(midi, chooser, loader).LoadBanksToBanks(data, status, bank);
+      [&midi, &chooser, &loader, &staging](const QByteArray& data, const QString& status,
+                                           int bank) {
+        StagedBanksWindow::Get(midi, chooser, loader, staging).LoadBanksToBanks(data, status, bank);
       });
-  QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
-                   [&midi, &chooser, &loader](const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi, chooser, loader).LoadSysexToBanks(status, bank);
-                   });
+  QObject::connect(
+      &loader, &BankLoaderSignals::SysexLoaded, &loader,
+      [&midi, &chooser, &loader, &staging](const QString& status, int bank) {
+        StagedBanksWindow::Get(midi, chooser, loader, staging).LoadSysexToBanks(status, bank);
+      });
 }
 
 void ConnectWriteQueueWindow(WriteQueueWindow& window) {

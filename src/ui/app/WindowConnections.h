@@ -16,6 +16,9 @@ class WriteQueueWindow;
 namespace FileChooser {
 class Chooser;
 }
+namespace TransferStaging {
+class StagingBanks;
+}
 
 namespace carvelle {
 
@@ -69,10 +72,10 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 // What the file readers hand the bank loader `loader` is staged, listed and
 // shown by the bank loader window, made by the first such hand-over.
 // Connecting again changes nothing; the connections last as long as
-// `loader`. The window is made over `midi` and `chooser`, which must
-// outlive it.
+// `loader`. The window is made over `midi`, `chooser` and `staging`, which
+// must outlive it.
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
-                             BankLoaderSignals& loader);
+                             BankLoaderSignals& loader, TransferStaging::StagingBanks& staging);
 
 // The program write queue's window shows what the queue announces and is
 // shown and closed by it. Connecting again changes nothing; the

@@ -925,8 +925,9 @@ void BankManagerWindow::AddMenuHandlers() {
 
   m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
   m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });
-  m->SetHandler("Help_OSUpdate",
-                [this] { OsUpdateFileWindow::Open(session_.midi(), session_.file_chooser()); });
+  m->SetHandler("Help_OSUpdate", [this] {
+    OsUpdateFileWindow::Open(session_.midi(), session_.file_chooser(), session_.spool_pace());
+  });
 
   // Commands whose window belongs to a subsystem not yet in the program
   // stay greyed until it registers.

@@ -18,14 +18,17 @@ using carvelle::Tell;
 
 // ---- OsUpdateSendWindow ----
 
-OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::MidiState& midi) {
+OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::MidiState& midi,
+                                            DumpPacing::SpoolPace& pace) {
   return carvelle::SingleWindow<OsUpdateSendWindow>::Get(
-      [&midi] { return new OsUpdateSendWindow(midi); });
+      [&midi, &pace] { return new OsUpdateSendWindow(midi, pace); });
 }
 
-OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, QWidget* parent)
+OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace,
+                                       QWidget* parent)
     : QDialog(parent),
       midi_(midi),
+      pace_(pace),
       status_label_(new QLabel(QStringLiteral("---"), this)),
       cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)),
       start_button_(new QPushButton(QStringLiteral("Start"), this)),
@@ -125,7 +128,7 @@ void OsUpdateSendWindow::SendNextMessage() {
     MidiConnection::SendSysex(midi_, messages_[sent_]);
     ++sent_;
     hold_bar_->setValue(sent_);
-    send_timer_.start(DumpPacing::State().spool_period_ms);
+    send_timer_.start(pace_.spool_period_ms());
     return;
   }
   messages_.clear();
@@ -161,21 +164,24 @@ void OsUpdateSendWindow::reject() {
 // ---- OsUpdateFileWindow ----
 
 OsUpdateFileWindow& OsUpdateFileWindow::Get(carvelle::MidiState& midi,
-                                            FileChooser::Chooser& chooser) {
+                                            FileChooser::Chooser& chooser,
+                                            DumpPacing::SpoolPace& pace) {
   return carvelle::SingleWindow<OsUpdateFileWindow>::Get(
-      [&midi, &chooser] { return new OsUpdateFileWindow(midi, chooser); });
+      [&midi, &chooser, &pace] { return new OsUpdateFileWindow(midi, chooser, pace); });
 }
 
-void OsUpdateFileWindow::Open(carvelle::MidiState& midi, FileChooser::Chooser& chooser) {
-  OsUpdateFileWindow& window = Get(midi, chooser);
+void OsUpdateFileWindow::Open(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                              DumpPacing::SpoolPace& pace) {
+  OsUpdateFileWindow& window = Get(midi, chooser, pace);
   window.open();
 }
 
 OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                       QWidget* parent)
+                                       DumpPacing::SpoolPace& pace, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       midi_(midi),
       chooser_(chooser),
+      pace_(pace),
       from_file_button_(new QPushButton(QStringLiteral("OS Update From File..."), this)),
       cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)) {
   setWindowTitle(QStringLiteral("Zizirar I OS Update"));
@@ -190,7 +196,7 @@ OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, FileChooser::C
   connect(from_file_button_, &QPushButton::clicked, this, [this] { ChooseFileAndSend(); });
   connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
   // When the transmitter closes, so does the loader.
-  connect(&OsUpdateSendWindow::Get(midi_), &QDialog::finished, this, [this] {
+  connect(&OsUpdateSendWindow::Get(midi_, pace_), &QDialog::finished, this, [this] {
     if (isVisible()) done(QDialog::Accepted);
   });
 }
@@ -220,5 +226,5 @@ void OsUpdateFileWindow::ChooseFileAndSend() {
           .arg(messages);
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   midi_.transfer.os_update_bytes = bytes;
-  OsUpdateSendWindow::Get(midi_).EventOpen();
+  OsUpdateSendWindow::Get(midi_, pace_).EventOpen();
 }

@@ -13,6 +13,9 @@ class QPushButton;
 namespace carvelle {
 struct MidiState;
 }
+namespace DumpPacing {
+class SpoolPace;
+}
 
 // The OS update transmitter: sends the loaded update (the MIDI state's transfer.os_update_bytes)
 // to the instrument when the user presses Start, one SysEx message at a time
@@ -29,9 +32,9 @@ class OsUpdateSendWindow : public QDialog {
   static constexpr int kHoldSeconds = 30;
   static constexpr int kEndMs = 10000;
 
-  // Made over `midi` (which must outlive it), which the update goes out
-  // through, when none exists.
-  static OsUpdateSendWindow& Get(carvelle::MidiState& midi);
+  // Made over `midi`, which the update goes out through, and `pace`, which
+  // spaces its messages (both must outlive it), when none exists.
+  static OsUpdateSendWindow& Get(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace);
 
   // Shows the window (modal, returns at once); an empty stream says
   // "Nothing loaded..." and the window closes.
@@ -62,10 +65,12 @@ class OsUpdateSendWindow : public QDialog {
   void reject() override;
 
  private:
-  explicit OsUpdateSendWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  OsUpdateSendWindow(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace,
+                     QWidget* parent = nullptr);
   void StartComAction();
 
   carvelle::MidiState& midi_;
+  DumpPacing::SpoolPace& pace_;
   QLabel* status_label_;
   QPushButton* cancel_button_;
   QPushButton* start_button_;
@@ -88,11 +93,14 @@ class OsUpdateFileWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // Made over `midi`, which the checked update is handed to, and `chooser`,
-  // which opens the file dialog (both must outlive it), when none exists.
-  static OsUpdateFileWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser);
+  // Made over `midi`, which the checked update is handed to, `chooser`,
+  // which opens the file dialog, and `pace`, which the transmitter spaces
+  // its messages by (all three must outlive it), when none exists.
+  static OsUpdateFileWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                                 DumpPacing::SpoolPace& pace);
   // Shows the window (modal, returns at once).
-  static void Open(carvelle::MidiState& midi, FileChooser::Chooser& chooser);
+  static void Open(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
+                   DumpPacing::SpoolPace& pace);
 
   void ChooseFileAndSend();
   // The chosen file's bytes; empty when the dialog was cancelled.
@@ -103,10 +111,11 @@ class OsUpdateFileWindow : public QDialog {
 
  private:
   OsUpdateFileWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                     QWidget* parent = nullptr);
+                     DumpPacing::SpoolPace& pace, QWidget* parent = nullptr);
 
   carvelle::MidiState& midi_;
   FileChooser::Chooser& chooser_;
+  DumpPacing::SpoolPace& pace_;  // handed to the transmitter
   QPushButton* from_file_button_;
   QPushButton* cancel_button_;
 };

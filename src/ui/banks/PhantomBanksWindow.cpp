@@ -35,18 +35,20 @@ constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
 
 PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, PhantomRows& store,
                                                carvelle::EditBufferRequests& requests,
-                                               FileChooser::Chooser& chooser) {
+                                               FileChooser::Chooser& chooser,
+                                               TransferStaging::StagingBanks& staging) {
   return &carvelle::SingleWindow<PhantomBanksWindow>::Get(
-      [&midi, &store, &requests, &chooser] {
-        return new PhantomBanksWindow(midi, store, requests, chooser);
+      [&midi, &store, &requests, &chooser, &staging] {
+        return new PhantomBanksWindow(midi, store, requests, chooser, staging);
       },
       [](PhantomBanksWindow& window) { window.show(); });
 }
 
 PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,
                                                       carvelle::EditBufferRequests& requests,
-                                                      FileChooser::Chooser& chooser) {
-  PhantomBanksWindow* window = Access(midi, store, requests, chooser);
+                                                      FileChooser::Chooser& chooser,
+                                                      TransferStaging::StagingBanks& staging) {
+  PhantomBanksWindow* window = Access(midi, store, requests, chooser, staging);
   carvelle::BringToFront(*window);
   return window;
 }
@@ -59,13 +61,15 @@ void PhantomBanksWindow::Destroy() { carvelle::SingleWindow<PhantomBanksWindow>:
 
 PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
                                        carvelle::EditBufferRequests& requests,
-                                       FileChooser::Chooser& chooser)
+                                       FileChooser::Chooser& chooser,
+                                       TransferStaging::StagingBanks& staging)
     : menu_(new PhantomMenuBar(this)),
       pcon_(nullptr),
       midi_(midi),
       store_(store),
       requests_(requests),
-      chooser_(chooser) {
+      chooser_(chooser),
+      staging_(staging) {
   setWindowTitle(QStringLiteral("Phantom Banks"));
   setObjectName(QStringLiteral("PhanSnd"));
   setMenuBar(menu_);
@@ -109,7 +113,9 @@ void PhantomBanksWindow::AddMenuHandlers() {
   m.SetHandler("LoadBankFromFromFile",
                [&store, &chooser] { store.MenuLoadBankFromFromFile(chooser); });
   m.SetFamilyHandler("UserBankBank", [&store](int bank) { store.MenuLoadFromProgramBank(bank); });
-  m.SetFamilyHandler("DumptoUserBank", [&store](int bank) { store.MenuMIDIDumpBanktoBank(bank); });
+  TransferStaging::StagingBanks& staging = staging_;
+  m.SetFamilyHandler("DumptoUserBank",
+                     [&store, &staging](int bank) { store.MenuMIDIDumpBanktoBank(staging, bank); });
   m.SetFamilyHandler("ExportBankSyx", [this, &store](int bank) {
     store.MenuExportBank(chooser_, bank, FactoryTitle());
   });

@@ -9,6 +9,9 @@
 namespace carvelle {
 class EditBufferRequests;
 }  // namespace carvelle
+namespace TransferStaging {
+class StagingBanks;
+}  // namespace TransferStaging
 
 class PhantomMenuBar;
 class PhantomBanksPanel;
@@ -29,15 +32,18 @@ class PhantomBanksWindow : public QMainWindow {
   // The window, made (and shown) on first use over the phantom store
   // `store`, which outlives it. Its keyboard shortcuts play through `midi`;
   // its requests for the edit buffer go through `requests`, its file
-  // commands ask for files through `chooser`; all three outlive it.
+  // commands ask for files through `chooser`, its dumps into a bank are
+  // staged in `staging`; all four outlive it.
   static PhantomBanksWindow* Access(carvelle::MidiState& midi, PhantomRows& store,
                                     carvelle::EditBufferRequests& requests,
-                                    FileChooser::Chooser& chooser);
+                                    FileChooser::Chooser& chooser,
+                                    TransferStaging::StagingBanks& staging);
   // Access, then brought to the front. The entry point of every window,
   // menu item and button that opens the phantom banks.
   static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,
                                            carvelle::EditBufferRequests& requests,
-                                           FileChooser::Chooser& chooser);
+                                           FileChooser::Chooser& chooser,
+                                           TransferStaging::StagingBanks& staging);
   // The window when it exists, else nullptr.
   static PhantomBanksWindow* Current();
   // Deletes the window (tests, quit).
@@ -66,7 +72,8 @@ class PhantomBanksWindow : public QMainWindow {
 
  private:
   PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
-                     carvelle::EditBufferRequests& requests, FileChooser::Chooser& chooser);
+                     carvelle::EditBufferRequests& requests, FileChooser::Chooser& chooser,
+                     TransferStaging::StagingBanks& staging);
   void AddMenuHandlers();
   PhantomMenuBar* menu_;
   PhantomBanksPanel* pcon_;
@@ -75,4 +82,5 @@ class PhantomBanksWindow : public QMainWindow {
   PhantomRows& store_;         // what the panel and the menu act on
   carvelle::EditBufferRequests& requests_;
   FileChooser::Chooser& chooser_;  // the file commands' dialogs
+  TransferStaging::StagingBanks& staging_;  // the dumps into a bank go through it
 };

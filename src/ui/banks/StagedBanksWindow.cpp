@@ -64,11 +64,6 @@ class SummaryDelegate : public QStyledItemDelegate {
   }
 };
 
-OutgoingBank* Staged(int bank) {
-  if (bank < 0 || bank >= StagedBanksWindow::kBanks) return nullptr;
-  return TransferStaging::State().staged_banks[static_cast<size_t>(bank)].get();
-}
-
 using carvelle::Tell;
 
 // Puts `text` into the cell, reusing the item already there.
@@ -83,9 +78,11 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 }  // namespace
 
 StagedBanksWindow& StagedBanksWindow::Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                          carvelle::BankLoaderSignals& loader) {
-  return carvelle::SingleWindow<StagedBanksWindow>::Get(
-      [&midi, &chooser, &loader] { return new StagedBanksWindow(midi, chooser, loader); });
+                                          carvelle::BankLoaderSignals& loader,
+                                          TransferStaging::StagingBanks& staging) {
+  return carvelle::SingleWindow<StagedBanksWindow>::Get([&midi, &chooser, &loader, &staging] {
+    return new StagedBanksWindow(midi, chooser, loader, staging);
+  });
 }
 
 bool StagedBanksWindow::Exists() {
@@ -93,7 +90,8 @@ bool StagedBanksWindow::Exists() {
 }
 
 StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                     carvelle::BankLoaderSignals& loader, QWidget* parent)
+                                     carvelle::BankLoaderSignals& loader,
+                                     TransferStaging::StagingBanks& staging, QWidget* parent)
     : QMainWindow(parent),
       body_(new QWidget(this)),
       menu_(new QMenuBar(this)),
@@ -105,7 +103,8 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
       close_button_(new QPushButton(QStringLiteral("Done"), body_)),
       midi_(midi),
       chooser_(chooser),
-      loader_(loader) {
+      loader_(loader),
+      staging_(staging) {
   setWindowTitle(QStringLiteral("Bank Loader"));
   setObjectName(QStringLiteral("PstLoader"));
   setCentralWidget(body_);
@@ -223,12 +222,17 @@ void StagedBanksWindow::BuildMenu() {
   quit->setShortcutContext(Qt::WindowShortcut);
 }
 
+OutgoingBank* StagedBanksWindow::Staged(int bank) const {
+  if (bank < 0 || bank >= kBanks) return nullptr;
+  return staging_.staged_banks[static_cast<size_t>(bank)].get();
+}
+
 // ---- Loading ----
 
 void StagedBanksWindow::LoadSysexToBanks(const QString& title, int destination) {
   title_label_->setText(title);
   ResetAll();
-  const int skipped = TransferStaging::LoadSysexColection();
+  const int skipped = staging_.LoadSysexColection();
   if (!Present(title, skipped)) return;
   if (destination >= 0) {
     ButtonSource(0);
@@ -250,7 +254,7 @@ void StagedBanksWindow::LoadBanksToBanks(const QByteArray& data, const QString& 
   const int whole_banks = static_cast<int>(data.size() / kBankBytes);
   const int first_slot =
       whole_banks > 1 && destination > 0 && destination + whole_banks <= kBanks ? destination : 0;
-  const int skipped = TransferStaging::LoadBankColection(data, first_slot);
+  const int skipped = staging_.LoadBankColection(data, first_slot);
   if (!Present(title, skipped)) return;
   int offered = 0;
   for (const QLabel* count : count_labels_) offered += count->isVisibleTo(body_) ? 1 : 0;
@@ -413,7 +417,7 @@ void StagedBanksWindow::SendAll() {
              .arg(add_on.join(QStringLiteral(", "))));
   }
   if (banks.empty()) return;
-  Staged(banks.front())->SendSelected(banks, banks, true);
+  Staged(banks.front())->SendSelected(staging_, banks, banks, true);
 }
 
 void StagedBanksWindow::CopyFromBank(int bank) {

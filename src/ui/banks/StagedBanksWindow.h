@@ -11,15 +11,19 @@
 namespace carvelle {
 class BankLoaderSignals;
 }
+namespace TransferStaging {
+class StagingBanks;
+}
 class DisplayListBox;
+class OutgoingBank;
 class QLabel;
 class QMenuBar;
 class QPushButton;
 class QTableWidget;
 
 // The bank loader: banks taken from a file, or the factory presets, wait
-// here (staged in TransferStaging::State().staged_banks, slot i for bank i) before
-// they go into the instrument. The window shows which banks are staged and
+// here (staged in the session's TransferStaging::StagingBanks, slot i for
+// bank i) before they go into the instrument. The window shows which banks are staged and
 // how many programs each holds, lists the programs of the chosen source
 // bank, sends a source bank into a chosen destination bank or every staged
 // bank into its own place, auditions a staged program and copies staged
@@ -40,10 +44,12 @@ class StagedBanksWindow : public QMainWindow {
 
   // The window, made on the first call: its File menu asks for files
   // through `chooser`, and what it and the files dropped on it load goes
-  // through `loader`, the announcer it is connected to; `midi`, `chooser`
-  // and `loader` must outlive it.
+  // through `loader`, the announcer it is connected to; it stages, shows
+  // and sends the banks of `staging`. `midi`, `chooser`, `loader` and
+  // `staging` must outlive it.
   static StagedBanksWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                carvelle::BankLoaderSignals& loader);
+                                carvelle::BankLoaderSignals& loader,
+                                TransferStaging::StagingBanks& staging);
   // Whether Get() has created the window.
   static bool Exists();
 
@@ -97,8 +103,11 @@ class StagedBanksWindow : public QMainWindow {
 
  private:
   StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                    carvelle::BankLoaderSignals& loader, QWidget* parent = nullptr);
+                    carvelle::BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
+                    QWidget* parent = nullptr);
   void BuildMenu();
+  // The bank staged in slot `bank`, or nullptr (none, or bank outside 0..11).
+  OutgoingBank* Staged(int bank) const;
   // Steps 4..9 of a load: false when nothing was staged.
   bool Present(const QString& title, int skipped);
 
@@ -118,4 +127,5 @@ class StagedBanksWindow : public QMainWindow {
   carvelle::MidiState& midi_;  // the keyboard's toggles play through it
   FileChooser::Chooser& chooser_;        // its File menu's dialogs
   carvelle::BankLoaderSignals& loader_;  // its own loads go through it
+  TransferStaging::StagingBanks& staging_;  // the banks it shows and sends
 };

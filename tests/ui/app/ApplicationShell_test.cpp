@@ -419,11 +419,12 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   ASSERT_TRUE(StagedBanksWindow::Exists());
   EXPECT_TRUE(StagedBanksWindow::Get(carvelle_test::SessionMidi(),
                                      carvelle_test::CurrentSession().file_chooser(),
-                                     carvelle_test::CurrentSession().bank_loader())
+                                     carvelle_test::CurrentSession().bank_loader(),
+                                     carvelle_test::CurrentSession().staging())
                   .isVisible());
-  StagedBanksWindow::Get(carvelle_test::SessionMidi(),
-                         carvelle_test::CurrentSession().file_chooser(),
-                         carvelle_test::CurrentSession().bank_loader())
+  StagedBanksWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging())
       .hide();
 }
 

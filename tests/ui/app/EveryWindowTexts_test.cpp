@@ -389,7 +389,8 @@ const WindowRow kRows[] = {
      [](T&) {
        return T::Shown(&StagedBanksWindow::Get(carvelle_test::SessionMidi(),
                                                carvelle_test::CurrentSession().file_chooser(),
-                                               carvelle_test::CurrentSession().bank_loader()));
+                                               carvelle_test::CurrentSession().bank_loader(),
+                                               carvelle_test::CurrentSession().staging()));
      }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
@@ -433,7 +434,8 @@ const WindowRow kRows[] = {
     {"OS update",
      [](T&) {
        return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
-                                                carvelle_test::CurrentSession().file_chooser()));
+                                                carvelle_test::CurrentSession().file_chooser(),
+                                                carvelle_test::CurrentSession().spool_pace()));
      }},
     {"about", [](T& t) { return t.WindowOrView("AppleAbout"); }, nullptr, false},
     {"debug log",

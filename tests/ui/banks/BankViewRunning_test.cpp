@@ -376,9 +376,9 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   QApplication::sendEvent(u2, &drop);
   EXPECT_TRUE(drop.isAccepted());
 
-  StagedBanksWindow& loader = StagedBanksWindow::Get(carvelle_test::SessionMidi(),
-                                                     carvelle_test::CurrentSession().file_chooser(),
-                                                     carvelle_test::CurrentSession().bank_loader());
+  StagedBanksWindow& loader = StagedBanksWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging());
   EXPECT_TRUE(loader.isVisible());
   EXPECT_EQ(loader.TitleLabel()->text(), "four banks.phtx_2");
   for (int bank = 0; bank < StagedBanksWindow::kBanks; ++bank) {
@@ -388,9 +388,12 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
     EXPECT_EQ(loader.CountLabel(bank)->isVisibleTo(loader.Body()), staged);
     if (staged) {
       EXPECT_EQ(loader.CountLabel(bank)->text(), "128");
-      EXPECT_EQ(
-          TransferStaging::State().staged_banks[static_cast<size_t>(bank)]->programs[3].TrimName(),
-          QString("Dropped %1").arg(bank + 1));
+      EXPECT_EQ(carvelle_test::CurrentSession()
+                    .staging()
+                    .staged_banks[static_cast<size_t>(bank)]
+                    ->programs[3]
+                    .TrimName(),
+                QString("Dropped %1").arg(bank + 1));
     }
   }
   EXPECT_EQ(loader.ContentList()->rowCount(), 2 + 4);

@@ -41,23 +41,33 @@ QByteArray UpdateFile() {
   return file;
 }
 
+// The two windows, made over the test session's MIDI state, file chooser
+// and pause.
+OsUpdateSendWindow& Sender() {
+  return OsUpdateSendWindow::Get(carvelle_test::SessionMidi(),
+                                 carvelle_test::CurrentSession().spool_pace());
+}
+OsUpdateFileWindow& FileWindow() {
+  return OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
+                                 carvelle_test::CurrentSession().file_chooser(),
+                                 carvelle_test::CurrentSession().spool_pace());
+}
+
 class OsUpdate : public ::testing::Test {
  protected:
   OsUpdate() {
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
-    carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi(),
-                                      carvelle_test::CurrentSession().file_chooser(),
-                                      carvelle_test::CurrentSession().bank_loader());
+    carvelle::ConnectBankLoaderWindow(
+        carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
+        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging());
   }
   ~OsUpdate() override {
-    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).EndTimer().stop();
-    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).HoldTimer().stop();
-    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).SendTimer().stop();
-    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).ArmTimer().stop();
-    OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).hide();
-    OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
-                            carvelle_test::CurrentSession().file_chooser())
-        .hide();
+    Sender().EndTimer().stop();
+    Sender().HoldTimer().stop();
+    Sender().SendTimer().stop();
+    Sender().ArmTimer().stop();
+    Sender().hide();
+    FileWindow().hide();
   }
   QByteArray Sent() {
     QByteArray bytes;
@@ -67,10 +77,7 @@ class OsUpdate : public ::testing::Test {
 
   void Choose(const QString& name, const QByteArray& bytes) {
     files_.dialogs.answers = {files_.WriteFile(name, bytes)};
-    QTest::mouseClick(OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
-                                              carvelle_test::CurrentSession().file_chooser())
-                          .FromFileButton(),
-                      Qt::LeftButton);
+    QTest::mouseClick(FileWindow().FromFileButton(), Qt::LeftButton);
   }
 
   carvelle_test::FileRig files_;
@@ -79,9 +86,9 @@ class OsUpdate : public ::testing::Test {
 
 TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
   OsUpdateFileWindow::Open(carvelle_test::SessionMidi(),
-                           carvelle_test::CurrentSession().file_chooser());
-  OsUpdateFileWindow& loader = OsUpdateFileWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser());
+                           carvelle_test::CurrentSession().file_chooser(),
+                           carvelle_test::CurrentSession().spool_pace());
+  OsUpdateFileWindow& loader = FileWindow();
   ASSERT_TRUE(loader.isVisible());
   Shot(loader, "ADOSUP");
   QByteArray dumps;
@@ -101,7 +108,7 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
     rig_.asker.Forget();
     Choose(name, bytes);
     EXPECT_TRUE(loader.isVisible());
-    EXPECT_FALSE(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).isVisible());
+    EXPECT_FALSE(Sender().isVisible());
     if (!bytes.isEmpty()) {
       ASSERT_EQ(rig_.asker.Texts().size(), 1);
       EXPECT_TRUE(
@@ -120,7 +127,8 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
 TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And10Seconds) {
   const QByteArray file = UpdateFile();
   OsUpdateFileWindow::Open(carvelle_test::SessionMidi(),
-                           carvelle_test::CurrentSession().file_chooser());
+                           carvelle_test::CurrentSession().file_chooser(),
+                           carvelle_test::CurrentSession().spool_pace());
   rig_.midi.TakeSent();
   rig_.asker.answers = {carvelle::Answer::kNo};
   Choose("os.syx", file);
@@ -128,12 +136,12 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   EXPECT_EQ(rig_.asker.Texts()[0],
             "Send os.syx (300000 bytes, 300 SysEx messages) to the Zizirar I as its new operating "
             "system?");
-  EXPECT_FALSE(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).isVisible());
+  EXPECT_FALSE(Sender().isVisible());
   EXPECT_TRUE(Sent().isEmpty());
 
   rig_.asker.answers = {carvelle::Answer::kYes};
   Choose("os.syx", file);
-  OsUpdateSendWindow& sender = OsUpdateSendWindow::Get(carvelle_test::SessionMidi());
+  OsUpdateSendWindow& sender = Sender();
   ASSERT_TRUE(sender.isVisible());
   EXPECT_EQ(sender.StatusLabel()->text(), "---");
   EXPECT_EQ(FileLoading::State().os_update_bytes, file);
@@ -157,7 +165,8 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
     SCOPED_TRACE(m);
     if (m > 0) {
       ASSERT_TRUE(sender.SendTimer().isActive());
-      EXPECT_EQ(sender.SendTimer().interval(), DumpPacing::State().spool_period_ms);
+      EXPECT_EQ(sender.SendTimer().interval(),
+                carvelle_test::CurrentSession().spool_pace().spool_period_ms());
       sender.SendTimer().stop();
       sender.SendNextMessage();
     }
@@ -184,25 +193,21 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   sender.EndTimer().stop();
   sender.EndTimerAction();
   EXPECT_FALSE(sender.isVisible());
-  EXPECT_FALSE(OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
-                                       carvelle_test::CurrentSession().file_chooser())
-                   .isVisible());
+  EXPECT_FALSE(FileWindow().isVisible());
   EXPECT_EQ(carvelle_test::SessionMidi().transfer.os_update_bytes, file);  // kept after the update
 }
 
 TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {
   OsUpdateFileWindow::Open(carvelle_test::SessionMidi(),
-                           carvelle_test::CurrentSession().file_chooser());
+                           carvelle_test::CurrentSession().file_chooser(),
+                           carvelle_test::CurrentSession().spool_pace());
   rig_.midi.TakeSent();
   rig_.asker.answers = {carvelle::Answer::kYes};
   Choose("os.syx", UpdateFile());
-  ASSERT_TRUE(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).isVisible());
-  QTest::mouseClick(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).CancelButton(),
-                    Qt::LeftButton);
-  EXPECT_FALSE(OsUpdateSendWindow::Get(carvelle_test::SessionMidi()).isVisible());
-  EXPECT_FALSE(OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
-                                       carvelle_test::CurrentSession().file_chooser())
-                   .isVisible());
+  ASSERT_TRUE(Sender().isVisible());
+  QTest::mouseClick(Sender().CancelButton(), Qt::LeftButton);
+  EXPECT_FALSE(Sender().isVisible());
+  EXPECT_FALSE(FileWindow().isVisible());
   EXPECT_TRUE(Sent().isEmpty());
 }
 

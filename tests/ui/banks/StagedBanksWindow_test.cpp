@@ -71,9 +71,9 @@ class BankLoaderWindow : public ::testing::Test {
     TransmitWindow::Get().SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(TransmitWindow::Get());
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
-    carvelle::ConnectBankLoaderWindow(carvelle_test::SessionMidi(),
-                                      carvelle_test::CurrentSession().file_chooser(),
-                                      carvelle_test::CurrentSession().bank_loader());
+    carvelle::ConnectBankLoaderWindow(
+        carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
+        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging());
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
                    StagedBanksWindow::kMinHeight + window_.MenuBar()->sizeHint().height());
@@ -110,7 +110,7 @@ class BankLoaderWindow : public ::testing::Test {
   ScriptedMenu menu_;
   StagedBanksWindow& window_ = StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader());
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging());
 };
 
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
