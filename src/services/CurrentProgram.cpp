@@ -22,13 +22,6 @@ constexpr int kShortDumpLimit = 15;
 constexpr int kBanks = carvelle::kBankCount;
 constexpr int kPrograms = carvelle::kProgramsPerBank;
 
-// The slot the last program request asked for.
-struct Routing {
-  int g_requested_bank = -1;
-  int g_requested_program = -1;
-};
-Routing& S() { return carvelle::SessionState::Of<Routing>(); }
-
 // Clears a waiting job's mark; true when the job was waiting.
 bool TakeJob(bool& waiting) {
   const bool was_waiting = waiting;
@@ -90,7 +83,7 @@ void SoundDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& messa
   if (bank >= kBanks || program >= kPrograms) return;
   // A receive takes only the program it asked for; a stray or late dump
   // must not be stored in its place or move the receive on.
-  if (State().receiving && (bank != S().g_requested_bank || program != S().g_requested_program))
+  if (State().receiving && (bank != State().requested_bank || program != State().requested_program))
     return;
   // A damaged dump (a stray high bit, another header, no closing byte)
   // changes no slot; a receive then asks for the same program again.
@@ -108,7 +101,7 @@ void SoundDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& messa
     return;
   }
   (void)slot.SetData(bytes);
-  S().g_requested_bank = S().g_requested_program = -1;
+  State().requested_bank = State().requested_program = -1;
   emit announcer.ReceiveProgressed(program + 1, QStringLiteral("Receiving Program: ") +
                                                     carvelle::FormatPrg(bank, program) +
                                                     QLatin1Char(' ') + slot.TrimName());
@@ -133,8 +126,8 @@ void PanelDump(carvelle::ReceivedDataSignals& announcer, carvelle::EditBufferJob
 }
 
 void SetRequestedSlot(int bank, int program) {
-  S().g_requested_bank = bank;
-  S().g_requested_program = program;
+  State().requested_bank = bank;
+  State().requested_program = program;
 }
 
 }  // namespace CurrentProgram

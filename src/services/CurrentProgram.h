@@ -19,9 +19,13 @@ struct ProgramSelection {
   bool receiving = false;   // true while a bank receive runs
   int receive_kind =
       0;  // kind of the bank receive under way (1..12 one bank, 21..23 a group), 0 none
+  // The slot of the last program request sent (SetRequestedSlot); -1 when
+  // none waits.
+  int requested_bank = -1;
+  int requested_program = -1;
 };
 
-// This session's current program and bank receive.
+// This session's current program, bank receive and requested slot.
 ProgramSelection& State();
 
 // Pops up a menu of `items` at screen position (x, y) and waits: "-" adds a
