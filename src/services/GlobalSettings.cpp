@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "format/ProgramFormat.h"
-#include "format/SessionState.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/MidiOutput.h"

@@ -17,7 +17,6 @@
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
 #include "services/CurrentProgram.h"
-#include "services/CurrentSamples.h"
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
