@@ -78,7 +78,7 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   const bool painted = !shell.MainWindow()->grab().isNull();
   if (!quit || !painted) FramePainted(painted);
   carvelle::SetAsker([](const carvelle::Question&) { return carvelle::Answer::kYes; });  // quit without asking
-  return QuitSequence::QuitApp(session.io(), session.midi()) ? 1 : 0;
+  return QuitSequence::QuitApp(session.quit_steps(), session.io(), session.midi()) ? 1 : 0;
 }
 
 }  // namespace

@@ -515,12 +515,12 @@ carvelle::Status PreSaveUser() { return PreSave(BankFile::kUser); }
 carvelle::Status PreSaveFactory() { return PreSave(BankFile::kFactory); }
 carvelle::Status PreSaveAddOn() { return PreSave(BankFile::kAddOn); }
 
-void InstallQuitSteps() {
+void InstallQuitSteps(QuitSequence::Steps& quit) {
   using QuitSequence::QuitStep;
-  QuitSequence::SetQuitStep(QuitStep::kSaveUserBanks, PreSaveUser);
-  QuitSequence::SetQuitStep(QuitStep::kSaveFactoryBanks, PreSaveFactory);
-  QuitSequence::SetQuitStep(QuitStep::kSaveAddOnBanks, PreSaveAddOn);
-  QuitSequence::SetQuitStep(QuitStep::kSaveSnapshots, [] {
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveUserBanks, PreSaveUser);
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveFactoryBanks, PreSaveFactory);
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveAddOnBanks, PreSaveAddOn);
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveSnapshots, [] {
     return State().snapshots_modified ? PreSaveSnapShots() : carvelle::Status::Ok();
   });
 }

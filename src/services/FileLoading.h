@@ -16,6 +16,9 @@
 #include "model/ProgramBanks.h"
 
 class ProgramRecord;
+namespace QuitSequence {
+struct Steps;
+}  // namespace QuitSequence
 
 namespace carvelle {
 
@@ -163,7 +166,7 @@ carvelle::Status PreSaveAddOn();
 // Fills the quit steps of the three bank files (written at every quit) and
 // of the snapshot file (written when snapshots_modified) of
 // QuitSequence::QuitApp.
-void InstallQuitSteps();
+void InstallQuitSteps(QuitSequence::Steps& quit);
 
 // An opened or dropped All Banks Data file: its four User banks go to the
 // bank loader `loader` (nothing in the stored banks changes). Fails with

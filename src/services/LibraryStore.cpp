@@ -57,9 +57,9 @@ carvelle::Status BeginLibrary() {
 
 carvelle::Status SaveLibrary() { return State().library.SaveDataFile(); }
 
-void WireStartAndQuit(StartSteps::Steps& start_steps) {
+void WireStartAndQuit(StartSteps::Steps& start_steps, QuitSequence::Steps& quit) {
   StartSteps::SetStartStep(start_steps, StartSteps::StartStep::kLibrary, BeginLibrary);
-  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveLibrary, SaveLibrary);
+  QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveLibrary, SaveLibrary);
 }
 
 }  // namespace LibraryStore

@@ -9,6 +9,9 @@
 namespace StartSteps {
 struct Steps;
 }  // namespace StartSteps
+namespace QuitSequence {
+struct Steps;
+}  // namespace QuitSequence
 
 // The one program library of the editor: made at start-up, saved at quit,
 // and the names of its categories.
@@ -45,6 +48,6 @@ carvelle::Status BeginLibrary();
 // Quit: writes the automatic copy (ProgramLibrary::SaveDataFile).
 carvelle::Status SaveLibrary();
 // Fills the library's start-up step (into `start_steps`) and quit step.
-void WireStartAndQuit(StartSteps::Steps& start_steps);
+void WireStartAndQuit(StartSteps::Steps& start_steps, QuitSequence::Steps& quit);
 
 }  // namespace LibraryStore

@@ -3,7 +3,6 @@
 #include <QString>
 #include <utility>
 
-#include "format/SessionState.h"
 #include "io/EditorPreferences.h"
 #include "io/IoState.h"
 #include "midi/MidiState.h"
@@ -58,8 +57,8 @@ const char* QuitStepName(QuitStep step) {
   return "";
 }
 
-void SetQuitStep(QuitStep step, Step action) {
-  State().steps[static_cast<int>(step)] = std::move(action);
+void SetQuitStep(Steps& steps, QuitStep step, Step action) {
+  steps.steps[static_cast<int>(step)] = std::move(action);
 }
 
 carvelle::Question ExitQuestion() {
@@ -78,8 +77,7 @@ carvelle::Question QuitDespiteQuestion(const QStringList& failures) {
   return question;
 }
 
-bool QuitApp(carvelle::IoState& io, carvelle::MidiState& midi) {
-  Steps& s = State();
+bool QuitApp(Steps& s, carvelle::IoState& io, carvelle::MidiState& midi) {
   if (s.quit_confirmed) return false;
   if (carvelle::Ask(ExitQuestion()) != carvelle::Answer::kYes) return true;
   s.quit_confirmed = true;
@@ -112,10 +110,8 @@ bool QuitApp(carvelle::IoState& io, carvelle::MidiState& midi) {
   return true;
 }
 
-bool EventCancelClose(carvelle::IoState& io, carvelle::MidiState& midi) {
-  return QuitApp(io, midi);
+bool EventCancelClose(Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi) {
+  return QuitApp(steps, io, midi);
 }
-
-Steps& State() { return carvelle::SessionState::Of<Steps>(); }
 
 }  // namespace QuitSequence

@@ -17,15 +17,6 @@ struct MidiState;
 // The way out of the program: one question, then every save in its order.
 namespace QuitSequence {
 
-// Every way out of the program asks here. Returns true to keep running.
-// Asks once ("Are you sure you want to exit?"); on yes closes MIDI and
-// writes every data and settings file. Each save runs on its own and a
-// failure never skips the later ones; when any failed, the user is told
-// which and may stay in the program (the answer is then true, the MIDI
-// ports closed by the quit are opened again and a later quit asks again).
-// The built-in steps save the settings files from `io` and `midi`.
-bool QuitApp(carvelle::IoState& io, carvelle::MidiState& midi);
-
 // DO NOT REORDER: the MIDI port file is written first, the preferences
 // after the window bounds were taken.
 enum class QuitStep : int {
@@ -50,20 +41,8 @@ const char* QuitStepName(QuitStep step);
 // the <step name>." when it gave no reason of its own
 // (carvelle::Status::reason_given).
 using Step = std::function<carvelle::Status()>;
-// Replaces one quit step (an empty action: the step does nothing). The MIDI
-// port file, INI and preferences steps have built-in actions until
-// replaced; the others do nothing until set.
-void SetQuitStep(QuitStep step, Step action);
 
-// The questions of the way out, asked through carvelle::Ask: whether to
-// quit (Yes the default) and, when a save failed, whether to quit anyway
-// (a warning, No the default). No one to ask means no to both.
-carvelle::Question ExitQuestion();
-carvelle::Question QuitDespiteQuestion(const QStringList& failures);
-
-// The application's cancel-close: true keeps the program running.
-bool EventCancelClose(carvelle::IoState& io, carvelle::MidiState& midi);
-
+// This session's quit sequence.
 struct Steps {
   // True once the user has confirmed the quit; never cleared by a quit that
   // went through.
@@ -72,7 +51,27 @@ struct Steps {
   std::array<std::optional<Step>, kQuitStepCount> steps;
 };
 
-// This session's quit sequence.
-Steps& State();
+// Every way out of the program asks here. Returns true to keep running.
+// Asks once ("Are you sure you want to exit?"); on yes closes MIDI and
+// writes every data and settings file. Each save runs on its own and a
+// failure never skips the later ones; when any failed, the user is told
+// which and may stay in the program (the answer is then true, the MIDI
+// ports closed by the quit are opened again and a later quit asks again).
+// The built-in steps save the settings files from `io` and `midi`.
+bool QuitApp(Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi);
+
+// Replaces one quit step (an empty action: the step does nothing). The MIDI
+// port file, INI and preferences steps have built-in actions until
+// replaced; the others do nothing until set.
+void SetQuitStep(Steps& steps, QuitStep step, Step action);
+
+// The questions of the way out, asked through carvelle::Ask: whether to
+// quit (Yes the default) and, when a save failed, whether to quit anyway
+// (a warning, No the default). No one to ask means no to both.
+carvelle::Question ExitQuestion();
+carvelle::Question QuitDespiteQuestion(const QStringList& failures);
+
+// The application's cancel-close: true keeps the program running.
+bool EventCancelClose(Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi);
 
 }  // namespace QuitSequence

@@ -20,6 +20,7 @@
 #include "services/PhantomRows.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramMidiOutput.h"
+#include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "services/TransferStaging.h"
 
@@ -105,6 +106,10 @@ class Session {
   // session and the write queue, handed to the OS update windows.
   DumpPacing::SpoolPace& spool_pace() { return spool_pace_; }
 
+  // The way out: the saves each part of the program set, and whether the
+  // user confirmed the quit.
+  QuitSequence::Steps& quit_steps() { return quit_steps_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -156,6 +161,7 @@ class Session {
   // The transfers' state, adopted too.
   TransferStaging::StagingBanks staging_;
   DumpPacing::SpoolPace spool_pace_;
+  QuitSequence::Steps quit_steps_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

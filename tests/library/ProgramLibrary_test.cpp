@@ -522,12 +522,14 @@ TEST_F(AutomaticCopy, FailedQuitWriteIsReportedAndTheOtherStepsStillRun) {
   Add(lib, 1, 3);
   ASSERT_TRUE(QDir().mkpath(DataFile("proxlib.ini")));  // the write cannot replace a folder
 
-  LibraryStore::WireStartAndQuit(carvelle_test::CurrentSession().start_steps());
+  LibraryStore::WireStartAndQuit(carvelle_test::CurrentSession().start_steps(),
+                                 carvelle_test::CurrentSession().quit_steps());
   bool phantom_saved = false;
-  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSavePhantomBanks, [&] {
-    phantom_saved = true;
-    return carvelle::Status::Ok();
-  });
+  QuitSequence::SetQuitStep(carvelle_test::CurrentSession().quit_steps(),
+                            QuitSequence::QuitStep::kSavePhantomBanks, [&] {
+                              phantom_saved = true;
+                              return carvelle::Status::Ok();
+                            });
   const carvelle_test::QuitOutcome quit = carvelle_test::QuitAnswering();
   const QStringList& reported = quit.failures;
   EXPECT_FALSE(quit.stays);

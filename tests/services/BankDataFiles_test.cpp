@@ -182,9 +182,9 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   EXPECT_EQ(Stored(8, 0), basic.Data());
   EXPECT_EQ(Stored(11, 127), basic.Data());
 
-  FileLoading::InstallQuitSteps();
+  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
-  QuitSequence::State() = QuitSequence::Steps{};
+  carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   for (const char* name : {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"}) {
     EXPECT_EQ(DataFile(name).size(), 2097178) << name;
   }
@@ -338,7 +338,7 @@ TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
   WriteDataFile("zizirar_i_user.dat", FileLoading::AllBanksFileText());
   const QByteArray old_file = DataFile("zizirar_i_user.dat");
   FileRig::FillBank(0, 9999);
-  FileLoading::InstallQuitSteps();
+  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
 
   // Files may not grow beyond 1 MB while the quit runs: every bank file
   // write fails the way a full disk makes it fail.
@@ -346,7 +346,7 @@ TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
     const carvelle_test::QuitOutcome quit = carvelle_test::QuitAnswering();
     return QString(quit.stays ? "stayed\n" : "quit\n") + quit.failures.join("\n");
   });
-  QuitSequence::State() = QuitSequence::Steps{};
+  carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
 
   EXPECT_TRUE(listed.startsWith("quit\n")) << listed.toStdString();
   EXPECT_EQ(DataFile("zizirar_i_user.dat"), old_file);

@@ -34,7 +34,7 @@ class SaveAtQuitAndStart : public ::testing::Test {
     ResetAll();
   }
   static void ResetAll() {
-    QuitSequence::State() = QuitSequence::Steps{};
+    carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
     SettingsStore::State() = SettingsStore::StoreState{};
     SettingsStore::Ini() = SettingsStore::IniFileLines{};
@@ -155,12 +155,15 @@ TEST_F(SaveAtQuitAndStart, StayingAfterAFailedSaveOpensThePortsTheQuitClosed) {
     const int keyboard_port = rig.service().OpenInputIndex(carvelle::PortRole::kKeyboard);
     ASSERT_EQ(keyboard_port, keyboard ? 1 : -1);
     for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
-      QuitSequence::SetQuitStep(static_cast<QuitSequence::QuitStep>(i),
+      QuitSequence::SetQuitStep(carvelle_test::CurrentSession().quit_steps(),
+                                static_cast<QuitSequence::QuitStep>(i),
                                 [] { return carvelle::Status::Ok(); });
     }
-    QuitSequence::SetQuitStep(QuitSequence::QuitStep::kCloseMidi,
+    QuitSequence::SetQuitStep(carvelle_test::CurrentSession().quit_steps(),
+                              QuitSequence::QuitStep::kCloseMidi,
                               [] { return MidiPorts::CloseMidi(carvelle_test::SessionMidi()); });
-    QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveLibrary,
+    QuitSequence::SetQuitStep(carvelle_test::CurrentSession().quit_steps(),
+                              QuitSequence::QuitStep::kSaveLibrary,
                               [] { return carvelle::Status::Error("disk full"); });
 
     const carvelle_test::QuitOutcome stayed = carvelle_test::QuitAnswering(false);
@@ -183,14 +186,16 @@ TEST_F(SaveAtQuitAndStart, StayingAfterAFailedSaveOpensThePortsTheQuitClosed) {
 TEST_F(SaveAtQuitAndStart, WithNoOneToAskTheProgramStaysAndSavesNothing) {
   int ran = 0;
   for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
-    QuitSequence::SetQuitStep(static_cast<QuitSequence::QuitStep>(i), [&ran] {
-      ++ran;
-      return carvelle::Status::Ok();
-    });
+    QuitSequence::SetQuitStep(carvelle_test::CurrentSession().quit_steps(),
+                              static_cast<QuitSequence::QuitStep>(i), [&ran] {
+                                ++ran;
+                                return carvelle::Status::Ok();
+                              });
   }
-  EXPECT_TRUE(QuitSequence::QuitApp(carvelle_test::SessionIo(), carvelle_test::SessionMidi()));
+  EXPECT_TRUE(QuitSequence::QuitApp(carvelle_test::CurrentSession().quit_steps(),
+                                    carvelle_test::SessionIo(), carvelle_test::SessionMidi()));
   EXPECT_EQ(ran, 0);
-  EXPECT_FALSE(QuitSequence::State().quit_confirmed);
+  EXPECT_FALSE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
 }
 
 }  // namespace

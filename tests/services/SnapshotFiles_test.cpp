@@ -49,9 +49,9 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   FileRig rig;
   for (uint32_t seed : {11u, 12u, 13u}) rig.snapshots.Add(Program(seed));
   ASSERT_TRUE(FileLoading::State().snapshots_modified);
-  FileLoading::InstallQuitSteps();
+  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
-  QuitSequence::State() = QuitSequence::Steps{};
+  carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   const QByteArray stored = SnapFile();
   ASSERT_EQ(stored.size(), 12314);
   EXPECT_EQ(stored, kStart + PatternProgram(11) + PatternProgram(12) + PatternProgram(13) + kEnd);
@@ -70,19 +70,19 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
 
 TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   FileRig rig;
-  FileLoading::InstallQuitSteps();
+  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
   ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
   ASSERT_TRUE(FileLoading::PreLoadSnapShots());
   rig.snapshots.programs.clear();  // "Clear the list" does not mark it changed
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
-  QuitSequence::State() = QuitSequence::Steps{};
+  carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   EXPECT_EQ(SnapFile().size(), 26 + 4096);
 
   // An empty list that changed writes the 26-byte file of the two tags.
   FileLoading::State().snapshots_modified = true;
-  FileLoading::InstallQuitSteps();
+  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
-  QuitSequence::State() = QuitSequence::Steps{};
+  carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   EXPECT_EQ(SnapFile(), kStart + kEnd);
   Restart(rig);
   EXPECT_TRUE(FileLoading::PreLoadSnapShots());

@@ -74,10 +74,11 @@ void WireKeyboard(carvelle::MidiState& midi) {
 }
 
 // The phantom banks: loaded after the SysEx header, written last at quit.
-void WirePhantomBanks(StartSteps::Steps& start_steps, PhantomRows& phantoms) {
+void WirePhantomBanks(StartSteps::Steps& start_steps, QuitSequence::Steps& quit,
+                      PhantomRows& phantoms) {
   StartSteps::SetStartStep(start_steps, StartStep::kPhantomBanks,
                            [&phantoms] { return phantoms.StartUp(); });
-  QuitSequence::SetQuitStep(QuitStep::kSavePhantomBanks,
+  QuitSequence::SetQuitStep(quit, QuitStep::kSavePhantomBanks,
                             [&phantoms] { return phantoms.SaveAtQuit(); });
 }
 
@@ -138,8 +139,9 @@ void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
 }
 
 // The main window registers the window-bounds step itself.
-void WireQuitSteps(carvelle::MidiState& midi) {
-  QuitSequence::SetQuitStep(QuitStep::kCloseMidi, [&midi] { return MidiPorts::CloseMidi(midi); });
+void WireQuitSteps(QuitSequence::Steps& quit, carvelle::MidiState& midi) {
+  QuitSequence::SetQuitStep(quit, QuitStep::kCloseMidi,
+                            [&midi] { return MidiPorts::CloseMidi(midi); });
 }
 
 // The snapshot list and its file: the stored list is read the first time
@@ -174,11 +176,11 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   carvelle::InstallQuestionBoxes(nullptr);  // the Yes/No box waits for the main window
   carvelle::InstallMenuPresenter(&menu_presenter_);
   session_.file_chooser().SetFileDialogs(&file_dialogs_);
-  FileLoading::InstallQuitSteps();
+  FileLoading::InstallQuitSteps(session_.quit_steps());
   WireSnapshots(session_.snapshots());
   WireStartSteps(session_, &midi_owner_, &sequencer_clock_);
-  LibraryStore::WireStartAndQuit(session_.start_steps());
-  WirePhantomBanks(session_.start_steps(), session_.phantoms());
+  LibraryStore::WireStartAndQuit(session_.start_steps(), session_.quit_steps());
+  WirePhantomBanks(session_.start_steps(), session_.quit_steps(), session_.phantoms());
 }
 
 ApplicationShell::~ApplicationShell() {
@@ -189,7 +191,7 @@ ApplicationShell::~ApplicationShell() {
   carvelle::InstallMenuPresenter(nullptr);
   session_.file_chooser().SetFileDialogs(nullptr);
   MidiConnection::SetSequencerClockSource(session_.midi(), nullptr);
-  QuitSequence::SetQuitStep(QuitStep::kCloseMidi, {});
+  QuitSequence::SetQuitStep(session_.quit_steps(), QuitStep::kCloseMidi, {});
 }
 
 void ApplicationShell::ConnectMenuRequests(EditorWindow& window) {
@@ -240,7 +242,7 @@ QStringList ApplicationShell::Start() {
   carvelle::ConnectTransmitWindow(TransmitWindow::Get());
   carvelle::ConnectWriteQueueWindow(WriteQueueWindow::Get());
   carvelle::InstallQuestionBoxes(window_.get());
-  WireQuitSteps(session_.midi());
+  WireQuitSteps(session_.quit_steps(), session_.midi());
   window_->Place();
   window_->show();
   FollowLibraryLoad();

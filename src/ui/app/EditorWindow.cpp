@@ -267,22 +267,25 @@ void EditorWindow::RegisterSeams() {
   intro_links.start_first_request = [this] { edit_buffer_request_timer_.start(); };
   intro_->SetLinks(intro_links);
 
-  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, [this] {
+  QuitSequence::Steps& quit = session_.quit_steps();
+  QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kWindowBounds, [this] {
     StoreBounds();
     return carvelle::Status::Ok();
   });
-  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings,
-                                [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
-  carvelle::TemplateWindows::Install(templates_);
+  QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveGeneratorSettings,
+                            [this] { return SaveGeneratorSettings(morpher_, snd_mut_); });
+  carvelle::TemplateWindows::Install(quit, templates_);
 }
 
 void EditorWindow::ForgetSeams() {
   carvelle::DisconnectMainWindow(*this, session_);
   carvelle::DisconnectReceivedData(session_, *this);
   carvelle::SetCommandHandler(nullptr);
-  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);
-  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveGeneratorSettings, &carvelle::Status::Ok);
-  carvelle::TemplateWindows::Uninstall(templates_);
+  QuitSequence::Steps& quit = session_.quit_steps();
+  QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);
+  QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveGeneratorSettings,
+                            &carvelle::Status::Ok);
+  carvelle::TemplateWindows::Uninstall(quit, templates_);
   PatchMaker::CloseAll();
   MousePad::CloseAll();
 }
@@ -617,7 +620,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (QuitSequence::EventCancelClose(session_.io(), session_.midi())) {
+  if (QuitSequence::EventCancelClose(session_.quit_steps(), session_.io(), session_.midi())) {
     event->ignore();
     return;
   }

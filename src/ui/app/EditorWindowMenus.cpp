@@ -268,10 +268,10 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       session_.edit_buffer_requests().ReqDumpToWRITE();
       return;
     case Command::kShowPiano:
-      OnScreenPiano::Show(session_.midi(), session_.io().preferences);
+      OnScreenPiano::Show(session_.midi(), session_.io().preferences, session_.quit_steps());
       return;
     case Command::kShowPad:
-      MousePad::ShowFromMenu(session_.midi());
+      MousePad::ShowFromMenu(session_.midi(), session_.quit_steps());
       return;
     case Command::kShowGenetics:
       ShowView(kGeneticsViewNumber);
@@ -282,16 +282,16 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     case Command::kShowPhantomBanks:
       carvelle::ConnectPhantomBanksWindow(
           session_.phantoms(),
-          *PhantomBanksWindow::AccessAndShow(session_.midi(), session_.phantoms(),
-                                             session_.edit_buffer_requests(),
-                                             session_.file_chooser(), session_.staging()));
+          *PhantomBanksWindow::AccessAndShow(
+              session_.midi(), session_.phantoms(), session_.edit_buffer_requests(),
+              session_.file_chooser(), session_.staging(), session_.quit_steps()));
       return;
     case Command::kShowBankManager:
       BankManagerWindow::AccessAndShow(session_);
       return;
     case Command::kShowSnapshots:
       SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.midi(),
-                            session_.file_chooser(), this);
+                            session_.file_chooser(), session_.quit_steps(), this);
       return;
     case Command::kAddSnapshot:
       carvelle::AddSnapshot(session_.snapshots(), EditorMemory::State().edit_buffer);

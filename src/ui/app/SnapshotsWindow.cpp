@@ -51,9 +51,9 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
                                        SnapshotStore::Snapshots& snapshots,
                                        carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                       QWidget* host) {
+                                       const QuitSequence::Steps& quit, QWidget* host) {
   if (open.isNull()) {
-    open = new SnapshotsWindow(snapshots, midi, chooser, host);
+    open = new SnapshotsWindow(snapshots, midi, chooser, quit, host);
     if (host != nullptr) open->move(host->geometry().center() - open->rect().center());
   }
   open->show();
@@ -63,7 +63,8 @@ SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
 }
 
 SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
-                                 FileChooser::Chooser& chooser, QWidget* host)
+                                 FileChooser::Chooser& chooser, const QuitSequence::Steps& quit,
+                                 QWidget* host)
     : QWidget(host, Qt::Window),
       grid_(new DisplayListBox(this)),
       edit_(Button("Edit", 256, this)),
@@ -72,7 +73,8 @@ SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::
       status_label_(new QLabel(QStringLiteral("-"), this)),
       snapshots_(snapshots),
       midi_(midi),
-      chooser_(chooser) {
+      chooser_(chooser),
+      quit_(quit) {
   setWindowTitle(QStringLiteral("Snapshots"));
   setMinimumSize(kWidth, kMinHeight);
   setMaximumSize(kWidth, kMaxHeight);
@@ -356,5 +358,5 @@ void SnapshotsWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void SnapshotsWindow::closeEvent(QCloseEvent* event) {
-  carvelle::CloseOrHide(*this, *event, QuitSequence::State().quit_confirmed);
+  carvelle::CloseOrHide(*this, *event, quit_.quit_confirmed);
 }

@@ -13,6 +13,9 @@ class QPushButton;
 namespace carvelle {
 struct MidiState;
 }
+namespace QuitSequence {
+struct Steps;
+}  // namespace QuitSequence
 
 // The Snapshots window: the snapshot list with a "Send" cell per row, the
 // File, Edit and Send buttons and a status line. One instance, kept by the
@@ -30,11 +33,13 @@ class SnapshotsWindow : public QWidget {
   // The window `open` keeps, or (when it keeps none) a new one with `host`
   // as its owner, showing and changing `snapshots`, with `midi` for the
   // notes it silences and `chooser` for the files its File menu saves and
-  // loads, kept in `open`; brought to the front. The caller keeps `open`
-  // while the window lives, `snapshots`, `midi` and `chooser` longer.
+  // loads, kept in `open`; brought to the front. A close while the program
+  // quits (`quit`) closes it, any other only hides it. The caller keeps
+  // `open` while the window lives, `snapshots`, `midi`, `chooser` and
+  // `quit` longer.
   static SnapshotsWindow& Show(QPointer<SnapshotsWindow>& open, SnapshotStore::Snapshots& snapshots,
                                carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                               QWidget* host);
+                               const QuitSequence::Steps& quit, QWidget* host);
 
   ~SnapshotsWindow() override;
 
@@ -84,7 +89,7 @@ class SnapshotsWindow : public QWidget {
 
  private:
   SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
-                  FileChooser::Chooser& chooser, QWidget* host);
+                  FileChooser::Chooser& chooser, const QuitSequence::Steps& quit, QWidget* host);
   void EventOpen();
   void ContextMenu();
   int SelectedSnap() const;
@@ -99,4 +104,5 @@ class SnapshotsWindow : public QWidget {
   SnapshotStore::Snapshots& snapshots_;
   carvelle::MidiState& midi_;
   FileChooser::Chooser& chooser_;
+  const QuitSequence::Steps& quit_;
 };

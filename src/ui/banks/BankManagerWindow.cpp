@@ -478,7 +478,7 @@ void BankManagerWindow::EventDeactivate() {
 
 void BankManagerWindow::closeEvent(QCloseEvent* event) {
   // The user's close only hides: the lists stay current while hidden.
-  if (carvelle::CloseOrHide(*this, *event, quitting_ || QuitSequence::State().quit_confirmed)) {
+  if (carvelle::CloseOrHide(*this, *event, quitting_ || session_.quit_steps().quit_confirmed)) {
     session_.list_views().bank_manager_made = false;
   }
 }

@@ -36,10 +36,11 @@ constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
 PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, PhantomRows& store,
                                                carvelle::EditBufferRequests& requests,
                                                FileChooser::Chooser& chooser,
-                                               TransferStaging::StagingBanks& staging) {
+                                               TransferStaging::StagingBanks& staging,
+                                               const QuitSequence::Steps& quit) {
   return &carvelle::SingleWindow<PhantomBanksWindow>::Get(
-      [&midi, &store, &requests, &chooser, &staging] {
-        return new PhantomBanksWindow(midi, store, requests, chooser, staging);
+      [&midi, &store, &requests, &chooser, &staging, &quit] {
+        return new PhantomBanksWindow(midi, store, requests, chooser, staging, quit);
       },
       [](PhantomBanksWindow& window) { window.show(); });
 }
@@ -47,8 +48,9 @@ PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, Phanto
 PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,
                                                       carvelle::EditBufferRequests& requests,
                                                       FileChooser::Chooser& chooser,
-                                                      TransferStaging::StagingBanks& staging) {
-  PhantomBanksWindow* window = Access(midi, store, requests, chooser, staging);
+                                                      TransferStaging::StagingBanks& staging,
+                                                      const QuitSequence::Steps& quit) {
+  PhantomBanksWindow* window = Access(midi, store, requests, chooser, staging, quit);
   carvelle::BringToFront(*window);
   return window;
 }
@@ -62,14 +64,16 @@ void PhantomBanksWindow::Destroy() { carvelle::SingleWindow<PhantomBanksWindow>:
 PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
                                        carvelle::EditBufferRequests& requests,
                                        FileChooser::Chooser& chooser,
-                                       TransferStaging::StagingBanks& staging)
+                                       TransferStaging::StagingBanks& staging,
+                                       const QuitSequence::Steps& quit)
     : menu_(new PhantomMenuBar(this)),
       pcon_(nullptr),
       midi_(midi),
       store_(store),
       requests_(requests),
       chooser_(chooser),
-      staging_(staging) {
+      staging_(staging),
+      quit_(quit) {
   setWindowTitle(QStringLiteral("Phantom Banks"));
   setObjectName(QStringLiteral("PhanSnd"));
   setMenuBar(menu_);
@@ -178,5 +182,5 @@ void PhantomBanksWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void PhantomBanksWindow::closeEvent(QCloseEvent* event) {
-  carvelle::CloseOrHide(*this, *event, QuitSequence::State().quit_confirmed);
+  carvelle::CloseOrHide(*this, *event, quit_.quit_confirmed);
 }

@@ -41,19 +41,20 @@ MousePad::~MousePad() = default;
 
 MousePad* MousePad::Existing() { return TheWindow::Existing(); }
 
-MousePad& MousePad::Get(carvelle::MidiState& midi) {
+MousePad& MousePad::Get(carvelle::MidiState& midi, QuitSequence::Steps& quit) {
   return TheWindow::Get([&midi] { return new MousePad(midi); },
-                        [](MousePad& window) {
+                        [&quit](MousePad& window) {
                           EditorMemory::State().xy_pad_opened = true;
                           if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
-                          QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSavePad, SaveAtQuit);
+                          QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad,
+                                                    SaveAtQuit);
                           window.show();
                           WindowPlacement::CenterWithSize(&window);
                         });
 }
 
-void MousePad::ShowFromMenu(carvelle::MidiState& midi) {
-  MousePad& window = Get(midi);
+void MousePad::ShowFromMenu(carvelle::MidiState& midi, QuitSequence::Steps& quit) {
+  MousePad& window = Get(midi, quit);
   window.show();
   window.raise();
   window.activateWindow();

@@ -8,6 +8,9 @@
 #include "ui/widgets/ToolWindow.h"
 
 class PadControl;
+namespace QuitSequence {
+struct Steps;
+}  // namespace QuitSequence
 
 // The "X-Y Pad" window: one XY pad in a small floating window, so that the
 // pad plays while any view of the editor is shown. Created by the first
@@ -26,10 +29,10 @@ class MousePad : public carvelle::ToolWindow {
 
   // The window, created (shown, centred, the stored preset restored) when
   // none exists.
-  static MousePad& Get(carvelle::MidiState& midi);
+  static MousePad& Get(carvelle::MidiState& midi, QuitSequence::Steps& quit);
   static MousePad* Existing();
   // The main window's and the bank manager's "X-Y Pad" command.
-  static void ShowFromMenu(carvelle::MidiState& midi);
+  static void ShowFromMenu(carvelle::MidiState& midi, QuitSequence::Steps& quit);
   // Deletes the window (quit, tests).
   static void CloseAll();
 

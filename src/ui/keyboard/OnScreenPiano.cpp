@@ -57,9 +57,10 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, QRgb col
 }  // namespace
 
 OnScreenPiano* OnScreenPiano::Get(carvelle::MidiState& midi,
-                                  const EditorPreferences::Preferences& preferences) {
+                                  const EditorPreferences::Preferences& preferences,
+                                  const QuitSequence::Steps& quit) {
   return &carvelle::SingleWindow<OnScreenPiano>::Get(
-      [&midi, &preferences] { return new OnScreenPiano(midi, preferences); });
+      [&midi, &preferences, &quit] { return new OnScreenPiano(midi, preferences, quit); });
 }
 
 OnScreenPiano* OnScreenPiano::Existing() {
@@ -67,9 +68,10 @@ OnScreenPiano* OnScreenPiano::Existing() {
 }
 
 void OnScreenPiano::Show(carvelle::MidiState& midi,
-                         const EditorPreferences::Preferences& preferences) {
+                         const EditorPreferences::Preferences& preferences,
+                         const QuitSequence::Steps& quit) {
   const bool is_new = Existing() == nullptr;
-  OnScreenPiano* window = Get(midi, preferences);
+  OnScreenPiano* window = Get(midi, preferences, quit);
   if (is_new) {
     WindowPlacement::CenterWithSize(window);
   } else {
@@ -82,10 +84,12 @@ void OnScreenPiano::Show(carvelle::MidiState& midi,
 void OnScreenPiano::Destroy() { delete Existing(); }
 
 OnScreenPiano::OnScreenPiano(carvelle::MidiState& midi,
-                             const EditorPreferences::Preferences& preferences)
+                             const EditorPreferences::Preferences& preferences,
+                             const QuitSequence::Steps& quit)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      midi_(midi) {
+      midi_(midi),
+      quit_(quit) {
   setWindowTitle(QStringLiteral("V-Piano"));
   resize(kWidth, kHeight);
   setMinimumSize(kMinWidth, kHeight);
@@ -281,7 +285,7 @@ void OnScreenPiano::paintEvent(QPaintEvent*) {
 }
 
 void OnScreenPiano::closeEvent(QCloseEvent* event) {
-  carvelle::CloseOrHide(*this, *event, QuitSequence::State().quit_confirmed);
+  carvelle::CloseOrHide(*this, *event, quit_.quit_confirmed);
 }
 
 void OnScreenPiano::keyPressEvent(QKeyEvent* event) {

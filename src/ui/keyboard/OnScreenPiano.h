@@ -13,6 +13,9 @@ class QSlider;
 namespace carvelle {
 struct MidiState;
 }
+namespace QuitSequence {
+struct Steps;
+}  // namespace QuitSequence
 
 // The on-screen piano "V-Piano": a small floating window with a keyboard
 // (grand_piano), a pitch wheel and a modulation wheel, three labels that open one
@@ -29,15 +32,18 @@ class OnScreenPiano : public QWidget {
   Q_OBJECT
 
  public:
-  // The window, created over `midi` and `preferences` (which must outlive
-  // it; the wheels step by the wheel option) when none exists.
+  // The window, created over `midi` and `preferences` (the wheels step by
+  // the wheel option) when none exists; a close while the program quits
+  // (`quit`) closes it, any other only hides it. All three outlive it.
   static OnScreenPiano* Get(carvelle::MidiState& midi,
-                            const EditorPreferences::Preferences& preferences);
+                            const EditorPreferences::Preferences& preferences,
+                            const QuitSequence::Steps& quit);
   // The window when it exists, else null.
   static OnScreenPiano* Existing();
   // "Piano": shows the window, centred on the screen when it is new, and
   // brings it to the front.
-  static void Show(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
+  static void Show(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                   const QuitSequence::Steps& quit);
   // Destroys the window (tests).
   static void Destroy();
 
@@ -84,7 +90,8 @@ class OnScreenPiano : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  OnScreenPiano(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences);
+  OnScreenPiano(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+                const QuitSequence::Steps& quit);
   ~OnScreenPiano() override;
 
   void GrandPKeyOn(int key);
@@ -97,6 +104,7 @@ class OnScreenPiano : public QWidget {
   void ShowOctave();
 
   carvelle::MidiState& midi_;
+  const QuitSequence::Steps& quit_;
   // Set by the first resize to a width other than the one the window
   // opened with: until then the controls keep their designed places.
   bool resized_ = false;

@@ -468,8 +468,8 @@ void InstrumentTemplatesWindow::Compose(QImage& back, QWidget* canvas, int group
 
 namespace carvelle::TemplateWindows {
 
-void Install(TemplateWindowSet& windows) {
-  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates,
+void Install(QuitSequence::Steps& quit, TemplateWindowSet& windows) {
+  QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveTemplates,
                             [&windows] { return windows.SaveAllLists(); });
   // The set is the connection's context: the connection goes with it.
   if (qApp != nullptr) {
@@ -480,8 +480,8 @@ void Install(TemplateWindowSet& windows) {
   }
 }
 
-void Uninstall(TemplateWindowSet& windows) {
-  QuitSequence::SetQuitStep(QuitSequence::QuitStep::kSaveTemplates, nullptr);
+void Uninstall(QuitSequence::Steps& quit, TemplateWindowSet& windows) {
+  QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveTemplates, nullptr);
   windows.CloseAll();
   LayerLibraryWindow::CloseAll();
 }

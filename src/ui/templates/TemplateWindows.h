@@ -16,6 +16,9 @@
 namespace CurrentSamples {
 class SampleList;
 }
+namespace QuitSequence {
+struct Steps;
+}
 class CommandButton;
 class LedCheck;
 class KnobGroupCanvas;
@@ -237,9 +240,9 @@ namespace carvelle::TemplateWindows {
 // Connects `windows` to the program: the quit step saves their lists and
 // the application's quit closes them. The main window calls it once for the
 // set it keeps, which must outlive the quit step (Uninstall removes it).
-void Install(TemplateWindowSet& windows);
+void Install(QuitSequence::Steps& quit, TemplateWindowSet& windows);
 // Undoes Install's quit step and deletes every window of `windows` and the
 // layer library window.
-void Uninstall(TemplateWindowSet& windows);
+void Uninstall(QuitSequence::Steps& quit, TemplateWindowSet& windows);
 
 }  // namespace carvelle::TemplateWindows

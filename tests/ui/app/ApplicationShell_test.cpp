@@ -89,7 +89,7 @@ class ApplicationShellTest : public ::testing::Test {
   // The asker AnswerQuit installs points into this fixture: drop it before it goes.
   void TearDown() override {
     carvelle::SetAsker(nullptr);
-    QuitSequence::State() = QuitSequence::Steps{};
+    carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   }
 
   // Quits through the main window's close, as the user does, answering
@@ -146,7 +146,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   window->close();
   window->close();  // a second close after the confirmed quit asks nothing
   EXPECT_EQ(questions_, 2);  // the refused quit and the confirmed one
-  EXPECT_TRUE(QuitSequence::State().quit_confirmed);
+  EXPECT_TRUE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
   EXPECT_EQ(LineCount(SettingsPath("kvoulmpx.ini")), 10);
   EXPECT_EQ(LineCount(SettingsPath("zezid.ini")), 50);
   EXPECT_EQ(LineCount(SettingsPath("carvpf.ini")), 34);
@@ -284,7 +284,7 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
   QStringList ran;
   for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
     const auto step = static_cast<QuitStep>(i);
-    QuitSequence::SetQuitStep(step, [&ran, step] {
+    QuitSequence::SetQuitStep(carvelle_test::CurrentSession().quit_steps(), step, [&ran, step] {
       ran.append(QuitSequence::QuitStepName(step));
       if (step == QuitStep::kSaveFactoryBanks) return carvelle::Status::Error("disk full");
       if (step == QuitStep::kSavePad) return carvelle::Status::Error(QString());
@@ -300,14 +300,14 @@ TEST_F(ApplicationShellTest, FailedSaveSkipsNothingAndLetsTheUserStay) {
                               "sound generator settings", "X-Y pad preset"}));
   EXPECT_EQ(failures_, (QStringList{"Factory banks: disk full", "Could not save the X-Y pad preset."}));
   EXPECT_TRUE(shell.MainWindow()->isVisible());  // the user chose to stay
-  EXPECT_FALSE(QuitSequence::State().quit_confirmed);
+  EXPECT_FALSE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
 
   quit_despite_ = true;  // the next quit asks and saves again
   ran.clear();
   shell.MainWindow()->close();
   EXPECT_EQ(questions_, 2);
   EXPECT_EQ(ran.size(), QuitSequence::kQuitStepCount);
-  EXPECT_TRUE(QuitSequence::State().quit_confirmed);
+  EXPECT_TRUE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
 }
 
 TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
@@ -486,7 +486,7 @@ TEST_F(ApplicationShellTest, PhantomBanksAreWrittenAtQuitAndReadAtTheNextStart) 
   EXPECT_EQ(written.size(), 2 * 524288 + 10 + 18 + 6);
 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
-  QuitSequence::State() = QuitSequence::Steps{};
+  carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   carvelle_test::Renew<PhantomRows>();
   ApplicationShell next{carvelle_test::CurrentSession()};
   (void)next.Start();
@@ -545,7 +545,7 @@ void RunOnce(const std::function<void(EditorWindow&)>& change) {
   carvelle_test::ScriptedAsker asker;
   asker.answers = {carvelle::Answer::kYes};
   shell.MainWindow()->close();
-  ASSERT_TRUE(QuitSequence::State().quit_confirmed);
+  ASSERT_TRUE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
 }
 
 // A quit with nothing changed writes no file, whatever windows were open;

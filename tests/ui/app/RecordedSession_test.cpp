@@ -65,7 +65,7 @@ void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
   carvelle_test::ScriptedAsker asker;
   asker.answers = {carvelle::Answer::kYes};
   window->close();
-  ASSERT_TRUE(QuitSequence::State().quit_confirmed);
+  ASSERT_TRUE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
 }

@@ -288,7 +288,8 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
     const auto step = static_cast<QuitSequence::QuitStep>(i);
     if (step != QuitSequence::QuitStep::kSaveGeneratorSettings)
-      QuitSequence::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
+      QuitSequence::SetQuitStep(carvelle_test::CurrentSession().quit_steps(), step,
+                                [] { return carvelle::Status::Ok(); });
   }
   EXPECT_FALSE(carvelle_test::QuitAnswering().stays);
   GeneratorEngine next_run;
@@ -300,7 +301,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
   // The next run's first showing shows the stored filter, box 121 included.
   window.reset();
   carvelle_test::CurrentSession().edit_buffer().group_clipboard() = {};
-  QuitSequence::State() = QuitSequence::Steps{};
+  carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
   window->show();
   ShowMorpher();

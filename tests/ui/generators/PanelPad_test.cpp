@@ -216,7 +216,8 @@ TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
   for (int i = 0; i < QuitSequence::kQuitStepCount; ++i) {
     const auto step = static_cast<QuitSequence::QuitStep>(i);
     if (step != QuitSequence::QuitStep::kSaveGeneratorSettings)
-      QuitSequence::SetQuitStep(step, [] { return carvelle::Status::Ok(); });
+      QuitSequence::SetQuitStep(carvelle_test::CurrentSession().quit_steps(), step,
+                                [] { return carvelle::Status::Ok(); });
   }
   for (const Panel& p : kPanels) {
     Show(p);
@@ -225,7 +226,7 @@ TEST_F(PanelPad, PresetPickedAfterTheLastHidingReachesTheFileAtQuit) {
     Pad(p)->SetPreset(4);
   }
   EXPECT_FALSE(carvelle_test::QuitAnswering().stays);
-  QuitSequence::State() = QuitSequence::Steps{};
+  carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   for (const Panel& p : kPanels) {
     EXPECT_EQ(FileBytes(SettingsPath(p.code)).mid(2000), FactoryRecord(4)) << p.name;
   }

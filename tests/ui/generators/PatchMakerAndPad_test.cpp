@@ -108,9 +108,9 @@ class SoundToolWindows : public ::testing::Test {
   // Quits as the user does, answering yes; the pad's failures the user is
   // shown.
   QStringList Quit() {
-    QuitSequence::State().quit_confirmed = false;
+    carvelle_test::CurrentSession().quit_steps().quit_confirmed = false;
     const QStringList shown = carvelle_test::QuitAnswering(false).failures;
-    QuitSequence::State().quit_confirmed = false;
+    carvelle_test::CurrentSession().quit_steps().quit_confirmed = false;
     return shown.filter(QStringLiteral("X-Y pad"));
   }
   static int Edit(int n) {

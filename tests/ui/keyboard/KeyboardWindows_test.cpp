@@ -72,7 +72,8 @@ TEST_F(KeyboardWindowsTest, NotesOfTheEditorsChannelAndPlayedNotesLightThePiano)
       {"played, note off", Source::kPlayed, false, 9, 67, false},
   };
   OnScreenPiano* piano =
-      OnScreenPiano::Get(carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences);
+      OnScreenPiano::Get(carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
+                         carvelle_test::CurrentSession().quit_steps());
   ASSERT_NE(piano, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

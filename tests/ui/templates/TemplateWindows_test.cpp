@@ -79,7 +79,9 @@ class TemplateWindows : public ::testing::Test {
     rig.SentSysex();
   }
   void TearDown() override {
-    if (window != nullptr) carvelle::TemplateWindows::Uninstall(window->Templates());
+    if (window != nullptr)
+      carvelle::TemplateWindows::Uninstall(carvelle_test::CurrentSession().quit_steps(),
+                                           window->Templates());
     carvelle::InstallMenuPresenter(nullptr);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
