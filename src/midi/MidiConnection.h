@@ -42,6 +42,7 @@ struct PortSelection {
 struct SetupOptions {
   bool real_time_count = false;    // saved option, consulted by no MIDI path
   bool virtual_sysex_on = false;     // saved option, consulted by no MIDI path
+  bool xp_option = false;            // saved option, consulted by nothing
   bool cc_map_active = false;  // not saved, consulted by no MIDI path
   int send_interval = 10;        // transmission-delay setting shown by the window
 };

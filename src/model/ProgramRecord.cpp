@@ -215,10 +215,10 @@ QString ProgramRecord::PropArp() const {
 
 QByteArray ProgramRecord::FormatProgramRom(int bank, int slot) const {
   // Built in place: header, number, bank, slot, packed body, end.
-  Q_ASSERT(SysexProtocol::State().sysex_header.size() == carvelle::kSysexHeaderSize);
+  Q_ASSERT(SysexProtocol::SysexHeader().size() == carvelle::kSysexHeaderSize);
   QByteArray message(carvelle::kProgramDumpSize, Qt::Uninitialized);
   auto* out = reinterpret_cast<uint8_t*>(message.data());
-  std::memcpy(out, SysexProtocol::State().sysex_header.constData(), carvelle::kSysexHeaderSize);
+  std::memcpy(out, SysexProtocol::SysexHeader().constData(), carvelle::kSysexHeaderSize);
   out[3] = carvelle::kMsgProgramDump;
   out[4] = static_cast<uint8_t>(bank & 0x7F);
   out[5] = static_cast<uint8_t>(slot & 0x7F);
@@ -233,8 +233,8 @@ QByteArray ProgramRecord::FormatEditDump() const {
   // Built in place: header, number, packed body, end.
   QByteArray message(carvelle::kEditDumpSize, Qt::Uninitialized);
   auto* out = reinterpret_cast<uint8_t*>(message.data());
-  Q_ASSERT(SysexProtocol::State().sysex_header.size() == carvelle::kSysexHeaderSize);
-  std::memcpy(out, SysexProtocol::State().sysex_header.constData(), carvelle::kSysexHeaderSize);
+  Q_ASSERT(SysexProtocol::SysexHeader().size() == carvelle::kSysexHeaderSize);
+  std::memcpy(out, SysexProtocol::SysexHeader().constData(), carvelle::kSysexHeaderSize);
   out[3] = carvelle::kMsgEditDump;
   carvelle::PackProgram(data_bytes, std::span<uint8_t, carvelle::kPackedSize>(
                                         out + carvelle::kEditDumpBody, carvelle::kPackedSize));

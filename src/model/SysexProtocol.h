@@ -2,19 +2,10 @@
 
 #include <QByteArray>
 
-// Flags and constants shared by the protocol code.
+// Constants shared by the protocol code.
 namespace SysexProtocol {
 
-struct ProtocolFlags {
-  // The header of every SysEx message the editor sends: F0 01 30.
-  QByteArray sysex_header = QByteArray::fromHex("F00130");
-
-  // An option kept in the MIDI port file and written back as it was read;
-  // nothing consults it.
-  bool xp_option = false;
-};
-
-// This session's flags.
-ProtocolFlags& State();
+// The header of every SysEx message the editor sends and takes: F0 01 30.
+inline QByteArray SysexHeader() { return QByteArrayLiteral("\xF0\x01\x30"); }
 
 }  // namespace SysexProtocol

@@ -31,7 +31,7 @@ using carvelle::kSysexEnd;
 // taken: the values past the last setting are left out where it is stored.
 
 bool HasFrame(const QByteArray& message) {
-  return message.size() >= 5 && message.startsWith(SysexProtocol::State().sysex_header) &&
+  return message.size() >= 5 && message.startsWith(SysexProtocol::SysexHeader()) &&
          static_cast<uint8_t>(message.back()) == kSysexEnd;
 }
 
@@ -41,7 +41,7 @@ void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
                   const QByteArray& message) {
   // Dumps of 0..15 bytes are reported by the dump handlers, so a damaged
   // short dump still reaches the user; everything else needs the frame.
-  if (message.size() < 4 || !message.startsWith(SysexProtocol::State().sysex_header)) return;
+  if (message.size() < 4 || !message.startsWith(SysexProtocol::SysexHeader())) return;
   const uint8_t number = static_cast<uint8_t>(message[3]);
   const bool is_dump = number == kMsgProgramDump || number == kMsgEditDump;
   if (!HasFrame(message) && !(is_dump && message.size() <= 15)) return;
@@ -79,7 +79,7 @@ void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
 
 void DumpRequest(carvelle::MidiState& midi, int type, int bank, int prog) {
   assert(type == 5 || type == 6 || type == 14);
-  QByteArray buffer = SysexProtocol::State().sysex_header;
+  QByteArray buffer = SysexProtocol::SysexHeader();
   switch (type) {
     case 5:
       buffer.append(static_cast<char>(carvelle::kMsgProgramRequest));

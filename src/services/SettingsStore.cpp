@@ -12,7 +12,6 @@
 #include "io/SavedContent.h"
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiState.h"
-#include "model/SysexProtocol.h"
 
 namespace SettingsStore {
 
@@ -59,7 +58,7 @@ carvelle::MidiPortValues CollectMidi(const carvelle::MidiState& midi) {
   v.clock_on = midi.transport.options().pass_keyboard_clock;
   v.real_tm_cnt = midi.options.real_time_count;
   v.vsysex_on = midi.options.virtual_sysex_on;
-  v.xp_on = SysexProtocol::State().xp_option;
+  v.xp_on = midi.options.xp_option;
   return v;
 }
 
@@ -78,7 +77,7 @@ void ApplyMidi(const carvelle::MidiPortValues& v, carvelle::MidiState& midi) {
   midi.transport.SetPassKeyboardClock(v.clock_on);
   midi.options.real_time_count = v.real_tm_cnt;
   midi.options.virtual_sysex_on = v.vsysex_on;
-  SysexProtocol::State().xp_option = v.xp_on;
+  midi.options.xp_option = v.xp_on;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "io/ResourceFiles.h"
 #include "io/SafeWrite.h"
 #include "midi/MidiState.h"
-#include "model/SysexProtocol.h"
 #include "services/SettingsStore.h"
 
 namespace StartSteps {
@@ -28,11 +27,6 @@ Step BuiltInStep(StartStep step, carvelle::IoState& io, carvelle::MidiState& mid
       return [&midi] { return SettingsStore::ReadWriteIni("R", midi); };
     case StartStep::kReadPreferences:
       return [&io] { return EditorPreferences::ReadWritePref(io.preferences, true); };
-    case StartStep::kSysexHeader:
-      return [] {
-        SysexProtocol::State().sysex_header = QByteArray::fromHex("F00130");
-        return carvelle::Status::Ok();
-      };
     case StartStep::kKeyboardDefaults:
     case StartStep::kKnobFilm:
     case StartStep::kUndoHistory:
@@ -89,8 +83,8 @@ const char* StartStepName(StartStep step) {
     case StartStep::kReadPreferences: return "preferences";
     case StartStep::kKnobFilm: return "knob pictures";
     case StartStep::kEditBuffer: return "edit buffer";
-    case StartStep::kSequencerModel: return "sequencer";
-    case StartStep::kSysexHeader: return "SysEx header";
+    case StartStep::kSequencerModel:
+      return "sequencer";
     case StartStep::kPhantomBanks: return "phantom banks";
     case StartStep::kLibrary: return "library";
     case StartStep::kMidi: return "MIDI";
@@ -114,7 +108,6 @@ QStringList EventOpen(const Steps& steps, carvelle::IoState& io, carvelle::MidiS
   StartMeUp(steps, io, midi, &problems);
   Run(StartStep::kEditBuffer, state, &problems);
   Run(StartStep::kSequencerModel, state, &problems);
-  Run(StartStep::kSysexHeader, state, &problems);
   Run(StartStep::kPhantomBanks, state, &problems);
   Run(StartStep::kLibrary, state, &problems);
   Run(StartStep::kMidi, state, &problems);

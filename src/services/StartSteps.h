@@ -41,7 +41,6 @@ enum class StartStep : int {
   kKnobFilm,          // KnobFilm::State().image
   kEditBuffer,        // EditorMemory::edit_buffer from the basic program
   kSequencerModel,    // the session's sequencer model
-  kSysexHeader,       // SysexProtocol::sysex_header = F0 01 30
   kPhantomBanks,      // the session's phantom store
   kLibrary,           // LibraryStore::State().library
   kMidi,              // MidiPorts::MidiInitialize
@@ -57,9 +56,9 @@ struct Steps {
 };
 
 // Replaces one start-up step (an empty action: the step does nothing).
-// Steps the shell does itself (wheel option, the two settings files, SysEx
-// header) have built-in actions until replaced; the others, the knob film
-// among them, do nothing until set.
+// Steps the shell does itself (wheel option, the two settings files) have
+// built-in actions until replaced; the others, the knob film among them, do
+// nothing until set.
 void SetStartStep(Steps& steps, StartStep step, Step action);
 
 // The open event: runs every step in order, those of `steps` that were set

@@ -1,11 +1,13 @@
 
-#include <gtest/gtest.h>
-
-#include "format/SessionState.h"
 #include "model/SysexProtocol.h"
 
-TEST(SysexProtocol, ResetRestoresHeader) {
-  SysexProtocol::State().sysex_header.clear();
-  carvelle::SessionState::RenewCurrent();
-  EXPECT_EQ(SysexProtocol::State().sysex_header, QByteArray::fromHex("F00130"));
+#include <gtest/gtest.h>
+
+#include "model/ProgramRecord.h"
+
+// Every dump the editor writes starts with the header it also takes.
+TEST(SysexProtocol, DumpsStartWithTheHeader) {
+  EXPECT_EQ(SysexProtocol::SysexHeader(), QByteArray::fromHex("F00130"));
+  ProgramRecord program;
+  EXPECT_TRUE(program.FormatProgramRom(1, 2).startsWith(SysexProtocol::SysexHeader()));
 }

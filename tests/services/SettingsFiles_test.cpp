@@ -192,7 +192,7 @@ TEST_F(SettingsFileTest, MidiPortFileRoundTripsNamesAndFlags) {
   midi.transport.SetPassKeyboardClock(true);
   midi.options.real_time_count = false;
   midi.options.virtual_sysex_on = true;
-  SysexProtocol::State().xp_option = false;
+  midi.options.xp_option = false;
   ASSERT_TRUE(SettingsStore::ReadWriteMIDI("W", midi));
   EXPECT_EQ(ReadRaw(Path("kvoulmpx.ini")),
             "2\n-1\n4\nZizirar I: Port 1 \xC3\xBC\nKeys\nZizirar I: Out\non\noff\non\noff\n");
@@ -229,7 +229,7 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
     EXPECT_EQ(midi.transport.options().pass_keyboard_clock, c.clock);
     EXPECT_EQ(midi.options.real_time_count, c.real_tm);
     EXPECT_EQ(midi.options.virtual_sysex_on, c.vsysex);
-    EXPECT_EQ(SysexProtocol::State().xp_option, c.xp);
+    EXPECT_EQ(midi.options.xp_option, c.xp);
   }
   carvelle_test::RenewSession();
   carvelle::MidiState& midi = carvelle_test::SessionMidi();

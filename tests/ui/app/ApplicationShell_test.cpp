@@ -227,8 +227,7 @@ TEST_F(ApplicationShellTest, StartUpRunsEveryStepInOrderEvenAfterAFailure) {
   EXPECT_EQ(ran, (QStringList{"undo history", "sequencer drawing", "parameter table",
                               "parameter queue", "wheel option", "receive kind",
                               "keyboard defaults", "settings", "preferences", "knob pictures",
-                              "edit buffer", "sequencer", "SysEx header", "phantom banks",
-                              "library", "MIDI"}));
+                              "edit buffer", "sequencer", "phantom banks", "library", "MIDI"}));
   EXPECT_EQ(problems, (QStringList{"knob pictures: no pictures", "sequencer failed."}));
   EXPECT_TRUE(shell.MainWindow()->isVisible());
 }
