@@ -82,7 +82,7 @@ void WirePhantomBanks(StartSteps::Steps& start_steps, QuitSequence::Steps& quit,
                             [&phantoms] { return phantoms.SaveAtQuit(); });
 }
 
-void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
+void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, QObject* midi_owner,
                     const EditBufferSequencerClock* clock) {
   carvelle::MidiState& midi = session.midi();
   carvelle::IoState& io = session.io();
@@ -110,13 +110,13 @@ void WireStartSteps(carvelle::Session& session, QObject* midi_owner,
     return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(midi, service), *service);
   });
   StartSteps::SetStartStep(
-      steps, StartStep::kSequencerDrawing, [&session, &midi, midi_owner, clock] {
+      steps, StartStep::kSequencerDrawing, [&session, &shell, &midi, midi_owner, clock] {
         EditorMemory::MakeSequencerDrawing(session.sequencer());
         // The clock followers read the clock divide and the lengths through it.
         MidiConnection::SetSequencerClockSource(midi, clock);
         // The sequencer panels' play-step cursors, for the whole run.
-        ConnectPanelSequencerCursors(midi.transport, midi_owner, [](int layer) {
-          const EditorWindow* window = EditorWindow::Get();
+        ConnectPanelSequencerCursors(midi.transport, midi_owner, [&shell](int layer) {
+          const EditorWindow* window = shell.MainWindow();
           return window != nullptr ? window->VoicePanel(layer, kSequencerKind) : nullptr;
         });
         return carvelle::Status::Ok();
@@ -147,10 +147,10 @@ void WireQuitSteps(QuitSequence::Steps& quit, carvelle::MidiState& midi) {
 // The snapshot list and its file: the stored list is read the first time
 // the list is needed (carvelle::AddSnapshot), and every change marks it for
 // the quit-time write.
-void WireSnapshots(SnapshotStore::Snapshots& snapshots) {
+void WireSnapshots(SnapshotStore::Snapshots& snapshots, const ApplicationShell& shell) {
   carvelle::SnapshotList list;
-  list.add_snapshot = [&snapshots](const ProgramRecord& program) {
-    carvelle::AddSnapshot(snapshots, program);
+  list.add_snapshot = [&snapshots, &shell](const ProgramRecord& program) {
+    carvelle::AddSnapshot(snapshots, program, shell.MainWindow());
   };
   list.snapshot_count = [&snapshots] { return snapshots.list.snapshot_count; };
   list.snapshot_programs = [&snapshots](int i) -> const ProgramRecord& {
@@ -177,8 +177,8 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   carvelle::InstallMenuPresenter(&menu_presenter_);
   session_.file_chooser().SetFileDialogs(&file_dialogs_);
   FileLoading::InstallQuitSteps(session_.quit_steps());
-  WireSnapshots(session_.snapshots());
-  WireStartSteps(session_, &midi_owner_, &sequencer_clock_);
+  WireSnapshots(session_.snapshots(), *this);
+  WireStartSteps(session_, *this, &midi_owner_, &sequencer_clock_);
   LibraryStore::WireStartAndQuit(session_.start_steps(), session_.quit_steps());
   WirePhantomBanks(session_.start_steps(), session_.quit_steps(), session_.phantoms());
 }

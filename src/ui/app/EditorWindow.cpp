@@ -13,7 +13,6 @@
 #include <QTextEdit>
 #include <QtDebug>
 
-#include "format/SessionState.h"
 #include "io/EditorPreferences.h"
 #include "midi/MidiConnection.h"
 #include "midi/OnlineCheck.h"
@@ -89,12 +88,6 @@ constexpr int kLastParameterGroup = 23;
 // Byte of the split point.
 constexpr int kSplitPoint = 409;
 
-// The main window while it lives.
-struct MainWindow {
-  EditorWindow* g_instance = nullptr;
-};
-MainWindow& S() { return carvelle::SessionState::Of<MainWindow>(); }
-
 // Shows the editor's MIDI channel in the MIDI setup window while it is open.
 void ShowChannelInMidiSetup(int channel) {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -156,7 +149,6 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       wood_r_(new WoodPanel(area_)),
       intro_(nullptr),
       templates_(session.file_chooser(), session.samples()) {
-  S().g_instance = this;
   setObjectName(QStringLiteral("EditX"));
   setWindowTitle(QStringLiteral("Carvelle"));
   setMinimumSize(380, 64);
@@ -221,10 +213,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
 EditorWindow::~EditorWindow() {
   qApp->removeEventFilter(this);
   ForgetSeams();
-  if (S().g_instance == this) S().g_instance = nullptr;
 }
-
-EditorWindow* EditorWindow::Get() { return S().g_instance; }
 
 SnapshotsWindow* EditorWindow::Snapshots() const { return snapshots_.data(); }
 

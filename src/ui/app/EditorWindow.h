@@ -46,9 +46,6 @@ class EditorWindow : public QMainWindow {
   explicit EditorWindow(carvelle::Session& session, QWidget* parent = nullptr);
   ~EditorWindow() override;
 
-  // The one main window, or nullptr when there is none.
-  static EditorWindow* Get();
-
   // Controls, by their names.
   LayerContainer* EdPA() const { return edp_a_; }
   LayerContainer* EdPB() const { return edp_b_; }

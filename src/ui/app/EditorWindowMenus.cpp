@@ -294,7 +294,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
                             session_.file_chooser(), session_.quit_steps(), this);
       return;
     case Command::kAddSnapshot:
-      carvelle::AddSnapshot(session_.snapshots(), EditorMemory::State().edit_buffer);
+      carvelle::AddSnapshot(session_.snapshots(), EditorMemory::State().edit_buffer, this);
       return;
     case Command::kShowBankView:
       ShowView(kBankViewNumber);

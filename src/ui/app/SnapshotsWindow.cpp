@@ -16,6 +16,7 @@
 #include "services/FileCommands.h"
 #include "services/LibraryStore.h"
 #include "services/QuitSequence.h"
+#include "ui/app/EditorWindow.h"
 #include "ui/app/StoredSnapshots.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/CategoryMenu.h"
@@ -51,7 +52,7 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
                                        SnapshotStore::Snapshots& snapshots,
                                        carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                       const QuitSequence::Steps& quit, QWidget* host) {
+                                       const QuitSequence::Steps& quit, EditorWindow* host) {
   if (open.isNull()) {
     open = new SnapshotsWindow(snapshots, midi, chooser, quit, host);
     if (host != nullptr) open->move(host->geometry().center() - open->rect().center());
@@ -64,7 +65,7 @@ SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
 
 SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
                                  FileChooser::Chooser& chooser, const QuitSequence::Steps& quit,
-                                 QWidget* host)
+                                 EditorWindow* host)
     : QWidget(host, Qt::Window),
       grid_(new DisplayListBox(this)),
       edit_(Button("Edit", 256, this)),
@@ -74,7 +75,8 @@ SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::
       snapshots_(snapshots),
       midi_(midi),
       chooser_(chooser),
-      quit_(quit) {
+      quit_(quit),
+      main_window_(host) {
   setWindowTitle(QStringLiteral("Snapshots"));
   setMinimumSize(kWidth, kMinHeight);
   setMaximumSize(kWidth, kMaxHeight);
@@ -122,7 +124,7 @@ SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::
   connect(file_, &QPushButton::clicked, this, &SnapshotsWindow::PushFileAction);
 
   // The File button's open: the stored list is read now unless it was.
-  carvelle::PreLoadSnapshots();
+  carvelle::PreLoadSnapshots(host);
   EventOpen();
 }
 
@@ -306,7 +308,7 @@ void SnapshotsWindow::ContextMenuChoice(int tag) {
   } else if (tag == kPaste) {
     // Pasting keeps the clipboard: a second paste adds the same programs again.
     for (const ProgramRecord& program : LibraryStore::State().library.clipboard) {
-      carvelle::AddSnapshot(snapshots_, program);
+      carvelle::AddSnapshot(snapshots_, program, main_window_);
     }
   } else if (tag == kRename && SnapshotStore::IsValid(snapshots_, current_snapshot)) {
     const int snap = current_snapshot;

@@ -8,6 +8,7 @@
 #include "services/FileChooser.h"
 
 class DisplayListBox;
+class EditorWindow;
 class QLabel;
 class QPushButton;
 namespace carvelle {
@@ -31,6 +32,7 @@ class SnapshotsWindow : public QWidget {
   static constexpr int kListTop = 27;
 
   // The window `open` keeps, or (when it keeps none) a new one with `host`
+  // (the main window, which also tells what reading the stored list met)
   // as its owner, showing and changing `snapshots`, with `midi` for the
   // notes it silences and `chooser` for the files its File menu saves and
   // loads, kept in `open`; brought to the front. A close while the program
@@ -39,7 +41,7 @@ class SnapshotsWindow : public QWidget {
   // `quit` longer.
   static SnapshotsWindow& Show(QPointer<SnapshotsWindow>& open, SnapshotStore::Snapshots& snapshots,
                                carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                               const QuitSequence::Steps& quit, QWidget* host);
+                               const QuitSequence::Steps& quit, EditorWindow* host);
 
   ~SnapshotsWindow() override;
 
@@ -89,7 +91,8 @@ class SnapshotsWindow : public QWidget {
 
  private:
   SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
-                  FileChooser::Chooser& chooser, const QuitSequence::Steps& quit, QWidget* host);
+                  FileChooser::Chooser& chooser, const QuitSequence::Steps& quit,
+                  EditorWindow* host);
   void EventOpen();
   void ContextMenu();
   int SelectedSnap() const;
@@ -105,4 +108,5 @@ class SnapshotsWindow : public QWidget {
   carvelle::MidiState& midi_;
   FileChooser::Chooser& chooser_;
   const QuitSequence::Steps& quit_;
+  EditorWindow* main_window_;  // tells what the stored list's read met
 };

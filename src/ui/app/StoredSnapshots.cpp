@@ -6,13 +6,14 @@
 
 namespace carvelle {
 
-void PreLoadSnapshots() {
+void PreLoadSnapshots(EditorWindow* main_window) {
   const Status loaded = FileLoading::PreLoadSnapShots();
-  if (!loaded.ok() && EditorWindow::Get() != nullptr) EditorWindow::Get()->ShowMessage(loaded.reason());
+  if (!loaded.ok() && main_window != nullptr) main_window->ShowMessage(loaded.reason());
 }
 
-void AddSnapshot(SnapshotStore::Snapshots& snapshots, const ProgramRecord& program) {
-  PreLoadSnapshots();
+void AddSnapshot(SnapshotStore::Snapshots& snapshots, const ProgramRecord& program,
+                 EditorWindow* main_window) {
+  PreLoadSnapshots(main_window);
   SnapshotStore::AddSnapshot(snapshots, program);
 }
 

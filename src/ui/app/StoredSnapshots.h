@@ -1,5 +1,6 @@
 #pragma once
 
+class EditorWindow;
 class ProgramRecord;
 namespace SnapshotStore {
 struct Snapshots;
@@ -11,11 +12,12 @@ struct Snapshots;
 namespace carvelle {
 
 // Reads the stored snapshot list unless this run read it already; a
-// damaged file is told on the main window's message line (the snapshots
-// it still held are added).
-void PreLoadSnapshots();
+// damaged file is told on the message line of `main_window` when there is
+// one (the snapshots it still held are added).
+void PreLoadSnapshots(EditorWindow* main_window);
 // The stored list first (PreLoadSnapshots), then a copy of `program` as the
 // last snapshot of `snapshots`.
-void AddSnapshot(SnapshotStore::Snapshots& snapshots, const ProgramRecord& program);
+void AddSnapshot(SnapshotStore::Snapshots& snapshots, const ProgramRecord& program,
+                 EditorWindow* main_window);
 
 }  // namespace carvelle
