@@ -615,5 +615,8 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   }
   StoreBounds();
   event->accept();
-  QCoreApplication::quit();
+  // Everything is saved: the run ends here. A quit() would first ask every
+  // window to close, and the tool windows that only hide on a close would
+  // keep the program running without its main window.
+  QCoreApplication::exit(0);
 }

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <string>
@@ -590,6 +591,28 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
       carvelle::SafeWrite::ReadFile(FolderFiles::PreferFolder() + "zizirar_i_user.dat", &user));
   EXPECT_TRUE(user.contains("Changed here"));
   EmptyFolders();
+}
+
+// A confirmed quit ends the run even while windows that only hide on a close
+// of their own are open: none of them may hold the program back.
+TEST_F(ApplicationShellTest, ConfirmedQuitEndsTheRunWithToolWindowsOpen) {
+  EmptyFolders();
+  ApplicationShell shell{carvelle_test::CurrentSession()};
+  (void)shell.Start();
+  for (const char* item : {"OptionsMousePad", "OptionsVPiano", "FilePhantomBanks",
+                           "SnapShotViewSnapShots", "FileArpTemplates"}) {
+    shell.MainWindow()->Menu()->Item(item)->trigger();
+  }
+  carvelle_test::ScriptedAsker asker;
+  asker.answers = {carvelle::Answer::kYes};
+  QTimer::singleShot(0, shell.MainWindow(), [&shell] { shell.MainWindow()->close(); });
+  // Ends a run the quit left going, with a code of its own.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  watchdog.start(10000);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
 }
 
 // The main window shows before the library is in; the library comes in
