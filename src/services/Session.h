@@ -18,6 +18,7 @@
 #include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
 #include "services/PhantomRows.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramMidiOutput.h"
 #include "services/StartSteps.h"
@@ -105,6 +106,10 @@ class Session {
   // session and the write queue, handed to the OS update windows.
   DumpPacing::SpoolPace& spool_pace() { return spool_pace_; }
 
+  // The program library: filled by its start-up step, saved by its quit
+  // step; handed to the library and bank windows and to what adds to it.
+  ProgramLibrary& library() { return library_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -156,6 +161,8 @@ class Session {
   // The transfers' state, adopted too.
   TransferStaging::StagingBanks staging_;
   DumpPacing::SpoolPace spool_pace_;
+  // The program library, adopted too.
+  ProgramLibrary library_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -43,7 +43,7 @@ enum class StartStep : int {
   kSequencerModel,    // the session's sequencer model
   kSysexHeader,       // SysexProtocol::sysex_header = F0 01 30
   kPhantomBanks,      // the session's phantom store
-  kLibrary,           // LibraryStore::State().library
+  kLibrary,           // the session's program library
   kMidi,              // MidiPorts::MidiInitialize
 };
 inline constexpr int kStartStepCount = static_cast<int>(StartStep::kMidi) + 1;

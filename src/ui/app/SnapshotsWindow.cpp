@@ -14,7 +14,7 @@
 #include "model/MenuItem.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/FileCommands.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/QuitSequence.h"
 #include "ui/app/StoredSnapshots.h"
 #include "ui/app/WindowConnections.h"
@@ -51,9 +51,9 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
                                        SnapshotStore::Snapshots& snapshots,
                                        carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                       QWidget* host) {
+                                       ProgramLibrary& library, QWidget* host) {
   if (open.isNull()) {
-    open = new SnapshotsWindow(snapshots, midi, chooser, host);
+    open = new SnapshotsWindow(snapshots, midi, chooser, library, host);
     if (host != nullptr) open->move(host->geometry().center() - open->rect().center());
   }
   open->show();
@@ -63,7 +63,8 @@ SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
 }
 
 SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
-                                 FileChooser::Chooser& chooser, QWidget* host)
+                                 FileChooser::Chooser& chooser, ProgramLibrary& library,
+                                 QWidget* host)
     : QWidget(host, Qt::Window),
       grid_(new DisplayListBox(this)),
       edit_(Button("Edit", 256, this)),
@@ -72,6 +73,7 @@ SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::
       status_label_(new QLabel(QStringLiteral("-"), this)),
       snapshots_(snapshots),
       midi_(midi),
+      library_(library),
       chooser_(chooser) {
   setWindowTitle(QStringLiteral("Snapshots"));
   setMinimumSize(kWidth, kMinHeight);
@@ -287,7 +289,7 @@ void SnapshotsWindow::ContextMenu() {
   const bool valid = SnapshotStore::IsValid(snapshots_, current_snapshot);
   const QString label =
       valid ? QStringLiteral(" ") + SnapshotStore::Label(snapshots_, current_snapshot) : QString();
-  const ProgramLibrary& library = LibraryStore::State().library;
+  const ProgramLibrary& library = library_;
   carvelle::MenuItem menu;
   menu.AddItem(QStringLiteral("Copy") + label, kCopy).SetEnabled(valid);
   menu.AddItem(library.CopyCount() > 0 ? QStringLiteral("Paste ") + library.CopyRangeString(true)
@@ -300,10 +302,10 @@ void SnapshotsWindow::ContextMenu() {
 
 void SnapshotsWindow::ContextMenuChoice(int tag) {
   if (tag == kCopy && SnapshotStore::IsValid(snapshots_, current_snapshot)) {
-    LibraryStore::State().library.CopyAddPrograms(SelectedPrograms(), true);
+    library_.CopyAddPrograms(SelectedPrograms(), true);
   } else if (tag == kPaste) {
     // Pasting keeps the clipboard: a second paste adds the same programs again.
-    for (const ProgramRecord& program : LibraryStore::State().library.clipboard) {
+    for (const ProgramRecord& program : library_.clipboard) {
       carvelle::AddSnapshot(snapshots_, program);
     }
   } else if (tag == kRename && SnapshotStore::IsValid(snapshots_, current_snapshot)) {

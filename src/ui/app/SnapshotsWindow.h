@@ -8,6 +8,7 @@
 #include "services/FileChooser.h"
 
 class DisplayListBox;
+class ProgramLibrary;
 class QLabel;
 class QPushButton;
 namespace carvelle {
@@ -29,12 +30,13 @@ class SnapshotsWindow : public QWidget {
 
   // The window `open` keeps, or (when it keeps none) a new one with `host`
   // as its owner, showing and changing `snapshots`, with `midi` for the
-  // notes it silences and `chooser` for the files its File menu saves and
-  // loads, kept in `open`; brought to the front. The caller keeps `open`
-  // while the window lives, `snapshots`, `midi` and `chooser` longer.
+  // notes it silences, `chooser` for the files its File menu saves and
+  // loads and `library` for the program clipboard its Copy and Paste use,
+  // kept in `open`; brought to the front. The caller keeps `open` while the
+  // window lives, `snapshots`, `midi`, `chooser` and `library` longer.
   static SnapshotsWindow& Show(QPointer<SnapshotsWindow>& open, SnapshotStore::Snapshots& snapshots,
                                carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                               QWidget* host);
+                               ProgramLibrary& library, QWidget* host);
 
   ~SnapshotsWindow() override;
 
@@ -84,7 +86,7 @@ class SnapshotsWindow : public QWidget {
 
  private:
   SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
-                  FileChooser::Chooser& chooser, QWidget* host);
+                  FileChooser::Chooser& chooser, ProgramLibrary& library, QWidget* host);
   void EventOpen();
   void ContextMenu();
   int SelectedSnap() const;
@@ -98,5 +100,6 @@ class SnapshotsWindow : public QWidget {
   bool filling_ = false;
   SnapshotStore::Snapshots& snapshots_;
   carvelle::MidiState& midi_;
+  ProgramLibrary& library_;
   FileChooser::Chooser& chooser_;
 };
