@@ -22,6 +22,7 @@
 #include "services/BankLoaderSignals.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramMidiOutput.h"
 #include "support/StoreMidi.h"
 #include "ui/banks/StoredBankLists.h"
@@ -41,13 +42,14 @@ struct View {
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
     holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(),
-                                               loader, samples);
+                                               loader, samples, library);
     holder->resize(3000, 416);
     holder->show();
   }
   carvelle::IoState io;
   carvelle::BankLoaderSignals loader;  // a dropped file's hand-over, heard by nobody
   CurrentSamples::SampleList samples;  // what the lists' start-up load fills
+  ProgramLibrary library;              // the lists' menus are not opened
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
   carvelle::EditBuffer edit_buffer;
   std::unique_ptr<StoredBankLists> holder;

@@ -5,6 +5,7 @@
 
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
+#include "services/ProgramLibrary.h"
 #include "support/StoreMidi.h"
 #include "ui/generators/MorpherPanel.h"
 #include "ui/generators/OffspringLists.h"
@@ -34,7 +35,9 @@ void BmMorphSliderStep(benchmark::State& state) {
   StoredBanks();
   // A slider step is an undo step of the edit buffer's announcer.
   (void)carvelle_bench::StoreEditBuffer();
-  MorpherPanel morpher(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests());
+  ProgramLibrary library;  // Add to Lib is not pressed
+  MorpherPanel morpher(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
+                       library);
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -46,7 +49,9 @@ BENCHMARK(BmMorphSliderStep)->Unit(benchmark::kMicrosecond);
 
 void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
-  OffspringLists panel(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests());
+  ProgramLibrary library;  // Add to Lib is not pressed
+  OffspringLists panel(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
+                       library);
   const ProgramRecord& program = EditorMemory::State().stored_banks[0][0];
   for (auto _ : state) {
     EditorMemory::State().top_offspring_count = 0;

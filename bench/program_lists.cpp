@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "services/LibrarySignals.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "ui/widgets/LibraryProgramList.h"
 
@@ -41,16 +41,17 @@ struct Lists {
     for (int i = 0; i < kRecords; ++i) {
       record[386] = static_cast<char>(i % 200);
       record[418] = static_cast<char>('A' + i % 26);
-      (void)LibraryStore::State().library.AddItem(record, kCategory);
+      (void)library.AddItem(record, kCategory);
     }
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);
-    list = new LibraryProgramList(library_signals, file_chooser, list_views, host.get());
+    list = new LibraryProgramList(library, library_signals, file_chooser, list_views, host.get());
     list->parent_height_of = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
     list->DisplayCategory(kCategory);
     host->show();
   }
+  ProgramLibrary library;                    // the list's own
   carvelle::LibrarySignals library_signals;  // heard by nobody
   FileChooser::Chooser file_chooser;         // no dialogs: every one cancelled
   ProgramListViews::ListState list_views;    // expanded rows, as every run starts

@@ -18,8 +18,8 @@
 #include "io/FolderFiles.h"
 #include "model/ProgramParameters.h"
 #include "services/FileLoading.h"
-#include "services/LibraryStore.h"
 #include "services/PhantomRows.h"
+#include "services/ProgramLibrary.h"
 #include "services/SettingsStore.h"
 #include "support/DataApplication.h"
 
@@ -43,7 +43,7 @@ const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
         return EditorPreferences::ReadWritePref(
             carvelle_bench::EnsureDataApplication().io().preferences, false);
       },
-      [] { return LibraryStore::State().library.SaveDataFile(); },
+      [] { return carvelle_bench::EnsureDataApplication().library().SaveDataFile(); },
       [] { return carvelle_bench::EnsureDataApplication().phantoms().SaveAtQuit(); },
   };
   return writes;
@@ -92,7 +92,7 @@ double PlainWriteOfAll(const QStringList& paths, const QString& folder) {
 }
 
 void FillLibrary() {
-  ProgramLibrary& lib = LibraryStore::State().library;
+  ProgramLibrary& lib = carvelle_bench::EnsureDataApplication().library();
   lib.ClearAll();
   for (int k = 0; k < kLibraryPrograms; ++k) {
     QByteArray record(ProgramLibrary::kItemSize, static_cast<char>(k));
@@ -138,7 +138,7 @@ void BmQuitWithTheLibraryChanged(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   FillLibrary();
   WriteEveryFile();
-  ProgramLibrary& lib = LibraryStore::State().library;
+  ProgramLibrary& lib = carvelle_bench::EnsureDataApplication().library();
   const QString path = FolderFiles::PreferFolder() + "proxlib.ini";
   QTemporaryDir plain;
   double quit = 0;

@@ -46,7 +46,6 @@
 #include "midi/MidiConnection.h"
 #include "platform/LoopbackMidiService.h"
 #include "resources/DefaultResources.h"
-#include "services/LibraryStore.h"
 #include "services/MidiPorts.h"
 #include "services/ProgramLibrary.h"
 #include "services/Session.h"
@@ -164,11 +163,11 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     benchmark::DoNotOptimize(shown.cacheKey());
     total += Seconds(start);
     state.PauseTiming();
-    LibraryStore::State().library.WaitForLoad();
+    session.library().WaitForLoad();
     library_in += Seconds(start);
     resident = ResidentMegabytes();
     // A process starts without the last run's library: it is let go of here.
-    LibraryStore::State().library.ClearAll();
+    session.library().ClearAll();
     shell.MainWindow()->IntroTimer().stop();
     (void)MidiPorts::CloseMidi(session.midi());
     state.ResumeTiming();

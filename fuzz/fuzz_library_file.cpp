@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include "FuzzSupport.h"
+#include "SessionForTest.h"
 #include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "model/Question.h"
@@ -67,10 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The automatic copy: taken, or moved aside (never left to be overwritten).
-  carvelle::SessionState::Renew<LibraryStore::Librarian>();
+  carvelle::SessionState::Renew<ProgramLibrary>();
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "proxlib.ini", bytes);
-  const carvelle::Status created = LibraryStore::CreateLibrary();
-  const QByteArray taken = LibraryStore::State().library.FileCollect();
+  const carvelle::Status created = LibraryStore::CreateLibrary(library);
+  const QByteArray taken = library.FileCollect();
   if (!created.ok() && !created.reason().contains("category number")) {
     Check(!QFile::exists(FolderFiles::PreferFolder() + "proxlib.ini"),
           "a refused copy was left in place");
@@ -79,11 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The same copy read on a worker at start-up gives the same library and
   // the same result.
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "proxlib.ini", bytes);
-  (void)LibraryStore::BeginLibrary();
-  LibraryStore::State().library.StartReading();
-  Check(LibraryStore::State().library.FileCollect() == taken,
-        "the background load gave another library");
-  const carvelle::Status begun = LibraryStore::State().library.TakeLoadResult();
+  (void)LibraryStore::BeginLibrary(library);
+  library.StartReading();
+  Check(library.FileCollect() == taken, "the background load gave another library");
+  const carvelle::Status begun = library.TakeLoadResult();
   Check(begun.ok() == created.ok() && begun.reason() == created.reason(), "the background load said another thing");
   QFile::remove(FolderFiles::PreferFolder() + "proxlib.ini.damaged");
 
@@ -106,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // Import tries every kind of data on the same bytes.
-  carvelle::SessionState::Renew<LibraryStore::Librarian>();
-  carvelle::LibrarySignals library;  // heard by nobody
-  (void)LibraryImport::ImportData(library, bytes, &note);
+  carvelle::SessionState::Renew<ProgramLibrary>();
+  carvelle::LibrarySignals library_signals;  // heard by nobody
+  (void)LibraryImport::ImportData(library, library_signals, bytes, &note);
   return 0;
 }

@@ -5,18 +5,22 @@
 
 #include "io/ResourceFiles.h"
 
+class ProgramLibrary;
+
 namespace BankWrites {
 
 // Entry points of the program write queue (carvelle::WriteQueue): each
 // queues programs for slots of `bank`, shows the queue's window and returns
 // when it has closed. The bank is the one the user acted on, never read
 // from the current bank later.
-//   The clipboard, entry k into slot first + k, slots first..last.
-void ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
-                           const QString& line2);
-//   Library entries indices[k] of `category` into slot first + k.
-void ExeWriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
-                             const QString& line2, const std::vector<int>& indices);
+//   The clipboard of `library`, entry k into slot first + k, slots
+//   first..last.
+void ExePasteToProgramBank(const ProgramLibrary& library, int bank, int first, int last,
+                           const QString& line1, const QString& line2);
+//   Entries indices[k] of `category` of `library` into slot first + k.
+void ExeWriteProgramsFromLib(const ProgramLibrary& library, int bank, int first, int last,
+                             int category, const QString& line1, const QString& line2,
+                             const std::vector<int>& indices);
 //   One initialised program (the basic program of `files`) into each of
 //   `targets`.
 void ExeInitializeProgramsInBank(carvelle::ResourceFiles::Files& files, int bank,

@@ -28,12 +28,13 @@ bool CanLoad(const carvelle::BankLoaderSignals& loader, int kind, int option) {
 }
 
 void LoadKind(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int kind,
-              const QString&, int option, int, carvelle::LibrarySignals* library) {
+              const QString&, int option, int, ProgramLibrary* library,
+              carvelle::LibrarySignals* library_signals) {
   // The receiver is known before the dialog opens: a file nobody takes is
   // not asked for; nor is a file for the library when no library was named.
   if (!CanLoad(loader, kind, option)) return;
   const bool to_library = kind == kUserBanksSysex && option == kOptionToLibrary;
-  if (to_library && library == nullptr) return;
+  if (to_library && (library == nullptr || library_signals == nullptr)) return;
   const QByteArray data = LoadFileAs(chooser, kind, QString());
   if (data.isEmpty()) return;
   carvelle::Status loaded;
@@ -43,7 +44,8 @@ void LoadKind(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader
     loaded = FileLoading::LoadSysexFileToBanks(loader, data);
   } else {  // kUserBanksSysex with kOptionToLibrary: the librarian's SysEx load
     QString note;
-    const carvelle::Status imported = LibraryImport::LoadLibraryPrgSysexFile(*library, data, &note);
+    const carvelle::Status imported =
+        LibraryImport::LoadLibraryPrgSysexFile(*library, *library_signals, data, &note);
     const QString& message = LibraryImport::MessageOf(imported, note);
     if (!message.isEmpty()) carvelle::Tell(message);
   }

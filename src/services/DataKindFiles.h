@@ -6,6 +6,7 @@
 #include "format/FileTypes.h"
 #include "format/Status.h"
 
+class ProgramLibrary;
 namespace carvelle {
 class BankLoaderSignals;
 class LibrarySignals;
@@ -44,14 +45,15 @@ void SaveKind(FileChooser::Chooser& chooser, int kind, const QString& name = QSt
 
 // Loads a file of `kind` and hands it to the part of the program that takes
 // it: kind 6 and kind 15 with option 98 to the bank loader `loader`, 15 with
-// option 99 to the library. No dialog opens for another kind or while the bank
+// option 99 to `library`. No dialog opens for another kind or while the bank
 // loader is missing (a template window loads its own list with
 // LoadFileAs). A refused file is reported. `name` and `extra` are not read.
-// The library announces what it took through `library`; without one, no
-// dialog opens for option 99.
+// The library announces what it took through `library_signals`; without a
+// library and its announcer, no dialog opens for option 99.
 void LoadKind(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int kind,
               const QString& name = QString(), int option = 0, int extra = 0,
-              carvelle::LibrarySignals* library = nullptr);
+              ProgramLibrary* library = nullptr,
+              carvelle::LibrarySignals* library_signals = nullptr);
 
 // True when LoadKind(loader, kind, option) has a receiver (a menu item
 // enables by it).

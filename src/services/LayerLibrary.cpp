@@ -1,6 +1,7 @@
 #include "services/LayerLibrary.h"
+
 #include "model/EditorMemory.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 
 namespace carvelle::LayerLibrary {
 
@@ -34,10 +35,10 @@ std::vector<Entry> CategoryEntries(int category) {
   return entries;
 }
 
-MenuItem CategoryMenu() {
+MenuItem CategoryMenu(const ProgramLibrary& library) {
   MenuItem root;
   for (int c = 0; c < kMenuCategories; ++c) {
-    root.AddItem(LibraryStore::State().library.category_names[static_cast<size_t>(c)], c);
+    root.AddItem(library.category_names[static_cast<size_t>(c)], c);
   }
   return root;
 }

@@ -5,6 +5,8 @@
 
 #include "model/MenuItem.h"
 
+class ProgramLibrary;
+
 // The rules of the layer library: which stored programs a list shows and
 // how one layer of a stored program goes into the edit buffer.
 namespace carvelle::LayerLibrary {
@@ -17,9 +19,9 @@ std::vector<Entry> BankEntries(int bank);
 // Every program of the User and Factory banks (0..7) whose category byte
 // is `category`, bank by bank, program by program.
 std::vector<Entry> CategoryEntries(int category);
-// The category menu: the program library's names of categories 0..29,
-// tagged with their numbers.
-MenuItem CategoryMenu();
+// The category menu: the names `library` gives categories 0..29, tagged
+// with their numbers.
+MenuItem CategoryMenu(const ProgramLibrary& library);
 // Copies layer `from_layer` (0 A, 1 B) of the stored program `entry` into
 // layer `to_layer` of the edit buffer, keeping its A/B mode and split
 // point, and sends the edit buffer as one dump with the undo step "Import

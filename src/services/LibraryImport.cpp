@@ -10,7 +10,7 @@
 #include "services/BankNaming.h"
 #include "services/FileCommands.h"
 #include "services/LibrarySignals.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "services/SysexImport.h"
 
@@ -22,19 +22,20 @@ using carvelle::kCategoryByte;
 
 QString ProgramsTitle() { return QString("Load %1 Programs").arg(BankNaming::kSynthName); }
 
-void ShowCategories(carvelle::LibrarySignals& library) { emit library.CategoriesChanged(); }
-
-void ShowCategoriesAndBank(carvelle::LibrarySignals& library) {
-  ShowCategories(library);
-  emit library.BankChanged();
+void ShowCategories(carvelle::LibrarySignals& library_signals) {
+  emit library_signals.CategoriesChanged();
 }
 
-// The bytes of every record the library holds.
-qsizetype RecordBytes() {
+void ShowCategoriesAndBank(carvelle::LibrarySignals& library_signals) {
+  ShowCategories(library_signals);
+  emit library_signals.BankChanged();
+}
+
+// The bytes of every record `library` holds.
+qsizetype RecordBytes(const ProgramLibrary& library) {
   qsizetype bytes = 0;
   for (int category = 0; category < ProgramLibrary::kCategories; ++category) {
-    bytes +=
-        qsizetype{LibraryStore::State().library.CategorySize(category)} * ProgramLibrary::kItemSize;
+    bytes += qsizetype{library.CategorySize(category)} * ProgramLibrary::kItemSize;
   }
   return bytes;
 }
@@ -45,28 +46,29 @@ bool LooksLikeLibraryFile(const QByteArray& data) {
 
 }  // namespace
 
-carvelle::Status ImportData(carvelle::LibrarySignals& library, const QByteArray& data,
-                            QString* note) {
+carvelle::Status ImportData(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
+                            const QByteArray& data, QString* note) {
   if (LooksLikeLibraryFile(data)) {
-    const carvelle::Status loaded = LibraryStore::State().library.FileLoad(data, note);
-    if (loaded.ok()) ShowCategoriesAndBank(library);
+    const carvelle::Status loaded = library.FileLoad(data, note);
+    if (loaded.ok()) ShowCategoriesAndBank(library_signals);
     return loaded;
   }
   const int length = static_cast<int>(data.size());
   if (length == carvelle::kProgramSize || length == carvelle::kEditDumpSize ||
       length == carvelle::kProgramDumpSize) {
     // A file of one program's length is read as that program only.
-    return LoadProgramSingleToLib(library, data, note);
+    return LoadProgramSingleToLib(library, library_signals, data, note);
   }
   if (!data.contains(static_cast<char>(carvelle::kSysexStart))) {
     return carvelle::Status::Error(
         QString("%1 bytes that are no library file, no single program and no SysEx").arg(length));
   }
-  return LoadLibraryPrgSysexFile(library, data, note);
+  return LoadLibraryPrgSysexFile(library, library_signals, data, note);
 }
 
-carvelle::Status LoadProgramSingleToLib(carvelle::LibrarySignals& library, const QByteArray& data,
-                                        QString* note) {
+carvelle::Status LoadProgramSingleToLib(ProgramLibrary& library,
+                                        carvelle::LibrarySignals& library_signals,
+                                        const QByteArray& data, QString* note) {
   QByteArray record;
   if (data.size() == carvelle::kProgramSize) {
     record = data;
@@ -78,34 +80,35 @@ carvelle::Status LoadProgramSingleToLib(carvelle::LibrarySignals& library, const
     return carvelle::Status::Error(
         QString("program: %1 bytes, not the length of one program").arg(data.size()));
   }
-  ProgramLibrary& lib = LibraryStore::State().library;
   int category = static_cast<uint8_t>(record[kCategoryByte]);
   QString refiled;
   if (category >= ProgramLibrary::kCategories) {
     refiled = QString("program: category number %1 is above 30; it was put in \"%2\"")
                   .arg(category)
-                  .arg(lib.category_names[0]);
+                  .arg(library.category_names[0]);
     category = 0;
   }
-  (void)lib.AddItem(record, category);
-  lib.current_category = category;
-  ShowCategories(library);
+  (void)library.AddItem(record, category);
+  library.current_category = category;
+  ShowCategories(library_signals);
   if (note) *note = refiled;
   return carvelle::Status::Ok();
 }
 
-carvelle::Status LoadLibraryPrgSysexFile(carvelle::LibrarySignals& library, const QByteArray& data,
-                                         QString* note) {
+carvelle::Status LoadLibraryPrgSysexFile(ProgramLibrary& library,
+                                         carvelle::LibrarySignals& library_signals,
+                                         const QByteArray& data, QString* note) {
   SysexImport sysex;
-  const qsizetype before = RecordBytes();
-  const carvelle::Status loaded = sysex.LoadToPrgLibrary(data, note);
-  if (RecordBytes() != before) ShowCategories(library);  // not after a cancelled question
+  const qsizetype before = RecordBytes(library);
+  const carvelle::Status loaded = sysex.LoadToPrgLibrary(library, data, note);
+  if (RecordBytes(library) != before)
+    ShowCategories(library_signals);  // not after a cancelled question
   return loaded;
 }
 
-carvelle::Status NewLibrary(FileChooser::Chooser& chooser, carvelle::LibrarySignals& library) {
-  ProgramLibrary& lib = LibraryStore::State().library;
-  if (lib.HasData()) {
+carvelle::Status NewLibrary(FileChooser::Chooser& chooser, ProgramLibrary& library,
+                            carvelle::LibrarySignals& library_signals) {
+  if (library.HasData()) {
     const carvelle::Answer answer =
         carvelle::Ask({"Would you like to save changes to the library?", carvelle::Choices::kCancelOkNo});
     if (answer == carvelle::Answer::kCancel) return carvelle::Status::Ok();
@@ -113,16 +116,17 @@ carvelle::Status NewLibrary(FileChooser::Chooser& chooser, carvelle::LibrarySign
     // failed save keeps every program.
     if (answer == carvelle::Answer::kOk) {
       bool written = false;
-      const carvelle::Status saved = lib.FileSaveLibraryAs(chooser, QString(), &written);
+      const carvelle::Status saved = library.FileSaveLibraryAs(chooser, QString(), &written);
       if (!written) return saved;
     }
   }
-  DeleteAll(library);
+  DeleteAll(library, library_signals);
   return carvelle::Status::Ok();
 }
 
-carvelle::Status LoadLibraryPrgAs(FileChooser::Chooser& chooser, carvelle::LibrarySignals& library,
-                                  const QString&, QString* note) {
+carvelle::Status LoadLibraryPrgAs(FileChooser::Chooser& chooser, ProgramLibrary& library,
+                                  carvelle::LibrarySignals& library_signals, const QString&,
+                                  QString* note) {
   QByteArray data;
   const carvelle::Status read = FileCommands::FileLoadAs(
       chooser, ProgramsTitle(), FileTypes::P6Library().Filter(), QString(), &data);
@@ -135,14 +139,14 @@ carvelle::Status LoadLibraryPrgAs(FileChooser::Chooser& chooser, carvelle::Libra
   // added after the sort question.
   if (!LooksLikeLibraryFile(data) && data.size() != carvelle::kProgramSize &&
       data.contains(static_cast<char>(carvelle::kSysexStart))) {
-    const carvelle::Status sysex = LoadLibraryPrgSysexFile(library, data, note);
+    const carvelle::Status sysex = LoadLibraryPrgSysexFile(library, library_signals, data, note);
     if (sysex.ok()) return sysex;  // added, or the question was cancelled
   }
-  return ImportData(library, data, note);
+  return ImportData(library, library_signals, data, note);
 }
 
-carvelle::Status LoadLibraryPrgImportAs(FileChooser::Chooser& chooser,
-                                        carvelle::LibrarySignals& library, const QString&,
+carvelle::Status LoadLibraryPrgImportAs(FileChooser::Chooser& chooser, ProgramLibrary& library,
+                                        carvelle::LibrarySignals& library_signals, const QString&,
                                         QString* note) {
   using namespace FileTypes;
   QByteArray data;
@@ -154,18 +158,17 @@ carvelle::Status LoadLibraryPrgImportAs(FileChooser::Chooser& chooser,
     if (note) note->clear();
     return read;
   }
-  return ImportData(library, data, note);
+  return ImportData(library, library_signals, data, note);
 }
 
-void DeleteAll(carvelle::LibrarySignals& library) {
-  ProgramLibrary& lib = LibraryStore::State().library;
-  lib.current_category = 0;
-  lib.ClearAll();
-  ShowCategories(library);
+void DeleteAll(ProgramLibrary& library, carvelle::LibrarySignals& library_signals) {
+  library.current_category = 0;
+  library.ClearAll();
+  ShowCategories(library_signals);
 }
 
-carvelle::Status DropFileToLib(carvelle::LibrarySignals& library, const QString& path, int,
-                               const QString&, int, QString* note) {
+carvelle::Status DropFileToLib(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
+                               const QString& path, int, const QString&, int, QString* note) {
   if (path.isEmpty()) {
     if (note) note->clear();
     return carvelle::Status::Ok();
@@ -174,7 +177,7 @@ carvelle::Status DropFileToLib(carvelle::LibrarySignals& library, const QString&
   if (data.isEmpty()) {
     return carvelle::Status::Error(QString("%1: the file is empty or cannot be read").arg(path));
   }
-  return ImportData(library, data, note);
+  return ImportData(library, library_signals, data, note);
 }
 
 }  // namespace LibraryImport

@@ -1,23 +1,20 @@
 #include "services/LibraryStore.h"
 
-#include "format/SessionState.h"
 #include "model/CategoryNames.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 
 namespace LibraryStore {
 
-Librarian& State() { return carvelle::SessionState::Of<Librarian>(); }
-
 namespace {
 
-void EmptyLibrary() {
-  State().library.ClearAll();
+void EmptyLibrary(ProgramLibrary& library) {
+  library.ClearAll();
   for (int i = 0; i < ProgramLibrary::kCategories; ++i)
-    State().library.category_names[static_cast<size_t>(i)] = DefaultCategory(i);
-  State().library.current_category = 0;
-  State().library.clipboard.clear();
-  State().library.dragged.clear();
+    library.category_names[static_cast<size_t>(i)] = DefaultCategory(i);
+  library.current_category = 0;
+  library.clipboard.clear();
+  library.dragged.clear();
 }
 
 }  // namespace
@@ -34,32 +31,35 @@ int FindWholeName(const QStringList& names, const QString& text) {
 
 namespace {
 
-void EmptyAndName() {
-  EmptyLibrary();
-  carvelle::SetCategoryNameSource([](int number) {
+void EmptyAndName(ProgramLibrary& library) {
+  EmptyLibrary(library);
+  carvelle::SetCategoryNameSource([&library](int number) {
     if (number < 0 || number >= ProgramLibrary::kCategories) return QString();
-    return State().library.category_names[static_cast<size_t>(number)];
+    return library.category_names[static_cast<size_t>(number)];
   });
 }
 
 }  // namespace
 
-carvelle::Status CreateLibrary() {
-  EmptyAndName();
-  return State().library.LoadDataFile();
+carvelle::Status CreateLibrary(ProgramLibrary& library) {
+  EmptyAndName(library);
+  return library.LoadDataFile();
 }
 
-carvelle::Status BeginLibrary() {
-  EmptyAndName();
-  State().library.BeginLoad();
+carvelle::Status BeginLibrary(ProgramLibrary& library) {
+  EmptyAndName(library);
+  library.BeginLoad();
   return carvelle::Status::Ok();
 }
 
-carvelle::Status SaveLibrary() { return State().library.SaveDataFile(); }
+carvelle::Status SaveLibrary(ProgramLibrary& library) { return library.SaveDataFile(); }
 
-void WireStartAndQuit(StartSteps::Steps& start_steps, QuitSequence::Steps& quit) {
-  StartSteps::SetStartStep(start_steps, StartSteps::StartStep::kLibrary, BeginLibrary);
-  QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveLibrary, SaveLibrary);
+void WireStartAndQuit(StartSteps::Steps& start_steps, QuitSequence::Steps& quit,
+                      ProgramLibrary& library) {
+  StartSteps::SetStartStep(start_steps, StartSteps::StartStep::kLibrary,
+                           [&library] { return BeginLibrary(library); });
+  QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveLibrary,
+                            [&library] { return SaveLibrary(library); });
 }
 
 }  // namespace LibraryStore

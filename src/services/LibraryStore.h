@@ -13,18 +13,11 @@ namespace QuitSequence {
 struct Steps;
 }  // namespace QuitSequence
 
-// The one program library of the editor: made at start-up, saved at quit,
-// and the names of its categories.
+// The start-up and quit of the editor's program library, and the names of
+// its categories. The library itself is the session's
+// (carvelle::Session::library()): start-up fills it (CreateLibrary), quit
+// saves it (SaveLibrary); it is never replaced.
 namespace LibraryStore {
-
-struct Librarian {
-  // The one program library. Start-up fills it (CreateLibrary), quit saves
-  // it (SaveLibrary); it is never replaced.
-  ProgramLibrary library;
-};
-
-// This session's library.
-Librarian& State();
 
 // The default name of library category n: 0 "- Not Assigned -" to 29
 // "Arpeggiator"; empty for any other number, 30 included.
@@ -35,19 +28,23 @@ QString DefaultCategory(int n);
 // does, and always for the empty text.
 int FindWholeName(const QStringList& names, const QString& text);
 
-// Start-up: empties the library, gives the categories their default names,
+// Start-up: empties `library`, gives the categories their default names,
 // installs the library's names as the category names of the whole editor,
 // and loads the automatic copy (ProgramLibrary::LoadDataFile). Fails with a
-// message when the copy was refused or only partly usable.
-carvelle::Status CreateLibrary();
+// message when the copy was refused or only partly usable. The category
+// names are read from `library` from then on: it must outlive the names'
+// use (the session's does).
+carvelle::Status CreateLibrary(ProgramLibrary& library);
 // The start-up step: as CreateLibrary, but the automatic copy is only put
 // under way (ProgramLibrary::BeginLoad): the shell has it read on a worker
 // once the main window shows; its result is ProgramLibrary::TakeLoadResult
 // once it is taken in.
-carvelle::Status BeginLibrary();
+carvelle::Status BeginLibrary(ProgramLibrary& library);
 // Quit: writes the automatic copy (ProgramLibrary::SaveDataFile).
-carvelle::Status SaveLibrary();
-// Fills the library's start-up step (into `start_steps`) and quit step.
-void WireStartAndQuit(StartSteps::Steps& start_steps, QuitSequence::Steps& quit);
+carvelle::Status SaveLibrary(ProgramLibrary& library);
+// Fills the start-up step (into `start_steps`) and quit step (into `quit`)
+// of `library`, which must outlive both steps.
+void WireStartAndQuit(StartSteps::Steps& start_steps, QuitSequence::Steps& quit,
+                      ProgramLibrary& library);
 
 }  // namespace LibraryStore

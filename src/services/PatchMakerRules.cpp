@@ -7,7 +7,7 @@
 #include "model/ProgramRecord.h"
 #include "services/EditBufferRequests.h"
 #include "services/LayerLibrary.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 
 namespace carvelle {
 
@@ -138,8 +138,8 @@ void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer,
   }
 }
 
-std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(int source,
-                                                                       int category) {
+std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(
+    const ProgramLibrary& library, int source, int category) {
   if (source >= 0 && source < kBanks) {
     return ListFill{LayerLibrary::BankEntries(source),
                     BankName(source, BankNameForm::kName) + QStringLiteral(":")};
@@ -148,12 +148,11 @@ std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(int sourc
   if (category < 0) return std::nullopt;
   return ListFill{LayerLibrary::CategoryEntries(category),
                   QStringLiteral("Category ") +
-                      LibraryStore::State().library.category_names[static_cast<size_t>(category)] +
-                      QStringLiteral(":")};
+                      library.category_names[static_cast<size_t>(category)] + QStringLiteral(":")};
 }
 
-int PatchMakerRules::PopulateCatMenu() {
-  EditorMemory::State().base_menu = LayerLibrary::CategoryMenu();
+int PatchMakerRules::PopulateCatMenu(const ProgramLibrary& library) {
+  EditorMemory::State().base_menu = LayerLibrary::CategoryMenu(library);
   return PopUpMenu(EditorMemory::State().base_menu, 0);
 }
 
@@ -190,12 +189,12 @@ void PatchMakerRules::Write(EditBufferRequests& requests) {
   requests.ReqDumpToWRITE();
 }
 
-bool PatchMakerRules::AddToLibrary() {
+bool PatchMakerRules::AddToLibrary(ProgramLibrary& library) {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   int category = edit.Cat();
   if (category < 0 || category > kLastLibraryCategory) category = 0;
   QByteArray record = edit.Data();
-  return LibraryStore::State().library.AddItem(record, category);
+  return library.AddItem(record, category);
 }
 
 }  // namespace carvelle

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class ProgramLibrary;
 class ProgramRecord;
 
 namespace carvelle {
@@ -81,11 +82,12 @@ class PatchMakerRules : public QObject {
     std::vector<Entry> entries;
     QString label;
   };
-  // `category` is the one chosen for kByCategory (-1: none); other sources
-  // ignore it.
-  static std::optional<ListFill> PopulateList(int source, int category = -1);
-  // The category menu of the library's names 0..29; the choice or -1.
-  static int PopulateCatMenu();
+  // `category` is the one chosen for kByCategory (-1: none), labelled with
+  // its name in `library`; other sources ignore both.
+  static std::optional<ListFill> PopulateList(const ProgramLibrary& library, int source,
+                                              int category = -1);
+  // The category menu of the names 0..29 of `library`; the choice or -1.
+  static int PopulateCatMenu(const ProgramLibrary& library);
   // Column texts of a list row: place, "A:", "B:", layer names.
   static QString Caption(int row, int column, const Entry& entry);
 
@@ -99,9 +101,9 @@ class PatchMakerRules : public QObject {
   // "WRITE": what was built goes out first, then the instrument is asked
   // for its edit buffer to write it into a slot, through `requests`.
   void Write(EditBufferRequests& requests);
-  // "ADD TO LIBRARY": the edit buffer into the library under its own
+  // "ADD TO LIBRARY": the edit buffer into `library` under its own
   // category; a category the library lacks files it under 0.
-  static bool AddToLibrary();
+  static bool AddToLibrary(ProgramLibrary& library);
 
  signals:
   // Selector `index` of `column` has a new mark or program.

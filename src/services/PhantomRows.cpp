@@ -27,7 +27,6 @@
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
-#include "services/LibraryStore.h"
 #include "services/OutgoingBank.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramExchange.h"
@@ -622,7 +621,7 @@ void PhantomRows::ExeDragToPhantom(const QString& kind) {
     Tell(QStringLiteral("Select destination."));
     return;
   }
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = Library();
   if (kind == QLatin1String("Obj_Bank")) {
     const int64_t bank = ProgramExchange::Exchange().exchange_bank_a;
     const int64_t slot = ProgramExchange::Exchange().exchange_slot_a;
@@ -653,13 +652,13 @@ void PhantomRows::ExeDragToPhantom(const QString& kind) {
 void PhantomRows::ExeCopyFromPhantom() {
   const std::vector<int> rows = GetSelected();
   if (rows.empty()) return;
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = Library();
   library.clipboard.clear();
   for (int row : rows) library.CopyAddOneProgram(slots_on_show[static_cast<size_t>(row)], false);
 }
 
 void PhantomRows::ExePasteToPhantom() {
-  const ProgramLibrary& library = LibraryStore::State().library;
+  const ProgramLibrary& library = Library();
   if (!phantom_shown || !AssertBp() || library.CopyCount() == 0) return;
   const int s = phantom_slot;
   int pasted = 0;
@@ -696,7 +695,7 @@ void PhantomRows::ExeRenamePhantomRow(int row, const QString& text) {
 
 void PhantomRows::ExeChangeCategory() {
   if (!phantom_shown || !AssertBp()) return;
-  const int category = LibraryStore::State().library.PopCategory();
+  const int category = Library().PopCategory();
   if (category < 0) return;
   const int slot = phantom_slot;
   slots_on_show[static_cast<size_t>(slot)].SetCat(category);
@@ -712,7 +711,7 @@ std::vector<std::pair<QString, int>> PhantomRows::ProgMenuItems() {
   const QString name = slots_on_show[static_cast<size_t>(phantom_slot)].TrimName();
   const QString range = StringPhantomRange(rows.front(), rows.back());
   const bool several = rows.size() > 1;
-  const ProgramLibrary& library = LibraryStore::State().library;
+  const ProgramLibrary& library = Library();
   if (phantom_shown) items.emplace_back(QStringLiteral("Add Current Program "), 5);
   items.emplace_back(several ? "Copy: " + range : "Copy " + name, 1);
   if (phantom_shown && library.CopyCount() == 1)

@@ -15,6 +15,7 @@
 #include "io/SavedContent.h"
 #include "io/SysexExport.h"
 #include "model/ProgramRecord.h"
+#include "services/ProgramLibrary.h"
 
 namespace FileChooser {
 class Chooser;
@@ -113,6 +114,13 @@ class PhantomRows : public QObject {
   // the session hands its own when it starts. Until then (a store outside a
   // session) the store's own files serve, read from the compiled-in data.
   void UseFiles(carvelle::ResourceFiles::Files& files) { files_ = &files; }
+  // The program library whose clipboard, drag list and category menu the
+  // store's copy, paste, drops and category change use, and whose drag list
+  // the phantom program list's drags fill; the session hands its own, which
+  // must outlive the store. Until then the store's own (empty) library
+  // serves.
+  void UseLibrary(ProgramLibrary& library) { library_ = &library; }
+  ProgramLibrary& Library() { return library_ != nullptr ? *library_ : own_library_; }
 
   std::vector<PhantomBank> phantom_banks;
   // The programs of the bank on show (SelectBank or ChangeFactoryList),
@@ -338,6 +346,8 @@ class PhantomRows : public QObject {
   carvelle::ResourceFiles::Files& DataFiles() { return files_ != nullptr ? *files_ : own_files_; }
   carvelle::ResourceFiles::Files* files_ = nullptr;
   carvelle::ResourceFiles::Files own_files_;
+  ProgramLibrary* library_ = nullptr;
+  ProgramLibrary own_library_;
   std::optional<QByteArray> basic_program_;
   std::optional<QByteArray> factory_payload_;
 };

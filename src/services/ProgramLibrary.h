@@ -19,7 +19,8 @@
 // The program library: whole 4096-byte program records sorted into 31
 // categories (0..30), one name per category, the category the library list
 // shows, and the editor-wide program clipboard and drag list. There is one,
-// LibraryStore::State().library; it is an identity object and is not copied.
+// the session's (carvelle::Session::library()); it is an identity object and
+// is not copied.
 //
 // Each record is a block of its own, so that deleting, moving or cutting
 // records moves only the handles of those after them, never their bytes.

@@ -1,12 +1,10 @@
-#include "services/ProgramLibrary.h"
-
 #include <algorithm>
 
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "services/BankWrites.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramWriteQueue.h"
 
@@ -32,24 +30,23 @@ void ProgramLibrary::CopyPasteToBank(int bank, int slot) {
   } else {
     line2 = carvelle::FormatPrg(bank, slot) + "  . . . " + carvelle::FormatPrg(bank, last);
   }
-  BankWrites::ExePasteToProgramBank(bank, slot, last, line1, line2 + " in the Bank?");
+  BankWrites::ExePasteToProgramBank(*this, bank, slot, last, line1, line2 + " in the Bank?");
   ProgramListViews::UpdateProgramBanks(bank);
 }
 
 namespace BankWrites {
 
-void ExePasteToProgramBank(int bank, int first, int last, const QString& line1,
-                           const QString& line2) {
-  carvelle::WriteQueue().ExePasteToProgramBank(bank, first, last, line1, line2,
-                                               LibraryStore::State().library.clipboard);
+void ExePasteToProgramBank(const ProgramLibrary& library, int bank, int first, int last,
+                           const QString& line1, const QString& line2) {
+  carvelle::WriteQueue().ExePasteToProgramBank(bank, first, last, line1, line2, library.clipboard);
 }
 
-void ExeWriteProgramsFromLib(int bank, int first, int last, int category, const QString& line1,
-                              const QString& line2, const std::vector<int>& indices) {
+void ExeWriteProgramsFromLib(const ProgramLibrary& library, int bank, int first, int last,
+                             int category, const QString& line1, const QString& line2,
+                             const std::vector<int>& indices) {
   std::vector<QByteArray> entries;
   entries.reserve(indices.size());
-  for (int index : indices)
-    entries.push_back(LibraryStore::State().library.Item(index, category));
+  for (int index : indices) entries.push_back(library.Item(index, category));
   carvelle::WriteQueue().ExeWriteProgramsFromLib(bank, first, last, line1, line2, entries);
 }
 

@@ -23,6 +23,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(staging_);
   state_.Adopt(spool_pace_);
   state_.Adopt(quit_steps_);
+  state_.Adopt(library_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }
@@ -38,6 +39,7 @@ void Session::Wire() {
   SetMidiOutput(&midi_output_);
   MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_);
   phantoms_.UseFiles(io_.resource_files);
+  phantoms_.UseLibrary(library_);
   Transmitter().PaceBy(spool_pace_);
   WriteQueue().PaceBy(spool_pace_);
 }

@@ -18,6 +18,7 @@
 #include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
 #include "services/PhantomRows.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramMidiOutput.h"
 #include "services/QuitSequence.h"
@@ -110,6 +111,10 @@ class Session {
   // user confirmed the quit.
   QuitSequence::Steps& quit_steps() { return quit_steps_; }
 
+  // The program library: filled by its start-up step, saved by its quit
+  // step; handed to the library and bank windows and to what adds to it.
+  ProgramLibrary& library() { return library_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -162,6 +167,8 @@ class Session {
   TransferStaging::StagingBanks staging_;
   DumpPacing::SpoolPace spool_pace_;
   QuitSequence::Steps quit_steps_;
+  // The program library, adopted too.
+  ProgramLibrary library_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -42,7 +42,7 @@ enum class StartStep : int {
   kEditBuffer,        // EditorMemory::edit_buffer from the basic program
   kSequencerModel,    // the session's sequencer model
   kPhantomBanks,      // the session's phantom store
-  kLibrary,           // LibraryStore::State().library
+  kLibrary,           // the session's program library
   kMidi,              // MidiPorts::MidiInitialize
 };
 inline constexpr int kStartStepCount = static_cast<int>(StartStep::kMidi) + 1;

@@ -5,7 +5,7 @@
 #include "format/ProgramFormat.h"
 #include "format/SevenBitPacking.h"
 #include "model/Question.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ int SysexImport::SysexType(int index) const {
   return dump ? kProgramDump : kOther;
 }
 
-carvelle::Status SysexImport::LoadToPrgLibrary(const QByteArray& data, QString* note) {
+carvelle::Status SysexImport::LoadToPrgLibrary(ProgramLibrary& library, const QByteArray& data,
+                                               QString* note) {
   Extract(data);
   // Every program is decoded before the question, so a refusal asks nothing.
   std::vector<QByteArray> records;
@@ -78,16 +79,15 @@ carvelle::Status SysexImport::LoadToPrgLibrary(const QByteArray& data, QString* 
     if (note) note->clear();
     return carvelle::Status::Ok();
   }
-  ProgramLibrary& lib = LibraryStore::State().library;
   int refiled = 0;
   for (QByteArray& record : records) {
-    int category = answer == carvelle::Answer::kNo ? lib.current_category
+    int category = answer == carvelle::Answer::kNo ? library.current_category
                                                    : static_cast<uint8_t>(record[kCategoryByte]);
     if (category < 0 || category >= ProgramLibrary::kCategories) {
       category = 0;
       ++refiled;
     }
-    (void)lib.AddItem(record, category);
+    (void)library.AddItem(record, category);
   }
   if (note) {
     QStringList notes;
@@ -95,7 +95,7 @@ carvelle::Status SysexImport::LoadToPrgLibrary(const QByteArray& data, QString* 
     if (refiled > 0) {
       notes << QString("%1 program(s) had a category number above 30 and were put in \"%2\"")
                    .arg(refiled)
-                   .arg(lib.category_names[0]);
+                   .arg(library.category_names[0]);
     }
     *note = notes.isEmpty() ? QString() : "SysEx data: " + notes.join("; ");
   }

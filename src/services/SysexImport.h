@@ -7,6 +7,8 @@
 
 #include "format/Status.h"
 
+class ProgramLibrary;
+
 // The program dumps of raw SysEx data (a SysEx file or a program bank
 // file), cut into messages and added to the library. Made anew for each
 // import; the list grows with the data.
@@ -30,12 +32,12 @@ class SysexImport {
   int SysexType(int index) const;
   // Extracts the data, asks whether to sort the programs by their own
   // categories (OK) or put them all into the current category (NO), and
-  // adds them. Every dump is checked before the question: when none is a
+  // adds them to `library`. Every dump is checked before the question: when none is a
   // whole program dump nothing is asked and it fails with the reason.
   // Cancel adds nothing (success, *note empty). After OK or NO *note tells
   // about dumps that were damaged or records refiled under category 0, or
   // is empty.
-  carvelle::Status LoadToPrgLibrary(const QByteArray& data, QString* note);
+  carvelle::Status LoadToPrgLibrary(ProgramLibrary& library, const QByteArray& data, QString* note);
 
  private:
   void AddItem(const QByteArray& message);

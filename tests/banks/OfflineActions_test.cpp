@@ -2,8 +2,6 @@
 // each says so at once and sends nothing, so nothing waits for an answer
 // that cannot come; the transfers into banks fill the computer's copy and
 // say that the instrument was not written.
-#include "services/InstrumentCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -18,10 +16,11 @@
 #include "services/CurrentSamples.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileLoading.h"
-#include "services/LibraryStore.h"
+#include "services/InstrumentCheck.h"
 #include "services/MidiSetupTimers.h"
 #include "services/OutgoingBank.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramWriteQueue.h"
 #include "support/SessionForTest.h"
 #include "support/TransferRig.h"
@@ -143,10 +142,10 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
     for (int k = 0; k < 3; ++k) {
       ProgramRecord program;
       (void)program.SetData(TransferRig::EditorProgram(10, k));
-      LibraryStore::State().library.DragAddProgram(program, k == 0);
+      carvelle_test::CurrentSession().library().DragAddProgram(program, k == 0);
     }
     rig_.asker.answers.push_back(carvelle::Answer::kOk);
-    (void)LibraryStore::State().library.DragToBankProgram("Obj_Library", 6, 20);
+    (void)carvelle_test::CurrentSession().library().DragToBankProgram("Obj_Library", 6, 20);
   };
   const auto load = [] {
     ASSERT_TRUE(

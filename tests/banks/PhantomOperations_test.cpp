@@ -7,9 +7,9 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/FileChooser.h"
-#include "services/LibraryStore.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramLibrary.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ProgramDumps.h"
@@ -54,7 +54,7 @@ class PhantomOps : public ::testing::Test {
   }
   ~PhantomOps() override { carvelle_test::CurrentSession().file_chooser().SetFileDialogs(nullptr); }
   static PhantomRows& store() { return carvelle_test::CurrentSession().phantoms(); }
-  static ProgramLibrary& library() { return LibraryStore::State().library; }
+  static ProgramLibrary& library() { return carvelle_test::CurrentSession().library(); }
   // A window takes the lists and has them filled.
   static void Bind() {
     (void)store().BindLists();

@@ -7,7 +7,7 @@
 
 #include "services/CurrentProgram.h"
 #include "services/DumpPacing.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "support/MidiTestRig.h"
 #include "support/SessionForTest.h"
 #include "support/TransferRig.h"
@@ -143,8 +143,8 @@ TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
 TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   TransferRig rig;
   CurrentProgram::State().current_bank = 0;
-  LibraryStore::State().library.clipboard = Clipboard(5);
-  LibraryStore::State().library.CopyPasteToBank(5, 126);
+  carvelle_test::CurrentSession().library().clipboard = Clipboard(5);
+  carvelle_test::CurrentSession().library().CopyPasteToBank(5, 126);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
   EXPECT_EQ(rig.queue_view.label_b, "F2  P127  . . . F2  P128 in the Bank?");
   ASSERT_EQ(WriteQueue().DataCount(), 2);
@@ -154,8 +154,8 @@ TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   EXPECT_EQ(rig.Stored(5, 127), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig.Stored(0, 127), TransferRig::EditorProgram(0, 127));
 
-  LibraryStore::State().library.clipboard = Clipboard(1);
-  LibraryStore::State().library.CopyPasteToBank(2, 0);
+  carvelle_test::CurrentSession().library().clipboard = Clipboard(1);
+  carvelle_test::CurrentSession().library().CopyPasteToBank(2, 0);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig.queue_view.label_b, "U3  P1 Ed 2 0 in the Bank?");
   WriteQueue().PushCANAction();

@@ -10,7 +10,7 @@
 #include "format/ProgramFormat.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 
@@ -189,10 +189,10 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
     SCOPED_TRACE(c.category);
     EditorMemory::State().edit_buffer.data_bytes[carvelle::kCategoryByte] =
         static_cast<uint8_t>(c.category);
-    const int before = LibraryStore::State().library.CategorySize(c.filed);
-    ASSERT_TRUE(PatchMakerRules::AddToLibrary());
-    ASSERT_EQ(LibraryStore::State().library.CategorySize(c.filed), before + 1);
-    EXPECT_EQ(LibraryStore::State().library.GetCat(c.filed, before), c.filed);
+    const int before = carvelle_test::CurrentSession().library().CategorySize(c.filed);
+    ASSERT_TRUE(PatchMakerRules::AddToLibrary(carvelle_test::CurrentSession().library()));
+    ASSERT_EQ(carvelle_test::CurrentSession().library().CategorySize(c.filed), before + 1);
+    EXPECT_EQ(carvelle_test::CurrentSession().library().GetCat(c.filed, before), c.filed);
     EXPECT_EQ(Edit(carvelle::kCategoryByte), c.category);  // the edit buffer keeps its byte
   }
   EXPECT_TRUE(rig.SentSysex().empty());
@@ -208,27 +208,28 @@ TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
   EditorMemory::State().stored_banks[9][1].data_bytes[carvelle::kCategoryByte] =
       12;  // add-on banks are not searched
 
-  const auto bank = PatchMakerRules::PopulateList(0);
+  const ProgramLibrary& library = carvelle_test::CurrentSession().library();
+  const auto bank = PatchMakerRules::PopulateList(library, 0);
   ASSERT_TRUE(bank);
   EXPECT_EQ(bank->label, "Bank User 1:");
   ASSERT_EQ(bank->entries.size(), 128u);
   EXPECT_EQ(bank->entries[127], std::make_pair(0, 127));
-  EXPECT_EQ(PatchMakerRules::PopulateList(11, 12)->label, "Bank Add-on 4:")
+  EXPECT_EQ(PatchMakerRules::PopulateList(library, 11, 12)->label, "Bank Add-on 4:")
       << "a bank ignores the category";
 
-  const auto category = PatchMakerRules::PopulateList(PatchMakerRules::kByCategory, 12);
+  const auto category = PatchMakerRules::PopulateList(library, PatchMakerRules::kByCategory, 12);
   ASSERT_TRUE(category);
-  EXPECT_EQ(category->label, "Category " + LibraryStore::State().library.category_names[12] + ":");
+  EXPECT_EQ(category->label, "Category " + library.category_names[12] + ":");
   std::vector<PatchMakerRules::Entry> twelve;
   for (const auto& e : category->entries) {
     if (e.first == 3 || e.first == 6 || e.first == 9) twelve.push_back(e);
   }
   EXPECT_EQ(twelve, (std::vector<PatchMakerRules::Entry>{{3, 100}, {6, 9}}));
 
-  EXPECT_FALSE(PatchMakerRules::PopulateList(PatchMakerRules::kByCategory, -1));
-  EXPECT_FALSE(PatchMakerRules::PopulateList(PatchMakerRules::kByCategory));
-  EXPECT_FALSE(PatchMakerRules::PopulateList(12, 3));
-  EXPECT_FALSE(PatchMakerRules::PopulateList(-1));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(library, PatchMakerRules::kByCategory, -1));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(library, PatchMakerRules::kByCategory));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(library, 12, 3));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(library, -1));
 }
 
 TEST_F(PatchMakerRulesTest, ListCaptions) {

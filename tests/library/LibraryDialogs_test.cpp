@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/LibraryImport.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "support/FileRig.h"
 #include "support/FreshState.h"
@@ -26,7 +26,7 @@ class LibraryDialogs : public ::testing::Test {
   }
 
   FileRig rig;
-  ProgramLibrary& lib = LibraryStore::State().library;
+  ProgramLibrary& lib = carvelle_test::CurrentSession().library();
   carvelle::LibrarySignals& library = carvelle_test::CurrentSession().library_signals();
   QString message;
 };
@@ -58,7 +58,7 @@ TEST_F(LibraryDialogs, SaveAsWritesTheImageOrSaysThereIsNothingToSave) {
 TEST_F(LibraryDialogs, LoadAsAddsALibraryFileAndRefusesAnythingElse) {
   AddProgram(4);
   const QByteArray image = lib.FileCollect();
-  carvelle_test::Renew<LibraryStore::Librarian>();
+  carvelle_test::Renew<ProgramLibrary>();
   rig.dialogs.answers = {"", rig.WriteFile("short.phtx_l", QByteArray(4095, 'x')),
                          rig.WriteFile("lib.phtx_l", image)};
   message = "stale";
@@ -90,7 +90,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    carvelle_test::Renew<LibraryStore::Librarian>();
+    carvelle_test::Renew<ProgramLibrary>();
     AddProgram(7);
     lib.category_names[7] = "Kept name";
     lib.current_category = 7;
@@ -98,7 +98,8 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
     rig.asker.answers = c.answers;
     rig.dialogs.answers = {c.save_path.isEmpty() ? QString() : rig.Path(c.save_path + ".phtx_l")};
     EXPECT_TRUE(
-        LibraryImport::NewLibrary(carvelle_test::CurrentSession().file_chooser(), library).ok());
+        LibraryImport::NewLibrary(carvelle_test::CurrentSession().file_chooser(), lib, library)
+            .ok());
     EXPECT_EQ(rig.asker.Texts(), QStringList{"Would you like to save changes to the library?"});
     EXPECT_EQ(lib.HasData(), !c.emptied);
     EXPECT_EQ(lib.category_names[7], "Kept name");
@@ -107,7 +108,7 @@ TEST_F(LibraryDialogs, NewEmptiesOnlyAfterNoOrAWrittenSave) {
   // An empty library is emptied without a question.
   rig.asker.Forget();
   EXPECT_TRUE(
-      LibraryImport::NewLibrary(carvelle_test::CurrentSession().file_chooser(), library).ok());
+      LibraryImport::NewLibrary(carvelle_test::CurrentSession().file_chooser(), lib, library).ok());
   EXPECT_TRUE(rig.asker.asked.empty());
 }
 
@@ -119,7 +120,7 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
 
   rig.asker.answers = {carvelle::Answer::kOk};
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(LibraryImport::LoadLibraryPrgAs(carvelle_test::CurrentSession().file_chooser(),
+  ASSERT_TRUE(LibraryImport::LoadLibraryPrgAs(carvelle_test::CurrentSession().file_chooser(), lib,
                                               library, "", &message));
   EXPECT_EQ(rig.asker.Texts(), QStringList{"Sort bank programs into corresponding library categories?"});
   EXPECT_EQ(lib.CategorySize(5), 1);
@@ -127,7 +128,7 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
   rig.asker.Forget();
   rig.dialogs.answers = {path};
   ASSERT_TRUE(LibraryImport::LoadLibraryPrgImportAs(carvelle_test::CurrentSession().file_chooser(),
-                                                    library, "", &message));
+                                                    lib, library, "", &message));
   EXPECT_TRUE(rig.asker.asked.empty());
   EXPECT_EQ(lib.CategorySize(5), 2);
   EXPECT_EQ(rig.dialogs.opened[1].title, "Load Zizirar I Programs");
@@ -135,7 +136,7 @@ TEST_F(LibraryDialogs, LoadReadsSysExBeforeASingleProgramImportDoesNot) {
   // A cancelled sort question adds nothing, not even as a single program.
   rig.asker.answers = {carvelle::Answer::kCancel};
   rig.dialogs.answers = {path};
-  EXPECT_TRUE(LibraryImport::LoadLibraryPrgAs(carvelle_test::CurrentSession().file_chooser(),
+  EXPECT_TRUE(LibraryImport::LoadLibraryPrgAs(carvelle_test::CurrentSession().file_chooser(), lib,
                                               library, "", &message)
                   .ok());
   EXPECT_EQ(message, "");

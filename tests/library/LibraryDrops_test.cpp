@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/EditorMemory.h"
-#include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
@@ -44,7 +44,7 @@ class DropOnBankSlots : public ::testing::Test {
   }
 
   MidiTestRig rig_;
-  ProgramLibrary& lib = LibraryStore::State().library;
+  ProgramLibrary& lib = carvelle_test::CurrentSession().library();
   carvelle_test::ScriptedAsker asker;
 };
 

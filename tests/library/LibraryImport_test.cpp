@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "services/LibrarySignals.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "services/SysexImport.h"
 #include "support/FreshState.h"
@@ -49,7 +49,7 @@ class LibraryImportTest : public ::testing::Test {
   // An import whose outcome `message` shows as the user would see it: the
   // reason of a refusal or the note of a success.
   carvelle::Status Import(const QByteArray& data) {
-    return Shown(LibraryImport::ImportData(library, data, &note));
+    return Shown(LibraryImport::ImportData(lib, library, data, &note));
   }
   carvelle::Status Shown(const carvelle::Status& status) {
     message = LibraryImport::MessageOf(status, note);
@@ -61,7 +61,7 @@ class LibraryImportTest : public ::testing::Test {
     return total;
   }
 
-  ProgramLibrary& lib = LibraryStore::State().library;
+  ProgramLibrary& lib = carvelle_test::CurrentSession().library();
   carvelle::LibrarySignals& library = carvelle_test::CurrentSession().library_signals();
   DisplayCounter display{library};
   carvelle_test::ScriptedAsker asker;
@@ -81,7 +81,7 @@ TEST_F(LibraryImportTest, SingleProgramsOfEachKindLandInTheirOwnCategoryWithoutA
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    carvelle_test::Renew<LibraryStore::Librarian>();
+    carvelle_test::Renew<ProgramLibrary>();
     ASSERT_TRUE(Import(c.data)) << message.toStdString();
     EXPECT_EQ(lib.Item(0, 9), p.Data());
     EXPECT_EQ(lib.current_category, 9);  // the list follows the new program
@@ -102,14 +102,14 @@ TEST_F(LibraryImportTest, BankFileAsksOnceAndSortsByTheAnswer) {
   EXPECT_EQ(lib.CategorySize(0), 5);  // programs 0, 31, 62, 93, 124
   EXPECT_EQ(lib.Item(1, 0), Program(31, 0).Data());
 
-  carvelle_test::Renew<LibraryStore::Librarian>();
+  carvelle_test::Renew<ProgramLibrary>();
   lib.current_category = 12;
   asker.standing = carvelle::Answer::kNo;  // all into the current category
   ASSERT_TRUE(Import(bank));
   EXPECT_EQ(lib.CategorySize(12), 128);
   EXPECT_EQ(static_cast<uint8_t>(lib.Item(127, 12)[413]), 12);
 
-  carvelle_test::Renew<LibraryStore::Librarian>();
+  carvelle_test::Renew<ProgramLibrary>();
   asker.standing = carvelle::Answer::kCancel;
   note = "stale";
   EXPECT_TRUE(Import(bank).ok());  // a cancel is no failure ...
@@ -188,17 +188,17 @@ TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(ProgramMessages::FormatPxProgram(Program(8, 14), 0, 0));
   }
-  EXPECT_TRUE(Shown(LibraryImport::DropFileToLib(library, "", 0, "Library", 0, &note)).ok());
+  EXPECT_TRUE(Shown(LibraryImport::DropFileToLib(lib, library, "", 0, "Library", 0, &note)).ok());
   EXPECT_EQ(Total(), 0);
-  EXPECT_FALSE(Shown(LibraryImport::DropFileToLib(library, folder.filePath("missing"), 0, "Library",
-                                                  0, &note))
+  EXPECT_FALSE(Shown(LibraryImport::DropFileToLib(lib, library, folder.filePath("missing"), 0,
+                                                  "Library", 0, &note))
                    .ok());
   EXPECT_TRUE(message.contains("missing"));
-  ASSERT_TRUE(Shown(LibraryImport::DropFileToLib(library, path, 0, "Library", 0, &note)).ok());
+  ASSERT_TRUE(Shown(LibraryImport::DropFileToLib(lib, library, path, 0, "Library", 0, &note)).ok());
   EXPECT_EQ(lib.CategorySize(14), 1);
 
   lib.category_names[14] = "Mine";
-  LibraryImport::DeleteAll(library);
+  LibraryImport::DeleteAll(lib, library);
   EXPECT_EQ(Total(), 0);
   EXPECT_EQ(lib.current_category, 0);
   EXPECT_EQ(lib.category_names[14], "Mine");

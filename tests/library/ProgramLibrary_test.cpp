@@ -398,26 +398,26 @@ class AutomaticCopy : public ::testing::Test {
  protected:
   void SetUp() override { RemoveDataFiles(); }
   void TearDown() override { RemoveDataFiles(); }
-  ProgramLibrary& lib = LibraryStore::State().library;
+  ProgramLibrary& lib = carvelle_test::CurrentSession().library();
 };
 
 TEST_F(AutomaticCopy, QuitAndStartBringBackRecordsAndRenamedCategories) {
-  ASSERT_TRUE(LibraryStore::CreateLibrary());  // first start: no file
+  ASSERT_TRUE(LibraryStore::CreateLibrary(lib));  // first start: no file
   Add(lib, 1, 27);
   lib.category_names[27] = "Noises";
   EXPECT_EQ(carvelle::CategoryName(27), "Noises");  // the whole editor sees the new name
-  ASSERT_TRUE(LibraryStore::SaveLibrary());
+  ASSERT_TRUE(LibraryStore::SaveLibrary(lib));
   const QByteArray saved = ReadAll(DataFile("proxlib.ini"));
 
-  ASSERT_TRUE(LibraryStore::CreateLibrary());
+  ASSERT_TRUE(LibraryStore::CreateLibrary(lib));
   EXPECT_EQ(lib.CategorySize(27), 1);
   EXPECT_EQ(lib.category_names[27], "Noises");
 
   // An empty library keeps its names too.
   lib.ClearAll();
-  ASSERT_TRUE(LibraryStore::SaveLibrary());
+  ASSERT_TRUE(LibraryStore::SaveLibrary(lib));
   EXPECT_EQ(ReadAll(DataFile("proxlib.ini.bak")), saved);  // one previous copy kept
-  ASSERT_TRUE(LibraryStore::CreateLibrary());
+  ASSERT_TRUE(LibraryStore::CreateLibrary(lib));
   EXPECT_FALSE(lib.HasData());
   EXPECT_EQ(lib.category_names[27], "Noises");
 }
@@ -439,13 +439,13 @@ TEST_F(AutomaticCopy, UnusableCopyIsSetAsideReportedAndSurvivesTheNextQuit) {
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write(c.bytes);
     }
-    const carvelle::Status created = LibraryStore::CreateLibrary();
+    const carvelle::Status created = LibraryStore::CreateLibrary(lib);
     EXPECT_FALSE(created.ok());
     EXPECT_TRUE(created.reason().contains("proxlib.ini.damaged")) << created.reason().toStdString();
     EXPECT_FALSE(lib.HasData());
 
     Add(lib, 1, 3);
-    const carvelle::Status saved = LibraryStore::SaveLibrary();
+    const carvelle::Status saved = LibraryStore::SaveLibrary(lib);
     ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
     EXPECT_EQ(ReadAll(DataFile("proxlib.ini.damaged")), c.bytes);
     EXPECT_EQ(ReadAll(DataFile("proxlib.ini")), lib.FileCollect());
@@ -471,7 +471,7 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
       {"good copy, a file loaded", good, [&](ProgramLibrary& l) { ASSERT_TRUE(l.FileLoad(good)); },
        6, "Prog 14"},
       {"good copy, quit", good,
-       [](ProgramLibrary&) { ASSERT_TRUE(LibraryStore::SaveLibrary()); }, 3, "Prog 14"},
+       [](ProgramLibrary& l) { ASSERT_TRUE(LibraryStore::SaveLibrary(l)); }, 3, "Prog 14"},
       {"damaged copy", good.left(good.size() - 400),
        [](ProgramLibrary& l) { (void)l.CategorySize(0); }, 0, ""},
       {"no copy", QByteArray(), [](ProgramLibrary& l) { (void)l.HasData(); }, 0, ""},
@@ -486,9 +486,9 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
       file.write(c.bytes);
     };
     put();
-    const carvelle::Status at_once = LibraryStore::CreateLibrary();
+    const carvelle::Status at_once = LibraryStore::CreateLibrary(lib);
     put();
-    ASSERT_TRUE(LibraryStore::BeginLibrary());
+    ASSERT_TRUE(LibraryStore::BeginLibrary(lib));
     EXPECT_TRUE(lib.LoadPending());
     lib.StartReading();
     c.command(lib);
@@ -511,19 +511,19 @@ TEST_F(AutomaticCopy, BackgroundLoadGivesTheSameLibraryAndCommandsWaitForIt) {
 
 TEST_F(AutomaticCopy, UnreadableCopyIsSetAside) {
   ASSERT_TRUE(QDir().mkpath(DataFile("proxlib.ini")));  // a folder cannot be read as a file
-  const carvelle::Status created = LibraryStore::CreateLibrary();
+  const carvelle::Status created = LibraryStore::CreateLibrary(lib);
   EXPECT_FALSE(created.ok());
   EXPECT_TRUE(created.reason().contains("could not be read")) << created.reason().toStdString();
   EXPECT_TRUE(QFileInfo(DataFile("proxlib.ini.damaged")).isDir());
 }
 
 TEST_F(AutomaticCopy, FailedQuitWriteIsReportedAndTheOtherStepsStillRun) {
-  ASSERT_TRUE(LibraryStore::CreateLibrary());
+  ASSERT_TRUE(LibraryStore::CreateLibrary(lib));
   Add(lib, 1, 3);
   ASSERT_TRUE(QDir().mkpath(DataFile("proxlib.ini")));  // the write cannot replace a folder
 
   LibraryStore::WireStartAndQuit(carvelle_test::CurrentSession().start_steps(),
-                                 carvelle_test::CurrentSession().quit_steps());
+                                 carvelle_test::CurrentSession().quit_steps(), lib);
   bool phantom_saved = false;
   QuitSequence::SetQuitStep(carvelle_test::CurrentSession().quit_steps(),
                             QuitSequence::QuitStep::kSavePhantomBanks, [&] {

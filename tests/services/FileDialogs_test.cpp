@@ -9,7 +9,7 @@
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
 #include "services/FilePaths.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
@@ -208,16 +208,17 @@ TEST(FilesModule, LoadByKindReachesItsReceiverOnly) {
   // The librarian's SysEx load needs no window: a file without programs
   // says so and leaves the library as it was.
   rig.dialogs.answers = {rig.WriteFile("none.syx", QByteArray::fromHex("F07E7F0601F7"))};
-  const int library_size = LibraryStore::State().library.CategorySize(0);
+  const int library_size = carvelle_test::CurrentSession().library().CategorySize(0);
   DataKindFiles::LoadKind(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().bank_loader(),
       DataKindFiles::kUserBanksSysex, QString(), DataKindFiles::kOptionToLibrary, 0,
+      &carvelle_test::CurrentSession().library(),
       &carvelle_test::CurrentSession().library_signals());
   ASSERT_EQ(rig.dialogs.opened.size(), 1u);
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Raw Sysex Data");
   EXPECT_EQ(rig.asker.Texts(),
             QStringList{"SysEx data: 1 message(s), none of them a program dump"});
-  EXPECT_EQ(LibraryStore::State().library.CategorySize(0), library_size);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(0), library_size);
   rig.asker.asked.clear();
 
   // A SysEx file with no program in it says so.

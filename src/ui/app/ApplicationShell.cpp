@@ -179,7 +179,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   FileLoading::InstallQuitSteps(session_.quit_steps());
   WireSnapshots(session_.snapshots(), *this);
   WireStartSteps(session_, *this, &midi_owner_, &sequencer_clock_);
-  LibraryStore::WireStartAndQuit(session_.start_steps(), session_.quit_steps());
+  LibraryStore::WireStartAndQuit(session_.start_steps(), session_.quit_steps(), session_.library());
   WirePhantomBanks(session_.start_steps(), session_.quit_steps(), session_.phantoms());
 }
 
@@ -248,7 +248,7 @@ QStringList ApplicationShell::Start() {
   FollowLibraryLoad();
   // Taken in already (something read the library while the window was
   // built): its problem goes with the others.
-  const carvelle::Status library = LibraryStore::State().library.TakeLoadResult();
+  const carvelle::Status library = session_.library().TakeLoadResult();
   if (!library.ok()) {
     problems << QString("%1: %2").arg(StartSteps::StartStepName(StartStep::kLibrary),
                                       library.reason());
@@ -257,7 +257,7 @@ QStringList ApplicationShell::Start() {
 }
 
 void ApplicationShell::FollowLibraryLoad() {
-  if (!LibraryStore::State().library.LoadPending()) return;
+  if (!session_.library().LoadPending()) return;
   constexpr int kTickMs = 50;
   library_line_ = new QLabel(window_.get());
   library_line_->setObjectName(QStringLiteral("LibraryLoadLine"));
@@ -268,13 +268,13 @@ void ApplicationShell::FollowLibraryLoad() {
   library_watch_.start();
   ShowLibraryLoad();
   // The file is read once the window is on screen, not while it is built.
-  QTimer::singleShot(0, window_.get(), [] { LibraryStore::State().library.StartReading(); });
+  QTimer::singleShot(0, window_.get(), [this] { session_.library().StartReading(); });
 }
 
 void ApplicationShell::ShowLibraryLoad() {
   if (library_line_ == nullptr) return;
   library_line_->setText(
-      QString("Loading the library... %1%").arg(LibraryStore::State().library.LoadPercent()));
+      QString("Loading the library... %1%").arg(session_.library().LoadPercent()));
   library_line_->adjustSize();
   library_line_->move(0, window_->height() - library_line_->height());
   library_line_->show();
@@ -282,7 +282,7 @@ void ApplicationShell::ShowLibraryLoad() {
 }
 
 void ApplicationShell::LibraryLoadTick() {
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = session_.library();
   if (library.LoadPending() && !library.LoadReady()) {
     ShowLibraryLoad();
     return;

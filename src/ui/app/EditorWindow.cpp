@@ -26,7 +26,6 @@
 #include "services/FileCommands.h"
 #include "services/InstrumentSysex.h"
 #include "services/LibraryImport.h"
-#include "services/LibraryStore.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramExchange.h"
 #include "services/QuitSequence.h"
@@ -168,7 +167,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
   prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.bank_loader(),
-                             session_.samples(), session_.list_views(), area_);
+                             session_.samples(), session_.list_views(), session_.library(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
@@ -431,8 +430,9 @@ void EditorWindow::AddToLibrary() {
   // opens), a hidden one stays hidden.
   BankManagerWindow* manager = BankManagerWindow::Access(session_);
   QString note;
-  const carvelle::Status added = LibraryImport::LoadProgramSingleToLib(
-      session_.library_signals(), EditorMemory::State().edit_buffer.Data(), &note);
+  const carvelle::Status added =
+      LibraryImport::LoadProgramSingleToLib(session_.library(), session_.library_signals(),
+                                            EditorMemory::State().edit_buffer.Data(), &note);
   const QString& message = LibraryImport::MessageOf(added, note);
   if (!message.isEmpty()) ShowMessage(message);
   manager->DisplayCategories();
@@ -448,7 +448,7 @@ void EditorWindow::OpenWriteDialog() {
 }
 
 void EditorWindow::CopyToClipboard() {
-  LibraryStore::State().library.CopyAddOneProgram(EditorMemory::State().edit_buffer, true);
+  session_.library().CopyAddOneProgram(EditorMemory::State().edit_buffer, true);
 }
 
 void EditorWindow::SaveToFile(const QByteArray& dump, const QString& name) {
@@ -475,7 +475,8 @@ MorpherPanel* EditorWindow::Morpher() {
   if (morpher_ == nullptr) {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
-    morpher_ = new MorpherPanel(session_.midi(), session_.edit_buffer_requests(), area_);
+    morpher_ = new MorpherPanel(session_.midi(), session_.edit_buffer_requests(),
+                                session_.library(), area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -485,7 +486,8 @@ MorpherPanel* EditorWindow::Morpher() {
 
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
-    snd_mut_ = new OffspringLists(session_.midi(), session_.edit_buffer_requests(), area_);
+    snd_mut_ = new OffspringLists(session_.midi(), session_.edit_buffer_requests(),
+                                  session_.library(), area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);

@@ -64,13 +64,14 @@ constexpr int kEditBufferRequest = 6;
 // A program command on the edit buffer or the current slot.
 void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
-                              session.edit_buffer_requests(), {command});
+                              session.edit_buffer_requests(), session.library(), {command});
 }
 
 // A program command on the current bank slot.
 void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(
       session.file_chooser(), session.io().resource_files, session.edit_buffer_requests(),
+      session.library(),
       {command, CurrentProgram::State().current_bank, CurrentProgram::State().current_program});
 }
 
@@ -132,7 +133,7 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
   m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("SoundGeneratorsPatchMaker", [this] {
-    PatchMaker::ShowFromMenu(session_.midi(), session_.edit_buffer_requests());
+    PatchMaker::ShowFromMenu(session_.midi(), session_.edit_buffer_requests(), session_.library());
   });
   m->SetHandler("OptionsMousePad", [this] { RunCommand(carvelle::Command::kShowPad); });
   m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreenAction(); });
@@ -151,7 +152,7 @@ void EditorWindow::AddMenuHandlers() {
     });
   }
   m->SetHandler("TemplatesLayerTemplates",
-                [this] { LayerLibraryWindow::ShowFromMenu(session_.midi()); });
+                [this] { LayerLibraryWindow::ShowFromMenu(session_.midi(), session_.library()); });
   if (qEnvironmentVariableIsSet("CARVELLE_DEVELOPER")) AddDeveloperMenu();
   // Every command reaches the program through the window as well, so its
   // shortcut works while the menu bar is hidden in full screen.
@@ -291,7 +292,8 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       return;
     case Command::kShowSnapshots:
       SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.midi(),
-                            session_.file_chooser(), session_.quit_steps(), this);
+                            session_.file_chooser(), session_.library(), session_.quit_steps(),
+                            this);
       return;
     case Command::kAddSnapshot:
       carvelle::AddSnapshot(session_.snapshots(), EditorMemory::State().edit_buffer, this);
@@ -351,7 +353,7 @@ void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
     RunCommand(*command);
   } else {
     carvelle::RunProgramCommand(session_.file_chooser(), session_.io().resource_files,
-                                session_.edit_buffer_requests(),
+                                session_.edit_buffer_requests(), session_.library(),
                                 std::get<carvelle::ProgramRequest>(message));
   }
 }

@@ -14,7 +14,7 @@
 #include "model/MenuItem.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/FileCommands.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/QuitSequence.h"
 #include "ui/app/EditorWindow.h"
 #include "ui/app/StoredSnapshots.h"
@@ -52,9 +52,10 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
                                        SnapshotStore::Snapshots& snapshots,
                                        carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                       const QuitSequence::Steps& quit, EditorWindow* host) {
+                                       ProgramLibrary& library, const QuitSequence::Steps& quit,
+                                       EditorWindow* host) {
   if (open.isNull()) {
-    open = new SnapshotsWindow(snapshots, midi, chooser, quit, host);
+    open = new SnapshotsWindow(snapshots, midi, chooser, library, quit, host);
     if (host != nullptr) open->move(host->geometry().center() - open->rect().center());
   }
   open->show();
@@ -64,8 +65,8 @@ SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
 }
 
 SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
-                                 FileChooser::Chooser& chooser, const QuitSequence::Steps& quit,
-                                 EditorWindow* host)
+                                 FileChooser::Chooser& chooser, ProgramLibrary& library,
+                                 const QuitSequence::Steps& quit, EditorWindow* host)
     : QWidget(host, Qt::Window),
       grid_(new DisplayListBox(this)),
       edit_(Button("Edit", 256, this)),
@@ -74,6 +75,7 @@ SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::
       status_label_(new QLabel(QStringLiteral("-"), this)),
       snapshots_(snapshots),
       midi_(midi),
+      library_(library),
       chooser_(chooser),
       quit_(quit),
       main_window_(host) {
@@ -291,7 +293,7 @@ void SnapshotsWindow::ContextMenu() {
   const bool valid = SnapshotStore::IsValid(snapshots_, current_snapshot);
   const QString label =
       valid ? QStringLiteral(" ") + SnapshotStore::Label(snapshots_, current_snapshot) : QString();
-  const ProgramLibrary& library = LibraryStore::State().library;
+  const ProgramLibrary& library = library_;
   carvelle::MenuItem menu;
   menu.AddItem(QStringLiteral("Copy") + label, kCopy).SetEnabled(valid);
   menu.AddItem(library.CopyCount() > 0 ? QStringLiteral("Paste ") + library.CopyRangeString(true)
@@ -304,10 +306,10 @@ void SnapshotsWindow::ContextMenu() {
 
 void SnapshotsWindow::ContextMenuChoice(int tag) {
   if (tag == kCopy && SnapshotStore::IsValid(snapshots_, current_snapshot)) {
-    LibraryStore::State().library.CopyAddPrograms(SelectedPrograms(), true);
+    library_.CopyAddPrograms(SelectedPrograms(), true);
   } else if (tag == kPaste) {
     // Pasting keeps the clipboard: a second paste adds the same programs again.
-    for (const ProgramRecord& program : LibraryStore::State().library.clipboard) {
+    for (const ProgramRecord& program : library_.clipboard) {
       carvelle::AddSnapshot(snapshots_, program, main_window_);
     }
   } else if (tag == kRename && SnapshotStore::IsValid(snapshots_, current_snapshot)) {

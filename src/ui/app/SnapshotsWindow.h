@@ -9,6 +9,7 @@
 
 class DisplayListBox;
 class EditorWindow;
+class ProgramLibrary;
 class QLabel;
 class QPushButton;
 namespace carvelle {
@@ -34,14 +35,16 @@ class SnapshotsWindow : public QWidget {
   // The window `open` keeps, or (when it keeps none) a new one with `host`
   // (the main window, which also tells what reading the stored list met)
   // as its owner, showing and changing `snapshots`, with `midi` for the
-  // notes it silences and `chooser` for the files its File menu saves and
-  // loads, kept in `open`; brought to the front. A close while the program
-  // quits (`quit`) closes it, any other only hides it. The caller keeps
-  // `open` while the window lives, `snapshots`, `midi`, `chooser` and
+  // notes it silences, `chooser` for the files its File menu saves and
+  // loads and `library` for the program clipboard its Copy and Paste use,
+  // kept in `open`; brought to the front. A close while the program quits
+  // (`quit`) closes it, any other only hides it. The caller keeps `open`
+  // while the window lives, `snapshots`, `midi`, `chooser`, `library` and
   // `quit` longer.
   static SnapshotsWindow& Show(QPointer<SnapshotsWindow>& open, SnapshotStore::Snapshots& snapshots,
                                carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                               const QuitSequence::Steps& quit, EditorWindow* host);
+                               ProgramLibrary& library, const QuitSequence::Steps& quit,
+                               EditorWindow* host);
 
   ~SnapshotsWindow() override;
 
@@ -91,8 +94,8 @@ class SnapshotsWindow : public QWidget {
 
  private:
   SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
-                  FileChooser::Chooser& chooser, const QuitSequence::Steps& quit,
-                  EditorWindow* host);
+                  FileChooser::Chooser& chooser, ProgramLibrary& library,
+                  const QuitSequence::Steps& quit, EditorWindow* host);
   void EventOpen();
   void ContextMenu();
   int SelectedSnap() const;
@@ -106,6 +109,7 @@ class SnapshotsWindow : public QWidget {
   bool filling_ = false;
   SnapshotStore::Snapshots& snapshots_;
   carvelle::MidiState& midi_;
+  ProgramLibrary& library_;
   FileChooser::Chooser& chooser_;
   const QuitSequence::Steps& quit_;
   EditorWindow* main_window_;  // tells what the stored list's read met

@@ -127,20 +127,21 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 }
 
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
-                             BankLoaderSignals& loader, TransferStaging::StagingBanks& staging) {
+                             BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
+                             ProgramLibrary& library) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
-  QObject::connect(
-      &loader, &BankLoaderSignals::BanksLoaded, &loader,
-      [&midi, &chooser, &loader, &staging](const QByteArray& data, const QString& status,
-                                           int bank) {
-        StagedBanksWindow::Get(midi, chooser, loader, staging).LoadBanksToBanks(data, status, bank);
-      });
-  QObject::connect(
-      &loader, &BankLoaderSignals::SysexLoaded, &loader,
-      [&midi, &chooser, &loader, &staging](const QString& status, int bank) {
-        StagedBanksWindow::Get(midi, chooser, loader, staging).LoadSysexToBanks(status, bank);
-      });
+  QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
+                   [&midi, &chooser, &loader, &staging, &library](const QByteArray& data,
+                                                                  const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, chooser, loader, staging, library)
+                         .LoadBanksToBanks(data, status, bank);
+                   });
+  QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
+                   [&midi, &chooser, &loader, &staging, &library](const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, chooser, loader, staging, library)
+                         .LoadSysexToBanks(status, bank);
+                   });
 }
 
 void ConnectWriteQueueWindow(WriteQueueWindow& window) {

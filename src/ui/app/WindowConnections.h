@@ -7,6 +7,7 @@ class MidiSetupTimers;
 class MidiSetupWindow;
 class PhantomBanksWindow;
 class PhantomRows;
+class ProgramLibrary;
 class QObject;
 class ReceiveWindow;
 class SequencerWindows;
@@ -72,10 +73,11 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 // What the file readers hand the bank loader `loader` is staged, listed and
 // shown by the bank loader window, made by the first such hand-over.
 // Connecting again changes nothing; the connections last as long as
-// `loader`. The window is made over `midi`, `chooser` and `staging`, which
-// must outlive it.
+// `loader`. The window is made over `midi`, `chooser`, `staging` and
+// `library`, which must outlive it.
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
-                             BankLoaderSignals& loader, TransferStaging::StagingBanks& staging);
+                             BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
+                             ProgramLibrary& library);
 
 // The program write queue's window shows what the queue announces and is
 // shown and closed by it. Connecting again changes nothing; the

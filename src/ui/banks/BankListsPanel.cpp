@@ -1,15 +1,14 @@
 #include "ui/banks/BankListsPanel.h"
 
-#include <algorithm>
-
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "model/Command.h"
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "ui/banks/CategoryView.h"
 #include "ui/banks/StoredBankLists.h"
@@ -57,10 +56,11 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                                carvelle::BankLoaderSignals& loader,
                                CurrentSamples::SampleList& samples,
-                               ProgramListViews::ListState& list_views, QWidget* parent)
+                               ProgramListViews::ListState& list_views,
+                               const ProgramLibrary& library, QWidget* parent)
     : QWidget(parent),
-      categories_(new CategoryView(this)),
-      holder_(new StoredBankLists(files, midi, loader, samples, this)),
+      categories_(new CategoryView(library, this)),
+      holder_(new StoredBankLists(files, midi, loader, samples, library, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),
@@ -71,7 +71,8 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
       search_button_(Button(this, "SEARCH", 571, kButtonWidth)),
       view_button_(Button(this, "VIEW", 4, 37)),
       midi_(midi),
-      list_views_(list_views) {
+      list_views_(list_views),
+      library_(library) {
   setObjectName(QStringLiteral("PRBK"));
   setFocusPolicy(Qt::StrongFocus);
   resize(kDesignWidth, kDesignHeight);
@@ -191,5 +192,5 @@ void BankListsPanel::ChangeView(int mode) {
 void BankListsPanel::CategoryRenamed(int category) {
   if (category < 0 || category >= CategoryView::kCategoryButtons) return;
   categories_->CategoryButton(category)->SetCaption(
-      LibraryStore::State().library.category_names[static_cast<size_t>(category)]);
+      library_.category_names[static_cast<size_t>(category)]);
 }

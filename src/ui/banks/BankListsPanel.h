@@ -15,6 +15,7 @@ class SampleList;
 namespace ProgramListViews {
 struct ListState;
 }
+class ProgramLibrary;
 class StoredBankLists;
 class CategoryView;
 class HorizontalScrollBar;
@@ -40,10 +41,12 @@ class BankListsPanel : public QWidget {
 
   // Its bank lists load dropped files through `loader` and the sample list
   // into `samples` (StoredBankLists); its view menu switches the view mode
-  // of `list_views`, which must outlive it.
+  // of `list_views`, which must outlive it; its category names and the
+  // lists' Paste come from `library`, which must outlive it too.
   BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                  carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
-                 ProgramListViews::ListState& list_views, QWidget* parent = nullptr);
+                 ProgramListViews::ListState& list_views, const ProgramLibrary& library,
+                 QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }
@@ -109,5 +112,6 @@ class BankListsPanel : public QWidget {
   CommandButton* view_button_;
   carvelle::MidiState& midi_;
   ProgramListViews::ListState& list_views_;
+  const ProgramLibrary& library_;
   QPointer<const QWidget> side_panel_;
 };

@@ -232,13 +232,13 @@ void BankManagerWindow::CreateControls0() {
       NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
   status_label_->setAlignment(Qt::AlignCenter);
 
-  library_list_ = new LibraryProgramList(session_.library_signals(), session_.file_chooser(),
-                                         session_.list_views(), body_);
+  library_list_ = new LibraryProgramList(session_.library(), session_.library_signals(),
+                                         session_.file_chooser(), session_.list_views(), body_);
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
-  bank_list_ = new BankProgramList(session_.io().resource_files, session_.bank_loader(),
-                                   session_.list_views(), body_);
+  bank_list_ = new BankProgramList(session_.library(), session_.io().resource_files,
+                                   session_.bank_loader(), session_.list_views(), body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);
@@ -294,7 +294,7 @@ void BankManagerWindow::CreateControls0() {
           [this] { session_.edit_buffer_requests().ReqDumpToLIB(); });
   connect(library_save_button_, &CommandButton::Changed, this, [this] {
     const carvelle::Status saved =
-        LibraryStore::State().library.FileSaveLibraryAs(session_.file_chooser(), QString());
+        session_.library().FileSaveLibraryAs(session_.file_chooser(), QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   connect(library_new_button_, &CommandButton::Changed, this,
@@ -529,7 +529,7 @@ void BankManagerWindow::DisplayBank() {
 }
 
 void BankManagerWindow::DisplayCategories() {
-  const ProgramLibrary& library = LibraryStore::State().library;
+  const ProgramLibrary& library = session_.library();
   library_list_->DisplayCategory(library.current_category);
   category_label_->setText(
       library.category_names[static_cast<size_t>(std::clamp(library.current_category, 0, 30))]);
@@ -617,7 +617,7 @@ void BankManagerWindow::CopyFromTopToLib() {
     Tell(QStringLiteral("Nothing to paste!"));
     return;
   }
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = session_.library();
   const int count = std::min(EditorMemory::State().top_offspring_count,
                              static_cast<int>(EditorMemory::State().top_offspring.size()));
   for (int i = 0; i < count; ++i) {
@@ -642,16 +642,14 @@ bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
 // Category boxes.
 
 QString BankManagerWindow::CategoryCaption(int i) const {
-  return LibraryStore::State().library.category_names[static_cast<size_t>(std::clamp(i, 0, 30))];
+  return session_.library().category_names[static_cast<size_t>(std::clamp(i, 0, 30))];
 }
 
 QString BankManagerWindow::CategoryCountText(int i) const {
   return library_list_->CategorySizeText(i);
 }
 
-int BankManagerWindow::CurrentCategoryBox() const {
-  return LibraryStore::State().library.current_category;
-}
+int BankManagerWindow::CurrentCategoryBox() const { return session_.library().current_category; }
 
 void BankManagerWindow::PressCategoryName(int i) {
   if (!library_list_->isEnabled()) return;
@@ -666,7 +664,7 @@ void BankManagerWindow::PressCategoryCount(int i) {
 }
 
 void BankManagerWindow::PopUpCategoryMenu(int i, int x, int y) {
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = session_.library();
   const QString name = CategoryCaption(i);
   const QString default_name = LibraryStore::DefaultCategory(i);
   enum Choice { kPaste, kClear, kRename, kReset };
@@ -756,7 +754,7 @@ void BankManagerWindow::OpenCategoryNameField() {
   if (category_to_rename < 1 || category_to_rename >= kCategoryBoxes) return;
   const QWidget* box = cat_box_[static_cast<size_t>(category_to_rename)];
   category_name_field_->setText(
-      LibraryStore::State().library.category_names[static_cast<size_t>(category_to_rename)]);
+      session_.library().category_names[static_cast<size_t>(category_to_rename)]);
   category_name_field_->setGeometry(box->x(), box->y(), kBoxNameWidth, box->height());
   category_name_field_->selectAll();
   category_name_field_->show();
@@ -772,7 +770,7 @@ void BankManagerWindow::ApplyCategoryNameField() {
 
 void BankManagerWindow::RenameCategory(const QString& name, int category) {
   QString why;
-  if (!LibraryStore::State().library.SetCategoryName(category, name, &why)) {
+  if (!session_.library().SetCategoryName(category, name, &why)) {
     if (!why.isEmpty()) Tell(why);
     return;
   }
@@ -881,9 +879,8 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_Search", [this] { ProgramSearchWindow::Show(this); });
 
   m->SetHandler("Librarian_Copy", [this] { library_list_->CopySelected(); });
-  m->SetHandler("Librarian_Paste", [this] {
-    library_list_->AddCopiedPrograms(LibraryStore::State().library.current_category);
-  });
+  m->SetHandler("Librarian_Paste",
+                [this] { library_list_->AddCopiedPrograms(session_.library().current_category); });
   m->SetHandler("Librarian_Cut", [this] { LibrarianCut(); });
   m->SetHandler("Librarian_Delete", [this] { library_list_->DeleteSelected(); });
   m->SetHandler("Librarian_EditProgramFromLib", [this] {
@@ -894,9 +891,8 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Librarian_ClearCategory", [this] { library_list_->DeleteCurrentCategory(); });
   m->SetHandler("Librarian_LoadFile", [this] { library_list_->LoadLibraryPrgImportAs(QString()); });
   m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)library_list_->AddCurrentBank(); });
-  m->SetHandler("Librarian_Save", [&chooser] {
-    const carvelle::Status saved =
-        LibraryStore::State().library.FileSaveLibraryAs(chooser, QString());
+  m->SetHandler("Librarian_Save", [this, &chooser] {
+    const carvelle::Status saved = session_.library().FileSaveLibraryAs(chooser, QString());
     if (!saved.ok()) Tell(saved.reason());
   });
   m->SetHandler("Librarian_LoadSingleProgram", [] { carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer}); });

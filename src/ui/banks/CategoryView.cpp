@@ -8,7 +8,7 @@
 #include "model/EditorMemory.h"
 #include "services/BankNaming.h"
 #include "services/CategoryPopUp.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "ui/banks/ProgramSlotMenu.h"
 #include "ui/widgets/CommandButton.h"
@@ -44,8 +44,11 @@ const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Spli
 
 }  // namespace
 
-CategoryView::CategoryView(QWidget* parent)
-    : QWidget(parent), status_label_(new SimpleLabel(this)), list_(new StoredProgramList(this)) {
+CategoryView::CategoryView(const ProgramLibrary& library, QWidget* parent)
+    : QWidget(parent),
+      library_(library),
+      status_label_(new SimpleLabel(this)),
+      list_(new StoredProgramList(this)) {
   setObjectName(QStringLiteral("CatBank"));
   resize(kDesignWidth, kDesignHeight);
   status_label_->SetBounds(25, 3, 245, 16);
@@ -64,7 +67,7 @@ CategoryView::CategoryView(QWidget* parent)
     button->SetBounds(kGridLeft + kCategoryPitchX * (i % 3),
                       kCategoryTop + kCategoryPitchY * (i / 3), 86, 20);
     button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
-    button->SetCaption(LibraryStore::State().library.category_names[static_cast<size_t>(i)]);
+    button->SetCaption(library_.category_names[static_cast<size_t>(i)]);
     connect(button, &CommandButton::Changed, this, [this, i] { CategoryClicked(i); });
     category_buttons_[static_cast<size_t>(i)] = button;
   }
@@ -156,7 +159,7 @@ void CategoryView::PopUpRowMenu(int row) {
   const int slot = static_cast<int>(list_->program_slots[static_cast<size_t>(row)]);
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-  carvelle::PopUpProgramSlotMenu(program.TrimName(), bank, slot);
+  carvelle::PopUpProgramSlotMenu(library_, program.TrimName(), bank, slot);
 }
 
 void CategoryView::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CommandButton;
+class ProgramLibrary;
 class StoredProgramList;
 class SimpleLabel;
 
@@ -15,7 +16,9 @@ class SimpleLabel;
 // button lists every User and Factory program of that category. A click in
 // the list makes the program current as in the bank lists; the list's
 // menus act on the row's own bank and slot. Created once inside the bank
-// view (BankListsPanel::Categories), hidden until its CATEGORY button.
+// view (BankListsPanel::Categories), hidden until its CATEGORY button. Its
+// category buttons take their names from `library`, whose clipboard the
+// list's menu pastes from; the library must outlive it.
 class CategoryView : public QWidget {
   Q_OBJECT
 
@@ -24,7 +27,7 @@ class CategoryView : public QWidget {
   static constexpr int kCategoryButtons = 30;
   static constexpr int kStyleButtons = 3;
 
-  explicit CategoryView(QWidget* parent = nullptr);
+  explicit CategoryView(const ProgramLibrary& library, QWidget* parent = nullptr);
 
   CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   CommandButton* CategoryButton(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
@@ -56,6 +59,7 @@ class CategoryView : public QWidget {
   std::array<CommandButton*, kBankButtons> bank_buttons_{};
   std::array<CommandButton*, kCategoryButtons> category_buttons_{};
   std::array<CommandButton*, kStyleButtons> style_buttons_{};
+  const ProgramLibrary& library_;
   SimpleLabel* status_label_;
   StoredProgramList* list_;
   QString status_ = QStringLiteral("-");

@@ -13,7 +13,6 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/ComputerKeyboardPlayer.h"
-#include "services/LibraryStore.h"
 #include "services/PhantomRows.h"
 #include "ui/widgets/ControlDrawing.h"
 #include "ui/widgets/ProgramDragPicture.h"
@@ -154,7 +153,7 @@ void PhantomProgramList::mouseDoubleClickEvent(QMouseEvent* event) {
 void PhantomProgramList::startDrag(Qt::DropActions) { (void)EventDragRow(); }
 
 bool PhantomProgramList::EventDragRow() {
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = store_.Library();
   library.dragged.clear();
   const auto& programs = store_.slots_on_show;
   for (int row = 0; row < rowCount() && row < static_cast<int>(programs.size()); ++row) {

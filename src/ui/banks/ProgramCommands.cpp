@@ -9,8 +9,8 @@
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
 #include "services/InstrumentCheck.h"
-#include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "ui/widgets/RenameDialog.h"
 
@@ -68,22 +68,22 @@ void SendCurrentSlot() {
 }  // namespace
 
 void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
-                       EditBufferRequests& requests, const ProgramRequest& request) {
+                       EditBufferRequests& requests, ProgramLibrary& library,
+                       const ProgramRequest& request) {
   const int bank = request.bank;
   const int slot = request.slot;
   switch (request.command) {
     case ProgramCommand::kCopySlot:
-      if (IsStoredSlot(bank, slot))
-        LibraryStore::State().library.CopyAddOneProgram(Stored(bank, slot), true);
+      if (IsStoredSlot(bank, slot)) library.CopyAddOneProgram(Stored(bank, slot), true);
       return;
     case ProgramCommand::kCopyEditBuffer:
-      LibraryStore::State().library.CopyAddEditProgram(requests);
+      library.CopyAddEditProgram(requests);
       return;
     case ProgramCommand::kPasteToEditBuffer:
-      LibraryStore::State().library.CopyPasteToEdit();
+      library.CopyPasteToEdit();
       return;
     case ProgramCommand::kPasteToSlot:
-      LibraryStore::State().library.CopyPasteToBank(bank, slot);
+      library.CopyPasteToBank(bank, slot);
       return;
     case ProgramCommand::kSaveSlot:
       SaveSlot(chooser, bank, slot);
@@ -116,9 +116,10 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
 }
 
 void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
-                        EditBufferRequests& requests, const CommandMessage& message) {
+                        EditBufferRequests& requests, ProgramLibrary& library,
+                        const CommandMessage& message) {
   if (const auto* request = std::get_if<ProgramRequest>(&message))
-    RunProgramCommand(chooser, files, requests, *request);
+    RunProgramCommand(chooser, files, requests, library, *request);
 }
 
 }  // namespace carvelle

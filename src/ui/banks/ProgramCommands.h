@@ -4,6 +4,8 @@
 #include "model/Command.h"
 #include "services/FileChooser.h"
 
+class ProgramLibrary;
+
 namespace carvelle {
 
 class EditBufferRequests;
@@ -11,13 +13,16 @@ class EditBufferRequests;
 // Carries out one program command on the slot the request names. A slot
 // that holds no stored program is left alone. An initialised program is the
 // basic program of `files`; the instrument's edit buffer is asked for
-// through `requests`; loads and saves ask for their file through `chooser`.
+// through `requests`; loads and saves ask for their file through `chooser`;
+// copy and paste go through the program clipboard of `library`.
 void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
-                       EditBufferRequests& requests, const ProgramRequest& request);
+                       EditBufferRequests& requests, ProgramLibrary& library,
+                       const ProgramRequest& request);
 
 // Runs the program commands of `message` and drops the main window's
 // commands: the handler where no main window exists.
 void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
-                        EditBufferRequests& requests, const CommandMessage& message);
+                        EditBufferRequests& requests, ProgramLibrary& library,
+                        const CommandMessage& message);
 
 }  // namespace carvelle

@@ -3,8 +3,8 @@
 #include "model/Command.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramLibrary.h"
 
 namespace carvelle {
 
@@ -24,10 +24,9 @@ void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramReque
 
 }  // namespace
 
-void PopUpProgramSlotMenu(const QString& name, int bank, int slot) {
+void PopUpProgramSlotMenu(const ProgramLibrary& library, const QString& name, int bank, int slot) {
   if (bank > kLastMenuBank || !IsStoredSlot(bank, slot)) return;
   const QString trimmed = name.trimmed();
-  const ProgramLibrary& library = LibraryStore::State().library;
   MenuItem menu;
   menu.AddItem(QStringLiteral("Copy ") + trimmed, kSlotMenuCopy);
   // Offered whenever the clipboard holds programs, also when the first

@@ -2,15 +2,17 @@
 
 #include <QString>
 
+class ProgramLibrary;
+
 namespace carvelle {
 
 // The context menu of program (bank, slot) of a User or Factory bank at
-// the mouse: Copy, Paste (while the clipboard holds programs), Exchange
+// the mouse: Copy, Paste (while the clipboard of `library` holds programs), Exchange
 // (while an exchange with the last clicked slot is ready), Rename, Save,
 // Load Program, Initialize. `name` is the program's name; no menu for an
 // Add-on bank. Opening it makes the slot the exchange's target; the chosen
 // item goes out as a program command.
-void PopUpProgramSlotMenu(const QString& name, int bank, int slot);
+void PopUpProgramSlotMenu(const ProgramLibrary& library, const QString& name, int bank, int slot);
 
 // Tags of the menu's items.
 enum ProgramSlotMenuItem : int {

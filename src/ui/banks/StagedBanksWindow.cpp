@@ -21,7 +21,7 @@
 #include "services/CurrentProgram.h"
 #include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "services/Shortcuts.h"
 #include "services/TransferStaging.h"
@@ -79,10 +79,12 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 
 StagedBanksWindow& StagedBanksWindow::Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                           carvelle::BankLoaderSignals& loader,
-                                          TransferStaging::StagingBanks& staging) {
-  return carvelle::SingleWindow<StagedBanksWindow>::Get([&midi, &chooser, &loader, &staging] {
-    return new StagedBanksWindow(midi, chooser, loader, staging);
-  });
+                                          TransferStaging::StagingBanks& staging,
+                                          ProgramLibrary& library) {
+  return carvelle::SingleWindow<StagedBanksWindow>::Get(
+      [&midi, &chooser, &loader, &staging, &library] {
+        return new StagedBanksWindow(midi, chooser, loader, staging, library);
+      });
 }
 
 bool StagedBanksWindow::Exists() {
@@ -91,7 +93,8 @@ bool StagedBanksWindow::Exists() {
 
 StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                      carvelle::BankLoaderSignals& loader,
-                                     TransferStaging::StagingBanks& staging, QWidget* parent)
+                                     TransferStaging::StagingBanks& staging,
+                                     ProgramLibrary& library, QWidget* parent)
     : QMainWindow(parent),
       body_(new QWidget(this)),
       menu_(new QMenuBar(this)),
@@ -104,7 +107,8 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
       midi_(midi),
       chooser_(chooser),
       loader_(loader),
-      staging_(staging) {
+      staging_(staging),
+      library_(library) {
   setWindowTitle(QStringLiteral("Bank Loader"));
   setObjectName(QStringLiteral("PstLoader"));
   setCentralWidget(body_);
@@ -421,7 +425,7 @@ void StagedBanksWindow::SendAll() {
 }
 
 void StagedBanksWindow::CopyFromBank(int bank) {
-  LibraryStore::State().library.CopyAddPrograms(SelectedPrograms(bank), true);
+  library_.CopyAddPrograms(SelectedPrograms(bank), true);
 }
 
 std::vector<ProgramRecord> StagedBanksWindow::SelectedPrograms(int bank) const {

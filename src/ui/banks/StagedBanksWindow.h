@@ -16,6 +16,7 @@ class StagingBanks;
 }
 class DisplayListBox;
 class OutgoingBank;
+class ProgramLibrary;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -45,11 +46,12 @@ class StagedBanksWindow : public QMainWindow {
   // The window, made on the first call: its File menu asks for files
   // through `chooser`, and what it and the files dropped on it load goes
   // through `loader`, the announcer it is connected to; it stages, shows
-  // and sends the banks of `staging`. `midi`, `chooser`, `loader` and
-  // `staging` must outlive it.
+  // and sends the banks of `staging`; its Copy fills the program clipboard
+  // of `library`. `midi`, `chooser`, `loader`, `staging` and `library` must
+  // outlive it.
   static StagedBanksWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                 carvelle::BankLoaderSignals& loader,
-                                TransferStaging::StagingBanks& staging);
+                                TransferStaging::StagingBanks& staging, ProgramLibrary& library);
   // Whether Get() has created the window.
   static bool Exists();
 
@@ -104,7 +106,7 @@ class StagedBanksWindow : public QMainWindow {
  private:
   StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                     carvelle::BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
-                    QWidget* parent = nullptr);
+                    ProgramLibrary& library, QWidget* parent = nullptr);
   void BuildMenu();
   // The bank staged in slot `bank`, or nullptr (none, or bank outside 0..11).
   OutgoingBank* Staged(int bank) const;
@@ -128,4 +130,5 @@ class StagedBanksWindow : public QMainWindow {
   FileChooser::Chooser& chooser_;        // its File menu's dialogs
   carvelle::BankLoaderSignals& loader_;  // its own loads go through it
   TransferStaging::StagingBanks& staging_;  // the banks it shows and sends
+  ProgramLibrary& library_;                 // whose clipboard Copy fills
 };

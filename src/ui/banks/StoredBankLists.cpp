@@ -31,8 +31,9 @@ constexpr int kRowsPerList = 128;
 
 StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                                  carvelle::BankLoaderSignals& loader,
-                                 CurrentSamples::SampleList& samples, QWidget* parent)
-    : QWidget(parent), files_(files), midi_(midi) {
+                                 CurrentSamples::SampleList& samples, const ProgramLibrary& library,
+                                 QWidget* parent)
+    : QWidget(parent), files_(files), midi_(midi), library_(library) {
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
   for (int bank = 0; bank < kBanks; ++bank) {
@@ -134,5 +135,5 @@ void StoredBankLists::ListPopMenu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(row)];
-  carvelle::PopUpProgramSlotMenu(program.TrimName(), bank, row);
+  carvelle::PopUpProgramSlotMenu(library_, program.TrimName(), bank, row);
 }

@@ -13,6 +13,7 @@ class BankLoaderSignals;
 namespace CurrentSamples {
 class SampleList;
 }
+class ProgramLibrary;
 class StoredProgramList;
 
 // The twelve bank lists side by side, list n showing bank n of the stored
@@ -36,10 +37,11 @@ class StoredBankLists : public QWidget {
   // `files` gives the fallback programs of the bank files and the built-in
   // sample list; its start-up load fills `samples`; the keyboard's shortcuts
   // play through `midi`. An All Banks Data file dropped on it goes to the
-  // bank loader `loader`, which must outlive it.
+  // bank loader `loader`, which must outlive it; the lists' menus paste from
+  // the clipboard of `library`, which must outlive it too.
   StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                   carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
-                  QWidget* parent = nullptr);
+                  const ProgramLibrary& library, QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -75,5 +77,6 @@ class StoredBankLists : public QWidget {
   std::array<StoredProgramList*, kBanks> lists_{};
   carvelle::ResourceFiles::Files& files_;
   carvelle::MidiState& midi_;
+  const ProgramLibrary& library_;
   QStringList load_problems_;
 };

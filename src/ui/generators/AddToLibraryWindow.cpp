@@ -8,7 +8,7 @@
 #include "model/CategoryNames.h"
 #include "model/Command.h"
 #include "services/CategoryPopUp.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/WindowPlacement.h"
 
@@ -18,12 +18,14 @@ constexpr int kLastNamedCategory = 30;
 
 }  // namespace
 
-AddToLibraryWindow& AddToLibraryWindow::Get() {
-  return carvelle::SingleWindow<AddToLibraryWindow>::Get([] { return new AddToLibraryWindow(); });
+AddToLibraryWindow& AddToLibraryWindow::Get(ProgramLibrary& library) {
+  return carvelle::SingleWindow<AddToLibraryWindow>::Get(
+      [&library] { return new AddToLibraryWindow(library); });
 }
 
-AddToLibraryWindow::AddToLibraryWindow(QWidget* parent)
+AddToLibraryWindow::AddToLibraryWindow(ProgramLibrary& library, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      library_(library),
       s_text_(new QLabel(QStringLiteral("Add To Librarian:"), this)),
       e_text_(new QLineEdit(this)),
       categ1_(new QLabel(QStringLiteral("Program Category:"), this)),
@@ -90,8 +92,7 @@ void AddToLibraryWindow::OK() {
   atl_.SetNameA(e_text_->text());
   atl_.SetCat(categ_x_);
   QByteArray record = atl_.Data();
-  if (LibraryStore::State().library.AddItem(record, categ_x_))
-    LibraryStore::State().library.current_category = categ_x_;
+  if (library_.AddItem(record, categ_x_)) library_.current_category = categ_x_;
   // The library list lives in the bank manager, which opens to show it.
   carvelle::SendCommand(carvelle::Command::kShowBankManager);
   close();

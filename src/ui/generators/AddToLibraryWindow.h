@@ -4,6 +4,7 @@
 
 #include "model/ProgramRecord.h"
 
+class ProgramLibrary;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,8 +21,9 @@ class AddToLibraryWindow : public QWidget {
   static constexpr int kWidth = 291;
   static constexpr int kHeight = 110;
 
-  // The window, created (hidden) on first use.
-  static AddToLibraryWindow& Get();
+  // The window, created (hidden) on first use over `library`, which its OK
+  // adds to and which must outlive it.
+  static AddToLibraryWindow& Get(ProgramLibrary& library);
 
   // Prepares the window for a copy of `program` (name without surrounding
   // blanks, its category) and shows it centred on the screen. A second call
@@ -43,10 +45,11 @@ class AddToLibraryWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit AddToLibraryWindow(QWidget* parent = nullptr);
+  explicit AddToLibraryWindow(ProgramLibrary& library, QWidget* parent = nullptr);
   void SetCategory(int category);
   void OK();
 
+  ProgramLibrary& library_;
   ProgramRecord atl_;
   int categ_x_ = 0;
   QLabel* s_text_;

@@ -74,8 +74,8 @@ void SetFittedText(QLabel* label, const QString& text) {
 }  // namespace
 
 MorpherPanel::MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                           QWidget* parent)
-    : QWidget(parent), midi_(midi), requests_(requests) {
+                           ProgramLibrary& library, QWidget* parent)
+    : QWidget(parent), midi_(midi), requests_(requests), library_(library) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
   // The graph's picture is made when the graph is first drawn.
@@ -156,8 +156,9 @@ MorpherPanel::MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferReques
   connect(add_to_library_button_, &CommandButton::OpenMe, this, [this] {
     add_to_library_button_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202);
   });
-  connect(add_to_library_button_, &CommandButton::Changed, this,
-          [] { AddToLibraryWindow::Get().AddToLib(EditorMemory::State().edit_buffer); });
+  connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
+    AddToLibraryWindow::Get(library_).AddToLib(EditorMemory::State().edit_buffer);
+  });
   write_button_ = new CommandButton(this);
   write_button_->setObjectName(QStringLiteral("BUT_WRITE1"));
   write_button_->setGeometry(723, 4, 92, 16);

@@ -16,6 +16,7 @@ class ProgramGridCanvas;
 class TextLabel;
 class ListScrollBar;
 class PadControl;
+class ProgramLibrary;
 
 namespace carvelle {
 class EditBufferRequests;
@@ -39,9 +40,10 @@ class MorpherPanel : public QWidget {
   static constexpr int kGraphHeight = 130;
 
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
-  // buffer through `requests`.
+  // buffer through `requests`; Add to Lib adds to `library`, which must
+  // outlive it.
   MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-               QWidget* parent = nullptr);
+               ProgramLibrary& library, QWidget* parent = nullptr);
   ~MorpherPanel() override;
 
   // First-time set-up: the graph, both grids on F1 with A = slot 50 and
@@ -118,4 +120,5 @@ class MorpherPanel : public QWidget {
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
   carvelle::MidiState& midi_;
   carvelle::EditBufferRequests& requests_;
+  ProgramLibrary& library_;
 };

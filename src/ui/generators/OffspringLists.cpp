@@ -11,9 +11,9 @@
 #include "model/SequencerEditorState.h"
 #include "services/EditBufferRequests.h"
 #include "services/GeneratorEngine.h"
-#include "services/LibraryStore.h"
 #include "services/OffspringCells.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramLibrary.h"
 #include "ui/generators/AddToLibraryWindow.h"
 #include "ui/generators/GeneratorFilterPanel.h"
 #include "ui/generators/GeneratorPanelHooks.h"
@@ -165,8 +165,8 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
 }  // namespace
 
 OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                               QWidget* parent)
-    : QWidget(parent), midi_(midi), requests_(requests) {
+                               ProgramLibrary& library, QWidget* parent)
+    : QWidget(parent), midi_(midi), requests_(requests), library_(library) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
 
@@ -232,8 +232,9 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRe
   add_to_library_button_ = NewButton(singles, QStringLiteral("BUT_ADD"), -1, 671, 2, 92, 202);
   connect(add_to_library_button_, &CommandButton::OpenMe, add_to_library_button_,
           [this] { add_to_library_button_->caption_text = QStringLiteral("Add to Lib"); });
-  connect(add_to_library_button_, &CommandButton::Changed, this,
-          [] { AddToLibraryWindow::Get().AddToLib(EditorMemory::State().edit_buffer); });
+  connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
+    AddToLibraryWindow::Get(library_).AddToLib(EditorMemory::State().edit_buffer);
+  });
   write_button_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
   connect(write_button_, &CommandButton::OpenMe, write_button_,
           [this] { write_button_->caption_text = QStringLiteral("Write"); });
@@ -422,7 +423,7 @@ void OffspringLists::ClearTop() {
 bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int row,
                               QMimeData& mime, QImage& picture) {
   if (from_top) top_list_dragging = true;
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = library_;
   library.dragged.clear();
   for (int i : list->SelectedRows()) {
     const ProgramRecord* program = nullptr;
@@ -447,7 +448,7 @@ void OffspringLists::DropOnTopList(const QMimeData& mime) {
   }
   if (mime.text() == kProgramDrag) {
     // A copy: adding does not change the drag list.
-    const std::vector<ProgramRecord> dragged = LibraryStore::State().library.dragged;
+    const std::vector<ProgramRecord> dragged = library_.dragged;
     for (const ProgramRecord& program : dragged) (void)AddToTopOf(program);
   }
   top_list_scroll_bar_->SetMax();

@@ -16,6 +16,7 @@ class ProgramGridCanvas;
 class LedCheck;
 class ListScrollBar;
 class PadControl;
+class ProgramLibrary;
 class OffspringLists;
 
 namespace carvelle {
@@ -73,9 +74,10 @@ class OffspringLists : public QWidget {
   static constexpr int kTopLimit = 20001;
 
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
-  // buffer through `requests`.
+  // buffer through `requests`; Add to Lib adds to `library`, which must
+  // outlive it.
   OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                 QWidget* parent = nullptr);
+                 ProgramLibrary& library, QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // One-time preparation before the first showing.
@@ -153,4 +155,5 @@ class OffspringLists : public QWidget {
   std::unique_ptr<carvelle::GeneratorPanelHooks> hooks_;
   carvelle::MidiState& midi_;
   carvelle::EditBufferRequests& requests_;
+  ProgramLibrary& library_;
 };

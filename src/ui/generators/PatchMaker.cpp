@@ -87,11 +87,13 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int poin
 
 }  // namespace
 
-PatchMaker::PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests)
+PatchMaker::PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                       ProgramLibrary& library)
     : QWidget(nullptr),
       rules_(std::make_unique<PatchMakerRules>()),
       midi_(midi),
-      requests_(requests) {
+      requests_(requests),
+      library_(library) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
@@ -182,14 +184,16 @@ PatchMaker::~PatchMaker() = default;
 
 PatchMaker* PatchMaker::Existing() { return TheWindow::Existing(); }
 
-PatchMaker& PatchMaker::Get(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests) {
+PatchMaker& PatchMaker::Get(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                            ProgramLibrary& library) {
   return TheWindow::Get(
-      [&midi, &requests] { return new PatchMaker(midi, requests); },
+      [&midi, &requests, &library] { return new PatchMaker(midi, requests, library); },
       [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
-void PatchMaker::ShowFromMenu(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests) {
-  Get(midi, requests).ShowMe();
+void PatchMaker::ShowFromMenu(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                              ProgramLibrary& library) {
+  Get(midi, requests, library).ShowMe();
 }
 
 void PatchMaker::CloseAll() { TheWindow::Destroy(); }
@@ -212,8 +216,8 @@ CommandButton* PatchMaker::BankButton(int index) const {
 
 void PatchMaker::PopulateList(int source) {
   const int category =
-      source == PatchMakerRules::kByCategory ? PatchMakerRules::PopulateCatMenu() : -1;
-  const auto fill = PatchMakerRules::PopulateList(source, category);
+      source == PatchMakerRules::kByCategory ? PatchMakerRules::PopulateCatMenu(library_) : -1;
+  const auto fill = PatchMakerRules::PopulateList(library_, source, category);
   if (!fill) return;
   grid_->LayerTempReset();
   for (const auto& [bank, program] : fill->entries) grid_->LayerTempAdd(bank, program);
@@ -238,7 +242,9 @@ void PatchMaker::ActionClicked(int index) {
     case 1:
       rules_->Write(requests_);
       break;
-    case 2: (void)PatchMakerRules::AddToLibrary(); break;
+    case 2:
+      (void)PatchMakerRules::AddToLibrary(library_);
+      break;
     default: break;
   }
 }

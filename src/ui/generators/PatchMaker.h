@@ -12,6 +12,7 @@ class GroupSourceRow;
 class CommandButton;
 class TextLabel;
 class LayerGrid;
+class ProgramLibrary;
 class QTimer;
 
 namespace carvelle {
@@ -36,11 +37,14 @@ class PatchMaker : public QWidget {
   static constexpr int kSendDelayMs = carvelle::PatchMakerRules::kSendDelayMs;
 
   // The open window, or a new one (built, opened and shown), whose WRITE
-  // asks for the edit buffer through `requests`.
-  static PatchMaker& Get(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests);
+  // asks for the edit buffer through `requests` and whose category list and
+  // ADD TO LIBRARY use `library`, which must outlive it.
+  static PatchMaker& Get(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                         ProgramLibrary& library);
   static PatchMaker* Existing();
   // The main window's "Patch Maker" command.
-  static void ShowFromMenu(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests);
+  static void ShowFromMenu(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                           ProgramLibrary& library);
   // Deletes the window (tests).
   static void CloseAll();
 
@@ -71,7 +75,8 @@ class PatchMaker : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests);
+  PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+             ProgramLibrary& library);
   ~PatchMaker() override;
 
   std::array<std::array<GroupSourceRow*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
@@ -83,4 +88,5 @@ class PatchMaker : public QWidget {
   std::unique_ptr<carvelle::PatchMakerRules> rules_;
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   carvelle::EditBufferRequests& requests_;  // WRITE asks for the edit buffer through it
+  ProgramLibrary& library_;                 // the category list and ADD TO LIBRARY use it
 };

@@ -22,7 +22,8 @@ constexpr int kSendGap = 30;
 
 }  // namespace
 
-LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi) : carvelle::ToolWindow(midi) {
+LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library)
+    : carvelle::ToolWindow(midi), library_(library) {
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Copy Layer from other Programs"));
   setMinimumSize(300, 100);
@@ -69,14 +70,15 @@ LayerLibraryWindow::~LayerLibraryWindow() = default;
 
 LayerLibraryWindow* LayerLibraryWindow::Existing() { return TheWindow::Existing(); }
 
-LayerLibraryWindow& LayerLibraryWindow::Get(carvelle::MidiState& midi) {
+LayerLibraryWindow& LayerLibraryWindow::Get(carvelle::MidiState& midi,
+                                            const ProgramLibrary& library) {
   return TheWindow::Get(
-      [&midi] { return new LayerLibraryWindow(midi); },
+      [&midi, &library] { return new LayerLibraryWindow(midi, library); },
       [](LayerLibraryWindow& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
-void LayerLibraryWindow::ShowFromMenu(carvelle::MidiState& midi) {
-  LayerLibraryWindow& window = Get(midi);
+void LayerLibraryWindow::ShowFromMenu(carvelle::MidiState& midi, const ProgramLibrary& library) {
+  LayerLibraryWindow& window = Get(midi, library);
   WindowPlacement::CenterWithSize(&window);
   window.raise();
   window.activateWindow();
@@ -117,7 +119,7 @@ void LayerLibraryWindow::PopulateList(int n) {
 }
 
 int LayerLibraryWindow::PopulateCatMenu() {
-  EditorMemory::State().base_menu = carvelle::LayerLibrary::CategoryMenu();
+  EditorMemory::State().base_menu = carvelle::LayerLibrary::CategoryMenu(library_);
   return carvelle::PopUpMenu(EditorMemory::State().base_menu, 0);
 }
 

@@ -6,6 +6,7 @@
 
 class CommandButton;
 class LayerGrid;
+class ProgramLibrary;
 class QLabel;
 
 // The layer library window, "Copy Layer from other Programs": lists the
@@ -22,11 +23,12 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   // The index of the "By Category" button.
   static constexpr int kByCategory = 21;
 
-  // The window, created (shown, bank U1 listed) when none exists.
-  static LayerLibraryWindow& Get(carvelle::MidiState& midi);
+  // The window, created (shown, bank U1 listed) when none exists; its
+  // category menu shows the names of `library`, which must outlive it.
+  static LayerLibraryWindow& Get(carvelle::MidiState& midi, const ProgramLibrary& library);
   static LayerLibraryWindow* Existing();
   // The Edit menu's command: the window shown and centred.
-  static void ShowFromMenu(carvelle::MidiState& midi);
+  static void ShowFromMenu(carvelle::MidiState& midi, const ProgramLibrary& library);
   // Deletes the window (quit, tests).
   static void CloseAll();
 
@@ -55,11 +57,12 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  explicit LayerLibraryWindow(carvelle::MidiState& midi);
+  LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library);
   ~LayerLibraryWindow() override;
 
   LayerGrid* grid_;
   std::map<int, CommandButton*> send_;
   std::map<int, CommandButton*> banks_;
   QLabel* label_;
+  const ProgramLibrary& library_;
 };

@@ -14,7 +14,7 @@
 #include "services/BankWrites.h"
 #include "services/CurrentProgram.h"
 #include "services/FileCommands.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "ui/widgets/RenameDialog.h"
 
@@ -31,10 +31,11 @@ ProgramRecord& Stored(int bank, int slot) {
 
 }  // namespace
 
-BankProgramList::BankProgramList(carvelle::ResourceFiles::Files& files,
+BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
                                  carvelle::BankLoaderSignals& loader,
                                  const ProgramListViews::ListState& list_views, QWidget* parent)
-    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Program"), FileTypes::ProgramBank()),
+    : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Program"),
+                                FileTypes::ProgramBank()),
       files_(files),
       loader_(loader),
       list_views_(list_views) {
@@ -130,8 +131,7 @@ bool BankProgramList::PopUp(int x, int y) {
   if (rows.size() == 1) {
     const QString label = Label(bank, CurrentProgram::State().current_program);
     texts[kMenuCopy] = "Copy: " + label;
-    if (LibraryStore::State().library.CopyCount() > 0)
-      texts[kMenuPaste] = "Paste: " + LibraryStore::State().library.CopyRangeString(true);
+    if (library_.CopyCount() > 0) texts[kMenuPaste] = "Paste: " + library_.CopyRangeString(true);
     texts[kMenuRename] = "Rename: " + label;
     texts[kMenuInitialize] = "Initialize: " + label;
   } else {
@@ -159,15 +159,14 @@ bool BankProgramList::PopUp(int x, int y) {
 }
 
 void BankProgramList::ExeCopyFromBank() {
-  LibraryStore::State().library.clipboard.clear();
+  library_.clipboard.clear();
   const int bank = ShownBank();
-  for (const int row : SelectedRows())
-    LibraryStore::State().library.CopyAddOneProgram(Stored(bank, row), false);
+  for (const int row : SelectedRows()) library_.CopyAddOneProgram(Stored(bank, row), false);
 }
 
 void BankProgramList::ExePasteToBank() {
   if (ListIndex() < 0) return;
-  LibraryStore::State().library.CopyPasteToBank(ShownBank(), ListIndex());
+  library_.CopyPasteToBank(ShownBank(), ListIndex());
 }
 
 void BankProgramList::ExeRenameProgram() {
@@ -200,8 +199,7 @@ void BankProgramList::ExeInitializeInBank() {
 
 void BankProgramList::AddSelectionToDrag() {
   const int bank = ShownBank();
-  for (const int r : SelectedRows())
-    LibraryStore::State().library.DragAddProgram(Stored(bank, r), false);
+  for (const int r : SelectedRows()) library_.DragAddProgram(Stored(bank, r), false);
 }
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
@@ -212,8 +210,8 @@ void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused = LibraryStore::State().library.DragToBankProgram(
-      mime.text(), bank, CurrentProgram::State().current_program);
+  const QString refused =
+      library_.DragToBankProgram(mime.text(), bank, CurrentProgram::State().current_program);
   if (!refused.isEmpty()) carvelle::Tell(refused);
   ProgramListViews::UpdateProgramBanks(bank);
 }

@@ -29,10 +29,12 @@ class BankProgramList : public carvelle::ProgramDragList {
  public:
   static constexpr int kRows = 128;
 
-  // `files` gives the program that initialising a slot writes; a dropped
-  // file loads through `loader`; the rows take the row height of
-  // `list_views`. All three must outlive it.
-  BankProgramList(carvelle::ResourceFiles::Files& files, carvelle::BankLoaderSignals& loader,
+  // Its copy, paste and drags go through the clipboard and drag list of
+  // `library`; `files` gives the program that initialising a slot writes; a
+  // dropped file loads through `loader`; the rows take the row height of
+  // `list_views`. All four must outlive it.
+  BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
+                  carvelle::BankLoaderSignals& loader,
                   const ProgramListViews::ListState& list_views, QWidget* parent = nullptr);
 
   // Makes `slot` current and switches the instrument to it, or auditions

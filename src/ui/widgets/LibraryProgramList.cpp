@@ -17,7 +17,7 @@
 #include "services/BankWrites.h"
 #include "services/CurrentProgram.h"
 #include "services/LibraryImport.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "ui/widgets/RenameDialog.h"
 
@@ -39,12 +39,14 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
 
 }  // namespace
 
-LibraryProgramList::LibraryProgramList(carvelle::LibrarySignals& library,
+LibraryProgramList::LibraryProgramList(ProgramLibrary& library,
+                                       carvelle::LibrarySignals& library_signals,
                                        FileChooser::Chooser& chooser,
                                        const ProgramListViews::ListState& list_views,
                                        QWidget* parent)
-    : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), FileTypes::P6Library()),
-      library_(library),
+    : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Library"),
+                                FileTypes::P6Library()),
+      library_signals_(library_signals),
       chooser_(chooser),
       list_views_(list_views) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -62,8 +64,8 @@ void LibraryProgramList::showEvent(QShowEvent* event) {
 // ---- Display ----
 
 void LibraryProgramList::DisplayCategory(int category) {
-  LibraryStore::State().library.current_category = category;
-  SetRowCount(LibraryStore::State().library.CategorySize(category));
+  library_.current_category = category;
+  SetRowCount(library_.CategorySize(category));
   setVisible(ListCount() > 0);
   SetHeight();
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -83,12 +85,12 @@ void LibraryProgramList::SetHeight() {
 }
 
 QString LibraryProgramList::CategorySizeText(int category) const {
-  const int n = LibraryStore::State().library.CategorySize(category);
+  const int n = library_.CategorySize(category);
   return n > 0 ? "(" + QString::number(n) + ")" : QStringLiteral("-");
 }
 
 void LibraryProgramList::SelectCurCat(int category) {
-  LibraryStore::State().library.current_category = category;
+  library_.current_category = category;
   emit CategoryChanged();
   scrollToTop();
 }
@@ -103,9 +105,7 @@ void LibraryProgramList::RefreshMe() {
 
 void LibraryProgramList::Audition(int row) {
   ProgramRecord program;
-  if (!program.SetData(LibraryStore::State().library.Item(
-          row, LibraryStore::State().library.current_category)))
-    return;
+  if (!program.SetData(library_.Item(row, library_.current_category))) return;
   const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   program.SendEditProgram(program, ProgramParameters::kLiveEdit);
@@ -130,9 +130,7 @@ void LibraryProgramList::Action() {
   Send(ListIndex());
 }
 
-void LibraryProgramList::Send(int row) {
-  LibraryStore::State().library.SendItem(row, LibraryStore::State().library.current_category);
-}
+void LibraryProgramList::Send(int row) { library_.SendItem(row, library_.current_category); }
 
 // ---- Rows ----
 
@@ -143,7 +141,7 @@ bool LibraryProgramList::NotAsserted(int row) const {
 }
 
 QString LibraryProgramList::GetName(int row) const {
-  return LibraryStore::State().library.GetName(LibraryStore::State().library.current_category, row);
+  return library_.GetName(library_.current_category, row);
 }
 
 QString LibraryProgramList::Label(int row) const {
@@ -162,16 +160,16 @@ bool LibraryProgramList::InSendArea(int width, int h, int x, int y) {
 
 void LibraryProgramList::PaintCell(QPainter& g, int row, bool selected, const QRect& cell) const {
   const QSize size = cell.size();
-  const int category = LibraryStore::State().library.current_category;
+  const int category = library_.current_category;
   switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
     case carvelle::RowStyle::kExpanded:
-      LibraryStore::State().library.RowBoxExp(selected, category, row, g, size);
+      library_.RowBoxExp(selected, category, row, g, size);
       break;
     case carvelle::RowStyle::kNameOnly:
-      LibraryStore::State().library.RowBoxNn(selected, category, row, g, size);
+      library_.RowBoxNn(selected, category, row, g, size);
       break;
     case carvelle::RowStyle::kNameAndCategory:
-      LibraryStore::State().library.RowBoxNcat(selected, category, row, g, size);
+      library_.RowBoxNcat(selected, category, row, g, size);
       break;
   }
   if (Auto()) return;
@@ -214,9 +212,8 @@ bool LibraryProgramList::EventCellClick(int row, int x, int y) {
 void LibraryProgramList::AddSelectionToDrag() {
   ProgramRecord working;
   for (const int r : SelectedRows()) {
-    if (working.SetData(LibraryStore::State().library.Item(
-            r, LibraryStore::State().library.current_category)))
-      LibraryStore::State().library.DragAddProgram(working, false);
+    if (working.SetData(library_.Item(r, library_.current_category)))
+      library_.DragAddProgram(working, false);
   }
 }
 
@@ -225,7 +222,7 @@ void LibraryProgramList::DropFile(const QString& path, Qt::DropAction action) {
 }
 
 void LibraryProgramList::DropPrograms(const QMimeData&) {
-  AddDraggedPrograms(LibraryStore::State().library.current_category);
+  AddDraggedPrograms(library_.current_category);
 }
 
 // ---- Commands ----
@@ -243,8 +240,7 @@ void LibraryProgramList::PopUp(int x, int y) {
   const QString label =
       rows.size() == 1 ? Label(rows.front()) : Label(rows.front()) + " ... " + Label(rows.back());
   texts[kMenuCopy] = "Copy: " + label;
-  if (LibraryStore::State().library.CopyCount() >= 1)
-    texts[kMenuPaste] = "Paste: " + LibraryStore::State().library.CopyRangeString(true);
+  if (library_.CopyCount() >= 1) texts[kMenuPaste] = "Paste: " + library_.CopyRangeString(true);
   texts[kMenuCut] = "Cut: " + label;
   texts[kMenuDelete] = "Delete: " + label;
   texts[kMenuRename] = "Rename: " + label;
@@ -255,7 +251,7 @@ void LibraryProgramList::PopUp(int x, int y) {
       CopySelected();
       break;
     case kMenuPaste:
-      AddCopiedPrograms(LibraryStore::State().library.current_category);
+      AddCopiedPrograms(library_.current_category);
       break;
     case kMenuCut:
       CopySelected();
@@ -277,56 +273,55 @@ void LibraryProgramList::PopUp(int x, int y) {
 
 void LibraryProgramList::RenameItem() {
   if (!Assert()) return;
-  RenameDialog::Get()->SetRenameLib(library_, LibraryStore::State().library.current_category,
+  RenameDialog::Get()->SetRenameLib(library_, library_signals_, library_.current_category,
                                     ListIndex(), QStringLiteral("LL"));
 }
 
 void LibraryProgramList::CopySelected() {
   if (ListIndex() < 0) return;
-  LibraryStore::State().library.clipboard.clear();
-  LibraryStore::State().library.CopyAddProgramsFromLib(
-      SelectedRows(), LibraryStore::State().library.current_category, true);
+  library_.clipboard.clear();
+  library_.CopyAddProgramsFromLib(SelectedRows(), library_.current_category, true);
 }
 
 void LibraryProgramList::DeleteSelected() {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
-  LibraryStore::State().library.DeleteItemS(rows, LibraryStore::State().library.current_category);
+  library_.DeleteItemS(rows, library_.current_category);
   emit CategoryChanged();
 }
 
 void LibraryProgramList::DeleteCurrentCategory() {
   SetRowCount(0);
-  LibraryStore::State().library.ClearCat(LibraryStore::State().library.current_category);
+  library_.ClearCat(library_.current_category);
   emit CategoryChanged();
 }
 
 void LibraryProgramList::DeleteAll() {
-  LibraryStore::State().library.current_category = 0;
-  LibraryStore::State().library.ClearAll();
+  library_.current_category = 0;
+  library_.ClearAll();
   emit CategoryChanged();
 }
 
 void LibraryProgramList::MoveSelectedTo(int target) {
-  const int current = LibraryStore::State().library.current_category;
+  const int current = library_.current_category;
   if (target == current || target < 0 || target >= ProgramLibrary::kCategories) return;
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
   std::vector<QByteArray> moved;
   for (const int row : rows) {
-    QByteArray record = LibraryStore::State().library.Item(row, current);
+    QByteArray record = library_.Item(row, current);
     if (!record.isEmpty()) moved.push_back(std::move(record));
   }
-  LibraryStore::State().library.DeleteItemS(rows, current);
+  library_.DeleteItemS(rows, current);
   // AddItem files each under the target, byte 413 included.
-  for (QByteArray& record : moved) (void)LibraryStore::State().library.AddItem(record, target);
-  if (rows.size() == 1) LibraryStore::State().library.current_category = target;
+  for (QByteArray& record : moved) (void)library_.AddItem(record, target);
+  if (rows.size() == 1) library_.current_category = target;
   emit CategoryChanged();
 }
 
 void LibraryProgramList::AddProgram(QByteArray record, int category) {
-  if (!LibraryStore::State().library.AddItem(record, category)) return;
-  LibraryStore::State().library.current_category = category;
+  if (!library_.AddItem(record, category)) return;
+  library_.current_category = category;
   emit CategoryChanged();
 }
 
@@ -334,7 +329,7 @@ void LibraryProgramList::AddPrograms(const std::vector<ProgramRecord>& programs,
   if (programs.empty()) return;
   for (const ProgramRecord& program : programs) {
     QByteArray data = program.Data();
-    (void)LibraryStore::State().library.AddItem(data, category);
+    (void)library_.AddItem(data, category);
   }
   emit CategoryChanged();
 }
@@ -351,24 +346,23 @@ void LibraryProgramList::AddBankPrograms(const std::vector<int>& bank_slots, int
     // under category 0.
     int target = category >= 0 ? category : stored.Cat();
     if (target >= ProgramLibrary::kCategories) target = 0;
-    (void)LibraryStore::State().library.AddItem(data, target);
+    (void)library_.AddItem(data, target);
   }
-  if (bank_slots.size() == 1 && category >= 0)
-    LibraryStore::State().library.current_category = category;
+  if (bank_slots.size() == 1 && category >= 0) library_.current_category = category;
   emit CategoryChanged();
 }
 
 void LibraryProgramList::AddCopiedPrograms(int category) {
-  for (const ProgramRecord& program : LibraryStore::State().library.clipboard) {
+  for (const ProgramRecord& program : library_.clipboard) {
     QByteArray data = program.Data();
-    (void)LibraryStore::State().library.AddItem(data, category);
+    (void)library_.AddItem(data, category);
   }
   emit CategoryChanged();
 }
 
 void LibraryProgramList::AddDraggedPrograms(int category) {
-  LibraryStore::State().library.DragToLib(category);
-  if (category >= 0) LibraryStore::State().library.current_category = category;
+  library_.DragToLib(category);
+  if (category >= 0) library_.current_category = category;
   emit CategoryChanged();
 }
 
@@ -383,7 +377,7 @@ bool LibraryProgramList::AddCurrentBank() {
     QByteArray data = stored.Data();
     int target = answer == carvelle::Answer::kOk ? stored.Cat() : 0;
     if (target >= ProgramLibrary::kCategories) target = 0;
-    (void)LibraryStore::State().library.AddItem(data, target);
+    (void)library_.AddItem(data, target);
   }
   emit CategoryChanged();
   return true;
@@ -411,26 +405,27 @@ void LibraryProgramList::WriteSelectedToBank() {
     line2 = carvelle::FormatPrg(bank, s) + "  . . . " + carvelle::FormatPrg(bank, last) +
             " in the Bank?";
   }
-  BankWrites::ExeWriteProgramsFromLib(bank, s, last, LibraryStore::State().library.current_category,
-                                      line1, line2, rows);
+  BankWrites::ExeWriteProgramsFromLib(library_, bank, s, last, library_.current_category, line1,
+                                      line2, rows);
 }
 
 // ---- Files ----
 
 void LibraryProgramList::NewLibrary() {
-  Tell(LibraryImport::NewLibrary(chooser_, library_), QString());
+  Tell(LibraryImport::NewLibrary(chooser_, library_, library_signals_), QString());
 }
 
 void LibraryProgramList::LoadLibraryPrgAs(const QString& path) {
   QString note;
-  const carvelle::Status loaded = LibraryImport::LoadLibraryPrgAs(chooser_, library_, path, &note);
+  const carvelle::Status loaded =
+      LibraryImport::LoadLibraryPrgAs(chooser_, library_, library_signals_, path, &note);
   Tell(loaded, note);
 }
 
 void LibraryProgramList::LoadLibraryPrgImportAs(const QString& path) {
   QString note;
   const carvelle::Status loaded =
-      LibraryImport::LoadLibraryPrgImportAs(chooser_, library_, path, &note);
+      LibraryImport::LoadLibraryPrgImportAs(chooser_, library_, library_signals_, path, &note);
   Tell(loaded, note);
 }
 
@@ -438,6 +433,6 @@ void LibraryProgramList::DropFileToLib(const QString& path, int action, const QS
                                        int bank) {
   QString note;
   const carvelle::Status loaded =
-      LibraryImport::DropFileToLib(library_, path, action, kind, bank, &note);
+      LibraryImport::DropFileToLib(library_, library_signals_, path, action, kind, bank, &note);
   Tell(loaded, note);
 }

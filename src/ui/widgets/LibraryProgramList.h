@@ -18,8 +18,8 @@ struct ListState;
 }
 
 // The bank manager's list of one library category: one row per record of
-// the library's current category (LibraryStore::State().library.current_category),
-// each painted by the library (ROW_BOX_*) in the style of the row height.
+// the current category of the library it is made with, each painted by the
+// library (ROW_BOX_*) in the style of the row height.
 // Selecting a row auditions it when the host's auto audition is on;
 // otherwise each row carries a send mark that auditions its record. The
 // selected records are dragged out as "Obj_Library" (copies in the
@@ -27,8 +27,9 @@ struct ListState;
 // Its commands copy, cut, paste, delete, rename, move, add and write
 // library records; every command that changes the library or the current
 // category announces CategoryChanged, on which the host shows the category
-// again (DisplayCategory). Its loads, its New and the rename of a record
-// announce the library's changes through the announcer it is made with,
+// again (DisplayCategory). The library must outlive the list. Its loads,
+// its New and the rename of a record announce the library's changes
+// through the announcer it is made with,
 // which must outlive it, and ask for their files through the chooser it is
 // made with, which must outlive it too; its rows take the row height of the
 // list views it is made with, which must outlive it as well. Created with
@@ -37,8 +38,9 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
 
  public:
-  LibraryProgramList(carvelle::LibrarySignals& library, FileChooser::Chooser& chooser,
-                     const ProgramListViews::ListState& list_views, QWidget* parent = nullptr);
+  LibraryProgramList(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
+                     FileChooser::Chooser& chooser, const ProgramListViews::ListState& list_views,
+                     QWidget* parent = nullptr);
 
   // The category the host's move command uses; the list never reads it.
   int move_category = 0;
@@ -148,7 +150,7 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   // Shows a failure's reason, or after a success its note (when any).
   void Tell(const carvelle::Status& status, const QString& note) const;
 
-  carvelle::LibrarySignals& library_;
+  carvelle::LibrarySignals& library_signals_;
   FileChooser::Chooser& chooser_;
   const ProgramListViews::ListState& list_views_;
   bool opened_ = false;

@@ -7,14 +7,14 @@
 #include "format/FileTypes.h"
 #include "services/CurrentProgram.h"
 #include "services/FilePaths.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "ui/widgets/ProgramDragPicture.h"
 
 namespace carvelle {
 
-ProgramDragList::ProgramDragList(QWidget* parent, const QString& drag_text,
+ProgramDragList::ProgramDragList(ProgramLibrary& library, QWidget* parent, const QString& drag_text,
                                  const FileTypes::FileType& files)
-    : ProgramListBox(parent), drag_text_(drag_text), files_(files) {}
+    : ProgramListBox(parent), library_(library), drag_text_(drag_text), files_(files) {}
 
 int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
   const QPoint at = mapToGlobal(QPoint(x, y));
@@ -23,12 +23,11 @@ int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
 
 bool ProgramDragList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
   dragging = true;
-  LibraryStore::State().library.dragged.clear();
+  library_.dragged.clear();
   AddSelectionToDrag();
-  if (LibraryStore::State().library.DragCount() == 0) return false;
+  if (library_.DragCount() == 0) return false;
   mime.setText(drag_text_);
-  picture = carvelle::ProgramDragPicture(LibraryStore::State().library.dragged, row, width(),
-                                         DefaultRowHeight());
+  picture = carvelle::ProgramDragPicture(library_.dragged, row, width(), DefaultRowHeight());
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "ui/widgets/ProgramListBox.h"
 
+class ProgramLibrary;
 namespace FileTypes {
 struct FileType;
 }
@@ -14,8 +15,8 @@ namespace carvelle {
 
 // A program list whose rows drag out as programs and that takes programs
 // dragged from other lists and files of one type. A drag carries the
-// programs in the library's drag list (LibraryStore::State().library) and the
-// list's own text; a drop of the list's own drag back onto it does nothing.
+// programs in the drag list of the library it is made with and the list's
+// own text; a drop of the list's own drag back onto it does nothing.
 class ProgramDragList : public ProgramListBox {
   Q_OBJECT
 
@@ -28,9 +29,11 @@ class ProgramDragList : public ProgramListBox {
   std::function<bool()> is_auto;
 
  protected:
+  // `library`: whose drag list a drag fills, which must outlive the list;
   // `drag_text`: what a drag of its rows carries as text; `files`: the file
   // type the list takes.
-  ProgramDragList(QWidget* parent, const QString& drag_text, const FileTypes::FileType& files);
+  ProgramDragList(ProgramLibrary& library, QWidget* parent, const QString& drag_text,
+                  const FileTypes::FileType& files);
 
   bool Auto() const { return is_auto && is_auto(); }
   // The pop-up menu of `texts` at (x, y) of the list, placed on the screen;
@@ -48,6 +51,8 @@ class ProgramDragList : public ProgramListBox {
   void EventDropObject(const QMimeData& mime, Qt::DropAction action) final;
   bool AcceptsFiles(const QMimeData& mime) const final;
   void DragEnded() final { dragging = false; }
+
+  ProgramLibrary& library_;
 
  private:
   QString drag_text_;

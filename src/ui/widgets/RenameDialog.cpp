@@ -17,9 +17,9 @@
 #include "services/CategoryPopUp.h"
 #include "services/InstrumentCheck.h"
 #include "services/LibrarySignals.h"
-#include "services/LibraryStore.h"
 #include "services/PhantomRows.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "ui/widgets/ControlDrawing.h"
 
@@ -126,14 +126,15 @@ void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
   ShowModal();
 }
 
-void RenameDialog::SetRenameLib(carvelle::LibrarySignals& library, int category, int index,
-                                const QString& code) {
+void RenameDialog::SetRenameLib(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
+                                int category, int index, const QString& code) {
   library_ = &library;
+  library_signals_ = &library_signals;
   kind = code;
   bank_number = category;
   program_number = index;
   category_index = category;
-  name_field->setText(LibraryStore::State().library.GetName(category, index).trimmed());
+  name_field->setText(library.GetName(category, index).trimmed());
   category_caption->hide();
   category_label->hide();
   ShowModal();
@@ -184,8 +185,8 @@ void RenameDialog::PushButton2Action() {
                                  QStringLiteral("the new name"));
     }
   } else if (kind == QLatin1String("LL")) {
-    LibraryStore::State().library.SetName(bank_number, program_number, name);
-    if (library_ != nullptr) emit library_->CategoriesChanged();
+    if (library_ != nullptr) library_->SetName(bank_number, program_number, name);
+    if (library_signals_ != nullptr) emit library_signals_->CategoriesChanged();
   } else if (kind == QLatin1String("SN")) {
     if (snapshots_ != nullptr) {
       SnapshotStore::Rename(*snapshots_, program_number, name);

@@ -4,6 +4,7 @@
 #include <QString>
 
 class PhantomRows;
+class ProgramLibrary;
 class ProgramRecord;
 class QLabel;
 namespace carvelle {
@@ -40,10 +41,11 @@ class RenameDialog : public QDialog {
   // it. A bank program of an Add-on bank ("BN", banks 8..11) is refused
   // with a message: the instrument could not take the renamed program.
   void SetRename(const ProgramRecord& program, int bank, int slot, const QString& code);
-  // Library entry `index` of `category`; OK announces the new name through
-  // `library`, which must outlive the dialog.
-  void SetRenameLib(carvelle::LibrarySignals& library, int category, int index,
-                    const QString& code);
+  // Entry `index` of `category` of `library`; OK renames it there and
+  // announces the new name through `library_signals`. Both must outlive the
+  // dialog.
+  void SetRenameLib(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
+                    int category, int index, const QString& code);
   // Snapshot `slot` of `snapshots` ("SN"); OK renames it there, which must
   // outlive the dialog.
   void SetRenameSnapshot(SnapshotStore::Snapshots& snapshots, int slot);
@@ -75,8 +77,9 @@ class RenameDialog : public QDialog {
   ~RenameDialog() override;
   void ShowModal();
 
-  // The library's announcer, for a library entry (SetRenameLib).
-  carvelle::LibrarySignals* library_ = nullptr;
+  // The library and its announcer, for a library entry (SetRenameLib).
+  ProgramLibrary* library_ = nullptr;
+  carvelle::LibrarySignals* library_signals_ = nullptr;
   // The snapshots, for a snapshot (SetRenameSnapshot).
   SnapshotStore::Snapshots* snapshots_ = nullptr;
   // The phantom store, for a phantom program (SetRenamePhan).

@@ -3,8 +3,8 @@
 #include "midi/ReceivedDataSignals.h"
 #include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
-#include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramLibrary.h"
 #include "support/FreshState.h"
 #include "support/SessionForTest.h"
 
@@ -17,7 +17,7 @@ inline void RenewBankViewState() {
   ProgramExchange::Exchange() = ProgramExchange::ExchangePair{};
   ProgramExchange::Drag() = ProgramExchange::ProgramDrag{};
   ProgramExchange::SetProgramWriter(nullptr);
-  Renew<LibraryStore::Librarian>();
+  Renew<ProgramLibrary>();
   Renew<EditorMemory::SharedObjects>();
   CurrentProgram::State() = CurrentProgram::ProgramSelection{};
   QObject::disconnect(&carvelle_test::SessionMidi().received_data, nullptr, nullptr, nullptr);

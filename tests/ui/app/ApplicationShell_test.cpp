@@ -30,9 +30,9 @@
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
-#include "services/LibraryStore.h"
 #include "services/MidiSetupTimers.h"
 #include "services/PhantomRows.h"
+#include "services/ProgramLibrary.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"
 #include "services/StartSteps.h"
@@ -420,11 +420,13 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   EXPECT_TRUE(StagedBanksWindow::Get(carvelle_test::SessionMidi(),
                                      carvelle_test::CurrentSession().file_chooser(),
                                      carvelle_test::CurrentSession().bank_loader(),
-                                     carvelle_test::CurrentSession().staging())
+                                     carvelle_test::CurrentSession().staging(),
+                                     carvelle_test::CurrentSession().library())
                   .isVisible());
   StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging())
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
+      carvelle_test::CurrentSession().library())
       .hide();
 }
 
@@ -570,7 +572,7 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   RunOnce([](EditorWindow& window) {
     EditorMemory::State().stored_banks[1][5].SetNameA("Changed here");
     QByteArray record = EditorMemory::State().stored_banks[1][5].Data();
-    ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 3));
+    ASSERT_TRUE(carvelle_test::CurrentSession().library().AddItem(record, 3));
     window.Templates().Existing(carvelle::TemplateStore::kArp)->Grid()->AddCurrent();
   });
   std::map<std::string, std::string> changed = FileStamps();
@@ -628,7 +630,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
   ASSERT_TRUE(stored.SetCategoryName(2, "Kept name"));
   const QString path = FolderFiles::PreferFolder() + "proxlib.ini";
   WriteFile(path, stored.FileCollect());
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   {
     carvelle_test::RenewSession();
     ApplicationShell shell{carvelle_test::CurrentSession()};

@@ -15,8 +15,8 @@
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileChooser.h"
-#include "services/LibraryStore.h"
 #include "services/PhantomRows.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramWriteQueue.h"
 #include "support/FileRig.h"
 #include "support/FreshState.h"
@@ -76,7 +76,7 @@ class WindowWithInstrument {
   void StartAfresh() {
     Requests().AnswerTimer().stop();
     Requests().Reset();
-    carvelle_test::Renew<LibraryStore::Librarian>();
+    carvelle_test::Renew<ProgramLibrary>();
     carvelle_test::Renew<PhantomRows>();
     rig.instrument.SetSilent(false);
     rig.instrument.SetLate(false);
@@ -92,7 +92,7 @@ class WindowWithInstrument {
     carvelle_test::CurrentSession().phantoms().phantom_slot = 2;
     ProgramRecord before;
     (void)before.SetData(ClipboardBefore());
-    LibraryStore::State().library.CopyAddOneProgram(before, true);
+    carvelle_test::CurrentSession().library().CopyAddOneProgram(before, true);
     dialogs.saved.clear();
     messages.clear();
     write_dialogs.clear();
@@ -154,7 +154,7 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
           Requests().ReqDumpToWRITE();
           break;
         case 'C':
-          LibraryStore::State().library.CopyAddEditProgram(Requests());
+          carvelle_test::CurrentSession().library().CopyAddEditProgram(Requests());
           break;
         case 'S':
           Requests().ReqDumpToSAVE();
@@ -179,11 +179,13 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
     EXPECT_EQ(w.messages, QStringList(c.check_connection, "Check connection."));
     EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
               c.answer == Answer::kNone ? EditorsOwn() : InstrumentProgram());
-    EXPECT_EQ(LibraryStore::State().library.CategorySize(5), served('L') ? 1 : 0);
-    if (served('L')) { EXPECT_EQ(LibraryStore::State().library.Item(0, 5), InstrumentProgram()); }
+    EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(5), served('L') ? 1 : 0);
+    if (served('L')) {
+      EXPECT_EQ(carvelle_test::CurrentSession().library().Item(0, 5), InstrumentProgram());
+    }
     EXPECT_EQ(w.PhantomSlot(), served('P') ? InstrumentProgram() : PhantomSlotBefore());
-    ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
-    EXPECT_EQ(LibraryStore::State().library.clipboard[0].Data(),
+    ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 1);
+    EXPECT_EQ(carvelle_test::CurrentSession().library().clipboard[0].Data(),
               served('C') ? InstrumentProgram() : ClipboardBefore());
     ASSERT_EQ(w.dialogs.saved.size(), served('S') ? 1u : 0u);
     if (served('S')) { EXPECT_EQ(w.dialogs.saved[0].suggested_name, "Ed 3 3"); }
@@ -203,18 +205,19 @@ TEST(EditBufferJobs, EachJobIsServedOnceByTheAnswerOrReportedAtTheTimeOut) {
 TEST(EditBufferJobs, BankManagersAddCurrentProgramShowsTheAnswerInTheLibrary) {
   WindowWithInstrument w;
   BankManagerWindow* manager = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
-  LibraryStore::State().library.current_category = 2;
+  carvelle_test::CurrentSession().library().current_category = 2;
   manager->DisplayCategories();
   QTest::mouseClick(manager->findChild<CommandButton*>("but_Lib_AddCur"), Qt::LeftButton, {},
                     QPoint(60, 9));
   EXPECT_EQ(w.TakeRequests(), 1);
   w.rig.midi.service().DeliverPending();
   Requests().AnswerTimer().stop();
-  ASSERT_EQ(LibraryStore::State().library.CategorySize(5), 1);
-  EXPECT_EQ(LibraryStore::State().library.Item(0, 5), InstrumentProgram());
-  EXPECT_EQ(LibraryStore::State().library.current_category, 5);
+  ASSERT_EQ(carvelle_test::CurrentSession().library().CategorySize(5), 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().Item(0, 5), InstrumentProgram());
+  EXPECT_EQ(carvelle_test::CurrentSession().library().current_category, 5);
   EXPECT_EQ(manager->LibraryList()->ListCount(), 1);
-  EXPECT_EQ(manager->CategoryLabel()->text(), LibraryStore::State().library.category_names[5]);
+  EXPECT_EQ(manager->CategoryLabel()->text(),
+            carvelle_test::CurrentSession().library().category_names[5]);
   EXPECT_TRUE(w.messages.isEmpty());
   BankManagerWindow::Destroy();
 }
@@ -226,8 +229,8 @@ TEST(EditBufferJobs, AnUnaskedEditBufferDumpServesThePendingJob) {
   w.rig.midi.service().DeliverPending();
   w.rig.instrument.SendRaw(carvelle_test::SimulatedInstrument::EditBufferDump(w.rig.instrument.EditBuffer()));
   w.rig.midi.service().DeliverPending();
-  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
-  EXPECT_EQ(LibraryStore::State().library.clipboard[0].Data(), InstrumentProgram());
+  ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().clipboard[0].Data(), InstrumentProgram());
   Requests().AnswerTimerAction(carvelle_test::SessionMidi().received_data);
   EXPECT_TRUE(w.messages.isEmpty());
 }
@@ -267,8 +270,9 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   w.window->ShowView(2);
   w.rig.midi.service().DeliverPending();
   EXPECT_EQ(w.TakeRequests(), 0);
-  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
-  EXPECT_EQ(LibraryStore::State().library.clipboard[0].Data(), TransferRig::EditorProgram(4, 9));
+  ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().clipboard[0].Data(),
+            TransferRig::EditorProgram(4, 9));
   CurrentProgram::State() = CurrentProgram::ProgramSelection{};
   carvelle::DisconnectReceivedData(carvelle_test::CurrentSession(), *w.window);
   CurrentProgram::SetRequestedSlot(-1, -1);

@@ -17,7 +17,7 @@
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
 #include "services/EditBufferRequests.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
@@ -515,7 +515,7 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
 // missing, and a hidden one stays hidden.
 TEST_F(EditorWindowTest, ProgramAddedToTheLibraryCreatesTheBankManagerOnlyWhenMissing) {
   ASSERT_EQ(BankManagerWindow::Get(), nullptr);
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   EditorMemory::State().edit_buffer.InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
   EditorMemory::State().edit_buffer.SetCat(12);

@@ -21,8 +21,8 @@
 #include "model/ProgramParameters.h"
 #include "services/CurrentSamples.h"
 #include "services/GeneratorEngine.h"
-#include "services/LibraryStore.h"
 #include "services/PhantomRows.h"
+#include "services/ProgramLibrary.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "services/TemplateStore.h"
@@ -105,8 +105,8 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     EditorMemory::State().stored_banks[8][3].SetNameA("Add On Three");
     // The library: a program added, a category renamed.
     QByteArray record = slot.Data();
-    ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 3));
-    ASSERT_TRUE(LibraryStore::State().library.SetCategoryName(4, "Recorded Pads"));
+    ASSERT_TRUE(carvelle_test::CurrentSession().library().AddItem(record, 3));
+    ASSERT_TRUE(carvelle_test::CurrentSession().library().SetCategoryName(4, "Recorded Pads"));
     // A snapshot of the edit buffer.
     TriggerMenuItem(window, "SnapShotAddSnapshot");
     // A phantom bank filled from U1.
@@ -155,7 +155,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
   // The second run changes the library again: its previous copy is kept.
   RunOnce([](EditorWindow*, MidiTestRig&) {
     QByteArray record = EditorMemory::State().stored_banks[0][9].Data();
-    ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 4));
+    ASSERT_TRUE(carvelle_test::CurrentSession().library().AddItem(record, 4));
   });
   lines << FolderLines(2, &files);
   carvelle_test::EmptySettingsAndDataFolders();

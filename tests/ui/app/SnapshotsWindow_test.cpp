@@ -15,7 +15,7 @@
 #include "model/ProgramParameters.h"
 #include "model/SnapshotStore.h"
 #include "services/FileLoading.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
@@ -165,7 +165,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
 
   // Copy puts the selected row's snapshot on the clipboard in place of what
   // it held; each Paste appends the clipboard again.
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   library.CopyAddOneProgram(edit, true);
   grid->selectRow(2);
   ASSERT_EQ(snap->current_snapshot, 2);

@@ -14,7 +14,7 @@
 #include "model/MenuItem.h"
 #include "services/CurrentProgram.h"
 #include "services/LibraryImport.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -50,9 +50,9 @@ class ManagerLists : public ::testing::Test {
   ManagerLists() {
     for (int i = 0; i < 4; ++i) {
       QByteArray record = Record(300 + i, QString("Lib %1").arg(i));
-      EXPECT_TRUE(LibraryStore::State().library.AddItem(record, 5));
+      EXPECT_TRUE(carvelle_test::CurrentSession().library().AddItem(record, 5));
     }
-    LibraryStore::State().library.current_category = 5;
+    carvelle_test::CurrentSession().library().current_category = 5;
     CurrentProgram::State().current_bank = 0;
     CurrentProgram::State().current_program = 0;
     window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
@@ -92,23 +92,28 @@ TEST_F(ManagerLists, TheLibraryChangedElsewhereShowsAtOnce) {
   ASSERT_EQ(Library().ListCount(), 4);
   carvelle::LibrarySignals& library = carvelle_test::CurrentSession().library_signals();
   QString note;
-  ASSERT_TRUE(LibraryImport::ImportData(library, Record(400, "Imported"), &note).ok());
-  const int category = LibraryStore::State().library.current_category;
-  EXPECT_EQ(Library().ListCount(), LibraryStore::State().library.CategorySize(category));
+  ASSERT_TRUE(LibraryImport::ImportData(carvelle_test::CurrentSession().library(), library,
+                                        Record(400, "Imported"), &note)
+                  .ok());
+  const int category = carvelle_test::CurrentSession().library().current_category;
+  EXPECT_EQ(Library().ListCount(),
+            carvelle_test::CurrentSession().library().CategorySize(category));
   EXPECT_EQ(window_->CategoryLabel()->text(),
-            LibraryStore::State().library.category_names[category]);
+            carvelle_test::CurrentSession().library().category_names[category]);
 
   carvelle_test::ScriptedAsker asker;
   asker.answers = {carvelle::Answer::kNo};  // "save changes to the library?": no
-  ASSERT_TRUE(
-      LibraryImport::NewLibrary(carvelle_test::CurrentSession().file_chooser(), library).ok());
+  ASSERT_TRUE(LibraryImport::NewLibrary(carvelle_test::CurrentSession().file_chooser(),
+                                        carvelle_test::CurrentSession().library(), library)
+                  .ok());
   EXPECT_EQ(Library().ListCount(), 0);
 }
 
 TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   EXPECT_EQ(Library().ListCount(), 4);
   EXPECT_EQ(Bank().ListCount(), 128);
-  EXPECT_EQ(window_->CategoryLabel()->text(), LibraryStore::State().library.category_names[5]);
+  EXPECT_EQ(window_->CategoryLabel()->text(),
+            carvelle_test::CurrentSession().library().category_names[5]);
   // The library list fits its rows within the window: 4 x 48 + 4.
   EXPECT_EQ(Library().height(), 4 * 48 + 4);
 
@@ -122,13 +127,13 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   // A click on a box's name shows its category; on its count it becomes
   // the move target.
   QTest::mouseClick(window_->CatBox(9), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
-  EXPECT_EQ(LibraryStore::State().library.current_category, 9);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().current_category, 9);
   EXPECT_TRUE(Library().isHidden()) << "category 9 is empty";
   QTest::mouseClick(window_->CatBox(5), Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
   EXPECT_EQ(Library().ListCount(), 4);
   QTest::mouseClick(window_->CatBox(12), Qt::LeftButton, Qt::NoModifier, QPoint(190, 10));
   EXPECT_EQ(Library().move_category, 12);
-  EXPECT_EQ(LibraryStore::State().library.current_category, 5);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().current_category, 5);
 
   // Coming to the front selects the current program without a word to
   // the instrument.
@@ -140,17 +145,17 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
 }
 
 TEST_F(ManagerLists, LibraryRowsDraggedOntoABoxMoveThere) {
-  const QByteArray moved[] = {LibraryStore::State().library.Item(1, 5),
-                              LibraryStore::State().library.Item(3, 5)};
+  const QByteArray moved[] = {carvelle_test::CurrentSession().library().Item(1, 5),
+                              carvelle_test::CurrentSession().library().Item(3, 5)};
   Click(Library(), 1);
   Click(Library(), 3, Qt::ControlModifier);
   Library().SetDragRunner([this](carvelle::ProgramListBox&, QDrag* drag) {
     carvelle_test::DropMime(window_->CatBox(8), drag->mimeData());
   });
   carvelle_test::DragFrom(Library(), At(Library(), 3));
-  ASSERT_EQ(LibraryStore::State().library.CategorySize(8), 2);
-  EXPECT_EQ(LibraryStore::State().library.Item(0, 8), WithByte(moved[0], 413, 8));
-  EXPECT_EQ(LibraryStore::State().library.Item(1, 8), WithByte(moved[1], 413, 8));
+  ASSERT_EQ(carvelle_test::CurrentSession().library().CategorySize(8), 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().Item(0, 8), WithByte(moved[0], 413, 8));
+  EXPECT_EQ(carvelle_test::CurrentSession().library().Item(1, 8), WithByte(moved[1], 413, 8));
   EXPECT_EQ(Library().ListCount(), 2) << "the window showed category 5 again";
   EXPECT_EQ(window_->CategoryCountText(8), "(2)");
 }
@@ -171,8 +176,8 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.chosen.size() << " " << (c.answer ? static_cast<int>(*c.answer) : -1));
-    LibraryStore::State().library.ClearCat(0);
-    LibraryStore::State().library.ClearCat(4);
+    carvelle_test::CurrentSession().library().ClearCat(0);
+    carvelle_test::CurrentSession().library().ClearCat(4);
     rig_.asker.Forget();
     if (c.answer) rig_.asker.answers = {*c.answer};
     {
@@ -183,8 +188,8 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
     }
     QWidget* arrow = window_->findChild<QWidget*>("but_ARROW_toLib");
     QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(LibraryStore::State().library.CategorySize(0), c.in_cat0);
-    EXPECT_EQ(LibraryStore::State().library.CategorySize(4), c.in_cat4);
+    EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(0), c.in_cat0);
+    EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(4), c.in_cat4);
     EXPECT_EQ(rig_.asker.Texts().size(), c.chosen.size() > 1 ? 1 : 0) << "one slot asks nothing";
   }
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort programs into corresponding library categories?");
@@ -203,24 +208,25 @@ TEST_F(ManagerLists, LibrarianMenuCommandsActOnTheLibraryList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
-    LibraryStore::State().library.ClearCat(5);
+    carvelle_test::CurrentSession().library().ClearCat(5);
     for (int i = 0; i < 4; ++i) {
       QByteArray record = Record(400 + i, "Again");
-      (void)LibraryStore::State().library.AddItem(record, 5);
+      (void)carvelle_test::CurrentSession().library().AddItem(record, 5);
     }
-    LibraryStore::State().library.clipboard.clear();
+    carvelle_test::CurrentSession().library().clipboard.clear();
     window_->DisplayCategories();
     Click(Library(), 0);
     Click(Library(), 2, Qt::ControlModifier);
     window_->RunCommand(c.command);
-    EXPECT_EQ(LibraryStore::State().library.CopyCount(), c.copied);
-    EXPECT_EQ(LibraryStore::State().library.CategorySize(5), c.left_in_5);
+    EXPECT_EQ(carvelle_test::CurrentSession().library().CopyCount(), c.copied);
+    EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(5), c.left_in_5);
     EXPECT_EQ(Library().ListCount(), c.left_in_5);
   }
   // Paste adds the clipboard to the shown category.
-  LibraryStore::State().library.clipboard.assign(2, EditorMemory::State().stored_banks[0][3]);
+  carvelle_test::CurrentSession().library().clipboard.assign(
+      2, EditorMemory::State().stored_banks[0][3]);
   window_->RunCommand("Librarian_Paste");
-  EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(5), 2);
   EXPECT_EQ(Library().ListCount(), 2);
 }
 
@@ -235,10 +241,10 @@ TEST_F(ManagerLists, EditFromTheLibrarySendsTheRecordAndLeavesTheWindow) {
   }
   window_->RunCommand("Librarian_EditProgramFromLib");
   EXPECT_FALSE(window_->isVisible());
-  EXPECT_TRUE(
-      Sent().contains(carvelle_test::EditDumpOf(LibraryStore::State().library.Item(2, 5))));
+  EXPECT_TRUE(Sent().contains(
+      carvelle_test::EditDumpOf(carvelle_test::CurrentSession().library().Item(2, 5))));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
-            LibraryStore::State().library.Item(2, 5));
+            carvelle_test::CurrentSession().library().Item(2, 5));
 }
 
 TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {

@@ -18,7 +18,7 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/CurrentProgram.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "support/FileRig.h"
 #include "support/SessionForTest.h"
@@ -84,7 +84,8 @@ class BankManager : public ::testing::Test {
     carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
       carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                    carvelle_test::SessionIo().resource_files,
-                                   carvelle_test::CurrentSession().edit_buffer_requests(), message);
+                                   carvelle_test::CurrentSession().edit_buffer_requests(),
+                                   carvelle_test::CurrentSession().library(), message);
     });
     window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
@@ -116,7 +117,7 @@ class BankManager : public ::testing::Test {
   // Adds the rig's programs (bank, first..first + count - 1) to `category`
   // and shows that category.
   void FillCategory(int category, int bank, int first, int count) {
-    ProgramLibrary& library = LibraryStore::State().library;
+    ProgramLibrary& library = carvelle_test::CurrentSession().library();
     for (int i = 0; i < count; ++i) {
       QByteArray record = TransferRig::EditorProgram(bank, first + i);
       (void)library.AddItem(record, category);
@@ -289,7 +290,7 @@ TEST_F(BankManager, KeysReachTheirCommandsAndEveryKeyIsConsumed) {
 
   // Cmd+C copies the selected bank slots, the same letter with Shift and
   // Option the selected library entries.
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   FillCategory(6, 2, 40, 3);
   CurrentProgram::State().current_bank = 1;
   window_->activateWindow();
@@ -408,17 +409,17 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
     EditorMemory::State().top_offspring[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
   }
   EditorMemory::State().top_offspring_count = 4;
-  LibraryStore::State().library.current_category = 5;
+  carvelle_test::CurrentSession().library().current_category = 5;
   window_->hide();
   window_->RunCommand("Librarian_AddTopOffspring");
-  EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 4);
-  EXPECT_EQ(LibraryStore::State().library.GetName(5, 3).trimmed(), "Kid 3");
-  EXPECT_EQ(LibraryStore::State().library.GetCat(5, 0), 5);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(5), 4);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().GetName(5, 3).trimmed(), "Kid 3");
+  EXPECT_EQ(carvelle_test::CurrentSession().library().GetCat(5, 0), 5);
   EXPECT_EQ(window_->CategoryLabel()->text(), "Leads");
 }
 
 TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   QByteArray record = TransferRig::EditorProgram(0, 0);
   (void)library.AddItem(record, 1);
   (void)library.SetCategoryName(2, "Hammond");
@@ -459,7 +460,7 @@ TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
 }
 
 TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   library.current_category = 3;
   menu_.answer = 0;  // Rename: category 3 is empty and the clipboard too
   window_->PopUpCategoryMenu(3, 10, 10);
@@ -503,7 +504,7 @@ TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) 
 // a question; several after one, by their own categories (OK), all into
 // category 0 (NO) or not at all (Cancel).
 TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   CurrentProgram::State().current_bank = 3;
   const int categories[] = {4, 7, 7, 200};
   for (int slot = 0; slot < 4; ++slot) {
@@ -549,7 +550,7 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
 }
 
 TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   CurrentProgram::State().current_bank = 1;
   library.current_category = 2;
   window_->DisplayCategories();
@@ -607,7 +608,7 @@ struct RenamedCategories : QObject {
 
 TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBytes) {
   RenamedCategories main_view;
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   library.current_category = 3;
   window_->DisplayCategories();
   QLineEdit* field = window_->CategoryNameField();
@@ -662,7 +663,7 @@ TEST_F(BankManager, ACategoryRenamedThroughItsBoxShowsEverywhereAndKeepsTwentyBy
 // its count strip ends a rename and sets the move target. So clicking the
 // name of the box being renamed keeps the rename open.
 TEST_F(BankManager, NameAndCountClicksOfABoxEachDoOnlyTheirOwnJob) {
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   library.current_category = 1;
   window_->DisplayCategories();
   LibraryProgramList& list = *window_->LibraryList();
@@ -739,7 +740,8 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
     if (message == carvelle::CommandMessage{carvelle::Command::kShowMainWindow}) ++main_shown;
     carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                  carvelle_test::SessionIo().resource_files,
-                                 carvelle_test::CurrentSession().edit_buffer_requests(), message);
+                                 carvelle_test::CurrentSession().edit_buffer_requests(),
+                                 carvelle_test::CurrentSession().library(), message);
   });
   FillCategory(9, 2, 50, 1);
   CommandButton* library_edit = window_->findChild<CommandButton*>("PushEdL");
@@ -770,7 +772,7 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
 }
 
 TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
-  ProgramLibrary& library = LibraryStore::State().library;
+  ProgramLibrary& library = carvelle_test::CurrentSession().library();
   FillCategory(11, 0, 60, 4);
   // Cut without a selection does nothing.
   library.clipboard.clear();
@@ -861,7 +863,7 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
       {"but_Lib_IMPORT", 1, 0, {}},
   };
   const QByteArray bank = Bank(1);
-  const auto library = [] { return LibraryStore::State().library.FileCollect(); };
+  const auto library = [] { return carvelle_test::CurrentSession().library().FileCollect(); };
   const QByteArray before = library();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -927,7 +929,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   answer("Library Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(dialogs, 2);
-  EXPECT_EQ(LibraryStore::State().library.GetName(4, 1).trimmed(), "Library Lead");
+  EXPECT_EQ(carvelle_test::CurrentSession().library().GetName(4, 1).trimmed(), "Library Lead");
 }
 
 }  // namespace

@@ -21,9 +21,9 @@
 #include "model/MenuItem.h"
 #include "services/CurrentProgram.h"
 #include "services/FileLoading.h"
-#include "services/LibraryStore.h"
 #include "services/OutgoingBank.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
@@ -378,7 +378,8 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
 
   StagedBanksWindow& loader = StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging());
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
+      carvelle_test::CurrentSession().library());
   EXPECT_TRUE(loader.isVisible());
   EXPECT_EQ(loader.TitleLabel()->text(), "four banks.phtx_2");
   for (int bank = 0; bank < StagedBanksWindow::kBanks; ++bank) {
@@ -442,7 +443,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   const QByteArray copied = EditorMemory::State().stored_banks[0][2].Data();
   menu.choice = carvelle::kSlotMenuCopy;
   QTest::mouseClick(bar_->BankHolder()->List(0), Qt::RightButton, {}, RowCentre(2));
-  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
+  ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 1);
   const QString target_name = EditorMemory::State().stored_banks[1][4].TrimName();
 
   QString question;

@@ -25,8 +25,8 @@
 #include "services/CategoryPopUp.h"
 #include "services/CurrentProgram.h"
 #include "services/LibrarySignals.h"
-#include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramLibrary.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
@@ -81,7 +81,8 @@ class BankView : public ::testing::Test {
     carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
       carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                    carvelle_test::SessionIo().resource_files,
-                                   carvelle_test::CurrentSession().edit_buffer_requests(), message);
+                                   carvelle_test::CurrentSession().edit_buffer_requests(),
+                                   carvelle_test::CurrentSession().library(), message);
     });
     for (int bank = 0; bank < 12; ++bank) {
       for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
@@ -90,7 +91,8 @@ class BankView : public ::testing::Test {
     bar_ = new BankListsPanel(
         carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
         carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().samples(),
-        carvelle_test::CurrentSession().list_views(), &host_);
+        carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
+        &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     // The view opens with the stored banks of the data folder; the tests
     // give every slot a program of their own again.
@@ -224,35 +226,35 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
 TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   using Captions = std::vector<QString>;
   Fill(0, 9, "Nine", 0);
-  carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Rename Nine", "Save Nine", "Load Program", "Initialize "}));
   EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_b, 0);
 
   menu_.shown = 0;
-  carvelle::PopUpProgramSlotMenu("Add", 9, 1);
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Add", 9, 1);
   EXPECT_EQ(menu_.shown, 0);
   EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_b, 0);  // the target stays
 
   Fill(2, 3, "Copied", 0);
   menu_.choice = carvelle::kSlotMenuCopy;
-  carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Copied", 2, 3);
   menu_.choice = -1;
-  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 1);
+  ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 1);
   ProgramExchange::ExchangeSetSourceA(2, 3);  // the last program clicked
-  carvelle::PopUpProgramSlotMenu("Nine", 0, 9);
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Paste Copied", "Exchange Copied <-> Nine", "Rename Nine",
                                       "Save Nine", "Load Program", "Initialize "}));
 
   // A clipboard program with a blank name can still be pasted.
-  LibraryStore::State().library.clipboard[0].SetNameA("");
-  carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
+  carvelle_test::CurrentSession().library().clipboard[0].SetNameA("");
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Copied", 2, 3);
   EXPECT_EQ(menu_.captions.size(), 6u);
   EXPECT_EQ(menu_.captions[1], "Paste ");
 
   // Choosing the exchange swaps the two programs.
   ProgramExchange::ExchangeSetSourceA(0, 9);
   menu_.choice = carvelle::kSlotMenuExchange;
-  carvelle::PopUpProgramSlotMenu("Copied", 2, 3);
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Copied", 2, 3);
   EXPECT_EQ(EditorMemory::State().stored_banks[2][3].TrimName(), "Nine");
   EXPECT_EQ(EditorMemory::State().stored_banks[0][9].TrimName(), "Copied");
   EXPECT_EQ(rig_.SentSysex().size(), 2u);
@@ -261,17 +263,17 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
 TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   asker_.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
   const QByteArray before = EditorMemory::State().stored_banks[4][0].Data();
-  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
-                              carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().library(), {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(EditorMemory::State().stored_banks[4][0].Data(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
-  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
-                              carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().library(), {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_NE(EditorMemory::State().stored_banks[4][0].Data(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
@@ -279,10 +281,10 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   // An Add-on slot is never asked about nor changed.
   asker_.Forget();
   asker_.standing = carvelle::Answer::kYes;
-  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
-                              carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {carvelle::ProgramCommand::kInitializeSlot, 8, 0});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().library(), {carvelle::ProgramCommand::kInitializeSlot, 8, 0});
   EXPECT_TRUE(asker_.asked.empty());
 }
 
@@ -322,10 +324,10 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   // pop-up; one program dump carries the new bytes.
   menu_.choice = 6;
   WhileRenaming(type_and_ok("Twenty Five Characters!!", 6), [&] {
-    carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
-                                carvelle_test::SessionIo().resource_files,
-                                carvelle_test::CurrentSession().edit_buffer_requests(),
-                                {carvelle::ProgramCommand::kRenameSlot, 0, 5});
+    carvelle::RunProgramCommand(
+        carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+        carvelle_test::CurrentSession().edit_buffer_requests(),
+        carvelle_test::CurrentSession().library(), {carvelle::ProgramCommand::kRenameSlot, 0, 5});
   });
   EXPECT_EQ(Bytes(slot, 418, 20), QByteArray("Twenty Five Characte"));
   EXPECT_EQ(slot.Cat(), 6);
@@ -371,6 +373,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
                                     carvelle_test::SessionIo().resource_files,
                                     carvelle_test::CurrentSession().edit_buffer_requests(),
+                                    carvelle_test::CurrentSession().library(),
                                     {carvelle::ProgramCommand::kRenameSlot, 0, 5});
       });
   EXPECT_EQ(slot.Data(), before);
@@ -378,7 +381,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 
   // "LL": the library entry's name, nothing sent.
   QByteArray record = slot.Data();
-  ASSERT_TRUE(LibraryStore::State().library.AddItem(record, 2));
+  ASSERT_TRUE(carvelle_test::CurrentSession().library().AddItem(record, 2));
   carvelle::LibrarySignals& library = carvelle_test::CurrentSession().library_signals();
   QSignalSpy shown(&library, &carvelle::LibrarySignals::CategoriesChanged);
   WhileRenaming(
@@ -387,8 +390,11 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClicks(r->name_field, "Library One");
         QTest::keyClick(r->name_field, Qt::Key_Return);
       },
-      [&] { RenameDialog::Get()->SetRenameLib(library, 2, 0, "LL"); });
-  EXPECT_EQ(LibraryStore::State().library.GetName(2, 0).trimmed(), "Library One");
+      [&] {
+        RenameDialog::Get()->SetRenameLib(carvelle_test::CurrentSession().library(), library, 2, 0,
+                                          "LL");
+      });
+  EXPECT_EQ(carvelle_test::CurrentSession().library().GetName(2, 0).trimmed(), "Library One");
   EXPECT_EQ(shown.count(), 1);  // the library list shows the new name
   EXPECT_TRUE(rig_.SentSysex().empty());
 }

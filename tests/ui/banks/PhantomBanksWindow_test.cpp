@@ -17,8 +17,8 @@
 
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
-#include "services/LibraryStore.h"
 #include "services/PhantomRows.h"
+#include "services/ProgramLibrary.h"
 #include "support/ScriptedMenus.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
@@ -196,7 +196,7 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
   });
   ASSERT_TRUE(programs()->EventDragRow());
   EXPECT_TRUE(dropped);
-  EXPECT_EQ(LibraryStore::State().library.DragCount(), 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().DragCount(), 2);
   EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_banks[0].data, before);
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_FALSE(programs()->dragging);
@@ -219,7 +219,7 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
 TEST_F(PhantomBanksWindowTest, CopyAndPasteFromTheMenu) {
   SelectPrograms({6, 7});
   Item("EditCopyX")->trigger();
-  EXPECT_EQ(LibraryStore::State().library.CopyCount(), 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 2);
   QTest::mouseClick(panel()->BankList()->viewport(), Qt::LeftButton, {},
                     panel()->BankList()->visualItemRect(panel()->BankList()->item(1, 1)).center());
   EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_bank, 1);
@@ -328,7 +328,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
 
   // A click on the category picks a category for that program.
   menus.prefix.clear();
-  menus.pick = {LibraryStore::State().library.category_names[7]};
+  menus.pick = {carvelle_test::CurrentSession().library().category_names[7]};
   QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(8, 2));
   EXPECT_EQ(static_cast<uint8_t>(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 8)[413]),
             7);

@@ -17,7 +17,7 @@
 #include "services/CurrentProgram.h"
 #include "services/DataKindFiles.h"
 #include "services/EditBufferRequests.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramWriteQueue.h"
 #include "services/Shortcuts.h"
 #include "support/EditBufferRig.h"
@@ -104,7 +104,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
     carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                  carvelle_test::SessionIo().resource_files,
-                                 carvelle_test::CurrentSession().edit_buffer_requests(), message);
+                                 carvelle_test::CurrentSession().edit_buffer_requests(),
+                                 carvelle_test::CurrentSession().library(), message);
   });
 
   struct Case {
@@ -130,8 +131,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.command));
     Edit().SetData(edit);
-    LibraryStore::State().library.clipboard.clear();
-    if (c.with_clipboard) LibraryStore::State().library.clipboard.push_back(clipped);
+    carvelle_test::CurrentSession().library().clipboard.clear();
+    if (c.with_clipboard) carvelle_test::CurrentSession().library().clipboard.push_back(clipped);
     files.dialogs.saved.clear();
     files.dialogs.opened.clear();
     files.asker.Forget();
@@ -155,7 +156,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          static_cast<int>(files.asker.asked.size()),
                          renames,
                          carvelle::WriteQueue().DataCount(),
-                         LibraryStore::State().library.CopyCount(),
+                         carvelle_test::CurrentSession().library().CopyCount(),
                          Requests().Jobs().copy_to_clipboard,
                          Requests().Jobs().save_to_file,
                          Edit().Data()};
@@ -168,7 +169,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   carvelle::SendCommand(Command::kAddSnapshot);
   EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 0);
   carvelle::SetCommandHandler(nullptr);
-  LibraryStore::State().library.clipboard.clear();
+  carvelle_test::CurrentSession().library().clipboard.clear();
   Requests().Reset();
   carvelle::WriteQueue().Reset();
   CurrentProgram::State().current_bank = 0;
@@ -182,11 +183,13 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
                               carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
+                              carvelle_test::CurrentSession().library(),
                               {ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
   EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(55));
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
-      carvelle_test::CurrentSession().edit_buffer_requests(), {ProgramCommand::kSendBasicProgram});
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().library(), {ProgramCommand::kSendBasicProgram});
   EXPECT_EQ(Edit().TrimName(), "Basic Program");
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
@@ -238,10 +241,12 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
                            files.Path("second.phtx_p")};
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
-      carvelle_test::CurrentSession().edit_buffer_requests(), {ProgramCommand::kSaveSlot, 1, 3});
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().library(), {ProgramCommand::kSaveSlot, 1, 3});
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
-      carvelle_test::CurrentSession().edit_buffer_requests(), {ProgramCommand::kSaveSlot, 1, 3});
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().library(), {ProgramCommand::kSaveSlot, 1, 3});
   EXPECT_EQ(files.dialogs.saved.size(), 4u);
   EXPECT_EQ(FileRig::ReadFile(files.Path("raw.phtx_p")), PatternProgram(13));
   EXPECT_EQ(FileRig::ReadFile(files.Path("dump.phtx_p")), EditDumpOf(PatternProgram(13)));
@@ -251,28 +256,28 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   // Load: into a slot and the instrument's slot; an Add-on slot is refused.
   const QString file = files.WriteFile("in.phtx_p", PatternProgram(44));
   files.dialogs.answers = {file, file};
-  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
-                              carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {ProgramCommand::kLoadIntoSlot, 1, 3});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().library(), {ProgramCommand::kLoadIntoSlot, 1, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(SevenBitPacking::UnPackData(written[0]), PatternProgram(44));
-  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
-                              carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {ProgramCommand::kLoadIntoSlot, 9, 3});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().library(), {ProgramCommand::kLoadIntoSlot, 9, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[9][3].Data(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(files.asker.asked.size(), 1u);
 
   // Load into the edit buffer, which goes to the instrument.
   files.dialogs.answers = {file};
-  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
-                              carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {ProgramCommand::kLoadIntoEditBuffer});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().library(), {ProgramCommand::kLoadIntoEditBuffer});
   EXPECT_EQ(Edit().Data(), PatternProgram(44));
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(PatternProgram(44))});
 

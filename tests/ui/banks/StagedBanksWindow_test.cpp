@@ -16,7 +16,7 @@
 #include "model/MenuItem.h"
 #include "services/BankManagerTransfers.h"
 #include "services/BankTransmit.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "services/TransferStaging.h"
 #include "support/FileRig.h"
 #include "support/SessionForTest.h"
@@ -73,7 +73,8 @@ class BankLoaderWindow : public ::testing::Test {
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
     carvelle::ConnectBankLoaderWindow(
         carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging());
+        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
+        carvelle_test::CurrentSession().library());
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
                    StagedBanksWindow::kMinHeight + window_.MenuBar()->sizeHint().height());
@@ -110,7 +111,8 @@ class BankLoaderWindow : public ::testing::Test {
   ScriptedMenu menu_;
   StagedBanksWindow& window_ = StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging());
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
+      carvelle_test::CurrentSession().library());
 };
 
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
@@ -198,11 +200,12 @@ TEST_F(BankLoaderWindow, TheContextMenuCopiesAndAuditions) {
         window_.BankList()->model()->index(row, 0),
         QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
-  LibraryStore::State().library.CopyAddOneProgram(staged, true);  // replaced by the copy
+  carvelle_test::CurrentSession().library().CopyAddOneProgram(staged,
+                                                              true);  // replaced by the copy
   menu_.answer = 0;
   RightClickRow(7);
   EXPECT_EQ(menu_.captions, QStringList{"Copy  Programs"});
-  auto& clipboard = LibraryStore::State().library.clipboard;
+  auto& clipboard = carvelle_test::CurrentSession().library().clipboard;
   ASSERT_EQ(clipboard.size(), 3u);
   EXPECT_EQ(clipboard[0].Data(), TransferRig::Bytes(LoaderProgram(3)));
   EXPECT_EQ(clipboard[1].Data(), TransferRig::Bytes(LoaderProgram(7)));

@@ -10,7 +10,7 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/LibraryStore.h"
+#include "services/ProgramLibrary.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 
@@ -35,30 +35,35 @@ class CategoryPick : public carvelle::MenuPresenter {
 class AddToLibraryWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    LibraryStore::State().library.ClearAll();
+    carvelle_test::CurrentSession().library().ClearAll();
     ProgramRecord& edit = EditorMemory::State().edit_buffer;
     edit.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
     edit.SetNameA(QStringLiteral("  Warm Pad  "));
     edit.SetCat(3);
   }
-  void TearDown() override { AddToLibraryWindow::Get().close(); }
+  void TearDown() override {
+    AddToLibraryWindow::Get(carvelle_test::CurrentSession().library()).close();
+  }
 
   static void Type(const QString& text) {
-    QLineEdit* field = AddToLibraryWindow::Get().NameField();
+    QLineEdit* field =
+        AddToLibraryWindow::Get(carvelle_test::CurrentSession().library()).NameField();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
   }
-  static int Count(int category) { return LibraryStore::State().library.CategorySize(category); }
+  static int Count(int category) {
+    return carvelle_test::CurrentSession().library().CategorySize(category);
+  }
   static ProgramRecord Entry(int category, int index) {
     ProgramRecord program;
-    program.SetData(LibraryStore::State().library.Item(index, category));
+    program.SetData(carvelle_test::CurrentSession().library().Item(index, category));
     return program;
   }
 };
 
 TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
-  AddToLibraryWindow& window = AddToLibraryWindow::Get();
+  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library());
   window.AddToLib(EditorMemory::State().edit_buffer);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(AddToLibraryWindow::kWidth, AddToLibraryWindow::kHeight));
@@ -81,13 +86,13 @@ TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
   ASSERT_EQ(Count(5), 1);
   EXPECT_EQ(Entry(5, 0).Name(), "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(Entry(5, 0).Cat(), 5);
-  EXPECT_EQ(LibraryStore::State().library.current_category, 5);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().current_category, 5);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Cat(), 3);  // the edit buffer keeps its own
   EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Warm Pad");
 }
 
 TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
-  AddToLibraryWindow& window = AddToLibraryWindow::Get();
+  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library());
   window.AddToLib(EditorMemory::State().edit_buffer);
   Type(QStringLiteral("Other"));
   QTest::keyClick(window.NameField(), Qt::Key_Escape);  // no button answers Escape
@@ -109,7 +114,7 @@ TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
 
 TEST_F(AddToLibraryWindowTest, UnnamedCategoryStartsAtTheFirst) {
   EditorMemory::State().edit_buffer.SetCat(77);
-  AddToLibraryWindow& window = AddToLibraryWindow::Get();
+  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library());
   window.AddToLib(EditorMemory::State().edit_buffer);
   EXPECT_EQ(window.Category(), 0);
   QTest::mouseClick(window.OkButton(), Qt::LeftButton);

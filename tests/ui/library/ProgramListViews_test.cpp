@@ -26,7 +26,8 @@ class ListViews : public ::testing::Test {
     bar_ = new BankListsPanel(
         carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
         carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().samples(),
-        carvelle_test::CurrentSession().list_views(), &host_);
+        carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
+        &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     host_.show();  // the lists take their rows when they open
   }

@@ -18,8 +18,8 @@
 #include "model/MenuItem.h"
 #include "services/CurrentProgram.h"
 #include "services/LibraryImport.h"
-#include "services/LibraryStore.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramWriteQueue.h"
 #include "support/ProgramBytes.h"
@@ -55,7 +55,7 @@ QByteArray Record(int seed, const QString& name) {
 void Fill(int category, int count) {
   for (int i = 0; i < count; ++i) {
     QByteArray record = Record(100 + category * 50 + i, QString("Cat%1 Rec%2").arg(category).arg(i));
-    ASSERT_TRUE(LibraryStore::State().library.AddItem(record, category));
+    ASSERT_TRUE(carvelle_test::CurrentSession().library().AddItem(record, category));
   }
 }
 
@@ -88,11 +88,13 @@ class Manager : public QWidget {
  public:
   Manager() {
     resize(800, kWindowHeight);
-    bank = new BankProgramList(carvelle_test::SessionIo().resource_files,
+    bank = new BankProgramList(carvelle_test::CurrentSession().library(),
+                               carvelle_test::SessionIo().resource_files,
                                carvelle_test::CurrentSession().bank_loader(),
                                carvelle_test::CurrentSession().list_views(), this);
     bank->setGeometry(10, kListTop, 230, 500);
-    library = new LibraryProgramList(carvelle_test::CurrentSession().library_signals(),
+    library = new LibraryProgramList(carvelle_test::CurrentSession().library(),
+                                     carvelle_test::CurrentSession().library_signals(),
                                      carvelle_test::CurrentSession().file_chooser(),
                                      carvelle_test::CurrentSession().list_views(), this);
     library->setGeometry(480, kListTop, 310, 400);
@@ -101,10 +103,12 @@ class Manager : public QWidget {
       box->move(250, kListTop + 17 * i);
       box->resize(CategoryBox::kWidth, 17);
       box->caption_of = [i] {
-        return LibraryStore::State().library.category_names[static_cast<size_t>(i)];
+        return carvelle_test::CurrentSession().library().category_names[static_cast<size_t>(i)];
       };
       box->item_count_text = [this, i] { return library->CategorySizeText(i); };
-      box->current_category = [] { return LibraryStore::State().library.current_category; };
+      box->current_category = [] {
+        return carvelle_test::CurrentSession().library().current_category;
+      };
       box->back_colour = [] { return QColor(0x28, 0x28, 0x28); };
       QObject::connect(box, &CategoryBox::TextDropped, this, [this, i](const QString& kind) {
         if (kind == "Obj_Program") library->AddDraggedPrograms(i);
@@ -126,7 +130,7 @@ class Manager : public QWidget {
     carvelle::ConnectManagerLists(*link, *this);  // as the main window does for the bank manager's
   }
   void DisplayCategories() {
-    library->DisplayCategory(LibraryStore::State().library.current_category);
+    library->DisplayCategory(carvelle_test::CurrentSession().library().current_category);
     for (CategoryBox* box : boxes) box->Refresh();
   }
   // Takes the hover off every box: pictures show the boxes as they are,
@@ -152,7 +156,7 @@ class Manager : public QWidget {
 class ProgramLists : public ::testing::Test {
  protected:
   ProgramLists() {
-    LibraryStore::State().library.current_category = 5;
+    carvelle_test::CurrentSession().library().current_category = 5;
     Fill(5, 4);
     Fill(7, 2);
     CurrentProgram::State().current_bank = 0;
@@ -209,7 +213,7 @@ TEST_F(ProgramLists, HeightFitsTheRowsWithinTheWindow) {
   carvelle_test::CurrentSession().list_views().bank_manager_made = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.records);
-    LibraryStore::State().library.ClearCat(9);
+    carvelle_test::CurrentSession().library().ClearCat(9);
     Fill(9, c.records);
     ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
                                          c.row_height == 20 ? 1 : 0);
@@ -243,8 +247,8 @@ TEST(LibraryListSendArea, OnlyTheMarkAreaSends) {
 }
 
 TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection) {
-  const QByteArray second = LibraryStore::State().library.Item(1, 5);
-  const QByteArray third = LibraryStore::State().library.Item(2, 5);
+  const QByteArray second = carvelle_test::CurrentSession().library().Item(1, 5);
+  const QByteArray third = carvelle_test::CurrentSession().library().Item(2, 5);
   // Beside the mark a click only selects.
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 240, 10));
   EXPECT_EQ(Library().GetSelected(), std::vector<int>{1});
@@ -271,9 +275,9 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
 }
 
 TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
-  const QByteArray rows[] = {LibraryStore::State().library.Item(0, 5),
-                             LibraryStore::State().library.Item(2, 5),
-                             LibraryStore::State().library.Item(3, 5)};
+  const QByteArray rows[] = {carvelle_test::CurrentSession().library().Item(0, 5),
+                             carvelle_test::CurrentSession().library().Item(2, 5),
+                             carvelle_test::CurrentSession().library().Item(3, 5)};
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(0, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(2, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(3, 100, 10));
@@ -281,17 +285,18 @@ TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
   QString kind;
   Library().SetDragRunner([&](carvelle::ProgramListBox&, QDrag* drag) {
     kind = drag->mimeData()->text();
-    EXPECT_EQ(LibraryStore::State().library.DragCount(), 3);
+    EXPECT_EQ(carvelle_test::CurrentSession().library().DragCount(), 3);
     DropMime(manager_->boxes[7], drag->mimeData());
   });
   DragFrom(Library(), manager_->LibraryPoint(2, 100, 10));
   EXPECT_EQ(kind, "Obj_Library");
   EXPECT_FALSE(Library().dragging) << "the drag ended on the box";
-  ASSERT_EQ(LibraryStore::State().library.CategorySize(5), 1);
-  ASSERT_EQ(LibraryStore::State().library.CategorySize(7), 5);
+  ASSERT_EQ(carvelle_test::CurrentSession().library().CategorySize(5), 1);
+  ASSERT_EQ(carvelle_test::CurrentSession().library().CategorySize(7), 5);
   for (int k = 0; k < 3; ++k)
-    EXPECT_EQ(LibraryStore::State().library.Item(2 + k, 7), WithByte(rows[k], 413, 7)) << k;
-  EXPECT_EQ(LibraryStore::State().library.current_category, 5)
+    EXPECT_EQ(carvelle_test::CurrentSession().library().Item(2 + k, 7), WithByte(rows[k], 413, 7))
+        << k;
+  EXPECT_EQ(carvelle_test::CurrentSession().library().current_category, 5)
       << "several moved records leave the category shown";
 
   // The next drop on the library list is taken: bank programs dragged
@@ -299,15 +304,16 @@ TEST_F(ProgramLists, DraggedLibraryRowsMoveOntoACategoryBox) {
   QuietBankSlot(4);
   DropOn(Bank(), Library().viewport());
   DragFrom(Bank(), QPoint(50, 4 * 48 + 10));
-  EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 2);
-  EXPECT_EQ(LibraryStore::State().library.Item(1, 5), WithByte(rig_.Stored(0, 4), 413, 5));
+  EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(5), 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().Item(1, 5),
+            WithByte(rig_.Stored(0, 4), 413, 5));
 }
 
 TEST_F(ProgramLists, OwnRowsDroppedBackChangeNothing) {
   Library().SetListIndex(1);
   DropOn(Library(), Library().viewport());
   DragFrom(Library(), manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 4);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(5), 4);
   QuietBankSlot(3);
   const QByteArray before = rig_.Stored(0, 0);
   DropOn(Bank(), Bank().viewport());
@@ -320,8 +326,8 @@ TEST_F(ProgramLists, LibraryRowsDroppedOnTheBankWriteFromTheCurrentSlotAfterTheQ
   QuietBankSlot(10);
   Library().SetListIndex(2);
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ShiftModifier, manager_->LibraryPoint(3, 100, 10));
-  const QByteArray records[] = {LibraryStore::State().library.Item(2, 5),
-                                LibraryStore::State().library.Item(3, 5)};
+  const QByteArray records[] = {carvelle_test::CurrentSession().library().Item(2, 5),
+                                carvelle_test::CurrentSession().library().Item(3, 5)};
   rig_.asker.answers = {carvelle::Answer::kOk};
   DropOn(Library(), Bank().viewport());
   DragFrom(Library(), manager_->LibraryPoint(3, 100, 10));
@@ -348,7 +354,7 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
   auto library_file = std::make_unique<QMimeData>();
   library_file->setUrls({QUrl::fromLocalFile(folder.filePath("two.phtx_l"))});
   DropMime(Library().viewport(), library_file.get());
-  EXPECT_EQ(LibraryStore::State().library.CategorySize(11), 2);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(11), 2);
 
   // A bank file of 128 program dumps replaces the shown bank.
   CurrentProgram::State().current_bank = 2;
@@ -370,7 +376,7 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
 TEST_F(ProgramLists, LibraryMenuTextsAndChoices) {
   ChoosingMenus menus;
   manager_->move(120, 80);  // away from the screen's corner
-  const QString third = "3  " + LibraryStore::State().library.GetName(5, 2);
+  const QString third = "3  " + carvelle_test::CurrentSession().library().GetName(5, 2);
   Library().SetListIndex(2);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(2, 100, 10));
   EXPECT_EQ(menus.shown, (QStringList{"Copy: " + third, "Cut: " + third, "Delete: " + third, "Rename: " + third,
@@ -387,16 +393,17 @@ TEST_F(ProgramLists, LibraryMenuTextsAndChoices) {
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(0, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ShiftModifier, manager_->LibraryPoint(3, 100, 10));
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(3, 100, 10));
-  const QString range = "1  " + LibraryStore::State().library.GetName(5, 0) + " ... 4  " +
-                        LibraryStore::State().library.GetName(5, 3);
+  const QString range = "1  " + carvelle_test::CurrentSession().library().GetName(5, 0) +
+                        " ... 4  " + carvelle_test::CurrentSession().library().GetName(5, 3);
   EXPECT_EQ(menus.shown.value(0), "Copy: " + range);
-  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 4);
+  ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 4);
 
   menus.choose = "Delete";
   Library().SetListIndex(1);
   QTest::mouseClick(Library().viewport(), Qt::RightButton, Qt::NoModifier, manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(menus.shown.value(1), "Paste: " + LibraryStore::State().library.CopyRangeString(true));
-  EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 3);
+  EXPECT_EQ(menus.shown.value(1),
+            "Paste: " + carvelle_test::CurrentSession().library().CopyRangeString(true));
+  EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(5), 3);
   EXPECT_EQ(Library().ListCount(), 3) << "the host showed the category again";
 
   menus.choose = "Select All";
@@ -424,7 +431,7 @@ TEST_F(ProgramLists, DoubleClicksRename) {
   Library().SetListIndex(1);
   rename_to("Library Lead");
   QTest::mouseDClick(Library().viewport(), Qt::LeftButton, Qt::NoModifier, manager_->LibraryPoint(1, 100, 10));
-  EXPECT_EQ(LibraryStore::State().library.GetName(5, 1), "Library Lead        ");
+  EXPECT_EQ(carvelle_test::CurrentSession().library().GetName(5, 1), "Library Lead        ");
 
   QuietBankSlot(6);
   rename_to("Bank Lead");
@@ -442,29 +449,32 @@ TEST_F(ProgramLists, MovingOneRecordFollowsItAndSeveralStay) {
   } const cases[] = {{{1}, 7}, {{0, 2}, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows.size());
-    LibraryStore::State().library.ClearCat(5);
-    LibraryStore::State().library.ClearCat(7);
+    carvelle_test::CurrentSession().library().ClearCat(5);
+    carvelle_test::CurrentSession().library().ClearCat(7);
     Fill(5, 4);
     Fill(7, 2);
     manager_->library->DisplayCategory(5);
     std::vector<QByteArray> moved;
-    for (const int row : c.rows) moved.push_back(LibraryStore::State().library.Item(row, 5));
+    for (const int row : c.rows)
+      moved.push_back(carvelle_test::CurrentSession().library().Item(row, 5));
     for (const int row : c.rows) {
       QTest::mouseClick(Library().viewport(), Qt::LeftButton, Qt::ControlModifier, manager_->LibraryPoint(row, 100, 10));
     }
     ASSERT_EQ(Library().GetSelected(), c.rows);
     Library().MoveSelectedTo(7);
-    EXPECT_EQ(LibraryStore::State().library.CategorySize(5), 4 - static_cast<int>(c.rows.size()));
-    ASSERT_EQ(LibraryStore::State().library.CategorySize(7), 2 + static_cast<int>(c.rows.size()));
+    EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(5),
+              4 - static_cast<int>(c.rows.size()));
+    ASSERT_EQ(carvelle_test::CurrentSession().library().CategorySize(7),
+              2 + static_cast<int>(c.rows.size()));
     for (size_t k = 0; k < moved.size(); ++k)
-      EXPECT_EQ(LibraryStore::State().library.Item(2 + static_cast<int>(k), 7),
+      EXPECT_EQ(carvelle_test::CurrentSession().library().Item(2 + static_cast<int>(k), 7),
                 WithByte(moved[k], 413, 7));
-    EXPECT_EQ(LibraryStore::State().library.current_category, c.shown_after);
+    EXPECT_EQ(carvelle_test::CurrentSession().library().current_category, c.shown_after);
   }
   // Onto the shown category: nothing, not even a redisplay.
   const int changes = manager_->category_changes;
   Library().SetListIndex(0);
-  Library().MoveSelectedTo(LibraryStore::State().library.current_category);
+  Library().MoveSelectedTo(carvelle_test::CurrentSession().library().current_category);
   EXPECT_EQ(manager_->category_changes, changes);
 }
 
@@ -481,12 +491,12 @@ TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
                      {carvelle::Answer::kCancel, false, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.answer));
-    LibraryStore::State().library.ClearAll();
+    carvelle_test::CurrentSession().library().ClearAll();
     rig_.asker.answers = {c.answer};
     EXPECT_EQ(Library().AddCurrentBank(), c.added);
-    EXPECT_EQ(LibraryStore::State().library.CategorySize(0), c.in_cat0)
+    EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(0), c.in_cat0)
         << "a category the library has not goes to 0";
-    EXPECT_EQ(LibraryStore::State().library.CategorySize(4), c.in_cat4);
+    EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(4), c.in_cat4);
   }
   EXPECT_EQ(EditorMemory::State().stored_banks[0][0].Cat(), 4) << "the bank keeps its categories";
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort bank programs into corresponding library categories?");
@@ -513,7 +523,8 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
     carvelle::WriteQueue().TransmitStartPrg();
     rig_.RunQueue();
     for (int k = 0; k < c.entries; ++k)
-      EXPECT_EQ(rig_.Stored(0, c.slot + k), LibraryStore::State().library.Item(k, 5)) << k;
+      EXPECT_EQ(rig_.Stored(0, c.slot + k), carvelle_test::CurrentSession().library().Item(k, 5))
+          << k;
   }
   // Without a bank slot nothing is asked.
   Bank().SetListIndex(-1);
@@ -525,12 +536,12 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
 TEST_F(ProgramLists, AddingARecordTakesOnlyWholeRecords) {
   const int changes = manager_->category_changes;
   Library().AddProgram(QByteArray(4688, 1), 9);
-  EXPECT_EQ(LibraryStore::State().library.CategorySize(9), 0);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(9), 0);
   EXPECT_EQ(manager_->category_changes, changes);
   QByteArray record = Record(3, "Whole");
   Library().AddProgram(record, 9);
-  EXPECT_EQ(LibraryStore::State().library.CategorySize(9), 1);
-  EXPECT_EQ(LibraryStore::State().library.current_category, 9);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(9), 1);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().current_category, 9);
   EXPECT_EQ(Library().ListCount(), 1) << "the list shows the category that received it";
 }
 
@@ -571,13 +582,14 @@ TEST_F(ProgramLists, BankMenuTextsAndCopy) {
   ASSERT_EQ(menus.shown.size(), 2);
   EXPECT_TRUE(menus.shown[0].startsWith("Copy: ")) << menus.shown[0].toStdString();
   EXPECT_TRUE(menus.shown[1].startsWith("Initialize: "));
-  ASSERT_EQ(LibraryStore::State().library.CopyCount(), 3);
-  EXPECT_EQ(LibraryStore::State().library.clipboard[2].Data(), rig_.Stored(0, 6));
+  ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 3);
+  EXPECT_EQ(carvelle_test::CurrentSession().library().clipboard[2].Data(), rig_.Stored(0, 6));
 
   menus.choose = "Initialize";
   QuietBankSlot(9);
   QTest::mouseClick(Bank().viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 9 * 48 + 10));
-  EXPECT_EQ(menus.shown.value(1), "Paste: " + LibraryStore::State().library.CopyRangeString(true));
+  EXPECT_EQ(menus.shown.value(1),
+            "Paste: " + carvelle_test::CurrentSession().library().CopyRangeString(true));
   EXPECT_EQ(rig_.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig_.queue_view.label_b, "U1  P10 Ed 0 9 in the Bank?");
 }

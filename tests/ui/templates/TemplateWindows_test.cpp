@@ -171,7 +171,8 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
                 .minimumSize(),
             QSize(470, 314));
 
-  LayerLibraryWindow& lib = LayerLibraryWindow::Get(carvelle_test::SessionMidi());
+  LayerLibraryWindow& lib = LayerLibraryWindow::Get(carvelle_test::SessionMidi(),
+                                                    carvelle_test::CurrentSession().library());
   EXPECT_EQ(lib.windowTitle(), window->Menu()->Items("TemplatesLayerTemplates")[0]->text());
   const struct {
     int height, list, send_b, send_a;
