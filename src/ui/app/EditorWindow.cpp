@@ -617,8 +617,11 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   }
   StoreBounds();
   event->accept();
-  // Everything is saved: the run ends here. A quit() would first ask every
-  // window to close, and the tool windows that only hide on a close would
-  // keep the program running without its main window.
-  QCoreApplication::exit(0);
+  // Everything is saved. The quit asks every window shown to close and
+  // stays when one refuses, as the tool windows that only hide on a close
+  // do: they go out of sight first.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != this && window->isVisible()) window->hide();
+  }
+  QCoreApplication::quit();
 }
