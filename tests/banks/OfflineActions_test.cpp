@@ -67,8 +67,14 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
       {"Receive Program Bank Factory 1",
        [] { carvelle_test::CurrentSession().receiver().ShowMe(5); }},
       {"Requesting the sample list", CurrentSamples::RequestSampleNames},
-      {"Transmit Bank", [] { BankTransmitCommands::MenuTransmitBank(2); }},
-      {"Transmit All User Banks", BankTransmitCommands::MenuTransmitAllUser},
+      {"Transmit Bank",
+       [] {
+         BankTransmitCommands::MenuTransmitBank(carvelle_test::CurrentSession().transmit(), 2);
+       }},
+      {"Transmit All User Banks",
+       [] {
+         BankTransmitCommands::MenuTransmitAllUser(carvelle_test::CurrentSession().transmit());
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
@@ -100,9 +106,9 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
     if (slot != 7)
       (void)staged.programs[static_cast<size_t>(slot)].SetData(TransferRig::EditorProgram(9, slot));
   }
-  staged.SendBank(1, true);
+  staged.SendBank(carvelle_test::CurrentSession().transmit(), 1, true);
   EXPECT_EQ(rig_.transmit_view.shows, 0) << "no transfer window waits for Start";
-  EXPECT_FALSE(carvelle::Transmitter().IsOpen());
+  EXPECT_FALSE(carvelle_test::CurrentSession().transmit().IsOpen());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText("The computer's copy of Bank User 2 now holds the programs.")});
   for (int slot = 0; slot < OutgoingBank::kPrograms; ++slot) {
     SCOPED_TRACE(slot);

@@ -20,7 +20,7 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
     }
   }
   using Session = carvelle::TransmitSession;
-  Session& session = carvelle::Transmitter();
+  Session& session = carvelle_test::CurrentSession().transmit();
   FakeTransmitView& t = transmit_view;
   QObject* on = &listener;
   QObject::connect(&session, &Session::TitleChanged, on,
@@ -97,7 +97,7 @@ std::vector<std::pair<int, int>> TransferRig::TakeWrites() {
 }
 
 void TransferRig::RunTransmit(int max_ticks) {
-  auto& session = carvelle::Transmitter();
+  auto& session = carvelle_test::CurrentSession().transmit();
   for (int tick = 0; tick < max_ticks; ++tick) {
     if (session.FireTimer().isActive()) {
       session.FireTimer().stop();

@@ -17,7 +17,7 @@
 namespace carvelle_test {
 
 // What the transmit window would show, as the transmit session announces it
-// (the session's own timers are Transmitter().FireTimer() and CloseTimer()).
+// (the session's own timers are its FireTimer() and CloseTimer()).
 struct FakeTransmitView {
   QString title, status;
   QStringList statuses;

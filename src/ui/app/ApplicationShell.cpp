@@ -237,7 +237,7 @@ QStringList ApplicationShell::Start() {
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [] { GlobalSetupHelpWindow::Open(); });
   // The transfer windows live for the whole run, hidden until used.
-  carvelle::ConnectTransmitWindow(TransmitWindow::Get());
+  carvelle::ConnectTransmitWindow(session_.transmit(), TransmitWindow::Get(session_.transmit()));
   carvelle::ConnectWriteQueueWindow(WriteQueueWindow::Get());
   carvelle::InstallQuestionBoxes(window_.get());
   WireQuitSteps(session_.midi());

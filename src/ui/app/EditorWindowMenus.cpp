@@ -160,19 +160,24 @@ void EditorWindow::AddMenuHandlers() {
 
 void EditorWindow::AddTransmitBankHandlers() {
   MainMenuBar* m = menu_;
+  carvelle::TransmitSession& transmit = session_.transmit();
   for (int bank = 0; bank < 4; ++bank) {
     m->SetHandler(QStringLiteral("TransmitBankProgramBankU%1").arg(bank + 1),
-                  [bank] { BankTransmitCommands::MenuTransmitBank(bank); });
+                  [&transmit, bank] { BankTransmitCommands::MenuTransmitBank(transmit, bank); });
     // The Factory items are named after the banks' numbers 5..8.
-    m->SetHandler(QStringLiteral("TransmitBankProgramBankF%1").arg(bank + 5),
-                  [bank] { BankTransmitCommands::MenuTransmitBank(bank + 4); });
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankF%1").arg(bank + 5), [&transmit, bank] {
+      BankTransmitCommands::MenuTransmitBank(transmit, bank + 4);
+    });
     // The Add-on banks take no program dumps: their items say so.
-    m->SetHandler(QStringLiteral("TransmitBankProgramBankA%1").arg(bank + 1),
-                  [bank] { BankTransmitCommands::MenuTransmitBank(bank + 8); });
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankA%1").arg(bank + 1), [&transmit, bank] {
+      BankTransmitCommands::MenuTransmitBank(transmit, bank + 8);
+    });
   }
-  m->SetHandler("TransmitBankAllBanks", [] { BankTransmitCommands::MenuTransmitAllUser(); });
-  m->SetHandler("TransmitBankAllFactoryBanksCategorized",
-                [this] { carvelle::TransmitFactoryPresets(session_.io().resource_files); });
+  m->SetHandler("TransmitBankAllBanks",
+                [&transmit] { BankTransmitCommands::MenuTransmitAllUser(transmit); });
+  m->SetHandler("TransmitBankAllFactoryBanksCategorized", [this, &transmit] {
+    carvelle::TransmitFactoryPresets(transmit, session_.io().resource_files);
+  });
 }
 
 void EditorWindow::EditCopyProgramAction() {
@@ -282,9 +287,9 @@ void EditorWindow::RunCommand(carvelle::Command command) {
     case Command::kShowPhantomBanks:
       carvelle::ConnectPhantomBanksWindow(
           session_.phantoms(),
-          *PhantomBanksWindow::AccessAndShow(session_.midi(), session_.phantoms(),
-                                             session_.edit_buffer_requests(),
-                                             session_.file_chooser(), session_.staging()));
+          *PhantomBanksWindow::AccessAndShow(
+              session_.midi(), session_.phantoms(), session_.edit_buffer_requests(),
+              session_.file_chooser(), session_.staging(), session_.transmit()));
       return;
     case Command::kShowBankManager:
       BankManagerWindow::AccessAndShow(session_);

@@ -127,19 +127,21 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 }
 
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
-                             BankLoaderSignals& loader, TransferStaging::StagingBanks& staging) {
+                             BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
+                             TransmitSession& transmit) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
-  QObject::connect(
-      &loader, &BankLoaderSignals::BanksLoaded, &loader,
-      [&midi, &chooser, &loader, &staging](const QByteArray& data, const QString& status,
-                                           int bank) {
-        StagedBanksWindow::Get(midi, chooser, loader, staging).LoadBanksToBanks(data, status, bank);
-      });
+  QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
+                   [&midi, &chooser, &loader, &staging, &transmit](
+                       const QByteArray& data, const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, chooser, loader, staging, transmit)
+                         .LoadBanksToBanks(data, status, bank);
+                   });
   QObject::connect(
       &loader, &BankLoaderSignals::SysexLoaded, &loader,
-      [&midi, &chooser, &loader, &staging](const QString& status, int bank) {
-        StagedBanksWindow::Get(midi, chooser, loader, staging).LoadSysexToBanks(status, bank);
+      [&midi, &chooser, &loader, &staging, &transmit](const QString& status, int bank) {
+        StagedBanksWindow::Get(midi, chooser, loader, staging, transmit)
+            .LoadSysexToBanks(status, bank);
       });
 }
 
@@ -161,8 +163,7 @@ void ConnectWriteQueueWindow(WriteQueueWindow& window) {
   connect(&ProgramWriteQueue::CloseRequested, &WriteQueueWindow::CloseWindow);
 }
 
-void ConnectTransmitWindow(TransmitWindow& window) {
-  TransmitSession& session = Transmitter();
+void ConnectTransmitWindow(TransmitSession& session, TransmitWindow& window) {
   const auto connect = [&session, &window](auto signal, auto slot) {
     QObject::connect(&session, signal, &window, slot, Qt::UniqueConnection);
   };

@@ -284,8 +284,9 @@ void BankManagerWindow::CreateControls0() {
     BankManagerTransfers::ReceiveStoredBank(session_.receiver(),
                                              CurrentProgram::State().current_bank);
   });
-  connect(bank_transmit_button_, &CommandButton::Changed, this, [] {
-    (void)BankManagerTransfers::TransmitStoredBank(CurrentProgram::State().current_bank);
+  connect(bank_transmit_button_, &CommandButton::Changed, this, [this] {
+    BankManagerTransfers::TransmitStoredBank(session_.transmit(),
+                                             CurrentProgram::State().current_bank);
   });
   connect(bank_edit_button_, &CommandButton::Changed, this, &BankManagerWindow::EditBankProgram);
   connect(library_edit_button_, &CommandButton::Changed, this,
@@ -835,7 +836,8 @@ void BankManagerWindow::FileReplaceFactoryF1F4banks() {
     return;
   }
   blocked = true;
-  BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(session_.io().resource_files);
+  BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(session_.transmit(),
+                                                               session_.io().resource_files);
   blocked = false;
 }
 
@@ -907,8 +909,9 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("MIDI_ReceiveUserBank", [this, bank] {
     BankManagerTransfers::ReceiveStoredBank(session_.receiver(), bank());
   });
-  m->SetHandler("MIDI_TransmitUserBank",
-                [bank] { (void)BankManagerTransfers::TransmitStoredBank(bank()); });
+  m->SetHandler("MIDI_TransmitUserBank", [this, bank] {
+    BankManagerTransfers::TransmitStoredBank(session_.transmit(), bank());
+  });
 
   m->SetHandler("Generator_Genetics", [] { carvelle::SendCommand(carvelle::Command::kShowGenetics); });
   m->SetHandler("Generator_Morpher", [] { carvelle::SendCommand(carvelle::Command::kShowMorpher); });

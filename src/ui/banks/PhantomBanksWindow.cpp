@@ -36,10 +36,11 @@ constexpr const char* kPhantomOnlyItems[] = {"EditPaste",
 PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, PhantomRows& store,
                                                carvelle::EditBufferRequests& requests,
                                                FileChooser::Chooser& chooser,
-                                               TransferStaging::StagingBanks& staging) {
+                                               TransferStaging::StagingBanks& staging,
+                                               carvelle::TransmitSession& transmit) {
   return &carvelle::SingleWindow<PhantomBanksWindow>::Get(
-      [&midi, &store, &requests, &chooser, &staging] {
-        return new PhantomBanksWindow(midi, store, requests, chooser, staging);
+      [&midi, &store, &requests, &chooser, &staging, &transmit] {
+        return new PhantomBanksWindow(midi, store, requests, chooser, staging, transmit);
       },
       [](PhantomBanksWindow& window) { window.show(); });
 }
@@ -47,8 +48,9 @@ PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, Phanto
 PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,
                                                       carvelle::EditBufferRequests& requests,
                                                       FileChooser::Chooser& chooser,
-                                                      TransferStaging::StagingBanks& staging) {
-  PhantomBanksWindow* window = Access(midi, store, requests, chooser, staging);
+                                                      TransferStaging::StagingBanks& staging,
+                                                      carvelle::TransmitSession& transmit) {
+  PhantomBanksWindow* window = Access(midi, store, requests, chooser, staging, transmit);
   carvelle::BringToFront(*window);
   return window;
 }
@@ -62,14 +64,16 @@ void PhantomBanksWindow::Destroy() { carvelle::SingleWindow<PhantomBanksWindow>:
 PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
                                        carvelle::EditBufferRequests& requests,
                                        FileChooser::Chooser& chooser,
-                                       TransferStaging::StagingBanks& staging)
+                                       TransferStaging::StagingBanks& staging,
+                                       carvelle::TransmitSession& transmit)
     : menu_(new PhantomMenuBar(this)),
       pcon_(nullptr),
       midi_(midi),
       store_(store),
       requests_(requests),
       chooser_(chooser),
-      staging_(staging) {
+      staging_(staging),
+      transmit_(transmit) {
   setWindowTitle(QStringLiteral("Phantom Banks"));
   setObjectName(QStringLiteral("PhanSnd"));
   setMenuBar(menu_);
@@ -114,8 +118,10 @@ void PhantomBanksWindow::AddMenuHandlers() {
                [&store, &chooser] { store.MenuLoadBankFromFromFile(chooser); });
   m.SetFamilyHandler("UserBankBank", [&store](int bank) { store.MenuLoadFromProgramBank(bank); });
   TransferStaging::StagingBanks& staging = staging_;
-  m.SetFamilyHandler("DumptoUserBank",
-                     [&store, &staging](int bank) { store.MenuMIDIDumpBanktoBank(staging, bank); });
+  carvelle::TransmitSession& transmit = transmit_;
+  m.SetFamilyHandler("DumptoUserBank", [&store, &transmit, &staging](int bank) {
+    store.MenuMIDIDumpBanktoBank(transmit, staging, bank);
+  });
   m.SetFamilyHandler("ExportBankSyx", [this, &store](int bank) {
     store.MenuExportBank(chooser_, bank, FactoryTitle());
   });

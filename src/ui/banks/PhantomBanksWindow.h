@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class EditBufferRequests;
+class TransmitSession;
 }  // namespace carvelle
 namespace TransferStaging {
 class StagingBanks;
@@ -33,17 +34,19 @@ class PhantomBanksWindow : public QMainWindow {
   // `store`, which outlives it. Its keyboard shortcuts play through `midi`;
   // its requests for the edit buffer go through `requests`, its file
   // commands ask for files through `chooser`, its dumps into a bank are
-  // staged in `staging`; all four outlive it.
+  // staged in `staging` and written by `transmit`; all five outlive it.
   static PhantomBanksWindow* Access(carvelle::MidiState& midi, PhantomRows& store,
                                     carvelle::EditBufferRequests& requests,
                                     FileChooser::Chooser& chooser,
-                                    TransferStaging::StagingBanks& staging);
+                                    TransferStaging::StagingBanks& staging,
+                                    carvelle::TransmitSession& transmit);
   // Access, then brought to the front. The entry point of every window,
   // menu item and button that opens the phantom banks.
   static PhantomBanksWindow* AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,
                                            carvelle::EditBufferRequests& requests,
                                            FileChooser::Chooser& chooser,
-                                           TransferStaging::StagingBanks& staging);
+                                           TransferStaging::StagingBanks& staging,
+                                           carvelle::TransmitSession& transmit);
   // The window when it exists, else nullptr.
   static PhantomBanksWindow* Current();
   // Deletes the window (tests, quit).
@@ -73,7 +76,7 @@ class PhantomBanksWindow : public QMainWindow {
  private:
   PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
                      carvelle::EditBufferRequests& requests, FileChooser::Chooser& chooser,
-                     TransferStaging::StagingBanks& staging);
+                     TransferStaging::StagingBanks& staging, carvelle::TransmitSession& transmit);
   void AddMenuHandlers();
   PhantomMenuBar* menu_;
   PhantomBanksPanel* pcon_;
@@ -83,4 +86,5 @@ class PhantomBanksWindow : public QMainWindow {
   carvelle::EditBufferRequests& requests_;
   FileChooser::Chooser& chooser_;  // the file commands' dialogs
   TransferStaging::StagingBanks& staging_;  // the dumps into a bank go through it
+  carvelle::TransmitSession& transmit_;     // and are written by it
 };

@@ -79,10 +79,12 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 
 StagedBanksWindow& StagedBanksWindow::Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                           carvelle::BankLoaderSignals& loader,
-                                          TransferStaging::StagingBanks& staging) {
-  return carvelle::SingleWindow<StagedBanksWindow>::Get([&midi, &chooser, &loader, &staging] {
-    return new StagedBanksWindow(midi, chooser, loader, staging);
-  });
+                                          TransferStaging::StagingBanks& staging,
+                                          carvelle::TransmitSession& transmit) {
+  return carvelle::SingleWindow<StagedBanksWindow>::Get(
+      [&midi, &chooser, &loader, &staging, &transmit] {
+        return new StagedBanksWindow(midi, chooser, loader, staging, transmit);
+      });
 }
 
 bool StagedBanksWindow::Exists() {
@@ -91,7 +93,8 @@ bool StagedBanksWindow::Exists() {
 
 StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                      carvelle::BankLoaderSignals& loader,
-                                     TransferStaging::StagingBanks& staging, QWidget* parent)
+                                     TransferStaging::StagingBanks& staging,
+                                     carvelle::TransmitSession& transmit, QWidget* parent)
     : QMainWindow(parent),
       body_(new QWidget(this)),
       menu_(new QMenuBar(this)),
@@ -104,7 +107,8 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
       midi_(midi),
       chooser_(chooser),
       loader_(loader),
-      staging_(staging) {
+      staging_(staging),
+      transmit_(transmit) {
   setWindowTitle(QStringLiteral("Bank Loader"));
   setObjectName(QStringLiteral("PstLoader"));
   setCentralWidget(body_);
@@ -396,7 +400,7 @@ void StagedBanksWindow::SendClicked() {
 void StagedBanksWindow::SendBank(int source, int destination) {
   OutgoingBank* staged = Staged(source);
   if (staged == nullptr) return;
-  staged->SendBank(destination, true);
+  staged->SendBank(transmit_, destination, true);
   ProgramListViews::UpdateProgramBanks(destination);
 }
 
@@ -417,7 +421,7 @@ void StagedBanksWindow::SendAll() {
              .arg(add_on.join(QStringLiteral(", "))));
   }
   if (banks.empty()) return;
-  Staged(banks.front())->SendSelected(staging_, banks, banks, true);
+  Staged(banks.front())->SendSelected(transmit_, staging_, banks, banks, true);
 }
 
 void StagedBanksWindow::CopyFromBank(int bank) {

@@ -10,7 +10,8 @@
 
 namespace carvelle {
 class BankLoaderSignals;
-}
+class TransmitSession;
+}  // namespace carvelle
 namespace TransferStaging {
 class StagingBanks;
 }
@@ -44,12 +45,14 @@ class StagedBanksWindow : public QMainWindow {
 
   // The window, made on the first call: its File menu asks for files
   // through `chooser`, and what it and the files dropped on it load goes
-  // through `loader`, the announcer it is connected to; it stages, shows
-  // and sends the banks of `staging`. `midi`, `chooser`, `loader` and
-  // `staging` must outlive it.
+  // through `loader`, the announcer it is connected to; it stages and
+  // shows the banks of `staging` and sends them by the bank writes
+  // `transmit`. `midi`, `chooser`, `loader`, `staging` and `transmit` must
+  // outlive it.
   static StagedBanksWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                 carvelle::BankLoaderSignals& loader,
-                                TransferStaging::StagingBanks& staging);
+                                TransferStaging::StagingBanks& staging,
+                                carvelle::TransmitSession& transmit);
   // Whether Get() has created the window.
   static bool Exists();
 
@@ -104,7 +107,7 @@ class StagedBanksWindow : public QMainWindow {
  private:
   StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                     carvelle::BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
-                    QWidget* parent = nullptr);
+                    carvelle::TransmitSession& transmit, QWidget* parent = nullptr);
   void BuildMenu();
   // The bank staged in slot `bank`, or nullptr (none, or bank outside 0..11).
   OutgoingBank* Staged(int bank) const;
@@ -128,4 +131,5 @@ class StagedBanksWindow : public QMainWindow {
   FileChooser::Chooser& chooser_;        // its File menu's dialogs
   carvelle::BankLoaderSignals& loader_;  // its own loads go through it
   TransferStaging::StagingBanks& staging_;  // the banks it shows and sends
+  carvelle::TransmitSession& transmit_;     // what sends them
 };

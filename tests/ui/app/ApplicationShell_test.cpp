@@ -420,11 +420,13 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   EXPECT_TRUE(StagedBanksWindow::Get(carvelle_test::SessionMidi(),
                                      carvelle_test::CurrentSession().file_chooser(),
                                      carvelle_test::CurrentSession().bank_loader(),
-                                     carvelle_test::CurrentSession().staging())
+                                     carvelle_test::CurrentSession().staging(),
+                                     carvelle_test::CurrentSession().transmit())
                   .isVisible());
   StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging())
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
+      carvelle_test::CurrentSession().transmit())
       .hide();
 }
 

@@ -387,10 +387,10 @@ const WindowRow kRows[] = {
     {"phantom banks", [](T& t) { return t.WindowOrView("FilePhantomBanks"); }},
     {"bank loader",
      [](T&) {
-       return T::Shown(&StagedBanksWindow::Get(carvelle_test::SessionMidi(),
-                                               carvelle_test::CurrentSession().file_chooser(),
-                                               carvelle_test::CurrentSession().bank_loader(),
-                                               carvelle_test::CurrentSession().staging()));
+       return T::Shown(&StagedBanksWindow::Get(
+           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
+           carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
+           carvelle_test::CurrentSession().transmit()));
      }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
