@@ -6,8 +6,8 @@ namespace DumpPacing {
 // window (slider 0..100) and the program write queue (slider 1..1000) both
 // set it, and the OS update paces its messages by it. It lasts for the run
 // and is never saved. The session owns the one the program uses
-// (Session::spool_pace()); the transmit session is made over it, the write
-// queue is wired to it, the OS update windows are handed it. Not copyable.
+// (Session::spool_pace()); the transmit session and the write queue are
+// made over it, the OS update windows are handed it. Not copyable.
 class SpoolPace {
  public:
   SpoolPace() = default;

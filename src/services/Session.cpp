@@ -4,7 +4,6 @@
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "services/MidiSetupTimers.h"
-#include "services/ProgramWriteQueue.h"
 
 namespace carvelle {
 
@@ -36,12 +35,12 @@ void Session::Wire() {
   SetMidiOutput(&midi_output_);
   MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_);
   phantoms_.UseFiles(io_.resource_files);
-  WriteQueue().PaceBy(spool_pace_);
 }
 
 void Session::RenewForTesting() {
   state_.RenewObjects();
   transmit_.Reset();
+  write_queue_.Reset();
   // The edit path's undo history and layer sync, which the edit buffer's
   // announcer keeps.
   edit_buffer_.undo_history() = UndoHistory();

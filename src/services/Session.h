@@ -21,6 +21,7 @@
 #include "services/PhantomRows.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramMidiOutput.h"
+#include "services/ProgramWriteQueue.h"
 #include "services/StartSteps.h"
 #include "services/TransferStaging.h"
 
@@ -36,8 +37,7 @@ namespace carvelle {
 // receives, the data-file accessors fall back to the built-in data the
 // program fills from its builders (DefaultResources::BuiltIn), and the
 // phantom store reads the basic program and the shipped banks from the
-// session's data files, and the write queue paces its dumps by the
-// session's pause.
+// session's data files.
 //
 // main() makes one between the application object and the ApplicationShell;
 // each test of the services and windows gets its own from the test runner.
@@ -103,12 +103,15 @@ class Session {
   // banks' dump into a bank and to the loader's sends.
   TransferStaging::StagingBanks& staging() { return staging_; }
   // The pause between two dumps of a paced write, handed to the bank
-  // writes, wired into the write queue, handed to the OS update windows.
+  // writes, the write queue and the OS update windows.
   DumpPacing::SpoolPace& spool_pace() { return spool_pace_; }
 
   // The write of whole banks into the instrument, paced by spool_pace();
   // handed to the commands that start one and to the transmit window.
   TransmitSession& transmit() { return transmit_; }
+  // The writes of single programs into slots of a bank, paced by
+  // spool_pace(); handed to the commands that fill it and to its window.
+  ProgramWriteQueue& write_queue() { return write_queue_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -161,10 +164,11 @@ class Session {
   // The transfers' state, adopted too.
   TransferStaging::StagingBanks staging_;
   DumpPacing::SpoolPace spool_pace_;
-  // The bank writes: made after their pause and gone before it, gone after
-  // the state, whose transmit window is connected to them. A renew resets
-  // them in place.
+  // The bank writes and the write queue: made after their pause and gone
+  // before it, gone after the state, whose windows are connected to them.
+  // A renew resets them in place.
   TransmitSession transmit_{spool_pace_};
+  ProgramWriteQueue write_queue_{spool_pace_};
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_;

@@ -121,9 +121,10 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
   rig_.asker.Forget();
   std::vector<ProgramRecord> programs(2);
   for (int k = 0; k < 2; ++k) (void)programs[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
-  carvelle::WriteQueue().ExePasteToProgramBank(4, 10, 11, "line 1", "line 2", programs);
+  carvelle_test::CurrentSession().write_queue().ExePasteToProgramBank(4, 10, 11, "line 1", "line 2",
+                                                                      programs);
   EXPECT_EQ(rig_.queue_view.shows, 0);
-  EXPECT_FALSE(carvelle::WriteQueue().IsOpen());
+  EXPECT_FALSE(carvelle_test::CurrentSession().write_queue().IsOpen());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText("The computer's copy of Bank Factory 1 now holds the 2 program(s).")});
   EXPECT_EQ(rig_.Stored(4, 10), TransferRig::EditorProgram(11, 0));
   EXPECT_EQ(rig_.Stored(4, 11), TransferRig::EditorProgram(11, 1));

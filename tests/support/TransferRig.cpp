@@ -35,7 +35,7 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
   QObject::connect(&session, &Session::ShowRequested, on, [&t] { ++t.shows; });
   QObject::connect(&session, &Session::CloseRequested, on, [&t] { ++t.closes; });
   using Queue = carvelle::ProgramWriteQueue;
-  Queue& queue = carvelle::WriteQueue();
+  Queue& queue = carvelle_test::CurrentSession().write_queue();
   FakeWriteQueueView& v = queue_view;
   QObject::connect(&queue, &Queue::LabelAChanged, on,
                    [&v](const QString& text) { v.label_a = text; });
@@ -112,10 +112,10 @@ void TransferRig::RunTransmit(int max_ticks) {
 }
 
 void TransferRig::RunQueue(int max_ticks) {
-  QTimer& timer = carvelle::WriteQueue().SpoolTimer();
+  QTimer& timer = carvelle_test::CurrentSession().write_queue().SpoolTimer();
   for (int tick = 0; tick < max_ticks && timer.isActive(); ++tick) {
     timer.stop();
-    carvelle::WriteQueue().TransmitContinuePrg();
+    carvelle_test::CurrentSession().write_queue().TransmitContinuePrg();
   }
 }
 

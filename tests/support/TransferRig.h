@@ -26,7 +26,7 @@ struct FakeTransmitView {
 };
 
 // What the write queue's window would show, as the queue announces it (the
-// queue's own timer is WriteQueue().SpoolTimer()).
+// queue's own timer is its SpoolTimer()).
 struct FakeWriteQueueView {
   QString label_a, label_b;
   QStringList rows;

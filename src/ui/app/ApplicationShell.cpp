@@ -238,7 +238,8 @@ QStringList ApplicationShell::Start() {
                    [] { GlobalSetupHelpWindow::Open(); });
   // The transfer windows live for the whole run, hidden until used.
   carvelle::ConnectTransmitWindow(session_.transmit(), TransmitWindow::Get(session_.transmit()));
-  carvelle::ConnectWriteQueueWindow(WriteQueueWindow::Get());
+  carvelle::ConnectWriteQueueWindow(session_.write_queue(),
+                                    WriteQueueWindow::Get(session_.write_queue()));
   carvelle::InstallQuestionBoxes(window_.get());
   WireQuitSteps(session_.midi());
   window_->Place();

@@ -64,13 +64,14 @@ constexpr int kEditBufferRequest = 6;
 // A program command on the edit buffer or the current slot.
 void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
-                              session.edit_buffer_requests(), {command});
+                              session.edit_buffer_requests(), session.write_queue(), {command});
 }
 
 // A program command on the current bank slot.
 void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(
       session.file_chooser(), session.io().resource_files, session.edit_buffer_requests(),
+      session.write_queue(),
       {command, CurrentProgram::State().current_bank, CurrentProgram::State().current_program});
 }
 
@@ -356,7 +357,7 @@ void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
     RunCommand(*command);
   } else {
     carvelle::RunProgramCommand(session_.file_chooser(), session_.io().resource_files,
-                                session_.edit_buffer_requests(),
+                                session_.edit_buffer_requests(), session_.write_queue(),
                                 std::get<carvelle::ProgramRequest>(message));
   }
 }

@@ -145,8 +145,7 @@ void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
       });
 }
 
-void ConnectWriteQueueWindow(WriteQueueWindow& window) {
-  ProgramWriteQueue& queue = WriteQueue();
+void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window) {
   const auto connect = [&queue, &window](auto signal, auto slot) {
     QObject::connect(&queue, signal, &window, slot, Qt::UniqueConnection);
   };

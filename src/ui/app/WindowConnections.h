@@ -27,6 +27,7 @@ class GlobalSettingsSignals;
 class ManagerListsLink;
 class ProgramDisplay;
 class MidiWindows;
+class ProgramWriteQueue;
 class ReceiveSession;
 class TransmitSession;
 class ReceivedDataSignals;
@@ -79,10 +80,10 @@ void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
                              BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
                              TransmitSession& transmit);
 
-// The program write queue's window shows what the queue announces and is
-// shown and closed by it. Connecting again changes nothing; the
+// The program write queue's window shows what the queue `queue` announces
+// and is shown and closed by it. Connecting again changes nothing; the
 // connections end with `window`.
-void ConnectWriteQueueWindow(WriteQueueWindow& window);
+void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window);
 // The same for the bank transmit window and the transmit session `session`,
 // and for the bank receive window and the receive session `session`.
 void ConnectTransmitWindow(TransmitSession& session, TransmitWindow& window);

@@ -233,12 +233,12 @@ void BankManagerWindow::CreateControls0() {
   status_label_->setAlignment(Qt::AlignCenter);
 
   library_list_ = new LibraryProgramList(session_.library_signals(), session_.file_chooser(),
-                                         session_.list_views(), body_);
+                                         session_.list_views(), session_.write_queue(), body_);
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
-  bank_list_ = new BankProgramList(session_.io().resource_files, session_.bank_loader(),
-                                   session_.list_views(), body_);
+  bank_list_ = new BankProgramList(session_.io().resource_files, session_.write_queue(),
+                                   session_.bank_loader(), session_.list_views(), body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);

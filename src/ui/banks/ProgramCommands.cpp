@@ -68,7 +68,8 @@ void SendCurrentSlot() {
 }  // namespace
 
 void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
-                       EditBufferRequests& requests, const ProgramRequest& request) {
+                       EditBufferRequests& requests, ProgramWriteQueue& queue,
+                       const ProgramRequest& request) {
   const int bank = request.bank;
   const int slot = request.slot;
   switch (request.command) {
@@ -83,7 +84,7 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
       LibraryStore::State().library.CopyPasteToEdit();
       return;
     case ProgramCommand::kPasteToSlot:
-      LibraryStore::State().library.CopyPasteToBank(bank, slot);
+      LibraryStore::State().library.CopyPasteToBank(queue, bank, slot);
       return;
     case ProgramCommand::kSaveSlot:
       SaveSlot(chooser, bank, slot);
@@ -116,9 +117,10 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
 }
 
 void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
-                        EditBufferRequests& requests, const CommandMessage& message) {
+                        EditBufferRequests& requests, ProgramWriteQueue& queue,
+                        const CommandMessage& message) {
   if (const auto* request = std::get_if<ProgramRequest>(&message))
-    RunProgramCommand(chooser, files, requests, *request);
+    RunProgramCommand(chooser, files, requests, queue, *request);
 }
 
 }  // namespace carvelle

@@ -42,11 +42,12 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuCut = 2, kMenuDelete = 3, kMen
 LibraryProgramList::LibraryProgramList(carvelle::LibrarySignals& library,
                                        FileChooser::Chooser& chooser,
                                        const ProgramListViews::ListState& list_views,
-                                       QWidget* parent)
+                                       carvelle::ProgramWriteQueue& queue, QWidget* parent)
     : carvelle::ProgramDragList(parent, QStringLiteral("Obj_Library"), FileTypes::P6Library()),
       library_(library),
       chooser_(chooser),
-      list_views_(list_views) {
+      list_views_(list_views),
+      queue_(queue) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetDefaultRowHeight(list_views_.rows_height);
 }
@@ -411,8 +412,8 @@ void LibraryProgramList::WriteSelectedToBank() {
     line2 = carvelle::FormatPrg(bank, s) + "  . . . " + carvelle::FormatPrg(bank, last) +
             " in the Bank?";
   }
-  BankWrites::ExeWriteProgramsFromLib(bank, s, last, LibraryStore::State().library.current_category,
-                                      line1, line2, rows);
+  BankWrites::ExeWriteProgramsFromLib(
+      queue_, bank, s, last, LibraryStore::State().library.current_category, line1, line2, rows);
 }
 
 // ---- Files ----

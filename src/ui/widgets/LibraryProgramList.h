@@ -12,7 +12,8 @@
 class ProgramRecord;
 namespace carvelle {
 class LibrarySignals;
-}
+class ProgramWriteQueue;
+}  // namespace carvelle
 namespace ProgramListViews {
 struct ListState;
 }
@@ -31,14 +32,16 @@ struct ListState;
 // announce the library's changes through the announcer it is made with,
 // which must outlive it, and ask for their files through the chooser it is
 // made with, which must outlive it too; its rows take the row height of the
-// list views it is made with, which must outlive it as well. Created with
-// the bank manager window.
+// list views it is made with, which must outlive it as well; its records
+// go into bank slots through the write queue it is made with, which must
+// outlive it. Created with the bank manager window.
 class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
 
  public:
   LibraryProgramList(carvelle::LibrarySignals& library, FileChooser::Chooser& chooser,
-                     const ProgramListViews::ListState& list_views, QWidget* parent = nullptr);
+                     const ProgramListViews::ListState& list_views,
+                     carvelle::ProgramWriteQueue& queue, QWidget* parent = nullptr);
 
   // The category the host's move command uses; the list never reads it.
   int move_category = 0;
@@ -151,5 +154,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   carvelle::LibrarySignals& library_;
   FileChooser::Chooser& chooser_;
   const ProgramListViews::ListState& list_views_;
+  carvelle::ProgramWriteQueue& queue_;
   bool opened_ = false;
 };

@@ -84,7 +84,8 @@ class BankManager : public ::testing::Test {
     carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
       carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                    carvelle_test::SessionIo().resource_files,
-                                   carvelle_test::CurrentSession().edit_buffer_requests(), message);
+                                   carvelle_test::CurrentSession().edit_buffer_requests(),
+                                   carvelle_test::CurrentSession().write_queue(), message);
     });
     window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
@@ -739,7 +740,8 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
     if (message == carvelle::CommandMessage{carvelle::Command::kShowMainWindow}) ++main_shown;
     carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                  carvelle_test::SessionIo().resource_files,
-                                 carvelle_test::CurrentSession().edit_buffer_requests(), message);
+                                 carvelle_test::CurrentSession().edit_buffer_requests(),
+                                 carvelle_test::CurrentSession().write_queue(), message);
   });
   FillCategory(9, 2, 50, 1);
   CommandButton* library_edit = window_->findChild<CommandButton*>("PushEdL");

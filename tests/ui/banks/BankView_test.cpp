@@ -81,7 +81,8 @@ class BankView : public ::testing::Test {
     carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
       carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                    carvelle_test::SessionIo().resource_files,
-                                   carvelle_test::CurrentSession().edit_buffer_requests(), message);
+                                   carvelle_test::CurrentSession().edit_buffer_requests(),
+                                   carvelle_test::CurrentSession().write_queue(), message);
     });
     for (int bank = 0; bank < 12; ++bank) {
       for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
@@ -264,6 +265,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
                               carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
+                              carvelle_test::CurrentSession().write_queue(),
                               {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(EditorMemory::State().stored_banks[4][0].Data(), before);
@@ -271,6 +273,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
                               carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
+                              carvelle_test::CurrentSession().write_queue(),
                               {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_NE(EditorMemory::State().stored_banks[4][0].Data(), before);
   const auto sent = rig_.SentSysex();
@@ -282,6 +285,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
                               carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
+                              carvelle_test::CurrentSession().write_queue(),
                               {carvelle::ProgramCommand::kInitializeSlot, 8, 0});
   EXPECT_TRUE(asker_.asked.empty());
 }
@@ -325,6 +329,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
     carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
                                 carvelle_test::SessionIo().resource_files,
                                 carvelle_test::CurrentSession().edit_buffer_requests(),
+                                carvelle_test::CurrentSession().write_queue(),
                                 {carvelle::ProgramCommand::kRenameSlot, 0, 5});
   });
   EXPECT_EQ(Bytes(slot, 418, 20), QByteArray("Twenty Five Characte"));
@@ -371,6 +376,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
                                     carvelle_test::SessionIo().resource_files,
                                     carvelle_test::CurrentSession().edit_buffer_requests(),
+                                    carvelle_test::CurrentSession().write_queue(),
                                     {carvelle::ProgramCommand::kRenameSlot, 0, 5});
       });
   EXPECT_EQ(slot.Data(), before);

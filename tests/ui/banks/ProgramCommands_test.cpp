@@ -104,7 +104,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
     carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                  carvelle_test::SessionIo().resource_files,
-                                 carvelle_test::CurrentSession().edit_buffer_requests(), message);
+                                 carvelle_test::CurrentSession().edit_buffer_requests(),
+                                 carvelle_test::CurrentSession().write_queue(), message);
   });
 
   struct Case {
@@ -136,7 +137,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
     files.dialogs.opened.clear();
     files.asker.Forget();
     Requests().Reset();
-    carvelle::WriteQueue().Reset();  // closed, and no window to show it
+    carvelle_test::CurrentSession().write_queue().Reset();  // closed, and no window to show it
     int renames = 0;
     // Closes the rename dialog, at once or once it is modal.
     QTimer::singleShot(0, [&renames] {
@@ -154,7 +155,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          static_cast<int>(files.dialogs.opened.size()),
                          static_cast<int>(files.asker.asked.size()),
                          renames,
-                         carvelle::WriteQueue().DataCount(),
+                         carvelle_test::CurrentSession().write_queue().DataCount(),
                          LibraryStore::State().library.CopyCount(),
                          Requests().Jobs().copy_to_clipboard,
                          Requests().Jobs().save_to_file,
@@ -170,7 +171,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   carvelle::SetCommandHandler(nullptr);
   LibraryStore::State().library.clipboard.clear();
   Requests().Reset();
-  carvelle::WriteQueue().Reset();
+  carvelle_test::CurrentSession().write_queue().Reset();
   CurrentProgram::State().current_bank = 0;
   CurrentProgram::State().current_program = 0;
 }
@@ -182,11 +183,13 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
                               carvelle_test::SessionIo().resource_files,
                               carvelle_test::CurrentSession().edit_buffer_requests(),
+                              carvelle_test::CurrentSession().write_queue(),
                               {ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
   EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(55));
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
-      carvelle_test::CurrentSession().edit_buffer_requests(), {ProgramCommand::kSendBasicProgram});
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().write_queue(), {ProgramCommand::kSendBasicProgram});
   EXPECT_EQ(Edit().TrimName(), "Basic Program");
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
@@ -238,10 +241,12 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
                            files.Path("second.phtx_p")};
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
-      carvelle_test::CurrentSession().edit_buffer_requests(), {ProgramCommand::kSaveSlot, 1, 3});
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().write_queue(), {ProgramCommand::kSaveSlot, 1, 3});
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
-      carvelle_test::CurrentSession().edit_buffer_requests(), {ProgramCommand::kSaveSlot, 1, 3});
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().write_queue(), {ProgramCommand::kSaveSlot, 1, 3});
   EXPECT_EQ(files.dialogs.saved.size(), 4u);
   EXPECT_EQ(FileRig::ReadFile(files.Path("raw.phtx_p")), PatternProgram(13));
   EXPECT_EQ(FileRig::ReadFile(files.Path("dump.phtx_p")), EditDumpOf(PatternProgram(13)));
@@ -251,28 +256,28 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   // Load: into a slot and the instrument's slot; an Add-on slot is refused.
   const QString file = files.WriteFile("in.phtx_p", PatternProgram(44));
   files.dialogs.answers = {file, file};
-  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
-                              carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {ProgramCommand::kLoadIntoSlot, 1, 3});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().write_queue(), {ProgramCommand::kLoadIntoSlot, 1, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(SevenBitPacking::UnPackData(written[0]), PatternProgram(44));
-  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
-                              carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {ProgramCommand::kLoadIntoSlot, 9, 3});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().write_queue(), {ProgramCommand::kLoadIntoSlot, 9, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[9][3].Data(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(files.asker.asked.size(), 1u);
 
   // Load into the edit buffer, which goes to the instrument.
   files.dialogs.answers = {file};
-  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
-                              carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              {ProgramCommand::kLoadIntoEditBuffer});
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().write_queue(), {ProgramCommand::kLoadIntoEditBuffer});
   EXPECT_EQ(Edit().Data(), PatternProgram(44));
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(PatternProgram(44))});
 

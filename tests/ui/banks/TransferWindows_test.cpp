@@ -33,15 +33,17 @@ class TransferWindows : public ::testing::Test {
  protected:
   TransferWindows() {
     TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).SetWaitForClose(false);
-    WriteQueueWindow::Get().SetWaitForClose(false);
+    WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()).SetWaitForClose(false);
     carvelle::ConnectTransmitWindow(
         carvelle_test::CurrentSession().transmit(),
         TransmitWindow::Get(carvelle_test::CurrentSession().transmit()));
-    carvelle::ConnectWriteQueueWindow(WriteQueueWindow::Get());
+    carvelle::ConnectWriteQueueWindow(
+        carvelle_test::CurrentSession().write_queue(),
+        WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()));
   }
   ~TransferWindows() override {
     TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).hide();
-    WriteQueueWindow::Get().hide();
+    WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()).hide();
   }
   TransferRig rig_;
 };
@@ -96,11 +98,11 @@ TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
 }
 
 TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
-  WriteQueueWindow& window = WriteQueueWindow::Get();
+  WriteQueueWindow& window = WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue());
   std::vector<ProgramRecord> clipboard(3);
   for (int k = 0; k < 3; ++k) (void)clipboard[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
-  carvelle::WriteQueue().ExePasteToProgramBank(1, 4, 6, "Write/Replace Programs: ",
-                                                "U2  P5  . . . U2  P7 in the Bank?", clipboard);
+  carvelle_test::CurrentSession().write_queue().ExePasteToProgramBank(
+      1, 4, 6, "Write/Replace Programs: ", "U2  P5  . . . U2  P7 in the Bank?", clipboard);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.height(), WriteQueueWindow::kCollapsedHeight);
   Shot(window, "WinPrgSend_collapsed");
@@ -109,13 +111,13 @@ TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
   EXPECT_TRUE(window.QueueList()->isVisible());
 
   QTest::mouseClick(window.OkButton(), Qt::LeftButton);
-  EXPECT_TRUE(carvelle::WriteQueue().SpoolTimer().isActive());
+  EXPECT_TRUE(carvelle_test::CurrentSession().write_queue().SpoolTimer().isActive());
   QTest::mouseClick(window.CancelButton(), Qt::LeftButton);  // ignored while sending
   EXPECT_TRUE(window.isVisible());
   for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(carvelle::WriteQueue().SpoolTimer().isActive());
-    carvelle::WriteQueue().SpoolTimer().stop();
-    carvelle::WriteQueue().TransmitContinuePrg();
+    ASSERT_TRUE(carvelle_test::CurrentSession().write_queue().SpoolTimer().isActive());
+    carvelle_test::CurrentSession().write_queue().SpoolTimer().stop();
+    carvelle_test::CurrentSession().write_queue().TransmitContinuePrg();
   }
   EXPECT_EQ(window.QueueList()->count(), 3);
   EXPECT_TRUE(window.DoneButton()->isVisible());
