@@ -25,7 +25,7 @@ void EnsureApplication() {
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
   (void)ReceiveWindow::Get(session.receiver());
   carvelle::ConnectBankLoaderWindow(session.midi(), session.file_chooser(), session.bank_loader(),
-                                    session.staging(), session.library());
+                                    session.staging(), session.library(), session.transmit());
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.
@@ -78,7 +78,7 @@ void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
   StagedBanksWindow& loader =
       StagedBanksWindow::Get(session.midi(), session.file_chooser(), session.bank_loader(),
-                             session.staging(), session.library());
+                             session.staging(), session.library(), session.transmit());
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);

@@ -46,26 +46,27 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
     (void)EditorMemory::State().stored_banks[0][static_cast<size_t>(slot)].SetData(QByteArray(
         reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size())));
   }
-  TransmitWindow& window = TransmitWindow::Get();
+  carvelle::TransmitSession& transmit = session.session().transmit();
+  TransmitWindow& window = TransmitWindow::Get(transmit);
   window.SetWaitForClose(false);
-  carvelle::ConnectTransmitWindow(window);
+  carvelle::ConnectTransmitWindow(transmit, window);
   double worst = 0;
   size_t received = 0;
   for (auto _ : state) {
     session.session().spool_pace().SetSpoolPeriod(10);
     OutgoingBank bank(0);
-    bank.WriteBank(0, true);
+    bank.WriteBank(transmit, 0, true);
     QElapsedTimer clock;
     clock.start();
     window.StartButton()->click();
-    while (carvelle::Transmitter().IsOpen() && !carvelle::Transmitter().CloseTimer().isActive()) {
+    while (transmit.IsOpen() && !transmit.CloseTimer().isActive()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     state.SetIterationTime(seconds);
     worst = std::max(worst, seconds / kIdealSeconds);
-    carvelle::Transmitter().PushCloseAction();
-    while (carvelle::Transmitter().IsOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    transmit.PushCloseAction();
+    while (transmit.IsOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     received = instrument.SysexReceived().size();
     instrument.ClearReceived();
     rig.TakeSent();

@@ -12,9 +12,11 @@
 #include <QScrollBar>
 #include <memory>
 
+#include "services/DumpPacing.h"
 #include "services/LibrarySignals.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
+#include "services/ProgramWriteQueue.h"
 #include "ui/widgets/LibraryProgramList.h"
 
 namespace {
@@ -45,7 +47,8 @@ struct Lists {
     }
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);
-    list = new LibraryProgramList(library, library_signals, file_chooser, list_views, host.get());
+    list = new LibraryProgramList(library, library_signals, file_chooser, list_views, write_queue,
+                                  host.get());
     list->parent_height_of = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
     list->DisplayCategory(kCategory);
@@ -55,6 +58,8 @@ struct Lists {
   carvelle::LibrarySignals library_signals;  // heard by nobody
   FileChooser::Chooser file_chooser;         // no dialogs: every one cancelled
   ProgramListViews::ListState list_views;    // expanded rows, as every run starts
+  DumpPacing::SpoolPace spool_pace;
+  carvelle::ProgramWriteQueue write_queue{spool_pace};  // never filled here
   std::unique_ptr<QWidget> host;
   LibraryProgramList* list = nullptr;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <array>
+#include <memory>
 
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
@@ -32,10 +34,11 @@ struct PlayerKeys {
 // update being sent, the transport every message goes out and comes in
 // through, the key state the computer keyboard's player asks and the
 // player's own marks of the keys and the announcer of its status texts, and
-// the announcer of what the instrument sent beyond the edit buffer. Its
-// default member initialisers are the start-up state: offline, a transport
-// listening to nothing, with no clock source and no connections to its
-// signals, no key state, no key marked.
+// the announcer of what the instrument sent beyond the edit buffer, and the
+// MIDI setup's timers once the services made them. Its default member
+// initialisers are the start-up state: offline, a transport listening to
+// nothing, with no clock source and no connections to its signals, no key
+// state, no key marked, no setup timers.
 // The Session owns one; the MIDI layer's functions are handed it, or the
 // part they use.
 struct MidiState {
@@ -56,6 +59,11 @@ struct MidiState {
   PlayerKeys player_keys;
   // Announces the player's octave and velocity steps to the status pop-up.
   StatusTexts status_texts;
+  // The services' MidiSetupTimers over this state, made by its first
+  // MidiSetupTimers::Get and only ever set there; null until then. Declared
+  // last, so that it goes first, its timers stopped, while the rest of the
+  // state it reaches is still there.
+  std::unique_ptr<QObject> setup_timers;
 };
 
 }  // namespace carvelle

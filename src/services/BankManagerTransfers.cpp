@@ -25,7 +25,7 @@ constexpr int kFactoryBanks = 4;
 
 }  // namespace
 
-void TransmitStoredBank(int bank) {
+void TransmitStoredBank(carvelle::TransmitSession& transmit, int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   if (bank >= carvelle::kWritableBanks) {
     carvelle::Tell(QString("%1 cannot be transmitted: the instrument takes programs only in the User and "
@@ -34,7 +34,7 @@ void TransmitStoredBank(int bank) {
     return;
   }
   OutgoingBank transfer(bank);
-  transfer.WriteBank(bank, false);
+  transfer.WriteBank(transmit, bank, false);
 }
 
 void SaveStoredBank(FileChooser::Chooser& chooser, int bank) {

@@ -5,6 +5,7 @@
 namespace carvelle {
 class BankLoaderSignals;
 class ReceiveSession;
+class TransmitSession;
 }  // namespace carvelle
 namespace FileChooser {
 class Chooser;
@@ -14,9 +15,9 @@ namespace BankManagerTransfers {
 
 // The bank manager's transfers of its current bank.
 //   Writes stored bank `bank` into the same bank of the instrument through
-//   the bank transmit window. The Add-on banks take no program dumps: for
+//   the bank writes `transmit`. The Add-on banks take no program dumps: for
 //   them nothing opens and the user is told so.
-void TransmitStoredBank(int bank);
+void TransmitStoredBank(carvelle::TransmitSession& transmit, int bank);
 //   Opens the bank receive window of `receiver` for `bank` (receive code
 //   bank + 1).
 void ReceiveStoredBank(carvelle::ReceiveSession& receiver, int bank);

@@ -2,9 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <cassert>
 
-#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/Question.h"
 #include "services/CurrentProgram.h"
@@ -56,17 +54,11 @@ void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<in
 
 }  // namespace
 
-TransmitSession& Transmitter() { return SessionState::Of<TransmitSession>(); }
-
-TransmitSession::TransmitSession() : fire_timer_([this] { FireTimerAction(); }) {
+TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace)
+    : pace_(pace), fire_timer_([this] { FireTimerAction(); }) {
   close_timer_.setSingleShot(true);
   close_timer_.setTimerType(Qt::PreciseTimer);
   connect(&close_timer_, &QTimer::timeout, this, &TransmitSession::CloseTimerAction);
-}
-
-DumpPacing::SpoolPace& TransmitSession::Pace() const {
-  assert(pace_ != nullptr);
-  return *pace_;
 }
 
 void TransmitSession::StopTimers() {
@@ -82,7 +74,7 @@ void TransmitSession::SendStep() {
   }
   emit StatusChanged(step.status);
   emit ProgressChanged(step.progress);
-  fire_timer_.Arm(Pace().spool_period_ms());
+  fire_timer_.Arm(pace_.spool_period_ms());
 }
 
 void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
@@ -140,7 +132,7 @@ void TransmitSession::PushCloseAction() {
   started_ = false;
   stopping_ = true;
   StopTimers();
-  fire_timer_.Arm(Pace().spool_period_ms());
+  fire_timer_.Arm(pace_.spool_period_ms());
 }
 
 void TransmitSession::FireTimerAction() {
@@ -165,11 +157,11 @@ void TransmitSession::CloseTimerAction() {
 }
 
 void TransmitSession::TmValueChanged(int value) {
-  emit SpoolPeriodChanged(Pace().SetSpoolPeriod(value));
+  emit SpoolPeriodChanged(pace_.SetSpoolPeriod(value));
 }
 
 void TransmitSession::EventOpen() {
-  emit SpoolPeriodChanged(Pace().SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));
+  emit SpoolPeriodChanged(pace_.SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderMax));
 }
 
 void TransmitSession::EventClose() {

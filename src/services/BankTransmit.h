@@ -13,7 +13,9 @@ namespace carvelle {
 
 // The state of the bank transmit window: the banks of the transfer with
 // their destinations, which of them is under way, and what Start, Close, the
-// slider and the two timers do. One instance, carvelle::Transmitter(). It
+// slider and the two timers do. The session owns the one the program uses
+// (Session::transmit()) and hands it to the commands that start a bank
+// write and to the window that shows it. It
 // owns the two one-shot timers (the program timer, ticking
 // FireTimerAction, and the end timer, ticking CloseTimerAction) and
 // announces what the window shows with the signals below; the window
@@ -39,11 +41,8 @@ class TransmitSession : public QObject {
   static constexpr int kUserAndFactory = 3;
   static constexpr int kSelected = 4;
 
-  TransmitSession();
-
-  // Paces the writes by `pace`, which must outlive this object (the
-  // session wires its own in).
-  void PaceBy(DumpPacing::SpoolPace& pace) { pace_ = &pace; }
+  // Paces the writes by `pace`, which must outlive this object.
+  explicit TransmitSession(DumpPacing::SpoolPace& pace);
 
   // Takes the banks (sources[k] is written into destinations[k]), sets the
   // title and shows the window; returns when the connected window returns
@@ -100,10 +99,8 @@ class TransmitSession : public QObject {
   void EventOpen();
   void EventClose();
   void CloseNow();
-  // REQUIRES: PaceBy was called.
-  DumpPacing::SpoolPace& Pace() const;
 
-  DumpPacing::SpoolPace* pace_ = nullptr;
+  DumpPacing::SpoolPace& pace_;
   PacedTimer fire_timer_;
   QTimer close_timer_;
   std::vector<OutgoingBank> banks_;
@@ -115,8 +112,5 @@ class TransmitSession : public QObject {
   bool open_ = false;
   QString title_;
 };
-
-// The one transmit session.
-TransmitSession& Transmitter();
 
 }  // namespace carvelle

@@ -38,7 +38,7 @@ std::vector<OutgoingBank> ShippedFactoryBanks(carvelle::ResourceFiles::Files& fi
 
 }  // namespace
 
-void MenuTransmitBank(int bank) {
+void MenuTransmitBank(carvelle::TransmitSession& transmit, int bank) {
   if (bank < 0 || bank > kLastWritableBank) {
     carvelle::Tell(carvelle::BankName(bank, carvelle::BankNameForm::kName) +
                    " cannot be written into the instrument: only the User and Factory banks take "
@@ -52,22 +52,23 @@ void MenuTransmitBank(int bank) {
       "This will replace " + carvelle::BankName(bank, carvelle::BankNameForm::kName) + ". Are you sure?";
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   OutgoingBank object(bank);
-  object.WriteBank(bank, true);
+  object.WriteBank(transmit, bank, true);
 }
 
-void MenuTransmitAllUser() {
+void MenuTransmitAllUser(carvelle::TransmitSession& transmit) {
   if (!carvelle::CheckInstrument(QStringLiteral("Transmit All User Banks"))) return;
   OutgoingBank object(0);
-  object.WriteBanksUser(true);
+  object.WriteBanksUser(transmit, true);
 }
 
-void MenuTransmitAllFactoryBanksCategorized(carvelle::ResourceFiles::Files& files) {
+void MenuTransmitAllFactoryBanksCategorized(carvelle::TransmitSession& transmit,
+                                            carvelle::ResourceFiles::Files& files) {
   if (carvelle::Ask({QStringLiteral("Send Banks to ") + carvelle::kSynthName + "? ",
                      carvelle::Choices::kCancelOkNo}) != carvelle::Answer::kOk) {
     return;
   }
-  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kAllFactory,
-                                      ShippedFactoryBanks(files), {4, 5, 6, 7}, true);
+  transmit.ShowAndSend(carvelle::TransmitSession::kAllFactory, ShippedFactoryBanks(files),
+                       {4, 5, 6, 7}, true);
 }
 
 }  // namespace BankTransmitCommands

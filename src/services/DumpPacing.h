@@ -7,7 +7,7 @@ namespace DumpPacing {
 // set it, and the OS update paces its messages by it. It lasts for the run
 // and is never saved. The session owns the one the program uses
 // (Session::spool_pace()); the transmit session and the write queue are
-// wired to it, the OS update windows are handed it. Not copyable.
+// made over it, the OS update windows are handed it. Not copyable.
 class SpoolPace {
  public:
   SpoolPace() = default;

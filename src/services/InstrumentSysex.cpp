@@ -65,7 +65,7 @@ void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
     case carvelle::kMsgGlobalsDump:
       if (message.size() < kGlobalsDumpMin) return;
       midi.transport.SetInstrumentOnline(true);
-      if (MidiSetupTimers* io = MidiSetupTimers::Existing()) io->SetOnLine();
+      if (MidiSetupTimers* io = MidiSetupTimers::Existing(midi)) io->SetOnLine();
       emit midi.received_data.GlobalsDumpReceived(message);
       break;
     case carvelle::kMsgSampleNames:

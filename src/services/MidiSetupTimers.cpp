@@ -1,11 +1,8 @@
 #include "services/MidiSetupTimers.h"
 
-#include <QCoreApplication>
 #include <algorithm>
-#include <utility>
 
 #include "format/ProgramFormat.h"
-#include "format/SessionState.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
 #include "midi/MidiState.h"
@@ -22,18 +19,6 @@
 #include "services/MidiPorts.h"
 
 namespace {
-
-// The session's MidiSetupTimers, made by the first Get(); deleted when the session
-// ends or is renewed, which stops its timers.
-struct Instance {
-  Instance() = default;
-  Instance(const Instance&) = delete;
-  Instance& operator=(const Instance&) = delete;
-  // Through QObject, whose destructor is public and virtual.
-  ~Instance() { delete static_cast<QObject*>(std::exchange(g_instance, nullptr)); }
-  MidiSetupTimers* g_instance = nullptr;
-};
-Instance& S() { return carvelle::SessionState::Of<Instance>(); }
 
 // NRPN numbers of the editor's own switches (not program parameters).
 constexpr int kNrpnSequencer = carvelle::kNrpnSequencerRun;
@@ -74,13 +59,14 @@ void LoadStoredProgram(int bank, int program) {
 }  // namespace
 
 MidiSetupTimers& MidiSetupTimers::Get(carvelle::MidiState& midi) {
-  Instance& instance = S();
-  if (instance.g_instance == nullptr)
-    instance.g_instance = new MidiSetupTimers(midi, QCoreApplication::instance());
-  return *instance.g_instance;
+  // Only this sets the slot, always to a MidiSetupTimers.
+  if (midi.setup_timers == nullptr) midi.setup_timers.reset(new MidiSetupTimers(midi));
+  return *static_cast<MidiSetupTimers*>(midi.setup_timers.get());
 }
 
-MidiSetupTimers* MidiSetupTimers::Existing() { return S().g_instance; }
+MidiSetupTimers* MidiSetupTimers::Existing(carvelle::MidiState& midi) {
+  return static_cast<MidiSetupTimers*>(midi.setup_timers.get());
+}
 
 void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi,
                                        carvelle::EditBufferRequests& requests) {
@@ -110,7 +96,7 @@ bool MidiSetupTimers::InstrumentAnswers(carvelle::MidiState& midi) {
   if (service == nullptr || service->OpenOutputIndex() < 0) return false;
   // A check under way counts the instrument off line until it answers; the
   // setup's status keeps the last probe's outcome meanwhile.
-  const MidiSetupTimers* io = Existing();
+  const MidiSetupTimers* io = Existing(midi);
   return midi.transport.instrument_online() ||
          (io != nullptr && io->StatusState() == Status::kOnLine);
 }
@@ -126,8 +112,7 @@ void MidiSetupTimers::ShowMidiSetup(carvelle::MidiState& midi) {
   emit Get(midi).ShowSetupRequested();
 }
 
-MidiSetupTimers::MidiSetupTimers(carvelle::MidiState& midi, QObject* parent)
-    : QObject(parent), midi_(midi) {
+MidiSetupTimers::MidiSetupTimers(carvelle::MidiState& midi) : midi_(midi) {
   parameter_queue_timer.setInterval(10);
   parameter_queue_timer.setSingleShot(true);
   instrument_search_timer.setInterval(1000);
@@ -143,11 +128,7 @@ MidiSetupTimers::MidiSetupTimers(carvelle::MidiState& midi, QObject* parent)
   connection_watch_timer.start();
 }
 
-MidiSetupTimers::~MidiSetupTimers() {
-  // Deleted by its parent, the application, while the session still holds it.
-  Instance& instance = S();
-  if (instance.g_instance == this) instance.g_instance = nullptr;
-}
+MidiSetupTimers::~MidiSetupTimers() = default;
 
 void MidiSetupTimers::Changed() { emit SetupStateChanged(); }
 

@@ -15,17 +15,16 @@ struct MidiState;
 // never dies with a window. The window follows the signals below; the
 // composition root connects them.
 //
-// Reached as MidiSetupTimers::Get(midi), created on first use as a child of
-// the application object over the session's MIDI state `midi` and held by
-// the session, which deletes it when it ends or is renewed (before its MIDI
-// state goes). Not copyable.
+// Reached as MidiSetupTimers::Get(midi), created on first use over the
+// session's MIDI state `midi`, which keeps it (MidiState::setup_timers) and
+// deletes it when it goes or is renewed. Not copyable.
 class MidiSetupTimers : public QObject {
   Q_OBJECT
 
  public:
   static MidiSetupTimers& Get(carvelle::MidiState& midi);
-  // The instance if one exists, else null; never creates one.
-  static MidiSetupTimers* Existing();
+  // The instance of `midi` if one exists, else null; never creates one.
+  static MidiSetupTimers* Existing(carvelle::MidiState& midi);
 
   // Subscribes what the services do with received messages to the
   // transport of `midi` (which, with `requests`, must outlive the
@@ -141,7 +140,7 @@ class MidiSetupTimers : public QObject {
   void ShowSetupRequested();
 
  private:
-  MidiSetupTimers(carvelle::MidiState& midi, QObject* parent);
+  explicit MidiSetupTimers(carvelle::MidiState& midi);
   ~MidiSetupTimers() override;
   void Changed();
 

@@ -52,54 +52,55 @@ QString OutgoingBank::GetProgFormat(int slot) const {
   return carvelle::FormatPrg(bank_index, slot);
 }
 
-void OutgoingBank::SendBank(int destination, bool flag) {
+void OutgoingBank::SendBank(carvelle::TransmitSession& transmit, int destination, bool flag) {
   destination_bank = destination;
-  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kOneBank, {*this}, {destination}, flag);
+  transmit.ShowAndSend(carvelle::TransmitSession::kOneBank, {*this}, {destination}, flag);
 }
 
-void OutgoingBank::SendSelected(const TransferStaging::StagingBanks& staging,
+void OutgoingBank::SendSelected(carvelle::TransmitSession& transmit,
+                                const TransferStaging::StagingBanks& staging,
                                 const std::vector<int>& sources,
                                 const std::vector<int>& destinations, bool flag) {
   assert(sources.size() == destinations.size());
   if (!sources.empty()) destination_bank = sources.front();
-  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kSelected,
-                                      StagedBanks(staging, sources), destinations, flag);
+  transmit.ShowAndSend(carvelle::TransmitSession::kSelected, StagedBanks(staging, sources),
+                       destinations, flag);
 }
 
-void OutgoingBank::SendBanksAll(const TransferStaging::StagingBanks& staging, bool flag) {
+void OutgoingBank::SendBanksAll(carvelle::TransmitSession& transmit,
+                                const TransferStaging::StagingBanks& staging, bool flag) {
   const std::vector<int> banks = {0, 1, 2, 3, 4, 5, 6, 7};
-  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kUserAndFactory,
-                                      StagedBanks(staging, banks), banks, flag);
+  transmit.ShowAndSend(carvelle::TransmitSession::kUserAndFactory, StagedBanks(staging, banks),
+                       banks, flag);
 }
 
-void OutgoingBank::WriteBank(int destination, bool flag) {
+void OutgoingBank::WriteBank(carvelle::TransmitSession& transmit, int destination, bool flag) {
   if (bank_index >= 0 && bank_index < EditorMemory::kBankRows - 1) CopyFromBank(bank_index);
-  SendBank(destination, flag);
+  SendBank(transmit, destination, flag);
 }
 
-void OutgoingBank::WriteBanksUser(bool flag) {
+void OutgoingBank::WriteBanksUser(carvelle::TransmitSession& transmit, bool flag) {
   const std::vector<int> banks = {0, 1, 2, 3};
-  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kAllUser, StoredBanks(banks), banks, flag);
+  transmit.ShowAndSend(carvelle::TransmitSession::kAllUser, StoredBanks(banks), banks, flag);
 }
 
-void OutgoingBank::WriteBanksFactory(bool flag) {
+void OutgoingBank::WriteBanksFactory(carvelle::TransmitSession& transmit, bool flag) {
   const std::vector<int> banks = {4, 5, 6, 7};
-  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kAllFactory, StoredBanks(banks), banks,
-                                      flag);
+  transmit.ShowAndSend(carvelle::TransmitSession::kAllFactory, StoredBanks(banks), banks, flag);
 }
 
-void OutgoingBank::WriteBanksAll(bool flag) {
+void OutgoingBank::WriteBanksAll(carvelle::TransmitSession& transmit, bool flag) {
   const std::vector<int> banks = {0, 1, 2, 3, 4, 5, 6, 7};
-  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kUserAndFactory, StoredBanks(banks),
-                                      banks, flag);
+  transmit.ShowAndSend(carvelle::TransmitSession::kUserAndFactory, StoredBanks(banks), banks, flag);
 }
 
-void OutgoingBank::WriteBanksAddon(bool flag) {
+void OutgoingBank::WriteBanksAddon(carvelle::TransmitSession& transmit, bool flag) {
   (void)flag;
-  carvelle::Transmitter().ShowAndSend(carvelle::TransmitSession::kOneBank, {}, {8, 9, 10, 11}, flag);
+  transmit.ShowAndSend(carvelle::TransmitSession::kOneBank, {}, {8, 9, 10, 11}, flag);
 }
 
-void OutgoingBank::WriteBankPhantom(const carvelle::ProgramsOnShow& phantom, int bank, bool flag) {
+void OutgoingBank::WriteBankPhantom(carvelle::TransmitSession& transmit,
+                                    const carvelle::ProgramsOnShow& phantom, int bank, bool flag) {
   for (int k = 0; k < kPrograms; ++k) {
     ProgramRecord& program = programs[static_cast<size_t>(k)];
     if (phantom[static_cast<size_t>(k)].OK()) {
@@ -108,7 +109,7 @@ void OutgoingBank::WriteBankPhantom(const carvelle::ProgramsOnShow& phantom, int
       program = ProgramRecord();
     }
   }
-  SendBank(bank, flag);
+  SendBank(transmit, bank, flag);
 }
 
 void OutgoingBank::TransmitStart(int destination) {

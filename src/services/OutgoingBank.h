@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class ProgramsOnShow;
+class TransmitSession;
 }  // namespace carvelle
 namespace TransferStaging {
 class StagingBanks;
@@ -36,33 +37,39 @@ class OutgoingBank {
   // The slot label of this bank (carvelle::FormatPrg).
   QString GetProgFormat(int slot) const;
 
+  // The writes below go through `transmit`, which opens the transmit
+  // window for them and returns when it has closed.
+  //
   // Opens the transmit window for this object into `destination` (type 0).
-  // `flag` has no effect. Returns when the window has closed.
-  void SendBank(int destination, bool flag);
+  // `flag` has no effect.
+  void SendBank(carvelle::TransmitSession& transmit, int destination, bool flag);
   // Opens the transmit window (type 4) for the banks of `staging` in slots
   // sources[k] into destinations[k]; a slot that holds no staged bank sends
   // as an empty bank. The banks are copied: `staging` may change after.
   // REQUIRES: sources.size() == destinations.size()
-  void SendSelected(const TransferStaging::StagingBanks& staging, const std::vector<int>& sources,
+  void SendSelected(carvelle::TransmitSession& transmit,
+                    const TransferStaging::StagingBanks& staging, const std::vector<int>& sources,
                     const std::vector<int>& destinations, bool flag);
   // The banks of `staging` of the User and Factory groups (0..7), each into
   // the bank of the same number (type 3).
-  void SendBanksAll(const TransferStaging::StagingBanks& staging, bool flag);
+  void SendBanksAll(carvelle::TransmitSession& transmit,
+                    const TransferStaging::StagingBanks& staging, bool flag);
 
   // Fills this object from the stored bank bank_index, then SendBank.
-  void WriteBank(int destination, bool flag);
+  void WriteBank(carvelle::TransmitSession& transmit, int destination, bool flag);
   // The stored banks 0..3 (type 1), 4..7 (type 2) or 0..7 (type 3), each
   // copied into an object of its own and written into the bank of the same
   // number.
-  void WriteBanksUser(bool flag);
-  void WriteBanksFactory(bool flag);
-  void WriteBanksAll(bool flag);
+  void WriteBanksUser(carvelle::TransmitSession& transmit, bool flag);
+  void WriteBanksFactory(carvelle::TransmitSession& transmit, bool flag);
+  void WriteBanksAll(carvelle::TransmitSession& transmit, bool flag);
   // The Add-on banks take no program dumps: this opens nothing and tells
   // the user so.
-  void WriteBanksAddon(bool flag);
+  void WriteBanksAddon(carvelle::TransmitSession& transmit, bool flag);
   // Fills this object from the phantom bank on show (`on_show`, the phantom
   // store's slots_on_show) and writes it into `bank`.
-  void WriteBankPhantom(const carvelle::ProgramsOnShow& on_show, int bank, bool flag);
+  void WriteBankPhantom(carvelle::TransmitSession& transmit,
+                        const carvelle::ProgramsOnShow& on_show, int bank, bool flag);
 
   // What one step of the paced write did: the status line and progress
   // (programs handled, 1..128) it shows, or the end of the bank.

@@ -899,7 +899,8 @@ void PhantomRows::MenuLoadFromProgramBank(int bank) {
   (void)AddBank(data, name.toUtf8());
 }
 
-void PhantomRows::MenuMIDIDumpBanktoBank(TransferStaging::StagingBanks& staging, int bank) {
+void PhantomRows::MenuMIDIDumpBanktoBank(carvelle::TransmitSession& transmit,
+                                         TransferStaging::StagingBanks& staging, int bank) {
   if (bank < 0 || bank >= 12) return;
   // The instrument takes program dumps into the User and Factory banks only.
   if (bank >= kFirstAddOnBank) {
@@ -909,7 +910,7 @@ void PhantomRows::MenuMIDIDumpBanktoBank(TransferStaging::StagingBanks& staging,
   }
   auto& slot = staging.staged_banks[static_cast<size_t>(bank)];
   slot = std::make_unique<OutgoingBank>(bank);
-  slot->WriteBankPhantom(slots_on_show, bank, false);
+  slot->WriteBankPhantom(transmit, slots_on_show, bank, false);
 }
 
 QString PhantomRows::ExportName(int bank, const QString& factory_title) const {

@@ -27,6 +27,7 @@ class StagingBanks;
 namespace carvelle {
 
 class EditBufferRequests;
+class TransmitSession;
 
 // What one phantom list shows: its rows of cells (column 0 first) and its
 // selected rows, ascending; the first of them is the list's selected row.
@@ -280,9 +281,10 @@ class PhantomRows : public QObject {
   void MenuLoadFromProgramBank(int bank);
   // Writes the phantom bank on show into the User or Factory bank `bank`
   // through a new staged bank of `staging` in slot `bank`, which replaces
-  // what the bank loader staged there; an Add-on bank is refused with a
-  // message.
-  void MenuMIDIDumpBanktoBank(TransferStaging::StagingBanks& staging, int bank);
+  // what the bank loader staged there, by the bank writes `transmit`; an
+  // Add-on bank is refused with a message.
+  void MenuMIDIDumpBanktoBank(carvelle::TransmitSession& transmit,
+                              TransferStaging::StagingBanks& staging, int bank);
   // The name the export of the shown bank to `bank` suggests;
   // `factory_title` is the title of the factory bank highlighted in the
   // phantom window's factory list while that list shows, else "".

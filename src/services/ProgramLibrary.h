@@ -48,6 +48,7 @@ class QPainter;
 
 namespace carvelle {
 class EditBufferRequests;
+class ProgramWriteQueue;
 struct LibraryAutoCopy;
 struct LibraryContents;
 }  // namespace carvelle
@@ -238,10 +239,10 @@ class ProgramLibrary {
   // becomes the editor's edit buffer.
   void CopyPasteToEdit();
   // The clipboard into consecutive slots of `bank` from `slot` (the last at
-  // most 127) through the program write queue, after its confirmation, then
-  // the bank's lists refresh. Nothing for a negative slot or an empty
-  // clipboard. Defined in ProgramLibraryWrites.cpp.
-  void CopyPasteToBank(int bank, int slot);
+  // most 127) through the program write queue `queue`, after its
+  // confirmation, then the bank's lists refresh. Nothing for a negative slot
+  // or an empty clipboard. Defined in ProgramLibraryWrites.cpp.
+  void CopyPasteToBank(carvelle::ProgramWriteQueue& queue, int bank, int slot);
   // "" for an empty clipboard; with `range`: one name, "A and B" or
   // "A ... Z"; without: the first name. Names are trimmed.
   QString CopyRangeString(bool range) const;

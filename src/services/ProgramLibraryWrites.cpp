@@ -14,7 +14,7 @@ constexpr int kLastSlot = 127;
 
 }  // namespace
 
-void ProgramLibrary::CopyPasteToBank(int bank, int slot) {
+void ProgramLibrary::CopyPasteToBank(carvelle::ProgramWriteQueue& queue, int bank, int slot) {
   if (slot < 0 || slot > kLastSlot || clipboard.empty() || bank < 0 ||
       bank >= EditorMemory::kBankRows - 1)
     return;
@@ -30,30 +30,32 @@ void ProgramLibrary::CopyPasteToBank(int bank, int slot) {
   } else {
     line2 = carvelle::FormatPrg(bank, slot) + "  . . . " + carvelle::FormatPrg(bank, last);
   }
-  BankWrites::ExePasteToProgramBank(*this, bank, slot, last, line1, line2 + " in the Bank?");
+  BankWrites::ExePasteToProgramBank(queue, *this, bank, slot, last, line1, line2 + " in the Bank?");
   ProgramListViews::UpdateProgramBanks(bank);
 }
 
 namespace BankWrites {
 
-void ExePasteToProgramBank(const ProgramLibrary& library, int bank, int first, int last,
-                           const QString& line1, const QString& line2) {
-  carvelle::WriteQueue().ExePasteToProgramBank(bank, first, last, line1, line2, library.clipboard);
+void ExePasteToProgramBank(carvelle::ProgramWriteQueue& queue, const ProgramLibrary& library,
+                           int bank, int first, int last, const QString& line1,
+                           const QString& line2) {
+  queue.ExePasteToProgramBank(bank, first, last, line1, line2, library.clipboard);
 }
 
-void ExeWriteProgramsFromLib(const ProgramLibrary& library, int bank, int first, int last,
-                             int category, const QString& line1, const QString& line2,
-                             const std::vector<int>& indices) {
+void ExeWriteProgramsFromLib(carvelle::ProgramWriteQueue& queue, const ProgramLibrary& library,
+                             int bank, int first, int last, int category, const QString& line1,
+                             const QString& line2, const std::vector<int>& indices) {
   std::vector<QByteArray> entries;
   entries.reserve(indices.size());
   for (int index : indices) entries.push_back(library.Item(index, category));
-  carvelle::WriteQueue().ExeWriteProgramsFromLib(bank, first, last, line1, line2, entries);
+  queue.ExeWriteProgramsFromLib(bank, first, last, line1, line2, entries);
 }
 
-void ExeInitializeProgramsInBank(carvelle::ResourceFiles::Files& files, int bank,
+void ExeInitializeProgramsInBank(carvelle::ProgramWriteQueue& queue,
+                                 carvelle::ResourceFiles::Files& files, int bank,
                                  const QString& line1, const QString& line2,
                                  const std::vector<int>& targets) {
-  carvelle::WriteQueue().ExeInitializeProgramsInBank(files, bank, line1, line2, targets);
+  queue.ExeInitializeProgramsInBank(files, bank, line1, line2, targets);
 }
 
 }  // namespace BankWrites

@@ -1,8 +1,5 @@
 #include "services/ProgramWriteQueue.h"
 
-#include <cassert>
-
-#include "format/SessionState.h"
 #include "io/ResourceFiles.h"
 #include "model/BankNames.h"
 #include "model/MidiOutput.h"
@@ -21,14 +18,8 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < ProgramWriteQueue::kSlots;
 
 }  // namespace
 
-ProgramWriteQueue& WriteQueue() { return SessionState::Of<ProgramWriteQueue>(); }
-
-ProgramWriteQueue::ProgramWriteQueue() : spool_timer_([this] { TransmitContinuePrg(); }) {}
-
-DumpPacing::SpoolPace& ProgramWriteQueue::Pace() const {
-  assert(pace_ != nullptr);
-  return *pace_;
-}
+ProgramWriteQueue::ProgramWriteQueue(DumpPacing::SpoolPace& pace)
+    : pace_(pace), spool_timer_([this] { TransmitContinuePrg(); }) {}
 
 bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& line2) {
   if (open_) return false;  // one queue at a time
@@ -139,8 +130,8 @@ void ProgramWriteQueue::TransmitStartPrg() {
     TransmitStopPrg();
     return;
   }
-  emit SpoolPeriodChanged(Pace().spool_period_ms());
-  spool_timer_.Arm(Pace().spool_period_ms());
+  emit SpoolPeriodChanged(pace_.spool_period_ms());
+  spool_timer_.Arm(pace_.spool_period_ms());
 }
 
 void ProgramWriteQueue::TransmitContinuePrg() {
@@ -160,7 +151,7 @@ void ProgramWriteQueue::TransmitContinuePrg() {
   emit LabelBChanged(QString());
   emit ListRowAdded(status);
   ++incr_;
-  spool_timer_.Arm(Pace().spool_period_ms());
+  spool_timer_.Arm(pace_.spool_period_ms());
 }
 
 void ProgramWriteQueue::TransmitStopPrg() {
@@ -181,11 +172,11 @@ void ProgramWriteQueue::SetExpanded(bool on) {
 }
 
 void ProgramWriteQueue::TmValueChanged(int value) {
-  emit SpoolPeriodChanged(Pace().SetSpoolPeriod(value));
+  emit SpoolPeriodChanged(pace_.SetSpoolPeriod(value));
 }
 
 void ProgramWriteQueue::EventOpen() {
-  emit SpoolPeriodChanged(Pace().SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));
+  emit SpoolPeriodChanged(pace_.SpoolPeriodWithin(kSliderMin, kSliderMax, kSliderStart));
 }
 
 void ProgramWriteQueue::RefreshTheBankPrg() {

@@ -17,7 +17,8 @@ namespace carvelle {
 // for slots of one User or Factory bank, sent one per spool period after
 // OK. The queue keeps the bank it was filled for; when the window closes,
 // exactly the programs that were sent are stored in that bank of the stored
-// banks. One instance, carvelle::WriteQueue().
+// banks. The session owns the one the program uses (Session::write_queue())
+// and hands it to the commands that fill it and to its window.
 //
 // The queue owns its one-shot spool timer (TransmitContinuePrg is its
 // tick) and announces what its window shows with the signals below; the
@@ -31,11 +32,8 @@ class ProgramWriteQueue : public QObject {
   static constexpr int kSliderMax = 1000;
   static constexpr int kSliderStart = 150;
 
-  ProgramWriteQueue();
-
-  // Paces the dumps by `pace`, which must outlive this object (the session
-  // wires its own in).
-  void PaceBy(DumpPacing::SpoolPace& pace) { pace_ = &pace; }
+  // Paces the dumps by `pace`, which must outlive this object.
+  explicit ProgramWriteQueue(DumpPacing::SpoolPace& pace);
 
   // The fills. Each takes the bank explicitly, shows line 1 and line 2, queues
   // one dump per target slot and shows the window; it returns when the
@@ -106,10 +104,8 @@ class ProgramWriteQueue : public QObject {
   void RefreshTheBankPrg();
   void CloseNow();
   void EventOpen();
-  // REQUIRES: PaceBy was called.
-  DumpPacing::SpoolPace& Pace() const;
 
-  DumpPacing::SpoolPace* pace_ = nullptr;
+  DumpPacing::SpoolPace& pace_;
   PacedTimer spool_timer_;
   int bank_ = -1;
   std::vector<QByteArray> dumps_;      // DATA_DAT
@@ -121,8 +117,5 @@ class ProgramWriteQueue : public QObject {
   bool is_more_ = false;
   bool open_ = false;
 };
-
-// The one program write queue.
-ProgramWriteQueue& WriteQueue();
 
 }  // namespace carvelle

@@ -3,9 +3,7 @@
 #include "midi/EditBufferSends.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
-#include "services/BankTransmit.h"
 #include "services/MidiSetupTimers.h"
-#include "services/ProgramWriteQueue.h"
 
 namespace carvelle {
 
@@ -40,12 +38,12 @@ void Session::Wire() {
   MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_);
   phantoms_.UseFiles(io_.resource_files);
   phantoms_.UseLibrary(library_);
-  Transmitter().PaceBy(spool_pace_);
-  WriteQueue().PaceBy(spool_pace_);
 }
 
 void Session::RenewForTesting() {
   state_.RenewObjects();
+  transmit_.Reset();
+  write_queue_.Reset();
   // The edit path's undo history and layer sync, which the edit buffer's
   // announcer keeps.
   edit_buffer_.undo_history() = UndoHistory();

@@ -10,6 +10,7 @@
 #include "model/UndoCaptions.h"
 #include "services/BankLoaderSignals.h"
 #include "services/BankReceive.h"
+#include "services/BankTransmit.h"
 #include "services/CurrentSamples.h"
 #include "services/DumpPacing.h"
 #include "services/EditBufferRequests.h"
@@ -21,6 +22,7 @@
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramMidiOutput.h"
+#include "services/ProgramWriteQueue.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
 #include "services/TransferStaging.h"
@@ -37,8 +39,7 @@ namespace carvelle {
 // receives, the data-file accessors fall back to the built-in data the
 // program fills from its builders (DefaultResources::BuiltIn), and the
 // phantom store reads the basic program and the shipped banks from the
-// session's data files, and the transmit session and the write queue pace
-// their dumps by the session's pause.
+// session's data files.
 //
 // main() makes one between the application object and the ApplicationShell;
 // each test of the services and windows gets its own from the test runner.
@@ -103,8 +104,8 @@ class Session {
   // The banks the bank loader staged, handed to its window, to the phantom
   // banks' dump into a bank and to the loader's sends.
   TransferStaging::StagingBanks& staging() { return staging_; }
-  // The pause between two dumps of a paced write, wired into the transmit
-  // session and the write queue, handed to the OS update windows.
+  // The pause between two dumps of a paced write, handed to the bank
+  // writes, the write queue and the OS update windows.
   DumpPacing::SpoolPace& spool_pace() { return spool_pace_; }
 
   // The way out: the saves each part of the program set, and whether the
@@ -114,6 +115,13 @@ class Session {
   // The program library: filled by its start-up step, saved by its quit
   // step; handed to the library and bank windows and to what adds to it.
   ProgramLibrary& library() { return library_; }
+
+  // The write of whole banks into the instrument, paced by spool_pace();
+  // handed to the commands that start one and to the transmit window.
+  TransmitSession& transmit() { return transmit_; }
+  // The writes of single programs into slots of a bank, paced by
+  // spool_pace(); handed to the commands that fill it and to its window.
+  ProgramWriteQueue& write_queue() { return write_queue_; }
 
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
@@ -166,6 +174,11 @@ class Session {
   // The transfers' state, adopted too.
   TransferStaging::StagingBanks staging_;
   DumpPacing::SpoolPace spool_pace_;
+  // The bank writes and the write queue: made after their pause and gone
+  // before it, gone after the state, whose windows are connected to them.
+  // A renew resets them in place.
+  TransmitSession transmit_{spool_pace_};
+  ProgramWriteQueue write_queue_{spool_pace_};
   QuitSequence::Steps quit_steps_;
   // The program library, adopted too.
   ProgramLibrary library_;

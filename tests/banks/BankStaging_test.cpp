@@ -119,8 +119,8 @@ TEST(Staging, ABankWriteLeavesTheStagedBanksAlone) {
   for (int slot = 0; slot < 128; ++slot) bank += Program(3, slot);
   (void)Staging().LoadBankColection(bank);
   rig.asker.answers = {carvelle::Answer::kYes};
-  BankTransmitCommands::MenuTransmitBank(0);
-  carvelle::Transmitter().StartComAction();
+  BankTransmitCommands::MenuTransmitBank(carvelle_test::CurrentSession().transmit(), 0);
+  carvelle_test::CurrentSession().transmit().StartComAction();
   rig.RunTransmit();
   EXPECT_EQ(rig.Instrument(0, 9), TransferRig::EditorProgram(0, 9));
   ASSERT_NE(Staging().staged_banks[0], nullptr);

@@ -21,10 +21,11 @@
 
 namespace {
 
-using carvelle::Transmitter;
 using carvelle::TransmitSession;
 using carvelle_test::TransferRig;
 using Writes = std::vector<std::pair<int, int>>;
+
+TransmitSession& Transmit() { return carvelle_test::CurrentSession().transmit(); }
 
 Writes WholeBanks(std::vector<int> banks) {
   Writes writes;
@@ -49,19 +50,19 @@ TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
   const QByteArray instruments_slot5 = rig_.Instrument(2, 5);
   rig_.asker.answers = {carvelle::Answer::kYes};
 
-  BankTransmitCommands::MenuTransmitBank(2);
+  BankTransmitCommands::MenuTransmitBank(Transmit(), 2);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"This will replace Bank User 3. Are you sure?"});
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Program  Bank User 3");
   EXPECT_EQ(rig_.transmit_view.shows, 1);
   EXPECT_TRUE(rig_.TakeWrites().empty()) << "nothing goes out before Start";
 
   rig_.transmit_view.statuses.clear();
-  Transmitter().StartComAction();
+  Transmit().StartComAction();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{2, 0}})) << "program 0 goes out at Start";
   EXPECT_FALSE(rig_.transmit_view.start_enabled);
-  EXPECT_TRUE(Transmitter().FireTimer().isActive());
-  EXPECT_EQ(Transmitter().FireTimer().interval(), 10);
-  Transmitter().StartComAction();  // a second press does nothing
+  EXPECT_TRUE(Transmit().FireTimer().isActive());
+  EXPECT_EQ(Transmit().FireTimer().interval(), 10);
+  Transmit().StartComAction();  // a second press does nothing
   rig_.RunTransmit();
 
   Writes expected = WholeBanks({2});
@@ -72,7 +73,7 @@ TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
   EXPECT_EQ(rig_.transmit_view.statuses[1], "Writing  to: U3  P2   Ed 2 1");
   EXPECT_EQ(rig_.transmit_view.statuses[5], "...");
   EXPECT_EQ(rig_.transmit_view.closes, 1);
-  EXPECT_FALSE(Transmitter().IsOpen());
+  EXPECT_FALSE(Transmit().IsOpen());
   EXPECT_EQ(rig_.refreshes.banks.size(), 12u) << "closing refreshes all twelve banks";
   for (int slot = 0; slot < 128; ++slot) {
     SCOPED_TRACE(slot);
@@ -87,16 +88,16 @@ TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
 }
 
 TEST_F(BankWrite, AllUserBanksFollowOneAnotherAfterOneStart) {
-  BankTransmitCommands::MenuTransmitAllUser();
+  BankTransmitCommands::MenuTransmitAllUser(Transmit());
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
   EXPECT_EQ(rig_.transmit_view.title, "Transmit All User Program  Banks");
-  Transmitter().StartComAction();
+  Transmit().StartComAction();
   rig_.RunTransmit();
   EXPECT_EQ(rig_.TakeWrites(), WholeBanks({0, 1, 2, 3}));
   for (int bank = 0; bank < 4; ++bank) {
     EXPECT_EQ(rig_.Instrument(bank, 127), TransferRig::EditorProgram(bank, 127));
   }
-  EXPECT_FALSE(Transmitter().IsOpen());
+  EXPECT_FALSE(Transmit().IsOpen());
 }
 
 TEST_F(BankWrite, CloseStopsTheTransferWhereverItIs) {
@@ -114,19 +115,19 @@ TEST_F(BankWrite, CloseStopsTheTransferWhereverItIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TransferRig rig;
-    BankTransmitCommands::MenuTransmitAllUser();
+    BankTransmitCommands::MenuTransmitAllUser(Transmit());
     if (c.programs_before_close >= 0) {
-      Transmitter().StartComAction();
+      Transmit().StartComAction();
       for (int i = 0; i < c.programs_before_close; ++i) {
-        Transmitter().FireTimer().stop();
-        Transmitter().FireTimerAction();
+        Transmit().FireTimer().stop();
+        Transmit().FireTimerAction();
       }
-      ASSERT_EQ(Transmitter().CloseTimer().isActive(), c.in_pause);
+      ASSERT_EQ(Transmit().CloseTimer().isActive(), c.in_pause);
     }
-    Transmitter().PushCloseAction();
+    Transmit().PushCloseAction();
     rig.RunTransmit();
     EXPECT_EQ(rig.TakeWrites(), c.sent);
-    EXPECT_FALSE(Transmitter().IsOpen());
+    EXPECT_FALSE(Transmit().IsOpen());
     EXPECT_EQ(rig.transmit_view.closes, 1);
     EXPECT_EQ(rig.refreshes.banks.size(), 12u);
   }
@@ -142,28 +143,28 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
   using carvelle::Answer;
   const Case cases[] = {
       {"No to one bank",
-       [] { BankTransmitCommands::MenuTransmitBank(4); },
+       [] { BankTransmitCommands::MenuTransmitBank(Transmit(), 4); },
        {Answer::kNo},
        "This will replace Bank Factory 1. Are you sure?"},
       {"Add-on bank",
-       [] { BankTransmitCommands::MenuTransmitBank(9); },
+       [] { BankTransmitCommands::MenuTransmitBank(Transmit(), 9); },
        {Answer::kYes},
        "Bank Add-on 2"},
       {"Add-on group",
-       [] { OutgoingBank(8).WriteBanksAddon(true); },
+       [] { OutgoingBank(8).WriteBanksAddon(Transmit(), true); },
        {Answer::kYes},
        "Only the User"},
       {"Cancel to factory presets",
        [] {
          BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(
-             carvelle_test::SessionIo().resource_files);
+             Transmit(), carvelle_test::SessionIo().resource_files);
        },
        {Answer::kCancel},
        "Send Banks to Zizirar I? "},
       {"NO to factory presets",
        [] {
          BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(
-             carvelle_test::SessionIo().resource_files);
+             Transmit(), carvelle_test::SessionIo().resource_files);
        },
        {Answer::kNo},
        "Send Banks to Zizirar I? "},
@@ -176,7 +177,7 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
     ASSERT_EQ(rig.asker.Texts().size(), 1);
     EXPECT_TRUE(rig.asker.Texts()[0].startsWith(c.asked)) << rig.asker.Texts()[0].toStdString();
     EXPECT_EQ(rig.transmit_view.shows, 0);
-    Transmitter().StartComAction();
+    Transmit().StartComAction();
     rig.RunTransmit();
     EXPECT_TRUE(rig.TakeWrites().empty());
     for (int bank = 0; bank < 12; ++bank) {
@@ -188,15 +189,15 @@ TEST_F(BankWrite, DeclinedOrAddOnCommandsSendAndChangeNothing) {
 TEST_F(BankWrite, FactoryPresetsComeFromTheShippedDataAndLandOnlyAsSent) {
   rig_.asker.answers = {carvelle::Answer::kOk};
   BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(
-      carvelle_test::SessionIo().resource_files);
+      Transmit(), carvelle_test::SessionIo().resource_files);
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Factory Program  Banks");
   EXPECT_EQ(rig_.Stored(4, 0), TransferRig::EditorProgram(4, 0)) << "F1 is unchanged before Start";
-  Transmitter().StartComAction();
+  Transmit().StartComAction();
   for (int i = 0; i < 2; ++i) {
-    Transmitter().FireTimer().stop();
-    Transmitter().FireTimerAction();
+    Transmit().FireTimer().stop();
+    Transmit().FireTimerAction();
   }
-  Transmitter().PushCloseAction();
+  Transmit().PushCloseAction();
   rig_.RunTransmit();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{4, 0}, {4, 1}, {4, 2}}));
   EXPECT_EQ(rig_.Stored(4, 2), ShippedProgram(4, 2));
@@ -210,32 +211,32 @@ TEST_F(BankWrite, WritingABankLeavesTheLoadersStagedBankAlone) {
   (void)staged->programs[7].SetData(TransferRig::EditorProgram(9, 9));
   carvelle_test::CurrentSession().staging().staged_banks[1] = std::move(staged);
   rig_.asker.answers = {carvelle::Answer::kYes};
-  BankTransmitCommands::MenuTransmitBank(1);
-  Transmitter().PushCloseAction();
+  BankTransmitCommands::MenuTransmitBank(Transmit(), 1);
+  Transmit().PushCloseAction();
   ASSERT_NE(carvelle_test::CurrentSession().staging().staged_banks[1], nullptr);
   EXPECT_EQ(carvelle_test::CurrentSession().staging().staged_banks[1]->programs[7].Data(),
             TransferRig::EditorProgram(9, 9));
 
   // The loader's own send takes the staged bank; its empty slots send nothing.
-  OutgoingBank(1).SendSelected(carvelle_test::CurrentSession().staging(), {1}, {4}, true);
+  OutgoingBank(1).SendSelected(Transmit(), carvelle_test::CurrentSession().staging(), {1}, {4},
+                               true);
   EXPECT_EQ(rig_.transmit_view.title, "Transmit Programs to Banks U-2 , ");
-  Transmitter().StartComAction();
+  Transmit().StartComAction();
   rig_.RunTransmit();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{4, 7}}));
   EXPECT_EQ(rig_.Instrument(4, 7), TransferRig::EditorProgram(9, 9));
 }
 
 TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
-  BankTransmitCommands::MenuTransmitAllUser();
-  Transmitter().StartComAction();
-  Transmitter().TmValueChanged(40);
+  BankTransmitCommands::MenuTransmitAllUser(Transmit());
+  Transmit().StartComAction();
+  Transmit().TmValueChanged(40);
   EXPECT_EQ(rig_.transmit_view.spool, 40);
-  Transmitter().FireTimer().stop();
-  Transmitter().FireTimerAction();
-  EXPECT_TRUE(Transmitter().FireTimer().isActive());
-  EXPECT_EQ(Transmitter().FireTimer().interval(), 40)
-      << "the next pause already uses the new period";
-  Transmitter().PushCloseAction();
+  Transmit().FireTimer().stop();
+  Transmit().FireTimerAction();
+  EXPECT_TRUE(Transmit().FireTimer().isActive());
+  EXPECT_EQ(Transmit().FireTimer().interval(), 40) << "the next pause already uses the new period";
+  Transmit().PushCloseAction();
   rig_.RunTransmit();
 
   struct Case {
@@ -245,10 +246,10 @@ TEST_F(BankWrite, SpoolPeriodIsKeptInTheSliderRangeAndReadAtEveryProgram) {
     SCOPED_TRACE(c.before);
     TransferRig rig;
     carvelle_test::CurrentSession().spool_pace().SetSpoolPeriod(c.before);
-    BankTransmitCommands::MenuTransmitAllUser();
+    BankTransmitCommands::MenuTransmitAllUser(Transmit());
     EXPECT_EQ(carvelle_test::CurrentSession().spool_pace().spool_period_ms(), c.after);
     EXPECT_EQ(rig.transmit_view.spool, c.after);
-    Transmitter().PushCloseAction();
+    Transmit().PushCloseAction();
   }
 }
 

@@ -66,8 +66,14 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
       {"Receive Program Bank Factory 1",
        [] { carvelle_test::CurrentSession().receiver().ShowMe(5); }},
       {"Requesting the sample list", CurrentSamples::RequestSampleNames},
-      {"Transmit Bank", [] { BankTransmitCommands::MenuTransmitBank(2); }},
-      {"Transmit All User Banks", BankTransmitCommands::MenuTransmitAllUser},
+      {"Transmit Bank",
+       [] {
+         BankTransmitCommands::MenuTransmitBank(carvelle_test::CurrentSession().transmit(), 2);
+       }},
+      {"Transmit All User Banks",
+       [] {
+         BankTransmitCommands::MenuTransmitAllUser(carvelle_test::CurrentSession().transmit());
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
@@ -99,9 +105,9 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
     if (slot != 7)
       (void)staged.programs[static_cast<size_t>(slot)].SetData(TransferRig::EditorProgram(9, slot));
   }
-  staged.SendBank(1, true);
+  staged.SendBank(carvelle_test::CurrentSession().transmit(), 1, true);
   EXPECT_EQ(rig_.transmit_view.shows, 0) << "no transfer window waits for Start";
-  EXPECT_FALSE(carvelle::Transmitter().IsOpen());
+  EXPECT_FALSE(carvelle_test::CurrentSession().transmit().IsOpen());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText("The computer's copy of Bank User 2 now holds the programs.")});
   for (int slot = 0; slot < OutgoingBank::kPrograms; ++slot) {
     SCOPED_TRACE(slot);
@@ -114,9 +120,10 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
   rig_.asker.Forget();
   std::vector<ProgramRecord> programs(2);
   for (int k = 0; k < 2; ++k) (void)programs[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
-  carvelle::WriteQueue().ExePasteToProgramBank(4, 10, 11, "line 1", "line 2", programs);
+  carvelle_test::CurrentSession().write_queue().ExePasteToProgramBank(4, 10, 11, "line 1", "line 2",
+                                                                      programs);
   EXPECT_EQ(rig_.queue_view.shows, 0);
-  EXPECT_FALSE(carvelle::WriteQueue().IsOpen());
+  EXPECT_FALSE(carvelle_test::CurrentSession().write_queue().IsOpen());
   EXPECT_EQ(rig_.asker.Texts(), QStringList{NotWrittenText("The computer's copy of Bank Factory 1 now holds the 2 program(s).")});
   EXPECT_EQ(rig_.Stored(4, 10), TransferRig::EditorProgram(11, 0));
   EXPECT_EQ(rig_.Stored(4, 11), TransferRig::EditorProgram(11, 1));

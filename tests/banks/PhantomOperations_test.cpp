@@ -372,7 +372,8 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
 }
 
 TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheCollection) {
-  store().MenuMIDIDumpBanktoBank(carvelle_test::CurrentSession().staging(), 9);
+  store().MenuMIDIDumpBanktoBank(carvelle_test::CurrentSession().transmit(),
+                                 carvelle_test::CurrentSession().staging(), 9);
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_TRUE(rig_.asker.Texts()[0].contains("Bank Add-on 2"));
   EXPECT_EQ(rig_.transmit_view.shows, 0);

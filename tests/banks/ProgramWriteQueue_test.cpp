@@ -14,10 +14,11 @@
 
 namespace {
 
-using carvelle::WriteQueue;
 using carvelle_test::Hex;
 using carvelle_test::TransferRig;
 using Writes = std::vector<std::pair<int, int>>;
+
+carvelle::ProgramWriteQueue& WriteQueue() { return carvelle_test::CurrentSession().write_queue(); }
 
 std::vector<ProgramRecord> Clipboard(int count) {
   std::vector<ProgramRecord> programs(static_cast<size_t>(count));
@@ -144,7 +145,7 @@ TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   TransferRig rig;
   CurrentProgram::State().current_bank = 0;
   carvelle_test::CurrentSession().library().clipboard = Clipboard(5);
-  carvelle_test::CurrentSession().library().CopyPasteToBank(5, 126);
+  carvelle_test::CurrentSession().library().CopyPasteToBank(WriteQueue(), 5, 126);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
   EXPECT_EQ(rig.queue_view.label_b, "F2  P127  . . . F2  P128 in the Bank?");
   ASSERT_EQ(WriteQueue().DataCount(), 2);
@@ -155,7 +156,7 @@ TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   EXPECT_EQ(rig.Stored(0, 127), TransferRig::EditorProgram(0, 127));
 
   carvelle_test::CurrentSession().library().clipboard = Clipboard(1);
-  carvelle_test::CurrentSession().library().CopyPasteToBank(2, 0);
+  carvelle_test::CurrentSession().library().CopyPasteToBank(WriteQueue(), 2, 0);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig.queue_view.label_b, "U3  P1 Ed 2 0 in the Bank?");
   WriteQueue().PushCANAction();

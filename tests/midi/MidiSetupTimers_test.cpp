@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <functional>
 #include <vector>
 
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
+#include "midi/MidiState.h"
 #include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
@@ -406,3 +408,21 @@ TEST(ReceivedChanges, SwitchesAndProgramChangesFollowTheInstrument) {
 }
 
 }  // namespace
+
+// The setup timers belong to the MIDI state they were made over: each state
+// makes its own on first use, a look never makes one, and they go with it.
+TEST(SetupTimers, EachMidiStateKeepsItsOwnAndTakesThemAlong) {
+  MidiSetupTimers& session_timers = MidiSetupTimers::Get(carvelle_test::SessionMidi());
+  QPointer<MidiSetupTimers> other_timers;
+  {
+    carvelle::MidiState other;
+    EXPECT_EQ(MidiSetupTimers::Existing(other), nullptr);
+    other_timers = &MidiSetupTimers::Get(other);
+    EXPECT_NE(other_timers.data(), &session_timers);
+    EXPECT_EQ(MidiSetupTimers::Existing(other), other_timers.data());
+    EXPECT_EQ(&MidiSetupTimers::Get(other), other_timers.data());
+    EXPECT_TRUE(other_timers->connection_watch_timer.isActive());
+  }
+  EXPECT_TRUE(other_timers.isNull());
+  EXPECT_EQ(MidiSetupTimers::Existing(carvelle_test::SessionMidi()), &session_timers);
+}

@@ -20,7 +20,7 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
     }
   }
   using Session = carvelle::TransmitSession;
-  Session& session = carvelle::Transmitter();
+  Session& session = carvelle_test::CurrentSession().transmit();
   FakeTransmitView& t = transmit_view;
   QObject* on = &listener;
   QObject::connect(&session, &Session::TitleChanged, on,
@@ -35,7 +35,7 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
   QObject::connect(&session, &Session::ShowRequested, on, [&t] { ++t.shows; });
   QObject::connect(&session, &Session::CloseRequested, on, [&t] { ++t.closes; });
   using Queue = carvelle::ProgramWriteQueue;
-  Queue& queue = carvelle::WriteQueue();
+  Queue& queue = carvelle_test::CurrentSession().write_queue();
   FakeWriteQueueView& v = queue_view;
   QObject::connect(&queue, &Queue::LabelAChanged, on,
                    [&v](const QString& text) { v.label_a = text; });
@@ -97,7 +97,7 @@ std::vector<std::pair<int, int>> TransferRig::TakeWrites() {
 }
 
 void TransferRig::RunTransmit(int max_ticks) {
-  auto& session = carvelle::Transmitter();
+  auto& session = carvelle_test::CurrentSession().transmit();
   for (int tick = 0; tick < max_ticks; ++tick) {
     if (session.FireTimer().isActive()) {
       session.FireTimer().stop();
@@ -112,10 +112,10 @@ void TransferRig::RunTransmit(int max_ticks) {
 }
 
 void TransferRig::RunQueue(int max_ticks) {
-  QTimer& timer = carvelle::WriteQueue().SpoolTimer();
+  QTimer& timer = carvelle_test::CurrentSession().write_queue().SpoolTimer();
   for (int tick = 0; tick < max_ticks && timer.isActive(); ++tick) {
     timer.stop();
-    carvelle::WriteQueue().TransmitContinuePrg();
+    carvelle_test::CurrentSession().write_queue().TransmitContinuePrg();
   }
 }
 

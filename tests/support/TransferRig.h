@@ -17,7 +17,7 @@
 namespace carvelle_test {
 
 // What the transmit window would show, as the transmit session announces it
-// (the session's own timers are Transmitter().FireTimer() and CloseTimer()).
+// (the session's own timers are its FireTimer() and CloseTimer()).
 struct FakeTransmitView {
   QString title, status;
   QStringList statuses;
@@ -26,7 +26,7 @@ struct FakeTransmitView {
 };
 
 // What the write queue's window would show, as the queue announces it (the
-// queue's own timer is WriteQueue().SpoolTimer()).
+// queue's own timer is its SpoolTimer()).
 struct FakeWriteQueueView {
   QString label_a, label_b;
   QStringList rows;

@@ -239,8 +239,9 @@ QStringList ApplicationShell::Start() {
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [] { GlobalSetupHelpWindow::Open(); });
   // The transfer windows live for the whole run, hidden until used.
-  carvelle::ConnectTransmitWindow(TransmitWindow::Get());
-  carvelle::ConnectWriteQueueWindow(WriteQueueWindow::Get());
+  carvelle::ConnectTransmitWindow(session_.transmit(), TransmitWindow::Get(session_.transmit()));
+  carvelle::ConnectWriteQueueWindow(session_.write_queue(),
+                                    WriteQueueWindow::Get(session_.write_queue()));
   carvelle::InstallQuestionBoxes(window_.get());
   WireQuitSteps(session_.quit_steps(), session_.midi());
   window_->Place();

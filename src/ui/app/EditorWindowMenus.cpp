@@ -64,14 +64,15 @@ constexpr int kEditBufferRequest = 6;
 // A program command on the edit buffer or the current slot.
 void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
-                              session.edit_buffer_requests(), session.library(), {command});
+                              session.edit_buffer_requests(), session.library(),
+                              session.write_queue(), {command});
 }
 
 // A program command on the current bank slot.
 void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(
       session.file_chooser(), session.io().resource_files, session.edit_buffer_requests(),
-      session.library(),
+      session.library(), session.write_queue(),
       {command, CurrentProgram::State().current_bank, CurrentProgram::State().current_program});
 }
 
@@ -161,19 +162,24 @@ void EditorWindow::AddMenuHandlers() {
 
 void EditorWindow::AddTransmitBankHandlers() {
   MainMenuBar* m = menu_;
+  carvelle::TransmitSession& transmit = session_.transmit();
   for (int bank = 0; bank < 4; ++bank) {
     m->SetHandler(QStringLiteral("TransmitBankProgramBankU%1").arg(bank + 1),
-                  [bank] { BankTransmitCommands::MenuTransmitBank(bank); });
+                  [&transmit, bank] { BankTransmitCommands::MenuTransmitBank(transmit, bank); });
     // The Factory items are named after the banks' numbers 5..8.
-    m->SetHandler(QStringLiteral("TransmitBankProgramBankF%1").arg(bank + 5),
-                  [bank] { BankTransmitCommands::MenuTransmitBank(bank + 4); });
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankF%1").arg(bank + 5), [&transmit, bank] {
+      BankTransmitCommands::MenuTransmitBank(transmit, bank + 4);
+    });
     // The Add-on banks take no program dumps: their items say so.
-    m->SetHandler(QStringLiteral("TransmitBankProgramBankA%1").arg(bank + 1),
-                  [bank] { BankTransmitCommands::MenuTransmitBank(bank + 8); });
+    m->SetHandler(QStringLiteral("TransmitBankProgramBankA%1").arg(bank + 1), [&transmit, bank] {
+      BankTransmitCommands::MenuTransmitBank(transmit, bank + 8);
+    });
   }
-  m->SetHandler("TransmitBankAllBanks", [] { BankTransmitCommands::MenuTransmitAllUser(); });
-  m->SetHandler("TransmitBankAllFactoryBanksCategorized",
-                [this] { carvelle::TransmitFactoryPresets(session_.io().resource_files); });
+  m->SetHandler("TransmitBankAllBanks",
+                [&transmit] { BankTransmitCommands::MenuTransmitAllUser(transmit); });
+  m->SetHandler("TransmitBankAllFactoryBanksCategorized", [this, &transmit] {
+    carvelle::TransmitFactoryPresets(transmit, session_.io().resource_files);
+  });
 }
 
 void EditorWindow::EditCopyProgramAction() {
@@ -282,10 +288,10 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       return;
     case Command::kShowPhantomBanks:
       carvelle::ConnectPhantomBanksWindow(
-          session_.phantoms(),
-          *PhantomBanksWindow::AccessAndShow(
-              session_.midi(), session_.phantoms(), session_.edit_buffer_requests(),
-              session_.file_chooser(), session_.staging(), session_.quit_steps()));
+          session_.phantoms(), *PhantomBanksWindow::AccessAndShow(
+                                   session_.midi(), session_.phantoms(),
+                                   session_.edit_buffer_requests(), session_.file_chooser(),
+                                   session_.staging(), session_.transmit(), session_.quit_steps()));
       return;
     case Command::kShowBankManager:
       BankManagerWindow::AccessAndShow(session_);
@@ -352,8 +358,8 @@ void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
   if (const auto* command = std::get_if<carvelle::Command>(&message)) {
     RunCommand(*command);
   } else {
-    carvelle::RunProgramCommand(session_.file_chooser(), session_.io().resource_files,
-                                session_.edit_buffer_requests(), session_.library(),
-                                std::get<carvelle::ProgramRequest>(message));
+    carvelle::RunProgramCommand(
+        session_.file_chooser(), session_.io().resource_files, session_.edit_buffer_requests(),
+        session_.library(), session_.write_queue(), std::get<carvelle::ProgramRequest>(message));
   }
 }

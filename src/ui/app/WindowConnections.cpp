@@ -128,24 +128,24 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
                              BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
-                             ProgramLibrary& library) {
+                             ProgramLibrary& library, TransmitSession& transmit) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
   QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
-                   [&midi, &chooser, &loader, &staging, &library](const QByteArray& data,
-                                                                  const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi, chooser, loader, staging, library)
+                   [&midi, &chooser, &loader, &staging, &library, &transmit](
+                       const QByteArray& data, const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, chooser, loader, staging, library, transmit)
                          .LoadBanksToBanks(data, status, bank);
                    });
-  QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
-                   [&midi, &chooser, &loader, &staging, &library](const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi, chooser, loader, staging, library)
-                         .LoadSysexToBanks(status, bank);
-                   });
+  QObject::connect(
+      &loader, &BankLoaderSignals::SysexLoaded, &loader,
+      [&midi, &chooser, &loader, &staging, &library, &transmit](const QString& status, int bank) {
+        StagedBanksWindow::Get(midi, chooser, loader, staging, library, transmit)
+            .LoadSysexToBanks(status, bank);
+      });
 }
 
-void ConnectWriteQueueWindow(WriteQueueWindow& window) {
-  ProgramWriteQueue& queue = WriteQueue();
+void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window) {
   const auto connect = [&queue, &window](auto signal, auto slot) {
     QObject::connect(&queue, signal, &window, slot, Qt::UniqueConnection);
   };
@@ -162,8 +162,7 @@ void ConnectWriteQueueWindow(WriteQueueWindow& window) {
   connect(&ProgramWriteQueue::CloseRequested, &WriteQueueWindow::CloseWindow);
 }
 
-void ConnectTransmitWindow(TransmitWindow& window) {
-  TransmitSession& session = Transmitter();
+void ConnectTransmitWindow(TransmitSession& session, TransmitWindow& window) {
   const auto connect = [&session, &window](auto signal, auto slot) {
     QObject::connect(&session, signal, &window, slot, Qt::UniqueConnection);
   };

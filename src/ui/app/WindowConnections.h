@@ -28,7 +28,9 @@ class GlobalSettingsSignals;
 class ManagerListsLink;
 class ProgramDisplay;
 class MidiWindows;
+class ProgramWriteQueue;
 class ReceiveSession;
+class TransmitSession;
 class ReceivedDataSignals;
 struct MidiState;
 class Session;
@@ -73,19 +75,19 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 // What the file readers hand the bank loader `loader` is staged, listed and
 // shown by the bank loader window, made by the first such hand-over.
 // Connecting again changes nothing; the connections last as long as
-// `loader`. The window is made over `midi`, `chooser`, `staging` and
-// `library`, which must outlive it.
+// `loader`. The window is made over `midi`, `chooser`, `staging`, `library`
+// and `transmit`, which must outlive it.
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
                              BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
-                             ProgramLibrary& library);
+                             ProgramLibrary& library, TransmitSession& transmit);
 
-// The program write queue's window shows what the queue announces and is
-// shown and closed by it. Connecting again changes nothing; the
+// The program write queue's window shows what the queue `queue` announces
+// and is shown and closed by it. Connecting again changes nothing; the
 // connections end with `window`.
-void ConnectWriteQueueWindow(WriteQueueWindow& window);
-// The same for the bank transmit window and the transmit session, and for
-// the bank receive window and the receive session `session`.
-void ConnectTransmitWindow(TransmitWindow& window);
+void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window);
+// The same for the bank transmit window and the transmit session `session`,
+// and for the bank receive window and the receive session `session`.
+void ConnectTransmitWindow(TransmitSession& session, TransmitWindow& window);
 void ConnectReceiveWindow(ReceiveSession& session, ReceiveWindow& window);
 
 // The phantom banks window's lists show what the phantom store `store` lists

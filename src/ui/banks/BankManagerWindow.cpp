@@ -233,12 +233,14 @@ void BankManagerWindow::CreateControls0() {
   status_label_->setAlignment(Qt::AlignCenter);
 
   library_list_ = new LibraryProgramList(session_.library(), session_.library_signals(),
-                                         session_.file_chooser(), session_.list_views(), body_);
+                                         session_.file_chooser(), session_.list_views(),
+                                         session_.write_queue(), body_);
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
-  bank_list_ = new BankProgramList(session_.library(), session_.io().resource_files,
-                                   session_.bank_loader(), session_.list_views(), body_);
+  bank_list_ =
+      new BankProgramList(session_.library(), session_.io().resource_files, session_.write_queue(),
+                          session_.bank_loader(), session_.list_views(), body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);
@@ -284,8 +286,9 @@ void BankManagerWindow::CreateControls0() {
     BankManagerTransfers::ReceiveStoredBank(session_.receiver(),
                                              CurrentProgram::State().current_bank);
   });
-  connect(bank_transmit_button_, &CommandButton::Changed, this, [] {
-    (void)BankManagerTransfers::TransmitStoredBank(CurrentProgram::State().current_bank);
+  connect(bank_transmit_button_, &CommandButton::Changed, this, [this] {
+    BankManagerTransfers::TransmitStoredBank(session_.transmit(),
+                                             CurrentProgram::State().current_bank);
   });
   connect(bank_edit_button_, &CommandButton::Changed, this, &BankManagerWindow::EditBankProgram);
   connect(library_edit_button_, &CommandButton::Changed, this,
@@ -833,7 +836,8 @@ void BankManagerWindow::FileReplaceFactoryF1F4banks() {
     return;
   }
   blocked = true;
-  BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(session_.io().resource_files);
+  BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(session_.transmit(),
+                                                               session_.io().resource_files);
   blocked = false;
 }
 
@@ -903,8 +907,9 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("MIDI_ReceiveUserBank", [this, bank] {
     BankManagerTransfers::ReceiveStoredBank(session_.receiver(), bank());
   });
-  m->SetHandler("MIDI_TransmitUserBank",
-                [bank] { (void)BankManagerTransfers::TransmitStoredBank(bank()); });
+  m->SetHandler("MIDI_TransmitUserBank", [this, bank] {
+    BankManagerTransfers::TransmitStoredBank(session_.transmit(), bank());
+  });
 
   m->SetHandler("Generator_Genetics", [] { carvelle::SendCommand(carvelle::Command::kShowGenetics); });
   m->SetHandler("Generator_Morpher", [] { carvelle::SendCommand(carvelle::Command::kShowMorpher); });

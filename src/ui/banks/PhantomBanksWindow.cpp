@@ -37,10 +37,11 @@ PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, Phanto
                                                carvelle::EditBufferRequests& requests,
                                                FileChooser::Chooser& chooser,
                                                TransferStaging::StagingBanks& staging,
+                                               carvelle::TransmitSession& transmit,
                                                const QuitSequence::Steps& quit) {
   return &carvelle::SingleWindow<PhantomBanksWindow>::Get(
-      [&midi, &store, &requests, &chooser, &staging, &quit] {
-        return new PhantomBanksWindow(midi, store, requests, chooser, staging, quit);
+      [&midi, &store, &requests, &chooser, &staging, &transmit, &quit] {
+        return new PhantomBanksWindow(midi, store, requests, chooser, staging, transmit, quit);
       },
       [](PhantomBanksWindow& window) { window.show(); });
 }
@@ -49,8 +50,9 @@ PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi,
                                                       carvelle::EditBufferRequests& requests,
                                                       FileChooser::Chooser& chooser,
                                                       TransferStaging::StagingBanks& staging,
+                                                      carvelle::TransmitSession& transmit,
                                                       const QuitSequence::Steps& quit) {
-  PhantomBanksWindow* window = Access(midi, store, requests, chooser, staging, quit);
+  PhantomBanksWindow* window = Access(midi, store, requests, chooser, staging, transmit, quit);
   carvelle::BringToFront(*window);
   return window;
 }
@@ -65,6 +67,7 @@ PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& s
                                        carvelle::EditBufferRequests& requests,
                                        FileChooser::Chooser& chooser,
                                        TransferStaging::StagingBanks& staging,
+                                       carvelle::TransmitSession& transmit,
                                        const QuitSequence::Steps& quit)
     : menu_(new PhantomMenuBar(this)),
       pcon_(nullptr),
@@ -73,6 +76,7 @@ PhantomBanksWindow::PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& s
       requests_(requests),
       chooser_(chooser),
       staging_(staging),
+      transmit_(transmit),
       quit_(quit) {
   setWindowTitle(QStringLiteral("Phantom Banks"));
   setObjectName(QStringLiteral("PhanSnd"));
@@ -118,8 +122,10 @@ void PhantomBanksWindow::AddMenuHandlers() {
                [&store, &chooser] { store.MenuLoadBankFromFromFile(chooser); });
   m.SetFamilyHandler("UserBankBank", [&store](int bank) { store.MenuLoadFromProgramBank(bank); });
   TransferStaging::StagingBanks& staging = staging_;
-  m.SetFamilyHandler("DumptoUserBank",
-                     [&store, &staging](int bank) { store.MenuMIDIDumpBanktoBank(staging, bank); });
+  carvelle::TransmitSession& transmit = transmit_;
+  m.SetFamilyHandler("DumptoUserBank", [&store, &transmit, &staging](int bank) {
+    store.MenuMIDIDumpBanktoBank(transmit, staging, bank);
+  });
   m.SetFamilyHandler("ExportBankSyx", [this, &store](int bank) {
     store.MenuExportBank(chooser_, bank, FactoryTitle());
   });

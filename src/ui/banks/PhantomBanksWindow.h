@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class EditBufferRequests;
+class TransmitSession;
 }  // namespace carvelle
 namespace QuitSequence {
 struct Steps;
@@ -36,12 +37,13 @@ class PhantomBanksWindow : public QMainWindow {
   // `store`, which outlives it. Its keyboard shortcuts play through `midi`;
   // its requests for the edit buffer go through `requests`, its file
   // commands ask for files through `chooser`, its dumps into a bank are
-  // staged in `staging`; a close while the program quits closes it
-  // (`quit`); all five outlive it.
+  // staged in `staging` and written by `transmit`; a close while the
+  // program quits closes it (`quit`); all six outlive it.
   static PhantomBanksWindow* Access(carvelle::MidiState& midi, PhantomRows& store,
                                     carvelle::EditBufferRequests& requests,
                                     FileChooser::Chooser& chooser,
                                     TransferStaging::StagingBanks& staging,
+                                    carvelle::TransmitSession& transmit,
                                     const QuitSequence::Steps& quit);
   // Access, then brought to the front. The entry point of every window,
   // menu item and button that opens the phantom banks.
@@ -49,6 +51,7 @@ class PhantomBanksWindow : public QMainWindow {
                                            carvelle::EditBufferRequests& requests,
                                            FileChooser::Chooser& chooser,
                                            TransferStaging::StagingBanks& staging,
+                                           carvelle::TransmitSession& transmit,
                                            const QuitSequence::Steps& quit);
   // The window when it exists, else nullptr.
   static PhantomBanksWindow* Current();
@@ -79,7 +82,8 @@ class PhantomBanksWindow : public QMainWindow {
  private:
   PhantomBanksWindow(carvelle::MidiState& midi, PhantomRows& store,
                      carvelle::EditBufferRequests& requests, FileChooser::Chooser& chooser,
-                     TransferStaging::StagingBanks& staging, const QuitSequence::Steps& quit);
+                     TransferStaging::StagingBanks& staging, carvelle::TransmitSession& transmit,
+                     const QuitSequence::Steps& quit);
   void AddMenuHandlers();
   PhantomMenuBar* menu_;
   PhantomBanksPanel* pcon_;
@@ -89,5 +93,6 @@ class PhantomBanksWindow : public QMainWindow {
   carvelle::EditBufferRequests& requests_;
   FileChooser::Chooser& chooser_;  // the file commands' dialogs
   TransferStaging::StagingBanks& staging_;  // the dumps into a bank go through it
+  carvelle::TransmitSession& transmit_;     // and are written by it
   const QuitSequence::Steps& quit_;
 };

@@ -69,7 +69,7 @@ void SendCurrentSlot() {
 
 void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                        EditBufferRequests& requests, ProgramLibrary& library,
-                       const ProgramRequest& request) {
+                       ProgramWriteQueue& queue, const ProgramRequest& request) {
   const int bank = request.bank;
   const int slot = request.slot;
   switch (request.command) {
@@ -83,7 +83,7 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
       library.CopyPasteToEdit();
       return;
     case ProgramCommand::kPasteToSlot:
-      library.CopyPasteToBank(bank, slot);
+      library.CopyPasteToBank(queue, bank, slot);
       return;
     case ProgramCommand::kSaveSlot:
       SaveSlot(chooser, bank, slot);
@@ -117,9 +117,9 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
 
 void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                         EditBufferRequests& requests, ProgramLibrary& library,
-                        const CommandMessage& message) {
+                        ProgramWriteQueue& queue, const CommandMessage& message) {
   if (const auto* request = std::get_if<ProgramRequest>(&message))
-    RunProgramCommand(chooser, files, requests, library, *request);
+    RunProgramCommand(chooser, files, requests, library, queue, *request);
 }
 
 }  // namespace carvelle

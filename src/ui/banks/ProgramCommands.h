@@ -9,20 +9,22 @@ class ProgramLibrary;
 namespace carvelle {
 
 class EditBufferRequests;
+class ProgramWriteQueue;
 
 // Carries out one program command on the slot the request names. A slot
 // that holds no stored program is left alone. An initialised program is the
 // basic program of `files`; the instrument's edit buffer is asked for
 // through `requests`; loads and saves ask for their file through `chooser`;
-// copy and paste go through the program clipboard of `library`.
+// copy and paste go through the program clipboard of `library`, a paste
+// into the bank through the write queue `queue`.
 void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                        EditBufferRequests& requests, ProgramLibrary& library,
-                       const ProgramRequest& request);
+                       ProgramWriteQueue& queue, const ProgramRequest& request);
 
 // Runs the program commands of `message` and drops the main window's
 // commands: the handler where no main window exists.
 void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                         EditBufferRequests& requests, ProgramLibrary& library,
-                        const CommandMessage& message);
+                        ProgramWriteQueue& queue, const CommandMessage& message);
 
 }  // namespace carvelle

@@ -80,10 +80,11 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 StagedBanksWindow& StagedBanksWindow::Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                           carvelle::BankLoaderSignals& loader,
                                           TransferStaging::StagingBanks& staging,
-                                          ProgramLibrary& library) {
+                                          ProgramLibrary& library,
+                                          carvelle::TransmitSession& transmit) {
   return carvelle::SingleWindow<StagedBanksWindow>::Get(
-      [&midi, &chooser, &loader, &staging, &library] {
-        return new StagedBanksWindow(midi, chooser, loader, staging, library);
+      [&midi, &chooser, &loader, &staging, &library, &transmit] {
+        return new StagedBanksWindow(midi, chooser, loader, staging, library, transmit);
       });
 }
 
@@ -94,7 +95,8 @@ bool StagedBanksWindow::Exists() {
 StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                      carvelle::BankLoaderSignals& loader,
                                      TransferStaging::StagingBanks& staging,
-                                     ProgramLibrary& library, QWidget* parent)
+                                     ProgramLibrary& library, carvelle::TransmitSession& transmit,
+                                     QWidget* parent)
     : QMainWindow(parent),
       body_(new QWidget(this)),
       menu_(new QMenuBar(this)),
@@ -108,7 +110,8 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
       chooser_(chooser),
       loader_(loader),
       staging_(staging),
-      library_(library) {
+      library_(library),
+      transmit_(transmit) {
   setWindowTitle(QStringLiteral("Bank Loader"));
   setObjectName(QStringLiteral("PstLoader"));
   setCentralWidget(body_);
@@ -400,7 +403,7 @@ void StagedBanksWindow::SendClicked() {
 void StagedBanksWindow::SendBank(int source, int destination) {
   OutgoingBank* staged = Staged(source);
   if (staged == nullptr) return;
-  staged->SendBank(destination, true);
+  staged->SendBank(transmit_, destination, true);
   ProgramListViews::UpdateProgramBanks(destination);
 }
 
@@ -421,7 +424,7 @@ void StagedBanksWindow::SendAll() {
              .arg(add_on.join(QStringLiteral(", "))));
   }
   if (banks.empty()) return;
-  Staged(banks.front())->SendSelected(staging_, banks, banks, true);
+  Staged(banks.front())->SendSelected(transmit_, staging_, banks, banks, true);
 }
 
 void StagedBanksWindow::CopyFromBank(int bank) {

@@ -10,7 +10,8 @@
 
 namespace carvelle {
 class BankLoaderSignals;
-}
+class TransmitSession;
+}  // namespace carvelle
 namespace TransferStaging {
 class StagingBanks;
 }
@@ -45,13 +46,14 @@ class StagedBanksWindow : public QMainWindow {
 
   // The window, made on the first call: its File menu asks for files
   // through `chooser`, and what it and the files dropped on it load goes
-  // through `loader`, the announcer it is connected to; it stages, shows
-  // and sends the banks of `staging`; its Copy fills the program clipboard
-  // of `library`. `midi`, `chooser`, `loader`, `staging` and `library` must
-  // outlive it.
+  // through `loader`, the announcer it is connected to; it stages and
+  // shows the banks of `staging` and sends them by the bank writes
+  // `transmit`; its Copy fills the program clipboard of `library`. `midi`,
+  // `chooser`, `loader`, `staging`, `library` and `transmit` must outlive it.
   static StagedBanksWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                 carvelle::BankLoaderSignals& loader,
-                                TransferStaging::StagingBanks& staging, ProgramLibrary& library);
+                                TransferStaging::StagingBanks& staging, ProgramLibrary& library,
+                                carvelle::TransmitSession& transmit);
   // Whether Get() has created the window.
   static bool Exists();
 
@@ -106,7 +108,8 @@ class StagedBanksWindow : public QMainWindow {
  private:
   StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                     carvelle::BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
-                    ProgramLibrary& library, QWidget* parent = nullptr);
+                    ProgramLibrary& library, carvelle::TransmitSession& transmit,
+                    QWidget* parent = nullptr);
   void BuildMenu();
   // The bank staged in slot `bank`, or nullptr (none, or bank outside 0..11).
   OutgoingBank* Staged(int bank) const;
@@ -131,4 +134,5 @@ class StagedBanksWindow : public QMainWindow {
   carvelle::BankLoaderSignals& loader_;  // its own loads go through it
   TransferStaging::StagingBanks& staging_;  // the banks it shows and sends
   ProgramLibrary& library_;                 // whose clipboard Copy fills
+  carvelle::TransmitSession& transmit_;     // what sends them
 };

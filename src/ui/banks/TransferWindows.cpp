@@ -5,10 +5,10 @@
 
 namespace carvelle {
 
-void TransmitFactoryPresets(ResourceFiles::Files& files) {
+void TransmitFactoryPresets(TransmitSession& transmit, ResourceFiles::Files& files) {
   if (Ask({QString::fromLatin1(BankTransmitCommands::kFactoryPresetsQuestion),
            Choices::kCancelOk}) == Answer::kOk) {
-    BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(files);
+    BankTransmitCommands::MenuTransmitAllFactoryBanksCategorized(transmit, files);
   }
 }
 

@@ -9,12 +9,14 @@
 #include "services/BankTransmit.h"
 #include "ui/widgets/SingleWindow.h"
 
-TransmitWindow& TransmitWindow::Get() {
-  return carvelle::SingleWindow<TransmitWindow>::Get([] { return new TransmitWindow(); });
+TransmitWindow& TransmitWindow::Get(carvelle::TransmitSession& transmit) {
+  return carvelle::SingleWindow<TransmitWindow>::Get(
+      [&transmit] { return new TransmitWindow(transmit); });
 }
 
-TransmitWindow::TransmitWindow(QWidget* parent)
+TransmitWindow::TransmitWindow(carvelle::TransmitSession& transmit, QWidget* parent)
     : SessionDialog(parent),
+      transmit_(transmit),
       heading_label_(new QLabel(QStringLiteral(":"), this)),
       progress_bar_(new QProgressBar(this)),
       status_label_(new QLabel(QStringLiteral(":"), this)),
@@ -58,7 +60,7 @@ TransmitWindow::TransmitWindow(QWidget* parent)
   start_button_->setGeometry(313, 78, 86, 20);
   start_button_->setDefault(true);
 
-  auto& session = carvelle::Transmitter();
+  carvelle::TransmitSession& session = transmit_;
   connect(start_button_, &QPushButton::clicked, this, [&session] { session.StartComAction(); });
   connect(close_button_, &QPushButton::clicked, this, [&session] { session.PushCloseAction(); });
   connect(interval_slider_, &QSlider::valueChanged, this,
@@ -79,4 +81,4 @@ void TransmitWindow::SetSpoolPeriod(int ms) {
 
 void TransmitWindow::SetStartEnabled(bool enabled) { start_button_->setEnabled(enabled); }
 
-void TransmitWindow::CloseAsked() { carvelle::Transmitter().PushCloseAction(); }
+void TransmitWindow::CloseAsked() { transmit_.PushCloseAction(); }

@@ -6,9 +6,12 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSlider;
+namespace carvelle {
+class TransmitSession;
+}  // namespace carvelle
 
 // The bank transmit window: the modal progress dialog of every bank write
-// into the instrument. It only shows what carvelle::Transmitter() announces
+// into the instrument. It only shows what its transmit session announces
 // (connected by carvelle::ConnectTransmitWindow) and forwards Start, Close
 // and the slider there. Created once (TransmitWindow::Get), hidden when a
 // transfer ends, alive until quit.
@@ -16,8 +19,9 @@ class TransmitWindow : public carvelle::SessionDialog {
   Q_OBJECT
 
  public:
-  // The one window; created on first use.
-  static TransmitWindow& Get();
+  // The one window, made on first use over `transmit`, which must outlive
+  // it.
+  static TransmitWindow& Get(carvelle::TransmitSession& transmit);
 
   // What the session announces.
   void SetTitle(const QString& title);
@@ -39,7 +43,9 @@ class TransmitWindow : public carvelle::SessionDialog {
   void CloseAsked() override;
 
  private:
-  explicit TransmitWindow(QWidget* parent = nullptr);
+  explicit TransmitWindow(carvelle::TransmitSession& transmit, QWidget* parent = nullptr);
+
+  carvelle::TransmitSession& transmit_;
 
   QLabel* heading_label_;
   QProgressBar* progress_bar_;

@@ -9,12 +9,14 @@
 
 #include "ui/widgets/SingleWindow.h"
 
-WriteQueueWindow& WriteQueueWindow::Get() {
-  return carvelle::SingleWindow<WriteQueueWindow>::Get([] { return new WriteQueueWindow(); });
+WriteQueueWindow& WriteQueueWindow::Get(carvelle::ProgramWriteQueue& queue) {
+  return carvelle::SingleWindow<WriteQueueWindow>::Get(
+      [&queue] { return new WriteQueueWindow(queue); });
 }
 
-WriteQueueWindow::WriteQueueWindow(QWidget* parent)
+WriteQueueWindow::WriteQueueWindow(carvelle::ProgramWriteQueue& queue, QWidget* parent)
     : SessionDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      queue_(queue),
       label_a_(new QLabel(QStringLiteral("-"), this)),
       label_b_(new QLabel(QStringLiteral("-"), this)),
       more_button_(new QPushButton(QStringLiteral("&More"), this)),
@@ -63,7 +65,6 @@ WriteQueueWindow::WriteQueueWindow(QWidget* parent)
   pacing_button_->hide();
   queue_list_->hide();
 
-  auto& queue = carvelle::WriteQueue();
   connect(ok_button_, &QPushButton::clicked, this, [&queue] { queue.TransmitStartPrg(); });
   connect(cancel_button_, &QPushButton::clicked, this, [&queue] { queue.PushCANAction(); });
   connect(more_button_, &QPushButton::clicked, this, [&queue] { queue.PushMOREAction(); });
@@ -97,9 +98,9 @@ void WriteQueueWindow::SetExpanded(bool expanded) {
   setFixedSize(kWidth, expanded ? kExpandedHeight : kCollapsedHeight);
 }
 
-void WriteQueueWindow::CloseAsked() { carvelle::WriteQueue().PushCANAction(); }
+void WriteQueueWindow::CloseAsked() { queue_.PushCANAction(); }
 
 void WriteQueueWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  carvelle::WriteQueue().PushCANAction();
+  queue_.PushCANAction();
 }

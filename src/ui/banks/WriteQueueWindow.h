@@ -10,10 +10,10 @@ class QSlider;
 
 // The program write queue's window: a small box without a title bar that
 // shows the confirmation text, OK, Cancel and More; the expanded view adds
-// the interval slider, the list of lines sent and DONE. It shows what
-// carvelle::WriteQueue() announces (connected by
-// carvelle::ConnectWriteQueueWindow) and forwards its events there. Created
-// once (WriteQueueWindow::Get), hidden when the queue ends, alive until quit.
+// the interval slider, the list of lines sent and DONE. It shows what its
+// write queue announces (connected by carvelle::ConnectWriteQueueWindow)
+// and forwards its events there. Created once (WriteQueueWindow::Get),
+// hidden when the queue ends, alive until quit.
 class WriteQueueWindow : public carvelle::SessionDialog {
   Q_OBJECT
 
@@ -22,7 +22,8 @@ class WriteQueueWindow : public carvelle::SessionDialog {
   static constexpr int kCollapsedHeight = 90;
   static constexpr int kExpandedHeight = 400;
 
-  static WriteQueueWindow& Get();
+  // The one window, made on first use over `queue`, which must outlive it.
+  static WriteQueueWindow& Get(carvelle::ProgramWriteQueue& queue);
 
   // What the queue announces.
   void SetLabelA(const QString& text);
@@ -50,7 +51,9 @@ class WriteQueueWindow : public carvelle::SessionDialog {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  explicit WriteQueueWindow(QWidget* parent = nullptr);
+  explicit WriteQueueWindow(carvelle::ProgramWriteQueue& queue, QWidget* parent = nullptr);
+
+  carvelle::ProgramWriteQueue& queue_;
 
   QLabel* label_a_;
   QLabel* label_b_;

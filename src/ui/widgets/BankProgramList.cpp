@@ -32,11 +32,13 @@ ProgramRecord& Stored(int bank, int slot) {
 }  // namespace
 
 BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
+                                 carvelle::ProgramWriteQueue& queue,
                                  carvelle::BankLoaderSignals& loader,
                                  const ProgramListViews::ListState& list_views, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Program"),
                                 FileTypes::ProgramBank()),
       files_(files),
+      queue_(queue),
       loader_(loader),
       list_views_(list_views) {
   SetDefaultRowHeight(list_views_.rows_height);
@@ -166,7 +168,7 @@ void BankProgramList::ExeCopyFromBank() {
 
 void BankProgramList::ExePasteToBank() {
   if (ListIndex() < 0) return;
-  library_.CopyPasteToBank(ShownBank(), ListIndex());
+  library_.CopyPasteToBank(queue_, ShownBank(), ListIndex());
 }
 
 void BankProgramList::ExeRenameProgram() {
@@ -194,7 +196,7 @@ void BankProgramList::ExeInitializeInBank() {
     line2 = carvelle::FormatPrg(bank, rows.front()) + "  . . . " +
             carvelle::FormatPrg(bank, rows.back()) + " in the Bank?";
   }
-  BankWrites::ExeInitializeProgramsInBank(files_, bank, line1, line2, rows);
+  BankWrites::ExeInitializeProgramsInBank(queue_, files_, bank, line1, line2, rows);
 }
 
 void BankProgramList::AddSelectionToDrag() {

@@ -8,7 +8,8 @@
 
 namespace carvelle {
 class BankLoaderSignals;
-}
+class ProgramWriteQueue;
+}  // namespace carvelle
 namespace ProgramListViews {
 struct ListState;
 }
@@ -30,11 +31,12 @@ class BankProgramList : public carvelle::ProgramDragList {
   static constexpr int kRows = 128;
 
   // Its copy, paste and drags go through the clipboard and drag list of
-  // `library`; `files` gives the program that initialising a slot writes; a
-  // dropped file loads through `loader`; the rows take the row height of
-  // `list_views`. All four must outlive it.
+  // `library`; `files` gives the program that initialising a slot writes;
+  // the writes into slots go through `queue`; a dropped file loads through
+  // `loader`; the rows take the row height of `list_views`. All five must
+  // outlive it.
   BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
-                  carvelle::BankLoaderSignals& loader,
+                  carvelle::ProgramWriteQueue& queue, carvelle::BankLoaderSignals& loader,
                   const ProgramListViews::ListState& list_views, QWidget* parent = nullptr);
 
   // Makes `slot` current and switches the instrument to it, or auditions
@@ -79,6 +81,7 @@ class BankProgramList : public carvelle::ProgramDragList {
   static QString Label(int bank, int slot);
 
   carvelle::ResourceFiles::Files& files_;
+  carvelle::ProgramWriteQueue& queue_;
   carvelle::BankLoaderSignals& loader_;
   const ProgramListViews::ListState& list_views_;
   bool opened_ = false;

@@ -43,12 +43,13 @@ LibraryProgramList::LibraryProgramList(ProgramLibrary& library,
                                        carvelle::LibrarySignals& library_signals,
                                        FileChooser::Chooser& chooser,
                                        const ProgramListViews::ListState& list_views,
-                                       QWidget* parent)
+                                       carvelle::ProgramWriteQueue& queue, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Library"),
                                 FileTypes::P6Library()),
       library_signals_(library_signals),
       chooser_(chooser),
-      list_views_(list_views) {
+      list_views_(list_views),
+      queue_(queue) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetDefaultRowHeight(list_views_.rows_height);
 }
@@ -405,8 +406,8 @@ void LibraryProgramList::WriteSelectedToBank() {
     line2 = carvelle::FormatPrg(bank, s) + "  . . . " + carvelle::FormatPrg(bank, last) +
             " in the Bank?";
   }
-  BankWrites::ExeWriteProgramsFromLib(library_, bank, s, last, library_.current_category, line1,
-                                      line2, rows);
+  BankWrites::ExeWriteProgramsFromLib(queue_, library_, bank, s, last, library_.current_category,
+                                      line1, line2, rows);
 }
 
 // ---- Files ----

@@ -12,7 +12,8 @@
 class ProgramRecord;
 namespace carvelle {
 class LibrarySignals;
-}
+class ProgramWriteQueue;
+}  // namespace carvelle
 namespace ProgramListViews {
 struct ListState;
 }
@@ -32,15 +33,16 @@ struct ListState;
 // through the announcer it is made with,
 // which must outlive it, and ask for their files through the chooser it is
 // made with, which must outlive it too; its rows take the row height of the
-// list views it is made with, which must outlive it as well. Created with
-// the bank manager window.
+// list views it is made with, which must outlive it as well; its records
+// go into bank slots through the write queue it is made with, which must
+// outlive it. Created with the bank manager window.
 class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
 
  public:
   LibraryProgramList(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
                      FileChooser::Chooser& chooser, const ProgramListViews::ListState& list_views,
-                     QWidget* parent = nullptr);
+                     carvelle::ProgramWriteQueue& queue, QWidget* parent = nullptr);
 
   // The category the host's move command uses; the list never reads it.
   int move_category = 0;
@@ -153,5 +155,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   carvelle::LibrarySignals& library_signals_;
   FileChooser::Chooser& chooser_;
   const ProgramListViews::ListState& list_views_;
+  carvelle::ProgramWriteQueue& queue_;
   bool opened_ = false;
 };

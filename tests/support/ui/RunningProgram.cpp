@@ -50,7 +50,7 @@ void ShowPageWith(EditorWindow* window, int kind) {
 }
 
 void RunTransmitWindow(int max_ticks, const std::function<void()>& each_tick) {
-  carvelle::TransmitSession& session = carvelle::Transmitter();
+  carvelle::TransmitSession& session = carvelle_test::CurrentSession().transmit();
   for (int tick = 0; tick < max_ticks; ++tick) {
     if (each_tick) each_tick();
     if (session.FireTimer().isActive()) {

@@ -417,16 +417,16 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   ASSERT_TRUE(loader.HasLoader());
   loader.BanksLoaded(QByteArray(128 * 4096, '\0'), QStringLiteral("staged"), 0);
   ASSERT_TRUE(StagedBanksWindow::Exists());
-  EXPECT_TRUE(StagedBanksWindow::Get(carvelle_test::SessionMidi(),
-                                     carvelle_test::CurrentSession().file_chooser(),
-                                     carvelle_test::CurrentSession().bank_loader(),
-                                     carvelle_test::CurrentSession().staging(),
-                                     carvelle_test::CurrentSession().library())
-                  .isVisible());
+  EXPECT_TRUE(
+      StagedBanksWindow::Get(
+          carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
+          carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
+          carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit())
+          .isVisible());
   StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
       carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
-      carvelle_test::CurrentSession().library())
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit())
       .hide();
 }
 

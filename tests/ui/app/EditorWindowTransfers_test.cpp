@@ -278,22 +278,24 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   CurrentProgram::SetRequestedSlot(-1, -1);
 
   // "Program Bank F-2": the question, then the transmit window for bank 5.
-  TransmitWindow::Get().SetWaitForClose(false);
-  carvelle::ConnectTransmitWindow(TransmitWindow::Get());
+  TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).SetWaitForClose(false);
+  carvelle::ConnectTransmitWindow(carvelle_test::CurrentSession().transmit(),
+                                  TransmitWindow::Get(carvelle_test::CurrentSession().transmit()));
   w.rig.asker.answers = {carvelle::Answer::kYes};
   w.Trigger("TransmitBankProgramBankF6");
   EXPECT_EQ(w.rig.asker.Texts(), QStringList{"This will replace Bank Factory 2. Are you sure?"});
-  EXPECT_TRUE(TransmitWindow::Get().isVisible());
-  EXPECT_EQ(TransmitWindow::Get().HeadingLabel()->text(), "Transmit Program  Bank Factory 2");
-  TransmitWindow::Get().hide();
-  carvelle::Transmitter().Reset();
+  EXPECT_TRUE(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).isVisible());
+  EXPECT_EQ(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).HeadingLabel()->text(),
+            "Transmit Program  Bank Factory 2");
+  TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).hide();
+  carvelle_test::CurrentSession().transmit().Reset();
 
   // "Program Bank A-3" only says why it cannot be done.
   w.rig.asker.Forget();
   w.Trigger("TransmitBankProgramBankA3");
   ASSERT_EQ(w.rig.asker.Texts().size(), 1);
   EXPECT_TRUE(w.rig.asker.Texts()[0].startsWith("Bank Add-on 3 cannot be written into the instrument"));
-  EXPECT_FALSE(TransmitWindow::Get().isVisible());
+  EXPECT_FALSE(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).isVisible());
 
   // "All Factory Presets" asks first; Cancel sends nothing.
   w.rig.asker.Forget();

@@ -390,7 +390,7 @@ const WindowRow kRows[] = {
        return T::Shown(&StagedBanksWindow::Get(
            carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
            carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
-           carvelle_test::CurrentSession().library()));
+           carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit()));
      }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},

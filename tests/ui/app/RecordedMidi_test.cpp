@@ -108,15 +108,17 @@ class RecordedMidi : public ::testing::Test {
     // The transfer windows return at once; the test runs their timers. The
     // windows live for the whole run: an earlier test may have left their
     // sessions without them.
-    TransmitWindow::Get().SetWaitForClose(false);
-    carvelle::ConnectTransmitWindow(TransmitWindow::Get());
+    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).SetWaitForClose(false);
+    carvelle::ConnectTransmitWindow(
+        carvelle_test::CurrentSession().transmit(),
+        TransmitWindow::Get(carvelle_test::CurrentSession().transmit()));
     carvelle::ConnectReceiveWindow(SessionReceiver(), ReceiveWindow::Get(SessionReceiver()));
     asker.Install();  // over the running program's boxes
     asker.standing = carvelle::Answer::kYes;
   }
   void TearDown() override {
     if (CurrentProgram::State().receiving) SessionReceiver().Close();
-    TransmitWindow::Get().hide();
+    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).hide();
     SessionReceiver().PacingTimer().stop();
     SessionReceiver().ReplyTimer().stop();
     ReceiveWindow::Get(SessionReceiver()).hide();
@@ -237,7 +239,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"transmit bank U1",
        [this] {
          Trigger("TransmitBankProgramBankU1");
-         Click(TransmitWindow::Get().StartButton(), QPoint(5, 5));
+         Click(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).StartButton(),
+               QPoint(5, 5));
          RunTransmit();
        }},
       {"receive bank U3",

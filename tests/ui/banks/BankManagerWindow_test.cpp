@@ -85,7 +85,8 @@ class BankManager : public ::testing::Test {
       carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                    carvelle_test::SessionIo().resource_files,
                                    carvelle_test::CurrentSession().edit_buffer_requests(),
-                                   carvelle_test::CurrentSession().library(), message);
+                                   carvelle_test::CurrentSession().library(),
+                                   carvelle_test::CurrentSession().write_queue(), message);
     });
     window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
@@ -741,7 +742,8 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
     carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                  carvelle_test::SessionIo().resource_files,
                                  carvelle_test::CurrentSession().edit_buffer_requests(),
-                                 carvelle_test::CurrentSession().library(), message);
+                                 carvelle_test::CurrentSession().library(),
+                                 carvelle_test::CurrentSession().write_queue(), message);
   });
   FillCategory(9, 2, 50, 1);
   CommandButton* library_edit = window_->findChild<CommandButton*>("PushEdL");

@@ -379,7 +379,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   StagedBanksWindow& loader = StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
       carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
-      carvelle_test::CurrentSession().library());
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit());
   EXPECT_TRUE(loader.isVisible());
   EXPECT_EQ(loader.TitleLabel()->text(), "four banks.phtx_2");
   for (int bank = 0; bank < StagedBanksWindow::kBanks; ++bank) {
@@ -448,7 +448,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
 
   QString question;
   QTimer::singleShot(0, [&question] {
-    WriteQueueWindow& queue = WriteQueueWindow::Get();
+    WriteQueueWindow& queue = WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue());
     ASSERT_TRUE(queue.isVisible());
     question = queue.LabelB()->text();
     QTest::mouseClick(queue.OkButton(), Qt::LeftButton);  // one program: sent, the window closes
@@ -456,7 +456,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   menu.choice = carvelle::kSlotMenuPaste;
   QTest::mouseClick(bar_->BankHolder()->List(1), Qt::RightButton, {}, RowCentre(4));
   EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
-  EXPECT_FALSE(WriteQueueWindow::Get().isVisible());
+  EXPECT_FALSE(WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()).isVisible());
   rig_.midi().service().DeliverPending();
   EXPECT_EQ(EditorMemory::State().stored_banks[1][4].Data(), copied);
   EXPECT_EQ(instrument_.Stored(1, 4), Stored(EditorMemory::State().stored_banks[1][4]));

@@ -82,7 +82,8 @@ class BankView : public ::testing::Test {
       carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                    carvelle_test::SessionIo().resource_files,
                                    carvelle_test::CurrentSession().edit_buffer_requests(),
-                                   carvelle_test::CurrentSession().library(), message);
+                                   carvelle_test::CurrentSession().library(),
+                                   carvelle_test::CurrentSession().write_queue(), message);
     });
     for (int bank = 0; bank < 12; ++bank) {
       for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
@@ -266,14 +267,16 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
-      carvelle_test::CurrentSession().library(), {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+      {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(EditorMemory::State().stored_banks[4][0].Data(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
-      carvelle_test::CurrentSession().library(), {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+      {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_NE(EditorMemory::State().stored_banks[4][0].Data(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
@@ -284,7 +287,8 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
-      carvelle_test::CurrentSession().library(), {carvelle::ProgramCommand::kInitializeSlot, 8, 0});
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+      {carvelle::ProgramCommand::kInitializeSlot, 8, 0});
   EXPECT_TRUE(asker_.asked.empty());
 }
 
@@ -327,7 +331,8 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
     carvelle::RunProgramCommand(
         carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
         carvelle_test::CurrentSession().edit_buffer_requests(),
-        carvelle_test::CurrentSession().library(), {carvelle::ProgramCommand::kRenameSlot, 0, 5});
+        carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+        {carvelle::ProgramCommand::kRenameSlot, 0, 5});
   });
   EXPECT_EQ(Bytes(slot, 418, 20), QByteArray("Twenty Five Characte"));
   EXPECT_EQ(slot.Cat(), 6);
@@ -374,6 +379,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
                                     carvelle_test::SessionIo().resource_files,
                                     carvelle_test::CurrentSession().edit_buffer_requests(),
                                     carvelle_test::CurrentSession().library(),
+                                    carvelle_test::CurrentSession().write_queue(),
                                     {carvelle::ProgramCommand::kRenameSlot, 0, 5});
       });
   EXPECT_EQ(slot.Data(), before);

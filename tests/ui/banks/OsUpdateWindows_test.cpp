@@ -60,7 +60,7 @@ class OsUpdate : public ::testing::Test {
     carvelle::ConnectBankLoaderWindow(
         carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
         carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
-        carvelle_test::CurrentSession().library());
+        carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit());
   }
   ~OsUpdate() override {
     Sender().EndTimer().stop();

@@ -105,7 +105,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
     carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
                                  carvelle_test::SessionIo().resource_files,
                                  carvelle_test::CurrentSession().edit_buffer_requests(),
-                                 carvelle_test::CurrentSession().library(), message);
+                                 carvelle_test::CurrentSession().library(),
+                                 carvelle_test::CurrentSession().write_queue(), message);
   });
 
   struct Case {
@@ -137,7 +138,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
     files.dialogs.opened.clear();
     files.asker.Forget();
     Requests().Reset();
-    carvelle::WriteQueue().Reset();  // closed, and no window to show it
+    carvelle_test::CurrentSession().write_queue().Reset();  // closed, and no window to show it
     int renames = 0;
     // Closes the rename dialog, at once or once it is modal.
     QTimer::singleShot(0, [&renames] {
@@ -155,7 +156,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          static_cast<int>(files.dialogs.opened.size()),
                          static_cast<int>(files.asker.asked.size()),
                          renames,
-                         carvelle::WriteQueue().DataCount(),
+                         carvelle_test::CurrentSession().write_queue().DataCount(),
                          carvelle_test::CurrentSession().library().CopyCount(),
                          Requests().Jobs().copy_to_clipboard,
                          Requests().Jobs().save_to_file,
@@ -171,7 +172,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   carvelle::SetCommandHandler(nullptr);
   carvelle_test::CurrentSession().library().clipboard.clear();
   Requests().Reset();
-  carvelle::WriteQueue().Reset();
+  carvelle_test::CurrentSession().write_queue().Reset();
   CurrentProgram::State().current_bank = 0;
   CurrentProgram::State().current_program = 0;
 }
@@ -180,16 +181,17 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   EditorMemory::State().stored_banks[5][5].SetData(carvelle_test::PatternProgram(55));
   CurrentProgram::State().current_bank = 5;
   CurrentProgram::State().current_program = 5;
-  carvelle::RunProgramCommand(carvelle_test::CurrentSession().file_chooser(),
-                              carvelle_test::SessionIo().resource_files,
-                              carvelle_test::CurrentSession().edit_buffer_requests(),
-                              carvelle_test::CurrentSession().library(),
-                              {ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
+  carvelle::RunProgramCommand(
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().edit_buffer_requests(),
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+      {ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
   EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(55));
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
-      carvelle_test::CurrentSession().library(), {ProgramCommand::kSendBasicProgram});
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+      {ProgramCommand::kSendBasicProgram});
   EXPECT_EQ(Edit().TrimName(), "Basic Program");
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
@@ -242,11 +244,13 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
-      carvelle_test::CurrentSession().library(), {ProgramCommand::kSaveSlot, 1, 3});
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+      {ProgramCommand::kSaveSlot, 1, 3});
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
-      carvelle_test::CurrentSession().library(), {ProgramCommand::kSaveSlot, 1, 3});
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+      {ProgramCommand::kSaveSlot, 1, 3});
   EXPECT_EQ(files.dialogs.saved.size(), 4u);
   EXPECT_EQ(FileRig::ReadFile(files.Path("raw.phtx_p")), PatternProgram(13));
   EXPECT_EQ(FileRig::ReadFile(files.Path("dump.phtx_p")), EditDumpOf(PatternProgram(13)));
@@ -259,7 +263,8 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
-      carvelle_test::CurrentSession().library(), {ProgramCommand::kLoadIntoSlot, 1, 3});
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+      {ProgramCommand::kLoadIntoSlot, 1, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
@@ -267,7 +272,8 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
-      carvelle_test::CurrentSession().library(), {ProgramCommand::kLoadIntoSlot, 9, 3});
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+      {ProgramCommand::kLoadIntoSlot, 9, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[9][3].Data(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(files.asker.asked.size(), 1u);
@@ -277,7 +283,8 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
-      carvelle_test::CurrentSession().library(), {ProgramCommand::kLoadIntoEditBuffer});
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+      {ProgramCommand::kLoadIntoEditBuffer});
   EXPECT_EQ(Edit().Data(), PatternProgram(44));
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(PatternProgram(44))});
 

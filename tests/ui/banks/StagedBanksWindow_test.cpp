@@ -68,13 +68,15 @@ struct ScriptedMenu : carvelle::MenuPresenter {
 class BankLoaderWindow : public ::testing::Test {
  protected:
   BankLoaderWindow() {
-    TransmitWindow::Get().SetWaitForClose(false);
-    carvelle::ConnectTransmitWindow(TransmitWindow::Get());
+    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).SetWaitForClose(false);
+    carvelle::ConnectTransmitWindow(
+        carvelle_test::CurrentSession().transmit(),
+        TransmitWindow::Get(carvelle_test::CurrentSession().transmit()));
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
     carvelle::ConnectBankLoaderWindow(
         carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
         carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
-        carvelle_test::CurrentSession().library());
+        carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit());
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
                    StagedBanksWindow::kMinHeight + window_.MenuBar()->sizeHint().height());
@@ -82,7 +84,7 @@ class BankLoaderWindow : public ::testing::Test {
   ~BankLoaderWindow() override {
     carvelle::InstallMenuPresenter(nullptr);
     window_.close();
-    TransmitWindow::Get().hide();
+    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).hide();
   }
 
   // A .syx file of bank U1's 128 dumps, loaded through the loader's menu.
@@ -112,7 +114,7 @@ class BankLoaderWindow : public ::testing::Test {
   StagedBanksWindow& window_ = StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
       carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
-      carvelle_test::CurrentSession().library());
+      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit());
 };
 
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
@@ -142,7 +144,7 @@ TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {
   Shot(window_, "PstLoader_programs");
 
   QTest::mouseClick(window_.SendButton(), Qt::LeftButton);
-  TransmitWindow& transmit = TransmitWindow::Get();
+  TransmitWindow& transmit = TransmitWindow::Get(carvelle_test::CurrentSession().transmit());
   ASSERT_TRUE(transmit.isVisible());
   QTest::mouseClick(transmit.StartButton(), Qt::LeftButton);
   RunTransmit();
@@ -166,7 +168,7 @@ TEST_F(BankLoaderWindow, SendAsksForASourceThenADestination) {
   EXPECT_TRUE(window_.SendButton()->isVisible());
   QTest::mouseClick(window_.SendButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), (QStringList{"Please select source.", "Please select destination."}));
-  EXPECT_FALSE(TransmitWindow::Get().isVisible());
+  EXPECT_FALSE(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
 }
 
@@ -241,7 +243,8 @@ TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
   EXPECT_EQ(window_.DestinationBank(), -1);
   ASSERT_TRUE(window_.SendAllButton()->isVisible());
   QTest::mouseClick(window_.SendAllButton(), Qt::LeftButton);
-  QTest::mouseClick(TransmitWindow::Get().StartButton(), Qt::LeftButton);
+  QTest::mouseClick(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).StartButton(),
+                    Qt::LeftButton);
   RunTransmit();
   const Writes writes = rig_.TakeWrites();
   ASSERT_EQ(writes.size(), 512u);
@@ -257,7 +260,8 @@ TEST_F(BankLoaderWindow, StagedAddOnBanksAreNotSentAndTheUserIsTold) {
   EXPECT_TRUE(window_.SendAllButton()->isVisible());
   QTest::mouseClick(window_.SendAllButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts().back(), "The Add-On banks take no program dumps: A-1 not sent.");
-  QTest::mouseClick(TransmitWindow::Get().StartButton(), Qt::LeftButton);
+  QTest::mouseClick(TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).StartButton(),
+                    Qt::LeftButton);
   RunTransmit();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{5, 3}}));
 }

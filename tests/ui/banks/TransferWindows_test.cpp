@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-
 #include <vector>
 
 #include "services/BankTransmit.h"
 #include "services/BankTransmitCommands.h"
 #include "services/ProgramWriteQueue.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
 #include "support/ui/RunningProgram.h"
@@ -32,22 +32,26 @@ void Shot(QWidget& window, const QString& name) {
 class TransferWindows : public ::testing::Test {
  protected:
   TransferWindows() {
-    TransmitWindow::Get().SetWaitForClose(false);
-    WriteQueueWindow::Get().SetWaitForClose(false);
-    carvelle::ConnectTransmitWindow(TransmitWindow::Get());
-    carvelle::ConnectWriteQueueWindow(WriteQueueWindow::Get());
+    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).SetWaitForClose(false);
+    WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()).SetWaitForClose(false);
+    carvelle::ConnectTransmitWindow(
+        carvelle_test::CurrentSession().transmit(),
+        TransmitWindow::Get(carvelle_test::CurrentSession().transmit()));
+    carvelle::ConnectWriteQueueWindow(
+        carvelle_test::CurrentSession().write_queue(),
+        WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()));
   }
   ~TransferWindows() override {
-    TransmitWindow::Get().hide();
-    WriteQueueWindow::Get().hide();
+    TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).hide();
+    WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()).hide();
   }
   TransferRig rig_;
 };
 
 TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
-  TransmitWindow& window = TransmitWindow::Get();
+  TransmitWindow& window = TransmitWindow::Get(carvelle_test::CurrentSession().transmit());
   rig_.asker.answers = {carvelle::Answer::kYes};
-  BankTransmitCommands::MenuTransmitBank(2);
+  BankTransmitCommands::MenuTransmitBank(carvelle_test::CurrentSession().transmit(), 2);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.HeadingLabel()->text(), "Transmit Program  Bank User 3");
   EXPECT_EQ(window.PacingButton()->text(), "10 mS");
@@ -55,8 +59,8 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
 
   QTest::mouseClick(window.StartButton(), Qt::LeftButton);
   EXPECT_FALSE(window.StartButton()->isEnabled());
-  EXPECT_TRUE(carvelle::Transmitter().FireTimer().isActive());
-  EXPECT_EQ(carvelle::Transmitter().FireTimer().timerType(), Qt::PreciseTimer);
+  EXPECT_TRUE(carvelle_test::CurrentSession().transmit().FireTimer().isActive());
+  EXPECT_EQ(carvelle_test::CurrentSession().transmit().FireTimer().timerType(), Qt::PreciseTimer);
   carvelle_test::RunTransmitWindow(40);
   EXPECT_EQ(window.ProgressBar()->value(), 41);
   EXPECT_EQ(window.StatusLabel()->text(), "Writing  to: U3  P41   Ed 2 40");
@@ -74,8 +78,8 @@ TEST_F(TransferWindows, TransmitWindowWritesAUserBankFromARealStartClick) {
 }
 
 TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
-  TransmitWindow& window = TransmitWindow::Get();
-  BankTransmitCommands::MenuTransmitAllUser();
+  TransmitWindow& window = TransmitWindow::Get(carvelle_test::CurrentSession().transmit());
+  BankTransmitCommands::MenuTransmitAllUser(carvelle_test::CurrentSession().transmit());
   QTest::mouseClick(window.StartButton(), Qt::LeftButton);
   carvelle_test::RunTransmitWindow(2);
   QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
@@ -84,7 +88,7 @@ TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 0}, {0, 1}, {0, 2}}));
 
   // The next transfer starts afresh in the same window.
-  BankTransmitCommands::MenuTransmitAllUser();
+  BankTransmitCommands::MenuTransmitAllUser(carvelle_test::CurrentSession().transmit());
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.StartButton()->isEnabled());
   EXPECT_EQ(window.ProgressBar()->value(), 0);
@@ -94,11 +98,11 @@ TEST_F(TransferWindows, TransmitWindowCloseButtonStopsTheTransfer) {
 }
 
 TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
-  WriteQueueWindow& window = WriteQueueWindow::Get();
+  WriteQueueWindow& window = WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue());
   std::vector<ProgramRecord> clipboard(3);
   for (int k = 0; k < 3; ++k) (void)clipboard[static_cast<size_t>(k)].SetData(TransferRig::EditorProgram(11, k));
-  carvelle::WriteQueue().ExePasteToProgramBank(1, 4, 6, "Write/Replace Programs: ",
-                                                "U2  P5  . . . U2  P7 in the Bank?", clipboard);
+  carvelle_test::CurrentSession().write_queue().ExePasteToProgramBank(
+      1, 4, 6, "Write/Replace Programs: ", "U2  P5  . . . U2  P7 in the Bank?", clipboard);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.height(), WriteQueueWindow::kCollapsedHeight);
   Shot(window, "WinPrgSend_collapsed");
@@ -107,13 +111,13 @@ TEST_F(TransferWindows, WriteQueueWindowInBothViews) {
   EXPECT_TRUE(window.QueueList()->isVisible());
 
   QTest::mouseClick(window.OkButton(), Qt::LeftButton);
-  EXPECT_TRUE(carvelle::WriteQueue().SpoolTimer().isActive());
+  EXPECT_TRUE(carvelle_test::CurrentSession().write_queue().SpoolTimer().isActive());
   QTest::mouseClick(window.CancelButton(), Qt::LeftButton);  // ignored while sending
   EXPECT_TRUE(window.isVisible());
   for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(carvelle::WriteQueue().SpoolTimer().isActive());
-    carvelle::WriteQueue().SpoolTimer().stop();
-    carvelle::WriteQueue().TransmitContinuePrg();
+    ASSERT_TRUE(carvelle_test::CurrentSession().write_queue().SpoolTimer().isActive());
+    carvelle_test::CurrentSession().write_queue().SpoolTimer().stop();
+    carvelle_test::CurrentSession().write_queue().TransmitContinuePrg();
   }
   EXPECT_EQ(window.QueueList()->count(), 3);
   EXPECT_TRUE(window.DoneButton()->isVisible());

@@ -90,13 +90,15 @@ class Manager : public QWidget {
     resize(800, kWindowHeight);
     bank = new BankProgramList(carvelle_test::CurrentSession().library(),
                                carvelle_test::SessionIo().resource_files,
+                               carvelle_test::CurrentSession().write_queue(),
                                carvelle_test::CurrentSession().bank_loader(),
                                carvelle_test::CurrentSession().list_views(), this);
     bank->setGeometry(10, kListTop, 230, 500);
     library = new LibraryProgramList(carvelle_test::CurrentSession().library(),
                                      carvelle_test::CurrentSession().library_signals(),
                                      carvelle_test::CurrentSession().file_chooser(),
-                                     carvelle_test::CurrentSession().list_views(), this);
+                                     carvelle_test::CurrentSession().list_views(),
+                                     carvelle_test::CurrentSession().write_queue(), this);
     library->setGeometry(480, kListTop, 310, 400);
     for (int i = 0; i < 30; ++i) {
       auto* box = new CategoryBox(this, i);
@@ -519,8 +521,8 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
     Library().WriteSelectedToBank();
     EXPECT_EQ(rig_.queue_view.label_a, c.line1);
     EXPECT_EQ(rig_.queue_view.label_b, c.line2);
-    EXPECT_EQ(carvelle::WriteQueue().DataCount(), c.entries);
-    carvelle::WriteQueue().TransmitStartPrg();
+    EXPECT_EQ(carvelle_test::CurrentSession().write_queue().DataCount(), c.entries);
+    carvelle_test::CurrentSession().write_queue().TransmitStartPrg();
     rig_.RunQueue();
     for (int k = 0; k < c.entries; ++k)
       EXPECT_EQ(rig_.Stored(0, c.slot + k), carvelle_test::CurrentSession().library().Item(k, 5))
