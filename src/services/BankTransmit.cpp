@@ -21,14 +21,14 @@ constexpr int kLastWritableBank = 7;
 QString TitleOf(int type, const std::vector<int>& sources, int first_destination) {
   switch (type) {
     case TransmitSession::kOneBank:
-      return "Transmit Program  " + TransferStaging::GetBankDestFormat(first_destination);
+      return "Transmit Program  " + TransferStaging::BankLongName(first_destination);
     case TransmitSession::kAllUser: return QStringLiteral("Transmit All User Program  Banks");
     case TransmitSession::kAllFactory: return QStringLiteral("Transmit Factory Program  Banks");
     case TransmitSession::kUserAndFactory:
       return QStringLiteral("Transmit All User and Factory Program  Banks");
     case TransmitSession::kSelected: {
       QString list;
-      for (int bank : sources) list += TransferStaging::GetBankDestFormatSm(bank) + " , ";
+      for (int bank : sources) list += TransferStaging::BankShortName(bank) + " , ";
       return "Transmit Programs to Banks " + list;
     }
     default: return QStringLiteral("Transmit Addon Program  Banks");

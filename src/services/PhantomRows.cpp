@@ -368,12 +368,12 @@ bool PhantomRows::AddBank(const QByteArray& data, const QByteArray& name) {
   return true;
 }
 
-QByteArray PhantomRows::GetPrgData(int bank, int prog) const {
+QByteArray PhantomRows::ProgramData(int bank, int prog) const {
   return phantom_banks[static_cast<size_t>(bank)].data.mid(
       static_cast<qsizetype>(prog) * kProgramBytes, kProgramBytes);
 }
 
-void PhantomRows::SetPrgData(int bank, int prog, const QByteArray& program) {
+void PhantomRows::SetProgramData(int bank, int prog, const QByteArray& program) {
   QByteArray& data = phantom_banks[static_cast<size_t>(bank)].data;
   if (data.size() != kBankBytes || program.size() < kProgramBytes) return;
   std::memcpy(data.data() + static_cast<qsizetype>(prog) * kProgramBytes, program.constData(),
@@ -577,7 +577,7 @@ void PhantomRows::UpdateRow(int row) {
     emit SlotRowChanged(row);
   }
   if (phantom_bank < static_cast<int>(phantom_banks.size()))
-    SetPrgData(phantom_bank, row, program.Data());
+    SetProgramData(phantom_bank, row, program.Data());
 }
 
 bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask) {
@@ -594,7 +594,7 @@ bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask)
     return false;
   }
   // The slot on show is the selected bank's (the factory view is not phantom_shown).
-  const QByteArray current = GetPrgData(phantom_bank, phantom_slot);
+  const QByteArray current = ProgramData(phantom_bank, phantom_slot);
   if (current.size() == kProgramBytes && current != BasicProgramBytes()) {
     ProgramRecord slot;
     (void)slot.SetData(current);
@@ -606,7 +606,7 @@ bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask)
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
   slots_on_show[static_cast<size_t>(phantom_slot)].CopyFrom(edit);
-  SetPrgData(phantom_bank, phantom_slot, edit.Data());
+  SetProgramData(phantom_bank, phantom_slot, edit.Data());
   if (lists_bound_ && phantom_slot < slot_listing.RowCount()) {
     slot_listing.rows[static_cast<size_t>(phantom_slot)] = ProgramRow(phantom_slot, edit);
     emit SlotRowChanged(phantom_slot);
@@ -704,7 +704,7 @@ void PhantomRows::ExeChangeCategory() {
   Reselect(1);
 }
 
-std::vector<std::pair<QString, int>> PhantomRows::ProgMenuItems() {
+std::vector<std::pair<QString, int>> PhantomRows::ProgramMenuItems() {
   std::vector<std::pair<QString, int>> items;
   const std::vector<int> rows = GetSelected();
   if (rows.empty()) return items;
@@ -728,8 +728,8 @@ std::vector<std::pair<QString, int>> PhantomRows::ProgMenuItems() {
   return items;
 }
 
-void PhantomRows::ConstructProgPopmenu(int x, int y, carvelle::EditBufferRequests& requests) {
-  const auto items = ProgMenuItems();
+void PhantomRows::ShowProgramMenu(int x, int y, carvelle::EditBufferRequests& requests) {
+  const auto items = ProgramMenuItems();
   if (items.empty()) return;
   carvelle::MenuItem menu;
   for (const auto& [caption, code] : items) {
@@ -740,10 +740,10 @@ void PhantomRows::ConstructProgPopmenu(int x, int y, carvelle::EditBufferRequest
     }
   }
   const int chosen = carvelle::PopUpMenuAt(menu, QPoint(x, y));
-  if (chosen > 0) ExeProgMenu(chosen, requests);
+  if (chosen > 0) RunProgramMenuItem(chosen, requests);
 }
 
-void PhantomRows::ExeProgMenu(int code, carvelle::EditBufferRequests& requests) {
+void PhantomRows::RunProgramMenuItem(int code, carvelle::EditBufferRequests& requests) {
   if (!AssertBp()) return;
   switch (code) {
     case 1:
@@ -899,8 +899,8 @@ void PhantomRows::MenuLoadFromProgramBank(int bank) {
   (void)AddBank(data, name.toUtf8());
 }
 
-void PhantomRows::MenuMIDIDumpBanktoBank(carvelle::TransmitSession& transmit,
-                                         TransferStaging::StagingBanks& staging, int bank) {
+void PhantomRows::WriteShownBankToBank(carvelle::TransmitSession& transmit,
+                                       TransferStaging::StagingBanks& staging, int bank) {
   if (bank < 0 || bank >= 12) return;
   // The instrument takes program dumps into the User and Factory banks only.
   if (bank >= kFirstAddOnBank) {

@@ -183,8 +183,8 @@ class PhantomRows : public QObject {
   // bytes becomes the bank's number. Refused (false) past kMaxBanks, with a
   // message. The new bank is selected in the bound lists.
   bool AddBank(const QByteArray& data, const QByteArray& name);
-  QByteArray GetPrgData(int bank, int prog) const;
-  void SetPrgData(int bank, int prog, const QByteArray& program);
+  QByteArray ProgramData(int bank, int prog) const;
+  void SetProgramData(int bank, int prog, const QByteArray& program);
   QByteArray ExportStr(int bank) const;
   bool ExeAddInitializedBank();
   // The bank list's row `row` was edited in place to `text`: the bank takes
@@ -251,11 +251,11 @@ class PhantomRows : public QObject {
   void ExeChangeCategory();
   void UpdateRow(int row);
   // The program context menu's items (caption, code; code 0 a separator).
-  std::vector<std::pair<QString, int>> ProgMenuItems();
+  std::vector<std::pair<QString, int>> ProgramMenuItems();
   // The program context menu at (x, y) and its items; "Add Current
   // Program" asks for the edit buffer through `requests`.
-  void ConstructProgPopmenu(int x, int y, carvelle::EditBufferRequests& requests);
-  void ExeProgMenu(int code, carvelle::EditBufferRequests& requests);
+  void ShowProgramMenu(int x, int y, carvelle::EditBufferRequests& requests);
+  void RunProgramMenuItem(int code, carvelle::EditBufferRequests& requests);
   void SendAndEdit();
   void ExeChangeName();
   // Asks the instrument for its edit buffer to add to the phantom bank.
@@ -283,8 +283,8 @@ class PhantomRows : public QObject {
   // through a new staged bank of `staging` in slot `bank`, which replaces
   // what the bank loader staged there, by the bank writes `transmit`; an
   // Add-on bank is refused with a message.
-  void MenuMIDIDumpBanktoBank(carvelle::TransmitSession& transmit,
-                              TransferStaging::StagingBanks& staging, int bank);
+  void WriteShownBankToBank(carvelle::TransmitSession& transmit,
+                            TransferStaging::StagingBanks& staging, int bank);
   // The name the export of the shown bank to `bank` suggests;
   // `factory_title` is the title of the factory bank highlighted in the
   // phantom window's factory list while that list shows, else "".

@@ -35,8 +35,8 @@ bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& lin
   sent_.assign(kSlots, false);
   incr_ = 0;
   is_more_ = false;
-  emit LabelAChanged(line1);
-  emit LabelBChanged(line2);
+  emit FirstLineChanged(line1);
+  emit SecondLineChanged(line2);
   emit ListCleared();
   emit ExpandedChanged(false);
   emit DoneVisibleChanged(true);
@@ -122,7 +122,7 @@ void ProgramWriteQueue::TransmitStartPrg() {
   spool_timer_.Stop();
   Send(0);
   const QString status = StatusLine(0);
-  emit LabelAChanged(status);
+  emit FirstLineChanged(status);
   emit ListCleared();
   emit ListRowAdded(status);
   incr_ = 1;
@@ -147,8 +147,8 @@ void ProgramWriteQueue::TransmitContinuePrg() {
   }
   Send(incr_);
   const QString status = StatusLine(incr_);
-  emit LabelAChanged(status);
-  emit LabelBChanged(QString());
+  emit FirstLineChanged(status);
+  emit SecondLineChanged(QString());
   emit ListRowAdded(status);
   ++incr_;
   spool_timer_.Arm(pace_.spool_period_ms());
@@ -159,12 +159,12 @@ void ProgramWriteQueue::TransmitStopPrg() {
   CloseNow();
 }
 
-void ProgramWriteQueue::PushCANAction() {
+void ProgramWriteQueue::CancelClicked() {
   if (!open_ || TimerArmed()) return;
   CloseNow();
 }
 
-void ProgramWriteQueue::PushMOREAction() { SetExpanded(!is_more_); }
+void ProgramWriteQueue::MoreClicked() { SetExpanded(!is_more_); }
 
 void ProgramWriteQueue::SetExpanded(bool on) {
   is_more_ = on;

@@ -60,8 +60,8 @@ class ProgramWriteQueue : public QObject {
   void TransmitStartPrg();     // OK
   void TransmitContinuePrg();  // spool timer tick
   void TransmitStopPrg();      // DONE, and the end of a transfer
-  void PushCANAction();        // Cancel, and a click on the window
-  void PushMOREAction();
+  void CancelClicked();        // Cancel, and a click on the window
+  void MoreClicked();
   void SetExpanded(bool on);
   void TmValueChanged(int value);
 
@@ -80,8 +80,8 @@ class ProgramWriteQueue : public QObject {
 
  signals:
   // The window's two text lines.
-  void LabelAChanged(const QString& text);
-  void LabelBChanged(const QString& text);
+  void FirstLineChanged(const QString& text);
+  void SecondLineChanged(const QString& text);
   // The list of sent lines of the expanded view.
   void ListCleared();
   void ListRowAdded(const QString& text);

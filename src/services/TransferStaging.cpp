@@ -9,17 +9,11 @@
 
 namespace TransferStaging {
 
-QString GetBankDestFormat(int bank) {
-  return carvelle::BankName(bank, carvelle::BankNameForm::kName);
-}
+QString BankLongName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kName); }
 
-QString GetBankDestFormatSm(int bank) {
-  return carvelle::BankName(bank, carvelle::BankNameForm::kLabel);
-}
+QString BankShortName(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kLabel); }
 
-QString GetBankDestFormatExt(int bank) {
-  return carvelle::BankName(bank, carvelle::BankNameForm::kLabel);
-}
+QString BankCaption(int bank) { return carvelle::BankName(bank, carvelle::BankNameForm::kLabel); }
 
 namespace {
 

@@ -72,10 +72,10 @@ class StagingBanks {
 
 // "Bank User 1".."Bank User 4", "Bank Factory 1".., "Bank Addon 1"..; a
 // negative bank gives the User form, a bank above 11 the Add-on form.
-QString GetBankDestFormat(int bank);
+QString BankLongName(int bank);
 // "U-1", "F-2", "A-4"; ranges as above.
-QString GetBankDestFormatSm(int bank);
+QString BankShortName(int bank);
 // "Bank U: 1", "Bank F: 2", "Bank A: 4"; ranges as above.
-QString GetBankDestFormatExt(int bank);
+QString BankCaption(int bank);
 
 }  // namespace TransferStaging

@@ -278,9 +278,9 @@ TEST(BankNames, EveryWindowNamesABankInOneOfItsForms) {
     EXPECT_EQ(BankName(c.bank, BankNameForm::kSynthFile), c.file);
     // Buttons and short captions show the label, titles the name.
     EXPECT_EQ(BankNaming::GetBankName(c.bank), c.label);
-    EXPECT_EQ(TransferStaging::GetBankDestFormatSm(c.bank), c.label);
-    EXPECT_EQ(TransferStaging::GetBankDestFormatExt(c.bank), c.label);
-    EXPECT_EQ(TransferStaging::GetBankDestFormat(c.bank), c.name);
+    EXPECT_EQ(TransferStaging::BankShortName(c.bank), c.label);
+    EXPECT_EQ(TransferStaging::BankCaption(c.bank), c.label);
+    EXPECT_EQ(TransferStaging::BankLongName(c.bank), c.name);
     EXPECT_EQ(BankNaming::GetSynthBankName(c.bank), c.file);
   }
 }

@@ -67,7 +67,7 @@ class PhantomOps : public ::testing::Test {
   QString Name(int slot) const {
     return store().slots_on_show[static_cast<size_t>(slot)].TrimName();
   }
-  QByteArray Stored(int bank, int slot) const { return store().GetPrgData(bank, slot); }
+  QByteArray Stored(int bank, int slot) const { return store().ProgramData(bank, slot); }
   QString Write(const QString& name, const QByteArray& bytes) const {
     QFile file(dir_.filePath(name));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -183,21 +183,21 @@ TEST_F(PhantomOps, PasteAndInitialiseLeaveOneRunOfRowsSelected) {
 TEST_F(PhantomOps, ContextMenuTextsInBothViews) {
   using Items = std::vector<std::pair<QString, int>>;
   SelectRows({3, 4, 5, 6});
-  EXPECT_EQ(store().ProgMenuItems(), (Items{{"Add Current Program ", 5},
-                                             {"Copy: 4  Pad 3... to 7  Pad 6", 1},
-                                             {"-", 0},
-                                             {"Initialize: 4  Pad 3... to 7  Pad 6", 4}}));
+  EXPECT_EQ(store().ProgramMenuItems(), (Items{{"Add Current Program ", 5},
+                                               {"Copy: 4  Pad 3... to 7  Pad 6", 1},
+                                               {"-", 0},
+                                               {"Initialize: 4  Pad 3... to 7  Pad 6", 4}}));
   store().ExeCopyFromPhantom();
   SelectRows({8});
-  EXPECT_EQ(store().ProgMenuItems(), (Items{{"Add Current Program ", 5},
-                                             {"Copy Pad 8", 1},
-                                             {"Paste Pad 3...Pad 6", 2},
-                                             {"-", 0},
-                                             {"Initialize Pad 8", 4}}));
+  EXPECT_EQ(store().ProgramMenuItems(), (Items{{"Add Current Program ", 5},
+                                               {"Copy Pad 8", 1},
+                                               {"Paste Pad 3...Pad 6", 2},
+                                               {"-", 0},
+                                               {"Initialize Pad 8", 4}}));
   store().phantom_shown = false;
-  EXPECT_EQ(store().ProgMenuItems(), (Items{{"Copy Pad 8", 1}}));
+  EXPECT_EQ(store().ProgramMenuItems(), (Items{{"Copy Pad 8", 1}}));
   SelectRows({});
-  EXPECT_TRUE(store().ProgMenuItems().empty());
+  EXPECT_TRUE(store().ProgramMenuItems().empty());
 }
 
 TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
@@ -223,11 +223,11 @@ TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
                 "Top Offspring " + QByteArray::number(static_cast<int>(b) + 1));
       const int taken = c.taken[b];
       if (taken > 0) {
-        EXPECT_EQ(store().GetPrgData(static_cast<int>(b), taken - 1),
+        EXPECT_EQ(store().ProgramData(static_cast<int>(b), taken - 1),
                   ProgramOf(kid + taken - 1, "Kid"));
       }
       if (taken < 128) {
-        EXPECT_EQ(store().GetPrgData(static_cast<int>(b), taken), BasicBytes());
+        EXPECT_EQ(store().ProgramData(static_cast<int>(b), taken), BasicBytes());
       }
       kid += taken;
     }
@@ -354,7 +354,7 @@ TEST_F(PhantomOps, NewCollectionKeepsTheOldOneUnlessItWasSavedOrDropped) {
 TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   SelectRows({4});
   store().phantom_slot = 4;
-  store().SetPrgData(0, 4, BasicBytes());
+  store().SetProgramData(0, 4, BasicBytes());
   (void)EditorMemory::State().edit_buffer.SetData(ProgramOf(77, "Edit"));
   EXPECT_TRUE(store().ExeAddCurrentProg("Fresh", 2, true));
   EXPECT_TRUE(rig_.asker.Texts().isEmpty());
@@ -364,7 +364,7 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
   ProgramRecord edited;
   edited.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   edited.SetCat(5);
-  store().SetPrgData(0, 4, edited.Data());
+  store().SetProgramData(0, 4, edited.Data());
   rig_.asker.answers = {carvelle::Answer::kNo};
   EXPECT_FALSE(store().ExeAddCurrentProg("Fresh", 2, true));
   EXPECT_EQ(rig_.asker.Texts().size(), 1);
@@ -372,8 +372,8 @@ TEST_F(PhantomOps, StoringAsksUnlessTheSlotHoldsTheBasicProgram) {
 }
 
 TEST_F(PhantomOps, AddOnBanksTakeNoDumpAndFactoryBanksShowWithoutTouchingTheCollection) {
-  store().MenuMIDIDumpBanktoBank(carvelle_test::CurrentSession().transmit(),
-                                 carvelle_test::CurrentSession().staging(), 9);
+  store().WriteShownBankToBank(carvelle_test::CurrentSession().transmit(),
+                               carvelle_test::CurrentSession().staging(), 9);
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_TRUE(rig_.asker.Texts()[0].contains("Bank Add-on 2"));
   EXPECT_EQ(rig_.transmit_view.shows, 0);

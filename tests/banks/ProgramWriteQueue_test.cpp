@@ -48,7 +48,7 @@ TEST(WriteQueue, SendsOnePerTickAndStoresExactlyWhatWasSent) {
                                        "Write/Replace Programs: ", "line 2", Clipboard(c.entries));
     EXPECT_EQ(rig.queue_view.shows, 1);
     EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
-    if (c.expanded) WriteQueue().PushMOREAction();
+    if (c.expanded) WriteQueue().MoreClicked();
     WriteQueue().TransmitStartPrg();
     int ticks = 0;
     while (WriteQueue().SpoolTimer().isActive()) {
@@ -92,7 +92,7 @@ TEST(WriteQueue, CancelWhileSendingIsIgnoredAndOkStartsAgain) {
   WriteQueue().TransmitStartPrg();
   WriteQueue().SpoolTimer().stop();
   WriteQueue().TransmitContinuePrg();
-  WriteQueue().PushCANAction();
+  WriteQueue().CancelClicked();
   EXPECT_TRUE(WriteQueue().IsOpen());
   WriteQueue().TransmitStartPrg();  // OK again: from entry 0
   EXPECT_EQ(rig.queue_view.rows.size(), 1);
@@ -120,7 +120,7 @@ TEST(WriteQueue, ClosingBeforeOrAfterSendingStoresOnlySentPrograms) {
     WriteQueue().TransmitStartPrg();
     rig.RunQueue();
     EXPECT_TRUE(rig.queue_view.done_visible);
-    WriteQueue().PushCANAction();
+    WriteQueue().CancelClicked();
     EXPECT_FALSE(WriteQueue().IsOpen());
     EXPECT_EQ(rig.Stored(2, 1), TransferRig::EditorProgram(11, 1));
   }
@@ -159,7 +159,7 @@ TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   carvelle_test::CurrentSession().library().CopyPasteToBank(WriteQueue(), 2, 0);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig.queue_view.label_b, "U3  P1 Ed 2 0 in the Bank?");
-  WriteQueue().PushCANAction();
+  WriteQueue().CancelClicked();
   EXPECT_TRUE(rig.TakeWrites().empty());
 }
 

@@ -37,9 +37,9 @@ TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumen
   using Queue = carvelle::ProgramWriteQueue;
   Queue& queue = carvelle_test::CurrentSession().write_queue();
   FakeWriteQueueView& v = queue_view;
-  QObject::connect(&queue, &Queue::LabelAChanged, on,
+  QObject::connect(&queue, &Queue::FirstLineChanged, on,
                    [&v](const QString& text) { v.label_a = text; });
-  QObject::connect(&queue, &Queue::LabelBChanged, on,
+  QObject::connect(&queue, &Queue::SecondLineChanged, on,
                    [&v](const QString& text) { v.label_b = text; });
   QObject::connect(&queue, &Queue::ListCleared, on, [&v] { v.rows.clear(); });
   QObject::connect(&queue, &Queue::ListRowAdded, on, [&v](const QString& text) { v.rows << text; });

@@ -149,8 +149,8 @@ void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window)
   const auto connect = [&queue, &window](auto signal, auto slot) {
     QObject::connect(&queue, signal, &window, slot, Qt::UniqueConnection);
   };
-  connect(&ProgramWriteQueue::LabelAChanged, &WriteQueueWindow::SetLabelA);
-  connect(&ProgramWriteQueue::LabelBChanged, &WriteQueueWindow::SetLabelB);
+  connect(&ProgramWriteQueue::FirstLineChanged, &WriteQueueWindow::SetFirstLine);
+  connect(&ProgramWriteQueue::SecondLineChanged, &WriteQueueWindow::SetSecondLine);
   connect(&ProgramWriteQueue::ListCleared, &WriteQueueWindow::ClearList);
   connect(&ProgramWriteQueue::ListRowAdded, &WriteQueueWindow::AddListRow);
   connect(&ProgramWriteQueue::DoneVisibleChanged, &WriteQueueWindow::SetDoneVisible);

@@ -124,7 +124,7 @@ void PhantomBanksWindow::AddMenuHandlers() {
   TransferStaging::StagingBanks& staging = staging_;
   carvelle::TransmitSession& transmit = transmit_;
   m.SetFamilyHandler("DumptoUserBank", [&store, &transmit, &staging](int bank) {
-    store.MenuMIDIDumpBanktoBank(transmit, staging, bank);
+    store.WriteShownBankToBank(transmit, staging, bank);
   });
   m.SetFamilyHandler("ExportBankSyx", [this, &store](int bank) {
     store.MenuExportBank(chooser_, bank, FactoryTitle());

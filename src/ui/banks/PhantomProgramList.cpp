@@ -117,7 +117,7 @@ void PhantomProgramList::mousePressEvent(QMouseEvent* event) {
     const int selected = SelectedRow();
     if (selected >= 0 && selected < rowCount()) {
       const QPoint screen = viewport()->mapToGlobal(at);
-      store_.ConstructProgPopmenu(screen.x(), screen.y(), requests_);
+      store_.ShowProgramMenu(screen.x(), screen.y(), requests_);
     }
     return;
   }

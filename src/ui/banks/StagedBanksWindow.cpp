@@ -134,7 +134,7 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
   load_to->setGeometry(511, 36, 75, line);
 
   for (int i = 0; i < kBanks; ++i) {
-    const QString caption = TransferStaging::GetBankDestFormatExt(i);
+    const QString caption = TransferStaging::BankCaption(i);
     auto* source = new QPushButton(caption, body_);
     source->setCheckable(true);
     source->setGeometry(11, kRowTop[static_cast<size_t>(i)], 80, 18);
@@ -329,9 +329,7 @@ void StagedBanksWindow::ResetAll() {
   content_list_->setRowCount(0);
 }
 
-QString StagedBanksWindow::BankNameShort(int bank) {
-  return TransferStaging::GetBankDestFormatSm(bank);
-}
+QString StagedBanksWindow::BankNameShort(int bank) { return TransferStaging::BankShortName(bank); }
 
 void StagedBanksWindow::DisplayContent(int bank) {
   const OutgoingBank* staged = Staged(bank);

@@ -17,8 +17,8 @@ WriteQueueWindow& WriteQueueWindow::Get(carvelle::ProgramWriteQueue& queue) {
 WriteQueueWindow::WriteQueueWindow(carvelle::ProgramWriteQueue& queue, QWidget* parent)
     : SessionDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       queue_(queue),
-      label_a_(new QLabel(QStringLiteral("-"), this)),
-      label_b_(new QLabel(QStringLiteral("-"), this)),
+      first_line_(new QLabel(QStringLiteral("-"), this)),
+      second_line_(new QLabel(QStringLiteral("-"), this)),
       more_button_(new QPushButton(QStringLiteral("&More"), this)),
       cancel_button_(new QPushButton(QStringLiteral("&Cancel"), this)),
       ok_button_(new QPushButton(QStringLiteral("&OK"), this)),
@@ -36,14 +36,14 @@ WriteQueueWindow::WriteQueueWindow(carvelle::ProgramWriteQueue& queue, QWidget* 
   twelve.setPointSize(12);
   QFont eleven = font();
   eleven.setPointSize(11);
-  for (QLabel* label : {label_a_, label_b_, interval_label_}) {
+  for (QLabel* label : {first_line_, second_line_, interval_label_}) {
     label->setFont(twelve);
     label->setAlignment(Qt::AlignCenter);
   }
-  label_a_->setWordWrap(true);
-  label_b_->setWordWrap(true);
-  label_a_->setGeometry(0, 5, 436, 17);
-  label_b_->setGeometry(0, 32, 436, 18);
+  first_line_->setWordWrap(true);
+  second_line_->setWordWrap(true);
+  first_line_->setGeometry(0, 5, 436, 17);
+  second_line_->setGeometry(0, 32, 436, 18);
   for (QPushButton* button : {more_button_, cancel_button_, ok_button_}) button->setFont(eleven);
   more_button_->setGeometry(13, 62, 75, 20);
   cancel_button_->setGeometry(274, 62, 75, 20);
@@ -66,16 +66,16 @@ WriteQueueWindow::WriteQueueWindow(carvelle::ProgramWriteQueue& queue, QWidget* 
   queue_list_->hide();
 
   connect(ok_button_, &QPushButton::clicked, this, [&queue] { queue.TransmitStartPrg(); });
-  connect(cancel_button_, &QPushButton::clicked, this, [&queue] { queue.PushCANAction(); });
-  connect(more_button_, &QPushButton::clicked, this, [&queue] { queue.PushMOREAction(); });
+  connect(cancel_button_, &QPushButton::clicked, this, [&queue] { queue.CancelClicked(); });
+  connect(more_button_, &QPushButton::clicked, this, [&queue] { queue.MoreClicked(); });
   connect(done_button_, &QPushButton::clicked, this, [&queue] { queue.TransmitStopPrg(); });
   connect(interval_slider_, &QSlider::valueChanged, this,
           [&queue](int value) { queue.TmValueChanged(value); });
 }
 
-void WriteQueueWindow::SetLabelA(const QString& text) { label_a_->setText(text); }
+void WriteQueueWindow::SetFirstLine(const QString& text) { first_line_->setText(text); }
 
-void WriteQueueWindow::SetLabelB(const QString& text) { label_b_->setText(text); }
+void WriteQueueWindow::SetSecondLine(const QString& text) { second_line_->setText(text); }
 
 void WriteQueueWindow::ClearList() { queue_list_->clear(); }
 
@@ -98,9 +98,9 @@ void WriteQueueWindow::SetExpanded(bool expanded) {
   setFixedSize(kWidth, expanded ? kExpandedHeight : kCollapsedHeight);
 }
 
-void WriteQueueWindow::CloseAsked() { queue_.PushCANAction(); }
+void WriteQueueWindow::CloseAsked() { queue_.CancelClicked(); }
 
 void WriteQueueWindow::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  queue_.PushCANAction();
+  queue_.CancelClicked();
 }

@@ -26,8 +26,8 @@ class WriteQueueWindow : public carvelle::SessionDialog {
   static WriteQueueWindow& Get(carvelle::ProgramWriteQueue& queue);
 
   // What the queue announces.
-  void SetLabelA(const QString& text);
-  void SetLabelB(const QString& text);
+  void SetFirstLine(const QString& text);
+  void SetSecondLine(const QString& text);
   void ClearList();
   void AddListRow(const QString& text);
   void SetDoneVisible(bool visible);
@@ -35,8 +35,8 @@ class WriteQueueWindow : public carvelle::SessionDialog {
   void SetSpoolPeriod(int ms);
   void SetExpanded(bool expanded);
 
-  QLabel* LabelA() const { return label_a_; }
-  QLabel* LabelB() const { return label_b_; }
+  QLabel* FirstLine() const { return first_line_; }
+  QLabel* SecondLine() const { return second_line_; }
   QPushButton* MoreButton() const { return more_button_; }
   QPushButton* CancelButton() const { return cancel_button_; }
   QPushButton* OkButton() const { return ok_button_; }
@@ -55,8 +55,8 @@ class WriteQueueWindow : public carvelle::SessionDialog {
 
   carvelle::ProgramWriteQueue& queue_;
 
-  QLabel* label_a_;
-  QLabel* label_b_;
+  QLabel* first_line_;
+  QLabel* second_line_;
   QPushButton* more_button_;
   QPushButton* cancel_button_;
   QPushButton* ok_button_;

@@ -105,7 +105,7 @@ bool OffspringList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
   return panel_.DragRows(this, rows_ == Rows::kTop, row, mime, picture);
 }
 
-void OffspringList::EventDropObject(const QMimeData& mime, Qt::DropAction action) {
+void OffspringList::DropReceived(const QMimeData& mime, Qt::DropAction action) {
   (void)action;
   if (rows_ == Rows::kTop) panel_.DropOnTopList(mime);
 }

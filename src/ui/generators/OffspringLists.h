@@ -47,7 +47,7 @@ class OffspringList : public ProgramListBox {
   DrawnTexts CellTexts(int row, bool selected, QSize size) const override;
   void EventChange() override;
   bool EventDragRow(int row, QMimeData& mime, QImage& picture) override;
-  void EventDropObject(const QMimeData& mime, Qt::DropAction action) override;
+  void DropReceived(const QMimeData& mime, Qt::DropAction action) override;
   bool AcceptsFiles(const QMimeData&) const override { return false; }
   void DragEnded() override;
   void wheelEvent(QWheelEvent* event) override;

@@ -38,7 +38,7 @@ bool ProgramDragList::AcceptsFiles(const QMimeData& mime) const {
   return false;
 }
 
-void ProgramDragList::EventDropObject(const QMimeData& mime, Qt::DropAction action) {
+void ProgramDragList::DropReceived(const QMimeData& mime, Qt::DropAction action) {
   if (dragging) {
     dragging = false;
     return;

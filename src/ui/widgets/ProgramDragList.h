@@ -48,7 +48,7 @@ class ProgramDragList : public ProgramListBox {
   virtual void DropPrograms(const QMimeData& mime) = 0;
 
   bool EventDragRow(int row, QMimeData& mime, QImage& picture) final;
-  void EventDropObject(const QMimeData& mime, Qt::DropAction action) final;
+  void DropReceived(const QMimeData& mime, Qt::DropAction action) final;
   bool AcceptsFiles(const QMimeData& mime) const final;
   void DragEnded() final { dragging = false; }
 

@@ -193,7 +193,7 @@ void ProgramListBox::dragMoveEvent(QDragMoveEvent* event) {
 void ProgramListBox::dropEvent(QDropEvent* event) {
   if (!Accepts(event->mimeData())) return;
   event->acceptProposedAction();
-  EventDropObject(*event->mimeData(), event->dropAction());
+  DropReceived(*event->mimeData(), event->dropAction());
 }
 
 }  // namespace carvelle

@@ -78,7 +78,7 @@ class ProgramListBox : public QListView {
   // whether the drag may go on.
   virtual bool EventDragRow(int row, QMimeData& mime, QImage& picture) = 0;
   // Something was dropped on the list.
-  virtual void EventDropObject(const QMimeData& mime, Qt::DropAction action) = 0;
+  virtual void DropReceived(const QMimeData& mime, Qt::DropAction action) = 0;
   // The drop kinds the list takes: any text item, and files the list says.
   virtual bool AcceptsFiles(const QMimeData& mime) const = 0;
   // A drag that started in this list has ended, wherever it was dropped.

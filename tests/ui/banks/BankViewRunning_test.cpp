@@ -450,7 +450,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   QTimer::singleShot(0, [&question] {
     WriteQueueWindow& queue = WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue());
     ASSERT_TRUE(queue.isVisible());
-    question = queue.LabelB()->text();
+    question = queue.SecondLine()->text();
     QTest::mouseClick(queue.OkButton(), Qt::LeftButton);  // one program: sent, the window closes
   });
   menu.choice = carvelle::kSlotMenuPaste;

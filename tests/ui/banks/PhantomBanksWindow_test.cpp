@@ -159,7 +159,7 @@ TEST_F(PhantomBanksWindowTest, ANameTypedInPlaceIsStoredInTheBank) {
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();  // the editor commits on the next turn
   ProgramRecord stored;
-  ASSERT_TRUE(stored.SetData(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 3)));
+  ASSERT_TRUE(stored.SetData(carvelle_test::CurrentSession().phantoms().ProgramData(0, 3)));
   EXPECT_EQ(stored.TrimName(), "Shiny Lead");
   EXPECT_EQ(programs()->CellText(3, 1).trimmed(), "Shiny Lead");
 
@@ -210,9 +210,9 @@ TEST_F(PhantomBanksWindowTest, ADropOntoItsOwnListChangesNothingAndALaterDropIsT
   mime.setText("Obj_Program");
   EXPECT_TRUE(DropOn(programs()->viewport(), &mime));
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace: 011 Ed 0 10...  ...012 Ed 0 11?"});
-  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 10),
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().ProgramData(0, 10),
             TransferRig::EditorProgram(0, 2));
-  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 11),
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().ProgramData(0, 11),
             TransferRig::EditorProgram(0, 3));
 }
 
@@ -225,11 +225,11 @@ TEST_F(PhantomBanksWindowTest, CopyAndPasteFromTheMenu) {
   EXPECT_EQ(carvelle_test::CurrentSession().phantoms().phantom_bank, 1);
   SelectPrograms({0});
   Item("EditPaste")->trigger();
-  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(1, 0),
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().ProgramData(1, 0),
             TransferRig::EditorProgram(0, 6));
-  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(1, 1),
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().ProgramData(1, 1),
             TransferRig::EditorProgram(0, 7));
-  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(1, 2),
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().ProgramData(1, 2),
             TransferRig::EditorProgram(1, 2));
   EXPECT_TRUE(programs()->IsRowSelected(1));
   EXPECT_EQ(programs()->CellText(1, 1).trimmed(), "Ed 0 7");
@@ -321,16 +321,16 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
                                            "-", "Initialize: 4  Ed 0 3 and 5  Ed 0 4"}));
   ProgramRecord basic;
   basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
-  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 3), basic.Data());
-  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 4), basic.Data());
-  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 5),
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().ProgramData(0, 3), basic.Data());
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().ProgramData(0, 4), basic.Data());
+  EXPECT_EQ(carvelle_test::CurrentSession().phantoms().ProgramData(0, 5),
             TransferRig::EditorProgram(0, 5));
 
   // A click on the category picks a category for that program.
   menus.prefix.clear();
   menus.pick = {carvelle_test::CurrentSession().library().category_names[7]};
   QTest::mouseClick(programs()->viewport(), Qt::LeftButton, {}, Cell(8, 2));
-  EXPECT_EQ(static_cast<uint8_t>(carvelle_test::CurrentSession().phantoms().GetPrgData(0, 8)[413]),
+  EXPECT_EQ(static_cast<uint8_t>(carvelle_test::CurrentSession().phantoms().ProgramData(0, 8)[413]),
             7);
   EXPECT_EQ(programs()->SelectedRow(), 8);
 
@@ -338,7 +338,7 @@ TEST_F(PhantomBanksWindowTest, ContextMenuCategoryAndEditActOnTheProgramList) {
   rig_.instrument.ClearReceived();
   QTest::mouseClick(panel()->EditButton(), Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
-            carvelle_test::CurrentSession().phantoms().GetPrgData(0, 8));
+            carvelle_test::CurrentSession().phantoms().ProgramData(0, 8));
   ASSERT_FALSE(rig_.instrument.SysexReceived().empty());
   EXPECT_EQ(rig_.instrument.SysexReceived().back().size(), 4688);
 }
