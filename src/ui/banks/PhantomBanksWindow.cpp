@@ -16,6 +16,7 @@
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/SingleWindow.h"
 #include "ui/widgets/ToolWindow.h"
+#include "ui/widgets/WindowPlacement.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ PhantomBanksWindow* PhantomBanksWindow::Access(carvelle::MidiState& midi, Phanto
       [&midi, &store, &requests, &chooser, &staging, &transmit, &quit] {
         return new PhantomBanksWindow(midi, store, requests, chooser, staging, transmit, quit);
       },
-      [](PhantomBanksWindow& window) { window.show(); });
+      // Centred when made: left to the window manager, it may open partly
+      // below the screen's edge.
+      [](PhantomBanksWindow& window) { WindowPlacement::CenterWithSize(&window); });
 }
 
 PhantomBanksWindow* PhantomBanksWindow::AccessAndShow(carvelle::MidiState& midi, PhantomRows& store,

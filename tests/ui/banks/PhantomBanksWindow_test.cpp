@@ -7,11 +7,13 @@
 #include <QAction>
 #include <QDrag>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -89,6 +91,10 @@ TEST_F(PhantomBanksWindowTest, OpensFromTheMainMenuAndSwitchesItsMenusWithTheVie
   ASSERT_NE(window_, nullptr);
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(window_->windowTitle(), "Phantom Banks");
+  // Centred on the screen, wholly inside its free area.
+  const QSize available = QGuiApplication::primaryScreen()->availableSize();
+  EXPECT_EQ(window_->pos(), QPoint((available.width() - window_->width()) / 2,
+                                   (available.height() - window_->height()) / 2));
   EXPECT_TRUE(carvelle_test::CurrentSession().phantoms().phantom_shown);
   EXPECT_EQ(panel()->BankList()->RowCount(), 2);
   EXPECT_EQ(programs()->RowCount(), 128);
