@@ -5,6 +5,7 @@
 
 #include "model/ChangeOrigin.h"
 #include "model/CopiedGroup.h"
+#include "model/LayerImage.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/UndoHistory.h"
@@ -32,7 +33,8 @@ struct SyncSwitches {
 // It keeps what every edit passes through besides the bytes: the undo
 // history, which records a step before an edit changes a byte, and the
 // layer-sync switches, which decide whether an edit goes to both layers;
-// and the group clipboard the group panels' menus copy into and paste from.
+// the group clipboard the group panels' menus copy into and paste from; and
+// the layer clipboard of Copy Layer and Paste Layer.
 // The session owns the one of the program and links it to the edit buffer
 // (ProgramRecord::Changes), where the edit path finds it.
 class EditBuffer : public QObject {
@@ -49,6 +51,8 @@ class EditBuffer : public QObject {
   SyncSwitches& sync_switches() { return sync_switches_; }
   const SyncSwitches& sync_switches() const { return sync_switches_; }
   GroupClipboard& group_clipboard() { return group_clipboard_; }
+  // Empty (no data) until a layer is copied.
+  LayerImage& layer_clipboard() { return layer_clipboard_; }
   bool FollowingOutsideChange() const { return origin_ != ChangeOrigin::kEditor; }
 
   // A parameter was stored: `number` is its NRPN number, `value` its value.
@@ -71,6 +75,7 @@ class EditBuffer : public QObject {
   UndoHistory undo_history_;
   SyncSwitches sync_switches_;
   GroupClipboard group_clipboard_;
+  LayerImage layer_clipboard_;
 };
 
 // Whether `buffer` (none: no) is applying a change from outside the editor.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "model/LayerImage.h"
-#include "model/MenuItem.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 
@@ -25,27 +24,11 @@ struct SharedObjects {
   // genetics offspring copies for listing; column 128 is never used.
   ProgramBanks stored_banks;
 
-  // The layer clipboard: empty (no data) until a layer is copied.
-  LayerImage layer_clipboard;
-
-  // The root of the pop-up menu built and shown last. Every builder of a
-  // pop-up menu puts a new, empty root here, builds into it and pops it up
-  // (carvelle::PopUpMenu); it stays until the next builder replaces it.
-  // Empty at start.
-  carvelle::MenuItem base_menu;
-
   // The genetics generator's offspring (0..127 used) and its list of top
   // offspring with their count.
   std::array<ProgramRecord, 129> offspring;
   std::vector<ProgramRecord> top_offspring;
   int top_offspring_count = 0;
-
-  // Window flags read across subsystems.
-  int snapshot_window_opened = 0;  // 1 once the snapshot window was opened
-  bool split_window_open = false;  // split-point window open
-  bool xy_pad_opened = false;      // XY pad window opened once
-  int receive_interval = 0;        // bank-receive interval, in 10 ms units
-  int wood_width = 33;             // width of the wood side panels, 33
 };
 
 // This session's shared objects.

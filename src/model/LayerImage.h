@@ -6,7 +6,7 @@
 // The image of one layer of a program: 2048 bytes in layer-A numbering
 // (byte n = parameter n of the layer it came from; a layer-B image is
 // program bytes 2048..4095 moved down by 2048). It is the layer clipboard
-// (EditorMemory::layer_clipboard) and the unit of the template libraries.
+// (EditBuffer::layer_clipboard) and the unit of the template libraries.
 // A new record holds no data until its first accepted SetData.
 // Intentionally copyable (a value).
 class LayerImage {

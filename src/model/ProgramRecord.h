@@ -168,7 +168,8 @@ class ProgramRecord {
   // bytes of this program; the source is never written. Layer selectors
   // below 1 mean layer A, 1 and above layer B.
 
-  // Puts the image of `layer` into EditorMemory::layer_clipboard.
+  // Puts the image of `layer` into the layer clipboard of the edit buffer
+  // this program is linked to (Changes()); does nothing when unlinked.
   void CopyLayer(int layer);
   // The 2048-byte image of a layer.
   QByteArray ExportLayer(int layer) const;

@@ -57,9 +57,8 @@ const QString& GroupName(int group) {
 
 void ProgramRecord::CopyLayer(int layer) {
   Q_ASSERT(layer == 0 || layer == 1);
-  LayerImage voice;
-  voice.SetData(ExportLayer(layer));
-  EditorMemory::State().layer_clipboard = voice;
+  if (carvelle::EditBuffer* changes = Changes())
+    changes->layer_clipboard().SetData(ExportLayer(layer));
 }
 
 QByteArray ProgramRecord::ExportLayer(int layer) const {
@@ -265,9 +264,8 @@ bool ProgramRecord::GroupFilterCopyOK(int group) const {
 }
 
 void ProgramRecord::PopUpGroupMenu(int layer, int group, int /*x*/, int /*y*/) {
-  EditorMemory::State().base_menu = carvelle::MenuItem();
   if (!GroupFilterCopyOK(group)) return;
-  carvelle::MenuItem& menu = EditorMemory::State().base_menu;
+  carvelle::MenuItem menu;
   menu.AddItem(QStringLiteral("Copy ") + GroupName(group), kTagCopy);
   const bool instrument = group == kGroupInstrument1 || group == kGroupInstrument2;
   carvelle::MenuItem& paste = menu.AddItem(

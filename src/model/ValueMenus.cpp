@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "model/EditorMemory.h"
 #include "model/ValueTexts.h"
 
 namespace carvelle {
@@ -87,21 +86,17 @@ namespace ProgramParameters {
 
 int MenuParameter(int kind, int xOffset, int value, int min, int max) {
   static_cast<void>(value);  // the menu neither marks nor opens on the present value
-  EditorMemory::State().base_menu = carvelle::MenuItem();
   if (kind == 7 || kind == 77) return MenuDestination(xOffset, min, max);
   if (kind == 17) return MenuSources(xOffset, min, max);
-  EditorMemory::State().base_menu = carvelle::ValueTextMenu(kind, min, max);
-  return carvelle::PopUpMenu(EditorMemory::State().base_menu, xOffset);
+  return carvelle::PopUpMenu(carvelle::ValueTextMenu(kind, min, max), xOffset);
 }
 
 int MenuDestination(int xOffset, int min, int max) {
-  EditorMemory::State().base_menu = carvelle::DestinationMenu(min, max);
-  return carvelle::PopUpMenu(EditorMemory::State().base_menu, xOffset);
+  return carvelle::PopUpMenu(carvelle::DestinationMenu(min, max), xOffset);
 }
 
 int MenuSources(int xOffset, int min, int max) {
-  EditorMemory::State().base_menu = carvelle::SourceMenu(min, max);
-  return carvelle::PopUpMenu(EditorMemory::State().base_menu, xOffset);
+  return carvelle::PopUpMenu(carvelle::SourceMenu(min, max), xOffset);
 }
 
 }  // namespace ProgramParameters

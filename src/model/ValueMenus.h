@@ -5,8 +5,7 @@
 // The value pop-up menus of the value boxes: a click on a box lets the user
 // pick the parameter's value from the texts of its value-text kind.
 //
-// Each Menu_ function puts a new root into EditorMemory::base_menu,
-// builds its menu there, pops it up modally at the mouse pointer moved
+// Each Menu function builds its menu, pops it up modally at the mouse pointer moved
 // xOffset pixels to the left and returns the chosen value, or -1 when the
 // user dismissed the menu (the caller then changes nothing).
 //

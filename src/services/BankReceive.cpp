@@ -2,7 +2,6 @@
 
 #include "midi/OnlineCheck.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/Question.h"
 #include "services/CurrentProgram.h"
@@ -41,6 +40,7 @@ void ReceiveSession::Reset() {
   open_ = false;
   asking_ = false;
   pacing_ms_ = kInitialPacingMs;
+  interval_ = 0;
   fire_req_ = kProgramRequest;
   fire_hh_ = 0;
   fire_ll_ = 0;
@@ -100,15 +100,15 @@ void ReceiveSession::ShowMe(int code) {
 }
 
 void ReceiveSession::EventActivate() {
-  if (EditorMemory::State().receive_interval <= 0) EditorMemory::State().receive_interval = 1;
+  if (interval_ <= 0) interval_ = 1;
   const int code = CurrentProgram::State().receive_kind;
   if (!KnownCode(code)) return;
   emit HeadingChanged(ActiveHeading(code));
-  emit SliderMoved(EditorMemory::State().receive_interval);
+  emit SliderMoved(interval_);
 }
 
 void ReceiveSession::SpeedSliderChanged(int value) {
-  EditorMemory::State().receive_interval = value;
+  interval_ = value;
   pacing_ms_ = value * 10 + 1;
   emit DelayLabelChanged(QString::number(value * 10) + QStringLiteral(" mS"));
 }

@@ -81,6 +81,8 @@ class ReceiveSession : public QObject {
   bool IsOpen() const { return open_; }
   bool Asking() const { return asking_; }
   int PacingMs() const { return pacing_ms_; }
+  // The slider's last value: the delay between requests in 10 ms units.
+  int Interval() const { return interval_; }
   int FireReq() const { return fire_req_; }
   int FireHH() const { return fire_hh_; }
   int FireLL() const { return fire_ll_; }
@@ -113,6 +115,7 @@ class ReceiveSession : public QObject {
   bool open_ = false;
   bool asking_ = false;
   int pacing_ms_ = kInitialPacingMs;
+  int interval_ = 0;
   int fire_req_ = kProgramRequest;
   int fire_hh_ = 0;
   int fire_ll_ = 0;

@@ -21,10 +21,9 @@ constexpr int64_t kLastProgram = 127;
 
 std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program) {
   if (bank > kLastCategoryBank) return std::nullopt;
-  EditorMemory::State().base_menu = carvelle::MenuItem();
-  for (int i = 0; i < kMenuCategories; ++i)
-    EditorMemory::State().base_menu.AddItem(carvelle::CategoryName(i), i);
-  const int category = carvelle::PopUpMenu(EditorMemory::State().base_menu, 0);
+  carvelle::MenuItem menu;
+  for (int i = 0; i < kMenuCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
+  const int category = carvelle::PopUpMenu(menu, 0);
   if (category < 0) return std::nullopt;
   if (code == QLatin1String("BN")) {
     // The row of a list always names a stored slot; anything else is refused.

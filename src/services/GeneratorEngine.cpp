@@ -516,9 +516,7 @@ int GeneratorEngine::PadPop(int /*x*/, int /*y*/) {
   }
   constexpr int kOscillatorRates[] = {172, 173};
   for (int row : kOscillatorRates) root.AddItem(row_names[static_cast<size_t>(row)], row);
-  EditorMemory::State().base_menu = root;
-
-  const int chosen = carvelle::PopUpMenu(EditorMemory::State().base_menu, 0);
+  const int chosen = carvelle::PopUpMenu(root, 0);
   if (chosen == kNoneTag) return -1;
   if (chosen < 0) return kMenuDismissed;
   return chosen;

@@ -127,7 +127,7 @@ class GeneratorEngine {
   std::optional<GraphColumns> MorphGraphColumns(int step) const;
 
   // ---- Parameter menu of the XY pad ----
-  // Builds the grouped menu into EditorMemory::base_menu, pops it up
+  // Builds the grouped menu, pops it up
   // at the pointer and returns the chosen row, -1 for "NONE", or
   // kMenuDismissed when it was closed without a choice. x and y are not
   // used (the pointer's position at the time of showing counts).

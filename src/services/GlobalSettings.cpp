@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "format/ProgramFormat.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/MidiOutput.h"
 #include "services/GlobalSettingsSignals.h"
@@ -85,16 +84,16 @@ QString SettingValueText(int kind, int value) {
 
 int MainMenuParameter(int kind, int xOffset, int third, int min, int max) {
   (void)third;
-  EditorMemory::State().base_menu = carvelle::MenuItem();
+  carvelle::MenuItem menu;
   // Only values the setting can take are offered: a tuning menu would
   // otherwise run on with numbers past the last tuning.
   const int last = max < kValues ? max : kValues;
   for (int i = min < 0 ? 0 : min; i <= last; ++i) {
     const QString text = SettingValueText(kind, i);
     if (text.isEmpty()) break;
-    EditorMemory::State().base_menu.AddItem(text, i);
+    menu.AddItem(text, i);
   }
-  return carvelle::PopUpMenu(EditorMemory::State().base_menu, xOffset);
+  return carvelle::PopUpMenu(menu, xOffset);
 }
 
 void FollowChannel(int value) {

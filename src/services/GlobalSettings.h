@@ -37,8 +37,7 @@ QString MasterScale(int value);
 
 // Pops up the menu of the value texts of `kind` at the pointer moved
 // `xOffset` pixels left, listing the values min..max up to the first one
-// without a text, each item tagged with its value; the menu is left in
-// EditorMemory::base_menu. Returns the chosen value, or -1 when the
+// without a text, each item tagged with its value. Returns the chosen value, or -1 when the
 // menu was dismissed. `third` is not read.
 int MainMenuParameter(int kind, int xOffset, int third, int min, int max);
 

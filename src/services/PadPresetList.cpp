@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "format/Clamping.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/GeneratorEngine.h"
 
@@ -62,8 +61,7 @@ int PadPresetList::SelectPreset(int x, int y) {
   carvelle::MenuItem root;
   for (int i = 0; i <= Size(); ++i)
     root.AddItem(QString::fromLatin1(preset_names[static_cast<size_t>(i)]), i);
-  EditorMemory::State().base_menu = root;
-  return carvelle::PopUpMenuAt(EditorMemory::State().base_menu, QPoint(x, y));
+  return carvelle::PopUpMenuAt(root, QPoint(x, y));
 }
 
 void PadPresetList::PstClear() {

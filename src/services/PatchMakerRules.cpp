@@ -152,8 +152,7 @@ std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(
 }
 
 int PatchMakerRules::PopulateCatMenu(const ProgramLibrary& library) {
-  EditorMemory::State().base_menu = LayerLibrary::CategoryMenu(library);
-  return PopUpMenu(EditorMemory::State().base_menu, 0);
+  return PopUpMenu(LayerLibrary::CategoryMenu(library), 0);
 }
 
 QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {

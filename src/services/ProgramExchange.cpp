@@ -205,11 +205,11 @@ ProgramRows PopulateUnison() {
 }
 
 std::optional<ProgramRows> PopulateCatMenu() {
-  EditorMemory::State().base_menu = carvelle::MenuItem();
+  carvelle::MenuItem menu;
   for (int i = 0; i < kMenuCategories; ++i) {
-    EditorMemory::State().base_menu.AddItem(carvelle::CategoryName(i), i);
+    menu.AddItem(carvelle::CategoryName(i), i);
   }
-  const int chosen = carvelle::PopUpMenu(EditorMemory::State().base_menu, 0);
+  const int chosen = carvelle::PopUpMenu(menu, 0);
   if (chosen >= 0 && chosen < kMenuCategories) return PopulateCat(chosen);
   return std::nullopt;
 }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <set>
 
-#include "model/EditorMemory.h"
 #include "model/ValueTexts.h"
 #include "support/ScriptedMenus.h"
 
@@ -146,7 +145,7 @@ TEST(MenuParameter, ReturnsTheChosenValueAndKeepsTheMenuAsRoot) {
     user.pick = c.pick;
     EXPECT_EQ(ProgramParameters::MenuParameter(c.kind, 0, 0), c.expected);
     EXPECT_EQ(user.shown, 1);
-    EXPECT_FALSE(EditorMemory::State().base_menu.entries().empty());
+    EXPECT_FALSE(user.last.entries().empty());
   }
 }
 
@@ -173,7 +172,6 @@ TEST(MenuParameter, EmptyMenuOrNoPresenterAnswersNoChoice) {
     ScriptedUser user;
     EXPECT_EQ(ProgramParameters::MenuParameter(1, 0, 0), -1);
     EXPECT_EQ(user.shown, 0);
-    EXPECT_TRUE(EditorMemory::State().base_menu.entries().empty()) << "the old root was replaced";
   }
   EXPECT_EQ(ProgramParameters::MenuParameter(12, 0, 0), -1);
 }

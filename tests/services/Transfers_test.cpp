@@ -122,15 +122,17 @@ TEST(LayerTransfer, CopyThenPasteSendsOneUndoStepAndEmptyClipboardDoesNothing) {
   EditBufferRig rig;
   const QByteArray before = Edit().Data();
   // Paste before any copy: the clipboard has no image.
-  EXPECT_FALSE(EditorMemory::State().layer_clipboard.HasData());
-  Edit().ImportLayer(0, EditorMemory::State().layer_clipboard.Data(), true);
+  EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().layer_clipboard().HasData());
+  Edit().ImportLayer(0, carvelle_test::CurrentSession().edit_buffer().layer_clipboard().Data(),
+                     true);
   EXPECT_EQ(Edit().Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 0);
 
   Edit().CopyLayer(1);
   Edit().data_bytes[2100] ^= 0xFF;  // later edits do not reach the clipboard
-  Edit().ImportLayer(1, EditorMemory::State().layer_clipboard.Data(), true);
+  Edit().ImportLayer(1, carvelle_test::CurrentSession().edit_buffer().layer_clipboard().Data(),
+                     true);
   EXPECT_EQ(Edit().Data(), before);
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 1u);

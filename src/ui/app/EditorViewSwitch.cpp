@@ -1,6 +1,5 @@
 #include "ui/app/EditorViewSwitch.h"
 
-#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/CurrentProgram.h"
 #include "services/InstrumentSysex.h"
@@ -58,14 +57,14 @@ bool EditorViewSwitch::IsVisible(EditorPart part) const {
 
 int EditorViewSwitch::EditLeft() const {
   const QWidget* wood = Part(EditorPart::kWoodR);
-  return wood != nullptr ? wood->width() : EditorMemory::State().wood_width;
+  return wood != nullptr ? wood->width() : WoodPanel::kWidth;
 }
 
 int EditorViewSwitch::EditTop() const { return kStripHeight; }
 
 int EditorViewSwitch::EditWidth() const {
   const QWidget* wood = Part(EditorPart::kWoodL);
-  const int wood_width = wood != nullptr ? wood->width() : EditorMemory::State().wood_width;
+  const int wood_width = wood != nullptr ? wood->width() : WoodPanel::kWidth;
   return window_.area_->width() - 2 * wood_width;
 }
 

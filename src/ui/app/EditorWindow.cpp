@@ -295,8 +295,7 @@ QSize EditorWindow::FullPageSize() const {
   // The first page is the widest: the instrument panels with the display
   // panel beside them, between the wooden sides; both layers below the strip.
   const int width = ProgramParameters::Table().group_widths[1] +
-                    ProgramParameters::Table().group_widths[kDisplayGroup] +
-                    2 * EditorMemory::State().wood_width;
+                    ProgramParameters::Table().group_widths[kDisplayGroup] + 2 * WoodPanel::kWidth;
   const int height = menu_->sizeHint().height() + kLayerBTop + kLayerHeight;
   return QSize(width, height).expandedTo(QSize(kDesignWidth, kDesignHeight));
 }
@@ -402,7 +401,7 @@ bool EditorWindow::event(QEvent* event) {
 }
 
 void EditorWindow::EventActivate() {
-  if (EditorMemory::State().split_window_open) {
+  if (SplitPointWindow::IsOpen()) {
     if (close_split_) {
       close_split_();
     } else {

@@ -120,7 +120,7 @@ class EditorWindow : public QMainWindow {
   void SetUrlOpener(std::function<void(const QUrl&)> open) { open_url_ = std::move(open); }
   void SetWriteDialog(std::function<void()> show) { write_dialog_ = std::move(show); }
   // Closes the split-point picker; an activation calls it while the picker
-  // is open (EditorMemory::split_window_open). The keyboard windows set it.
+  // is open (SplitPointWindow::IsOpen). The keyboard windows set it.
   void SetSplitPickerCloser(std::function<void()> close) { close_split_ = std::move(close); }
   // The online help page.
   static QUrl HelpAddress();

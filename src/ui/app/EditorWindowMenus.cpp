@@ -240,9 +240,9 @@ void EditorWindow::AddDeveloperMenu() {
 
 void EditorWindow::PasteLayerAction(int layer) {
   // Before the first Copy Layer the clipboard is empty: nothing happens.
-  if (!EditorMemory::State().layer_clipboard.HasData()) return;
-  EditorMemory::State().edit_buffer.ImportLayer(
-      layer, EditorMemory::State().layer_clipboard.Data(), true);
+  const LayerImage& clipboard = session_.edit_buffer().layer_clipboard();
+  if (!clipboard.HasData()) return;
+  EditorMemory::State().edit_buffer.ImportLayer(layer, clipboard.Data(), true);
 }
 
 void EditorWindow::DisplayFullScreenAction() { SetFullScreen(!isFullScreen()); }

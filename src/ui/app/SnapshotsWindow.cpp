@@ -134,7 +134,6 @@ SnapshotsWindow::~SnapshotsWindow() = default;
 
 void SnapshotsWindow::EventOpen() {
   current_snapshot = -1;
-  EditorMemory::State().snapshot_window_opened = 1;
   grid_->setRowCount(0);
   for (int i = 0; i < snapshots_.list.snapshot_count; ++i) {
     grid_->insertRow(i);

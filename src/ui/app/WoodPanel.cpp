@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "model/EditorMemory.h"
 #include "pictures/Pictures.h"
 #include "ui/widgets/ListScrollBar.h"
 
@@ -20,7 +19,7 @@ WoodPanel::WoodPanel(QWidget* parent) : QWidget(parent), ls_(new ListScrollBar(t
 void WoodPanel::ScaleMe() {
   const QWidget* host = parentWidget();
   if (host == nullptr) return;
-  const int left = wood_type == 0 ? 0 : host->width() - EditorMemory::State().wood_width;
+  const int left = wood_type == 0 ? 0 : host->width() - kWidth;
   setGeometry(left, 0, kWidth, host->height());
 }
 

@@ -20,7 +20,7 @@ class WoodPanel : public QWidget {
   int wood_type = 0;
 
   // Places and sizes the panel for its host's current size: left 0 or the
-  // host's width minus EditorMemory::wood_width, top 0, 33 wide, as
+  // host's width minus kWidth, top 0, kWidth wide, as
   // high as the host.
   void ScaleMe();
   // Asks for a repaint of the whole panel.

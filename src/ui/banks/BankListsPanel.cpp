@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "model/Command.h"
-#include "model/EditorMemory.h"
 #include "services/CurrentProgram.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
@@ -134,7 +133,7 @@ void BankListsPanel::ViewClicked() {
 void BankListsPanel::EventResized() {
   const QWidget* host = parentWidget();
   if (host == nullptr) return;
-  const int wood = side_panel_ != nullptr ? side_panel_->width() : EditorMemory::State().wood_width;
+  const int wood = side_panel_ != nullptr ? side_panel_->width() : kSidePanelWidth;
   SetBounds(wood, kTop, host->width() - 2 * wood, host->height() - kTop);
   const int room = width() - kScrollLeft;
   if (room >= kMinScrollWidth) {

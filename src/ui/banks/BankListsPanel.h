@@ -62,7 +62,8 @@ class BankListsPanel : public QWidget {
   CommandButton* ViewButton() const { return view_button_; }
 
   // The main window's left side panel, whose width the bar keeps free on
-  // each side; without one the bar keeps EditorMemory::wood_width.
+  // each side; without one the bar keeps kSidePanelWidth.
+  static constexpr int kSidePanelWidth = 33;
   void SetSidePanel(const QWidget* side) { side_panel_ = side; }
 
   // Sets each bound only when it differs, so an unchanged size raises no

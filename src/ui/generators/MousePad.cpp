@@ -44,7 +44,6 @@ MousePad* MousePad::Existing() { return TheWindow::Existing(); }
 MousePad& MousePad::Get(carvelle::MidiState& midi, QuitSequence::Steps& quit) {
   return TheWindow::Get([&midi] { return new MousePad(midi); },
                         [&quit](MousePad& window) {
-                          EditorMemory::State().xy_pad_opened = true;
                           if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
                           QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad,
                                                     SaveAtQuit);

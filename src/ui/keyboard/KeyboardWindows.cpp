@@ -3,7 +3,6 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiState.h"
-#include "model/EditorMemory.h"
 #include "ui/keyboard/OnScreenPiano.h"
 #include "ui/keyboard/SplitPointWindow.h"
 
@@ -33,7 +32,7 @@ void NoteReceived(PortRole role, bool on, int channel, int note, int listened) {
       piano->NoteOFF(note);
     }
   }
-  if (!on || !EditorMemory::State().split_window_open) return;
+  if (!on || !SplitPointWindow::IsOpen()) return;
   if (SplitPointWindow* split = SplitPointWindow::Existing()) split->SetNote(note);
 }
 

@@ -3,10 +3,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-
 #include <algorithm>
 
-#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ValueTexts.h"
 #include "services/ComputerKeyboardPlayer.h"
@@ -49,6 +47,8 @@ void SplitPointWindow::OpenAt(carvelle::MidiState& midi, int left, int top) {
   window->activateWindow();
 }
 
+bool SplitPointWindow::IsOpen() { return Existing() != nullptr; }
+
 void SplitPointWindow::CloseIfOpen() {
   if (SplitPointWindow* window = Existing()) window->close();
 }
@@ -72,15 +72,9 @@ SplitPointWindow::SplitPointWindow(carvelle::MidiState& midi)
   title_label->setText(QStringLiteral("Press a key to set the range"));
   title_label->setFont(carvelle::SystemFont(12));
   title_label->setStyleSheet(QStringLiteral("color: rgb(234, 234, 234); background: transparent;"));
-
-  // Open.
-  EditorMemory::State().split_window_open = true;
 }
 
-SplitPointWindow::~SplitPointWindow() {
-  // A window opened since this one closed keeps the flag.
-  if (Existing() == nullptr || Existing() == this) EditorMemory::State().split_window_open = false;
-}
+SplitPointWindow::~SplitPointWindow() = default;
 
 void SplitPointWindow::ShowMe(int value) {
   parameter = value;
@@ -101,7 +95,7 @@ void SplitPointWindow::PianoKeyKeyON(int key) {
 }
 
 void SplitPointWindow::PianoKeyKeyOFF(int key) {
-  if (key == current_value && EditorMemory::State().split_window_open) {
+  if (key == current_value && IsOpen()) {
     close();
     return;
   }
@@ -122,7 +116,6 @@ bool SplitPointWindow::event(QEvent* event) {
 }
 
 void SplitPointWindow::closeEvent(QCloseEvent* event) {
-  EditorMemory::State().split_window_open = false;
   // The next use makes a fresh window, even before this one is deleted.
   carvelle::SingleWindow<SplitPointWindow>::Forget(this);
   QWidget::closeEvent(event);

@@ -15,8 +15,8 @@ struct MidiState;
 // becomes the split point at once, in the edit buffer and on the instrument;
 // picking the same key again closes the window.
 //
-// One window at a time, destroyed when it closes; EditorMemory::
-// split_window_open is true exactly while it is open. Opened by the layer-A display
+// One window at a time, destroyed when it closes; IsOpen() tells whether
+// it is open. Opened by the layer-A display
 // panel's key-zone picture and closed by a repeated pick or by the main
 // window's activation.
 class SplitPointWindow : public QWidget {
@@ -29,6 +29,8 @@ class SplitPointWindow : public QWidget {
   static SplitPointWindow* Existing();
   // Places the window's top-left corner at (left, top) and shows it.
   static void OpenAt(carvelle::MidiState& midi, int left, int top);
+  // Whether the window is open: made and not yet closed.
+  static bool IsOpen();
   // Closes the window when it is open.
   static void CloseIfOpen();
 

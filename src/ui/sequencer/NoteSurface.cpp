@@ -253,13 +253,11 @@ void NoteSurface::DragSurface(int track, int x, int y) {
 
 void NoteSurface::PopNoteCreate(int track, int step, int note) {
   if (Seq() == nullptr || step < 0 || step > 63) return;
-  EditorMemory::State().base_menu = carvelle::MenuItem();
-  EditorMemory::State().base_menu.AddItem(
-      QStringLiteral("Create note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
-          QString::number(step + 1),
-      kMenuTag);
-  if (carvelle::PopUpMenu(EditorMemory::State().base_menu, 0) == kMenuTag)
-    NoteCreate(track, step, note);
+  carvelle::MenuItem menu;
+  menu.AddItem(QStringLiteral("Create note ") + NoteNames::KeyListCol(note) +
+                   QStringLiteral(" on Step ") + QString::number(step + 1),
+               kMenuTag);
+  if (carvelle::PopUpMenu(menu, 0) == kMenuTag) NoteCreate(track, step, note);
 }
 
 void NoteSurface::NoteCreate(int track, int step, int note) {
@@ -292,19 +290,18 @@ void NoteSurface::NoteCreate(int track, int step, int note) {
 }
 
 bool NoteSurface::WarningMenu(const QString& text) {
-  EditorMemory::State().base_menu = carvelle::MenuItem();
-  EditorMemory::State().base_menu.AddItem(text, 0);
-  return carvelle::PopUpMenu(EditorMemory::State().base_menu, 0) == 0;
+  carvelle::MenuItem menu;
+  menu.AddItem(text, 0);
+  return carvelle::PopUpMenu(menu, 0) == 0;
 }
 
 void NoteSurface::PopNoteDelete(int track, int step, int note) {
   if (note < 0 || step < 0 || step > 63) return;
-  EditorMemory::State().base_menu = carvelle::MenuItem();
-  EditorMemory::State().base_menu.AddItem(
-      QStringLiteral("Delete note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ") +
-          QString::number(step + 1),
-      kMenuTag);
-  if (carvelle::PopUpMenu(EditorMemory::State().base_menu, 0) == kMenuTag) NoteDelete(track, step);
+  carvelle::MenuItem menu;
+  menu.AddItem(QStringLiteral("Delete note ") + NoteNames::KeyListCol(note) +
+                   QStringLiteral(" on Step ") + QString::number(step + 1),
+               kMenuTag);
+  if (carvelle::PopUpMenu(menu, 0) == kMenuTag) NoteDelete(track, step);
 }
 
 void NoteSurface::NoteDelete(int track, int step) {

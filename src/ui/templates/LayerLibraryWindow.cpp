@@ -119,8 +119,7 @@ void LayerLibraryWindow::PopulateList(int n) {
 }
 
 int LayerLibraryWindow::PopulateCatMenu() {
-  EditorMemory::State().base_menu = carvelle::LayerLibrary::CategoryMenu(library_);
-  return carvelle::PopUpMenu(EditorMemory::State().base_menu, 0);
+  return carvelle::PopUpMenu(carvelle::LayerLibrary::CategoryMenu(library_), 0);
 }
 
 void LayerLibraryWindow::PopulateCateg(int category) {

@@ -38,6 +38,7 @@
 #include "ui/banks/BankManagerWindow.h"
 #include "ui/banks/CategoryView.h"
 #include "ui/generators/MousePad.h"
+#include "ui/keyboard/SplitPointWindow.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/HorizontalScrollBar.h"
 #include "ui/widgets/TextLabel.h"
@@ -220,11 +221,11 @@ TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
   window->SetSplitPickerCloser([&] { ++closed; });
   Activate(*window);
   EXPECT_EQ(closed, 0);
-  EditorMemory::State().split_window_open = true;
+  ASSERT_NE(SplitPointWindow::Get(carvelle_test::CurrentSession().midi()), nullptr);
   Activate(*window);
   Activate(*window);
   EXPECT_EQ(closed, 2);
-  EditorMemory::State().split_window_open = false;
+  SplitPointWindow::CloseIfOpen();
   window->EditBufferRequestTimer().stop();
 }
 
@@ -469,7 +470,7 @@ TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
   EXPECT_EQ(opened[0].host(), "www.example.com");
 
   // Paste Layer before any Copy Layer changes nothing and sends nothing.
-  EditorMemory::State().layer_clipboard = LayerImage();
+  ASSERT_FALSE(carvelle_test::CurrentSession().edit_buffer().layer_clipboard().HasData());
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
   bar->Item("PasteLayerToLayerB")->trigger();
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);

@@ -87,7 +87,7 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   EXPECT_EQ(CurrentProgram::State().receive_kind, 1);
   window_.SpeedSlider()->setValue(25);
   EXPECT_EQ(window_.SpeedLabel()->text(), "250 mS");
-  EXPECT_EQ(EditorMemory::State().receive_interval, 25);
+  EXPECT_EQ(receiver_.Interval(), 25);
 
   QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
   EXPECT_TRUE(CurrentProgram::State().receiving);

@@ -243,7 +243,6 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   EXPECT_EQ(w->windowTitle(), "X-Y Pad");
   EXPECT_EQ(w->size(), QSize(204, 399));
   EXPECT_TRUE(w->windowFlags().testFlag(Qt::Tool));
-  EXPECT_TRUE(EditorMemory::State().xy_pad_opened);
   PadControl& pad = *w->Pad();
   EXPECT_EQ(pad.Surface()->geometry(), QRect(7, 4, 170, 170));
   EXPECT_EQ(pad.Presets()->caption_text, "Cutoff / Resonance");

@@ -10,7 +10,6 @@
 #include <QTest>
 
 #include "midi/KeyboardSettings.h"
-#include "model/EditorMemory.h"
 #include "model/KeyState.h"
 #include "model/ParameterEdit.h"
 #include "pictures/Pictures.h"
@@ -284,7 +283,7 @@ TEST_F(PianoTest, TheDisplayPanelOpensTheSplitWindowAndTheMainWindowClosesIt) {
 
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  EXPECT_FALSE(EditorMemory::State().split_window_open);
+  EXPECT_FALSE(SplitPointWindow::IsOpen());
   EXPECT_EQ(SplitPointWindow::Existing(), nullptr);
 }
 

@@ -145,7 +145,7 @@ class SplitWindowTest : public ::testing::Test {
   SplitPointWindow* Open() {
     SplitPointWindow::OpenAt(carvelle_test::SessionMidi(), 350, 200);
     SplitPointWindow* window = SplitPointWindow::Existing();
-    EXPECT_TRUE(EditorMemory::State().split_window_open);
+    EXPECT_TRUE(SplitPointWindow::IsOpen());
     rig.midi().TakeSent();
     return window;
   }
@@ -195,7 +195,7 @@ TEST_F(SplitWindowTest, PickSequencesSetTheSplitPointAndCloseOnARepeat) {
       QTest::mouseClick(window->piano_keys, Qt::LeftButton, {}, QPoint(pick.x, 40));
       EXPECT_EQ(Sent(), SilenceThenSplit(pick.value));
       EXPECT_EQ(EditorMemory::State().edit_buffer.data_bytes[409], pick.value);
-      EXPECT_EQ(EditorMemory::State().split_window_open, pick.open_after);
+      EXPECT_EQ(SplitPointWindow::IsOpen(), pick.open_after);
     }
     SplitPointWindow::CloseIfOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -222,7 +222,7 @@ TEST_F(SplitWindowTest, NotesFromTheInstrumentSetItWhileTheWindowIsOpen) {
   }
 
   SplitPointWindow::CloseIfOpen();
-  EXPECT_FALSE(EditorMemory::State().split_window_open);
+  EXPECT_FALSE(SplitPointWindow::IsOpen());
   rig.midi().Receive({Hex("90 3C 40")});
   EXPECT_TRUE(Sent().isEmpty());
   EXPECT_EQ(SplitPointWindow::Existing(), nullptr);

@@ -1,12 +1,12 @@
 
+#include "ui/widgets/param/GlobalSettingsTable.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "model/EditorMemory.h"
 #include "services/GlobalSettings.h"
 #include "support/ScriptedMenus.h"
-#include "ui/widgets/param/GlobalSettingsTable.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ TEST(GlobalValueMenus, ListTheValuesOfTheRangeWithTheirTexts) {
     ASSERT_EQ(captions.size(), c.items);
     EXPECT_EQ(captions.front(), c.first);
     EXPECT_EQ(captions.back(), c.last);
-    const auto items = EditorMemory::State().base_menu.Items();
+    const auto items = menus.last.Items();
     ASSERT_EQ(static_cast<int>(items.size()), c.items);
     for (int i = 0; i < c.items; ++i) EXPECT_EQ(items[static_cast<size_t>(i)]->tag(), c.min + i);
   }
