@@ -12,6 +12,7 @@
 #include "format/ResourceLayouts.h"
 #include "io/ResourceFiles.h"
 #include "model/ProgramParameters.h"
+#include "pictures/Pictures.h"
 #include "resources/DefaultResources.h"
 #include "services/KnobFilm.h"
 
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const carvelle::Status built = KnobFilm::BuildKnobFilm(file);
     carvelle_fuzz::Check(built.ok() || built.reason_given(), "a refused knob film gave no reason");
     if (!built.ok()) {
-      carvelle_fuzz::Check(KnobFilm::State().image.size() ==
+      carvelle_fuzz::Check(carvelle::Pictures::KnobFilm().size() ==
                                QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight),
                            "a refused knob film left no blank film");
     }

@@ -220,6 +220,7 @@ struct Registry {
   // How many pictures have been drawn, on either thread.
   std::atomic<int> drawn_count{0};
   const QImage null;
+  QImage knob_film;
   const QStringList names = [] {
     QStringList list;
     for (const Entry& e : kTable) list << QString::fromUtf16(e.name.data(), static_cast<qsizetype>(e.name.size()));
@@ -305,6 +306,10 @@ QString FileName(QStringView name) {
   if (entry->file != nullptr) return QString::fromLatin1(entry->file);
   return name.toString() + QLatin1String(entry->kind == Kind::kPng ? ".png" : ".bmp");
 }
+
+const QImage& KnobFilm() { return TheRegistry().knob_film; }
+
+void SetKnobFilm(QImage film) { TheRegistry().knob_film = std::move(film); }
 
 int KnobFrameX(int frame) {
   assert(frame >= 0 && frame < kKnobFrames);

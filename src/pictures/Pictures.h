@@ -40,9 +40,12 @@ QSize DesignSize(QStringView name);
 // for an unknown name.
 QString FileName(QStringView name);
 
-// The knob film (KnobFilm::State().image, built at start-up from the
-// basicres data file): 61 frames of 56 x 56 in one row, frame 0 for the
-// lowest value and frame 60 for the highest.
+// The knob film: every knob position side by side, with transparency, built
+// at start-up from the basicres data file (KnobFilm::BuildKnobFilm): 61
+// frames of 56 x 56 in one row, frame 0 for the lowest value and frame 60
+// for the highest. A null picture until it is built; Reset() keeps it.
+const QImage& KnobFilm();
+void SetKnobFilm(QImage film);
 inline constexpr int kKnobFrames = 61;
 inline constexpr int kKnobFrameSize = carvelle::resource_layout::kFilmFrameSize;
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "format/SessionState.h"
 #include "io/IoState.h"
 #include "io/ResourceFiles.h"
+#include "pictures/Pictures.h"
 
 namespace KnobFilm {
 
@@ -15,9 +15,9 @@ namespace {
 // A blank, fully transparent film of the expected size, so that the knobs
 // still have something to cut frames from; fails with `why`.
 carvelle::Status BlankFilm(const QString& why) {
-  QImage& film = State().image;
-  film = QImage(kFilmWidth, kFilmHeight, QImage::Format_ARGB32_Premultiplied);
+  QImage film(kFilmWidth, kFilmHeight, QImage::Format_ARGB32_Premultiplied);
   film.fill(Qt::transparent);
+  carvelle::Pictures::SetKnobFilm(std::move(film));
   return carvelle::Status::Error(why);
 }
 
@@ -57,13 +57,11 @@ carvelle::Status FilmFromPictures(carvelle::ResourceFiles::KnobPictures pictures
     }
   }
   if (!opaque) film = std::move(film).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  State().image = std::move(film);
+  carvelle::Pictures::SetKnobFilm(std::move(film));
   return carvelle::Status::Ok();
 }
 
 }  // namespace
-
-Film& State() { return carvelle::SessionState::Of<Film>(); }
 
 carvelle::Status BuildKnobFilm(const QByteArray& resource) {
   if (resource.size() < kFilmMaskOffset + kFilmPictureSize) {

@@ -22,12 +22,11 @@ using carvelle::resource_layout::kFilmMaskOffset;
 using carvelle::resource_layout::kFilmPictureSize;
 using carvelle::resource_layout::kFilmWidth;
 
-// Builds image from the resource bytes: the colour picture, and the
-// mask picture drawn unscaled from the top-left corner into its alpha
-// (black opaque, white transparent, greys partly). Fails with the reason
-// when the bytes are short or do not decode; image then becomes a
-// blank, fully transparent film of the expected size, so the knobs still
-// have something to cut frames from.
+// Builds the film (carvelle::Pictures::KnobFilm) from the resource bytes: the colour picture, and
+// the mask picture drawn unscaled from the top-left corner into its alpha (black opaque, white
+// transparent, greys partly). Fails with the reason when the bytes are short or do not decode; the
+// film then becomes a blank, fully transparent film of the expected size, so the knobs still have
+// something to cut frames from.
 carvelle::Status BuildKnobFilm(const QByteArray& resource);
 // The same from the program's knob pictures file (basicres), from the
 // pictures its check decoded (ResourceFiles::TakeKnobPictures), so that a
@@ -36,13 +35,5 @@ carvelle::Status BuildKnobFilm(const QByteArray& resource);
 // bytes and pictures are then let go: nothing else reads them. The file is
 // the one of `io`'s resource files.
 carvelle::Status BuildKnobFilmFromResource(carvelle::IoState& io);
-
-struct Film {
-  // Every knob position side by side, with transparency. Built at start-up.
-  QImage image;
-};
-
-// This session's film.
-Film& State();
 
 }  // namespace KnobFilm

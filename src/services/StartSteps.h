@@ -38,7 +38,7 @@ enum class StartStep : int {
   kKeyboardDefaults,  // velocity 100, octave offset 48
   kReadIni,           // zezid.ini
   kReadPreferences,   // carvpf.ini
-  kKnobFilm,          // KnobFilm::State().image
+  kKnobFilm,          // Pictures::KnobFilm()
   kEditBuffer,        // EditorMemory::edit_buffer from the basic program
   kSequencerModel,    // the session's sequencer model
   kPhantomBanks,      // the session's phantom store

@@ -281,7 +281,7 @@ TEST(Pictures, ContactSheetForReview) {
   const QString folder = carvelle_test::ShotsFolder();
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
   ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
-  const QImage& film = KnobFilm::State().image;
+  const QImage& film = carvelle::Pictures::KnobFilm();
 
   QImage sheet = Sheet(2400);
   int y = LayOut(sheet, [](const QImage& picture) {

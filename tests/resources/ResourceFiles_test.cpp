@@ -163,7 +163,7 @@ TEST_F(ResourceFilesTest, DefaultSampleListCountsMatchItsRecords) {
 
 TEST_F(ResourceFilesTest, KnobFilmFromTheDataFileLinesUpWithItsMaskFrameByFrame) {
   ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(files_)));
-  const QImage& film = KnobFilm::State().image;
+  const QImage& film = carvelle::Pictures::KnobFilm();
   ASSERT_EQ(film.size(), QSize(3651, 56));
   QImage previous;
   for (int k = 0; k < carvelle::Pictures::kKnobFrames; ++k) {
@@ -250,7 +250,7 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
        "zizirar_i_smp.dat: not a sample-names message; using the built-in default"},
   };
   ASSERT_TRUE(KnobFilm::BuildKnobFilm(carvelle::DefaultResources::Basicres()));
-  const QImage default_film = KnobFilm::State().image;
+  const QImage default_film = carvelle::Pictures::KnobFilm();
   for (const Case& c : cases) {
     // The knob pictures file is also read on a worker begun early; the
     // first thing that asks takes the read in, the problems list first.
@@ -276,23 +276,23 @@ TEST_F(ResourceFilesTest, MissingOrDamagedFilesAreReportedOnceAndReplacedByDefau
       if (knobs) {
         // The knobs get the default film.
         EXPECT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
-        EXPECT_EQ(KnobFilm::State().image, default_film);
+        EXPECT_EQ(carvelle::Pictures::KnobFilm(), default_film);
       }
     }
   }
-  KnobFilm::State() = KnobFilm::Film{};
+  carvelle::Pictures::SetKnobFilm(QImage());
 }
 
 TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecodedOnce) {
   ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(files_)));
-  const QImage from_bytes = KnobFilm::State().image;
+  const QImage from_bytes = carvelle::Pictures::KnobFilm();
   carvelle::ResourceFiles::Reset(files_);
   ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
-  const QImage at_once = KnobFilm::State().image;
+  const QImage at_once = carvelle::Pictures::KnobFilm();
   carvelle::ResourceFiles::Reset(files_);
   carvelle::ResourceFiles::BeginReadingKnobPictures(files_);
   ASSERT_TRUE(KnobFilm::BuildKnobFilmFromResource(carvelle_test::SessionIo()));
-  const QImage& early = KnobFilm::State().image;
+  const QImage& early = carvelle::Pictures::KnobFilm();
   EXPECT_EQ(early.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(at_once.format(), QImage::Format_ARGB32_Premultiplied);
   EXPECT_EQ(early, at_once);
@@ -300,7 +300,7 @@ TEST_F(ResourceFilesTest, KnobFilmBegunEarlyIsTheFilmMadeAtOnceFromPicturesDecod
   // The checked pictures went into the film and the file was let go.
   EXPECT_TRUE(carvelle::ResourceFiles::TakeKnobPictures(files_).colour.isNull());
   EXPECT_TRUE(Problems(files_).isEmpty()) << Problems(files_).join('\n').toStdString();
-  KnobFilm::State() = KnobFilm::Film{};
+  carvelle::Pictures::SetKnobFilm(QImage());
 }
 
 TEST_F(ResourceFilesTest, AFileIsReadOnceEvenWhenItChangesLater) {

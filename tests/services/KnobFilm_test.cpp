@@ -1,10 +1,12 @@
 
+#include "services/KnobFilm.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QPainter>
 
-#include "services/KnobFilm.h"
+#include "pictures/Pictures.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ TEST(KnobFilm, KnobFilmTakesItsTransparencyFromTheMask) {
     QImage colour(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight, formats[i]);
     colour.fill(QColor(200, 10, 10));
     ASSERT_TRUE(KnobFilm::BuildKnobFilm(FilmResource(colour, mask)));
-    const QImage& film = KnobFilm::State().image;
+    const QImage& film = carvelle::Pictures::KnobFilm();
     EXPECT_EQ(film.size(), QSize(KnobFilm::kFilmWidth, 56));
     EXPECT_EQ(film.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(film.pixelColor(5, 5), QColor(200, 10, 10));      // black: opaque
@@ -52,7 +54,7 @@ TEST(KnobFilm, KnobFilmTakesItsTransparencyFromTheMask) {
     films[i] = film;
   }
   EXPECT_EQ(films[0], films[1]);
-  KnobFilm::State() = KnobFilm::Film{};
+  carvelle::Pictures::SetKnobFilm(QImage());
 }
 
 TEST(KnobFilm, DamagedKnobResourceLeavesABlankFilmAndSaysWhy) {
@@ -75,11 +77,11 @@ TEST(KnobFilm, DamagedKnobResourceLeavesABlankFilmAndSaysWhy) {
     const carvelle::Status built = KnobFilm::BuildKnobFilm(c.bytes);
     EXPECT_FALSE(built.ok());
     EXPECT_TRUE(built.reason().startsWith("knob pictures: ")) << built.reason().toStdString();
-    EXPECT_EQ(KnobFilm::State().image.size(),
+    EXPECT_EQ(carvelle::Pictures::KnobFilm().size(),
               QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight));
-    EXPECT_EQ(KnobFilm::State().image.pixelColor(10, 10).alpha(), 0);
+    EXPECT_EQ(carvelle::Pictures::KnobFilm().pixelColor(10, 10).alpha(), 0);
   }
-  KnobFilm::State() = KnobFilm::Film{};
+  carvelle::Pictures::SetKnobFilm(QImage());
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(ApplicationShellTest, DataFilesMissingFromTheProgramAreToldInTheOrderThey
             "basicres.dat: missing from the program; using the built-in default\n"
             "BasicProgramA.dat: missing from the program; using the built-in default\n"
             "zizirar_i_smp.dat: missing from the program; using the built-in default");
-  EXPECT_EQ(KnobFilm::State().image.size(),
+  EXPECT_EQ(carvelle::Pictures::KnobFilm().size(),
             QSize(KnobFilm::kFilmWidth, KnobFilm::kFilmHeight));
 }
 

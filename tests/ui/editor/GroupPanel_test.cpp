@@ -21,6 +21,7 @@
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
+#include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/RecordingViews.h"
@@ -87,7 +88,7 @@ class GroupPanels : public ::testing::Test {
   void SetUp() override {
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
-    if (KnobFilm::State().image.isNull()) {
+    if (carvelle::Pictures::KnobFilm().isNull()) {
       ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
     }
   }

@@ -37,7 +37,7 @@ class KnobGroupTest : public ::testing::Test {
   void SetUp() override {
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;  // one wheel notch, one step
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;  // knobs follow vertical drags
-    if (KnobFilm::State().image.isNull()) {
+    if (carvelle::Pictures::KnobFilm().isNull()) {
       ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
     }
     rig.SentNrpns();

@@ -13,6 +13,7 @@
 #include "io/ResourceFiles.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
+#include "pictures/Pictures.h"
 #include "services/KnobFilm.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
@@ -44,7 +45,7 @@ class ParamControls : public ::testing::Test {
  protected:
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();  // fresh: controls are moved below
-    if (KnobFilm::State().image.isNull())
+    if (carvelle::Pictures::KnobFilm().isNull())
       (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files));
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;

@@ -11,7 +11,6 @@
 #include "format/SaturatingMath.h"
 #include "model/DrawnText.h"
 #include "pictures/Pictures.h"
-#include "services/KnobFilm.h"
 #include "ui/widgets/param/KnobArithmetic.h"
 
 namespace carvelle {
@@ -286,9 +285,9 @@ void VirtualControl::DrawFieldOver(QPainter& p, const QFont& font) const {
 void VirtualControl::DrawKnobOver(QPainter& p, const QFont& font) const {
   const int k = knob_index < 0 ? 0 : (knob_index > 60 ? 60 : knob_index);
   // The film is built at start-up; until then knobs show no frame.
-  p.drawImage(QPoint((width_px - 50) / 2, 0), KnobFilm::State().image,
-              QRect(Pictures::KnobFrameX(k), 0, Pictures::kKnobFrameSize,
-                    Pictures::kKnobFrameSize));
+  p.drawImage(
+      QPoint((width_px - 50) / 2, 0), Pictures::KnobFilm(),
+      QRect(Pictures::KnobFrameX(k), 0, Pictures::kKnobFrameSize, Pictures::kKnobFrameSize));
   if (value_text.isEmpty()) return;
   const DrawnText text = KnobValueText(width_px, value_text, font);
   p.setFont(text.font);

@@ -68,7 +68,7 @@ std::unique_ptr<ParameterWidget> Control(int index, int kind, int left, int top,
 
 // The knob film as start-up builds it.
 void EnsureKnobFilm() {
-  if (KnobFilm::State().image.isNull()) {
+  if (carvelle::Pictures::KnobFilm().isNull()) {
     ASSERT_TRUE(KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files)));
   }
 }
@@ -91,8 +91,8 @@ QImage FrameOverBackground(int frame, int x) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(0, 0, ParGBack(), x, 0, 56, 56);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(0, 0, KnobFilm::State().image,
-              carvelle::Pictures::KnobFrameX(frame), 0, 56, 56);
+  p.drawImage(0, 0, carvelle::Pictures::KnobFilm(), carvelle::Pictures::KnobFrameX(frame), 0, 56,
+              56);
   return expected;
 }
 
