@@ -22,6 +22,7 @@
 #include "services/BankLoaderSignals.h"
 #include "services/CurrentSamples.h"
 #include "services/KnobFilm.h"
+#include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramMidiOutput.h"
 #include "support/StoreMidi.h"
@@ -42,7 +43,7 @@ struct View {
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
     holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(),
-                                               loader, samples, library);
+                                               loader, samples, library, exchange);
     holder->resize(3000, 416);
     holder->show();
   }
@@ -50,6 +51,7 @@ struct View {
   carvelle::BankLoaderSignals loader;  // a dropped file's hand-over, heard by nobody
   CurrentSamples::SampleList samples;  // what the lists' start-up load fills
   ProgramLibrary library;              // the lists' menus are not opened
+  ProgramExchange::SlotExchange exchange;  // the lists' gestures are not made
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
   carvelle::EditBuffer edit_buffer;
   std::unique_ptr<StoredBankLists> holder;

@@ -5,6 +5,7 @@
 
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
+#include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
 #include "support/StoreMidi.h"
 #include "ui/generators/MorpherPanel.h"
@@ -35,9 +36,10 @@ void BmMorphSliderStep(benchmark::State& state) {
   StoredBanks();
   // A slider step is an undo step of the edit buffer's announcer.
   (void)carvelle_bench::StoreEditBuffer();
-  ProgramLibrary library;  // Add to Lib is not pressed
+  ProgramLibrary library;                  // Add to Lib is not pressed
+  ProgramExchange::SlotExchange exchange;  // nor is a program dragged
   MorpherPanel morpher(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
-                       library);
+                       library, exchange);
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -49,9 +51,10 @@ BENCHMARK(BmMorphSliderStep)->Unit(benchmark::kMicrosecond);
 
 void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
-  ProgramLibrary library;  // Add to Lib is not pressed
+  ProgramLibrary library;                  // Add to Lib is not pressed
+  ProgramExchange::SlotExchange exchange;  // nor is a program dragged
   OffspringLists panel(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
-                       library);
+                       library, exchange);
   const ProgramRecord& program = EditorMemory::State().stored_banks[0][0];
   for (auto _ : state) {
     EditorMemory::State().top_offspring_count = 0;

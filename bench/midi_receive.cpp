@@ -35,9 +35,11 @@ std::vector<QByteArray> BankPackets(int packet_size) {
 void BmReceiveBankOfProgramDumps(benchmark::State& state) {
   const std::vector<QByteArray> packets = BankPackets(static_cast<int>(state.range(0)));
   carvelle::SessionState::RenewCurrent();  // a transport that has received nothing
-  // The store's own edit-buffer requests, as for the MIDI state: no job waits.
+  // The store's own edit-buffer requests and slot exchange, as for the MIDI
+  // state: no job waits, no exchange guards.
   MidiSetupTimers::ConnectReceivers(carvelle_bench::StoreMidi(),
-                                    carvelle_bench::StoreEditBufferRequests());
+                                    carvelle_bench::StoreEditBufferRequests(),
+                                    carvelle_bench::StoreExchange());
   for (auto _ : state) {
     for (const QByteArray& packet : packets)
       MidiConnection::SysexFilter(carvelle_bench::StoreMidi(), packet);

@@ -44,7 +44,8 @@ bool Same(const ProgramRecord& p, const QByteArray& bytes) {
 void Prepare() {
   (void)EditorMemory::State().edit_buffer.SetData(carvelle_test::PatternProgram(3));
   MidiSetupTimers::ConnectReceivers(carvelle_test::SessionMidi(),
-                                    carvelle_test::CurrentSession().edit_buffer_requests());
+                                    carvelle_test::CurrentSession().edit_buffer_requests(),
+                                    carvelle_test::CurrentSession().exchange());
 }
 
 // The well-formed dumps of a stream free of channel messages, read apart

@@ -1,13 +1,15 @@
 #pragma once
 
 // Most benchmarks run without a Session: the MIDI state they hand to what
-// they measure, the edit buffer's announcer the model announces through and
-// the edit-buffer requests are the state store's own, made on first use.
+// they measure, the edit buffer's announcer the model announces through,
+// the edit-buffer requests and the slot exchange are the state store's own,
+// made on first use.
 #include "format/SessionState.h"
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/EditBufferRequests.h"
+#include "services/ProgramExchange.h"
 
 namespace carvelle_bench {
 
@@ -27,6 +29,11 @@ inline carvelle::EditBuffer& StoreEditBuffer() {
 // The store's edit-buffer requests: no job waits unless a benchmark asks.
 inline carvelle::EditBufferRequests& StoreEditBufferRequests() {
   return carvelle::SessionState::Of<carvelle::EditBufferRequests>();
+}
+
+// The store's slot exchange: no exchange guards the receive path.
+inline ProgramExchange::SlotExchange& StoreExchange() {
+  return carvelle::SessionState::Of<ProgramExchange::SlotExchange>();
 }
 
 }  // namespace carvelle_bench

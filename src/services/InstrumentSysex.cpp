@@ -38,17 +38,17 @@ bool HasFrame(const QByteArray& message) {
 }  // namespace
 
 void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
-                  const QByteArray& message) {
+                  ProgramExchange::SlotExchange& exchange, const QByteArray& message) {
   // Dumps of 0..15 bytes are reported by the dump handlers, so a damaged
   // short dump still reaches the user; everything else needs the frame.
   if (message.size() < 4 || !message.startsWith(SysexProtocol::SysexHeader())) return;
   const uint8_t number = static_cast<uint8_t>(message[3]);
   const bool is_dump = number == kMsgProgramDump || number == kMsgEditDump;
   if (!HasFrame(message) && !(is_dump && message.size() <= 15)) return;
-  if (ProgramExchange::Exchange().exchanging) {
+  if (exchange.pair().exchanging) {
     // Right after an exchange or a replacement the next complete message,
     // whatever its kind, is the instrument's echo of the write: dropped.
-    ProgramExchange::Exchange().exchanging = false;
+    exchange.pair().exchanging = false;
     return;
   }
   const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),

@@ -7,6 +7,9 @@ namespace carvelle {
 struct EditBufferJobMarks;
 struct MidiState;
 }
+namespace ProgramExchange {
+class SlotExchange;
+}
 
 // SysEx handling of the instrument's messages.
 namespace InstrumentSysex {
@@ -25,9 +28,11 @@ QString DisplayExcl(const QByteArray& message);
 // Only messages that begin F0 01 30 and end F7 are taken; global and
 // sample dumps must have a length they can be read from. Anything else is
 // dropped and changes nothing. An edit-buffer dump serves the jobs `jobs`
-// marks (CurrentProgram::PanelDump).
+// marks (CurrentProgram::PanelDump). While `exchange` guards against the
+// echo of its writes, the first complete message is dropped and ends the
+// guard.
 void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
-                  const QByteArray& message);
+                  ProgramExchange::SlotExchange& exchange, const QByteArray& message);
 
 // Builds the request of `type` and sends it through `midi`: 5 asks for program `prog` of
 // `bank` (both sent as given); 6 the edit buffer and 14 the global

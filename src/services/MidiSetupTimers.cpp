@@ -69,13 +69,14 @@ MidiSetupTimers* MidiSetupTimers::Existing(carvelle::MidiState& midi) {
 }
 
 void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi,
-                                       carvelle::EditBufferRequests& requests) {
+                                       carvelle::EditBufferRequests& requests,
+                                       ProgramExchange::SlotExchange& exchange) {
   using carvelle::Transport;
   Transport& transport = midi.transport;
   QObject* receivers = transport.ConnectionGroup(QStringLiteral("MIDI_IO receivers"));
   QObject::connect(&transport, &Transport::SysexReceived, receivers,
-                   [&midi, &requests](const QByteArray& message) {
-                     InstrumentSysex::ReceiveSysex(midi, requests.Jobs(), message);
+                   [&midi, &requests, &exchange](const QByteArray& message) {
+                     InstrumentSysex::ReceiveSysex(midi, requests.Jobs(), exchange, message);
                    });
   QObject::connect(&transport, &Transport::NrpnReceived, receivers,
                    [&midi] { Get(midi).ArmParameterTimer(); });

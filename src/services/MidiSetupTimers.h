@@ -8,6 +8,9 @@ namespace carvelle {
 class EditBufferRequests;
 struct MidiState;
 }  // namespace carvelle
+namespace ProgramExchange {
+class SlotExchange;
+}
 
 // The MIDI setup's shared timers and their actions. The setup window shows
 // this object's state; the object itself lives from MIDI start-up to quit,
@@ -27,15 +30,17 @@ class MidiSetupTimers : public QObject {
   static MidiSetupTimers* Existing(carvelle::MidiState& midi);
 
   // Subscribes what the services do with received messages to the
-  // transport of `midi` (which, with `requests`, must outlive the
-  // subscriptions): SysEx goes to InstrumentSysex::ReceiveSysex, a queued NRPN
+  // transport of `midi` (which, with `requests` and `exchange`, must outlive
+  // the subscriptions): SysEx goes to InstrumentSysex::ReceiveSysex, which
+  // drops the echo of an exchange `exchange` wrote, a queued NRPN
   // arms the queue timer, a selected stored bank or program becomes
   // CurrentProgram::State().current_bank / current_program and arms the timer;
   // the edit-buffer dump serves the jobs `requests` marks, and its answer
   // timer announces its time-out on the received-data announcer of `midi`
   // (EditBufferRequests::AnswerTimerAction). Wiring again replaces the
   // earlier connections.
-  static void ConnectReceivers(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests);
+  static void ConnectReceivers(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                               ProgramExchange::SlotExchange& exchange);
 
   // Whether the instrument can be reached: an output port is open and the
   // instrument answered the last connection check (or, while a check is

@@ -623,8 +623,8 @@ void PhantomRows::ExeDragToPhantom(const QString& kind) {
   }
   ProgramLibrary& library = Library();
   if (kind == QLatin1String("Obj_Bank")) {
-    const int64_t bank = ProgramExchange::Exchange().exchange_bank_a;
-    const int64_t slot = ProgramExchange::Exchange().exchange_slot_a;
+    const int64_t bank = exchange_ != nullptr ? exchange_->pair().exchange_bank_a : -1;
+    const int64_t slot = exchange_ != nullptr ? exchange_->pair().exchange_slot_a : -1;
     if (bank >= 0 && slot >= 0 && bank < 12 && slot < kPrograms) {
       library.DragAddProgram(
           EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)],

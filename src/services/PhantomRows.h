@@ -20,6 +20,9 @@
 namespace FileChooser {
 class Chooser;
 }
+namespace ProgramExchange {
+class SlotExchange;
+}
 namespace TransferStaging {
 class StagingBanks;
 }
@@ -122,6 +125,10 @@ class PhantomRows : public QObject {
   // serves.
   void UseLibrary(ProgramLibrary& library) { library_ = &library; }
   ProgramLibrary& Library() { return library_ != nullptr ? *library_ : own_library_; }
+  // The slot exchange whose source slot a dropped bank program comes from;
+  // the session hands its own, which must outlive the store. Until then a
+  // dropped bank program adds nothing.
+  void UseExchange(const ProgramExchange::SlotExchange& exchange) { exchange_ = &exchange; }
 
   std::vector<PhantomBank> phantom_banks;
   // The programs of the bank on show (SelectBank or ChangeFactoryList),
@@ -239,7 +246,8 @@ class PhantomRows : public QObject {
   // basic program's is replaced only after "Replace " + the slot's label
   // and name + "?" was answered Yes. Returns true when stored.
   bool ExeAddCurrentProg(const QString& name, int category, bool ask);
-  // A drop of `kind` ("Obj_Program", "Obj_Library", "Obj_Bank").
+  // A drop of `kind` ("Obj_Program", "Obj_Library", "Obj_Bank"); a bank
+  // program dropped is the exchange's source A.
   void ExeDragToPhantom(const QString& kind);
   void ExeCopyFromPhantom();
   void ExePasteToPhantom();
@@ -350,6 +358,7 @@ class PhantomRows : public QObject {
   carvelle::ResourceFiles::Files own_files_;
   ProgramLibrary* library_ = nullptr;
   ProgramLibrary own_library_;
+  const ProgramExchange::SlotExchange* exchange_ = nullptr;
   std::optional<QByteArray> basic_program_;
   std::optional<QByteArray> factory_payload_;
 };

@@ -1,12 +1,10 @@
 #include "services/ProgramExchange.h"
 
+#include <QTimer>
 #include <optional>
 #include <utility>
 
-#include <QTimer>
-
 #include "format/ProgramFormat.h"
-#include "format/SessionState.h"
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/EditorMemory.h"
@@ -18,31 +16,7 @@
 
 namespace ProgramExchange {
 
-ExchangePair& Exchange() { return carvelle::SessionState::Of<ExchangePair>(); }
-ProgramDrag& Drag() { return carvelle::SessionState::Of<ProgramDrag>(); }
-
 namespace {
-
-// The writer tests install, and the guard's timer.
-struct Hooks {
-  ProgramWriter program_writer;
-  QTimer guard;
-
-  Hooks() {
-    guard.setSingleShot(true);
-    guard.setInterval(kGuardMs);
-    QObject::connect(&guard, &QTimer::timeout, &GuardTimerAction);
-  }
-};
-Hooks& S() { return carvelle::SessionState::Of<Hooks>(); }
-
-void Write(const ProgramRecord& program, int64_t bank, int64_t slot) {
-  if (S().program_writer) {
-    S().program_writer(program, static_cast<int>(bank), static_cast<int>(slot));
-    return;
-  }
-  ProgramMessages::WriteOrStoreProgram(program, static_cast<int>(bank), static_cast<int>(slot));
-}
 
 ProgramRecord& Slot(int64_t bank, int64_t slot) {
   return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
@@ -57,13 +31,6 @@ bool InStore(int64_t bank, int64_t slot) {
 
 // The category pop-ups offer categories 0..29.
 constexpr int kMenuCategories = 30;
-
-// Starts the guard on incoming messages, or starts it over; its timer's
-// tick ends it.
-void StartGuard() {
-  S().guard.start();
-  Exchange().exchanging = true;
-}
 
 // Lists every User and Factory program that `wanted` accepts, bank by
 // bank, slot by slot.
@@ -82,84 +49,95 @@ ProgramRows FillWhere(Predicate wanted) {
 
 }  // namespace
 
-void ExchangeSetSourceA(int64_t bank, int64_t slot) {
-  Exchange().exchange_bank_a = bank;
-  Exchange().exchange_slot_a = slot;
+SlotExchange::SlotExchange() {
+  guard_.setSingleShot(true);
+  guard_.setInterval(kGuardMs);
+  QObject::connect(&guard_, &QTimer::timeout, &guard_, [this] { GuardTimerAction(); });
 }
 
-void ExchangeSetSourceB(int64_t bank, int64_t slot) {
-  Exchange().exchange_bank_b = bank;
-  Exchange().exchange_slot_b = slot;
+void SlotExchange::Write(const ProgramRecord& program, int64_t bank, int64_t slot) {
+  if (program_writer_) {
+    program_writer_(program, static_cast<int>(bank), static_cast<int>(slot));
+    return;
+  }
+  ProgramMessages::WriteOrStoreProgram(program, static_cast<int>(bank), static_cast<int>(slot));
 }
 
-bool IsExchangeReady() {
-  if (Exchange().exchange_bank_a < 0 || Exchange().exchange_bank_b < 0 ||
-      Exchange().exchange_slot_a < 0 || Exchange().exchange_slot_b < 0) {
+void SlotExchange::StartGuard() {
+  guard_.start();
+  pair_.exchanging = true;
+}
+
+void SlotExchange::SetSourceA(int64_t bank, int64_t slot) {
+  pair_.exchange_bank_a = bank;
+  pair_.exchange_slot_a = slot;
+}
+
+void SlotExchange::SetSourceB(int64_t bank, int64_t slot) {
+  pair_.exchange_bank_b = bank;
+  pair_.exchange_slot_b = slot;
+}
+
+bool SlotExchange::IsReady() {
+  if (pair_.exchange_bank_a < 0 || pair_.exchange_bank_b < 0 || pair_.exchange_slot_a < 0 ||
+      pair_.exchange_slot_b < 0) {
     return false;
   }
-  if (Exchange().exchange_bank_a == Exchange().exchange_bank_b &&
-      Exchange().exchange_slot_a == Exchange().exchange_slot_b) {
-    Exchange().exchanging = false;
+  if (pair_.exchange_bank_a == pair_.exchange_bank_b &&
+      pair_.exchange_slot_a == pair_.exchange_slot_b) {
+    pair_.exchanging = false;
     return false;
   }
-  return InStore(Exchange().exchange_bank_a, Exchange().exchange_slot_a) &&
-         InStore(Exchange().exchange_bank_b, Exchange().exchange_slot_b);
+  return InStore(pair_.exchange_bank_a, pair_.exchange_slot_a) &&
+         InStore(pair_.exchange_bank_b, pair_.exchange_slot_b);
 }
 
-QString ExchangeTwoProgNames() {
-  if (!IsExchangeReady()) return QString();
+QString SlotExchange::TwoProgramNames() {
+  if (!IsReady()) return QString();
   return QStringLiteral("Exchange ") +
-         Slot(Exchange().exchange_bank_a, Exchange().exchange_slot_a).TrimName() +
-         QStringLiteral(" <-> ") +
-         Slot(Exchange().exchange_bank_b, Exchange().exchange_slot_b).TrimName();
+         Slot(pair_.exchange_bank_a, pair_.exchange_slot_a).TrimName() + QStringLiteral(" <-> ") +
+         Slot(pair_.exchange_bank_b, pair_.exchange_slot_b).TrimName();
 }
 
-namespace {
-
-struct MarkedPair {
-  int64_t bank_a, slot_a, bank_b, slot_b;
-};
-
-// The two marked slots when they are ready; nothing when they are not, or
-// (with a message) when a slot the command writes, B and with `writes_a` A
-// too, lies in an Add-On bank.
-std::optional<MarkedPair> WritablePair(bool writes_a, const QString& what) {
-  if (!IsExchangeReady()) return std::nullopt;
-  if ((writes_a && IsAddOnBank(Exchange().exchange_bank_a)) ||
-      IsAddOnBank(Exchange().exchange_bank_b)) {
+std::optional<SlotExchange::MarkedPair> SlotExchange::WritablePair(bool writes_a,
+                                                                   const QString& what) {
+  if (!IsReady()) return std::nullopt;
+  if ((writes_a && IsAddOnBank(pair_.exchange_bank_a)) || IsAddOnBank(pair_.exchange_bank_b)) {
     carvelle::Tell(AddOnRefusal(what));
     return std::nullopt;
   }
-  return MarkedPair{Exchange().exchange_bank_a, Exchange().exchange_slot_a,
-                    Exchange().exchange_bank_b, Exchange().exchange_slot_b};
+  return MarkedPair{pair_.exchange_bank_a, pair_.exchange_slot_a, pair_.exchange_bank_b,
+                    pair_.exchange_slot_b};
 }
 
-}  // namespace
+void SlotExchange::ForgetPair() {
+  pair_.exchange_bank_a = pair_.exchange_bank_b = pair_.exchange_slot_a = pair_.exchange_slot_b =
+      -1;
+}
 
-void ExchangeExecute() {
-  const std::optional<MarkedPair> pair = WritablePair(true, QStringLiteral("exchanged"));
-  if (!pair) return;
-  const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
-  Exchange().exchange_program_a = ProgramRecord();
-  Exchange().exchange_program_a.CopyFrom(Slot(bank_a, slot_a));
-  Exchange().exchange_program_b = ProgramRecord();
-  Exchange().exchange_program_b.CopyFrom(Slot(bank_b, slot_b));
-  Slot(bank_a, slot_a).CopyFrom(Exchange().exchange_program_b);
-  Slot(bank_b, slot_b).CopyFrom(Exchange().exchange_program_a);
+void SlotExchange::ExecuteExchange() {
+  const std::optional<MarkedPair> marked = WritablePair(true, QStringLiteral("exchanged"));
+  if (!marked) return;
+  const auto [bank_a, slot_a, bank_b, slot_b] = *marked;
+  pair_.exchange_program_a = ProgramRecord();
+  pair_.exchange_program_a.CopyFrom(Slot(bank_a, slot_a));
+  pair_.exchange_program_b = ProgramRecord();
+  pair_.exchange_program_b.CopyFrom(Slot(bank_b, slot_b));
+  Slot(bank_a, slot_a).CopyFrom(pair_.exchange_program_b);
+  Slot(bank_b, slot_b).CopyFrom(pair_.exchange_program_a);
   StartGuard();
-  Write(Exchange().exchange_program_a, bank_b, slot_b);
-  Write(Exchange().exchange_program_b, bank_a, slot_a);
+  Write(pair_.exchange_program_a, bank_b, slot_b);
+  Write(pair_.exchange_program_b, bank_a, slot_a);
   carvelle::TellIfNotWritten(QStringLiteral("the banks"),
                              "the exchanged programs " + carvelle::FormatPrg(bank_a, slot_a) +
                                  " and " + carvelle::FormatPrg(bank_b, slot_b));
-  Exchange().exchange_bank_a = Exchange().exchange_bank_b = Exchange().exchange_slot_a =
-      Exchange().exchange_slot_b = -1;
+  ForgetPair();
 }
 
-void ReplaceExecute() {
-  const std::optional<MarkedPair> pair = WritablePair(false, QStringLiteral("replaced"));
-  if (!pair) return;
-  const auto [bank_a, slot_a, bank_b, slot_b] = *pair;
+void SlotExchange::ExecuteReplace() {
+  const std::optional<MarkedPair> marked = WritablePair(false, QStringLiteral("replaced"));
+  if (!marked) return;
+  const auto [bank_a, slot_a, bank_b, slot_b] = *marked;
   const QString question = QStringLiteral("Replace: ") + carvelle::FormatPrg(bank_b, slot_b) +
                            " " + Slot(bank_b, slot_b).TrimName() + " with " +
                            carvelle::FormatPrg(bank_a, slot_a) + " " +
@@ -170,8 +148,7 @@ void ReplaceExecute() {
   Write(Slot(bank_a, slot_a), bank_b, slot_b);
   carvelle::TellIfNotWritten(carvelle::FormatPrg(bank_b, slot_b),
                              "the program of " + carvelle::FormatPrg(bank_a, slot_a));
-  Exchange().exchange_bank_a = Exchange().exchange_bank_b = Exchange().exchange_slot_a =
-      Exchange().exchange_slot_b = -1;
+  ForgetPair();
 }
 
 bool IsAddOnBank(int64_t bank) {
@@ -223,14 +200,6 @@ std::optional<ProgramRows> PopulateFromKids() {
     EditorMemory::State().stored_banks[kOffspringBank][i] = copy;
   }
   return PopulateBank(static_cast<int64_t>(kOffspringBank));
-}
-
-void GuardTimerAction() { Exchange().exchanging = false; }
-
-const QTimer& GuardTimer() { return S().guard; }
-
-void SetProgramWriter(ProgramWriter writer) {
-  S().program_writer = std::move(writer);
 }
 
 }  // namespace ProgramExchange

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <vector>
-
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/ProgramRecord.h"
 
-class QTimer;
-
 // The pair of bank slot_list that program lists name with gestures (a source A
 // and a target B), the exchange of their programs, and the drag state that
-// the program lists and grids share. Module state, alive until quit.
+// the program lists and grids share (SlotExchange); the rows the program
+// lists and grids show.
 namespace ProgramExchange {
 
 // The program drag in flight: its text ("Obj_Bank"), the picture of the
@@ -54,31 +54,79 @@ struct ProgramDrag {
   std::optional<DragItem> drag_item;
 };
 
-// This session's exchange pair and program drag.
-ExchangePair& Exchange();
-ProgramDrag& Drag();
+// Writes one program into a bank slot of the instrument and stores it.
+// Unset (the default), exchanges write with ProgramMessages::WriteOrStoreProgram,
+// which writes user and factory banks only. Tests install their own.
+using ProgramWriter = std::function<void(const ProgramRecord& program, int bank, int slot)>;
 
-// Stores A (no check).
-void ExchangeSetSourceA(int64_t bank, int64_t slot);
-// Stores B (no check).
-void ExchangeSetSourceB(int64_t bank, int64_t slot);
-// True when A and B are both 0 or more and name different slot_list. The same
-// slot twice also clears exchanging.
-bool IsExchangeReady();
-// "Exchange " + A's name + " <-> " + B's name (trimmed), or "" when the
-// pair is not ready.
-QString ExchangeTwoProgNames();
-// Swaps the programs of A and B in EditorMemory::stored_banks, sets
-// exchanging, writes B's new program and then A's into the instrument
-// through the program writer and forgets both slot_list. Nothing when the
-// pair is not ready. A pair with an Add-on slot (bank 8..11), which the
-// instrument cannot take as a dump, is refused with a message and changes
-// nothing.
-void ExchangeExecute();
-// Asks "Replace: <B> <name> with <A> <name>?" and on Yes copies A's
-// program over B and writes B into the instrument. Nothing when the pair
-// is not ready or the answer is No; an Add-on target is refused as above.
-void ReplaceExecute();
+// Started after an exchange (and started over by the next): a one-shot
+// timer of kGuardMs whose tick, SlotExchange::GuardTimerAction, clears
+// exchanging.
+inline constexpr int kGuardMs = 500;
+
+// The exchange pair the program lists and grids name with gestures, the
+// program drag they share, the writer an exchange writes through and the
+// guard timer it starts. The Session owns the one of the program's run
+// (Session::exchange()) and hands it to the program lists and grids, the
+// bank slots' menu, the phantom banks' drop and the SysEx receive path.
+// Not copied.
+class SlotExchange {
+ public:
+  SlotExchange();
+  SlotExchange(const SlotExchange&) = delete;
+  SlotExchange& operator=(const SlotExchange&) = delete;
+
+  ExchangePair& pair() { return pair_; }
+  const ExchangePair& pair() const { return pair_; }
+  ProgramDrag& drag() { return drag_; }
+
+  // Stores A (no check).
+  void SetSourceA(int64_t bank, int64_t slot);
+  // Stores B (no check).
+  void SetSourceB(int64_t bank, int64_t slot);
+  // True when A and B are both 0 or more and name different slots. The
+  // same slot twice also clears exchanging.
+  bool IsReady();
+  // "Exchange " + A's name + " <-> " + B's name (trimmed), or "" when the
+  // pair is not ready.
+  QString TwoProgramNames();
+  // Swaps the programs of A and B in EditorMemory::stored_banks, sets
+  // exchanging, writes B's new program and then A's into the instrument
+  // through the program writer and forgets both slots. Nothing when the
+  // pair is not ready. A pair with an Add-on slot (bank 8..11), which the
+  // instrument cannot take as a dump, is refused with a message and changes
+  // nothing.
+  void ExecuteExchange();
+  // Asks "Replace: <B> <name> with <A> <name>?" and on Yes copies A's
+  // program over B and writes B into the instrument. Nothing when the pair
+  // is not ready or the answer is No; an Add-on target is refused as above.
+  void ExecuteReplace();
+
+  void SetProgramWriter(ProgramWriter writer) { program_writer_ = std::move(writer); }
+
+  const QTimer& guard_timer() const { return guard_; }
+  // The guard timer's tick: clears exchanging.
+  void GuardTimerAction() { pair_.exchanging = false; }
+
+ private:
+  struct MarkedPair {
+    int64_t bank_a, slot_a, bank_b, slot_b;
+  };
+
+  void Write(const ProgramRecord& program, int64_t bank, int64_t slot);
+  // Starts the guard on incoming messages, or starts it over.
+  void StartGuard();
+  // The two marked slots when they are ready; nothing when they are not,
+  // or (with a message) when a slot the command writes, B and with
+  // `writes_a` A too, lies in an Add-On bank.
+  std::optional<MarkedPair> WritablePair(bool writes_a, const QString& what);
+  void ForgetPair();
+
+  ExchangePair pair_;
+  ProgramDrag drag_;
+  ProgramWriter program_writer_;
+  QTimer guard_;
+};
 
 // The message that refuses an Add-on slot, for `what` ("exchanged",
 // "replaced", "renamed").
@@ -111,19 +159,5 @@ std::optional<ProgramRows> PopulateCatMenu();
 //   PopulateFromKids: the 128 offspring copied into bank 12 and their
 //   rows; none before the first genetics run.
 std::optional<ProgramRows> PopulateFromKids();
-
-// Writes one program into a bank slot of the instrument and stores it.
-// Unset (the default), exchanges write with ProgramMessages::SendWriteProgram and
-// the bank views refreshed, which writes user and factory banks only.
-// Tests install their own.
-using ProgramWriter =
-    std::function<void(const ProgramRecord& program, int bank, int slot)>;
-void SetProgramWriter(ProgramWriter writer);
-
-// Started after an exchange (and started over by the next): a one-shot
-// timer of kGuardMs whose tick, GuardTimerAction, clears exchanging.
-inline constexpr int kGuardMs = 500;
-const QTimer& GuardTimer();
-void GuardTimerAction();
 
 }  // namespace ProgramExchange

@@ -22,6 +22,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(spool_pace_);
   state_.Adopt(quit_steps_);
   state_.Adopt(library_);
+  state_.Adopt(exchange_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }
@@ -35,9 +36,10 @@ void Session::Wire() {
   EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
   edit_buffer_.undo_history().AnnounceCaptionsTo(&undo_captions_);
   SetMidiOutput(&midi_output_);
-  MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_);
+  MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_, exchange_);
   phantoms_.UseFiles(io_.resource_files);
   phantoms_.UseLibrary(library_);
+  phantoms_.UseExchange(exchange_);
 }
 
 void Session::RenewForTesting() {

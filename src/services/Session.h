@@ -19,6 +19,7 @@
 #include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
 #include "services/PhantomRows.h"
+#include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramMidiOutput.h"
@@ -123,6 +124,11 @@ class Session {
   // spool_pace(); handed to the commands that fill it and to its window.
   ProgramWriteQueue& write_queue() { return write_queue_; }
 
+  // The exchange pair of bank slots, the program drag the program lists and
+  // grids share and the guard an exchange starts; handed to the lists and
+  // grids, the bank slots' menu, the phantom banks and the SysEx receive.
+  ProgramExchange::SlotExchange& exchange() { return exchange_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -138,6 +144,9 @@ class Session {
   // after it, so that the model's sends reach the transport while the state
   // goes too.
   TransportOutput midi_output_{midi_};
+  // The slot exchange, adopted too: made before the MIDI state, whose
+  // receive path it guards, and gone after it.
+  ProgramExchange::SlotExchange exchange_;
   // The layers' state, which the store adopts: made before it and gone after
   // it, so that what the store holds may reach them while it goes.
   IoState io_;

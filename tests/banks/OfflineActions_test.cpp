@@ -27,6 +27,9 @@
 
 namespace {
 
+// The test session's slot exchange.
+ProgramExchange::SlotExchange& Exchange() { return carvelle_test::CurrentSession().exchange(); }
+
 // The test session's requests for the instrument's edit buffer.
 carvelle::EditBufferRequests& Requests() {
   return carvelle_test::CurrentSession().edit_buffer_requests();
@@ -135,15 +138,15 @@ TEST_F(OfflineActions, BankTransfersFillTheComputersCopyAndSayTheInstrumentWasNo
 
 TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSayItOnce) {
   const auto exchange = [] {
-    ProgramExchange::ExchangeSetSourceA(0, 4);
-    ProgramExchange::ExchangeSetSourceB(5, 9);
-    ProgramExchange::ExchangeExecute();
+    Exchange().SetSourceA(0, 4);
+    Exchange().SetSourceB(5, 9);
+    Exchange().ExecuteExchange();
   };
   const auto replace = [this] {
     rig_.asker.answers.push_back(carvelle::Answer::kYes);
-    ProgramExchange::ExchangeSetSourceA(2, 1);
-    ProgramExchange::ExchangeSetSourceB(3, 0);
-    ProgramExchange::ReplaceExecute();
+    Exchange().SetSourceA(2, 1);
+    Exchange().SetSourceB(3, 0);
+    Exchange().ExecuteReplace();
   };
   const auto drop = [this] {
     for (int k = 0; k < 3; ++k) {

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The test session's slot exchange.
+ProgramExchange::SlotExchange& Exchange() { return carvelle_test::CurrentSession().exchange(); }
+
 using carvelle_test::TransferRig;
 
 constexpr int kBank = PhantomRows::kBankBytes;
@@ -133,8 +136,8 @@ TEST_F(PhantomOps, DropsAskOnceAndStopAtTheLastSlot) {
 
   // One instrument-bank program onto slot 9; No keeps everything.
   SelectRows({9});
-  ProgramExchange::Exchange().exchange_bank_a = 1;
-  ProgramExchange::Exchange().exchange_slot_a = 4;
+  Exchange().pair().exchange_bank_a = 1;
+  Exchange().pair().exchange_slot_a = 4;
   rig_.asker.Forget();
   rig_.asker.answers = {carvelle::Answer::kNo};
   store().ExeDragToPhantom("Obj_Bank");

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The test session's slot exchange.
+ProgramExchange::SlotExchange& Exchange() { return carvelle_test::CurrentSession().exchange(); }
+
 struct Written {
   int bank;
   int slot;
@@ -22,13 +25,12 @@ struct Written {
 class ProgramExchangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProgramExchange::SetProgramWriter(
-        [this](const ProgramRecord& program, int bank, int slot) {
-          written.push_back({bank, slot, program.TrimName()});
-        });
+    Exchange().SetProgramWriter([this](const ProgramRecord& program, int bank, int slot) {
+      written.push_back({bank, slot, program.TrimName()});
+    });
   }
   // The writer points into this fixture: drop it before the fixture goes.
-  void TearDown() override { ProgramExchange::SetProgramWriter(nullptr); }
+  void TearDown() override { Exchange().SetProgramWriter(nullptr); }
 
   // Loads slot (bank, slot) with a program of that name.
   static void Fill(int bank, int slot, const QString& name) {
@@ -58,33 +60,32 @@ TEST_F(ProgramExchangeTest, ReadinessNeedsTwoDifferentNamedSlots) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ProgramExchange::Exchange().exchanging = true;
-    ProgramExchange::ExchangeSetSourceA(c.bank_a, c.slot_a);
-    ProgramExchange::ExchangeSetSourceB(c.bank_b, c.slot_b);
-    EXPECT_EQ(ProgramExchange::IsExchangeReady(), c.ready);
+    Exchange().pair().exchanging = true;
+    Exchange().SetSourceA(c.bank_a, c.slot_a);
+    Exchange().SetSourceB(c.bank_b, c.slot_b);
+    EXPECT_EQ(Exchange().IsReady(), c.ready);
   }
   // The same slot twice also ends the guard on incoming messages.
-  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
+  EXPECT_FALSE(Exchange().pair().exchanging);
 }
 
 TEST_F(ProgramExchangeTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
   Fill(0, 4, "Glass Pad");
   Fill(5, 9, "Deep Bass");
-  ProgramExchange::ExchangeSetSourceA(0, 4);
-  ProgramExchange::ExchangeSetSourceB(5, 9);
-  EXPECT_EQ(ProgramExchange::ExchangeTwoProgNames(),
-            "Exchange Glass Pad <-> Deep Bass");
-  ProgramExchange::ExchangeExecute();
+  Exchange().SetSourceA(0, 4);
+  Exchange().SetSourceB(5, 9);
+  EXPECT_EQ(Exchange().TwoProgramNames(), "Exchange Glass Pad <-> Deep Bass");
+  Exchange().ExecuteExchange();
   EXPECT_EQ(NameAt(0, 4), "Deep Bass");
   EXPECT_EQ(NameAt(5, 9), "Glass Pad");
-  EXPECT_TRUE(ProgramExchange::Exchange().exchanging);
-  EXPECT_TRUE(ProgramExchange::GuardTimer().isActive());
-  EXPECT_EQ(ProgramExchange::GuardTimer().interval(), 500);
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, -1);
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_b, -1);
-  EXPECT_EQ(ProgramExchange::ExchangeTwoProgNames(), "");
-  ProgramExchange::GuardTimerAction();  // the timer's tick ends the guard
-  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
+  EXPECT_TRUE(Exchange().pair().exchanging);
+  EXPECT_TRUE(Exchange().guard_timer().isActive());
+  EXPECT_EQ(Exchange().guard_timer().interval(), 500);
+  EXPECT_EQ(Exchange().pair().exchange_bank_a, -1);
+  EXPECT_EQ(Exchange().pair().exchange_slot_b, -1);
+  EXPECT_EQ(Exchange().TwoProgramNames(), "");
+  Exchange().GuardTimerAction();  // the timer's tick ends the guard
+  EXPECT_FALSE(Exchange().pair().exchanging);
   // Target slot first, each with the other's former program.
   EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"},
                                            {0, 4, "Deep Bass"}}));
@@ -111,22 +112,22 @@ TEST_F(ProgramExchangeTest, AddOnSlotsAreRefusedWithOneMessageAndNothingChanges)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     asker.Forget();
-    ProgramExchange::ExchangeSetSourceA(c.bank_a, c.slot_a);
-    ProgramExchange::ExchangeSetSourceB(c.bank_b, c.slot_b);
-    c.replace ? ProgramExchange::ReplaceExecute() : ProgramExchange::ExchangeExecute();
+    Exchange().SetSourceA(c.bank_a, c.slot_a);
+    Exchange().SetSourceB(c.bank_b, c.slot_b);
+    c.replace ? Exchange().ExecuteReplace() : Exchange().ExecuteExchange();
     ASSERT_EQ(asker.asked.size(), 1u) << "refused before the question";
     EXPECT_EQ(asker.asked[0].choices, carvelle::Choices::kOk);
     EXPECT_TRUE(asker.asked[0].text.startsWith("Programs of the Add-On banks cannot be"));
     EXPECT_EQ(NameAt(1, 0), "User One");
     EXPECT_EQ(NameAt(9, 3), "Add On");
-    EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
-    EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, c.bank_a);  // the pair stays named
+    EXPECT_FALSE(Exchange().pair().exchanging);
+    EXPECT_EQ(Exchange().pair().exchange_bank_a, c.bank_a);  // the pair stays named
     EXPECT_TRUE(written.empty());
   }
   // An Add-on program may replace a User slot: only the User slot changes.
-  ProgramExchange::ExchangeSetSourceA(9, 3);
-  ProgramExchange::ExchangeSetSourceB(1, 0);
-  ProgramExchange::ReplaceExecute();
+  Exchange().SetSourceA(9, 3);
+  Exchange().SetSourceB(1, 0);
+  Exchange().ExecuteReplace();
   EXPECT_EQ(NameAt(1, 0), "Add On");
   EXPECT_EQ(written, (std::vector<Written>{{1, 0, "Add On"}}));
 }
@@ -136,21 +137,21 @@ TEST_F(ProgramExchangeTest, ReplaceAsksNamingBothSlotsAndWritesOnlyTheTargetOnYe
   Fill(5, 9, "Deep Bass");
   carvelle_test::ScriptedAsker asker;
   asker.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
-  ProgramExchange::ExchangeSetSourceA(0, 4);
-  ProgramExchange::ExchangeSetSourceB(5, 9);
-  ProgramExchange::ReplaceExecute();
+  Exchange().SetSourceA(0, 4);
+  Exchange().SetSourceB(5, 9);
+  Exchange().ExecuteReplace();
   EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{
                              {"Replace: F2  P10 Deep Bass with U1  P5 Glass Pad?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(NameAt(5, 9), "Deep Bass");  // No changes nothing
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_b, 5);
-  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
+  EXPECT_EQ(Exchange().pair().exchange_bank_b, 5);
+  EXPECT_FALSE(Exchange().pair().exchanging);
 
-  ProgramExchange::ReplaceExecute();
+  Exchange().ExecuteReplace();
   EXPECT_EQ(NameAt(5, 9), "Glass Pad");
   EXPECT_EQ(NameAt(0, 4), "Glass Pad");
-  EXPECT_TRUE(ProgramExchange::Exchange().exchanging);
+  EXPECT_TRUE(Exchange().pair().exchanging);
   EXPECT_EQ(written, (std::vector<Written>{{5, 9, "Glass Pad"}}));
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, -1);
+  EXPECT_EQ(Exchange().pair().exchange_bank_a, -1);
   ASSERT_GE(asker.asked.size(), 2u);
   EXPECT_EQ(asker.asked[1], asker.asked[0]);  // asked again, answered Yes
 }
@@ -207,11 +208,11 @@ TEST_F(ProgramExchangeTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) 
 
 TEST_F(ProgramExchangeTest, PairNotReadyChangesNothing) {
   Fill(0, 1, "Keep");
-  ProgramExchange::ExchangeSetSourceA(0, 1);
-  ProgramExchange::ExchangeExecute();
+  Exchange().SetSourceA(0, 1);
+  Exchange().ExecuteExchange();
   EXPECT_EQ(NameAt(0, 1), "Keep");
-  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, 0);
+  EXPECT_FALSE(Exchange().pair().exchanging);
+  EXPECT_EQ(Exchange().pair().exchange_bank_a, 0);
   EXPECT_TRUE(written.empty());
 }
 

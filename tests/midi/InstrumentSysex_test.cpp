@@ -24,6 +24,9 @@
 
 namespace {
 
+// The test session's slot exchange.
+ProgramExchange::SlotExchange& Exchange() { return carvelle_test::CurrentSession().exchange(); }
+
 // The test session's requests for the instrument's edit buffer.
 carvelle::EditBufferRequests& Requests() {
   return carvelle_test::CurrentSession().edit_buffer_requests();
@@ -237,7 +240,8 @@ TEST(SysexDispatch, ShortDumpIsShownWithItsBytes) {
     SCOPED_TRACE(c.bytes);
     rig.received().calls.clear();
     carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
-    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Hex(c.bytes));
+    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(),
+                                  Hex(c.bytes));
     EXPECT_EQ(rig.received().calls, c.calls);
     EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
   }
@@ -269,7 +273,8 @@ TEST(SysexDispatch, MessagesAreCheckedBeforeTheyReachTheirOwner) {
     SCOPED_TRACE(c.name);
     rig.received().calls.clear();
     carvelle_test::SessionMidi().transport.SetInstrumentOnline(false);
-    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), c.message);
+    InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(),
+                                  c.message);
     EXPECT_EQ(rig.received().calls, c.calls);
     EXPECT_EQ(carvelle_test::SessionMidi().transport.instrument_online(), c.online);
     EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
@@ -280,7 +285,7 @@ TEST(SysexDispatch, GlobalsAnswerPutsTheSetupOnLine) {
   MidiTestRig rig;
   MidiSetupTimers::Poll(carvelle_test::SessionMidi());
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "Not Connected");
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(),
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(),
                                 Hex("F0 01 30 0F 01 02 01 F7"));
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusCaption(), "ORVANE:  ZIZIRAR I ON-LINE");
   EXPECT_FALSE(
@@ -295,20 +300,21 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   const QByteArray program = SimulatedInstrument::ProgramDump(1, 1, SimulatedInstrument::PatternProgram(1, 1));
   const QByteArray edit = SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(2, 2));
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
-  ProgramExchange::Exchange().exchanging = true;
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), edit);
+  Exchange().pair().exchanging = true;
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(), edit);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
-  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), program);
+  EXPECT_FALSE(Exchange().pair().exchanging);
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(),
+                                program);
   EXPECT_TRUE(EditorMemory::State().stored_banks[1][1].OK());
 
   // A globals dump is dropped the same way.
   rig.received().calls.clear();
-  ProgramExchange::Exchange().exchanging = true;
-  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(),
+  Exchange().pair().exchanging = true;
+  InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(),
                                 Hex("F0 01 30 0F 01 02 F7"));
   EXPECT_TRUE(rig.received().calls.empty());
-  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
+  EXPECT_FALSE(Exchange().pair().exchanging);
 }
 
 TEST_F(Transfer, InstrumentKeepsWhatItIsSent) {

@@ -167,7 +167,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
   prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.bank_loader(),
-                             session_.samples(), session_.list_views(), session_.library(), area_);
+                             session_.samples(), session_.list_views(), session_.library(),
+                             session_.exchange(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
@@ -243,7 +244,8 @@ void EditorWindow::RegisterSeams() {
     connect(layer, &LayerContainer::SampleBrowserRequested, this,
             [this](int layer_shown, int instrument) {
               SampleSelectWindow::Open(session_.midi(), session_.io().preferences,
-                                       session_.samples(), layer_shown, instrument);
+                                       session_.samples(), session_.exchange(), layer_shown,
+                                       instrument);
             });
   }
 
@@ -475,7 +477,7 @@ MorpherPanel* EditorWindow::Morpher() {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
     morpher_ = new MorpherPanel(session_.midi(), session_.edit_buffer_requests(),
-                                session_.library(), area_);
+                                session_.library(), session_.exchange(), area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -486,7 +488,7 @@ MorpherPanel* EditorWindow::Morpher() {
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
     snd_mut_ = new OffspringLists(session_.midi(), session_.edit_buffer_requests(),
-                                  session_.library(), area_);
+                                  session_.library(), session_.exchange(), area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);

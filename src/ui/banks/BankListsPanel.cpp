@@ -56,10 +56,11 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
                                carvelle::BankLoaderSignals& loader,
                                CurrentSamples::SampleList& samples,
                                ProgramListViews::ListState& list_views,
-                               const ProgramLibrary& library, QWidget* parent)
+                               const ProgramLibrary& library,
+                               ProgramExchange::SlotExchange& exchange, QWidget* parent)
     : QWidget(parent),
-      categories_(new CategoryView(library, this)),
-      holder_(new StoredBankLists(files, midi, loader, samples, library, this)),
+      categories_(new CategoryView(library, exchange, this)),
+      holder_(new StoredBankLists(files, midi, loader, samples, library, exchange, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),

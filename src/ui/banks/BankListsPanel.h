@@ -15,6 +15,9 @@ class SampleList;
 namespace ProgramListViews {
 struct ListState;
 }
+namespace ProgramExchange {
+class SlotExchange;
+}
 class ProgramLibrary;
 class StoredBankLists;
 class CategoryView;
@@ -42,11 +45,12 @@ class BankListsPanel : public QWidget {
   // Its bank lists load dropped files through `loader` and the sample list
   // into `samples` (StoredBankLists); its view menu switches the view mode
   // of `list_views`, which must outlive it; its category names and the
-  // lists' Paste come from `library`, which must outlive it too.
+  // lists' Paste come from `library`, and its lists name and run
+  // exchanges through `exchange`; both must outlive it too.
   BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                  carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
                  ProgramListViews::ListState& list_views, const ProgramLibrary& library,
-                 QWidget* parent = nullptr);
+                 ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }

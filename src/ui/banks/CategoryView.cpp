@@ -44,11 +44,13 @@ const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Spli
 
 }  // namespace
 
-CategoryView::CategoryView(const ProgramLibrary& library, QWidget* parent)
+CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                           QWidget* parent)
     : QWidget(parent),
       library_(library),
+      exchange_(exchange),
       status_label_(new SimpleLabel(this)),
-      list_(new StoredProgramList(this)) {
+      list_(new StoredProgramList(exchange, this)) {
   setObjectName(QStringLiteral("CatBank"));
   resize(kDesignWidth, kDesignHeight);
   status_label_->SetBounds(25, 3, 245, 16);
@@ -159,7 +161,7 @@ void CategoryView::PopUpRowMenu(int row) {
   const int slot = static_cast<int>(list_->program_slots[static_cast<size_t>(row)]);
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-  carvelle::PopUpProgramSlotMenu(library_, program.TrimName(), bank, slot);
+  carvelle::PopUpProgramSlotMenu(library_, exchange_, program.TrimName(), bank, slot);
 }
 
 void CategoryView::paintEvent(QPaintEvent*) {

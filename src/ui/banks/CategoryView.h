@@ -6,6 +6,9 @@
 #include <QWidget>
 
 class CommandButton;
+namespace ProgramExchange {
+class SlotExchange;
+}
 class ProgramLibrary;
 class StoredProgramList;
 class SimpleLabel;
@@ -18,7 +21,8 @@ class SimpleLabel;
 // menus act on the row's own bank and slot. Created once inside the bank
 // view (BankListsPanel::Categories), hidden until its CATEGORY button. Its
 // category buttons take their names from `library`, whose clipboard the
-// list's menu pastes from; the library must outlive it.
+// list's menu pastes from; the list names and runs exchanges through
+// `exchange`. Both must outlive it.
 class CategoryView : public QWidget {
   Q_OBJECT
 
@@ -27,7 +31,8 @@ class CategoryView : public QWidget {
   static constexpr int kCategoryButtons = 30;
   static constexpr int kStyleButtons = 3;
 
-  explicit CategoryView(const ProgramLibrary& library, QWidget* parent = nullptr);
+  CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+               QWidget* parent = nullptr);
 
   CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   CommandButton* CategoryButton(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
@@ -60,6 +65,7 @@ class CategoryView : public QWidget {
   std::array<CommandButton*, kCategoryButtons> category_buttons_{};
   std::array<CommandButton*, kStyleButtons> style_buttons_{};
   const ProgramLibrary& library_;
+  ProgramExchange::SlotExchange& exchange_;
   SimpleLabel* status_label_;
   StoredProgramList* list_;
   QString status_ = QStringLiteral("-");

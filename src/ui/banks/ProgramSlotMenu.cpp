@@ -24,7 +24,8 @@ void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramReque
 
 }  // namespace
 
-void PopUpProgramSlotMenu(const ProgramLibrary& library, const QString& name, int bank, int slot) {
+void PopUpProgramSlotMenu(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                          const QString& name, int bank, int slot) {
   if (bank > kLastMenuBank || !IsStoredSlot(bank, slot)) return;
   const QString trimmed = name.trimmed();
   MenuItem menu;
@@ -33,9 +34,8 @@ void PopUpProgramSlotMenu(const ProgramLibrary& library, const QString& name, in
   // one's name is blank.
   if (library.CopyCount() > 0)
     menu.AddItem(QStringLiteral("Paste ") + library.CopyRangeString(true), kSlotMenuPaste);
-  ProgramExchange::ExchangeSetSourceB(bank, slot);
-  if (ProgramExchange::IsExchangeReady())
-    menu.AddItem(ProgramExchange::ExchangeTwoProgNames(), kSlotMenuExchange);
+  exchange.SetSourceB(bank, slot);
+  if (exchange.IsReady()) menu.AddItem(exchange.TwoProgramNames(), kSlotMenuExchange);
   menu.AddItem(QStringLiteral("Rename ") + trimmed, kSlotMenuRename);
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Save ") + trimmed, kSlotMenuSave);
@@ -46,7 +46,7 @@ void PopUpProgramSlotMenu(const ProgramLibrary& library, const QString& name, in
     case kSlotMenuCopy: Send(ProgramCommand::kCopySlot, bank, slot); break;
     case kSlotMenuPaste: Send(ProgramCommand::kPasteToSlot, bank, slot); break;
     case kSlotMenuExchange:
-      if (ProgramExchange::IsExchangeReady()) ProgramExchange::ExchangeExecute();
+      if (exchange.IsReady()) exchange.ExecuteExchange();
       break;
     case kSlotMenuRename: Send(ProgramCommand::kRenameSlot, bank, slot); break;
     case kSlotMenuSave: Send(ProgramCommand::kSaveSlot, bank, slot); break;

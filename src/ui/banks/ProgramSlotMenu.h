@@ -3,6 +3,9 @@
 #include <QString>
 
 class ProgramLibrary;
+namespace ProgramExchange {
+class SlotExchange;
+}
 
 namespace carvelle {
 
@@ -10,9 +13,10 @@ namespace carvelle {
 // the mouse: Copy, Paste (while the clipboard of `library` holds programs), Exchange
 // (while an exchange with the last clicked slot is ready), Rename, Save,
 // Load Program, Initialize. `name` is the program's name; no menu for an
-// Add-on bank. Opening it makes the slot the exchange's target; the chosen
-// item goes out as a program command.
-void PopUpProgramSlotMenu(const ProgramLibrary& library, const QString& name, int bank, int slot);
+// Add-on bank. Opening it makes the slot the target of `exchange`; the
+// chosen item goes out as a program command, Exchange through `exchange`.
+void PopUpProgramSlotMenu(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                          const QString& name, int bank, int slot);
 
 // Tags of the menu's items.
 enum ProgramSlotMenuItem : int {

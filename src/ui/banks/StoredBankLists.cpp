@@ -10,7 +10,6 @@
 #include "services/CurrentSamples.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
-#include "services/ProgramExchange.h"
 #include "services/ProgramListViews.h"
 #include "ui/banks/ProgramSlotMenu.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -32,12 +31,12 @@ constexpr int kRowsPerList = 128;
 StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                                  carvelle::BankLoaderSignals& loader,
                                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
-                                 QWidget* parent)
-    : QWidget(parent), files_(files), midi_(midi), library_(library) {
+                                 ProgramExchange::SlotExchange& exchange, QWidget* parent)
+    : QWidget(parent), files_(files), midi_(midi), library_(library), exchange_(exchange) {
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
   for (int bank = 0; bank < kBanks; ++bank) {
-    auto* list = new StoredProgramList(this, bank);
+    auto* list = new StoredProgramList(exchange, this, bank);
     lists_[static_cast<size_t>(bank)] = list;
     // The list's OpenMe: 128 rows and text drops (program drags end on a
     // list with a text drop). Answered at once too, so that a selection
@@ -135,5 +134,5 @@ void StoredBankLists::ListPopMenu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(row)];
-  carvelle::PopUpProgramSlotMenu(library_, program.TrimName(), bank, row);
+  carvelle::PopUpProgramSlotMenu(library_, exchange_, program.TrimName(), bank, row);
 }

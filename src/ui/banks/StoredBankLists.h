@@ -13,6 +13,9 @@ class BankLoaderSignals;
 namespace CurrentSamples {
 class SampleList;
 }
+namespace ProgramExchange {
+class SlotExchange;
+}
 class ProgramLibrary;
 class StoredProgramList;
 
@@ -23,8 +26,7 @@ class StoredProgramList;
 // Created once inside the bank view (BankListsPanel::BankHolder), it performs
 // the start-up load of the bank data files (unless start-up has one under
 // way: FileLoading::BeginBankFiles) and the sample list when it
-// opens, owns the 500 ms guard timer that follows an exchange or a
-// replacement, and takes dropped all-banks data files to the bank loader.
+// opens, and takes dropped all-banks data files to the bank loader.
 class StoredBankLists : public QWidget {
   Q_OBJECT
 
@@ -38,10 +40,12 @@ class StoredBankLists : public QWidget {
   // sample list; its start-up load fills `samples`; the keyboard's shortcuts
   // play through `midi`. An All Banks Data file dropped on it goes to the
   // bank loader `loader`, which must outlive it; the lists' menus paste from
-  // the clipboard of `library`, which must outlive it too.
+  // the clipboard of `library`, and the lists' gestures and menus name and
+  // run exchanges through `exchange`; both must outlive it too.
   StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                   carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
-                  const ProgramLibrary& library, QWidget* parent = nullptr);
+                  const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                  QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -78,5 +82,6 @@ class StoredBankLists : public QWidget {
   carvelle::ResourceFiles::Files& files_;
   carvelle::MidiState& midi_;
   const ProgramLibrary& library_;
+  ProgramExchange::SlotExchange& exchange_;
   QStringList load_problems_;
 };

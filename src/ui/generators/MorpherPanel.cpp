@@ -74,7 +74,8 @@ void SetFittedText(QLabel* label, const QString& text) {
 }  // namespace
 
 MorpherPanel::MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                           ProgramLibrary& library, QWidget* parent)
+                           ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                           QWidget* parent)
     : QWidget(parent), midi_(midi), requests_(requests), library_(library) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
@@ -93,8 +94,8 @@ MorpherPanel::MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferReques
   scr_->caption_of = [this] { return QStringLiteral("%1 %").arg(scr_->current_value); };
   connect(scr_, &ListScrollBar::Changed, this, [this] { ScrChanged(); });
 
-  picker_a_ = new ProgramGridCanvas(this);
-  picker_b_ = new ProgramGridCanvas(this);
+  picker_a_ = new ProgramGridCanvas(exchange, this);
+  picker_b_ = new ProgramGridCanvas(exchange, this);
   for (ProgramGridCanvas* grid : {picker_a_, picker_b_}) {
     grid->setGeometry(grid == picker_a_ ? 10 : 407, kGridTop, 210, 222);
     ProgramPickers::SetUp(*grid);

@@ -18,6 +18,10 @@ class ListScrollBar;
 class PadControl;
 class ProgramLibrary;
 
+namespace ProgramExchange {
+class SlotExchange;
+}
+
 namespace carvelle {
 class EditBufferRequests;
 class GeneratorPanelHooks;
@@ -40,10 +44,11 @@ class MorpherPanel : public QWidget {
   static constexpr int kGraphHeight = 130;
 
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
-  // buffer through `requests`; Add to Lib adds to `library`, which must
-  // outlive it.
+  // buffer through `requests`; Add to Lib adds to `library`; the program
+  // pickers run their drags through `exchange`. Both must outlive it.
   MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-               ProgramLibrary& library, QWidget* parent = nullptr);
+               ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+               QWidget* parent = nullptr);
   ~MorpherPanel() override;
 
   // First-time set-up: the graph, both grids on F1 with A = slot 50 and

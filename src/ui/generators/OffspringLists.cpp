@@ -165,7 +165,8 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
 }  // namespace
 
 OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                               ProgramLibrary& library, QWidget* parent)
+                               ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                               QWidget* parent)
     : QWidget(parent), midi_(midi), requests_(requests), library_(library) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
@@ -187,8 +188,8 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRe
   top_list_scroll_bar_ = NewBar(this, QStringLiteral("TopListLS"), 441, 314);
   kids_scroll_bar_ = NewBar(this, QStringLiteral("KidsLS"), 198, 314);
 
-  mother_picker_ = new ProgramGridCanvas(this);
-  father_picker_ = new ProgramGridCanvas(this);
+  mother_picker_ = new ProgramGridCanvas(exchange, this);
+  father_picker_ = new ProgramGridCanvas(exchange, this);
   for (ProgramGridCanvas* grid : {mother_picker_, father_picker_}) {
     grid->setGeometry(grid == mother_picker_ ? 4 : 248, 131, 210, 154);
     ProgramPickers::SetUp(*grid);

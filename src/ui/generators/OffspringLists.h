@@ -17,6 +17,10 @@ class LedCheck;
 class ListScrollBar;
 class PadControl;
 class ProgramLibrary;
+
+namespace ProgramExchange {
+class SlotExchange;
+}
 class OffspringLists;
 
 namespace carvelle {
@@ -74,10 +78,11 @@ class OffspringLists : public QWidget {
   static constexpr int kTopLimit = 20001;
 
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
-  // buffer through `requests`; Add to Lib adds to `library`, which must
-  // outlive it.
+  // buffer through `requests`; Add to Lib adds to `library`; the program
+  // pickers run their drags through `exchange`. Both must outlive it.
   OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                 ProgramLibrary& library, QWidget* parent = nullptr);
+                 ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                 QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // One-time preparation before the first showing.

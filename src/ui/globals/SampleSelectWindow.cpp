@@ -68,25 +68,27 @@ SampleSelectWindow* SampleSelectWindow::Existing() {
 
 SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi,
                                             const EditorPreferences::Preferences& preferences,
-                                            const CurrentSamples::SampleList& samples) {
+                                            const CurrentSamples::SampleList& samples,
+                                            ProgramExchange::SlotExchange& exchange) {
   return &carvelle::SingleWindow<SampleSelectWindow>::Get(
-      [&midi, &preferences, &samples] {
-        return new SampleSelectWindow(midi, preferences, samples);
+      [&midi, &preferences, &samples, &exchange] {
+        return new SampleSelectWindow(midi, preferences, samples, exchange);
       },
       [](SampleSelectWindow& window) { window.show(); });
 }
 
 void SampleSelectWindow::Open(carvelle::MidiState& midi,
                               const EditorPreferences::Preferences& preferences,
-                              const CurrentSamples::SampleList& samples, int layer,
-                              int instrument) {
+                              const CurrentSamples::SampleList& samples,
+                              ProgramExchange::SlotExchange& exchange, int layer, int instrument) {
   if (Existing() != nullptr) return;
-  Get(midi, preferences, samples)->ShowSam(layer, instrument);
+  Get(midi, preferences, samples, exchange)->ShowSam(layer, instrument);
 }
 
 SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
                                        const EditorPreferences::Preferences& preferences,
-                                       const CurrentSamples::SampleList& samples, QWidget* parent)
+                                       const CurrentSamples::SampleList& samples,
+                                       ProgramExchange::SlotExchange& exchange, QWidget* parent)
     : QWidget(parent, Qt::Window), midi_(midi), samples_(samples) {
   setObjectName(QStringLiteral("SampleWin"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -113,7 +115,7 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
     category_buttons[static_cast<size_t>(i)] =
         MakeButton(this, QRect(kCategoryLefts[i % 3], 155 + 30 * (i / 3), 90, 18), i);
   }
-  sample_grid = new ProgramGridCanvas(this);
+  sample_grid = new ProgramGridCanvas(exchange, this);
   sample_grid->setGeometry(9, 80, 348, 358);
   sample_grid->style_index = 2;
   ok_button = MakeButton(this, QRect(599, 407, 64, 18));

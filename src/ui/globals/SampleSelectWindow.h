@@ -12,6 +12,9 @@
 namespace CurrentSamples {
 class SampleList;
 }
+namespace ProgramExchange {
+class SlotExchange;
+}
 class CommandButton;
 class ProgramGridCanvas;
 class SampleCatalog;
@@ -39,16 +42,19 @@ class SampleSelectWindow : public QWidget {
   static constexpr int kCategories = 17;
 
   // The window, created and shown when missing; it shows the samples of
-  // `samples`, which must outlive it.
+  // `samples` in a program grid that runs its drags through `exchange`.
+  // Both must outlive it.
   static SampleSelectWindow* Get(carvelle::MidiState& midi,
                                  const EditorPreferences::Preferences& preferences,
-                                 const CurrentSamples::SampleList& samples);
+                                 const CurrentSamples::SampleList& samples,
+                                 ProgramExchange::SlotExchange& exchange);
   // The window if open, else nullptr.
   static SampleSelectWindow* Existing();
   // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
   // when it is not open yet; an open browser is left as it is.
   static void Open(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                   const CurrentSamples::SampleList& samples, int layer, int instrument);
+                   const CurrentSamples::SampleList& samples,
+                   ProgramExchange::SlotExchange& exchange, int layer, int instrument);
 
   ~SampleSelectWindow() override;
 
@@ -114,7 +120,8 @@ class SampleSelectWindow : public QWidget {
  private:
   // The instrument knobs drag and step by `preferences`.
   SampleSelectWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                     const CurrentSamples::SampleList& samples, QWidget* parent = nullptr);
+                     const CurrentSamples::SampleList& samples,
+                     ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr);
   // The current table of the sample list.
   const SampleCatalog& Table() const;
   QString CategoryLine(int category) const;

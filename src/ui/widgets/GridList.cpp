@@ -1,13 +1,11 @@
 #include "ui/widgets/GridList.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "services/ProgramExchange.h"
 
@@ -318,20 +316,6 @@ bool GridList::IsProgramDrag(const QMimeData* mime) {
   return mime != nullptr && mime->text() == QLatin1String(ProgramExchange::kProgramDragText);
 }
 
-QDrag* GridList::MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture) {
-  ProgramExchange::ExchangeSetSourceA(bank, row);
-  ProgramExchange::Drag().drag_item.reset();
-  ProgramExchange::Drag().drag_item =
-      ProgramExchange::DragItem{QString::fromLatin1(ProgramExchange::kProgramDragText), picture,
-                                QRect(x, y, picture.width(), picture.height())};
-  auto* drag = new QDrag(this);
-  auto* mime = new QMimeData;
-  mime->setText(QString::fromLatin1(ProgramExchange::kProgramDragText));
-  drag->setMimeData(mime);
-  drag->setPixmap(QPixmap::fromImage(picture));
-  return drag;
-}
-
 void GridList::dragEnterEvent(QDragEnterEvent* event) {
   if (IsProgramDrag(event->mimeData())) event->acceptProposedAction();
 }
@@ -339,7 +323,7 @@ void GridList::dragEnterEvent(QDragEnterEvent* event) {
 void GridList::dragMoveEvent(QDragMoveEvent* event) {
   if (!IsProgramDrag(event->mimeData())) return;
   const QPoint p = event->position().toPoint();
-  ProgramExchange::ExchangeSetSourceB(Index(), GetRow(p.x(), p.y()));
+  ProgramDraggedOver(GetRow(p.x(), p.y()));
   event->acceptProposedAction();
 }
 

@@ -12,7 +12,6 @@
 #include "ui/widgets/CanvasControl.h"
 #include "ui/widgets/ControlDrawing.h"
 
-class QDrag;
 class QMimeData;
 class QPainter;
 
@@ -143,14 +142,12 @@ class GridList : public CanvasControl {
   void EventMouseMove(int x, int y) override;
   bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
 
-  // Program drags between lists and grids: a text item "Obj_Bank" with a
-  // picture of the row (ProgramExchange::Drag().drag_item). MakeProgramDrag makes (bank,
-  // row) the exchange source, replaces any earlier drag item and returns
-  // the drag for the caller to run. While such an item is over this list
-  // the row under the pointer (this list's index as its bank) becomes the
-  // exchange target; a drop runs BankDragEnd.
+  // Program drags between lists and grids: a text item "Obj_Bank" (see
+  // ProgramGrid::MakeProgramDrag). While such an item is over this list it
+  // is accepted and the row under the pointer goes to ProgramDraggedOver; a
+  // drop runs BankDragEnd.
   static bool IsProgramDrag(const QMimeData* mime);
-  QDrag* MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture);
+  virtual void ProgramDraggedOver(int64_t /*row*/) {}
   virtual void BankDragEnd() {}
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;

@@ -1,6 +1,9 @@
 #include "ui/widgets/ProgramGrid.h"
 
+#include <QDrag>
+#include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 #include <algorithm>
 #include <utility>
 
@@ -13,7 +16,8 @@ constexpr int kDoubleClickEdge = 16;
 
 }  // namespace
 
-ProgramGrid::ProgramGrid(QWidget* parent, int index) : GridList(parent, index) {}
+ProgramGrid::ProgramGrid(ProgramExchange::SlotExchange& exchange, QWidget* parent, int index)
+    : GridList(parent, index), exchange_(exchange) {}
 
 void ProgramGrid::SetProgramRows(ProgramExchange::ProgramRows rows) {
   banks = std::move(rows.bank_list);
@@ -29,6 +33,21 @@ void ProgramGrid::PaintRowsAndScrollBar(QPainter& painter, QColor strip) {
   PaintScrollBar(painter);
 }
 
+QDrag* ProgramGrid::MakeProgramDrag(int x, int y, int64_t bank, int64_t row,
+                                    const QImage& picture) {
+  exchange_.SetSourceA(bank, row);
+  exchange_.drag().drag_item.reset();
+  exchange_.drag().drag_item =
+      ProgramExchange::DragItem{QString::fromLatin1(ProgramExchange::kProgramDragText), picture,
+                                QRect(x, y, picture.width(), picture.height())};
+  auto* drag = new QDrag(this);
+  auto* mime = new QMimeData;
+  mime->setText(QString::fromLatin1(ProgramExchange::kProgramDragText));
+  drag->setMimeData(mime);
+  drag->setPixmap(QPixmap::fromImage(picture));
+  return drag;
+}
+
 void ProgramGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   RePaint(painter);
@@ -37,7 +56,7 @@ void ProgramGrid::paintEvent(QPaintEvent*) {
 bool ProgramGrid::EventMouseDown(int x, int y) {
   scroll_grabbed = false;
   drag_armed = false;
-  ProgramExchange::Drag().program_drag_armed = false;
+  exchange_.drag().program_drag_armed = false;
   if (x < width() - kDoubleClickEdge && DoubleClick::IsDoubleClick(last_press, x, y)) {
     emit MouseDoubleClick();
     return false;
@@ -66,7 +85,7 @@ void ProgramGrid::EventMouseDrag(int x, int y) {
     return;
   }
   if (!drag_armed) return;
-  ProgramExchange::Drag().program_drag_armed = true;
+  exchange_.drag().program_drag_armed = true;
   drag_armed = false;  // one program drag per press
   BankDragStart(x, y, Index(), selected_row);
 }

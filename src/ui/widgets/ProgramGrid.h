@@ -9,6 +9,7 @@
 #include "services/ProgramExchange.h"
 #include "ui/widgets/GridList.h"
 
+class QDrag;
 class QPainter;
 
 namespace carvelle {
@@ -20,6 +21,9 @@ namespace carvelle {
 // moves, the arrow keys and the painting of the rows beside the scroll
 // strip. How a row looks, what a press on its parts raises and which drags
 // a press arms stay with each list.
+//
+// Both name exchange pairs and run program drags through the slot exchange
+// their host hands them, which must outlive the list.
 //
 // A double click left of the last 16 pixels raises MouseDoubleClick; a
 // selecting press raises ValueChanged. Not copied.
@@ -60,7 +64,9 @@ class ProgramGrid : public GridList {
   void MouseDoubleClick();
 
  protected:
-  ProgramGrid(QWidget* parent, int index);
+  ProgramGrid(ProgramExchange::SlotExchange& exchange, QWidget* parent, int index);
+
+  ProgramExchange::SlotExchange& exchange() { return exchange_; }
 
   // A press on row `row` (not on the scroll strip, not a double click),
   // `offset` pixels below the row's top: answers whether drags and the
@@ -71,6 +77,13 @@ class ProgramGrid : public GridList {
   // rows_picture at (0, 0), the scroll strip in `strip` and the scroll bar; scroll_track
   // keeps the track.
   void PaintRowsAndScrollBar(QPainter& painter, QColor strip);
+  // Makes (bank, row) the exchange source, replaces any earlier drag item
+  // with one of `picture` (ProgramDrag::drag_item) and returns the drag for
+  // the caller to run.
+  QDrag* MakeProgramDrag(int x, int y, int64_t bank, int64_t row, const QImage& picture);
+  // The row under a program drag becomes the exchange target, with this
+  // list's index as its bank.
+  void ProgramDraggedOver(int64_t row) override { exchange_.SetSourceB(Index(), row); }
 
   void AfterTopIndex() override { SetMax(); }
   void SelectionStepped(int64_t row) override { emit ValueChanged(static_cast<int>(row)); }
@@ -78,6 +91,9 @@ class ProgramGrid : public GridList {
   void EventMouseDrag(int x, int y) override;
   bool EventKeyDown(int key) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ProgramExchange::SlotExchange& exchange_;
 };
 
 }  // namespace carvelle

@@ -7,8 +7,6 @@
 #include <QDrag>
 #include <QPainter>
 
-#include "services/ProgramExchange.h"
-
 namespace {
 
 struct Layout {
@@ -40,8 +38,9 @@ constexpr Layout kLayouts[] = {
 
 }  // namespace
 
-ProgramGridCanvas::ProgramGridCanvas(QWidget* parent, int index)
-    : carvelle::ProgramGrid(parent, index) {
+ProgramGridCanvas::ProgramGridCanvas(ProgramExchange::SlotExchange& exchange, QWidget* parent,
+                                     int index)
+    : carvelle::ProgramGrid(exchange, parent, index) {
   banks = std::vector<int64_t>(128, 0);
 }
 
@@ -112,8 +111,8 @@ bool ProgramGridCanvas::RowPressed(int x, int y, int64_t row, int64_t offset) {
 }
 
 void ProgramGridCanvas::EventMouseUp(int, int) {
-  if (style_index == 0 && !ProgramExchange::Drag().program_drag_armed) {
-    ProgramExchange::ExchangeSetSourceA(Index(), selected_row);
+  if (style_index == 0 && !exchange().drag().program_drag_armed) {
+    exchange().SetSourceA(Index(), selected_row);
   }
 }
 
@@ -134,7 +133,7 @@ void ProgramGridCanvas::RunDrag(QDrag* drag) {
 }
 
 void ProgramGridCanvas::BankDragEnd() {
-  if (!ProgramExchange::Drag().drag_item) return;
-  ProgramExchange::ExchangeExecute();
-  ProgramExchange::Drag().drag_item.reset();
+  if (!exchange().drag().drag_item) return;
+  exchange().ExecuteExchange();
+  exchange().drag().drag_item.reset();
 }

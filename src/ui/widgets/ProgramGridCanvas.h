@@ -19,7 +19,9 @@ class ProgramGridCanvas : public carvelle::ProgramGrid {
   Q_OBJECT
 
  public:
-  explicit ProgramGridCanvas(QWidget* parent = nullptr, int index = -1);
+  // `exchange` must outlive the grid.
+  explicit ProgramGridCanvas(ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr,
+                             int index = -1);
 
   // Stores the style and applies its layout; other styles change nothing
   // but Style.

@@ -22,8 +22,9 @@ constexpr int kZoneReach = 70;
 
 }  // namespace
 
-StoredProgramList::StoredProgramList(QWidget* parent, int index)
-    : carvelle::ProgramGrid(parent, index) {
+StoredProgramList::StoredProgramList(ProgramExchange::SlotExchange& exchange, QWidget* parent,
+                                     int index)
+    : carvelle::ProgramGrid(exchange, parent, index) {
   grid_color = carvelle::Rgb(0x8F8F8F);
   back_color = carvelle::Rgb(0x000000);
   row_height = ProgramListViews::RowHeightOfMode(0);
@@ -144,19 +145,18 @@ bool StoredProgramList::RowPressed(int x, int y, int64_t row, int64_t offset) {
   const Qt::KeyboardModifier replace_key = Qt::AltModifier;
   // Each selecting press decides afresh: a replace drag that ended outside
   // every list must not turn the next exchange drag into a replacement.
-  ProgramExchange::Drag().drag_replaces = false;
+  exchange().drag().drag_replaces = false;
   if (keys & Qt::ShiftModifier) {
     drag_armed = true;
   } else if (keys & replace_key) {
     drag_armed = true;
-    ProgramExchange::Drag().drag_replaces = true;
+    exchange().drag().drag_replaces = true;
   }
   return true;
 }
 
 void StoredProgramList::EventMouseUp(int, int) {
-  if (!ProgramExchange::Drag().program_drag_armed)
-    ProgramExchange::ExchangeSetSourceA(Index(), selected_row);
+  if (!exchange().drag().program_drag_armed) exchange().SetSourceA(Index(), selected_row);
 }
 
 void StoredProgramList::BankDragStart(int x, int y, int64_t bank, int64_t row) {
@@ -170,12 +170,12 @@ void StoredProgramList::BankDragStart(int x, int y, int64_t bank, int64_t row) {
 }
 
 void StoredProgramList::BankDragEnd() {
-  if (!ProgramExchange::Drag().drag_item) return;
-  if (ProgramExchange::Drag().drag_replaces) {
-    ProgramExchange::Drag().drag_replaces = false;
-    ProgramExchange::ReplaceExecute();
+  if (!exchange().drag().drag_item) return;
+  if (exchange().drag().drag_replaces) {
+    exchange().drag().drag_replaces = false;
+    exchange().ExecuteReplace();
   } else {
-    ProgramExchange::ExchangeExecute();
+    exchange().ExecuteExchange();
   }
-  ProgramExchange::Drag().drag_item.reset();
+  exchange().drag().drag_item.reset();
 }

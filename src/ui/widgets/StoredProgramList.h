@@ -29,7 +29,9 @@ class StoredProgramList : public carvelle::ProgramGrid {
   Q_OBJECT
 
  public:
-  explicit StoredProgramList(QWidget* parent = nullptr, int index = -1);
+  // `exchange` must outlive the list.
+  explicit StoredProgramList(ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr,
+                             int index = -1);
 
   // Style: the view mode last given to ChangeView: 0 expanded, 1 names
   // only, others names and categories. BN and PR: bank and slot of each

@@ -14,9 +14,10 @@ namespace carvelle_test {
 // state, and the bank views' seams gone: for fixtures that tear down the
 // bank lists before the rigs they were built on.
 inline void RenewBankViewState() {
-  ProgramExchange::Exchange() = ProgramExchange::ExchangePair{};
-  ProgramExchange::Drag() = ProgramExchange::ProgramDrag{};
-  ProgramExchange::SetProgramWriter(nullptr);
+  ProgramExchange::SlotExchange& exchange = CurrentSession().exchange();
+  exchange.pair() = ProgramExchange::ExchangePair{};
+  exchange.drag() = ProgramExchange::ProgramDrag{};
+  exchange.SetProgramWriter(nullptr);
   Renew<ProgramLibrary>();
   Renew<EditorMemory::SharedObjects>();
   CurrentProgram::State() = CurrentProgram::ProgramSelection{};

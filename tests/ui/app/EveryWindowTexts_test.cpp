@@ -409,10 +409,11 @@ const WindowRow kRows[] = {
      [](T&) {
        SampleSelectWindow::Open(carvelle_test::SessionMidi(),
                                 carvelle_test::SessionIo().preferences,
-                                carvelle_test::CurrentSession().samples(), 0, 0);
+                                carvelle_test::CurrentSession().samples(),
+                                carvelle_test::CurrentSession().exchange(), 0, 0);
        return static_cast<QWidget*>(SampleSelectWindow::Get(
            carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
-           carvelle_test::CurrentSession().samples()));
+           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange()));
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
     {"mouse pad", [](T& t) { return t.OpenedBy("OptionsMousePad"); }},

@@ -253,7 +253,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        [] {
          SampleSelectWindow::Open(carvelle_test::SessionMidi(),
                                   carvelle_test::SessionIo().preferences,
-                                  carvelle_test::CurrentSession().samples(), 0, 1);
+                                  carvelle_test::CurrentSession().samples(),
+                                  carvelle_test::CurrentSession().exchange(), 0, 1);
          QTest::mouseClick(SampleSelectWindow::Existing()->request_button, Qt::LeftButton, {},
                            QPoint(50, 9));
        }},

@@ -232,7 +232,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [] {
                    SampleSelectWindow::Open(carvelle_test::SessionMidi(),
                                             carvelle_test::SessionIo().preferences,
-                                            carvelle_test::CurrentSession().samples(), 1, 2);
+                                            carvelle_test::CurrentSession().samples(),
+                                            carvelle_test::CurrentSession().exchange(), 1, 2);
                  },
                  [category] {
                    SampleSelectWindow& browser = *SampleSelectWindow::Existing();

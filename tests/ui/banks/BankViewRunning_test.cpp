@@ -53,6 +53,9 @@
 
 namespace {
 
+// The test session's slot exchange.
+ProgramExchange::SlotExchange& Exchange() { return carvelle_test::CurrentSession().exchange(); }
+
 using carvelle_test::StoredBanksHash;
 
 using carvelle_test::EditBufferRig;
@@ -188,9 +191,9 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(EditorMemory::State().stored_banks[0][5].Data(), to);
   // The instrument's answer to the press's request is the echo the guard
   // drops.
-  EXPECT_TRUE(ProgramExchange::Exchange().exchanging);
-  EXPECT_TRUE(ProgramExchange::GuardTimer().isActive());
-  EXPECT_EQ(ProgramExchange::GuardTimer().interval(), 500);
+  EXPECT_TRUE(Exchange().pair().exchanging);
+  EXPECT_TRUE(Exchange().guard_timer().isActive());
+  EXPECT_EQ(Exchange().guard_timer().interval(), 500);
   const auto dumps = Dumps(SysexSent(rig));
   ASSERT_EQ(dumps.size(), 2u);
   EXPECT_EQ(dumps[0].mid(3, 3), Hex("02 01 07"));
@@ -199,21 +202,21 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   rig.midi().service().DeliverPending();
   EXPECT_EQ(instrument.Stored(1, 7), Stored(EditorMemory::State().stored_banks[1][7]));
   EXPECT_EQ(instrument.Stored(0, 5), Stored(EditorMemory::State().stored_banks[0][5]));
-  EXPECT_FALSE(ProgramExchange::Exchange().exchanging);
+  EXPECT_FALSE(Exchange().pair().exchanging);
 
   // The guard drops the next message of any kind: an edit-buffer dump
   // that comes first cannot leave it armed for a later program dump.
-  ProgramExchange::ExchangeSetSourceA(4, 0);
-  ProgramExchange::ExchangeSetSourceB(4, 1);
-  ProgramExchange::ExchangeExecute();
-  ASSERT_TRUE(ProgramExchange::Exchange().exchanging);
+  Exchange().SetSourceA(4, 0);
+  Exchange().SetSourceB(4, 1);
+  Exchange().ExecuteExchange();
+  ASSERT_TRUE(Exchange().pair().exchanging);
   EXPECT_EQ(Dumps(SysexSent(rig)).size(), 2u);
   rig.midi().service().DeliverPending();
   const QByteArray edit_before = EditorMemory::State().edit_buffer.Data();
   instrument.SendRaw(SimulatedInstrument::EditBufferDump(SimulatedInstrument::PatternProgram(3, 3)));
   rig.midi().service().DeliverPending();
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit_before);
-  ProgramExchange::GuardTimerAction();  // 500 ms later
+  Exchange().GuardTimerAction();  // 500 ms later
   const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
   instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
   rig.midi().service().DeliverPending();
@@ -235,9 +238,9 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   rig.midi().service().DeliverPending();
   rig.midi().service().DeliverPending();
   EXPECT_EQ(instrument.Stored(2, 4), Stored(EditorMemory::State().stored_banks[2][4]));
-  EXPECT_FALSE(ProgramExchange::Drag().drag_replaces);
+  EXPECT_FALSE(Exchange().drag().drag_replaces);
   u1->SetDragRunner(nullptr);
-  ProgramExchange::GuardTimerAction();
+  Exchange().GuardTimerAction();
 
   // Right-click > Rename, typed keys, Return: the instrument's slot holds
   // the 20-byte name.

@@ -48,6 +48,9 @@
 
 namespace {
 
+// The test session's slot exchange.
+ProgramExchange::SlotExchange& Exchange() { return carvelle_test::CurrentSession().exchange(); }
+
 using carvelle_test::StoredBanksHash;
 
 using carvelle_test::EditBufferRig;
@@ -93,7 +96,7 @@ class BankView : public ::testing::Test {
         carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
         carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
-        &host_);
+        carvelle_test::CurrentSession().exchange(), &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     // The view opens with the stored banks of the data folder; the tests
     // give every slot a program of their own again.
@@ -218,7 +221,7 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
   EXPECT_EQ(rig_.midi().TakeSent(), (std::vector<QByteArray>{carvelle_test::Hex("B0 20 01"), carvelle_test::Hex("C0 00"),
                                                               carvelle_test::Hex("F0 01 30 05 01 00 F7")}));
   // The category list takes no part in exchanges.
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, -1);
+  EXPECT_EQ(Exchange().pair().exchange_bank_a, -1);
   host_.hide();
 }
 
@@ -227,35 +230,41 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
 TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   using Captions = std::vector<QString>;
   Fill(0, 9, "Nine", 0);
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Nine", 0, 9);
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Nine", 0,
+                                 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Rename Nine", "Save Nine", "Load Program", "Initialize "}));
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_b, 0);
+  EXPECT_EQ(Exchange().pair().exchange_bank_b, 0);
 
   menu_.shown = 0;
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Add", 9, 1);
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Add", 9,
+                                 1);
   EXPECT_EQ(menu_.shown, 0);
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_b, 0);  // the target stays
+  EXPECT_EQ(Exchange().pair().exchange_bank_b, 0);  // the target stays
 
   Fill(2, 3, "Copied", 0);
   menu_.choice = carvelle::kSlotMenuCopy;
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Copied", 2, 3);
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
+                                 3);
   menu_.choice = -1;
   ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 1);
-  ProgramExchange::ExchangeSetSourceA(2, 3);  // the last program clicked
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Nine", 0, 9);
+  Exchange().SetSourceA(2, 3);  // the last program clicked
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Nine", 0,
+                                 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Paste Copied", "Exchange Copied <-> Nine", "Rename Nine",
                                       "Save Nine", "Load Program", "Initialize "}));
 
   // A clipboard program with a blank name can still be pasted.
   carvelle_test::CurrentSession().library().clipboard[0].SetNameA("");
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Copied", 2, 3);
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
+                                 3);
   EXPECT_EQ(menu_.captions.size(), 6u);
   EXPECT_EQ(menu_.captions[1], "Paste ");
 
   // Choosing the exchange swaps the two programs.
-  ProgramExchange::ExchangeSetSourceA(0, 9);
+  Exchange().SetSourceA(0, 9);
   menu_.choice = carvelle::kSlotMenuExchange;
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), "Copied", 2, 3);
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
+                                 3);
   EXPECT_EQ(EditorMemory::State().stored_banks[2][3].TrimName(), "Nine");
   EXPECT_EQ(EditorMemory::State().stored_banks[0][9].TrimName(), "Copied");
   EXPECT_EQ(rig_.SentSysex().size(), 2u);

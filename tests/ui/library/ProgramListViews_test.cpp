@@ -27,7 +27,7 @@ class ListViews : public ::testing::Test {
         carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
         carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
-        &host_);
+        carvelle_test::CurrentSession().exchange(), &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     host_.show();  // the lists take their rows when they open
   }

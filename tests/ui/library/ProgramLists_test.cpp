@@ -38,6 +38,9 @@
 
 namespace {
 
+// The test session's slot exchange.
+ProgramExchange::SlotExchange& Exchange() { return carvelle_test::CurrentSession().exchange(); }
+
 using carvelle_test::TransferRig;
 using carvelle_test::WithByte;
 
@@ -741,7 +744,7 @@ TEST(CategoryBox, ClicksHoverAndDragsReachTheHost) {
 // A replace drag that ended outside every list leaves the replace flag
 // set; the next selecting press decides it afresh.
 TEST(ProgramListCanvas, EachPressDecidesWhetherADropReplaces) {
-  StoredProgramList list(nullptr, 0);
+  StoredProgramList list(Exchange(), nullptr, 0);
   list.resize(230, 399);
   list.PopulateBank(0);
   list.show();
@@ -751,9 +754,9 @@ TEST(ProgramListCanvas, EachPressDecidesWhetherADropReplaces) {
     bool replace;
   } const cases[] = {{Qt::ShiftModifier, false}, {replace_key, true}, {Qt::NoModifier, false}};
   for (const Case& c : cases) {
-    ProgramExchange::Drag().drag_replaces = true;
+    Exchange().drag().drag_replaces = true;
     QTest::mouseClick(&list, Qt::LeftButton, c.keys, QPoint(50, 60));
-    EXPECT_EQ(ProgramExchange::Drag().drag_replaces, c.replace);
+    EXPECT_EQ(Exchange().drag().drag_replaces, c.replace);
   }
 }
 

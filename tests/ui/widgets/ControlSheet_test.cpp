@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <utility>
 #include <vector>
 
 #include "model/BankNames.h"
@@ -28,9 +29,10 @@
 
 namespace {
 
-template <typename T>
-T* Place(QWidget* sheet, int x, int y, int w, int h) {
-  auto* control = new T(sheet);
+// `args` come before the sheet in T's constructor.
+template <typename T, typename... Args>
+T* Place(QWidget* sheet, int x, int y, int w, int h, Args&&... args) {
+  auto* control = new T(std::forward<Args>(args)..., sheet);
   control->setGeometry(x, y, w, h);
   return control;
 }
@@ -167,20 +169,21 @@ TEST(ControlSheet, EveryControlInItsStates) {
   pitch->max_value = 127;
 
   // Grids and the list box.
+  ProgramExchange::SlotExchange& exchange = carvelle_test::CurrentSession().exchange();
   Caption(&sheet, 10, 430, "KvoGridCont style 1 / 2 / 0, PatchLayGridCont, List_BoxClass");
-  auto* programs = Place<ProgramGridCanvas>(&sheet, 10, 446, 210, 222);
+  auto* programs = Place<ProgramGridCanvas>(&sheet, 10, 446, 210, 222, exchange);
   programs->style_index = 1;
   programs->caption_of = [](int row, int column) {
     return column == 0 ? carvelle::FormatPrg(0, row)
                        : EditorMemory::State().stored_banks[0][row].TrimName();
   };
-  auto* samples = Place<ProgramGridCanvas>(&sheet, 230, 446, 210, 100);
+  auto* samples = Place<ProgramGridCanvas>(&sheet, 230, 446, 210, 100, exchange);
   samples->style_index = 2;
   samples->caption_of = [](int row, int column) {
     return QStringLiteral("   ") + (column == 0 ? "Sample " + QString::number(row + 1)
                                               : QStringLiteral("Loop"));
   };
-  auto* bank = Place<ProgramGridCanvas>(&sheet, 230, 556, 320, 140);
+  auto* bank = Place<ProgramGridCanvas>(&sheet, 230, 556, 320, 140, exchange);
   bank->style_index = 0;
   bank->caption_of = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1),

@@ -18,12 +18,16 @@
 
 namespace {
 
+// The test session's slot exchange.
+ProgramExchange::SlotExchange& Exchange() { return carvelle_test::CurrentSession().exchange(); }
+
 using controls_test::Grab;
 
 // Reaches the scroll position directly, as a host's scrolling would.
 class TestGrid : public ProgramGridCanvas {
  public:
-  using ProgramGridCanvas::ProgramGridCanvas;
+  explicit TestGrid(QWidget* parent = nullptr, int index = -1)
+      : ProgramGridCanvas(Exchange(), parent, index) {}
   using GridList::SetPosition;
   int drags = 0;
 
@@ -304,8 +308,8 @@ TEST_F(GridTest, ReleaseAfterAModifierPressMarksTheExchangeSource) {
   Press(grid, {50, 50}, Qt::LeftButton, Qt::ShiftModifier);
   Release(grid, {50, 50});
   EXPECT_EQ(grid.drags, 0);
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, 3);
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_a, 1);
+  EXPECT_EQ(Exchange().pair().exchange_bank_a, 3);
+  EXPECT_EQ(Exchange().pair().exchange_slot_a, 1);
 }
 
 TEST_F(GridTest, ModifierPressThenMoveStartsOneProgramDrag) {
@@ -318,14 +322,14 @@ TEST_F(GridTest, ModifierPressThenMoveStartsOneProgramDrag) {
   DragTo(grid, {60, 110});
   DragTo(grid, {70, 120});
   EXPECT_EQ(grid.drags, 1);
-  EXPECT_TRUE(ProgramExchange::Drag().program_drag_armed);
-  ASSERT_TRUE(ProgramExchange::Drag().drag_item.has_value());
-  EXPECT_EQ(ProgramExchange::Drag().drag_item->text, "Obj_Bank");
-  EXPECT_EQ(ProgramExchange::Drag().drag_item->image.size(), QSize(280, 46));
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, 2);
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_a, 2);
+  EXPECT_TRUE(Exchange().drag().program_drag_armed);
+  ASSERT_TRUE(Exchange().drag().drag_item.has_value());
+  EXPECT_EQ(Exchange().drag().drag_item->text, "Obj_Bank");
+  EXPECT_EQ(Exchange().drag().drag_item->image.size(), QSize(280, 46));
+  EXPECT_EQ(Exchange().pair().exchange_bank_a, 2);
+  EXPECT_EQ(Exchange().pair().exchange_slot_a, 2);
   Release(grid, {70, 120});
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, 2);  // a drag does not re-mark on release
+  EXPECT_EQ(Exchange().pair().exchange_bank_a, 2);  // a drag does not re-mark on release
 }
 
 TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
@@ -336,8 +340,8 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   target.ResetTopIndex();
   // A drag from a grid outside any control array names no bank: the drop
   // changes nothing but the drag is cleared.
-  ProgramExchange::ExchangeSetSourceA(-1, 4);
-  ProgramExchange::Drag().drag_item = ProgramExchange::DragItem{"Obj_Bank", QImage(), QRect()};
+  Exchange().SetSourceA(-1, 4);
+  Exchange().drag().drag_item = ProgramExchange::DragItem{"Obj_Bank", QImage(), QRect()};
   QMimeData mime;
   mime.setText("Obj_Bank");
   QDragEnterEvent enter(QPoint(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
@@ -347,13 +351,13 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
                       Qt::NoModifier);
   QApplication::sendEvent(&target, &move);
   EXPECT_TRUE(move.isAccepted());
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_b, 5);
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_b, 2);
+  EXPECT_EQ(Exchange().pair().exchange_bank_b, 5);
+  EXPECT_EQ(Exchange().pair().exchange_slot_b, 2);
   QDropEvent drop(QPointF(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
                   Qt::NoModifier);
   QApplication::sendEvent(&target, &drop);
-  EXPECT_FALSE(ProgramExchange::Drag().drag_item.has_value());
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_bank_a, -1);  // not exchanged: A kept as it was
+  EXPECT_FALSE(Exchange().drag().drag_item.has_value());
+  EXPECT_EQ(Exchange().pair().exchange_bank_a, -1);  // not exchanged: A kept as it was
 
   // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
   // programs swap.
@@ -379,7 +383,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QApplication::sendEvent(&target, &drop_two);
   EXPECT_EQ(EditorMemory::State().stored_banks[0][1].TrimName(), "To");
   EXPECT_EQ(EditorMemory::State().stored_banks[5][2].TrimName(), "From");
-  EXPECT_FALSE(ProgramExchange::Drag().drag_item.has_value());
+  EXPECT_FALSE(Exchange().drag().drag_item.has_value());
   carvelle_test::Renew<EditorMemory::SharedObjects>();
 
   // Other texts are ignored.
@@ -388,7 +392,7 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QDragMoveEvent foreign(QPoint(40, 150), Qt::MoveAction, &other,
                          Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&target, &foreign);
-  EXPECT_EQ(ProgramExchange::Exchange().exchange_slot_b, -1);  // still as the exchange left it
+  EXPECT_EQ(Exchange().pair().exchange_slot_b, -1);  // still as the exchange left it
 }
 
 // Drawing: which rows are asked for, and what shows below the last row.
