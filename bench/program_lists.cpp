@@ -56,7 +56,8 @@ struct Lists {
   }
   ProgramLibrary library;                    // the list's own
   carvelle::LibrarySignals library_signals;  // heard by nobody
-  FileChooser::Chooser file_chooser;         // no dialogs: every one cancelled
+  QString default_path;                      // where the dialogs would start
+  FileChooser::Chooser file_chooser{default_path};  // no dialogs: every one cancelled
   ProgramListViews::ListState list_views;    // expanded rows, as every run starts
   DumpPacing::SpoolPace spool_pace;
   carvelle::ProgramWriteQueue write_queue{spool_pace};  // never filled here

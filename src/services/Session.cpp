@@ -22,6 +22,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(spool_pace_);
   state_.Adopt(quit_steps_);
   state_.Adopt(library_);
+  state_.Adopt(settings_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
 }

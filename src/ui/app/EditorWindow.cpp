@@ -611,7 +611,8 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (QuitSequence::EventCancelClose(session_.quit_steps(), session_.io(), session_.midi())) {
+  if (QuitSequence::EventCancelClose(session_.quit_steps(), session_.io(), session_.settings(),
+                                     session_.midi())) {
     event->ignore();
     return;
   }
