@@ -39,6 +39,7 @@ void Session::Wire() {
   MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_);
   phantoms_.UseFiles(io_.resource_files);
   phantoms_.UseLibrary(library_);
+  receiver_.UseSelection(midi_.selection);
 }
 
 void Session::RenewForTesting() {

@@ -185,8 +185,9 @@ class Session {
   DumpPacing::SpoolPace spool_pace_;
   // The bank writes and the write queue: made after their pause and gone
   // before it, gone after the state, whose windows are connected to them.
-  // A renew resets them in place.
-  TransmitSession transmit_{spool_pace_};
+  // A renew resets them in place. The bank writes end a bank receive marked
+  // in the MIDI state's selection.
+  TransmitSession transmit_{spool_pace_, midi_.selection};
   ProgramWriteQueue write_queue_{spool_pace_};
   QuitSequence::Steps quit_steps_;
   // The program library, adopted too.

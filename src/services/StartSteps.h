@@ -37,7 +37,7 @@ enum class StartStep : int {
   kParameterTable,    // ProgramParameters::LoadP6Parameters
   kParameterQueue,    // the transport's received-parameter queue
   kWheelOption,       // the preferences' preference_values[0] = 1
-  kReceiveType,       // CurrentProgram::State().receive_kind = -1
+  kReceiveType,       // the MIDI state's selection.receive_kind = -1
   kKeyboardDefaults,  // velocity 100, octave offset 48
   kReadIni,           // zezid.ini
   kReadPreferences,   // carvpf.ini

@@ -6,7 +6,6 @@
 #include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
-#include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"

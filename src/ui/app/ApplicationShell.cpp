@@ -16,7 +16,6 @@
 #include "model/SnapshotStore.h"
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
-#include "services/CurrentProgram.h"
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
@@ -103,8 +102,8 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
     midi.keyboard.octave = KeyboardSettings::kDefaultOctave;
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(steps, StartStep::kReceiveType, [] {
-    CurrentProgram::State().receive_kind = -1;
+  StartSteps::SetStartStep(steps, StartStep::kReceiveType, [&midi] {
+    midi.selection.receive_kind = -1;
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(steps, StartStep::kMidi, [&midi, &settings, midi_owner] {

@@ -9,6 +9,9 @@ class CommandButton;
 class ProgramLibrary;
 class StoredProgramList;
 class SimpleLabel;
+namespace carvelle {
+struct ProgramSelection;
+}
 
 // The category view of the bank view: one program list on the left, twelve
 // bank buttons and thirty category buttons on the right and a status line
@@ -18,7 +21,9 @@ class SimpleLabel;
 // menus act on the row's own bank and slot. Created once inside the bank
 // view (BankListsPanel::Categories), hidden until its CATEGORY button. Its
 // category buttons take their names from `library`, whose clipboard the
-// list's menu pastes from; the library must outlive it.
+// list's menu pastes from; the library must outlive it. A chosen row
+// becomes the current program of `selection` (the MIDI state's), which must
+// outlive it too.
 class CategoryView : public QWidget {
   Q_OBJECT
 
@@ -27,7 +32,8 @@ class CategoryView : public QWidget {
   static constexpr int kCategoryButtons = 30;
   static constexpr int kStyleButtons = 3;
 
-  explicit CategoryView(const ProgramLibrary& library, QWidget* parent = nullptr);
+  CategoryView(const ProgramLibrary& library, carvelle::ProgramSelection& selection,
+               QWidget* parent = nullptr);
 
   CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   CommandButton* CategoryButton(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
@@ -60,6 +66,7 @@ class CategoryView : public QWidget {
   std::array<CommandButton*, kCategoryButtons> category_buttons_{};
   std::array<CommandButton*, kStyleButtons> style_buttons_{};
   const ProgramLibrary& library_;
+  carvelle::ProgramSelection& selection_;
   SimpleLabel* status_label_;
   StoredProgramList* list_;
   QString status_ = QStringLiteral("-");
