@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <memory>
 
+#include "midi/ProgramSelection.h"
 #include "services/DumpPacing.h"
 #include "services/LibrarySignals.h"
 #include "services/ProgramLibrary.h"
@@ -48,7 +49,7 @@ struct Lists {
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);
     list = new LibraryProgramList(library, library_signals, file_chooser, list_views, write_queue,
-                                  host.get());
+                                  selection, host.get());
     list->parent_height_of = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
     list->DisplayCategory(kCategory);
@@ -56,10 +57,12 @@ struct Lists {
   }
   ProgramLibrary library;                    // the list's own
   carvelle::LibrarySignals library_signals;  // heard by nobody
-  FileChooser::Chooser file_chooser;         // no dialogs: every one cancelled
+  QString default_path;                      // where the dialogs would start
+  FileChooser::Chooser file_chooser{default_path};  // no dialogs: every one cancelled
   ProgramListViews::ListState list_views;    // expanded rows, as every run starts
   DumpPacing::SpoolPace spool_pace;
   carvelle::ProgramWriteQueue write_queue{spool_pace};  // never filled here
+  carvelle::ProgramSelection selection;                 // bank 0, as every run starts
   std::unique_ptr<QWidget> host;
   LibraryProgramList* list = nullptr;
 };

@@ -31,13 +31,15 @@ constexpr int kLibraryPrograms = 10000;
 const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
   static const std::vector<std::function<carvelle::Status()>> writes = {
       [] {
-        return SettingsStore::ReadWriteMIDI("W", carvelle_bench::EnsureDataApplication().midi());
+        carvelle::Session& session = carvelle_bench::EnsureDataApplication();
+        return session.settings().ReadWriteMIDI("W", session.midi());
       },
       FileLoading::PreSaveUser,
       FileLoading::PreSaveFactory,
       FileLoading::PreSaveAddOn,
       [] {
-        return SettingsStore::ReadWriteIni("W", carvelle_bench::EnsureDataApplication().midi());
+        carvelle::Session& session = carvelle_bench::EnsureDataApplication();
+        return session.settings().ReadWriteIni("W", session.midi());
       },
       [] {
         return EditorPreferences::ReadWritePref(

@@ -136,12 +136,14 @@ const QString kPort = QStringLiteral("Zizirar I:Zizirar I");
 void StartWithLoopback(carvelle::Session& session, ApplicationShell& shell,
                        carvelle::LoopbackMidiService& service) {
   carvelle::MidiState& midi = session.midi();
-  StartSteps::SetStartStep(session.start_steps(), StartSteps::StartStep::kMidi, [&midi, &service] {
-    midi.ports.in_port_name = kPort;
-    midi.ports.out_port_name = kPort;
-    (void)MidiPorts::MidiInitialize(midi, &service);
-    return carvelle::Status::Ok();
-  });
+  SettingsStore::Files& settings = session.settings();
+  StartSteps::SetStartStep(session.start_steps(), StartSteps::StartStep::kMidi,
+                           [&midi, &settings, &service] {
+                             midi.ports.in_port_name = kPort;
+                             midi.ports.out_port_name = kPort;
+                             (void)MidiPorts::MidiInitialize(midi, settings, &service);
+                             return carvelle::Status::Ok();
+                           });
   (void)shell.Start();
 }
 
@@ -169,7 +171,7 @@ void StartUpToShownEditor(benchmark::State& state, int library_programs) {
     // A process starts without the last run's library: it is let go of here.
     session.library().ClearAll();
     shell.MainWindow()->IntroTimer().stop();
-    (void)MidiPorts::CloseMidi(session.midi());
+    (void)MidiPorts::CloseMidi(session.midi(), session.settings());
     state.ResumeTiming();
   }
   const double mean = total / static_cast<double>(state.iterations());
@@ -240,7 +242,7 @@ void BmRedisplayAfterPageSwitch(benchmark::State& state) {
       }
     }
     state.PauseTiming();
-    (void)MidiPorts::CloseMidi(session.midi());
+    (void)MidiPorts::CloseMidi(session.midi(), session.settings());
     state.ResumeTiming();
   }
   const double n = static_cast<double>(state.iterations());

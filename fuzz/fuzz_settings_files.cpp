@@ -34,12 +34,13 @@ bool In(int64_t value, const carvelle::SettingsRange& range) {
 // Reads (`read`) or writes the file of `kind` through the program's own
 // reader and writer.
 void Transfer(Kind kind, bool read) {
+  SettingsStore::Files& settings = carvelle_test::CurrentSession().settings();
   switch (kind) {
     case Kind::kIni:
-      (void)SettingsStore::ReadWriteIni(read ? "R" : "W", carvelle_test::SessionMidi());
+      (void)settings.ReadWriteIni(read ? "R" : "W", carvelle_test::SessionMidi());
       break;
     case Kind::kPorts:
-      (void)SettingsStore::ReadWriteMIDI(read ? "R" : "W", carvelle_test::SessionMidi());
+      (void)settings.ReadWriteMIDI(read ? "R" : "W", carvelle_test::SessionMidi());
       break;
     case Kind::kPrefs:
       (void)EditorPreferences::ReadWritePref(carvelle_test::SessionIo().preferences, read);
@@ -53,7 +54,7 @@ void Use(Kind kind) {
   using carvelle::kPortIndexRange;
   switch (kind) {
     case Kind::kIni: {
-      const carvelle::IniValues& v = SettingsStore::OwnIniValues();
+      const carvelle::IniValues& v = carvelle_test::CurrentSession().settings().OwnIniValues();
       carvelle_fuzz::Check(In(v.midi_in_number, kPortIndexRange) &&
                                In(v.midi_out_number, kPortIndexRange) &&
                                In(v.midi_kbd_number, kPortIndexRange),
@@ -90,8 +91,7 @@ QByteArray Write(Kind kind) {
 }
 
 void ResetSettings() {
-  SettingsStore::State() = SettingsStore::StoreState{};
-  SettingsStore::Ini() = SettingsStore::IniFileLines{};
+  carvelle_test::CurrentSession().settings() = SettingsStore::Files{};
   carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
   carvelle_test::SessionMidi().ports = MidiConnection::PortSelection{};
 }

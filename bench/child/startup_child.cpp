@@ -70,7 +70,7 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   const auto start_midi = [&session, &service, port] {
     session.midi().ports.in_port_name = port;
     session.midi().ports.out_port_name = port;
-    (void)MidiPorts::MidiInitialize(session.midi(), &service);
+    (void)MidiPorts::MidiInitialize(session.midi(), session.settings(), &service);
     return carvelle::Status::Ok();
   };
   StartSteps::SetStartStep(session.start_steps(), StartSteps::StartStep::kMidi, start_midi);
@@ -78,7 +78,9 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   const bool painted = !shell.MainWindow()->grab().isNull();
   if (!quit || !painted) FramePainted(painted);
   carvelle::SetAsker([](const carvelle::Question&) { return carvelle::Answer::kYes; });  // quit without asking
-  return QuitSequence::QuitApp(session.quit_steps(), session.io(), session.midi()) ? 1 : 0;
+  const bool stays =
+      QuitSequence::QuitApp(session.quit_steps(), session.io(), session.settings(), session.midi());
+  return stays ? 1 : 0;
 }
 
 }  // namespace

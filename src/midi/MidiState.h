@@ -7,6 +7,7 @@
 #include "midi/KeyboardSettings.h"
 #include "midi/MidiConnection.h"
 #include "midi/MidiService.h"
+#include "midi/ProgramSelection.h"
 #include "midi/ReceivedDataSignals.h"
 #include "midi/StatusTexts.h"
 #include "midi/Transport.h"
@@ -59,6 +60,10 @@ struct MidiState {
   PlayerKeys player_keys;
   // Announces the player's octave and velocity steps to the status pop-up.
   StatusTexts status_texts;
+  // The instrument's current bank and program and the bank receive's
+  // progress: what the instrument's program changes and dumps move and the
+  // requests and bank lists read.
+  ProgramSelection selection;
   // The services' MidiSetupTimers over this state, made by its first
   // MidiSetupTimers::Get and only ever set there; null until then. Declared
   // last, so that it goes first, its timers stopped, while the rest of the

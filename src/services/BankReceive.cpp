@@ -1,10 +1,10 @@
 #include "services/BankReceive.h"
 
 #include "midi/OnlineCheck.h"
+#include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/MidiOutput.h"
 #include "model/Question.h"
-#include "services/CurrentProgram.h"
 #include "services/InstrumentCheck.h"
 #include "services/ProgramListViews.h"
 
@@ -83,7 +83,7 @@ void ReceiveSession::ShowMe(int code) {
   // Only the instrument can send its banks: without it no window opens and
   // no receive is marked.
   if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(ActiveHeading(code))) return;
-  CurrentProgram::State().receive_kind = code;
+  selection_->receive_kind = code;
   // An unknown code (a bank manager bank outside 0..11) is only stored.
   if (!KnownCode(code)) return;
   if (!open_) {
@@ -101,7 +101,7 @@ void ReceiveSession::ShowMe(int code) {
 
 void ReceiveSession::EventActivate() {
   if (interval_ <= 0) interval_ = 1;
-  const int code = CurrentProgram::State().receive_kind;
+  const int code = selection_->receive_kind;
   if (!KnownCode(code)) return;
   emit HeadingChanged(ActiveHeading(code));
   emit SliderMoved(interval_);
@@ -115,8 +115,8 @@ void ReceiveSession::SpeedSliderChanged(int value) {
 
 void ReceiveSession::StartComAction() {
   emit StatusChanged(QStringLiteral("Check MIDI Communication"));
-  CurrentProgram::State().receiving = true;
-  const int code = CurrentProgram::State().receive_kind;
+  selection_->receiving = true;
+  const int code = selection_->receive_kind;
   if (!KnownCode(code)) return;
   emit ProgressMaximumChanged(kPrograms);
   emit StatusChanged(RequestText(code));
@@ -152,18 +152,18 @@ void ReceiveSession::FireRequest(int type, int bank, int program) {
 }
 
 void ReceiveSession::PacingTimerAction() {
-  if (!open_ || !CurrentProgram::State().receiving) return;
+  if (!open_ || !selection_->receiving) return;
   SendPending();
 }
 
 void ReceiveSession::ReplyTimerAction() {
   reply_timer_.stop();
-  if (!open_ || !CurrentProgram::State().receiving || asking_) return;
+  if (!open_ || !selection_->receiving || asking_) return;
   asking_ = true;
   const Answer answer = Ask({QString::fromLatin1(kTimeoutQuestion), Choices::kCancelOk});
   asking_ = false;
   // The receive may have ended or been closed while the question was open.
-  if (answer != Answer::kOk || !open_ || !CurrentProgram::State().receiving) return;
+  if (answer != Answer::kOk || !open_ || !selection_->receiving) return;
   // A dump that came late while the question was open has already handed
   // over its successor; that is what goes out now, once.
   pacing_timer_.stop();
@@ -171,8 +171,8 @@ void ReceiveSession::ReplyTimerAction() {
 }
 
 void ReceiveSession::Close() {
-  CurrentProgram::State().receiving = false;
-  CurrentProgram::State().receive_kind = 0;
+  selection_->receiving = false;
+  selection_->receive_kind = 0;
   pacing_timer_.stop();
   reply_timer_.stop();
   const bool was_open = open_;

@@ -7,6 +7,8 @@
 
 namespace carvelle {
 
+struct ProgramSelection;
+
 // The receive of whole banks from the instrument, one program request
 // (SysEx 05) at a time. The program-dump handler (CurrentProgram::SoundDump)
 // stores each answer and announces it (carvelle::ReceivedDataSignals), which
@@ -42,6 +44,12 @@ class ReceiveSession : public QObject {
 
   ReceiveSession();
 
+  // The receive marks its kind and progress in `selection`, which must
+  // outlive this object; the session hands it the MIDI state's
+  // (MidiState::selection) whenever it wires itself.
+  // REQUIRES: called before the receive is shown, started or closed.
+  void UseSelection(ProgramSelection& selection) { selection_ = &selection; }
+
   // Whether `code` is one of the receive codes above.
   static bool KnownCode(int code);
   // The first bank a code receives, or -1 for an unknown code.
@@ -51,7 +59,7 @@ class ReceiveSession : public QObject {
   static QString ActiveHeading(int code);
   static QString RequestText(int code);
 
-  // Stores the receive code (CurrentProgram::State().receive_kind) and, for a known
+  // Stores the receive code (the selection's receive_kind) and, for a known
   // code, sets the heading, shows the window and runs the activation.
   // Without the instrument a known code opening the window is refused at
   // once with a message (carvelle::CheckInstrument) and nothing is stored.
@@ -122,6 +130,7 @@ class ReceiveSession : public QObject {
   // The bank of the request sent last: the bank of the next stored dump.
   int sent_bank_ = -1;
   std::set<int> touched_;
+  ProgramSelection* selection_ = nullptr;
 };
 
 }  // namespace carvelle

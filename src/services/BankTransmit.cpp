@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/Question.h"
-#include "services/CurrentProgram.h"
 #include "services/DumpPacing.h"
 #include "services/InstrumentCheck.h"
 #include "services/ProgramListViews.h"
@@ -54,8 +54,8 @@ void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<in
 
 }  // namespace
 
-TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace)
-    : pace_(pace), fire_timer_([this] { FireTimerAction(); }) {
+TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection)
+    : pace_(pace), selection_(selection), fire_timer_([this] { FireTimerAction(); }) {
   close_timer_.setSingleShot(true);
   close_timer_.setTimerType(Qt::PreciseTimer);
   connect(&close_timer_, &QTimer::timeout, this, &TransmitSession::CloseTimerAction);
@@ -166,8 +166,8 @@ void TransmitSession::EventOpen() {
 
 void TransmitSession::EventClose() {
   for (int bank = 0; bank < kStoredBanks; ++bank) ProgramListViews::UpdateProgramBanks(bank);
-  CurrentProgram::State().receiving = false;
-  CurrentProgram::State().receive_kind = 0;
+  selection_.receiving = false;
+  selection_.receive_kind = 0;
 }
 
 void TransmitSession::CloseNow() {

@@ -11,6 +11,8 @@
 
 namespace carvelle {
 
+struct ProgramSelection;
+
 // The state of the bank transmit window: the banks of the transfer with
 // their destinations, which of them is under way, and what Start, Close, the
 // slider and the two timers do. The session owns the one the program uses
@@ -41,8 +43,9 @@ class TransmitSession : public QObject {
   static constexpr int kUserAndFactory = 3;
   static constexpr int kSelected = 4;
 
-  // Paces the writes by `pace`, which must outlive this object.
-  explicit TransmitSession(DumpPacing::SpoolPace& pace);
+  // Paces the writes by `pace`; its close ends a bank receive marked in
+  // `selection`. Both must outlive this object.
+  TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection);
 
   // Takes the banks (sources[k] is written into destinations[k]), sets the
   // title and shows the window; returns when the connected window returns
@@ -101,6 +104,7 @@ class TransmitSession : public QObject {
   void CloseNow();
 
   DumpPacing::SpoolPace& pace_;
+  ProgramSelection& selection_;
   PacedTimer fire_timer_;
   QTimer close_timer_;
   std::vector<OutgoingBank> banks_;

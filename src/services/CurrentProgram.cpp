@@ -2,16 +2,14 @@
 
 #include "format/MessageText.h"
 #include "format/ProgramFormat.h"
-#include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
+#include "midi/ProgramSelection.h"
 #include "midi/ReceivedDataSignals.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "services/ProgramMessages.h"
 
 namespace CurrentProgram {
-
-ProgramSelection& State() { return carvelle::SessionState::Of<ProgramSelection>(); }
 
 namespace {
 
@@ -48,8 +46,7 @@ int LastBankOf(int receive_type) {
   }
 }
 
-void NextOfBankReceive(carvelle::ReceivedDataSignals& announcer, int bank, int program) {
-  const int type = State().receive_kind;
+void NextOfBankReceive(carvelle::ReceivedDataSignals& announcer, int type, int bank, int program) {
   if (type >= 1 && type <= 12) {
     if (program < kPrograms - 1) {
       emit announcer.ReceiveRequestDue(5, bank, program + 1);
@@ -75,7 +72,8 @@ void NextOfBankReceive(carvelle::ReceivedDataSignals& announcer, int bank, int p
 
 }  // namespace
 
-void SoundDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& message) {
+void SoundDump(carvelle::ReceivedDataSignals& announcer, carvelle::ProgramSelection& selection,
+               const QByteArray& message) {
   if (ReportShortDump(announcer, message) || message.size() != kProgramDumpSize) return;
   const int bank = static_cast<uint8_t>(message[4]);
   const int program = static_cast<uint8_t>(message[5]);
@@ -83,7 +81,8 @@ void SoundDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& messa
   if (bank >= kBanks || program >= kPrograms) return;
   // A receive takes only the program it asked for; a stray or late dump
   // must not be stored in its place or move the receive on.
-  if (State().receiving && (bank != State().requested_bank || program != State().requested_program))
+  if (selection.receiving &&
+      (bank != selection.requested_bank || program != selection.requested_program))
     return;
   // A damaged dump (a stray high bit, another header, no closing byte)
   // changes no slot; a receive then asks for the same program again.
@@ -91,9 +90,9 @@ void SoundDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& messa
   const QByteArray bytes = SevenBitPacking::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
   ProgramRecord& slot = EditorMemory::State().stored_banks[bank][program];
-  if (!State().receiving) {
-    State().current_bank = bank;
-    State().current_program = program;
+  if (!selection.receiving) {
+    selection.current_bank = bank;
+    selection.current_program = program;
     (void)EditorMemory::State().edit_buffer.SetData(bytes);
     (void)slot.SetData(bytes);
     emit announcer.BankReceived(bank);
@@ -101,11 +100,11 @@ void SoundDump(carvelle::ReceivedDataSignals& announcer, const QByteArray& messa
     return;
   }
   (void)slot.SetData(bytes);
-  State().requested_bank = State().requested_program = -1;
+  selection.requested_bank = selection.requested_program = -1;
   emit announcer.ReceiveProgressed(program + 1, QStringLiteral("Receiving Program: ") +
                                                     carvelle::FormatPrg(bank, program) +
                                                     QLatin1Char(' ') + slot.TrimName());
-  NextOfBankReceive(announcer, bank, program);
+  NextOfBankReceive(announcer, selection.receive_kind, bank, program);
 }
 
 void PanelDump(carvelle::ReceivedDataSignals& announcer, carvelle::EditBufferJobMarks& jobs,
@@ -125,9 +124,9 @@ void PanelDump(carvelle::ReceivedDataSignals& announcer, carvelle::EditBufferJob
   edit.DisplaySound();
 }
 
-void SetRequestedSlot(int bank, int program) {
-  State().requested_bank = bank;
-  State().requested_program = program;
+void SetRequestedSlot(carvelle::ProgramSelection& selection, int bank, int program) {
+  selection.requested_bank = bank;
+  selection.requested_program = program;
 }
 
 }  // namespace CurrentProgram

@@ -31,9 +31,15 @@ class FileDialogs {
 // cancelled.
 class Chooser {
  public:
-  Chooser() = default;
+  // `default_path` (which must outlive the chooser) is the file last chosen
+  // in the program-file dialogs (FileCommands): they start there and
+  // remember the new choice. The settings keep it in zezid.ini between runs
+  // (it is that file's default path line).
+  explicit Chooser(QString& default_path) : default_path_(default_path) {}
   Chooser(const Chooser&) = delete;
   Chooser& operator=(const Chooser&) = delete;
+
+  QString& DefaultPath() { return default_path_; }
 
   // Installs the dialogs (nullptr removes them). The object must outlive
   // its installation.
@@ -43,6 +49,7 @@ class Chooser {
 
  private:
   FileDialogs* dialogs_ = nullptr;
+  QString& default_path_;
 };
 
 }  // namespace FileChooser

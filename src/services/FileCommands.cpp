@@ -14,7 +14,6 @@
 #include "services/DataKindFiles.h"
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
-#include "services/FilePaths.h"
 #include "services/PhantomFiles.h"
 #include "services/ProgramMessages.h"
 
@@ -39,8 +38,8 @@ QString BankFilter() {
 
 QString LibraryFilter() { return FileTypes::Filter({&FileTypes::P6Library()}); }
 
-void Chosen(const QString& path) {
-  FilePaths::DefaultPath() = path;
+void Chosen(FileChooser::Chooser& chooser, const QString& path) {
+  chooser.DefaultPath() = path;
   FileLoading::State().loader_file_name = QFileInfo(path).fileName();
 }
 
@@ -107,12 +106,12 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
   return carvelle::Status::Ok();
 }
 
-FileChooser::DialogRequest Request(const QString& title, const QString& filter,
-                                   const QString& name) {
+FileChooser::DialogRequest Request(FileChooser::Chooser& chooser, const QString& title,
+                                   const QString& filter, const QString& name) {
   FileChooser::DialogRequest request;
   request.title = title;
   request.filter = filter;
-  request.start_path = FilePaths::DefaultPath();
+  request.start_path = chooser.DefaultPath();
   request.suggested_name = name;
   return request;
 }
@@ -122,13 +121,13 @@ FileChooser::DialogRequest Request(const QString& title, const QString& filter,
 carvelle::Status FileLoadAs(FileChooser::Chooser& chooser, const QString& title,
                             const QString& filter, const QString& name, QByteArray* data,
                             QString* chosen_path) {
-  const QString path = chooser.ChooseOpenFile(Request(title, filter, name));
+  const QString path = chooser.ChooseOpenFile(Request(chooser, title, filter, name));
   if (chosen_path) *chosen_path = path;
   if (path.isEmpty()) {
     data->clear();
     return carvelle::Status::Ok();
   }
-  Chosen(path);
+  Chosen(chooser, path);
   return carvelle::SafeWrite::ReadFile(path, data);
 }
 
@@ -136,10 +135,10 @@ carvelle::Status FileSaveAs(FileChooser::Chooser& chooser, const QByteArray& dat
                             const QString& title, const QString& filter, const QString& name,
                             QString* chosen_path) {
   const QString path =
-      chooser.ChooseSaveFile(Request(title, filter, PhantomFiles::CheckFileName(name)));
+      chooser.ChooseSaveFile(Request(chooser, title, filter, PhantomFiles::CheckFileName(name)));
   if (chosen_path) *chosen_path = path;
   if (path.isEmpty()) return carvelle::Status::Ok();
-  Chosen(path);
+  Chosen(chooser, path);
   return DataKindFiles::SaveFile(path, data);
 }
 

@@ -22,7 +22,7 @@ class Chooser;
 // `chooser` each command is handed.
 namespace FileCommands {
 
-// Open dialog starting at FilePaths::DefaultPath. Stores the whole
+// Open dialog starting at the chooser's DefaultPath. Stores the whole
 // chosen file in *data (empty when cancelled or when the file is empty);
 // fails with the reason, *data untouched, when it could not be read. A
 // chosen file becomes DefaultPath; *chosen_path (when given) is its native

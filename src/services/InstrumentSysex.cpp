@@ -56,7 +56,7 @@ void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
   switch (number) {
     case kMsgProgramDump:
       midi.transport.SetInstrumentOnline(true);
-      CurrentProgram::SoundDump(midi.received_data, message);
+      CurrentProgram::SoundDump(midi.received_data, midi.selection, message);
       break;
     case kMsgEditDump:
       midi.transport.SetInstrumentOnline(true);
@@ -85,7 +85,7 @@ void DumpRequest(carvelle::MidiState& midi, int type, int bank, int prog) {
       buffer.append(static_cast<char>(carvelle::kMsgProgramRequest));
       buffer.append(static_cast<char>(bank));
       buffer.append(static_cast<char>(prog));
-      CurrentProgram::SetRequestedSlot(bank, prog);
+      CurrentProgram::SetRequestedSlot(midi.selection, bank, prog);
       break;
     case 6:
       OnlineCheck::OnLineTest(midi, carvelle::kEditDumpSize);

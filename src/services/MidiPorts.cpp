@@ -57,9 +57,10 @@ int LastMatch(const PortNames& names, int count, const QString& wanted, int foun
 
 }  // namespace
 
-carvelle::Status MidiInitialize(carvelle::MidiState& midi, carvelle::MidiService* service) {
+carvelle::Status MidiInitialize(carvelle::MidiState& midi, SettingsStore::Files& settings,
+                                carvelle::MidiService* service) {
   midi.service.Set(service);
-  ReadPortFile(midi);
+  ReadPortFile(midi, settings);
   midi.transport.ListenTo(service);
   MidiDeviceNames(midi);
   MidiSetupTimers& io = MidiSetupTimers::Get(midi);
@@ -130,18 +131,18 @@ void ReactivateMidi(carvelle::MidiState& midi, int in_number, int out_number) {
   MidiSetupTimers::Poll(midi);
 }
 
-void ReadPortFile(carvelle::MidiState& midi) {
-  const carvelle::Status read = SettingsStore::ReadWriteMIDI("R", midi);
+void ReadPortFile(carvelle::MidiState& midi, SettingsStore::Files& settings) {
+  const carvelle::Status read = settings.ReadWriteMIDI("R", midi);
   if (!read.ok()) qWarning("%s", qPrintable(read.reason()));
 }
 
-carvelle::Status WritePortFile(carvelle::MidiState& midi) {
-  return SettingsStore::ReadWriteMIDI("W", midi);
+carvelle::Status WritePortFile(carvelle::MidiState& midi, SettingsStore::Files& settings) {
+  return settings.ReadWriteMIDI("W", midi);
 }
 
-carvelle::Status CloseMidi(carvelle::MidiState& midi) {
+carvelle::Status CloseMidi(carvelle::MidiState& midi, SettingsStore::Files& settings) {
   // The port file first, so the names saved are those in use.
-  const carvelle::Status written = WritePortFile(midi);
+  const carvelle::Status written = WritePortFile(midi, settings);
   CloseOutput(midi);
   CloseInput(midi, PortRole::kInstrument);
   CloseInput(midi, PortRole::kKeyboard);

@@ -7,6 +7,9 @@
 namespace carvelle {
 class MidiService;
 struct MidiState;
+}  // namespace carvelle
+namespace SettingsStore {
+class Files;
 }
 
 // MIDI start-up: reads the saved port names, lists the ports, opens the
@@ -16,11 +19,13 @@ struct MidiState;
 namespace MidiPorts {
 
 // Starts MIDI once per run over `service` (which must outlive the
-// transport; null runs offline). When the service does not work, fails
+// transport; null runs offline), with the ports of the port file that
+// `settings` reads. When the service does not work, fails
 // with the message to show the user once, "Couldn't create a MIDI
 // Client...": the program then works offline and every MIDI call does
 // nothing.
-carvelle::Status MidiInitialize(carvelle::MidiState& midi, carvelle::MidiService* service);
+carvelle::Status MidiInitialize(carvelle::MidiState& midi, SettingsStore::Files& settings,
+                                carvelle::MidiService* service);
 
 // Lists the ports, finds the saved names (whole, letter case ignored, the
 // port listed last wins) and activates output, input and keyboard in that
@@ -45,16 +50,18 @@ void ListPorts(carvelle::MidiState& midi);
 // leaves its port alone. Then probes the instrument, in every case.
 void ReactivateMidi(carvelle::MidiState& midi, int in_number, int out_number);
 
-// Reads the MIDI port file (SettingsStore::ReadWriteMIDI) into `midi`; a
-// file that cannot be read changes nothing and is reported as a warning.
-void ReadPortFile(carvelle::MidiState& midi);
+// Reads the MIDI port file (SettingsStore::Files::ReadWriteMIDI) into
+// `midi`; a file that cannot be read changes nothing and is reported as a
+// warning.
+void ReadPortFile(carvelle::MidiState& midi, SettingsStore::Files& settings);
 // Writes the port file from `midi`; fails with the reason when it could not.
-[[nodiscard]] carvelle::Status WritePortFile(carvelle::MidiState& midi);
+[[nodiscard]] carvelle::Status WritePortFile(carvelle::MidiState& midi,
+                                             SettingsStore::Files& settings);
 
 // Closes MIDI at quit: writes the port file first, then closes the output
 // and both inputs, whether the write went well or not. Fails with the
 // write's reason.
-[[nodiscard]] carvelle::Status CloseMidi(carvelle::MidiState& midi);
+[[nodiscard]] carvelle::Status CloseMidi(carvelle::MidiState& midi, SettingsStore::Files& settings);
 
 // The ports open now, as indices of the service's listing (-1: closed).
 struct OpenPorts {

@@ -13,7 +13,6 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "services/ComputerKeyboardPlayer.h"
-#include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
 #include "services/InstrumentSysex.h"
 #include "services/MidiPorts.h"
@@ -81,11 +80,11 @@ void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi,
   QObject::connect(&transport, &Transport::NrpnReceived, receivers,
                    [&midi] { Get(midi).ArmParameterTimer(); });
   QObject::connect(&transport, &Transport::StoredBankSelected, receivers, [&midi](int bank) {
-    CurrentProgram::State().current_bank = bank;
+    midi.selection.current_bank = bank;
     Get(midi).ArmParameterTimer();
   });
   QObject::connect(&transport, &Transport::StoredProgramSelected, receivers, [&midi](int program) {
-    CurrentProgram::State().current_program = program;
+    midi.selection.current_program = program;
     Get(midi).ArmParameterTimer();
   });
   QObject::connect(&requests.AnswerTimer(), &QTimer::timeout, receivers,
@@ -105,8 +104,8 @@ bool MidiSetupTimers::InstrumentAnswers(carvelle::MidiState& midi) {
 void MidiSetupTimers::Poll(carvelle::MidiState& midi) {
   Get(midi).SetOffLine();
   OnlineCheck::OnLineTest(midi);
-  InstrumentSysex::DumpRequest(midi, 14, CurrentProgram::State().current_bank,
-                               CurrentProgram::State().current_program);
+  InstrumentSysex::DumpRequest(midi, 14, midi.selection.current_bank,
+                               midi.selection.current_program);
 }
 
 void MidiSetupTimers::ShowMidiSetup(carvelle::MidiState& midi) {
@@ -295,8 +294,8 @@ void MidiSetupTimers::ParameterQueueTimerAction() {
     }
   }
   if (job == carvelle::ReceivedJob::kLoadSelectedProgram) {
-    const int bank = CurrentProgram::State().current_bank;
-    const int program = CurrentProgram::State().current_program;
+    const int bank = midi_.selection.current_bank;
+    const int program = midi_.selection.current_program;
     // A selection naming no stored slot leaves the edit buffer alone.
     if (bank >= 0 && bank < carvelle::kBankCount && program >= 0 && program < carvelle::kProgramsPerBank) {
       LoadStoredProgram(bank, program);

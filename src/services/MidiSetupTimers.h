@@ -34,7 +34,7 @@ class MidiSetupTimers : public QObject {
   // the subscriptions): SysEx goes to InstrumentSysex::ReceiveSysex, which
   // drops the echo of an exchange `exchange` wrote, a queued NRPN
   // arms the queue timer, a selected stored bank or program becomes
-  // CurrentProgram::State().current_bank / current_program and arms the timer;
+  // the current bank / program of the selection of `midi` and arms the timer;
   // the edit-buffer dump serves the jobs `requests` marks, and its answer
   // timer announces its time-out on the received-data announcer of `midi`
   // (EditBufferRequests::AnswerTimerAction). Wiring again replaces the

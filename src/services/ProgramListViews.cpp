@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "midi/ProgramSelection.h"
 #include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
-#include "services/CurrentProgram.h"
 
 namespace ProgramListViews {
 
@@ -31,11 +31,11 @@ int RowHeightOfMode(int mode) {
   return kNamesAndCategoriesHeight;
 }
 
-void SelectBankProgram(int bank, int slot, bool send) {
+void SelectBankProgram(carvelle::ProgramSelection& selection, int bank, int slot, bool send) {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank)
     return;
-  CurrentProgram::State().current_bank = bank;
-  CurrentProgram::State().current_program = slot;
+  selection.current_bank = bank;
+  selection.current_program = slot;
   ProgramParameters::SetSequencerOnOff(0, 0, false);
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.CopyFrom(

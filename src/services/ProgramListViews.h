@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace carvelle {
+struct ProgramSelection;
+}
+
 // The list-wide operations over the program lists of the main window and
 // the bank manager: their view mode and row height, the repaint of a bank,
 // the selection of a stored program as the current program, and the
@@ -26,13 +30,14 @@ struct ListState {
 // The row height of a view mode: 0 gives 48, 1 gives 20, any other 32.
 int RowHeightOfMode(int mode);
 
-// Makes stored program (bank, slot) the current program: the sequencer
+// Makes stored program (bank, slot) the current program of `selection`
+// (the MIDI state's, MidiState::selection): the sequencer
 // stops (nothing sent), the edit buffer takes a copy and is shown, the
 // bank lists mark the slot, and with `send` the instrument gets CC 32 with
 // the bank, a program change to the slot and a dump request for it, on the
 // editor's channel. Nothing at all for slot -1 or a slot outside the
 // stored banks (bank 0..11, slot 0..127).
-void SelectBankProgram(int bank, int slot, bool send);
+void SelectBankProgram(carvelle::ProgramSelection& selection, int bank, int slot, bool send);
 // Every list that shows `bank` repaints (the bank manager's bank list
 // whatever bank it shows). No data changes, nothing is sent.
 void UpdateProgramBanks(int bank);

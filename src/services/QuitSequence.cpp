@@ -13,12 +13,13 @@ namespace QuitSequence {
 
 namespace {
 
-Step BuiltInStep(QuitStep step, carvelle::IoState& io, carvelle::MidiState& midi) {
+Step BuiltInStep(QuitStep step, carvelle::IoState& io, SettingsStore::Files& settings,
+                 carvelle::MidiState& midi) {
   switch (step) {
     case QuitStep::kCloseMidi:
-      return [&midi] { return SettingsStore::ReadWriteMIDI("W", midi); };
+      return [&settings, &midi] { return settings.ReadWriteMIDI("W", midi); };
     case QuitStep::kWriteIni:
-      return [&midi] { return SettingsStore::ReadWriteIni("W", midi); };
+      return [&settings, &midi] { return settings.ReadWriteIni("W", midi); };
     case QuitStep::kWritePreferences:
       return [&io] { return EditorPreferences::ReadWritePref(io.preferences, false); };
     case QuitStep::kSaveUserBanks:
@@ -77,7 +78,8 @@ carvelle::Question QuitDespiteQuestion(const QStringList& failures) {
   return question;
 }
 
-bool QuitApp(Steps& s, carvelle::IoState& io, carvelle::MidiState& midi) {
+bool QuitApp(Steps& s, carvelle::IoState& io, SettingsStore::Files& settings,
+             carvelle::MidiState& midi) {
   if (s.quit_confirmed) return false;
   if (carvelle::Ask(ExitQuestion()) != carvelle::Answer::kYes) return true;
   s.quit_confirmed = true;
@@ -86,7 +88,7 @@ bool QuitApp(Steps& s, carvelle::IoState& io, carvelle::MidiState& midi) {
   QStringList failures;
   for (int i = 0; i < kQuitStepCount; ++i) {
     const QuitStep step = static_cast<QuitStep>(i);
-    const Step action = s.steps[i] ? *s.steps[i] : BuiltInStep(step, io, midi);
+    const Step action = s.steps[i] ? *s.steps[i] : BuiltInStep(step, io, settings, midi);
     if (!action) continue;
     carvelle::Status status;
     try {
@@ -110,8 +112,9 @@ bool QuitApp(Steps& s, carvelle::IoState& io, carvelle::MidiState& midi) {
   return true;
 }
 
-bool EventCancelClose(Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi) {
-  return QuitApp(steps, io, midi);
+bool EventCancelClose(Steps& steps, carvelle::IoState& io, SettingsStore::Files& settings,
+                      carvelle::MidiState& midi) {
+  return QuitApp(steps, io, settings, midi);
 }
 
 }  // namespace QuitSequence

@@ -13,6 +13,9 @@ namespace carvelle {
 struct IoState;
 struct MidiState;
 }  // namespace carvelle
+namespace SettingsStore {
+class Files;
+}
 
 // The way out of the program: one question, then every save in its order.
 namespace QuitSequence {
@@ -57,8 +60,10 @@ struct Steps {
 // failure never skips the later ones; when any failed, the user is told
 // which and may stay in the program (the answer is then true, the MIDI
 // ports closed by the quit are opened again and a later quit asks again).
-// The built-in steps save the settings files from `io` and `midi`.
-bool QuitApp(Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi);
+// The built-in steps save the settings files from `io`, `settings` and
+// `midi`.
+bool QuitApp(Steps& steps, carvelle::IoState& io, SettingsStore::Files& settings,
+             carvelle::MidiState& midi);
 
 // Replaces one quit step (an empty action: the step does nothing). The MIDI
 // port file, INI and preferences steps have built-in actions until
@@ -72,6 +77,7 @@ carvelle::Question ExitQuestion();
 carvelle::Question QuitDespiteQuestion(const QStringList& failures);
 
 // The application's cancel-close: true keeps the program running.
-bool EventCancelClose(Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi);
+bool EventCancelClose(Steps& steps, carvelle::IoState& io, SettingsStore::Files& settings,
+                      carvelle::MidiState& midi);
 
 }  // namespace QuitSequence

@@ -25,6 +25,7 @@
 #include "services/ProgramMidiOutput.h"
 #include "services/ProgramWriteQueue.h"
 #include "services/QuitSequence.h"
+#include "services/SettingsStore.h"
 #include "services/StartSteps.h"
 #include "services/TransferStaging.h"
 
@@ -79,6 +80,10 @@ class Session {
   PhantomRows& phantoms() { return phantoms_; }
   // The jobs waiting for the instrument's edit buffer and their answer timer.
   EditBufferRequests& edit_buffer_requests() { return edit_buffer_requests_; }
+  // The settings files (zezid.ini, kvoulmpx.ini): handed to the start-up
+  // and quit steps and to the MIDI start and close that read and write
+  // them; the file dialogs' start path is one of its values.
+  SettingsStore::Files& settings() { return settings_; }
   // The file dialogs' seam, handed to what asks for a file; the shell
   // installs the toolkit's dialogs into it, tests their scripted ones.
   FileChooser::Chooser& file_chooser() { return file_chooser_; }
@@ -168,9 +173,13 @@ class Session {
   PhantomRows phantoms_;
   // The edit-buffer requests, adopted too.
   EditBufferRequests edit_buffer_requests_;
+  // The settings files, adopted too: made before the file dialogs' seam,
+  // which keeps its start path among their values.
+  SettingsStore::Files settings_;
   // The file dialogs' seam: it keeps only a pointer to dialogs installed
-  // from outside, so a renew leaves it as it is.
-  FileChooser::Chooser file_chooser_;
+  // from outside and a reference into settings_, so a renew leaves it as it
+  // is.
+  FileChooser::Chooser file_chooser_{settings_.OwnIniValues().default_path};
   // The announcers: made before the state and gone after it, as what the
   // state keeps may be connected to them.
   GlobalSettingsSignals global_settings_signals_;
@@ -185,8 +194,9 @@ class Session {
   DumpPacing::SpoolPace spool_pace_;
   // The bank writes and the write queue: made after their pause and gone
   // before it, gone after the state, whose windows are connected to them.
-  // A renew resets them in place.
-  TransmitSession transmit_{spool_pace_};
+  // A renew resets them in place. The bank writes end a bank receive marked
+  // in the MIDI state's selection.
+  TransmitSession transmit_{spool_pace_, midi_.selection};
   ProgramWriteQueue write_queue_{spool_pace_};
   QuitSequence::Steps quit_steps_;
   // The program library, adopted too.

@@ -7,7 +7,6 @@
 
 #include "format/Clamping.h"
 #include "format/DataFileNames.h"
-#include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "io/SavedContent.h"
 #include "midi/KeyboardSettings.h"
@@ -23,27 +22,6 @@ constexpr int64_t kLastChannel = 15;
 
 int ToInt(int64_t value) {
   return static_cast<int>(carvelle::AssertSize(value, INT32_MIN, INT32_MAX));
-}
-
-carvelle::IniValues CollectIni(const carvelle::MidiState& midi) {
-  carvelle::IniValues values = State().own_ini;
-  values.midi_in_number = midi.ports.in_port;
-  values.midi_out_number = midi.ports.out_port;
-  values.midi_kbd_number = midi.ports.keyboard_port;
-  values.midi_ch = midi.keyboard.midi_channel;
-  values.midi_volume = midi.keyboard.midi_volume;
-  return values;
-}
-
-void ApplyIni(const carvelle::IniValues& values, carvelle::MidiState& midi) {
-  State().own_ini = values;
-  midi.ports.in_port = ToInt(values.midi_in_number);
-  midi.ports.out_port = ToInt(values.midi_out_number);
-  midi.ports.keyboard_port = ToInt(values.midi_kbd_number);
-  const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
-  midi.keyboard.midi_channel = channel_ok ? ToInt(values.midi_ch) : 0;
-  // The settings reader has limited the velocity to 0..127.
-  midi.keyboard.midi_volume = ToInt(values.midi_volume);
 }
 
 // The values the MIDI port file keeps, as the transport holds them.
@@ -117,20 +95,41 @@ carvelle::Status ReadWriteSettings(
 
 }  // namespace
 
-carvelle::Status ReadWriteIni(const QString& mode, carvelle::MidiState& midi) {
-  const auto apply = [&midi](const QStringList& lines, carvelle::SettingsRead result) {
-    for (int i = 0; i < lines.size(); ++i) Ini().lines[i] = lines[i];
+carvelle::IniValues Files::CollectIni(const carvelle::MidiState& midi) const {
+  carvelle::IniValues values = own_ini_;
+  values.midi_in_number = midi.ports.in_port;
+  values.midi_out_number = midi.ports.out_port;
+  values.midi_kbd_number = midi.ports.keyboard_port;
+  values.midi_ch = midi.keyboard.midi_channel;
+  values.midi_volume = midi.keyboard.midi_volume;
+  return values;
+}
+
+void Files::ApplyIni(const carvelle::IniValues& values, carvelle::MidiState& midi) {
+  own_ini_ = values;
+  midi.ports.in_port = ToInt(values.midi_in_number);
+  midi.ports.out_port = ToInt(values.midi_out_number);
+  midi.ports.keyboard_port = ToInt(values.midi_kbd_number);
+  const bool channel_ok = values.midi_ch >= 0 && values.midi_ch <= kLastChannel;
+  midi.keyboard.midi_channel = channel_ok ? ToInt(values.midi_ch) : 0;
+  // The settings reader has limited the velocity to 0..127.
+  midi.keyboard.midi_volume = ToInt(values.midi_volume);
+}
+
+carvelle::Status Files::ReadWriteIni(const QString& mode, carvelle::MidiState& midi) {
+  const auto apply = [this, &midi](const QStringList& lines, carvelle::SettingsRead result) {
+    for (int i = 0; i < lines.size(); ++i) ini_lines_[i] = lines[i];
     // An over-long file keeps its raw lines but applies none of its values.
     if (result == carvelle::SettingsRead::kRead) {
       ApplyIni(carvelle::IniValuesFromLines(lines), midi);
     }
   };
-  return ReadWriteSettings(mode, IniFileName(), carvelle::kIniCapacity, apply,
-                           [&midi] { return carvelle::IniLines(Ini().lines, CollectIni(midi)); },
-                           &State().ini_saved);
+  return ReadWriteSettings(
+      mode, IniFileName(), carvelle::kIniCapacity, apply,
+      [this, &midi] { return carvelle::IniLines(ini_lines_, CollectIni(midi)); }, &ini_saved_);
 }
 
-carvelle::Status ReadWriteMIDI(const QString& mode, carvelle::MidiState& midi) {
+carvelle::Status Files::ReadWriteMIDI(const QString& mode, carvelle::MidiState& midi) {
   const auto apply = [&midi](const QStringList& lines, carvelle::SettingsRead result) {
     if (result != carvelle::SettingsRead::kRead) return;
     carvelle::MidiPortValues values = CollectMidi(midi);
@@ -139,14 +138,8 @@ carvelle::Status ReadWriteMIDI(const QString& mode, carvelle::MidiState& midi) {
   };
   return ReadWriteSettings(
       mode, MidiFileName(), carvelle::kMidiPortCapacity, apply,
-      [&midi] { return carvelle::MidiPortLines(CollectMidi(midi)); }, &State().midi_saved);
+      [&midi] { return carvelle::MidiPortLines(CollectMidi(midi)); }, &midi_saved_);
 }
-
-carvelle::IniValues& OwnIniValues() { return State().own_ini; }
-
-StoreState& State() { return carvelle::SessionState::Of<StoreState>(); }
-
-IniFileLines& Ini() { return carvelle::SessionState::Of<IniFileLines>(); }
 
 // The INI file's default velocity is the keyboard's at start-up.
 static_assert(KeyboardSettings::kStartVelocity == carvelle::kDefaultVelocity);

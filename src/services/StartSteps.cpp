@@ -16,7 +16,8 @@ namespace StartSteps {
 
 namespace {
 
-Step BuiltInStep(StartStep step, carvelle::IoState& io, carvelle::MidiState& midi) {
+Step BuiltInStep(StartStep step, carvelle::IoState& io, SettingsStore::Files& settings,
+                 carvelle::MidiState& midi) {
   switch (step) {
     case StartStep::kWheelOption:
       return [&io] {
@@ -24,7 +25,7 @@ Step BuiltInStep(StartStep step, carvelle::IoState& io, carvelle::MidiState& mid
         return carvelle::Status::Ok();
       };
     case StartStep::kReadIni:
-      return [&midi] { return SettingsStore::ReadWriteIni("R", midi); };
+      return [&settings, &midi] { return settings.ReadWriteIni("R", midi); };
     case StartStep::kReadPreferences:
       return [&io] { return EditorPreferences::ReadWritePref(io.preferences, true); };
     case StartStep::kKeyboardDefaults:
@@ -48,12 +49,13 @@ Step BuiltInStep(StartStep step, carvelle::IoState& io, carvelle::MidiState& mid
 struct StepState {
   const Steps& steps;
   carvelle::IoState& io;
+  SettingsStore::Files& settings;
   carvelle::MidiState& midi;
 };
 
 void Run(StartStep step, const StepState& state, QStringList* problems) {
   const std::optional<Step>& set = state.steps.steps[static_cast<int>(step)];
-  const Step action = set ? *set : BuiltInStep(step, state.io, state.midi);
+  const Step action = set ? *set : BuiltInStep(step, state.io, state.settings, state.midi);
   if (!action) return;
   carvelle::Status status;
   try {
@@ -96,8 +98,9 @@ void SetStartStep(Steps& steps, StartStep step, Step action) {
   steps.steps[static_cast<int>(step)] = std::move(action);
 }
 
-QStringList EventOpen(const Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi) {
-  const StepState state{steps, io, midi};
+QStringList EventOpen(const Steps& steps, carvelle::IoState& io, SettingsStore::Files& settings,
+                      carvelle::MidiState& midi) {
+  const StepState state{steps, io, settings, midi};
   QStringList problems;
   Run(StartStep::kUndoHistory, state, &problems);
   Run(StartStep::kSequencerDrawing, state, &problems);
@@ -105,7 +108,7 @@ QStringList EventOpen(const Steps& steps, carvelle::IoState& io, carvelle::MidiS
   Run(StartStep::kParameterQueue, state, &problems);
   Run(StartStep::kWheelOption, state, &problems);
   Run(StartStep::kReceiveType, state, &problems);
-  StartMeUp(steps, io, midi, &problems);
+  StartMeUp(steps, io, settings, midi, &problems);
   Run(StartStep::kEditBuffer, state, &problems);
   Run(StartStep::kSequencerModel, state, &problems);
   Run(StartStep::kPhantomBanks, state, &problems);
@@ -127,9 +130,9 @@ QStringList RemoveSaveLeftovers() {
   return removed;
 }
 
-void StartMeUp(const Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi,
-               QStringList* problems) {
-  const StepState state{steps, io, midi};
+void StartMeUp(const Steps& steps, carvelle::IoState& io, SettingsStore::Files& settings,
+               carvelle::MidiState& midi, QStringList* problems) {
+  const StepState state{steps, io, settings, midi};
   RemoveSaveLeftovers();
   Run(StartStep::kKeyboardDefaults, state, problems);
   Run(StartStep::kReadIni, state, problems);

@@ -13,6 +13,9 @@ namespace carvelle {
 struct IoState;
 struct MidiState;
 }  // namespace carvelle
+namespace SettingsStore {
+class Files;
+}
 
 // Start-up in its fixed order. Start-up creates objects that many
 // subsystems own. Each step is a slot that the program fills when it wires
@@ -34,7 +37,7 @@ enum class StartStep : int {
   kParameterTable,    // ProgramParameters::LoadP6Parameters
   kParameterQueue,    // the transport's received-parameter queue
   kWheelOption,       // the preferences' preference_values[0] = 1
-  kReceiveType,       // CurrentProgram::State().receive_kind = -1
+  kReceiveType,       // the MIDI state's selection.receive_kind = -1
   kKeyboardDefaults,  // velocity 100, octave offset 48
   kReadIni,           // zezid.ini
   kReadPreferences,   // carvpf.ini
@@ -64,14 +67,15 @@ void SetStartStep(Steps& steps, StartStep step, Step action);
 // The open event: runs every step in order, those of `steps` that were set
 // and the built-in ones. Returns the problems met, one line per failed step,
 // for the main window to show once. The built-in steps read the settings
-// files into `io` and `midi`.
-QStringList EventOpen(const Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi);
+// files into `io`, `settings` and `midi`.
+QStringList EventOpen(const Steps& steps, carvelle::IoState& io, SettingsStore::Files& settings,
+                      carvelle::MidiState& midi);
 
 // The settings and pictures part of start-up: the leftovers of
 // interrupted saves, keyboard defaults, INI file, preferences file, knob
 // film. Called by EventOpen.
-void StartMeUp(const Steps& steps, carvelle::IoState& io, carvelle::MidiState& midi,
-               QStringList* problems);
+void StartMeUp(const Steps& steps, carvelle::IoState& io, SettingsStore::Files& settings,
+               carvelle::MidiState& midi, QStringList* problems);
 
 // Removes the temporary files that a save of one of the program's own
 // files, interrupted by a kill or a crash, left in the settings folder or

@@ -1,5 +1,6 @@
 #include "services/WriteSlots.h"
 
+#include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/Question.h"
@@ -14,7 +15,8 @@ constexpr int kLastSlot = 127;
 
 }  // namespace
 
-bool WriteEditBufferToSlot(const QString& name, int category, int bank, int slot) {
+bool WriteEditBufferToSlot(ProgramSelection& selection, const QString& name, int category, int bank,
+                           int slot) {
   if (bank < 0 || bank > kLastWritableBank || slot < 0 || slot > kLastSlot) return false;
   const ProgramRecord& stored =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
@@ -29,7 +31,7 @@ bool WriteEditBufferToSlot(const QString& name, int category, int bank, int slot
   ProgramMessages::SendWriteProgram(edit, bank, slot, true);
   ProgramListViews::UpdateProgramBanks(bank);
   // The instrument already holds the slot: selecting it sends nothing.
-  ProgramListViews::SelectBankProgram(bank, slot, false);
+  ProgramListViews::SelectBankProgram(selection, bank, slot, false);
   edit.DisplaySound();
   return true;
 }

@@ -12,7 +12,6 @@
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
 #include "services/BankTransmitCommands.h"
-#include "services/CurrentProgram.h"
 #include "services/CurrentSamples.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileLoading.h"
@@ -88,7 +87,7 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
   EXPECT_EQ(rig_.transmit_view.shows, 0);
   EXPECT_FALSE(AnyEditBufferJob()) << "no job waits for an edit buffer";
   EXPECT_FALSE(Requests().AnswerTimer().isActive());
-  EXPECT_EQ(CurrentProgram::State().receive_kind, 0) << "no receive is marked";
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.receive_kind, 0) << "no receive is marked";
   EXPECT_TRUE(NotConnectedText("Poll").contains("MIDI > MIDI Setup"));
 
   // Once the instrument answers a check, the same action goes ahead.

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "services/CurrentProgram.h"
 #include "services/DumpPacing.h"
 #include "services/ProgramLibrary.h"
 #include "support/MidiTestRig.h"
@@ -128,13 +127,13 @@ TEST(WriteQueue, ClosingBeforeOrAfterSendingStoresOnlySentPrograms) {
 
 TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
   TransferRig rig;
-  CurrentProgram::State().current_bank = 3;
+  carvelle_test::SessionMidi().selection.current_bank = 3;
   WriteQueue().ExePasteToProgramBank(3, 7, 8, "a", "b", Clipboard(2));
   WriteQueue().TransmitStartPrg();
   rig.midi.Receive({Hex("B0 20 05")});
-  EXPECT_EQ(CurrentProgram::State().current_bank, 5);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 5);
   rig.midi.Receive({Hex("B0 20 64")});  // bank 100: no such bank
-  EXPECT_EQ(CurrentProgram::State().current_bank, 5);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 5);
   rig.RunQueue();
   EXPECT_EQ(rig.Stored(3, 8), TransferRig::EditorProgram(11, 1));
   EXPECT_EQ(rig.Stored(5, 8), TransferRig::EditorProgram(5, 8));
@@ -143,7 +142,7 @@ TEST(WriteQueue, KeepsItsBankWhenTheInstrumentSelectsAnother) {
 
 TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   TransferRig rig;
-  CurrentProgram::State().current_bank = 0;
+  carvelle_test::SessionMidi().selection.current_bank = 0;
   carvelle_test::CurrentSession().library().clipboard = Clipboard(5);
   carvelle_test::CurrentSession().library().CopyPasteToBank(WriteQueue(), 5, 126);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");

@@ -6,7 +6,6 @@
 #include "model/BankListSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
-#include "services/CurrentProgram.h"
 #include "services/ProgramListViews.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
@@ -46,9 +45,9 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
   // An outside origin stops echoes, never a selection.
   const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),
                                              carvelle::ChangeOrigin::kInstrument);
-  ProgramListViews::SelectBankProgram(3, 9, true);
-  EXPECT_EQ(CurrentProgram::State().current_bank, 3);
-  EXPECT_EQ(CurrentProgram::State().current_program, 9);
+  ProgramListViews::SelectBankProgram(carvelle_test::SessionMidi().selection, 3, 9, true);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 3);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 9);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), carvelle_test::PatternProgram(39));
   EXPECT_EQ(lists_.calls, std::vector<QString>{"select 3/9"});
   EXPECT_EQ(rig_.TakeSent(),
@@ -56,15 +55,15 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
 }
 
 TEST_F(BankSelection, WithoutSendNothingGoesOutAndSlotMinusOneDoesNothing) {
-  ProgramListViews::SelectBankProgram(3, 9, false);
-  EXPECT_EQ(CurrentProgram::State().current_program, 9);
+  ProgramListViews::SelectBankProgram(carvelle_test::SessionMidi().selection, 3, 9, false);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 9);
   EXPECT_TRUE(rig_.TakeSent().empty());
 
   const QByteArray edit = EditorMemory::State().edit_buffer.Data();
   for (const auto& [bank, slot] : {std::pair{2, -1}, std::pair{12, 0}, std::pair{0, 128}}) {
-    ProgramListViews::SelectBankProgram(bank, slot, true);
+    ProgramListViews::SelectBankProgram(carvelle_test::SessionMidi().selection, bank, slot, true);
   }
-  EXPECT_EQ(CurrentProgram::State().current_bank, 3);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 3);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit);
   EXPECT_TRUE(rig_.TakeSent().empty());
   EXPECT_EQ(lists_.calls.size(), 1u);

@@ -12,7 +12,6 @@
 #include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
-#include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
@@ -98,8 +97,8 @@ TEST_F(Transfer, ProgramDumpInOddPacketsBecomesEditBufferAndSlot) {
   const QByteArray expected = Bytes(SimulatedInstrument::PatternProgram(2, 17));
   EXPECT_EQ(Edit(), expected);
   EXPECT_EQ(Slot(2, 17), expected);
-  EXPECT_EQ(CurrentProgram::State().current_bank, 2);
-  EXPECT_EQ(CurrentProgram::State().current_program, 17);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 2);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 17);
   EXPECT_TRUE(carvelle_test::SessionMidi().transport.instrument_online());
   EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
   EXPECT_EQ(rig_.received().calls, (Calls{"banks 2"}));
@@ -127,8 +126,8 @@ TEST_F(Transfer, WholeBankIsReceivedSlotBySlot) {
                    });
   const Calls& calls = rig_.received().calls;
   instrument_.SetPacketSizes({256});
-  CurrentProgram::State().receiving = true;
-  CurrentProgram::State().receive_kind = 3;  // bank U3
+  carvelle_test::SessionMidi().selection.receiving = true;
+  carvelle_test::SessionMidi().selection.receive_kind = 3;  // bank U3
   InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), 5, 2, 0);
   Deliver();
   for (int p = 0; p < 128; ++p) {
@@ -152,8 +151,8 @@ TEST_F(Transfer, MultiBankReceiveMovesToTheNextBankAndStopsAtTheLast) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type * 100 + c.bank);
     rig_.received().calls.clear();
-    CurrentProgram::State().receiving = true;
-    CurrentProgram::State().receive_kind = c.type;
+    carvelle_test::SessionMidi().selection.receiving = true;
+    carvelle_test::SessionMidi().selection.receive_kind = c.type;
     InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), 5, c.bank, 127);
     Deliver();
     EXPECT_EQ(rig_.received().calls.back(), c.last_call);
@@ -184,23 +183,23 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     carvelle_test::Renew<EditorMemory::SharedObjects>();
-    CurrentProgram::State().current_bank = 0;
+    carvelle_test::SessionMidi().selection.current_bank = 0;
     (void)EditorMemory::State().edit_buffer.SetData(before_edit);
     for (int p = 0; p < 3; ++p) (void)EditorMemory::State().stored_banks[1][p].SetData(before_edit);
     rig_.received().calls.clear();
-    CurrentProgram::State().receiving = c.receive;
-    CurrentProgram::State().receive_kind = c.receive ? 2 : 0;
+    carvelle_test::SessionMidi().selection.receiving = c.receive;
+    carvelle_test::SessionMidi().selection.receive_kind = c.receive ? 2 : 0;
     instrument_.SetDamage(c.damage);
     InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), c.request, 1, 1);
     Deliver();
     EXPECT_EQ(Edit(), before_edit);
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Slot(1, p), before_edit) << p;
-    EXPECT_EQ(CurrentProgram::State().current_bank, 0);
+    EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 0);
     EXPECT_TRUE(rig_.received().calls.empty());
     EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
     // The link recovers: the next good answer is taken.
     instrument_.SetDamage(Damage::kNone);
-    if (c.receive) CurrentProgram::State().receiving = false;
+    if (c.receive) carvelle_test::SessionMidi().selection.receiving = false;
     InstrumentSysex::DumpRequest(carvelle_test::SessionMidi(), 5, 1, 2);
     Deliver();
     EXPECT_EQ(Slot(1, 2), Bytes(SimulatedInstrument::PatternProgram(1, 2)));

@@ -30,7 +30,9 @@ void Start(carvelle::LoopbackMidiService& service, const QString& in, const QStr
   // Indices from the file are not used.
   const QString file = QStringLiteral("7\n7\n7\n%1\n%2\n%3\n").arg(in, kbd, out);
   ASSERT_TRUE(carvelle::SafeWrite::WriteText(PortFilePath(), file));
-  EXPECT_TRUE(MidiPorts::MidiInitialize(carvelle_test::SessionMidi(), &service).ok());
+  EXPECT_TRUE(MidiPorts::MidiInitialize(carvelle_test::SessionMidi(),
+                                        carvelle_test::CurrentSession().settings(), &service)
+                  .ok());
 }
 
 TEST(MidiStartup, SavedPortsAreFoundByNameIgnoringCase) {
@@ -83,7 +85,8 @@ TEST(MidiStartup, SearchOpensTheInstrumentsPortsAndProbesOnce) {
     carvelle_test::ResetMidiModules();
     carvelle::LoopbackMidiService service;
     service.SetPorts(c.inputs, c.outputs);
-    (void)MidiPorts::MidiInitialize(carvelle_test::SessionMidi(), &service);
+    (void)MidiPorts::MidiInitialize(carvelle_test::SessionMidi(),
+                                    carvelle_test::CurrentSession().settings(), &service);
     service.ClearSent();
     MidiSetupTimers::Get(carvelle_test::SessionMidi()).SearchForIFAction();
     EXPECT_EQ(service.OpenInputIndex(PortRole::kInstrument), c.in_number);
@@ -92,7 +95,8 @@ TEST(MidiStartup, SearchOpensTheInstrumentsPortsAndProbesOnce) {
     EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusState(), c.probes
                                                         ? MidiSetupTimers::Status::kNotConnected
                                                         : MidiSetupTimers::Status::kInitial);
-    (void)MidiPorts::CloseMidi(carvelle_test::SessionMidi());
+    (void)MidiPorts::CloseMidi(carvelle_test::SessionMidi(),
+                               carvelle_test::CurrentSession().settings());
     carvelle_test::ResetMidiModules();
     QFile::remove(PortFilePath());  // the next case starts with none
   }
@@ -131,7 +135,8 @@ TEST(MidiStartup, ClosingWritesThePortFileAndClosesThePortsEvenWhenTheWriteFails
     if (!writable) {
       ASSERT_TRUE(QDir().mkpath(PortFilePath()));
     }
-    const carvelle::Status closed = MidiPorts::CloseMidi(carvelle_test::SessionMidi());
+    const carvelle::Status closed = MidiPorts::CloseMidi(
+        carvelle_test::SessionMidi(), carvelle_test::CurrentSession().settings());
     EXPECT_EQ(closed.ok(), writable);
     EXPECT_EQ(rig.service().OpenOutputIndex(), -1);
     EXPECT_EQ(rig.service().OpenInputIndex(PortRole::kInstrument), -1);

@@ -14,7 +14,6 @@
 #include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
-#include "services/CurrentProgram.h"
 #include "support/EditBufferRig.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"

@@ -30,7 +30,8 @@ TEST(RtMidiService, PortNamesDropTheNumbersThatChangeBetweenRuns) {
 TEST(RtMidiService, StartsOfflineWhereTheSystemHasNoMidi) {
   carvelle_test::ResetMidiModules();
   carvelle::RtMidiService service;
-  const carvelle::Status started = MidiPorts::MidiInitialize(carvelle_test::SessionMidi(), &service);
+  const carvelle::Status started = MidiPorts::MidiInitialize(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().settings(), &service);
   if (service.Available()) GTEST_SKIP() << "this machine has MIDI";
   EXPECT_EQ(started.reason(), "Couldn't create a MIDI Client...");
   EXPECT_TRUE(service.InputPortNames().isEmpty());
@@ -39,7 +40,8 @@ TEST(RtMidiService, StartsOfflineWhereTheSystemHasNoMidi) {
   MidiConnection::SendNrpn(carvelle_test::SessionMidi(), 1, 1);  // harmless
   const uint8_t bytes[] = {0xF0, 0xF7};
   service.Send(bytes);
-  (void)MidiPorts::CloseMidi(carvelle_test::SessionMidi());
+  (void)MidiPorts::CloseMidi(carvelle_test::SessionMidi(),
+                             carvelle_test::CurrentSession().settings());
   carvelle_test::ResetMidiModules();
 }
 

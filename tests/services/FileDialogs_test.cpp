@@ -8,7 +8,6 @@
 #include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
-#include "services/FilePaths.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
 #include "support/EditBufferRig.h"
@@ -36,7 +35,7 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
   EXPECT_EQ(rig.dialogs.saved[0].filter,
             "Zizirar I Program Bank (*.phtx_b);;Raw Sysex Data (*.syx)");
   EXPECT_EQ(rig.dialogs.saved[0].suggested_name, "Zizirar I Bank U1");
-  EXPECT_EQ(FilePaths::DefaultPath(), path);
+  EXPECT_EQ(carvelle_test::CurrentSession().file_chooser().DefaultPath(), path);
 
   // A cancel: nothing written, the remembered path kept, no message.
   rig.dialogs.answers = {QString()};
@@ -44,7 +43,7 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
                                                  PatternProgram(1), "Pad: A, B."));
   EXPECT_EQ(rig.dialogs.saved[1].suggested_name, "Pad  A  B");
   EXPECT_EQ(rig.dialogs.saved[1].start_path, path);
-  EXPECT_EQ(FilePaths::DefaultPath(), path);
+  EXPECT_EQ(carvelle_test::CurrentSession().file_chooser().DefaultPath(), path);
   EXPECT_TRUE(rig.asker.asked.empty());
 
   // The save reports the path chosen, and empty text after a cancel.
@@ -60,7 +59,7 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
                                        QByteArray("bytes"), "Save", QString(), "x", &chosen)
                   .ok());
   EXPECT_TRUE(chosen.isEmpty());
-  EXPECT_EQ(FilePaths::DefaultPath(), other);
+  EXPECT_EQ(carvelle_test::CurrentSession().file_chooser().DefaultPath(), other);
 }
 
 TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {

@@ -36,8 +36,7 @@ class SaveAtQuitAndStart : public ::testing::Test {
   static void ResetAll() {
     carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
-    SettingsStore::State() = SettingsStore::StoreState{};
-    SettingsStore::Ini() = SettingsStore::IniFileLines{};
+    carvelle_test::CurrentSession().settings() = SettingsStore::Files{};
     carvelle_test::SessionIo().preferences = EditorPreferences::Preferences{};
   }
   static QString Config() { return FolderFiles::AppAppPath(); }
@@ -56,7 +55,8 @@ TEST_F(SaveAtQuitAndStart, QuitOnAFullDiskNamesTheFileAndSavesTheOthers) {
   for (const char* name : {"zezid.ini", "kvoulmpx.ini", "carvpf.ini"}) {
     ASSERT_TRUE(carvelle::SafeWrite::WriteText(Config() + name, QString("old %1\n").arg(name)));
   }
-  SettingsStore::OwnIniValues().default_path = QString(2000, QLatin1Char('p'));
+  carvelle_test::CurrentSession().settings().OwnIniValues().default_path =
+      QString(2000, QLatin1Char('p'));
   carvelle_test::SessionMidi().ports.in_port_name = "Synth In";
   carvelle_test::SessionIo().preferences.preference_values[20] = 4321;
 
@@ -95,7 +95,8 @@ TEST_F(SaveAtQuitAndStart, StartRemovesLeftoversOfAnInterruptedSaveOnly) {
 
   QStringList problems;
   StartSteps::StartMeUp(carvelle_test::CurrentSession().start_steps(), carvelle_test::SessionIo(),
-                        carvelle_test::SessionMidi(), &problems);
+                        carvelle_test::CurrentSession().settings(), carvelle_test::SessionMidi(),
+                        &problems);
 
   QStringList expected_config = config_kept;
   expected_config.sort();
@@ -133,7 +134,8 @@ TEST_F(SaveAtQuitAndStart, StartRemovesTheLeftoversOfEveryFileTheProgramWrites) 
   }
   QStringList problems;
   StartSteps::StartMeUp(carvelle_test::CurrentSession().start_steps(), carvelle_test::SessionIo(),
-                        carvelle_test::SessionMidi(), &problems);
+                        carvelle_test::CurrentSession().settings(), carvelle_test::SessionMidi(),
+                        &problems);
   for (const auto& [folder, names] : {std::pair{Config(), config_files}, std::pair{Data(), data_files}}) {
     for (const QString& name : names) {
       SCOPED_TRACE(name.toStdString());
@@ -159,9 +161,11 @@ TEST_F(SaveAtQuitAndStart, StayingAfterAFailedSaveOpensThePortsTheQuitClosed) {
                                 static_cast<QuitSequence::QuitStep>(i),
                                 [] { return carvelle::Status::Ok(); });
     }
-    QuitSequence::SetQuitStep(carvelle_test::CurrentSession().quit_steps(),
-                              QuitSequence::QuitStep::kCloseMidi,
-                              [] { return MidiPorts::CloseMidi(carvelle_test::SessionMidi()); });
+    QuitSequence::SetQuitStep(
+        carvelle_test::CurrentSession().quit_steps(), QuitSequence::QuitStep::kCloseMidi, [] {
+          return MidiPorts::CloseMidi(carvelle_test::SessionMidi(),
+                                      carvelle_test::CurrentSession().settings());
+        });
     QuitSequence::SetQuitStep(carvelle_test::CurrentSession().quit_steps(),
                               QuitSequence::QuitStep::kSaveLibrary,
                               [] { return carvelle::Status::Error("disk full"); });
@@ -192,8 +196,9 @@ TEST_F(SaveAtQuitAndStart, WithNoOneToAskTheProgramStaysAndSavesNothing) {
                                 return carvelle::Status::Ok();
                               });
   }
-  EXPECT_TRUE(QuitSequence::QuitApp(carvelle_test::CurrentSession().quit_steps(),
-                                    carvelle_test::SessionIo(), carvelle_test::SessionMidi()));
+  EXPECT_TRUE(QuitSequence::QuitApp(
+      carvelle_test::CurrentSession().quit_steps(), carvelle_test::SessionIo(),
+      carvelle_test::CurrentSession().settings(), carvelle_test::SessionMidi()));
   EXPECT_EQ(ran, 0);
   EXPECT_FALSE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
 }

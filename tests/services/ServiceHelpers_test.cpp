@@ -102,8 +102,7 @@ TEST(DataFiles, WholeFileReadsAndWrites) {
 namespace {
 
 TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
-  SettingsStore::State() = SettingsStore::StoreState{};
-  SettingsStore::Ini() = SettingsStore::IniFileLines{};
+  carvelle_test::CurrentSession().settings() = SettingsStore::Files{};
   {
     carvelle_test::ScriptedMenus user;
     user.tag = 3;
@@ -126,8 +125,7 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     EXPECT_EQ(CategoryPopUp::PopCatMenu("RN", 0, 0), std::nullopt);
   }
   carvelle_test::Renew<EditorMemory::SharedObjects>();
-  SettingsStore::State() = SettingsStore::StoreState{};
-  SettingsStore::Ini() = SettingsStore::IniFileLines{};
+  carvelle_test::CurrentSession().settings() = SettingsStore::Files{};
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ namespace {
 
 using carvelle::IniValues;
 
+// The session's settings files, which the tests read and write.
+SettingsStore::Files& Settings() { return carvelle_test::CurrentSession().settings(); }
+
 void WriteRaw(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -110,8 +113,8 @@ TEST_F(SettingsFileTest, IniRoundTripKeepsFreeLinesAndDropsUnusedOnes) {
   WriteRaw(Path("zezid.ini"),
            NumberedLines(52, {{2, "3"}, {3, "-1"}, {4, "2"}, {29, "9"}, {32, "77"},
                               {49, "  /home/ä user/sounds  "}}));
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));
-  const IniValues read = SettingsStore::OwnIniValues();
+  ASSERT_TRUE(Settings().ReadWriteIni("R", carvelle_test::SessionMidi()));
+  const IniValues read = Settings().OwnIniValues();
   EXPECT_EQ(read.midi_in_number, 3);
   EXPECT_EQ(read.midi_out_number, -1);
   EXPECT_EQ(read.midi_kbd_number, 2);
@@ -119,7 +122,7 @@ TEST_F(SettingsFileTest, IniRoundTripKeepsFreeLinesAndDropsUnusedOnes) {
   EXPECT_EQ(read.midi_volume, 77);
   EXPECT_EQ(read.default_path, "  /home/ä user/sounds  ");
 
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("W", carvelle_test::SessionMidi()));
+  ASSERT_TRUE(Settings().ReadWriteIni("W", carvelle_test::SessionMidi()));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("zezid.ini")));
   ASSERT_EQ(lines.size(), 50);
   for (int i = 0; i < 50; ++i) {
@@ -138,17 +141,19 @@ TEST_F(SettingsFileTest, IniRoundTripKeepsFreeLinesAndDropsUnusedOnes) {
 
 TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
   carvelle_test::SessionMidi().keyboard.midi_volume = 90;
-  SettingsStore::OwnIniValues().default_path = "/before";
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));  // no file: nothing changes
+  Settings().OwnIniValues().default_path = "/before";
+  ASSERT_TRUE(
+      Settings().ReadWriteIni("R", carvelle_test::SessionMidi()));  // no file: nothing changes
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_volume, 90);
-  EXPECT_EQ(SettingsStore::OwnIniValues().default_path, "/before");
+  EXPECT_EQ(Settings().OwnIniValues().default_path, "/before");
 
   WriteRaw(Path("zezid.ini"), NumberedLines(150, {{2, "5"}, {32, "64"}}));
-  EXPECT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));  // too long: no value applied
-  EXPECT_EQ(SettingsStore::OwnIniValues().midi_in_number, 0);
+  EXPECT_TRUE(
+      Settings().ReadWriteIni("R", carvelle_test::SessionMidi()));  // too long: no value applied
+  EXPECT_EQ(Settings().OwnIniValues().midi_in_number, 0);
   EXPECT_EQ(carvelle_test::SessionMidi().ports.in_port, 0);
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_volume, 90);
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("W", carvelle_test::SessionMidi()));
+  ASSERT_TRUE(Settings().ReadWriteIni("W", carvelle_test::SessionMidi()));
   const QList<QByteArray> lines = Lines(ReadRaw(Path("zezid.ini")));
   ASSERT_EQ(lines.size(), 50);
   EXPECT_EQ(lines[0], "L0");
@@ -156,8 +161,8 @@ TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
   EXPECT_EQ(lines[32], "90");
 
   WriteRaw(Path("zezid.ini"), NumberedLines(10, {{2, "4"}, {3, "5"}, {4, "6"}}));
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));
-  const IniValues read = SettingsStore::OwnIniValues();
+  ASSERT_TRUE(Settings().ReadWriteIni("R", carvelle_test::SessionMidi()));
+  const IniValues read = Settings().OwnIniValues();
   EXPECT_EQ(read.midi_in_number, 4);
   EXPECT_EQ(read.midi_out_number, 5);
   EXPECT_EQ(read.midi_kbd_number, 6);
@@ -167,16 +172,16 @@ TEST_F(SettingsFileTest, IniShortMissingAndOverlongFiles) {
 }
 
 TEST_F(SettingsFileTest, LineBreakInASavedTextCannotShiftLaterLines) {
-  SettingsStore::OwnIniValues().default_path = "/a\nb\r\nc";
+  Settings().OwnIniValues().default_path = "/a\nb\r\nc";
   carvelle_test::SessionMidi().ports.in_port_name = "Port\n7";
   carvelle_test::SessionMidi().options.virtual_sysex_on = true;
-  ASSERT_TRUE(SettingsStore::ReadWriteIni("W", carvelle_test::SessionMidi()));
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("W", carvelle_test::SessionMidi()));
+  ASSERT_TRUE(Settings().ReadWriteIni("W", carvelle_test::SessionMidi()));
+  ASSERT_TRUE(Settings().ReadWriteMIDI("W", carvelle_test::SessionMidi()));
   EXPECT_EQ(Lines(ReadRaw(Path("zezid.ini"))).size(), 50);
   EXPECT_EQ(Lines(ReadRaw(Path("kvoulmpx.ini"))).size(), 10);
 
   carvelle_test::RenewSession();
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", carvelle_test::SessionMidi()));
+  ASSERT_TRUE(Settings().ReadWriteMIDI("R", carvelle_test::SessionMidi()));
   EXPECT_EQ(carvelle_test::SessionMidi().ports.in_port_name, "Port 7");
   EXPECT_TRUE(carvelle_test::SessionMidi().options.virtual_sysex_on);
 }
@@ -193,11 +198,11 @@ TEST_F(SettingsFileTest, MidiPortFileRoundTripsNamesAndFlags) {
   midi.options.real_time_count = false;
   midi.options.virtual_sysex_on = true;
   midi.options.xp_option = false;
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("W", midi));
+  ASSERT_TRUE(Settings().ReadWriteMIDI("W", midi));
   EXPECT_EQ(ReadRaw(Path("kvoulmpx.ini")),
             "2\n-1\n4\nZizirar I: Port 1 \xC3\xBC\nKeys\nZizirar I: Out\non\noff\non\noff\n");
   carvelle_test::RenewSession();
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", midi));
+  ASSERT_TRUE(Settings().ReadWriteMIDI("R", midi));
   EXPECT_EQ(midi.ports.in_port_name, "Zizirar I: Port 1 ü");
   EXPECT_EQ(midi.ports.out_port, -1);
   EXPECT_EQ(midi.ports.keyboard_port, 4);
@@ -225,7 +230,7 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
     carvelle::MidiState& midi = carvelle_test::SessionMidi();
     midi.transport.SetPassKeyboardClock(c.clock_before);
     WriteRaw(Path("kvoulmpx.ini"), c.file);
-    ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", midi));
+    ASSERT_TRUE(Settings().ReadWriteMIDI("R", midi));
     EXPECT_EQ(midi.transport.options().pass_keyboard_clock, c.clock);
     EXPECT_EQ(midi.options.real_time_count, c.real_tm);
     EXPECT_EQ(midi.options.virtual_sysex_on, c.vsysex);
@@ -234,14 +239,14 @@ TEST_F(SettingsFileTest, MidiPortFlagsFollowTheirOwnRules) {
   carvelle_test::RenewSession();
   carvelle::MidiState& midi = carvelle_test::SessionMidi();
   WriteRaw(Path("kvoulmpx.ini"), "1\n2\n3\nin\nkbd\nout\n");
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", midi));
+  ASSERT_TRUE(Settings().ReadWriteMIDI("R", midi));
   EXPECT_EQ(midi.ports.keyboard_port, 3);
   EXPECT_EQ(midi.ports.keyboard_port_name, "kbd");
   EXPECT_EQ(midi.ports.out_port_name, "out");
 
   carvelle_test::RenewSession();
   WriteRaw(Path("kvoulmpx.ini"), NumberedLines(50, {{0, "7"}, {6, "on"}}));
-  ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", midi));  // too long: nothing set
+  ASSERT_TRUE(Settings().ReadWriteMIDI("R", midi));  // too long: nothing set
   EXPECT_EQ(midi.ports.in_port, 0);
   EXPECT_FALSE(midi.transport.options().pass_keyboard_clock);
 }
@@ -373,7 +378,7 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
     int64_t min, max, fallback;
     std::function<int64_t()> read;
   };
-  const auto ini = [] { return SettingsStore::OwnIniValues(); };
+  const auto ini = [] { return Settings().OwnIniValues(); };
   const auto& ports = carvelle_test::SessionMidi().ports;
   const Line lines[] = {
       {"ini input port", File::kIni, 2, -1, 65535, 0, [&] { return ini().midi_in_number; }},
@@ -420,11 +425,11 @@ TEST_F(SettingsFileTest, NumbersOutsideTheirRangeReadAsTheDefault) {
       switch (l.file) {
         case File::kIni:
           WriteRaw(Path("zezid.ini"), NumberedLines(50, {{l.line, v.text}}));
-          ASSERT_TRUE(SettingsStore::ReadWriteIni("R", carvelle_test::SessionMidi()));
+          ASSERT_TRUE(Settings().ReadWriteIni("R", carvelle_test::SessionMidi()));
           break;
         case File::kPorts:
           WriteRaw(Path("kvoulmpx.ini"), NumberedLines(10, {{l.line, v.text}}));
-          ASSERT_TRUE(SettingsStore::ReadWriteMIDI("R", carvelle_test::SessionMidi()));
+          ASSERT_TRUE(Settings().ReadWriteMIDI("R", carvelle_test::SessionMidi()));
           break;
         case File::kPrefs:
           WriteRaw(Path("carvpf.ini"), NumberedLines(34, {{l.line, v.text}}));

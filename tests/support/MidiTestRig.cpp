@@ -6,7 +6,6 @@
 #include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
-#include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
 #include "services/MidiPorts.h"
 #include "services/MidiSetupTimers.h"
@@ -61,7 +60,8 @@ MidiTestRig::MidiTestRig() : service_(std::make_unique<carvelle::LoopbackMidiSer
   service_->SetPorts({kInstrumentPort, kKeyboardPort}, {kInstrumentPort});
   carvelle_test::SessionMidi().ports.in_port_name = kInstrumentPort;
   carvelle_test::SessionMidi().ports.out_port_name = kInstrumentPort;
-  (void)MidiPorts::MidiInitialize(carvelle_test::SessionMidi(), service_.get());
+  (void)MidiPorts::MidiInitialize(carvelle_test::SessionMidi(),
+                                  carvelle_test::CurrentSession().settings(), service_.get());
   MidiSetupTimers::Get(carvelle_test::SessionMidi()).instrument_search_timer.stop();
 }
 

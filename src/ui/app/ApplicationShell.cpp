@@ -16,7 +16,6 @@
 #include "model/SnapshotStore.h"
 #include "pictures/Pictures.h"
 #include "platform/MidiStartup.h"
-#include "services/CurrentProgram.h"
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "services/KnobFilm.h"
@@ -26,6 +25,7 @@
 #include "services/PhantomRows.h"
 #include "services/QuitSequence.h"
 #include "services/SequencerClock.h"
+#include "services/SettingsStore.h"
 #include "services/Shortcuts.h"
 #include "services/StartSteps.h"
 #include "ui/app/EditorWindow.h"
@@ -86,6 +86,7 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
                     const EditBufferSequencerClock* clock) {
   carvelle::MidiState& midi = session.midi();
   carvelle::IoState& io = session.io();
+  SettingsStore::Files& settings = session.settings();
   StartSteps::Steps& steps = session.start_steps();
   UndoHistory& undo_history = session.edit_buffer().undo_history();
   StartSteps::SetStartStep(steps, StartStep::kUndoHistory, [&undo_history] {
@@ -101,13 +102,13 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
     midi.keyboard.octave = KeyboardSettings::kDefaultOctave;
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(steps, StartStep::kReceiveType, [] {
-    CurrentProgram::State().receive_kind = -1;
+  StartSteps::SetStartStep(steps, StartStep::kReceiveType, [&midi] {
+    midi.selection.receive_kind = -1;
     return carvelle::Status::Ok();
   });
-  StartSteps::SetStartStep(steps, StartStep::kMidi, [&midi, midi_owner] {
+  StartSteps::SetStartStep(steps, StartStep::kMidi, [&midi, &settings, midi_owner] {
     carvelle::MidiService* service = carvelle::NewSystemMidiService(midi_owner);
-    return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(midi, service), *service);
+    return carvelle::ExplainMidiStart(MidiPorts::MidiInitialize(midi, settings, service), *service);
   });
   StartSteps::SetStartStep(
       steps, StartStep::kSequencerDrawing, [&session, &shell, &midi, midi_owner, clock] {
@@ -139,9 +140,10 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
 }
 
 // The main window registers the window-bounds step itself.
-void WireQuitSteps(QuitSequence::Steps& quit, carvelle::MidiState& midi) {
+void WireQuitSteps(QuitSequence::Steps& quit, carvelle::MidiState& midi,
+                   SettingsStore::Files& settings) {
   QuitSequence::SetQuitStep(quit, QuitStep::kCloseMidi,
-                            [&midi] { return MidiPorts::CloseMidi(midi); });
+                            [&midi, &settings] { return MidiPorts::CloseMidi(midi, settings); });
 }
 
 // The snapshot list and its file: the stored list is read the first time
@@ -224,7 +226,8 @@ QStringList ApplicationShell::Start() {
   FileLoading::BeginBankFiles();
   // So is the phantom bank collection, taken in at its start step.
   session_.phantoms().BeginStartUp();
-  problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.midi());
+  problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.settings(),
+                                    session_.midi());
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditorWindow>(session_);
   ConnectMenuRequests(*window_);
@@ -243,7 +246,7 @@ QStringList ApplicationShell::Start() {
   carvelle::ConnectWriteQueueWindow(session_.write_queue(),
                                     WriteQueueWindow::Get(session_.write_queue()));
   carvelle::InstallQuestionBoxes(window_.get());
-  WireQuitSteps(session_.quit_steps(), session_.midi());
+  WireQuitSteps(session_.quit_steps(), session_.midi(), session_.settings());
   window_->Place();
   window_->show();
   FollowLibraryLoad();

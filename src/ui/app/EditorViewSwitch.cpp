@@ -1,7 +1,6 @@
 #include "ui/app/EditorViewSwitch.h"
 
 #include "model/ProgramParameters.h"
-#include "services/CurrentProgram.h"
 #include "services/InstrumentSysex.h"
 #include "services/Session.h"
 #include "ui/app/CreditRoll.h"
@@ -173,9 +172,9 @@ void EditorViewSwitch::ShowGlobal() {
   PlaceArea(EditorPart::kGlobals, 0);
   window_.glbc_->InitializeGlobals();
   window_.glbc_->setVisible(true);
-  InstrumentSysex::DumpRequest(window_.session_.midi(), kGlobalsRequest,
-                               CurrentProgram::State().current_bank,
-                               CurrentProgram::State().current_program);
+  carvelle::MidiState& midi = window_.session_.midi();
+  InstrumentSysex::DumpRequest(midi, kGlobalsRequest, midi.selection.current_bank,
+                               midi.selection.current_program);
 }
 
 void EditorViewSwitch::ResizeAll() {

@@ -20,7 +20,6 @@
 #include "model/EditorMemory.h"
 #include "model/ParameterLayout.h"
 #include "model/ProgramParameters.h"
-#include "services/CurrentProgram.h"
 #include "services/CurrentSamples.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
@@ -542,8 +541,8 @@ void EditorWindow::VoiceDisplay() {
   LayerContainer::Panel* lcd_a = edp_a_->GroupPanelAt(kDisplayGroup);
   LayerContainer::Panel* lcd_b = edp_b_->GroupPanelAt(kDisplayGroup);
   lcd_a->SetLcd(edit.TrimName(), edit.Category(),
-                carvelle::FormatPrg(CurrentProgram::State().current_bank,
-                                    CurrentProgram::State().current_program));
+                carvelle::FormatPrg(session_.midi().selection.current_bank,
+                                    session_.midi().selection.current_program));
   lcd_b->SetLcd(edit.LayerNameB(), QString(), QString());
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
     for (int group = 1; group <= kLastParameterGroup; ++group) {
@@ -612,7 +611,8 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (QuitSequence::EventCancelClose(session_.quit_steps(), session_.io(), session_.midi())) {
+  if (QuitSequence::EventCancelClose(session_.quit_steps(), session_.io(), session_.settings(),
+                                     session_.midi())) {
     event->ignore();
     return;
   }

@@ -8,7 +8,6 @@
 #include "model/SnapshotStore.h"
 #include "services/BankNaming.h"
 #include "services/BankTransmitCommands.h"
-#include "services/CurrentProgram.h"
 #include "services/DataKindFiles.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
@@ -65,15 +64,16 @@ constexpr int kEditBufferRequest = 6;
 void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
                               session.edit_buffer_requests(), session.library(),
-                              session.write_queue(), {command});
+                              session.write_queue(), session.midi().selection, {command});
 }
 
 // A program command on the current bank slot.
 void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand command) {
-  carvelle::RunProgramCommand(
-      session.file_chooser(), session.io().resource_files, session.edit_buffer_requests(),
-      session.library(), session.write_queue(),
-      {command, CurrentProgram::State().current_bank, CurrentProgram::State().current_program});
+  const carvelle::ProgramSelection& selection = session.midi().selection;
+  carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
+                              session.edit_buffer_requests(), session.library(),
+                              session.write_queue(), selection,
+                              {command, selection.current_bank, selection.current_program});
 }
 
 }  // namespace
@@ -117,7 +117,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("OptionsMorpher", [this] { RunCommand(carvelle::Command::kShowMorpher); });
   m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(bank_preview_, this); });
-  m->SetHandler("EditSearch", [this] { ProgramSearchWindow::Show(this); });
+  m->SetHandler("EditSearch",
+                [this] { ProgramSearchWindow::Show(session_.midi().selection, this); });
   m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
   m->SetHandler("ProgramSaveSingleProgram",
@@ -224,11 +225,11 @@ void EditorWindow::AddDeveloperMenu() {
   monitor->setObjectName(QStringLiteral("Debug_NRPN_Data"));
   // The edit buffer's dump against the dump of the program stored in the
   // current slot: the offsets the edits changed in the message.
-  QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [] {
+  QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [this] {
     DumpCompareWindow::Get();
+    const carvelle::ProgramSelection& selection = session_.midi().selection;
     ProgramRecord stored =
-        EditorMemory::State().stored_banks[CurrentProgram::State().current_bank]
-                                          [CurrentProgram::State().current_program];
+        EditorMemory::State().stored_banks[selection.current_bank][selection.current_program];
     stored.TestData(stored.Data(),
                     ProgramMessages::FormatPxProgramEdit(EditorMemory::State().edit_buffer));
   });
@@ -358,8 +359,9 @@ void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
   if (const auto* command = std::get_if<carvelle::Command>(&message)) {
     RunCommand(*command);
   } else {
-    carvelle::RunProgramCommand(
-        session_.file_chooser(), session_.io().resource_files, session_.edit_buffer_requests(),
-        session_.library(), session_.write_queue(), std::get<carvelle::ProgramRequest>(message));
+    carvelle::RunProgramCommand(session_.file_chooser(), session_.io().resource_files,
+                                session_.edit_buffer_requests(), session_.library(),
+                                session_.write_queue(), session_.midi().selection,
+                                std::get<carvelle::ProgramRequest>(message));
   }
 }

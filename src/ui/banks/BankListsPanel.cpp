@@ -59,7 +59,7 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
                                const ProgramLibrary& library,
                                ProgramExchange::SlotExchange& exchange, QWidget* parent)
     : QWidget(parent),
-      categories_(new CategoryView(library, exchange, this)),
+      categories_(new CategoryView(library, exchange, midi.selection, this)),
       holder_(new StoredBankLists(files, midi, loader, samples, library, exchange, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
@@ -97,7 +97,7 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
   connect(phantom_button_, &CommandButton::Changed, this,
           [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
   connect(search_button_, &CommandButton::Changed, this,
-          [this] { ProgramSearchWindow::Show(window()); });
+          [this] { ProgramSearchWindow::Show(midi_.selection, window()); });
 }
 
 BankListsPanel::~BankListsPanel() = default;

@@ -54,9 +54,10 @@
 namespace {
 
 // Sends a program command on the current bank slot.
-void SendToCurrentSlot(carvelle::ProgramCommand command) {
-  carvelle::SendCommand(carvelle::ProgramRequest{command, CurrentProgram::State().current_bank,
-                                                 CurrentProgram::State().current_program});
+void SendToCurrentSlot(const carvelle::ProgramSelection& selection,
+                       carvelle::ProgramCommand command) {
+  carvelle::SendCommand(
+      carvelle::ProgramRequest{command, selection.current_bank, selection.current_program});
 }
 
 // Colours of the window.
@@ -234,13 +235,13 @@ void BankManagerWindow::CreateControls0() {
 
   library_list_ = new LibraryProgramList(session_.library(), session_.library_signals(),
                                          session_.file_chooser(), session_.list_views(),
-                                         session_.write_queue(), body_);
+                                         session_.write_queue(), session_.midi().selection, body_);
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
-  bank_list_ =
-      new BankProgramList(session_.library(), session_.io().resource_files, session_.write_queue(),
-                          session_.bank_loader(), session_.list_views(), body_);
+  bank_list_ = new BankProgramList(session_.library(), session_.io().resource_files,
+                                   session_.write_queue(), session_.bank_loader(),
+                                   session_.list_views(), session_.midi().selection, body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);
@@ -276,19 +277,19 @@ void BankManagerWindow::CreateControls0() {
 
   connect(bank_load_button_, &CommandButton::Changed, this, [this] {
     BankManagerTransfers::LoadBankFile(session_.file_chooser(), session_.bank_loader(),
-                                       CurrentProgram::State().current_bank);
+                                       session_.midi().selection.current_bank);
   });
   connect(bank_save_button_, &CommandButton::Changed, this, [this] {
     BankManagerTransfers::SaveStoredBank(session_.file_chooser(),
-                                         CurrentProgram::State().current_bank);
+                                         session_.midi().selection.current_bank);
   });
   connect(bank_receive_button_, &CommandButton::Changed, this, [this] {
     BankManagerTransfers::ReceiveStoredBank(session_.receiver(),
-                                             CurrentProgram::State().current_bank);
+                                            session_.midi().selection.current_bank);
   });
   connect(bank_transmit_button_, &CommandButton::Changed, this, [this] {
     BankManagerTransfers::TransmitStoredBank(session_.transmit(),
-                                             CurrentProgram::State().current_bank);
+                                             session_.midi().selection.current_bank);
   });
   connect(bank_edit_button_, &CommandButton::Changed, this, &BankManagerWindow::EditBankProgram);
   connect(library_edit_button_, &CommandButton::Changed, this,
@@ -468,7 +469,7 @@ void BankManagerWindow::EventActivate() {
     // Shows the current program again without selecting it anew.
     const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                             carvelle::ChangeOrigin::kShown);
-    bank_list_->SetListIndex(CurrentProgram::State().current_program);
+    bank_list_->SetListIndex(session_.midi().selection.current_program);
   }
   setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -522,7 +523,7 @@ void BankManagerWindow::SetMenuText(const char* name, const QString& text) {
 }
 
 void BankManagerWindow::DisplayBank() {
-  const QString name = BankNaming::BankNameLong(CurrentProgram::State().current_bank);
+  const QString name = BankNaming::BankNameLong(session_.midi().selection.current_bank);
   bank_list_->RefreshMe();
   SetMenuText(kLoadUserBank, QStringLiteral("Load to ") + name);
   SetMenuText(kSaveUserBank, QStringLiteral("Save ") + name);
@@ -548,7 +549,7 @@ void BankManagerWindow::ShowMe() {
 }
 
 void BankManagerWindow::BankClicked(int i) {
-  CurrentProgram::State().current_bank = i;
+  session_.midi().selection.current_bank = i;
   DisplayBank();
 }
 
@@ -567,7 +568,7 @@ void BankManagerWindow::ShowMainWindow() {
 }
 
 void BankManagerWindow::EditBankProgram() {
-  SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot);
+  SendToCurrentSlot(session_.midi().selection, carvelle::ProgramCommand::kSendCurrentSlot);
   hide();
   carvelle::SendCommand(carvelle::Command::kShowVoiceView);
   ShowMainWindow();
@@ -589,7 +590,7 @@ void BankManagerWindow::EditLibraryProgram() {
 
 void BankManagerWindow::AddFromBankToLib() {
   const std::vector<int> selected = bank_list_->GetSelected();
-  const int bank = BankProgramList::ShownBank();
+  const int bank = bank_list_->ShownBank();
   if (selected.empty()) return;
   if (selected.size() == 1) {
     const ProgramRecord& p =
@@ -635,8 +636,8 @@ bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
   switch (answer) {
     case carvelle::Answer::kOk:
       return FileCommands::SaveSingleBankAs(
-          session_.file_chooser(), CurrentProgram::State().current_bank,
-          BankNaming::GetSynthBankName(CurrentProgram::State().current_bank));
+          session_.file_chooser(), session_.midi().selection.current_bank,
+          BankNaming::GetSynthBankName(session_.midi().selection.current_bank));
     case carvelle::Answer::kNo: return true;
     default: return false;
   }
@@ -791,7 +792,7 @@ void BankManagerWindow::BankNewBank() {
                          BankNaming::kSynthName + QStringLiteral("  Bank?"),
                      carvelle::Choices::kCancelOkNo});
   if (!BankWarning(answer)) return;
-  const int bank = CurrentProgram::State().current_bank;
+  const int bank = session_.midi().selection.current_bank;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     EditorMemory::State()
@@ -802,8 +803,8 @@ void BankManagerWindow::BankNewBank() {
 }
 
 void BankManagerWindow::BankInitialize() {
-  const int bank = CurrentProgram::State().current_bank;
-  const int slot = CurrentProgram::State().current_program;
+  const int bank = session_.midi().selection.current_bank;
+  const int slot = session_.midi().selection.current_program;
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
   if (ProgramExchange::IsAddOnBank(bank)) {
     Tell(QStringLiteral("The Add-On banks take no program dumps: ") +
@@ -820,7 +821,7 @@ void BankManagerWindow::BankInitialize() {
 
 void BankManagerWindow::BankRename() {
   if (!bank_list_->Assert()) return;
-  SendToCurrentSlot(carvelle::ProgramCommand::kRenameSlot);
+  SendToCurrentSlot(session_.midi().selection, carvelle::ProgramCommand::kRenameSlot);
 }
 
 void BankManagerWindow::LibrarianCut() {
@@ -847,7 +848,7 @@ void BankManagerWindow::RunCommand(const QString& name) {
 
 void BankManagerWindow::AddMenuHandlers() {
   BankManagerMenuBar* m = menu_;
-  const auto bank = [] { return CurrentProgram::State().current_bank; };
+  const auto bank = [this] { return session_.midi().selection.current_bank; };
 
   FileChooser::Chooser& chooser = session_.file_chooser();
   carvelle::BankLoaderSignals& loader = session_.bank_loader();
@@ -873,14 +874,17 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_Paste", [this] { bank_list_->ExePasteToBank(); });
   m->SetHandler("Bank_Rename", [this] { BankRename(); });
   m->SetHandler("Bank_Initialize", [this] { BankInitialize(); });
-  m->SetHandler("Bank_EditProgramFromBank", [] { SendToCurrentSlot(carvelle::ProgramCommand::kSendCurrentSlot); });
+  m->SetHandler("Bank_EditProgramFromBank", [this] {
+    SendToCurrentSlot(session_.midi().selection, carvelle::ProgramCommand::kSendCurrentSlot);
+  });
   m->SetHandler("Bank_NewBank", [this] { BankNewBank(); });
   m->SetHandler("Bank_LoadUserBank", [&chooser, &loader, bank] {
     BankManagerTransfers::LoadBankFile(chooser, loader, bank());
   });
   m->SetHandler("Bank_SaveUserBank",
                 [&chooser, bank] { BankManagerTransfers::SaveStoredBank(chooser, bank()); });
-  m->SetHandler("Bank_Search", [this] { ProgramSearchWindow::Show(this); });
+  m->SetHandler("Bank_Search",
+                [this] { ProgramSearchWindow::Show(session_.midi().selection, this); });
 
   m->SetHandler("Librarian_Copy", [this] { library_list_->CopySelected(); });
   m->SetHandler("Librarian_Paste",

@@ -62,7 +62,7 @@ class BankManagerWindow : public QMainWindow {
 
   ~BankManagerWindow() override;
 
-  // Shows the current bank (CurrentProgram::State().current_bank): the bank list
+  // Shows the current bank (the MIDI state's selection.current_bank): the bank list
   // repaints and five menu items take the bank's long name. Changes
   // neither the current program nor the selection.
   void DisplayBank();

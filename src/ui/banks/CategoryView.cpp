@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/Command.h"
@@ -45,10 +46,11 @@ const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Spli
 }  // namespace
 
 CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                           QWidget* parent)
+                           carvelle::ProgramSelection& selection, QWidget* parent)
     : QWidget(parent),
       library_(library),
       exchange_(exchange),
+      selection_(selection),
       status_label_(new SimpleLabel(this)),
       list_(new StoredProgramList(exchange, this)) {
   setObjectName(QStringLiteral("CatBank"));
@@ -145,7 +147,7 @@ QString CategoryView::ProgramCaption(int row, int column) const {
 void CategoryView::SelectRow(int row) {
   if (!Listed(row)) return;
   ProgramListViews::SelectBankProgram(
-      static_cast<int>(list_->banks[static_cast<size_t>(row)]),
+      selection_, static_cast<int>(list_->banks[static_cast<size_t>(row)]),
       static_cast<int>(list_->program_slots[static_cast<size_t>(row)]), true);
 }
 

@@ -12,6 +12,9 @@ class SlotExchange;
 class ProgramLibrary;
 class StoredProgramList;
 class SimpleLabel;
+namespace carvelle {
+struct ProgramSelection;
+}
 
 // The category view of the bank view: one program list on the left, twelve
 // bank buttons and thirty category buttons on the right and a status line
@@ -22,7 +25,8 @@ class SimpleLabel;
 // view (BankListsPanel::Categories), hidden until its CATEGORY button. Its
 // category buttons take their names from `library`, whose clipboard the
 // list's menu pastes from; the list names and runs exchanges through
-// `exchange`. Both must outlive it.
+// `exchange`. A chosen row becomes the current program of `selection` (the
+// MIDI state's). All three must outlive it.
 class CategoryView : public QWidget {
   Q_OBJECT
 
@@ -32,6 +36,7 @@ class CategoryView : public QWidget {
   static constexpr int kStyleButtons = 3;
 
   CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+               carvelle::ProgramSelection& selection,
                QWidget* parent = nullptr);
 
   CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
@@ -66,6 +71,7 @@ class CategoryView : public QWidget {
   std::array<CommandButton*, kStyleButtons> style_buttons_{};
   const ProgramLibrary& library_;
   ProgramExchange::SlotExchange& exchange_;
+  carvelle::ProgramSelection& selection_;
   SimpleLabel* status_label_;
   StoredProgramList* list_;
   QString status_ = QStringLiteral("-");

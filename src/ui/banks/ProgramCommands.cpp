@@ -1,11 +1,11 @@
 #include "ui/banks/ProgramCommands.h"
 
 #include "io/ResourceFiles.h"
+#include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
-#include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileCommands.h"
 #include "services/InstrumentCheck.h"
@@ -57,11 +57,9 @@ void SendBasicProgram(carvelle::ResourceFiles::Files& files) {
   if (fresh.OK()) EditorMemory::State().edit_buffer.SendEditProgram(fresh, true);
 }
 
-void SendCurrentSlot() {
-  if (!IsStoredSlot(CurrentProgram::State().current_bank, CurrentProgram::State().current_program))
-    return;
-  const ProgramRecord& current =
-      Stored(CurrentProgram::State().current_bank, CurrentProgram::State().current_program);
+void SendCurrentSlot(const ProgramSelection& selection) {
+  if (!IsStoredSlot(selection.current_bank, selection.current_program)) return;
+  const ProgramRecord& current = Stored(selection.current_bank, selection.current_program);
   if (current.OK()) EditorMemory::State().edit_buffer.SendEditProgram(current, true);
 }
 
@@ -69,7 +67,8 @@ void SendCurrentSlot() {
 
 void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                        EditBufferRequests& requests, ProgramLibrary& library,
-                       ProgramWriteQueue& queue, const ProgramRequest& request) {
+                       ProgramWriteQueue& queue, const ProgramSelection& selection,
+                       const ProgramRequest& request) {
   const int bank = request.bank;
   const int slot = request.slot;
   switch (request.command) {
@@ -110,16 +109,17 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
       SendBasicProgram(files);
       return;
     case ProgramCommand::kSendCurrentSlot:
-      SendCurrentSlot();
+      SendCurrentSlot(selection);
       return;
   }
 }
 
 void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                         EditBufferRequests& requests, ProgramLibrary& library,
-                        ProgramWriteQueue& queue, const CommandMessage& message) {
+                        ProgramWriteQueue& queue, const ProgramSelection& selection,
+                        const CommandMessage& message) {
   if (const auto* request = std::get_if<ProgramRequest>(&message))
-    RunProgramCommand(chooser, files, requests, library, queue, *request);
+    RunProgramCommand(chooser, files, requests, library, queue, selection, *request);
 }
 
 }  // namespace carvelle

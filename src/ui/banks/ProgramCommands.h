@@ -10,21 +10,26 @@ namespace carvelle {
 
 class EditBufferRequests;
 class ProgramWriteQueue;
+struct ProgramSelection;
 
 // Carries out one program command on the slot the request names. A slot
 // that holds no stored program is left alone. An initialised program is the
 // basic program of `files`; the instrument's edit buffer is asked for
 // through `requests`; loads and saves ask for their file through `chooser`;
 // copy and paste go through the program clipboard of `library`, a paste
-// into the bank through the write queue `queue`.
+// into the bank through the write queue `queue`; the send of the current
+// slot sends the current program of `selection`, whatever slot the request
+// names.
 void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                        EditBufferRequests& requests, ProgramLibrary& library,
-                       ProgramWriteQueue& queue, const ProgramRequest& request);
+                       ProgramWriteQueue& queue, const ProgramSelection& selection,
+                       const ProgramRequest& request);
 
 // Runs the program commands of `message` and drops the main window's
 // commands: the handler where no main window exists.
 void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                         EditBufferRequests& requests, ProgramLibrary& library,
-                        ProgramWriteQueue& queue, const CommandMessage& message);
+                        ProgramWriteQueue& queue, const ProgramSelection& selection,
+                        const CommandMessage& message);
 
 }  // namespace carvelle

@@ -123,7 +123,7 @@ void StoredBankLists::keyPressEvent(QKeyEvent* event) {
 }
 
 void StoredBankLists::ListValueChanged(int bank, int row) {
-  ProgramListViews::SelectBankProgram(bank, row, true);
+  ProgramListViews::SelectBankProgram(midi_.selection, bank, row, true);
 }
 
 void StoredBankLists::ListPop(int bank, int row) {

@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/EditorMemory.h"
 #include "services/CategoryPopUp.h"
-#include "services/CurrentProgram.h"
 #include "services/PhantomRows.h"
 #include "services/WriteSlots.h"
 #include "ui/banks/PhantomBankList.h"
@@ -110,8 +110,9 @@ bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-InstrumentWritePanel::InstrumentWritePanel(QWidget* parent)
+InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection, QWidget* parent)
     : WritePanel(parent),
+      selection_(selection),
       bank_list_(new DisplayListBox(this)),
       program_list_(new DisplayListBox(this)) {
   setObjectName(QStringLiteral("WriteProg"));
@@ -145,7 +146,7 @@ void InstrumentWritePanel::ShowChosenBank() {
     SetRowCells(program_list_, slot,
                 {carvelle::FormatPrg(bank, slot), program.Name(), program.Category()});
   }
-  const int current = CurrentProgram::State().current_program;
+  const int current = selection_.current_program;
   if (current >= 0 && current < kSlots) {
     program_list_->selectRow(current);
     program_list_->scrollToItem(program_list_->item(current, 0));
@@ -170,7 +171,9 @@ bool InstrumentWritePanel::Action() {
   const int bank = SelectedRow(bank_list_);
   const int slot = SelectedRow(program_list_);
   if (bank < 0 || slot < 0) return false;
-  if (!carvelle::WriteEditBufferToSlot(search_field_->text(), category_index, bank, slot)) return false;
+  if (!carvelle::WriteEditBufferToSlot(selection_, search_field_->text(), category_index, bank,
+                                       slot))
+    return false;
   // The lists show the slot just written.
   ShowChosenBank();
   return true;

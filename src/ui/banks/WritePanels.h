@@ -8,6 +8,9 @@ class PhantomListBox;
 class PhantomRows;
 class QLabel;
 class QLineEdit;
+namespace carvelle {
+struct ProgramSelection;
+}
 
 // What both panels of the write dialog share: the name field, the category
 // label with its pop-up, the three captions, and the rule that fits the
@@ -53,7 +56,9 @@ class InstrumentWritePanel : public WritePanel {
   Q_OBJECT
 
  public:
-  explicit InstrumentWritePanel(QWidget* parent = nullptr);
+  // The panel preselects and writes into the current program of
+  // `selection`, which must outlive it.
+  explicit InstrumentWritePanel(carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
 
   DisplayListBox* BankList() const { return bank_list_; }
   DisplayListBox* ProgramList() const { return program_list_; }
@@ -73,6 +78,7 @@ class InstrumentWritePanel : public WritePanel {
  private:
   void ShowChosenBank();
 
+  carvelle::ProgramSelection& selection_;
   DisplayListBox* bank_list_;
   DisplayListBox* program_list_;
 };

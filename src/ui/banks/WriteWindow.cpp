@@ -7,7 +7,6 @@
 
 #include "model/EditorMemory.h"
 #include "services/BankNaming.h"
-#include "services/CurrentProgram.h"
 #include "services/PhantomRows.h"
 #include "services/Shortcuts.h"
 #include "ui/banks/PhantomBankList.h"
@@ -39,7 +38,7 @@ WriteWindow::WriteWindow(carvelle::MidiState& midi, PhantomRows& phantoms, QWidg
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
-      instrument_panel_(new InstrumentWritePanel(this)),
+      instrument_panel_(new InstrumentWritePanel(midi.selection, this)),
       phantom_panel_(new PhantomWritePanel(phantoms, this)),
       midi_(midi),
       phantoms_(phantoms) {
@@ -109,8 +108,7 @@ void WriteWindow::Refill() {
     panel->SearchField()->setText(edit.TrimName());
     panel->SetCategory(edit.Cat());
   }
-  instrument_panel_->Preselect(CurrentProgram::State().current_bank,
-                         CurrentProgram::State().current_program);
+  instrument_panel_->Preselect(midi_.selection.current_bank, midi_.selection.current_program);
 }
 
 void WriteWindow::OksAction() {

@@ -14,7 +14,6 @@
 #include "midi/MidiState.h"
 #include "model/SequencerEditorState.h"
 #include "pictures/Pictures.h"
-#include "services/CurrentProgram.h"
 #include "services/InstrumentSysex.h"
 #include "ui/widgets/KeyStateWatcher.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
@@ -148,8 +147,8 @@ void GlobalSettingsPanel::ShowValues() {
 
 void GlobalSettingsPanel::InstrumentChecked() {
   if (received_ || !midi_.transport.instrument_online()) return;
-  InstrumentSysex::DumpRequest(midi_, 14, CurrentProgram::State().current_bank,
-                               CurrentProgram::State().current_program);
+  InstrumentSysex::DumpRequest(midi_, 14, midi_.selection.current_bank,
+                               midi_.selection.current_program);
 }
 
 void GlobalSettingsPanel::SetShownValue(int index, int value) {

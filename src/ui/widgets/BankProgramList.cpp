@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "format/FileTypes.h"
+#include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
@@ -12,7 +13,6 @@
 #include "model/Question.h"
 #include "services/BankNaming.h"
 #include "services/BankWrites.h"
-#include "services/CurrentProgram.h"
 #include "services/FileCommands.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
@@ -34,19 +34,21 @@ ProgramRecord& Stored(int bank, int slot) {
 BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
                                  carvelle::ProgramWriteQueue& queue,
                                  carvelle::BankLoaderSignals& loader,
-                                 const ProgramListViews::ListState& list_views, QWidget* parent)
+                                 const ProgramListViews::ListState& list_views,
+                                 carvelle::ProgramSelection& selection, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Program"),
                                 FileTypes::ProgramBank()),
       files_(files),
       queue_(queue),
       loader_(loader),
-      list_views_(list_views) {
+      list_views_(list_views),
+      selection_(selection) {
   SetDefaultRowHeight(list_views_.rows_height);
   SetRowCount(kRows);
 }
 
-int BankProgramList::ShownBank() {
-  const int bank = CurrentProgram::State().current_bank;
+int BankProgramList::ShownBank() const {
+  const int bank = selection_.current_bank;
   return bank >= 0 && bank < carvelle::kBankCount ? bank : 0;
 }
 
@@ -67,10 +69,10 @@ void BankProgramList::Action(int slot) {
   if (slot < 0 || slot >= kRows || ListCount() == 0 ||
       carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()))
     return;
-  CurrentProgram::State().current_program = slot;
+  selection_.current_program = slot;
   const int bank = ShownBank();
   if (!Auto()) {
-    ProgramListViews::SelectBankProgram(bank, slot, true);
+    ProgramListViews::SelectBankProgram(selection_, bank, slot, true);
     return;
   }
   const ProgramRecord& stored = Stored(bank, slot);
@@ -126,12 +128,12 @@ bool BankProgramList::EventMouseDown(int x, int y, bool contextual) {
 bool BankProgramList::PopUp(int x, int y) {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return false;
-  if (ListIndex() != CurrentProgram::State().current_program) Action(ListIndex());
+  if (ListIndex() != selection_.current_program) Action(ListIndex());
   const int bank = ShownBank();
   QStringList texts;
   for (int i = 0; i < kMenuTexts; ++i) texts.append(QString());
   if (rows.size() == 1) {
-    const QString label = Label(bank, CurrentProgram::State().current_program);
+    const QString label = Label(bank, selection_.current_program);
     texts[kMenuCopy] = "Copy: " + label;
     if (library_.CopyCount() > 0) texts[kMenuPaste] = "Paste: " + library_.CopyRangeString(true);
     texts[kMenuRename] = "Rename: " + label;
@@ -173,9 +175,9 @@ void BankProgramList::ExePasteToBank() {
 
 void BankProgramList::ExeRenameProgram() {
   if (ListCount() == 0 || ListIndex() < 0) return;
-  if (ListIndex() != CurrentProgram::State().current_program) Action(ListIndex());
+  if (ListIndex() != selection_.current_program) Action(ListIndex());
   const int bank = ShownBank();
-  const int slot = CurrentProgram::State().current_program;
+  const int slot = selection_.current_program;
   if (slot < 0 || slot >= kRows) return;
   RenameDialog::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
 }
@@ -212,8 +214,7 @@ void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused =
-      library_.DragToBankProgram(mime.text(), bank, CurrentProgram::State().current_program);
+  const QString refused = library_.DragToBankProgram(mime.text(), bank, selection_.current_program);
   if (!refused.isEmpty()) carvelle::Tell(refused);
   ProgramListViews::UpdateProgramBanks(bank);
 }

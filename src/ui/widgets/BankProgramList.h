@@ -9,13 +9,14 @@
 namespace carvelle {
 class BankLoaderSignals;
 class ProgramWriteQueue;
+struct ProgramSelection;
 }  // namespace carvelle
 namespace ProgramListViews {
 struct ListState;
 }
 
 // The bank manager's list of the 128 programs of the current bank
-// (CurrentProgram::State().current_bank), each row painted by the stored program in the
+// (the selection's current_bank), each row painted by the stored program in the
 // style of the row height. Selecting a row makes its slot current: the
 // instrument switches to it (bank select, program change, dump request),
 // or, with the host's "Use Loaded Data" on, the stored program goes to the
@@ -33,11 +34,13 @@ class BankProgramList : public carvelle::ProgramDragList {
   // Its copy, paste and drags go through the clipboard and drag list of
   // `library`; `files` gives the program that initialising a slot writes;
   // the writes into slots go through `queue`; a dropped file loads through
-  // `loader`; the rows take the row height of `list_views`. All five must
+  // `loader`; the rows take the row height of `list_views`; the current
+  // bank and slot are those of `selection` (the MIDI state's). All six must
   // outlive it.
   BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
                   carvelle::ProgramWriteQueue& queue, carvelle::BankLoaderSignals& loader,
-                  const ProgramListViews::ListState& list_views, QWidget* parent = nullptr);
+                  const ProgramListViews::ListState& list_views,
+                  carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
 
   // Makes `slot` current and switches the instrument to it, or auditions
   // it (see the class comment). Nothing for a negative slot or while the
@@ -63,7 +66,7 @@ class BankProgramList : public carvelle::ProgramDragList {
 
   // The bank the list shows: the current bank, or bank 0 while that is
   // no bank of the editor (a bank select from outside may set any value).
-  static int ShownBank();
+  int ShownBank() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -84,5 +87,6 @@ class BankProgramList : public carvelle::ProgramDragList {
   carvelle::ProgramWriteQueue& queue_;
   carvelle::BankLoaderSignals& loader_;
   const ProgramListViews::ListState& list_views_;
+  carvelle::ProgramSelection& selection_;
   bool opened_ = false;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "format/FileTypes.h"
+#include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
@@ -15,7 +16,6 @@
 #include "model/ValueTexts.h"
 #include "pictures/Pictures.h"
 #include "services/BankWrites.h"
-#include "services/CurrentProgram.h"
 #include "services/LibraryImport.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
@@ -43,13 +43,15 @@ LibraryProgramList::LibraryProgramList(ProgramLibrary& library,
                                        carvelle::LibrarySignals& library_signals,
                                        FileChooser::Chooser& chooser,
                                        const ProgramListViews::ListState& list_views,
-                                       carvelle::ProgramWriteQueue& queue, QWidget* parent)
+                                       carvelle::ProgramWriteQueue& queue,
+                                       const carvelle::ProgramSelection& selection, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Library"),
                                 FileTypes::P6Library()),
       library_signals_(library_signals),
       chooser_(chooser),
       list_views_(list_views),
-      queue_(queue) {
+      queue_(queue),
+      selection_(selection) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetDefaultRowHeight(list_views_.rows_height);
 }
@@ -371,7 +373,7 @@ bool LibraryProgramList::AddCurrentBank() {
   const carvelle::Answer answer = carvelle::Ask(
       {QStringLiteral("Sort bank programs into corresponding library categories?"), carvelle::Choices::kCancelOkNo});
   if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return false;
-  const int bank = std::clamp(CurrentProgram::State().current_bank, 0, carvelle::kBankCount - 1);
+  const int bank = std::clamp(selection_.current_bank, 0, carvelle::kBankCount - 1);
   for (int slot = 0; slot <= kLastSlot; ++slot) {
     const ProgramRecord& stored =
         EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
@@ -388,7 +390,7 @@ void LibraryProgramList::WriteSelectedToBank() {
   const int s = current_program ? current_program() : 0;
   const std::vector<int> rows = SelectedRows();
   if (s < 0 || s > kLastSlot || rows.empty()) return;
-  const int bank = CurrentProgram::State().current_bank;
+  const int bank = selection_.current_bank;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   const int last = std::min(s + static_cast<int>(rows.size()) - 1, kLastSlot);
   QString line1;

@@ -13,6 +13,7 @@ class ProgramRecord;
 namespace carvelle {
 class LibrarySignals;
 class ProgramWriteQueue;
+struct ProgramSelection;
 }  // namespace carvelle
 namespace ProgramListViews {
 struct ListState;
@@ -35,14 +36,17 @@ struct ListState;
 // made with, which must outlive it too; its rows take the row height of the
 // list views it is made with, which must outlive it as well; its records
 // go into bank slots through the write queue it is made with, which must
-// outlive it. Created with the bank manager window.
+// outlive it, and into the current bank of the selection it is made with
+// (the MIDI state's), which must outlive it too. Created with the bank
+// manager window.
 class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
 
  public:
   LibraryProgramList(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
                      FileChooser::Chooser& chooser, const ProgramListViews::ListState& list_views,
-                     carvelle::ProgramWriteQueue& queue, QWidget* parent = nullptr);
+                     carvelle::ProgramWriteQueue& queue,
+                     const carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
 
   // The category the host's move command uses; the list never reads it.
   int move_category = 0;
@@ -156,5 +160,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   FileChooser::Chooser& chooser_;
   const ProgramListViews::ListState& list_views_;
   carvelle::ProgramWriteQueue& queue_;
+  const carvelle::ProgramSelection& selection_;
   bool opened_ = false;
 };

@@ -1,11 +1,13 @@
 #include "ui/widgets/ProgramSearchCombo.h"
-#include "model/EditorMemory.h"
-#include "services/LibraryStore.h"
-#include "services/ProgramListViews.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include "midi/ProgramSelection.h"
+#include "model/EditorMemory.h"
+#include "services/LibraryStore.h"
+#include "services/ProgramListViews.h"
 
 namespace {
 
@@ -21,7 +23,8 @@ constexpr int kFirstTypedCode = 20;
 
 }  // namespace
 
-ProgramSearchCombo::ProgramSearchCombo(QWidget* parent) : QComboBox(parent) {
+ProgramSearchCombo::ProgramSearchCombo(carvelle::ProgramSelection& selection, QWidget* parent)
+    : QComboBox(parent), selection_(selection) {
   setEditable(true);
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
@@ -61,7 +64,7 @@ void ProgramSearchCombo::Search(int row) {
   const int bank = addresses[static_cast<size_t>(row)] / kAddressBank;
   const int slot = addresses[static_cast<size_t>(row)] - bank * kAddressBank;
   if (search_mode.isEmpty()) return;
-  ProgramListViews::SelectBankProgram(bank, slot, true);
+  ProgramListViews::SelectBankProgram(selection_, bank, slot, true);
   emit Found(bank, slot,
              EditorMemory::State()
                  .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]

@@ -6,16 +6,21 @@
 
 #include <vector>
 
+namespace carvelle {
+struct ProgramSelection;
+}
+
 // The search box of the program search: an editable combo box whose list
 // holds the names of the programs of the User and Factory banks in bank
 // order. Picking a row, or typing text that equals a name (letter case
 // ignored), makes that program the current program. Typed text is never
-// completed.
+// completed. The current program is that of the selection it is made with
+// (the MIDI state's), which must outlive it.
 class ProgramSearchCombo : public QComboBox {
   Q_OBJECT
 
  public:
-  explicit ProgramSearchCombo(QWidget* parent = nullptr);
+  explicit ProgramSearchCombo(carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
 
   // Row r stands for the program at address addresses[r] = bank * 1000 + slot;
   // item_names[r] is its trimmed name.
@@ -52,4 +57,6 @@ class ProgramSearchCombo : public QComboBox {
   void EventTextChanged(const QString& text);
   // The key rules; true when the key was consumed.
   bool EventKeyDown(QKeyEvent* event);
+
+  carvelle::ProgramSelection& selection_;
 };

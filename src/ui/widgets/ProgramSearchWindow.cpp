@@ -16,16 +16,18 @@ constexpr int kButtonStyle = 202;
 
 }  // namespace
 
-ProgramSearchWindow* ProgramSearchWindow::Show(QWidget* parent) {
+ProgramSearchWindow* ProgramSearchWindow::Show(carvelle::ProgramSelection& selection,
+                                               QWidget* parent) {
   return &carvelle::SingleWindow<ProgramSearchWindow>::Open(
-      [parent] { return new ProgramSearchWindow(parent); });
+      [&selection, parent] { return new ProgramSearchWindow(selection, parent); });
 }
 
 ProgramSearchWindow* ProgramSearchWindow::Current() {
   return carvelle::SingleWindow<ProgramSearchWindow>::Existing();
 }
 
-ProgramSearchWindow::ProgramSearchWindow(QWidget* parent) : QDialog(parent) {
+ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection, QWidget* parent)
+    : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Search");
   setModal(true);
@@ -39,7 +41,7 @@ ProgramSearchWindow::ProgramSearchWindow(QWidget* parent) : QDialog(parent) {
   label_palette.setColor(QPalette::WindowText, Qt::white);
   status_label->setPalette(label_palette);
 
-  search_box = new ProgramSearchCombo(this);
+  search_box = new ProgramSearchCombo(selection, this);
   search_box->setGeometry(36, 46, 250, 20);
 
   send_button = new CommandButton(this);

@@ -5,6 +5,9 @@
 class ProgramSearchCombo;
 class CommandButton;
 class QLabel;
+namespace carvelle {
+struct ProgramSelection;
+}
 
 // The program search: a small modal window that finds a program of the
 // User and Factory banks by its whole name and makes it the current
@@ -14,12 +17,15 @@ class ProgramSearchWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // The open search window, created when there is none.
-  static ProgramSearchWindow* Show(QWidget* parent = nullptr);
+  // The open search window, created when there is none. The found program
+  // becomes the current program of `selection` (the MIDI state's), which
+  // must outlive the window.
+  static ProgramSearchWindow* Show(carvelle::ProgramSelection& selection,
+                                   QWidget* parent = nullptr);
   // The open search window, or nullptr.
   static ProgramSearchWindow* Current();
 
-  explicit ProgramSearchWindow(QWidget* parent = nullptr);
+  explicit ProgramSearchWindow(carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
   ~ProgramSearchWindow() override;
 
   QLabel* status_label = nullptr;

@@ -20,9 +20,9 @@ inline void RenewBankViewState() {
   exchange.SetProgramWriter(nullptr);
   Renew<ProgramLibrary>();
   Renew<EditorMemory::SharedObjects>();
-  CurrentProgram::State() = CurrentProgram::ProgramSelection{};
+  carvelle_test::SessionMidi().selection = carvelle::ProgramSelection{};
   QObject::disconnect(&carvelle_test::SessionMidi().received_data, nullptr, nullptr, nullptr);
-  CurrentProgram::SetRequestedSlot(-1, -1);
+  CurrentProgram::SetRequestedSlot(carvelle_test::SessionMidi().selection, -1, -1);
 }
 
 }  // namespace carvelle_test

@@ -131,7 +131,7 @@ TEST_F(ApplicationShellTest, RealStartAndQuitWriteEverySettingsFileOnce) {
   EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[0],
             -1);  // read after the built-in 1
   EXPECT_EQ(carvelle_test::SessionIo().preferences.preference_values[1], 2);
-  EXPECT_EQ(SettingsStore::OwnIniValues().midi_volume, 90);
+  EXPECT_EQ(carvelle_test::CurrentSession().settings().OwnIniValues().midi_volume, 90);
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_volume, 90);  // the keyboard's velocity
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.octave, 48);
   EXPECT_TRUE(EditorMemory::State().edit_buffer.OK());

@@ -262,8 +262,8 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   // With the bank view shown, Copy Program takes the selected bank program
   // and asks the instrument nothing.
   w.window->ShowView(1);
-  CurrentProgram::State().current_bank = 4;
-  CurrentProgram::State().current_program = 9;
+  carvelle_test::SessionMidi().selection.current_bank = 4;
+  carvelle_test::SessionMidi().selection.current_program = 9;
   // The bank view loaded the shipped banks when the window opened.
   ASSERT_TRUE(EditorMemory::State().stored_banks[4][9].SetData(TransferRig::EditorProgram(4, 9)));
   w.Trigger("EditCopyProgram");
@@ -273,9 +273,9 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 1);
   EXPECT_EQ(carvelle_test::CurrentSession().library().clipboard[0].Data(),
             TransferRig::EditorProgram(4, 9));
-  CurrentProgram::State() = CurrentProgram::ProgramSelection{};
+  carvelle_test::SessionMidi().selection = carvelle::ProgramSelection{};
   carvelle::DisconnectReceivedData(carvelle_test::CurrentSession(), *w.window);
-  CurrentProgram::SetRequestedSlot(-1, -1);
+  CurrentProgram::SetRequestedSlot(carvelle_test::SessionMidi().selection, -1, -1);
 
   // "Program Bank F-2": the question, then the transmit window for bank 5.
   TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).SetWaitForClose(false);

@@ -22,7 +22,6 @@
 #include "model/SequencerEditorState.h"
 #include "services/BankReceive.h"
 #include "services/BankTransmit.h"
-#include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
 #include "services/QuitSequence.h"
 #include "services/StartSteps.h"
@@ -117,7 +116,7 @@ class RecordedMidi : public ::testing::Test {
     asker.standing = carvelle::Answer::kYes;
   }
   void TearDown() override {
-    if (CurrentProgram::State().receiving) SessionReceiver().Close();
+    if (carvelle_test::SessionMidi().selection.receiving) SessionReceiver().Close();
     TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).hide();
     SessionReceiver().PacingTimer().stop();
     SessionReceiver().ReplyTimer().stop();

@@ -12,7 +12,6 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/CurrentProgram.h"
 #include "services/LibraryImport.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
@@ -53,8 +52,8 @@ class ManagerLists : public ::testing::Test {
       EXPECT_TRUE(carvelle_test::CurrentSession().library().AddItem(record, 5));
     }
     carvelle_test::CurrentSession().library().current_category = 5;
-    CurrentProgram::State().current_bank = 0;
-    CurrentProgram::State().current_program = 0;
+    carvelle_test::SessionMidi().selection.current_bank = 0;
+    carvelle_test::SessionMidi().selection.current_program = 0;
     window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
     carvelle::ConnectManagerLists(*window_->ListsLink(), *window_);
@@ -137,7 +136,7 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
 
   // Coming to the front selects the current program without a word to
   // the instrument.
-  CurrentProgram::State().current_program = 6;
+  carvelle_test::SessionMidi().selection.current_program = 6;
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(window_, &activate);
   EXPECT_EQ(Bank().GetSelected(), std::vector<int>{6});
@@ -255,20 +254,20 @@ TEST_F(ManagerLists, BankButtonsRunTheBankCommandsForTheCurrentBank) {
   };
   // An Add-on bank takes no program dumps: refused with a word, nothing
   // sent, no transmit window.
-  CurrentProgram::State().current_bank = 9;
+  carvelle_test::SessionMidi().selection.current_bank = 9;
   click("but_Bank_TRAN");
   const QStringList told = rig_.asker.Texts();  // the rig's asker, made last, hears every question
   ASSERT_EQ(told.size(), 1);
   EXPECT_TRUE(told[0].contains("cannot be transmitted")) << told[0].toStdString();
   EXPECT_EQ(rig_.transmit_view.shows, 0);
   EXPECT_TRUE(Sent().isEmpty());
-  CurrentProgram::State().current_bank = 2;
+  carvelle_test::SessionMidi().selection.current_bank = 2;
   click("but_Bank_TRAN");
   EXPECT_EQ(rig_.transmit_view.shows, 1);
 
   // Saving suggests the instrument's name and the bank's short name.
   for (const auto& [bank, name] : {std::pair{0, "Zizirar I Bank U1"}, std::pair{5, "Zizirar I Bank F2"}}) {
-    CurrentProgram::State().current_bank = bank;
+    carvelle_test::SessionMidi().selection.current_bank = bank;
     click("but_Bank_SAVE");
     ASSERT_FALSE(files_.dialogs.saved.empty());
     EXPECT_EQ(files_.dialogs.saved.back().suggested_name, name);

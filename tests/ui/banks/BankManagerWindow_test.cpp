@@ -17,7 +17,6 @@
 #include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/CurrentProgram.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "support/FileRig.h"
@@ -82,11 +81,11 @@ class BankManager : public ::testing::Test {
     carvelle::InstallMenuPresenter(&menu_);
     // The window's program commands run as in the program.
     carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
-      carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
-                                   carvelle_test::SessionIo().resource_files,
-                                   carvelle_test::CurrentSession().edit_buffer_requests(),
-                                   carvelle_test::CurrentSession().library(),
-                                   carvelle_test::CurrentSession().write_queue(), message);
+      carvelle::RunProgramCommands(
+          carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+          carvelle_test::CurrentSession().edit_buffer_requests(),
+          carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+          carvelle_test::SessionMidi().selection, message);
     });
     window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
@@ -180,10 +179,10 @@ TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
 }
 
 TEST_F(BankManager, ABankButtonShowsItsBankInTheMenusAndKeepsTheProgram) {
-  CurrentProgram::State().current_program = 17;
+  carvelle_test::SessionMidi().selection.current_program = 17;
   QTest::mouseClick(window_->BankButton(5), Qt::LeftButton, {}, QPoint(20, 9));
-  EXPECT_EQ(CurrentProgram::State().current_bank, 5);
-  EXPECT_EQ(CurrentProgram::State().current_program, 17);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 5);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 17);
   EXPECT_EQ(Caption("Bank_LoadUserBank"), "Load to Bank Factory 2");
   EXPECT_EQ(Caption("Bank_SaveUserBank"), "Save Bank Factory 2");
   EXPECT_EQ(Caption("MIDI_ReceiveUserBank"), "Receive Bank Factory 2");
@@ -199,7 +198,7 @@ TEST_F(BankManager, ClosingHidesTheOneWindowWhichComesBackAsItWas) {
   QTest::mouseClick(window_->BankButton(6), Qt::LeftButton, {}, QPoint(20, 9));
   QTest::mouseClick(window_->AutoAuditionCheck(), Qt::LeftButton, {}, QPoint(5, 8));
   ASSERT_TRUE(window_->AutoAuditionCheck()->current_value);
-  CurrentProgram::State().current_program = 12;
+  carvelle_test::SessionMidi().selection.current_program = 12;
   carvelle_test::SelectQuietly(*window_->BankList(), {12});
   window_->close();
   EXPECT_FALSE(window_->isVisible());
@@ -293,7 +292,7 @@ TEST_F(BankManager, KeysReachTheirCommandsAndEveryKeyIsConsumed) {
   // Option the selected library entries.
   ProgramLibrary& library = carvelle_test::CurrentSession().library();
   FillCategory(6, 2, 40, 3);
-  CurrentProgram::State().current_bank = 1;
+  carvelle_test::SessionMidi().selection.current_bank = 1;
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   carvelle_test::SelectQuietly(*window_->BankList(), {3, 4});
@@ -328,7 +327,7 @@ TEST_F(BankManager, NewBankResetsTheBankOnlyAfterNoOrAWrittenFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     carvelle_test::FileRig::FillBank(2, 7);
-    CurrentProgram::State().current_bank = 2;
+    carvelle_test::SessionMidi().selection.current_bank = 2;
     const QByteArray before = Bank(2);
     files_.dialogs.saved.clear();
     files_.dialogs.answers = {c.save_confirmed ? files_.Path("u3.phtx_b") : QString()};
@@ -348,8 +347,8 @@ TEST_F(BankManager, NewBankResetsTheBankOnlyAfterNoOrAWrittenFile) {
 }
 
 TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
-  CurrentProgram::State().current_bank = 9;
-  CurrentProgram::State().current_program = 4;
+  carvelle_test::SessionMidi().selection.current_bank = 9;
+  carvelle_test::SessionMidi().selection.current_program = 4;
   const QByteArray add_on = Bank(9);
   rig_.asker.answers = {carvelle::Answer::kOk};
   window_->RunCommand("Bank_Initialize");
@@ -357,7 +356,7 @@ TEST_F(BankManager, InitializeWritesTheCurrentSlotAndRefusesAddOnBanks) {
   ASSERT_EQ(rig_.asker.Texts().size(), 1);
   EXPECT_EQ(rig_.asker.Texts().front(), "The Add-On banks take no program dumps: Bank Add-on 2 cannot be initialized.");
 
-  CurrentProgram::State().current_bank = 1;
+  carvelle_test::SessionMidi().selection.current_bank = 1;
   const QByteArray user = Bank(1);
   window_->RunCommand("Bank_Initialize");
   rig_.midi.service().DeliverPending();
@@ -485,8 +484,8 @@ TEST_F(BankManager, RenameFieldAppliesItsTextOnReturn) {
 // without sending anything, except the one activation that ends a
 // question of the factory-bank replacement.
 TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) {
-  CurrentProgram::State().current_bank = 2;
-  CurrentProgram::State().current_program = 9;
+  carvelle_test::SessionMidi().selection.current_bank = 2;
+  carvelle_test::SessionMidi().selection.current_program = 9;
   carvelle_test::SelectQuietly(*window_->BankList(), {});
   rig_.midi.service().DeliverPending();
   rig_.midi.TakeSent();
@@ -496,7 +495,7 @@ TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) 
   EXPECT_TRUE(window_->BankList()->GetSelected().empty());
   Activate();
   EXPECT_EQ(window_->BankList()->GetSelected(), std::vector<int>{9});
-  EXPECT_EQ(CurrentProgram::State().current_program, 9);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 9);
   rig_.midi.service().DeliverPending();
   EXPECT_TRUE(rig_.midi.TakeSent().empty());
 }
@@ -506,7 +505,7 @@ TEST_F(BankManager, AnActivationReselectsTheCurrentProgramQuietlyUnlessBlocked) 
 // category 0 (NO) or not at all (Cancel).
 TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
   ProgramLibrary& library = carvelle_test::CurrentSession().library();
-  CurrentProgram::State().current_bank = 3;
+  carvelle_test::SessionMidi().selection.current_bank = 3;
   const int categories[] = {4, 7, 7, 200};
   for (int slot = 0; slot < 4; ++slot) {
     EditorMemory::State().stored_banks[3][static_cast<size_t>(slot + 10)].SetCat(categories[slot]);
@@ -552,7 +551,7 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
 
 TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
   ProgramLibrary& library = carvelle_test::CurrentSession().library();
-  CurrentProgram::State().current_bank = 1;
+  carvelle_test::SessionMidi().selection.current_bank = 1;
   library.current_category = 2;
   window_->DisplayCategories();
   BankProgramList& bank = *window_->BankList();
@@ -711,8 +710,8 @@ TEST_F(BankManager, MenuItemsSendTheirCommands) {
   using carvelle::ProgramRequest;
   std::vector<carvelle::CommandMessage> sent;
   carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) { sent.push_back(message); });
-  CurrentProgram::State().current_bank = 2;
-  CurrentProgram::State().current_program = 17;
+  carvelle_test::SessionMidi().selection.current_bank = 2;
+  carvelle_test::SessionMidi().selection.current_program = 17;
   const std::pair<const char*, carvelle::CommandMessage> items[] = {
       {"File_ProgramBanks", Command::kShowBankView},
       {"File_PhantomProgramBanks", Command::kShowPhantomBanks},
@@ -731,19 +730,19 @@ TEST_F(BankManager, MenuItemsSendTheirCommands) {
     window_->RunCommand(item);
     EXPECT_EQ(sent, std::vector<carvelle::CommandMessage>{command});
   }
-  CurrentProgram::State().current_bank = 0;
-  CurrentProgram::State().current_program = 0;
+  carvelle_test::SessionMidi().selection.current_bank = 0;
+  carvelle_test::SessionMidi().selection.current_program = 0;
 }
 
 TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   int main_shown = 0;
   carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
     if (message == carvelle::CommandMessage{carvelle::Command::kShowMainWindow}) ++main_shown;
-    carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
-                                 carvelle_test::SessionIo().resource_files,
-                                 carvelle_test::CurrentSession().edit_buffer_requests(),
-                                 carvelle_test::CurrentSession().library(),
-                                 carvelle_test::CurrentSession().write_queue(), message);
+    carvelle::RunProgramCommands(
+        carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+        carvelle_test::CurrentSession().edit_buffer_requests(),
+        carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+        carvelle_test::SessionMidi().selection, message);
   });
   FillCategory(9, 2, 50, 1);
   CommandButton* library_edit = window_->findChild<CommandButton*>("PushEdL");
@@ -764,8 +763,8 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   // The bank Edit sends the current program, selected or not.
   window_->ShowMe();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-  CurrentProgram::State().current_bank = 1;
-  CurrentProgram::State().current_program = 6;
+  carvelle_test::SessionMidi().selection.current_bank = 1;
+  carvelle_test::SessionMidi().selection.current_program = 6;
   carvelle_test::SelectQuietly(*window_->BankList(), {});
   QTest::mouseClick(bank_edit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_FALSE(window_->isVisible());
@@ -801,8 +800,8 @@ TEST_F(BankManager, LibrarianCommandsActOnTheSelectedEntries) {
 // Pictures of the window with a filled bank and category in each view.
 TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
   FillCategory(5, 1, 0, 6);
-  CurrentProgram::State().current_bank = 1;
-  CurrentProgram::State().current_program = 2;
+  carvelle_test::SessionMidi().selection.current_bank = 1;
+  carvelle_test::SessionMidi().selection.current_program = 2;
   window_->DisplayBank();
   window_->DisplayCategories();
   carvelle_test::SelectQuietly(*window_->BankList(), {2});
@@ -826,7 +825,7 @@ TEST_F(BankManager, ViewItemsGiveBothListsTheirRowHeight) {
 // clipboard's programs are not written into them.
 TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
   FillCategory(4, 2, 20, 2);
-  CurrentProgram::State().current_bank = 10;
+  carvelle_test::SessionMidi().selection.current_bank = 10;
   const QByteArray add_on = Bank(10);
   carvelle_test::SelectQuietly(*window_->BankList(), {7});
   carvelle_test::SelectQuietly(*window_->LibraryList(), {0, 1});
@@ -840,7 +839,7 @@ TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
 
   // The same arrow into a User bank opens the write of both entries from
   // the selected slot on.
-  CurrentProgram::State().current_bank = 0;
+  carvelle_test::SessionMidi().selection.current_bank = 0;
   carvelle_test::SelectQuietly(*window_->BankList(), {7});
   QTest::mouseClick(window_->findChild<ArrowButton*>("but_ARROW_toBank"), Qt::LeftButton, {}, QPoint(17, 70));
   EXPECT_EQ(rig_.queue_view.shows, 1);
@@ -851,7 +850,7 @@ TEST_F(BankManager, WritesIntoAnAddOnBankAreRefusedWithAMessage) {
 // dialog leaves the bank and the library as they were.
 TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
   FillCategory(3, 1, 0, 2);
-  CurrentProgram::State().current_bank = 1;
+  carvelle_test::SessionMidi().selection.current_bank = 1;
   struct Case {
     const char* button;
     size_t open_dialogs, save_dialogs;
@@ -888,8 +887,8 @@ TEST_F(BankManager, CancelledTopRowButtonsChangeNothing) {
 // Option the selected library entry; without a selection nothing opens.
 TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   FillCategory(4, 2, 30, 2);
-  CurrentProgram::State().current_bank = 0;
-  CurrentProgram::State().current_program = 6;
+  carvelle_test::SessionMidi().selection.current_bank = 0;
+  carvelle_test::SessionMidi().selection.current_program = 6;
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   // Answers the dialog once it is open: `name` and OK; without a name it

@@ -19,7 +19,6 @@
 
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/CurrentProgram.h"
 #include "services/FileLoading.h"
 #include "services/OutgoingBank.h"
 #include "services/ProgramExchange.h"
@@ -165,7 +164,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(instrument.ProgramChanges(), (std::vector<std::pair<int, int>>{{0, 2}}));
   ASSERT_FALSE(instrument.SysexReceived().empty());
   EXPECT_EQ(instrument.SysexReceived().front(), Hex("F0 01 30 05 00 02 F7"));
-  EXPECT_EQ(CurrentProgram::State().current_program, 2);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 2);
   EXPECT_EQ(u1->selected_row, 2);
   rig.midi().service().DeliverPending();  // the instrument's answer
   EXPECT_EQ(EditorMemory::State().stored_banks[0][2].Data(),

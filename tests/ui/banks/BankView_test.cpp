@@ -23,7 +23,6 @@
 #include "model/MenuItem.h"
 #include "model/UndoHistory.h"
 #include "services/CategoryPopUp.h"
-#include "services/CurrentProgram.h"
 #include "services/LibrarySignals.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
@@ -82,11 +81,11 @@ class BankView : public ::testing::Test {
   void SetUp() override {
     // The program commands of the slot menus run as in the program.
     carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
-      carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
-                                   carvelle_test::SessionIo().resource_files,
-                                   carvelle_test::CurrentSession().edit_buffer_requests(),
-                                   carvelle_test::CurrentSession().library(),
-                                   carvelle_test::CurrentSession().write_queue(), message);
+      carvelle::RunProgramCommands(
+          carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+          carvelle_test::CurrentSession().edit_buffer_requests(),
+          carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+          carvelle_test::SessionMidi().selection, message);
     });
     for (int bank = 0; bank < 12; ++bank) {
       for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
@@ -216,8 +215,8 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
   list->ChangeView(1);
   (void)rig_.midi().TakeSent();
   QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(40, 2 * 20 + 5));
-  EXPECT_EQ(CurrentProgram::State().current_bank, 1);
-  EXPECT_EQ(CurrentProgram::State().current_program, 0);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 0);
   EXPECT_EQ(rig_.midi().TakeSent(), (std::vector<QByteArray>{carvelle_test::Hex("B0 20 01"), carvelle_test::Hex("C0 00"),
                                                               carvelle_test::Hex("F0 01 30 05 01 00 F7")}));
   // The category list takes no part in exchanges.
@@ -277,7 +276,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+      carvelle_test::SessionMidi().selection, {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(EditorMemory::State().stored_banks[4][0].Data(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
@@ -285,7 +284,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+      carvelle_test::SessionMidi().selection, {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_NE(EditorMemory::State().stored_banks[4][0].Data(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
@@ -297,7 +296,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      {carvelle::ProgramCommand::kInitializeSlot, 8, 0});
+      carvelle_test::SessionMidi().selection, {carvelle::ProgramCommand::kInitializeSlot, 8, 0});
   EXPECT_TRUE(asker_.asked.empty());
 }
 
@@ -341,7 +340,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
         carvelle_test::CurrentSession().edit_buffer_requests(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-        {carvelle::ProgramCommand::kRenameSlot, 0, 5});
+        carvelle_test::SessionMidi().selection, {carvelle::ProgramCommand::kRenameSlot, 0, 5});
   });
   EXPECT_EQ(Bytes(slot, 418, 20), QByteArray("Twenty Five Characte"));
   EXPECT_EQ(slot.Cat(), 6);
@@ -389,6 +388,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
                                     carvelle_test::CurrentSession().edit_buffer_requests(),
                                     carvelle_test::CurrentSession().library(),
                                     carvelle_test::CurrentSession().write_queue(),
+                                    carvelle_test::SessionMidi().selection,
                                     {carvelle::ProgramCommand::kRenameSlot, 0, 5});
       });
   EXPECT_EQ(slot.Data(), before);

@@ -14,7 +14,6 @@
 #include "model/MenuItem.h"
 #include "model/SnapshotStore.h"
 #include "services/ComputerKeyboardPlayer.h"
-#include "services/CurrentProgram.h"
 #include "services/DataKindFiles.h"
 #include "services/EditBufferRequests.h"
 #include "services/ProgramLibrary.h"
@@ -94,19 +93,19 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   files.asker.standing.reset();  // every question is declined
   EditorMemory::State().stored_banks[1][3].SetData(PatternProgram(13));
   EditorMemory::State().stored_banks[5][5].SetData(PatternProgram(55));
-  CurrentProgram::State().current_bank = 5;
-  CurrentProgram::State().current_program = 5;
+  carvelle_test::SessionMidi().selection.current_bank = 5;
+  carvelle_test::SessionMidi().selection.current_program = 5;
   const QByteArray edit = PatternProgram(7);
   ProgramRecord basic;
   basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   ProgramRecord clipped;
   clipped.SetData(PatternProgram(21));
   carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
-    carvelle::RunProgramCommands(carvelle_test::CurrentSession().file_chooser(),
-                                 carvelle_test::SessionIo().resource_files,
-                                 carvelle_test::CurrentSession().edit_buffer_requests(),
-                                 carvelle_test::CurrentSession().library(),
-                                 carvelle_test::CurrentSession().write_queue(), message);
+    carvelle::RunProgramCommands(
+        carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
+        carvelle_test::CurrentSession().edit_buffer_requests(),
+        carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+        carvelle_test::SessionMidi().selection, message);
   });
 
   struct Case {
@@ -173,31 +172,32 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   carvelle_test::CurrentSession().library().clipboard.clear();
   Requests().Reset();
   carvelle_test::CurrentSession().write_queue().Reset();
-  CurrentProgram::State().current_bank = 0;
-  CurrentProgram::State().current_program = 0;
+  carvelle_test::SessionMidi().selection.current_bank = 0;
+  carvelle_test::SessionMidi().selection.current_program = 0;
 }
 
 TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
   EditorMemory::State().stored_banks[5][5].SetData(carvelle_test::PatternProgram(55));
-  CurrentProgram::State().current_bank = 5;
-  CurrentProgram::State().current_program = 5;
+  carvelle_test::SessionMidi().selection.current_bank = 5;
+  carvelle_test::SessionMidi().selection.current_program = 5;
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
+      carvelle_test::SessionMidi().selection,
       {ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
   EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(55));
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      {ProgramCommand::kSendBasicProgram});
+      carvelle_test::SessionMidi().selection, {ProgramCommand::kSendBasicProgram});
   EXPECT_EQ(Edit().TrimName(), "Basic Program");
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(SevenBitPacking::UnPackData(sent[1]), Edit().Data());
-  CurrentProgram::State().current_bank = 0;
-  CurrentProgram::State().current_program = 0;
+  carvelle_test::SessionMidi().selection.current_bank = 0;
+  carvelle_test::SessionMidi().selection.current_program = 0;
 }
 
 TEST_F(ProgramCommandsTest, CategoryPopUpOffersThirtyNames) {
@@ -245,12 +245,12 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      {ProgramCommand::kSaveSlot, 1, 3});
+      carvelle_test::SessionMidi().selection, {ProgramCommand::kSaveSlot, 1, 3});
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      {ProgramCommand::kSaveSlot, 1, 3});
+      carvelle_test::SessionMidi().selection, {ProgramCommand::kSaveSlot, 1, 3});
   EXPECT_EQ(files.dialogs.saved.size(), 4u);
   EXPECT_EQ(FileRig::ReadFile(files.Path("raw.phtx_p")), PatternProgram(13));
   EXPECT_EQ(FileRig::ReadFile(files.Path("dump.phtx_p")), EditDumpOf(PatternProgram(13)));
@@ -264,7 +264,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      {ProgramCommand::kLoadIntoSlot, 1, 3});
+      carvelle_test::SessionMidi().selection, {ProgramCommand::kLoadIntoSlot, 1, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
@@ -273,7 +273,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      {ProgramCommand::kLoadIntoSlot, 9, 3});
+      carvelle_test::SessionMidi().selection, {ProgramCommand::kLoadIntoSlot, 9, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[9][3].Data(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(files.asker.asked.size(), 1u);
@@ -284,7 +284,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      {ProgramCommand::kLoadIntoEditBuffer});
+      carvelle_test::SessionMidi().selection, {ProgramCommand::kLoadIntoEditBuffer});
   EXPECT_EQ(Edit().Data(), PatternProgram(44));
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(PatternProgram(44))});
 

@@ -14,7 +14,6 @@
 #include "midi/OnlineCheck.h"
 #include "model/EditorMemory.h"
 #include "services/BankReceive.h"
-#include "services/CurrentProgram.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
@@ -84,13 +83,13 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
   ReceiveWindow::ShowMe(receiver_, 1);
   ASSERT_TRUE(window_.isVisible());
   EXPECT_EQ(window_.HeadingLabel()->text(), "Receive Program Bank User 1");
-  EXPECT_EQ(CurrentProgram::State().receive_kind, 1);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.receive_kind, 1);
   window_.SpeedSlider()->setValue(25);
   EXPECT_EQ(window_.SpeedLabel()->text(), "250 mS");
   EXPECT_EQ(receiver_.Interval(), 25);
 
   QTest::mouseClick(window_.StartButton(), Qt::LeftButton);
-  EXPECT_TRUE(CurrentProgram::State().receiving);
+  EXPECT_TRUE(carvelle_test::SessionMidi().selection.receiving);
   EXPECT_EQ(window_.StatusLabel()->text(), "Requesting Program Bank User 1");
   // The first request is watched too, for as long as a dump takes on a
   // 5-pin MIDI link.
@@ -106,8 +105,8 @@ TEST_F(BankReceive, UserBankWithTheSliderAt25FillsTheBankByteForByteAndCloses) {
 
   Drive();
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_FALSE(CurrentProgram::State().receiving);
-  EXPECT_EQ(CurrentProgram::State().receive_kind, 0);
+  EXPECT_FALSE(carvelle_test::SessionMidi().selection.receiving);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.receive_kind, 0);
   Requests expected;
   for (int slot = 1; slot < 128; ++slot) expected.emplace_back(0, slot);
   EXPECT_EQ(TakeRequests(), expected);
@@ -205,7 +204,7 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   Drive();
   EXPECT_TRUE(TakeRequests().empty());
   EXPECT_TRUE(window_.isVisible());
-  EXPECT_TRUE(CurrentProgram::State().receiving);
+  EXPECT_TRUE(carvelle_test::SessionMidi().selection.receiving);
 
   // Start begins again from the first program of the first bank.
   rig_.instrument.SetSilent(false);
@@ -214,8 +213,8 @@ TEST_F(BankReceive, CancelStandsStillAndCloseRefreshesTheBanksItTouched) {
   rig_.refreshes.banks.clear();
   QTest::keyClick(&window_, Qt::Key_Escape);
   EXPECT_FALSE(window_.isVisible());
-  EXPECT_FALSE(CurrentProgram::State().receiving);
-  EXPECT_EQ(CurrentProgram::State().receive_kind, 0);
+  EXPECT_FALSE(carvelle_test::SessionMidi().selection.receiving);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.receive_kind, 0);
   EXPECT_EQ(rig_.refreshes.banks, std::vector<int>{8});
   EXPECT_EQ(rig_.Stored(8, 2), rig_.Instrument(8, 2));
   // Nothing more goes out after closing, not even a dump still on its way.

@@ -11,7 +11,6 @@
 #include "model/Command.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/CurrentProgram.h"
 #include "services/PhantomRows.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
@@ -51,8 +50,8 @@ class WriteDialog : public ::testing::Test {
  protected:
   WriteDialog() {
     (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
-    CurrentProgram::State().current_bank = 1;
-    CurrentProgram::State().current_program = 3;
+    carvelle_test::SessionMidi().selection.current_bank = 1;
+    carvelle_test::SessionMidi().selection.current_program = 3;
     carvelle::InstallMenuPresenter(&menu_);
     dialog_.SetType(false);
   }
@@ -101,8 +100,8 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   EXPECT_EQ(edit.Cat(), 7);
   EXPECT_EQ(rig_.Instrument(4, 5), edit.Data());
   EXPECT_EQ(rig_.Stored(4, 5), edit.Data());
-  EXPECT_EQ(CurrentProgram::State().current_bank, 4);
-  EXPECT_EQ(CurrentProgram::State().current_program, 5);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 4);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 5);
 }
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
@@ -116,7 +115,8 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), TransferRig::EditorProgram(11, 11));
   dialog_.hide();
 
-  CurrentProgram::State().current_bank = 9;  // an Add-on bank is current: nothing preselected
+  carvelle_test::SessionMidi().selection.current_bank =
+      9;  // an Add-on bank is current: nothing preselected
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
   EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
@@ -189,7 +189,7 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Night Pad");
   EXPECT_FALSE(carvelle_test::CurrentSession().phantoms().phantom_shown);
   EXPECT_TRUE(rig_.TakeWrites().empty());
-  EXPECT_EQ(CurrentProgram::State().current_bank, 1);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
   WriteWindow::Open(carvelle_test::SessionMidi(),

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include "services/CurrentProgram.h"
 #include "support/EditBufferRig.h"
 #include "support/SessionForTest.h"
 #include "support/ui/BankViewState.h"
@@ -65,7 +64,7 @@ TEST_F(ListViews, SelectingAProgramMarksItInItsBankListAlone) {
   bar_->Categories()->ProgramList()->ListIndex(4);
   Bank(1)->ListIndex(5);
   Bank(7)->ListIndex(0);
-  ProgramListViews::SelectBankProgram(3, 9, false);
+  ProgramListViews::SelectBankProgram(carvelle_test::SessionMidi().selection, 3, 9, false);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(Bank(i)->selected_row, i == 3 ? 9 : -1) << i;
   EXPECT_EQ(bar_->Categories()->ProgramList()->selected_row, 4)
       << "the category list is left alone";

@@ -16,7 +16,6 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
-#include "services/CurrentProgram.h"
 #include "services/LibraryImport.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
@@ -91,17 +90,18 @@ class Manager : public QWidget {
  public:
   Manager() {
     resize(800, kWindowHeight);
-    bank = new BankProgramList(carvelle_test::CurrentSession().library(),
-                               carvelle_test::SessionIo().resource_files,
-                               carvelle_test::CurrentSession().write_queue(),
-                               carvelle_test::CurrentSession().bank_loader(),
-                               carvelle_test::CurrentSession().list_views(), this);
+    bank = new BankProgramList(
+        carvelle_test::CurrentSession().library(), carvelle_test::SessionIo().resource_files,
+        carvelle_test::CurrentSession().write_queue(),
+        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().list_views(),
+        carvelle_test::SessionMidi().selection, this);
     bank->setGeometry(10, kListTop, 230, 500);
     library = new LibraryProgramList(carvelle_test::CurrentSession().library(),
                                      carvelle_test::CurrentSession().library_signals(),
                                      carvelle_test::CurrentSession().file_chooser(),
                                      carvelle_test::CurrentSession().list_views(),
-                                     carvelle_test::CurrentSession().write_queue(), this);
+                                     carvelle_test::CurrentSession().write_queue(),
+                                     carvelle_test::SessionMidi().selection, this);
     library->setGeometry(480, kListTop, 310, 400);
     for (int i = 0; i < 30; ++i) {
       auto* box = new CategoryBox(this, i);
@@ -164,8 +164,8 @@ class ProgramLists : public ::testing::Test {
     carvelle_test::CurrentSession().library().current_category = 5;
     Fill(5, 4);
     Fill(7, 2);
-    CurrentProgram::State().current_bank = 0;
-    CurrentProgram::State().current_program = 0;
+    carvelle_test::SessionMidi().selection.current_bank = 0;
+    carvelle_test::SessionMidi().selection.current_program = 0;
     manager_ = std::make_unique<Manager>();
     manager_->DisplayCategories();
     manager_->show();
@@ -188,7 +188,7 @@ class ProgramLists : public ::testing::Test {
                                               carvelle::ChangeOrigin::kShown);
       Bank().SetListIndex(slot);
     }
-    CurrentProgram::State().current_program = slot;
+    carvelle_test::SessionMidi().selection.current_program = slot;
   }
   BankProgramList& Bank() { return *manager_->bank; }
 
@@ -362,7 +362,7 @@ TEST_F(ProgramLists, DroppedFilesImportIntoTheLibraryAndReplaceTheBank) {
   EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(11), 2);
 
   // A bank file of 128 program dumps replaces the shown bank.
-  CurrentProgram::State().current_bank = 2;
+  carvelle_test::SessionMidi().selection.current_bank = 2;
   QByteArray bank_file;
   for (int slot = 0; slot < 128; ++slot) bank_file += carvelle_test::ProgramDumpOf(Record(slot, "Bank file"), 2, slot);
   {
@@ -553,22 +553,22 @@ TEST_F(ProgramLists, AddingARecordTakesOnlyWholeRecords) {
 // ---- Bank list ----
 
 TEST_F(ProgramLists, BankClicksSwitchTheInstrumentOrAuditionTheStoredProgram) {
-  CurrentProgram::State().current_bank = 3;
+  carvelle_test::SessionMidi().selection.current_bank = 3;
   QTest::mouseClick(Bank().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 2 * 48 + 10));
-  EXPECT_EQ(CurrentProgram::State().current_program, 2);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 2);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 03 C0 02 F0 01 30 05 03 02 F7"));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), rig_.Stored(3, 2));
 
   manager_->use_loaded_data = true;
   const QByteArray edit = EditorMemory::State().edit_buffer.Data();
   QTest::keyClick(&Bank(), Qt::Key_Down);
-  EXPECT_EQ(CurrentProgram::State().current_program, 3);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 3);
   EXPECT_EQ(Sent(), carvelle_test::EditDumpOf(rig_.Stored(3, 3)));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit) << "the editor's edit buffer stays";
 
   // A bank select from outside names no bank of the editor: the list shows
   // bank 0 and never reads beyond the banks.
-  CurrentProgram::State().current_bank = 100;
+  carvelle_test::SessionMidi().selection.current_bank = 100;
   manager_->use_loaded_data = false;
   QTest::keyClick(&Bank(), Qt::Key_Down);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 00 C0 04 F0 01 30 05 00 04 F7"));

@@ -9,7 +9,6 @@
 
 #include "midi/KeyboardSettings.h"
 #include "model/EditorMemory.h"
-#include "services/CurrentProgram.h"
 #include "support/MidiTestRig.h"
 #include "support/ProgramBytes.h"
 #include "support/SessionForTest.h"
@@ -38,8 +37,8 @@ class ProgramSearch : public ::testing::Test {
     Name(0, 4, "Warm Pad");
     Name(2, 9, "Warm Pad");   // the same name later in bank order
     Name(9, 0, "Add-on Only");  // Add-on banks are not searched
-    CurrentProgram::State().current_bank = 5;
-    CurrentProgram::State().current_program = 77;
+    carvelle_test::SessionMidi().selection.current_bank = 5;
+    carvelle_test::SessionMidi().selection.current_program = 77;
     carvelle_test::SessionMidi().keyboard.midi_channel = 2;
   }
   ~ProgramSearch() override {
@@ -51,7 +50,7 @@ class ProgramSearch : public ::testing::Test {
 };
 
 TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrument) {
-  ProgramSearchWindow* search = ProgramSearchWindow::Show();
+  ProgramSearchWindow* search = ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
   ProgramSearchCombo* box = search->search_box;
   EXPECT_EQ(box->count(), 1024);
@@ -59,12 +58,12 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   EXPECT_EQ(box->itemText(0), "B0 S0");
   EXPECT_EQ(box->itemText(1023), "B7 S127");
   EXPECT_EQ(box->FindSelected("add-on only"), -1);
-  EXPECT_EQ(CurrentProgram::State().current_bank, 5);  // opening selects nothing
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 5);  // opening selects nothing
   rig_.TakeSent();
 
   QTest::keyClicks(box->lineEdit(), "wARM pAD");
-  EXPECT_EQ(CurrentProgram::State().current_bank, 0);
-  EXPECT_EQ(CurrentProgram::State().current_program, 4);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 0);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 4);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
             EditorMemory::State().stored_banks[0][4].Data());
   EXPECT_EQ(rig_.TakeSent(),
@@ -81,12 +80,14 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   EXPECT_FALSE(search->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ProgramSearchWindow::Current(), nullptr);
-  EXPECT_EQ(CurrentProgram::State().current_program, 4);  // the found program stays current
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program,
+            4);  // the found program stays current
 }
 
 TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
-  ProgramSearchWindow* search = ProgramSearchWindow::Show();
-  EXPECT_EQ(ProgramSearchWindow::Show(), search);  // one window at a time
+  ProgramSearchWindow* search = ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection);
+  EXPECT_EQ(ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection),
+            search);  // one window at a time
   rig_.TakeSent();
   QTest::keyClicks(search->search_box->lineEdit(), "Warm");
   EXPECT_TRUE(rig_.TakeSent().empty());
@@ -96,14 +97,14 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   Name(1, 0, "Warm");
-  search = ProgramSearchWindow::Show();
+  search = ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection);
   QTest::keyClicks(search->search_box->lineEdit(), "warm");
-  EXPECT_EQ(CurrentProgram::State().current_bank, 1);
-  EXPECT_EQ(CurrentProgram::State().current_program, 0);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
+  EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 0);
 }
 
 TEST(ProgramSearchCombo, OtherModesLeaveTheBoxHiddenEmptyAndInert) {
-  ProgramSearchCombo box;
+  ProgramSearchCombo box(carvelle_test::SessionMidi().selection);
   box.show();
   box.PrepareSearch(-1, "3");
   EXPECT_FALSE(box.isVisible());
