@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <memory>
 #include <random>
 
 #include "model/EditorMemory.h"
@@ -53,11 +54,12 @@ void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
   ProgramLibrary library;                  // Add to Lib is not pressed
   ProgramExchange::SlotExchange exchange;  // nor is a program dragged
+  const auto offspring = std::make_unique<EditorMemory::Offspring>();
   OffspringLists panel(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
-                       library, exchange);
+                       library, exchange, *offspring);
   const ProgramRecord& program = EditorMemory::State().stored_banks[0][0];
   for (auto _ : state) {
-    EditorMemory::State().top_offspring_count = 0;
+    offspring->top_count = 0;
     for (int i = 0; i < OffspringLists::kTopLimit; ++i) (void)panel.AddToTopOf(program);
   }
   state.counters["seconds_per_append"] =

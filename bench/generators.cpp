@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
+#include <memory>
 #include <random>
 
 #include "model/EditorMemory.h"
@@ -35,9 +35,10 @@ void Parents(GeneratorEngine& generator) {
 void BmBreed128Children(benchmark::State& state) {
   GeneratorEngine generator;
   Parents(generator);
+  const auto offspring = std::make_unique<EditorMemory::Offspring>();
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        generator.GeneratePx(static_cast<int>(state.range(0)), 0, 0, 0, 1, 1U));
+        generator.GeneratePx(*offspring, static_cast<int>(state.range(0)), 0, 0, 0, 1, 1U));
   }
 }
 BENCHMARK(BmBreed128Children)->Arg(GeneratorEngine::kModeMix)->Arg(GeneratorEngine::kModeMorph)

@@ -335,8 +335,8 @@ bool GeneratorEngine::Computes(int row) const {
   return !def.is_msb && !def.is_lsb;
 }
 
-bool GeneratorEngine::GeneratePx(int mode, int bankA, int progA, int bankB, int progB,
-                                  std::optional<uint32_t> seed) {
+bool GeneratorEngine::GeneratePx(EditorMemory::Offspring& offspring, int mode, int bankA, int progA,
+                                 int bankB, int progB, std::optional<uint32_t> seed) {
   if (!Loaded(bankA, progA) || !Loaded(bankB, progB)) return false;
   std::mt19937 random(seed ? *seed : std::random_device{}());
   auto draw = [&random](int low, int high) {
@@ -389,7 +389,7 @@ bool GeneratorEngine::GeneratePx(int mode, int bankA, int progA, int bankB, int 
     }
     children[static_cast<size_t>(child)] = MakeProgram(work);
   }
-  std::copy(children.begin(), children.end(), EditorMemory::State().offspring.begin());
+  std::copy(children.begin(), children.end(), offspring.children.begin());
   return true;
 }
 

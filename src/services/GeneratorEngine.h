@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "format/Status.h"
 #include "io/SavedContent.h"
+#include "model/Offspring.h"
 #include "model/ProgramRecord.h"
 #include "services/Morphing.h"
 
@@ -74,15 +74,15 @@ class GeneratorEngine {
 
   // ---- Breeding ----
   // Breeds 128 children of stored_banks(bankA, progA) and stored_banks(bankB, progB)
-  // into EditorMemory::offspring(0..127). Every computed byte lies
+  // into offspring.children(0..127). Every computed byte lies
   // within its parameter's range; bytes of excluded rows, of layers not
   // included and of no row are the first parent's. The two bytes of a
   // 16-bit pair are never bred (a byte-wise mix leaves the pair's range):
   // they keep the first parent's value. Draws come from a generator seeded
   // with `seed`, or freshly from the system when there is none. Returns
   // false and replaces no child when a parent is missing or not loaded.
-  bool GeneratePx(int mode, int bankA, int progA, int bankB, int progB,
-                   std::optional<uint32_t> seed = std::nullopt);
+  bool GeneratePx(EditorMemory::Offspring& offspring, int mode, int bankA, int progA, int bankB,
+                  int progB, std::optional<uint32_t> seed = std::nullopt);
 
   // ---- Morph series ----
   ProgramRecord morph_a;  // program A

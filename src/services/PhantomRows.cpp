@@ -867,10 +867,9 @@ void PhantomRows::MenuLoadBankFromFromFile(FileChooser::Chooser& chooser) {
 }
 
 void PhantomRows::MenuLoadFromGeneticsTopOffSpring() {
-  if (!phantom_shown) return;
-  const auto& kids = EditorMemory::State().top_offspring;
-  const int count =
-      std::min<int>(EditorMemory::State().top_offspring_count, static_cast<int>(kids.size()));
+  if (!phantom_shown || offspring_ == nullptr) return;
+  const auto& kids = offspring_->top;
+  const int count = std::min<int>(offspring_->top_count, static_cast<int>(kids.size()));
   int n = 1;
   QByteArray bank;
   for (int i = 0; i < count; ++i) {

@@ -14,6 +14,7 @@
 #include "io/ResourceFiles.h"
 #include "io/SavedContent.h"
 #include "io/SysexExport.h"
+#include "model/Offspring.h"
 #include "model/ProgramRecord.h"
 #include "services/ProgramLibrary.h"
 
@@ -129,6 +130,9 @@ class PhantomRows : public QObject {
   // the session hands its own, which must outlive the store. Until then a
   // dropped bank program adds nothing.
   void UseExchange(const ProgramExchange::SlotExchange& exchange) { exchange_ = &exchange; }
+  // The genetics offspring "Load from Genetics Top Offspring" takes the top
+  // offspring from; a store without them loads none.
+  void UseOffspring(const EditorMemory::Offspring& offspring) { offspring_ = &offspring; }
 
   std::vector<PhantomBank> phantom_banks;
   // The programs of the bank on show (SelectBank or ChangeFactoryList),
@@ -359,6 +363,7 @@ class PhantomRows : public QObject {
   ProgramLibrary* library_ = nullptr;
   ProgramLibrary own_library_;
   const ProgramExchange::SlotExchange* exchange_ = nullptr;
+  const EditorMemory::Offspring* offspring_ = nullptr;
   std::optional<QByteArray> basic_program_;
   std::optional<QByteArray> factory_payload_;
 };

@@ -191,12 +191,12 @@ std::optional<ProgramRows> PopulateCatMenu() {
   return std::nullopt;
 }
 
-std::optional<ProgramRows> PopulateFromKids() {
-  if (!EditorMemory::State().offspring[0].OK()) return std::nullopt;
+std::optional<ProgramRows> PopulateFromKids(const EditorMemory::Offspring& offspring) {
+  if (!offspring.children[0].OK()) return std::nullopt;
   constexpr size_t kOffspringBank = carvelle::kBankCount;
   for (size_t i = 0; i < static_cast<size_t>(carvelle::kProgramsPerBank); ++i) {
     ProgramRecord copy;
-    copy.CopyFrom(EditorMemory::State().offspring[i]);
+    copy.CopyFrom(offspring.children[i]);
     EditorMemory::State().stored_banks[kOffspringBank][i] = copy;
   }
   return PopulateBank(static_cast<int64_t>(kOffspringBank));

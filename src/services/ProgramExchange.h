@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/Offspring.h"
 #include "model/ProgramRecord.h"
 
 // The pair of bank slot_list that program lists name with gestures (a source A
@@ -156,8 +157,8 @@ ProgramRows PopulateUnison();
 //   PopulateCatMenu: pops up the category names 0..29; a choice gives the
 //   rows of PopulateCat, a dismissed menu none (the list keeps its rows).
 std::optional<ProgramRows> PopulateCatMenu();
-//   PopulateFromKids: the 128 offspring copied into bank 12 and their
-//   rows; none before the first genetics run.
-std::optional<ProgramRows> PopulateFromKids();
+//   PopulateFromKids: the 128 children of `offspring` copied into bank 12
+//   and their rows; none before the first genetics run.
+std::optional<ProgramRows> PopulateFromKids(const EditorMemory::Offspring& offspring);
 
 }  // namespace ProgramExchange

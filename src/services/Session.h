@@ -5,6 +5,7 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
+#include "model/Offspring.h"
 #include "model/PolySequencer.h"
 #include "model/SnapshotStore.h"
 #include "model/UndoCaptions.h"
@@ -74,6 +75,10 @@ class Session {
   SnapshotStore::Snapshots& snapshots() { return snapshots_; }
   // The sequencer model over the edit buffer, made by a start-up step.
   EditorMemory::SequencerModel& sequencer() { return sequencer_; }
+  // The genetics generator's children and top offspring; handed to the
+  // genetics view, the generators, the program pickers, the bank manager
+  // and the phantom store.
+  EditorMemory::Offspring& offspring() { return offspring_; }
 
   // The phantom banks kept on the computer, with the lists and selection of
   // the windows that show them.
@@ -168,6 +173,8 @@ class Session {
   SnapshotStore::Snapshots snapshots_;
   // The sequencer model, adopted too.
   EditorMemory::SequencerModel sequencer_;
+  // The genetics offspring, adopted too.
+  EditorMemory::Offspring offspring_;
 
   // The phantom store, adopted too; it reads the data files of io_.
   PhantomRows phantoms_;

@@ -213,11 +213,12 @@ TEST_F(PhantomOps, TopOffspringFillBanksOf128) {
     SCOPED_TRACE(c.kids);
     store().phantom_banks.clear();
     Bind();
-    EditorMemory::State().top_offspring.assign(static_cast<size_t>(c.kids), ProgramRecord());
+    carvelle_test::CurrentSession().offspring().top.assign(static_cast<size_t>(c.kids),
+                                                           ProgramRecord());
     for (int i = 0; i < c.kids; ++i)
-      (void)EditorMemory::State().top_offspring[static_cast<size_t>(i)].SetData(
+      (void)carvelle_test::CurrentSession().offspring().top[static_cast<size_t>(i)].SetData(
           ProgramOf(i, "Kid"));
-    EditorMemory::State().top_offspring_count = c.kids;
+    carvelle_test::CurrentSession().offspring().top_count = c.kids;
     store().MenuLoadFromGeneticsTopOffSpring();
     ASSERT_EQ(store().phantom_banks.size(), c.taken.size());
     int kid = 0;

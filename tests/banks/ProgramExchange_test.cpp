@@ -203,7 +203,8 @@ TEST_F(ProgramExchangeTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) 
   EXPECT_EQ(bank.front(), std::make_pair(int64_t{10}, int64_t{0}));
   EXPECT_EQ(bank.back(), std::make_pair(int64_t{10}, int64_t{127}));
   // No offspring yet: no rows, so a list keeps the ones it shows.
-  EXPECT_FALSE(ProgramExchange::PopulateFromKids().has_value());
+  EXPECT_FALSE(
+      ProgramExchange::PopulateFromKids(carvelle_test::CurrentSession().offspring()).has_value());
 }
 
 TEST_F(ProgramExchangeTest, PairNotReadyChangesNothing) {

@@ -30,15 +30,14 @@ class Generator : public testing::Test {
  protected:
   void SetUp() override {
     ProgramParameters::LoadP6Parameters();
-    EditorMemory::State().offspring.fill(ProgramRecord{});
     gen.morph_series().morphers.fill(ProgramRecord{});
   }
   static void SetParents(const QByteArray& first, const QByteArray& second) {
     ASSERT_TRUE(EditorMemory::State().stored_banks[0][0].SetData(first));
     ASSERT_TRUE(EditorMemory::State().stored_banks[0][1].SetData(second));
   }
-  static uint8_t Kid(int child, int n) {
-    return EditorMemory::State().offspring[static_cast<size_t>(child)].data_bytes[n];
+  uint8_t Kid(int child, int n) const {
+    return offspring.children[static_cast<size_t>(child)].data_bytes[n];
   }
   uint8_t Step(int step, int n) const {
     return gen.morph_series().morphers[static_cast<size_t>(step)].data_bytes[n];
@@ -59,6 +58,8 @@ class Generator : public testing::Test {
     return std::max(Def(n).min_value, std::min(v, Def(n).max_value));
   }
   GeneratorEngine gen;
+  // Where the children are bred to; empty at first.
+  EditorMemory::Offspring offspring;
 };
 
 // Filter Cutoff (row 82, parameter 172): a plain parameter of range 0..127.
@@ -122,17 +123,17 @@ TEST_F(Generator, MorphBreedingFloorsTowardTheSecondParent) {
   second[kCutoff] = 10;
   second[kCutoff + kLayerSize] = 10;
   SetParents(first, second);
-  ASSERT_TRUE(gen.GeneratePx(GeneratorEngine::kModeMorph, 0, 0, 0, 1));
+  ASSERT_TRUE(gen.GeneratePx(offspring, GeneratorEngine::kModeMorph, 0, 0, 0, 1));
   for (int child = 0; child <= 12; ++child) EXPECT_EQ(Kid(child, kCutoff), 0) << child;
   EXPECT_EQ(Kid(13, kCutoff), 1);
   EXPECT_EQ(Kid(127, kCutoff), 10);
   EXPECT_EQ(Kid(127, kCutoff + kLayerSize), 10);
 
   SetParents(second, first);  // 10 → 0
-  ASSERT_TRUE(gen.GeneratePx(GeneratorEngine::kModeMorph, 0, 0, 0, 1));
+  ASSERT_TRUE(gen.GeneratePx(offspring, GeneratorEngine::kModeMorph, 0, 0, 0, 1));
   EXPECT_EQ(Kid(0, kCutoff), 10);
   EXPECT_EQ(Kid(1, kCutoff), 9);
-  EXPECT_FALSE(EditorMemory::State().offspring[128].OK());
+  EXPECT_FALSE(offspring.children[128].OK());
 }
 
 TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
@@ -162,8 +163,8 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
     for (int mode : {0, 1, 2, 3, 4}) {
       for (uint32_t seed : {1U, 99U}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode << " seed " << seed);
-        ASSERT_TRUE(g.GeneratePx(mode, 0, 0, 0, 1, seed));
-        const std::array<ProgramRecord, 129> children = EditorMemory::State().offspring;
+        ASSERT_TRUE(g.GeneratePx(offspring, mode, 0, 0, 0, 1, seed));
+        const std::array<ProgramRecord, 129> children = offspring.children;
         for (int child = 0; child < 128; child += 9) {
           for (int n = 0; n < kProgramSize; ++n) {
             const int a = static_cast<uint8_t>(first[n]);
@@ -183,10 +184,10 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
             }
           }
         }
-        ASSERT_TRUE(g.GeneratePx(mode, 0, 0, 0, 1, seed));  // the same seed, the same children
+        ASSERT_TRUE(
+            g.GeneratePx(offspring, mode, 0, 0, 0, 1, seed));  // the same seed, the same children
         for (int child = 0; child < 128; ++child) {
-          ASSERT_EQ(EditorMemory::State().offspring[child].data_bytes, children[child].data_bytes)
-              << child;
+          ASSERT_EQ(offspring.children[child].data_bytes, children[child].data_bytes) << child;
         }
       }
     }
@@ -207,7 +208,7 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
   gen.SetLayerFilter(1, true);
   const std::set<int> computed = Computed(gen);
 
-  ASSERT_TRUE(gen.GeneratePx(GeneratorEngine::kModeMorph, 0, 0, 0, 1));
+  ASSERT_TRUE(gen.GeneratePx(offspring, GeneratorEngine::kModeMorph, 0, 0, 0, 1));
   gen.morph_a = EditorMemory::State().stored_banks[0][0];
   gen.morph_b = EditorMemory::State().stored_banks[0][1];
   ASSERT_TRUE(gen.MorphFunction());
@@ -220,7 +221,7 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
   }
   for (int slot = 101; slot < Morphing::kSlots; ++slot)
     EXPECT_FALSE(gen.morph_series().morphers[slot].OK());
-  EXPECT_FALSE(EditorMemory::State().offspring[128].OK());
+  EXPECT_FALSE(offspring.children[128].OK());
 }
 
 // The first parameter of the table with the range 0..127.
@@ -261,13 +262,13 @@ TEST_F(Generator, MorphSeriesTruncatesThenClamps) {
 TEST_F(Generator, MissingParentsReplaceNothing) {
   gen.SetLayerFilter(0, true);
   SetParents(Bytes(1), Bytes(2));
-  ASSERT_TRUE(gen.GeneratePx(GeneratorEngine::kModeMix, 0, 0, 0, 1, 5U));
-  const auto before = EditorMemory::State().offspring;
+  ASSERT_TRUE(gen.GeneratePx(offspring, GeneratorEngine::kModeMix, 0, 0, 0, 1, 5U));
+  const auto before = offspring.children;
   EditorMemory::State().stored_banks[0][2] = ProgramRecord{};
-  EXPECT_FALSE(gen.GeneratePx(GeneratorEngine::kModeMix, 0, 0, 0, 2));
-  EXPECT_FALSE(gen.GeneratePx(GeneratorEngine::kModeMix, 13, 0, 0, 1));
+  EXPECT_FALSE(gen.GeneratePx(offspring, GeneratorEngine::kModeMix, 0, 0, 0, 2));
+  EXPECT_FALSE(gen.GeneratePx(offspring, GeneratorEngine::kModeMix, 13, 0, 0, 1));
   for (int child = 0; child < 128; ++child)
-    EXPECT_EQ(EditorMemory::State().offspring[child].data_bytes, before[child].data_bytes);
+    EXPECT_EQ(offspring.children[child].data_bytes, before[child].data_bytes);
 
   gen.morph_a.SetData(Bytes(1));
   gen.morph_b = ProgramRecord{};

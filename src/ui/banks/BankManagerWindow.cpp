@@ -616,16 +616,15 @@ void BankManagerWindow::AddFromBankToLib() {
 void BankManagerWindow::CopyFromTopToLib() {
   // Only the genetics panel keeps top offspring: before it was first opened
   // there are none.
-  if (EditorMemory::State().top_offspring_count <= 0 ||
-      EditorMemory::State().top_offspring.empty()) {
+  const EditorMemory::Offspring& offspring = session_.offspring();
+  if (offspring.top_count <= 0 || offspring.top.empty()) {
     Tell(QStringLiteral("Nothing to paste!"));
     return;
   }
   ProgramLibrary& library = session_.library();
-  const int count = std::min(EditorMemory::State().top_offspring_count,
-                             static_cast<int>(EditorMemory::State().top_offspring.size()));
+  const int count = std::min(offspring.top_count, static_cast<int>(offspring.top.size()));
   for (int i = 0; i < count; ++i) {
-    QByteArray record = EditorMemory::State().top_offspring[static_cast<size_t>(i)].Data();
+    QByteArray record = offspring.top[static_cast<size_t>(i)].Data();
     (void)library.AddItem(record, library.current_category);
   }
   DisplayCategories();

@@ -83,15 +83,15 @@ DrawnTexts OffspringList::CellTexts(int row, bool selected, QSize size) const {
 }
 
 QString OffspringList::CellText(int row, int column) const {
-  const EditorMemory::SharedObjects& memory = EditorMemory::State();
+  const EditorMemory::Offspring& offspring = panel_.offspring();
   if (rows_ == Rows::kKids) {
     if (column == 0) return QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0'));
-    const ProgramRecord& kid = memory.offspring[static_cast<size_t>(row)];
+    const ProgramRecord& kid = offspring.children[static_cast<size_t>(row)];
     return kid.OK() ? kid.Name() : QString();
   }
   if (column == 0) return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
-  if (row >= memory.top_offspring_count) return {};
-  return memory.top_offspring[static_cast<size_t>(row)].TrimName();
+  if (row >= offspring.top_count) return {};
+  return offspring.top[static_cast<size_t>(row)].TrimName();
 }
 
 void OffspringList::EventChange() {
@@ -166,8 +166,8 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
 
 OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                                ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                               QWidget* parent)
-    : QWidget(parent), midi_(midi), requests_(requests), library_(library) {
+                               EditorMemory::Offspring& offspring, QWidget* parent)
+    : QWidget(parent), midi_(midi), requests_(requests), library_(library), offspring_(offspring) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
 
@@ -326,10 +326,15 @@ void OffspringLists::SetSize() {
 }
 
 void OffspringLists::FillPicker(ProgramGridCanvas* grid, int index) {
-  ProgramPickers::Fill(*grid, index);
+  if (index != ProgramPickers::kFromKids) {
+    ProgramPickers::Fill(*grid, index);
+    return;
+  }
+  if (auto rows = ProgramExchange::PopulateFromKids(offspring_))
+    grid->SetProgramRows(std::move(*rows));
+  grid->update();
   // "From Kids" refreshes the one offspring bank both pickers may show.
-  if (index == ProgramPickers::kFromKids)
-    (grid == mother_picker_ ? father_picker_ : mother_picker_)->update();
+  (grid == mother_picker_ ? father_picker_ : mother_picker_)->update();
 }
 
 void OffspringLists::Audition(const ProgramRecord& program) {
@@ -364,7 +369,7 @@ void OffspringLists::Generate(int mode) {
   };
   int64_t bank1 = 0, slot1 = 0, bank2 = 0, slot2 = 0;
   if (!address(mother_picker_, &bank1, &slot1) || !address(father_picker_, &bank2, &slot2) ||
-      !gft_->Engine().GeneratePx(mode, static_cast<int>(bank1), static_cast<int>(slot1),
+      !gft_->Engine().GeneratePx(offspring_, mode, static_cast<int>(bank1), static_cast<int>(slot1),
                                  static_cast<int>(bank2), static_cast<int>(slot2))) {
     // The kids and the lists stay as they were.
     carvelle::Tell(QStringLiteral("Parent 1 and 2 must both hold a program!"));
@@ -382,7 +387,7 @@ void OffspringLists::KidsChange() {
   const int row = kids_->ListIndex();
   if (row < 0 || kids_->ListCount() == 0) return;
   kdrow = row;
-  const ProgramRecord& kid = EditorMemory::State().offspring[static_cast<size_t>(row)];
+  const ProgramRecord& kid = offspring_.children[static_cast<size_t>(row)];
   if (kid.OK() && auto_send) Audition(kid);
 }
 
@@ -391,32 +396,32 @@ void OffspringLists::TopListChange() {
   const int row = top_list_->ListIndex();
   if (row < 0 || top_list_->ListCount() == 0) return;
   torow = row;
-  if (row >= EditorMemory::State().top_offspring_count) return;
-  const ProgramRecord& entry = EditorMemory::State().top_offspring[static_cast<size_t>(row)];
+  if (row >= offspring_.top_count) return;
+  const ProgramRecord& entry = offspring_.top[static_cast<size_t>(row)];
   if (entry.OK() && auto_send) Audition(entry);
 }
 
 bool OffspringLists::AddToTopOf(const ProgramRecord& program) {
-  if (!program.OK() || EditorMemory::State().top_offspring_count >= kTopLimit) return false;
-  auto& store = EditorMemory::State().top_offspring;
-  const size_t at = static_cast<size_t>(EditorMemory::State().top_offspring_count);
+  if (!program.OK() || offspring_.top_count >= kTopLimit) return false;
+  auto& store = offspring_.top;
+  const size_t at = static_cast<size_t>(offspring_.top_count);
   if (store.size() <= at) store.resize(at + 1);
   store[at] = ProgramRecord();
   store[at].CopyFrom(program);
-  ++EditorMemory::State().top_offspring_count;
-  top_list_->SetRows(EditorMemory::State().top_offspring_count);
+  ++offspring_.top_count;
+  top_list_->SetRows(offspring_.top_count);
   top_list_scroll_bar_->SetMax();
   return false;
 }
 
 void OffspringLists::ArrowButtonAction() {
   if (kdrow < 0 || kdrow >= kKids) return;
-  const ProgramRecord& kid = EditorMemory::State().offspring[static_cast<size_t>(kdrow)];
+  const ProgramRecord& kid = offspring_.children[static_cast<size_t>(kdrow)];
   if (kid.OK()) (void)AddToTopOf(kid);
 }
 
 void OffspringLists::ClearTop() {
-  EditorMemory::State().top_offspring_count = 0;
+  offspring_.top_count = 0;
   top_list_->SetRows(0);
   top_list_scroll_bar_->SetMax();
 }
@@ -429,10 +434,9 @@ bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int 
   for (int i : list->SelectedRows()) {
     const ProgramRecord* program = nullptr;
     if (from_top) {
-      if (i < EditorMemory::State().top_offspring_count)
-        program = &EditorMemory::State().top_offspring[static_cast<size_t>(i)];
+      if (i < offspring_.top_count) program = &offspring_.top[static_cast<size_t>(i)];
     } else if (i < kKids) {
-      program = &EditorMemory::State().offspring[static_cast<size_t>(i)];
+      program = &offspring_.children[static_cast<size_t>(i)];
     }
     if (program != nullptr) library.DragAddProgram(*program, false);
   }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "midi/MidiState.h"
+#include "model/Offspring.h"
 #include "model/ProgramRecord.h"
 #include "ui/widgets/ProgramListBox.h"
 
@@ -79,11 +80,15 @@ class OffspringLists : public QWidget {
 
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
   // buffer through `requests`; Add to Lib adds to `library`; the program
-  // pickers run their drags through `exchange`. Both must outlive it.
+  // pickers run their drags through `exchange`; the children bred and the
+  // top offspring kept are `offspring`'s. All must outlive it.
   OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                  ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                 QWidget* parent = nullptr);
+                 EditorMemory::Offspring& offspring, QWidget* parent = nullptr);
   ~OffspringLists() override;
+
+  // The children bred and the top offspring kept, which the lists show.
+  const EditorMemory::Offspring& offspring() const { return offspring_; }
 
   // One-time preparation before the first showing.
   void OpenMe();
@@ -161,4 +166,5 @@ class OffspringLists : public QWidget {
   carvelle::MidiState& midi_;
   carvelle::EditBufferRequests& requests_;
   ProgramLibrary& library_;
+  EditorMemory::Offspring& offspring_;
 };

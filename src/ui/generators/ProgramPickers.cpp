@@ -72,8 +72,6 @@ void Fill(ProgramGridCanvas& grid, int index) {
     grid.SetProgramRows(ProgramExchange::PopulateArp());
   } else if (index == kByCategory) {
     if (auto rows = ProgramExchange::PopulateCatMenu()) grid.SetProgramRows(std::move(*rows));
-  } else if (index == kFromKids) {
-    if (auto rows = ProgramExchange::PopulateFromKids()) grid.SetProgramRows(std::move(*rows));
   }
   grid.update();
 }

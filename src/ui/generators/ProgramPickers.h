@@ -29,8 +29,8 @@ void SetUp(ProgramGridCanvas& grid);
 QString CellText(const ProgramGridCanvas& grid, int row, int column);
 // "U 1".."A 4" for 0..11, "Arps", "By Category", "From Kids".
 QString ButtonCaption(int index);
-// Fills the grid as button `index` says (a bank, Arps, a category, the
-// offspring).
+// Fills the grid as button `index` says (a bank, Arps, a category); the
+// genetics view fills "From Kids" itself.
 void Fill(ProgramGridCanvas& grid, int index);
 
 }  // namespace ProgramPickers

@@ -56,9 +56,6 @@ class StoredProgramList : public carvelle::ProgramGrid {
   void PopulateCat(int64_t category) { SetProgramRows(ProgramExchange::PopulateCat(category)); }
   void PopulateArp() { SetProgramRows(ProgramExchange::PopulateArp()); }
   void PopulateUnison() { SetProgramRows(ProgramExchange::PopulateUnison()); }
-  void PopulateFromKids() {
-    if (auto rows = ProgramExchange::PopulateFromKids()) SetProgramRows(std::move(*rows));
-  }
   void PopulateCatMenu() {
     if (auto rows = ProgramExchange::PopulateCatMenu()) SetProgramRows(std::move(*rows));
   }

@@ -402,13 +402,14 @@ TEST_F(BankManager, TopOffspringGoToTheCurrentCategory) {
   window_->RunCommand("Librarian_AddTopOffspring");
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Nothing to paste!"});
 
-  EditorMemory::State().top_offspring.assign(4, ProgramRecord());
+  carvelle_test::CurrentSession().offspring().top.assign(4, ProgramRecord());
   for (int i = 0; i < 4; ++i) {
-    EditorMemory::State().top_offspring[static_cast<size_t>(i)].InitializeFrom(
+    carvelle_test::CurrentSession().offspring().top[static_cast<size_t>(i)].InitializeFrom(
         BasicProgramA(carvelle_test::SessionIo().resource_files));
-    EditorMemory::State().top_offspring[static_cast<size_t>(i)].SetNameA(QString("Kid %1").arg(i));
+    carvelle_test::CurrentSession().offspring().top[static_cast<size_t>(i)].SetNameA(
+        QString("Kid %1").arg(i));
   }
-  EditorMemory::State().top_offspring_count = 4;
+  carvelle_test::CurrentSession().offspring().top_count = 4;
   carvelle_test::CurrentSession().library().current_category = 5;
   window_->hide();
   window_->RunCommand("Librarian_AddTopOffspring");

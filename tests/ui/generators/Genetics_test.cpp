@@ -38,6 +38,9 @@ namespace {
 using carvelle::OffspringList;
 using carvelle_test::TransferRig;
 
+// The test session's genetics offspring.
+EditorMemory::Offspring& Kids() { return carvelle_test::CurrentSession().offspring(); }
+
 void Click(QWidget* w, QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier) {
   QTest::mouseClick(w, Qt::LeftButton, keys, at);
 }
@@ -132,7 +135,7 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   EXPECT_EQ(G().Kids()->CellText(0, 0), QStringLiteral("01"));
   EXPECT_EQ(G().Kids()->CellText(99, 0), QStringLiteral("100"));
   EXPECT_EQ(G().Kids()->CellText(127, 0), QStringLiteral("128"));
-  EXPECT_EQ(G().Kids()->CellText(5, 1), EditorMemory::State().offspring[5].Name());  // untrimmed
+  EXPECT_EQ(G().Kids()->CellText(5, 1), Kids().children[5].Name());  // untrimmed
   EXPECT_EQ(G().Kids()->CellText(5, 1).size(), 20);
   EXPECT_EQ(TakeDumps(), 1);  // parent 2's audition; breeding sends nothing
 
@@ -145,16 +148,16 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   };
   const auto [bank1, slot1] = parent(G().MotherPicker());
   const auto [bank2, slot2] = parent(G().FatherPicker());
-  ASSERT_TRUE(G().FilterPanel()->Engine().GeneratePx(0, bank1, slot1, bank2, slot2, 1u));
+  ASSERT_TRUE(G().FilterPanel()->Engine().GeneratePx(Kids(), 0, bank1, slot1, bank2, slot2, 1u));
   G().Kids()->update();
   controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
 
   // A parent that holds no program: nothing is bred, and the user is told.
-  const QByteArray kid_before = EditorMemory::State().offspring[0].Data();
+  const QByteArray kid_before = Kids().children[0].Data();
   EditorMemory::State().stored_banks[0][1] = ProgramRecord();
   Click(G().GenerateButton(3), QPoint(20, 8));
   EXPECT_EQ(asker.asked.size(), 2u);
-  EXPECT_EQ(EditorMemory::State().offspring[0].Data(), kid_before);
+  EXPECT_EQ(Kids().children[0].Data(), kid_before);
 }
 
 TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
@@ -165,8 +168,7 @@ TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
   ASSERT_EQ(G().MotherPicker()->row_count, 128);
   EXPECT_EQ(G().MotherPicker()->banks.front(), 12);
   EXPECT_EQ(G().MotherPicker()->selected_row, -1);
-  EXPECT_EQ(EditorMemory::State().stored_banks[12][5].Data(),
-            EditorMemory::State().offspring[5].Data());
+  EXPECT_EQ(EditorMemory::State().stored_banks[12][5].Data(), Kids().children[5].Data());
   EXPECT_EQ(G().MotherPicker()->caption_of(0, 0), QStringLiteral("001"));
   EXPECT_EQ(G().MotherPicker()->caption_of(0, 3), QString());
 }
@@ -178,8 +180,7 @@ TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {
   Click(kids.viewport(), RowAt(kids, 4));
   EXPECT_EQ(G().kdrow, 4);
   EXPECT_EQ(TakeDumps(), 1);
-  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
-            EditorMemory::State().offspring[4].Data());
+  EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Kids().children[4].Data());
 
   Click(G().AutoAuditionCheck(), QPoint(5, 10));
   EXPECT_FALSE(G().auto_send);
@@ -195,14 +196,13 @@ TEST_F(GeneticsView, ArrowAndClearNumberTheTopOffspringFromOne) {
   Click(G().Kids()->viewport(), RowAt(*G().Kids(), 6));
   for (int i = 0; i < 2; ++i) Click(G().ArrowButtonView(), QPoint(14, 42));
   EXPECT_EQ(TopTexts(0), (QStringList{"001", "002"}));
-  ASSERT_EQ(EditorMemory::State().top_offspring_count, 2);
+  ASSERT_EQ(Kids().top_count, 2);
   for (int i = 0; i < 2; ++i)
-    EXPECT_EQ(EditorMemory::State().top_offspring[static_cast<size_t>(i)].Data(),
-              EditorMemory::State().offspring[6].Data());
-  EXPECT_EQ(TopTexts(1).front(), EditorMemory::State().offspring[6].TrimName());
+    EXPECT_EQ(Kids().top[static_cast<size_t>(i)].Data(), Kids().children[6].Data());
+  EXPECT_EQ(TopTexts(1).front(), Kids().children[6].TrimName());
 
   Click(G().ClearTopButton(), QPoint(20, 8));
-  EXPECT_EQ(EditorMemory::State().top_offspring_count, 0);
+  EXPECT_EQ(Kids().top_count, 0);
   EXPECT_EQ(G().TopList()->ListCount(), 0);
   Click(G().ArrowButtonView(), QPoint(14, 42));
   EXPECT_EQ(TopTexts(0), QStringList{"001"});
@@ -223,17 +223,15 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   ASSERT_EQ(kids.SelectedRows(), (std::vector<int>{3, 5}));
   DropDragsOn(kids, top.viewport());
   DragFrom(kids, RowAt(kids, 5));
-  ASSERT_EQ(EditorMemory::State().top_offspring_count, 2);
-  EXPECT_EQ(EditorMemory::State().top_offspring[0].Data(),
-            EditorMemory::State().offspring[3].Data());
-  EXPECT_EQ(EditorMemory::State().top_offspring[1].Data(),
-            EditorMemory::State().offspring[5].Data());
+  ASSERT_EQ(Kids().top_count, 2);
+  EXPECT_EQ(Kids().top[0].Data(), Kids().children[3].Data());
+  EXPECT_EQ(Kids().top[1].Data(), Kids().children[5].Data());
 
   // The top list's own rows dropped back on it add nothing.
   Click(top.viewport(), RowAt(top, 0));
   DropDragsOn(top, top.viewport());
   DragFrom(top, RowAt(top, 0));
-  EXPECT_EQ(EditorMemory::State().top_offspring_count, 2);
+  EXPECT_EQ(Kids().top_count, 2);
   EXPECT_FALSE(G().top_list_dragging);
 
   // A cancelled drag of its own rows does not swallow the next drop.
@@ -243,9 +241,8 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   DropDragsOn(kids, top.viewport());
   Click(kids.viewport(), RowAt(kids, 7));
   DragFrom(kids, RowAt(kids, 7));
-  ASSERT_EQ(EditorMemory::State().top_offspring_count, 3);
-  EXPECT_EQ(EditorMemory::State().top_offspring[2].Data(),
-            EditorMemory::State().offspring[7].Data());
+  ASSERT_EQ(Kids().top_count, 3);
+  EXPECT_EQ(Kids().top[2].Data(), Kids().children[7].Data());
 
   // A text from elsewhere adds nothing.
   QMimeData text;
@@ -254,19 +251,19 @@ TEST_F(GeneticsView, KidsDraggedOntoTopOffspringJoinInOrderAndOwnDropsAddNothing
   QApplication::sendEvent(top.viewport(), &enter);
   QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(top.viewport(), &drop);
-  EXPECT_EQ(EditorMemory::State().top_offspring_count, 3);
+  EXPECT_EQ(Kids().top_count, 3);
 }
 
 TEST_F(GeneticsView, TopOffspringStopsAtItsLimitWithoutAWord) {
   Breed(2);
-  EditorMemory::State().top_offspring.resize(OffspringLists::kTopLimit);
-  EditorMemory::State().top_offspring_count = OffspringLists::kTopLimit - 1;
-  EXPECT_FALSE(G().AddToTopOf(EditorMemory::State().offspring[0]));
-  EXPECT_EQ(EditorMemory::State().top_offspring_count, OffspringLists::kTopLimit);
+  Kids().top.resize(OffspringLists::kTopLimit);
+  Kids().top_count = OffspringLists::kTopLimit - 1;
+  EXPECT_FALSE(G().AddToTopOf(Kids().children[0]));
+  EXPECT_EQ(Kids().top_count, OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->CellText(999, 0), QStringLiteral("1000"));
-  (void)G().AddToTopOf(EditorMemory::State().offspring[1]);
-  EXPECT_EQ(EditorMemory::State().top_offspring_count, OffspringLists::kTopLimit);
+  (void)G().AddToTopOf(Kids().children[1]);
+  EXPECT_EQ(Kids().top_count, OffspringLists::kTopLimit);
   EXPECT_EQ(G().TopList()->ListCount(), OffspringLists::kTopLimit);
   EXPECT_FALSE(G().AddToTopOf(ProgramRecord()));  // not a program
   EXPECT_TRUE(asker.asked.empty());
@@ -289,9 +286,9 @@ TEST_F(GeneticsView, SizeFollowsTheHeightFromThreeHundredFortyFour) {
   }
   // At 600: 13 rows fit; 13 rows show no bar, 14 show it with maximum 2.
   Breed(0);
-  for (int i = 0; i < 13; ++i) (void)G().AddToTopOf(EditorMemory::State().offspring[0]);
+  for (int i = 0; i < 13; ++i) (void)G().AddToTopOf(Kids().children[0]);
   EXPECT_FALSE(G().TopListScrollBar()->isVisibleTo(&G()));
-  (void)G().AddToTopOf(EditorMemory::State().offspring[0]);
+  (void)G().AddToTopOf(Kids().children[0]);
   EXPECT_TRUE(G().TopListScrollBar()->isVisibleTo(&G()));
   EXPECT_EQ(G().TopListScrollBar()->max_value, 2);
 }
