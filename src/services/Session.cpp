@@ -23,7 +23,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(quit_steps_);
   state_.Adopt(library_);
   state_.Adopt(exchange_);
-  state_.Adopt(offspring_);
+  state_.Adopt(*offspring_);
   state_.Adopt(settings_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
@@ -42,7 +42,7 @@ void Session::Wire() {
   phantoms_.UseFiles(io_.resource_files);
   phantoms_.UseLibrary(library_);
   phantoms_.UseExchange(exchange_);
-  phantoms_.UseOffspring(offspring_);
+  phantoms_.UseOffspring(*offspring_);
   receiver_.UseSelection(midi_.selection);
 }
 

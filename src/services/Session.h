@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "format/SessionState.h"
 #include "io/IoState.h"
 #include "io/ResourceFiles.h"
@@ -78,7 +80,7 @@ class Session {
   // The genetics generator's children and top offspring; handed to the
   // genetics view, the generators, the program pickers, the bank manager
   // and the phantom store.
-  EditorMemory::Offspring& offspring() { return offspring_; }
+  EditorMemory::Offspring& offspring() { return *offspring_; }
 
   // The phantom banks kept on the computer, with the lists and selection of
   // the windows that show them.
@@ -173,8 +175,10 @@ class Session {
   SnapshotStore::Snapshots snapshots_;
   // The sequencer model, adopted too.
   EditorMemory::SequencerModel sequencer_;
-  // The genetics offspring, adopted too.
-  EditorMemory::Offspring offspring_;
+  // The genetics offspring, adopted too; half a megabyte, so on the heap
+  // rather than on main()'s stack with the session.
+  const std::unique_ptr<EditorMemory::Offspring> offspring_ =
+      std::make_unique<EditorMemory::Offspring>();
 
   // The phantom store, adopted too; it reads the data files of io_.
   PhantomRows phantoms_;
