@@ -15,6 +15,7 @@
 #include "io/ResourceFiles.h"
 #include "midi/EditBufferSends.h"
 #include "midi/MidiConnection.h"
+#include "model/BankListSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
@@ -43,12 +44,13 @@ struct View {
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
     holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(),
-                                               loader, samples, library, exchange);
+                                               loader, bank_signals, samples, library, exchange);
     holder->resize(3000, 416);
     holder->show();
   }
   carvelle::IoState io;
   carvelle::BankLoaderSignals loader;  // a dropped file's hand-over, heard by nobody
+  carvelle::BankListSignals bank_signals;  // the lists' load and changes, heard by nobody
   CurrentSamples::SampleList samples;  // what the lists' start-up load fills
   ProgramLibrary library;              // the lists' menus are not opened
   ProgramExchange::SlotExchange exchange;  // the lists' gestures are not made

@@ -46,7 +46,8 @@ void BmPreLoadThreeBankFiles(benchmark::State& state) {
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(FileLoading::PreLoadBankFiles(session.io().resource_files));
+    benchmark::DoNotOptimize(
+        FileLoading::PreLoadBankFiles(session.io().resource_files, session.bank_signals()));
   }
   state.SetBytesProcessed(state.iterations() * 3 * 2097178);
 }

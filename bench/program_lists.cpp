@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "midi/ProgramSelection.h"
+#include "model/BankListSignals.h"
 #include "services/DumpPacing.h"
 #include "services/LibrarySignals.h"
 #include "services/ProgramLibrary.h"
@@ -61,7 +62,8 @@ struct Lists {
   FileChooser::Chooser file_chooser{default_path};  // no dialogs: every one cancelled
   ProgramListViews::ListState list_views;    // expanded rows, as every run starts
   DumpPacing::SpoolPace spool_pace;
-  carvelle::ProgramWriteQueue write_queue{spool_pace};  // never filled here
+  carvelle::BankListSignals bank_signals;                             // heard by nobody
+  carvelle::ProgramWriteQueue write_queue{spool_pace, bank_signals};  // never filled here
   carvelle::ProgramSelection selection;                 // bank 0, as every run starts
   std::unique_ptr<QWidget> host;
   LibraryProgramList* list = nullptr;

@@ -129,7 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const bool accepted =
-      FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, text).ok();
+      FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+                               carvelle_test::CurrentSession().bank_signals(), text)
+          .ok();
   Check(!read_in_steps || accepted, "the reader in steps took a file the whole-text load refuses");
   if (accepted) {
     if (!text.isEmpty()) {
@@ -141,7 +143,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       static QByteArray written;
       FileLoading::AllBanksFileText(&written);
       if (written != text) {
-        Check(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, written).ok(),
+        Check(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+                                       carvelle_test::CurrentSession().bank_signals(), written)
+                  .ok(),
               "a written file is refused");
         Check(BanksHold(payload.constData()), "a written file reads back changed");
       }

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const QByteArray edit = EditorMemory::State().edit_buffer.Data();
-  if (!FileLoading::LoadProgramSingleFile(bytes, 0, 0, false).ok()) {
+  if (!FileLoading::LoadProgramSingleFile(bytes, 0, 0, nullptr).ok()) {
     Check(EditorMemory::State().edit_buffer.Data() == edit,
           "a refused file changed the edit buffer");
   }

@@ -5,17 +5,16 @@
 namespace carvelle {
 
 // Announces what the lists of stored banks show anew: the programs of a
-// bank, the current program, the view mode, a category's name. One per
-// session (Current()); the bank lists of the main window and of the bank
-// manager are connected to it.
+// bank, the current program, the view mode, a category's name. The Session
+// owns one (Session::bank_signals()) and hands it to what changes the
+// banks or the lists; the bank lists of the main window and of the bank
+// manager are connected to it in the composition root. While nothing is
+// connected an announcement reaches nobody and changes nothing.
 class BankListSignals : public QObject {
   Q_OBJECT
 
  public:
   explicit BankListSignals(QObject* parent = nullptr) : QObject(parent) {}
-
-  // This session's announcer.
-  static BankListSignals& Current();
 
  signals:
   // Stored programs of `bank` changed: every bank list repaints what it

@@ -179,7 +179,7 @@ void ReceiveSession::Close() {
   open_ = false;
   sent_bank_ = -1;
   // Programs stored so far stay; every bank they went to is shown afresh.
-  for (const int bank : touched_) ProgramListViews::UpdateProgramBanks(bank);
+  for (const int bank : touched_) ProgramListViews::UpdateProgramBanks(*bank_lists_, bank);
   touched_.clear();
   if (was_open) emit CloseRequested();
 }

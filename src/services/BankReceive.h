@@ -7,6 +7,7 @@
 
 namespace carvelle {
 
+class BankListSignals;
 struct ProgramSelection;
 
 // The receive of whole banks from the instrument, one program request
@@ -49,6 +50,11 @@ class ReceiveSession : public QObject {
   // (MidiState::selection) whenever it wires itself.
   // REQUIRES: called before the receive is shown, started or closed.
   void UseSelection(ProgramSelection& selection) { selection_ = &selection; }
+  // The banks the receive stored into are announced on `bank_lists` when
+  // it closes; it must outlive this object, and the session hands it its
+  // own (Session::bank_signals()) whenever it wires itself.
+  // REQUIRES: called before the receive is closed.
+  void UseBankLists(BankListSignals& bank_lists) { bank_lists_ = &bank_lists; }
 
   // Whether `code` is one of the receive codes above.
   static bool KnownCode(int code);
@@ -131,6 +137,7 @@ class ReceiveSession : public QObject {
   int sent_bank_ = -1;
   std::set<int> touched_;
   ProgramSelection* selection_ = nullptr;
+  BankListSignals* bank_lists_ = nullptr;
 };
 
 }  // namespace carvelle

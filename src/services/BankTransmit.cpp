@@ -37,7 +37,8 @@ QString TitleOf(int type, const std::vector<int>& sources, int first_destination
 
 // Without the instrument a transfer still fills the computer's copy of the
 // banks, as a transfer would, and says so.
-void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<int>& destinations) {
+void StoreOffline(BankListSignals& bank_lists, const std::vector<OutgoingBank>& sources,
+                  const std::vector<int>& destinations) {
   QStringList names;
   for (size_t k = 0; k < sources.size(); ++k) {
     const int bank = destinations[k];
@@ -45,7 +46,7 @@ void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<in
       const ProgramRecord& program = sources[k].programs[static_cast<size_t>(slot)];
       if (program.OK()) ProgramMessages::StoreProgram(program, bank, slot);
     }
-    ProgramListViews::UpdateProgramBanks(bank);
+    ProgramListViews::UpdateProgramBanks(bank_lists, bank);
     names << BankName(bank, BankNameForm::kName);
   }
   TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the programs.")
@@ -54,8 +55,12 @@ void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<in
 
 }  // namespace
 
-TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection)
-    : pace_(pace), selection_(selection), fire_timer_([this] { FireTimerAction(); }) {
+TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
+                                 BankListSignals& bank_lists)
+    : pace_(pace),
+      selection_(selection),
+      bank_lists_(bank_lists),
+      fire_timer_([this] { FireTimerAction(); }) {
   close_timer_.setSingleShot(true);
   close_timer_.setTimerType(Qt::PreciseTimer);
   connect(&close_timer_, &QTimer::timeout, this, &TransmitSession::CloseTimerAction);
@@ -88,7 +93,7 @@ void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
   }
   if (open_) return;  // one transfer at a time
   if (!InstrumentOnLine()) {
-    StoreOffline(sources, destinations);
+    StoreOffline(bank_lists_, sources, destinations);
     return;
   }
   std::vector<int> source_banks;
@@ -165,7 +170,8 @@ void TransmitSession::EventOpen() {
 }
 
 void TransmitSession::EventClose() {
-  for (int bank = 0; bank < kStoredBanks; ++bank) ProgramListViews::UpdateProgramBanks(bank);
+  for (int bank = 0; bank < kStoredBanks; ++bank)
+    ProgramListViews::UpdateProgramBanks(bank_lists_, bank);
   selection_.receiving = false;
   selection_.receive_kind = 0;
 }

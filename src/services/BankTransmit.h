@@ -11,6 +11,7 @@
 
 namespace carvelle {
 
+class BankListSignals;
 struct ProgramSelection;
 
 // The state of the bank transmit window: the banks of the transfer with
@@ -44,8 +45,10 @@ class TransmitSession : public QObject {
   static constexpr int kSelected = 4;
 
   // Paces the writes by `pace`; its close ends a bank receive marked in
-  // `selection`. Both must outlive this object.
-  TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection);
+  // `selection`; the banks it fills are announced on `bank_lists`. All
+  // three must outlive this object.
+  TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
+                  BankListSignals& bank_lists);
 
   // Takes the banks (sources[k] is written into destinations[k]), sets the
   // title and shows the window; returns when the connected window returns
@@ -105,6 +108,7 @@ class TransmitSession : public QObject {
 
   DumpPacing::SpoolPace& pace_;
   ProgramSelection& selection_;
+  BankListSignals& bank_lists_;
   PacedTimer fire_timer_;
   QTimer close_timer_;
   std::vector<OutgoingBank> banks_;

@@ -19,7 +19,8 @@ constexpr int64_t kLastProgram = 127;
 
 }  // namespace
 
-std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program) {
+std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program,
+                              carvelle::BankListSignals* bank_lists) {
   if (bank > kLastCategoryBank) return std::nullopt;
   carvelle::MenuItem menu;
   for (int i = 0; i < kMenuCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
@@ -28,9 +29,11 @@ std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program
   if (code == QLatin1String("BN")) {
     // The row of a list always names a stored slot; anything else is refused.
     if (bank < 0 || program < 0 || program > kLastProgram) return std::nullopt;
+    Q_ASSERT(bank_lists != nullptr);
     ProgramRecord& stored = EditorMemory::State().stored_banks[bank][program];
     stored.SetCat(category);
-    ProgramMessages::WriteOrStoreProgram(stored, static_cast<int>(bank), static_cast<int>(program));
+    ProgramMessages::WriteOrStoreProgram(*bank_lists, stored, static_cast<int>(bank),
+                                         static_cast<int>(program));
     carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, program),
                                QStringLiteral("the new category"));
   }

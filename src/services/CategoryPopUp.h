@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace carvelle {
+class BankListSignals;
+}
+
 namespace CategoryPopUp {
 
 // The category pop-up of the rename dialog (code "RN"), the write dialog
@@ -12,8 +16,11 @@ namespace CategoryPopUp {
 // Banks above 7 (Add-on, offspring) get no menu. The menu offers categories
 // 0..29 by their names and returns the choice, which the dialogs show; for
 // "BN" the choice also becomes the category of the stored program (bank,
-// program), which is then written into its slot of the instrument. Nothing
-// when the menu was dismissed, not shown, or "BN" names no stored slot.
-std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program);
+// program), which is then written into its slot of the instrument and
+// announced on `bank_lists` (null for the dialogs' codes). Nothing when the
+// menu was dismissed, not shown, or "BN" names no stored slot.
+// REQUIRES: `bank_lists` is not null for "BN".
+std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program,
+                              carvelle::BankListSignals* bank_lists);
 
 }  // namespace CategoryPopUp

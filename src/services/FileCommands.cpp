@@ -75,14 +75,17 @@ bool SaveChosen(FileChooser::Chooser& chooser, const QByteArray& data, const QSt
   return !chosen_path.isEmpty();  // empty: cancelled
 }
 
-bool LoadProgram(FileChooser::Chooser& chooser, bool to_slot, int bank, int prog) {
+// Into the edit buffer, or with `slot_lists` into slot (bank, prog)
+// (FileLoading::LoadProgramSingleFile).
+bool LoadProgram(FileChooser::Chooser& chooser, carvelle::BankListSignals* slot_lists, int bank,
+                 int prog) {
   QByteArray data;
   if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data))
     return false;
   QString error;
   if (data.size() < kShortestProgramFile) {
     error = QStringLiteral("program file: %1 bytes").arg(data.size());
-  } else if (FileLoading::LoadProgramSingleFile(data, bank, prog, to_slot).Report(&error)) {
+  } else if (FileLoading::LoadProgramSingleFile(data, bank, prog, slot_lists).Report(&error)) {
     return true;
   }
   Refused(error);
@@ -91,7 +94,9 @@ bool LoadProgram(FileChooser::Chooser& chooser, bool to_slot, int bank, int prog
 
 // Replaces the stored programs of `bank` with the accepted messages of a
 // program bank file; slots whose message was skipped keep their program.
-carvelle::Status DropBank(const QByteArray& bytes, int bank) {
+// The bank lists are told through `bank_lists`.
+carvelle::Status DropBank(carvelle::BankListSignals& bank_lists, const QByteArray& bytes,
+                          int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) {
     return carvelle::Status::Error(QStringLiteral("bank %1 does not exist").arg(bank));
   }
@@ -102,7 +107,7 @@ carvelle::Status DropBank(const QByteArray& bytes, int bank) {
   for (size_t slot = 0; slot < programs.size(); ++slot) {
     if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);
   }
-  emit carvelle::BankListSignals::Current().BankChanged(bank);
+  emit bank_lists.BankChanged(bank);
   return carvelle::Status::Ok();
 }
 
@@ -148,11 +153,12 @@ bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
 }
 
 bool LoadRamProgramAs(FileChooser::Chooser& chooser, const QString&) {
-  return LoadProgram(chooser, false, 0, 0);
+  return LoadProgram(chooser, nullptr, 0, 0);
 }
 
-bool LoadRomProgramAs(FileChooser::Chooser& chooser, const QString&, int bank, int prog) {
-  return LoadProgram(chooser, true, bank, prog);
+bool LoadRomProgramAs(FileChooser::Chooser& chooser, carvelle::BankListSignals& bank_lists,
+                      const QString&, int bank, int prog) {
+  return LoadProgram(chooser, &bank_lists, bank, prog);
 }
 
 bool SaveSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString& name) {
@@ -212,8 +218,8 @@ bool LoadSnapShots(FileChooser::Chooser& chooser, const QString&) {
   return false;
 }
 
-bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, const QString& path, int,
-                     const QString& kind, int bank) {
+bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                     const QString& path, int, const QString& kind, int bank) {
   if (path.isEmpty()) return false;
   FileLoading::State().loader_file_name = QFileInfo(path).fileName();
   QByteArray bytes;
@@ -226,9 +232,9 @@ bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, const QString& path, i
   if (bytes.size() < kShortestDrop) {
     error = QStringLiteral("%1 bytes, too short to hold a program").arg(bytes.size());
   } else if (kind == QLatin1String(kDropProgEdit)) {
-    ok = FileLoading::LoadProgramSingleFile(bytes, 0, 0, false).Report(&error);
+    ok = FileLoading::LoadProgramSingleFile(bytes, 0, 0, nullptr).Report(&error);
   } else if (kind == QLatin1String(kDropBankData)) {
-    ok = DropBank(bytes, bank).Report(&error);
+    ok = DropBank(bank_lists, bytes, bank).Report(&error);
   } else if (kind == QLatin1String(kDropAllData)) {
     ok = FileLoading::LoadSynthAll(loader, bytes).Report(&error);
   } else {

@@ -8,6 +8,7 @@
 #include "format/Status.h"
 
 namespace carvelle {
+class BankListSignals;
 class BankLoaderSignals;
 }
 namespace FileChooser {
@@ -45,10 +46,12 @@ carvelle::Status FileSaveAs(FileChooser::Chooser& chooser, const QByteArray& dat
 bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
                          const QString& name);
 // Loads a chosen single-program file into the edit buffer, or into the
-// stored and instrument slot (bank 0..7, prog 0..127). True when a program
-// was loaded. The text argument is not read.
+// stored and instrument slot (bank 0..7, prog 0..127), telling the bank
+// lists through `bank_lists`. True when a program was loaded. The text
+// argument is not read.
 bool LoadRamProgramAs(FileChooser::Chooser& chooser, const QString& text = QString());
-bool LoadRomProgramAs(FileChooser::Chooser& chooser, const QString& text, int bank, int prog);
+bool LoadRomProgramAs(FileChooser::Chooser& chooser, carvelle::BankListSignals& bank_lists,
+                      const QString& text, int bank, int prog);
 
 // Program bank files: saves bank 0..11 as 128 program dumps ("Program Bank
 // not complete!" when a program holds no data); loads one into the bank
@@ -67,9 +70,10 @@ inline constexpr char kDropAllData[] = "AllData";    // All Banks Data file to t
 inline constexpr char kDropBankData[] = "BankData";  // program bank file into stored bank `bank`
 
 // Loads a dropped file by its kind; an All Banks Data file goes to the bank
-// loader `loader`. True when something was loaded; a refused file is
+// loader `loader`, a program bank file's stored bank is announced on
+// `bank_lists`. True when something was loaded; a refused file is
 // reported. `index` is not read.
-bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, const QString& path, int index,
-                     const QString& kind, int bank);
+bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                     const QString& path, int index, const QString& kind, int bank);
 
 }  // namespace FileCommands

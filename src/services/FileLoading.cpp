@@ -168,9 +168,9 @@ void FillFourBanks(Banks& banks, int first_bank, const QByteArray& text, qsizety
   }
 }
 
-void TellBankLists(int first_bank) {
+void TellBankLists(carvelle::BankListSignals& bank_lists, int first_bank) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
-    emit carvelle::BankListSignals::Current().BankChanged(bank);
+    emit bank_lists.BankChanged(bank);
   }
 }
 
@@ -217,10 +217,11 @@ class BankFiller {
 };
 
 // Fills four banks from the payload at `offset` of `text` and tells the
-// bank lists.
-void LoadFourBanks(int first_bank, const QByteArray& text, qsizetype offset) {
+// bank lists through `bank_lists`.
+void LoadFourBanks(carvelle::BankListSignals& bank_lists, int first_bank, const QByteArray& text,
+                   qsizetype offset) {
   FillFourBanks(EditorMemory::State().stored_banks, first_bank, text, offset);
-  TellBankLists(first_bank);
+  TellBankLists(bank_lists, first_bank);
 }
 
 void InitializeBanks(carvelle::ResourceFiles::Files& files, int first_bank) {
@@ -237,11 +238,12 @@ void InitializeBanks(carvelle::ResourceFiles::Files& files, int first_bank) {
 // checked when read (ResourceFiles); should they still not hold four whole
 // banks, the banks take the basic program, so that no stored program is
 // left without data and the next quit writes a complete file.
-void LoadDefaultBanks(carvelle::ResourceFiles::Files& files, int first_bank) {
+void LoadDefaultBanks(carvelle::ResourceFiles::Files& files, carvelle::BankListSignals& bank_lists,
+                      int first_bank) {
   const QByteArray& defaults = DefaultBanksData(files);
   qsizetype offset = 0;
   if (BankPayload(defaults, QStringLiteral("default banks"), &offset).ok()) {
-    LoadFourBanks(first_bank, defaults, offset);
+    LoadFourBanks(bank_lists, first_bank, defaults, offset);
   } else {
     InitializeBanks(files, first_bank);
   }
@@ -249,15 +251,17 @@ void LoadDefaultBanks(carvelle::ResourceFiles::Files& files, int first_bank) {
 
 // The banks of a file that gives none: the default banks for the User and
 // Factory banks, the basic program for the Add-on banks.
-void LoadFallback(carvelle::ResourceFiles::Files& files, BankFile file) {
+void LoadFallback(carvelle::ResourceFiles::Files& files, carvelle::BankListSignals& bank_lists,
+                  BankFile file) {
   if (file == BankFile::kAddOn) {
     InitializeBanks(files, FirstBank(file));
   } else {
-    LoadDefaultBanks(files, FirstBank(file));
+    LoadDefaultBanks(files, bank_lists, FirstBank(file));
   }
 }
 
-carvelle::Status PreLoad(carvelle::ResourceFiles::Files& files, BankFile file,
+carvelle::Status PreLoad(carvelle::ResourceFiles::Files& files,
+                         carvelle::BankListSignals& bank_lists, BankFile file,
                          const QByteArray& file_text) {
   const int first = FirstBank(file);
   qsizetype offset = 0;
@@ -265,10 +269,10 @@ carvelle::Status PreLoad(carvelle::ResourceFiles::Files& files, BankFile file,
   const carvelle::Status accepted =
       first_start ? carvelle::Status::Ok() : BankPayload(file_text, FileName(file), &offset);
   if (!first_start && accepted.ok()) {
-    LoadFourBanks(first, file_text, offset);
+    LoadFourBanks(bank_lists, first, file_text, offset);
     return accepted;
   }
-  LoadFallback(files, file);
+  LoadFallback(files, bank_lists, file);
   return accepted;
 }
 
@@ -305,7 +309,8 @@ void AllBanksFileText(QByteArray* text) { WriteBankFileText(FirstBank(BankFile::
 QByteArray FactoryBanksFileText() { return BankFileText(FirstBank(BankFile::kFactory)); }
 QByteArray AddOnBanksFileText() { return BankFileText(FirstBank(BankFile::kAddOn)); }
 
-carvelle::Status LoadSynthBankData(int bank, const QByteArray& data) {
+carvelle::Status LoadSynthBankData(carvelle::BankListSignals& bank_lists, int bank,
+                                   const QByteArray& data) {
   using carvelle::Status;
   if (bank < 0 || bank >= carvelle::kBankCount) {
     return Status::Error(QStringLiteral("bank %1 does not exist").arg(bank));
@@ -318,21 +323,24 @@ carvelle::Status LoadSynthBankData(int bank, const QByteArray& data) {
     FillProgram(EditorMemory::State().stored_banks, bank, slot,
                 data.constData() + qsizetype{slot} * carvelle::kProgramSize);
   }
-  emit carvelle::BankListSignals::Current().BankChanged(bank);
+  emit bank_lists.BankChanged(bank);
   return Status::Ok();
 }
 
-carvelle::Status PreLoadUser(carvelle::ResourceFiles::Files& files, const QByteArray& file_text) {
-  return PreLoad(files, BankFile::kUser, file_text);
+carvelle::Status PreLoadUser(carvelle::ResourceFiles::Files& files,
+                             carvelle::BankListSignals& bank_lists, const QByteArray& file_text) {
+  return PreLoad(files, bank_lists, BankFile::kUser, file_text);
 }
 
 carvelle::Status PreLoadFactory(carvelle::ResourceFiles::Files& files,
+                                carvelle::BankListSignals& bank_lists,
                                 const QByteArray& file_text) {
-  return PreLoad(files, BankFile::kFactory, file_text);
+  return PreLoad(files, bank_lists, BankFile::kFactory, file_text);
 }
 
-carvelle::Status PreLoadAddOn(carvelle::ResourceFiles::Files& files, const QByteArray& file_text) {
-  return PreLoad(files, BankFile::kAddOn, file_text);
+carvelle::Status PreLoadAddOn(carvelle::ResourceFiles::Files& files,
+                              carvelle::BankListSignals& bank_lists, const QByteArray& file_text) {
+  return PreLoad(files, bank_lists, BankFile::kAddOn, file_text);
 }
 
 std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(
@@ -425,15 +433,16 @@ StoredFileReads ReadStoredFiles(const QString& folder, Banks& banks) {
 // Takes what the reads found in, on the GUI thread: the banks of the files
 // not filled take their fallback, the bank lists are told, refused files
 // are moved aside. One line per refused file.
-QStringList TakeStoredFiles(carvelle::ResourceFiles::Files& files, StoredFileReads& reads) {
+QStringList TakeStoredFiles(carvelle::ResourceFiles::Files& files,
+                            carvelle::BankListSignals& bank_lists, StoredFileReads& reads) {
   QStringList problems;
   for (BankFile file : kLoadOrder) {
     StoredFileRead& read = reads[static_cast<size_t>(file)];
     const QString name = FileName(file);
     if (read.filled) {
-      TellBankLists(FirstBank(file));
+      TellBankLists(bank_lists, FirstBank(file));
     } else {
-      LoadFallback(files, file);
+      LoadFallback(files, bank_lists, file);
     }
     bool ok = read.accepted.ok();
     QString why = read.accepted.reason();
@@ -488,7 +497,8 @@ void BeginBankFiles() {
 
 bool BankFilesPending() { return S().bank_files != nullptr; }
 
-QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files) {
+QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files,
+                             carvelle::BankListSignals& bank_lists) {
   if (!S().bank_files) return {};
   // Taken first, so that what the take-in calls finds no load under way.
   const std::unique_ptr<BankFilesLoad> load = std::move(S().bank_files);
@@ -501,14 +511,15 @@ QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files) {
     }
   }
   if (!reads) reads = ReadStoredFiles(load->folder, EditorMemory::State().stored_banks);
-  return TakeStoredFiles(files, *reads);
+  return TakeStoredFiles(files, bank_lists, *reads);
 }
 
-QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files) {
+QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files,
+                             carvelle::BankListSignals& bank_lists) {
   EndBankFiles();
   StoredFileReads reads =
       ReadStoredFiles(FolderFiles::PreferFolder(), EditorMemory::State().stored_banks);
-  return TakeStoredFiles(files, reads);
+  return TakeStoredFiles(files, bank_lists, reads);
 }
 
 carvelle::Status PreSaveUser() { return PreSave(BankFile::kUser); }

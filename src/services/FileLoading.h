@@ -22,6 +22,7 @@ struct Steps;
 
 namespace carvelle {
 
+class BankListSignals;
 class BankLoaderSignals;
 
 // The snapshot list of the main window as the file side sees it.
@@ -111,19 +112,24 @@ QByteArray AddOnBanksFileText();
 void AllBanksFileText(QByteArray* text);
 
 // Loads one bank (0..11) from 128 programs of 4096 bytes (524,288 bytes)
-// and tells the bank lists. Any other length or bank changes nothing and
-// fails.
-carvelle::Status LoadSynthBankData(int bank, const QByteArray& data);
+// and tells the bank lists through `bank_lists`. Any other length or bank
+// changes nothing and fails.
+carvelle::Status LoadSynthBankData(carvelle::BankListSignals& bank_lists, int bank,
+                                   const QByteArray& data);
 
 // Start-up loads of the stored files, each given the file's whole text
 // (empty when it is missing). An accepted text fills the file's four
 // banks; otherwise the file's fallback does: the User banks take the
 // default banks that ship with the program, the Factory banks the same
 // when those are complete, the Add-on banks the basic program (both taken
-// from `files`). Fails with the reason when a non-empty text was refused.
-carvelle::Status PreLoadUser(carvelle::ResourceFiles::Files& files, const QByteArray& file_text);
-carvelle::Status PreLoadFactory(carvelle::ResourceFiles::Files& files, const QByteArray& file_text);
-carvelle::Status PreLoadAddOn(carvelle::ResourceFiles::Files& files, const QByteArray& file_text);
+// from `files`). The bank lists are told of the filled banks through
+// `bank_lists`. Fails with the reason when a non-empty text was refused.
+carvelle::Status PreLoadUser(carvelle::ResourceFiles::Files& files,
+                             carvelle::BankListSignals& bank_lists, const QByteArray& file_text);
+carvelle::Status PreLoadFactory(carvelle::ResourceFiles::Files& files,
+                                carvelle::BankListSignals& bank_lists, const QByteArray& file_text);
+carvelle::Status PreLoadAddOn(carvelle::ResourceFiles::Files& files,
+                              carvelle::BankListSignals& bank_lists, const QByteArray& file_text);
 
 // Reads a stored bank file from `file` (open for reading) in steps of
 // 64 KiB, putting its programs into the four banks of `banks` from
@@ -141,8 +147,10 @@ std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file
 // (FolderFiles::SetAside) so the next quit writes a fresh one in its
 // place; one that cannot be moved aside is never overwritten (its PreSave
 // fails and says so). Returns one line per refused file. A load under way
-// (BeginBankFiles) ends first and is not taken in.
-QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files);
+// (BeginBankFiles) ends first and is not taken in. The bank lists are told
+// through `bank_lists`.
+QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files,
+                             carvelle::BankListSignals& bank_lists);
 
 // PreLoadBankFiles in two halves, so that start-up goes on while the files
 // are read. BeginBankFiles has a worker thread read and check the three
@@ -155,7 +163,8 @@ QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files);
 // nothing when no load is under way. A renewed FileLoads waits for a load under way.
 void BeginBankFiles();
 bool BankFilesPending();
-QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files);
+QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files,
+                             carvelle::BankListSignals& bank_lists);
 
 // Quit-time writes of the three stored files; fail with the reason when a
 // file could not be written or was kept because it could not be read.
@@ -209,13 +218,13 @@ carvelle::Status LoadSnapFile(const QByteArray& file_text);
 // reason, *record untouched.
 carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
 
-// Loads a single-program file into the edit buffer (to_slot false: sent as
-// an edit-buffer dump with the undo step "Program load") or into the
-// stored slot (bank 0..7, prog 0..127) and the instrument's slot. Fails
-// with the reason, nothing changed and nothing sent, when the file or the
-// slot is refused.
+// Loads a single-program file into the edit buffer (`slot_lists` null: sent
+// as an edit-buffer dump with the undo step "Program load") or into the
+// stored slot (bank 0..7, prog 0..127) and the instrument's slot, telling
+// the bank lists through `slot_lists`. Fails with the reason, nothing
+// changed and nothing sent, when the file or the slot is refused.
 carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int prog,
-                                          bool to_slot);
+                                       carvelle::BankListSignals* slot_lists);
 
 // ---- Bank and SysEx files ----
 

@@ -123,13 +123,13 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
 }
 
 carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int prog,
-                                          bool to_slot) {
+                                       carvelle::BankListSignals* slot_lists) {
   QByteArray record;
   const carvelle::Status read = ReadProgramFile(bytes, &record);
   if (!read.ok()) return read;
   ProgramRecord program;
   program.SetData(record);
-  if (to_slot) {
+  if (slot_lists != nullptr) {
     if (bank < 0 || bank >= carvelle::kWritableBanks || prog < 0 ||
         prog >= carvelle::kProgramsPerBank) {
       return carvelle::Status::Error(
@@ -137,7 +137,7 @@ carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int pr
                          "into the instrument")
               .arg(carvelle::FormatPrg(bank, prog)));
     }
-    ProgramMessages::WriteOrStoreProgram(program, bank, prog);
+    ProgramMessages::WriteOrStoreProgram(*slot_lists, program, bank, prog);
     carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, prog),
                                QStringLiteral("the loaded program"));
     return carvelle::Status::Ok();

@@ -123,7 +123,7 @@ OutgoingBank::TransmitStep OutgoingBank::TransmitProg() {
   const ProgramRecord& program = programs[static_cast<size_t>(next_program)];
   const bool writable = destination_bank >= 0 && destination_bank <= kLastWritableBank;
   if (program.OK() && writable) {
-    ProgramMessages::SendWriteProgram(program, destination_bank, next_program, false);
+    ProgramMessages::SendWriteProgram(program, destination_bank, next_program, nullptr);
     step.status = "Writing  to: " + carvelle::FormatPrg(destination_bank, next_program) + "   " +
                   program.TrimName();
   } else {

@@ -60,7 +60,8 @@ void SlotExchange::Write(const ProgramRecord& program, int64_t bank, int64_t slo
     program_writer_(program, static_cast<int>(bank), static_cast<int>(slot));
     return;
   }
-  ProgramMessages::WriteOrStoreProgram(program, static_cast<int>(bank), static_cast<int>(slot));
+  ProgramMessages::WriteOrStoreProgram(*bank_lists_, program, static_cast<int>(bank),
+                                       static_cast<int>(slot));
 }
 
 void SlotExchange::StartGuard() {

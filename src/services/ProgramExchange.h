@@ -13,6 +13,10 @@
 #include "model/Offspring.h"
 #include "model/ProgramRecord.h"
 
+namespace carvelle {
+class BankListSignals;
+}
+
 // The pair of bank slot_list that program lists name with gestures (a source A
 // and a target B), the exchange of their programs, and the drag state that
 // the program lists and grids share (SlotExchange); the rows the program
@@ -57,7 +61,8 @@ struct ProgramDrag {
 
 // Writes one program into a bank slot of the instrument and stores it.
 // Unset (the default), exchanges write with ProgramMessages::WriteOrStoreProgram,
-// which writes user and factory banks only. Tests install their own.
+// which writes user and factory banks only and tells the bank lists through
+// the exchange's BankListSignals. Tests install their own.
 using ProgramWriter = std::function<void(const ProgramRecord& program, int bank, int slot)>;
 
 // Started after an exchange (and started over by the next): a one-shot
@@ -104,6 +109,11 @@ class SlotExchange {
   void ExecuteReplace();
 
   void SetProgramWriter(ProgramWriter writer) { program_writer_ = std::move(writer); }
+  // The default writer tells the bank lists through `bank_lists`, which
+  // must outlive this object; the session hands it its own
+  // (Session::bank_signals()) whenever it wires itself.
+  // REQUIRES: called before an exchange or replace writes.
+  void UseBankLists(carvelle::BankListSignals& bank_lists) { bank_lists_ = &bank_lists; }
 
   const QTimer& guard_timer() const { return guard_; }
   // The guard timer's tick: clears exchanging.
@@ -126,6 +136,7 @@ class SlotExchange {
   ExchangePair pair_;
   ProgramDrag drag_;
   ProgramWriter program_writer_;
+  carvelle::BankListSignals* bank_lists_ = nullptr;
   QTimer guard_;
 };
 

@@ -47,6 +47,7 @@
 class QPainter;
 
 namespace carvelle {
+class BankListSignals;
 class EditBufferRequests;
 class ProgramWriteQueue;
 struct LibraryAutoCopy;
@@ -240,9 +241,11 @@ class ProgramLibrary {
   void CopyPasteToEdit();
   // The clipboard into consecutive slots of `bank` from `slot` (the last at
   // most 127) through the program write queue `queue`, after its
-  // confirmation, then the bank's lists refresh. Nothing for a negative slot
-  // or an empty clipboard. Defined in ProgramLibraryWrites.cpp.
-  void CopyPasteToBank(carvelle::ProgramWriteQueue& queue, int bank, int slot);
+  // confirmation, then the bank's lists refresh (announced on `bank_lists`).
+  // Nothing for a negative slot or an empty clipboard. Defined in
+  // ProgramLibraryWrites.cpp.
+  void CopyPasteToBank(carvelle::ProgramWriteQueue& queue, carvelle::BankListSignals& bank_lists,
+                       int bank, int slot);
   // "" for an empty clipboard; with `range`: one name, "A and B" or
   // "A ... Z"; without: the first name. Names are trimmed.
   QString CopyRangeString(bool range) const;
@@ -259,8 +262,9 @@ class ProgramLibrary {
   // list. Drops of another kind, of an empty drag list, and a No change
   // nothing. The Add-on banks (8..11) take no program dumps: such a drop is
   // refused before any question. Returns the text to show for a refused
-  // drop, otherwise "".
-  QString DragToBankProgram(const QString& kind, int bank, int slot);
+  // drop, otherwise "". The bank lists are told through `bank_lists`.
+  QString DragToBankProgram(carvelle::BankListSignals& bank_lists, const QString& kind, int bank,
+                            int slot);
   // A pop-up menu of categories 0..29 at the pointer; the chosen category
   // or -1.
   int PopCategory() const;

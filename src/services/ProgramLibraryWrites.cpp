@@ -14,7 +14,8 @@ constexpr int kLastSlot = 127;
 
 }  // namespace
 
-void ProgramLibrary::CopyPasteToBank(carvelle::ProgramWriteQueue& queue, int bank, int slot) {
+void ProgramLibrary::CopyPasteToBank(carvelle::ProgramWriteQueue& queue,
+                                     carvelle::BankListSignals& bank_lists, int bank, int slot) {
   if (slot < 0 || slot > kLastSlot || clipboard.empty() || bank < 0 ||
       bank >= EditorMemory::kBankRows - 1)
     return;
@@ -31,7 +32,7 @@ void ProgramLibrary::CopyPasteToBank(carvelle::ProgramWriteQueue& queue, int ban
     line2 = carvelle::FormatPrg(bank, slot) + "  . . . " + carvelle::FormatPrg(bank, last);
   }
   BankWrites::ExePasteToProgramBank(queue, *this, bank, slot, last, line1, line2 + " in the Bank?");
-  ProgramListViews::UpdateProgramBanks(bank);
+  ProgramListViews::UpdateProgramBanks(bank_lists, bank);
 }
 
 namespace BankWrites {

@@ -31,7 +31,8 @@ int RowHeightOfMode(int mode) {
   return kNamesAndCategoriesHeight;
 }
 
-void SelectBankProgram(carvelle::ProgramSelection& selection, int bank, int slot, bool send) {
+void SelectBankProgram(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
+                       int bank, int slot, bool send) {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank)
     return;
   selection.current_bank = bank;
@@ -41,7 +42,7 @@ void SelectBankProgram(carvelle::ProgramSelection& selection, int bank, int slot
   edit.CopyFrom(
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
   edit.DisplaySound();
-  emit carvelle::BankListSignals::Current().ProgramSelected(bank, slot);
+  emit bank_lists.ProgramSelected(bank, slot);
   if (!send) return;
   carvelle::MidiOutput& midi = carvelle::Midi();
   const int channel = midi.SendChannel();
@@ -50,11 +51,13 @@ void SelectBankProgram(carvelle::ProgramSelection& selection, int bank, int slot
   midi.RequestDump(kProgramRequest, bank, slot);
 }
 
-void UpdateProgramBanks(int bank) { emit carvelle::BankListSignals::Current().BankChanged(bank); }
+void UpdateProgramBanks(carvelle::BankListSignals& bank_lists, int bank) {
+  emit bank_lists.BankChanged(bank);
+}
 
-void ChangeListViewMode(ListState& state, int mode) {
+void ChangeListViewMode(ListState& state, carvelle::BankListSignals& bank_lists, int mode) {
   state.rows_height = RowHeightOfMode(mode);
-  emit carvelle::BankListSignals::Current().ListViewModeChanged(mode);
+  emit bank_lists.ListViewModeChanged(mode);
 }
 
 std::vector<int> GetProgramRange(const ProgramRangeList& list, int column) {

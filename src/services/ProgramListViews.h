@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace carvelle {
+class BankListSignals;
 struct ProgramSelection;
 }
 
@@ -33,19 +34,21 @@ int RowHeightOfMode(int mode);
 // Makes stored program (bank, slot) the current program of `selection`
 // (the MIDI state's, MidiState::selection): the sequencer
 // stops (nothing sent), the edit buffer takes a copy and is shown, the
-// bank lists mark the slot, and with `send` the instrument gets CC 32 with
-// the bank, a program change to the slot and a dump request for it, on the
-// editor's channel. Nothing at all for slot -1 or a slot outside the
-// stored banks (bank 0..11, slot 0..127).
-void SelectBankProgram(carvelle::ProgramSelection& selection, int bank, int slot, bool send);
+// bank lists mark the slot (announced on `bank_lists`), and with `send` the
+// instrument gets CC 32 with the bank, a program change to the slot and a
+// dump request for it, on the editor's channel. Nothing at all for slot -1
+// or a slot outside the stored banks (bank 0..11, slot 0..127).
+void SelectBankProgram(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
+                       int bank, int slot, bool send);
 // Every list that shows `bank` repaints (the bank manager's bank list
-// whatever bank it shows). No data changes, nothing is sent.
-void UpdateProgramBanks(int bank);
+// whatever bank it shows), as announced on `bank_lists`. No data changes,
+// nothing is sent.
+void UpdateProgramBanks(carvelle::BankListSignals& bank_lists, int bank);
 // Switches every program list to view mode `mode` (0 expanded, 1 names
-// only, any other value names and categories) and keeps its row height in
-// `state`.rows_height; the bank manager's lists follow only while its
-// bank_manager_made is True.
-void ChangeListViewMode(ListState& state, int mode);
+// only, any other value names and categories), as announced on
+// `bank_lists`, and keeps its row height in `state`.rows_height; the bank
+// manager's lists follow only while its bank_manager_made is True.
+void ChangeListViewMode(ListState& state, carvelle::BankListSignals& bank_lists, int mode);
 
 // A list box as GetProgramRange reads it.
 class ProgramRangeList {

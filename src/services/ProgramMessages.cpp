@@ -30,25 +30,25 @@ void StoreProgram(const ProgramRecord& program, int bank, int prog) {
   EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
 }
 
-void SendWriteProgram(const ProgramRecord& program, int bank, int prog, bool update) {
+void SendWriteProgram(const ProgramRecord& program, int bank, int prog,
+                      carvelle::BankListSignals* bank_lists) {
   const QByteArray dump = FormatPxProgram(program, bank, prog);
   if (dump.isEmpty()) return;
   EditorMemory::State().edit_buffer.Changes()->undo_history().ResetTotal();
   StoreProgram(program, bank, prog);
-  if (update) {
-    emit carvelle::BankListSignals::Current().BankChanged(bank);
-  }
+  if (bank_lists != nullptr) emit bank_lists->BankChanged(bank);
   carvelle::Midi().SendSysex(dump);
 }
 
-void WriteOrStoreProgram(const ProgramRecord& program, int bank, int prog) {
+void WriteOrStoreProgram(carvelle::BankListSignals& bank_lists, const ProgramRecord& program,
+                         int bank, int prog) {
   if (carvelle::InstrumentOnLine()) {
-    SendWriteProgram(program, bank, prog, true);
+    SendWriteProgram(program, bank, prog, &bank_lists);
     return;
   }
   if (FormatPxProgram(program, bank, prog).isEmpty()) return;
   StoreProgram(program, bank, prog);
-  emit carvelle::BankListSignals::Current().BankChanged(bank);
+  emit bank_lists.BankChanged(bank);
 }
 
 QByteArray OpenFile(const QString& path) {

@@ -18,8 +18,8 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < ProgramWriteQueue::kSlots;
 
 }  // namespace
 
-ProgramWriteQueue::ProgramWriteQueue(DumpPacing::SpoolPace& pace)
-    : pace_(pace), spool_timer_([this] { TransmitContinuePrg(); }) {}
+ProgramWriteQueue::ProgramWriteQueue(DumpPacing::SpoolPace& pace, BankListSignals& bank_lists)
+    : pace_(pace), bank_lists_(bank_lists), spool_timer_([this] { TransmitContinuePrg(); }) {}
 
 bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& line2) {
   if (open_) return false;  // one queue at a time
@@ -58,7 +58,7 @@ void ProgramWriteQueue::Show() {
     // copy of the bank only, as a finished transfer would leave them.
     for (const int slot : slots_) sent_[static_cast<size_t>(slot)] = true;
     RefreshTheBankPrg();
-    ProgramListViews::UpdateProgramBanks(bank_);
+    ProgramListViews::UpdateProgramBanks(bank_lists_, bank_);
     TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the %2 program(s).")
                        .arg(BankName(bank_, BankNameForm::kName))
                        .arg(slots_.size()));
@@ -193,7 +193,7 @@ void ProgramWriteQueue::CloseNow() {
   // Whatever ends the window (the last tick, DONE, Cancel after a finished
   // transfer), the stored bank takes exactly the programs that went out.
   RefreshTheBankPrg();
-  ProgramListViews::UpdateProgramBanks(bank_);
+  ProgramListViews::UpdateProgramBanks(bank_lists_, bank_);
   emit CloseRequested();
 }
 

@@ -13,6 +13,8 @@
 
 namespace carvelle {
 
+class BankListSignals;
+
 // The program write queue (the window WriteQueueWindow): a run of program dumps
 // for slots of one User or Factory bank, sent one per spool period after
 // OK. The queue keeps the bank it was filled for; when the window closes,
@@ -32,8 +34,9 @@ class ProgramWriteQueue : public QObject {
   static constexpr int kSliderMax = 1000;
   static constexpr int kSliderStart = 150;
 
-  // Paces the dumps by `pace`, which must outlive this object.
-  explicit ProgramWriteQueue(DumpPacing::SpoolPace& pace);
+  // Paces the dumps by `pace`; the bank it writes is announced on
+  // `bank_lists`. Both must outlive this object.
+  ProgramWriteQueue(DumpPacing::SpoolPace& pace, BankListSignals& bank_lists);
 
   // The fills. Each takes the bank explicitly, shows line 1 and line 2, queues
   // one dump per target slot and shows the window; it returns when the
@@ -106,6 +109,7 @@ class ProgramWriteQueue : public QObject {
   void EventOpen();
 
   DumpPacing::SpoolPace& pace_;
+  BankListSignals& bank_lists_;
   PacedTimer spool_timer_;
   int bank_ = -1;
   std::vector<QByteArray> dumps_;      // DATA_DAT

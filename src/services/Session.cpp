@@ -44,6 +44,8 @@ void Session::Wire() {
   phantoms_.UseExchange(exchange_);
   phantoms_.UseOffspring(*offspring_);
   receiver_.UseSelection(midi_.selection);
+  receiver_.UseBankLists(bank_signals_);
+  exchange_.UseBankLists(bank_signals_);
 }
 
 void Session::RenewForTesting() {

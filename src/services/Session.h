@@ -6,6 +6,7 @@
 #include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
+#include "model/BankListSignals.h"
 #include "model/EditBuffer.h"
 #include "model/Offspring.h"
 #include "model/PolySequencer.h"
@@ -69,6 +70,15 @@ class Session {
   UndoCaptions& undo_captions() { return undo_captions_; }
   // Announces that the program library changed under the window showing it.
   LibrarySignals& library_signals() { return library_signals_; }
+
+  // The stored banks.
+  //
+  // Announces what the lists of stored banks show anew; handed to what
+  // changes the banks, the current program or the lists' view mode (the
+  // bank writes, the write queue, the bank receive and the slot exchange
+  // keep it), and connected to the bank lists in the composition root.
+  BankListSignals& bank_signals() { return bank_signals_; }
+
   // The start-up steps the program set (StartSteps::EventOpen runs them).
   StartSteps::Steps& start_steps() { return start_steps_; }
   // The receive of whole banks from the instrument.
@@ -166,6 +176,10 @@ class Session {
   // Made before the state and gone after it: the undo history keeps it.
   UndoCaptions undo_captions_;
   LibrarySignals library_signals_;
+  // The stored banks: their announcer is not adopted (a renew keeps its
+  // connections, as it keeps the windows'); made before the bank writes and
+  // the write queue, which keep it.
+  BankListSignals bank_signals_;
   // The start-up steps, adopted too.
   StartSteps::Steps start_steps_;
   // The bank receive, adopted too: made before the state and gone after it,
@@ -207,8 +221,8 @@ class Session {
   // before it, gone after the state, whose windows are connected to them.
   // A renew resets them in place. The bank writes end a bank receive marked
   // in the MIDI state's selection.
-  TransmitSession transmit_{spool_pace_, midi_.selection};
-  ProgramWriteQueue write_queue_{spool_pace_};
+  TransmitSession transmit_{spool_pace_, midi_.selection, bank_signals_};
+  ProgramWriteQueue write_queue_{spool_pace_, bank_signals_};
   QuitSequence::Steps quit_steps_;
   // The program library, adopted too.
   ProgramLibrary library_;

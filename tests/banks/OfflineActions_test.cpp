@@ -154,11 +154,13 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
       carvelle_test::CurrentSession().library().DragAddProgram(program, k == 0);
     }
     rig_.asker.answers.push_back(carvelle::Answer::kOk);
-    (void)carvelle_test::CurrentSession().library().DragToBankProgram("Obj_Library", 6, 20);
+    (void)carvelle_test::CurrentSession().library().DragToBankProgram(
+        carvelle_test::CurrentSession().bank_signals(), "Obj_Library", 6, 20);
   };
   const auto load = [] {
-    ASSERT_TRUE(
-        FileLoading::LoadProgramSingleFile(TransferRig::EditorProgram(11, 0), 7, 100, true).ok());
+    ASSERT_TRUE(FileLoading::LoadProgramSingleFile(TransferRig::EditorProgram(11, 0), 7, 100,
+                                                   &carvelle_test::CurrentSession().bank_signals())
+                    .ok());
   };
   struct Case {
     const char* name;

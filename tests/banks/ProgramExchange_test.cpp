@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/ResourceFiles.h"
+#include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "support/ScriptedAsker.h"
 #include "support/SessionForTest.h"
@@ -154,6 +155,29 @@ TEST_F(ProgramExchangeTest, ReplaceAsksNamingBothSlotsAndWritesOnlyTheTargetOnYe
   EXPECT_EQ(Exchange().pair().exchange_bank_a, -1);
   ASSERT_GE(asker.asked.size(), 2u);
   EXPECT_EQ(asker.asked[1], asker.asked[0]);  // asked again, answered Yes
+}
+
+// Without a writer of its own, an exchange stores both programs and tells
+// the session's bank lists, also after a renew made the exchange again.
+TEST_F(ProgramExchangeTest, TheDefaultWriterTellsTheSessionsBankListsAfterARenew) {
+  Exchange().SetProgramWriter(nullptr);
+  carvelle_test::ScriptedAsker asker;
+  asker.standing = carvelle::Answer::kOk;
+  std::vector<int> told;
+  QObject listener;
+  QObject::connect(&carvelle_test::CurrentSession().bank_signals(),
+                   &carvelle::BankListSignals::BankChanged, &listener,
+                   [&told](int bank) { told.push_back(bank); });
+  carvelle_test::CurrentSession().RenewForTesting();
+  Fill(0, 4, "Glass Pad");
+  Fill(5, 9, "Deep Bass");
+  Exchange().SetSourceA(0, 4);
+  Exchange().SetSourceB(5, 9);
+  Exchange().ExecuteExchange();
+  EXPECT_EQ(NameAt(0, 4), "Deep Bass");
+  EXPECT_EQ(NameAt(5, 9), "Glass Pad");
+  EXPECT_EQ(told, (std::vector<int>{5, 0}));
+  EXPECT_TRUE(written.empty());
 }
 
 using Pairs = std::vector<std::pair<int64_t, int64_t>>;

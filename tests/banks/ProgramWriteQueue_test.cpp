@@ -144,7 +144,8 @@ TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   TransferRig rig;
   carvelle_test::SessionMidi().selection.current_bank = 0;
   carvelle_test::CurrentSession().library().clipboard = Clipboard(5);
-  carvelle_test::CurrentSession().library().CopyPasteToBank(WriteQueue(), 5, 126);
+  carvelle_test::CurrentSession().library().CopyPasteToBank(
+      WriteQueue(), carvelle_test::CurrentSession().bank_signals(), 5, 126);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Programs: ");
   EXPECT_EQ(rig.queue_view.label_b, "F2  P127  . . . F2  P128 in the Bank?");
   ASSERT_EQ(WriteQueue().DataCount(), 2);
@@ -155,7 +156,8 @@ TEST(WriteQueue, ClipboardPasteEndsAtTheLastSlotOfTheBankItWasGiven) {
   EXPECT_EQ(rig.Stored(0, 127), TransferRig::EditorProgram(0, 127));
 
   carvelle_test::CurrentSession().library().clipboard = Clipboard(1);
-  carvelle_test::CurrentSession().library().CopyPasteToBank(WriteQueue(), 2, 0);
+  carvelle_test::CurrentSession().library().CopyPasteToBank(
+      WriteQueue(), carvelle_test::CurrentSession().bank_signals(), 2, 0);
   EXPECT_EQ(rig.queue_view.label_a, "Write/Replace Program: ");
   EXPECT_EQ(rig.queue_view.label_b, "U3  P1 Ed 2 0 in the Bank?");
   WriteQueue().CancelClicked();

@@ -109,8 +109,9 @@ TEST(BankDataFile, RoundTripIsByteForByte) {
 
   carvelle_test::Renew<EditorMemory::SharedObjects>();
   QString error;
-  ASSERT_TRUE(
-      FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, text).Report(&error))
+  ASSERT_TRUE(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+                                       carvelle_test::CurrentSession().bank_signals(), text)
+                  .Report(&error))
       << error.toStdString();
   EXPECT_EQ(Stored(3, 127), PatternProgram(4000 + 127));
   EXPECT_EQ(FileLoading::AllBanksFileText(), text);
@@ -127,8 +128,9 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
 
   carvelle_test::Renew<EditorMemory::SharedObjects>();
   QString error;
-  ASSERT_TRUE(
-      FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, text).Report(&error))
+  ASSERT_TRUE(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+                                       carvelle_test::CurrentSession().bank_signals(), text)
+                  .Report(&error))
       << error.toStdString();
   EXPECT_EQ(Stored(0, 0), named);
   EXPECT_EQ(Stored(3, 127), PatternProgram(10 + 127));
@@ -159,8 +161,9 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
     SCOPED_TRACE(c.what);
     carvelle_test::Renew<EditorMemory::SharedObjects>();
     QString error;
-    EXPECT_FALSE(
-        FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, c.text).Report(&error));
+    EXPECT_FALSE(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+                                          carvelle_test::CurrentSession().bank_signals(), c.text)
+                     .Report(&error));
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
     EXPECT_TRUE(error.contains("zizirar_i_user.dat")) << error.toStdString();
     // The default banks that ship with the program took the file's place.
@@ -168,14 +171,17 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
               DefaultBanksData(carvelle_test::SessionIo().resource_files).mid(13, 4096));
   }
   // Bytes outside the tags do not stop a file from loading.
-  EXPECT_TRUE(
-      FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files, "lead" + good + "trail"));
+  EXPECT_TRUE(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+                                       carvelle_test::CurrentSession().bank_signals(),
+                                       "lead" + good + "trail"));
   EXPECT_EQ(Stored(1, 1), PatternProgram(51 + 1));
 }
 
 TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   FileRig rig;
-  EXPECT_TRUE(FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files).isEmpty());
+  EXPECT_TRUE(FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files,
+                                            carvelle_test::CurrentSession().bank_signals())
+                  .isEmpty());
   for (int bank = 0; bank < 4; ++bank) EXPECT_TRUE(BanksEqual(bank, bank + 4)) << bank;
   ProgramRecord basic;
   basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
@@ -200,8 +206,8 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   WriteDataFile("zizirar_i_user.dat", damaged);
   carvelle_test::Renew<EditorMemory::SharedObjects>();
 
-  const QStringList problems =
-      FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files);
+  const QStringList problems = FileLoading::PreLoadBankFiles(
+      carvelle_test::SessionIo().resource_files, carvelle_test::CurrentSession().bank_signals());
   ASSERT_EQ(problems.size(), 1);
   EXPECT_TRUE(problems[0].contains("zizirar_i_user.dat: 1500000 bytes, need 2097178"))
       << problems[0].toStdString();
@@ -252,10 +258,13 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
     // What the whole-text loaders make of the files.
     carvelle_test::Renew<EditorMemory::SharedObjects>();
     (void)FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+                                   carvelle_test::CurrentSession().bank_signals(),
                                    c.user.value_or(QByteArray()));
     (void)FileLoading::PreLoadFactory(carvelle_test::SessionIo().resource_files,
+                                      carvelle_test::CurrentSession().bank_signals(),
                                       c.factory.value_or(QByteArray()));
     (void)FileLoading::PreLoadAddOn(carvelle_test::SessionIo().resource_files,
+                                    carvelle_test::CurrentSession().bank_signals(),
                                     c.add_on.value_or(QByteArray()));
     const QByteArray expected_banks = FileLoading::AllBanksFileText() +
                                       FileLoading::FactoryBanksFileText() +
@@ -277,10 +286,12 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
       if (early) {
         FileLoading::BeginBankFiles();
         EXPECT_TRUE(FileLoading::BankFilesPending());
-        problems = FileLoading::WaitForBankFiles(carvelle_test::SessionIo().resource_files);
+        problems = FileLoading::WaitForBankFiles(carvelle_test::SessionIo().resource_files,
+                                                 carvelle_test::CurrentSession().bank_signals());
         EXPECT_FALSE(FileLoading::BankFilesPending());
       } else {
-        problems = FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files);
+        problems = FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files,
+                                                 carvelle_test::CurrentSession().bank_signals());
       }
       EXPECT_EQ(problems.size(), c.problems) << problems.join("\n").toStdString();
       EXPECT_TRUE(FileLoading::AllBanksFileText() + FileLoading::FactoryBanksFileText() +
@@ -307,7 +318,9 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
   FileLoading::BeginBankFiles();
   carvelle_test::Renew<FileLoading::FileLoads>();
   EXPECT_FALSE(FileLoading::BankFilesPending());
-  EXPECT_TRUE(FileLoading::WaitForBankFiles(carvelle_test::SessionIo().resource_files).isEmpty());
+  EXPECT_TRUE(FileLoading::WaitForBankFiles(carvelle_test::SessionIo().resource_files,
+                                            carvelle_test::CurrentSession().bank_signals())
+                  .isEmpty());
 }
 
 TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
@@ -316,8 +329,8 @@ TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
   WriteDataFile("rozovur__x_add_on.dat", QByteArray(900, 'd'));
   // An immutable file can be read but neither renamed nor replaced.
   if (!SetImmutable(path, true)) GTEST_SKIP() << "no immutable files on this file system";
-  const QStringList problems =
-      FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files);
+  const QStringList problems = FileLoading::PreLoadBankFiles(
+      carvelle_test::SessionIo().resource_files, carvelle_test::CurrentSession().bank_signals());
   QString error;
   const bool saved = FileLoading::PreSaveAddOn().Report(&error);
   SetImmutable(path, false);
@@ -359,15 +372,18 @@ TEST(BankDataFile, OneBankLoadsFromExactlyOneBankOfData) {
   FileRig rig;
   FileRig::FillBank(6, 77);
   const QByteArray before = Stored(6, 3);
-  const carvelle::Status short_bank =
-      FileLoading::LoadSynthBankData(6, QByteArray(524287, 'a'));
+  const carvelle::Status short_bank = FileLoading::LoadSynthBankData(
+      carvelle_test::CurrentSession().bank_signals(), 6, QByteArray(524287, 'a'));
   EXPECT_FALSE(short_bank.ok());
   EXPECT_EQ(short_bank.reason(), "bank data: 524287 bytes, need 524288");
-  EXPECT_FALSE(FileLoading::LoadSynthBankData(12, QByteArray(524288, 'a')).ok());
+  EXPECT_FALSE(FileLoading::LoadSynthBankData(carvelle_test::CurrentSession().bank_signals(), 12,
+                                              QByteArray(524288, 'a'))
+                   .ok());
   EXPECT_EQ(Stored(6, 3), before);
   QByteArray bank;
   for (int slot = 0; slot < 128; ++slot) bank += PatternProgram(500 + slot);
-  EXPECT_TRUE(FileLoading::LoadSynthBankData(6, bank).ok());
+  EXPECT_TRUE(
+      FileLoading::LoadSynthBankData(carvelle_test::CurrentSession().bank_signals(), 6, bank).ok());
   EXPECT_EQ(Stored(6, 3), PatternProgram(503));
 }
 

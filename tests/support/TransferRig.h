@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
 #include <deque>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "services/ProgramWriteQueue.h"
 #include "support/MidiTestRig.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 
 namespace carvelle_test {
@@ -37,7 +37,8 @@ struct FakeWriteQueueView {
 // Counts the refreshes of the bank lists.
 struct BankRefreshes : QObject {
   BankRefreshes() {
-    connect(&carvelle::BankListSignals::Current(), &carvelle::BankListSignals::BankChanged, this,
+    connect(&carvelle_test::CurrentSession().bank_signals(),
+            &carvelle::BankListSignals::BankChanged, this,
             [this](int bank) { banks.push_back(bank); });
   }
   std::vector<int> banks;

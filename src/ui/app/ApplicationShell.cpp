@@ -232,7 +232,7 @@ QStringList ApplicationShell::Start() {
   window_ = std::make_unique<EditorWindow>(session_);
   ConnectMenuRequests(*window_);
   problems << window_->BankLoadProblems()
-           << FileLoading::WaitForBankFiles(session_.io().resource_files);
+           << FileLoading::WaitForBankFiles(session_.io().resource_files, session_.bank_signals());
   for (const QString& problem :
        carvelle::ResourceFiles::Problems(session_.io().resource_files)) {
     if (!problems.contains(problem)) problems.append(problem);
@@ -297,7 +297,7 @@ void ApplicationShell::LibraryLoadTick() {
   // The loaded names replace the default ones the bank view and the edit
   // buffer's display may show.
   for (int category = 0; category < ProgramLibrary::kCategories; ++category)
-    emit carvelle::BankListSignals::Current().CategoryRenamed(category);
+    emit session_.bank_signals().CategoryRenamed(category);
   const int shown = EditorMemory::State().edit_buffer.Cat();
   if (shown < ProgramLibrary::kCategories &&
       library.category_names[static_cast<size_t>(shown)] != LibraryStore::DefaultCategory(shown)) {

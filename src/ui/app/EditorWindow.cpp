@@ -137,10 +137,10 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
       edp_b_(new LayerContainer(session.io().preferences, session.bank_loader(),
-                                session.sequencer(), session.samples(),
+                                session.bank_signals(), session.sequencer(), session.samples(),
                                 session.edit_buffer().sync_switches(), area_)),
       edp_a_(new LayerContainer(session.io().preferences, session.bank_loader(),
-                                session.sequencer(), session.samples(),
+                                session.bank_signals(), session.sequencer(), session.samples(),
                                 session.edit_buffer().sync_switches(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
@@ -166,8 +166,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
   prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.bank_loader(),
-                             session_.samples(), session_.list_views(), session_.library(),
-                             session_.exchange(), area_);
+                             session_.bank_signals(), session_.samples(), session_.list_views(),
+                             session_.library(), session_.exchange(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
@@ -201,7 +201,9 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
     QMessageBox::information(active != nullptr ? active : this, QStringLiteral("Carvelle"), text);
   };
   open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-  write_dialog_ = [this] { WriteWindow::Open(session_.midi(), session_.phantoms()); };
+  write_dialog_ = [this] {
+    WriteWindow::Open(session_.midi(), session_.bank_signals(), session_.phantoms());
+  };
 
   RegisterSeams();
   AddMenuHandlers();
@@ -217,7 +219,7 @@ EditorWindow::~EditorWindow() {
 SnapshotsWindow* EditorWindow::Snapshots() const { return snapshots_.data(); }
 
 void EditorWindow::RegisterSeams() {
-  carvelle::ConnectBankLists(*prbk_);
+  carvelle::ConnectBankLists(*prbk_, session_.bank_signals());
   carvelle::ConnectGlobalSettingsPanel(*glbc_, session_.global_settings_signals());
   carvelle::ConnectMainWindow(*this, session_);
   carvelle::ConnectReceivedData(session_, *this);

@@ -64,7 +64,8 @@ constexpr int kEditBufferRequest = 6;
 void RunOnEditBuffer(carvelle::Session& session, carvelle::ProgramCommand command) {
   carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
                               session.edit_buffer_requests(), session.library(),
-                              session.write_queue(), session.midi().selection, {command});
+                              session.write_queue(), session.bank_signals(),
+                              session.midi().selection, {command});
 }
 
 // A program command on the current bank slot.
@@ -72,7 +73,7 @@ void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand comma
   const carvelle::ProgramSelection& selection = session.midi().selection;
   carvelle::RunProgramCommand(session.file_chooser(), session.io().resource_files,
                               session.edit_buffer_requests(), session.library(),
-                              session.write_queue(), selection,
+                              session.write_queue(), session.bank_signals(), selection,
                               {command, selection.current_bank, selection.current_program});
 }
 
@@ -117,8 +118,9 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("OptionsMorpher", [this] { RunCommand(carvelle::Command::kShowMorpher); });
   m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(bank_preview_, this); });
-  m->SetHandler("EditSearch",
-                [this] { ProgramSearchWindow::Show(session_.midi().selection, this); });
+  m->SetHandler("EditSearch", [this] {
+    ProgramSearchWindow::Show(session_.midi().selection, session_.bank_signals(), this);
+  });
   m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
   m->SetHandler("ProgramSaveSingleProgram",
@@ -359,9 +361,9 @@ void EditorWindow::RunCommandMessage(const carvelle::CommandMessage& message) {
   if (const auto* command = std::get_if<carvelle::Command>(&message)) {
     RunCommand(*command);
   } else {
-    carvelle::RunProgramCommand(session_.file_chooser(), session_.io().resource_files,
-                                session_.edit_buffer_requests(), session_.library(),
-                                session_.write_queue(), session_.midi().selection,
-                                std::get<carvelle::ProgramRequest>(message));
+    carvelle::RunProgramCommand(
+        session_.file_chooser(), session_.io().resource_files, session_.edit_buffer_requests(),
+        session_.library(), session_.write_queue(), session_.bank_signals(),
+        session_.midi().selection, std::get<carvelle::ProgramRequest>(message));
   }
 }

@@ -10,6 +10,7 @@
 
 LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences,
                                carvelle::BankLoaderSignals& loader,
+                               carvelle::BankListSignals& bank_lists,
                                const EditorMemory::SequencerModel& sequencer,
                                const CurrentSamples::SampleList& samples,
                                carvelle::SyncSwitches& sync, QWidget* parent)
@@ -34,8 +35,8 @@ LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences
   // A program file dropped on either layer becomes the whole edit buffer,
   // both layers, not just this one.
   carvelle::FileDropTarget::Install(
-      this, FileTypes::P6SingleProgram(), [&loader](const QString& path) {
-        (void)FileCommands::LoadDroppedFile(loader, path, 0,
+      this, FileTypes::P6SingleProgram(), [&loader, &bank_lists](const QString& path) {
+        (void)FileCommands::LoadDroppedFile(loader, bank_lists, path, 0,
                                             QString::fromLatin1(FileCommands::kDropProgEdit), 0);
       });
 }

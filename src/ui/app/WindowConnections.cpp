@@ -68,7 +68,7 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
                    });
 
   // After the main window's own bank lists (connected as it is built).
-  BankListSignals& banks = BankListSignals::Current();
+  BankListSignals& banks = session.bank_signals();
   const auto manager_link = []() -> ManagerListsLink* {
     BankManagerWindow* manager = BankManagerWindow::Get();
     return manager != nullptr ? manager->ListsLink() : nullptr;
@@ -86,11 +86,10 @@ void DisconnectMainWindow(EditorWindow& window, Session& session) {
   QObject::disconnect(&session.undo_captions(), nullptr, &window, nullptr);
   QObject::disconnect(&session.edit_buffer().parameter_signals(), nullptr, &window, nullptr);
   QObject::disconnect(&session.edit_buffer().display(), nullptr, &window, nullptr);
-  QObject::disconnect(&BankListSignals::Current(), nullptr, &window, nullptr);
+  QObject::disconnect(&session.bank_signals(), nullptr, &window, nullptr);
 }
 
-void ConnectBankLists(BankListsPanel& lists) {
-  BankListSignals& banks = BankListSignals::Current();
+void ConnectBankLists(BankListsPanel& lists, BankListSignals& banks) {
   QObject::connect(&banks, &BankListSignals::BankChanged, &lists,
                    &BankListsPanel::UpdateProgramBanks);
   QObject::connect(&banks, &BankListSignals::ProgramSelected, &lists,
@@ -101,8 +100,7 @@ void ConnectBankLists(BankListsPanel& lists) {
                    &BankListsPanel::CategoryRenamed);
 }
 
-void ConnectManagerLists(ManagerListsLink& link, QObject& context) {
-  BankListSignals& banks = BankListSignals::Current();
+void ConnectManagerLists(ManagerListsLink& link, QObject& context, BankListSignals& banks) {
   QObject::connect(&banks, &BankListSignals::BankChanged, &context,
                    [&link](int bank) { link.UpdateProgramBanks(bank); });
   QObject::connect(&banks, &BankListSignals::ListViewModeChanged, &context,
@@ -127,22 +125,25 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 }
 
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
-                             BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
-                             ProgramLibrary& library, TransmitSession& transmit) {
+                             BankLoaderSignals& loader, BankListSignals& bank_lists,
+                             TransferStaging::StagingBanks& staging, ProgramLibrary& library,
+                             TransmitSession& transmit) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
   QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
-                   [&midi, &chooser, &loader, &staging, &library, &transmit](
+                   [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit](
                        const QByteArray& data, const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi, chooser, loader, staging, library, transmit)
+                     StagedBanksWindow::Get(midi, chooser, loader, bank_lists, staging, library,
+                                            transmit)
                          .LoadBanksToBanks(data, status, bank);
                    });
-  QObject::connect(
-      &loader, &BankLoaderSignals::SysexLoaded, &loader,
-      [&midi, &chooser, &loader, &staging, &library, &transmit](const QString& status, int bank) {
-        StagedBanksWindow::Get(midi, chooser, loader, staging, library, transmit)
-            .LoadSysexToBanks(status, bank);
-      });
+  QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
+                   [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit](
+                       const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, chooser, loader, bank_lists, staging, library,
+                                            transmit)
+                         .LoadSysexToBanks(status, bank);
+                   });
 }
 
 void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window) {
@@ -221,7 +222,9 @@ void ConnectReceivedData(Session& session, EditorWindow& window) {
   connect(&ReceivedDataSignals::EditBufferJobsTimedOut, &EditorWindow::ReportMissingEditBuffer);
   connect(&ReceivedDataSignals::SampleNamesReceived, &EditorWindow::SaveSamples);
   QObject::connect(&received, &ReceivedDataSignals::BankReceived, &window,
-                   &ProgramListViews::UpdateProgramBanks);
+                   [&banks = session.bank_signals()](int bank) {
+                     ProgramListViews::UpdateProgramBanks(banks, bank);
+                   });
   QObject::connect(&received, &ReceivedDataSignals::GlobalsDumpReceived, &window,
                    [&received = session.received_global_settings(),
                     &globals = session.global_settings_signals()](const QByteArray& message) {

@@ -23,6 +23,7 @@ class StagingBanks;
 
 namespace carvelle {
 
+class BankListSignals;
 class BankLoaderSignals;
 class GlobalSettingsSignals;
 class ManagerListsLink;
@@ -55,13 +56,14 @@ class SnapshotSignals;
 void ConnectMainWindow(EditorWindow& window, Session& session);
 void DisconnectMainWindow(EditorWindow& window, Session& session);
 
-// The main window's bank lists take every list update. The connections end
-// with `lists`.
-void ConnectBankLists(BankListsPanel& lists);
+// The main window's bank lists take every list update `banks` announces.
+// The connections end with `lists`.
+void ConnectBankLists(BankListsPanel& lists, BankListSignals& banks);
 // The bank manager's lists behind `link` take the bank changes and view
-// modes; the connections end with `context`, which must not outlive
-// `link`. The main window connects the bank manager window's own link.
-void ConnectManagerLists(ManagerListsLink& link, QObject& context);
+// modes `banks` announces; the connections end with `context`, which must
+// not outlive `link`. The main window connects the bank manager window's
+// own link.
+void ConnectManagerLists(ManagerListsLink& link, QObject& context, BankListSignals& banks);
 
 // The open window of `windows` follows the shown program, the sequencer
 // functions' step range and the current track, as `display` announces them.
@@ -75,11 +77,12 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 // What the file readers hand the bank loader `loader` is staged, listed and
 // shown by the bank loader window, made by the first such hand-over.
 // Connecting again changes nothing; the connections last as long as
-// `loader`. The window is made over `midi`, `chooser`, `staging`, `library`
-// and `transmit`, which must outlive it.
+// `loader`. The window is made over `midi`, `chooser`, `bank_lists`,
+// `staging`, `library` and `transmit`, which must outlive it.
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
-                             BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
-                             ProgramLibrary& library, TransmitSession& transmit);
+                             BankLoaderSignals& loader, BankListSignals& bank_lists,
+                             TransferStaging::StagingBanks& staging, ProgramLibrary& library,
+                             TransmitSession& transmit);
 
 // The program write queue's window shows what the queue `queue` announces
 // and is shown and closed by it. Connecting again changes nothing; the

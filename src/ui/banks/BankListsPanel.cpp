@@ -54,13 +54,15 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 
 BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                                carvelle::BankLoaderSignals& loader,
+                               carvelle::BankListSignals& bank_lists,
                                CurrentSamples::SampleList& samples,
                                ProgramListViews::ListState& list_views,
                                const ProgramLibrary& library,
                                ProgramExchange::SlotExchange& exchange, QWidget* parent)
     : QWidget(parent),
-      categories_(new CategoryView(library, exchange, midi.selection, this)),
-      holder_(new StoredBankLists(files, midi, loader, samples, library, exchange, this)),
+      categories_(new CategoryView(library, exchange, midi.selection, bank_lists, this)),
+      holder_(
+          new StoredBankLists(files, midi, loader, bank_lists, samples, library, exchange, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),
@@ -72,6 +74,7 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
       view_button_(Button(this, "VIEW", 4, 37)),
       midi_(midi),
       list_views_(list_views),
+      bank_lists_(bank_lists),
       library_(library) {
   setObjectName(QStringLiteral("PRBK"));
   setFocusPolicy(Qt::StrongFocus);
@@ -97,7 +100,7 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
   connect(phantom_button_, &CommandButton::Changed, this,
           [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
   connect(search_button_, &CommandButton::Changed, this,
-          [this] { ProgramSearchWindow::Show(midi_.selection, window()); });
+          [this] { ProgramSearchWindow::Show(midi_.selection, bank_lists_, window()); });
 }
 
 BankListsPanel::~BankListsPanel() = default;
@@ -128,7 +131,8 @@ void BankListsPanel::ViewClicked() {
       {QStringLiteral("Names only "), QStringLiteral("Names and Categories"), QStringLiteral("Expanded")}, at.x(),
       at.y());
   constexpr int kModes[] = {1, 2, 0};
-  if (chosen >= 0 && chosen < 3) ProgramListViews::ChangeListViewMode(list_views_, kModes[chosen]);
+  if (chosen >= 0 && chosen < 3)
+    ProgramListViews::ChangeListViewMode(list_views_, bank_lists_, kModes[chosen]);
 }
 
 void BankListsPanel::EventResized() {

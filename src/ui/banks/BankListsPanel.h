@@ -7,6 +7,7 @@
 #include "midi/MidiState.h"
 
 namespace carvelle {
+class BankListSignals;
 class BankLoaderSignals;
 }
 namespace CurrentSamples {
@@ -46,11 +47,14 @@ class BankListsPanel : public QWidget {
   // into `samples` (StoredBankLists); its view menu switches the view mode
   // of `list_views`, which must outlive it; its category names and the
   // lists' Paste come from `library`, and its lists name and run
-  // exchanges through `exchange`; both must outlive it too.
+  // exchanges through `exchange`; both must outlive it too. Its lists and
+  // view menu announce what they change on `bank_lists`, which must outlive
+  // it as well.
   BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                 carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
-                 ProgramListViews::ListState& list_views, const ProgramLibrary& library,
-                 ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr);
+                 carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                 CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
+                 const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                 QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }
@@ -117,6 +121,7 @@ class BankListsPanel : public QWidget {
   CommandButton* view_button_;
   carvelle::MidiState& midi_;
   ProgramListViews::ListState& list_views_;
+  carvelle::BankListSignals& bank_lists_;
   const ProgramLibrary& library_;
   QPointer<const QWidget> side_panel_;
 };

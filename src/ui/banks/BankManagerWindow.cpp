@@ -239,9 +239,10 @@ void BankManagerWindow::CreateControls0() {
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
-  bank_list_ = new BankProgramList(session_.library(), session_.io().resource_files,
-                                   session_.write_queue(), session_.bank_loader(),
-                                   session_.list_views(), session_.midi().selection, body_);
+  bank_list_ =
+      new BankProgramList(session_.library(), session_.io().resource_files, session_.write_queue(),
+                          session_.bank_loader(), session_.bank_signals(), session_.list_views(),
+                          session_.midi().selection, body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);
@@ -780,7 +781,7 @@ void BankManagerWindow::RenameCategory(const QString& name, int category) {
   if (category >= 0 && category < kCategoryBoxes) cat_box_[static_cast<size_t>(category)]->repaint();
   DisplayBank();
   DisplayCategories();
-  emit carvelle::BankListSignals::Current().CategoryRenamed(category);
+  emit session_.bank_signals().CategoryRenamed(category);
 }
 
 // Menu commands.
@@ -813,7 +814,7 @@ void BankManagerWindow::BankInitialize() {
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(session_.io().resource_files));
   EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
-  ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
+  ProgramMessages::WriteOrStoreProgram(session_.bank_signals(), fresh, bank, slot);
   carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, slot),
                              QStringLiteral("an initialized program"));
 }
@@ -882,8 +883,9 @@ void BankManagerWindow::AddMenuHandlers() {
   });
   m->SetHandler("Bank_SaveUserBank",
                 [&chooser, bank] { BankManagerTransfers::SaveStoredBank(chooser, bank()); });
-  m->SetHandler("Bank_Search",
-                [this] { ProgramSearchWindow::Show(session_.midi().selection, this); });
+  m->SetHandler("Bank_Search", [this] {
+    ProgramSearchWindow::Show(session_.midi().selection, session_.bank_signals(), this);
+  });
 
   m->SetHandler("Librarian_Copy", [this] { library_list_->CopySelected(); });
   m->SetHandler("Librarian_Paste",
@@ -919,13 +921,15 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Options_Piano", [] { carvelle::SendCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("Options_XYPad", [] { carvelle::SendCommand(carvelle::Command::kShowPad); });
 
-  ProgramListViews::ListState& list_views = session_.list_views();
-  m->SetHandler("ViewExpanded",
-                [&list_views] { ProgramListViews::ChangeListViewMode(list_views, 0); });
-  m->SetHandler("ViewNameOnly",
-                [&list_views] { ProgramListViews::ChangeListViewMode(list_views, 1); });
-  m->SetHandler("ViewNamesandCategory",
-                [&list_views] { ProgramListViews::ChangeListViewMode(list_views, 2); });
+  const auto change_view = [&list_views = session_.list_views(),
+                            &bank_lists = session_.bank_signals()](int mode) {
+    return [&list_views, &bank_lists, mode] {
+      ProgramListViews::ChangeListViewMode(list_views, bank_lists, mode);
+    };
+  };
+  m->SetHandler("ViewExpanded", change_view(0));
+  m->SetHandler("ViewNameOnly", change_view(1));
+  m->SetHandler("ViewNamesandCategory", change_view(2));
 
   m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
   m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });

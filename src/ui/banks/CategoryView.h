@@ -13,6 +13,7 @@ class ProgramLibrary;
 class StoredProgramList;
 class SimpleLabel;
 namespace carvelle {
+class BankListSignals;
 struct ProgramSelection;
 }
 
@@ -26,7 +27,8 @@ struct ProgramSelection;
 // category buttons take their names from `library`, whose clipboard the
 // list's menu pastes from; the list names and runs exchanges through
 // `exchange`. A chosen row becomes the current program of `selection` (the
-// MIDI state's). All three must outlive it.
+// MIDI state's); what it changes is announced on `bank_lists`. All four
+// must outlive it.
 class CategoryView : public QWidget {
   Q_OBJECT
 
@@ -36,7 +38,7 @@ class CategoryView : public QWidget {
   static constexpr int kStyleButtons = 3;
 
   CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-               carvelle::ProgramSelection& selection,
+               carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
                QWidget* parent = nullptr);
 
   CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
@@ -72,6 +74,7 @@ class CategoryView : public QWidget {
   const ProgramLibrary& library_;
   ProgramExchange::SlotExchange& exchange_;
   carvelle::ProgramSelection& selection_;
+  carvelle::BankListSignals& bank_lists_;
   SimpleLabel* status_label_;
   StoredProgramList* list_;
   QString status_ = QStringLiteral("-");

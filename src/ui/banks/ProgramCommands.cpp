@@ -29,7 +29,8 @@ const ProgramRecord& Stored(int bank, int slot) {
   return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
-void InitializeSlot(carvelle::ResourceFiles::Files& files, int bank, int slot) {
+void InitializeSlot(carvelle::ResourceFiles::Files& files, BankListSignals& bank_lists, int bank,
+                    int slot) {
   if (!IsStoredSlot(bank, slot) || ProgramExchange::IsAddOnBank(bank) || bank >= kBankCount) return;
   // The slot's program is lost in the editor and the instrument: ask.
   const QString question = QStringLiteral("Initialize ") + carvelle::FormatPrg(bank, slot) + " " +
@@ -38,7 +39,7 @@ void InitializeSlot(carvelle::ResourceFiles::Files& files, int bank, int slot) {
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(files));
   if (!fresh.OK()) return;
-  ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
+  ProgramMessages::WriteOrStoreProgram(bank_lists, fresh, bank, slot);
   TellIfNotWritten(carvelle::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
 }
 
@@ -67,8 +68,8 @@ void SendCurrentSlot(const ProgramSelection& selection) {
 
 void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                        EditBufferRequests& requests, ProgramLibrary& library,
-                       ProgramWriteQueue& queue, const ProgramSelection& selection,
-                       const ProgramRequest& request) {
+                       ProgramWriteQueue& queue, BankListSignals& bank_lists,
+                       const ProgramSelection& selection, const ProgramRequest& request) {
   const int bank = request.bank;
   const int slot = request.slot;
   switch (request.command) {
@@ -82,21 +83,21 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
       library.CopyPasteToEdit();
       return;
     case ProgramCommand::kPasteToSlot:
-      library.CopyPasteToBank(queue, bank, slot);
+      library.CopyPasteToBank(queue, bank_lists, bank, slot);
       return;
     case ProgramCommand::kSaveSlot:
       SaveSlot(chooser, bank, slot);
       return;
     case ProgramCommand::kLoadIntoSlot:
       if (IsStoredSlot(bank, slot))
-        (void)FileCommands::LoadRomProgramAs(chooser, QString(), bank, slot);
+        (void)FileCommands::LoadRomProgramAs(chooser, bank_lists, QString(), bank, slot);
       return;
     case ProgramCommand::kInitializeSlot:
-      InitializeSlot(files, bank, slot);
+      InitializeSlot(files, bank_lists, bank, slot);
       return;
     case ProgramCommand::kRenameSlot:
       if (IsStoredSlot(bank, slot) && bank < kBankCount) {
-        RenameDialog::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
+        RenameDialog::Get()->SetRenameStored(bank_lists, Stored(bank, slot), bank, slot);
       }
       return;
     case ProgramCommand::kSaveEditBuffer:
@@ -116,10 +117,10 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
 
 void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                         EditBufferRequests& requests, ProgramLibrary& library,
-                        ProgramWriteQueue& queue, const ProgramSelection& selection,
-                        const CommandMessage& message) {
+                        ProgramWriteQueue& queue, BankListSignals& bank_lists,
+                        const ProgramSelection& selection, const CommandMessage& message) {
   if (const auto* request = std::get_if<ProgramRequest>(&message))
-    RunProgramCommand(chooser, files, requests, library, queue, selection, *request);
+    RunProgramCommand(chooser, files, requests, library, queue, bank_lists, selection, *request);
 }
 
 }  // namespace carvelle

@@ -8,6 +8,7 @@ class ProgramLibrary;
 
 namespace carvelle {
 
+class BankListSignals;
 class EditBufferRequests;
 class ProgramWriteQueue;
 struct ProgramSelection;
@@ -17,19 +18,19 @@ struct ProgramSelection;
 // basic program of `files`; the instrument's edit buffer is asked for
 // through `requests`; loads and saves ask for their file through `chooser`;
 // copy and paste go through the program clipboard of `library`, a paste
-// into the bank through the write queue `queue`; the send of the current
-// slot sends the current program of `selection`, whatever slot the request
-// names.
+// into the bank through the write queue `queue`; a changed slot is
+// announced on `bank_lists`; the send of the current slot sends the current
+// program of `selection`, whatever slot the request names.
 void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                        EditBufferRequests& requests, ProgramLibrary& library,
-                       ProgramWriteQueue& queue, const ProgramSelection& selection,
-                       const ProgramRequest& request);
+                       ProgramWriteQueue& queue, BankListSignals& bank_lists,
+                       const ProgramSelection& selection, const ProgramRequest& request);
 
 // Runs the program commands of `message` and drops the main window's
 // commands: the handler where no main window exists.
 void RunProgramCommands(FileChooser::Chooser& chooser, ResourceFiles::Files& files,
                         EditBufferRequests& requests, ProgramLibrary& library,
-                        ProgramWriteQueue& queue, const ProgramSelection& selection,
-                        const CommandMessage& message);
+                        ProgramWriteQueue& queue, BankListSignals& bank_lists,
+                        const ProgramSelection& selection, const CommandMessage& message);
 
 }  // namespace carvelle

@@ -79,12 +79,13 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 
 StagedBanksWindow& StagedBanksWindow::Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                           carvelle::BankLoaderSignals& loader,
+                                          carvelle::BankListSignals& bank_lists,
                                           TransferStaging::StagingBanks& staging,
                                           ProgramLibrary& library,
                                           carvelle::TransmitSession& transmit) {
   return carvelle::SingleWindow<StagedBanksWindow>::Get(
-      [&midi, &chooser, &loader, &staging, &library, &transmit] {
-        return new StagedBanksWindow(midi, chooser, loader, staging, library, transmit);
+      [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit] {
+        return new StagedBanksWindow(midi, chooser, loader, bank_lists, staging, library, transmit);
       });
 }
 
@@ -94,6 +95,7 @@ bool StagedBanksWindow::Exists() {
 
 StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                      carvelle::BankLoaderSignals& loader,
+                                     carvelle::BankListSignals& bank_lists,
                                      TransferStaging::StagingBanks& staging,
                                      ProgramLibrary& library, carvelle::TransmitSession& transmit,
                                      QWidget* parent)
@@ -109,6 +111,7 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
       midi_(midi),
       chooser_(chooser),
       loader_(loader),
+      bank_lists_(bank_lists),
       staging_(staging),
       library_(library),
       transmit_(transmit) {
@@ -204,7 +207,7 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
   BuildMenu();
   // An All Banks Data file dropped on the window is loaded here.
   carvelle::FileDropTarget::Install(body_, FileTypes::P6AllData(), [this](const QString& path) {
-    (void)FileCommands::LoadDroppedFile(loader_, path, 0,
+    (void)FileCommands::LoadDroppedFile(loader_, bank_lists_, path, 0,
                                         QString::fromLatin1(FileCommands::kDropAllData), 0);
   });
   resize(kMinWidth, kMinHeight + menu_->sizeHint().height());
@@ -402,7 +405,7 @@ void StagedBanksWindow::SendBank(int source, int destination) {
   OutgoingBank* staged = Staged(source);
   if (staged == nullptr) return;
   staged->SendBank(transmit_, destination, true);
-  ProgramListViews::UpdateProgramBanks(destination);
+  ProgramListViews::UpdateProgramBanks(bank_lists_, destination);
 }
 
 void StagedBanksWindow::SendAll() {

@@ -9,6 +9,7 @@
 #include "services/FileLoading.h"
 
 namespace carvelle {
+class BankListSignals;
 class BankLoaderSignals;
 class TransmitSession;
 }  // namespace carvelle
@@ -48,10 +49,12 @@ class StagedBanksWindow : public QMainWindow {
   // through `chooser`, and what it and the files dropped on it load goes
   // through `loader`, the announcer it is connected to; it stages and
   // shows the banks of `staging` and sends them by the bank writes
-  // `transmit`; its Copy fills the program clipboard of `library`. `midi`,
-  // `chooser`, `loader`, `staging`, `library` and `transmit` must outlive it.
+  // `transmit`, announcing the banks it sent into on `bank_lists`; its Copy
+  // fills the program clipboard of `library`. `midi`, `chooser`, `loader`,
+  // `bank_lists`, `staging`, `library` and `transmit` must outlive it.
   static StagedBanksWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                 carvelle::BankLoaderSignals& loader,
+                                carvelle::BankListSignals& bank_lists,
                                 TransferStaging::StagingBanks& staging, ProgramLibrary& library,
                                 carvelle::TransmitSession& transmit);
   // Whether Get() has created the window.
@@ -107,9 +110,9 @@ class StagedBanksWindow : public QMainWindow {
 
  private:
   StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                    carvelle::BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
-                    ProgramLibrary& library, carvelle::TransmitSession& transmit,
-                    QWidget* parent = nullptr);
+                    carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                    TransferStaging::StagingBanks& staging, ProgramLibrary& library,
+                    carvelle::TransmitSession& transmit, QWidget* parent = nullptr);
   void BuildMenu();
   // The bank staged in slot `bank`, or nullptr (none, or bank outside 0..11).
   OutgoingBank* Staged(int bank) const;
@@ -132,6 +135,7 @@ class StagedBanksWindow : public QMainWindow {
   carvelle::MidiState& midi_;  // the keyboard's toggles play through it
   FileChooser::Chooser& chooser_;        // its File menu's dialogs
   carvelle::BankLoaderSignals& loader_;  // its own loads go through it
+  carvelle::BankListSignals& bank_lists_;   // told of the banks it sends into
   TransferStaging::StagingBanks& staging_;  // the banks it shows and sends
   ProgramLibrary& library_;                 // whose clipboard Copy fills
   carvelle::TransmitSession& transmit_;     // what sends them

@@ -30,9 +30,15 @@ constexpr int kRowsPerList = 128;
 
 StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                                  carvelle::BankLoaderSignals& loader,
+                                 carvelle::BankListSignals& bank_lists,
                                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
                                  ProgramExchange::SlotExchange& exchange, QWidget* parent)
-    : QWidget(parent), files_(files), midi_(midi), library_(library), exchange_(exchange) {
+    : QWidget(parent),
+      files_(files),
+      midi_(midi),
+      bank_lists_(bank_lists),
+      library_(library),
+      exchange_(exchange) {
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
   for (int bank = 0; bank < kBanks; ++bank) {
@@ -58,11 +64,12 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
     connect(list, &StoredProgramList::MouseDoubleClick, this,
             [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
   }
-  carvelle::FileDropTarget::Install(this, FileTypes::P6AllData(), [&loader](const QString& path) {
-    if (path.isEmpty()) return;
-    (void)FileCommands::LoadDroppedFile(loader, path, 0,
-                                        QString::fromLatin1(FileCommands::kDropAllData), 0);
-  });
+  carvelle::FileDropTarget::Install(
+      this, FileTypes::P6AllData(), [&loader, &bank_lists](const QString& path) {
+        if (path.isEmpty()) return;
+        (void)FileCommands::LoadDroppedFile(loader, bank_lists, path, 0,
+                                            QString::fromLatin1(FileCommands::kDropAllData), 0);
+      });
   EventOpen(samples);
 }
 
@@ -79,7 +86,8 @@ QString StoredBankLists::Hint() {
 void StoredBankLists::EventOpen(CurrentSamples::SampleList& samples) {
   // DO NOT REORDER: factory, user, add-on, then the samples. A load that
   // start-up has under way is taken in by start-up.
-  if (!FileLoading::BankFilesPending()) load_problems_ = FileLoading::PreLoadBankFiles(files_);
+  if (!FileLoading::BankFilesPending())
+    load_problems_ = FileLoading::PreLoadBankFiles(files_, bank_lists_);
   samples.Load(files_);
   for (int bank = 0; bank < kBanks; ++bank) {
     StoredProgramList* list = List(bank);
@@ -123,11 +131,11 @@ void StoredBankLists::keyPressEvent(QKeyEvent* event) {
 }
 
 void StoredBankLists::ListValueChanged(int bank, int row) {
-  ProgramListViews::SelectBankProgram(midi_.selection, bank, row, true);
+  ProgramListViews::SelectBankProgram(midi_.selection, bank_lists_, bank, row, true);
 }
 
 void StoredBankLists::ListPop(int bank, int row) {
-  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), bank, row);
+  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), bank, row, &bank_lists_);
 }
 
 void StoredBankLists::ListPopMenu(int bank, int row) {

@@ -8,6 +8,7 @@
 #include "midi/MidiState.h"
 
 namespace carvelle {
+class BankListSignals;
 class BankLoaderSignals;
 }
 namespace CurrentSamples {
@@ -41,11 +42,13 @@ class StoredBankLists : public QWidget {
   // play through `midi`. An All Banks Data file dropped on it goes to the
   // bank loader `loader`, which must outlive it; the lists' menus paste from
   // the clipboard of `library`, and the lists' gestures and menus name and
-  // run exchanges through `exchange`; both must outlive it too.
+  // run exchanges through `exchange`; both must outlive it too. What its
+  // load and its lists change is announced on `bank_lists`, which must
+  // outlive it as well.
   StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                  carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
-                  const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                  QWidget* parent = nullptr);
+                  carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
+                  ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -81,6 +84,7 @@ class StoredBankLists : public QWidget {
   std::array<StoredProgramList*, kBanks> lists_{};
   carvelle::ResourceFiles::Files& files_;
   carvelle::MidiState& midi_;
+  carvelle::BankListSignals& bank_lists_;
   const ProgramLibrary& library_;
   ProgramExchange::SlotExchange& exchange_;
   QStringList load_problems_;

@@ -103,16 +103,19 @@ void WritePanel::FitLists(QWidget* bank_list, QWidget* program_list) {
 
 bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == category_label_ && event->type() == QEvent::MouseButtonPress) {
-    if (const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("WR"), 0, 0))
+    if (const std::optional<int> category =
+            CategoryPopUp::PopCatMenu(QStringLiteral("WR"), 0, 0, nullptr))
       emit CategoryChosen(*category);
     return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection, QWidget* parent)
+InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection,
+                                           carvelle::BankListSignals& bank_lists, QWidget* parent)
     : WritePanel(parent),
       selection_(selection),
+      bank_lists_(bank_lists),
       bank_list_(new DisplayListBox(this)),
       program_list_(new DisplayListBox(this)) {
   setObjectName(QStringLiteral("WriteProg"));
@@ -171,8 +174,8 @@ bool InstrumentWritePanel::Action() {
   const int bank = SelectedRow(bank_list_);
   const int slot = SelectedRow(program_list_);
   if (bank < 0 || slot < 0) return false;
-  if (!carvelle::WriteEditBufferToSlot(selection_, search_field_->text(), category_index, bank,
-                                       slot))
+  if (!carvelle::WriteEditBufferToSlot(selection_, bank_lists_, search_field_->text(),
+                                       category_index, bank, slot))
     return false;
   // The lists show the slot just written.
   ShowChosenBank();

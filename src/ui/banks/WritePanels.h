@@ -9,6 +9,7 @@ class PhantomRows;
 class QLabel;
 class QLineEdit;
 namespace carvelle {
+class BankListSignals;
 struct ProgramSelection;
 }
 
@@ -57,8 +58,10 @@ class InstrumentWritePanel : public WritePanel {
 
  public:
   // The panel preselects and writes into the current program of
-  // `selection`, which must outlive it.
-  explicit InstrumentWritePanel(carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
+  // `selection` and announces the slot it wrote on `bank_lists`; both must
+  // outlive it.
+  InstrumentWritePanel(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
+                       QWidget* parent = nullptr);
 
   DisplayListBox* BankList() const { return bank_list_; }
   DisplayListBox* ProgramList() const { return program_list_; }
@@ -79,6 +82,7 @@ class InstrumentWritePanel : public WritePanel {
   void ShowChosenBank();
 
   carvelle::ProgramSelection& selection_;
+  carvelle::BankListSignals& bank_lists_;
   DisplayListBox* bank_list_;
   DisplayListBox* program_list_;
 };

@@ -83,7 +83,8 @@ void AddToLibraryWindow::SetCategory(int category) {
 }
 
 void AddToLibraryWindow::PopCatAP() {
-  if (const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("AP"), 0, 0))
+  if (const std::optional<int> category =
+          CategoryPopUp::PopCatMenu(QStringLiteral("AP"), 0, 0, nullptr))
     SetCategory(*category);
 }
 

@@ -34,6 +34,7 @@ ProgramRecord& Stored(int bank, int slot) {
 BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
                                  carvelle::ProgramWriteQueue& queue,
                                  carvelle::BankLoaderSignals& loader,
+                                 carvelle::BankListSignals& bank_lists,
                                  const ProgramListViews::ListState& list_views,
                                  carvelle::ProgramSelection& selection, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Program"),
@@ -41,6 +42,7 @@ BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFile
       files_(files),
       queue_(queue),
       loader_(loader),
+      bank_lists_(bank_lists),
       list_views_(list_views),
       selection_(selection) {
   SetDefaultRowHeight(list_views_.rows_height);
@@ -72,7 +74,7 @@ void BankProgramList::Action(int slot) {
   selection_.current_program = slot;
   const int bank = ShownBank();
   if (!Auto()) {
-    ProgramListViews::SelectBankProgram(selection_, bank, slot, true);
+    ProgramListViews::SelectBankProgram(selection_, bank_lists_, bank, slot, true);
     return;
   }
   const ProgramRecord& stored = Stored(bank, slot);
@@ -170,7 +172,7 @@ void BankProgramList::ExeCopyFromBank() {
 
 void BankProgramList::ExePasteToBank() {
   if (ListIndex() < 0) return;
-  library_.CopyPasteToBank(queue_, ShownBank(), ListIndex());
+  library_.CopyPasteToBank(queue_, bank_lists_, ShownBank(), ListIndex());
 }
 
 void BankProgramList::ExeRenameProgram() {
@@ -179,7 +181,7 @@ void BankProgramList::ExeRenameProgram() {
   const int bank = ShownBank();
   const int slot = selection_.current_program;
   if (slot < 0 || slot >= kRows) return;
-  RenameDialog::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
+  RenameDialog::Get()->SetRenameStored(bank_lists_, Stored(bank, slot), bank, slot);
 }
 
 void BankProgramList::ExeInitializeInBank() {
@@ -207,14 +209,15 @@ void BankProgramList::AddSelectionToDrag() {
 }
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
-  (void)FileCommands::LoadDroppedFile(loader_, path, static_cast<int>(action),
+  (void)FileCommands::LoadDroppedFile(loader_, bank_lists_, path, static_cast<int>(action),
                                       QString::fromLatin1(FileCommands::kDropBankData),
                                       ShownBank());
 }
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused = library_.DragToBankProgram(mime.text(), bank, selection_.current_program);
+  const QString refused =
+      library_.DragToBankProgram(bank_lists_, mime.text(), bank, selection_.current_program);
   if (!refused.isEmpty()) carvelle::Tell(refused);
-  ProgramListViews::UpdateProgramBanks(bank);
+  ProgramListViews::UpdateProgramBanks(bank_lists_, bank);
 }

@@ -7,6 +7,7 @@
 #include "ui/widgets/ProgramDragList.h"
 
 namespace carvelle {
+class BankListSignals;
 class BankLoaderSignals;
 class ProgramWriteQueue;
 struct ProgramSelection;
@@ -34,11 +35,13 @@ class BankProgramList : public carvelle::ProgramDragList {
   // Its copy, paste and drags go through the clipboard and drag list of
   // `library`; `files` gives the program that initialising a slot writes;
   // the writes into slots go through `queue`; a dropped file loads through
-  // `loader`; the rows take the row height of `list_views`; the current
-  // bank and slot are those of `selection` (the MIDI state's). All six must
-  // outlive it.
+  // `loader`; what it changes in the stored banks is announced on
+  // `bank_lists`; the rows take the row height of `list_views`; the current
+  // bank and slot are those of `selection` (the MIDI state's). All seven
+  // must outlive it.
   BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
                   carvelle::ProgramWriteQueue& queue, carvelle::BankLoaderSignals& loader,
+                  carvelle::BankListSignals& bank_lists,
                   const ProgramListViews::ListState& list_views,
                   carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
 
@@ -86,6 +89,7 @@ class BankProgramList : public carvelle::ProgramDragList {
   carvelle::ResourceFiles::Files& files_;
   carvelle::ProgramWriteQueue& queue_;
   carvelle::BankLoaderSignals& loader_;
+  carvelle::BankListSignals& bank_lists_;
   const ProgramListViews::ListState& list_views_;
   carvelle::ProgramSelection& selection_;
   bool opened_ = false;

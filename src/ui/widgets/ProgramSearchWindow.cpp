@@ -17,16 +17,19 @@ constexpr int kButtonStyle = 202;
 }  // namespace
 
 ProgramSearchWindow* ProgramSearchWindow::Show(carvelle::ProgramSelection& selection,
+                                               carvelle::BankListSignals& bank_lists,
                                                QWidget* parent) {
-  return &carvelle::SingleWindow<ProgramSearchWindow>::Open(
-      [&selection, parent] { return new ProgramSearchWindow(selection, parent); });
+  return &carvelle::SingleWindow<ProgramSearchWindow>::Open([&selection, &bank_lists, parent] {
+    return new ProgramSearchWindow(selection, bank_lists, parent);
+  });
 }
 
 ProgramSearchWindow* ProgramSearchWindow::Current() {
   return carvelle::SingleWindow<ProgramSearchWindow>::Existing();
 }
 
-ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection, QWidget* parent)
+ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
+                                         carvelle::BankListSignals& bank_lists, QWidget* parent)
     : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Search");
@@ -41,7 +44,7 @@ ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection, 
   label_palette.setColor(QPalette::WindowText, Qt::white);
   status_label->setPalette(label_palette);
 
-  search_box = new ProgramSearchCombo(selection, this);
+  search_box = new ProgramSearchCombo(selection, bank_lists, this);
   search_box->setGeometry(36, 46, 250, 20);
 
   send_button = new CommandButton(this);

@@ -126,6 +126,12 @@ void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
   ShowModal();
 }
 
+void RenameDialog::SetRenameStored(carvelle::BankListSignals& bank_lists,
+                                   const ProgramRecord& program, int bank, int slot) {
+  bank_lists_ = &bank_lists;
+  SetRename(program, bank, slot, QStringLiteral("BN"));
+}
+
 void RenameDialog::SetRenameLib(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
                                 int category, int index, const QString& code) {
   library_ = &library;
@@ -180,7 +186,8 @@ void RenameDialog::PushButton2Action() {
               .stored_banks[static_cast<size_t>(bank_number)][static_cast<size_t>(program_number)];
       stored.SetNameA(name);
       stored.SetCat(category_index);
-      ProgramMessages::WriteOrStoreProgram(stored, bank_number, program_number);
+      Q_ASSERT(bank_lists_ != nullptr);
+      ProgramMessages::WriteOrStoreProgram(*bank_lists_, stored, bank_number, program_number);
       carvelle::TellIfNotWritten(carvelle::FormatPrg(bank_number, program_number),
                                  QStringLiteral("the new name"));
     }
@@ -211,7 +218,8 @@ void RenameDialog::PushButton2Action() {
 }
 
 void RenameDialog::CategMouseDown() {
-  const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("RN"), 0, 0);
+  const std::optional<int> category =
+      CategoryPopUp::PopCatMenu(QStringLiteral("RN"), 0, 0, nullptr);
   if (!category) return;
   category_index = *category;
   category_label->setText(carvelle::CategoryName(*category));

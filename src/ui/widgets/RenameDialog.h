@@ -8,6 +8,7 @@ class ProgramLibrary;
 class ProgramRecord;
 class QLabel;
 namespace carvelle {
+class BankListSignals;
 class LibrarySignals;
 }
 namespace SnapshotStore {
@@ -40,7 +41,13 @@ class RenameDialog : public QDialog {
   // and its category) for the mode `code`, with bank and slot, and shows
   // it. A bank program of an Add-on bank ("BN", banks 8..11) is refused
   // with a message: the instrument could not take the renamed program.
+  // REQUIRES: `code` is not "BN" (SetRenameStored).
   void SetRename(const ProgramRecord& program, int bank, int slot, const QString& code);
+  // SetRename for stored program (bank, slot) ("BN"); OK writes the renamed
+  // program into its slot and announces it through `bank_lists`, which must
+  // outlive the dialog.
+  void SetRenameStored(carvelle::BankListSignals& bank_lists, const ProgramRecord& program,
+                       int bank, int slot);
   // Entry `index` of `category` of `library`; OK renames it there and
   // announces the new name through `library_signals`. Both must outlive the
   // dialog.
@@ -80,6 +87,8 @@ class RenameDialog : public QDialog {
   // The library and its announcer, for a library entry (SetRenameLib).
   ProgramLibrary* library_ = nullptr;
   carvelle::LibrarySignals* library_signals_ = nullptr;
+  // The bank lists' announcer, for a stored program (SetRenameStored).
+  carvelle::BankListSignals* bank_lists_ = nullptr;
   // The snapshots, for a snapshot (SetRenameSnapshot).
   SnapshotStore::Snapshots* snapshots_ = nullptr;
   // The phantom store, for a phantom program (SetRenamePhan).

@@ -420,13 +420,15 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
   EXPECT_TRUE(
       StagedBanksWindow::Get(
           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-          carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
+          carvelle_test::CurrentSession().bank_loader(),
+          carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
           carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit())
           .isVisible());
   StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
-      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit())
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
+      carvelle_test::CurrentSession().transmit())
       .hide();
 }
 

@@ -389,8 +389,10 @@ const WindowRow kRows[] = {
      [](T&) {
        return T::Shown(&StagedBanksWindow::Get(
            carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-           carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
-           carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit()));
+           carvelle_test::CurrentSession().bank_loader(),
+           carvelle_test::CurrentSession().bank_signals(),
+           carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
+           carvelle_test::CurrentSession().transmit()));
      }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
@@ -430,6 +432,7 @@ const WindowRow kRows[] = {
     {"write",
      [](T&) {
        return T::Shown(&WriteWindow::Get(carvelle_test::SessionMidi(),
+                                         carvelle_test::CurrentSession().bank_signals(),
                                          carvelle_test::CurrentSession().phantoms()));
      }},
     {"OS update",

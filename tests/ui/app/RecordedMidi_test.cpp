@@ -121,7 +121,8 @@ class RecordedMidi : public ::testing::Test {
     SessionReceiver().PacingTimer().stop();
     SessionReceiver().ReplyTimer().stop();
     ReceiveWindow::Get(SessionReceiver()).hide();
-    WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms())
+    WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+                     carvelle_test::CurrentSession().phantoms())
         .hide();
     Requests().AnswerTimer().stop();
     OnScreenPiano::Destroy();
@@ -222,6 +223,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          Trigger("EditWriteProgram");
          Deliver();  // the instrument's edit buffer opens the dialog
          WriteWindow& dialog = WriteWindow::Get(carvelle_test::SessionMidi(),
+                                                carvelle_test::CurrentSession().bank_signals(),
                                                 carvelle_test::CurrentSession().phantoms());
          ASSERT_TRUE(dialog.isVisible());
          ClickRow(dialog.InstrumentPanel()->BankList(), 1);

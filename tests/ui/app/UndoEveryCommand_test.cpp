@@ -339,7 +339,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{pattern, nothing,
                  [] {
                    const QByteArray file = carvelle_test::ProgramDumpOf(PatternProgram(31), 5, 17);
-                   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(file, 0, 0, false).ok());
+                   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(file, 0, 0, nullptr).ok());
                  },
                  "Program load"};
     case EditCommand::kPatchMaker:

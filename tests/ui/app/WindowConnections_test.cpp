@@ -57,8 +57,9 @@ TEST(WindowConnections, ReceivedDataReachesTheLivingMainWindowOnce) {
   carvelle::ConnectReceivedData(carvelle_test::CurrentSession(), *window);
   std::vector<int> refreshed;
   QObject lists;
-  QObject::connect(&carvelle::BankListSignals::Current(), &carvelle::BankListSignals::BankChanged,
-                   &lists, [&refreshed](int bank) { refreshed.push_back(bank); });
+  QObject::connect(&carvelle_test::CurrentSession().bank_signals(),
+                   &carvelle::BankListSignals::BankChanged, &lists,
+                   [&refreshed](int bank) { refreshed.push_back(bank); });
   carvelle::ReceivedDataSignals& received = carvelle_test::SessionMidi().received_data;
   emit received.BankReceived(3);
   EXPECT_EQ(refreshed, std::vector<int>{3});

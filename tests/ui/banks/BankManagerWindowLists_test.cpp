@@ -56,7 +56,8 @@ class ManagerLists : public ::testing::Test {
     carvelle_test::SessionMidi().selection.current_program = 0;
     window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
-    carvelle::ConnectManagerLists(*window_->ListsLink(), *window_);
+    carvelle::ConnectManagerLists(*window_->ListsLink(), *window_,
+                                  carvelle_test::CurrentSession().bank_signals());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_));
     // In front, as the window system would bring it: the lists take clicks.
     QEvent activate(QEvent::WindowActivate);
@@ -117,11 +118,13 @@ TEST_F(ManagerLists, TheWindowShowsTheCurrentCategoryAndBankInItsLists) {
   EXPECT_EQ(Library().height(), 4 * 48 + 4);
 
   // A view mode reaches both lists of the window.
-  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 7);
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                       carvelle_test::CurrentSession().bank_signals(), 7);
   EXPECT_EQ(Bank().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().height(), 4 * 32 + 4);
-  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 0);
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                       carvelle_test::CurrentSession().bank_signals(), 0);
 
   // A click on a box's name shows its category; on its count it becomes
   // the move target.

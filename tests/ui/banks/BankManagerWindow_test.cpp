@@ -85,11 +85,13 @@ class BankManager : public ::testing::Test {
           carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
           carvelle_test::CurrentSession().edit_buffer_requests(),
           carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-          carvelle_test::SessionMidi().selection, message);
+          carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+          message);
     });
     window_ = BankManagerWindow::AccessAndShow(carvelle_test::CurrentSession());
     // The list updates reach its lists as the main window passes them on.
-    carvelle::ConnectManagerLists(*window_->ListsLink(), *window_);
+    carvelle::ConnectManagerLists(*window_->ListsLink(), *window_,
+                                  carvelle_test::CurrentSession().bank_signals());
     // The first activation reselects the current program; the tests'
     // own selections come after it.
     (void)QTest::qWaitForWindowActive(window_);
@@ -601,8 +603,9 @@ TEST_F(BankManager, DragsOntoTheBoxesAddBankProgramsAndMoveLibraryEntries) {
 // Records the category renames that reach the main window's bank view.
 struct RenamedCategories : QObject {
   RenamedCategories() {
-    connect(&carvelle::BankListSignals::Current(), &carvelle::BankListSignals::CategoryRenamed,
-            this, [this](int category) { renamed.push_back(category); });
+    connect(&carvelle_test::CurrentSession().bank_signals(),
+            &carvelle::BankListSignals::CategoryRenamed, this,
+            [this](int category) { renamed.push_back(category); });
   }
   std::vector<int> renamed;
 };
@@ -743,7 +746,8 @@ TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
         carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
         carvelle_test::CurrentSession().edit_buffer_requests(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-        carvelle_test::SessionMidi().selection, message);
+        carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+        message);
   });
   FillCategory(9, 2, 50, 1);
   CommandButton* library_edit = window_->findChild<CommandButton*>("PushEdL");

@@ -273,10 +273,13 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       const char* file;
     } views[] = {{0, "/bank-view-expanded.png"}, {1, "/bank-view-names.png"}, {2, "/bank-view-categories.png"}};
     for (const auto& view : views) {
-      ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), view.mode);
+      ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                           carvelle_test::CurrentSession().bank_signals(),
+                                           view.mode);
       save(QString::fromLatin1(view.file));
     }
-    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 0);
+    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                         carvelle_test::CurrentSession().bank_signals(), 0);
     bar->CategoryButton()->Clicked();
     bar->Categories()->CategoryButton(4)->Clicked();
     save(QStringLiteral("/bank-view-category.png"));
@@ -380,8 +383,9 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
 
   StagedBanksWindow& loader = StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
-      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit());
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
+      carvelle_test::CurrentSession().transmit());
   EXPECT_TRUE(loader.isVisible());
   EXPECT_EQ(loader.TitleLabel()->text(), "four banks.phtx_2");
   for (int bank = 0; bank < StagedBanksWindow::kBanks; ++bank) {

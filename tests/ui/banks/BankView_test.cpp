@@ -85,7 +85,8 @@ class BankView : public ::testing::Test {
           carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
           carvelle_test::CurrentSession().edit_buffer_requests(),
           carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-          carvelle_test::SessionMidi().selection, message);
+          carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+          message);
     });
     for (int bank = 0; bank < 12; ++bank) {
       for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
@@ -93,10 +94,12 @@ class BankView : public ::testing::Test {
     host_.resize(1024, 700);
     bar_ = new BankListsPanel(
         carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
-        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().samples(),
+        carvelle_test::CurrentSession().bank_loader(),
+        carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
         carvelle_test::CurrentSession().exchange(), &host_);
-    carvelle::ConnectBankLists(*bar_);  // as the main window does
+    carvelle::ConnectBankLists(
+        *bar_, carvelle_test::CurrentSession().bank_signals());  // as the main window does
     // The view opens with the stored banks of the data folder; the tests
     // give every slot a program of their own again.
     for (int bank = 0; bank < 12; ++bank) {
@@ -276,7 +279,8 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      carvelle_test::SessionMidi().selection, {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+      {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
   EXPECT_EQ(EditorMemory::State().stored_banks[4][0].Data(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
@@ -284,7 +288,8 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      carvelle_test::SessionMidi().selection, {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+      {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_NE(EditorMemory::State().stored_banks[4][0].Data(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
@@ -296,7 +301,8 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      carvelle_test::SessionMidi().selection, {carvelle::ProgramCommand::kInitializeSlot, 8, 0});
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+      {carvelle::ProgramCommand::kInitializeSlot, 8, 0});
   EXPECT_TRUE(asker_.asked.empty());
 }
 
@@ -340,7 +346,8 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
         carvelle_test::CurrentSession().edit_buffer_requests(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-        carvelle_test::SessionMidi().selection, {carvelle::ProgramCommand::kRenameSlot, 0, 5});
+        carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+        {carvelle::ProgramCommand::kRenameSlot, 0, 5});
   });
   EXPECT_EQ(Bytes(slot, 418, 20), QByteArray("Twenty Five Characte"));
   EXPECT_EQ(slot.Cat(), 6);
@@ -388,6 +395,7 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
                                     carvelle_test::CurrentSession().edit_buffer_requests(),
                                     carvelle_test::CurrentSession().library(),
                                     carvelle_test::CurrentSession().write_queue(),
+                                    carvelle_test::CurrentSession().bank_signals(),
                                     carvelle_test::SessionMidi().selection,
                                     {carvelle::ProgramCommand::kRenameSlot, 0, 5});
       });
@@ -416,7 +424,8 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
   const QByteArray before = EditorMemory::State().stored_banks[10][3].Data();
-  RenameDialog::Get()->SetRename(EditorMemory::State().stored_banks[10][3], 10, 3, "BN");
+  RenameDialog::Get()->SetRenameStored(carvelle_test::CurrentSession().bank_signals(),
+                                       EditorMemory::State().stored_banks[10][3], 10, 3);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(asker_.asked.size(), 1u);
   EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));

@@ -59,7 +59,8 @@ class OsUpdate : public ::testing::Test {
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
     carvelle::ConnectBankLoaderWindow(
         carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
+        carvelle_test::CurrentSession().bank_loader(),
+        carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit());
   }
   ~OsUpdate() override {

@@ -105,7 +105,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
         carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
         carvelle_test::CurrentSession().edit_buffer_requests(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-        carvelle_test::SessionMidi().selection, message);
+        carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+        message);
   });
 
   struct Case {
@@ -184,14 +185,15 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      carvelle_test::SessionMidi().selection,
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
       {ProgramCommand::kSendCurrentSlot});  // the slot passed is not read
   EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(55));
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      carvelle_test::SessionMidi().selection, {ProgramCommand::kSendBasicProgram});
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+      {ProgramCommand::kSendBasicProgram});
   EXPECT_EQ(Edit().TrimName(), "Basic Program");
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
@@ -245,12 +247,14 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      carvelle_test::SessionMidi().selection, {ProgramCommand::kSaveSlot, 1, 3});
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+      {ProgramCommand::kSaveSlot, 1, 3});
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      carvelle_test::SessionMidi().selection, {ProgramCommand::kSaveSlot, 1, 3});
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+      {ProgramCommand::kSaveSlot, 1, 3});
   EXPECT_EQ(files.dialogs.saved.size(), 4u);
   EXPECT_EQ(FileRig::ReadFile(files.Path("raw.phtx_p")), PatternProgram(13));
   EXPECT_EQ(FileRig::ReadFile(files.Path("dump.phtx_p")), EditDumpOf(PatternProgram(13)));
@@ -264,7 +268,8 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      carvelle_test::SessionMidi().selection, {ProgramCommand::kLoadIntoSlot, 1, 3});
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+      {ProgramCommand::kLoadIntoSlot, 1, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
@@ -273,7 +278,8 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      carvelle_test::SessionMidi().selection, {ProgramCommand::kLoadIntoSlot, 9, 3});
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+      {ProgramCommand::kLoadIntoSlot, 9, 3});
   EXPECT_EQ(EditorMemory::State().stored_banks[9][3].Data(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(files.asker.asked.size(), 1u);
@@ -284,7 +290,8 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
-      carvelle_test::SessionMidi().selection, {ProgramCommand::kLoadIntoEditBuffer});
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
+      {ProgramCommand::kLoadIntoEditBuffer});
   EXPECT_EQ(Edit().Data(), PatternProgram(44));
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(PatternProgram(44))});
 

@@ -75,7 +75,8 @@ class BankLoaderWindow : public ::testing::Test {
     (void)ReceiveWindow::Get(carvelle_test::CurrentSession().receiver());
     carvelle::ConnectBankLoaderWindow(
         carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
+        carvelle_test::CurrentSession().bank_loader(),
+        carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit());
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
@@ -113,8 +114,9 @@ class BankLoaderWindow : public ::testing::Test {
   ScriptedMenu menu_;
   StagedBanksWindow& window_ = StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
-      carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit());
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
+      carvelle_test::CurrentSession().transmit());
 };
 
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {

@@ -24,10 +24,12 @@ class ListViews : public ::testing::Test {
     host_.resize(1024, 700);
     bar_ = new BankListsPanel(
         carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
-        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().samples(),
+        carvelle_test::CurrentSession().bank_loader(),
+        carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
         carvelle_test::CurrentSession().exchange(), &host_);
-    carvelle::ConnectBankLists(*bar_);  // as the main window does
+    carvelle::ConnectBankLists(
+        *bar_, carvelle_test::CurrentSession().bank_signals());  // as the main window does
     host_.show();  // the lists take their rows when they open
   }
   void TearDown() override {
@@ -47,7 +49,8 @@ TEST_F(ListViews, ViewModesReachEveryListOfThePanel) {
   } const cases[] = {{0, 48}, {1, 20}, {2, 32}, {7, 32}, {-1, 32}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), c.mode);
+    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                         carvelle_test::CurrentSession().bank_signals(), c.mode);
     EXPECT_EQ(carvelle_test::CurrentSession().list_views().rows_height, c.row_height);
     for (int i = 0; i < 12; ++i) {
       EXPECT_EQ(Bank(i)->style_index, c.mode) << i;
@@ -64,7 +67,8 @@ TEST_F(ListViews, SelectingAProgramMarksItInItsBankListAlone) {
   bar_->Categories()->ProgramList()->ListIndex(4);
   Bank(1)->ListIndex(5);
   Bank(7)->ListIndex(0);
-  ProgramListViews::SelectBankProgram(carvelle_test::SessionMidi().selection, 3, 9, false);
+  ProgramListViews::SelectBankProgram(carvelle_test::SessionMidi().selection,
+                                      carvelle_test::CurrentSession().bank_signals(), 3, 9, false);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(Bank(i)->selected_row, i == 3 ? 9 : -1) << i;
   EXPECT_EQ(bar_->Categories()->ProgramList()->selected_row, 4)
       << "the category list is left alone";

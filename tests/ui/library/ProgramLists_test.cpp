@@ -93,8 +93,9 @@ class Manager : public QWidget {
     bank = new BankProgramList(
         carvelle_test::CurrentSession().library(), carvelle_test::SessionIo().resource_files,
         carvelle_test::CurrentSession().write_queue(),
-        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().list_views(),
-        carvelle_test::SessionMidi().selection, this);
+        carvelle_test::CurrentSession().bank_loader(),
+        carvelle_test::CurrentSession().bank_signals(),
+        carvelle_test::CurrentSession().list_views(), carvelle_test::SessionMidi().selection, this);
     bank->setGeometry(10, kListTop, 230, 500);
     library = new LibraryProgramList(carvelle_test::CurrentSession().library(),
                                      carvelle_test::CurrentSession().library_signals(),
@@ -132,7 +133,10 @@ class Manager : public QWidget {
     link = std::make_unique<carvelle::ManagerListsLink>(
         bank, library, carvelle_test::CurrentSession().list_views(),
         [this] { DisplayCategories(); });
-    carvelle::ConnectManagerLists(*link, *this);  // as the main window does for the bank manager's
+    carvelle::ConnectManagerLists(
+        *link, *this,
+        carvelle_test::CurrentSession()
+            .bank_signals());  // as the main window does for the bank manager's
   }
   void DisplayCategories() {
     library->DisplayCategory(carvelle_test::CurrentSession().library().current_category);
@@ -221,6 +225,7 @@ TEST_F(ProgramLists, HeightFitsTheRowsWithinTheWindow) {
     carvelle_test::CurrentSession().library().ClearCat(9);
     Fill(9, c.records);
     ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                         carvelle_test::CurrentSession().bank_signals(),
                                          c.row_height == 20 ? 1 : 0);
     Library().DisplayCategory(9);
     EXPECT_EQ(Library().ListCount(), c.records);
@@ -602,18 +607,21 @@ TEST_F(ProgramLists, BankMenuTextsAndCopy) {
 // ---- Views ----
 
 TEST_F(ProgramLists, ViewModesReachTheManagerListsOnlyOnceItExists) {
-  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 7);
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                       carvelle_test::CurrentSession().bank_signals(), 7);
   EXPECT_EQ(carvelle_test::CurrentSession().list_views().rows_height, 32);
   EXPECT_EQ(Bank().DefaultRowHeight(), 48) << "the window does not exist yet";
   carvelle_test::CurrentSession().list_views().bank_manager_made = true;
-  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 7);
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                       carvelle_test::CurrentSession().bank_signals(), 7);
   EXPECT_EQ(Bank().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().DefaultRowHeight(), 32);
   EXPECT_EQ(Library().ListCount(), 4) << "the category was shown again";
   QCoreApplication::processEvents();
   EXPECT_EQ(Bank().visualRect(Bank().model()->index(2, 0)).top(), 64) << "the rows were laid out again";
   EXPECT_EQ(Library().visualRect(Library().model()->index(2, 0)).height(), 32);
-  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 0);
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                       carvelle_test::CurrentSession().bank_signals(), 0);
 }
 
 QRgb Pixel(QWidget* widget, QPoint at) { return widget->grab().toImage().pixel(at); }
@@ -637,12 +645,14 @@ TEST_F(ProgramLists, RowsPaintFromTheStoresAndBlackBelowTheLast) {
   manager_->Unhover();
   const char* names[] = {"expanded", "names", "categories"};
   for (int mode = 0; mode < 3; ++mode) {
-    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), mode);
+    ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                         carvelle_test::CurrentSession().bank_signals(), mode);
     Library().SetListIndex(1);
     Bank().SetListIndex(2);
     manager_->grab().save(QString("%1/program-lists-%2.png").arg(shots, names[mode]));
   }
-  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(), 0);
+  ProgramListViews::ChangeListViewMode(carvelle_test::CurrentSession().list_views(),
+                                       carvelle_test::CurrentSession().bank_signals(), 0);
 }
 
 // ---- Category boxes ----

@@ -1,9 +1,0 @@
-#include "model/BankListSignals.h"
-
-#include "format/SessionState.h"
-
-namespace carvelle {
-
-BankListSignals& BankListSignals::Current() { return SessionState::Of<BankListSignals>(); }
-
-}  // namespace carvelle
