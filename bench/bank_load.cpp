@@ -25,7 +25,8 @@ void EnsureApplication() {
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
   (void)ReceiveWindow::Get(session.receiver());
   carvelle::ConnectBankLoaderWindow(session.midi(), session.file_chooser(), session.bank_loader(),
-                                    session.staging(), session.library(), session.transmit());
+                                    session.staging(), session.library(), session.transmit(),
+                                    session.questions());
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.
@@ -76,9 +77,9 @@ void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   EnsureApplication();
   const QByteArray& file = SysexFile();
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
-  StagedBanksWindow& loader =
-      StagedBanksWindow::Get(session.midi(), session.file_chooser(), session.bank_loader(),
-                             session.staging(), session.library(), session.transmit());
+  StagedBanksWindow& loader = StagedBanksWindow::Get(
+      session.midi(), session.file_chooser(), session.bank_loader(), session.staging(),
+      session.library(), session.transmit(), session.questions());
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);

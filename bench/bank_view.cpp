@@ -43,7 +43,7 @@ struct View {
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
     holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(),
-                                               loader, samples, library, exchange);
+                                               loader, samples, library, exchange, questions);
     holder->resize(3000, 416);
     holder->show();
   }
@@ -52,6 +52,7 @@ struct View {
   CurrentSamples::SampleList samples;  // what the lists' start-up load fills
   ProgramLibrary library;              // the lists' menus are not opened
   ProgramExchange::SlotExchange exchange;  // the lists' gestures are not made
+  carvelle::Questions questions;           // nor is anything asked
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
   carvelle::EditBuffer edit_buffer;
   std::unique_ptr<StoredBankLists> holder;

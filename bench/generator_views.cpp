@@ -39,8 +39,9 @@ void BmMorphSliderStep(benchmark::State& state) {
   (void)carvelle_bench::StoreEditBuffer();
   ProgramLibrary library;                  // Add to Lib is not pressed
   ProgramExchange::SlotExchange exchange;  // nor is a program dragged
+  carvelle::Questions questions;           // nor is anything asked
   MorpherPanel morpher(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
-                       library, exchange);
+                       library, exchange, questions);
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -54,9 +55,10 @@ void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
   ProgramLibrary library;                  // Add to Lib is not pressed
   ProgramExchange::SlotExchange exchange;  // nor is a program dragged
+  carvelle::Questions questions;           // nor is anything asked
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
   OffspringLists panel(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
-                       library, exchange, *offspring);
+                       library, exchange, *offspring, questions);
   const ProgramRecord& program = EditorMemory::State().stored_banks[0][0];
   for (auto _ : state) {
     offspring->top_count = 0;

@@ -8,6 +8,7 @@
 namespace carvelle {
 
 struct ProgramSelection;
+class Questions;
 
 // The receive of whole banks from the instrument, one program request
 // (SysEx 05) at a time. The program-dump handler (CurrentProgram::SoundDump)
@@ -49,6 +50,9 @@ class ReceiveSession : public QObject {
   // (MidiState::selection) whenever it wires itself.
   // REQUIRES: called before the receive is shown, started or closed.
   void UseSelection(ProgramSelection& selection) { selection_ = &selection; }
+  // The questions the receive asks through (the instrument check, the
+  // time-out); the session hands its own when it wires the receive.
+  void UseQuestions(Questions& questions) { questions_ = &questions; }
 
   // Whether `code` is one of the receive codes above.
   static bool KnownCode(int code);
@@ -131,6 +135,7 @@ class ReceiveSession : public QObject {
   int sent_bank_ = -1;
   std::set<int> touched_;
   ProgramSelection* selection_ = nullptr;
+  Questions* questions_ = nullptr;
 };
 
 }  // namespace carvelle

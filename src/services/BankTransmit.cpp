@@ -37,7 +37,8 @@ QString TitleOf(int type, const std::vector<int>& sources, int first_destination
 
 // Without the instrument a transfer still fills the computer's copy of the
 // banks, as a transfer would, and says so.
-void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<int>& destinations) {
+void StoreOffline(Questions& questions, const std::vector<OutgoingBank>& sources,
+                  const std::vector<int>& destinations) {
   QStringList names;
   for (size_t k = 0; k < sources.size(); ++k) {
     const int bank = destinations[k];
@@ -48,14 +49,18 @@ void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<in
     ProgramListViews::UpdateProgramBanks(bank);
     names << BankName(bank, BankNameForm::kName);
   }
-  TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the programs.")
-                     .arg(names.join(QStringLiteral(", "))));
+  TellNotWritten(questions, QStringLiteral("The computer's copy of %1 now holds the programs.")
+                                .arg(names.join(QStringLiteral(", "))));
 }
 
 }  // namespace
 
-TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection)
-    : pace_(pace), selection_(selection), fire_timer_([this] { FireTimerAction(); }) {
+TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
+                                 Questions& questions)
+    : pace_(pace),
+      selection_(selection),
+      questions_(questions),
+      fire_timer_([this] { FireTimerAction(); }) {
   close_timer_.setSingleShot(true);
   close_timer_.setTimerType(Qt::PreciseTimer);
   connect(&close_timer_, &QTimer::timeout, this, &TransmitSession::CloseTimerAction);
@@ -83,12 +88,13 @@ void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
   const bool writable = std::all_of(destinations.begin(), destinations.end(),
                                     [](int bank) { return bank >= 0 && bank <= kLastWritableBank; });
   if (sources.empty() || sources.size() != destinations.size() || !writable) {
-    carvelle::Tell(QStringLiteral("Only the User and Factory banks can be written into the instrument."));
+    questions_.Tell(
+        QStringLiteral("Only the User and Factory banks can be written into the instrument."));
     return;
   }
   if (open_) return;  // one transfer at a time
   if (!InstrumentOnLine()) {
-    StoreOffline(sources, destinations);
+    StoreOffline(questions_, sources, destinations);
     return;
   }
   std::vector<int> source_banks;

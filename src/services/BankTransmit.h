@@ -12,6 +12,7 @@
 namespace carvelle {
 
 struct ProgramSelection;
+class Questions;
 
 // The state of the bank transmit window: the banks of the transfer with
 // their destinations, which of them is under way, and what Start, Close, the
@@ -44,8 +45,10 @@ class TransmitSession : public QObject {
   static constexpr int kSelected = 4;
 
   // Paces the writes by `pace`; its close ends a bank receive marked in
-  // `selection`. Both must outlive this object.
-  TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection);
+  // `selection`; tells through `questions`. All must outlive this object.
+  TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection, Questions& questions);
+
+  Questions& questions() { return questions_; }
 
   // Takes the banks (sources[k] is written into destinations[k]), sets the
   // title and shows the window; returns when the connected window returns
@@ -105,6 +108,7 @@ class TransmitSession : public QObject {
 
   DumpPacing::SpoolPace& pace_;
   ProgramSelection& selection_;
+  Questions& questions_;
   PacedTimer fire_timer_;
   QTimer close_timer_;
   std::vector<OutgoingBank> banks_;

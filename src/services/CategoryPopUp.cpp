@@ -19,7 +19,8 @@ constexpr int64_t kLastProgram = 127;
 
 }  // namespace
 
-std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program) {
+std::optional<int> PopCatMenu(carvelle::Questions& questions, const QString& code, int64_t bank,
+                              int64_t program) {
   if (bank > kLastCategoryBank) return std::nullopt;
   carvelle::MenuItem menu;
   for (int i = 0; i < kMenuCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
@@ -31,7 +32,7 @@ std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program
     ProgramRecord& stored = EditorMemory::State().stored_banks[bank][program];
     stored.SetCat(category);
     ProgramMessages::WriteOrStoreProgram(stored, static_cast<int>(bank), static_cast<int>(program));
-    carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, program),
+    carvelle::TellIfNotWritten(questions, carvelle::FormatPrg(bank, program),
                                QStringLiteral("the new category"));
   }
   return category;

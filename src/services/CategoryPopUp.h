@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace carvelle {
+class Questions;
+}
+
 namespace CategoryPopUp {
 
 // The category pop-up of the rename dialog (code "RN"), the write dialog
@@ -14,6 +18,9 @@ namespace CategoryPopUp {
 // "BN" the choice also becomes the category of the stored program (bank,
 // program), which is then written into its slot of the instrument. Nothing
 // when the menu was dismissed, not shown, or "BN" names no stored slot.
-std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program);
+// A "BN" change stored while the instrument is off-line is told through
+// `questions`.
+std::optional<int> PopCatMenu(carvelle::Questions& questions, const QString& code, int64_t bank,
+                              int64_t program);
 
 }  // namespace CategoryPopUp

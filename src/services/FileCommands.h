@@ -9,6 +9,7 @@
 
 namespace carvelle {
 class BankLoaderSignals;
+class Questions;
 }
 namespace FileChooser {
 class Chooser;
@@ -68,8 +69,8 @@ inline constexpr char kDropBankData[] = "BankData";  // program bank file into s
 
 // Loads a dropped file by its kind; an All Banks Data file goes to the bank
 // loader `loader`. True when something was loaded; a refused file is
-// reported. `index` is not read.
-bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, const QString& path, int index,
-                     const QString& kind, int bank);
+// reported through `questions`. `index` is not read.
+bool LoadDroppedFile(carvelle::Questions& questions, carvelle::BankLoaderSignals& loader,
+                     const QString& path, int index, const QString& kind, int bank);
 
 }  // namespace FileCommands

@@ -23,6 +23,7 @@ struct Steps;
 namespace carvelle {
 
 class BankLoaderSignals;
+class Questions;
 
 // The snapshot list of the main window as the file side sees it.
 struct SnapshotList {
@@ -213,9 +214,10 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
 // an edit-buffer dump with the undo step "Program load") or into the
 // stored slot (bank 0..7, prog 0..127) and the instrument's slot. Fails
 // with the reason, nothing changed and nothing sent, when the file or the
-// slot is refused.
-carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int prog,
-                                          bool to_slot);
+// slot is refused. A program stored while the instrument is off-line is
+// told through `questions`.
+carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, const QByteArray& bytes,
+                                       int bank, int prog, bool to_slot);
 
 // ---- Bank and SysEx files ----
 

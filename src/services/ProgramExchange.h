@@ -12,6 +12,7 @@
 
 #include "model/Offspring.h"
 #include "model/ProgramRecord.h"
+#include "model/Question.h"
 
 // The pair of bank slot_list that program lists name with gestures (a source A
 // and a target B), the exchange of their programs, and the drag state that
@@ -104,6 +105,10 @@ class SlotExchange {
   void ExecuteReplace();
 
   void SetProgramWriter(ProgramWriter writer) { program_writer_ = std::move(writer); }
+  // The questions the exchange asks and tells through; the session hands
+  // its own, which must outlive the exchange. Until then every question has
+  // its Unanswered answer.
+  void UseQuestions(carvelle::Questions& questions) { questions_ = &questions; }
 
   const QTimer& guard_timer() const { return guard_; }
   // The guard timer's tick: clears exchanging.
@@ -127,6 +132,9 @@ class SlotExchange {
   ProgramDrag drag_;
   ProgramWriter program_writer_;
   QTimer guard_;
+  carvelle::Questions& Asked() { return questions_ != nullptr ? *questions_ : own_questions_; }
+  carvelle::Questions* questions_ = nullptr;
+  carvelle::Questions own_questions_;
 };
 
 // The message that refuses an Add-on slot, for `what` ("exchanged",

@@ -8,6 +8,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/ProgramRecord.h"
+#include "model/Question.h"
 #include "services/DumpPacing.h"
 #include "services/PacedTimer.h"
 
@@ -32,8 +33,9 @@ class ProgramWriteQueue : public QObject {
   static constexpr int kSliderMax = 1000;
   static constexpr int kSliderStart = 150;
 
-  // Paces the dumps by `pace`, which must outlive this object.
-  explicit ProgramWriteQueue(DumpPacing::SpoolPace& pace);
+  // Paces the dumps by `pace` and tells through `questions`; both must
+  // outlive this object.
+  ProgramWriteQueue(DumpPacing::SpoolPace& pace, Questions& questions);
 
   // The fills. Each takes the bank explicitly, shows line 1 and line 2, queues
   // one dump per target slot and shows the window; it returns when the
@@ -106,6 +108,7 @@ class ProgramWriteQueue : public QObject {
   void EventOpen();
 
   DumpPacing::SpoolPace& pace_;
+  Questions& questions_;
   PacedTimer spool_timer_;
   int bank_ = -1;
   std::vector<QByteArray> dumps_;      // DATA_DAT

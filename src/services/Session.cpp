@@ -44,10 +44,17 @@ void Session::Wire() {
   phantoms_.UseExchange(exchange_);
   phantoms_.UseOffspring(*offspring_);
   receiver_.UseSelection(midi_.selection);
+  // The questions' seam, handed to the session's objects that ask.
+  receiver_.UseQuestions(questions_);
+  edit_buffer_requests_.UseQuestions(questions_);
+  phantoms_.UseQuestions(questions_);
+  exchange_.UseQuestions(questions_);
 }
 
 void Session::RenewForTesting() {
   state_.RenewObjects();
+  // The windows install their asker again when they are made.
+  questions_.SetAsker(nullptr);
   transmit_.Reset();
   write_queue_.Reset();
   // The edit path's undo history and layer sync, which the edit buffer's

@@ -9,6 +9,7 @@
 #include "model/EditBuffer.h"
 #include "model/Offspring.h"
 #include "model/PolySequencer.h"
+#include "model/Question.h"
 #include "model/SnapshotStore.h"
 #include "model/UndoCaptions.h"
 #include "services/BankLoaderSignals.h"
@@ -141,6 +142,11 @@ class Session {
   // grids, the bank slots' menu, the phantom banks and the SysEx receive.
   ProgramExchange::SlotExchange& exchange() { return exchange_; }
 
+  // The program's questions: handed to the windows and services that ask or
+  // tell; the shell installs the message boxes into it, tests their
+  // scripted answers.
+  Questions& questions() { return questions_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -152,6 +158,9 @@ class Session {
  private:
   void Wire();
 
+  // The questions' seam, made before everything that keeps a reference to
+  // it and gone after it.
+  Questions questions_;
   // Keeps nothing but a reference to midi_; made before the state and gone
   // after it, so that the model's sends reach the transport while the state
   // goes too.
@@ -190,7 +199,7 @@ class Session {
   // The file dialogs' seam: it keeps only a pointer to dialogs installed
   // from outside and a reference into settings_, so a renew leaves it as it
   // is.
-  FileChooser::Chooser file_chooser_{settings_.OwnIniValues().default_path};
+  FileChooser::Chooser file_chooser_{settings_.OwnIniValues().default_path, questions_};
   // The announcers: made before the state and gone after it, as what the
   // state keeps may be connected to them.
   GlobalSettingsSignals global_settings_signals_;
@@ -207,8 +216,8 @@ class Session {
   // before it, gone after the state, whose windows are connected to them.
   // A renew resets them in place. The bank writes end a bank receive marked
   // in the MIDI state's selection.
-  TransmitSession transmit_{spool_pace_, midi_.selection};
-  ProgramWriteQueue write_queue_{spool_pace_};
+  TransmitSession transmit_{spool_pace_, midi_.selection, questions_};
+  ProgramWriteQueue write_queue_{spool_pace_, questions_};
   QuitSequence::Steps quit_steps_;
   // The program library, adopted too.
   ProgramLibrary library_;

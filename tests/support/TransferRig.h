@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
 #include <deque>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "services/ProgramWriteQueue.h"
 #include "support/MidiTestRig.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 #include "support/SimulatedInstrument.h"
 
 namespace carvelle_test {
@@ -87,7 +87,7 @@ class TransferRig {
   BankRefreshes refreshes;
   // Answers to the questions, taken in order; none left answers Cancel or
   // No.
-  ScriptedAsker asker;
+  ScriptedAsker asker{CurrentSession().questions()};
 };
 
 }  // namespace carvelle_test

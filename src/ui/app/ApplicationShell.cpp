@@ -175,7 +175,8 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   // The open poly sequencer window follows the program's announcements.
   carvelle::ConnectSequencerWindows(*sequencer_, session_.edit_buffer().display());
   WireKeyboard(session_.midi());
-  carvelle::InstallQuestionBoxes(nullptr);  // the Yes/No box waits for the main window
+  // The Yes/No box waits for the main window.
+  carvelle::InstallQuestionBoxes(session_.questions(), nullptr);
   carvelle::InstallMenuPresenter(&menu_presenter_);
   session_.file_chooser().SetFileDialogs(&file_dialogs_);
   FileLoading::InstallQuitSteps(session_.quit_steps());
@@ -237,7 +238,8 @@ QStringList ApplicationShell::Start() {
        carvelle::ResourceFiles::Problems(session_.io().resource_files)) {
     if (!problems.contains(problem)) problems.append(problem);
   }
-  carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(session_.midi(), window_.get());
+  carvelle::MidiWindows* midi_windows =
+      carvelle::CreateMidiWindows(session_.midi(), session_.questions(), window_.get());
   carvelle::ConnectMidiWindows(MidiSetupTimers::Get(session_.midi()), *midi_windows);
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [] { GlobalSetupHelpWindow::Open(); });
@@ -245,7 +247,7 @@ QStringList ApplicationShell::Start() {
   carvelle::ConnectTransmitWindow(session_.transmit(), TransmitWindow::Get(session_.transmit()));
   carvelle::ConnectWriteQueueWindow(session_.write_queue(),
                                     WriteQueueWindow::Get(session_.write_queue()));
-  carvelle::InstallQuestionBoxes(window_.get());
+  carvelle::InstallQuestionBoxes(session_.questions(), window_.get());
   WireQuitSteps(session_.quit_steps(), session_.midi(), session_.settings());
   window_->Place();
   window_->show();

@@ -138,10 +138,10 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       menu_(new MainMenuBar(this)),
       edp_b_(new LayerContainer(session.io().preferences, session.bank_loader(),
                                 session.sequencer(), session.samples(),
-                                session.edit_buffer().sync_switches(), area_)),
+                                session.edit_buffer().sync_switches(), session.questions(), area_)),
       edp_a_(new LayerContainer(session.io().preferences, session.bank_loader(),
                                 session.sequencer(), session.samples(),
-                                session.edit_buffer().sync_switches(), area_)),
+                                session.edit_buffer().sync_switches(), session.questions(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
@@ -167,7 +167,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   // The bank view opens hidden; opening it loads the stored banks.
   prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.bank_loader(),
                              session_.samples(), session_.list_views(), session_.library(),
-                             session_.exchange(), area_);
+                             session_.exchange(), session_.questions(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
@@ -201,7 +201,9 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
     QMessageBox::information(active != nullptr ? active : this, QStringLiteral("Carvelle"), text);
   };
   open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-  write_dialog_ = [this] { WriteWindow::Open(session_.midi(), session_.phantoms()); };
+  write_dialog_ = [this] {
+    WriteWindow::Open(session_.midi(), session_.phantoms(), session_.questions());
+  };
 
   RegisterSeams();
   AddMenuHandlers();
@@ -229,22 +231,24 @@ void EditorWindow::RegisterSeams() {
   carvelle::SetCommandHandler(
       [this](const carvelle::CommandMessage& message) { RunCommandMessage(message); });
 
-  connect(&session_.phantoms(), &PhantomRows::RenameRequested, this,
-          [this](int slot) { RenameDialog::Get()->SetRenamePhan(session_.phantoms(), slot); });
+  connect(&session_.phantoms(), &PhantomRows::RenameRequested, this, [this](int slot) {
+    RenameDialog::Get(session_.questions())->SetRenamePhan(session_.phantoms(), slot);
+  });
 
   // The group panels' displays open the rename dialog on the edit buffer,
   // the split-point window and the sample browser.
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
-    connect(layer, &LayerContainer::RenameRequested, this, [](const QString& code) {
-      RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
+    connect(layer, &LayerContainer::RenameRequested, this, [this](const QString& code) {
+      RenameDialog::Get(session_.questions())
+          ->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
     });
     connect(layer, &LayerContainer::SplitWindowRequested, this,
             [this](int left, int top) { SplitPointWindow::OpenAt(session_.midi(), left, top); });
     connect(layer, &LayerContainer::SampleBrowserRequested, this,
             [this](int layer_shown, int instrument) {
               SampleSelectWindow::Open(session_.midi(), session_.io().preferences,
-                                       session_.samples(), session_.exchange(), layer_shown,
-                                       instrument);
+                                       session_.samples(), session_.exchange(),
+                                       session_.questions(), layer_shown, instrument);
             });
   }
 
@@ -475,8 +479,9 @@ MorpherPanel* EditorWindow::Morpher() {
   if (morpher_ == nullptr) {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
-    morpher_ = new MorpherPanel(session_.midi(), session_.edit_buffer_requests(),
-                                session_.library(), session_.exchange(), area_);
+    morpher_ =
+        new MorpherPanel(session_.midi(), session_.edit_buffer_requests(), session_.library(),
+                         session_.exchange(), session_.questions(), area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -488,7 +493,7 @@ OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
     snd_mut_ =
         new OffspringLists(session_.midi(), session_.edit_buffer_requests(), session_.library(),
-                           session_.exchange(), session_.offspring(), area_);
+                           session_.exchange(), session_.offspring(), session_.questions(), area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -612,8 +617,8 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (QuitSequence::EventCancelClose(session_.quit_steps(), session_.io(), session_.settings(),
-                                     session_.midi())) {
+  if (QuitSequence::EventCancelClose(session_.questions(), session_.quit_steps(), session_.io(),
+                                     session_.settings(), session_.midi())) {
     event->ignore();
     return;
   }

@@ -135,7 +135,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
   m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("SoundGeneratorsPatchMaker", [this] {
-    PatchMaker::ShowFromMenu(session_.midi(), session_.edit_buffer_requests(), session_.library());
+    PatchMaker::ShowFromMenu(session_.midi(), session_.edit_buffer_requests(), session_.library(),
+                             session_.questions());
   });
   m->SetHandler("OptionsMousePad", [this] { RunCommand(carvelle::Command::kShowPad); });
   m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreenAction(); });
@@ -205,7 +206,8 @@ void EditorWindow::EditRenameProgramAction() {
   if (prbk_->isVisible()) {
     RunOnCurrentSlot(session_, carvelle::ProgramCommand::kRenameSlot);
   } else {
-    RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, QStringLiteral("ED"));
+    RenameDialog::Get(session_.questions())
+        ->SetRename(EditorMemory::State().edit_buffer, 0, 0, QStringLiteral("ED"));
   }
 }
 
@@ -263,13 +265,18 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       if (open_url_) open_url_(HelpAddress());
       return;
     case Command::kSendEditBuffer: {
-      if (!carvelle::CheckInstrument(QStringLiteral("Sending the current program to the instrument"))) return;
+      if (!carvelle::CheckInstrument(
+              session_.questions(),
+              QStringLiteral("Sending the current program to the instrument")))
+        return;
       ProgramRecord& edit = EditorMemory::State().edit_buffer;
       edit.SendEditProgram(edit, true);
       return;
     }
     case Command::kReceiveEditBuffer:
-      if (!carvelle::CheckInstrument(QStringLiteral("Receiving the instrument's current program"))) return;
+      if (!carvelle::CheckInstrument(session_.questions(),
+                                     QStringLiteral("Receiving the instrument's current program")))
+        return;
       InstrumentSysex::DumpRequest(session_.midi(), kEditBufferRequest, 0, 0);
       return;
     case Command::kWriteProgram:

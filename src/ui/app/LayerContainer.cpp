@@ -12,7 +12,8 @@ LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences
                                carvelle::BankLoaderSignals& loader,
                                const EditorMemory::SequencerModel& sequencer,
                                const CurrentSamples::SampleList& samples,
-                               carvelle::SyncSwitches& sync, QWidget* parent)
+                               carvelle::SyncSwitches& sync, carvelle::Questions& questions,
+                               QWidget* parent)
     : QWidget(parent), sync_(sync), layer_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
@@ -34,8 +35,8 @@ LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences
   // A program file dropped on either layer becomes the whole edit buffer,
   // both layers, not just this one.
   carvelle::FileDropTarget::Install(
-      this, FileTypes::P6SingleProgram(), [&loader](const QString& path) {
-        (void)FileCommands::LoadDroppedFile(loader, path, 0,
+      this, FileTypes::P6SingleProgram(), [&loader, &questions](const QString& path) {
+        (void)FileCommands::LoadDroppedFile(questions, loader, path, 0,
                                             QString::fromLatin1(FileCommands::kDropProgEdit), 0);
       });
 }

@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class BankLoaderSignals;
+class Questions;
 struct SyncSwitches;
 }
 class PlainLedCheck;
@@ -31,11 +32,12 @@ class LayerContainer : public QWidget {
   // panel draws from `sequencer` and the instrument panels name their
   // samples from `samples`; a dropped file is loaded through `loader`
   // (FileCommands::LoadDroppedFile), which must outlive it; its Layer Sync
-  // check switches `sync` (the edit buffer's).
+  // check switches `sync` (the edit buffer's). A refused dropped file is
+  // told through `questions`, which must outlive it.
   LayerContainer(const EditorPreferences::Preferences& preferences,
                  carvelle::BankLoaderSignals& loader, const EditorMemory::SequencerModel& sequencer,
                  const CurrentSamples::SampleList& samples, carvelle::SyncSwitches& sync,
-                 QWidget* parent = nullptr);
+                 carvelle::Questions& questions, QWidget* parent = nullptr);
 
   // The top frame bounds the shown groups; the left side panel repaints
   // after every arrangement.

@@ -128,21 +128,24 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
                              BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
-                             ProgramLibrary& library, TransmitSession& transmit) {
+                             ProgramLibrary& library, TransmitSession& transmit,
+                             Questions& questions) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
   QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
-                   [&midi, &chooser, &loader, &staging, &library, &transmit](
+                   [&midi, &chooser, &loader, &staging, &library, &transmit, &questions](
                        const QByteArray& data, const QString& status, int bank) {
-                     StagedBanksWindow::Get(midi, chooser, loader, staging, library, transmit)
+                     StagedBanksWindow::Get(midi, chooser, loader, staging, library, transmit,
+                                            questions)
                          .LoadBanksToBanks(data, status, bank);
                    });
-  QObject::connect(
-      &loader, &BankLoaderSignals::SysexLoaded, &loader,
-      [&midi, &chooser, &loader, &staging, &library, &transmit](const QString& status, int bank) {
-        StagedBanksWindow::Get(midi, chooser, loader, staging, library, transmit)
-            .LoadSysexToBanks(status, bank);
-      });
+  QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
+                   [&midi, &chooser, &loader, &staging, &library, &transmit, &questions](
+                       const QString& status, int bank) {
+                     StagedBanksWindow::Get(midi, chooser, loader, staging, library, transmit,
+                                            questions)
+                         .LoadSysexToBanks(status, bank);
+                   });
 }
 
 void ConnectWriteQueueWindow(ProgramWriteQueue& queue, WriteQueueWindow& window) {

@@ -24,6 +24,7 @@ class StagingBanks;
 namespace carvelle {
 
 class BankLoaderSignals;
+class Questions;
 class GlobalSettingsSignals;
 class ManagerListsLink;
 class ProgramDisplay;
@@ -75,11 +76,12 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 // What the file readers hand the bank loader `loader` is staged, listed and
 // shown by the bank loader window, made by the first such hand-over.
 // Connecting again changes nothing; the connections last as long as
-// `loader`. The window is made over `midi`, `chooser`, `staging`, `library`
-// and `transmit`, which must outlive it.
+// `loader`. The window is made over `midi`, `chooser`, `staging`, `library`,
+// `transmit` and `questions`, which must outlive it.
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
                              BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
-                             ProgramLibrary& library, TransmitSession& transmit);
+                             ProgramLibrary& library, TransmitSession& transmit,
+                             Questions& questions);
 
 // The program write queue's window shows what the queue `queue` announces
 // and is shown and closed by it. Connecting again changes nothing; the

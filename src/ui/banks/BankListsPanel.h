@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class BankLoaderSignals;
+class Questions;
 }
 namespace CurrentSamples {
 class SampleList;
@@ -46,11 +47,13 @@ class BankListsPanel : public QWidget {
   // into `samples` (StoredBankLists); its view menu switches the view mode
   // of `list_views`, which must outlive it; its category names and the
   // lists' Paste come from `library`, and its lists name and run
-  // exchanges through `exchange`; both must outlive it too.
+  // exchanges through `exchange`; both must outlive it too. The lists ask
+  // and tell through `questions`, which must outlive it as well.
   BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                  carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
                  ProgramListViews::ListState& list_views, const ProgramLibrary& library,
-                 ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr);
+                 ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+                 QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }

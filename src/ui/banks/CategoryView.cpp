@@ -46,11 +46,13 @@ const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Spli
 }  // namespace
 
 CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                           carvelle::ProgramSelection& selection, QWidget* parent)
+                           carvelle::ProgramSelection& selection, carvelle::Questions& questions,
+                           QWidget* parent)
     : QWidget(parent),
       library_(library),
       exchange_(exchange),
       selection_(selection),
+      questions_(questions),
       status_label_(new SimpleLabel(this)),
       list_(new StoredProgramList(exchange, this)) {
   setObjectName(QStringLiteral("CatBank"));
@@ -153,8 +155,9 @@ void CategoryView::SelectRow(int row) {
 
 void CategoryView::PopUpRowCategories(int row) {
   if (!Listed(row)) return;
-  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), list_->banks[static_cast<size_t>(row)],
-                                 list_->program_slots[static_cast<size_t>(row)]);
+  CategoryPopUp::PopCatMenu(questions_, QStringLiteral("BN"),
+                            list_->banks[static_cast<size_t>(row)],
+                            list_->program_slots[static_cast<size_t>(row)]);
 }
 
 void CategoryView::PopUpRowMenu(int row) {

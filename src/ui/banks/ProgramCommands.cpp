@@ -29,17 +29,19 @@ const ProgramRecord& Stored(int bank, int slot) {
   return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
-void InitializeSlot(carvelle::ResourceFiles::Files& files, int bank, int slot) {
+void InitializeSlot(Questions& questions, carvelle::ResourceFiles::Files& files, int bank,
+                    int slot) {
   if (!IsStoredSlot(bank, slot) || ProgramExchange::IsAddOnBank(bank) || bank >= kBankCount) return;
   // The slot's program is lost in the editor and the instrument: ask.
   const QString question = QStringLiteral("Initialize ") + carvelle::FormatPrg(bank, slot) + " " +
                            Stored(bank, slot).TrimName() + "?";
-  if (Ask({question, Choices::kYesNo}) != Answer::kYes) return;
+  if (questions.Ask({question, Choices::kYesNo}) != Answer::kYes) return;
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(files));
   if (!fresh.OK()) return;
   ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
-  TellIfNotWritten(carvelle::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
+  TellIfNotWritten(questions, carvelle::FormatPrg(bank, slot),
+                   QStringLiteral("an initialized program"));
 }
 
 void SaveSlot(FileChooser::Chooser& chooser, int bank, int slot) {
@@ -92,11 +94,12 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
         (void)FileCommands::LoadRomProgramAs(chooser, QString(), bank, slot);
       return;
     case ProgramCommand::kInitializeSlot:
-      InitializeSlot(files, bank, slot);
+      InitializeSlot(chooser.questions(), files, bank, slot);
       return;
     case ProgramCommand::kRenameSlot:
       if (IsStoredSlot(bank, slot) && bank < kBankCount) {
-        RenameDialog::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
+        RenameDialog::Get(chooser.questions())
+            ->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
       }
       return;
     case ProgramCommand::kSaveEditBuffer:

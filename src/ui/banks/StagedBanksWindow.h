@@ -10,6 +10,7 @@
 
 namespace carvelle {
 class BankLoaderSignals;
+class Questions;
 class TransmitSession;
 }  // namespace carvelle
 namespace TransferStaging {
@@ -48,12 +49,14 @@ class StagedBanksWindow : public QMainWindow {
   // through `chooser`, and what it and the files dropped on it load goes
   // through `loader`, the announcer it is connected to; it stages and
   // shows the banks of `staging` and sends them by the bank writes
-  // `transmit`; its Copy fills the program clipboard of `library`. `midi`,
-  // `chooser`, `loader`, `staging`, `library` and `transmit` must outlive it.
+  // `transmit`; its Copy fills the program clipboard of `library`; it tells
+  // through `questions`. `midi`, `chooser`, `loader`, `staging`, `library`,
+  // `transmit` and `questions` must outlive it.
   static StagedBanksWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                 carvelle::BankLoaderSignals& loader,
                                 TransferStaging::StagingBanks& staging, ProgramLibrary& library,
-                                carvelle::TransmitSession& transmit);
+                                carvelle::TransmitSession& transmit,
+                                carvelle::Questions& questions);
   // Whether Get() has created the window.
   static bool Exists();
 
@@ -109,7 +112,7 @@ class StagedBanksWindow : public QMainWindow {
   StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                     carvelle::BankLoaderSignals& loader, TransferStaging::StagingBanks& staging,
                     ProgramLibrary& library, carvelle::TransmitSession& transmit,
-                    QWidget* parent = nullptr);
+                    carvelle::Questions& questions, QWidget* parent = nullptr);
   void BuildMenu();
   // The bank staged in slot `bank`, or nullptr (none, or bank outside 0..11).
   OutgoingBank* Staged(int bank) const;
@@ -135,4 +138,5 @@ class StagedBanksWindow : public QMainWindow {
   TransferStaging::StagingBanks& staging_;  // the banks it shows and sends
   ProgramLibrary& library_;                 // whose clipboard Copy fills
   carvelle::TransmitSession& transmit_;     // what sends them
+  carvelle::Questions& questions_;          // what it tells through
 };

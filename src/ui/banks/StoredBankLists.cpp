@@ -31,8 +31,14 @@ constexpr int kRowsPerList = 128;
 StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                                  carvelle::BankLoaderSignals& loader,
                                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
-                                 ProgramExchange::SlotExchange& exchange, QWidget* parent)
-    : QWidget(parent), files_(files), midi_(midi), library_(library), exchange_(exchange) {
+                                 ProgramExchange::SlotExchange& exchange,
+                                 carvelle::Questions& questions, QWidget* parent)
+    : QWidget(parent),
+      files_(files),
+      midi_(midi),
+      library_(library),
+      exchange_(exchange),
+      questions_(questions) {
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
   for (int bank = 0; bank < kBanks; ++bank) {
@@ -58,11 +64,12 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
     connect(list, &StoredProgramList::MouseDoubleClick, this,
             [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
   }
-  carvelle::FileDropTarget::Install(this, FileTypes::P6AllData(), [&loader](const QString& path) {
-    if (path.isEmpty()) return;
-    (void)FileCommands::LoadDroppedFile(loader, path, 0,
-                                        QString::fromLatin1(FileCommands::kDropAllData), 0);
-  });
+  carvelle::FileDropTarget::Install(
+      this, FileTypes::P6AllData(), [this, &loader](const QString& path) {
+        if (path.isEmpty()) return;
+        (void)FileCommands::LoadDroppedFile(questions_, loader, path, 0,
+                                            QString::fromLatin1(FileCommands::kDropAllData), 0);
+      });
   EventOpen(samples);
 }
 
@@ -127,7 +134,7 @@ void StoredBankLists::ListValueChanged(int bank, int row) {
 }
 
 void StoredBankLists::ListPop(int bank, int row) {
-  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), bank, row);
+  CategoryPopUp::PopCatMenu(questions_, QStringLiteral("BN"), bank, row);
 }
 
 void StoredBankLists::ListPopMenu(int bank, int row) {

@@ -9,6 +9,7 @@
 
 namespace carvelle {
 class BankLoaderSignals;
+class Questions;
 }
 namespace CurrentSamples {
 class SampleList;
@@ -41,11 +42,13 @@ class StoredBankLists : public QWidget {
   // play through `midi`. An All Banks Data file dropped on it goes to the
   // bank loader `loader`, which must outlive it; the lists' menus paste from
   // the clipboard of `library`, and the lists' gestures and menus name and
-  // run exchanges through `exchange`; both must outlive it too.
+  // run exchanges through `exchange`; both must outlive it too. A dropped
+  // file and a category chosen for a stored program tell through
+  // `questions`, which must outlive it as well.
   StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                   carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
                   const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                  QWidget* parent = nullptr);
+                  carvelle::Questions& questions, QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -83,5 +86,6 @@ class StoredBankLists : public QWidget {
   carvelle::MidiState& midi_;
   const ProgramLibrary& library_;
   ProgramExchange::SlotExchange& exchange_;
+  carvelle::Questions& questions_;
   QStringList load_problems_;
 };

@@ -59,13 +59,15 @@ int SelectedRow(const QTableWidget* list) {
 
 }  // namespace
 
-WritePanel::WritePanel(QWidget* parent)
+WritePanel::WritePanel(carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent),
       label3_(Caption(QStringLiteral("New Name:"), this, QRect(20, 4, 70, 16), 0xF4F4F4)),
       search_field_(new QLineEdit(this)),
-      categ11_(Caption(QStringLiteral("Program Category:"), this, QRect(20, 29, 115, 22), 0xF4F4F4)),
+      categ11_(
+          Caption(QStringLiteral("Program Category:"), this, QRect(20, 29, 115, 22), 0xF4F4F4)),
       category_label_(Caption(QStringLiteral("Category"), this, QRect(155, 29, 155, 22), 0xFF9200)),
-      label1_(Caption(QStringLiteral("Destination:"), this, QRect(20, 61, 72, 15), 0xF4F4F4)) {
+      label1_(Caption(QStringLiteral("Destination:"), this, QRect(20, 61, 72, 15), 0xF4F4F4)),
+      questions_(questions) {
   QFont name_font(QStringLiteral("Helvetica"));
   name_font.setPixelSize(14);
   name_font.setBold(true);
@@ -103,15 +105,17 @@ void WritePanel::FitLists(QWidget* bank_list, QWidget* program_list) {
 
 bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == category_label_ && event->type() == QEvent::MouseButtonPress) {
-    if (const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("WR"), 0, 0))
+    if (const std::optional<int> category =
+            CategoryPopUp::PopCatMenu(questions_, QStringLiteral("WR"), 0, 0))
       emit CategoryChosen(*category);
     return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection, QWidget* parent)
-    : WritePanel(parent),
+InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection,
+                                           carvelle::Questions& questions, QWidget* parent)
+    : WritePanel(questions, parent),
       selection_(selection),
       bank_list_(new DisplayListBox(this)),
       program_list_(new DisplayListBox(this)) {
@@ -171,8 +175,8 @@ bool InstrumentWritePanel::Action() {
   const int bank = SelectedRow(bank_list_);
   const int slot = SelectedRow(program_list_);
   if (bank < 0 || slot < 0) return false;
-  if (!carvelle::WriteEditBufferToSlot(selection_, search_field_->text(), category_index, bank,
-                                       slot))
+  if (!carvelle::WriteEditBufferToSlot(questions_, selection_, search_field_->text(),
+                                       category_index, bank, slot))
     return false;
   // The lists show the slot just written.
   ShowChosenBank();
@@ -186,8 +190,9 @@ void InstrumentWritePanel::resizeEvent(QResizeEvent* event) {
   ResizeToFit();
 }
 
-PhantomWritePanel::PhantomWritePanel(PhantomRows& store, QWidget* parent)
-    : WritePanel(parent),
+PhantomWritePanel::PhantomWritePanel(PhantomRows& store, carvelle::Questions& questions,
+                                     QWidget* parent)
+    : WritePanel(questions, parent),
       store_(store),
       bank_list_(new PhantomBankList(this)),
       program_list_(new PhantomListBox(this)) {

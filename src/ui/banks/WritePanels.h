@@ -9,6 +9,7 @@ class PhantomRows;
 class QLabel;
 class QLineEdit;
 namespace carvelle {
+class Questions;
 struct ProgramSelection;
 }
 
@@ -24,7 +25,9 @@ class WritePanel : public QWidget {
   static constexpr int kRowHeight = 22;
   static constexpr int kListsTop = 60;
 
-  explicit WritePanel(QWidget* parent = nullptr);
+  // The category pop-up asks through `questions`, which must outlive the
+  // panel.
+  explicit WritePanel(carvelle::Questions& questions, QWidget* parent = nullptr);
 
   int category_index = 0;  // the category the write stores
   QLineEdit* SearchField() const { return search_field_; }
@@ -48,6 +51,7 @@ class WritePanel : public QWidget {
   QLabel* categ11_;
   QLabel* category_label_;
   QLabel* label1_;
+  carvelle::Questions& questions_;
 };
 
 // The instrument panel: one of the eight User and Factory banks and one of
@@ -58,7 +62,8 @@ class InstrumentWritePanel : public WritePanel {
  public:
   // The panel preselects and writes into the current program of
   // `selection`, which must outlive it.
-  explicit InstrumentWritePanel(carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
+  InstrumentWritePanel(carvelle::ProgramSelection& selection, carvelle::Questions& questions,
+                       QWidget* parent = nullptr);
 
   DisplayListBox* BankList() const { return bank_list_; }
   DisplayListBox* ProgramList() const { return program_list_; }
@@ -89,7 +94,7 @@ class PhantomWritePanel : public WritePanel {
 
  public:
   // The lists show what `store` lists, which outlives the panel.
-  explicit PhantomWritePanel(PhantomRows& store, QWidget* parent = nullptr);
+  PhantomWritePanel(PhantomRows& store, carvelle::Questions& questions, QWidget* parent = nullptr);
 
   PhantomBankList* BankList() const { return bank_list_; }
   PhantomListBox* ProgramList() const { return program_list_; }

@@ -19,27 +19,30 @@ constexpr int kHiddenLeft = -2000;
 
 }  // namespace
 
-WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, PhantomRows& phantoms) {
+WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, PhantomRows& phantoms,
+                              carvelle::Questions& questions) {
   return carvelle::SingleWindow<WriteWindow>::Get(
-      [&midi, &phantoms] { return new WriteWindow(midi, phantoms); });
+      [&midi, &phantoms, &questions] { return new WriteWindow(midi, phantoms, questions); });
 }
 
-void WriteWindow::Open(carvelle::MidiState& midi, PhantomRows& phantoms) {
-  WriteWindow& dialog = Get(midi, phantoms);
+void WriteWindow::Open(carvelle::MidiState& midi, PhantomRows& phantoms,
+                       carvelle::Questions& questions) {
+  WriteWindow& dialog = Get(midi, phantoms, questions);
   dialog.open();
   dialog.raise();
   dialog.activateWindow();
   dialog.Refill();
 }
 
-WriteWindow::WriteWindow(carvelle::MidiState& midi, PhantomRows& phantoms, QWidget* parent)
+WriteWindow::WriteWindow(carvelle::MidiState& midi, PhantomRows& phantoms,
+                         carvelle::Questions& questions, QWidget* parent)
     : QDialog(parent),
       banks_button_(new QPushButton(QStringLiteral("BANKS"), this)),
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
-      instrument_panel_(new InstrumentWritePanel(midi.selection, this)),
-      phantom_panel_(new PhantomWritePanel(phantoms, this)),
+      instrument_panel_(new InstrumentWritePanel(midi.selection, questions, this)),
+      phantom_panel_(new PhantomWritePanel(phantoms, questions, this)),
       midi_(midi),
       phantoms_(phantoms) {
   setObjectName(QStringLiteral("writesnd"));

@@ -6,6 +6,9 @@
 #include "midi/MidiState.h"
 
 class PhantomRows;
+namespace carvelle {
+class Questions;
+}
 class QPushButton;
 class PhantomWritePanel;
 class InstrumentWritePanel;
@@ -25,11 +28,13 @@ class WriteWindow : public QDialog {
   static constexpr int kMinHeight = 290;
   static constexpr int kPanelTop = 30;
 
-  // The dialog, made on first use over the phantom store `phantoms`, which
-  // outlives it.
-  static WriteWindow& Get(carvelle::MidiState& midi, PhantomRows& phantoms);
+  // The dialog, made on first use over the phantom store `phantoms` and the
+  // questions its panels ask through, both of which outlive it.
+  static WriteWindow& Get(carvelle::MidiState& midi, PhantomRows& phantoms,
+                          carvelle::Questions& questions);
   // Shows the dialog (modal, without waiting) and brings it to the front.
-  static void Open(carvelle::MidiState& midi, PhantomRows& phantoms);
+  static void Open(carvelle::MidiState& midi, PhantomRows& phantoms,
+                   carvelle::Questions& questions);
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
   // and remembers the choice (the phantom store's write_shows_phantoms).
@@ -55,7 +60,8 @@ class WriteWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  WriteWindow(carvelle::MidiState& midi, PhantomRows& phantoms, QWidget* parent = nullptr);
+  WriteWindow(carvelle::MidiState& midi, PhantomRows& phantoms, carvelle::Questions& questions,
+              QWidget* parent = nullptr);
   void OksAction();
 
   QPushButton* banks_button_;

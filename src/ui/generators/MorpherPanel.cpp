@@ -75,8 +75,8 @@ void SetFittedText(QLabel* label, const QString& text) {
 
 MorpherPanel::MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                            ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                           QWidget* parent)
-    : QWidget(parent), midi_(midi), requests_(requests), library_(library) {
+                           carvelle::Questions& questions, QWidget* parent)
+    : QWidget(parent), midi_(midi), requests_(requests), library_(library), questions_(questions) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
   // The graph's picture is made when the graph is first drawn.
@@ -158,7 +158,7 @@ MorpherPanel::MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferReques
     add_to_library_button_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202);
   });
   connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
-    AddToLibraryWindow::Get(library_).AddToLib(EditorMemory::State().edit_buffer);
+    AddToLibraryWindow::Get(library_, questions_).AddToLib(EditorMemory::State().edit_buffer);
   });
   write_button_ = new CommandButton(this);
   write_button_->setObjectName(QStringLiteral("BUT_WRITE1"));

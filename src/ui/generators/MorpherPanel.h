@@ -25,6 +25,7 @@ class SlotExchange;
 namespace carvelle {
 class EditBufferRequests;
 class GeneratorPanelHooks;
+class Questions;
 }
 
 // The morpher panel, view 3 of the main window's editor area: two program
@@ -45,10 +46,11 @@ class MorpherPanel : public QWidget {
 
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
   // buffer through `requests`; Add to Lib adds to `library`; the program
-  // pickers run their drags through `exchange`. Both must outlive it.
+  // pickers run their drags through `exchange`; Add to Lib's window asks
+  // through `questions`. All must outlive it.
   MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-               QWidget* parent = nullptr);
+               carvelle::Questions& questions, QWidget* parent = nullptr);
   ~MorpherPanel() override;
 
   // First-time set-up: the graph, both grids on F1 with A = slot 50 and
@@ -126,4 +128,5 @@ class MorpherPanel : public QWidget {
   carvelle::MidiState& midi_;
   carvelle::EditBufferRequests& requests_;
   ProgramLibrary& library_;
+  carvelle::Questions& questions_;
 };

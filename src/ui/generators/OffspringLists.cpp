@@ -166,8 +166,14 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
 
 OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                                ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                               EditorMemory::Offspring& offspring, QWidget* parent)
-    : QWidget(parent), midi_(midi), requests_(requests), library_(library), offspring_(offspring) {
+                               EditorMemory::Offspring& offspring, carvelle::Questions& questions,
+                               QWidget* parent)
+    : QWidget(parent),
+      midi_(midi),
+      requests_(requests),
+      library_(library),
+      offspring_(offspring),
+      questions_(questions) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
 
@@ -234,7 +240,7 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRe
   connect(add_to_library_button_, &CommandButton::OpenMe, add_to_library_button_,
           [this] { add_to_library_button_->caption_text = QStringLiteral("Add to Lib"); });
   connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
-    AddToLibraryWindow::Get(library_).AddToLib(EditorMemory::State().edit_buffer);
+    AddToLibraryWindow::Get(library_, questions_).AddToLib(EditorMemory::State().edit_buffer);
   });
   write_button_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
   connect(write_button_, &CommandButton::OpenMe, write_button_,
@@ -357,7 +363,7 @@ void OffspringLists::ParentChosen(const ProgramGridCanvas* grid) {
 
 void OffspringLists::Generate(int mode) {
   if (mother_picker_->selected_row < 0 || father_picker_->selected_row < 0) {
-    carvelle::Tell(QStringLiteral("Please select Parent 1 and 2!"));
+    questions_.Tell(QStringLiteral("Please select Parent 1 and 2!"));
     return;
   }
   const auto address = [](const ProgramGridCanvas* grid, int64_t* bank, int64_t* slot) {
@@ -372,7 +378,7 @@ void OffspringLists::Generate(int mode) {
       !gft_->Engine().GeneratePx(offspring_, mode, static_cast<int>(bank1), static_cast<int>(slot1),
                                  static_cast<int>(bank2), static_cast<int>(slot2))) {
     // The kids and the lists stay as they were.
-    carvelle::Tell(QStringLiteral("Parent 1 and 2 must both hold a program!"));
+    questions_.Tell(QStringLiteral("Parent 1 and 2 must both hold a program!"));
     return;
   }
   kids_->SetRows(kKids);

@@ -25,7 +25,9 @@ namespace carvelle {
 // The display of the edit buffer's name and category; a click renames it.
 class OledHost : public QWidget, public OledDisplay::Observer {
  public:
-  explicit OledHost(QWidget* parent) : QWidget(parent) {
+  // The rename dialog a click opens asks through `questions`, which must
+  // outlive the display.
+  OledHost(Questions& questions, QWidget* parent) : QWidget(parent), questions_(questions) {
     oled_.SetObserver(this);
     oled_.SetTypeA();
     oled_.left = 0;
@@ -35,7 +37,7 @@ class OledHost : public QWidget, public OledDisplay::Observer {
   OledDisplay& Display() { return oled_; }
   void OledRepaintRequested(OledDisplay&) override { update(); }
   void OledRenameRequested(OledDisplay&, const QString& code) override {
-    RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
+    RenameDialog::Get(questions_)->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
   }
 
  protected:
@@ -54,6 +56,7 @@ class OledHost : public QWidget, public OledDisplay::Observer {
 
  private:
   OledDisplay oled_;
+  Questions& questions_;
 };
 
 }  // namespace carvelle
@@ -88,12 +91,13 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int poin
 }  // namespace
 
 PatchMaker::PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                       ProgramLibrary& library)
+                       ProgramLibrary& library, carvelle::Questions& questions)
     : QWidget(nullptr),
       rules_(std::make_unique<PatchMakerRules>()),
       midi_(midi),
       requests_(requests),
-      library_(library) {
+      library_(library),
+      questions_(questions) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
@@ -101,7 +105,7 @@ PatchMaker::PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& 
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
 
-  oled_ = new carvelle::OledHost(this);
+  oled_ = new carvelle::OledHost(questions_, this);
   oled_->setGeometry(58, 3, 240, 70);
 
   const std::array<QPoint, 3> f_places = {QPoint(735, 648), QPoint(457, 10), QPoint(327, 10)};
@@ -185,15 +189,17 @@ PatchMaker::~PatchMaker() = default;
 PatchMaker* PatchMaker::Existing() { return TheWindow::Existing(); }
 
 PatchMaker& PatchMaker::Get(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                            ProgramLibrary& library) {
+                            ProgramLibrary& library, carvelle::Questions& questions) {
   return TheWindow::Get(
-      [&midi, &requests, &library] { return new PatchMaker(midi, requests, library); },
+      [&midi, &requests, &library, &questions] {
+        return new PatchMaker(midi, requests, library, questions);
+      },
       [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
 void PatchMaker::ShowFromMenu(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                              ProgramLibrary& library) {
-  Get(midi, requests, library).ShowMe();
+                              ProgramLibrary& library, carvelle::Questions& questions) {
+  Get(midi, requests, library, questions).ShowMe();
 }
 
 void PatchMaker::CloseAll() { TheWindow::Destroy(); }

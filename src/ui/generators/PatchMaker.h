@@ -18,6 +18,7 @@ class QTimer;
 namespace carvelle {
 class EditBufferRequests;
 class OledHost;
+class Questions;
 }  // namespace carvelle
 
 // The "Patch Maker" window: builds the edit buffer from the whole layers
@@ -40,11 +41,11 @@ class PatchMaker : public QWidget {
   // asks for the edit buffer through `requests` and whose category list and
   // ADD TO LIBRARY use `library`, which must outlive it.
   static PatchMaker& Get(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                         ProgramLibrary& library);
+                         ProgramLibrary& library, carvelle::Questions& questions);
   static PatchMaker* Existing();
   // The main window's "Patch Maker" command.
   static void ShowFromMenu(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                           ProgramLibrary& library);
+                           ProgramLibrary& library, carvelle::Questions& questions);
   // Deletes the window (tests).
   static void CloseAll();
 
@@ -76,7 +77,7 @@ class PatchMaker : public QWidget {
 
  private:
   PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-             ProgramLibrary& library);
+             ProgramLibrary& library, carvelle::Questions& questions);
   ~PatchMaker() override;
 
   std::array<std::array<GroupSourceRow*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
@@ -89,4 +90,5 @@ class PatchMaker : public QWidget {
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   carvelle::EditBufferRequests& requests_;  // WRITE asks for the edit buffer through it
   ProgramLibrary& library_;                 // the category list and ADD TO LIBRARY use it
+  carvelle::Questions& questions_;          // the rename and ADD TO LIBRARY ask through it
 };

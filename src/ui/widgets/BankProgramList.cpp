@@ -35,14 +35,16 @@ BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFile
                                  carvelle::ProgramWriteQueue& queue,
                                  carvelle::BankLoaderSignals& loader,
                                  const ProgramListViews::ListState& list_views,
-                                 carvelle::ProgramSelection& selection, QWidget* parent)
+                                 carvelle::ProgramSelection& selection,
+                                 carvelle::Questions& questions, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Program"),
                                 FileTypes::ProgramBank()),
       files_(files),
       queue_(queue),
       loader_(loader),
       list_views_(list_views),
-      selection_(selection) {
+      selection_(selection),
+      questions_(questions) {
   SetDefaultRowHeight(list_views_.rows_height);
   SetRowCount(kRows);
 }
@@ -179,7 +181,7 @@ void BankProgramList::ExeRenameProgram() {
   const int bank = ShownBank();
   const int slot = selection_.current_program;
   if (slot < 0 || slot >= kRows) return;
-  RenameDialog::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
+  RenameDialog::Get(questions_)->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
 }
 
 void BankProgramList::ExeInitializeInBank() {
@@ -207,14 +209,15 @@ void BankProgramList::AddSelectionToDrag() {
 }
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
-  (void)FileCommands::LoadDroppedFile(loader_, path, static_cast<int>(action),
+  (void)FileCommands::LoadDroppedFile(questions_, loader_, path, static_cast<int>(action),
                                       QString::fromLatin1(FileCommands::kDropBankData),
                                       ShownBank());
 }
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused = library_.DragToBankProgram(mime.text(), bank, selection_.current_program);
-  if (!refused.isEmpty()) carvelle::Tell(refused);
+  const QString refused =
+      library_.DragToBankProgram(questions_, mime.text(), bank, selection_.current_program);
+  if (!refused.isEmpty()) questions_.Tell(refused);
   ProgramListViews::UpdateProgramBanks(bank);
 }

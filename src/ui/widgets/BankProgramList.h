@@ -9,6 +9,7 @@
 namespace carvelle {
 class BankLoaderSignals;
 class ProgramWriteQueue;
+class Questions;
 struct ProgramSelection;
 }  // namespace carvelle
 namespace ProgramListViews {
@@ -35,12 +36,13 @@ class BankProgramList : public carvelle::ProgramDragList {
   // `library`; `files` gives the program that initialising a slot writes;
   // the writes into slots go through `queue`; a dropped file loads through
   // `loader`; the rows take the row height of `list_views`; the current
-  // bank and slot are those of `selection` (the MIDI state's). All six must
-  // outlive it.
+  // bank and slot are those of `selection` (the MIDI state's); it asks and
+  // tells through `questions`. All seven must outlive it.
   BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
                   carvelle::ProgramWriteQueue& queue, carvelle::BankLoaderSignals& loader,
                   const ProgramListViews::ListState& list_views,
-                  carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
+                  carvelle::ProgramSelection& selection, carvelle::Questions& questions,
+                  QWidget* parent = nullptr);
 
   // Makes `slot` current and switches the instrument to it, or auditions
   // it (see the class comment). Nothing for a negative slot or while the
@@ -88,5 +90,6 @@ class BankProgramList : public carvelle::ProgramDragList {
   carvelle::BankLoaderSignals& loader_;
   const ProgramListViews::ListState& list_views_;
   carvelle::ProgramSelection& selection_;
+  carvelle::Questions& questions_;
   bool opened_ = false;
 };

@@ -9,6 +9,7 @@ class ProgramRecord;
 class QLabel;
 namespace carvelle {
 class LibrarySignals;
+class Questions;
 }
 namespace SnapshotStore {
 struct Snapshots;
@@ -31,8 +32,9 @@ class RenameDialog : public QDialog {
   static constexpr int kWidth = 291;
   static constexpr int kHeight = 101;
 
-  // The open dialog, or a new one.
-  static RenameDialog* Get();
+  // The open dialog, or a new one that asks and tells through `questions`,
+  // which must outlive it.
+  static RenameDialog* Get(carvelle::Questions& questions);
   // The open dialog, or nullptr.
   static RenameDialog* Current();
 
@@ -73,7 +75,7 @@ class RenameDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit RenameDialog(QWidget* parent);
+  RenameDialog(carvelle::Questions& questions, QWidget* parent);
   ~RenameDialog() override;
   void ShowModal();
 
@@ -87,4 +89,5 @@ class RenameDialog : public QDialog {
   // Set when the rename was refused before the dialog showed: the dialog
   // only waits to be destroyed, and Get makes a new one.
   bool refused_ = false;
+  carvelle::Questions& questions_;
 };

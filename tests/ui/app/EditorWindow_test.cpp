@@ -255,7 +255,7 @@ TEST_F(EditorWindowTest, IntroEndsWithTheFirstEditBufferRequest) {
   window->resize(900, 600);  // a new layout closes the about box
   EXPECT_FALSE(intro->isVisible());
   // Closing is a quit: refuse it so the window stays.
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.answers = {carvelle::Answer::kNo};
   window->close();
   EXPECT_TRUE(window->isVisible());

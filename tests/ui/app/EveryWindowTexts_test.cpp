@@ -390,7 +390,8 @@ const WindowRow kRows[] = {
        return T::Shown(&StagedBanksWindow::Get(
            carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
            carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().staging(),
-           carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit()));
+           carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
+           carvelle_test::CurrentSession().questions()));
      }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
@@ -407,13 +408,14 @@ const WindowRow kRows[] = {
      }},
     {"samples",
      [](T&) {
-       SampleSelectWindow::Open(carvelle_test::SessionMidi(),
-                                carvelle_test::SessionIo().preferences,
-                                carvelle_test::CurrentSession().samples(),
-                                carvelle_test::CurrentSession().exchange(), 0, 0);
+       SampleSelectWindow::Open(
+           carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
+           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
+           carvelle_test::CurrentSession().questions(), 0, 0);
        return static_cast<QWidget*>(SampleSelectWindow::Get(
            carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
-           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange()));
+           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
+           carvelle_test::CurrentSession().questions()));
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
     {"mouse pad", [](T& t) { return t.OpenedBy("OptionsMousePad"); }},
@@ -430,7 +432,8 @@ const WindowRow kRows[] = {
     {"write",
      [](T&) {
        return T::Shown(&WriteWindow::Get(carvelle_test::SessionMidi(),
-                                         carvelle_test::CurrentSession().phantoms()));
+                                         carvelle_test::CurrentSession().phantoms(),
+                                         carvelle_test::CurrentSession().questions()));
      }},
     {"OS update",
      [](T&) {

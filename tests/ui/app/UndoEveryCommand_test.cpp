@@ -233,7 +233,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    SampleSelectWindow::Open(carvelle_test::SessionMidi(),
                                             carvelle_test::SessionIo().preferences,
                                             carvelle_test::CurrentSession().samples(),
-                                            carvelle_test::CurrentSession().exchange(), 1, 2);
+                                            carvelle_test::CurrentSession().exchange(),
+                                            carvelle_test::CurrentSession().questions(), 1, 2);
                  },
                  [category] {
                    SampleSelectWindow& browser = *SampleSelectWindow::Existing();
@@ -332,14 +333,17 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                      dialog->PushButton2Action();
                      dialog->close();
                    });
-                   RenameDialog::Get()->SetRename(Edit(), 0, 0, "ED");
+                   RenameDialog::Get(carvelle_test::CurrentSession().questions())
+                       ->SetRename(Edit(), 0, 0, "ED");
                  },
                  " Program rename"};
     case EditCommand::kProgramLoad:
       return Row{pattern, nothing,
                  [] {
                    const QByteArray file = carvelle_test::ProgramDumpOf(PatternProgram(31), 5, 17);
-                   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(file, 0, 0, false).ok());
+                   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(
+                                   carvelle_test::CurrentSession().questions(), file, 0, 0, false)
+                                   .ok());
                  },
                  "Program load"};
     case EditCommand::kPatchMaker:

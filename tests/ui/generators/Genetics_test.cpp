@@ -113,7 +113,7 @@ class GeneticsView : public ::testing::Test {
 
   TransferRig rig;
   std::unique_ptr<EditorWindow> window;
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
 };
 
 TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {

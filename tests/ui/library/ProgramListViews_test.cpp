@@ -26,7 +26,8 @@ class ListViews : public ::testing::Test {
         carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
         carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
-        carvelle_test::CurrentSession().exchange(), &host_);
+        carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
+        &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     host_.show();  // the lists take their rows when they open
   }
