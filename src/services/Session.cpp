@@ -50,10 +50,11 @@ void Session::RenewForTesting() {
   state_.RenewObjects();
   transmit_.Reset();
   write_queue_.Reset();
-  // The edit path's undo history and layer sync, which the edit buffer's
-  // announcer keeps.
+  // The edit path's undo history and layer sync and the parameter table,
+  // which the edit buffer's announcer keeps.
   edit_buffer_.undo_history() = UndoHistory();
   edit_buffer_.sync_switches() = SyncSwitches();
+  ProgramParameters::Empty(edit_buffer_.parameters());
   Wire();
 }
 

@@ -81,10 +81,12 @@ class OffspringLists : public QWidget {
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
   // buffer through `requests`; Add to Lib adds to `library`; the program
   // pickers run their drags through `exchange`; the children bred and the
-  // top offspring kept are `offspring`'s. All must outlive it.
-  OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                 ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                 EditorMemory::Offspring& offspring, QWidget* parent = nullptr);
+  // top offspring kept are `offspring`'s; its pad and filter panel read
+  // `parameters`, the parameter table. All must outlive it.
+  OffspringLists(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+                 carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+                 ProgramExchange::SlotExchange& exchange, EditorMemory::Offspring& offspring,
+                 QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // The children bred and the top offspring kept, which the lists show.
