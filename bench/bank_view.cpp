@@ -35,8 +35,8 @@ namespace {
 struct View {
   View() {
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
-    ProgramParameters::LoadP6Parameters();
-    carvelle::ParameterControls::Install(edit_buffer.parameter_signals());
+    ProgramParameters::LoadP6Parameters(edit_buffer);
+    carvelle::ParameterControls::Install(edit_buffer);
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&output);
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);

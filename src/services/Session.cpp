@@ -57,10 +57,11 @@ void Session::RenewForTesting() {
   questions_.SetAsker(nullptr);
   transmit_.Reset();
   write_queue_.Reset();
-  // The edit path's undo history and layer sync, which the edit buffer's
-  // announcer keeps.
+  // The edit path's undo history and layer sync and the parameter table,
+  // which the edit buffer's announcer keeps.
   edit_buffer_.undo_history() = UndoHistory();
   edit_buffer_.sync_switches() = SyncSwitches();
+  ProgramParameters::Empty(edit_buffer_.parameters());
   Wire();
 }
 

@@ -62,6 +62,10 @@ class Session {
   // the editor's own go to the instrument. Keeps the edit path's undo
   // history and layer-sync switches.
   EditBuffer& edit_buffer() { return edit_buffer_; }
+  // The parameter table the edit buffer's announcer keeps: built by the
+  // parameter-table start-up step (ProgramParameters::LoadP6Parameters) and
+  // handed to the windows, panels and services that read it.
+  ProgramParameters::ParameterTable& parameters() { return edit_buffer_.parameters(); }
   // The file layer's state: preferences and loaded data files.
   IoState& io() { return io_; }
   // The MIDI layer's state: the service, ports, options and the transport.

@@ -122,8 +122,8 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
         });
         return carvelle::Status::Ok();
       });
-  StartSteps::SetStartStep(steps, StartStep::kParameterTable, [] {
-    ProgramParameters::LoadP6Parameters();
+  StartSteps::SetStartStep(steps, StartStep::kParameterTable, [&session] {
+    ProgramParameters::LoadP6Parameters(session.edit_buffer());
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(steps, StartStep::kEditBuffer, [&io] {
@@ -171,7 +171,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
       sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
-  carvelle::ParameterControls::Install(session_.edit_buffer().parameter_signals());
+  carvelle::ParameterControls::Install(session_.edit_buffer());
   // The open poly sequencer window follows the program's announcements.
   carvelle::ConnectSequencerWindows(*sequencer_, session_.edit_buffer().display());
   WireKeyboard(session_.midi());

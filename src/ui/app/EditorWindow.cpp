@@ -136,11 +136,11 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       session_(session),
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
-      edp_b_(new LayerContainer(session.io().preferences, session.bank_loader(),
-                                session.sequencer(), session.samples(),
+      edp_b_(new LayerContainer(session.parameters(), session.io().preferences,
+                                session.bank_loader(), session.sequencer(), session.samples(),
                                 session.edit_buffer().sync_switches(), session.questions(), area_)),
-      edp_a_(new LayerContainer(session.io().preferences, session.bank_loader(),
-                                session.sequencer(), session.samples(),
+      edp_a_(new LayerContainer(session.parameters(), session.io().preferences,
+                                session.bank_loader(), session.sequencer(), session.samples(),
                                 session.edit_buffer().sync_switches(), session.questions(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
@@ -299,8 +299,9 @@ void EditorWindow::EventOpen() {
 QSize EditorWindow::FullPageSize() const {
   // The first page is the widest: the instrument panels with the display
   // panel beside them, between the wooden sides; both layers below the strip.
-  const int width = ProgramParameters::Table().group_widths[1] +
-                    ProgramParameters::Table().group_widths[kDisplayGroup] + 2 * WoodPanel::kWidth;
+  const ProgramParameters::ParameterTable& parameters = session_.parameters();
+  const int width =
+      parameters.group_widths[1] + parameters.group_widths[kDisplayGroup] + 2 * WoodPanel::kWidth;
   const int height = menu_->sizeHint().height() + kLayerBTop + kLayerHeight;
   return QSize(width, height).expandedTo(QSize(kDesignWidth, kDesignHeight));
 }
@@ -480,8 +481,8 @@ MorpherPanel* EditorWindow::Morpher() {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
     morpher_ =
-        new MorpherPanel(session_.midi(), session_.edit_buffer_requests(), session_.library(),
-                         session_.exchange(), session_.questions(), area_);
+        new MorpherPanel(session_.parameters(), session_.midi(), session_.edit_buffer_requests(),
+                         session_.library(), session_.exchange(), session_.questions(), area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -492,8 +493,9 @@ MorpherPanel* EditorWindow::Morpher() {
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
     snd_mut_ =
-        new OffspringLists(session_.midi(), session_.edit_buffer_requests(), session_.library(),
-                           session_.exchange(), session_.offspring(), session_.questions(), area_);
+        new OffspringLists(session_.parameters(), session_.midi(), session_.edit_buffer_requests(),
+                           session_.library(), session_.exchange(), session_.offspring(),
+                           session_.questions(), area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -516,7 +518,7 @@ void EditorWindow::ShowView(int view) {
 void EditorWindow::GroupsChanged(int page) {
   // The page's places first: switching to the voice view arranges the
   // panels for them, so no panel of another page is shown on the way.
-  ParameterLayout::ConstructGroupLefts(page);
+  ParameterLayout::ConstructGroupLefts(session_.parameters(), page);
   dspl_->ShowPage(page);
   if (views_.DisplayView() != kVoiceView) {
     views_.OrganizeEdit(kVoiceView);

@@ -51,7 +51,7 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
 
   // The voice editor's panels draw each changed value and the editor's
   // switches; also after the parameter controls.
-  FollowPanelAnnouncements(parameters, window, [&window](int layer, int kind) {
+  FollowPanelAnnouncements(session.edit_buffer(), window, [&window](int layer, int kind) {
     return window.VoicePanel(layer, kind);
   });
 

@@ -10,6 +10,9 @@
 #include "ui/generators/MorphGraph.h"
 
 class GeneratorFilterPanel;
+namespace ProgramParameters {
+struct ParameterTable;
+}
 class PlainLedCheck;
 class CommandButton;
 class ProgramGridCanvas;
@@ -46,11 +49,13 @@ class MorpherPanel : public QWidget {
 
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
   // buffer through `requests`; Add to Lib adds to `library`; the program
-  // pickers run their drags through `exchange`; Add to Lib's window asks
+  // pickers run their drags through `exchange`; its pad and filter panel
+  // read `parameters`, the parameter table; Add to Lib's window asks
   // through `questions`. All must outlive it.
-  MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-               ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-               carvelle::Questions& questions, QWidget* parent = nullptr);
+  MorpherPanel(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+               carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+               ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+               QWidget* parent = nullptr);
   ~MorpherPanel() override;
 
   // First-time set-up: the graph, both grids on F1 with A = slot 50 and

@@ -164,7 +164,8 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
 
 }  // namespace
 
-OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+OffspringLists::OffspringLists(const ProgramParameters::ParameterTable& parameters,
+                               carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                                ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                                EditorMemory::Offspring& offspring, carvelle::Questions& questions,
                                QWidget* parent)
@@ -186,7 +187,7 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRe
   kids_->setAcceptDrops(false);
   kids_->viewport()->setAcceptDrops(false);
 
-  gft_ = new GeneratorFilterPanel(this);
+  gft_ = new GeneratorFilterPanel(parameters, this);
   gft_->setObjectName(QStringLiteral("GFT"));
   gft_->setGeometry(469, 28, 389, 556);
   gft_->Open();
@@ -252,7 +253,7 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRe
           [this] { clear_top_button_->caption_text = QStringLiteral("Clear"); });
   connect(clear_top_button_, &CommandButton::Changed, this, [this] { ClearTop(); });
 
-  pad_ = new PadControl(this);
+  pad_ = new PadControl(parameters, this);
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(870, 100, 184, 409);
 

@@ -82,11 +82,13 @@ class OffspringLists : public QWidget {
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
   // buffer through `requests`; Add to Lib adds to `library`; the program
   // pickers run their drags through `exchange`; the children bred and the
-  // top offspring kept are `offspring`'s; it asks and tells through
+  // top offspring kept are `offspring`'s; its pad and filter panel read
+  // `parameters`, the parameter table; it asks and tells through
   // `questions`. All must outlive it.
-  OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                 ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                 EditorMemory::Offspring& offspring, carvelle::Questions& questions,
+  OffspringLists(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+                 carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+                 ProgramExchange::SlotExchange& exchange, EditorMemory::Offspring& offspring,
+                 carvelle::Questions& questions,
                  QWidget* parent = nullptr);
   ~OffspringLists() override;
 

@@ -25,11 +25,13 @@ namespace carvelle {
 // The display of the edit buffer's name and category; a click renames it.
 class OledHost : public QWidget, public OledDisplay::Observer {
  public:
-  // The rename dialog a click opens asks through `questions`, which must
-  // outlive the display.
-  OledHost(Questions& questions, QWidget* parent) : QWidget(parent), questions_(questions) {
+  // The display's layout is taken at `origin`, then moved to the host's
+  // corner; the rename dialog a click opens asks through `questions`, which
+  // must outlive the display.
+  OledHost(const ParameterLayout::DisplayOrigin& origin, Questions& questions, QWidget* parent)
+      : QWidget(parent), questions_(questions) {
     oled_.SetObserver(this);
-    oled_.SetTypeA();
+    oled_.SetTypeA(origin);
     oled_.left = 0;
     oled_.top = 0;
   }
@@ -90,10 +92,12 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int poin
 
 }  // namespace
 
-PatchMaker::PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
+                       carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                        ProgramLibrary& library, carvelle::Questions& questions)
     : QWidget(nullptr),
       rules_(std::make_unique<PatchMakerRules>()),
+      parameters_(parameters),
       midi_(midi),
       requests_(requests),
       library_(library),
@@ -105,7 +109,7 @@ PatchMaker::PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& 
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
 
-  oled_ = new carvelle::OledHost(questions_, this);
+  oled_ = new carvelle::OledHost(parameters.display_origin, questions_, this);
   oled_->setGeometry(58, 3, 240, 70);
 
   const std::array<QPoint, 3> f_places = {QPoint(735, 648), QPoint(457, 10), QPoint(327, 10)};
@@ -188,18 +192,20 @@ PatchMaker::~PatchMaker() = default;
 
 PatchMaker* PatchMaker::Existing() { return TheWindow::Existing(); }
 
-PatchMaker& PatchMaker::Get(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+PatchMaker& PatchMaker::Get(const ProgramParameters::ParameterTable& parameters,
+                            carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                             ProgramLibrary& library, carvelle::Questions& questions) {
   return TheWindow::Get(
-      [&midi, &requests, &library, &questions] {
-        return new PatchMaker(midi, requests, library, questions);
+      [&parameters, &midi, &requests, &library, &questions] {
+        return new PatchMaker(parameters, midi, requests, library, questions);
       },
       [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
-void PatchMaker::ShowFromMenu(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+void PatchMaker::ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
+                              carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                               ProgramLibrary& library, carvelle::Questions& questions) {
-  Get(midi, requests, library, questions).ShowMe();
+  Get(parameters, midi, requests, library, questions).ShowMe();
 }
 
 void PatchMaker::CloseAll() { TheWindow::Destroy(); }
@@ -285,9 +291,8 @@ void PatchMaker::paintEvent(QPaintEvent*) {
     const GroupSourceRow* s = selectors_[0][n];
     const int shift = n <= 10 ? 100 : 110;
     const auto group = static_cast<size_t>(s->group_type);
-    const QString caption = group < ProgramParameters::Table().group_names.size()
-                                ? ProgramParameters::Table().group_names[group]
-                                : QString();
+    const QString caption =
+        group < parameters_.group_names.size() ? parameters_.group_names[group] : QString();
     g.drawText(s->x() - shift, s->y() + 15, caption);
   }
 }

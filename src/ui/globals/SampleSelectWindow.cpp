@@ -255,8 +255,9 @@ void SampleSelectWindow::WriteParameter(int n, int value, carvelle::EditCommand 
   // One undo step for the whole choice: the parameter is written through
   // the edit path directly, not through its control, which would record a
   // step of its own.
-  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(command);
-  const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
+  carvelle::EditBuffer& changes = *EditorMemory::State().edit_buffer.Changes();
+  changes.undo_history().AddMParams(command);
+  const carvelle::ParamDef& def = changes.parameters().param_defs[static_cast<size_t>(n)];
   ParameterEdit::SendParamChange(1, n, def.text_kind, def.nrpn_number, value, true);
 }
 

@@ -324,7 +324,8 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   for (const auto& [key, page] : {std::pair{Qt::Key_5, 4}, {Qt::Key_6, 5}, {Qt::Key_1, 0}}) {
     QTest::keyClick(window, key, Qt::ControlModifier);
-    EXPECT_EQ(ProgramParameters::Table().group_lefts, carvelle_test::PageLayout(page))
+    EXPECT_EQ(carvelle_test::CurrentSession().parameters().group_lefts,
+              carvelle_test::PageLayout(page))
         << "page " << page;
   }
   const int sequencer_state = EditorMemory::State().edit_buffer.sequencer_state;

@@ -445,14 +445,21 @@ const WindowRow kRows[] = {
     {"debug log",
      [](T&) { return static_cast<QWidget*>(&DebugLogWindow::Get(carvelle_test::SessionMidi())); }},
     {"NRPN monitor",
-     [](T&) { return static_cast<QWidget*>(&NrpnLogWindow::Get(carvelle_test::SessionMidi())); }},
+     [](T&) {
+       return static_cast<QWidget*>(&NrpnLogWindow::Get(
+           carvelle_test::CurrentSession().parameters(), carvelle_test::SessionMidi()));
+     }},
     {"dump comparison", [](T&) { return static_cast<QWidget*>(&DumpCompareWindow::Get()); }},
     {"sequencer bytes",
-     [](T&) { return T::Shown(&EditBufferDebugWindow::Get(carvelle_test::SessionMidi())); }},
+     [](T&) {
+       return T::Shown(&EditBufferDebugWindow::Get(carvelle_test::CurrentSession().parameters(),
+                                                   carvelle_test::SessionMidi()));
+     }},
     // As the menu opens it: the cells show the edit buffer's sequencer.
     {"step editor",
      [](T&) {
-       SequencerDebugWindow& editor = SequencerDebugWindow::Get();
+       SequencerDebugWindow& editor =
+           SequencerDebugWindow::Get(carvelle_test::CurrentSession().parameters());
        editor.Popolate();
        return T::Shown(&editor);
      }},
@@ -466,7 +473,8 @@ const WindowRow kRows[] = {
                .edit_buffer.data_bytes[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
          }
        }
-       SequencerDebugWindow& editor = SequencerDebugWindow::Get();
+       SequencerDebugWindow& editor =
+           SequencerDebugWindow::Get(carvelle_test::CurrentSession().parameters());
        editor.Popolate();
        return T::Shown(&editor);
      }},

@@ -305,13 +305,16 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{pattern, nothing, [] { ASSERT_TRUE(carvelle::LayerLibrary::ImportLayer({0, 1}, 1, 0)); },
                  "Import Layer"};
     case EditCommand::kGroupPaste:
-      return Row{pattern,
-                 [this] {
-                   ASSERT_TRUE(group_source.SetData(PatternProgram(56)));
-                   group_source.CopyGroup(Clipboard(), 0, 3);
-                 },
-                 [] { Edit().GroupPaste(Clipboard(), 1, 3); },
-                 "Paste " + ProgramParameters::Table().group_names[3]};
+      return Row{
+          pattern,
+          [this] {
+            ASSERT_TRUE(group_source.SetData(PatternProgram(56)));
+            group_source.CopyGroup(carvelle_test::CurrentSession().parameters(), Clipboard(), 0, 3);
+          },
+          [] {
+            Edit().GroupPaste(carvelle_test::CurrentSession().parameters(), Clipboard(), 1, 3);
+          },
+          "Paste " + carvelle_test::CurrentSession().parameters().group_names[3]};
     case EditCommand::kTemplate:
       return Row{pattern, nothing,
                  [] {
