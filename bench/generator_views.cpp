@@ -39,6 +39,7 @@ void BmMorphSliderStep(benchmark::State& state) {
   (void)carvelle_bench::StoreEditBuffer();
   ProgramLibrary library;                  // Add to Lib is not pressed
   ProgramExchange::SlotExchange exchange;  // nor is a program dragged
+  carvelle::Questions questions;           // nor is anything asked
   MorpherPanel morpher(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
                        carvelle_bench::StoreEditBufferRequests(), library, exchange, questions);
   morpher.OpenMe();
