@@ -492,10 +492,9 @@ MorpherPanel* EditorWindow::Morpher() {
 
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
-    snd_mut_ =
-        new OffspringLists(session_.parameters(), session_.midi(), session_.edit_buffer_requests(),
-                           session_.library(), session_.exchange(), session_.offspring(),
-                           session_.questions(), area_);
+    snd_mut_ = new OffspringLists(
+        session_.parameters(), session_.midi(), session_.edit_buffer_requests(), session_.library(),
+        session_.exchange(), session_.offspring(), session_.questions(), area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);

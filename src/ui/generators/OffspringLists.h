@@ -88,8 +88,7 @@ class OffspringLists : public QWidget {
   OffspringLists(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
                  carvelle::EditBufferRequests& requests, ProgramLibrary& library,
                  ProgramExchange::SlotExchange& exchange, EditorMemory::Offspring& offspring,
-                 carvelle::Questions& questions,
-                 QWidget* parent = nullptr);
+                 carvelle::Questions& questions, QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // The children bred and the top offspring kept, which the lists show.
