@@ -26,7 +26,7 @@ void EnsureApplication() {
   (void)ReceiveWindow::Get(session.receiver());
   carvelle::ConnectBankLoaderWindow(session.midi(), session.file_chooser(), session.bank_loader(),
                                     session.bank_signals(), session.staging(), session.library(),
-                                    session.transmit());
+                                    session.transmit(), session.questions());
 }
 
 // 512 program dumps of distinct programs: banks 0..3, slots 0..127.
@@ -79,7 +79,7 @@ void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
   StagedBanksWindow& loader = StagedBanksWindow::Get(
       session.midi(), session.file_chooser(), session.bank_loader(), session.bank_signals(),
-      session.staging(), session.library(), session.transmit());
+      session.staging(), session.library(), session.transmit(), session.questions());
   // The ratio to the unpacking alone (the goal: at most 1.5), the unpacking
   // timed outside the measured loop, before and after it.
   double unpack = UnpackSeconds(file, 50);

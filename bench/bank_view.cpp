@@ -36,15 +36,16 @@ namespace {
 struct View {
   View() {
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
-    ProgramParameters::LoadP6Parameters();
-    carvelle::ParameterControls::Install(edit_buffer.parameter_signals());
+    ProgramParameters::LoadP6Parameters(edit_buffer);
+    carvelle::ParameterControls::Install(edit_buffer);
     // The transport formats and sends the three messages (no port is open).
     carvelle::SetMidiOutput(&output);
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
-    holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(),
-                                               loader, bank_signals, samples, library, exchange);
+    holder =
+        std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(), loader,
+                                          bank_signals, samples, library, exchange, questions);
     holder->resize(3000, 416);
     holder->show();
   }
@@ -54,6 +55,7 @@ struct View {
   CurrentSamples::SampleList samples;  // what the lists' start-up load fills
   ProgramLibrary library;              // the lists' menus are not opened
   ProgramExchange::SlotExchange exchange;  // the lists' gestures are not made
+  carvelle::Questions questions;           // nor is anything asked
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
   carvelle::EditBuffer edit_buffer;
   std::unique_ptr<StoredBankLists> holder;

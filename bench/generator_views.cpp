@@ -22,7 +22,7 @@
 namespace {
 
 void StoredBanks() {
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
   std::mt19937 random(7);
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {
@@ -39,8 +39,9 @@ void BmMorphSliderStep(benchmark::State& state) {
   (void)carvelle_bench::StoreEditBuffer();
   ProgramLibrary library;                  // Add to Lib is not pressed
   ProgramExchange::SlotExchange exchange;  // nor is a program dragged
-  MorpherPanel morpher(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
-                       library, exchange);
+  carvelle::Questions questions;           // nor is anything asked
+  MorpherPanel morpher(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
+                       carvelle_bench::StoreEditBufferRequests(), library, exchange, questions);
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -54,9 +55,11 @@ void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
   ProgramLibrary library;                  // Add to Lib is not pressed
   ProgramExchange::SlotExchange exchange;  // nor is a program dragged
+  carvelle::Questions questions;           // nor is anything asked
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
-  OffspringLists panel(carvelle_bench::StoreMidi(), carvelle_bench::StoreEditBufferRequests(),
-                       library, exchange, *offspring);
+  OffspringLists panel(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
+                       carvelle_bench::StoreEditBufferRequests(), library, exchange, *offspring,
+                       questions);
   const ProgramRecord& program = EditorMemory::State().stored_banks[0][0];
   for (auto _ : state) {
     offspring->top_count = 0;

@@ -10,6 +10,7 @@
 #include "model/ProgramParameters.h"
 #include "services/GeneratorEngine.h"
 #include "services/Morphing.h"
+#include "support/StoreMidi.h"
 #include "ui/generators/MorphGraph.h"
 
 // Breeding 128 children, and a morph series with its graph, run while the
@@ -19,7 +20,7 @@
 namespace {
 
 void Parents(GeneratorEngine& generator) {
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
   std::mt19937 random(11);
   for (int slot : {0, 1}) {
     QByteArray bytes(4096, '\0');
@@ -33,7 +34,7 @@ void Parents(GeneratorEngine& generator) {
 }
 
 void BmBreed128Children(benchmark::State& state) {
-  GeneratorEngine generator;
+  GeneratorEngine generator(carvelle_bench::StoreEditBuffer().parameters());
   Parents(generator);
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
   for (auto _ : state) {
@@ -45,7 +46,7 @@ BENCHMARK(BmBreed128Children)->Arg(GeneratorEngine::kModeMix)->Arg(GeneratorEngi
     ->Arg(GeneratorEngine::kModeRandom)->Unit(benchmark::kMicrosecond);
 
 void BmMorphSeriesWithGraph(benchmark::State& state) {
-  GeneratorEngine generator;
+  GeneratorEngine generator(carvelle_bench::StoreEditBuffer().parameters());
   Parents(generator);
   carvelle::MorphGraph graph(0, 0, 607, 130);
   QImage back(607, 130, QImage::Format_ARGB32);

@@ -33,15 +33,15 @@ class Panels {
   Panels() {
     host = std::make_unique<QWidget>();
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io_.resource_files));
-    carvelle::ParameterControls::Install(
-        carvelle_bench::StoreEditBuffer()
-            .parameter_signals());  // the table makes its controls through it
-    ProgramParameters::LoadP6Parameters();
+    // The table makes its controls through the store's announcer.
+    carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer());
+    ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io_.resource_files));
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel =
-            std::make_unique<GroupPanel>(io_.preferences, sequencer_, samples_, host.get(), kind);
+            std::make_unique<GroupPanel>(carvelle_bench::StoreEditBuffer().parameters(),
+                                         io_.preferences, sequencer_, samples_, host.get(), kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);
@@ -54,7 +54,7 @@ class Panels {
     QObject::connect(&announcer, &carvelle::ParameterSignals::ProgramReplaced, host.get(),
                      [this] { VoiceDisplay(); });
     carvelle::FollowPanelAnnouncements(
-        announcer, *host, [this](int layer, int kind) -> GroupPanel* {
+        carvelle_bench::StoreEditBuffer(), *host, [this](int layer, int kind) -> GroupPanel* {
           return kind >= 1 && kind <= 24 ? panels[layer == 0 ? 0 : 1][kind].get() : nullptr;
         });
   }
@@ -71,10 +71,11 @@ class Panels {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         const GroupPanel& panel = *panels[layer][kind];
-        p.drawImage(ProgramParameters::Table().group_lefts[kind] < 0
+        p.drawImage(carvelle_bench::StoreEditBuffer().parameters().group_lefts[kind] < 0
                         ? 0
-                        : ProgramParameters::Table().group_lefts[kind],
-                    layer * 344 + ProgramParameters::Table().group_tops[kind], panel.panel_picture);
+                        : carvelle_bench::StoreEditBuffer().parameters().group_lefts[kind],
+                    layer * 344 + carvelle_bench::StoreEditBuffer().parameters().group_tops[kind],
+                    panel.panel_picture);
       }
     }
   }

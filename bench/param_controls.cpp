@@ -36,7 +36,7 @@ BENCHMARK(BmKnobShowsValue)->Unit(benchmark::kMicrosecond);
 static void BmAllLayerAControlsShowAProgram(benchmark::State& state) {
   carvelle::IoState io;
   (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
   QImage panel(1000, 340, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);
   int v = 0;
@@ -50,14 +50,14 @@ static void BmAllLayerAControlsShowAProgram(benchmark::State& state) {
     v = (v + 1) & 63;
   }
   g.end();
-  ProgramParameters::Reset();
+  ProgramParameters::Reset(carvelle_bench::StoreEditBuffer());
 }
 BENCHMARK(BmAllLayerAControlsShowAProgram)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer().parameter_signals());
+  carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -8,11 +8,11 @@
 // opens; this measures that build with the controls made from it (aim:
 // well under 2 ms).
 static void BmLoadParameterTable(benchmark::State& state) {
-  carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer().parameter_signals());
+  carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer());
   for (auto _ : state) {
-    ProgramParameters::LoadP6Parameters();
+    ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
     benchmark::DoNotOptimize(ProgramParameters::Drawn().controls[4095].get());
   }
-  ProgramParameters::Reset();
+  ProgramParameters::Reset(carvelle_bench::StoreEditBuffer());
 }
 BENCHMARK(BmLoadParameterTable)->Unit(benchmark::kMicrosecond);

@@ -50,7 +50,7 @@ struct Lists {
     host = std::make_unique<QWidget>();
     host->resize(kWidth + 20, kHeight + 100);
     list = new LibraryProgramList(library, library_signals, file_chooser, list_views, write_queue,
-                                  selection, host.get());
+                                  selection, questions, host.get());
     list->parent_height_of = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
     list->DisplayCategory(kCategory);
@@ -59,11 +59,13 @@ struct Lists {
   ProgramLibrary library;                    // the list's own
   carvelle::LibrarySignals library_signals;  // heard by nobody
   QString default_path;                      // where the dialogs would start
-  FileChooser::Chooser file_chooser{default_path};  // no dialogs: every one cancelled
+  carvelle::Questions questions;             // no boxes: every question unanswered
+  FileChooser::Chooser file_chooser{default_path, questions};  // no dialogs: every one cancelled
   ProgramListViews::ListState list_views;    // expanded rows, as every run starts
   DumpPacing::SpoolPace spool_pace;
-  carvelle::BankListSignals bank_signals;                             // heard by nobody
-  carvelle::ProgramWriteQueue write_queue{spool_pace, bank_signals};  // never filled here
+  carvelle::BankListSignals bank_signals;  // heard by nobody
+  // Never filled here.
+  carvelle::ProgramWriteQueue write_queue{spool_pace, bank_signals, questions};
   carvelle::ProgramSelection selection;                 // bank 0, as every run starts
   std::unique_ptr<QWidget> host;
   LibraryProgramList* list = nullptr;

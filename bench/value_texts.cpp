@@ -2,6 +2,9 @@
 // and up to 101 times while a value menu is built.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "model/ProgramParameters.h"
 #include "model/ValueMenus.h"
 #include "model/ValueTexts.h"
 
@@ -9,9 +12,12 @@ namespace {
 
 void BmValueTextAcrossKinds(benchmark::State& state) {
   const int kinds[] = {0, 5, 7, 13, 21, 83, 217, 420};
+  const auto table = std::make_unique<ProgramParameters::ParameterTable>();
   int value = 0;
   for (auto _ : state) {
-    for (int kind : kinds) benchmark::DoNotOptimize(ProgramParameters::ValueText(kind, value));
+    for (int kind : kinds) {
+      benchmark::DoNotOptimize(ProgramParameters::ValueText(*table, kind, value));
+    }
     value = (value + 1) & 127;
   }
   state.SetItemsProcessed(state.iterations() * 8);
@@ -19,7 +25,8 @@ void BmValueTextAcrossKinds(benchmark::State& state) {
 BENCHMARK(BmValueTextAcrossKinds);
 
 void BmBuildLongestValueMenu(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(carvelle::ValueTextMenu(13));
+  const auto table = std::make_unique<ProgramParameters::ParameterTable>();
+  for (auto _ : state) benchmark::DoNotOptimize(carvelle::ValueTextMenu(*table, 13));
 }
 BENCHMARK(BmBuildLongestValueMenu);
 

@@ -29,7 +29,8 @@ class Panels {
  public:
   Panels(int kind, const EditorMemory::SequencerModel& sequencer) {
     for (int layer : {0, 1}) {
-      auto* panel = new GroupPanel(preferences_, sequencer, samples_, &host_, kind);
+      auto* panel = new GroupPanel(carvelle_bench::StoreEditBuffer().parameters(), preferences_,
+                                   sequencer, samples_, &host_, kind);
       panel->group_type = kind;
       panel->SetSize();
       panel->InitializeGroups(layer);
@@ -39,7 +40,7 @@ class Panels {
     host_.show();
     panels_[0]->ShowMe();
     panels_[1]->ShowMe();
-    carvelle::FollowPanelAnnouncements(carvelle_bench::StoreEditBuffer().parameter_signals(), host_,
+    carvelle::FollowPanelAnnouncements(carvelle_bench::StoreEditBuffer(), host_,
                                        [this](int layer, int kind) { return Find(layer, kind); });
   }
   GroupPanel* Find(int layer, int kind) {
@@ -66,8 +67,8 @@ class EditorStart {
   EditorStart() {
     carvelle::IoState io;
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
-    if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
-      ProgramParameters::LoadP6Parameters();
+    if (carvelle_bench::StoreEditBuffer().parameters().param_defs[0].caption_text.isEmpty())
+      ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
     (void)carvelle_bench::StoreEditBuffer();
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
     EditorMemory::MakeSequencerDrawing(sequencer);
@@ -125,7 +126,7 @@ BENCHMARK(BmClockMovesTheCursor)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer().parameter_signals());
+  carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

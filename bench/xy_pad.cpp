@@ -17,9 +17,9 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   // Its edit buffer's changes go out through its transport, as in the program.
   carvelle_test::SessionForTest session;
   carvelle_test::MidiTestRig rig;
-  carvelle::ParameterControls::Install(session.session().edit_buffer().parameter_signals());
-  ProgramParameters::LoadP6Parameters();
-  PadControl pad(nullptr);
+  carvelle::ParameterControls::Install(session.session().edit_buffer());
+  ProgramParameters::LoadP6Parameters(session.session().edit_buffer());
+  PadControl pad(session.session().parameters(), nullptr);
   pad.SetPreset(3);
   int x = 0;
   int step = 1;

@@ -17,7 +17,7 @@
 
 namespace carvelle_fuzz {
 
-void Setup() { ProgramParameters::LoadP6Parameters(); }
+void Setup() { ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer()); }
 
 std::vector<QByteArray> Seeds() {
   ProgramRecord program;

@@ -33,7 +33,8 @@ namespace carvelle_fuzz {
 
 void Setup() {
   // The sort question of a SysEx import is answered OK.
-  carvelle::SetAsker([](const carvelle::Question&) { return carvelle::Answer::kOk; });
+  carvelle_test::CurrentSession().questions().SetAsker(
+      [](const carvelle::Question&) { return carvelle::Answer::kOk; });
 }
 
 std::vector<QByteArray> Seeds() {
@@ -109,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Import tries every kind of data on the same bytes.
   carvelle::SessionState::Renew<ProgramLibrary>();
   carvelle::LibrarySignals library_signals;  // heard by nobody
-  (void)LibraryImport::ImportData(library, library_signals, bytes, &note);
+  (void)LibraryImport::ImportData(carvelle_test::CurrentSession().questions(), library,
+                                  library_signals, bytes, &note);
   return 0;
 }

@@ -5,15 +5,16 @@
 // or -1, and which writes back as a record that reads as the same preset;
 // dropping unknown rows leaves only rows of the generator table.
 #include "FuzzSupport.h"
+#include "SessionForTest.h"
 #include "model/ProgramParameters.h"
 #include "services/PadPresetList.h"
 
 namespace carvelle_fuzz {
 
-void Setup() { ProgramParameters::LoadP6Parameters(); }
+void Setup() { ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer()); }
 
 std::vector<QByteArray> Seeds() {
-  PadPresetList presets;
+  PadPresetList presets(carvelle_test::CurrentSession().parameters());
   std::vector<QByteArray> seeds;
   for (int i = 0; i <= presets.Size(); ++i) {
     presets.SetCurrentPad(i);
@@ -30,7 +31,7 @@ std::vector<QByteArray> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray block = carvelle_fuzz::Bytes(data, size);
-  static PadPresetList presets;
+  static PadPresetList presets(carvelle_test::CurrentSession().parameters());
   presets.PstClear();
   presets.Factory();
   presets.SetCurrentPad(0);

@@ -3,10 +3,10 @@
 // an accepted one holds whole banks, one per bank boundary before its
 // marker, and reads back the same after it was written; a bank import of
 // any bytes adds one whole bank or none, and a refusal has a reason.
-#include "FuzzSupport.h"
-
 #include <QFile>
 
+#include "FuzzSupport.h"
+#include "SessionForTest.h"
 #include "io/FolderFiles.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
@@ -43,7 +43,7 @@ const QByteArray& SysexBank() {
 
 }  // namespace
 
-void Setup() { ProgramParameters::LoadP6Parameters(); }
+void Setup() { ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer()); }
 
 std::vector<QByteArray> Seeds() {
   return {"endofbanksA\r\n", "endofbanks\r\nB\r\n", "xx" + QByteArray("endofbanksA\rB\r\nC"),

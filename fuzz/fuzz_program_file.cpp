@@ -17,7 +17,7 @@
 namespace carvelle_fuzz {
 
 void Setup() {
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
   EditorMemory::State().edit_buffer.InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
 }
@@ -63,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const QByteArray edit = EditorMemory::State().edit_buffer.Data();
-  if (!FileLoading::LoadProgramSingleFile(bytes, 0, 0, nullptr).ok()) {
+  if (!FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(), bytes, 0, 0,
+                                          nullptr)
+           .ok()) {
     Check(EditorMemory::State().edit_buffer.Data() == edit,
           "a refused file changed the edit buffer");
   }

@@ -5,10 +5,10 @@
 // state its own save cannot write; a list of any program bytes written
 // at quit reads back the same at the next start.
 #include <QFile>
-
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "SessionForTest.h"
 #include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "model/ProgramParameters.h"
@@ -38,7 +38,7 @@ carvelle::SnapshotList Link() {
 
 namespace carvelle_fuzz {
 
-void Setup() { ProgramParameters::LoadP6Parameters(); }
+void Setup() { ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer()); }
 
 std::vector<QByteArray> Seeds() {
   const QByteArray start = "PX______Libr>";

@@ -77,9 +77,10 @@ int LaunchEditor(int argc, char* argv[], bool quit) {
   (void)shell.Start();
   const bool painted = !shell.MainWindow()->grab().isNull();
   if (!quit || !painted) FramePainted(painted);
-  carvelle::SetAsker([](const carvelle::Question&) { return carvelle::Answer::kYes; });  // quit without asking
-  const bool stays =
-      QuitSequence::QuitApp(session.quit_steps(), session.io(), session.settings(), session.midi());
+  session.questions().SetAsker(
+      [](const carvelle::Question&) { return carvelle::Answer::kYes; });  // quit without asking
+  const bool stays = QuitSequence::QuitApp(session.questions(), session.quit_steps(), session.io(),
+                                           session.settings(), session.midi());
   return stays ? 1 : 0;
 }
 

@@ -11,7 +11,7 @@ namespace carvelle {
 // setting): success, or failure with a reason the user can read.
 //
 //   carvelle::Status status = carvelle::SafeWrite::WriteFile(path, bytes);
-//   if (!status.ok()) carvelle::Tell(status.reason());
+//   if (!status.ok()) questions.Tell(status.reason());
 //
 // A function that also produces data returns a Status and fills an output
 // argument only on success; on failure the output is left as it was.

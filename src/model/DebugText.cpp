@@ -23,19 +23,18 @@ QString Labelled(const QString& mark, const QByteArray& bytes) {
   return mark + QString::number(bytes.size()) + QStringLiteral(") ") + Dump(bytes) + LineEnd();
 }
 
-bool Mapped(int nrpn) {
-  return nrpn >= 0 && nrpn < static_cast<int>(ProgramParameters::Table().nrpn_parameters.size());
+bool Mapped(const ProgramParameters::ParameterTable& table, int nrpn) {
+  return nrpn >= 0 && nrpn < static_cast<int>(table.nrpn_parameters.size());
 }
 
-QString MappedIndex(int nrpn) {
-  return Mapped(nrpn) ? QString::number(
-                            ProgramParameters::Table().nrpn_parameters[static_cast<size_t>(nrpn)])
-                      : Unknown();
+QString MappedIndex(const ProgramParameters::ParameterTable& table, int nrpn) {
+  return Mapped(table, nrpn) ? QString::number(table.nrpn_parameters[static_cast<size_t>(nrpn)])
+                             : Unknown();
 }
 
-QString ParameterCaption(int nrpn) {
-  const int index = ProgramParameters::Table().nrpn_parameters[static_cast<size_t>(nrpn)];
-  return ProgramParameters::Table().param_defs[static_cast<size_t>(index)].caption_text;
+QString ParameterCaption(const ProgramParameters::ParameterTable& table, int nrpn) {
+  const int index = table.nrpn_parameters[static_cast<size_t>(nrpn)];
+  return table.param_defs[static_cast<size_t>(index)].caption_text;
 }
 
 }  // namespace
@@ -97,12 +96,12 @@ int TrackOfByteRow(int row) { return std::clamp((row - 1) / 2, 0, kSeqTracks - 1
 int WithFlag(int byte, bool on) { return (byte % 128) + (on ? 128 : 0); }
 int WithLowBits(int byte, int low) { return (low % 128) + (byte >= 128 ? 128 : 0); }
 
-QStringList NrpnCells(int nrpn, int value, bool received,
-                      const std::function<QString(int)>& global_caption) {
-  QString tag = MappedIndex(nrpn);
+QStringList NrpnCells(const ProgramParameters::ParameterTable& table, int nrpn, int value,
+                      bool received, const std::function<QString(int)>& global_caption) {
+  QString tag = MappedIndex(table, nrpn);
   QString caption = Unknown();
   if (nrpn >= 0 && nrpn < kProgramNrpns) {
-    caption = ParameterCaption(nrpn);
+    caption = ParameterCaption(table, nrpn);
   } else if (received && nrpn >= kFirstGlobal && nrpn <= kLastGlobal) {
     tag = QStringLiteral("M:") + QString::number(nrpn - kFirstGlobal);
     caption = global_caption ? global_caption(nrpn - kFirstGlobal) : QString();

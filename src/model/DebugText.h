@@ -8,6 +8,10 @@
 #include <functional>
 #include <vector>
 
+namespace ProgramParameters {
+struct ParameterTable;
+}
+
 // The text forms of the developer windows: numbers, hexadecimal dumps of
 // messages and the rows of the NRPN monitor. Pure functions.
 namespace carvelle::DebugText {
@@ -58,11 +62,11 @@ int WithFlag(int byte, bool on);
 int WithLowBits(int byte, int low);
 
 // The four cells of an NRPN monitor row (parameter or tag, number, value,
-// caption). Program parameters take their caption from the parameter
-// table; received global numbers (4140..4187) are tagged "M:n" and take
+// caption). Program parameters take their index and caption from
+// `table`; received global numbers (4140..4187) are tagged "M:n" and take
 // `global_caption(n)`; the received special numbers are named. Numbers the
 // reverse map does not reach (above 6000) show "?" in the first cell.
-QStringList NrpnCells(int nrpn, int value, bool received,
-                      const std::function<QString(int)>& global_caption);
+QStringList NrpnCells(const ProgramParameters::ParameterTable& table, int nrpn, int value,
+                      bool received, const std::function<QString(int)>& global_caption);
 
 }  // namespace carvelle::DebugText

@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <memory>
 
 #include "model/ChangeOrigin.h"
 #include "model/CopiedGroup.h"
 #include "model/LayerImage.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
+#include "model/ProgramParameters.h"
 #include "model/UndoHistory.h"
 
 namespace carvelle {
@@ -34,7 +36,9 @@ struct SyncSwitches {
 // history, which records a step before an edit changes a byte, and the
 // layer-sync switches, which decide whether an edit goes to both layers;
 // the group clipboard the group panels' menus copy into and paste from; and
-// the layer clipboard of Copy Layer and Paste Layer.
+// the layer clipboard of Copy Layer and Paste Layer. It also keeps the
+// parameter table (parameters()), which ProgramParameters::LoadP6Parameters
+// builds and announces through it.
 // The session owns the one of the program and links it to the edit buffer
 // (ProgramRecord::Changes), where the edit path finds it.
 class EditBuffer : public QObject {
@@ -42,6 +46,11 @@ class EditBuffer : public QObject {
 
  public:
   explicit EditBuffer(QObject* parent = nullptr) : QObject(parent) {}
+
+  // Empty until ProgramParameters::LoadP6Parameters builds it; lives as
+  // long as the announcer.
+  ProgramParameters::ParameterTable& parameters() { return *parameters_; }
+  const ProgramParameters::ParameterTable& parameters() const { return *parameters_; }
 
   ChangeOrigin Origin() const { return origin_; }
   ParameterSignals& parameter_signals() { return parameter_signals_; }
@@ -70,6 +79,9 @@ class EditBuffer : public QObject {
  private:
   friend class ChangeOriginScope;
   ChangeOrigin origin_ = ChangeOrigin::kEditor;
+  // Over 400 KB: on the heap.
+  const std::unique_ptr<ProgramParameters::ParameterTable> parameters_ =
+      std::make_unique<ProgramParameters::ParameterTable>();
   ParameterSignals parameter_signals_;
   ProgramDisplay display_;
   UndoHistory undo_history_;

@@ -41,7 +41,10 @@ void Announce(int nrpn, int value) {
 
 void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool send) {
   if (n < 0 || n >= carvelle::kProgramSize) return;
-  const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
+  // The parameter table is the announcer's the edit buffer links to.
+  const carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  if (changes == nullptr) return;
+  const carvelle::ParamDef& def = changes->parameters().param_defs[static_cast<size_t>(n)];
   if (def.is_msb) {
     SendParamChangeMSB(n, nrpn, value, send);
     return;
@@ -49,15 +52,15 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
   if (def.is_lsb) return;
   if (kind == kMenuKind) {
     const int held = EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
-    value = ProgramParameters::MenuParameter(menu_kind, 0, held, def.min_value, def.max_value);
+    value = ProgramParameters::MenuParameter(changes->parameters(), menu_kind, 0, held,
+                                             def.min_value, def.max_value);
     if (value < 0) return;
   }
   if (n == kArpA && value > 0) ProgramParameters::SetSequencerOnOff(0, 0, false);
   if (n == kArpB && value > 0) ProgramParameters::SetSequencerOnOff(1, 0, false);
 
-  const carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
-  const bool sync = changes != nullptr && (changes->sync_switches().layers_linked ||
-                                           changes->sync_switches().pad_layers_linked);
+  const bool sync =
+      changes->sync_switches().layers_linked || changes->sync_switches().pad_layers_linked;
   if (sync && Mirrored(n)) {
     const int a = n % carvelle::kLayerSize;
     EditorMemory::State().edit_buffer.SetParamChangeA(a, value);

@@ -12,7 +12,8 @@ namespace ParameterEdit {
 // only when the editor made the change (carvelle::ChangeOrigin).
 // kind: 1 an edited value; 99 the value is chosen from the parameter's
 // value menu (`menu_kind`, its value-text kind) and a dismissed menu ends
-// the call with nothing stored or sent.
+// the call with nothing stored or sent, as does an edit buffer linked to
+// no announcer, whose parameter table (EditBuffer::parameters) it reads.
 // The high byte of a 16-bit pair stores the whole value over both bytes in
 // its own layer; the low byte alone stores and sends nothing. With layer
 // sync on, parameters 0..406 and 2048..2454 are stored in both layers

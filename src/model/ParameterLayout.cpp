@@ -5,7 +5,6 @@
 #include <span>
 
 #include "format/ProgramFormat.h"
-#include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
 
 namespace ParameterLayout {
@@ -27,19 +26,20 @@ struct Row {
   int text;
 };
 
-ParamDef& At(int n) {
+ParamDef& At(ProgramParameters::ParameterTable& table, int n) {
   assert(n >= 0 && n < carvelle::kParameterCount);
-  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
+  return table.param_defs[static_cast<size_t>(n)];
 }
 
-void Define(const Row& r, int offset = 0, int group = -1) {
+void Define(ProgramParameters::ParameterTable& table, const Row& r, int offset = 0,
+            int group = -1) {
   const int n = r.no + offset;
-  At(n).InitializeMe(n, group < 0 ? r.group : group, QString::fromLatin1(r.caption), r.left, r.top,
-                     r.width, r.height, r.min, r.max, r.kind, r.text, n);
+  At(table, n).InitializeMe(n, group < 0 ? r.group : group, QString::fromLatin1(r.caption), r.left,
+                            r.top, r.width, r.height, r.min, r.max, r.kind, r.text, n);
 }
 
-void DefineAll(std::span<const Row> rows) {
-  for (const Row& r : rows) Define(r);
+void DefineAll(ProgramParameters::ParameterTable& table, std::span<const Row> rows) {
+  for (const Row& r : rows) Define(table, r);
 }
 
 // Instrument 1, group 1. Instrument 2 is the same rows at +65 in group 2.
@@ -313,42 +313,42 @@ constexpr int kLaidOutGroups = 26;  // group_lefts is set for groups 0..25
 
 }  // namespace
 
-void GroupSetInstr1() {
-  DefineAll(kInstrument1);
-  for (int n : kInstrumentHidden) At(n).visible = false;
+void GroupSetInstr1(ProgramParameters::ParameterTable& table) {
+  DefineAll(table, kInstrument1);
+  for (int n : kInstrumentHidden) At(table, n).visible = false;
 }
 
-void GroupSetInstr2() {
-  for (const Row& r : kInstrument1) Define(r, kInstrument2Offset, 2);
+void GroupSetInstr2(ProgramParameters::ParameterTable& table) {
+  for (const Row& r : kInstrument1) Define(table, r, kInstrument2Offset, 2);
   // Instrument 2's GROUP is a value box where instrument 1's is data only.
-  At(34 + kInstrument2Offset).control_type = ParamDef::kKindValueBox;
-  for (int n : kInstrumentHidden) At(n + kInstrument2Offset).visible = false;
+  At(table, 34 + kInstrument2Offset).control_type = ParamDef::kKindValueBox;
+  for (int n : kInstrumentHidden) At(table, n + kInstrument2Offset).visible = false;
 }
 
-void GroupSetOsc() { DefineAll(kOscillators); }
-void GroupSetGlide() { DefineAll(kGlide); }
-void GroupSetMix() { DefineAll(kMixer); }
-void GroupSetFlt() { DefineAll(kFilter); }
-void GroupSetAmp() { DefineAll(kAmplifier); }
-void GroupSetAux() { DefineAll(kAuxEnvelopes); }
+void GroupSetOsc(ProgramParameters::ParameterTable& table) { DefineAll(table, kOscillators); }
+void GroupSetGlide(ProgramParameters::ParameterTable& table) { DefineAll(table, kGlide); }
+void GroupSetMix(ProgramParameters::ParameterTable& table) { DefineAll(table, kMixer); }
+void GroupSetFlt(ProgramParameters::ParameterTable& table) { DefineAll(table, kFilter); }
+void GroupSetAmp(ProgramParameters::ParameterTable& table) { DefineAll(table, kAmplifier); }
+void GroupSetAux(ProgramParameters::ParameterTable& table) { DefineAll(table, kAuxEnvelopes); }
 
-void GroupSetFx() {
-  DefineAll(kEffect1);
-  DefineAll(kEffect2);
+void GroupSetFx(ProgramParameters::ParameterTable& table) {
+  DefineAll(table, kEffect1);
+  DefineAll(table, kEffect2);
 }
 
 namespace {
-void DefineLfo(int lfo) {
-  for (const Row& r : kLfo1) Define(r, kLfoBlock * (lfo - 1), 9 + lfo);
+void DefineLfo(ProgramParameters::ParameterTable& table, int lfo) {
+  for (const Row& r : kLfo1) Define(table, r, kLfoBlock * (lfo - 1), 9 + lfo);
 }
 }  // namespace
 
-void GroupSetLfo1() { DefineLfo(1); }
-void GroupSetLfo2() { DefineLfo(2); }
-void GroupSetLfo3() { DefineLfo(3); }
-void GroupSetLfo4() { DefineLfo(4); }
+void GroupSetLfo1(ProgramParameters::ParameterTable& table) { DefineLfo(table, 1); }
+void GroupSetLfo2(ProgramParameters::ParameterTable& table) { DefineLfo(table, 2); }
+void GroupSetLfo3(ProgramParameters::ParameterTable& table) { DefineLfo(table, 3); }
+void GroupSetLfo4(ProgramParameters::ParameterTable& table) { DefineLfo(table, 4); }
 
-void GroupSetMod() {
+void GroupSetMod(ProgramParameters::ParameterTable& table) {
   // 16 slots in two rows of eight: column pitch 125, row pitch 166.
   constexpr int kSlots = 16;
   const QString source = QStringLiteral("SOURCE");
@@ -358,32 +358,33 @@ void GroupSetMod() {
     const int c = (k - 1) % 8;
     const int r = (k - 1) / 8;
     const int n = 299 + k;
-    At(n).InitializeMe(n, 23, source, 16 + 125 * c, 20 + 166 * r, 100, 38, 0, 28, 0, 17, n);
+    At(table, n).InitializeMe(n, 23, source, 16 + 125 * c, 20 + 166 * r, 100, 38, 0, 28, 0, 17, n);
   }
   for (int k = 1; k <= kSlots; ++k) {
     const int c = (k - 1) % 8;
     const int r = (k - 1) / 8;
     const int n = 315 + k;
-    At(n).InitializeMe(n, 23, amount, 34 + 125 * c, 100 + 166 * r, 65, 65, 0, 254, 3, 21, n);
+    At(table, n).InitializeMe(n, 23, amount, 34 + 125 * c, 100 + 166 * r, 65, 65, 0, 254, 3, 21, n);
   }
   for (int k = 1; k <= kSlots; ++k) {
     const int c = (k - 1) % 8;
     const int r = (k - 1) / 8;
     const int n = 331 + k;
-    At(n).InitializeMe(n, 23, destination, 16 + 125 * c, 58 + 166 * r, 100, 38, 0, 92, 0, 7, n);
+    At(table, n).InitializeMe(n, 23, destination, 16 + 125 * c, 58 + 166 * r, 100, 38, 0, 92, 0, 7,
+                              n);
   }
 }
 
-void GroupSetCnt() { DefineAll(kControls); }
-void GroupSetUnis() { DefineAll(kUnison); }
-void GroupSetCas() { DefineAll(kClockArpSeq); }
+void GroupSetCnt(ProgramParameters::ParameterTable& table) { DefineAll(table, kControls); }
+void GroupSetUnis(ProgramParameters::ParameterTable& table) { DefineAll(table, kUnison); }
+void GroupSetCas(ProgramParameters::ParameterTable& table) { DefineAll(table, kClockArpSeq); }
 
-void GroupSetMisc() {
-  DefineAll(kMiscellaneous);
-  for (int n : kNoCaption) At(n).no_caption = true;
+void GroupSetMisc(ProgramParameters::ParameterTable& table) {
+  DefineAll(table, kMiscellaneous);
+  for (int n : kNoCaption) At(table, n).no_caption = true;
 }
 
-void GroupSetSeqPoly() {
+void GroupSetSeqPoly(ProgramParameters::ParameterTable& table) {
   // Two passes, notes then velocities; steps outer, tracks inner.
   for (int mode = 0; mode < 2; ++mode) {
     const int start = mode == 0 ? kSeqNoteStart : kSeqVelocityStart;
@@ -392,7 +393,7 @@ void GroupSetSeqPoly() {
       const QString step = QStringLiteral("Seq Step ") + QString::number(i + 1) + word;
       for (int k = 0; k < kSeqTracks; ++k) {
         const int n = start + kSeqTrackStride * k + i;
-        ParamDef& control = At(n);
+        ParamDef& control = At(table, n);
         control.InitializeMe(n, 29, step + QString::number(k + 1), 1000, 30 * i + 40, 100, 30, 0,
                              255, ParamDef::kKindDataOnly, 0, n);
         control.sequencer_track = k;
@@ -403,20 +404,19 @@ void GroupSetSeqPoly() {
   }
 }
 
-void SetParMSBMSB() {
+void SetParMSBMSB(ProgramParameters::ParameterTable& table) {
   for (int base : {0, carvelle::kLayerParameterCount}) {
     for (int n : kPairHighBytes) {
-      At(base + n).is_msb = true;
-      At(base + n + 1).is_lsb = true;
+      At(table, base + n).is_msb = true;
+      At(table, base + n + 1).is_lsb = true;
     }
     for (int first : kEnvelopeFirstStages) {
-      for (int s = 0; s < kEnvelopeStageCount; ++s) At(base + first + s).is_envelope = true;
+      for (int s = 0; s < kEnvelopeStageCount; ++s) At(table, base + first + s).is_envelope = true;
     }
   }
 }
 
-void ConstructGroups() {
-  ProgramParameters::ParameterTable& table = ProgramParameters::Table();
+void ConstructGroups(ProgramParameters::ParameterTable& table) {
   table.display_origin.oled_left = 20;
   table.display_origin.oled_top = 22;
   for (const Group& g : kGroups) {
@@ -430,13 +430,13 @@ void ConstructGroups() {
       table.group_heights[g.no] = g.height;
     }
   }
-  ConstructGroupLefts(1);
+  ConstructGroupLefts(table, 1);
 }
 
-void ConstructGroupLefts(int page) {
-  auto& left = ProgramParameters::Table().group_lefts;
-  const auto& width = ProgramParameters::Table().group_widths;
-  DisplayOrigin& origin = ProgramParameters::Table().display_origin;
+void ConstructGroupLefts(ProgramParameters::ParameterTable& table, int page) {
+  auto& left = table.group_lefts;
+  const auto& width = table.group_widths;
+  DisplayOrigin& origin = table.display_origin;
   // Blocks follow each other on one strip; a page shows the strip from the
   // first block whose threshold exceeds it, after the display group.
   for (int g = 0; g < kLaidOutGroups; ++g) left[g] = ProgramParameters::kHiddenLeft;
@@ -492,34 +492,32 @@ void ConstructGroupLefts(int page) {
   if (page < 9) left[22] = x;
 }
 
-void ConstructPar() {
-  // No NRPN number has arrived yet.
-  carvelle::Midi().ResetNrpnReceiver();
-  ConstructGroups();
-  GroupSetInstr1();
-  GroupSetInstr2();
-  GroupSetOsc();
-  GroupSetGlide();
-  GroupSetMix();
-  GroupSetFlt();
-  GroupSetAmp();
-  GroupSetAux();
-  GroupSetFx();
-  GroupSetLfo1();
-  GroupSetLfo2();
-  GroupSetLfo3();
-  GroupSetLfo4();
-  GroupSetMod();
-  GroupSetCnt();
-  GroupSetUnis();
-  GroupSetCas();
-  GroupSetMisc();
+void ConstructPar(ProgramParameters::ParameterTable& table) {
+  ConstructGroups(table);
+  GroupSetInstr1(table);
+  GroupSetInstr2(table);
+  GroupSetOsc(table);
+  GroupSetGlide(table);
+  GroupSetMix(table);
+  GroupSetFlt(table);
+  GroupSetAmp(table);
+  GroupSetAux(table);
+  GroupSetFx(table);
+  GroupSetLfo1(table);
+  GroupSetLfo2(table);
+  GroupSetLfo3(table);
+  GroupSetLfo4(table);
+  GroupSetMod(table);
+  GroupSetCnt(table);
+  GroupSetUnis(table);
+  GroupSetCas(table);
+  GroupSetMisc(table);
 
-  At(kCategory).Reserved(kCategory, 101, QStringLiteral("Category"), 0, 127);
+  At(table, kCategory).Reserved(kCategory, 101, QStringLiteral("Category"), 0, 127);
   // The name characters get their fields set directly: param_index stays 0,
   // and they stay invisible.
   for (int n = kFirstNameChar; n <= kLastNameChar; ++n) {
-    ParamDef& control = At(n);
+    ParamDef& control = At(table, n);
     control.min_value = 20;
     control.max_value = 127;
     control.nrpn_number = n;
@@ -527,19 +525,20 @@ void ConstructPar() {
     control.group_index = 100;
   }
 
-  GroupSetSeqPoly();
+  GroupSetSeqPoly(table);
 
   // Layer B from layer A: only the twelve definition values cross, so
   // no_caption, the sequencer fields and hidden flags stay at their defaults.
   constexpr int kB = carvelle::kLayerParameterCount;
   for (int i = 0; i < kB; ++i) {
-    const ParamDef& a = At(i);
-    At(i + kB).InitializeMe(a.param_index + kB, a.group_index, a.caption_text, a.left_px, a.top_px,
-                            a.width_px, a.height_px, a.min_value, a.max_value, a.control_type,
-                            a.text_kind, a.nrpn_number + kB);
+    const ParamDef& a = At(table, i);
+    At(table, i + kB)
+        .InitializeMe(a.param_index + kB, a.group_index, a.caption_text, a.left_px, a.top_px,
+                      a.width_px, a.height_px, a.min_value, a.max_value, a.control_type,
+                      a.text_kind, a.nrpn_number + kB);
   }
 
-  SetParMSBMSB();
+  SetParMSBMSB(table);
 }
 
 }  // namespace ParameterLayout

@@ -1,9 +1,14 @@
 #pragma once
 
+namespace ProgramParameters {
+struct ParameterTable;
+}
+
 // The rows of the parameter table (ProgramParameters::param_defs) and the layout of the
 // editor groups and pages. Every function here fills or reads the fresh
-// definitions ProgramParameters::LoadP6Parameters provides; only
-// LoadP6Parameters and the page choice call into it.
+// definitions of the table it is handed, which
+// ProgramParameters::LoadP6Parameters provides; only LoadP6Parameters and
+// the page choice call into it.
 namespace ParameterLayout {
 
 struct DisplayOrigin {
@@ -15,47 +20,47 @@ struct DisplayOrigin {
   int oled_top = 10;
 };
 
-// Defines every parameter control, in this order: resets the NRPN receiver,
-// ConstructGroups, the group builders (instruments, oscillators, glide,
-// mixer, filter, amplifier, envelopes 3/4, effects, LFOs 1..4, modulation,
-// controls, unison, clock/arpeggiator/sequencer, miscellaneous), the
-// category row 413, the name characters 418..437, the sequencer bytes, the
-// layer-B copy of all 2048 layer-A definitions and SetParMSBMSB. The
-// global settings' controls are built by their own module
-// (GlobalSettingsTable::ConstructMain) when the controls follow the table.
-void ConstructPar();
+// Defines every parameter control, in this order: ConstructGroups, the
+// group builders (instruments, oscillators, glide, mixer, filter,
+// amplifier, envelopes 3/4, effects, LFOs 1..4, modulation, controls,
+// unison, clock/arpeggiator/sequencer, miscellaneous), the category row
+// 413, the name characters 418..437, the sequencer bytes, the layer-B copy
+// of all 2048 layer-A definitions and SetParMSBMSB. The global settings'
+// controls are built by their own module (GlobalSettingsTable::ConstructMain)
+// when the controls follow the table.
+void ConstructPar(ProgramParameters::ParameterTable& table);
 
 // Marks the 16-bit pairs (is_msb on the high byte, is_lsb on the low one)
 // and the envelope stages (is_envelope) in both layers.
-void SetParMSBMSB();
+void SetParMSBMSB(ProgramParameters::ParameterTable& table);
 
 // Group names, panel sizes and rows, display position, then page 1.
-void ConstructGroups();
+void ConstructGroups(ProgramParameters::ParameterTable& table);
 
 // Lays out editor page `page` (0..8): group_lefts of groups 0..25 and
 // oled_left. A page of 9 or more shows only the display group; a negative
 // page lays out as page 0.
-void ConstructGroupLefts(int page);
+void ConstructGroupLefts(ProgramParameters::ParameterTable& table, int page);
 
 // The group builders, each defining its layer-A rows.
-void GroupSetInstr1();
-void GroupSetInstr2();
-void GroupSetOsc();
-void GroupSetGlide();
-void GroupSetMix();
-void GroupSetFlt();
-void GroupSetAmp();
-void GroupSetAux();
-void GroupSetFx();
-void GroupSetLfo1();
-void GroupSetLfo2();
-void GroupSetLfo3();
-void GroupSetLfo4();
-void GroupSetMod();
-void GroupSetCnt();
-void GroupSetUnis();
-void GroupSetCas();
-void GroupSetMisc();
-void GroupSetSeqPoly();
+void GroupSetInstr1(ProgramParameters::ParameterTable& table);
+void GroupSetInstr2(ProgramParameters::ParameterTable& table);
+void GroupSetOsc(ProgramParameters::ParameterTable& table);
+void GroupSetGlide(ProgramParameters::ParameterTable& table);
+void GroupSetMix(ProgramParameters::ParameterTable& table);
+void GroupSetFlt(ProgramParameters::ParameterTable& table);
+void GroupSetAmp(ProgramParameters::ParameterTable& table);
+void GroupSetAux(ProgramParameters::ParameterTable& table);
+void GroupSetFx(ProgramParameters::ParameterTable& table);
+void GroupSetLfo1(ProgramParameters::ParameterTable& table);
+void GroupSetLfo2(ProgramParameters::ParameterTable& table);
+void GroupSetLfo3(ProgramParameters::ParameterTable& table);
+void GroupSetLfo4(ProgramParameters::ParameterTable& table);
+void GroupSetMod(ProgramParameters::ParameterTable& table);
+void GroupSetCnt(ProgramParameters::ParameterTable& table);
+void GroupSetUnis(ProgramParameters::ParameterTable& table);
+void GroupSetCas(ProgramParameters::ParameterTable& table);
+void GroupSetMisc(ProgramParameters::ParameterTable& table);
+void GroupSetSeqPoly(ProgramParameters::ParameterTable& table);
 
 }  // namespace ParameterLayout

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "model/ChangeOrigin.h"
+#include "model/ProgramParameters.h"
 
 namespace carvelle {
 
@@ -23,8 +24,9 @@ class ParameterSignals : public QObject {
   explicit ParameterSignals(QObject* parent = nullptr) : QObject(parent) {}
 
  signals:
-  // The table was built (LoadP6Parameters) or emptied (Reset).
-  void TableBuilt();
+  // The table was built (LoadP6Parameters; `table` is the one built, kept
+  // by the edit buffer's announcer) or emptied (Reset).
+  void TableBuilt(const ProgramParameters::ParameterTable& table);
   void TableReset();
   // Parameter n of the edit buffer now holds `value`, limited to its
   // range: its control shows it, without sending and without an undo step.

@@ -2,19 +2,18 @@
 
 #include <memory>
 
-#include "format/SessionState.h"
 #include "model/EditBuffer.h"
-#include "model/EditorMemory.h"
+#include "model/MidiOutput.h"
 #include "model/ParameterLayout.h"
 
 namespace ProgramParameters {
 
-ParameterTable& Table() { return carvelle::SessionState::Of<ParameterTable>(); }
-
-void LoadP6Parameters() {
-  ParameterTable& table = Table();
+void LoadP6Parameters(carvelle::EditBuffer& announcer) {
+  ParameterTable& table = announcer.parameters();
+  // No NRPN number has arrived yet.
+  carvelle::Midi().ResetNrpnReceiver();
   table.param_defs.fill(carvelle::ParamDef{});
-  ParameterLayout::ConstructPar();
+  ParameterLayout::ConstructPar(table);
   table.nrpn_parameters.fill(0);
   // Several parameters can carry one NRPN number; the highest index wins.
   for (int j = 0; j < carvelle::kParameterCount; ++j) {
@@ -27,19 +26,18 @@ void LoadP6Parameters() {
   // back to parameter 0 and its layer-B twin.
   table.nrpn_parameters[0] = 0;
   table.nrpn_parameters[carvelle::kLayerParameterCount] = carvelle::kLayerParameterCount;
-  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
-    emit changes->parameter_signals().TableBuilt();
-  }
+  emit announcer.parameter_signals().TableBuilt(table);
 }
 
-void Reset() {
+void Empty(ParameterTable& table) {
   // In place: the table is too large for a temporary on the stack.
-  ParameterTable& table = Table();
   std::destroy_at(&table);
   std::construct_at(&table);
-  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
-    emit changes->parameter_signals().TableReset();
-  }
+}
+
+void Reset(carvelle::EditBuffer& announcer) {
+  Empty(announcer.parameters());
+  emit announcer.parameter_signals().TableReset();
 }
 
 }  // namespace ProgramParameters

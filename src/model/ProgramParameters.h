@@ -9,6 +9,7 @@
 
 namespace carvelle {
 
+class EditBuffer;
 struct SyncSwitches;
 
 // A program is 4096 parameters, one byte each: layer A 0..2047, layer B
@@ -28,7 +29,16 @@ static_assert(kParameterCount == 2 * kLayerParameterCount);
 // parameters (Drawn().controls, Drawn().widgets) are declared in ui/widgets/param/ParameterControls.h.
 namespace ProgramParameters {
 
+// The session's edit buffer's announcer keeps the one of the program
+// (carvelle::EditBuffer::parameters, Session::parameters), on the heap: it
+// takes over 400 KB. It is handed to what reads it, and the edit
+// path reaches it through the edit buffer it edits. Not copied: everything
+// takes it by reference.
 struct ParameterTable {
+  ParameterTable() = default;
+  ParameterTable(const ParameterTable&) = delete;
+  ParameterTable& operator=(const ParameterTable&) = delete;
+
   // Entries 0..4095 hold the parameter definitions, index = parameter
   // number, set by LoadP6Parameters; 4096..4100 stay empty.
   std::array<carvelle::ParamDef, 4101> param_defs;
@@ -49,24 +59,28 @@ struct ParameterTable {
   ParameterLayout::DisplayOrigin display_origin;
 };
 
-// This session's table: empty until LoadP6Parameters builds it.
-ParameterTable& Table();
-
 // x of a group panel that the current page does not show.
 inline constexpr int kHiddenLeft = -2000;
 
-// Builds the whole table: the definitions (ParameterLayout::ConstructPar,
-// which also lays out page 1), then nrpn_parameters; then announces it
-// (ParameterSignals::TableBuilt), and the controls build theirs (Drawn().controls
-// and the global-setting controls). Called once at
+// Resets the NRPN receiver (no number has arrived yet) and builds the whole
+// table `announcer` keeps (carvelle::EditBuffer::parameters):
+// the definitions (ParameterLayout::ConstructPar, which also lays out page
+// 1), then nrpn_parameters; then announces it through `announcer`
+// (ParameterSignals::TableBuilt), and the controls build theirs
+// (Drawn().controls and the global-setting controls). Called once at
 // start-up, before any window exists and before MIDI is opened. Calling it
 // again rebuilds the table: pointers taken from Drawn().controls before stay invalid.
-void LoadP6Parameters();
+void LoadP6Parameters(carvelle::EditBuffer& announcer);
 
-// Empties param_defs, nrpn_parameters and the group arrays and announces it
-// (ParameterSignals::TableReset): the controls empty Drawn().controls, Drawn().widgets and the
-// global-setting controls (for tests).
-void Reset();
+// Brings `table` back to its state before a build, in place, announcing
+// nothing.
+void Empty(ParameterTable& table);
+
+// Empties param_defs, nrpn_parameters and the group arrays of the table
+// `announcer` keeps and announces it (ParameterSignals::TableReset): the
+// controls empty Drawn().controls, Drawn().widgets and the global-setting
+// controls (for tests).
+void Reset(carvelle::EditBuffer& announcer);
 
 // Layer, sequencer, arpeggiator and sync switches (ProgramParametersSwitches.cpp).
 // Each makes every view that shows the state agree and, when asked, tells

@@ -146,7 +146,9 @@ class ProgramRecord {
   // displays); an arpeggiator switched on stops the sequencer. Nothing is
   // sent and no undo step is recorded. A value outside the parameter's
   // range (as a received 14-bit NRPN value can be) is limited to it:
-  // 0..999 for a 16-bit pair, stored into both of its bytes.
+  // 0..999 for a 16-bit pair, stored into both of its bytes. The ranges
+  // and groups are those of the parameter table of the announcer the record
+  // is linked to (Changes()); a record linked to none is left unchanged.
   // REQUIRES: 0 <= n <= 2047 for _A, 2048 <= n <= 4095 for _B.
   void SetParamChangeA(int n, int v);
   void SetParamChangeB(int n, int v);
@@ -166,7 +168,11 @@ class ProgramRecord {
 
   // Layer and group transfers (ProgramRecordTransfer.cpp). They only change
   // bytes of this program; the source is never written. Layer selectors
-  // below 1 mean layer A, 1 and above layer B.
+  // below 1 mean layer A, 1 and above layer B. Those that go by the
+  // parameters' groups read them from the parameter table of the announcer
+  // this program is linked to (Changes()), or are handed the table; linked
+  // to none, SetLayerFrom, SetGroupFrom, GetLayerFrom and the template
+  // writes change nothing.
 
   // Puts the image of `layer` into the layer clipboard of the edit buffer
   // this program is linked to (Changes()); does nothing when unlinked.
@@ -202,14 +208,17 @@ class ProgramRecord {
   bool GroupFilterCopyOK(int group) const;
   // Opens the group menu at the mouse pointer (Copy, Paste, layer sync) and
   // carries out the choice, on the group clipboard and the sync switches of
-  // the edit-buffer announcer this program is linked to (without one, Paste
-  // is greyed and Copy does nothing).
+  // the edit-buffer announcer this program is linked to, whose parameter
+  // table names the group (without one, no menu opens).
   void PopUpGroupMenu(int layer, int group, int x, int y);
-  // Copies the group's bytes of the layer into `clipboard`.
-  void CopyGroup(GroupClipboard& clipboard, int layer, int group) const;
+  // Copies the group's bytes of the layer, the groups as `table` has them,
+  // into `clipboard`.
+  void CopyGroup(const ProgramParameters::ParameterTable& table, GroupClipboard& clipboard,
+                 int layer, int group) const;
   // Writes the copy of the group in `clipboard` into the layer and sends the
   // edit buffer with one undo step; nothing while the slot is empty.
-  void GroupPaste(const GroupClipboard& clipboard, int layer, int group);
+  void GroupPaste(const ProgramParameters::ParameterTable& table, const GroupClipboard& clipboard,
+                  int layer, int group);
 
   // Text readers.
   QString ArpTempo() const;     // "120 BPM"

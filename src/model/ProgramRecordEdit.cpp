@@ -17,16 +17,14 @@ namespace {
 
 constexpr int kPairMax = 999;  // every 16-bit pair runs 0..999
 
-const carvelle::ParamDef& Def(int n) {
-  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
+const carvelle::ParamDef& Def(const ProgramParameters::ParameterTable& table, int n) {
+  return table.param_defs[static_cast<size_t>(n)];
 }
-
-int GroupOf(int n) { return Def(n).group_index; }
 
 // Limits a value to what parameter n can hold: its range when it has one,
 // a byte otherwise, 0..999 for a 16-bit pair.
-int Limit(int n, int v) {
-  const carvelle::ParamDef& d = Def(n);
+int Limit(const ProgramParameters::ParameterTable& table, int n, int v) {
+  const carvelle::ParamDef& d = Def(table, n);
   if (d.is_msb) return std::clamp(v, 0, kPairMax);
   if (d.max_value > d.min_value) return std::clamp(v, d.min_value, d.max_value);
   return std::clamp(v, 0, 255);
@@ -55,9 +53,12 @@ void ProgramRecord::SetParamChangeB(int n, int v) {
 }
 
 void ProgramRecord::SetParamChange(int layer, int n, int v) {
+  const carvelle::EditBuffer* changes = Changes();
+  if (changes == nullptr) return;
+  const ProgramParameters::ParameterTable& table = changes->parameters();
   const int local = n - layer * kLayerSize;
-  v = Limit(n, v);
-  const int group = GroupOf(n);
+  v = Limit(table, n, v);
+  const int group = Def(table, n).group_index;
   if (group == 1 || group == 2) return SetInstrument(n, v);
   data_bytes[static_cast<size_t>(n)] = static_cast<uint8_t>(v);
   // Switching an arpeggiator on switches the sequencer off.
@@ -67,7 +68,9 @@ void ProgramRecord::SetParamChange(int layer, int n, int v) {
 }
 
 void ProgramRecord::SetInstrument(int n, int v) {
-  if (Def(n).is_msb) {
+  const carvelle::EditBuffer* changes = Changes();
+  if (changes == nullptr) return;
+  if (Def(changes->parameters(), n).is_msb) {
     LmSet(n, v);
     SetControl(n, LmGet(n));
     return;
@@ -157,9 +160,9 @@ void ProgramRecord::TestData(const QByteArray& block, const QByteArray& referenc
 }
 
 QString ProgramRecord::ArpClockDiv() const {
-  return QStringLiteral(" : ") + ProgramParameters::ValueText(5, data_bytes[387]);
+  return QStringLiteral(" : ") + ProgramParameters::ArpTimeSignatureText(data_bytes[387]);
 }
 
 QString ProgramRecord::ArpMode() const {
-  return QStringLiteral("Mode: ") + ProgramParameters::ValueText(2, data_bytes[389]);
+  return QStringLiteral("Mode: ") + ProgramParameters::ArpModeText(data_bytes[389]);
 }

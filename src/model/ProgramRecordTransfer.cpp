@@ -33,8 +33,8 @@ constexpr int kSequencerFirst = 439;
 constexpr int kSequencerLast = 1206;  // last note or velocity byte of track 6
 constexpr int kGroupScanEnd = 406;    // SetGroupFrom looks at 0..406
 
-int GroupOf(int n) {
-  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)].group_index;
+int GroupOf(const ProgramParameters::ParameterTable& table, int n) {
+  return table.param_defs[static_cast<size_t>(n)].group_index;
 }
 
 int Offset(int layer) { return layer < 1 ? 0 : kLayerSize; }
@@ -42,15 +42,22 @@ int Offset(int layer) { return layer < 1 ? 0 : kLayerSize; }
 bool ProgramWide(int n) { return n == kAbModeByte || n == kSplitByte; }
 
 // The layer filter of a whole-layer transfer: what the destination keeps.
-bool LayerFilterKeeps(int layer, int n) {
+bool LayerFilterKeeps(const ProgramParameters::ParameterTable& table, int layer, int n) {
   if (ProgramWide(n)) return true;
-  const int group = GroupOf(n);
+  const int group = GroupOf(table, n);
   if (group == kGroupCategory) return true;
   return layer < 1 && group == kGroupNameChars;
 }
 
-const QString& GroupName(int group) {
-  return ProgramParameters::Table().group_names[static_cast<size_t>(group)];
+const QString& GroupName(const ProgramParameters::ParameterTable& table, int group) {
+  return table.group_names[static_cast<size_t>(group)];
+}
+
+// The parameter table of the announcer `record` is linked to; none when it
+// is linked to none.
+const ProgramParameters::ParameterTable* TableOf(const ProgramRecord& record) {
+  const carvelle::EditBuffer* changes = record.Changes();
+  return changes != nullptr ? &changes->parameters() : nullptr;
 }
 
 }  // namespace
@@ -95,10 +102,13 @@ void ProgramRecord::WriteLayerImage(int layer, const QByteArray& image) {
 }
 
 void ProgramRecord::SetLayerFrom(int layer, int source_layer, const ProgramRecord& source) {
+  const ProgramParameters::ParameterTable* parameters = TableOf(*this);
+  if (parameters == nullptr) return;
+  const ProgramParameters::ParameterTable& table = *parameters;
   const int to = Offset(layer);
   const int from = Offset(source_layer);
   for (int n = 0; n < kLayerSize; ++n) {
-    if (!LayerFilterKeeps(layer, n)) {
+    if (!LayerFilterKeeps(table, layer, n)) {
       data_bytes[static_cast<size_t>(to + n)] = source.data_bytes[static_cast<size_t>(from + n)];
     }
   }
@@ -106,6 +116,9 @@ void ProgramRecord::SetLayerFrom(int layer, int source_layer, const ProgramRecor
 
 void ProgramRecord::SetGroupFrom(int layer, int source_layer, int group,
                                  const ProgramRecord& source) {
+  const ProgramParameters::ParameterTable* parameters = TableOf(*this);
+  if (parameters == nullptr) return;
+  const ProgramParameters::ParameterTable& table = *parameters;
   const int to = Offset(layer);
   const int from = Offset(source_layer);
   auto move = [&](int n) {
@@ -117,7 +130,7 @@ void ProgramRecord::SetGroupFrom(int layer, int source_layer, int group,
   }
   if (group == kGroupAllLfos) {
     for (int n = 0; n <= kGroupScanEnd; ++n) {
-      const int g = GroupOf(n);
+      const int g = GroupOf(table, n);
       if (g >= 10 && g <= 13) move(n);
     }
     return;
@@ -126,7 +139,7 @@ void ProgramRecord::SetGroupFrom(int layer, int source_layer, int group,
     // These groups hold bytes above 406. A-B mode, 16 voices and the split
     // point belong to the whole program and always go layer A to layer A.
     for (int n = 0; n < kSequencerFirst; ++n) {
-      if (GroupOf(n) != group) continue;
+      if (GroupOf(table, n) != group) continue;
       if (n >= kAbModeByte && n <= kSplitByte) {
         data_bytes[static_cast<size_t>(n)] = source.data_bytes[static_cast<size_t>(n)];
       } else {
@@ -136,14 +149,17 @@ void ProgramRecord::SetGroupFrom(int layer, int source_layer, int group,
     return;
   }
   for (int n = 0; n <= kGroupScanEnd; ++n) {
-    if (GroupOf(n) == group) move(n);
+    if (GroupOf(table, n) == group) move(n);
   }
 }
 
 void ProgramRecord::GetLayerFrom(const ProgramRecord* source) {
+  const ProgramParameters::ParameterTable* parameters = TableOf(*this);
+  if (parameters == nullptr) return;
+  const ProgramParameters::ParameterTable& table = *parameters;
   if (source == nullptr) return;
   for (int n = 0; n < carvelle::kProgramSize; ++n) {
-    const int group = GroupOf(n);
+    const int group = GroupOf(table, n);
     if (group != kGroupSequencerSwitch && group != kGroupSequencerData) {
       data_bytes[static_cast<size_t>(n)] = source->data_bytes[static_cast<size_t>(n)];
     }
@@ -151,6 +167,9 @@ void ProgramRecord::GetLayerFrom(const ProgramRecord* source) {
 }
 
 void ProgramRecord::SetGroupFromTemplate(int layer, int group, const LayerImage& voice) {
+  const ProgramParameters::ParameterTable* parameters = TableOf(*this);
+  if (parameters == nullptr) return;
+  const ProgramParameters::ParameterTable& table = *parameters;
   const QByteArray image = voice.Data();
   if (image.size() != kLayerSize) return;
   const int to = Offset(layer);
@@ -159,7 +178,7 @@ void ProgramRecord::SetGroupFromTemplate(int layer, int group, const LayerImage&
   };
   auto window = [&](int first, int last) {
     for (int n = first; n <= last; ++n) {
-      if (GroupOf(n) == group) put(n);
+      if (GroupOf(table, n) == group) put(n);
     }
   };
   auto range = [&](int first, int last) {
@@ -236,11 +255,14 @@ void ProgramRecord::SetGroupFromTemplate(int layer, int group, const LayerImage&
 }
 
 void ProgramRecord::SetLayerFromTemplate(int layer, const LayerImage& voice) {
+  const ProgramParameters::ParameterTable* parameters = TableOf(*this);
+  if (parameters == nullptr) return;
+  const ProgramParameters::ParameterTable& table = *parameters;
   const QByteArray image = voice.Data();
   if (image.size() != kLayerSize) return;
   const int to = Offset(layer);
   for (int n = 0; n < kLayerSize; ++n) {
-    if (!LayerFilterKeeps(layer, n))
+    if (!LayerFilterKeeps(table, layer, n))
       data_bytes[static_cast<size_t>(to + n)] = static_cast<uint8_t>(image[n]);
   }
 }
@@ -265,52 +287,54 @@ bool ProgramRecord::GroupFilterCopyOK(int group) const {
 
 void ProgramRecord::PopUpGroupMenu(int layer, int group, int /*x*/, int /*y*/) {
   if (!GroupFilterCopyOK(group)) return;
-  carvelle::MenuItem menu;
-  menu.AddItem(QStringLiteral("Copy ") + GroupName(group), kTagCopy);
-  const bool instrument = group == kGroupInstrument1 || group == kGroupInstrument2;
-  carvelle::MenuItem& paste = menu.AddItem(
-      instrument ? QStringLiteral("Paste INSTRUMENT") : QStringLiteral("Paste ") + GroupName(group),
-      kTagPaste);
   carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  // The group's name is in the parameter table the announcer keeps.
+  if (changes == nullptr) return;
+  const ProgramParameters::ParameterTable& table = changes->parameters();
+  carvelle::MenuItem menu;
+  menu.AddItem(QStringLiteral("Copy ") + GroupName(table, group), kTagCopy);
+  const bool instrument = group == kGroupInstrument1 || group == kGroupInstrument2;
+  carvelle::MenuItem& paste =
+      menu.AddItem(instrument ? QStringLiteral("Paste INSTRUMENT")
+                              : QStringLiteral("Paste ") + GroupName(table, group),
+                   kTagPaste);
   const int slot = CopySlot(group);
-  paste.SetEnabled(changes != nullptr && slot >= 0 &&
-                   slot < static_cast<int>(changes->group_clipboard().size()) &&
+  paste.SetEnabled(slot >= 0 && slot < static_cast<int>(changes->group_clipboard().size()) &&
                    changes->group_clipboard()[static_cast<size_t>(slot)].has_value());
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Sync Layer Parameters"), kTagSync)
-      .SetChecked(changes != nullptr && changes->sync_switches().layers_linked);
+      .SetChecked(changes->sync_switches().layers_linked);
   switch (carvelle::PopUpMenu(menu, 0)) {
     case kTagCopy:
-      if (changes != nullptr) CopyGroup(changes->group_clipboard(), layer, group);
+      CopyGroup(table, changes->group_clipboard(), layer, group);
       break;
     case kTagPaste:
-      if (changes != nullptr) GroupPaste(changes->group_clipboard(), layer, group);
+      GroupPaste(table, changes->group_clipboard(), layer, group);
       break;
     case kTagSync:
-      if (changes != nullptr) {
-        ProgramParameters::SetParSync(changes->sync_switches(),
-                                      !changes->sync_switches().layers_linked);
-      }
+      ProgramParameters::SetParSync(changes->sync_switches(),
+                                    !changes->sync_switches().layers_linked);
       break;
     default:
       break;
   }
 }
 
-void ProgramRecord::CopyGroup(GroupClipboard& clipboard, int layer, int group) const {
+void ProgramRecord::CopyGroup(const ProgramParameters::ParameterTable& table,
+                              GroupClipboard& clipboard, int layer, int group) const {
   if (group < 0 || group > kGroupDisplay) return;
   const int base = layer * kLayerSize;
   std::vector<int> values;
   if (group == kGroupInstrument1 || group == kGroupInstrument2) {
     for (int n = 0; n <= 160; ++n) {
-      if (GroupOf(n) == group) values.push_back(data_bytes[static_cast<size_t>(base + n)]);
+      if (GroupOf(table, n) == group) values.push_back(data_bytes[static_cast<size_t>(base + n)]);
     }
   } else if (group == kGroupSequencerSwitch) {
     for (int n = kSequencerFirst; n <= kSequencerLast; ++n)
       values.push_back(data_bytes[static_cast<size_t>(base + n)]);
   } else {
     for (int n = 0; n <= kSequencerFirst; ++n) {
-      if (GroupOf(n) == group) values.push_back(data_bytes[static_cast<size_t>(base + n)]);
+      if (GroupOf(table, n) == group) values.push_back(data_bytes[static_cast<size_t>(base + n)]);
     }
   }
   CopiedGroup copy;
@@ -318,14 +342,16 @@ void ProgramRecord::CopyGroup(GroupClipboard& clipboard, int layer, int group) c
   clipboard[static_cast<size_t>(CopySlot(group))] = copy;
 }
 
-void ProgramRecord::GroupPaste(const GroupClipboard& clipboard, int layer, int group) {
+void ProgramRecord::GroupPaste(const ProgramParameters::ParameterTable& table,
+                               const GroupClipboard& clipboard, int layer, int group) {
   if (group < 0 || group > kGroupDisplay) return;
   const auto& slot = clipboard[static_cast<size_t>(CopySlot(group))];
   if (!slot.has_value()) return;
   const std::vector<int>& values = slot->copied_values;
   const int base = layer * kLayerSize;
   const bool instrument = group == kGroupInstrument1 || group == kGroupInstrument2;
-  const QString undo_text = instrument ? QStringLiteral("Paste INSTRUMENT") : QStringLiteral("Paste ") + GroupName(group);
+  const QString undo_text = instrument ? QStringLiteral("Paste INSTRUMENT")
+                                       : QStringLiteral("Paste ") + GroupName(table, group);
   BulkEdit(carvelle::EditCommand::kGroupPaste, undo_text, [&] {
     // A copy holds as many values as its paste writes; stop short rather
     // than read past a copy that does not match.
@@ -338,7 +364,7 @@ void ProgramRecord::GroupPaste(const GroupClipboard& clipboard, int layer, int g
       for (int n = kSequencerFirst; n <= kSequencerLast; ++n) put(n);
     } else {
       for (int n = 0; n <= kSequencerFirst; ++n) {
-        if (GroupOf(n) == group) put(n);
+        if (GroupOf(table, n) == group) put(n);
       }
     }
   });

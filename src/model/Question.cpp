@@ -1,18 +1,6 @@
 #include "model/Question.h"
 
-#include "format/SessionState.h"
-
 namespace carvelle {
-
-namespace {
-
-struct State {
-  Asker installed;
-};
-
-State& S() { return SessionState::Of<State>(); }
-
-}  // namespace
 
 bool Question::Offers(Answer answer) const {
   switch (choices) {
@@ -29,13 +17,10 @@ Answer Unanswered(const Question& question) {
   return question.choices == Choices::kYesNo ? Answer::kNo : Answer::kCancel;
 }
 
-Answer Ask(const Question& question) {
-  Asker& installed = S().installed;
-  return installed ? installed(question) : Unanswered(question);
+Answer Questions::Ask(const Question& question) const {
+  return asker_ ? asker_(question) : Unanswered(question);
 }
 
-void Tell(const QString& text) { (void)Ask(Question::Notice(text)); }
-
-void SetAsker(Asker asker) { S().installed = std::move(asker); }
+void Questions::Tell(const QString& text) const { (void)Ask(Question::Notice(text)); }
 
 }  // namespace carvelle

@@ -5,9 +5,9 @@
 #include <functional>
 
 // The program's questions and the one way to ask them. The core asks
-// through Ask() and acts on the answer it returns; the windows install the
-// boxes that show the question (ui/app/QuestionBox.h), tests a script
-// (tests/support/ScriptedAsker.h). The core never sees a window.
+// through the Questions it is handed and acts on the answer; the windows
+// install the boxes that show the question (ui/app/QuestionBox.h), tests a
+// script (tests/support/ScriptedAsker.h). The core never sees a window.
 namespace carvelle {
 
 // What the person answered: a button of the message box (Cancel, OK, NO)
@@ -50,17 +50,31 @@ struct Question {
 // nothing is replaced, sent or thrown away without a person's answer.
 Answer Unanswered(const Question& question);
 
-// Asks `question` and returns when it was answered. The answer is one the
-// question offers, or Unanswered(question) with no asker installed.
-Answer Ask(const Question& question);
-
-// Shows `text` as a notice (the message box with OK alone).
-void Tell(const QString& text);
-
-// Shows the question and returns the answer. Installed by the running
-// program's windows and by tests; nullptr removes it. Renewing the session
-// removes it as well: the windows install it again when they are made.
+// Shows the question and returns the answer.
 using Asker = std::function<Answer(const Question& question)>;
-void SetAsker(Asker asker);
+
+// The one way the program asks: what asks is handed the session's
+// Questions (Session::questions) and acts on the answer. The running
+// program's windows install the boxes that show the questions, tests a
+// script. Not copyable: what asks keeps a reference to it.
+class Questions {
+ public:
+  Questions() = default;
+  Questions(const Questions&) = delete;
+  Questions& operator=(const Questions&) = delete;
+
+  // Asks `question` and returns when it was answered. The answer is one the
+  // question offers, or Unanswered(question) with no asker installed.
+  Answer Ask(const Question& question) const;
+
+  // Shows `text` as a notice (the message box with OK alone).
+  void Tell(const QString& text) const;
+
+  // Installs the asker that shows the questions; nullptr removes it.
+  void SetAsker(Asker asker) { asker_ = std::move(asker); }
+
+ private:
+  Asker asker_;
+};
 
 }  // namespace carvelle

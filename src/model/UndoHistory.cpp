@@ -50,14 +50,14 @@ void UndoHistory::EndRuns() {
   previous_run_.reset();
 }
 
-void UndoHistory::AddParam(int n) {
+void UndoHistory::AddParam(const ProgramParameters::ParameterTable& table, int n) {
   reseted_ = false;
   if (n == previous_parameter_) return;
   EndRuns();
   previous_parameter_ = n;
   QString caption;
-  if (n >= 0 && n < static_cast<int>(ProgramParameters::Table().param_defs.size())) {
-    caption = ProgramParameters::Table().param_defs[static_cast<size_t>(n)].caption_text;
+  if (n >= 0 && n < static_cast<int>(table.param_defs.size())) {
+    caption = table.param_defs[static_cast<size_t>(n)].caption_text;
   }
   Record(caption);
 }

@@ -11,6 +11,9 @@
 namespace carvelle {
 class UndoCaptions;
 }
+namespace ProgramParameters {
+struct ParameterTable;
+}
 
 // The undo history of the edit buffer: whole 4096-byte snapshots of
 // EditorMemory::edit_buffer with a description each. Every step is
@@ -38,8 +41,9 @@ class UndoHistory {
   void AnnounceCaptionsTo(carvelle::UndoCaptions* captions) { captions_ = captions; }
 
   // A step before parameter n (0..4095) changes; a run of changes to the
-  // same parameter is one step. Its description is the parameter's caption.
-  void AddParam(int n);
+  // same parameter is one step. Its description is the parameter's caption
+  // in `table`.
+  void AddParam(const ProgramParameters::ParameterTable& table, int n);
   // A step once per run of edits with the same key, described by the
   // command's caption.
   void AddOnce(int key, carvelle::EditCommand command);

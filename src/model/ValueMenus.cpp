@@ -43,11 +43,11 @@ bool InRange(int value, int min, int max) { return value >= min && value <= max;
 
 }  // namespace
 
-MenuItem ValueTextMenu(int kind, int min, int max) {
+MenuItem ValueTextMenu(const ProgramParameters::ParameterTable& table, int kind, int min, int max) {
   MenuItem root;
   const int last = std::min(max, ProgramParameters::kMenuLastValue);
   for (int value = std::max(min, 0); value <= last; ++value) {
-    const QString text = ProgramParameters::ValueText(kind, value);
+    const QString text = ProgramParameters::ValueText(table, kind, value);
     if (text.isEmpty()) break;
     root.AddItem(text, value);
   }
@@ -84,11 +84,11 @@ MenuItem SourceMenu(int min, int max) {
 
 namespace ProgramParameters {
 
-int MenuParameter(int kind, int xOffset, int value, int min, int max) {
+int MenuParameter(const ParameterTable& table, int kind, int xOffset, int value, int min, int max) {
   static_cast<void>(value);  // the menu neither marks nor opens on the present value
   if (kind == 7 || kind == 77) return MenuDestination(xOffset, min, max);
   if (kind == 17) return MenuSources(xOffset, min, max);
-  return carvelle::PopUpMenu(carvelle::ValueTextMenu(kind, min, max), xOffset);
+  return carvelle::PopUpMenu(carvelle::ValueTextMenu(table, kind, min, max), xOffset);
 }
 
 int MenuDestination(int xOffset, int min, int max) {

@@ -14,15 +14,18 @@
 // MIDI. Left at their defaults they offer every value that has a text.
 namespace ProgramParameters {
 
+struct ParameterTable;
+
 // The highest value the list of value texts ever offers.
 inline constexpr int kMenuLastValue = 100;
 
 // Kinds 7 and 77 open the destination menu, kind 17 the source menu, every
 // other kind the list of its value texts from min upward, which ends before
 // the first value without a text and after kMenuLastValue. `value`, the
-// parameter's present value, changes nothing in the menu.
-[[nodiscard]] int MenuParameter(int kind, int xOffset, int value, int min = 0,
-                                 int max = kMenuLastValue);
+// parameter's present value, changes nothing in the menu. The texts are
+// ValueText's over `table`.
+[[nodiscard]] int MenuParameter(const ParameterTable& table, int kind, int xOffset, int value,
+                                int min = 0, int max = kMenuLastValue);
 
 // The 93 modulation destinations (0..92) under their long texts, most of
 // them in thirteen submenus.
@@ -37,7 +40,8 @@ namespace carvelle {
 
 // The menus that the Menu_ functions above pop up, built without showing
 // them. Items outside min..max are left out, and so is a submenu left empty.
-MenuItem ValueTextMenu(int kind, int min = 0, int max = ProgramParameters::kMenuLastValue);
+MenuItem ValueTextMenu(const ProgramParameters::ParameterTable& table, int kind, int min = 0,
+                       int max = ProgramParameters::kMenuLastValue);
 MenuItem DestinationMenu(int min = 0, int max = 92);
 MenuItem SourceMenu(int min = 0, int max = 28);
 

@@ -246,8 +246,8 @@ constexpr std::array<const char*, 6> kLoopModes = {"Regular",     "Pitched",    
                                                    "Reg+FwdPlay", "Pitch+FwdPlay", "Sync+FwdPlay"};
 
 // The voice count the instrument reported (8 or 16), kept as the Max of
-// table row 124, which defines no parameter; 0 until reported.
-int VoiceCountSwitch() { return Table().param_defs[124].max_value; }
+// row 124 of `table`, which defines no parameter; 0 until reported.
+int VoiceCountSwitch(const ParameterTable& table) { return table.param_defs[124].max_value; }
 
 }  // namespace
 
@@ -262,10 +262,10 @@ QString PanText(int value) {
   return QString::number(value - 64) + QStringLiteral(" R");
 }
 
-QString UnisonModeText(int value) {
+QString UnisonModeText(int value, int voice_count) {
   // Until the instrument reports its voice count the switch holds 0, which
   // counts as 16 voices.
-  const int voices = VoiceCountSwitch() == 8 ? 8 : 16;
+  const int voices = voice_count == 8 ? 8 : 16;
   if (value == 0) return QStringLiteral("1 Voice");
   if (value >= 1 && value < voices) return QString::number(value + 1) + QStringLiteral(" Voices");
   if (value == voices) return QStringLiteral("Chord");
@@ -305,7 +305,7 @@ QString PlaySourceText(int value) { return Pick(kPlaySources, value); }
 QString PanModText(int value) { return Pick(kPanModes, value); }
 QString GateSequenceModeText(int value) { return Pick(kGatedSeqModes, value); }
 
-QString ValueText(int kind, int value) {
+QString ValueText(const ParameterTable& table, int kind, int value) {
   switch (kind) {
     case 0:
     case 421:
@@ -350,7 +350,7 @@ QString ValueText(int kind, int value) {
     case 19:
       return UnisonKeyAssignText(value);
     case 20:
-      return UnisonModeText(value);
+      return UnisonModeText(value, VoiceCountSwitch(table));
     case 21:
       return OffsetFrom(127, value);
     case 22:

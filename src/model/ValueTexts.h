@@ -13,16 +13,20 @@
 // and the stored layouts of the lists rely on them.
 namespace ProgramParameters {
 
+struct ParameterTable;
+
 // The text of `value` for the value-text kind `kind` (the control's Param).
-// An unknown kind gives the empty text for every value. The only state it
-// reads is the voice count the instrument reported (kind 20, the Max of
-// param_defs[124]); every other text depends on kind and value alone.
-QString ValueText(int kind, int value);
+// An unknown kind gives the empty text for every value. The only thing it
+// reads of `table` is the voice count the instrument reported (kind 20, the
+// Max of param_defs[124]); every other text depends on kind and value alone.
+QString ValueText(const ParameterTable& table, int kind, int value);
 
 // Computed texts with functions of their own.
 QString SplitPointText(int value);  // kind 83: "C-2".. two octaves down
 QString PanText(int value);         // kind 217: "-64 L".."CNT".."63 R"
-QString UnisonModeText(int value);  // kind 20: "1 Voice".."Chord"
+// Kind 20: "1 Voice".."Chord"; voice_count is the voice count the
+// instrument reported: 8, or anything else for 16.
+QString UnisonModeText(int value, int voice_count);
 
 // Modulation destinations 0..92 (short texts: kinds 7 and 77; long texts:
 // the destination menu) and sources 0..28 (kind 17).

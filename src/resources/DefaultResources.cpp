@@ -6,11 +6,13 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "format/ProgramFormat.h"
 #include "format/ResourceLayouts.h"
 #include "model/BasicProgramA.h"
+#include "model/ParameterLayout.h"
 #include "model/ProgramParameters.h"
 #include "pictures/KnobFilmArt.h"
 #include "resources/FactoryPrograms.h"
@@ -75,15 +77,22 @@ constexpr std::array<std::pair<int, int>, 9> kSoundSettings = {{
     {387, 6},    // CLOCK DIVIDE: sixteenths
 }};
 
-}  // namespace
+// A parameter table of the builders' own, laid out as LoadP6Parameters lays
+// out the program's: the same ranges on every run, whatever an instrument
+// reported to the program's table. On the heap: over 400 KB.
+std::unique_ptr<ProgramParameters::ParameterTable> LaidOutTable() {
+  auto table = std::make_unique<ProgramParameters::ParameterTable>();
+  ParameterLayout::ConstructPar(*table);
+  return table;
+}
 
-QByteArray BasicProgram() {
+QByteArray BasicProgramOver(const ProgramParameters::ParameterTable& table) {
   const QByteArray named = carvelle::BuildBasicProgram();
   QByteArray program = named;
   // Every parameter the table defines at its neutral value: bipolar amounts,
   // fine tunings, pans and offsets centred, everything else at its lowest
   // value (switches off, sequencer empty).
-  const auto& definitions = ProgramParameters::Table().param_defs;
+  const auto& definitions = table.param_defs;
   for (int n = 0; n < kProgramSize; ++n) {
     const ParamDef& def = definitions[static_cast<size_t>(n)];
     if (def.max_value <= def.min_value) continue;
@@ -109,14 +118,19 @@ QByteArray BasicProgram() {
   return program;
 }
 
+}  // namespace
+
+QByteArray BasicProgram() { return BasicProgramOver(*LaidOutTable()); }
+
 QByteArray UserBanks() {
-  const QByteArray basic = BasicProgram();
+  const std::unique_ptr<ProgramParameters::ParameterTable> table = LaidOutTable();
+  const QByteArray basic = BasicProgramOver(*table);
   QByteArray file;
   file.reserve(layout::kBankFileSize);
   file.append(layout::kBankStartMarker, layout::kBankMarkerLength);
   for (int bank = 0; bank < layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      file.append(FactoryPrograms::Program(basic, bank, slot));
+      file.append(FactoryPrograms::Program(*table, basic, bank, slot));
     }
   }
   file.append(layout::kBankEndMarker, layout::kBankMarkerLength);

@@ -12,8 +12,8 @@ namespace carvelle::DefaultResources {
 
 // The basic program: 4096 bytes, a neutral sound named "Basic Program",
 // category 0, every parameter inside its range, the sequencer empty.
-// Reads the parameter table (ProgramParameters::param_defs) for the ranges; without a
-// loaded table only the name and the sound settings are filled in.
+// Takes the ranges from a parameter table of its own, laid out as
+// ProgramParameters::LoadP6Parameters lays out the program's.
 QByteArray BasicProgram();
 
 // The default program banks: the bank-file markers around four banks of

@@ -139,10 +139,10 @@ constexpr Range kEffect1Types = {1, 9};
 constexpr Range kEffect2Types = {10, 13};
 
 // Writes `value` into parameter `n` of layer A and its twin in layer B,
-// inside each parameter's range when the parameter table is loaded.
-void Put(QByteArray& program, int n, int value) {
+// inside each parameter's range in `table`.
+void Put(const ProgramParameters::ParameterTable& table, QByteArray& program, int n, int value) {
   for (const int at : {n, n + kLayerSize}) {
-    const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(at)];
+    const carvelle::ParamDef& def = table.param_defs[static_cast<size_t>(at)];
     const int v =
         def.max_value > def.min_value ? std::clamp(value, def.min_value, def.max_value) : value;
     program[at] = char(static_cast<uint8_t>(std::clamp(v, 0, 255)));
@@ -151,12 +151,13 @@ void Put(QByteArray& program, int n, int value) {
 
 int Draw(Dice& dice, Range range) { return dice.Between(range.lo, range.hi); }
 
-void PutEffect(QByteArray& program, Dice& dice, int first, Range types, int percent) {
+void PutEffect(const ProgramParameters::ParameterTable& table, QByteArray& program, Dice& dice,
+               int first, Range types, int percent) {
   const bool on = dice.Chance(percent);
-  Put(program, first, on ? 1 : 0);
-  Put(program, first + 1, on ? Draw(dice, types) : 0);
-  Put(program, first + 2, on ? dice.Between(20, 70) : 0);
-  for (int p = 3; p <= 5; ++p) Put(program, first + p, on ? dice.Between(40, 200) : 0);
+  Put(table, program, first, on ? 1 : 0);
+  Put(table, program, first + 1, on ? Draw(dice, types) : 0);
+  Put(table, program, first + 2, on ? dice.Between(20, 70) : 0);
+  for (int p = 3; p <= 5; ++p) Put(table, program, first + p, on ? dice.Between(40, 200) : 0);
 }
 
 }  // namespace
@@ -176,7 +177,8 @@ QByteArray NameOf(int bank, int slot) {
   return name.toLatin1().left(kNameLength);
 }
 
-QByteArray Program(const QByteArray& basic, int bank, int slot) {
+QByteArray Program(const ProgramParameters::ParameterTable& table, const QByteArray& basic,
+                   int bank, int slot) {
   assert(basic.size() == kProgramSize);
   assert(bank >= 0 && bank < kBanks && slot >= 0 && slot < kSlots);
   const int category = CategoryOf(bank, slot);
@@ -184,40 +186,40 @@ QByteArray Program(const QByteArray& basic, int bank, int slot) {
   Dice dice(kSeed ^ (static_cast<uint64_t>(bank * kSlots + slot) << 32));
   QByteArray program = basic;
 
-  Put(program, kOsc1Pitch, kNoTransposition);
-  Put(program, kOsc1Shape, Draw(dice, f.shape1));
-  Put(program, kOsc1Level, dice.Between(90, 120));
-  Put(program, kOsc1ShapeMod, kShapeModCentre + dice.Between(-30, 30));
-  Put(program, kOsc2Shape, Draw(dice, f.shape2));
-  Put(program, kOsc2Level, Draw(dice, f.level2));
-  Put(program, kOsc2Pitch, kNoTransposition + dice.Pick(kIntervals));
+  Put(table, program, kOsc1Pitch, kNoTransposition);
+  Put(table, program, kOsc1Shape, Draw(dice, f.shape1));
+  Put(table, program, kOsc1Level, dice.Between(90, 120));
+  Put(table, program, kOsc1ShapeMod, kShapeModCentre + dice.Between(-30, 30));
+  Put(table, program, kOsc2Shape, Draw(dice, f.shape2));
+  Put(table, program, kOsc2Level, Draw(dice, f.level2));
+  Put(table, program, kOsc2Pitch, kNoTransposition + dice.Pick(kIntervals));
   const int detune = Draw(dice, f.detune);
-  Put(program, kOsc2Fine, kFineCentre + (dice.Chance(50) ? detune : -detune));
-  Put(program, kOsc2ShapeMod, kShapeModCentre + dice.Between(-30, 30));
+  Put(table, program, kOsc2Fine, kFineCentre + (dice.Chance(50) ? detune : -detune));
+  Put(table, program, kOsc2ShapeMod, kShapeModCentre + dice.Between(-30, 30));
 
-  Put(program, kCutoff, Draw(dice, f.cutoff));
-  Put(program, kResonance, Draw(dice, f.resonance));
-  Put(program, kDrive, Draw(dice, f.drive));
-  Put(program, kKeyFollow, Draw(dice, f.key_follow));
-  Put(program, kFilterEnvAmount, Draw(dice, f.filter_env));
+  Put(table, program, kCutoff, Draw(dice, f.cutoff));
+  Put(table, program, kResonance, Draw(dice, f.resonance));
+  Put(table, program, kDrive, Draw(dice, f.drive));
+  Put(table, program, kKeyFollow, Draw(dice, f.key_follow));
+  Put(table, program, kFilterEnvAmount, Draw(dice, f.filter_env));
   int stage = 0;
   for (const Range& r : {f.f_attack, f.f_decay, f.f_sustain, f.f_release}) {
-    Put(program, kFilterAttack + stage++, Draw(dice, r));
+    Put(table, program, kFilterAttack + stage++, Draw(dice, r));
   }
   stage = 0;
   for (const Range& r : {f.a_attack, f.a_decay, f.a_sustain, f.a_release}) {
-    Put(program, kAmpAttack + stage++, Draw(dice, r));
+    Put(table, program, kAmpAttack + stage++, Draw(dice, r));
   }
 
-  PutEffect(program, dice, kEffect1, kEffect1Types, f.effect1_percent);
-  PutEffect(program, dice, kEffect2, kEffect2Types, f.effect2_percent);
+  PutEffect(table, program, dice, kEffect1, kEffect1Types, f.effect1_percent);
+  PutEffect(table, program, dice, kEffect2, kEffect2Types, f.effect2_percent);
 
   if (f.arpeggiator) {
-    Put(program, kArpOn, 1);
-    Put(program, kArpMode, dice.Between(0, 3));
-    Put(program, kArpOctaves, dice.Between(0, 2));
+    Put(table, program, kArpOn, 1);
+    Put(table, program, kArpMode, dice.Between(0, 3));
+    Put(table, program, kArpOctaves, dice.Between(0, 2));
   }
-  Put(program, kSequencerOn, 0);
+  Put(table, program, kSequencerOn, 0);
 
   const QByteArray name = NameOf(bank, slot).leftJustified(kNameLength, ' ');
   for (const int layer : {0, kLayerSize}) program.replace(layer + kNameOffset, kNameLength, name);

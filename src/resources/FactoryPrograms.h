@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 
+namespace ProgramParameters {
+struct ParameterTable;
+}
+
 // The programs of the default banks that ship inside the program. The
 // instrument's own factory sounds are not available, so each slot gets a
 // program made from the basic program by a fixed recipe of its category:
@@ -22,8 +26,9 @@ QByteArray NameOf(int bank, int slot);
 // The program of that slot: 4096 bytes built on `basic` (the basic
 // program), named in both layers, its category set, the same sound in both
 // layers and the sequencer empty. Every value stays inside its parameter's
-// range of the parameter table.
+// range in `table`.
 // REQUIRES: basic.size() == 4096, 0 <= bank < 4, 0 <= slot < 128.
-QByteArray Program(const QByteArray& basic, int bank, int slot);
+QByteArray Program(const ProgramParameters::ParameterTable& table, const QByteArray& basic,
+                   int bank, int slot);
 
 }  // namespace carvelle::FactoryPrograms

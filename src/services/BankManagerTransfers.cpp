@@ -7,6 +7,7 @@
 #include "services/BankLoaderSignals.h"
 #include "services/BankNaming.h"
 #include "services/BankReceive.h"
+#include "services/BankTransmit.h"
 #include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
@@ -28,9 +29,10 @@ constexpr int kFactoryBanks = 4;
 void TransmitStoredBank(carvelle::TransmitSession& transmit, int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   if (bank >= carvelle::kWritableBanks) {
-    carvelle::Tell(QString("%1 cannot be transmitted: the instrument takes programs only in the User and "
-                           "Factory banks.")
-                       .arg(BankNaming::BankNameLong(bank)));
+    transmit.questions().Tell(
+        QString("%1 cannot be transmitted: the instrument takes programs only in the User and "
+                "Factory banks.")
+            .arg(BankNaming::BankNameLong(bank)));
     return;
   }
   OutgoingBank transfer(bank);

@@ -82,7 +82,8 @@ QString ReceiveSession::RequestText(int code) {
 void ReceiveSession::ShowMe(int code) {
   // Only the instrument can send its banks: without it no window opens and
   // no receive is marked.
-  if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(ActiveHeading(code))) return;
+  if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(*questions_, ActiveHeading(code)))
+    return;
   selection_->receive_kind = code;
   // An unknown code (a bank manager bank outside 0..11) is only stored.
   if (!KnownCode(code)) return;
@@ -160,7 +161,8 @@ void ReceiveSession::ReplyTimerAction() {
   reply_timer_.stop();
   if (!open_ || !selection_->receiving || asking_) return;
   asking_ = true;
-  const Answer answer = Ask({QString::fromLatin1(kTimeoutQuestion), Choices::kCancelOk});
+  const Answer answer =
+      questions_->Ask({QString::fromLatin1(kTimeoutQuestion), Choices::kCancelOk});
   asking_ = false;
   // The receive may have ended or been closed while the question was open.
   if (answer != Answer::kOk || !open_ || !selection_->receiving) return;

@@ -9,6 +9,7 @@ namespace carvelle {
 
 class BankListSignals;
 struct ProgramSelection;
+class Questions;
 
 // The receive of whole banks from the instrument, one program request
 // (SysEx 05) at a time. The program-dump handler (CurrentProgram::SoundDump)
@@ -55,6 +56,9 @@ class ReceiveSession : public QObject {
   // own (Session::bank_signals()) whenever it wires itself.
   // REQUIRES: called before the receive is closed.
   void UseBankLists(BankListSignals& bank_lists) { bank_lists_ = &bank_lists; }
+  // The questions the receive asks through (the instrument check, the
+  // time-out); the session hands its own when it wires the receive.
+  void UseQuestions(Questions& questions) { questions_ = &questions; }
 
   // Whether `code` is one of the receive codes above.
   static bool KnownCode(int code);
@@ -138,6 +142,7 @@ class ReceiveSession : public QObject {
   std::set<int> touched_;
   ProgramSelection* selection_ = nullptr;
   BankListSignals* bank_lists_ = nullptr;
+  Questions* questions_ = nullptr;
 };
 
 }  // namespace carvelle

@@ -37,8 +37,8 @@ QString TitleOf(int type, const std::vector<int>& sources, int first_destination
 
 // Without the instrument a transfer still fills the computer's copy of the
 // banks, as a transfer would, and says so.
-void StoreOffline(BankListSignals& bank_lists, const std::vector<OutgoingBank>& sources,
-                  const std::vector<int>& destinations) {
+void StoreOffline(Questions& questions, BankListSignals& bank_lists,
+                  const std::vector<OutgoingBank>& sources, const std::vector<int>& destinations) {
   QStringList names;
   for (size_t k = 0; k < sources.size(); ++k) {
     const int bank = destinations[k];
@@ -49,17 +49,18 @@ void StoreOffline(BankListSignals& bank_lists, const std::vector<OutgoingBank>& 
     ProgramListViews::UpdateProgramBanks(bank_lists, bank);
     names << BankName(bank, BankNameForm::kName);
   }
-  TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the programs.")
-                     .arg(names.join(QStringLiteral(", "))));
+  TellNotWritten(questions, QStringLiteral("The computer's copy of %1 now holds the programs.")
+                                .arg(names.join(QStringLiteral(", "))));
 }
 
 }  // namespace
 
 TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
-                                 BankListSignals& bank_lists)
+                                 BankListSignals& bank_lists, Questions& questions)
     : pace_(pace),
       selection_(selection),
       bank_lists_(bank_lists),
+      questions_(questions),
       fire_timer_([this] { FireTimerAction(); }) {
   close_timer_.setSingleShot(true);
   close_timer_.setTimerType(Qt::PreciseTimer);
@@ -88,12 +89,13 @@ void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
   const bool writable = std::all_of(destinations.begin(), destinations.end(),
                                     [](int bank) { return bank >= 0 && bank <= kLastWritableBank; });
   if (sources.empty() || sources.size() != destinations.size() || !writable) {
-    carvelle::Tell(QStringLiteral("Only the User and Factory banks can be written into the instrument."));
+    questions_.Tell(
+        QStringLiteral("Only the User and Factory banks can be written into the instrument."));
     return;
   }
   if (open_) return;  // one transfer at a time
   if (!InstrumentOnLine()) {
-    StoreOffline(bank_lists_, sources, destinations);
+    StoreOffline(questions_, bank_lists_, sources, destinations);
     return;
   }
   std::vector<int> source_banks;

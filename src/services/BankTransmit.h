@@ -13,6 +13,7 @@ namespace carvelle {
 
 class BankListSignals;
 struct ProgramSelection;
+class Questions;
 
 // The state of the bank transmit window: the banks of the transfer with
 // their destinations, which of them is under way, and what Start, Close, the
@@ -45,10 +46,12 @@ class TransmitSession : public QObject {
   static constexpr int kSelected = 4;
 
   // Paces the writes by `pace`; its close ends a bank receive marked in
-  // `selection`; the banks it fills are announced on `bank_lists`. All
-  // three must outlive this object.
+  // `selection`; the banks it fills are announced on `bank_lists`; tells
+  // through `questions`. All must outlive this object.
   TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
-                  BankListSignals& bank_lists);
+                  BankListSignals& bank_lists, Questions& questions);
+
+  Questions& questions() { return questions_; }
 
   // Takes the banks (sources[k] is written into destinations[k]), sets the
   // title and shows the window; returns when the connected window returns
@@ -109,6 +112,7 @@ class TransmitSession : public QObject {
   DumpPacing::SpoolPace& pace_;
   ProgramSelection& selection_;
   BankListSignals& bank_lists_;
+  Questions& questions_;
   PacedTimer fire_timer_;
   QTimer close_timer_;
   std::vector<OutgoingBank> banks_;

@@ -40,31 +40,34 @@ std::vector<OutgoingBank> ShippedFactoryBanks(carvelle::ResourceFiles::Files& fi
 
 void MenuTransmitBank(carvelle::TransmitSession& transmit, int bank) {
   if (bank < 0 || bank > kLastWritableBank) {
-    carvelle::Tell(carvelle::BankName(bank, carvelle::BankNameForm::kName) +
-                   " cannot be written into the instrument: only the User and Factory banks take "
-                   "program dumps.");
+    transmit.questions().Tell(
+        carvelle::BankName(bank, carvelle::BankNameForm::kName) +
+        " cannot be written into the instrument: only the User and Factory banks take "
+        "program dumps.");
     return;
   }
   // The computer already holds the bank: without the instrument there is
   // nothing to do, so say so before asking.
-  if (!carvelle::CheckInstrument(QStringLiteral("Transmit Bank"))) return;
+  if (!carvelle::CheckInstrument(transmit.questions(), QStringLiteral("Transmit Bank"))) return;
   const QString question =
       "This will replace " + carvelle::BankName(bank, carvelle::BankNameForm::kName) + ". Are you sure?";
-  if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
+  if (transmit.questions().Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes)
+    return;
   OutgoingBank object(bank);
   object.WriteBank(transmit, bank, true);
 }
 
 void MenuTransmitAllUser(carvelle::TransmitSession& transmit) {
-  if (!carvelle::CheckInstrument(QStringLiteral("Transmit All User Banks"))) return;
+  if (!carvelle::CheckInstrument(transmit.questions(), QStringLiteral("Transmit All User Banks")))
+    return;
   OutgoingBank object(0);
   object.WriteBanksUser(transmit, true);
 }
 
 void MenuTransmitAllFactoryBanksCategorized(carvelle::TransmitSession& transmit,
                                             carvelle::ResourceFiles::Files& files) {
-  if (carvelle::Ask({QStringLiteral("Send Banks to ") + carvelle::kSynthName + "? ",
-                     carvelle::Choices::kCancelOkNo}) != carvelle::Answer::kOk) {
+  if (transmit.questions().Ask({QStringLiteral("Send Banks to ") + carvelle::kSynthName + "? ",
+                                carvelle::Choices::kCancelOkNo}) != carvelle::Answer::kOk) {
     return;
   }
   transmit.ShowAndSend(carvelle::TransmitSession::kAllFactory, ShippedFactoryBanks(files),

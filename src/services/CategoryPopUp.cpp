@@ -19,8 +19,8 @@ constexpr int64_t kLastProgram = 127;
 
 }  // namespace
 
-std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program,
-                              carvelle::BankListSignals* bank_lists) {
+std::optional<int> PopCatMenu(carvelle::Questions& questions, const QString& code, int64_t bank,
+                              int64_t program, carvelle::BankListSignals* bank_lists) {
   if (bank > kLastCategoryBank) return std::nullopt;
   carvelle::MenuItem menu;
   for (int i = 0; i < kMenuCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
@@ -34,7 +34,7 @@ std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program
     stored.SetCat(category);
     ProgramMessages::WriteOrStoreProgram(*bank_lists, stored, static_cast<int>(bank),
                                          static_cast<int>(program));
-    carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, program),
+    carvelle::TellIfNotWritten(questions, carvelle::FormatPrg(bank, program),
                                QStringLiteral("the new category"));
   }
   return category;

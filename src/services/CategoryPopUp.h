@@ -7,8 +7,8 @@
 
 namespace carvelle {
 class BankListSignals;
-}
-
+class Questions;
+}  // namespace carvelle
 namespace CategoryPopUp {
 
 // The category pop-up of the rename dialog (code "RN"), the write dialog
@@ -18,9 +18,10 @@ namespace CategoryPopUp {
 // "BN" the choice also becomes the category of the stored program (bank,
 // program), which is then written into its slot of the instrument and
 // announced on `bank_lists` (null for the dialogs' codes). Nothing when the
-// menu was dismissed, not shown, or "BN" names no stored slot.
+// menu was dismissed, not shown, or "BN" names no stored slot. A "BN" change
+// stored while the instrument is off-line is told through `questions`.
 // REQUIRES: `bank_lists` is not null for "BN".
-std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program,
-                              carvelle::BankListSignals* bank_lists);
+std::optional<int> PopCatMenu(carvelle::Questions& questions, const QString& code, int64_t bank,
+                              int64_t program, carvelle::BankListSignals* bank_lists);
 
 }  // namespace CategoryPopUp

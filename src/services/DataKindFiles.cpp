@@ -44,12 +44,12 @@ void LoadKind(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader
     loaded = FileLoading::LoadSysexFileToBanks(loader, data);
   } else {  // kUserBanksSysex with kOptionToLibrary: the librarian's SysEx load
     QString note;
-    const carvelle::Status imported =
-        LibraryImport::LoadLibraryPrgSysexFile(*library, *library_signals, data, &note);
+    const carvelle::Status imported = LibraryImport::LoadLibraryPrgSysexFile(
+        chooser.questions(), *library, *library_signals, data, &note);
     const QString& message = LibraryImport::MessageOf(imported, note);
-    if (!message.isEmpty()) carvelle::Tell(message);
+    if (!message.isEmpty()) chooser.questions().Tell(message);
   }
-  if (!loaded.ok()) carvelle::Tell(loaded.reason());
+  if (!loaded.ok()) chooser.questions().Tell(loaded.reason());
 }
 
 carvelle::Status SaveFile(const QString& path, const QByteArray& data) {
@@ -93,7 +93,7 @@ bool SaveFileAs(FileChooser::Chooser& chooser, int kind, const QString& name,
   const QString path = chooser.ChooseSaveFile(request);
   if (path.isEmpty()) return false;
   if (const carvelle::Status saved = SaveFile(path, bytes); !saved.ok()) {
-    carvelle::Tell(saved.reason());
+    chooser.questions().Tell(saved.reason());
     return false;
   }
   return true;
@@ -110,7 +110,7 @@ QByteArray LoadFileAs(FileChooser::Chooser& chooser, int kind, const QString& na
   FileLoading::State().loader_file_name = QFileInfo(path).fileName();
   QByteArray data;
   if (const carvelle::Status read = carvelle::SafeWrite::ReadFile(path, &data); !read.ok()) {
-    carvelle::Tell(read.reason());
+    chooser.questions().Tell(read.reason());
     return QByteArray();
   }
   return data;

@@ -24,7 +24,7 @@ EditBufferRequests::EditBufferRequests() {
 // Each job starts from the instrument's own edit buffer; without the
 // instrument it is refused at once instead of waiting for the time-out.
 void EditBufferRequests::Request(bool& job, const char* action) {
-  if (!CheckInstrument(QString::fromLatin1(action))) return;
+  if (!CheckInstrument(*questions_, QString::fromLatin1(action))) return;
   job = true;
   Midi().RequestDump(kEditBufferRequest, 0, 0);
   StartAnswerTimer();

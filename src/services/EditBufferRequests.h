@@ -6,6 +6,7 @@
 
 namespace carvelle {
 
+class Questions;
 class ReceivedDataSignals;
 
 // Requests for jobs that wait for the instrument's edit buffer, with the
@@ -30,6 +31,9 @@ class EditBufferRequests {
   void ReqDumpToPHAN();
   void ReqDumpToSAVE();
   void ReqDumpToWRITE();
+  // The questions the requests tell through; the session hands its own
+  // when it wires the requests.
+  void UseQuestions(Questions& questions) { questions_ = &questions; }
 
   // The marks of the jobs waiting for the edit buffer.
   EditBufferJobMarks& Jobs() { return jobs_; }
@@ -55,6 +59,7 @@ class EditBufferRequests {
 
   EditBufferJobMarks jobs_;
   QTimer answer_timer_;
+  Questions* questions_ = nullptr;
 };
 
 }  // namespace carvelle

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/Question.h"
+
 // The one seam through which every file dialog of the program opens: what
 // asks for a file is handed a Chooser, the session's (Session::file_chooser).
 // In the running program its dialogs are the toolkit's modal file dialogs,
@@ -35,11 +37,16 @@ class Chooser {
   // in the program-file dialogs (FileCommands): they start there and
   // remember the new choice. The settings keep it in zezid.ini between runs
   // (it is that file's default path line).
-  explicit Chooser(QString& default_path) : default_path_(default_path) {}
+  // `questions` (which must outlive the chooser too) are the session's:
+  // what opens a file through the chooser tells through them what became
+  // of it (a file refused, a write that failed).
+  Chooser(QString& default_path, carvelle::Questions& questions)
+      : default_path_(default_path), questions_(questions) {}
   Chooser(const Chooser&) = delete;
   Chooser& operator=(const Chooser&) = delete;
 
   QString& DefaultPath() { return default_path_; }
+  carvelle::Questions& questions() { return questions_; }
 
   // Installs the dialogs (nullptr removes them). The object must outlive
   // its installation.
@@ -50,6 +57,7 @@ class Chooser {
  private:
   FileDialogs* dialogs_ = nullptr;
   QString& default_path_;
+  carvelle::Questions& questions_;
 };
 
 }  // namespace FileChooser

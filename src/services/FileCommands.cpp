@@ -44,9 +44,9 @@ void Chosen(FileChooser::Chooser& chooser, const QString& path) {
 }
 
 // Tells the user why the chosen or dropped file was not loaded.
-void Refused(const QString& why) {
-  carvelle::Tell(QStringLiteral("%1 was not loaded.\n%2")
-                     .arg(FileLoading::State().loader_file_name, why));
+void Refused(carvelle::Questions& questions, const QString& why) {
+  questions.Tell(
+      QStringLiteral("%1 was not loaded.\n%2").arg(FileLoading::State().loader_file_name, why));
 }
 
 // The chosen file's bytes; false when cancelled or unreadable (reported).
@@ -56,7 +56,7 @@ bool LoadChosen(FileChooser::Chooser& chooser, const QString& title, const QStri
   QString chosen_path;
   const carvelle::Status read = FileLoadAs(chooser, title, filter, QString(), &bytes, &chosen_path);
   if (!read.ok()) {
-    carvelle::Tell(read.reason());
+    chooser.questions().Tell(read.reason());
     return false;
   }
   if (chosen_path.isEmpty()) return false;  // cancelled
@@ -69,7 +69,7 @@ bool SaveChosen(FileChooser::Chooser& chooser, const QByteArray& data, const QSt
   QString chosen_path;
   const carvelle::Status saved = FileSaveAs(chooser, data, title, filter, name, &chosen_path);
   if (!saved.ok()) {
-    carvelle::Tell(saved.reason());
+    chooser.questions().Tell(saved.reason());
     return false;
   }
   return !chosen_path.isEmpty();  // empty: cancelled
@@ -85,10 +85,11 @@ bool LoadProgram(FileChooser::Chooser& chooser, carvelle::BankListSignals* slot_
   QString error;
   if (data.size() < kShortestProgramFile) {
     error = QStringLiteral("program file: %1 bytes").arg(data.size());
-  } else if (FileLoading::LoadProgramSingleFile(data, bank, prog, slot_lists).Report(&error)) {
+  } else if (FileLoading::LoadProgramSingleFile(chooser.questions(), data, bank, prog, slot_lists)
+                 .Report(&error)) {
     return true;
   }
-  Refused(error);
+  Refused(chooser.questions(), error);
   return false;
 }
 
@@ -164,7 +165,7 @@ bool LoadRomProgramAs(FileChooser::Chooser& chooser, carvelle::BankListSignals& 
 bool SaveSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString& name) {
   const QByteArray text = FileLoading::ProgramBankFileText(bank);
   if (text.isEmpty()) {
-    carvelle::Tell(QStringLiteral("Program Bank not complete!"));
+    chooser.questions().Tell(QStringLiteral("Program Bank not complete!"));
     return false;
   }
   return SaveChosen(chooser, text, QStringLiteral("Save Zizirar I Program Bank"), BankFilter(),
@@ -179,7 +180,7 @@ bool LoadSingleBankAs(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals
   std::array<QByteArray, 128> programs;
   const carvelle::Status read = FileLoading::ReadBankFile(data, &programs);
   if (!read.ok()) {
-    Refused(read.reason());
+    Refused(chooser.questions(), read.reason());
     return false;
   }
   // Skipped messages leave no gap: the loader then finds no whole bank.
@@ -187,7 +188,7 @@ bool LoadSingleBankAs(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals
   for (const QByteArray& program : programs) joined += program;
   if (joined.isEmpty()) return true;
   if (!loader.HasLoader()) {
-    Refused(QStringLiteral("The bank loader is not available."));
+    Refused(chooser.questions(), QStringLiteral("The bank loader is not available."));
     return false;
   }
   loader.BanksLoaded(joined, FileLoading::State().loader_file_name, bank);
@@ -197,7 +198,7 @@ bool LoadSingleBankAs(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals
 bool SaveSnapShots(FileChooser::Chooser& chooser, const QString& name) {
   const QByteArray text = FileLoading::SnapShotsText();
   if (text.size() < carvelle::kProgramSize) {
-    carvelle::Tell(QStringLiteral("Nothing to save."));
+    chooser.questions().Tell(QStringLiteral("Nothing to save."));
     return false;
   }
   return SaveChosen(chooser, text, QStringLiteral("Save Zizirar I Program Library"),
@@ -214,25 +215,26 @@ bool LoadSnapShots(FileChooser::Chooser& chooser, const QString&) {
   } else if (FileLoading::LoadSnapFile(data).Report(&error)) {
     return true;
   }
-  Refused(error);
+  Refused(chooser.questions(), error);
   return false;
 }
 
-bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-                     const QString& path, int, const QString& kind, int bank) {
+bool LoadDroppedFile(carvelle::Questions& questions, carvelle::BankLoaderSignals& loader,
+                     carvelle::BankListSignals& bank_lists, const QString& path, int,
+                     const QString& kind, int bank) {
   if (path.isEmpty()) return false;
   FileLoading::State().loader_file_name = QFileInfo(path).fileName();
   QByteArray bytes;
   QString error;
   if (!carvelle::SafeWrite::ReadFile(path, &bytes).Report(&error)) {
-    carvelle::Tell(error);
+    questions.Tell(error);
     return false;
   }
   bool ok = false;
   if (bytes.size() < kShortestDrop) {
     error = QStringLiteral("%1 bytes, too short to hold a program").arg(bytes.size());
   } else if (kind == QLatin1String(kDropProgEdit)) {
-    ok = FileLoading::LoadProgramSingleFile(bytes, 0, 0, nullptr).Report(&error);
+    ok = FileLoading::LoadProgramSingleFile(questions, bytes, 0, 0, nullptr).Report(&error);
   } else if (kind == QLatin1String(kDropBankData)) {
     ok = DropBank(bank_lists, bytes, bank).Report(&error);
   } else if (kind == QLatin1String(kDropAllData)) {
@@ -240,7 +242,7 @@ bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, carvelle::BankListSign
   } else {
     return false;
   }
-  if (!ok) Refused(error);
+  if (!ok) Refused(questions, error);
   return ok;
 }
 

@@ -10,6 +10,7 @@
 namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
+class Questions;
 }
 namespace FileChooser {
 class Chooser;
@@ -72,8 +73,9 @@ inline constexpr char kDropBankData[] = "BankData";  // program bank file into s
 // Loads a dropped file by its kind; an All Banks Data file goes to the bank
 // loader `loader`, a program bank file's stored bank is announced on
 // `bank_lists`. True when something was loaded; a refused file is
-// reported. `index` is not read.
-bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-                     const QString& path, int index, const QString& kind, int bank);
+// reported through `questions`. `index` is not read.
+bool LoadDroppedFile(carvelle::Questions& questions, carvelle::BankLoaderSignals& loader,
+                     carvelle::BankListSignals& bank_lists, const QString& path, int index,
+                     const QString& kind, int bank);
 
 }  // namespace FileCommands

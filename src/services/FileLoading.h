@@ -24,6 +24,7 @@ namespace carvelle {
 
 class BankListSignals;
 class BankLoaderSignals;
+class Questions;
 
 // The snapshot list of the main window as the file side sees it.
 struct SnapshotList {
@@ -222,9 +223,10 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
 // as an edit-buffer dump with the undo step "Program load") or into the
 // stored slot (bank 0..7, prog 0..127) and the instrument's slot, telling
 // the bank lists through `slot_lists`. Fails with the reason, nothing
-// changed and nothing sent, when the file or the slot is refused.
-carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int prog,
-                                       carvelle::BankListSignals* slot_lists);
+// changed and nothing sent, when the file or the slot is refused. A program
+// stored while the instrument is off-line is told through `questions`.
+carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, const QByteArray& bytes,
+                                       int bank, int prog, carvelle::BankListSignals* slot_lists);
 
 // ---- Bank and SysEx files ----
 

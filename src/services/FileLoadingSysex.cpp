@@ -122,8 +122,8 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
   return Status::Ok();
 }
 
-carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int prog,
-                                       carvelle::BankListSignals* slot_lists) {
+carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, const QByteArray& bytes,
+                                       int bank, int prog, carvelle::BankListSignals* slot_lists) {
   QByteArray record;
   const carvelle::Status read = ReadProgramFile(bytes, &record);
   if (!read.ok()) return read;
@@ -138,7 +138,7 @@ carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int pr
               .arg(carvelle::FormatPrg(bank, prog)));
     }
     ProgramMessages::WriteOrStoreProgram(*slot_lists, program, bank, prog);
-    carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, prog),
+    carvelle::TellIfNotWritten(questions, carvelle::FormatPrg(bank, prog),
                                QStringLiteral("the loaded program"));
     return carvelle::Status::Ok();
   }

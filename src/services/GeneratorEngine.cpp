@@ -247,13 +247,13 @@ constexpr int kNameGroup = 100;
 constexpr int kMorphDivisor = 127;  // breeding's Morph: child 127 is the second parent
 constexpr int kLastStep = 100;      // morph series steps 0..100
 
-const carvelle::ParamDef& Def(int n) {
-  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
+const carvelle::ParamDef& Def(const ProgramParameters::ParameterTable& table, int n) {
+  return table.param_defs[static_cast<size_t>(n)];
 }
 
 // Held within the parameter's range: first down to Max, then up to Min.
-int64_t Clamp(int64_t v, int n) {
-  const carvelle::ParamDef& def = Def(n);
+int64_t Clamp(const ProgramParameters::ParameterTable& table, int64_t v, int n) {
+  const carvelle::ParamDef& def = Def(table, n);
   if (v > def.max_value) v = def.max_value;
   if (v < def.min_value) v = def.min_value;
   return v;
@@ -275,14 +275,17 @@ ProgramRecord MakeProgram(const std::array<int64_t, kProgramSize>& bytes) {
 
 constexpr int kHalvedFrom = 128;  // parameters up to Max 127 are drawn at their value
 
-int GraphValue(int n, uint8_t byte) { return Def(n).max_value >= kHalvedFrom ? byte / 2 : byte; }
+int GraphValue(const ProgramParameters::ParameterTable& table, int n, uint8_t byte) {
+  return Def(table, n).max_value >= kHalvedFrom ? byte / 2 : byte;
+}
 
 }  // namespace
 
-GeneratorEngine::GeneratorEngine()
+GeneratorEngine::GeneratorEngine(const ProgramParameters::ParameterTable& parameters)
     : filter_bytes(kFilterBytes, '\0'),
       button_set_bytes(kButSetBytes, '\0'),
-      pad_set_bytes(kPadSetBytes, '\0') {
+      pad_set_bytes(kPadSetBytes, '\0'),
+      parameters_(parameters) {
   InitGenerator();
 }
 
@@ -331,7 +334,7 @@ void GeneratorEngine::SetButFilter(int index, bool checked) {
 
 bool GeneratorEngine::Computes(int row) const {
   if (filter_bytes[row] != 0) return false;
-  const carvelle::ParamDef& def = Def(row_parameters[static_cast<size_t>(row)]);
+  const carvelle::ParamDef& def = Def(parameters_, row_parameters[static_cast<size_t>(row)]);
   return !def.is_msb && !def.is_lsb;
 }
 
@@ -371,12 +374,12 @@ bool GeneratorEngine::GeneratePx(EditorMemory::Offspring& offspring, int mode, i
         break;
       }
       case kModeRandom:
-        work[n] = draw(Def(n).min_value, Def(n).max_value);
+        work[n] = draw(Def(parameters_, n).min_value, Def(parameters_, n).max_value);
         break;
       default:
         break;  // keeps its value, only clamped
     }
-    work[n] = Clamp(work[n], n);
+    work[n] = Clamp(parameters_, work[n], n);
   };
 
   std::vector<ProgramRecord> children(128);
@@ -403,7 +406,7 @@ bool GeneratorEngine::MorphFunction() {
     const auto d =
         static_cast<double>(static_cast<int>(morph_b.data_bytes[n]) - morph_a.data_bytes[n]);
     const double v = static_cast<double>(morph_a.data_bytes[n]) + d * f;
-    result[n] = Clamp(static_cast<int64_t>(std::trunc(v)), n);
+    result[n] = Clamp(parameters_, static_cast<int64_t>(std::trunc(v)), n);
   };
 
   for (int step = 0; step <= kLastStep; ++step) {
@@ -460,10 +463,10 @@ std::optional<GeneratorEngine::GraphColumns> GeneratorEngine::MorphGraphColumns(
   for (int row = 0; row <= last_row; ++row) {
     if (filter_bytes[row] != 0) continue;
     const int n = row_parameters[static_cast<size_t>(row)];
-    columns.group.push_back(Def(n).group_index);
-    columns.program_a.push_back(GraphValue(n, morph_a.data_bytes[n]));
-    columns.program_b.push_back(GraphValue(n, morph_b.data_bytes[n]));
-    columns.shown.push_back(GraphValue(n, shown.data_bytes[n]));
+    columns.group.push_back(Def(parameters_, n).group_index);
+    columns.program_a.push_back(GraphValue(parameters_, n, morph_a.data_bytes[n]));
+    columns.program_b.push_back(GraphValue(parameters_, n, morph_b.data_bytes[n]));
+    columns.shown.push_back(GraphValue(parameters_, n, shown.data_bytes[n]));
   }
   return columns;
 }
@@ -478,9 +481,7 @@ int GeneratorEngine::PadPop(int /*x*/, int /*y*/) {
     int groups[4];
     bool amounts_only;
   };
-  auto name = [](int group) {
-    return ProgramParameters::Table().group_names[static_cast<size_t>(group)];
-  };
+  auto name = [this](int group) { return parameters_.group_names[static_cast<size_t>(group)]; };
   const Submenu submenus[] = {
       {QStringLiteral("INSTRUMENT"), {1, 2, -1, -1}, false},
       {QStringLiteral("OSCILLATORS"), {3, -1, -1, -1}, false},

@@ -22,7 +22,8 @@
 //
 // Every exclusion filter panel owns one object, and so does the XY pad's
 // preset store (for its parameter menu only). Objects are independent of
-// each other; everything runs on the GUI thread.
+// each other; everything runs on the GUI thread. Each reads the ranges and
+// groups of the parameter table it is handed, which must outlive it.
 class GeneratorEngine {
  public:
   // Breeding modes, the genetics panel's button indexes.
@@ -45,7 +46,7 @@ class GeneratorEngine {
 
   // Builds the table (InitGenerator) with every row taking part, no layer
   // included, zeroed settings blocks and no graph picture.
-  GeneratorEngine();
+  explicit GeneratorEngine(const ProgramParameters::ParameterTable& parameters);
   virtual ~GeneratorEngine() = default;
 
   // ---- The table ----
@@ -148,4 +149,5 @@ class GeneratorEngine {
   carvelle::SavedContent saved_;
   // 128 programs: on the heap, so that an engine stays small.
   std::unique_ptr<Morphing::MorphSeries> morph_series_ = std::make_unique<Morphing::MorphSeries>();
+  const ProgramParameters::ParameterTable& parameters_;
 };

@@ -1,7 +1,6 @@
 #include "services/InstrumentCheck.h"
 
 #include "model/MidiOutput.h"
-#include "model/Question.h"
 
 namespace carvelle {
 
@@ -24,16 +23,20 @@ QString NotWrittenText(const QString& done) {
   return QStringLiteral("%1\n\nThe Zizirar I is not connected, so nothing was written into it.").arg(done);
 }
 
-bool CheckInstrument(const QString& action) {
+bool CheckInstrument(Questions& questions, const QString& action) {
   if (InstrumentOnLine()) return true;
-  carvelle::Tell(NotConnectedText(action));
+  questions.Tell(NotConnectedText(action));
   return false;
 }
 
-void TellNotWritten(const QString& done) { carvelle::Tell(NotWrittenText(done)); }
+void TellNotWritten(Questions& questions, const QString& done) {
+  questions.Tell(NotWrittenText(done));
+}
 
-void TellIfNotWritten(const QString& where, const QString& what) {
-  if (!InstrumentOnLine()) TellNotWritten(QStringLiteral("The computer's copy of %1 now holds %2.").arg(where, what));
+void TellIfNotWritten(Questions& questions, const QString& where, const QString& what) {
+  if (!InstrumentOnLine())
+    TellNotWritten(questions,
+                   QStringLiteral("The computer's copy of %1 now holds %2.").arg(where, what));
 }
 
 }  // namespace carvelle

@@ -2,11 +2,14 @@
 
 #include <QString>
 
+#include "model/Question.h"
+
 // The one check of every action the user starts that needs the instrument
 // (sending or receiving banks and programs, requests, the OS update, the
 // sample list, the edit-buffer jobs). It reads the transport's on-line
 // state (carvelle::Midi().InstrumentOnLine()) and answers at once, in a
-// message box over the window the user is working in, so that no action
+// message box over the window the user is working in (through the
+// Questions it is handed), so that no action
 // waits for an answer that cannot come or ends without a word.
 namespace carvelle {
 
@@ -16,17 +19,17 @@ bool InstrumentOnLine();
 // True when the instrument can be reached. Otherwise shows
 // NotConnectedText(action) and returns false; the caller then does nothing
 // that needs the instrument.
-[[nodiscard]] bool CheckInstrument(const QString& action);
+[[nodiscard]] bool CheckInstrument(Questions& questions, const QString& action);
 
 // Tells the user that `done` (e.g. "User Bank 1 on this computer holds the
 // programs.") was done on the computer only and nothing reached the
 // instrument.
-void TellNotWritten(const QString& done);
+void TellNotWritten(Questions& questions, const QString& done);
 
 // After programs were written into a bank: while the instrument is not
 // on-line, tells "The computer's copy of <where> now holds <what>." as
 // TellNotWritten does; on-line it says nothing.
-void TellIfNotWritten(const QString& where, const QString& what);
+void TellIfNotWritten(Questions& questions, const QString& where, const QString& what);
 
 // The texts of the two messages.
 QString NotConnectedText(const QString& action);

@@ -8,6 +8,7 @@
 #include "format/SevenBitPacking.h"
 #include "model/Question.h"
 #include "services/BankNaming.h"
+#include "services/FileChooser.h"
 #include "services/FileCommands.h"
 #include "services/LibrarySignals.h"
 #include "services/ProgramLibrary.h"
@@ -46,8 +47,9 @@ bool LooksLikeLibraryFile(const QByteArray& data) {
 
 }  // namespace
 
-carvelle::Status ImportData(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
-                            const QByteArray& data, QString* note) {
+carvelle::Status ImportData(carvelle::Questions& questions, ProgramLibrary& library,
+                            carvelle::LibrarySignals& library_signals, const QByteArray& data,
+                            QString* note) {
   if (LooksLikeLibraryFile(data)) {
     const carvelle::Status loaded = library.FileLoad(data, note);
     if (loaded.ok()) ShowCategoriesAndBank(library_signals);
@@ -63,7 +65,7 @@ carvelle::Status ImportData(ProgramLibrary& library, carvelle::LibrarySignals& l
     return carvelle::Status::Error(
         QString("%1 bytes that are no library file, no single program and no SysEx").arg(length));
   }
-  return LoadLibraryPrgSysexFile(library, library_signals, data, note);
+  return LoadLibraryPrgSysexFile(questions, library, library_signals, data, note);
 }
 
 carvelle::Status LoadProgramSingleToLib(ProgramLibrary& library,
@@ -95,12 +97,12 @@ carvelle::Status LoadProgramSingleToLib(ProgramLibrary& library,
   return carvelle::Status::Ok();
 }
 
-carvelle::Status LoadLibraryPrgSysexFile(ProgramLibrary& library,
+carvelle::Status LoadLibraryPrgSysexFile(carvelle::Questions& questions, ProgramLibrary& library,
                                          carvelle::LibrarySignals& library_signals,
                                          const QByteArray& data, QString* note) {
   SysexImport sysex;
   const qsizetype before = RecordBytes(library);
-  const carvelle::Status loaded = sysex.LoadToPrgLibrary(library, data, note);
+  const carvelle::Status loaded = sysex.LoadToPrgLibrary(questions, library, data, note);
   if (RecordBytes(library) != before)
     ShowCategories(library_signals);  // not after a cancelled question
   return loaded;
@@ -109,8 +111,8 @@ carvelle::Status LoadLibraryPrgSysexFile(ProgramLibrary& library,
 carvelle::Status NewLibrary(FileChooser::Chooser& chooser, ProgramLibrary& library,
                             carvelle::LibrarySignals& library_signals) {
   if (library.HasData()) {
-    const carvelle::Answer answer =
-        carvelle::Ask({"Would you like to save changes to the library?", carvelle::Choices::kCancelOkNo});
+    const carvelle::Answer answer = chooser.questions().Ask(
+        {"Would you like to save changes to the library?", carvelle::Choices::kCancelOkNo});
     if (answer == carvelle::Answer::kCancel) return carvelle::Status::Ok();
     // The library is emptied only once it was written: a cancelled or
     // failed save keeps every program.
@@ -139,10 +141,11 @@ carvelle::Status LoadLibraryPrgAs(FileChooser::Chooser& chooser, ProgramLibrary&
   // added after the sort question.
   if (!LooksLikeLibraryFile(data) && data.size() != carvelle::kProgramSize &&
       data.contains(static_cast<char>(carvelle::kSysexStart))) {
-    const carvelle::Status sysex = LoadLibraryPrgSysexFile(library, library_signals, data, note);
+    const carvelle::Status sysex =
+        LoadLibraryPrgSysexFile(chooser.questions(), library, library_signals, data, note);
     if (sysex.ok()) return sysex;  // added, or the question was cancelled
   }
-  return ImportData(library, library_signals, data, note);
+  return ImportData(chooser.questions(), library, library_signals, data, note);
 }
 
 carvelle::Status LoadLibraryPrgImportAs(FileChooser::Chooser& chooser, ProgramLibrary& library,
@@ -158,7 +161,7 @@ carvelle::Status LoadLibraryPrgImportAs(FileChooser::Chooser& chooser, ProgramLi
     if (note) note->clear();
     return read;
   }
-  return ImportData(library, library_signals, data, note);
+  return ImportData(chooser.questions(), library, library_signals, data, note);
 }
 
 void DeleteAll(ProgramLibrary& library, carvelle::LibrarySignals& library_signals) {
@@ -167,8 +170,9 @@ void DeleteAll(ProgramLibrary& library, carvelle::LibrarySignals& library_signal
   ShowCategories(library_signals);
 }
 
-carvelle::Status DropFileToLib(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
-                               const QString& path, int, const QString&, int, QString* note) {
+carvelle::Status DropFileToLib(carvelle::Questions& questions, ProgramLibrary& library,
+                               carvelle::LibrarySignals& library_signals, const QString& path, int,
+                               const QString&, int, QString* note) {
   if (path.isEmpty()) {
     if (note) note->clear();
     return carvelle::Status::Ok();
@@ -177,7 +181,7 @@ carvelle::Status DropFileToLib(ProgramLibrary& library, carvelle::LibrarySignals
   if (data.isEmpty()) {
     return carvelle::Status::Error(QString("%1: the file is empty or cannot be read").arg(path));
   }
-  return ImportData(library, library_signals, data, note);
+  return ImportData(questions, library, library_signals, data, note);
 }
 
 }  // namespace LibraryImport

@@ -8,6 +8,7 @@
 class ProgramLibrary;
 namespace carvelle {
 class LibrarySignals;
+class Questions;
 }
 
 // Filling the program library from files and emptying it: the rules behind the
@@ -36,8 +37,9 @@ inline const QString& MessageOf(const carvelle::Status& status, const QString& n
 
 // Tries a library file, then a single program, then SysEx program dumps.
 // Data that starts like a library file is read only as one.
-carvelle::Status ImportData(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
-                            const QByteArray& data, QString* note);
+carvelle::Status ImportData(carvelle::Questions& questions, ProgramLibrary& library,
+                            carvelle::LibrarySignals& library_signals, const QByteArray& data,
+                            QString* note);
 // One program: a 4096-byte record, a 4688-byte edit-buffer dump or a
 // 4690-byte program dump. It goes to the category of its byte 413 (0 when
 // that is above 30, with a note), which becomes the current category.
@@ -45,13 +47,14 @@ carvelle::Status ImportData(ProgramLibrary& library, carvelle::LibrarySignals& l
 carvelle::Status LoadProgramSingleToLib(ProgramLibrary& library,
                                         carvelle::LibrarySignals& library_signals,
                                         const QByteArray& data, QString* note);
-// The program dumps of SysEx data, after the sort question
-// (SysexImport::LoadToPrgLibrary).
-carvelle::Status LoadLibraryPrgSysexFile(ProgramLibrary& library,
+// The program dumps of SysEx data, after the sort question asked through
+// `questions` (SysexImport::LoadToPrgLibrary).
+carvelle::Status LoadLibraryPrgSysexFile(carvelle::Questions& questions, ProgramLibrary& library,
                                          carvelle::LibrarySignals& library_signals,
                                          const QByteArray& data, QString* note);
 
-// New, Load and Import open their dialogs through `chooser`.
+// New, Load and Import open their dialogs through `chooser` and ask
+// through its questions.
 //
 // New: when the library holds programs, asks whether to save it first
 // (Cancel, OK, NO). It is emptied after NO, or after OK once the save
@@ -75,8 +78,8 @@ carvelle::Status LoadLibraryPrgImportAs(FileChooser::Chooser& chooser, ProgramLi
 void DeleteAll(ProgramLibrary& library, carvelle::LibrarySignals& library_signals);
 // A file dropped on the library list: read whole and imported. The last
 // three arguments are not used. An empty path does nothing.
-carvelle::Status DropFileToLib(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
-                               const QString& path, int action, const QString& kind, int bank,
-                               QString* note);
+carvelle::Status DropFileToLib(carvelle::Questions& questions, ProgramLibrary& library,
+                               carvelle::LibrarySignals& library_signals, const QString& path,
+                               int action, const QString& kind, int bank, QString* note);
 
 }  // namespace LibraryImport

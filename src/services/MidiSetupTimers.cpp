@@ -29,17 +29,17 @@ constexpr int kUnisonControl = 124;
 
 // The parameter index NRPN `n` (0..4095) names, 0 when it names none
 // (parameter 0 itself is index 0 of NRPN 0).
-int ParameterIndex(int n) {
-  const auto& map = ProgramParameters::Table().nrpn_parameters;
+int ParameterIndex(const ProgramParameters::ParameterTable& table, int n) {
+  const auto& map = table.nrpn_parameters;
   if (n < 0 || n >= static_cast<int>(map.size())) return 0;
   return map[static_cast<size_t>(n)];
 }
 
 // `v` limited to the value range of parameter `index`. A 16-bit pair has no
 // byte range here: the edit buffer's change itself limits it to 0..999.
-int LimitToRange(int index, int v) {
+int LimitToRange(const ProgramParameters::ParameterTable& table, int index, int v) {
   if (index < 0 || index >= carvelle::kProgramSize) return v;
-  const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(index)];
+  const carvelle::ParamDef& def = table.param_defs[static_cast<size_t>(index)];
   if (def.is_msb || def.max_value <= def.min_value) return v;
   return std::clamp(v, def.min_value, def.max_value);
 }
@@ -306,10 +306,15 @@ void MidiSetupTimers::ParameterQueueTimerAction() {
 void MidiSetupTimers::FirePar(int n, int v) {
   if (n < 0 || n == kNrpnIgnored) return;
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
+  // The parameter table is the one of the announcer the edit buffer links
+  // to; without one no parameter is applied.
+  carvelle::EditBuffer* changes = edit.Changes();
   if (n < 2 * carvelle::kLayerSize) {
-    const int index = ParameterIndex(n);
+    if (changes == nullptr) return;
+    const ProgramParameters::ParameterTable& table = changes->parameters();
+    const int index = ParameterIndex(table, n);
     if (index == 0 && n != 0) return;
-    v = LimitToRange(index, v);
+    v = LimitToRange(table, index, v);
     // The map may name a parameter of the other layer; it is not applied.
     if (n < carvelle::kLayerSize) {
       if (index >= 0 && index < carvelle::kLayerSize) edit.SetParamChangeA(index, v);
@@ -323,7 +328,8 @@ void MidiSetupTimers::FirePar(int n, int v) {
       if (v == 0 || v == 1) ProgramParameters::SetCurrentLayer(v, false);
       return;
     case kNrpnUnison:
-      ProgramParameters::Table().param_defs[kUnisonControl].max_value = v != 0 ? 16 : 8;
+      if (changes != nullptr)
+        changes->parameters().param_defs[kUnisonControl].max_value = v != 0 ? 16 : 8;
       return;
     case kNrpnSequencer:
       ProgramParameters::SetSequencerOnOff(0, v == 1 ? 1 : 0, false);

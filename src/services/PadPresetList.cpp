@@ -40,7 +40,10 @@ QByteArray FourDigits(int value) {
 
 }  // namespace
 
-PadPresetList::PadPresetList() : gpc_(std::make_unique<GeneratorEngine>()) { Factory(); }
+PadPresetList::PadPresetList(const ProgramParameters::ParameterTable& parameters)
+    : gpc_(std::make_unique<GeneratorEngine>(parameters)) {
+  Factory();
+}
 
 PadPresetList::~PadPresetList() = default;
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 class GeneratorEngine;
+namespace ProgramParameters {
+struct ParameterTable;
+}
 
 // The presets of one XY pad: a name and four axis assignments each (the
 // generator table row that X drives in layer A and in layer B, and the
@@ -30,8 +33,9 @@ class PadPresetList {
   static constexpr int kLargestRow = 10000;
   static constexpr int kLineBytes = 300;
 
-  // Builds the generator table, then the six factory presets; current_preset 0.
-  PadPresetList();
+  // Builds the generator table over `parameters` (which must outlive the
+  // list), then the six factory presets; current_preset 0.
+  explicit PadPresetList(const ProgramParameters::ParameterTable& parameters);
   ~PadPresetList();
   PadPresetList(const PadPresetList&) = delete;
   PadPresetList& operator=(const PadPresetList&) = delete;

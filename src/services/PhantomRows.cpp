@@ -25,6 +25,7 @@
 #include "model/Question.h"
 #include "services/BankNaming.h"
 #include "services/EditBufferRequests.h"
+#include "services/FileChooser.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
 #include "services/OutgoingBank.h"
@@ -75,8 +76,6 @@ QString Slot3(int slot) { return QStringLiteral("%1").arg(slot + 1, 3, 10, QLati
 QStringList ProgramRow(int slot, const ProgramRecord& program) {
   return {Slot3(slot), program.Name(), program.Category()};
 }
-
-using carvelle::Tell;
 
 QString CollectionFilter() { return FileTypes::Filter({&FileTypes::BankCollection()}); }
 
@@ -347,8 +346,8 @@ carvelle::Status PhantomRows::SaveAtQuit() const {
 bool PhantomRows::AddBank(const QByteArray& data, const QByteArray& name) {
   if (data.size() != kBankBytes) return false;
   if (static_cast<int>(phantom_banks.size()) >= kMaxBanks) {
-    Tell(QStringLiteral("The collection already holds %1 banks, the most it can hold.")
-             .arg(kMaxBanks));
+    Asked().Tell(QStringLiteral("The collection already holds %1 banks, the most it can hold.")
+                     .arg(kMaxBanks));
     return false;
   }
   PhantomBank bank;
@@ -402,7 +401,7 @@ bool PhantomRows::SaveThroughDialog(FileChooser::Chooser& chooser) {
       chooser, QStringLiteral("Save Program Banks Collection"), CollectionFilter(), "");
   if (path.isEmpty()) return false;
   const carvelle::Status status = PreSavePhantom(path);
-  if (!status.ok()) Tell(status.reason());
+  if (!status.ok()) Asked().Tell(status.reason());
   return status.ok();
 }
 
@@ -417,7 +416,7 @@ void PhantomRows::MenuFileLoadBankCollectionFile(FileChooser::Chooser& chooser) 
   if (path.isEmpty()) return;
   const carvelle::Status status = PreLoadPhantom(path);
   if (!status.ok()) {
-    Tell(status.reason());
+    Asked().Tell(status.reason());
     return;
   }
   Populate();
@@ -426,7 +425,7 @@ void PhantomRows::MenuFileLoadBankCollectionFile(FileChooser::Chooser& chooser) 
 void PhantomRows::MenuEditNewCollection(FileChooser::Chooser& chooser) {
   // OK saves first, NO goes on without saving, Cancel keeps the collection.
   const carvelle::Answer answer =
-      carvelle::Ask({QStringLiteral("Save Current Collection?"), carvelle::Choices::kCancelOkNo});
+      Asked().Ask({QStringLiteral("Save Current Collection?"), carvelle::Choices::kCancelOkNo});
   if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return;
   // A save that is cancelled or fails keeps the collection.
   if (answer == carvelle::Answer::kOk && !phantom_banks.empty() && !SaveThroughDialog(chooser))
@@ -583,14 +582,14 @@ void PhantomRows::UpdateRow(int row) {
 bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask) {
   if (!phantom_shown) return false;
   if (phantom_banks.empty() || (lists_bound_ && bank_listing.RowCount() == 0)) {
-    if (ask) Tell(QStringLiteral("No banks avaiable!"));
+    if (ask) Asked().Tell(QStringLiteral("No banks avaiable!"));
     return false;
   }
   const bool selected = phantom_bank >= 0 &&
                         phantom_bank < static_cast<int>(phantom_banks.size()) &&
                         phantom_slot >= 0 && phantom_slot < kPrograms;
   if (!selected) {
-    if (ask) Tell(QStringLiteral("Select program destination."));
+    if (ask) Asked().Tell(QStringLiteral("Select program destination."));
     return false;
   }
   // The slot on show is the selected bank's (the factory view is not phantom_shown).
@@ -600,7 +599,7 @@ bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask)
     (void)slot.SetData(current);
     const QString label = carvelle::FormatPrg(-1, phantom_slot);
     const QString question = "Replace " + label + "  " + slot.TrimName() + "?";
-    if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
+    if (Asked().Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
   }
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.SetNameA(name);
@@ -618,7 +617,7 @@ bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask)
 void PhantomRows::ExeDragToPhantom(const QString& kind) {
   if (!phantom_shown) return;
   if (!AssertBp()) {
-    Tell(QStringLiteral("Select destination."));
+    Asked().Tell(QStringLiteral("Select destination."));
     return;
   }
   ProgramLibrary& library = Library();
@@ -641,7 +640,7 @@ void PhantomRows::ExeDragToPhantom(const QString& kind) {
   };
   QString question = "Replace: " + named(s);
   if (count > 1) question += "...  ..." + named(std::min(s + count - 1, kPrograms - 1));
-  if (carvelle::Ask({question + "?", carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
+  if (Asked().Ask({question + "?", carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   for (int i = 0; i < count && s + i < kPrograms; ++i) {
     slots_on_show[static_cast<size_t>(s + i)].CopyFrom(library.dragged[static_cast<size_t>(i)]);
     UpdateRow(s + i);
@@ -863,7 +862,7 @@ void PhantomRows::MenuLoadBankFromFromFile(FileChooser::Chooser& chooser) {
   const carvelle::Status status =
       LoadBankFromBytes(PhantomFiles::LoadBinaryFile(path), QFileInfo(path).fileName());
   if (!status.ok() && status.reason() != QLatin1String("The bank was not added."))
-    Tell(status.reason());
+    Asked().Tell(status.reason());
 }
 
 void PhantomRows::MenuLoadFromGeneticsTopOffSpring() {
@@ -903,8 +902,9 @@ void PhantomRows::WriteShownBankToBank(carvelle::TransmitSession& transmit,
   if (bank < 0 || bank >= 12) return;
   // The instrument takes program dumps into the User and Factory banks only.
   if (bank >= kFirstAddOnBank) {
-    Tell(QStringLiteral("Programs cannot be dumped into %1; only User and Factory banks take them.")
-             .arg(BankNaming::BankNameLong(bank)));
+    Asked().Tell(
+        QStringLiteral("Programs cannot be dumped into %1; only User and Factory banks take them.")
+            .arg(BankNaming::BankNameLong(bank)));
     return;
   }
   auto& slot = staging.staged_banks[static_cast<size_t>(bank)];
@@ -932,7 +932,7 @@ void PhantomRows::MenuExportBank(FileChooser::Chooser& chooser, int bank,
   if (bank < 0 || bank >= 12) return;
   const QString name = ExportName(bank, factory_title);
   if (CollectPhantomBank().size() != kBankBytes) {
-    Tell(QStringLiteral("Program Bank not complete!"));
+    Asked().Tell(QStringLiteral("Program Bank not complete!"));
     return;
   }
   SysexExport::ExportQueue queue;
@@ -943,7 +943,7 @@ void PhantomRows::MenuExportBank(FileChooser::Chooser& chooser, int bank,
   const carvelle::Status saved = FileCommands::FileSaveAs(
       chooser, file, "Save " + QString(BankNaming::kSynthName) + " Program Bank",
       FileTypes::Filter({&FileTypes::RawSysex(), &FileTypes::ProgramBank()}), name);
-  if (!saved.ok()) Tell(saved.reason());
+  if (!saved.ok()) Asked().Tell(saved.reason());
 }
 
 void PhantomRows::FormatPhProgramBank(SysexExport::ExportQueue& queue, int bank) const {

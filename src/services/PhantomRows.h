@@ -16,6 +16,7 @@
 #include "io/SysexExport.h"
 #include "model/Offspring.h"
 #include "model/ProgramRecord.h"
+#include "model/Question.h"
 #include "services/ProgramLibrary.h"
 
 namespace FileChooser {
@@ -133,6 +134,10 @@ class PhantomRows : public QObject {
   // The genetics offspring "Load from Genetics Top Offspring" takes the top
   // offspring from; a store without them loads none.
   void UseOffspring(const EditorMemory::Offspring& offspring) { offspring_ = &offspring; }
+  // The questions the store asks and tells through; the session hands its
+  // own, which must outlive the store. Until then nothing is shown and
+  // every question has its Unanswered answer.
+  void UseQuestions(carvelle::Questions& questions) { questions_ = &questions; }
 
   std::vector<PhantomBank> phantom_banks;
   // The programs of the bank on show (SelectBank or ChangeFactoryList),
@@ -364,6 +369,9 @@ class PhantomRows : public QObject {
   ProgramLibrary own_library_;
   const ProgramExchange::SlotExchange* exchange_ = nullptr;
   const EditorMemory::Offspring* offspring_ = nullptr;
+  carvelle::Questions& Asked() { return questions_ != nullptr ? *questions_ : own_questions_; }
+  carvelle::Questions* questions_ = nullptr;
+  carvelle::Questions own_questions_;
   std::optional<QByteArray> basic_program_;
   std::optional<QByteArray> factory_payload_;
 };

@@ -104,7 +104,7 @@ std::optional<SlotExchange::MarkedPair> SlotExchange::WritablePair(bool writes_a
                                                                    const QString& what) {
   if (!IsReady()) return std::nullopt;
   if ((writes_a && IsAddOnBank(pair_.exchange_bank_a)) || IsAddOnBank(pair_.exchange_bank_b)) {
-    carvelle::Tell(AddOnRefusal(what));
+    Asked().Tell(AddOnRefusal(what));
     return std::nullopt;
   }
   return MarkedPair{pair_.exchange_bank_a, pair_.exchange_slot_a, pair_.exchange_bank_b,
@@ -129,7 +129,7 @@ void SlotExchange::ExecuteExchange() {
   StartGuard();
   Write(pair_.exchange_program_a, bank_b, slot_b);
   Write(pair_.exchange_program_b, bank_a, slot_a);
-  carvelle::TellIfNotWritten(QStringLiteral("the banks"),
+  carvelle::TellIfNotWritten(Asked(), QStringLiteral("the banks"),
                              "the exchanged programs " + carvelle::FormatPrg(bank_a, slot_a) +
                                  " and " + carvelle::FormatPrg(bank_b, slot_b));
   ForgetPair();
@@ -143,11 +143,11 @@ void SlotExchange::ExecuteReplace() {
                            " " + Slot(bank_b, slot_b).TrimName() + " with " +
                            carvelle::FormatPrg(bank_a, slot_a) + " " +
                            Slot(bank_a, slot_a).TrimName() + "?";
-  if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
+  if (Asked().Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   Slot(bank_b, slot_b).CopyFrom(Slot(bank_a, slot_a));
   StartGuard();
   Write(Slot(bank_a, slot_a), bank_b, slot_b);
-  carvelle::TellIfNotWritten(carvelle::FormatPrg(bank_b, slot_b),
+  carvelle::TellIfNotWritten(Asked(), carvelle::FormatPrg(bank_b, slot_b),
                              "the program of " + carvelle::FormatPrg(bank_a, slot_a));
   ForgetPair();
 }

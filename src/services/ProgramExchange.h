@@ -12,6 +12,7 @@
 
 #include "model/Offspring.h"
 #include "model/ProgramRecord.h"
+#include "model/Question.h"
 
 namespace carvelle {
 class BankListSignals;
@@ -114,6 +115,10 @@ class SlotExchange {
   // (Session::bank_signals()) whenever it wires itself.
   // REQUIRES: called before an exchange or replace writes.
   void UseBankLists(carvelle::BankListSignals& bank_lists) { bank_lists_ = &bank_lists; }
+  // The questions the exchange asks and tells through; the session hands
+  // its own, which must outlive the exchange. Until then every question has
+  // its Unanswered answer.
+  void UseQuestions(carvelle::Questions& questions) { questions_ = &questions; }
 
   const QTimer& guard_timer() const { return guard_; }
   // The guard timer's tick: clears exchanging.
@@ -138,6 +143,9 @@ class SlotExchange {
   ProgramWriter program_writer_;
   carvelle::BankListSignals* bank_lists_ = nullptr;
   QTimer guard_;
+  carvelle::Questions& Asked() { return questions_ != nullptr ? *questions_ : own_questions_; }
+  carvelle::Questions* questions_ = nullptr;
+  carvelle::Questions own_questions_;
 };
 
 // The message that refuses an Add-on slot, for `what` ("exchanged",

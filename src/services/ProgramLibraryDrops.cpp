@@ -23,7 +23,8 @@ QString Slot(int bank, int slot) {
 
 }  // namespace
 
-QString ProgramLibrary::DragToBankProgram(carvelle::BankListSignals& bank_lists,
+QString ProgramLibrary::DragToBankProgram(carvelle::Questions& questions,
+                                          carvelle::BankListSignals& bank_lists,
                                           const QString& kind, int bank, int slot) {
   const bool programs = kind.compare("Obj_Program", Qt::CaseInsensitive) == 0 ||
                         kind.compare("Obj_Library", Qt::CaseInsensitive) == 0;
@@ -39,13 +40,14 @@ QString ProgramLibrary::DragToBankProgram(carvelle::BankListSignals& bank_lists,
   const int last = std::min(slot + DragCount() - 1, kLastSlot);
   QString question = "Replace: " + Slot(bank, slot);
   if (DragCount() >= 2) question += "...  ..." + Slot(bank, last);
-  if (carvelle::Ask({question + "?", carvelle::Choices::kOkNo}) != carvelle::Answer::kOk) return QString();
+  if (questions.Ask({question + "?", carvelle::Choices::kOkNo}) != carvelle::Answer::kOk)
+    return QString();
   // Each program is stored and sent at once; the transport queues them.
   for (int i = 0; slot + i <= last; ++i) {
     ProgramMessages::WriteOrStoreProgram(bank_lists, dragged[static_cast<size_t>(i)], bank,
                                          slot + i);
   }
-  carvelle::TellIfNotWritten(BankNaming::BankNameLong(bank),
+  carvelle::TellIfNotWritten(questions, BankNaming::BankNameLong(bank),
                              QStringLiteral("the %1 dropped program(s)").arg(last - slot + 1));
   dragged.clear();
   return QString();

@@ -18,13 +18,18 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < ProgramWriteQueue::kSlots;
 
 }  // namespace
 
-ProgramWriteQueue::ProgramWriteQueue(DumpPacing::SpoolPace& pace, BankListSignals& bank_lists)
-    : pace_(pace), bank_lists_(bank_lists), spool_timer_([this] { TransmitContinuePrg(); }) {}
+ProgramWriteQueue::ProgramWriteQueue(DumpPacing::SpoolPace& pace, BankListSignals& bank_lists,
+                                     Questions& questions)
+    : pace_(pace),
+      bank_lists_(bank_lists),
+      questions_(questions),
+      spool_timer_([this] { TransmitContinuePrg(); }) {}
 
 bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& line2) {
   if (open_) return false;  // one queue at a time
   if (bank < 0 || bank > kLastWritableBank) {
-    carvelle::Tell(QStringLiteral("Only the User and Factory banks can be written into the instrument."));
+    questions_.Tell(
+        QStringLiteral("Only the User and Factory banks can be written into the instrument."));
     return false;
   }
   bank_ = bank;
@@ -59,7 +64,8 @@ void ProgramWriteQueue::Show() {
     for (const int slot : slots_) sent_[static_cast<size_t>(slot)] = true;
     RefreshTheBankPrg();
     ProgramListViews::UpdateProgramBanks(bank_lists_, bank_);
-    TellNotWritten(QStringLiteral("The computer's copy of %1 now holds the %2 program(s).")
+    TellNotWritten(questions_,
+                   QStringLiteral("The computer's copy of %1 now holds the %2 program(s).")
                        .arg(BankName(bank_, BankNameForm::kName))
                        .arg(slots_.size()));
     return;

@@ -8,6 +8,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/ProgramRecord.h"
+#include "model/Question.h"
 #include "services/DumpPacing.h"
 #include "services/PacedTimer.h"
 
@@ -35,8 +36,9 @@ class ProgramWriteQueue : public QObject {
   static constexpr int kSliderStart = 150;
 
   // Paces the dumps by `pace`; the bank it writes is announced on
-  // `bank_lists`. Both must outlive this object.
-  ProgramWriteQueue(DumpPacing::SpoolPace& pace, BankListSignals& bank_lists);
+  // `bank_lists`, and it tells through `questions`. All three must outlive
+  // this object.
+  ProgramWriteQueue(DumpPacing::SpoolPace& pace, BankListSignals& bank_lists, Questions& questions);
 
   // The fills. Each takes the bank explicitly, shows line 1 and line 2, queues
   // one dump per target slot and shows the window; it returns when the
@@ -110,6 +112,7 @@ class ProgramWriteQueue : public QObject {
 
   DumpPacing::SpoolPace& pace_;
   BankListSignals& bank_lists_;
+  Questions& questions_;
   PacedTimer spool_timer_;
   int bank_ = -1;
   std::vector<QByteArray> dumps_;      // DATA_DAT

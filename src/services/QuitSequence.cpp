@@ -78,10 +78,10 @@ carvelle::Question QuitDespiteQuestion(const QStringList& failures) {
   return question;
 }
 
-bool QuitApp(Steps& s, carvelle::IoState& io, SettingsStore::Files& settings,
-             carvelle::MidiState& midi) {
+bool QuitApp(carvelle::Questions& questions, Steps& s, carvelle::IoState& io,
+             SettingsStore::Files& settings, carvelle::MidiState& midi) {
   if (s.quit_confirmed) return false;
-  if (carvelle::Ask(ExitQuestion()) != carvelle::Answer::kYes) return true;
+  if (questions.Ask(ExitQuestion()) != carvelle::Answer::kYes) return true;
   s.quit_confirmed = true;
   const MidiPorts::OpenPorts open = MidiPorts::PortsOpen(midi);
 
@@ -103,7 +103,7 @@ bool QuitApp(Steps& s, carvelle::IoState& io, SettingsStore::Files& settings,
     }
   }
   if (failures.isEmpty()) return false;
-  if (carvelle::Ask(QuitDespiteQuestion(failures)) == carvelle::Answer::kYes) return false;
+  if (questions.Ask(QuitDespiteQuestion(failures)) == carvelle::Answer::kYes) return false;
 
   // The user stays to rescue what could not be saved: the program goes on
   // with the instrument as before, and the next quit asks and saves again.
@@ -112,9 +112,9 @@ bool QuitApp(Steps& s, carvelle::IoState& io, SettingsStore::Files& settings,
   return true;
 }
 
-bool EventCancelClose(Steps& steps, carvelle::IoState& io, SettingsStore::Files& settings,
-                      carvelle::MidiState& midi) {
-  return QuitApp(steps, io, settings, midi);
+bool EventCancelClose(carvelle::Questions& questions, Steps& steps, carvelle::IoState& io,
+                      SettingsStore::Files& settings, carvelle::MidiState& midi) {
+  return QuitApp(questions, steps, io, settings, midi);
 }
 
 }  // namespace QuitSequence

@@ -62,22 +62,22 @@ struct Steps {
 // ports closed by the quit are opened again and a later quit asks again).
 // The built-in steps save the settings files from `io`, `settings` and
 // `midi`.
-bool QuitApp(Steps& steps, carvelle::IoState& io, SettingsStore::Files& settings,
-             carvelle::MidiState& midi);
+bool QuitApp(carvelle::Questions& questions, Steps& steps, carvelle::IoState& io,
+             SettingsStore::Files& settings, carvelle::MidiState& midi);
 
 // Replaces one quit step (an empty action: the step does nothing). The MIDI
 // port file, INI and preferences steps have built-in actions until
 // replaced; the others do nothing until set.
 void SetQuitStep(Steps& steps, QuitStep step, Step action);
 
-// The questions of the way out, asked through carvelle::Ask: whether to
+// The questions of the way out, asked through the Questions QuitApp is handed: whether to
 // quit (Yes the default) and, when a save failed, whether to quit anyway
 // (a warning, No the default). No one to ask means no to both.
 carvelle::Question ExitQuestion();
 carvelle::Question QuitDespiteQuestion(const QStringList& failures);
 
 // The application's cancel-close: true keeps the program running.
-bool EventCancelClose(Steps& steps, carvelle::IoState& io, SettingsStore::Files& settings,
-                      carvelle::MidiState& midi);
+bool EventCancelClose(carvelle::Questions& questions, Steps& steps, carvelle::IoState& io,
+                      SettingsStore::Files& settings, carvelle::MidiState& midi);
 
 }  // namespace QuitSequence

@@ -46,16 +46,24 @@ void Session::Wire() {
   receiver_.UseSelection(midi_.selection);
   receiver_.UseBankLists(bank_signals_);
   exchange_.UseBankLists(bank_signals_);
+  // The questions' seam, handed to the session's objects that ask.
+  receiver_.UseQuestions(questions_);
+  edit_buffer_requests_.UseQuestions(questions_);
+  phantoms_.UseQuestions(questions_);
+  exchange_.UseQuestions(questions_);
 }
 
 void Session::RenewForTesting() {
   state_.RenewObjects();
+  // The windows install their asker again when they are made.
+  questions_.SetAsker(nullptr);
   transmit_.Reset();
   write_queue_.Reset();
-  // The edit path's undo history and layer sync, which the edit buffer's
-  // announcer keeps.
+  // The edit path's undo history and layer sync and the parameter table,
+  // which the edit buffer's announcer keeps.
   edit_buffer_.undo_history() = UndoHistory();
   edit_buffer_.sync_switches() = SyncSwitches();
+  ProgramParameters::Empty(edit_buffer_.parameters());
   Wire();
 }
 

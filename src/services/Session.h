@@ -10,6 +10,7 @@
 #include "model/EditBuffer.h"
 #include "model/Offspring.h"
 #include "model/PolySequencer.h"
+#include "model/Question.h"
 #include "model/SnapshotStore.h"
 #include "model/UndoCaptions.h"
 #include "services/BankLoaderSignals.h"
@@ -62,6 +63,10 @@ class Session {
   // the editor's own go to the instrument. Keeps the edit path's undo
   // history and layer-sync switches.
   EditBuffer& edit_buffer() { return edit_buffer_; }
+  // The parameter table the edit buffer's announcer keeps: built by the
+  // parameter-table start-up step (ProgramParameters::LoadP6Parameters) and
+  // handed to the windows, panels and services that read it.
+  ProgramParameters::ParameterTable& parameters() { return edit_buffer_.parameters(); }
   // The file layer's state: preferences and loaded data files.
   IoState& io() { return io_; }
   // The MIDI layer's state: the service, ports, options and the transport.
@@ -151,6 +156,11 @@ class Session {
   // grids, the bank slots' menu, the phantom banks and the SysEx receive.
   ProgramExchange::SlotExchange& exchange() { return exchange_; }
 
+  // The program's questions: handed to the windows and services that ask or
+  // tell; the shell installs the message boxes into it, tests their
+  // scripted answers.
+  Questions& questions() { return questions_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -162,6 +172,9 @@ class Session {
  private:
   void Wire();
 
+  // The questions' seam, made before everything that keeps a reference to
+  // it and gone after it.
+  Questions questions_;
   // Keeps nothing but a reference to midi_; made before the state and gone
   // after it, so that the model's sends reach the transport while the state
   // goes too.
@@ -204,7 +217,7 @@ class Session {
   // The file dialogs' seam: it keeps only a pointer to dialogs installed
   // from outside and a reference into settings_, so a renew leaves it as it
   // is.
-  FileChooser::Chooser file_chooser_{settings_.OwnIniValues().default_path};
+  FileChooser::Chooser file_chooser_{settings_.OwnIniValues().default_path, questions_};
   // The announcers: made before the state and gone after it, as what the
   // state keeps may be connected to them.
   GlobalSettingsSignals global_settings_signals_;
@@ -221,8 +234,8 @@ class Session {
   // before it, gone after the state, whose windows are connected to them.
   // A renew resets them in place. The bank writes end a bank receive marked
   // in the MIDI state's selection.
-  TransmitSession transmit_{spool_pace_, midi_.selection, bank_signals_};
-  ProgramWriteQueue write_queue_{spool_pace_, bank_signals_};
+  TransmitSession transmit_{spool_pace_, midi_.selection, bank_signals_, questions_};
+  ProgramWriteQueue write_queue_{spool_pace_, bank_signals_, questions_};
   QuitSequence::Steps quit_steps_;
   // The program library, adopted too.
   ProgramLibrary library_;

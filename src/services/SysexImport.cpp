@@ -44,7 +44,8 @@ int SysexImport::SysexType(int index) const {
   return dump ? kProgramDump : kOther;
 }
 
-carvelle::Status SysexImport::LoadToPrgLibrary(ProgramLibrary& library, const QByteArray& data,
+carvelle::Status SysexImport::LoadToPrgLibrary(carvelle::Questions& questions,
+                                               ProgramLibrary& library, const QByteArray& data,
                                                QString* note) {
   Extract(data);
   // Every program is decoded before the question, so a refusal asks nothing.
@@ -74,7 +75,8 @@ carvelle::Status SysexImport::LoadToPrgLibrary(ProgramLibrary& library, const QB
   }
 
   const carvelle::Answer answer =
-      carvelle::Ask({"Sort bank programs into corresponding library categories?", carvelle::Choices::kCancelOkNo});
+      questions.Ask({"Sort bank programs into corresponding library categories?",
+                     carvelle::Choices::kCancelOkNo});
   if (answer == carvelle::Answer::kCancel) {
     if (note) note->clear();
     return carvelle::Status::Ok();

@@ -8,6 +8,9 @@
 #include "format/Status.h"
 
 class ProgramLibrary;
+namespace carvelle {
+class Questions;
+}
 
 // The program dumps of raw SysEx data (a SysEx file or a program bank
 // file), cut into messages and added to the library. Made anew for each
@@ -36,8 +39,9 @@ class SysexImport {
   // whole program dump nothing is asked and it fails with the reason.
   // Cancel adds nothing (success, *note empty). After OK or NO *note tells
   // about dumps that were damaged or records refiled under category 0, or
-  // is empty.
-  carvelle::Status LoadToPrgLibrary(ProgramLibrary& library, const QByteArray& data, QString* note);
+  // is empty. The question is asked through `questions`.
+  carvelle::Status LoadToPrgLibrary(carvelle::Questions& questions, ProgramLibrary& library,
+                                    const QByteArray& data, QString* note);
 
  private:
   void AddItem(const QByteArray& message);

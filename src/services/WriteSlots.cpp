@@ -15,15 +15,17 @@ constexpr int kLastSlot = 127;
 
 }  // namespace
 
-bool WriteEditBufferToSlot(ProgramSelection& selection, BankListSignals& bank_lists,
-                           const QString& name, int category, int bank, int slot) {
+bool WriteEditBufferToSlot(Questions& questions, ProgramSelection& selection,
+                           BankListSignals& bank_lists, const QString& name, int category, int bank,
+                           int slot) {
   if (bank < 0 || bank > kLastWritableBank || slot < 0 || slot > kLastSlot) return false;
   const ProgramRecord& stored =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   if (stored.OK()) {
     const QString question =
         "Replace " + carvelle::FormatPrg(bank, slot) + "  " + stored.TrimName() + "?";
-    if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return false;
+    if (questions.Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes)
+      return false;
   }
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.SetNameA(name);

@@ -8,6 +8,7 @@ namespace carvelle {
 
 class BankListSignals;
 struct ProgramSelection;
+class Questions;
 
 // Stores `name` (cut or padded to 20 bytes) and `category` in the edit
 // buffer, writes it into slot (bank, slot) of the instrument and of the
@@ -16,8 +17,9 @@ struct ProgramSelection;
 // `bank_lists`. A slot that holds a program is replaced
 // only after "Replace " + its label + its name + "?" was answered Yes.
 // Returns false, changing and sending nothing, for a bank outside 0..7, a
-// slot outside 0..127, or a No.
-bool WriteEditBufferToSlot(ProgramSelection& selection, BankListSignals& bank_lists,
-                           const QString& name, int category, int bank, int slot);
+// slot outside 0..127, or a No. The question is asked through `questions`.
+bool WriteEditBufferToSlot(Questions& questions, ProgramSelection& selection,
+                           BankListSignals& bank_lists, const QString& name, int category, int bank,
+                           int slot);
 
 }  // namespace carvelle

@@ -96,7 +96,7 @@ TEST_F(ProgramExchangeTest, ExchangeSwapsBothSlotsWritesThemAndForgetsThePair) {
 // replace onto it: the instrument cannot take the Add-on slot, so the
 // editor's copy must not change either.
 TEST_F(ProgramExchangeTest, AddOnSlotsAreRefusedWithOneMessageAndNothingChanges) {
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.standing = carvelle::Answer::kYes;
   Fill(1, 0, "User One");
   Fill(9, 3, "Add On");
@@ -136,7 +136,7 @@ TEST_F(ProgramExchangeTest, AddOnSlotsAreRefusedWithOneMessageAndNothingChanges)
 TEST_F(ProgramExchangeTest, ReplaceAsksNamingBothSlotsAndWritesOnlyTheTargetOnYes) {
   Fill(0, 4, "Glass Pad");
   Fill(5, 9, "Deep Bass");
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
   Exchange().SetSourceA(0, 4);
   Exchange().SetSourceB(5, 9);
@@ -161,7 +161,7 @@ TEST_F(ProgramExchangeTest, ReplaceAsksNamingBothSlotsAndWritesOnlyTheTargetOnYe
 // the session's bank lists, also after a renew made the exchange again.
 TEST_F(ProgramExchangeTest, TheDefaultWriterTellsTheSessionsBankListsAfterARenew) {
   Exchange().SetProgramWriter(nullptr);
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.standing = carvelle::Answer::kOk;
   std::vector<int> told;
   QObject listener;

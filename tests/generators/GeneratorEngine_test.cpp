@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-
 #include <random>
 #include <set>
 
@@ -13,6 +12,7 @@
 #include "model/ProgramParameters.h"
 #include "services/DataFiles.h"
 #include "services/Morphing.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using carvelle::kLayerSize;
 using carvelle::kProgramSize;
 
 const carvelle::ParamDef& Def(int n) {
-  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
+  return carvelle_test::CurrentSession().parameters().param_defs[static_cast<size_t>(n)];
 }
 
 QByteArray Bytes(uint8_t fill) { return QByteArray(kProgramSize, static_cast<char>(fill)); }
@@ -29,7 +29,7 @@ QByteArray Bytes(uint8_t fill) { return QByteArray(kProgramSize, static_cast<cha
 class Generator : public testing::Test {
  protected:
   void SetUp() override {
-    ProgramParameters::LoadP6Parameters();
+    ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
     gen.morph_series().morphers.fill(ProgramRecord{});
   }
   static void SetParents(const QByteArray& first, const QByteArray& second) {
@@ -57,7 +57,7 @@ class Generator : public testing::Test {
   static int Clamped(int v, int n) {
     return std::max(Def(n).min_value, std::min(v, Def(n).max_value));
   }
-  GeneratorEngine gen;
+  GeneratorEngine gen{carvelle_test::CurrentSession().parameters()};
   // Where the children are bred to; empty at first.
   EditorMemory::Offspring offspring;
 };
@@ -107,7 +107,7 @@ TEST_F(Generator, TableHoldsItsRowsInStoredOrder) {
   }
   EXPECT_EQ(group1, 28);
 
-  GeneratorEngine other;
+  GeneratorEngine other(carvelle_test::CurrentSession().parameters());
   EXPECT_EQ(other.row_parameters, gen.row_parameters);
   EXPECT_EQ(other.row_names, gen.row_names);
   EXPECT_EQ(other.row_groups, gen.row_groups);
@@ -155,7 +155,7 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
       {false, true, {{0, 1}}},
   };
   for (const Filter& f : filters) {
-    GeneratorEngine g;
+    GeneratorEngine g(carvelle_test::CurrentSession().parameters());
     g.SetLayerFilter(0, f.layer_a);
     g.SetLayerFilter(1, f.layer_b);
     for (auto [row, value] : f.excluded) g.filter_bytes[row] = static_cast<char>(value);
@@ -305,19 +305,19 @@ TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
   gen.SetButFilter(121, true);
   gen.pad_set_bytes[99] = 7;
   ASSERT_TRUE(gen.FileSaveInstance(GeneratorEngine::kMorpherCode));
-  GeneratorEngine loaded;
+  GeneratorEngine loaded(carvelle_test::CurrentSession().parameters());
   ASSERT_TRUE(loaded.FileLoadInstance(GeneratorEngine::kMorpherCode));
   EXPECT_EQ(loaded.filter_bytes, gen.filter_bytes);
   EXPECT_EQ(loaded.button_set_bytes, gen.button_set_bytes);  // box 121 comes back too
   EXPECT_EQ(loaded.pad_set_bytes, gen.pad_set_bytes);
-  GeneratorEngine other_code;
+  GeneratorEngine other_code(carvelle_test::CurrentSession().parameters());
   ASSERT_TRUE(other_code.FileLoadInstance(GeneratorEngine::kGeneticsCode));
   EXPECT_EQ(other_code.filter_bytes, QByteArray(1000, '\0'));
 
   // A longer file: what follows byte 2099 changes nothing.
   QByteArray longer(2200, '\x05');
   WriteDataFile(gen_file, longer);
-  GeneratorEngine from_long;
+  GeneratorEngine from_long(carvelle_test::CurrentSession().parameters());
   ASSERT_TRUE(from_long.FileLoadInstance(GeneratorEngine::kGeneticsCode));
   EXPECT_EQ(from_long.pad_set_bytes, QByteArray(100, '\x05'));
   EXPECT_EQ(from_long.filter_bytes.at(274), 0);  // bytes past the last row are not rows
@@ -326,7 +326,7 @@ TEST_F(Generator, SettingsFilesRoundTripAndRefuseShortFiles) {
   for (int size : {999, 1500, 2099}) {
     SCOPED_TRACE(size);
     WriteDataFile(gen_file, QByteArray(size, '\x01'));
-    GeneratorEngine refused;
+    GeneratorEngine refused(carvelle_test::CurrentSession().parameters());
     EXPECT_FALSE(refused.FileLoadInstance(GeneratorEngine::kGeneticsCode));
     EXPECT_EQ(refused.filter_bytes, QByteArray(1000, '\0'));
     EXPECT_EQ(refused.button_set_bytes, QByteArray(1000, '\0'));
@@ -415,7 +415,7 @@ TEST_F(Generator, PadMenuOffersRowsByGroup) {
   ASSERT_EQ(entries.size(), 19U);
   EXPECT_EQ(entries.front().caption(), "NONE");
   EXPECT_EQ(entries[1].caption(), "INSTRUMENT");
-  EXPECT_EQ(entries[3].caption(), ProgramParameters::Table().group_names[18]);
+  EXPECT_EQ(entries[3].caption(), carvelle_test::CurrentSession().parameters().group_names[18]);
   ASSERT_EQ(entries[3].entries().size(), 12U);
   EXPECT_EQ(entries[3].entries().front().caption(), "Instrument 1 Level");
   EXPECT_EQ(entries[3].entries().back().caption(), "VCA Level ");

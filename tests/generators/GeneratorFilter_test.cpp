@@ -11,6 +11,7 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "services/GeneratorEngine.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct OpenFilter {
     }
     return rows;
   }
-  GeneratorEngine gen;
+  GeneratorEngine gen{carvelle_test::CurrentSession().parameters()};
   GeneratorFilter filter;
   int changes = 0;
   std::vector<std::set<int>> seen;

@@ -7,6 +7,7 @@
 #include "model/ProgramParameters.h"
 #include "services/GeneratorEngine.h"
 #include "services/PadMotion.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -26,13 +27,15 @@ QByteArray Record(const QByteArray& name, std::array<std::pair<uint8_t, uint8_t>
 // The parameter table is module state: each test builds it before its
 // presets are made.
 struct LoadedTable {
-  LoadedTable() { ProgramParameters::LoadP6Parameters(); }
+  LoadedTable() {
+    ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  }
 };
 
 class PadPresets : public testing::Test {
  protected:
   LoadedTable table_;
-  PadPresetList pads;
+  PadPresetList pads{carvelle_test::CurrentSession().parameters()};
 };
 
 TEST_F(PadPresets, StartsWithTheSixFactoryPresets) {
@@ -119,7 +122,7 @@ TEST_F(PadPresets, NamesAndRowsSurviveARoundTrip) {
               (std::array{82, 88, 84, 96}));
   }
   // The change stays in this object's preset 3 only.
-  EXPECT_EQ(PadPresetList().preset_y_a[3], 83);
+  EXPECT_EQ(PadPresetList(carvelle_test::CurrentSession().parameters()).preset_y_a[3], 83);
 }
 
 TEST_F(PadPresets, ApplyReplacesOnePresetAndKeepsTheCurrentOne) {

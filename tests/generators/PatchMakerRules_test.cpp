@@ -109,8 +109,10 @@ TEST_F(PatchMakerRulesTest, APickCopiesTheMarkedPartsOfOneLayerAndArmsOneSend) {
   EXPECT_EQ(rules.SendTimer().interval(), 200);
   EXPECT_TRUE(rules.SendTimer().isSingleShot());
   for (int n = 0; n < kLayerSize; ++n) {
-    const bool oscillator =
-        n <= 406 && ProgramParameters::Table().param_defs[static_cast<size_t>(n)].group_index == 3;
+    const bool oscillator = n <= 406 && carvelle_test::CurrentSession()
+                                                .parameters()
+                                                .param_defs[static_cast<size_t>(n)]
+                                                .group_index == 3;
     const bool sequencer = n >= 439;
     ASSERT_EQ(Edit(n), oscillator || sequencer ? 0x0B : 0x01) << "layer A byte " << n;
     // The whole layer into B keeps A/B mode (407), 409 and the category.

@@ -203,7 +203,7 @@ TEST(CurrentSamples, RequestAsksTheInstrumentForItsList) {
   } midi;
   carvelle::MidiOutput* previous = &carvelle::Midi();
   carvelle::SetMidiOutput(&midi);
-  CurrentSamples::RequestSampleNames();
+  CurrentSamples::RequestSampleNames(carvelle_test::CurrentSession().questions());
   carvelle::SetMidiOutput(previous);
   EXPECT_EQ(midi.sent, std::vector<QByteArray>{QByteArray("\xF0\x01\x30\x68\xF7", 5)});
 }

@@ -45,7 +45,7 @@ class DropOnBankSlots : public ::testing::Test {
 
   MidiTestRig rig_;
   ProgramLibrary& lib = carvelle_test::CurrentSession().library();
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
 };
 
 TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
@@ -63,7 +63,8 @@ TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
     SCOPED_TRACE(c.name);
     Drag(c.count);
     asker.Forget();
-    EXPECT_EQ(lib.DragToBankProgram(carvelle_test::CurrentSession().bank_signals(), "Obj_Library",
+    EXPECT_EQ(lib.DragToBankProgram(carvelle_test::CurrentSession().questions(),
+                                    carvelle_test::CurrentSession().bank_signals(), "Obj_Library",
                                     0, c.slot),
               "");
     EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{{c.question, carvelle::Choices::kOkNo}}));
@@ -94,7 +95,8 @@ TEST_F(DropOnBankSlots, RefusedDropsWriteNothingAndKeepTheDragList) {
     SCOPED_TRACE(c.name);
     asker.Forget();
     EXPECT_EQ(
-        lib.DragToBankProgram(carvelle_test::CurrentSession().bank_signals(), c.kind, c.bank, 5)
+        lib.DragToBankProgram(carvelle_test::CurrentSession().questions(),
+                              carvelle_test::CurrentSession().bank_signals(), c.kind, c.bank, 5)
             .isEmpty(),
         !c.refused);
     EXPECT_EQ(asker.asked.size(), c.asked ? 1u : 0u);

@@ -49,7 +49,8 @@ class LibraryImportTest : public ::testing::Test {
   // An import whose outcome `message` shows as the user would see it: the
   // reason of a refusal or the note of a success.
   carvelle::Status Import(const QByteArray& data) {
-    return Shown(LibraryImport::ImportData(lib, library, data, &note));
+    return Shown(LibraryImport::ImportData(carvelle_test::CurrentSession().questions(), lib,
+                                           library, data, &note));
   }
   carvelle::Status Shown(const carvelle::Status& status) {
     message = LibraryImport::MessageOf(status, note);
@@ -64,7 +65,7 @@ class LibraryImportTest : public ::testing::Test {
   ProgramLibrary& lib = carvelle_test::CurrentSession().library();
   carvelle::LibrarySignals& library = carvelle_test::CurrentSession().library_signals();
   DisplayCounter display{library};
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   QString note;
   QString message;
 };
@@ -188,13 +189,18 @@ TEST_F(LibraryImportTest, DroppedFileIsImportedAndNewEmptiesButKeepsTheNames) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(ProgramMessages::FormatPxProgram(Program(8, 14), 0, 0));
   }
-  EXPECT_TRUE(Shown(LibraryImport::DropFileToLib(lib, library, "", 0, "Library", 0, &note)).ok());
+  EXPECT_TRUE(Shown(LibraryImport::DropFileToLib(carvelle_test::CurrentSession().questions(), lib,
+                                                 library, "", 0, "Library", 0, &note))
+                  .ok());
   EXPECT_EQ(Total(), 0);
-  EXPECT_FALSE(Shown(LibraryImport::DropFileToLib(lib, library, folder.filePath("missing"), 0,
-                                                  "Library", 0, &note))
-                   .ok());
+  EXPECT_FALSE(
+      Shown(LibraryImport::DropFileToLib(carvelle_test::CurrentSession().questions(), lib, library,
+                                         folder.filePath("missing"), 0, "Library", 0, &note))
+          .ok());
   EXPECT_TRUE(message.contains("missing"));
-  ASSERT_TRUE(Shown(LibraryImport::DropFileToLib(lib, library, path, 0, "Library", 0, &note)).ok());
+  ASSERT_TRUE(Shown(LibraryImport::DropFileToLib(carvelle_test::CurrentSession().questions(), lib,
+                                                 library, path, 0, "Library", 0, &note))
+                  .ok());
   EXPECT_EQ(lib.CategorySize(14), 1);
 
   lib.category_names[14] = "Mine";

@@ -36,7 +36,9 @@ ProgramRecord& Edit() { return EditorMemory::State().edit_buffer; }
 
 // The unison mode's row of the parameter table, whose maximum the
 // instrument switches.
-int& UnisonMaximum() { return ProgramParameters::Table().param_defs[124].max_value; }
+int& UnisonMaximum() {
+  return carvelle_test::CurrentSession().parameters().param_defs[124].max_value;
+}
 
 // What received changes did to the editor since the recorder was made, one
 // line each: "A 172=90" / "B 2220=90" (a byte of the edit buffer, layer A
@@ -320,19 +322,21 @@ using carvelle_test::MidiTestRig;
 
 TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
   EditorMemory::State().edit_buffer.InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
   // A layer-A parameter whose range ends below 127, and its layer-B twin.
   int n = -1;
   for (int i = 1; i < 2048 && n < 0; ++i) {
-    const carvelle::ParamDef* c = &ProgramParameters::Table().param_defs[static_cast<size_t>(i)];
-    if (ProgramParameters::Table().nrpn_parameters[static_cast<size_t>(i)] == i &&
+    const carvelle::ParamDef* c =
+        &carvelle_test::CurrentSession().parameters().param_defs[static_cast<size_t>(i)];
+    if (carvelle_test::CurrentSession().parameters().nrpn_parameters[static_cast<size_t>(i)] == i &&
         c->max_value < 100 && c->min_value == 0)
       n = i;
   }
   ASSERT_GE(n, 0);
-  const int max = ProgramParameters::Table().param_defs[static_cast<size_t>(n)].max_value;
+  const int max =
+      carvelle_test::CurrentSession().parameters().param_defs[static_cast<size_t>(n)].max_value;
   auto nrpn = [](int number, int value) {
     return QByteArray::fromHex(QString("B0 63 %1 62 %2 06 %3 26 %4")
                                    .arg(number / 128, 2, 16, QLatin1Char('0'))
@@ -349,7 +353,7 @@ TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   EXPECT_EQ(static_cast<uint8_t>(data[n + 2048]), max);
   EXPECT_TRUE(rig.TakeSent().empty());
   EXPECT_FALSE(carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()));
-  ProgramParameters::Reset();
+  ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
 }
 
 }  // namespace
@@ -388,7 +392,7 @@ TEST(ReceivedChanges, SwitchesAndProgramChangesFollowTheInstrument) {
   setup.FirePar(carvelle::kNrpnEditedLayer, 1);
   EXPECT_EQ(Edit().edited_layer, 1);
   setup.FirePar(carvelle::kNrpnUnisonMode, 1);
-  EXPECT_EQ(ProgramParameters::Table().param_defs[124].max_value, 16);
+  EXPECT_EQ(carvelle_test::CurrentSession().parameters().param_defs[124].max_value, 16);
   EXPECT_TRUE(rig.SentNrpns().empty());
 
   const auto select = [&rig](const char* packets) {

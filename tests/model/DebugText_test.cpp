@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 
 namespace {
@@ -26,22 +27,19 @@ TEST(DebugText, NumbersAndDumpsInTheLogsForms) {
 }
 
 TEST(DebugText, NrpnMonitorRowsNameTheirNumbers) {
-  ProgramParameters::LoadP6Parameters();
+  carvelle::EditBuffer announcer;
+  ProgramParameters::LoadP6Parameters(announcer);
+  const ProgramParameters::ParameterTable& table = announcer.parameters();
   auto global = [](int index) { return index == 0 ? QStringLiteral("Coarse") : QString(); };
   const QString parameter140 =
-      ProgramParameters::Table()
-          .param_defs[static_cast<size_t>(ProgramParameters::Table().nrpn_parameters[140])]
-          .caption_text;
+      table.param_defs[static_cast<size_t>(table.nrpn_parameters[140])].caption_text;
   struct Case {
     int nrpn;
     bool received;
     QStringList cells;
   };
   const Case cases[] = {
-      {140,
-       true,
-       {QString::number(ProgramParameters::Table().nrpn_parameters[140]), "140", "64",
-        parameter140}},
+      {140, true, {QString::number(table.nrpn_parameters[140]), "140", "64", parameter140}},
       {4139, true, {"0", "4139", "64", "?"}},
       {4140, true, {"M:0", "4140", "64", "Coarse"}},
       {4187, true, {"M:47", "4187", "64", ""}},
@@ -56,7 +54,8 @@ TEST(DebugText, NrpnMonitorRowsNameTheirNumbers) {
       {4140, false, {"0", "4140", "64", "?"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(NrpnCells(c.nrpn, 64, c.received, global), c.cells) << c.nrpn << (c.received ? " received" : " sent");
+    EXPECT_EQ(NrpnCells(table, c.nrpn, 64, c.received, global), c.cells)
+        << c.nrpn << (c.received ? " received" : " sent");
   }
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "format/SessionState.h"
 #include "support/ScriptedAsker.h"
 
 namespace {
@@ -41,39 +40,42 @@ TEST(Question, EachChoiceOffersItsButtonsOnly) {
 // box answers Cancel, a Yes/No question No. An installed asker sees the
 // whole question and its answer is returned.
 TEST(Question, AskReturnsTheAskersAnswerOrNothingWithoutOne) {
-  carvelle::SetAsker(nullptr);
-  EXPECT_EQ(carvelle::Ask({"Save?", Choices::kCancelOkNo}), Answer::kCancel);
-  EXPECT_EQ(carvelle::Ask({"Replace?", Choices::kCancelOk}), Answer::kCancel);
-  EXPECT_EQ(carvelle::Ask({"Replace: U1  P1?", Choices::kOkNo}), Answer::kCancel);
-  EXPECT_EQ(carvelle::Ask({"Delete?", Choices::kYesNo}), Answer::kNo);
-  carvelle::Tell("Nothing to save.");  // no box, no harm
+  carvelle::Questions questions;
+  EXPECT_EQ(questions.Ask({"Save?", Choices::kCancelOkNo}), Answer::kCancel);
+  EXPECT_EQ(questions.Ask({"Replace?", Choices::kCancelOk}), Answer::kCancel);
+  EXPECT_EQ(questions.Ask({"Replace: U1  P1?", Choices::kOkNo}), Answer::kCancel);
+  EXPECT_EQ(questions.Ask({"Delete?", Choices::kYesNo}), Answer::kNo);
+  questions.Tell("Nothing to save.");  // no box, no harm
 
   std::vector<Question> asked;
-  carvelle::SetAsker([&](const Question& question) {
+  questions.SetAsker([&](const Question& question) {
     asked.push_back(question);
     return question.choices == Choices::kYesNo ? Answer::kYes : Answer::kNo;
   });
-  EXPECT_EQ(carvelle::Ask({"Save?", Choices::kCancelOkNo}), Answer::kNo);
-  EXPECT_EQ(carvelle::Ask({"Delete?", Choices::kYesNo}), Answer::kYes);
-  carvelle::Tell("Nothing to save.");
+  EXPECT_EQ(questions.Ask({"Save?", Choices::kCancelOkNo}), Answer::kNo);
+  EXPECT_EQ(questions.Ask({"Delete?", Choices::kYesNo}), Answer::kYes);
+  questions.Tell("Nothing to save.");
   EXPECT_EQ(asked, (std::vector<Question>{{"Save?", Choices::kCancelOkNo},
                                           {"Delete?", Choices::kYesNo},
                                           Question::Notice("Nothing to save.")}));
   // An answer given earlier is never the answer to a later question.
-  carvelle::SetAsker(nullptr);
-  EXPECT_EQ(carvelle::Ask({"Sort programs into corresponding library categories?", Choices::kCancelOkNo}),
-            Answer::kCancel);
+  questions.SetAsker(nullptr);
+  EXPECT_EQ(
+      questions.Ask({"Sort programs into corresponding library categories?", Choices::kCancelOkNo}),
+      Answer::kCancel);
 }
 
-// The windows that answer install their asker again when they are made; a
-// reset must not leave one from a closed window that could open a box.
-TEST(Question, ModuleResetForgetsTheAsker) {
+// Two sets of questions are apart: an asker installed into one never
+// answers the other's.
+TEST(Question, EachQuestionsHasItsOwnAsker) {
+  carvelle::Questions answered;
+  carvelle::Questions other;
   int asked = 0;
-  carvelle::SetAsker([&](const Question&) { return ++asked, Answer::kOk; });
-  carvelle::SessionState::RenewCurrent();
-  EXPECT_EQ(carvelle::Ask({"Replace?", Choices::kCancelOk}), Answer::kCancel);
-  EXPECT_EQ(carvelle::Ask({"Delete?", Choices::kYesNo}), Answer::kNo);
+  answered.SetAsker([&](const Question&) { return ++asked, Answer::kOk; });
+  EXPECT_EQ(other.Ask({"Replace?", Choices::kCancelOk}), Answer::kCancel);
   EXPECT_EQ(asked, 0);
+  EXPECT_EQ(answered.Ask({"Replace?", Choices::kCancelOk}), Answer::kOk);
+  EXPECT_EQ(asked, 1);
 }
 
 // The scripted asker of the tests: notices pass without using the script,
@@ -81,20 +83,22 @@ TEST(Question, ModuleResetForgetsTheAsker) {
 // where offered, then nothing; an answer the question does not offer
 // fails the test.
 TEST(ScriptedAsker, AnswersInOrderAndRefusesAnAnswerNotOffered) {
-  carvelle_test::ScriptedAsker asker;
+  carvelle::Questions questions;
+  carvelle_test::ScriptedAsker asker(questions);
   asker.answers = {Answer::kNo, Answer::kYes};
-  carvelle::Tell("Done.");
-  EXPECT_EQ(carvelle::Ask({"Save?", Choices::kCancelOkNo}), Answer::kNo);
-  EXPECT_EQ(carvelle::Ask({"Delete?", Choices::kYesNo}), Answer::kYes);
-  EXPECT_EQ(carvelle::Ask({"Again?", Choices::kCancelOk}), Answer::kCancel);
+  questions.Tell("Done.");
+  EXPECT_EQ(questions.Ask({"Save?", Choices::kCancelOkNo}), Answer::kNo);
+  EXPECT_EQ(questions.Ask({"Delete?", Choices::kYesNo}), Answer::kYes);
+  EXPECT_EQ(questions.Ask({"Again?", Choices::kCancelOk}), Answer::kCancel);
   asker.standing = Answer::kOk;
-  EXPECT_EQ(carvelle::Ask({"Again?", Choices::kCancelOk}), Answer::kOk);
-  EXPECT_EQ(carvelle::Ask({"Delete?", Choices::kYesNo}), Answer::kNo) << "OK is no answer to Yes/No";
+  EXPECT_EQ(questions.Ask({"Again?", Choices::kCancelOk}), Answer::kOk);
+  EXPECT_EQ(questions.Ask({"Delete?", Choices::kYesNo}), Answer::kNo)
+      << "OK is no answer to Yes/No";
   EXPECT_EQ(asker.Texts(), (QStringList{"Done.", "Save?", "Delete?", "Again?", "Again?", "Delete?"}));
 
   asker.answers = {Answer::kYes};
   EXPECT_NONFATAL_FAILURE(
-      EXPECT_EQ(carvelle::Ask({"Save?", Choices::kCancelOkNo}), Answer::kCancel), "is not offered");
+      EXPECT_EQ(questions.Ask({"Save?", Choices::kCancelOkNo}), Answer::kCancel), "is not offered");
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <memory>
 #include <set>
 
+#include "model/ProgramParameters.h"
 #include "model/ValueTexts.h"
 #include "support/ScriptedMenus.h"
 
@@ -28,6 +30,7 @@ std::vector<int> Tags(const MenuItem& menu) {
 using ScriptedUser = carvelle_test::ScriptedMenus;
 
 TEST(ValueTextMenu, ListsTextsUpToTheFirstValueWithoutOne) {
+  const auto table = std::make_unique<ProgramParameters::ParameterTable>();
   struct Case {
     int kind;
     size_t items;
@@ -44,7 +47,7 @@ TEST(ValueTextMenu, ListsTextsUpToTheFirstValueWithoutOne) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.kind);
-    const MenuItem menu = carvelle::ValueTextMenu(c.kind);
+    const MenuItem menu = carvelle::ValueTextMenu(*table, c.kind);
     const std::vector<const MenuItem*> items = menu.Items();
     ASSERT_EQ(items.size(), c.items);
     EXPECT_EQ(items.front()->caption(), c.first);
@@ -56,24 +59,26 @@ TEST(ValueTextMenu, ListsTextsUpToTheFirstValueWithoutOne) {
 }
 
 TEST(ValueTextMenu, OffersOnlyValuesInsideTheParametersRange) {
+  const auto table = std::make_unique<ProgramParameters::ParameterTable>();
   // A pitch-bend range box (0..12) must not offer 13..100.
   std::vector<int> expected;
   for (int v = 0; v <= 12; ++v) expected.push_back(v);
-  EXPECT_EQ(Tags(carvelle::ValueTextMenu(0, 0, 12)), expected);
+  EXPECT_EQ(Tags(carvelle::ValueTextMenu(*table, 0, 0, 12)), expected);
 
   // A range above 0 starts the list at its minimum.
-  const MenuItem tempo = carvelle::ValueTextMenu(6, 30, 250);
+  const MenuItem tempo = carvelle::ValueTextMenu(*table, 6, 30, 250);
   ASSERT_FALSE(tempo.Items().empty());
   EXPECT_EQ(tempo.Items().front()->caption(), "30 bpm");
   EXPECT_EQ(tempo.Items().back()->tag(), ProgramParameters::kMenuLastValue);
 
   // A range wider than the list still ends at the list's end.
-  EXPECT_EQ(carvelle::ValueTextMenu(32, 0, 255).Items().size(), 6u);
+  EXPECT_EQ(carvelle::ValueTextMenu(*table, 32, 0, 255).Items().size(), 6u);
 }
 
 TEST(ValueTextMenu, KindWithoutTextsHasNoItems) {
-  EXPECT_TRUE(carvelle::ValueTextMenu(1).entries().empty());
-  EXPECT_TRUE(carvelle::ValueTextMenu(99).entries().empty());
+  const auto table = std::make_unique<ProgramParameters::ParameterTable>();
+  EXPECT_TRUE(carvelle::ValueTextMenu(*table, 1).entries().empty());
+  EXPECT_TRUE(carvelle::ValueTextMenu(*table, 99).entries().empty());
 }
 
 TEST(DestinationMenu, HoldsEveryDestinationOnceUnderItsSection) {
@@ -122,6 +127,7 @@ TEST(SourceMenu, ListsAllSourcesFlat) {
 }
 
 TEST(MenuParameter, ReturnsTheChosenValueAndKeepsTheMenuAsRoot) {
+  const auto table = std::make_unique<ProgramParameters::ParameterTable>();
   struct Case {
     int kind;
     QStringList pick;
@@ -143,37 +149,40 @@ TEST(MenuParameter, ReturnsTheChosenValueAndKeepsTheMenuAsRoot) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << c.pick.join('>').toStdString());
     ScriptedUser user;
     user.pick = c.pick;
-    EXPECT_EQ(ProgramParameters::MenuParameter(c.kind, 0, 0), c.expected);
+    EXPECT_EQ(ProgramParameters::MenuParameter(*table, c.kind, 0, 0), c.expected);
     EXPECT_EQ(user.shown, 1);
     EXPECT_FALSE(user.last.entries().empty());
   }
 }
 
 TEST(MenuParameter, OutOfRangeValueCannotBeChosen) {
+  const auto table = std::make_unique<ProgramParameters::ParameterTable>();
   ScriptedUser user;
   user.pick = {"100"};
-  EXPECT_EQ(ProgramParameters::MenuParameter(0, 0, 0, 0, 12), -1);
+  EXPECT_EQ(ProgramParameters::MenuParameter(*table, 0, 0, 0, 0, 12), -1);
   user.pick = {"12"};
-  EXPECT_EQ(ProgramParameters::MenuParameter(0, 0, 0, 0, 12), 12);
+  EXPECT_EQ(ProgramParameters::MenuParameter(*table, 0, 0, 0, 0, 12), 12);
 }
 
 TEST(MenuParameter, OpensAtThePointerMovedLeftByTheOffset) {
+  const auto table = std::make_unique<ProgramParameters::ParameterTable>();
   ScriptedUser user;
-  static_cast<void>(ProgramParameters::MenuParameter(12, 0, 0));
+  static_cast<void>(ProgramParameters::MenuParameter(*table, 12, 0, 0));
   EXPECT_EQ(user.shown_at, QPoint(500, 300));
-  static_cast<void>(ProgramParameters::MenuParameter(12, 30, 0));
+  static_cast<void>(ProgramParameters::MenuParameter(*table, 12, 30, 0));
   EXPECT_EQ(user.shown_at, QPoint(470, 300));
-  static_cast<void>(ProgramParameters::MenuParameter(7, 30, 0));
+  static_cast<void>(ProgramParameters::MenuParameter(*table, 7, 30, 0));
   EXPECT_EQ(user.shown_at, QPoint(470, 300));
 }
 
 TEST(MenuParameter, EmptyMenuOrNoPresenterAnswersNoChoice) {
+  const auto table = std::make_unique<ProgramParameters::ParameterTable>();
   {
     ScriptedUser user;
-    EXPECT_EQ(ProgramParameters::MenuParameter(1, 0, 0), -1);
+    EXPECT_EQ(ProgramParameters::MenuParameter(*table, 1, 0, 0), -1);
     EXPECT_EQ(user.shown, 0);
   }
-  EXPECT_EQ(ProgramParameters::MenuParameter(12, 0, 0), -1);
+  EXPECT_EQ(ProgramParameters::MenuParameter(*table, 12, 0, 0), -1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "model/EditBuffer.h"
 #include "model/ProgramParameters.h"
 
 namespace {
@@ -89,9 +90,10 @@ const TextCase kTextCases[] = {
 };
 
 TEST(ValueTexts, EveryKindGivesItsTextLetterForLetter) {
+  const auto table = std::make_unique<ProgramParameters::ParameterTable>();
   for (const TextCase& c : kTextCases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", value " << c.value);
-    EXPECT_EQ(ProgramParameters::ValueText(c.kind, c.value), QString::fromLatin1(c.text));
+    EXPECT_EQ(ProgramParameters::ValueText(*table, c.kind, c.value), QString::fromLatin1(c.text));
   }
 }
 
@@ -124,42 +126,44 @@ TEST(ValueTexts, ThreeLetterEffectNamesFollowTheEffectTypes) {
   EXPECT_EQ(ProgramParameters::SmallFxText(-1), "");
 }
 
-// The unison texts follow the voice count that the instrument reported.
+// The unison texts follow the voice count that the instrument reported,
+// kept in the fixture's own table.
 class UnisonTexts : public testing::Test {
  protected:
-  void SetUp() override { saved_ = ProgramParameters::Table().param_defs[124].max_value; }
-  void TearDown() override { ProgramParameters::Table().param_defs[124].max_value = saved_; }
-  void SetVoiceCount(int voices) { ProgramParameters::Table().param_defs[124].max_value = voices; }
+  void SetVoiceCount(int voices) { table_->param_defs[124].max_value = voices; }
+  QString ValueText(int kind, int value) const {
+    return ProgramParameters::ValueText(*table_, kind, value);
+  }
 
- private:
-  int saved_ = 0;
+  const std::unique_ptr<ProgramParameters::ParameterTable> table_ =
+      std::make_unique<ProgramParameters::ParameterTable>();
 };
 
 TEST_F(UnisonTexts, EightVoicesEndWithChordAtEight) {
   SetVoiceCount(8);
-  EXPECT_EQ(ProgramParameters::ValueText(20, 0), "1 Voice");
-  EXPECT_EQ(ProgramParameters::ValueText(20, 1), "2 Voices");
-  EXPECT_EQ(ProgramParameters::ValueText(20, 7), "8 Voices");
-  EXPECT_EQ(ProgramParameters::ValueText(20, 8), "Chord");
-  EXPECT_EQ(ProgramParameters::ValueText(20, 9), "");
-  EXPECT_EQ(ProgramParameters::ValueText(20, 16), "");
+  EXPECT_EQ(ValueText(20, 0), "1 Voice");
+  EXPECT_EQ(ValueText(20, 1), "2 Voices");
+  EXPECT_EQ(ValueText(20, 7), "8 Voices");
+  EXPECT_EQ(ValueText(20, 8), "Chord");
+  EXPECT_EQ(ValueText(20, 9), "");
+  EXPECT_EQ(ValueText(20, 16), "");
 }
 
 TEST_F(UnisonTexts, SixteenVoicesAlsoBeforeTheInstrumentReported) {
   for (int voices : {16, 0}) {
     SCOPED_TRACE(voices);
     SetVoiceCount(voices);
-    EXPECT_EQ(ProgramParameters::ValueText(20, 8), "9 Voices");
-    EXPECT_EQ(ProgramParameters::ValueText(20, 15), "16 Voices");
-    EXPECT_EQ(ProgramParameters::ValueText(20, 16), "Chord");
-    EXPECT_EQ(ProgramParameters::ValueText(20, 17), "");
-    EXPECT_EQ(ProgramParameters::ValueText(20, -1), "");
+    EXPECT_EQ(ValueText(20, 8), "9 Voices");
+    EXPECT_EQ(ValueText(20, 15), "16 Voices");
+    EXPECT_EQ(ValueText(20, 16), "Chord");
+    EXPECT_EQ(ValueText(20, 17), "");
+    EXPECT_EQ(ValueText(20, -1), "");
   }
 }
 
 TEST_F(UnisonTexts, NoTableYetCountsAsSixteenVoices) {
-  ProgramParameters::Table().param_defs[124] = carvelle::ParamDef{};
-  EXPECT_EQ(ProgramParameters::ValueText(20, 16), "Chord");
+  table_->param_defs[124] = carvelle::ParamDef{};
+  EXPECT_EQ(ValueText(20, 16), "Chord");
 }
 
 }  // namespace
@@ -171,24 +175,24 @@ namespace {
 // (0..255 and 0..16) borrow the six key-mode texts as placeholders, and the
 // "16 VOICES" switch reaches 2, which its on/off texts do not name.
 TEST(ValueTexts, EveryValueOfEveryParameterHasAText) {
-  ProgramParameters::LoadP6Parameters();
+  carvelle::EditBuffer announcer;
+  ProgramParameters::LoadP6Parameters(announcer);
+  const ProgramParameters::ParameterTable& table = announcer.parameters();
   int checked = 0;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
-    const carvelle::ParamDef* control =
-        &ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
+    const carvelle::ParamDef* control = &table.param_defs[static_cast<size_t>(n)];
     const int a = n % carvelle::kLayerParameterCount;
     const bool placeholder = a == 35 || a == 36 || a == 100 || a == 101;
     for (int value = control->min_value; value <= control->max_value; ++value) {
       if (placeholder && value > 5) break;
       if (a == 408 && value == 2) break;
-      ASSERT_FALSE(ProgramParameters::ValueText(control->text_kind, value).isEmpty())
+      ASSERT_FALSE(ProgramParameters::ValueText(table, control->text_kind, value).isEmpty())
           << "parameter " << n << " \"" << control->caption_text.toStdString() << "\" kind "
           << control->text_kind << " value " << value;
       ++checked;
     }
   }
   EXPECT_GT(checked, 4096);
-  ProgramParameters::Reset();
 }
 
 }  // namespace

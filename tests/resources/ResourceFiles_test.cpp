@@ -68,10 +68,10 @@ TEST_F(ResourceFilesTest, CompiledInFilesHaveTheLayoutsTheirReadersCheck) {
 
 TEST_F(ResourceFilesTest, CompiledInFilesAreTheBuildersBytes) {
   // The build writes the files with the parameter table loaded.
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
   EXPECT_EQ(DefaultBanksData(files_), carvelle::DefaultResources::UserBanks());
   EXPECT_EQ(BasicProgramA(files_), carvelle::DefaultResources::BasicProgram());
-  ProgramParameters::Reset();
+  ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
   EXPECT_EQ(KnobFilmData(files_), carvelle::DefaultResources::Basicres());
   EXPECT_EQ(DefaultSampleListData(files_), carvelle::DefaultResources::SampleList());
 }
@@ -98,22 +98,23 @@ TEST_F(ResourceFilesTest, DefaultBanksHoldNamedProgramsInBankOrder) {
 // The default banks are the ones a newcomer judges the editor by: every
 // program its own sound, every value one the instrument takes, no sequence.
 TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
   const QByteArray file = carvelle::DefaultResources::UserBanks();
   const QByteArray basic = carvelle::DefaultResources::BasicProgram();
-  ProgramParameters::Reset();
+  ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
   // The same bytes on every run and platform: a change here changes the
   // banks every new user starts with.
   EXPECT_EQ(QCryptographicHash::hash(file, QCryptographicHash::Sha256).toHex().left(16), "cc6e6204dcc10e20");
 
   constexpr int kPrograms = layout::kBanksInFile * layout::kProgramsInBank;
   std::vector<QByteArray> programs;
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
   for (int k = 0; k < kPrograms; ++k) {
     SCOPED_TRACE(k);
     const QByteArray program = file.mid(13 + k * 4096, 4096);
     for (int n = 0; n < 4096; ++n) {
-      const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
+      const carvelle::ParamDef& def =
+          carvelle_test::CurrentSession().parameters().param_defs[static_cast<size_t>(n)];
       if (def.max_value <= def.min_value || def.max_value > 255) continue;
       ASSERT_GE(uint8_t(program[n]), def.min_value) << "parameter " << n;
       ASSERT_LE(uint8_t(program[n]), def.max_value) << "parameter " << n;
@@ -125,7 +126,7 @@ TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
     }
     programs.push_back(program);
   }
-  ProgramParameters::Reset();
+  ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
   // Any two programs differ in several of the sound's parameters (the
   // oscillators to the effects), so the morpher and the genetics have
   // something to work with.
@@ -327,12 +328,12 @@ TEST_F(ResourceFilesTest, BytesBeforeTheKnobPicturesAreNeverRead) {
 namespace {
 
 TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
   const QByteArray& basic = BasicProgramA(carvelle_test::SessionIo().resource_files);
   int checked = 0;
   QStringList outside;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {
-    const carvelle::ParamDef* control = &ProgramParameters::Table().param_defs[n];
+    const carvelle::ParamDef* control = &carvelle_test::CurrentSession().parameters().param_defs[n];
     if (control->max_value <= control->min_value) continue;
     ++checked;
     // Ranges beyond a byte are 16-bit pairs, high byte first.
@@ -347,7 +348,7 @@ TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
                      .arg(control->max_value);
     }
   }
-  ProgramParameters::Reset();
+  ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
   EXPECT_GT(checked, 1000);
   // It sounds: oscillator 1 through an open filter and the amplifier.
   for (const int layer : {0, carvelle::kLayerSize}) {

@@ -240,7 +240,8 @@ TEST(DropFile, EachKindByItsRule) {
   bank.replace(2 * 4690, 4690, EditDumpOf(PatternProgram(1)));
   const QByteArray slot2 = EditorMemory::State().stored_banks[6][2].Data();
 
-  EXPECT_TRUE(FileCommands::LoadDroppedFile(carvelle_test::CurrentSession().bank_loader(),
+  EXPECT_TRUE(FileCommands::LoadDroppedFile(carvelle_test::CurrentSession().questions(),
+                                            carvelle_test::CurrentSession().bank_loader(),
                                             carvelle_test::CurrentSession().bank_signals(),
                                             rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
   EXPECT_EQ(EditorMemory::State().stored_banks[6][0].Data(), PatternProgram(700));
@@ -248,7 +249,8 @@ TEST(DropFile, EachKindByItsRule) {
   EXPECT_TRUE(edit.SentSysex().empty());  // nothing goes to the instrument
 
   EXPECT_TRUE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(),
       rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0, "ProgEdit", 0));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PatternProgram(9));
 
@@ -256,14 +258,16 @@ TEST(DropFile, EachKindByItsRule) {
   damaged[4690 * 100 + 50] = char(0xFF);
   const QByteArray before = EditorMemory::State().stored_banks[6][0].Data();
   EXPECT_FALSE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
-      rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), rig.WriteFile("bad.phtx_b", damaged), 0,
+      "BankData", 6));
   EXPECT_FALSE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
-      rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
-  EXPECT_FALSE(FileCommands::LoadDroppedFile(carvelle_test::CurrentSession().bank_loader(),
-                                             carvelle_test::CurrentSession().bank_signals(),
-                                             QString(), 0, "ProgEdit", 0));
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), rig.WriteFile("nine.phtx_p", "123456789"), 0,
+      "ProgEdit", 0));
+  EXPECT_FALSE(FileCommands::LoadDroppedFile(
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
+      carvelle_test::CurrentSession().bank_signals(), QString(), 0, "ProgEdit", 0));
   EXPECT_EQ(EditorMemory::State().stored_banks[6][0].Data(), before);
   ASSERT_EQ(rig.asker.asked.size(), 2u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();

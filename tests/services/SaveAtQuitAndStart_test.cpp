@@ -197,8 +197,9 @@ TEST_F(SaveAtQuitAndStart, WithNoOneToAskTheProgramStaysAndSavesNothing) {
                               });
   }
   EXPECT_TRUE(QuitSequence::QuitApp(
-      carvelle_test::CurrentSession().quit_steps(), carvelle_test::SessionIo(),
-      carvelle_test::CurrentSession().settings(), carvelle_test::SessionMidi()));
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().quit_steps(),
+      carvelle_test::SessionIo(), carvelle_test::CurrentSession().settings(),
+      carvelle_test::SessionMidi()));
   EXPECT_EQ(ran, 0);
   EXPECT_FALSE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
 }

@@ -129,3 +129,17 @@ TEST(Session, ItsFileAndMidiStateAreTheCurrentOnes) {
   EXPECT_EQ(&carvelle_test::SessionMidi(), &outer.midi());
   EXPECT_EQ(carvelle_test::SessionMidi().keyboard.midi_channel, 7);
 }
+
+// The windows that answer install their asker again when they are made; a
+// renew must not leave one from a closed window that could open a box.
+TEST(Session, RenewForgetsTheAsker) {
+  Session& session = carvelle_test::CurrentSession();
+  int asked = 0;
+  session.questions().SetAsker(
+      [&](const carvelle::Question&) { return ++asked, carvelle::Answer::kOk; });
+  session.RenewForTesting();
+  EXPECT_EQ(session.questions().Ask({"Replace?", carvelle::Choices::kCancelOk}),
+            carvelle::Answer::kCancel);
+  EXPECT_EQ(session.questions().Ask({"Delete?", carvelle::Choices::kYesNo}), carvelle::Answer::kNo);
+  EXPECT_EQ(asked, 0);
+}

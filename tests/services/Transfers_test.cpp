@@ -229,8 +229,8 @@ TEST(TemplateTransfer, GroupsWriteTheirWindows) {
 TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
   EditBufferRig rig;
   const QByteArray before = Edit().Data();
-  Edit().CopyGroup(Clipboard(), 0, 1);
-  Edit().GroupPaste(Clipboard(), 1, 2);
+  Edit().CopyGroup(carvelle_test::CurrentSession().parameters(), Clipboard(), 0, 1);
+  Edit().GroupPaste(carvelle_test::CurrentSession().parameters(), Clipboard(), 1, 2);
   const std::set<int> changed = Changed(before);
   EXPECT_LE(changed.size(), 29u);
   EXPECT_EQ(Edit().data_bytes[2113], Edit().data_bytes[0]);
@@ -246,13 +246,13 @@ TEST(GroupCopyPaste, InstrumentCopyFillsEitherInstrumentOfEitherLayer) {
 
 TEST(GroupCopyPaste, PasteRestoresTheCopiedValuesAndNothingElse) {
   EditBufferRig rig;
-  Edit().CopyGroup(Clipboard(), 1, 17);
+  Edit().CopyGroup(carvelle_test::CurrentSession().parameters(), Clipboard(), 1, 17);
   const QByteArray copied = Edit().Data();
   for (int n = 2048 + 439; n <= 2048 + 1206; ++n) Edit().data_bytes[n] ^= 0x55;
   Edit().data_bytes[2446] ^= 0x55;  // the sequencer switch is no part of the copy
   QByteArray expected = copied;
   expected[2446] = static_cast<char>(Edit().data_bytes[2446]);
-  Edit().GroupPaste(Clipboard(), 1, 17);
+  Edit().GroupPaste(carvelle_test::CurrentSession().parameters(), Clipboard(), 1, 17);
   EXPECT_EQ(Edit().Data(), expected);
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().DescriptionOf(0),
             QStringLiteral("Paste SEQUENCER"));
@@ -261,11 +261,12 @@ TEST(GroupCopyPaste, PasteRestoresTheCopiedValuesAndNothingElse) {
 TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
   EditBufferRig rig;
   const QByteArray before = Edit().Data();
-  Edit().CopyGroup(Clipboard(), 0, 8);
-  Edit().GroupPaste(Clipboard(), 0, 9);  // effect 2 has a slot of its own
-  Edit().GroupPaste(Clipboard(), 0, 3);
-  Edit().CopyGroup(Clipboard(), 0, 25);
-  Edit().GroupPaste(Clipboard(), 0, 25);
+  Edit().CopyGroup(carvelle_test::CurrentSession().parameters(), Clipboard(), 0, 8);
+  Edit().GroupPaste(carvelle_test::CurrentSession().parameters(), Clipboard(), 0,
+                    9);  // effect 2 has a slot of its own
+  Edit().GroupPaste(carvelle_test::CurrentSession().parameters(), Clipboard(), 0, 3);
+  Edit().CopyGroup(carvelle_test::CurrentSession().parameters(), Clipboard(), 0, 25);
+  Edit().GroupPaste(carvelle_test::CurrentSession().parameters(), Clipboard(), 0, 25);
   EXPECT_EQ(Edit().Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 0);

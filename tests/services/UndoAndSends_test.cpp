@@ -133,13 +133,14 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
 TEST(UndoHistory, RunsOfOneParameterAreOneStep) {
   EditBufferRig rig;
   Captions captions;
-  for (int v = 0; v < 50; ++v) Undo().AddParam(172);
+  for (int v = 0; v < 50; ++v) Undo().AddParam(carvelle_test::CurrentSession().parameters(), 172);
   EXPECT_EQ(Undo().UndoCount(), 1);
-  Undo().AddParam(173);
-  Undo().AddParam(172);
+  Undo().AddParam(carvelle_test::CurrentSession().parameters(), 173);
+  Undo().AddParam(carvelle_test::CurrentSession().parameters(), 172);
   EXPECT_EQ(Undo().UndoCount(), 3);
   EXPECT_EQ(captions.undo,
-            QStringLiteral("Undo ") + ProgramParameters::Table().param_defs[172].caption_text);
+            QStringLiteral("Undo ") +
+                carvelle_test::CurrentSession().parameters().param_defs[172].caption_text);
   Undo().AddOnce(14, EditCommand::kEnvelope);
   Undo().AddOnce(14, EditCommand::kEnvelope);
   Undo().AddMParams(EditCommand::kSequencerFunction, QStringLiteral("riffs"));

@@ -13,10 +13,12 @@
 
 namespace carvelle_test {
 EditBufferRig::EditBufferRig() {
-  const bool table_built = std::any_of(
-      ProgramParameters::Table().param_defs.begin(), ProgramParameters::Table().param_defs.end(),
-      [](const carvelle::ParamDef& row) { return !row.caption_text.isEmpty(); });
-  if (!table_built) ProgramParameters::LoadP6Parameters();
+  carvelle::EditBuffer& announcer = carvelle_test::CurrentSession().edit_buffer();
+  const auto& rows = announcer.parameters().param_defs;
+  const bool table_built = std::any_of(rows.begin(), rows.end(), [](const carvelle::ParamDef& row) {
+    return !row.caption_text.isEmpty();
+  });
+  if (!table_built) ProgramParameters::LoadP6Parameters(announcer);
   EXPECT_TRUE(EditorMemory::State().edit_buffer.SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.
   EXPECT_NE(EditorMemory::State().edit_buffer.Changes(), nullptr);

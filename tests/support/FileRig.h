@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
 #include <deque>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "services/FileChooser.h"
 #include "services/FileLoading.h"
 #include "support/ScriptedAsker.h"
+#include "support/SessionForTest.h"
 
 namespace carvelle_test {
 
@@ -87,7 +87,7 @@ class FileRig {
   ScriptedFileDialogs dialogs;
   SnapshotListStub snapshots;
   RecordingBankLoader loader;
-  ScriptedAsker asker;  // answers OK where a question offers it
+  ScriptedAsker asker{CurrentSession().questions()};  // answers OK where a question offers it
 
  private:
   QTemporaryDir folder_;

@@ -9,12 +9,12 @@
 namespace carvelle_test {
 
 QuitOutcome QuitAnswering(bool quit_despite) {
-  ScriptedAsker asker;
+  ScriptedAsker asker(CurrentSession().questions());
   asker.answers = {carvelle::Answer::kYes};
   asker.standing = quit_despite ? carvelle::Answer::kYes : carvelle::Answer::kNo;
   QuitOutcome outcome;
-  outcome.stays = QuitSequence::QuitApp(CurrentSession().quit_steps(), SessionIo(),
-                                        CurrentSession().settings(), SessionMidi());
+  outcome.stays = QuitSequence::QuitApp(CurrentSession().questions(), CurrentSession().quit_steps(),
+                                        SessionIo(), CurrentSession().settings(), SessionMidi());
   for (const carvelle::Question& question : asker.asked) {
     if (!question.warning) continue;
     // "Some of your data could not be saved:\n\n<one per line>\n\nQuit anyway? ..."

@@ -7,13 +7,13 @@ namespace carvelle_test {
 using carvelle::Choices;
 using carvelle::Question;
 
-ScriptedAsker::ScriptedAsker() { Install(); }
+ScriptedAsker::ScriptedAsker(carvelle::Questions& questions) : questions_(questions) { Install(); }
 
 void ScriptedAsker::Install() {
-  carvelle::SetAsker([this](const Question& question) { return Reply(question); });
+  questions_.SetAsker([this](const Question& question) { return Reply(question); });
 }
 
-ScriptedAsker::~ScriptedAsker() { carvelle::SetAsker(nullptr); }
+ScriptedAsker::~ScriptedAsker() { questions_.SetAsker(nullptr); }
 
 QStringList ScriptedAsker::Texts() const {
   QStringList texts;

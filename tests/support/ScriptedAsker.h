@@ -13,8 +13,9 @@
 namespace carvelle_test {
 
 // The program's questions answered from a script, for as long as the
-// asker lives: it installs itself as the asker when made and removes the
-// asker when destroyed. Every question and notice is recorded in order.
+// asker lives: it installs itself as the asker of `questions` (which must
+// outlive it) when made and removes the asker when destroyed. Every question and notice is recorded
+// in order.
 //
 // A notice (OK alone) is answered OK and takes no scripted answer. Any
 // other question takes the next queued answer; with none queued, the
@@ -23,7 +24,7 @@ namespace carvelle_test {
 // queued answer the question does not offer fails the test.
 class ScriptedAsker {
  public:
-  ScriptedAsker();
+  explicit ScriptedAsker(carvelle::Questions& questions);
   ~ScriptedAsker();
   ScriptedAsker(const ScriptedAsker&) = delete;
   ScriptedAsker& operator=(const ScriptedAsker&) = delete;
@@ -45,6 +46,8 @@ class ScriptedAsker {
 
  private:
   carvelle::Answer Reply(const carvelle::Question& question);
+
+  carvelle::Questions& questions_;
 };
 
 }  // namespace carvelle_test

@@ -88,7 +88,7 @@ class TransferRig {
   BankRefreshes refreshes;
   // Answers to the questions, taken in order; none left answers Cancel or
   // No.
-  ScriptedAsker asker;
+  ScriptedAsker asker{CurrentSession().questions()};
 };
 
 }  // namespace carvelle_test

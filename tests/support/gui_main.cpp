@@ -58,9 +58,7 @@ class SessionWithControls : public carvelle_test::SessionForTest {
   }
 
  private:
-  void InstallControls() {
-    carvelle::ParameterControls::Install(session().edit_buffer().parameter_signals());
-  }
+  void InstallControls() { carvelle::ParameterControls::Install(session().edit_buffer()); }
 };
 
 }  // namespace

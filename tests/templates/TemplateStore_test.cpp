@@ -164,7 +164,10 @@ class TemplateSending : public ::testing::Test {
 };
 
 int GroupOf(int n) {
-  return ProgramParameters::Table().param_defs[static_cast<size_t>(n)].group_index;
+  return carvelle_test::CurrentSession()
+      .parameters()
+      .param_defs[static_cast<size_t>(n)]
+      .group_index;
 }
 
 TEST_F(TemplateSending, EachKindWritesItsBytesIntoTheTargetLayerAndSendsOneDump) {

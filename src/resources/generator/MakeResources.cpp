@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "model/ProgramParameters.h"
 #include "resources/DefaultResources.h"
 
 int main(int argc, char** argv) {
@@ -29,8 +28,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot create %s\n", argv[1]);
     return 1;
   }
-  // The basic program takes its ranges from the parameter table.
-  ProgramParameters::LoadP6Parameters();
   const std::vector<std::pair<const char*, std::function<QByteArray()>>> files = {
       {"BasicProgramA.dat", carvelle::DefaultResources::BasicProgram},
       {"zizirar_i_user.dat", carvelle::DefaultResources::UserBanks},

@@ -122,8 +122,8 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
         });
         return carvelle::Status::Ok();
       });
-  StartSteps::SetStartStep(steps, StartStep::kParameterTable, [] {
-    ProgramParameters::LoadP6Parameters();
+  StartSteps::SetStartStep(steps, StartStep::kParameterTable, [&session] {
+    ProgramParameters::LoadP6Parameters(session.edit_buffer());
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(steps, StartStep::kEditBuffer, [&io] {
@@ -171,11 +171,12 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
       sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
-  carvelle::ParameterControls::Install(session_.edit_buffer().parameter_signals());
+  carvelle::ParameterControls::Install(session_.edit_buffer());
   // The open poly sequencer window follows the program's announcements.
   carvelle::ConnectSequencerWindows(*sequencer_, session_.edit_buffer().display());
   WireKeyboard(session_.midi());
-  carvelle::InstallQuestionBoxes(nullptr);  // the Yes/No box waits for the main window
+  // The Yes/No box waits for the main window.
+  carvelle::InstallQuestionBoxes(session_.questions(), nullptr);
   carvelle::InstallMenuPresenter(&menu_presenter_);
   session_.file_chooser().SetFileDialogs(&file_dialogs_);
   FileLoading::InstallQuitSteps(session_.quit_steps());
@@ -237,7 +238,8 @@ QStringList ApplicationShell::Start() {
        carvelle::ResourceFiles::Problems(session_.io().resource_files)) {
     if (!problems.contains(problem)) problems.append(problem);
   }
-  carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(session_.midi(), window_.get());
+  carvelle::MidiWindows* midi_windows =
+      carvelle::CreateMidiWindows(session_.midi(), session_.questions(), window_.get());
   carvelle::ConnectMidiWindows(MidiSetupTimers::Get(session_.midi()), *midi_windows);
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [] { GlobalSetupHelpWindow::Open(); });
@@ -245,7 +247,7 @@ QStringList ApplicationShell::Start() {
   carvelle::ConnectTransmitWindow(session_.transmit(), TransmitWindow::Get(session_.transmit()));
   carvelle::ConnectWriteQueueWindow(session_.write_queue(),
                                     WriteQueueWindow::Get(session_.write_queue()));
-  carvelle::InstallQuestionBoxes(window_.get());
+  carvelle::InstallQuestionBoxes(session_.questions(), window_.get());
   WireQuitSteps(session_.quit_steps(), session_.midi(), session_.settings());
   window_->Place();
   window_->show();

@@ -136,12 +136,14 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       session_(session),
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
-      edp_b_(new LayerContainer(session.io().preferences, session.bank_loader(),
-                                session.bank_signals(), session.sequencer(), session.samples(),
-                                session.edit_buffer().sync_switches(), area_)),
-      edp_a_(new LayerContainer(session.io().preferences, session.bank_loader(),
-                                session.bank_signals(), session.sequencer(), session.samples(),
-                                session.edit_buffer().sync_switches(), area_)),
+      edp_b_(new LayerContainer(session.parameters(), session.io().preferences,
+                                session.bank_loader(), session.bank_signals(), session.sequencer(),
+                                session.samples(), session.edit_buffer().sync_switches(),
+                                session.questions(), area_)),
+      edp_a_(new LayerContainer(session.parameters(), session.io().preferences,
+                                session.bank_loader(), session.bank_signals(), session.sequencer(),
+                                session.samples(), session.edit_buffer().sync_switches(),
+                                session.questions(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
@@ -167,7 +169,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   // The bank view opens hidden; opening it loads the stored banks.
   prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.bank_loader(),
                              session_.bank_signals(), session_.samples(), session_.list_views(),
-                             session_.library(), session_.exchange(), area_);
+                             session_.library(), session_.exchange(), session_.questions(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
@@ -202,7 +204,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   };
   open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   write_dialog_ = [this] {
-    WriteWindow::Open(session_.midi(), session_.bank_signals(), session_.phantoms());
+    WriteWindow::Open(session_.midi(), session_.bank_signals(), session_.phantoms(),
+                      session_.questions());
   };
 
   RegisterSeams();
@@ -231,22 +234,24 @@ void EditorWindow::RegisterSeams() {
   carvelle::SetCommandHandler(
       [this](const carvelle::CommandMessage& message) { RunCommandMessage(message); });
 
-  connect(&session_.phantoms(), &PhantomRows::RenameRequested, this,
-          [this](int slot) { RenameDialog::Get()->SetRenamePhan(session_.phantoms(), slot); });
+  connect(&session_.phantoms(), &PhantomRows::RenameRequested, this, [this](int slot) {
+    RenameDialog::Get(session_.questions())->SetRenamePhan(session_.phantoms(), slot);
+  });
 
   // The group panels' displays open the rename dialog on the edit buffer,
   // the split-point window and the sample browser.
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
-    connect(layer, &LayerContainer::RenameRequested, this, [](const QString& code) {
-      RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
+    connect(layer, &LayerContainer::RenameRequested, this, [this](const QString& code) {
+      RenameDialog::Get(session_.questions())
+          ->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
     });
     connect(layer, &LayerContainer::SplitWindowRequested, this,
             [this](int left, int top) { SplitPointWindow::OpenAt(session_.midi(), left, top); });
     connect(layer, &LayerContainer::SampleBrowserRequested, this,
             [this](int layer_shown, int instrument) {
               SampleSelectWindow::Open(session_.midi(), session_.io().preferences,
-                                       session_.samples(), session_.exchange(), layer_shown,
-                                       instrument);
+                                       session_.samples(), session_.exchange(),
+                                       session_.questions(), layer_shown, instrument);
             });
   }
 
@@ -297,8 +302,9 @@ void EditorWindow::EventOpen() {
 QSize EditorWindow::FullPageSize() const {
   // The first page is the widest: the instrument panels with the display
   // panel beside them, between the wooden sides; both layers below the strip.
-  const int width = ProgramParameters::Table().group_widths[1] +
-                    ProgramParameters::Table().group_widths[kDisplayGroup] + 2 * WoodPanel::kWidth;
+  const ProgramParameters::ParameterTable& parameters = session_.parameters();
+  const int width =
+      parameters.group_widths[1] + parameters.group_widths[kDisplayGroup] + 2 * WoodPanel::kWidth;
   const int height = menu_->sizeHint().height() + kLayerBTop + kLayerHeight;
   return QSize(width, height).expandedTo(QSize(kDesignWidth, kDesignHeight));
 }
@@ -477,8 +483,9 @@ MorpherPanel* EditorWindow::Morpher() {
   if (morpher_ == nullptr) {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
-    morpher_ = new MorpherPanel(session_.midi(), session_.edit_buffer_requests(),
-                                session_.library(), session_.exchange(), area_);
+    morpher_ =
+        new MorpherPanel(session_.parameters(), session_.midi(), session_.edit_buffer_requests(),
+                         session_.library(), session_.exchange(), session_.questions(), area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -488,9 +495,9 @@ MorpherPanel* EditorWindow::Morpher() {
 
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
-    snd_mut_ =
-        new OffspringLists(session_.midi(), session_.edit_buffer_requests(), session_.library(),
-                           session_.exchange(), session_.offspring(), area_);
+    snd_mut_ = new OffspringLists(
+        session_.parameters(), session_.midi(), session_.edit_buffer_requests(), session_.library(),
+        session_.exchange(), session_.offspring(), session_.questions(), area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -513,7 +520,7 @@ void EditorWindow::ShowView(int view) {
 void EditorWindow::GroupsChanged(int page) {
   // The page's places first: switching to the voice view arranges the
   // panels for them, so no panel of another page is shown on the way.
-  ParameterLayout::ConstructGroupLefts(page);
+  ParameterLayout::ConstructGroupLefts(session_.parameters(), page);
   dspl_->ShowPage(page);
   if (views_.DisplayView() != kVoiceView) {
     views_.OrganizeEdit(kVoiceView);
@@ -614,8 +621,8 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (QuitSequence::EventCancelClose(session_.quit_steps(), session_.io(), session_.settings(),
-                                     session_.midi())) {
+  if (QuitSequence::EventCancelClose(session_.questions(), session_.quit_steps(), session_.io(),
+                                     session_.settings(), session_.midi())) {
     event->ignore();
     return;
   }

@@ -137,14 +137,17 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("SnapShotViewSnapShots", [this] { RunCommand(carvelle::Command::kShowSnapshots); });
   m->SetHandler("OptionsVPiano", [this] { RunCommand(carvelle::Command::kShowPiano); });
   m->SetHandler("SoundGeneratorsPatchMaker", [this] {
-    PatchMaker::ShowFromMenu(session_.midi(), session_.edit_buffer_requests(), session_.library());
+    PatchMaker::ShowFromMenu(session_.parameters(), session_.midi(),
+                             session_.edit_buffer_requests(), session_.library(),
+                             session_.questions());
   });
   m->SetHandler("OptionsMousePad", [this] { RunCommand(carvelle::Command::kShowPad); });
   m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreenAction(); });
   m->SetHandler("HelpHelpOnLine", [this] { RunCommand(carvelle::Command::kShowHelp); });
   m->SetHandler("AppleAbout", [this] { RunCommand(carvelle::Command::kShowAbout); });
   AddReceiveAndLoaderHandlers();
-  m->SetHandler("HelpDebugNRPN", [this] { NrpnLogWindow::Get(session_.midi()); });
+  m->SetHandler("HelpDebugNRPN",
+                [this] { NrpnLogWindow::Get(session_.parameters(), session_.midi()); });
   using carvelle::TemplateStore;
   const std::pair<const char*, int> templates[] = {
       {"TemplatesPolySequencerTemplates", TemplateStore::kPoly}, {"FileArpTemplates", TemplateStore::kArp},
@@ -207,7 +210,8 @@ void EditorWindow::EditRenameProgramAction() {
   if (prbk_->isVisible()) {
     RunOnCurrentSlot(session_, carvelle::ProgramCommand::kRenameSlot);
   } else {
-    RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, QStringLiteral("ED"));
+    RenameDialog::Get(session_.questions())
+        ->SetRename(EditorMemory::State().edit_buffer, 0, 0, QStringLiteral("ED"));
   }
 }
 
@@ -221,9 +225,9 @@ void EditorWindow::AddDeveloperMenu() {
       developer->addAction(QStringLiteral("Debug Log"), this,
                             [this] { DebugLogWindow::Get(session_.midi()); });
   log->setObjectName(QStringLiteral("Debug_Window"));
-  QAction* monitor =
-      developer->addAction(QStringLiteral("NRPN Monitor"), this,
-                            [this] { NrpnLogWindow::Get(session_.midi()); });
+  QAction* monitor = developer->addAction(QStringLiteral("NRPN Monitor"), this, [this] {
+    NrpnLogWindow::Get(session_.parameters(), session_.midi());
+  });
   monitor->setObjectName(QStringLiteral("Debug_NRPN_Data"));
   // The edit buffer's dump against the dump of the program stored in the
   // current slot: the offsets the edits changed in the message.
@@ -265,13 +269,18 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       if (open_url_) open_url_(HelpAddress());
       return;
     case Command::kSendEditBuffer: {
-      if (!carvelle::CheckInstrument(QStringLiteral("Sending the current program to the instrument"))) return;
+      if (!carvelle::CheckInstrument(
+              session_.questions(),
+              QStringLiteral("Sending the current program to the instrument")))
+        return;
       ProgramRecord& edit = EditorMemory::State().edit_buffer;
       edit.SendEditProgram(edit, true);
       return;
     }
     case Command::kReceiveEditBuffer:
-      if (!carvelle::CheckInstrument(QStringLiteral("Receiving the instrument's current program"))) return;
+      if (!carvelle::CheckInstrument(session_.questions(),
+                                     QStringLiteral("Receiving the instrument's current program")))
+        return;
       InstrumentSysex::DumpRequest(session_.midi(), kEditBufferRequest, 0, 0);
       return;
     case Command::kWriteProgram:
@@ -281,7 +290,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       OnScreenPiano::Show(session_.midi(), session_.io().preferences, session_.quit_steps());
       return;
     case Command::kShowPad:
-      MousePad::ShowFromMenu(session_.midi(), session_.quit_steps());
+      MousePad::ShowFromMenu(session_.parameters(), session_.midi(), session_.quit_steps());
       return;
     case Command::kShowGenetics:
       ShowView(kGeneticsViewNumber);
@@ -326,14 +335,15 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       emit SequencerWindowRequested(1);
       return;
     case Command::kShowSequencerSteps: {
-      SequencerDebugWindow& editor = SequencerDebugWindow::Get();
+      SequencerDebugWindow& editor = SequencerDebugWindow::Get(session_.parameters());
       editor.show();
       editor.raise();
       editor.Popolate();
       return;
     }
     case Command::kShowSequencerBytes: {
-      EditBufferDebugWindow& list = EditBufferDebugWindow::Get(session_.midi());
+      EditBufferDebugWindow& list =
+          EditBufferDebugWindow::Get(session_.parameters(), session_.midi());
       list.DispSq(EditorMemory::State().edit_buffer);
       list.show();
       list.raise();

@@ -41,7 +41,8 @@ void EditorWindow::AddReceiveAndLoaderHandlers() {
   carvelle::BankLoaderSignals& loader = session_.bank_loader();
   FileChooser::Chooser& chooser = session_.file_chooser();
   carvelle::ConnectBankLoaderWindow(session_.midi(), chooser, loader, session_.bank_signals(),
-                                    session_.staging(), session_.library(), session_.transmit());
+                                    session_.staging(), session_.library(), session_.transmit(),
+                                    session_.questions());
   carvelle::ReceiveSession& receiver = session_.receiver();
   carvelle::ConnectReceiveWindow(receiver, ReceiveWindow::Get(receiver));
   MainMenuBar* m = menu_;

@@ -8,16 +8,18 @@
 #include "ui/widgets/FileDropTarget.h"
 #include "ui/widgets/LedCheck.h"
 
-LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences,
+LayerContainer::LayerContainer(const ProgramParameters::ParameterTable& parameters,
+                               const EditorPreferences::Preferences& preferences,
                                carvelle::BankLoaderSignals& loader,
                                carvelle::BankListSignals& bank_lists,
                                const EditorMemory::SequencerModel& sequencer,
                                const CurrentSamples::SampleList& samples,
-                               carvelle::SyncSwitches& sync, QWidget* parent)
-    : QWidget(parent), sync_(sync), layer_sync_(new PlainLedCheck(this)) {
+                               carvelle::SyncSwitches& sync, carvelle::Questions& questions,
+                               QWidget* parent)
+    : QWidget(parent), parameters_(parameters), sync_(sync), layer_sync_(new PlainLedCheck(this)) {
   setAttribute(Qt::WA_NoSystemBackground);
   for (int i = 1; i <= kGroups; ++i) {
-    auto* panel = new Panel(preferences, sequencer, samples, this, i);
+    auto* panel = new Panel(parameters, preferences, sequencer, samples, this, i);
     panel->group_type = i;
     // Sized for its kind now: Qt runs a widget's open event only at its
     // first show, after InitializeEdit has drawn into the picture.
@@ -35,8 +37,8 @@ LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences
   // A program file dropped on either layer becomes the whole edit buffer,
   // both layers, not just this one.
   carvelle::FileDropTarget::Install(
-      this, FileTypes::P6SingleProgram(), [&loader, &bank_lists](const QString& path) {
-        (void)FileCommands::LoadDroppedFile(loader, bank_lists, path, 0,
+      this, FileTypes::P6SingleProgram(), [&loader, &bank_lists, &questions](const QString& path) {
+        (void)FileCommands::LoadDroppedFile(questions, loader, bank_lists, path, 0,
                                             QString::fromLatin1(FileCommands::kDropProgEdit), 0);
       });
 }
@@ -66,12 +68,12 @@ void LayerContainer::ArrangeMe(int index) {
   const int limit = dspl_ != nullptr ? dspl_->x() + dspl_->width() : width();
   for (int i = 1; i <= kGroups; ++i) {
     Panel* panel = groups_[static_cast<size_t>(i)];
-    const int left = ProgramParameters::Table().group_lefts[static_cast<size_t>(i)];
+    const int left = parameters_.group_lefts[static_cast<size_t>(i)];
     if (left < 0 || left > limit) {
       panel->HideMe();
       panel->SetPosition(kOffLeft, panel->y());
     } else {
-      panel->SetPosition(left, ProgramParameters::Table().group_tops[static_cast<size_t>(i)]);
+      panel->SetPosition(left, parameters_.group_tops[static_cast<size_t>(i)]);
       panel->ShowMe();
     }
   }

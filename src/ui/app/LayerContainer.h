@@ -9,6 +9,7 @@
 namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
+class Questions;
 struct SyncSwitches;
 }
 class PlainLedCheck;
@@ -28,16 +29,21 @@ class LayerContainer : public QWidget {
   // x of a panel that the current page does not show.
   static constexpr int kOffLeft = -3000;
 
-  // Its panels' controls drag and step by `preferences`, the sequencer
-  // panel draws from `sequencer` and the instrument panels name their
-  // samples from `samples`; a dropped file is loaded through `loader` and
-  // `bank_lists` (FileCommands::LoadDroppedFile), which must outlive it; its
-  // Layer Sync check switches `sync` (the edit buffer's).
-  LayerContainer(const EditorPreferences::Preferences& preferences,
+  // Its panels are sized and placed by `parameters`, the parameter table,
+  // whose group places follow the page laid out last; their controls drag
+  // and step by `preferences`, the sequencer panel draws from `sequencer`
+  // and the instrument panels name their samples from `samples`; a dropped
+  // file is loaded through `loader` and `bank_lists`
+  // (FileCommands::LoadDroppedFile), which must outlive it, as must
+  // `parameters`; its Layer Sync check switches `sync` (the edit buffer's).
+  // A refused dropped file is told through `questions`, which must outlive
+  // it.
+  LayerContainer(const ProgramParameters::ParameterTable& parameters,
+                 const EditorPreferences::Preferences& preferences,
                  carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
                  const EditorMemory::SequencerModel& sequencer,
                  const CurrentSamples::SampleList& samples, carvelle::SyncSwitches& sync,
-                 QWidget* parent = nullptr);
+                 carvelle::Questions& questions, QWidget* parent = nullptr);
 
   // The top frame bounds the shown groups; the left side panel repaints
   // after every arrangement.
@@ -69,6 +75,7 @@ class LayerContainer : public QWidget {
 
  private:
   std::array<Panel*, kGroups + 1> groups_{};
+  const ProgramParameters::ParameterTable& parameters_;
   carvelle::SyncSwitches& sync_;
   PlainLedCheck* layer_sync_;
   TopFrame* dspl_ = nullptr;

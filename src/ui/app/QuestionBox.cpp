@@ -105,10 +105,10 @@ QString QuestionBox::Text() const { return label_->text(); }
 
 void QuestionBox::reject() {}
 
-void InstallQuestionBoxes(QWidget* main_window) {
+void InstallQuestionBoxes(Questions& questions, QWidget* main_window) {
   QPointer<QWidget> owner(main_window);
   const bool has_owner = main_window != nullptr;
-  SetAsker([owner, has_owner](const Question& question) {
+  questions.SetAsker([owner, has_owner](const Question& question) {
     if (question.choices == Choices::kYesNo) {
       if (!has_owner) return Unanswered(question);
       return AskYesNo(owner.data(), question) ? Answer::kYes : Answer::kNo;

@@ -42,10 +42,10 @@ class QuestionBox : public QDialog {
   Answer answer_ = Answer::kCancel;
 };
 
-// Installs the running program's asker: the message box over the active
-// window, and the Yes/No questions in the platform's question box
-// (QMessageBox, No the default) over `main_window`. With no main window
-// yet (`main_window` null) a Yes/No question answers No.
-void InstallQuestionBoxes(QWidget* main_window);
+// Installs the running program's asker into `questions`: the message box
+// over the active window, and the Yes/No questions in the platform's
+// question box (QMessageBox, No the default) over `main_window`. With no
+// main window yet (`main_window` null) a Yes/No question answers No.
+void InstallQuestionBoxes(Questions& questions, QWidget* main_window);
 
 }  // namespace carvelle

@@ -313,7 +313,7 @@ void SnapshotsWindow::ContextMenuChoice(int tag) {
     }
   } else if (tag == kRename && SnapshotStore::IsValid(snapshots_, current_snapshot)) {
     const int snap = current_snapshot;
-    RenameDialog::Get()->SetRenameSnapshot(snapshots_, snap);
+    RenameDialog::Get(chooser_.questions())->SetRenameSnapshot(snapshots_, snap);
     SnapList(snap);
   }
 }

@@ -51,7 +51,7 @@ void ConnectMainWindow(EditorWindow& window, Session& session) {
 
   // The voice editor's panels draw each changed value and the editor's
   // switches; also after the parameter controls.
-  FollowPanelAnnouncements(parameters, window, [&window](int layer, int kind) {
+  FollowPanelAnnouncements(session.edit_buffer(), window, [&window](int layer, int kind) {
     return window.VoicePanel(layer, kind);
   });
 
@@ -127,21 +127,21 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
                              BankLoaderSignals& loader, BankListSignals& bank_lists,
                              TransferStaging::StagingBanks& staging, ProgramLibrary& library,
-                             TransmitSession& transmit) {
+                             TransmitSession& transmit, Questions& questions) {
   QObject::disconnect(&loader, &BankLoaderSignals::BanksLoaded, &loader, nullptr);
   QObject::disconnect(&loader, &BankLoaderSignals::SysexLoaded, &loader, nullptr);
   QObject::connect(&loader, &BankLoaderSignals::BanksLoaded, &loader,
-                   [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit](
-                       const QByteArray& data, const QString& status, int bank) {
+                   [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit,
+                    &questions](const QByteArray& data, const QString& status, int bank) {
                      StagedBanksWindow::Get(midi, chooser, loader, bank_lists, staging, library,
-                                            transmit)
+                                            transmit, questions)
                          .LoadBanksToBanks(data, status, bank);
                    });
   QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
-                   [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit](
-                       const QString& status, int bank) {
+                   [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit,
+                    &questions](const QString& status, int bank) {
                      StagedBanksWindow::Get(midi, chooser, loader, bank_lists, staging, library,
-                                            transmit)
+                                            transmit, questions)
                          .LoadSysexToBanks(status, bank);
                    });
 }

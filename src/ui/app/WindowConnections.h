@@ -25,6 +25,7 @@ namespace carvelle {
 
 class BankListSignals;
 class BankLoaderSignals;
+class Questions;
 class GlobalSettingsSignals;
 class ManagerListsLink;
 class ProgramDisplay;
@@ -78,11 +79,11 @@ void ConnectSnapshotsWindow(SnapshotsWindow& window, SnapshotSignals& snapshots)
 // shown by the bank loader window, made by the first such hand-over.
 // Connecting again changes nothing; the connections last as long as
 // `loader`. The window is made over `midi`, `chooser`, `bank_lists`,
-// `staging`, `library` and `transmit`, which must outlive it.
+// `staging`, `library`, `transmit` and `questions`, which must outlive it.
 void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
                              BankLoaderSignals& loader, BankListSignals& bank_lists,
                              TransferStaging::StagingBanks& staging, ProgramLibrary& library,
-                             TransmitSession& transmit);
+                             TransmitSession& transmit, Questions& questions);
 
 // The program write queue's window shows what the queue `queue` announces
 // and is shown and closed by it. Connecting again changes nothing; the

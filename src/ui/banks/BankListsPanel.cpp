@@ -58,11 +58,12 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
                                CurrentSamples::SampleList& samples,
                                ProgramListViews::ListState& list_views,
                                const ProgramLibrary& library,
-                               ProgramExchange::SlotExchange& exchange, QWidget* parent)
+                               ProgramExchange::SlotExchange& exchange,
+                               carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent),
-      categories_(new CategoryView(library, exchange, midi.selection, bank_lists, this)),
-      holder_(
-          new StoredBankLists(files, midi, loader, bank_lists, samples, library, exchange, this)),
+      categories_(new CategoryView(library, exchange, midi.selection, bank_lists, questions, this)),
+      holder_(new StoredBankLists(files, midi, loader, bank_lists, samples, library, exchange,
+                                  questions, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),

@@ -9,6 +9,7 @@
 namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
+class Questions;
 }
 namespace CurrentSamples {
 class SampleList;
@@ -48,13 +49,13 @@ class BankListsPanel : public QWidget {
   // of `list_views`, which must outlive it; its category names and the
   // lists' Paste come from `library`, and its lists name and run
   // exchanges through `exchange`; both must outlive it too. Its lists and
-  // view menu announce what they change on `bank_lists`, which must outlive
-  // it as well.
+  // view menu announce what they change on `bank_lists`, and the lists ask
+  // and tell through `questions`; both must outlive it as well.
   BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                  carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
                  CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
                  const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                 QWidget* parent = nullptr);
+                 carvelle::Questions& questions, QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }

@@ -132,8 +132,6 @@ TextLabel* NewLabel(QWidget* body, const char* name, QRect at, const QFont& font
   return label;
 }
 
-using carvelle::Tell;
-
 }  // namespace
 
 // The window's body: its background and the heading of the bank buttons.
@@ -233,16 +231,17 @@ void BankManagerWindow::CreateControls0() {
       NewLabel(body_, "Stat", QRect(27, 600, 320, 16), carvelle::PointFont(10, false), kStatColour);
   status_label_->setAlignment(Qt::AlignCenter);
 
-  library_list_ = new LibraryProgramList(session_.library(), session_.library_signals(),
-                                         session_.file_chooser(), session_.list_views(),
-                                         session_.write_queue(), session_.midi().selection, body_);
+  library_list_ =
+      new LibraryProgramList(session_.library(), session_.library_signals(),
+                             session_.file_chooser(), session_.list_views(), session_.write_queue(),
+                             session_.midi().selection, session_.questions(), body_);
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
   bank_list_ =
       new BankProgramList(session_.library(), session_.io().resource_files, session_.write_queue(),
                           session_.bank_loader(), session_.bank_signals(), session_.list_views(),
-                          session_.midi().selection, body_);
+                          session_.midi().selection, session_.questions(), body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);
@@ -300,7 +299,7 @@ void BankManagerWindow::CreateControls0() {
   connect(library_save_button_, &CommandButton::Changed, this, [this] {
     const carvelle::Status saved =
         session_.library().FileSaveLibraryAs(session_.file_chooser(), QString());
-    if (!saved.ok()) Tell(saved.reason());
+    if (!saved.ok()) session_.questions().Tell(saved.reason());
   });
   connect(library_new_button_, &CommandButton::Changed, this,
           [this] { library_list_->NewLibrary(); });
@@ -602,8 +601,9 @@ void BankManagerWindow::AddFromBankToLib() {
     library_list_->AddProgram(p.Data(), category);
     return;
   }
-  switch (carvelle::Ask({QStringLiteral("Sort programs into corresponding library categories?"),
-                         carvelle::Choices::kCancelOkNo})) {
+  switch (session_.questions().Ask(
+      {QStringLiteral("Sort programs into corresponding library categories?"),
+       carvelle::Choices::kCancelOkNo})) {
     case carvelle::Answer::kOk:
       library_list_->AddBankPrograms(selected, bank, -1);
       break;
@@ -619,7 +619,7 @@ void BankManagerWindow::CopyFromTopToLib() {
   // there are none.
   const EditorMemory::Offspring& offspring = session_.offspring();
   if (offspring.top_count <= 0 || offspring.top.empty()) {
-    Tell(QStringLiteral("Nothing to paste!"));
+    session_.questions().Tell(QStringLiteral("Nothing to paste!"));
     return;
   }
   ProgramLibrary& library = session_.library();
@@ -775,7 +775,7 @@ void BankManagerWindow::ApplyCategoryNameField() {
 void BankManagerWindow::RenameCategory(const QString& name, int category) {
   QString why;
   if (!session_.library().SetCategoryName(category, name, &why)) {
-    if (!why.isEmpty()) Tell(why);
+    if (!why.isEmpty()) session_.questions().Tell(why);
     return;
   }
   if (category >= 0 && category < kCategoryBoxes) cat_box_[static_cast<size_t>(category)]->repaint();
@@ -788,9 +788,9 @@ void BankManagerWindow::RenameCategory(const QString& name, int category) {
 
 void BankManagerWindow::BankNewBank() {
   const carvelle::Answer answer =
-      carvelle::Ask({QStringLiteral("Would you like to save changes to the  ") +
-                         BankNaming::kSynthName + QStringLiteral("  Bank?"),
-                     carvelle::Choices::kCancelOkNo});
+      session_.questions().Ask({QStringLiteral("Would you like to save changes to the  ") +
+                                    BankNaming::kSynthName + QStringLiteral("  Bank?"),
+                                carvelle::Choices::kCancelOkNo});
   if (!BankWarning(answer)) return;
   const int bank = session_.midi().selection.current_bank;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
@@ -807,15 +807,16 @@ void BankManagerWindow::BankInitialize() {
   const int slot = session_.midi().selection.current_program;
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank) return;
   if (ProgramExchange::IsAddOnBank(bank)) {
-    Tell(QStringLiteral("The Add-On banks take no program dumps: ") +
-         BankNaming::BankNameLong(bank) + QStringLiteral(" cannot be initialized."));
+    session_.questions().Tell(QStringLiteral("The Add-On banks take no program dumps: ") +
+                              BankNaming::BankNameLong(bank) +
+                              QStringLiteral(" cannot be initialized."));
     return;
   }
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(session_.io().resource_files));
   EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
   ProgramMessages::WriteOrStoreProgram(session_.bank_signals(), fresh, bank, slot);
-  carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, slot),
+  carvelle::TellIfNotWritten(session_.questions(), carvelle::FormatPrg(bank, slot),
                              QStringLiteral("an initialized program"));
 }
 
@@ -832,8 +833,10 @@ void BankManagerWindow::LibrarianCut() {
 
 void BankManagerWindow::FileReplaceFactoryF1F4banks() {
   blocked = true;
-  if (carvelle::Ask({QStringLiteral("Factory Programs F1 to F4 will be replaced with categorized factory programs."),
-                     carvelle::Choices::kCancelOk}) != carvelle::Answer::kOk) {
+  if (session_.questions().Ask(
+          {QStringLiteral(
+               "Factory Programs F1 to F4 will be replaced with categorized factory programs."),
+           carvelle::Choices::kCancelOk}) != carvelle::Answer::kOk) {
     return;
   }
   blocked = true;
@@ -902,7 +905,7 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Librarian_LoadFromUserBank", [this] { (void)library_list_->AddCurrentBank(); });
   m->SetHandler("Librarian_Save", [this, &chooser] {
     const carvelle::Status saved = session_.library().FileSaveLibraryAs(chooser, QString());
-    if (!saved.ok()) Tell(saved.reason());
+    if (!saved.ok()) session_.questions().Tell(saved.reason());
   });
   m->SetHandler("Librarian_LoadSingleProgram", [] { carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer}); });
   m->SetHandler("Librarian_AddTopOffspring", [this] { CopyFromTopToLib(); });

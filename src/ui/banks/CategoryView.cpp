@@ -47,12 +47,14 @@ const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Spli
 
 CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                            carvelle::ProgramSelection& selection,
-                           carvelle::BankListSignals& bank_lists, QWidget* parent)
+                           carvelle::BankListSignals& bank_lists, carvelle::Questions& questions,
+                           QWidget* parent)
     : QWidget(parent),
       library_(library),
       exchange_(exchange),
       selection_(selection),
       bank_lists_(bank_lists),
+      questions_(questions),
       status_label_(new SimpleLabel(this)),
       list_(new StoredProgramList(exchange, this)) {
   setObjectName(QStringLiteral("CatBank"));
@@ -155,7 +157,8 @@ void CategoryView::SelectRow(int row) {
 
 void CategoryView::PopUpRowCategories(int row) {
   if (!Listed(row)) return;
-  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), list_->banks[static_cast<size_t>(row)],
+  CategoryPopUp::PopCatMenu(questions_, QStringLiteral("BN"),
+                            list_->banks[static_cast<size_t>(row)],
                             list_->program_slots[static_cast<size_t>(row)], &bank_lists_);
 }
 

@@ -14,6 +14,7 @@ class StoredProgramList;
 class SimpleLabel;
 namespace carvelle {
 class BankListSignals;
+class Questions;
 struct ProgramSelection;
 }
 
@@ -39,7 +40,7 @@ class CategoryView : public QWidget {
 
   CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-               QWidget* parent = nullptr);
+               carvelle::Questions& questions, QWidget* parent = nullptr);
 
   CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   CommandButton* CategoryButton(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
@@ -75,6 +76,7 @@ class CategoryView : public QWidget {
   ProgramExchange::SlotExchange& exchange_;
   carvelle::ProgramSelection& selection_;
   carvelle::BankListSignals& bank_lists_;
+  carvelle::Questions& questions_;
   SimpleLabel* status_label_;
   StoredProgramList* list_;
   QString status_ = QStringLiteral("-");

@@ -14,21 +14,20 @@
 #include "services/InstrumentCheck.h"
 #include "ui/widgets/SingleWindow.h"
 
-using carvelle::Tell;
-
 // ---- OsUpdateSendWindow ----
 
-OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::MidiState& midi,
-                                            DumpPacing::SpoolPace& pace) {
+OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace,
+                                            carvelle::Questions& questions) {
   return carvelle::SingleWindow<OsUpdateSendWindow>::Get(
-      [&midi, &pace] { return new OsUpdateSendWindow(midi, pace); });
+      [&midi, &pace, &questions] { return new OsUpdateSendWindow(midi, pace, questions); });
 }
 
 OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace,
-                                       QWidget* parent)
+                                       carvelle::Questions& questions, QWidget* parent)
     : QDialog(parent),
       midi_(midi),
       pace_(pace),
+      questions_(questions),
       status_label_(new QLabel(QStringLiteral("---"), this)),
       cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)),
       start_button_(new QPushButton(QStringLiteral("Start"), this)),
@@ -89,7 +88,7 @@ void OsUpdateSendWindow::EventOpen() {
   messages_.clear();
   sent_ = 0;
   if (midi_.transfer.os_update_bytes.isEmpty()) {
-    Tell(QStringLiteral("Nothing loaded..."));
+    questions_.Tell(QStringLiteral("Nothing loaded..."));
     done(QDialog::Rejected);
     return;
   }
@@ -97,7 +96,7 @@ void OsUpdateSendWindow::EventOpen() {
 }
 
 void OsUpdateSendWindow::StartComAction() {
-  if (!carvelle::CheckInstrument(QStringLiteral("The operating system update"))) return;
+  if (!carvelle::CheckInstrument(questions_, QStringLiteral("The operating system update"))) return;
   start_button_->setEnabled(false);
   cancel_button_->hide();
   cancel_button_->setText(QStringLiteral("Exit"));
@@ -196,9 +195,10 @@ OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, FileChooser::C
   connect(from_file_button_, &QPushButton::clicked, this, [this] { ChooseFileAndSend(); });
   connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
   // When the transmitter closes, so does the loader.
-  connect(&OsUpdateSendWindow::Get(midi_, pace_), &QDialog::finished, this, [this] {
-    if (isVisible()) done(QDialog::Accepted);
-  });
+  connect(&OsUpdateSendWindow::Get(midi_, pace_, chooser_.questions()), &QDialog::finished, this,
+          [this] {
+            if (isVisible()) done(QDialog::Accepted);
+          });
 }
 
 QByteArray OsUpdateFileWindow::OpenUpdate() {
@@ -215,8 +215,9 @@ void OsUpdateFileWindow::ChooseFileAndSend() {
   int messages = 0;
   const carvelle::Status check = carvelle::CheckOsUpdate(bytes, &messages);
   if (!check.ok()) {
-    Tell(name + QStringLiteral(" is not a Zizirar I OS update; nothing was sent.\n") +
-         check.reason());
+    chooser_.questions().Tell(name +
+                              QStringLiteral(" is not a Zizirar I OS update; nothing was sent.\n") +
+                              check.reason());
     return;
   }
   const QString question =
@@ -224,7 +225,8 @@ void OsUpdateFileWindow::ChooseFileAndSend() {
           "Send %1 (%2 bytes, %3 SysEx messages) to the Zizirar I as its new operating system?")
           .arg(name, QString::number(bytes.size()))
           .arg(messages);
-  if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
+  if (chooser_.questions().Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes)
+    return;
   midi_.transfer.os_update_bytes = bytes;
-  OsUpdateSendWindow::Get(midi_, pace_).EventOpen();
+  OsUpdateSendWindow::Get(midi_, pace_, chooser_.questions()).EventOpen();
 }

@@ -12,6 +12,7 @@ class QProgressBar;
 class QPushButton;
 namespace carvelle {
 struct MidiState;
+class Questions;
 }
 namespace DumpPacing {
 class SpoolPace;
@@ -32,9 +33,11 @@ class OsUpdateSendWindow : public QDialog {
   static constexpr int kHoldSeconds = 30;
   static constexpr int kEndMs = 10000;
 
-  // Made over `midi`, which the update goes out through, and `pace`, which
-  // spaces its messages (both must outlive it), when none exists.
-  static OsUpdateSendWindow& Get(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace);
+  // Made over `midi`, which the update goes out through, `pace`, which
+  // spaces its messages, and `questions`, which it tells through (all three
+  // must outlive it), when none exists.
+  static OsUpdateSendWindow& Get(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace,
+                                 carvelle::Questions& questions);
 
   // Shows the window (modal, returns at once); an empty stream says
   // "Nothing loaded..." and the window closes.
@@ -66,11 +69,12 @@ class OsUpdateSendWindow : public QDialog {
 
  private:
   OsUpdateSendWindow(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace,
-                     QWidget* parent = nullptr);
+                     carvelle::Questions& questions, QWidget* parent = nullptr);
   void StartComAction();
 
   carvelle::MidiState& midi_;
   DumpPacing::SpoolPace& pace_;
+  carvelle::Questions& questions_;
   QLabel* status_label_;
   QPushButton* cancel_button_;
   QPushButton* start_button_;
@@ -94,7 +98,8 @@ class OsUpdateFileWindow : public QDialog {
 
  public:
   // Made over `midi`, which the checked update is handed to, `chooser`,
-  // which opens the file dialog, and `pace`, which the transmitter spaces
+  // which opens the file dialog and whose questions it asks through, and
+  // `pace`, which the transmitter spaces
   // its messages by (all three must outlive it), when none exists.
   static OsUpdateFileWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                  DumpPacing::SpoolPace& pace);

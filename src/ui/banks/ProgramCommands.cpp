@@ -29,18 +29,19 @@ const ProgramRecord& Stored(int bank, int slot) {
   return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
-void InitializeSlot(carvelle::ResourceFiles::Files& files, BankListSignals& bank_lists, int bank,
-                    int slot) {
+void InitializeSlot(Questions& questions, carvelle::ResourceFiles::Files& files,
+                    BankListSignals& bank_lists, int bank, int slot) {
   if (!IsStoredSlot(bank, slot) || ProgramExchange::IsAddOnBank(bank) || bank >= kBankCount) return;
   // The slot's program is lost in the editor and the instrument: ask.
   const QString question = QStringLiteral("Initialize ") + carvelle::FormatPrg(bank, slot) + " " +
                            Stored(bank, slot).TrimName() + "?";
-  if (Ask({question, Choices::kYesNo}) != Answer::kYes) return;
+  if (questions.Ask({question, Choices::kYesNo}) != Answer::kYes) return;
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(files));
   if (!fresh.OK()) return;
   ProgramMessages::WriteOrStoreProgram(bank_lists, fresh, bank, slot);
-  TellIfNotWritten(carvelle::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
+  TellIfNotWritten(questions, carvelle::FormatPrg(bank, slot),
+                   QStringLiteral("an initialized program"));
 }
 
 void SaveSlot(FileChooser::Chooser& chooser, int bank, int slot) {
@@ -93,11 +94,12 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
         (void)FileCommands::LoadRomProgramAs(chooser, bank_lists, QString(), bank, slot);
       return;
     case ProgramCommand::kInitializeSlot:
-      InitializeSlot(files, bank_lists, bank, slot);
+      InitializeSlot(chooser.questions(), files, bank_lists, bank, slot);
       return;
     case ProgramCommand::kRenameSlot:
       if (IsStoredSlot(bank, slot) && bank < kBankCount) {
-        RenameDialog::Get()->SetRenameStored(bank_lists, Stored(bank, slot), bank, slot);
+        RenameDialog::Get(chooser.questions())
+            ->SetRenameStored(bank_lists, Stored(bank, slot), bank, slot);
       }
       return;
     case ProgramCommand::kSaveEditBuffer:

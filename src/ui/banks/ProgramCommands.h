@@ -16,7 +16,8 @@ struct ProgramSelection;
 // Carries out one program command on the slot the request names. A slot
 // that holds no stored program is left alone. An initialised program is the
 // basic program of `files`; the instrument's edit buffer is asked for
-// through `requests`; loads and saves ask for their file through `chooser`;
+// through `requests`; loads and saves ask for their file through `chooser`,
+// and the commands ask and tell through its questions;
 // copy and paste go through the program clipboard of `library`, a paste
 // into the bank through the write queue `queue`; a changed slot is
 // announced on `bank_lists`; the send of the current slot sends the current

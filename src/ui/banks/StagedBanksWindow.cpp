@@ -64,8 +64,6 @@ class SummaryDelegate : public QStyledItemDelegate {
   }
 };
 
-using carvelle::Tell;
-
 // Puts `text` into the cell, reusing the item already there.
 void SetCell(QTableWidget* table, int row, int column, const QString& text) {
   if (QTableWidgetItem* item = table->item(row, column)) {
@@ -77,15 +75,14 @@ void SetCell(QTableWidget* table, int row, int column, const QString& text) {
 
 }  // namespace
 
-StagedBanksWindow& StagedBanksWindow::Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                          carvelle::BankLoaderSignals& loader,
-                                          carvelle::BankListSignals& bank_lists,
-                                          TransferStaging::StagingBanks& staging,
-                                          ProgramLibrary& library,
-                                          carvelle::TransmitSession& transmit) {
+StagedBanksWindow& StagedBanksWindow::Get(
+    carvelle::MidiState& midi, FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader,
+    carvelle::BankListSignals& bank_lists, TransferStaging::StagingBanks& staging,
+    ProgramLibrary& library, carvelle::TransmitSession& transmit, carvelle::Questions& questions) {
   return carvelle::SingleWindow<StagedBanksWindow>::Get(
-      [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit] {
-        return new StagedBanksWindow(midi, chooser, loader, bank_lists, staging, library, transmit);
+      [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit, &questions] {
+        return new StagedBanksWindow(midi, chooser, loader, bank_lists, staging, library, transmit,
+                                     questions);
       });
 }
 
@@ -98,7 +95,7 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
                                      carvelle::BankListSignals& bank_lists,
                                      TransferStaging::StagingBanks& staging,
                                      ProgramLibrary& library, carvelle::TransmitSession& transmit,
-                                     QWidget* parent)
+                                     carvelle::Questions& questions, QWidget* parent)
     : QMainWindow(parent),
       body_(new QWidget(this)),
       menu_(new QMenuBar(this)),
@@ -114,7 +111,8 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
       bank_lists_(bank_lists),
       staging_(staging),
       library_(library),
-      transmit_(transmit) {
+      transmit_(transmit),
+      questions_(questions) {
   setWindowTitle(QStringLiteral("Bank Loader"));
   setObjectName(QStringLiteral("PstLoader"));
   setCentralWidget(body_);
@@ -207,7 +205,7 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
   BuildMenu();
   // An All Banks Data file dropped on the window is loaded here.
   carvelle::FileDropTarget::Install(body_, FileTypes::P6AllData(), [this](const QString& path) {
-    (void)FileCommands::LoadDroppedFile(loader_, bank_lists_, path, 0,
+    (void)FileCommands::LoadDroppedFile(questions_, loader_, bank_lists_, path, 0,
                                         QString::fromLatin1(FileCommands::kDropAllData), 0);
   });
   resize(kMinWidth, kMinHeight + menu_->sizeHint().height());
@@ -286,7 +284,7 @@ bool StagedBanksWindow::Present(const QString& title, int skipped) {
     if (Staged(k) && Staged(k)->has_program) staged.push_back(k);
   }
   if (staged.empty()) {
-    Tell(QStringLiteral("No Zizirar I Programs Data found in this file!"));
+    questions_.Tell(QStringLiteral("No Zizirar I Programs Data found in this file!"));
     return false;
   }
   if (skipped > 0)
@@ -391,11 +389,11 @@ void StagedBanksWindow::ButtonDestination(int bank) {
 
 void StagedBanksWindow::SendClicked() {
   if (source_bank_ < 0) {
-    Tell(QStringLiteral("Please select source."));
+    questions_.Tell(QStringLiteral("Please select source."));
     return;
   }
   if (destination_bank_ < 0) {
-    Tell(QStringLiteral("Please select destination."));
+    questions_.Tell(QStringLiteral("Please select destination."));
     return;
   }
   SendBank(source_bank_, destination_bank_);
@@ -421,8 +419,8 @@ void StagedBanksWindow::SendAll() {
     }
   }
   if (!add_on.isEmpty()) {
-    Tell(QStringLiteral("The Add-On banks take no program dumps: %1 not sent.")
-             .arg(add_on.join(QStringLiteral(", "))));
+    questions_.Tell(QStringLiteral("The Add-On banks take no program dumps: %1 not sent.")
+                        .arg(add_on.join(QStringLiteral(", "))));
   }
   if (banks.empty()) return;
   Staged(banks.front())->SendSelected(transmit_, staging_, banks, banks, true);

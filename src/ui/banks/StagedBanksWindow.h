@@ -11,6 +11,7 @@
 namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
+class Questions;
 class TransmitSession;
 }  // namespace carvelle
 namespace TransferStaging {
@@ -50,13 +51,15 @@ class StagedBanksWindow : public QMainWindow {
   // through `loader`, the announcer it is connected to; it stages and
   // shows the banks of `staging` and sends them by the bank writes
   // `transmit`, announcing the banks it sent into on `bank_lists`; its Copy
-  // fills the program clipboard of `library`. `midi`, `chooser`, `loader`,
-  // `bank_lists`, `staging`, `library` and `transmit` must outlive it.
+  // fills the program clipboard of `library`; it tells through `questions`.
+  // `midi`, `chooser`, `loader`, `bank_lists`, `staging`, `library`,
+  // `transmit` and `questions` must outlive it.
   static StagedBanksWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                 carvelle::BankLoaderSignals& loader,
                                 carvelle::BankListSignals& bank_lists,
                                 TransferStaging::StagingBanks& staging, ProgramLibrary& library,
-                                carvelle::TransmitSession& transmit);
+                                carvelle::TransmitSession& transmit,
+                                carvelle::Questions& questions);
   // Whether Get() has created the window.
   static bool Exists();
 
@@ -112,7 +115,8 @@ class StagedBanksWindow : public QMainWindow {
   StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                     carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
                     TransferStaging::StagingBanks& staging, ProgramLibrary& library,
-                    carvelle::TransmitSession& transmit, QWidget* parent = nullptr);
+                    carvelle::TransmitSession& transmit, carvelle::Questions& questions,
+                    QWidget* parent = nullptr);
   void BuildMenu();
   // The bank staged in slot `bank`, or nullptr (none, or bank outside 0..11).
   OutgoingBank* Staged(int bank) const;
@@ -139,4 +143,5 @@ class StagedBanksWindow : public QMainWindow {
   TransferStaging::StagingBanks& staging_;  // the banks it shows and sends
   ProgramLibrary& library_;                 // whose clipboard Copy fills
   carvelle::TransmitSession& transmit_;     // what sends them
+  carvelle::Questions& questions_;          // what it tells through
 };

@@ -32,13 +32,15 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
                                  carvelle::BankLoaderSignals& loader,
                                  carvelle::BankListSignals& bank_lists,
                                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
-                                 ProgramExchange::SlotExchange& exchange, QWidget* parent)
+                                 ProgramExchange::SlotExchange& exchange,
+                                 carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent),
       files_(files),
       midi_(midi),
       bank_lists_(bank_lists),
       library_(library),
-      exchange_(exchange) {
+      exchange_(exchange),
+      questions_(questions) {
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
   for (int bank = 0; bank < kBanks; ++bank) {
@@ -65,9 +67,9 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
             [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
   }
   carvelle::FileDropTarget::Install(
-      this, FileTypes::P6AllData(), [&loader, &bank_lists](const QString& path) {
+      this, FileTypes::P6AllData(), [this, &loader, &bank_lists](const QString& path) {
         if (path.isEmpty()) return;
-        (void)FileCommands::LoadDroppedFile(loader, bank_lists, path, 0,
+        (void)FileCommands::LoadDroppedFile(questions_, loader, bank_lists, path, 0,
                                             QString::fromLatin1(FileCommands::kDropAllData), 0);
       });
   EventOpen(samples);
@@ -135,7 +137,7 @@ void StoredBankLists::ListValueChanged(int bank, int row) {
 }
 
 void StoredBankLists::ListPop(int bank, int row) {
-  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), bank, row, &bank_lists_);
+  CategoryPopUp::PopCatMenu(questions_, QStringLiteral("BN"), bank, row, &bank_lists_);
 }
 
 void StoredBankLists::ListPopMenu(int bank, int row) {

@@ -10,6 +10,7 @@
 namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
+class Questions;
 }
 namespace CurrentSamples {
 class SampleList;
@@ -43,12 +44,14 @@ class StoredBankLists : public QWidget {
   // bank loader `loader`, which must outlive it; the lists' menus paste from
   // the clipboard of `library`, and the lists' gestures and menus name and
   // run exchanges through `exchange`; both must outlive it too. What its
-  // load and its lists change is announced on `bank_lists`, which must
-  // outlive it as well.
+  // load and its lists change is announced on `bank_lists`; a dropped file
+  // and a category chosen for a stored program tell through `questions`.
+  // Both must outlive it as well.
   StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                   carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
                   CurrentSamples::SampleList& samples, const ProgramLibrary& library,
-                  ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr);
+                  ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+                  QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -87,5 +90,6 @@ class StoredBankLists : public QWidget {
   carvelle::BankListSignals& bank_lists_;
   const ProgramLibrary& library_;
   ProgramExchange::SlotExchange& exchange_;
+  carvelle::Questions& questions_;
   QStringList load_problems_;
 };

@@ -59,13 +59,15 @@ int SelectedRow(const QTableWidget* list) {
 
 }  // namespace
 
-WritePanel::WritePanel(QWidget* parent)
+WritePanel::WritePanel(carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent),
       label3_(Caption(QStringLiteral("New Name:"), this, QRect(20, 4, 70, 16), 0xF4F4F4)),
       search_field_(new QLineEdit(this)),
-      categ11_(Caption(QStringLiteral("Program Category:"), this, QRect(20, 29, 115, 22), 0xF4F4F4)),
+      categ11_(
+          Caption(QStringLiteral("Program Category:"), this, QRect(20, 29, 115, 22), 0xF4F4F4)),
       category_label_(Caption(QStringLiteral("Category"), this, QRect(155, 29, 155, 22), 0xFF9200)),
-      label1_(Caption(QStringLiteral("Destination:"), this, QRect(20, 61, 72, 15), 0xF4F4F4)) {
+      label1_(Caption(QStringLiteral("Destination:"), this, QRect(20, 61, 72, 15), 0xF4F4F4)),
+      questions_(questions) {
   QFont name_font(QStringLiteral("Helvetica"));
   name_font.setPixelSize(14);
   name_font.setBold(true);
@@ -104,7 +106,7 @@ void WritePanel::FitLists(QWidget* bank_list, QWidget* program_list) {
 bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == category_label_ && event->type() == QEvent::MouseButtonPress) {
     if (const std::optional<int> category =
-            CategoryPopUp::PopCatMenu(QStringLiteral("WR"), 0, 0, nullptr))
+            CategoryPopUp::PopCatMenu(questions_, QStringLiteral("WR"), 0, 0, nullptr))
       emit CategoryChosen(*category);
     return true;
   }
@@ -112,8 +114,9 @@ bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection,
-                                           carvelle::BankListSignals& bank_lists, QWidget* parent)
-    : WritePanel(parent),
+                                           carvelle::BankListSignals& bank_lists,
+                                           carvelle::Questions& questions, QWidget* parent)
+    : WritePanel(questions, parent),
       selection_(selection),
       bank_lists_(bank_lists),
       bank_list_(new DisplayListBox(this)),
@@ -174,7 +177,7 @@ bool InstrumentWritePanel::Action() {
   const int bank = SelectedRow(bank_list_);
   const int slot = SelectedRow(program_list_);
   if (bank < 0 || slot < 0) return false;
-  if (!carvelle::WriteEditBufferToSlot(selection_, bank_lists_, search_field_->text(),
+  if (!carvelle::WriteEditBufferToSlot(questions_, selection_, bank_lists_, search_field_->text(),
                                        category_index, bank, slot))
     return false;
   // The lists show the slot just written.
@@ -189,8 +192,9 @@ void InstrumentWritePanel::resizeEvent(QResizeEvent* event) {
   ResizeToFit();
 }
 
-PhantomWritePanel::PhantomWritePanel(PhantomRows& store, QWidget* parent)
-    : WritePanel(parent),
+PhantomWritePanel::PhantomWritePanel(PhantomRows& store, carvelle::Questions& questions,
+                                     QWidget* parent)
+    : WritePanel(questions, parent),
       store_(store),
       bank_list_(new PhantomBankList(this)),
       program_list_(new PhantomListBox(this)) {

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 namespace carvelle {
 class BankListSignals;
+class Questions;
 struct ProgramSelection;
 }
 
@@ -25,7 +26,9 @@ class WritePanel : public QWidget {
   static constexpr int kRowHeight = 22;
   static constexpr int kListsTop = 60;
 
-  explicit WritePanel(QWidget* parent = nullptr);
+  // The category pop-up asks through `questions`, which must outlive the
+  // panel.
+  explicit WritePanel(carvelle::Questions& questions, QWidget* parent = nullptr);
 
   int category_index = 0;  // the category the write stores
   QLineEdit* SearchField() const { return search_field_; }
@@ -49,6 +52,7 @@ class WritePanel : public QWidget {
   QLabel* categ11_;
   QLabel* category_label_;
   QLabel* label1_;
+  carvelle::Questions& questions_;
 };
 
 // The instrument panel: one of the eight User and Factory banks and one of
@@ -61,7 +65,7 @@ class InstrumentWritePanel : public WritePanel {
   // `selection` and announces the slot it wrote on `bank_lists`; both must
   // outlive it.
   InstrumentWritePanel(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-                       QWidget* parent = nullptr);
+                       carvelle::Questions& questions, QWidget* parent = nullptr);
 
   DisplayListBox* BankList() const { return bank_list_; }
   DisplayListBox* ProgramList() const { return program_list_; }
@@ -93,7 +97,7 @@ class PhantomWritePanel : public WritePanel {
 
  public:
   // The lists show what `store` lists, which outlives the panel.
-  explicit PhantomWritePanel(PhantomRows& store, QWidget* parent = nullptr);
+  PhantomWritePanel(PhantomRows& store, carvelle::Questions& questions, QWidget* parent = nullptr);
 
   PhantomBankList* BankList() const { return bank_list_; }
   PhantomListBox* ProgramList() const { return program_list_; }

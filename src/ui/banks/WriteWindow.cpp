@@ -20,14 +20,15 @@ constexpr int kHiddenLeft = -2000;
 }  // namespace
 
 WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                              PhantomRows& phantoms) {
-  return carvelle::SingleWindow<WriteWindow>::Get(
-      [&midi, &bank_lists, &phantoms] { return new WriteWindow(midi, bank_lists, phantoms); });
+                              PhantomRows& phantoms, carvelle::Questions& questions) {
+  return carvelle::SingleWindow<WriteWindow>::Get([&midi, &bank_lists, &phantoms, &questions] {
+    return new WriteWindow(midi, bank_lists, phantoms, questions);
+  });
 }
 
 void WriteWindow::Open(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                       PhantomRows& phantoms) {
-  WriteWindow& dialog = Get(midi, bank_lists, phantoms);
+                       PhantomRows& phantoms, carvelle::Questions& questions) {
+  WriteWindow& dialog = Get(midi, bank_lists, phantoms, questions);
   dialog.open();
   dialog.raise();
   dialog.activateWindow();
@@ -35,14 +36,14 @@ void WriteWindow::Open(carvelle::MidiState& midi, carvelle::BankListSignals& ban
 }
 
 WriteWindow::WriteWindow(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                         PhantomRows& phantoms, QWidget* parent)
+                         PhantomRows& phantoms, carvelle::Questions& questions, QWidget* parent)
     : QDialog(parent),
       banks_button_(new QPushButton(QStringLiteral("BANKS"), this)),
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
-      instrument_panel_(new InstrumentWritePanel(midi.selection, bank_lists, this)),
-      phantom_panel_(new PhantomWritePanel(phantoms, this)),
+      instrument_panel_(new InstrumentWritePanel(midi.selection, bank_lists, questions, this)),
+      phantom_panel_(new PhantomWritePanel(phantoms, questions, this)),
       midi_(midi),
       phantoms_(phantoms) {
   setObjectName(QStringLiteral("writesnd"));

@@ -6,6 +6,9 @@
 #include "midi/MidiState.h"
 
 class PhantomRows;
+namespace carvelle {
+class Questions;
+}
 class QPushButton;
 namespace carvelle {
 class BankListSignals;
@@ -28,14 +31,14 @@ class WriteWindow : public QDialog {
   static constexpr int kMinHeight = 290;
   static constexpr int kPanelTop = 30;
 
-  // The dialog, made on first use over the phantom store `phantoms`; its
-  // BANKS panel announces the slot it wrote on `bank_lists`. All three
-  // outlive it.
+  // The dialog, made on first use over the phantom store `phantoms` and the
+  // questions its panels ask through; its BANKS panel announces the slot it
+  // wrote on `bank_lists`. All four outlive it.
   static WriteWindow& Get(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                          PhantomRows& phantoms);
+                          PhantomRows& phantoms, carvelle::Questions& questions);
   // Shows the dialog (modal, without waiting) and brings it to the front.
   static void Open(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                   PhantomRows& phantoms);
+                   PhantomRows& phantoms, carvelle::Questions& questions);
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
   // and remembers the choice (the phantom store's write_shows_phantoms).
@@ -62,7 +65,7 @@ class WriteWindow : public QDialog {
 
  private:
   WriteWindow(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-              PhantomRows& phantoms, QWidget* parent = nullptr);
+              PhantomRows& phantoms, carvelle::Questions& questions, QWidget* parent = nullptr);
   void OksAction();
 
   QPushButton* banks_button_;

@@ -15,17 +15,20 @@ constexpr int kEditBufferRequest = 6;
 
 }  // namespace
 
-EditBufferDebugWindow& EditBufferDebugWindow::Get(carvelle::MidiState& midi) {
+EditBufferDebugWindow& EditBufferDebugWindow::Get(
+    const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi) {
   return carvelle::SingleWindow<EditBufferDebugWindow>::Get(
-      [&midi] { return new EditBufferDebugWindow(midi); });
+      [&parameters, &midi] { return new EditBufferDebugWindow(parameters, midi); });
 }
 
 EditBufferDebugWindow* EditBufferDebugWindow::Existing() {
   return carvelle::SingleWindow<EditBufferDebugWindow>::Existing();
 }
 
-EditBufferDebugWindow::EditBufferDebugWindow(carvelle::MidiState& midi, QWidget* parent)
+EditBufferDebugWindow::EditBufferDebugWindow(const ProgramParameters::ParameterTable& parameters,
+                                             carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      parameters_(parameters),
       midi_(midi),
       list_ds_(new QTableWidget(0, 6, this)),
       bevel_button1_(new QPushButton(QStringLiteral("Request"), this)),
@@ -60,7 +63,7 @@ EditBufferDebugWindow::EditBufferDebugWindow(carvelle::MidiState& midi, QWidget*
 void EditBufferDebugWindow::DispSq(const ProgramRecord& program) {
   list_ds_->setRowCount(0);
   list_ds_->setRowCount(kLastByte - kFirstByte + 1);
-  const auto& definitions = ProgramParameters::Table().param_defs;
+  const auto& definitions = parameters_.param_defs;
   for (int n = kFirstByte; n <= kLastByte; ++n) {
     const carvelle::ParamDef& def = definitions[static_cast<size_t>(n)];
     const QString cells[] = {QString::number(n),

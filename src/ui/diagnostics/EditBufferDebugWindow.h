@@ -27,8 +27,10 @@ class EditBufferDebugWindow : public QWidget {
   static constexpr int kSenseMs = 1000;
 
   // Made over `midi` (which must outlive it), which its requests go out
-  // through, when none exists.
-  static EditBufferDebugWindow& Get(carvelle::MidiState& midi);
+  // through, when none exists; the list's captions and ranges come from
+  // `parameters`, the parameter table, which must outlive it too.
+  static EditBufferDebugWindow& Get(const ProgramParameters::ParameterTable& parameters,
+                                    carvelle::MidiState& midi);
   static EditBufferDebugWindow* Existing();
 
   // Rebuilds the list from `program`.
@@ -44,11 +46,13 @@ class EditBufferDebugWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  explicit EditBufferDebugWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  EditBufferDebugWindow(const ProgramParameters::ParameterTable& parameters,
+                        carvelle::MidiState& midi, QWidget* parent = nullptr);
   // Asks the instrument for its edit buffer.
   void RequestEditBuffer();
   void Sense();
 
+  const ProgramParameters::ParameterTable& parameters_;
   carvelle::MidiState& midi_;
   QTableWidget* list_ds_;
   QPushButton* bevel_button1_;

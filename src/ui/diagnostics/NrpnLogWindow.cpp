@@ -42,17 +42,21 @@ QString GlobalCaption(int index) {
 
 }  // namespace
 
-NrpnLogWindow& NrpnLogWindow::Get(carvelle::MidiState& midi) {
-  return carvelle::SingleWindow<NrpnLogWindow>::ShowRaised([&midi] { return new NrpnLogWindow(midi); });
+NrpnLogWindow& NrpnLogWindow::Get(const ProgramParameters::ParameterTable& parameters,
+                                  carvelle::MidiState& midi) {
+  return carvelle::SingleWindow<NrpnLogWindow>::ShowRaised(
+      [&parameters, &midi] { return new NrpnLogWindow(parameters, midi); });
 }
 
 NrpnLogWindow* NrpnLogWindow::Existing() {
   return carvelle::SingleWindow<NrpnLogWindow>::Existing();
 }
 
-NrpnLogWindow::NrpnLogWindow(carvelle::MidiState& midi, QWidget* parent)
+NrpnLogWindow::NrpnLogWindow(const ProgramParameters::ParameterTable& parameters,
+                             carvelle::MidiState& midi, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
+      parameters_(parameters),
       list_r_(MakeList(this, 0)),
       list_t_(MakeList(this, 300)) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -91,7 +95,8 @@ void NrpnLogWindow::CaptionTRN(int nrpn, int value) { Log(list_t_, nrpn, value, 
 void NrpnLogWindow::Log(QTableWidget* list, int nrpn, int value, bool received) {
   if (!isVisible()) return;
   if (no_of_item_ < list->rowCount()) list->removeRow(0);
-  const QStringList cells = carvelle::DebugText::NrpnCells(nrpn, value, received, GlobalCaption);
+  const QStringList cells =
+      carvelle::DebugText::NrpnCells(parameters_, nrpn, value, received, GlobalCaption);
   const int row = list->rowCount();
   list->insertRow(row);
   for (int column = 0; column < kColumns; ++column) {

@@ -7,6 +7,9 @@
 
 class QLabel;
 class QTableWidget;
+namespace ProgramParameters {
+struct ParameterTable;
+}
 namespace carvelle {
 struct MidiState;
 }
@@ -26,8 +29,11 @@ class NrpnLogWindow : public QWidget {
   static constexpr int kListTop = 24;
   static constexpr int kRowHeight = 16;
 
-  // Made over `midi`, whose transport it follows, when none exists.
-  static NrpnLogWindow& Get(carvelle::MidiState& midi);
+  // Made over `midi`, whose transport it follows, when none exists; the
+  // rows name the parameters as `parameters`, the parameter table, does.
+  // Both must outlive it.
+  static NrpnLogWindow& Get(const ProgramParameters::ParameterTable& parameters,
+                            carvelle::MidiState& midi);
   static NrpnLogWindow* Existing();
   ~NrpnLogWindow() override;
 
@@ -42,9 +48,11 @@ class NrpnLogWindow : public QWidget {
   QTableWidget* ListT() const { return list_t_; }
 
  private:
-  explicit NrpnLogWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  NrpnLogWindow(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+                QWidget* parent = nullptr);
   void Log(QTableWidget* list, int nrpn, int value, bool received);
 
+  const ProgramParameters::ParameterTable& parameters_;
   int no_of_item_ = 0;
   QTableWidget* list_r_;
   QTableWidget* list_t_;

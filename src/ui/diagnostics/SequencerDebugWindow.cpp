@@ -84,17 +84,20 @@ QSlider* ValueSlider(QWidget* parent, int left, int minimum, int maximum) {
 
 }  // namespace
 
-SequencerDebugWindow& SequencerDebugWindow::Get() {
+SequencerDebugWindow& SequencerDebugWindow::Get(
+    const ProgramParameters::ParameterTable& parameters) {
   return carvelle::SingleWindow<SequencerDebugWindow>::Get(
-      [] { return new SequencerDebugWindow(); });
+      [&parameters] { return new SequencerDebugWindow(parameters); });
 }
 
 SequencerDebugWindow* SequencerDebugWindow::Existing() {
   return carvelle::SingleWindow<SequencerDebugWindow>::Existing();
 }
 
-SequencerDebugWindow::SequencerDebugWindow(QWidget* parent)
+SequencerDebugWindow::SequencerDebugWindow(const ProgramParameters::ParameterTable& parameters,
+                                           QWidget* parent)
     : QWidget(parent, Qt::Window),
+      parameters_(parameters),
       seq_list_(MakeList(this, kBand + 322, 517)),
       seq_vals_(MakeList(this, kBand + 8, 302)),
       note_status_label_(
@@ -103,7 +106,8 @@ SequencerDebugWindow::SequencerDebugWindow(QWidget* parent)
       note_no_(ValueLabel(this, QStringLiteral("-"), 135, kValuesTop, 40, kValueHeight, 14, true)),
       note_val_(ValueSlider(this, 235, 12, 108)),
       note_vel_(ValueLabel(this, QStringLiteral("-"), 375, kValuesTop, 40, kValueHeight, 14, true)),
-      note_vel_hb_(ValueLabel(this, QStringLiteral("-"), 425, kValuesTop, 40, kValueHeight, 14, true)),
+      note_vel_hb_(
+          ValueLabel(this, QStringLiteral("-"), 425, kValuesTop, 40, kValueHeight, 14, true)),
       note_vel_val_(ValueSlider(this, 475, 0, 127)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("DebSeq"));
@@ -206,8 +210,7 @@ int SequencerDebugWindow::SelectedByte(bool velocity) const {
 
 void SequencerDebugWindow::Store(int n, int value) {
   ParameterEdit::SendParamChange(
-      1, n, 0, ProgramParameters::Table().param_defs[static_cast<size_t>(n)].nrpn_number, value,
-      true);
+      1, n, 0, parameters_.param_defs[static_cast<size_t>(n)].nrpn_number, value, true);
 }
 
 void SequencerDebugWindow::ToggleFlag(bool velocity) {

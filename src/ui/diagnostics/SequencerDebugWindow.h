@@ -7,6 +7,9 @@
 class QLabel;
 class QSlider;
 class QTableWidget;
+namespace ProgramParameters {
+struct ParameterTable;
+}
 
 // The developer's sequencer step editor: the six tracks of layer A's poly
 // sequencer as they stand in the edit buffer, decoded (SequenceList: note name,
@@ -24,7 +27,9 @@ class SequencerDebugWindow : public QWidget {
   static constexpr int kListLeft = 115;
   static constexpr int kRows = 25;
 
-  static SequencerDebugWindow& Get();
+  // Made when none exists; its edits go out as the NRPNs `parameters`, the
+  // parameter table, gives the bytes. `parameters` must outlive it.
+  static SequencerDebugWindow& Get(const ProgramParameters::ParameterTable& parameters);
   static SequencerDebugWindow* Existing();
 
   // Fills both lists from the edit buffer.
@@ -55,11 +60,12 @@ class SequencerDebugWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  explicit SequencerDebugWindow(QWidget* parent = nullptr);
+  explicit SequencerDebugWindow(const ProgramParameters::ParameterTable& parameters,
+                                QWidget* parent = nullptr);
   // The parameter number of the selected step's note or velocity byte.
   int SelectedByte(bool velocity) const;
   // Stores `value` in byte n of the edit buffer and sends it.
-  static void Store(int n, int value);
+  void Store(int n, int value);
   void ToggleFlag(bool velocity);
   void SetLowBits(bool velocity, int value);
 
@@ -68,6 +74,7 @@ class SequencerDebugWindow : public QWidget {
   bool nogo_ = false;
   int n_note_val_ = 0;
   int n_vel_val_ = 0;
+  const ProgramParameters::ParameterTable& parameters_;
   QTableWidget* seq_list_;
   QTableWidget* seq_vals_;
   std::array<QLabel*, 24> st_l_{};

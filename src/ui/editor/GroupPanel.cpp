@@ -29,10 +29,12 @@ constexpr int kInstrumentStep = 65;
 
 }  // namespace
 
-GroupPanel::GroupPanel(const EditorPreferences::Preferences& preferences,
+GroupPanel::GroupPanel(const ProgramParameters::ParameterTable& parameters,
+                       const EditorPreferences::Preferences& preferences,
                        const EditorMemory::SequencerModel& sequencer,
                        const CurrentSamples::SampleList& samples, QWidget* parent, int index)
     : carvelle::CanvasControl(parent, index),
+      parameters_(parameters),
       preferences_(preferences),
       sequencer_(sequencer),
       samples_(samples) {
@@ -53,12 +55,12 @@ void GroupPanel::DropPainter() {
 }
 
 QSize GroupPanel::KindSize() const {
-  const int kind = (group_type >= 0 &&
-                    group_type < static_cast<int>(ProgramParameters::Table().group_widths.size()))
-                       ? group_type
-                       : 0;
-  return {ProgramParameters::Table().group_widths[static_cast<size_t>(kind)],
-          ProgramParameters::Table().group_heights[static_cast<size_t>(kind)]};
+  const int kind =
+      (group_type >= 0 && group_type < static_cast<int>(parameters_.group_widths.size()))
+          ? group_type
+          : 0;
+  return {parameters_.group_widths[static_cast<size_t>(kind)],
+          parameters_.group_heights[static_cast<size_t>(kind)]};
 }
 
 void GroupPanel::NewBuffer(int width, int height) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "io/EditorPreferences.h"
+#include "model/ProgramParameters.h"
 #include "ui/widgets/CanvasControl.h"
 #include "ui/widgets/param/EnvelopeGraph.h"
 #include "ui/widgets/param/OledDisplay.h"
@@ -59,11 +60,13 @@ class GroupPanel : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
-  // Drags and wheel steps on its controls follow `preferences`; the
-  // sequencer panel draws its miniature from `sequencer`'s drawing model;
-  // the instrument panels name their samples from `samples`. All three must
-  // outlive the panel.
-  GroupPanel(const EditorPreferences::Preferences& preferences,
+  // The panel's size and the display's place come from `parameters`, the
+  // parameter table; drags and wheel steps on its controls follow
+  // `preferences`; the sequencer panel draws its miniature from
+  // `sequencer`'s drawing model; the instrument panels name their samples
+  // from `samples`. All four must outlive the panel.
+  GroupPanel(const ProgramParameters::ParameterTable& parameters,
+             const EditorPreferences::Preferences& preferences,
              const EditorMemory::SequencerModel& sequencer,
              const CurrentSamples::SampleList& samples, QWidget* parent = nullptr, int index = -1);
   ~GroupPanel() override;
@@ -382,6 +385,7 @@ class GroupPanel : public carvelle::CanvasControl {
   bool shown_before_ = false;
   // Repaint requests are dropped (while painting from the model).
   bool quiet_ = false;
+  const ProgramParameters::ParameterTable& parameters_;
   const EditorPreferences::Preferences& preferences_;
   const EditorMemory::SequencerModel& sequencer_;
   const CurrentSamples::SampleList& samples_;

@@ -51,14 +51,14 @@ void GroupPanel::InitDisplay() {
   oled->visible = true;
   oled->render_type = true;
   if (group_layer != 0) {
-    oled->SetTypeB();
+    oled->SetTypeB(parameters_.display_origin);
     sequencer_button_a = std::make_shared<PanelButton>(
         100, 160, 100, 18, QStringLiteral("SEQUENCER A"), carvelle::Command::kShowSequencerA);
     sequencer_button_b = std::make_shared<PanelButton>(
         100, 200, 100, 18, QStringLiteral("SEQUENCER B"), carvelle::Command::kShowSequencerB);
     return;
   }
-  oled->SetTypeA();
+  oled->SetTypeA(parameters_.display_origin);
   key_zones = std::make_shared<KeyZonePicture>(16, 244, 253, 28, true);
   sample_control = std::make_shared<PanelSwitch>(34, 210, 110, 22, PanelSwitch::kLedSwitch, 0,
                                                   QStringLiteral("Edit Layer B"), 0, 1, kEditedLayerNrpn, true);

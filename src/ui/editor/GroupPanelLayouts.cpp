@@ -29,8 +29,12 @@ constexpr unsigned kPlateColour = 0xFF8000;
 constexpr int kBand = 172;
 constexpr int kTile = 50;
 
-int Width(int kind) { return ProgramParameters::Table().group_widths[static_cast<size_t>(kind)]; }
-int Height(int kind) { return ProgramParameters::Table().group_heights[static_cast<size_t>(kind)]; }
+int Width(const ProgramParameters::ParameterTable& table, int kind) {
+  return table.group_widths[static_cast<size_t>(kind)];
+}
+int Height(const ProgramParameters::ParameterTable& table, int kind) {
+  return table.group_heights[static_cast<size_t>(kind)];
+}
 
 // Where the control of parameter n sits on its panel; (0, 0) without one.
 QPoint EntryAt(int n) {
@@ -178,9 +182,9 @@ void GroupPanel::PrintCapBkg(QPainter& g, const QString& caption, int shift) {
 
 void GroupPanel::BeginLayout(int title_kind) {
   const QImage& title = TitlePicture(title_kind);
-  const double title_x = TitleX(title_kind, Width(title_kind));
-  const int w = Width(group_type);
-  DrawTiles(*bgh, 0, 0, w, Height(group_type));
+  const double title_x = TitleX(title_kind, Width(parameters_, title_kind));
+  const int w = Width(parameters_, group_type);
+  DrawTiles(*bgh, 0, 0, w, Height(parameters_, group_type));
   if (group_type >= 4 && group_type <= 7) bgh->drawImage(430, 16, EnvNew(), 0, 0, 258, 71);
   if (!title.isNull()) bgh->drawImage(QPointF(title_x, 3), title);
 }
@@ -217,8 +221,8 @@ void GroupPanel::DrawGround() {
       return;
     }
     case 17: {
-      const int w = Width(17);
-      DrawSequencerTiles(*bgh, 0, 0, w, Height(17));
+      const int w = Width(parameters_, 17);
+      DrawSequencerTiles(*bgh, 0, 0, w, Height(parameters_, 17));
       bgh->drawImage(QPointF(TitleX(17, w), 3), TitlePicture(17));
       DrawText(*bgh, Arial(10, false), kLabelColour, QPointF(35, 50), QStringLiteral("OFF/ON"));
       if (poly_switch) poly_switch->Paint(*bgh);
@@ -327,7 +331,7 @@ void TwoBands(GroupPanel& panel, QPainter& g, int width) {
 void GroupPanel::InitCnt() { ScanGroup(348, 357); }
 
 void GroupPanel::DrawControllerGround() {
-  const int w = Width(22);
+  const int w = Width(parameters_, 22);
   TwoBands(*this, *bgh, w);
   bgh->drawImage(QPointF(TitleX(22, w), 3), TitlePicture(22));
   // Source labels centred 45 pixels right of each destination selector's
@@ -351,8 +355,8 @@ void GroupPanel::DrawControllerGround() {
 void GroupPanel::InitMods() { AddRange(control_numbers, LayerBase(), 300, 347); }
 
 void GroupPanel::DrawModulationGround() {
-  const int w = Width(23);
-  const int h = Height(23);
+  const int w = Width(parameters_, 23);
+  const int h = Height(parameters_, 23);
   TwoBands(*this, *bgh, w);
   const int b = w / 8;
   for (int s = 1; s <= 8; ++s) PrintCapBkgLt(*bgh, QString::number(s), (s - 1) * b, 0, b);

@@ -1,6 +1,7 @@
 #include "ui/editor/VoicePanelCalls.h"
 
 #include "format/ProgramFormat.h"
+#include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
@@ -73,8 +74,9 @@ void InstrumentCalls(int layer, int kind, int n, const ParamDef& def, const Pane
 
 }  // namespace
 
-void ParameterPanelCalls(int n, int value, const PanelCallSink& sink) {
-  const auto& definitions = ProgramParameters::Table().param_defs;
+void ParameterPanelCalls(const ProgramParameters::ParameterTable& table, int n, int value,
+                         const PanelCallSink& sink) {
+  const auto& definitions = table.param_defs;
   if (n < 0 || n >= kProgramSize || static_cast<size_t>(n) >= definitions.size()) return;
   const ParamDef& def = definitions[static_cast<size_t>(n)];
   const int layer = n < kLayerSize ? 0 : 1;
@@ -132,9 +134,12 @@ void ApplyPanelCall(GroupPanel& panel, const PanelCall& call) {
   }
 }
 
-void FollowPanelAnnouncements(ParameterSignals& announcer, QObject& context, PanelCallSink sink) {
+void FollowPanelAnnouncements(EditBuffer& edit_buffer, QObject& context, PanelCallSink sink) {
+  ParameterSignals& announcer = edit_buffer.parameter_signals();
   QObject::connect(&announcer, &ParameterSignals::ParameterChanged, &context,
-                   [sink](int n, int value, ChangeOrigin) { ParameterPanelCalls(n, value, sink); });
+                   [&table = edit_buffer.parameters(), sink](int n, int value, ChangeOrigin) {
+                     ParameterPanelCalls(table, n, value, sink);
+                   });
   QObject::connect(&announcer, &ParameterSignals::LayerSyncChanged, &context,
                    [sink](bool) { sink({0, kDisplayKind, PanelStep::kLayerSync}); });
   QObject::connect(&announcer, &ParameterSignals::SequencerSwitched, &context, [sink](int state) {
@@ -145,9 +150,9 @@ void FollowPanelAnnouncements(ParameterSignals& announcer, QObject& context, Pan
   });
 }
 
-void FollowPanelAnnouncements(ParameterSignals& announcer, QObject& context,
+void FollowPanelAnnouncements(EditBuffer& edit_buffer, QObject& context,
                               std::function<GroupPanel*(int layer, int kind)> find) {
-  FollowPanelAnnouncements(announcer, context, [find = std::move(find)](const PanelCall& call) {
+  FollowPanelAnnouncements(edit_buffer, context, [find = std::move(find)](const PanelCall& call) {
     if (GroupPanel* panel = find(call.layer, call.kind)) ApplyPanelCall(*panel, call);
   });
 }

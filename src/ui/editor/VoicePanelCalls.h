@@ -8,9 +8,13 @@
 
 class GroupPanel;
 
+namespace ProgramParameters {
+struct ParameterTable;
+}
+
 namespace carvelle {
 
-class ParameterSignals;
+class EditBuffer;
 
 // What one group panel of the voice editor does to show a change the model
 // announced (ParameterSignals). The choice of panel and step for each
@@ -48,23 +52,27 @@ using PanelCallSink = std::function<void(const PanelCall&)>;
 // drawn where its group panel shows it, and what depends on it (the
 // envelope graph, an LFO's rate knob, the display panel's key zone, an
 // instrument's display and switches). Layer A's A-B mode, 16 voices and
-// split point belong to the display panel. Reads the parameter table and,
-// for an instrument's display, the edit buffer.
-void ParameterPanelCalls(int n, int value, const PanelCallSink& sink);
+// split point belong to the display panel. Reads `table` and, for an
+// instrument's display, the edit buffer.
+void ParameterPanelCalls(const ProgramParameters::ParameterTable& table, int n, int value,
+                         const PanelCallSink& sink);
 
 // Carries out one step on the panel it names.
 void ApplyPanelCall(GroupPanel& panel, const PanelCall& call);
 
-// Gives `sink` the panel steps of every announcement of `announcer` (the
-// session's, EditBuffer::parameter_signals()) that a panel shows, until
-// `context` is destroyed or disconnected from it. Connect after the
-// parameter controls (ParameterControls::Install), so that a panel draws a
-// control that already holds its value.
-void FollowPanelAnnouncements(ParameterSignals& announcer, QObject& context, PanelCallSink sink);
+// Gives `sink` the panel steps of every announcement of `edit_buffer`'s
+// parameter signals (the session's announcer's,
+// EditBuffer::parameter_signals()) that a panel shows, the parameters as
+// its table (EditBuffer::parameters()) defines them, until `context` is
+// destroyed or disconnected from it. `edit_buffer` must outlive the
+// connections. Connect after the parameter controls
+// (ParameterControls::Install), so that a panel draws a control that
+// already holds its value.
+void FollowPanelAnnouncements(EditBuffer& edit_buffer, QObject& context, PanelCallSink sink);
 
 // As FollowPanelAnnouncements, each step carried out on the panel `find`
 // gives for (layer, kind); none where it gives nullptr.
-void FollowPanelAnnouncements(ParameterSignals& announcer, QObject& context,
+void FollowPanelAnnouncements(EditBuffer& edit_buffer, QObject& context,
                               std::function<GroupPanel*(int layer, int kind)> find);
 
 }  // namespace carvelle

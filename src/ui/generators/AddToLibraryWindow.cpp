@@ -18,14 +18,17 @@ constexpr int kLastNamedCategory = 30;
 
 }  // namespace
 
-AddToLibraryWindow& AddToLibraryWindow::Get(ProgramLibrary& library) {
+AddToLibraryWindow& AddToLibraryWindow::Get(ProgramLibrary& library,
+                                            carvelle::Questions& questions) {
   return carvelle::SingleWindow<AddToLibraryWindow>::Get(
-      [&library] { return new AddToLibraryWindow(library); });
+      [&library, &questions] { return new AddToLibraryWindow(library, questions); });
 }
 
-AddToLibraryWindow::AddToLibraryWindow(ProgramLibrary& library, QWidget* parent)
+AddToLibraryWindow::AddToLibraryWindow(ProgramLibrary& library, carvelle::Questions& questions,
+                                       QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       library_(library),
+      questions_(questions),
       s_text_(new QLabel(QStringLiteral("Add To Librarian:"), this)),
       e_text_(new QLineEdit(this)),
       categ1_(new QLabel(QStringLiteral("Program Category:"), this)),
@@ -84,7 +87,7 @@ void AddToLibraryWindow::SetCategory(int category) {
 
 void AddToLibraryWindow::PopCatAP() {
   if (const std::optional<int> category =
-          CategoryPopUp::PopCatMenu(QStringLiteral("AP"), 0, 0, nullptr))
+          CategoryPopUp::PopCatMenu(questions_, QStringLiteral("AP"), 0, 0, nullptr))
     SetCategory(*category);
 }
 

@@ -8,6 +8,9 @@ class ProgramLibrary;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace carvelle {
+class Questions;
+}
 
 // The small floating window that names a copy of a program and picks its
 // library category before the copy is added to the library. It does not
@@ -22,8 +25,9 @@ class AddToLibraryWindow : public QWidget {
   static constexpr int kHeight = 110;
 
   // The window, created (hidden) on first use over `library`, which its OK
-  // adds to and which must outlive it.
-  static AddToLibraryWindow& Get(ProgramLibrary& library);
+  // adds to, and `questions`, which its category pop-up asks through; both
+  // must outlive it.
+  static AddToLibraryWindow& Get(ProgramLibrary& library, carvelle::Questions& questions);
 
   // Prepares the window for a copy of `program` (name without surrounding
   // blanks, its category) and shows it centred on the screen. A second call
@@ -45,11 +49,13 @@ class AddToLibraryWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit AddToLibraryWindow(ProgramLibrary& library, QWidget* parent = nullptr);
+  AddToLibraryWindow(ProgramLibrary& library, carvelle::Questions& questions,
+                     QWidget* parent = nullptr);
   void SetCategory(int category);
   void OK();
 
   ProgramLibrary& library_;
+  carvelle::Questions& questions_;
   ProgramRecord atl_;
   int categ_x_ = 0;
   QLabel* s_text_;

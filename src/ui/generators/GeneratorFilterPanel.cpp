@@ -154,8 +154,12 @@ PlainLedCheck* NewBox(QWidget* parent, int index, int top, int width) {
 
 }  // namespace
 
-GeneratorFilterPanel::GeneratorFilterPanel(QWidget* parent)
-    : QWidget(parent), gen_(std::make_unique<GeneratorEngine>()), filter_(*gen_) {
+GeneratorFilterPanel::GeneratorFilterPanel(const ProgramParameters::ParameterTable& parameters,
+                                           QWidget* parent)
+    : QWidget(parent),
+      parameters_(parameters),
+      gen_(std::make_unique<GeneratorEngine>(parameters)),
+      filter_(*gen_) {
   resize(kDesignWidth, kDesignHeight);
   setAttribute(Qt::WA_TranslucentBackground);
   rows_ = new carvelle::GenFilterRows(filter_, this);
@@ -289,11 +293,10 @@ void GeneratorFilterPanel::paintEvent(QPaintEvent* /*event*/) {
   for (const GeneratorFilter::Box& spec : GeneratorFilter::Boxes()) {
     const PlainLedCheck* box = exclf_.at(spec.index);
     const int group = static_cast<int>(box->group_type);
-    const QString caption =
-        spec.caption_from_group_name && group >= 0 &&
-                group < static_cast<int>(ProgramParameters::Table().group_names.size())
-            ? ProgramParameters::Table().group_names[static_cast<size_t>(group)]
-            : QString::fromLatin1(spec.caption);
+    const QString caption = spec.caption_from_group_name && group >= 0 &&
+                                    group < static_cast<int>(parameters_.group_names.size())
+                                ? parameters_.group_names[static_cast<size_t>(group)]
+                                : QString::fromLatin1(spec.caption);
     carvelle::DrawTextAt(g, x, box->y() + 11, caption);
   }
   const int layer_x = inclay_[0]->x() + 23;

@@ -71,7 +71,10 @@ class GeneratorFilterPanel : public QWidget {
   static constexpr int kDesignWidth = 465;
   static constexpr int kDesignHeight = 695;
 
-  explicit GeneratorFilterPanel(QWidget* parent = nullptr);
+  // Its engine and the group boxes' captions read `parameters`, the
+  // parameter table, which must outlive the panel.
+  explicit GeneratorFilterPanel(const ProgramParameters::ParameterTable& parameters,
+                                QWidget* parent = nullptr);
   ~GeneratorFilterPanel() override;
 
   // The open sequence: fills the list, includes both layers, raises
@@ -107,6 +110,7 @@ class GeneratorFilterPanel : public QWidget {
   // Every control shown afresh from the generator's bytes.
   void ShowState();
 
+  const ProgramParameters::ParameterTable& parameters_;
   std::unique_ptr<GeneratorEngine> gen_;
   GeneratorFilter filter_;
   carvelle::GenFilterRows* rows_;

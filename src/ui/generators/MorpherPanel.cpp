@@ -73,10 +73,11 @@ void SetFittedText(QLabel* label, const QString& text) {
 
 }  // namespace
 
-MorpherPanel::MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+MorpherPanel::MorpherPanel(const ProgramParameters::ParameterTable& parameters,
+                           carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                            ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                           QWidget* parent)
-    : QWidget(parent), midi_(midi), requests_(requests), library_(library) {
+                           carvelle::Questions& questions, QWidget* parent)
+    : QWidget(parent), midi_(midi), requests_(requests), library_(library), questions_(questions) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
   // The graph's picture is made when the graph is first drawn.
@@ -139,11 +140,11 @@ MorpherPanel::MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferReques
   reset_to_full_check_->setToolTip(
       QStringLiteral("If enabled, selecting preset will reset to 100%"));
 
-  pad_ = new PadControl(this);
+  pad_ = new PadControl(parameters, this);
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(223, 270, 180, 380);
 
-  gft_ = new GeneratorFilterPanel(this);
+  gft_ = new GeneratorFilterPanel(parameters, this);
   gft_->setObjectName(QStringLiteral("GFT"));
   gft_->setGeometry(628, 28, 383, 620);
   connect(gft_, &GeneratorFilterPanel::OpenMe, this, [this] { GftOpenMe(); });
@@ -158,7 +159,7 @@ MorpherPanel::MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferReques
     add_to_library_button_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202);
   });
   connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
-    AddToLibraryWindow::Get(library_).AddToLib(EditorMemory::State().edit_buffer);
+    AddToLibraryWindow::Get(library_, questions_).AddToLib(EditorMemory::State().edit_buffer);
   });
   write_button_ = new CommandButton(this);
   write_button_->setObjectName(QStringLiteral("BUT_WRITE1"));

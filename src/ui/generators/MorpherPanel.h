@@ -10,6 +10,9 @@
 #include "ui/generators/MorphGraph.h"
 
 class GeneratorFilterPanel;
+namespace ProgramParameters {
+struct ParameterTable;
+}
 class PlainLedCheck;
 class CommandButton;
 class ProgramGridCanvas;
@@ -25,6 +28,7 @@ class SlotExchange;
 namespace carvelle {
 class EditBufferRequests;
 class GeneratorPanelHooks;
+class Questions;
 }
 
 // The morpher panel, view 3 of the main window's editor area: two program
@@ -45,9 +49,12 @@ class MorpherPanel : public QWidget {
 
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
   // buffer through `requests`; Add to Lib adds to `library`; the program
-  // pickers run their drags through `exchange`. Both must outlive it.
-  MorpherPanel(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-               ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+  // pickers run their drags through `exchange`; its pad and filter panel
+  // read `parameters`, the parameter table; Add to Lib's window asks
+  // through `questions`. All must outlive it.
+  MorpherPanel(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+               carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+               ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
                QWidget* parent = nullptr);
   ~MorpherPanel() override;
 
@@ -126,4 +133,5 @@ class MorpherPanel : public QWidget {
   carvelle::MidiState& midi_;
   carvelle::EditBufferRequests& requests_;
   ProgramLibrary& library_;
+  carvelle::Questions& questions_;
 };

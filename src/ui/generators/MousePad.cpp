@@ -27,13 +27,14 @@ carvelle::Status SaveAtQuit() {
 
 }  // namespace
 
-MousePad::MousePad(carvelle::MidiState& midi) : carvelle::ToolWindow(midi) {
+MousePad::MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi)
+    : carvelle::ToolWindow(midi) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
   setWindowTitle(QStringLiteral("X-Y Pad"));
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
-  pad_ = new PadControl(this);
+  pad_ = new PadControl(parameters, this);
   pad_->setGeometry(10, 14, 184, 378);
 }
 
@@ -41,8 +42,9 @@ MousePad::~MousePad() = default;
 
 MousePad* MousePad::Existing() { return TheWindow::Existing(); }
 
-MousePad& MousePad::Get(carvelle::MidiState& midi, QuitSequence::Steps& quit) {
-  return TheWindow::Get([&midi] { return new MousePad(midi); },
+MousePad& MousePad::Get(const ProgramParameters::ParameterTable& parameters,
+                        carvelle::MidiState& midi, QuitSequence::Steps& quit) {
+  return TheWindow::Get([&parameters, &midi] { return new MousePad(parameters, midi); },
                         [&quit](MousePad& window) {
                           if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
                           QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad,
@@ -52,8 +54,9 @@ MousePad& MousePad::Get(carvelle::MidiState& midi, QuitSequence::Steps& quit) {
                         });
 }
 
-void MousePad::ShowFromMenu(carvelle::MidiState& midi, QuitSequence::Steps& quit) {
-  MousePad& window = Get(midi, quit);
+void MousePad::ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
+                            carvelle::MidiState& midi, QuitSequence::Steps& quit) {
+  MousePad& window = Get(parameters, midi, quit);
   window.show();
   window.raise();
   window.activateWindow();

@@ -7,6 +7,10 @@
 #include "io/SavedContent.h"
 #include "ui/widgets/ToolWindow.h"
 
+namespace ProgramParameters {
+struct ParameterTable;
+}
+
 class PadControl;
 namespace QuitSequence {
 struct Steps;
@@ -28,11 +32,14 @@ class MousePad : public carvelle::ToolWindow {
   static constexpr const char* kFileName = carvelle::DataFileNames::kPadPreset;
 
   // The window, created (shown, centred, the stored preset restored) when
-  // none exists.
-  static MousePad& Get(carvelle::MidiState& midi, QuitSequence::Steps& quit);
+  // none exists; its pad reads `parameters`, the parameter table, which
+  // must outlive it.
+  static MousePad& Get(const ProgramParameters::ParameterTable& parameters,
+                       carvelle::MidiState& midi, QuitSequence::Steps& quit);
   static MousePad* Existing();
   // The main window's and the bank manager's "X-Y Pad" command.
-  static void ShowFromMenu(carvelle::MidiState& midi, QuitSequence::Steps& quit);
+  static void ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
+                           carvelle::MidiState& midi, QuitSequence::Steps& quit);
   // Deletes the window (quit, tests).
   static void CloseAll();
 
@@ -52,7 +59,7 @@ class MousePad : public carvelle::ToolWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  explicit MousePad(carvelle::MidiState& midi);
+  MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi);
   ~MousePad() override;
 
   PadControl* pad_;

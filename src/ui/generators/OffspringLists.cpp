@@ -164,10 +164,17 @@ ListScrollBar* NewBar(QWidget* parent, const QString& name, int left, int top) {
 
 }  // namespace
 
-OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+OffspringLists::OffspringLists(const ProgramParameters::ParameterTable& parameters,
+                               carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                                ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                               EditorMemory::Offspring& offspring, QWidget* parent)
-    : QWidget(parent), midi_(midi), requests_(requests), library_(library), offspring_(offspring) {
+                               EditorMemory::Offspring& offspring, carvelle::Questions& questions,
+                               QWidget* parent)
+    : QWidget(parent),
+      midi_(midi),
+      requests_(requests),
+      library_(library),
+      offspring_(offspring),
+      questions_(questions) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
 
@@ -180,7 +187,7 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRe
   kids_->setAcceptDrops(false);
   kids_->viewport()->setAcceptDrops(false);
 
-  gft_ = new GeneratorFilterPanel(this);
+  gft_ = new GeneratorFilterPanel(parameters, this);
   gft_->setObjectName(QStringLiteral("GFT"));
   gft_->setGeometry(469, 28, 389, 556);
   gft_->Open();
@@ -234,7 +241,7 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRe
   connect(add_to_library_button_, &CommandButton::OpenMe, add_to_library_button_,
           [this] { add_to_library_button_->caption_text = QStringLiteral("Add to Lib"); });
   connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
-    AddToLibraryWindow::Get(library_).AddToLib(EditorMemory::State().edit_buffer);
+    AddToLibraryWindow::Get(library_, questions_).AddToLib(EditorMemory::State().edit_buffer);
   });
   write_button_ = NewButton(singles, QStringLiteral("BUT_WRITE"), -1, 766, 2, 92, 202);
   connect(write_button_, &CommandButton::OpenMe, write_button_,
@@ -246,7 +253,7 @@ OffspringLists::OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRe
           [this] { clear_top_button_->caption_text = QStringLiteral("Clear"); });
   connect(clear_top_button_, &CommandButton::Changed, this, [this] { ClearTop(); });
 
-  pad_ = new PadControl(this);
+  pad_ = new PadControl(parameters, this);
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(870, 100, 184, 409);
 
@@ -357,7 +364,7 @@ void OffspringLists::ParentChosen(const ProgramGridCanvas* grid) {
 
 void OffspringLists::Generate(int mode) {
   if (mother_picker_->selected_row < 0 || father_picker_->selected_row < 0) {
-    carvelle::Tell(QStringLiteral("Please select Parent 1 and 2!"));
+    questions_.Tell(QStringLiteral("Please select Parent 1 and 2!"));
     return;
   }
   const auto address = [](const ProgramGridCanvas* grid, int64_t* bank, int64_t* slot) {
@@ -372,7 +379,7 @@ void OffspringLists::Generate(int mode) {
       !gft_->Engine().GeneratePx(offspring_, mode, static_cast<int>(bank1), static_cast<int>(slot1),
                                  static_cast<int>(bank2), static_cast<int>(slot2))) {
     // The kids and the lists stay as they were.
-    carvelle::Tell(QStringLiteral("Parent 1 and 2 must both hold a program!"));
+    questions_.Tell(QStringLiteral("Parent 1 and 2 must both hold a program!"));
     return;
   }
   kids_->SetRows(kKids);

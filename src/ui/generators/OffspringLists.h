@@ -26,6 +26,7 @@ class OffspringLists;
 
 namespace carvelle {
 class EditBufferRequests;
+class Questions;
 
 class GeneratorPanelHooks;
 
@@ -81,10 +82,13 @@ class OffspringLists : public QWidget {
   // The keyboard's shortcuts play through `midi`; Write asks for the edit
   // buffer through `requests`; Add to Lib adds to `library`; the program
   // pickers run their drags through `exchange`; the children bred and the
-  // top offspring kept are `offspring`'s. All must outlive it.
-  OffspringLists(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                 ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                 EditorMemory::Offspring& offspring, QWidget* parent = nullptr);
+  // top offspring kept are `offspring`'s; its pad and filter panel read
+  // `parameters`, the parameter table; it asks and tells through
+  // `questions`. All must outlive it.
+  OffspringLists(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+                 carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+                 ProgramExchange::SlotExchange& exchange, EditorMemory::Offspring& offspring,
+                 carvelle::Questions& questions, QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // The children bred and the top offspring kept, which the lists show.
@@ -167,4 +171,5 @@ class OffspringLists : public QWidget {
   carvelle::EditBufferRequests& requests_;
   ProgramLibrary& library_;
   EditorMemory::Offspring& offspring_;
+  carvelle::Questions& questions_;
 };

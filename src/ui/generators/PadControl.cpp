@@ -66,8 +66,10 @@ PlainLedCheck* MakeCheck(QWidget* parent, int top, const QString& tip) {
 
 }  // namespace
 
-PadControl::PadControl(QWidget* parent)
-    : QWidget(parent), presets_(std::make_unique<PadPresetList>()) {
+PadControl::PadControl(const ProgramParameters::ParameterTable& parameters, QWidget* parent)
+    : QWidget(parent),
+      parameters_(parameters),
+      presets_(std::make_unique<PadPresetList>(parameters)) {
   resize(kDesignWidth, kDesignHeight);
   surface_ = new carvelle::PadSurface(this);
   surface_->setGeometry(static_cast<int>((kDesignWidth - kPadSize) / 2.0), 4, kPadSize, kPadSize);
@@ -182,8 +184,8 @@ QString PadControl::RowDescription(int row) const {
   const auto r = static_cast<size_t>(row);
   const int group = gpc.row_groups[r];
   const QString short_name =
-      group >= 0 && group < static_cast<int>(ProgramParameters::Table().group_short_names.size())
-          ? ProgramParameters::Table().group_short_names[static_cast<size_t>(group)]
+      group >= 0 && group < static_cast<int>(parameters_.group_short_names.size())
+          ? parameters_.group_short_names[static_cast<size_t>(group)]
           : QString();
   return short_name + QStringLiteral(": ") + gpc.row_names[r];
 }

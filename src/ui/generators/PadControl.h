@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "model/ProgramParameters.h"
 #include "services/PadMotion.h"
 
 class PlainLedCheck;
@@ -35,7 +36,9 @@ class PadControl : public QWidget {
   static constexpr int kDesignHeight = 381;
   static constexpr int kTimedResetMs = 100;
 
-  explicit PadControl(QWidget* parent);
+  // Its presets' parameter menu and the axes' descriptions read
+  // `parameters`, the parameter table, which must outlive the control.
+  PadControl(const ProgramParameters::ParameterTable& parameters, QWidget* parent);
   ~PadControl() override;
 
   // Selects preset `index` and shows it; a negative index does nothing.
@@ -101,6 +104,7 @@ class PadControl : public QWidget {
   // Applies the pending position once and stops the timed reset.
   void FinishTimedReset();
 
+  const ProgramParameters::ParameterTable& parameters_;
   std::unique_ptr<PadPresetList> presets_;
   carvelle::PadMotion::Tracker tracker_;
   carvelle::PadSurface* surface_;

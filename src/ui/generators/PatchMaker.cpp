@@ -25,9 +25,13 @@ namespace carvelle {
 // The display of the edit buffer's name and category; a click renames it.
 class OledHost : public QWidget, public OledDisplay::Observer {
  public:
-  explicit OledHost(QWidget* parent) : QWidget(parent) {
+  // The display's layout is taken at `origin`, then moved to the host's
+  // corner; the rename dialog a click opens asks through `questions`, which
+  // must outlive the display.
+  OledHost(const ParameterLayout::DisplayOrigin& origin, Questions& questions, QWidget* parent)
+      : QWidget(parent), questions_(questions) {
     oled_.SetObserver(this);
-    oled_.SetTypeA();
+    oled_.SetTypeA(origin);
     oled_.left = 0;
     oled_.top = 0;
   }
@@ -35,7 +39,7 @@ class OledHost : public QWidget, public OledDisplay::Observer {
   OledDisplay& Display() { return oled_; }
   void OledRepaintRequested(OledDisplay&) override { update(); }
   void OledRenameRequested(OledDisplay&, const QString& code) override {
-    RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
+    RenameDialog::Get(questions_)->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
   }
 
  protected:
@@ -54,6 +58,7 @@ class OledHost : public QWidget, public OledDisplay::Observer {
 
  private:
   OledDisplay oled_;
+  Questions& questions_;
 };
 
 }  // namespace carvelle
@@ -87,13 +92,16 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int poin
 
 }  // namespace
 
-PatchMaker::PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                       ProgramLibrary& library)
+PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
+                       carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                       ProgramLibrary& library, carvelle::Questions& questions)
     : QWidget(nullptr),
       rules_(std::make_unique<PatchMakerRules>()),
+      parameters_(parameters),
       midi_(midi),
       requests_(requests),
-      library_(library) {
+      library_(library),
+      questions_(questions) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
@@ -101,7 +109,7 @@ PatchMaker::PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& 
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
 
-  oled_ = new carvelle::OledHost(this);
+  oled_ = new carvelle::OledHost(parameters.display_origin, questions_, this);
   oled_->setGeometry(58, 3, 240, 70);
 
   const std::array<QPoint, 3> f_places = {QPoint(735, 648), QPoint(457, 10), QPoint(327, 10)};
@@ -184,16 +192,20 @@ PatchMaker::~PatchMaker() = default;
 
 PatchMaker* PatchMaker::Existing() { return TheWindow::Existing(); }
 
-PatchMaker& PatchMaker::Get(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                            ProgramLibrary& library) {
+PatchMaker& PatchMaker::Get(const ProgramParameters::ParameterTable& parameters,
+                            carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                            ProgramLibrary& library, carvelle::Questions& questions) {
   return TheWindow::Get(
-      [&midi, &requests, &library] { return new PatchMaker(midi, requests, library); },
+      [&parameters, &midi, &requests, &library, &questions] {
+        return new PatchMaker(parameters, midi, requests, library, questions);
+      },
       [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
-void PatchMaker::ShowFromMenu(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                              ProgramLibrary& library) {
-  Get(midi, requests, library).ShowMe();
+void PatchMaker::ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
+                              carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                              ProgramLibrary& library, carvelle::Questions& questions) {
+  Get(parameters, midi, requests, library, questions).ShowMe();
 }
 
 void PatchMaker::CloseAll() { TheWindow::Destroy(); }
@@ -279,9 +291,8 @@ void PatchMaker::paintEvent(QPaintEvent*) {
     const GroupSourceRow* s = selectors_[0][n];
     const int shift = n <= 10 ? 100 : 110;
     const auto group = static_cast<size_t>(s->group_type);
-    const QString caption = group < ProgramParameters::Table().group_names.size()
-                                ? ProgramParameters::Table().group_names[group]
-                                : QString();
+    const QString caption =
+        group < parameters_.group_names.size() ? parameters_.group_names[group] : QString();
     g.drawText(s->x() - shift, s->y() + 15, caption);
   }
 }

@@ -9,6 +9,9 @@
 #include "services/PatchMakerRules.h"
 
 class GroupSourceRow;
+namespace ProgramParameters {
+struct ParameterTable;
+}
 class CommandButton;
 class TextLabel;
 class LayerGrid;
@@ -18,6 +21,7 @@ class QTimer;
 namespace carvelle {
 class EditBufferRequests;
 class OledHost;
+class Questions;
 }  // namespace carvelle
 
 // The "Patch Maker" window: builds the edit buffer from the whole layers
@@ -38,13 +42,17 @@ class PatchMaker : public QWidget {
 
   // The open window, or a new one (built, opened and shown), whose WRITE
   // asks for the edit buffer through `requests` and whose category list and
-  // ADD TO LIBRARY use `library`, which must outlive it.
-  static PatchMaker& Get(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                         ProgramLibrary& library);
+  // ADD TO LIBRARY use `library`, and whose group captions and display
+  // come from `parameters`, the parameter table; it asks through
+  // `questions`. All must outlive it.
+  static PatchMaker& Get(const ProgramParameters::ParameterTable& parameters,
+                         carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                         ProgramLibrary& library, carvelle::Questions& questions);
   static PatchMaker* Existing();
   // The main window's "Patch Maker" command.
-  static void ShowFromMenu(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                           ProgramLibrary& library);
+  static void ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
+                           carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
+                           ProgramLibrary& library, carvelle::Questions& questions);
   // Deletes the window (tests).
   static void CloseAll();
 
@@ -75,8 +83,9 @@ class PatchMaker : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  PatchMaker(carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-             ProgramLibrary& library);
+  PatchMaker(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+             carvelle::EditBufferRequests& requests, ProgramLibrary& library,
+             carvelle::Questions& questions);
   ~PatchMaker() override;
 
   std::array<std::array<GroupSourceRow*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
@@ -86,7 +95,9 @@ class PatchMaker : public QWidget {
   TextLabel* list_label_;
   carvelle::OledHost* oled_;
   std::unique_ptr<carvelle::PatchMakerRules> rules_;
+  const ProgramParameters::ParameterTable& parameters_;  // the group captions
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   carvelle::EditBufferRequests& requests_;  // WRITE asks for the edit buffer through it
   ProgramLibrary& library_;                 // the category list and ADD TO LIBRARY use it
+  carvelle::Questions& questions_;          // the rename and ADD TO LIBRARY ask through it
 };

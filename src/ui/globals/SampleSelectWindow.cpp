@@ -69,10 +69,11 @@ SampleSelectWindow* SampleSelectWindow::Existing() {
 SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi,
                                             const EditorPreferences::Preferences& preferences,
                                             const CurrentSamples::SampleList& samples,
-                                            ProgramExchange::SlotExchange& exchange) {
+                                            ProgramExchange::SlotExchange& exchange,
+                                            carvelle::Questions& questions) {
   return &carvelle::SingleWindow<SampleSelectWindow>::Get(
-      [&midi, &preferences, &samples, &exchange] {
-        return new SampleSelectWindow(midi, preferences, samples, exchange);
+      [&midi, &preferences, &samples, &exchange, &questions] {
+        return new SampleSelectWindow(midi, preferences, samples, exchange, questions);
       },
       [](SampleSelectWindow& window) { window.show(); });
 }
@@ -80,16 +81,18 @@ SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi,
 void SampleSelectWindow::Open(carvelle::MidiState& midi,
                               const EditorPreferences::Preferences& preferences,
                               const CurrentSamples::SampleList& samples,
-                              ProgramExchange::SlotExchange& exchange, int layer, int instrument) {
+                              ProgramExchange::SlotExchange& exchange,
+                              carvelle::Questions& questions, int layer, int instrument) {
   if (Existing() != nullptr) return;
-  Get(midi, preferences, samples, exchange)->ShowSam(layer, instrument);
+  Get(midi, preferences, samples, exchange, questions)->ShowSam(layer, instrument);
 }
 
 SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
                                        const EditorPreferences::Preferences& preferences,
                                        const CurrentSamples::SampleList& samples,
-                                       ProgramExchange::SlotExchange& exchange, QWidget* parent)
-    : QWidget(parent, Qt::Window), midi_(midi), samples_(samples) {
+                                       ProgramExchange::SlotExchange& exchange,
+                                       carvelle::Questions& questions, QWidget* parent)
+    : QWidget(parent, Qt::Window), midi_(midi), samples_(samples), questions_(questions) {
   setObjectName(QStringLiteral("SampleWin"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Sample Select"));
@@ -252,8 +255,9 @@ void SampleSelectWindow::WriteParameter(int n, int value, carvelle::EditCommand 
   // One undo step for the whole choice: the parameter is written through
   // the edit path directly, not through its control, which would record a
   // step of its own.
-  EditorMemory::State().edit_buffer.Changes()->undo_history().AddMParams(command);
-  const carvelle::ParamDef& def = ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
+  carvelle::EditBuffer& changes = *EditorMemory::State().edit_buffer.Changes();
+  changes.undo_history().AddMParams(command);
+  const carvelle::ParamDef& def = changes.parameters().param_defs[static_cast<size_t>(n)];
   ParameterEdit::SendParamChange(1, n, def.text_kind, def.nrpn_number, value, true);
 }
 
@@ -292,7 +296,7 @@ void SampleSelectWindow::RequestClicked() {
   request_button->setEnabled(false);
   for (int i = 0; i < kCategories; ++i)
     category_buttons[static_cast<size_t>(i)]->SetCaption(SampleCatalog::CategoryNames(i));
-  CurrentSamples::RequestSampleNames();
+  CurrentSamples::RequestSampleNames(questions_);
 }
 
 void SampleSelectWindow::ReceivedSam() {

@@ -9,6 +9,9 @@
 #include "midi/MidiState.h"
 #include "model/EditCommand.h"
 
+namespace carvelle {
+class Questions;
+}
 namespace CurrentSamples {
 class SampleList;
 }
@@ -42,19 +45,22 @@ class SampleSelectWindow : public QWidget {
   static constexpr int kCategories = 17;
 
   // The window, created and shown when missing; it shows the samples of
-  // `samples` in a program grid that runs its drags through `exchange`.
-  // Both must outlive it.
+  // `samples` in a program grid that runs its drags through `exchange`; its
+  // request of the sample list tells through `questions`. All three must
+  // outlive it.
   static SampleSelectWindow* Get(carvelle::MidiState& midi,
                                  const EditorPreferences::Preferences& preferences,
                                  const CurrentSamples::SampleList& samples,
-                                 ProgramExchange::SlotExchange& exchange);
+                                 ProgramExchange::SlotExchange& exchange,
+                                 carvelle::Questions& questions);
   // The window if open, else nullptr.
   static SampleSelectWindow* Existing();
   // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
   // when it is not open yet; an open browser is left as it is.
   static void Open(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
                    const CurrentSamples::SampleList& samples,
-                   ProgramExchange::SlotExchange& exchange, int layer, int instrument);
+                   ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+                   int layer, int instrument);
 
   ~SampleSelectWindow() override;
 
@@ -121,7 +127,8 @@ class SampleSelectWindow : public QWidget {
   // The instrument knobs drag and step by `preferences`.
   SampleSelectWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
                      const CurrentSamples::SampleList& samples,
-                     ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr);
+                     ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+                     QWidget* parent = nullptr);
   // The current table of the sample list.
   const SampleCatalog& Table() const;
   QString CategoryLine(int category) const;
@@ -132,4 +139,5 @@ class SampleSelectWindow : public QWidget {
 
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
   const CurrentSamples::SampleList& samples_;
+  carvelle::Questions& questions_;
 };

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QWidget>
 
+#include "model/Question.h"
 #include "services/MidiSetupTimers.h"
 #include "ui/midi/MidiPortList.h"
 #include "ui/widgets/MidiChannelSelector.h"
@@ -23,7 +24,10 @@ class MidiSetupWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  // The poll without an output tells through `questions`; `midi` and
+  // `questions` must outlive the window.
+  MidiSetupWindow(carvelle::MidiState& midi, carvelle::Questions& questions,
+                  QWidget* parent = nullptr);
 
   // 0 "MIDI PORTS", 1 "MIDI IN - KEYBOARD CONTROLLER".
   void SetViews(int page);
@@ -61,6 +65,7 @@ class MidiSetupWindow : public QWidget {
  private:
   // The two pages: the instrument's ports, the controller keyboard's.
   carvelle::MidiState& midi_;
+  carvelle::Questions& questions_;
   QStackedWidget* pages_;
   QLabel* in_port_label_;
   QLabel* out_port_label_;

@@ -61,7 +61,7 @@ void TemplateGrid::LoadTemplatesAs(FileChooser::Chooser& chooser) {
   const QByteArray text = DataKindFiles::LoadFileAs(chooser, kind, QString());
   if (text.isEmpty()) return;
   const carvelle::Status loaded = LoadTemplates(text, FileLoading::State().loader_file_name);
-  if (!loaded.ok()) carvelle::Tell(loaded.reason());
+  if (!loaded.ok()) chooser.questions().Tell(loaded.reason());
 }
 
 void TemplateGrid::setVisible() {

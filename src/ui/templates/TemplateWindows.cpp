@@ -111,7 +111,7 @@ void TemplateWindow::Open() {
   setWindowTitle(grid_->GetTitle());
   const carvelle::Status loaded = grid_->LoadDataFile();
   ResizeMe();
-  if (!loaded.ok()) carvelle::Tell(loaded.reason());
+  if (!loaded.ok()) chooser_.questions().Tell(loaded.reason());
 }
 
 void TemplateWindow::BuildKnobs() {

@@ -36,7 +36,8 @@ BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFile
                                  carvelle::BankLoaderSignals& loader,
                                  carvelle::BankListSignals& bank_lists,
                                  const ProgramListViews::ListState& list_views,
-                                 carvelle::ProgramSelection& selection, QWidget* parent)
+                                 carvelle::ProgramSelection& selection,
+                                 carvelle::Questions& questions, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Program"),
                                 FileTypes::ProgramBank()),
       files_(files),
@@ -44,7 +45,8 @@ BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFile
       loader_(loader),
       bank_lists_(bank_lists),
       list_views_(list_views),
-      selection_(selection) {
+      selection_(selection),
+      questions_(questions) {
   SetDefaultRowHeight(list_views_.rows_height);
   SetRowCount(kRows);
 }
@@ -181,7 +183,7 @@ void BankProgramList::ExeRenameProgram() {
   const int bank = ShownBank();
   const int slot = selection_.current_program;
   if (slot < 0 || slot >= kRows) return;
-  RenameDialog::Get()->SetRenameStored(bank_lists_, Stored(bank, slot), bank, slot);
+  RenameDialog::Get(questions_)->SetRenameStored(bank_lists_, Stored(bank, slot), bank, slot);
 }
 
 void BankProgramList::ExeInitializeInBank() {
@@ -209,15 +211,15 @@ void BankProgramList::AddSelectionToDrag() {
 }
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
-  (void)FileCommands::LoadDroppedFile(loader_, bank_lists_, path, static_cast<int>(action),
-                                      QString::fromLatin1(FileCommands::kDropBankData),
-                                      ShownBank());
+  (void)FileCommands::LoadDroppedFile(
+      questions_, loader_, bank_lists_, path, static_cast<int>(action),
+      QString::fromLatin1(FileCommands::kDropBankData), ShownBank());
 }
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused =
-      library_.DragToBankProgram(bank_lists_, mime.text(), bank, selection_.current_program);
-  if (!refused.isEmpty()) carvelle::Tell(refused);
+  const QString refused = library_.DragToBankProgram(questions_, bank_lists_, mime.text(), bank,
+                                                     selection_.current_program);
+  if (!refused.isEmpty()) questions_.Tell(refused);
   ProgramListViews::UpdateProgramBanks(bank_lists_, bank);
 }

@@ -44,14 +44,16 @@ LibraryProgramList::LibraryProgramList(ProgramLibrary& library,
                                        FileChooser::Chooser& chooser,
                                        const ProgramListViews::ListState& list_views,
                                        carvelle::ProgramWriteQueue& queue,
-                                       const carvelle::ProgramSelection& selection, QWidget* parent)
+                                       const carvelle::ProgramSelection& selection,
+                                       carvelle::Questions& questions, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Library"),
                                 FileTypes::P6Library()),
       library_signals_(library_signals),
       chooser_(chooser),
       list_views_(list_views),
       queue_(queue),
-      selection_(selection) {
+      selection_(selection),
+      questions_(questions) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   SetDefaultRowHeight(list_views_.rows_height);
 }
@@ -232,7 +234,7 @@ void LibraryProgramList::DropPrograms(const QMimeData&) {
 
 void LibraryProgramList::Tell(const carvelle::Status& status, const QString& note) const {
   const QString& message = LibraryImport::MessageOf(status, note);
-  if (!message.isEmpty()) carvelle::Tell(message);
+  if (!message.isEmpty()) questions_.Tell(message);
 }
 
 void LibraryProgramList::PopUp(int x, int y) {
@@ -276,8 +278,9 @@ void LibraryProgramList::PopUp(int x, int y) {
 
 void LibraryProgramList::RenameItem() {
   if (!Assert()) return;
-  RenameDialog::Get()->SetRenameLib(library_, library_signals_, library_.current_category,
-                                    ListIndex(), QStringLiteral("LL"));
+  RenameDialog::Get(questions_)
+      ->SetRenameLib(library_, library_signals_, library_.current_category, ListIndex(),
+                     QStringLiteral("LL"));
 }
 
 void LibraryProgramList::CopySelected() {
@@ -370,8 +373,9 @@ void LibraryProgramList::AddDraggedPrograms(int category) {
 }
 
 bool LibraryProgramList::AddCurrentBank() {
-  const carvelle::Answer answer = carvelle::Ask(
-      {QStringLiteral("Sort bank programs into corresponding library categories?"), carvelle::Choices::kCancelOkNo});
+  const carvelle::Answer answer =
+      questions_.Ask({QStringLiteral("Sort bank programs into corresponding library categories?"),
+                      carvelle::Choices::kCancelOkNo});
   if (answer != carvelle::Answer::kOk && answer != carvelle::Answer::kNo) return false;
   const int bank = std::clamp(selection_.current_bank, 0, carvelle::kBankCount - 1);
   for (int slot = 0; slot <= kLastSlot; ++slot) {
@@ -435,7 +439,7 @@ void LibraryProgramList::LoadLibraryPrgImportAs(const QString& path) {
 void LibraryProgramList::DropFileToLib(const QString& path, int action, const QString& kind,
                                        int bank) {
   QString note;
-  const carvelle::Status loaded =
-      LibraryImport::DropFileToLib(library_, library_signals_, path, action, kind, bank, &note);
+  const carvelle::Status loaded = LibraryImport::DropFileToLib(
+      questions_, library_, library_signals_, path, action, kind, bank, &note);
   Tell(loaded, note);
 }

@@ -37,8 +37,9 @@ struct ListState;
 // list views it is made with, which must outlive it as well; its records
 // go into bank slots through the write queue it is made with, which must
 // outlive it, and into the current bank of the selection it is made with
-// (the MIDI state's), which must outlive it too. Created with the bank
-// manager window.
+// (the MIDI state's), which must outlive it too. It asks and tells through
+// the questions it is made with, which must outlive it. Created with the
+// bank manager window.
 class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
 
@@ -46,7 +47,8 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   LibraryProgramList(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
                      FileChooser::Chooser& chooser, const ProgramListViews::ListState& list_views,
                      carvelle::ProgramWriteQueue& queue,
-                     const carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
+                     const carvelle::ProgramSelection& selection, carvelle::Questions& questions,
+                     QWidget* parent = nullptr);
 
   // The category the host's move command uses; the list never reads it.
   int move_category = 0;
@@ -161,5 +163,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   const ProgramListViews::ListState& list_views_;
   carvelle::ProgramWriteQueue& queue_;
   const carvelle::ProgramSelection& selection_;
+  carvelle::Questions& questions_;
   bool opened_ = false;
 };

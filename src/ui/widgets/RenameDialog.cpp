@@ -50,9 +50,9 @@ bool DarkAppearance(const QWidget* widget) {
 
 }  // namespace
 
-RenameDialog* RenameDialog::Get() {
+RenameDialog* RenameDialog::Get(carvelle::Questions& questions) {
   if (RenameDialog* open = Current()) return open;
-  return new RenameDialog(nullptr);
+  return new RenameDialog(questions, nullptr);
 }
 
 RenameDialog* RenameDialog::Current() {
@@ -66,13 +66,14 @@ RenameDialog* RenameDialog::Current() {
   return nullptr;
 }
 
-RenameDialog::RenameDialog(QWidget* parent)
+RenameDialog::RenameDialog(carvelle::Questions& questions, QWidget* parent)
     : QDialog(parent),
       name_field(new QLineEdit(this)),
       category_caption(new QLabel(QStringLiteral("Program Category:"), this)),
       category_label(new QLabel(QStringLiteral("Category"), this)),
       ok_button(new QPushButton(QStringLiteral("Cancel"), this)),
-      cancel_button(new QPushButton(QStringLiteral("OK"), this)) {
+      cancel_button(new QPushButton(QStringLiteral("OK"), this)),
+      questions_(questions) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("renwin"));
   setWindowTitle(QStringLiteral("Rename "));
@@ -105,7 +106,7 @@ RenameDialog::~RenameDialog() = default;
 void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
                              const QString& code) {
   if (code == QLatin1String("BN") && ProgramExchange::IsAddOnBank(bank)) {
-    carvelle::Tell(ProgramExchange::AddOnRefusal(QStringLiteral("renamed")));
+    questions_.Tell(ProgramExchange::AddOnRefusal(QStringLiteral("renamed")));
     refused_ = true;
     deleteLater();
     return;
@@ -188,7 +189,7 @@ void RenameDialog::PushButton2Action() {
       stored.SetCat(category_index);
       Q_ASSERT(bank_lists_ != nullptr);
       ProgramMessages::WriteOrStoreProgram(*bank_lists_, stored, bank_number, program_number);
-      carvelle::TellIfNotWritten(carvelle::FormatPrg(bank_number, program_number),
+      carvelle::TellIfNotWritten(questions_, carvelle::FormatPrg(bank_number, program_number),
                                  QStringLiteral("the new name"));
     }
   } else if (kind == QLatin1String("LL")) {
@@ -219,7 +220,7 @@ void RenameDialog::PushButton2Action() {
 
 void RenameDialog::CategMouseDown() {
   const std::optional<int> category =
-      CategoryPopUp::PopCatMenu(QStringLiteral("RN"), 0, 0, nullptr);
+      CategoryPopUp::PopCatMenu(questions_, QStringLiteral("RN"), 0, 0, nullptr);
   if (!category) return;
   category_index = *category;
   category_label->setText(carvelle::CategoryName(*category));

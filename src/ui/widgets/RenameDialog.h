@@ -10,6 +10,7 @@ class QLabel;
 namespace carvelle {
 class BankListSignals;
 class LibrarySignals;
+class Questions;
 }
 namespace SnapshotStore {
 struct Snapshots;
@@ -32,8 +33,9 @@ class RenameDialog : public QDialog {
   static constexpr int kWidth = 291;
   static constexpr int kHeight = 101;
 
-  // The open dialog, or a new one.
-  static RenameDialog* Get();
+  // The open dialog, or a new one that asks and tells through `questions`,
+  // which must outlive it.
+  static RenameDialog* Get(carvelle::Questions& questions);
   // The open dialog, or nullptr.
   static RenameDialog* Current();
 
@@ -80,7 +82,7 @@ class RenameDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit RenameDialog(QWidget* parent);
+  RenameDialog(carvelle::Questions& questions, QWidget* parent);
   ~RenameDialog() override;
   void ShowModal();
 
@@ -96,4 +98,5 @@ class RenameDialog : public QDialog {
   // Set when the rename was refused before the dialog showed: the dialog
   // only waits to be destroyed, and Get makes a new one.
   bool refused_ = false;
+  carvelle::Questions& questions_;
 };

@@ -28,7 +28,8 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
   for (int layer : {0, 1}) {
     int top = layer * 372;
     for (int kind : kinds) {
-      auto* panel = new GroupPanel(carvelle_test::SessionIo().preferences,
+      auto* panel = new GroupPanel(carvelle_test::CurrentSession().parameters(),
+                                   carvelle_test::SessionIo().preferences,
                                    carvelle_test::CurrentSession().sequencer(),
                                    carvelle_test::CurrentSession().samples(), &host, kind);
       panel->group_type = kind;
@@ -44,7 +45,7 @@ GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
       carvelle_test::CurrentSession().edit_buffer().parameter_signals();
   QObject::connect(&announcer, &carvelle::ParameterSignals::ProgramReplaced, &host,
                    [this] { VoiceDisplay(); });
-  carvelle::FollowPanelAnnouncements(announcer, host,
+  carvelle::FollowPanelAnnouncements(carvelle_test::CurrentSession().edit_buffer(), host,
                                      [this](int layer, int kind) { return Find(layer, kind); });
 }
 

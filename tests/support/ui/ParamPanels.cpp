@@ -8,7 +8,7 @@ namespace carvelle_test {
 
 ParamPanels::ParamPanels() {
   carvelle::FollowPanelAnnouncements(
-      carvelle_test::CurrentSession().edit_buffer().parameter_signals(), connections_,
+      carvelle_test::CurrentSession().edit_buffer(), connections_,
       [this](const carvelle::PanelCall& call) {
         if (call.step != carvelle::PanelStep::kEnvelopePoint) return;
         if (call.layer < 0 || call.layer > 1 || call.kind < 0 || call.kind > 24) return;

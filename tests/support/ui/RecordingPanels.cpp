@@ -6,7 +6,7 @@ namespace carvelle_test {
 
 RecordingPanels::RecordingPanels(QStringList* log) {
   carvelle::FollowPanelAnnouncements(
-      carvelle_test::CurrentSession().edit_buffer().parameter_signals(), connections_,
+      carvelle_test::CurrentSession().edit_buffer(), connections_,
       [log](const carvelle::PanelCall& call) { log->append(Line(call)); });
 }
 

@@ -89,7 +89,7 @@ class ApplicationShellTest : public ::testing::Test {
   }
   // The asker AnswerQuit installs points into this fixture: drop it before it goes.
   void TearDown() override {
-    carvelle::SetAsker(nullptr);
+    carvelle_test::CurrentSession().questions().SetAsker(nullptr);
     carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   }
 
@@ -97,15 +97,16 @@ class ApplicationShellTest : public ::testing::Test {
   // `yes` to "Are you sure you want to exit?" and quit_despite_ to "Quit
   // anyway?"; counts the first and keeps what the second lists.
   void AnswerQuit(bool yes) {
-    carvelle::SetAsker([this, yes](const carvelle::Question& question) {
-      if (question == QuitSequence::ExitQuestion()) {
-        ++questions_;
-        return yes ? carvelle::Answer::kYes : carvelle::Answer::kNo;
-      }
-      failures_ = question.text.section(QStringLiteral("\n\n"), 1, 1).split('\n');
-      EXPECT_EQ(question, QuitSequence::QuitDespiteQuestion(failures_));
-      return quit_despite_ ? carvelle::Answer::kYes : carvelle::Answer::kNo;
-    });
+    carvelle_test::CurrentSession().questions().SetAsker(
+        [this, yes](const carvelle::Question& question) {
+          if (question == QuitSequence::ExitQuestion()) {
+            ++questions_;
+            return yes ? carvelle::Answer::kYes : carvelle::Answer::kNo;
+          }
+          failures_ = question.text.section(QStringLiteral("\n\n"), 1, 1).split('\n');
+          EXPECT_EQ(question, QuitSequence::QuitDespiteQuestion(failures_));
+          return quit_despite_ ? carvelle::Answer::kYes : carvelle::Answer::kNo;
+        });
   }
 
   int questions_ = 0;
@@ -323,7 +324,8 @@ TEST_F(ApplicationShellTest, MenuShortcutsReachTheirCommands) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   for (const auto& [key, page] : {std::pair{Qt::Key_5, 4}, {Qt::Key_6, 5}, {Qt::Key_1, 0}}) {
     QTest::keyClick(window, key, Qt::ControlModifier);
-    EXPECT_EQ(ProgramParameters::Table().group_lefts, carvelle_test::PageLayout(page))
+    EXPECT_EQ(carvelle_test::CurrentSession().parameters().group_lefts,
+              carvelle_test::PageLayout(page))
         << "page " << page;
   }
   const int sequencer_state = EditorMemory::State().edit_buffer.sequencer_state;
@@ -422,13 +424,14 @@ TEST_F(ApplicationShellTest, HiddenWindowsAreMadeWhenFirstOpened) {
           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
           carvelle_test::CurrentSession().bank_loader(),
           carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
-          carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit())
+          carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
+          carvelle_test::CurrentSession().questions())
           .isVisible());
   StagedBanksWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
       carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
       carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
-      carvelle_test::CurrentSession().transmit())
+      carvelle_test::CurrentSession().transmit(), carvelle_test::CurrentSession().questions())
       .hide();
 }
 
@@ -546,7 +549,7 @@ void RunOnce(const std::function<void(EditorWindow&)>& change) {
   (void)shell.Start();
   for (const char* item : kWindowsWithFiles) shell.MainWindow()->Menu()->Item(item)->trigger();
   change(*shell.MainWindow());
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.answers = {carvelle::Answer::kYes};
   shell.MainWindow()->close();
   ASSERT_TRUE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
@@ -607,7 +610,7 @@ TEST_F(ApplicationShellTest, ConfirmedQuitEndsTheRunWithToolWindowsOpen) {
                            "SnapShotViewSnapShots", "FileArpTemplates"}) {
     shell.MainWindow()->Menu()->Item(item)->trigger();
   }
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.answers = {carvelle::Answer::kYes};
   QTimer::singleShot(0, shell.MainWindow(), [&shell] { shell.MainWindow()->close(); });
   // Ends a run the quit left going, with a code of its own.
@@ -647,7 +650,7 @@ TEST_F(ApplicationShellTest, LibraryComesInAfterTheWindowShows) {
     EXPECT_EQ(window->findChild<QLabel*>("LibraryLoadLine"), nullptr);
     EXPECT_EQ(library.CategorySize(1), 10);
     EXPECT_EQ(library.category_names[2], "Kept name");
-    carvelle_test::ScriptedAsker asker;
+    carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
     asker.answers = {carvelle::Answer::kYes};
     window->close();
   }

@@ -108,9 +108,12 @@ TEST_F(VoiceEditorWindow, EveryShownPanelHasItsSizeAndShowsItsControls) {
         GroupPanel& panel = Panel(layer, kind);
         if (!panel.panel_shown) continue;
         SCOPED_TRACE(testing::Message() << "layer " << layer << " kind " << kind);
-        EXPECT_EQ(panel.size(),
-                  QSize(ProgramParameters::Table().group_widths[static_cast<size_t>(kind)],
-                        ProgramParameters::Table().group_heights[static_cast<size_t>(kind)]));
+        EXPECT_EQ(panel.size(), QSize(carvelle_test::CurrentSession()
+                                          .parameters()
+                                          .group_widths[static_cast<size_t>(kind)],
+                                      carvelle_test::CurrentSession()
+                                          .parameters()
+                                          .group_heights[static_cast<size_t>(kind)]));
         const QImage& picture = panel.Picture();
         EXPECT_EQ(picture.size(), panel.size());
         for (int n : panel.control_numbers) {

@@ -90,7 +90,7 @@ class EditorWindowTest : public ::testing::Test {
 TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
   using carvelle::Command;
   window->GroupsChanged(3);
-  const auto page3 = ProgramParameters::Table().group_lefts;
+  const auto page3 = carvelle_test::CurrentSession().parameters().group_lefts;
   const QByteArray request = Hex("F0 01 30 06 F7");
   const QByteArray edit_dump =
       ProgramMessages::FormatPxProgramEdit(EditorMemory::State().edit_buffer);
@@ -117,7 +117,7 @@ TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
     EXPECT_EQ(rig.SentSysex(), c.sent);
     EXPECT_EQ(window->Views().DisplayView(), c.view);
     carvelle::SendCommand(Command::kShowVoiceView);
-    EXPECT_EQ(ProgramParameters::Table().group_lefts,
+    EXPECT_EQ(carvelle_test::CurrentSession().parameters().group_lefts,
               page3);  // the voice view keeps the page laid out last
   }
   EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count,
@@ -255,7 +255,7 @@ TEST_F(EditorWindowTest, IntroEndsWithTheFirstEditBufferRequest) {
   window->resize(900, 600);  // a new layout closes the about box
   EXPECT_FALSE(intro->isVisible());
   // Closing is a quit: refuse it so the window stays.
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.answers = {carvelle::Answer::kNo};
   window->close();
   EXPECT_TRUE(window->isVisible());
@@ -279,7 +279,8 @@ TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
       window->GroupsChanged(page);
       for (int group = 1; group <= LayerContainer::kGroups; ++group) {
         SCOPED_TRACE(testing::Message() << "width " << width << " page " << page << " group " << group);
-        const int left = ProgramParameters::Table().group_lefts[static_cast<size_t>(group)];
+        const int left =
+            carvelle_test::CurrentSession().parameters().group_lefts[static_cast<size_t>(group)];
         const bool shown = left >= 0 && left <= limit;
         hidden_at_edge += left > limit ? 1 : 0;
         for (LayerContainer* layer : {window->EdPA(), window->EdPB()}) {
@@ -287,8 +288,9 @@ TEST_F(EditorWindowTest, PagesShowOnlyTheGroupsLeftOfTheFramesEdge) {
           EXPECT_EQ(panel->panel_shown, shown);
           EXPECT_EQ(panel->x(), shown ? left : LayerContainer::kOffLeft);
           if (shown) {
-            EXPECT_EQ(panel->y(),
-                      ProgramParameters::Table().group_tops[static_cast<size_t>(group)]);
+            EXPECT_EQ(panel->y(), carvelle_test::CurrentSession()
+                                      .parameters()
+                                      .group_tops[static_cast<size_t>(group)]);
           }
         }
         if (group == 19) {
@@ -340,11 +342,11 @@ TEST_F(EditorWindowTest, PageScrollBarOnlyOnWideFramesAndPageButtons) {
   EXPECT_TRUE(frame->HorScr()->isVisible());
 
   frame->HorScr()->SetPosition(6, true);
-  EXPECT_EQ(ProgramParameters::Table().group_lefts, carvelle_test::PageLayout(6));
+  EXPECT_EQ(carvelle_test::CurrentSession().parameters().group_lefts, carvelle_test::PageLayout(6));
   CommandButton* effect = frame->PageButton(4);
   EXPECT_EQ(effect->caption_text, "EFFECT");
   QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(10, 7));
-  EXPECT_EQ(ProgramParameters::Table().group_lefts, carvelle_test::PageLayout(4));
+  EXPECT_EQ(carvelle_test::CurrentSession().parameters().group_lefts, carvelle_test::PageLayout(4));
   if (!carvelle_test::ShotsFolder().isEmpty()) {
     for (int page = 0; page < TopFrame::kPages; ++page) {
       window->GroupsChanged(page);

@@ -392,7 +392,8 @@ const WindowRow kRows[] = {
            carvelle_test::CurrentSession().bank_loader(),
            carvelle_test::CurrentSession().bank_signals(),
            carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
-           carvelle_test::CurrentSession().transmit()));
+           carvelle_test::CurrentSession().transmit(),
+           carvelle_test::CurrentSession().questions()));
      }},
     {"program bank names", [](T& t) { return t.OpenedBy("FileProgramBankNames"); }},
     {"search", [](T& t) { return t.OpenedBy("EditSearch"); }},
@@ -409,13 +410,14 @@ const WindowRow kRows[] = {
      }},
     {"samples",
      [](T&) {
-       SampleSelectWindow::Open(carvelle_test::SessionMidi(),
-                                carvelle_test::SessionIo().preferences,
-                                carvelle_test::CurrentSession().samples(),
-                                carvelle_test::CurrentSession().exchange(), 0, 0);
+       SampleSelectWindow::Open(
+           carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
+           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
+           carvelle_test::CurrentSession().questions(), 0, 0);
        return static_cast<QWidget*>(SampleSelectWindow::Get(
            carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
-           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange()));
+           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
+           carvelle_test::CurrentSession().questions()));
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
     {"mouse pad", [](T& t) { return t.OpenedBy("OptionsMousePad"); }},
@@ -433,7 +435,8 @@ const WindowRow kRows[] = {
      [](T&) {
        return T::Shown(&WriteWindow::Get(carvelle_test::SessionMidi(),
                                          carvelle_test::CurrentSession().bank_signals(),
-                                         carvelle_test::CurrentSession().phantoms()));
+                                         carvelle_test::CurrentSession().phantoms(),
+                                         carvelle_test::CurrentSession().questions()));
      }},
     {"OS update",
      [](T&) {
@@ -445,14 +448,21 @@ const WindowRow kRows[] = {
     {"debug log",
      [](T&) { return static_cast<QWidget*>(&DebugLogWindow::Get(carvelle_test::SessionMidi())); }},
     {"NRPN monitor",
-     [](T&) { return static_cast<QWidget*>(&NrpnLogWindow::Get(carvelle_test::SessionMidi())); }},
+     [](T&) {
+       return static_cast<QWidget*>(&NrpnLogWindow::Get(
+           carvelle_test::CurrentSession().parameters(), carvelle_test::SessionMidi()));
+     }},
     {"dump comparison", [](T&) { return static_cast<QWidget*>(&DumpCompareWindow::Get()); }},
     {"sequencer bytes",
-     [](T&) { return T::Shown(&EditBufferDebugWindow::Get(carvelle_test::SessionMidi())); }},
+     [](T&) {
+       return T::Shown(&EditBufferDebugWindow::Get(carvelle_test::CurrentSession().parameters(),
+                                                   carvelle_test::SessionMidi()));
+     }},
     // As the menu opens it: the cells show the edit buffer's sequencer.
     {"step editor",
      [](T&) {
-       SequencerDebugWindow& editor = SequencerDebugWindow::Get();
+       SequencerDebugWindow& editor =
+           SequencerDebugWindow::Get(carvelle_test::CurrentSession().parameters());
        editor.Popolate();
        return T::Shown(&editor);
      }},
@@ -466,7 +476,8 @@ const WindowRow kRows[] = {
                .edit_buffer.data_bytes[static_cast<size_t>(text::SeqNoteByte(track, step))] = 121;
          }
        }
-       SequencerDebugWindow& editor = SequencerDebugWindow::Get();
+       SequencerDebugWindow& editor =
+           SequencerDebugWindow::Get(carvelle_test::CurrentSession().parameters());
        editor.Popolate();
        return T::Shown(&editor);
      }},

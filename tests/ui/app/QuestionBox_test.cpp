@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-
 #include <functional>
 
 #include "model/Question.h"
 #include "services/QuitSequence.h"
+#include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -30,13 +30,15 @@ Answer AskAndAnswer(const QString& text, Choices choices, const std::function<vo
     ASSERT_NE(box, nullptr);
     answer(box);
   });
-  return carvelle::Ask({text, choices});
+  return carvelle_test::CurrentSession().questions().Ask({text, choices});
 }
 
 class QuestionBoxTest : public ::testing::Test {
  protected:
-  void SetUp() override { carvelle::InstallQuestionBoxes(nullptr); }
-  void TearDown() override { carvelle::SetAsker(nullptr); }
+  void SetUp() override {
+    carvelle::InstallQuestionBoxes(carvelle_test::CurrentSession().questions(), nullptr);
+  }
+  void TearDown() override { carvelle_test::CurrentSession().questions().SetAsker(nullptr); }
 };
 
 TEST_F(QuestionBoxTest, EachButtonGivesItsAnswer) {
@@ -116,9 +118,11 @@ TEST_F(QuestionBoxTest, EachBoxOpensOverItsWindow) {
             Answer::kOk);
   EXPECT_EQ(parent, &other);
 
-  EXPECT_EQ(carvelle::Ask({"Delete?", Choices::kYesNo}), Answer::kNo) << "no main window yet";
+  EXPECT_EQ(carvelle_test::CurrentSession().questions().Ask({"Delete?", Choices::kYesNo}),
+            Answer::kNo)
+      << "no main window yet";
 
-  carvelle::InstallQuestionBoxes(&main_window);
+  carvelle::InstallQuestionBoxes(carvelle_test::CurrentSession().questions(), &main_window);
   for (const bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "Yes" : "No");
     QString text;
@@ -131,7 +135,8 @@ TEST_F(QuestionBoxTest, EachBoxOpensOverItsWindow) {
       EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
       QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
     });
-    EXPECT_EQ(carvelle::Ask({"Delete?", Choices::kYesNo}), yes ? Answer::kYes : Answer::kNo);
+    EXPECT_EQ(carvelle_test::CurrentSession().questions().Ask({"Delete?", Choices::kYesNo}),
+              yes ? Answer::kYes : Answer::kNo);
     EXPECT_EQ(text, "Delete?");
     EXPECT_EQ(parent, &main_window);
   }
@@ -143,7 +148,7 @@ TEST_F(QuestionBoxTest, EachBoxOpensOverItsWindow) {
 TEST_F(QuestionBoxTest, TheYesNoBoxTakesItsDefaultAndIconFromTheQuestion) {
   QWidget main_window;
   main_window.show();
-  carvelle::InstallQuestionBoxes(&main_window);
+  carvelle::InstallQuestionBoxes(carvelle_test::CurrentSession().questions(), &main_window);
   struct Case {
     Question question;
     QMessageBox::StandardButton default_button;
@@ -163,7 +168,7 @@ TEST_F(QuestionBoxTest, TheYesNoBoxTakesItsDefaultAndIconFromTheQuestion) {
       EXPECT_EQ(box->icon(), c.icon);
       QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_EQ(carvelle::Ask(c.question),
+    EXPECT_EQ(carvelle_test::CurrentSession().questions().Ask(c.question),
               c.default_button == QMessageBox::Yes ? Answer::kYes : Answer::kNo);
   }
 }

@@ -122,7 +122,8 @@ class RecordedMidi : public ::testing::Test {
     SessionReceiver().ReplyTimer().stop();
     ReceiveWindow::Get(SessionReceiver()).hide();
     WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                     carvelle_test::CurrentSession().phantoms())
+                     carvelle_test::CurrentSession().phantoms(),
+                     carvelle_test::CurrentSession().questions())
         .hide();
     Requests().AnswerTimer().stop();
     OnScreenPiano::Destroy();
@@ -162,7 +163,8 @@ class RecordedMidi : public ::testing::Test {
   carvelle_test::SimulatedInstrument instrument{&rig.midi().service(), MidiTestRig::kInstrumentPort};
   ApplicationShell shell{carvelle_test::CurrentSession()};
   EditorWindow* window = nullptr;
-  carvelle_test::ScriptedAsker asker;  // Yes to the replace questions
+  carvelle_test::ScriptedAsker asker{
+      carvelle_test::CurrentSession().questions()};  // Yes to the replace questions
 };
 
 TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
@@ -224,7 +226,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          Deliver();  // the instrument's edit buffer opens the dialog
          WriteWindow& dialog = WriteWindow::Get(carvelle_test::SessionMidi(),
                                                 carvelle_test::CurrentSession().bank_signals(),
-                                                carvelle_test::CurrentSession().phantoms());
+                                                carvelle_test::CurrentSession().phantoms(),
+                                                carvelle_test::CurrentSession().questions());
          ASSERT_TRUE(dialog.isVisible());
          ClickRow(dialog.InstrumentPanel()->BankList(), 1);
          ClickRow(dialog.InstrumentPanel()->ProgramList(), 5);
@@ -252,10 +255,10 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        }},
       {"sample list request",
        [] {
-         SampleSelectWindow::Open(carvelle_test::SessionMidi(),
-                                  carvelle_test::SessionIo().preferences,
-                                  carvelle_test::CurrentSession().samples(),
-                                  carvelle_test::CurrentSession().exchange(), 0, 1);
+         SampleSelectWindow::Open(
+             carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
+             carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
+             carvelle_test::CurrentSession().questions(), 0, 1);
          QTest::mouseClick(SampleSelectWindow::Existing()->request_button, Qt::LeftButton, {},
                            QPoint(50, 9));
        }},

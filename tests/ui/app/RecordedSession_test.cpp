@@ -62,7 +62,7 @@ void RunOnce(const std::function<void(EditorWindow*, MidiTestRig&)>& changes) {
   ASSERT_NE(window, nullptr);
   changes(window, rig.midi());
   rig.midi().service().DeliverPending();
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.answers = {carvelle::Answer::kYes};
   window->close();
   ASSERT_TRUE(carvelle_test::CurrentSession().quit_steps().quit_confirmed);
@@ -140,7 +140,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     QTest::mouseMove(surface, QPoint(120, 40));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(120, 40));
     // The instrument's sample list received.
-    CurrentSamples::RequestSampleNames();
+    CurrentSamples::RequestSampleNames(carvelle_test::CurrentSession().questions());
     midi.service().DeliverPending();
     midi.service().DeliverPending();
     // Knobs dragged vertically, chosen in the preferences window.

@@ -233,7 +233,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                    SampleSelectWindow::Open(carvelle_test::SessionMidi(),
                                             carvelle_test::SessionIo().preferences,
                                             carvelle_test::CurrentSession().samples(),
-                                            carvelle_test::CurrentSession().exchange(), 1, 2);
+                                            carvelle_test::CurrentSession().exchange(),
+                                            carvelle_test::CurrentSession().questions(), 1, 2);
                  },
                  [category] {
                    SampleSelectWindow& browser = *SampleSelectWindow::Existing();
@@ -304,13 +305,16 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{pattern, nothing, [] { ASSERT_TRUE(carvelle::LayerLibrary::ImportLayer({0, 1}, 1, 0)); },
                  "Import Layer"};
     case EditCommand::kGroupPaste:
-      return Row{pattern,
-                 [this] {
-                   ASSERT_TRUE(group_source.SetData(PatternProgram(56)));
-                   group_source.CopyGroup(Clipboard(), 0, 3);
-                 },
-                 [] { Edit().GroupPaste(Clipboard(), 1, 3); },
-                 "Paste " + ProgramParameters::Table().group_names[3]};
+      return Row{
+          pattern,
+          [this] {
+            ASSERT_TRUE(group_source.SetData(PatternProgram(56)));
+            group_source.CopyGroup(carvelle_test::CurrentSession().parameters(), Clipboard(), 0, 3);
+          },
+          [] {
+            Edit().GroupPaste(carvelle_test::CurrentSession().parameters(), Clipboard(), 1, 3);
+          },
+          "Paste " + carvelle_test::CurrentSession().parameters().group_names[3]};
     case EditCommand::kTemplate:
       return Row{pattern, nothing,
                  [] {
@@ -332,14 +336,17 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                      dialog->PushButton2Action();
                      dialog->close();
                    });
-                   RenameDialog::Get()->SetRename(Edit(), 0, 0, "ED");
+                   RenameDialog::Get(carvelle_test::CurrentSession().questions())
+                       ->SetRename(Edit(), 0, 0, "ED");
                  },
                  " Program rename"};
     case EditCommand::kProgramLoad:
       return Row{pattern, nothing,
                  [] {
                    const QByteArray file = carvelle_test::ProgramDumpOf(PatternProgram(31), 5, 17);
-                   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(file, 0, 0, nullptr).ok());
+                   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(
+                                   carvelle_test::CurrentSession().questions(), file, 0, 0, nullptr)
+                                   .ok());
                  },
                  "Program load"};
     case EditCommand::kPatchMaker:

@@ -92,7 +92,8 @@ TEST_F(ManagerLists, TheLibraryChangedElsewhereShowsAtOnce) {
   ASSERT_EQ(Library().ListCount(), 4);
   carvelle::LibrarySignals& library = carvelle_test::CurrentSession().library_signals();
   QString note;
-  ASSERT_TRUE(LibraryImport::ImportData(carvelle_test::CurrentSession().library(), library,
+  ASSERT_TRUE(LibraryImport::ImportData(carvelle_test::CurrentSession().questions(),
+                                        carvelle_test::CurrentSession().library(), library,
                                         Record(400, "Imported"), &note)
                   .ok());
   const int category = carvelle_test::CurrentSession().library().current_category;
@@ -101,7 +102,7 @@ TEST_F(ManagerLists, TheLibraryChangedElsewhereShowsAtOnce) {
   EXPECT_EQ(window_->CategoryLabel()->text(),
             carvelle_test::CurrentSession().library().category_names[category]);
 
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.answers = {carvelle::Answer::kNo};  // "save changes to the library?": no
   ASSERT_TRUE(LibraryImport::NewLibrary(carvelle_test::CurrentSession().file_chooser(),
                                         carvelle_test::CurrentSession().library(), library)

@@ -222,7 +222,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(Stored(EditorMemory::State().stored_banks[6][6]), later);
 
   // An Option-drag (the macOS layout's replace key) asks; Yes replaces.
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.standing = carvelle::Answer::kYes;
   DropDragsOn(u1, u3, RowCentre(4));
   const QByteArray source = EditorMemory::State().stored_banks[0][1].Data();
@@ -289,7 +289,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       dialog->grab().save(folder + "/rename-LR.png");
       dialog->ok_button->click();
     });
-    RenameDialog::Get()->SetRename(EditorMemory::State().edit_buffer, 0, 0, "LR");
+    RenameDialog::Get(carvelle_test::CurrentSession().questions())
+        ->SetRename(EditorMemory::State().edit_buffer, 0, 0, "LR");
   }
 
   carvelle::InstallMenuPresenter(nullptr);
@@ -385,7 +386,7 @@ TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
       carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
       carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
-      carvelle_test::CurrentSession().transmit());
+      carvelle_test::CurrentSession().transmit(), carvelle_test::CurrentSession().questions());
   EXPECT_TRUE(loader.isVisible());
   EXPECT_EQ(loader.TitleLabel()->text(), "four banks.phtx_2");
   for (int bank = 0; bank < StagedBanksWindow::kBanks; ++bank) {

@@ -97,7 +97,8 @@ class BankView : public ::testing::Test {
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
-        carvelle_test::CurrentSession().exchange(), &host_);
+        carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
+        &host_);
     carvelle::ConnectBankLists(
         *bar_, carvelle_test::CurrentSession().bank_signals());  // as the main window does
     // The view opens with the stored banks of the data folder; the tests
@@ -120,7 +121,7 @@ class BankView : public ::testing::Test {
   QWidget host_;
   BankListsPanel* bar_ = nullptr;
   ChoosingPresenter menu_;
-  carvelle_test::ScriptedAsker asker_;
+  carvelle_test::ScriptedAsker asker_{carvelle_test::CurrentSession().questions()};
 };
 
 // Resize rule and bank positions, as the bar places its children.
@@ -359,7 +360,9 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 
   // "ED": name and category, one undo step, one edit-buffer dump.
   const int undo_before = carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
-  WhileRenaming(type_and_ok("Lead", 6), [&] { RenameDialog::Get()->SetRename(edit, 0, 0, "ED"); });
+  WhileRenaming(type_and_ok("Lead", 6), [&] {
+    RenameDialog::Get(carvelle_test::CurrentSession().questions())->SetRename(edit, 0, 0, "ED");
+  });
   EXPECT_EQ(Bytes(edit, 418, 20), QByteArray("Lead                "));
   EXPECT_EQ(edit.Cat(), 6);
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(),
@@ -375,7 +378,9 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClicks(r->name_field, "  B Side");
         QTest::keyClick(r->name_field, Qt::Key_Return);
       },
-      [&] { RenameDialog::Get()->SetRename(edit, 0, 0, "LR"); });
+      [&] {
+        RenameDialog::Get(carvelle_test::CurrentSession().questions())->SetRename(edit, 0, 0, "LR");
+      });
   EXPECT_EQ(Bytes(edit, 2466, 20), QByteArray("  B Side            "));
   EXPECT_EQ(rig_.SentSysex().size(), 1u);
   EXPECT_EQ(Bytes(edit, 418, 4), QByteArray("Lead"));
@@ -414,8 +419,8 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClick(r->name_field, Qt::Key_Return);
       },
       [&] {
-        RenameDialog::Get()->SetRenameLib(carvelle_test::CurrentSession().library(), library, 2, 0,
-                                          "LL");
+        RenameDialog::Get(carvelle_test::CurrentSession().questions())
+            ->SetRenameLib(carvelle_test::CurrentSession().library(), library, 2, 0, "LL");
       });
   EXPECT_EQ(carvelle_test::CurrentSession().library().GetName(2, 0).trimmed(), "Library One");
   EXPECT_EQ(shown.count(), 1);  // the library list shows the new name
@@ -424,8 +429,9 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
   const QByteArray before = EditorMemory::State().stored_banks[10][3].Data();
-  RenameDialog::Get()->SetRenameStored(carvelle_test::CurrentSession().bank_signals(),
-                                       EditorMemory::State().stored_banks[10][3], 10, 3);
+  RenameDialog::Get(carvelle_test::CurrentSession().questions())
+      ->SetRenameStored(carvelle_test::CurrentSession().bank_signals(),
+                        EditorMemory::State().stored_banks[10][3], 10, 3);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(asker_.asked.size(), 1u);
   EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));

@@ -45,7 +45,8 @@ QByteArray UpdateFile() {
 // and pause.
 OsUpdateSendWindow& Sender() {
   return OsUpdateSendWindow::Get(carvelle_test::SessionMidi(),
-                                 carvelle_test::CurrentSession().spool_pace());
+                                 carvelle_test::CurrentSession().spool_pace(),
+                                 carvelle_test::CurrentSession().questions());
 }
 OsUpdateFileWindow& FileWindow() {
   return OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
@@ -61,7 +62,8 @@ class OsUpdate : public ::testing::Test {
         carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
-        carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit());
+        carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
+        carvelle_test::CurrentSession().questions());
   }
   ~OsUpdate() override {
     Sender().EndTimer().stop();

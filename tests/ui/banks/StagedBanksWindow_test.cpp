@@ -77,7 +77,8 @@ class BankLoaderWindow : public ::testing::Test {
         carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
-        carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit());
+        carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
+        carvelle_test::CurrentSession().questions());
     carvelle::InstallMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
                    StagedBanksWindow::kMinHeight + window_.MenuBar()->sizeHint().height());
@@ -116,7 +117,7 @@ class BankLoaderWindow : public ::testing::Test {
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().file_chooser(),
       carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
       carvelle_test::CurrentSession().staging(), carvelle_test::CurrentSession().library(),
-      carvelle_test::CurrentSession().transmit());
+      carvelle_test::CurrentSession().transmit(), carvelle_test::CurrentSession().questions());
 };
 
 TEST_F(BankLoaderWindow, ASysexFileLoadedFromItsMenuIsSentIntoTheChosenBank) {

@@ -61,14 +61,15 @@ class WriteDialog : public ::testing::Test {
   }
   TransferRig rig_;
   CategoryPick menu_;
-  WriteWindow& dialog_ =
-      WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                       carvelle_test::CurrentSession().phantoms());
+  WriteWindow& dialog_ = WriteWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions());
 };
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().phantoms());
+                    carvelle_test::CurrentSession().phantoms(),
+                    carvelle_test::CurrentSession().questions());
   InstrumentWritePanel& panel = *dialog_.InstrumentPanel();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
   EXPECT_EQ(panel.SearchField()->text(), "Ed 11 11");
@@ -108,7 +109,8 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().phantoms());
+                    carvelle_test::CurrentSession().phantoms(),
+                    carvelle_test::CurrentSession().questions());
   rig_.asker.answers = {carvelle::Answer::kNo};
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace U2  P4  Ed 1 3?"});
@@ -121,7 +123,8 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   carvelle_test::SessionMidi().selection.current_bank =
       9;  // an Add-on bank is current: nothing preselected
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().phantoms());
+                    carvelle_test::CurrentSession().phantoms(),
+                    carvelle_test::CurrentSession().questions());
   EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
@@ -131,7 +134,8 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 
 TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().phantoms());
+                    carvelle_test::CurrentSession().phantoms(),
+                    carvelle_test::CurrentSession().questions());
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(WriteWindow::kWidth, height);
     dialog_.ResizeMe();
@@ -148,7 +152,8 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   carvelle::SetCommandHandler(
       [&](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().phantoms());
+                    carvelle_test::CurrentSession().phantoms(),
+                    carvelle_test::CurrentSession().questions());
   QLineEdit* name = dialog_.InstrumentPanel()->SearchField();
   name->setFocus();
   QTest::keyClicks(name, "7");
@@ -170,7 +175,8 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
   carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().phantoms());
+                    carvelle_test::CurrentSession().phantoms(),
+                    carvelle_test::CurrentSession().questions());
   QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   PhantomWritePanel& panel = *dialog_.PhantomPanel();
@@ -200,7 +206,8 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().phantoms());  // reopens on the phantom panel
+                    carvelle_test::CurrentSession().phantoms(),
+                    carvelle_test::CurrentSession().questions());  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   carvelle_test::CurrentSession().phantoms().write_shows_phantoms = false;
 }

@@ -84,9 +84,10 @@ QStringList Row(QTableWidget* list, int row) {
 }
 
 TEST(NrpnLogWindow, ListsKeepTheirNewestRows) {
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
   delete NrpnLogWindow::Existing();  // one left open has listed an earlier test's traffic
-  NrpnLogWindow& monitor = NrpnLogWindow::Get(carvelle_test::SessionMidi());
+  NrpnLogWindow& monitor = NrpnLogWindow::Get(carvelle_test::CurrentSession().parameters(),
+                                              carvelle_test::SessionMidi());
   EXPECT_EQ(monitor.windowTitle(), "NRPN DEBUG");
   EXPECT_EQ(monitor.NoOfItem(), 17);
   EXPECT_EQ(monitor.ListR()->height(), 304);
@@ -135,11 +136,12 @@ TEST(DumpCompareWindow, MarksTheOffsetsWhereTwoDumpsDiffer) {
 
 TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   carvelle_test::MidiTestRig rig;
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
   ProgramRecord program;
   program.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   program.data_bytes[439] = 60;
-  EditBufferDebugWindow& list = EditBufferDebugWindow::Get(carvelle_test::SessionMidi());
+  EditBufferDebugWindow& list = EditBufferDebugWindow::Get(
+      carvelle_test::CurrentSession().parameters(), carvelle_test::SessionMidi());
   EXPECT_FALSE(list.isVisible());  // created hidden
   list.DispSq(program);
   ASSERT_EQ(list.ListDS()->rowCount(), 1610);
@@ -163,22 +165,28 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   EXPECT_EQ(list.ListDS()->height(), 600);
   list.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(EditBufferDebugWindow::Get(carvelle_test::SessionMidi()).BevelButton2()->text(),
+  EXPECT_EQ(EditBufferDebugWindow::Get(carvelle_test::CurrentSession().parameters(),
+                                       carvelle_test::SessionMidi())
+                .BevelButton2()
+                ->text(),
             "Sense");  // a new window starts over
-  EditBufferDebugWindow::Get(carvelle_test::SessionMidi()).close();
+  EditBufferDebugWindow::Get(carvelle_test::CurrentSession().parameters(),
+                             carvelle_test::SessionMidi())
+      .close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
   carvelle_test::MidiTestRig rig;
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   edit.data_bytes[439] = 60;                // track 0, step 0
   edit.data_bytes[439 + 128 + 1] = 188;     // track 1, step 1
   edit.data_bytes[503] = 128;               // track 0, step 0: velocity 0, bit 7
   edit.data_bytes[503 + 256] = 128;         // track 2, step 0
-  SequencerDebugWindow& editor = SequencerDebugWindow::Get();
+  SequencerDebugWindow& editor =
+      SequencerDebugWindow::Get(carvelle_test::CurrentSession().parameters());
   editor.show();
   editor.Popolate();
   QTableWidget* list = editor.SequenceList();
@@ -236,12 +244,13 @@ TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
 
 TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   carvelle_test::MidiTestRig rig;
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
   // Windows an earlier test left open have logged that test's traffic.
   delete DebugLogWindow::Existing();
   delete NrpnLogWindow::Existing();
   DebugLogWindow& log = DebugLogWindow::Get(carvelle_test::SessionMidi());
-  NrpnLogWindow& monitor = NrpnLogWindow::Get(carvelle_test::SessionMidi());
+  NrpnLogWindow& monitor = NrpnLogWindow::Get(carvelle_test::CurrentSession().parameters(),
+                                              carvelle_test::SessionMidi());
   MidiConnection::SendNrpn(carvelle_test::SessionMidi(), 140, 5);
   rig.Receive({carvelle_test::Hex("B0 63 01 B0 62 0C B0 06 00 B0 26 07")});
   EXPECT_TRUE(log.LogText().startsWith("TRN (3) B0 63 1 \r\n")) << log.LogText().toStdString();

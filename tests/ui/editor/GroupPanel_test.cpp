@@ -47,8 +47,9 @@ class PanelEditor {
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {
         auto panel = std::make_unique<GroupPanel>(
-            carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().sequencer(),
-            carvelle_test::CurrentSession().samples(), parent, kind);
+            carvelle_test::CurrentSession().parameters(), carvelle_test::SessionIo().preferences,
+            carvelle_test::CurrentSession().sequencer(), carvelle_test::CurrentSession().samples(),
+            parent, kind);
         panel->group_type = kind;
         panel->SetSize();
         panel->InitializeGroups(layer);
@@ -65,11 +66,11 @@ class PanelEditor {
   // asked), until Unfollow.
   void Follow() {
     Unfollow();
-    carvelle::FollowPanelAnnouncements(
-        carvelle_test::CurrentSession().edit_buffer().parameter_signals(), follower_,
-        [this](int layer, int kind) -> GroupPanel* {
-          return kind >= 1 && kind <= 24 ? &Panel(layer, kind) : nullptr;
-        });
+    carvelle::FollowPanelAnnouncements(carvelle_test::CurrentSession().edit_buffer(), follower_,
+                                       [this](int layer, int kind) -> GroupPanel* {
+                                         return kind >= 1 && kind <= 24 ? &Panel(layer, kind)
+                                                                        : nullptr;
+                                       });
   }
   void Unfollow() {
     QObject::disconnect(&carvelle_test::CurrentSession().edit_buffer().parameter_signals(), nullptr,
@@ -167,7 +168,8 @@ TEST_F(GroupPanels, TitlesStandWhereTheirCentringPutsThem) {
   } cases[] = {{8, 20.5}, {9, 18.5}, {5, 305.5}, {12, 146.5}, {22, 304.5}, {1, 50}, {20, 72}, {3, 300}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    EXPECT_DOUBLE_EQ(GroupPanel::TitleX(c.kind, ProgramParameters::Table().group_widths[c.kind]),
+    EXPECT_DOUBLE_EQ(GroupPanel::TitleX(
+                         c.kind, carvelle_test::CurrentSession().parameters().group_widths[c.kind]),
                      c.x);
   }
 }

@@ -42,12 +42,15 @@ class AddToLibraryWindowTest : public testing::Test {
     edit.SetCat(3);
   }
   void TearDown() override {
-    AddToLibraryWindow::Get(carvelle_test::CurrentSession().library()).close();
+    AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
+                            carvelle_test::CurrentSession().questions())
+        .close();
   }
 
   static void Type(const QString& text) {
-    QLineEdit* field =
-        AddToLibraryWindow::Get(carvelle_test::CurrentSession().library()).NameField();
+    QLineEdit* field = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
+                                               carvelle_test::CurrentSession().questions())
+                           .NameField();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
@@ -63,7 +66,8 @@ class AddToLibraryWindowTest : public testing::Test {
 };
 
 TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
-  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library());
+  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
+                                                       carvelle_test::CurrentSession().questions());
   window.AddToLib(EditorMemory::State().edit_buffer);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(AddToLibraryWindow::kWidth, AddToLibraryWindow::kHeight));
@@ -92,7 +96,8 @@ TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
 }
 
 TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
-  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library());
+  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
+                                                       carvelle_test::CurrentSession().questions());
   window.AddToLib(EditorMemory::State().edit_buffer);
   Type(QStringLiteral("Other"));
   QTest::keyClick(window.NameField(), Qt::Key_Escape);  // no button answers Escape
@@ -114,7 +119,8 @@ TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
 
 TEST_F(AddToLibraryWindowTest, UnnamedCategoryStartsAtTheFirst) {
   EditorMemory::State().edit_buffer.SetCat(77);
-  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library());
+  AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
+                                                       carvelle_test::CurrentSession().questions());
   window.AddToLib(EditorMemory::State().edit_buffer);
   EXPECT_EQ(window.Category(), 0);
   QTest::mouseClick(window.OkButton(), Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "model/ProgramParameters.h"
+#include "support/SessionForTest.h"
 #include "ui/generators/GeneratorFilterPanel.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlTestSupport.h"
@@ -22,8 +23,8 @@ class FilterPanel : public ::testing::Test {
  protected:
   FilterPanel() {
     // The group names the box captions come from.
-    if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
-      ProgramParameters::LoadP6Parameters();
+    if (carvelle_test::CurrentSession().parameters().param_defs[0].caption_text.isEmpty())
+      ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
     panel.Open();
     panel.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
@@ -41,7 +42,7 @@ class FilterPanel : public ::testing::Test {
     return panel.Rows()->data(panel.Rows()->index(row, 1), Qt::CheckStateRole).toInt() ==
            Qt::Checked;
   }
-  GeneratorFilterPanel panel;
+  GeneratorFilterPanel panel{carvelle_test::CurrentSession().parameters()};
 };
 
 TEST_F(FilterPanel, ListShowsEveryRowNumberedWithItsMark) {

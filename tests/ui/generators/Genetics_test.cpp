@@ -72,8 +72,8 @@ class GeneticsView : public ::testing::Test {
     asker.standing = carvelle::Answer::kOk;
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
-      ProgramParameters::LoadP6Parameters();
+    if (carvelle_test::CurrentSession().parameters().param_defs[0].caption_text.isEmpty())
+      ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -113,7 +113,7 @@ class GeneticsView : public ::testing::Test {
 
   TransferRig rig;
   std::unique_ptr<EditorWindow> window;
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
 };
 
 TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {

@@ -7,6 +7,7 @@
 #include "format/ProgramFormat.h"
 #include "model/ProgramParameters.h"
 #include "services/Morphing.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ TEST(MorphGraph, LandsAtItsPlaceInThePainter) {
 TEST(MorphGraph, ShotOfAWholeSeries) {
   const QString folder = qEnvironmentVariable("CARVELLE_SHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
-  ProgramParameters::LoadP6Parameters();
-  GeneratorEngine gen;
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  GeneratorEngine gen(carvelle_test::CurrentSession().parameters());
   gen.morph_series().morphers.fill(ProgramRecord{});
   QByteArray a(carvelle::kProgramSize, '\0'), b(carvelle::kProgramSize, '\0');
   a[carvelle::kNameOffset] = 40;

@@ -64,8 +64,8 @@ class MorpherView : public ::testing::Test {
   MorpherView() {
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
-    if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
-      ProgramParameters::LoadP6Parameters();
+    if (carvelle_test::CurrentSession().parameters().param_defs[0].caption_text.isEmpty())
+      ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
     QFile::remove(SettingsPath());
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->show();
@@ -264,7 +264,7 @@ TEST_F(MorpherView, TheSettingsFileIsTriedOnlyAtTheFirstShowing) {
   EXPECT_FALSE(M().FilterPanel()->ExcludeCheck(121)->current_value);
 
   // A file changed behind the view is not read at a later showing.
-  GeneratorEngine changed;
+  GeneratorEngine changed(carvelle_test::CurrentSession().parameters());
   ASSERT_TRUE(changed.FileLoadInstance(GeneratorEngine::kMorpherCode));
   changed.button_set_bytes[121] = 1;
   ASSERT_TRUE(changed.FileSaveInstance(GeneratorEngine::kMorpherCode).ok());
@@ -292,7 +292,7 @@ TEST_F(MorpherView, SettingsAreWrittenOnHidingAndAtQuitAndComeBack) {
                                 [] { return carvelle::Status::Ok(); });
   }
   EXPECT_FALSE(carvelle_test::QuitAnswering().stays);
-  GeneratorEngine next_run;
+  GeneratorEngine next_run(carvelle_test::CurrentSession().parameters());
   ASSERT_TRUE(next_run.FileLoadInstance(GeneratorEngine::kMorpherCode));
   EXPECT_EQ(next_run.filter_bytes, gen.filter_bytes);
   EXPECT_EQ(next_run.button_set_bytes, gen.button_set_bytes);

@@ -69,12 +69,12 @@ QByteArray FileBytes(const QString& path) {
 
 // The record of factory preset `index`, as a pad stores it, and its name.
 QByteArray FactoryRecord(int index) {
-  PadPresetList presets;
+  PadPresetList presets(carvelle_test::CurrentSession().parameters());
   presets.SetCurrentPad(index);
   return presets.PadCollect();
 }
 QString FactoryName(int index) {
-  PadPresetList presets;
+  PadPresetList presets(carvelle_test::CurrentSession().parameters());
   presets.SetCurrentPad(index);
   return presets.PresetName();
 }
@@ -82,8 +82,8 @@ QString FactoryName(int index) {
 class PanelPad : public ::testing::Test {
  protected:
   PanelPad() {
-    if (ProgramParameters::Table().param_defs[0].caption_text.isEmpty())
-      ProgramParameters::LoadP6Parameters();
+    if (carvelle_test::CurrentSession().parameters().param_defs[0].caption_text.isEmpty())
+      ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
     StartRun();
   }
@@ -139,8 +139,10 @@ TEST_F(PanelPad, DragOnThePanelsPadSendsTheFourAxesInOrder) {
     const int ya = pad->PadPC().YaParameter(), yb = pad->PadPC().YbParameter();
     ASSERT_GE(xa, 0);
     ASSERT_GE(ya, 0);
-    const int x_max = ProgramParameters::Table().param_defs[static_cast<size_t>(xa)].max_value;
-    const int y_max = ProgramParameters::Table().param_defs[static_cast<size_t>(ya)].max_value;
+    const int x_max =
+        carvelle_test::CurrentSession().parameters().param_defs[static_cast<size_t>(xa)].max_value;
+    const int y_max =
+        carvelle_test::CurrentSession().parameters().param_defs[static_cast<size_t>(ya)].max_value;
 
     QWidget* surface = pad->Surface();
     QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));

@@ -193,7 +193,10 @@ TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
 
   int oscillator = -1;
   for (int n = 0; n <= 406 && oscillator < 0; ++n) {
-    if (ProgramParameters::Table().param_defs[static_cast<size_t>(n)].group_index == 3)
+    if (carvelle_test::CurrentSession()
+            .parameters()
+            .param_defs[static_cast<size_t>(n)]
+            .group_index == 3)
       oscillator = n;
   }
   ASSERT_GE(oscillator, 0);
@@ -253,8 +256,8 @@ TEST_F(SoundToolWindows, DraggingThePadSendsTheFourParametersInAxisOrder) {
   QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(85, 85));
   EXPECT_EQ(window->Menu()->Item("EditUndo")->text(), "Undo Pad Changes");
   EXPECT_TRUE(Heard().empty());  // a press sends nothing
-  const int cutoff = ProgramParameters::Table().param_defs[172].max_value;
-  const int resonance = ProgramParameters::Table().param_defs[173].max_value;
+  const int cutoff = carvelle_test::CurrentSession().parameters().param_defs[172].max_value;
+  const int resonance = carvelle_test::CurrentSession().parameters().param_defs[173].max_value;
   QTest::mouseMove(surface, QPoint(170, 0));
   EXPECT_EQ(Heard(),
             (Nrpns{{172, cutoff}, {kLayerSize + 172, cutoff}, {173, resonance}, {kLayerSize + 173, resonance}}));
@@ -284,7 +287,8 @@ TEST_F(SoundToolWindows, TimedResetSendsOnTicksAndTheLastPositionAtRelease) {
   EXPECT_TRUE(Heard().empty());  // nothing between ticks
   EXPECT_TRUE(pad.TimePar()->isActive());
   pad.TimeParAction();
-  const int half = ProgramParameters::Table().param_defs[184].max_value * 85 / 170;
+  const int half =
+      carvelle_test::CurrentSession().parameters().param_defs[184].max_value * 85 / 170;
   const Nrpns tick = Heard();
   ASSERT_EQ(tick.size(), 4u);
   EXPECT_EQ(tick[0].first, 184);
@@ -357,7 +361,7 @@ TEST_F(SoundToolWindows, PadRestoresOneRecordAndIgnoresBlocksThatAreNone) {
   EXPECT_EQ(pad.PadPC().Size(), 5);
   EXPECT_EQ(pad.PadPC().current_preset, 0);
 
-  PadPresetList other;
+  PadPresetList other(carvelle_test::CurrentSession().parameters());
   other.SetCurrentPad(3);
   pad.LoadPad(other.PadCollect());
   pad.SetPreset(1);

@@ -95,14 +95,15 @@ class Manager : public QWidget {
         carvelle_test::CurrentSession().write_queue(),
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(),
-        carvelle_test::CurrentSession().list_views(), carvelle_test::SessionMidi().selection, this);
+        carvelle_test::CurrentSession().list_views(), carvelle_test::SessionMidi().selection,
+        carvelle_test::CurrentSession().questions(), this);
     bank->setGeometry(10, kListTop, 230, 500);
-    library = new LibraryProgramList(carvelle_test::CurrentSession().library(),
-                                     carvelle_test::CurrentSession().library_signals(),
-                                     carvelle_test::CurrentSession().file_chooser(),
-                                     carvelle_test::CurrentSession().list_views(),
-                                     carvelle_test::CurrentSession().write_queue(),
-                                     carvelle_test::SessionMidi().selection, this);
+    library = new LibraryProgramList(
+        carvelle_test::CurrentSession().library(),
+        carvelle_test::CurrentSession().library_signals(),
+        carvelle_test::CurrentSession().file_chooser(),
+        carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().write_queue(),
+        carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().questions(), this);
     library->setGeometry(480, kListTop, 310, 400);
     for (int i = 0; i < 30; ++i) {
       auto* box = new CategoryBox(this, i);

@@ -42,7 +42,8 @@ class MidiSetup : public ::testing::Test {
   MidiSetup() : instrument_(&rig_.service(), MidiTestRig::kInstrumentPort) {
     rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort},
                             {MidiTestRig::kInstrumentPort, kOther});
-    window_ = std::make_unique<MidiSetupWindow>(carvelle_test::SessionMidi());
+    window_ = std::make_unique<MidiSetupWindow>(carvelle_test::SessionMidi(),
+                                                carvelle_test::CurrentSession().questions());
     carvelle::ConnectMidiSetupWindow(MidiSetupTimers::Get(carvelle_test::SessionMidi()), *window_);
   }
   ~MidiSetup() override { window_.reset(); }
@@ -134,11 +135,12 @@ TEST_F(MidiSetup, GlobalSettingsButtonAsksForTheInstructions) {
 // Without an output port the probe cannot reach the instrument: a click on
 // Poll says so at once, in a box over the setup window itself.
 TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
-  MidiSetupWindow window(carvelle_test::SessionMidi());  // no MIDI service at all
+  MidiSetupWindow window(carvelle_test::SessionMidi(),
+                         carvelle_test::CurrentSession().questions());  // no MIDI service at all
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  carvelle::InstallQuestionBoxes(nullptr);
+  carvelle::InstallQuestionBoxes(carvelle_test::CurrentSession().questions(), nullptr);
   QString text;
   QWidget* parent = nullptr;
   QTimer::singleShot(0, [&] {
@@ -149,7 +151,7 @@ TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
     QTest::mouseClick(box->Button(carvelle::Answer::kOk), Qt::LeftButton);
   });
   QTest::mouseClick(window.Gtt, Qt::LeftButton);
-  carvelle::SetAsker(nullptr);
+  carvelle_test::CurrentSession().questions().SetAsker(nullptr);
   EXPECT_EQ(text, carvelle::NotConnectedText("Poll"));
   EXPECT_EQ(parent, &window);
   EXPECT_EQ(MidiSetupTimers::Get(carvelle_test::SessionMidi()).StatusState(), MidiSetupTimers::Status::kInitial)
@@ -176,7 +178,8 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
     carvelle_test::SessionMidi().service.Set(nullptr);
     carvelle_test::SessionMidi().ports.in_port_count = 0;
     carvelle_test::SessionMidi().ports.out_port_count = 0;
-    MidiSetupWindow window(carvelle_test::SessionMidi());
+    MidiSetupWindow window(carvelle_test::SessionMidi(),
+                           carvelle_test::CurrentSession().questions());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (MidiPortList* list : {window.in_port_list, window.out_port_list}) {
@@ -186,7 +189,7 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
   MidiTestRig rig;
   rig.service().SetPorts({}, {});
   MidiPorts::ListPorts(carvelle_test::SessionMidi());
-  MidiSetupWindow window(carvelle_test::SessionMidi());
+  MidiSetupWindow window(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().questions());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   for (MidiPortList* list : {window.in_port_list, window.out_port_list})

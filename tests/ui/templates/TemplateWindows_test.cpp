@@ -253,7 +253,7 @@ TEST_F(TemplateWindows, ThePolyWindowFromMenuToKnob) {
 TEST_F(TemplateWindows, SaveAndFromFileUseTheKindsFilesAndNeverMoveAUsersFile) {
   carvelle_test::ScriptedFileDialogs dialogs;
   carvelle_test::CurrentSession().file_chooser().SetFileDialogs(&dialogs);
-  carvelle_test::ScriptedAsker asker;
+  carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.standing = carvelle::Answer::kOk;
   QTemporaryDir folder;
   const QString saved = folder.filePath("mine.phtx_ins");

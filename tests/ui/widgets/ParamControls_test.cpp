@@ -44,13 +44,16 @@ ParameterWidget& Place(int n, int x, int y) {
 class ParamControls : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProgramParameters::LoadP6Parameters();  // fresh: controls are moved below
+    ProgramParameters::LoadP6Parameters(
+        carvelle_test::CurrentSession().edit_buffer());  // fresh: controls are moved below
     if (carvelle::Pictures::KnobFilm().isNull())
       (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files));
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   }
-  void TearDown() override { ProgramParameters::Reset(); }
+  void TearDown() override {
+    ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
+  }
   carvelle_test::EditBufferRig rig_;
   carvelle_test::ParamPanels panels_;
 };

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "model/ValueMenus.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -66,21 +67,25 @@ class QtMenuPresenterTest : public testing::Test {
 
 TEST_F(QtMenuPresenterTest, ClickOnAValueItemReturnsItsTag) {
   ClickThrough(&user_, {"OFF"});
-  EXPECT_EQ(ProgramParameters::MenuParameter(12, 0, 0), 1);
+  EXPECT_EQ(
+      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().parameters(), 12, 0, 0), 1);
 }
 
 TEST_F(QtMenuPresenterTest, ClickInASubmenuReturnsTheDestination) {
   ClickThrough(&user_, {"EFFECT 2", "FX2 Parameter 3"});
-  EXPECT_EQ(ProgramParameters::MenuParameter(7, 0, 0), 92);
+  EXPECT_EQ(ProgramParameters::MenuParameter(carvelle_test::CurrentSession().parameters(), 7, 0, 0),
+            92);
   ClickThrough(&user_, {"INSTRUMENTS", "Instrument 1 Level"});
-  EXPECT_EQ(ProgramParameters::MenuParameter(77, 0, 0), 20);
+  EXPECT_EQ(
+      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().parameters(), 77, 0, 0), 20);
 }
 
 TEST_F(QtMenuPresenterTest, EscapeDismissesTheMenu) {
   QTimer::singleShot(10, &user_, [] {
     if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
   });
-  EXPECT_EQ(ProgramParameters::MenuParameter(12, 0, 0), -1);
+  EXPECT_EQ(
+      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().parameters(), 12, 0, 0), -1);
 }
 
 TEST_F(QtMenuPresenterTest, OpensLeftOfThePointerByTheOffset) {
@@ -88,7 +93,8 @@ TEST_F(QtMenuPresenterTest, OpensLeftOfThePointerByTheOffset) {
   ASSERT_EQ(QCursor::pos(), QPoint(120, 40));
   QPoint seen;
   ClickThrough(&user_, {"ON"}, &seen);
-  EXPECT_EQ(ProgramParameters::MenuParameter(12, 30, 0), 0);
+  EXPECT_EQ(
+      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().parameters(), 12, 30, 0), 0);
   EXPECT_EQ(seen, QPoint(90, 40));
 }
 

@@ -59,8 +59,7 @@ void OledDisplay::PaintTexts() {
   }
 }
 
-void OledDisplay::MakeLayout(int width, int height) {
-  const ParameterLayout::DisplayOrigin& origin = ProgramParameters::Table().display_origin;
+void OledDisplay::MakeLayout(const ParameterLayout::DisplayOrigin& origin, int width, int height) {
   left = origin.oled_left;
   top = origin.oled_top;
   width_px = width;
@@ -70,11 +69,13 @@ void OledDisplay::MakeLayout(int width, int height) {
   texts_unpainted_ = false;
 }
 
-void OledDisplay::SetTypeA() { MakeLayout(kDisplayWidth, kLargeHeight); }
+void OledDisplay::SetTypeA(const ParameterLayout::DisplayOrigin& origin) {
+  MakeLayout(origin, kDisplayWidth, kLargeHeight);
+}
 
-void OledDisplay::SetTypeB() {
+void OledDisplay::SetTypeB(const ParameterLayout::DisplayOrigin& origin) {
   small_layout = true;
-  MakeLayout(kDisplayWidth, kSmallHeight);
+  MakeLayout(origin, kDisplayWidth, kSmallHeight);
 }
 
 template <typename Draw>

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include "model/ParameterLayout.h"
+
 class QPainter;
 
 // The imitation of the instrument's display: a dark panel with the current
@@ -40,15 +42,16 @@ class OledDisplay {
 
   // Name (blanks trimmed at both ends), category and number; then paints.
   void SetDisplay(const QString& name, const QString& category, const QString& number);
-  // Large layout at (oled_left, oled_top), 240 x 62, with a new blank
-  // picture. Draws nothing: the texts show at the next text setter.
-  void SetTypeA();
+  // Large layout at `origin` (oled_left, oled_top; the parameter table's
+  // display_origin), 240 x 62, with a new blank picture. Draws nothing: the
+  // texts show at the next text setter.
+  void SetTypeA(const ParameterLayout::DisplayOrigin& origin);
   // Name line as given, blanks kept; then paints.
   void SetProgram(const QString& text);
   void SetNumber(const QString& text);
   void SetCategory(const QString& text);
   // Small layout: small_layout set for good, then as SetTypeA at 240 x 32.
-  void SetTypeB();
+  void SetTypeB(const ParameterLayout::DisplayOrigin& origin);
   // Draw the layout into BUFF, then ask the host to repaint unless
   // render_type.
   void PaintLG();
@@ -86,7 +89,7 @@ class OledDisplay {
   // picture), then asks for a repaint unless render_type.
   template <typename Draw>
   void DrawIntoBuffer(Draw draw);
-  void MakeLayout(int width, int height);
+  void MakeLayout(const ParameterLayout::DisplayOrigin& origin, int width, int height);
   Observer* observer_ = nullptr;
   // Texts set since a display its host draws (render_type) was last painted.
   bool texts_unpainted_ = false;

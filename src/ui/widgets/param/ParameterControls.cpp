@@ -13,6 +13,7 @@
 
 #include "format/MemoryPages.h"
 #include "format/SessionState.h"
+#include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramParameters.h"
@@ -45,18 +46,17 @@ class ControlBlock {
     if (pages_.valid()) pages_.wait();
   }
 
-  // The first call makes the block and begins making its pages and the
-  // table's present; later calls change nothing.
-  void Begin() {
+  // The first call makes the block and begins making its pages and those
+  // of `table`'s definitions present; later calls change nothing.
+  void Begin(const ProgramParameters::ParameterTable& table) {
     if (room_ != nullptr) return;
     room_ = std::make_unique_for_overwrite<Room[]>(kParameterCount);
     try {
-      // The table's address is read here, on the GUI thread: the worker
-      // does not reach into the session.
+      // The worker is handed the definitions' address; it does not reach
+      // into the session.
       pages_ = std::async(
-          std::launch::async,
-          [room = room_.get(), table = ProgramParameters::Table().param_defs.data()] {
-            MakePagesPresent(table, sizeof(ProgramParameters::ParameterTable::param_defs));
+          std::launch::async, [room = room_.get(), definitions = table.param_defs.data()] {
+            MakePagesPresent(definitions, sizeof(ProgramParameters::ParameterTable::param_defs));
             MakePagesPresent(room, sizeof(Room) * kParameterCount);
           });
     } catch (const std::system_error&) {
@@ -64,9 +64,9 @@ class ControlBlock {
     }
   }
 
-  // Before a build: the block's pages present.
-  void Prepare() {
-    Begin();
+  // Before a build from `table`: the block's pages present.
+  void Prepare(const ProgramParameters::ParameterTable& table) {
+    Begin(table);
     if (pages_.valid() && pages_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
     MakePagesPresent(room_.get(), sizeof(Room) * kParameterCount);
   }
@@ -95,16 +95,16 @@ class Controls final {
     for (auto& control : drawn_.controls) control.reset();
   }
 
-  void Begin() { block_.Begin(); }
+  void Begin(const ProgramParameters::ParameterTable& table) { block_.Begin(table); }
 
   ProgramParameters::DrawnControls& Drawn() { return drawn_; }
   GlobalSettings::SettingControls& Settings() { return settings_; }
 
-  void TableBuilt() {
+  void TableBuilt(const ProgramParameters::ParameterTable& table) {
     // The controls of an earlier build leave their rooms first.
     for (auto& control : drawn_.controls) control.reset();
-    block_.Prepare();
-    const auto& definitions = ProgramParameters::Table().param_defs;
+    block_.Prepare(table);
+    const auto& definitions = table.param_defs;
     for (int n = 0; n < kParameterCount; ++n) {
       ProgramParameters::ParameterControl control = block_.Make(n);
       control->Define(definitions[static_cast<size_t>(n)]);
@@ -177,7 +177,7 @@ class Owner final : public QObject {
   Controls controls;
 
  private:
-  void TableBuilt() { controls.TableBuilt(); }
+  void TableBuilt(const ProgramParameters::ParameterTable& table) { controls.TableBuilt(table); }
   void TableReset() { controls.TableReset(); }
   void ShowValue(int n, int v, ChangeOrigin) { controls.ShowValue(n, v); }
   void TakeProgram() { controls.TakeProgram(); }
@@ -198,7 +198,7 @@ struct Uninstalled {
 
 }  // namespace
 
-void Install(ParameterSignals& announcer) {
+void Install(EditBuffer& announcer) {
   QObject* application = QCoreApplication::instance();
   Owner* owner = nullptr;
   if (application != nullptr) {
@@ -216,8 +216,8 @@ void Install(ParameterSignals& announcer) {
     }
   }
   InstalledSlot() = &owner->controls;
-  owner->Follow(announcer);
-  owner->controls.Begin();
+  owner->Follow(announcer.parameter_signals());
+  owner->controls.Begin(announcer.parameters());
 }
 
 }  // namespace carvelle::ParameterControls

@@ -36,21 +36,23 @@ DrawnControls& Drawn();
 }  // namespace ProgramParameters
 
 namespace carvelle {
-class ParameterSignals;
+class EditBuffer;
 }
 
 namespace carvelle::ParameterControls {
 
-// Makes the controls follow the parameter table, connected to `announcer`
-// (the session's, EditBuffer::parameter_signals()): each build of the table makes new controls in
-// Drawn().controls and the global-setting controls, each reset empties them, and values
-// the model shows reach them. Start-up calls it once, before the table is
-// built and before any window connects to ProgramReplaced (the controls
-// take the program's values first); calling it again changes nothing. The
-// controls belong to the application object and outlive every reset of
-// the modules, as the table they follow does. The first call also begins
-// making the memory that the table and the controls will fill present, on
-// a worker, so that the build finds it ready.
-void Install(ParameterSignals& announcer);
+// Makes the controls follow the parameter table, connected to the
+// parameter signals of `announcer` (the session's edit buffer's announcer,
+// which keeps the table): each build of the table makes new controls in
+// Drawn().controls from the table built, and the global-setting controls,
+// each reset empties them, and values the model shows reach them.
+// Start-up calls it once, before the table is built and before any window
+// connects to ProgramReplaced (the controls take the program's values
+// first); calling it again changes nothing. The controls belong to the
+// application object and outlive every reset of the modules. The first
+// call also begins making the memory that `announcer`'s table and the
+// controls will fill present, on a worker, so that the build finds it
+// ready.
+void Install(EditBuffer& announcer);
 
 }  // namespace carvelle::ParameterControls

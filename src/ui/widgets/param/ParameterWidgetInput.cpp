@@ -34,7 +34,8 @@ int PixelsPerStep(int max) {
 
 void ParameterWidget::SendChange() {
   if (!TakeCandidate()) return;
-  EditorMemory::State().edit_buffer.Changes()->undo_history().AddParam(param_index);
+  carvelle::EditBuffer& changes = *EditorMemory::State().edit_buffer.Changes();
+  changes.undo_history().AddParam(changes.parameters(), param_index);
   ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, candidate_value, true);
   // The edit path has already re-labelled through SetValueSilently; this second
   // pass comes to the same result.
@@ -142,10 +143,11 @@ void ParameterWidget::MouseUp(int /*x*/, int y) {
     call_type = 99;
     // The menu offers only values inside the range. A dismissed menu
     // changes nothing, so it records no undo step either.
-    const int chosen =
-        ProgramParameters::MenuParameter(text_kind, 0, current_value, min_value, max_value);
+    carvelle::EditBuffer& changes = *EditorMemory::State().edit_buffer.Changes();
+    const int chosen = ProgramParameters::MenuParameter(changes.parameters(), text_kind, 0,
+                                                        current_value, min_value, max_value);
     if (chosen >= 0) {
-      EditorMemory::State().edit_buffer.Changes()->undo_history().AddParam(param_index);
+      changes.undo_history().AddParam(changes.parameters(), param_index);
       ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, chosen, true);
     }
   }

@@ -1,5 +1,6 @@
 // The value side of a parameter control: showing a value and the
 // operations that push the current value through the edit path again.
+#include "model/EditorMemory.h"
 #include "model/ParameterEdit.h"
 #include "model/ProgramParameters.h"
 #include "model/ValueTexts.h"
@@ -8,6 +9,13 @@
 
 namespace {
 
+// The parameter table the edit path reads: the one of the announcer the
+// edit buffer links to; none without one.
+ProgramParameters::ParameterTable* EditedTable() {
+  carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes();
+  return changes != nullptr ? &changes->parameters() : nullptr;
+}
+
 // The table's definition of the parameter `control` shows, when it is one
 // of the parameter controls: caption, visibility and range changes go to
 // both, so the edit path and the undo texts see them.
@@ -15,7 +23,8 @@ carvelle::ParamDef* TableEntry(const ParameterWidget& control) {
   const int n = control.param_index;
   if (n < 0 || n >= carvelle::kParameterCount) return nullptr;
   if (ProgramParameters::Drawn().controls[static_cast<size_t>(n)].get() != &control) return nullptr;
-  return &ProgramParameters::Table().param_defs[static_cast<size_t>(n)];
+  ProgramParameters::ParameterTable* table = EditedTable();
+  return table != nullptr ? &table->param_defs[static_cast<size_t>(n)] : nullptr;
 }
 
 }  // namespace
@@ -26,7 +35,8 @@ void ParameterWidget::SetValueSilently(int value) {
   current_value = v;
   // The text of the value shown, not of the one asked for: a knob held at
   // its end must not read a number beyond it.
-  value_text = ProgramParameters::ValueText(text_kind, v);
+  const ProgramParameters::ParameterTable* table = EditedTable();
+  value_text = table != nullptr ? ProgramParameters::ValueText(*table, text_kind, v) : QString();
   if (control_type == kKindKnob) knob_index = GetValueK(v);
   if (control_type == kKindSlider) MoveSlider(v);
   if (control_type != kKindDataOnly) Paint();

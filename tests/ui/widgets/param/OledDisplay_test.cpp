@@ -6,6 +6,7 @@
 
 #include "model/ProgramParameters.h"
 #include "pictures/Pictures.h"
+#include "support/SessionForTest.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ class OledDisplayTest : public ::testing::Test {
 };
 
 TEST_F(OledDisplayTest, LargeLayoutShowsNumberNameAndCategory) {
-  ProgramParameters::Table().display_origin.oled_left = 20;
-  ProgramParameters::Table().display_origin.oled_top = 22;
-  display_.SetTypeA();
+  carvelle_test::CurrentSession().parameters().display_origin.oled_left = 20;
+  carvelle_test::CurrentSession().parameters().display_origin.oled_top = 22;
+  display_.SetTypeA(carvelle_test::CurrentSession().parameters().display_origin);
   EXPECT_EQ(QRect(display_.left, display_.top, display_.width_px, display_.height_px),
             QRect(20, 22, 240, 62));
   display_.SetDisplay("  Glass Pad  ", "Pads", "U1  P5");
@@ -55,7 +56,7 @@ TEST_F(OledDisplayTest, LargeLayoutShowsNumberNameAndCategory) {
 }
 
 TEST_F(OledDisplayTest, SmallLayoutDrawsOnlyTheName) {
-  display_.SetTypeB();
+  display_.SetTypeB(carvelle_test::CurrentSession().parameters().display_origin);
   EXPECT_TRUE(display_.small_layout);
   EXPECT_EQ(display_.picture.size(), QSize(240, 32));
   display_.SetDisplay("Layer B", "Pads", "U1  P5");
@@ -66,7 +67,7 @@ TEST_F(OledDisplayTest, SmallLayoutDrawsOnlyTheName) {
 }
 
 TEST_F(OledDisplayTest, SetProgKeepsBlanksThatSetLcdTrims) {
-  display_.SetTypeA();
+  display_.SetTypeA(carvelle_test::CurrentSession().parameters().display_origin);
   display_.SetProgram("  Name  ");
   EXPECT_EQ(display_.sound_name, "  Name  ");
   display_.SetDisplay("  Name  ", "", "");
@@ -75,7 +76,7 @@ TEST_F(OledDisplayTest, SetProgKeepsBlanksThatSetLcdTrims) {
 
 TEST_F(OledDisplayTest, HostRenderedDisplayNeverPaintsItself) {
   display_.render_type = true;
-  display_.SetTypeA();
+  display_.SetTypeA(carvelle_test::CurrentSession().parameters().display_origin);
   display_.SetDisplay("Name", "Cat", "001");
   EXPECT_EQ(host_.repaints, 0);
 
@@ -99,18 +100,18 @@ TEST_F(OledDisplayTest, HostRenderedDisplayNeverPaintsItself) {
 }
 
 TEST_F(OledDisplayTest, ClickAsksToRenameWhatTheDisplayShows) {
-  display_.SetTypeA();
+  display_.SetTypeA(carvelle_test::CurrentSession().parameters().display_origin);
   EXPECT_TRUE(display_.MouseDown(5, 5));
   display_.MouseUp(5, 5);
-  display_.SetTypeB();
+  display_.SetTypeB(carvelle_test::CurrentSession().parameters().display_origin);
   display_.MouseUp(5, 5);
   EXPECT_EQ(host_.codes, QStringList({"ED", "LR"}));
 }
 
 TEST_F(OledDisplayTest, IsMeExcludesTheEdgesAndHiddenDisplays) {
-  ProgramParameters::Table().display_origin.oled_left = 20;
-  ProgramParameters::Table().display_origin.oled_top = 10;
-  display_.SetTypeA();
+  carvelle_test::CurrentSession().parameters().display_origin.oled_left = 20;
+  carvelle_test::CurrentSession().parameters().display_origin.oled_top = 10;
+  display_.SetTypeA(carvelle_test::CurrentSession().parameters().display_origin);
   EXPECT_TRUE(display_.IsMe(21, 11));
   EXPECT_TRUE(display_.IsMe(259, 71));
   EXPECT_FALSE(display_.IsMe(20, 30));

@@ -4,6 +4,7 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "support/EditBufferRig.h"
+#include "support/SessionForTest.h"
 #include "ui/widgets/param/ParameterControls.h"
 #include "ui/widgets/param/ParameterWidget.h"
 
@@ -26,10 +27,12 @@ QStringList Captions(int first) {
 class ParameterWidgetEffects : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProgramParameters::LoadP6Parameters();
+    ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
     for (int n : {188, 198, 188 + 2048, 198 + 2048, 183, 193, 183 + 2048, 193 + 2048}) Set(n, 0);
   }
-  void TearDown() override { ProgramParameters::Reset(); }
+  void TearDown() override {
+    ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
+  }
   carvelle_test::EditBufferRig rig_;
 };
 

@@ -44,11 +44,13 @@ class ParameterWidgetInput : public ::testing::Test {
  protected:
   void SetUp() override {
     // A fresh table: tests below redefine or move controls.
-    ProgramParameters::LoadP6Parameters();
+    ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   }
-  void TearDown() override { ProgramParameters::Reset(); }
+  void TearDown() override {
+    ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
+  }
   // Puts a value into the edit buffer the way a received program does.
   void Show(int n, int v) {
     if (n < 2048) {

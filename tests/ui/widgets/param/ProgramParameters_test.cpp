@@ -13,12 +13,20 @@
 
 namespace {
 
+// The test session's parameter table, which its edit buffer's announcer
+// keeps.
+ProgramParameters::ParameterTable& SessionTable() {
+  return carvelle_test::CurrentSession().parameters();
+}
+
 constexpr int kB = carvelle::kLayerParameterCount;
 constexpr int kCategory = 413;
 
 class ParameterTable : public ::testing::Test {
  protected:
-  void SetUp() override { ProgramParameters::LoadP6Parameters(); }
+  void SetUp() override {
+    ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  }
 
   static const ParameterWidget& P(int n) { return *ProgramParameters::Drawn().controls[n]; }
   // A layer-A row that a group builder defined (the category and the
@@ -58,8 +66,8 @@ TEST_F(ParameterTable, EveryDefinedRowCarriesItsOwnNumberAsNrpn) {
     if (!Defined(n) || n == kCategory) continue;
     SCOPED_TRACE(n);
     EXPECT_EQ(P(n).nrpn_number, n);
-    EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[n], n);
-    EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[n + kB], n + kB);
+    EXPECT_EQ(SessionTable().nrpn_parameters[n], n);
+    EXPECT_EQ(SessionTable().nrpn_parameters[n + kB], n + kB);
     if (P(n).group_index != 100) {  // name characters keep param_index 0
       EXPECT_EQ(P(n).param_index, n);
     }
@@ -115,10 +123,9 @@ TEST_F(ParameterTable, EveryVisibleControlLiesInsideItsGroupPanel) {
     if (!c.visible || c.left_px < 0 || (layer_a >= 407 && layer_a <= 409)) continue;
     if (c.group_index < 1 || c.group_index > 24) continue;
     SCOPED_TRACE(n);
-    ASSERT_GT(ProgramParameters::Table().group_widths[c.group_index], 0)
-        << "group " << c.group_index;
-    EXPECT_LE(c.left_px + c.width_px, ProgramParameters::Table().group_widths[c.group_index]);
-    EXPECT_LE(c.top_px + c.height_px, ProgramParameters::Table().group_heights[c.group_index]);
+    ASSERT_GT(SessionTable().group_widths[c.group_index], 0) << "group " << c.group_index;
+    EXPECT_LE(c.left_px + c.width_px, SessionTable().group_widths[c.group_index]);
+    EXPECT_LE(c.top_px + c.height_px, SessionTable().group_heights[c.group_index]);
     EXPECT_GE(c.top_px, 0);
   }
 }
@@ -134,7 +141,7 @@ TEST_F(ParameterTable, ReverseMapFixUpsAndUncarriedNumbers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nrpn);
-    EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[c.nrpn], c.parameter);
+    EXPECT_EQ(SessionTable().nrpn_parameters[c.nrpn], c.parameter);
   }
 }
 
@@ -302,24 +309,24 @@ TEST_F(ParameterTable, SequencerBytesPlaceStepAndTrack) {
 }
 
 TEST_F(ParameterTable, GroupNamesAndStartUpLayout) {
-  EXPECT_EQ(ProgramParameters::Table().group_names[1], "INSTRUMENT 1");
-  EXPECT_EQ(ProgramParameters::Table().group_names[24], "LCD");
-  EXPECT_EQ(ProgramParameters::Table().group_names[25], "SEQUENCER");
-  EXPECT_EQ(ProgramParameters::Table().group_names[104], "LFO 1 - 4");
-  EXPECT_EQ(ProgramParameters::Table().group_short_names[12], "LFO 3");
-  EXPECT_EQ(ProgramParameters::Table().group_short_names[22], "CNTR");
-  EXPECT_TRUE(ProgramParameters::Table().group_names[29].isEmpty());
-  EXPECT_EQ(ProgramParameters::Table().group_widths[23], 1006);
-  EXPECT_EQ(ProgramParameters::Table().group_heights[23], 341);
-  EXPECT_EQ(ProgramParameters::Table().group_heights[24], 344);
-  EXPECT_EQ(ProgramParameters::Table().group_tops[2], 172);
-  EXPECT_EQ(ProgramParameters::Table().group_widths[19], 0);
-  EXPECT_EQ(ProgramParameters::Table().display_origin.oled_top, 22);
+  EXPECT_EQ(SessionTable().group_names[1], "INSTRUMENT 1");
+  EXPECT_EQ(SessionTable().group_names[24], "LCD");
+  EXPECT_EQ(SessionTable().group_names[25], "SEQUENCER");
+  EXPECT_EQ(SessionTable().group_names[104], "LFO 1 - 4");
+  EXPECT_EQ(SessionTable().group_short_names[12], "LFO 3");
+  EXPECT_EQ(SessionTable().group_short_names[22], "CNTR");
+  EXPECT_TRUE(SessionTable().group_names[29].isEmpty());
+  EXPECT_EQ(SessionTable().group_widths[23], 1006);
+  EXPECT_EQ(SessionTable().group_heights[23], 341);
+  EXPECT_EQ(SessionTable().group_heights[24], 344);
+  EXPECT_EQ(SessionTable().group_tops[2], 172);
+  EXPECT_EQ(SessionTable().group_widths[19], 0);
+  EXPECT_EQ(SessionTable().display_origin.oled_top, 22);
   // The build leaves page 1 laid out.
-  EXPECT_EQ(ProgramParameters::Table().group_lefts[1], ProgramParameters::kHiddenLeft);
-  EXPECT_EQ(ProgramParameters::Table().group_lefts[3], 280);
-  EXPECT_EQ(ProgramParameters::Table().group_lefts[22], 5642);
-  EXPECT_EQ(ProgramParameters::Table().display_origin.oled_left, 20);
+  EXPECT_EQ(SessionTable().group_lefts[1], ProgramParameters::kHiddenLeft);
+  EXPECT_EQ(SessionTable().group_lefts[3], 280);
+  EXPECT_EQ(SessionTable().group_lefts[22], 5642);
+  EXPECT_EQ(SessionTable().display_origin.oled_left, 20);
 }
 
 TEST_F(ParameterTable, PageLayouts) {
@@ -360,22 +367,20 @@ TEST_F(ParameterTable, PageLayouts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     // Start from a different page so that nothing of the last layout stays.
-    ParameterLayout::ConstructGroupLefts(c.page == 0 ? 8 : 0);
-    ParameterLayout::ConstructGroupLefts(c.page);
+    ParameterLayout::ConstructGroupLefts(SessionTable(), c.page == 0 ? 8 : 0);
+    ParameterLayout::ConstructGroupLefts(SessionTable(), c.page);
     for (int i = 0; i < 23; ++i) {
-      EXPECT_EQ(ProgramParameters::Table().group_lefts[kColumns[i]], c.left[i])
-          << "group " << kColumns[i];
+      EXPECT_EQ(SessionTable().group_lefts[kColumns[i]], c.left[i]) << "group " << kColumns[i];
     }
-    for (int g : {0, 19, 25})
-      EXPECT_EQ(ProgramParameters::Table().group_lefts[g], H) << "group " << g;
-    EXPECT_EQ(ProgramParameters::Table().display_origin.oled_left, c.oled_left);
+    for (int g : {0, 19, 25}) EXPECT_EQ(SessionTable().group_lefts[g], H) << "group " << g;
+    EXPECT_EQ(SessionTable().display_origin.oled_left, c.oled_left);
   }
 }
 
 TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
-  ProgramParameters::Reset();
+  ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
   MidiConnection::SysexFilter(carvelle_test::SessionMidi(), QByteArray::fromHex("B06303B06204"));
-  ProgramParameters::LoadP6Parameters();
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
   // A half-received NRPN number from before the build is forgotten: the
   // value that completes it names no parameter.
   MidiConnection::SysexFilter(carvelle_test::SessionMidi(), QByteArray::fromHex("B00600B02605"));
@@ -383,26 +388,26 @@ TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   ASSERT_EQ(queue.count, 1);
   EXPECT_EQ(queue.numbers[0], 255 * 128 + 255);
   queue.Clear();
-  ParameterLayout::ConstructGroupLefts(7);
-  const auto first_pamp = ProgramParameters::Table().nrpn_parameters;
+  ParameterLayout::ConstructGroupLefts(SessionTable(), 7);
+  const auto first_pamp = SessionTable().nrpn_parameters;
   // What a control shows and draws does not outlive the build.
   ParameterWidget& shown = *ProgramParameters::Drawn().controls[172];
   shown.current_value = 99;
   shown.caption_text = QStringLiteral("Changed");
   shown.image = QImage(4, 4, QImage::Format_ARGB32);
-  ProgramParameters::LoadP6Parameters();
-  EXPECT_EQ(ProgramParameters::Table().nrpn_parameters, first_pamp);
-  EXPECT_EQ(ProgramParameters::Table().group_lefts[3], 280);  // page 1 again
+  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  EXPECT_EQ(SessionTable().nrpn_parameters, first_pamp);
+  EXPECT_EQ(SessionTable().group_lefts[3], 280);  // page 1 again
   EXPECT_EQ(ProgramParameters::Drawn().controls[386]->min_value, 30);
   const ParameterWidget& rebuilt = *ProgramParameters::Drawn().controls[172];
   EXPECT_EQ(rebuilt.current_value, 0);
-  EXPECT_EQ(rebuilt.caption_text, ProgramParameters::Table().param_defs[172].caption_text);
+  EXPECT_EQ(rebuilt.caption_text, SessionTable().param_defs[172].caption_text);
   EXPECT_FALSE(rebuilt.HasPicture());
-  ProgramParameters::Reset();
+  ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
   EXPECT_EQ(ProgramParameters::Drawn().controls[0], nullptr);
-  EXPECT_EQ(ProgramParameters::Table().nrpn_parameters[1206], 0);
-  EXPECT_TRUE(ProgramParameters::Table().group_names[1].isEmpty());
-  EXPECT_EQ(ProgramParameters::Table().display_origin.oled_top, 10);
+  EXPECT_EQ(SessionTable().nrpn_parameters[1206], 0);
+  EXPECT_TRUE(SessionTable().group_names[1].isEmpty());
+  EXPECT_EQ(SessionTable().display_origin.oled_top, 10);
 }
 
 }  // namespace
