@@ -37,13 +37,11 @@ struct View {
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
     ProgramParameters::LoadP6Parameters();
     carvelle::ParameterControls::Install(edit_buffer.parameter_signals());
-    // The transport formats and sends the three messages (no port is open).
-    carvelle::SetMidiOutput(&output);
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
     holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(),
-                                               loader, samples, library, exchange);
+                                               output, loader, samples, library, exchange);
     holder->resize(3000, 416);
     holder->show();
   }
@@ -52,8 +50,9 @@ struct View {
   CurrentSamples::SampleList samples;  // what the lists' start-up load fills
   ProgramLibrary library;              // the lists' menus are not opened
   ProgramExchange::SlotExchange exchange;  // the lists' gestures are not made
+  // The transport formats and sends the three messages (no port is open).
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
-  carvelle::EditBuffer edit_buffer;
+  carvelle::EditBuffer edit_buffer{output};
   std::unique_ptr<StoredBankLists> holder;
 };
 

@@ -61,7 +61,8 @@ struct Lists {
   FileChooser::Chooser file_chooser{default_path};  // no dialogs: every one cancelled
   ProgramListViews::ListState list_views;    // expanded rows, as every run starts
   DumpPacing::SpoolPace spool_pace;
-  carvelle::ProgramWriteQueue write_queue{spool_pace};  // never filled here
+  carvelle::MidiOutput silent;                                  // the lists send nothing
+  carvelle::ProgramWriteQueue write_queue{spool_pace, silent};  // never filled here
   carvelle::ProgramSelection selection;                 // bank 0, as every run starts
   std::unique_ptr<QWidget> host;
   LibraryProgramList* list = nullptr;

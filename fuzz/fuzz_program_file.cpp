@@ -63,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const QByteArray edit = EditorMemory::State().edit_buffer.Data();
-  if (!FileLoading::LoadProgramSingleFile(bytes, 0, 0, false).ok()) {
+  if (!FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().output(), bytes, 0, 0,
+                                          false)
+           .ok()) {
     Check(EditorMemory::State().edit_buffer.Data() == edit,
           "a refused file changed the edit buffer");
   }

@@ -6,6 +6,7 @@
 #include "model/ChangeOrigin.h"
 #include "model/CopiedGroup.h"
 #include "model/LayerImage.h"
+#include "model/MidiOutput.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/UndoHistory.h"
@@ -35,15 +36,25 @@ struct SyncSwitches {
 // layer-sync switches, which decide whether an edit goes to both layers;
 // the group clipboard the group panels' menus copy into and paste from; and
 // the layer clipboard of Copy Layer and Paste Layer.
-// The session owns the one of the program and links it to the edit buffer
-// (ProgramRecord::Changes), where the edit path finds it.
+// It also holds the way out that the model's switches send through
+// directly (the sequencer's run and cursor, the edited layer, the
+// arpeggiators) and that the table build tells to forget a half-received
+// NRPN: output().
+// The session owns the one of the program, made over the program's
+// transport, and links it to the edit buffer (ProgramRecord::Changes),
+// where the edit path finds it.
 class EditBuffer : public QObject {
   Q_OBJECT
 
  public:
+  // One whose output() sends nothing.
   explicit EditBuffer(QObject* parent = nullptr) : QObject(parent) {}
+  // `output` must outlive this announcer.
+  explicit EditBuffer(MidiOutput& output, QObject* parent = nullptr)
+      : QObject(parent), output_(&output) {}
 
   ChangeOrigin Origin() const { return origin_; }
+  MidiOutput& output() { return *output_; }
   ParameterSignals& parameter_signals() { return parameter_signals_; }
   ProgramDisplay& display() { return display_; }
   UndoHistory& undo_history() { return undo_history_; }
@@ -69,6 +80,8 @@ class EditBuffer : public QObject {
 
  private:
   friend class ChangeOriginScope;
+  MidiOutput silent_;
+  MidiOutput* const output_ = &silent_;
   ChangeOrigin origin_ = ChangeOrigin::kEditor;
   ParameterSignals parameter_signals_;
   ProgramDisplay display_;

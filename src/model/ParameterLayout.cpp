@@ -5,7 +5,8 @@
 #include <span>
 
 #include "format/ProgramFormat.h"
-#include "model/MidiOutput.h"
+#include "model/EditBuffer.h"
+#include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 
 namespace ParameterLayout {
@@ -494,7 +495,9 @@ void ConstructGroupLefts(int page) {
 
 void ConstructPar() {
   // No NRPN number has arrived yet.
-  carvelle::Midi().ResetNrpnReceiver();
+  if (carvelle::EditBuffer* changes = EditorMemory::State().edit_buffer.Changes()) {
+    changes->output().ResetNrpnReceiver();
+  }
   ConstructGroups();
   GroupSetInstr1();
   GroupSetInstr2();

@@ -7,6 +7,7 @@
 
 namespace carvelle {
 
+class MidiOutput;
 struct ProgramSelection;
 
 // The receive of whole banks from the instrument, one program request
@@ -49,6 +50,11 @@ class ReceiveSession : public QObject {
   // (MidiState::selection) whenever it wires itself.
   // REQUIRES: called before the receive is shown, started or closed.
   void UseSelection(ProgramSelection& selection) { selection_ = &selection; }
+  // The receive sends its requests through `output`, which must outlive
+  // this object; the session hands it the program's (Session::output())
+  // whenever it wires itself.
+  // REQUIRES: called before the receive is started.
+  void UseOutput(MidiOutput& output) { output_ = &output; }
 
   // Whether `code` is one of the receive codes above.
   static bool KnownCode(int code);
@@ -131,6 +137,7 @@ class ReceiveSession : public QObject {
   int sent_bank_ = -1;
   std::set<int> touched_;
   ProgramSelection* selection_ = nullptr;
+  MidiOutput* output_ = nullptr;
 };
 
 }  // namespace carvelle

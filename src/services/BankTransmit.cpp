@@ -54,8 +54,12 @@ void StoreOffline(const std::vector<OutgoingBank>& sources, const std::vector<in
 
 }  // namespace
 
-TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection)
-    : pace_(pace), selection_(selection), fire_timer_([this] { FireTimerAction(); }) {
+TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
+                                 MidiOutput& output)
+    : pace_(pace),
+      selection_(selection),
+      output_(output),
+      fire_timer_([this] { FireTimerAction(); }) {
   close_timer_.setSingleShot(true);
   close_timer_.setTimerType(Qt::PreciseTimer);
   connect(&close_timer_, &QTimer::timeout, this, &TransmitSession::CloseTimerAction);
@@ -67,7 +71,7 @@ void TransmitSession::StopTimers() {
 }
 
 void TransmitSession::SendStep() {
-  const OutgoingBank::TransmitStep step = banks_[static_cast<size_t>(incr_)].TransmitProg();
+  const OutgoingBank::TransmitStep step = banks_[static_cast<size_t>(incr_)].TransmitProg(output_);
   if (step.ended) {
     close_timer_.start(kEndPauseMs);
     return;
@@ -87,7 +91,7 @@ void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
     return;
   }
   if (open_) return;  // one transfer at a time
-  if (!InstrumentOnLine()) {
+  if (!output_.InstrumentOnLine()) {
     StoreOffline(sources, destinations);
     return;
   }

@@ -11,6 +11,7 @@
 
 namespace carvelle {
 
+class MidiOutput;
 struct ProgramSelection;
 
 // The state of the bank transmit window: the banks of the transfer with
@@ -43,9 +44,14 @@ class TransmitSession : public QObject {
   static constexpr int kUserAndFactory = 3;
   static constexpr int kSelected = 4;
 
-  // Paces the writes by `pace`; its close ends a bank receive marked in
-  // `selection`. Both must outlive this object.
-  TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection);
+  // Paces the writes by `pace` and sends them through `output`; its close
+  // ends a bank receive marked in `selection`. All three must outlive this
+  // object.
+  TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection, MidiOutput& output);
+
+  // The way out the writes take, which also says whether the instrument is
+  // on-line.
+  MidiOutput& output() { return output_; }
 
   // Takes the banks (sources[k] is written into destinations[k]), sets the
   // title and shows the window; returns when the connected window returns
@@ -105,6 +111,7 @@ class TransmitSession : public QObject {
 
   DumpPacing::SpoolPace& pace_;
   ProgramSelection& selection_;
+  MidiOutput& output_;
   PacedTimer fire_timer_;
   QTimer close_timer_;
   std::vector<OutgoingBank> banks_;

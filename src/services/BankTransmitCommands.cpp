@@ -47,7 +47,7 @@ void MenuTransmitBank(carvelle::TransmitSession& transmit, int bank) {
   }
   // The computer already holds the bank: without the instrument there is
   // nothing to do, so say so before asking.
-  if (!carvelle::CheckInstrument(QStringLiteral("Transmit Bank"))) return;
+  if (!carvelle::CheckInstrument(transmit.output(), QStringLiteral("Transmit Bank"))) return;
   const QString question =
       "This will replace " + carvelle::BankName(bank, carvelle::BankNameForm::kName) + ". Are you sure?";
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
@@ -56,7 +56,8 @@ void MenuTransmitBank(carvelle::TransmitSession& transmit, int bank) {
 }
 
 void MenuTransmitAllUser(carvelle::TransmitSession& transmit) {
-  if (!carvelle::CheckInstrument(QStringLiteral("Transmit All User Banks"))) return;
+  if (!carvelle::CheckInstrument(transmit.output(), QStringLiteral("Transmit All User Banks")))
+    return;
   OutgoingBank object(0);
   object.WriteBanksUser(transmit, true);
 }

@@ -19,21 +19,27 @@ constexpr int64_t kLastProgram = 127;
 
 }  // namespace
 
-std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program) {
+std::optional<int> PopCatMenu(const QString& /*code*/, int64_t bank, int64_t /*program*/) {
   if (bank > kLastCategoryBank) return std::nullopt;
   carvelle::MenuItem menu;
   for (int i = 0; i < kMenuCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
   const int category = carvelle::PopUpMenu(menu, 0);
   if (category < 0) return std::nullopt;
-  if (code == QLatin1String("BN")) {
-    // The row of a list always names a stored slot; anything else is refused.
-    if (bank < 0 || program < 0 || program > kLastProgram) return std::nullopt;
-    ProgramRecord& stored = EditorMemory::State().stored_banks[bank][program];
-    stored.SetCat(category);
-    ProgramMessages::WriteOrStoreProgram(stored, static_cast<int>(bank), static_cast<int>(program));
-    carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, program),
-                               QStringLiteral("the new category"));
-  }
+  return category;
+}
+
+std::optional<int> PopSlotCategoryMenu(carvelle::MidiOutput& output, int64_t bank,
+                                       int64_t program) {
+  const std::optional<int> category = PopCatMenu(QStringLiteral("BN"), bank, program);
+  if (!category) return std::nullopt;
+  // The row of a list always names a stored slot; anything else is refused.
+  if (bank < 0 || program < 0 || program > kLastProgram) return std::nullopt;
+  ProgramRecord& stored = EditorMemory::State().stored_banks[bank][program];
+  stored.SetCat(*category);
+  ProgramMessages::WriteOrStoreProgram(output, stored, static_cast<int>(bank),
+                                       static_cast<int>(program));
+  carvelle::TellIfNotWritten(output, carvelle::FormatPrg(bank, program),
+                             QStringLiteral("the new category"));
   return category;
 }
 

@@ -5,15 +5,23 @@
 #include <cstdint>
 #include <optional>
 
+namespace carvelle {
+class MidiOutput;
+}
+
 namespace CategoryPopUp {
 
 // The category pop-up of the rename dialog (code "RN"), the write dialog
 // ("WR"), the add-to-library dialog ("AP") and the program lists ("BN").
 // Banks above 7 (Add-on, offspring) get no menu. The menu offers categories
-// 0..29 by their names and returns the choice, which the dialogs show; for
-// "BN" the choice also becomes the category of the stored program (bank,
-// program), which is then written into its slot of the instrument. Nothing
-// when the menu was dismissed, not shown, or "BN" names no stored slot.
+// 0..29 by their names and returns the choice, which the dialogs show.
+// Nothing when the menu was dismissed or not shown.
 std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program);
+
+// The program lists' pop-up ("BN"): the choice also becomes the category of
+// the stored program (bank, program), which is then written into its slot
+// of the instrument through `output`. Nothing when the menu was dismissed,
+// not shown, or (bank, program) names no stored slot.
+std::optional<int> PopSlotCategoryMenu(carvelle::MidiOutput& output, int64_t bank, int64_t program);
 
 }  // namespace CategoryPopUp

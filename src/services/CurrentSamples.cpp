@@ -47,11 +47,11 @@ carvelle::Status SampleList::Save(const QByteArray& message) {
   return carvelle::Status::Ok();
 }
 
-void RequestSampleNames() {
-  if (!carvelle::CheckInstrument(QStringLiteral("Requesting the sample list"))) return;
+void RequestSampleNames(carvelle::MidiOutput& output) {
+  if (!carvelle::CheckInstrument(output, QStringLiteral("Requesting the sample list"))) return;
   QByteArray request = carvelle::SysexHead(kMsgSampleNamesRequest);
   request.append(static_cast<char>(carvelle::kSysexEnd));
-  carvelle::Midi().SendSysex(request);
+  output.SendSysex(request);
 }
 
 }  // namespace CurrentSamples

@@ -6,6 +6,10 @@
 #include "io/ResourceFiles.h"
 #include "model/SampleCatalog.h"
 
+namespace carvelle {
+class MidiOutput;
+}
+
 namespace CurrentSamples {
 
 // The instrument's sample list for this session. Start-up fills it with
@@ -41,7 +45,8 @@ class SampleList {
   SampleCatalog empty_;
 };
 
-// Asks the instrument for its sample list (F0 01 30 68 F7).
-void RequestSampleNames();
+// Asks the instrument for its sample list (F0 01 30 68 F7) through
+// `output`; without the instrument says so instead.
+void RequestSampleNames(carvelle::MidiOutput& output);
 
 }  // namespace CurrentSamples

@@ -6,6 +6,7 @@
 
 namespace carvelle {
 
+class MidiOutput;
 class ReceivedDataSignals;
 
 // Requests for jobs that wait for the instrument's edit buffer, with the
@@ -20,6 +21,12 @@ class EditBufferRequests {
   EditBufferRequests();
   EditBufferRequests(const EditBufferRequests&) = delete;
   EditBufferRequests& operator=(const EditBufferRequests&) = delete;
+
+  // The requests ask through `output`, which must outlive this object; the
+  // session hands it the program's (Session::output()) whenever it wires
+  // itself.
+  // REQUIRES: called before a request is made.
+  void UseOutput(MidiOutput& output) { output_ = &output; }
 
   // The five requests: without the instrument each is refused at once with
   // a message (carvelle::CheckInstrument) and marks nothing; otherwise each
@@ -55,6 +62,7 @@ class EditBufferRequests {
 
   EditBufferJobMarks jobs_;
   QTimer answer_timer_;
+  MidiOutput* output_ = nullptr;
 };
 
 }  // namespace carvelle

@@ -75,14 +75,15 @@ bool SaveChosen(FileChooser::Chooser& chooser, const QByteArray& data, const QSt
   return !chosen_path.isEmpty();  // empty: cancelled
 }
 
-bool LoadProgram(FileChooser::Chooser& chooser, bool to_slot, int bank, int prog) {
+bool LoadProgram(FileChooser::Chooser& chooser, carvelle::MidiOutput& output, bool to_slot,
+                 int bank, int prog) {
   QByteArray data;
   if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data))
     return false;
   QString error;
   if (data.size() < kShortestProgramFile) {
     error = QStringLiteral("program file: %1 bytes").arg(data.size());
-  } else if (FileLoading::LoadProgramSingleFile(data, bank, prog, to_slot).Report(&error)) {
+  } else if (FileLoading::LoadProgramSingleFile(output, data, bank, prog, to_slot).Report(&error)) {
     return true;
   }
   Refused(error);
@@ -147,12 +148,13 @@ bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
   return SaveChosen(chooser, data, QStringLiteral("Save Zizirar I Program"), ProgramFilter(), name);
 }
 
-bool LoadRamProgramAs(FileChooser::Chooser& chooser, const QString&) {
-  return LoadProgram(chooser, false, 0, 0);
+bool LoadRamProgramAs(FileChooser::Chooser& chooser, carvelle::MidiOutput& output, const QString&) {
+  return LoadProgram(chooser, output, false, 0, 0);
 }
 
-bool LoadRomProgramAs(FileChooser::Chooser& chooser, const QString&, int bank, int prog) {
-  return LoadProgram(chooser, true, bank, prog);
+bool LoadRomProgramAs(FileChooser::Chooser& chooser, carvelle::MidiOutput& output, const QString&,
+                      int bank, int prog) {
+  return LoadProgram(chooser, output, true, bank, prog);
 }
 
 bool SaveSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString& name) {
@@ -212,8 +214,8 @@ bool LoadSnapShots(FileChooser::Chooser& chooser, const QString&) {
   return false;
 }
 
-bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, const QString& path, int,
-                     const QString& kind, int bank) {
+bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, carvelle::MidiOutput& output,
+                     const QString& path, int, const QString& kind, int bank) {
   if (path.isEmpty()) return false;
   FileLoading::State().loader_file_name = QFileInfo(path).fileName();
   QByteArray bytes;
@@ -226,7 +228,7 @@ bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, const QString& path, i
   if (bytes.size() < kShortestDrop) {
     error = QStringLiteral("%1 bytes, too short to hold a program").arg(bytes.size());
   } else if (kind == QLatin1String(kDropProgEdit)) {
-    ok = FileLoading::LoadProgramSingleFile(bytes, 0, 0, false).Report(&error);
+    ok = FileLoading::LoadProgramSingleFile(output, bytes, 0, 0, false).Report(&error);
   } else if (kind == QLatin1String(kDropBankData)) {
     ok = DropBank(bytes, bank).Report(&error);
   } else if (kind == QLatin1String(kDropAllData)) {

@@ -9,6 +9,7 @@
 
 namespace carvelle {
 class BankLoaderSignals;
+class MidiOutput;
 }
 namespace FileChooser {
 class Chooser;
@@ -46,9 +47,12 @@ bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
                          const QString& name);
 // Loads a chosen single-program file into the edit buffer, or into the
 // stored and instrument slot (bank 0..7, prog 0..127). True when a program
-// was loaded. The text argument is not read.
-bool LoadRamProgramAs(FileChooser::Chooser& chooser, const QString& text = QString());
-bool LoadRomProgramAs(FileChooser::Chooser& chooser, const QString& text, int bank, int prog);
+// was loaded; a slot is written through `output`. The text argument is not
+// read.
+bool LoadRamProgramAs(FileChooser::Chooser& chooser, carvelle::MidiOutput& output,
+                      const QString& text = QString());
+bool LoadRomProgramAs(FileChooser::Chooser& chooser, carvelle::MidiOutput& output,
+                      const QString& text, int bank, int prog);
 
 // Program bank files: saves bank 0..11 as 128 program dumps ("Program Bank
 // not complete!" when a program holds no data); loads one into the bank
@@ -68,8 +72,8 @@ inline constexpr char kDropBankData[] = "BankData";  // program bank file into s
 
 // Loads a dropped file by its kind; an All Banks Data file goes to the bank
 // loader `loader`. True when something was loaded; a refused file is
-// reported. `index` is not read.
-bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, const QString& path, int index,
-                     const QString& kind, int bank);
+// reported; a program goes out through `output`. `index` is not read.
+bool LoadDroppedFile(carvelle::BankLoaderSignals& loader, carvelle::MidiOutput& output,
+                     const QString& path, int index, const QString& kind, int bank);
 
 }  // namespace FileCommands

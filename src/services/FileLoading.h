@@ -213,9 +213,9 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
 // an edit-buffer dump with the undo step "Program load") or into the
 // stored slot (bank 0..7, prog 0..127) and the instrument's slot. Fails
 // with the reason, nothing changed and nothing sent, when the file or the
-// slot is refused.
-carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int prog,
-                                          bool to_slot);
+// slot is refused. A slot is written through `output`.
+carvelle::Status LoadProgramSingleFile(carvelle::MidiOutput& output, const QByteArray& bytes,
+                                       int bank, int prog, bool to_slot);
 
 // ---- Bank and SysEx files ----
 

@@ -122,8 +122,8 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
   return Status::Ok();
 }
 
-carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int prog,
-                                          bool to_slot) {
+carvelle::Status LoadProgramSingleFile(carvelle::MidiOutput& output, const QByteArray& bytes,
+                                       int bank, int prog, bool to_slot) {
   QByteArray record;
   const carvelle::Status read = ReadProgramFile(bytes, &record);
   if (!read.ok()) return read;
@@ -137,8 +137,8 @@ carvelle::Status LoadProgramSingleFile(const QByteArray& bytes, int bank, int pr
                          "into the instrument")
               .arg(carvelle::FormatPrg(bank, prog)));
     }
-    ProgramMessages::WriteOrStoreProgram(program, bank, prog);
-    carvelle::TellIfNotWritten(carvelle::FormatPrg(bank, prog),
+    ProgramMessages::WriteOrStoreProgram(output, program, bank, prog);
+    carvelle::TellIfNotWritten(output, carvelle::FormatPrg(bank, prog),
                                QStringLiteral("the loaded program"));
     return carvelle::Status::Ok();
   }

@@ -13,8 +13,6 @@ constexpr char kOffline[] =
 
 }  // namespace
 
-bool InstrumentOnLine() { return Midi().InstrumentOnLine(); }
-
 QString NotConnectedText(const QString& action) {
   return QStringLiteral("%1 needs the Zizirar I, which is not connected.\n\n%2")
       .arg(action, QLatin1String(kOffline));
@@ -24,16 +22,17 @@ QString NotWrittenText(const QString& done) {
   return QStringLiteral("%1\n\nThe Zizirar I is not connected, so nothing was written into it.").arg(done);
 }
 
-bool CheckInstrument(const QString& action) {
-  if (InstrumentOnLine()) return true;
+bool CheckInstrument(const MidiOutput& output, const QString& action) {
+  if (output.InstrumentOnLine()) return true;
   carvelle::Tell(NotConnectedText(action));
   return false;
 }
 
 void TellNotWritten(const QString& done) { carvelle::Tell(NotWrittenText(done)); }
 
-void TellIfNotWritten(const QString& where, const QString& what) {
-  if (!InstrumentOnLine()) TellNotWritten(QStringLiteral("The computer's copy of %1 now holds %2.").arg(where, what));
+void TellIfNotWritten(const MidiOutput& output, const QString& where, const QString& what) {
+  if (!output.InstrumentOnLine())
+    TellNotWritten(QStringLiteral("The computer's copy of %1 now holds %2.").arg(where, what));
 }
 
 }  // namespace carvelle

@@ -48,6 +48,7 @@ class QPainter;
 
 namespace carvelle {
 class EditBufferRequests;
+class MidiOutput;
 class ProgramWriteQueue;
 struct LibraryAutoCopy;
 struct LibraryContents;
@@ -259,8 +260,8 @@ class ProgramLibrary {
   // list. Drops of another kind, of an empty drag list, and a No change
   // nothing. The Add-on banks (8..11) take no program dumps: such a drop is
   // refused before any question. Returns the text to show for a refused
-  // drop, otherwise "".
-  QString DragToBankProgram(const QString& kind, int bank, int slot);
+  // drop, otherwise "". The programs are written through `output`.
+  QString DragToBankProgram(carvelle::MidiOutput& output, const QString& kind, int bank, int slot);
   // A pop-up menu of categories 0..29 at the pointer; the chosen category
   // or -1.
   int PopCategory() const;

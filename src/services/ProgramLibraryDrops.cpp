@@ -23,7 +23,8 @@ QString Slot(int bank, int slot) {
 
 }  // namespace
 
-QString ProgramLibrary::DragToBankProgram(const QString& kind, int bank, int slot) {
+QString ProgramLibrary::DragToBankProgram(carvelle::MidiOutput& output, const QString& kind,
+                                          int bank, int slot) {
   const bool programs = kind.compare("Obj_Program", Qt::CaseInsensitive) == 0 ||
                         kind.compare("Obj_Library", Qt::CaseInsensitive) == 0;
   if (!programs || dragged.empty() || bank < 0 || bank >= carvelle::kBankCount || slot < 0 ||
@@ -41,9 +42,9 @@ QString ProgramLibrary::DragToBankProgram(const QString& kind, int bank, int slo
   if (carvelle::Ask({question + "?", carvelle::Choices::kOkNo}) != carvelle::Answer::kOk) return QString();
   // Each program is stored and sent at once; the transport queues them.
   for (int i = 0; slot + i <= last; ++i) {
-    ProgramMessages::WriteOrStoreProgram(dragged[static_cast<size_t>(i)], bank, slot + i);
+    ProgramMessages::WriteOrStoreProgram(output, dragged[static_cast<size_t>(i)], bank, slot + i);
   }
-  carvelle::TellIfNotWritten(BankNaming::BankNameLong(bank),
+  carvelle::TellIfNotWritten(output, BankNaming::BankNameLong(bank),
                              QStringLiteral("the %1 dropped program(s)").arg(last - slot + 1));
   dragged.clear();
   return QString();

@@ -31,7 +31,8 @@ int RowHeightOfMode(int mode) {
   return kNamesAndCategoriesHeight;
 }
 
-void SelectBankProgram(carvelle::ProgramSelection& selection, int bank, int slot, bool send) {
+void SelectBankProgram(carvelle::MidiOutput& output, carvelle::ProgramSelection& selection,
+                       int bank, int slot, bool send) {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank)
     return;
   selection.current_bank = bank;
@@ -43,11 +44,10 @@ void SelectBankProgram(carvelle::ProgramSelection& selection, int bank, int slot
   edit.DisplaySound();
   emit carvelle::BankListSignals::Current().ProgramSelected(bank, slot);
   if (!send) return;
-  carvelle::MidiOutput& midi = carvelle::Midi();
-  const int channel = midi.SendChannel();
-  midi.SendControlChange(kControlStatus + channel, kBankSelectLsb, bank);
-  midi.SendProgramChange(kProgramChangeStatus + channel, slot);
-  midi.RequestDump(kProgramRequest, bank, slot);
+  const int channel = output.SendChannel();
+  output.SendControlChange(kControlStatus + channel, kBankSelectLsb, bank);
+  output.SendProgramChange(kProgramChangeStatus + channel, slot);
+  output.RequestDump(kProgramRequest, bank, slot);
 }
 
 void UpdateProgramBanks(int bank) { emit carvelle::BankListSignals::Current().BankChanged(bank); }

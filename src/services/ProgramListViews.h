@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace carvelle {
+class MidiOutput;
 struct ProgramSelection;
 }
 
@@ -33,11 +34,12 @@ int RowHeightOfMode(int mode);
 // Makes stored program (bank, slot) the current program of `selection`
 // (the MIDI state's, MidiState::selection): the sequencer
 // stops (nothing sent), the edit buffer takes a copy and is shown, the
-// bank lists mark the slot, and with `send` the instrument gets CC 32 with
-// the bank, a program change to the slot and a dump request for it, on the
-// editor's channel. Nothing at all for slot -1 or a slot outside the
-// stored banks (bank 0..11, slot 0..127).
-void SelectBankProgram(carvelle::ProgramSelection& selection, int bank, int slot, bool send);
+// bank lists mark the slot, and with `send` the instrument gets, through
+// `output`, CC 32 with the bank, a program change to the slot and a dump
+// request for it, on the editor's channel. Nothing at all for slot -1 or a
+// slot outside the stored banks (bank 0..11, slot 0..127).
+void SelectBankProgram(carvelle::MidiOutput& output, carvelle::ProgramSelection& selection,
+                       int bank, int slot, bool send);
 // Every list that shows `bank` repaints (the bank manager's bank list
 // whatever bank it shows). No data changes, nothing is sent.
 void UpdateProgramBanks(int bank);

@@ -30,7 +30,8 @@ void StoreProgram(const ProgramRecord& program, int bank, int prog) {
   EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
 }
 
-void SendWriteProgram(const ProgramRecord& program, int bank, int prog, bool update) {
+void SendWriteProgram(carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
+                      int prog, bool update) {
   const QByteArray dump = FormatPxProgram(program, bank, prog);
   if (dump.isEmpty()) return;
   EditorMemory::State().edit_buffer.Changes()->undo_history().ResetTotal();
@@ -38,12 +39,13 @@ void SendWriteProgram(const ProgramRecord& program, int bank, int prog, bool upd
   if (update) {
     emit carvelle::BankListSignals::Current().BankChanged(bank);
   }
-  carvelle::Midi().SendSysex(dump);
+  output.SendSysex(dump);
 }
 
-void WriteOrStoreProgram(const ProgramRecord& program, int bank, int prog) {
-  if (carvelle::InstrumentOnLine()) {
-    SendWriteProgram(program, bank, prog, true);
+void WriteOrStoreProgram(carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
+                         int prog) {
+  if (output.InstrumentOnLine()) {
+    SendWriteProgram(output, program, bank, prog, true);
     return;
   }
   if (FormatPxProgram(program, bank, prog).isEmpty()) return;

@@ -18,8 +18,8 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < ProgramWriteQueue::kSlots;
 
 }  // namespace
 
-ProgramWriteQueue::ProgramWriteQueue(DumpPacing::SpoolPace& pace)
-    : pace_(pace), spool_timer_([this] { TransmitContinuePrg(); }) {}
+ProgramWriteQueue::ProgramWriteQueue(DumpPacing::SpoolPace& pace, MidiOutput& output)
+    : pace_(pace), output_(output), spool_timer_([this] { TransmitContinuePrg(); }) {}
 
 bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& line2) {
   if (open_) return false;  // one queue at a time
@@ -53,7 +53,7 @@ void ProgramWriteQueue::Add(const ProgramRecord& program, int slot) {
 }
 
 void ProgramWriteQueue::Show() {
-  if (!InstrumentOnLine()) {
+  if (!output_.InstrumentOnLine()) {
     // Without the instrument the queued programs go into the computer's
     // copy of the bank only, as a finished transfer would leave them.
     for (const int slot : slots_) sent_[static_cast<size_t>(slot)] = true;
@@ -110,7 +110,7 @@ QString ProgramWriteQueue::StatusLine(int k) const {
 }
 
 void ProgramWriteQueue::Send(int k) {
-  Midi().SendSysex(dumps_[static_cast<size_t>(k)]);
+  output_.SendSysex(dumps_[static_cast<size_t>(k)]);
   sent_[static_cast<size_t>(slots_[static_cast<size_t>(k)])] = true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "io/ResourceFiles.h"
+#include "model/MidiOutput.h"
 #include "model/ProgramRecord.h"
 #include "services/DumpPacing.h"
 #include "services/PacedTimer.h"
@@ -32,8 +33,13 @@ class ProgramWriteQueue : public QObject {
   static constexpr int kSliderMax = 1000;
   static constexpr int kSliderStart = 150;
 
-  // Paces the dumps by `pace`, which must outlive this object.
-  explicit ProgramWriteQueue(DumpPacing::SpoolPace& pace);
+  // Paces the dumps by `pace` and sends them through `output`; both must
+  // outlive this object.
+  ProgramWriteQueue(DumpPacing::SpoolPace& pace, MidiOutput& output);
+
+  // The way out the dumps take, which also says whether the instrument is
+  // on-line; the bank commands that write single slots write through it too.
+  MidiOutput& output() { return output_; }
 
   // The fills. Each takes the bank explicitly, shows line 1 and line 2, queues
   // one dump per target slot and shows the window; it returns when the
@@ -106,6 +112,7 @@ class ProgramWriteQueue : public QObject {
   void EventOpen();
 
   DumpPacing::SpoolPace& pace_;
+  MidiOutput& output_;
   PacedTimer spool_timer_;
   int bank_ = -1;
   std::vector<QByteArray> dumps_;      // DATA_DAT

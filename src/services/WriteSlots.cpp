@@ -15,8 +15,8 @@ constexpr int kLastSlot = 127;
 
 }  // namespace
 
-bool WriteEditBufferToSlot(ProgramSelection& selection, const QString& name, int category, int bank,
-                           int slot) {
+bool WriteEditBufferToSlot(MidiOutput& output, ProgramSelection& selection, const QString& name,
+                           int category, int bank, int slot) {
   if (bank < 0 || bank > kLastWritableBank || slot < 0 || slot > kLastSlot) return false;
   const ProgramRecord& stored =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
@@ -28,10 +28,10 @@ bool WriteEditBufferToSlot(ProgramSelection& selection, const QString& name, int
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
-  ProgramMessages::SendWriteProgram(edit, bank, slot, true);
+  ProgramMessages::SendWriteProgram(output, edit, bank, slot, true);
   ProgramListViews::UpdateProgramBanks(bank);
   // The instrument already holds the slot: selecting it sends nothing.
-  ProgramListViews::SelectBankProgram(selection, bank, slot, false);
+  ProgramListViews::SelectBankProgram(output, selection, bank, slot, false);
   edit.DisplaySound();
   return true;
 }

@@ -6,16 +6,17 @@
 // dialog's instrument panel does it.
 namespace carvelle {
 
+class MidiOutput;
 struct ProgramSelection;
 
 // Stores `name` (cut or padded to 20 bytes) and `category` in the edit
 // buffer, writes it into slot (bank, slot) of the instrument and of the
-// stored banks, refreshes that bank's lists and makes the slot the current
+// stored banks through `output`, refreshes that bank's lists and makes the slot the current
 // program of `selection` (nothing more is sent). A slot that holds a program is replaced
 // only after "Replace " + its label + its name + "?" was answered Yes.
 // Returns false, changing and sending nothing, for a bank outside 0..7, a
 // slot outside 0..127, or a No.
-bool WriteEditBufferToSlot(ProgramSelection& selection, const QString& name, int category, int bank,
-                           int slot);
+bool WriteEditBufferToSlot(MidiOutput& output, ProgramSelection& selection, const QString& name,
+                           int category, int bank, int slot);
 
 }  // namespace carvelle

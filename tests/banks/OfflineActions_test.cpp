@@ -67,7 +67,8 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
       {"Receive Program Bank User 2", [] { carvelle_test::CurrentSession().receiver().ShowMe(2); }},
       {"Receive Program Bank Factory 1",
        [] { carvelle_test::CurrentSession().receiver().ShowMe(5); }},
-      {"Requesting the sample list", CurrentSamples::RequestSampleNames},
+      {"Requesting the sample list",
+       [] { CurrentSamples::RequestSampleNames(carvelle_test::CurrentSession().output()); }},
       {"Transmit Bank",
        [] {
          BankTransmitCommands::MenuTransmitBank(carvelle_test::CurrentSession().transmit(), 2);
@@ -154,11 +155,13 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
       carvelle_test::CurrentSession().library().DragAddProgram(program, k == 0);
     }
     rig_.asker.answers.push_back(carvelle::Answer::kOk);
-    (void)carvelle_test::CurrentSession().library().DragToBankProgram("Obj_Library", 6, 20);
+    (void)carvelle_test::CurrentSession().library().DragToBankProgram(
+        carvelle_test::CurrentSession().output(), "Obj_Library", 6, 20);
   };
   const auto load = [] {
-    ASSERT_TRUE(
-        FileLoading::LoadProgramSingleFile(TransferRig::EditorProgram(11, 0), 7, 100, true).ok());
+    ASSERT_TRUE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().output(),
+                                                   TransferRig::EditorProgram(11, 0), 7, 100, true)
+                    .ok());
   };
   struct Case {
     const char* name;

@@ -84,7 +84,8 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   FileRig files;
   EditBufferRig rig;
   const QByteArray record = PatternProgram(31);
-  ASSERT_TRUE(FileLoading::LoadProgramSingleFile(ProgramDumpOf(record, 5, 17), 0, 0, false));
+  ASSERT_TRUE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().output(),
+                                                 ProgramDumpOf(record, 5, 17), 0, 0, false));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(record)});
   ASSERT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
@@ -94,8 +95,9 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   // A refused file changes and sends nothing.
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
   QString error;
-  EXPECT_FALSE(
-      FileLoading::LoadProgramSingleFile(QByteArray(4688, 'x'), 0, 0, false).Report(&error));
+  EXPECT_FALSE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().output(),
+                                                  QByteArray(4688, 'x'), 0, 0, false)
+                   .Report(&error));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
@@ -105,13 +107,16 @@ TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   FileRig files;
   EditBufferRig rig;
   const QByteArray record = PatternProgram(41);
-  ASSERT_TRUE(FileLoading::LoadProgramSingleFile(EditDumpOf(record), 0, 3, true));
+  ASSERT_TRUE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().output(),
+                                                 EditDumpOf(record), 0, 3, true));
   EXPECT_EQ(Stored(0, 3), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ProgramDumpOf(record, 0, 3)});
   EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().undo_history().Reseted());
 
   QString error;
-  EXPECT_FALSE(FileLoading::LoadProgramSingleFile(record, 8, 0, true).Report(&error));
+  EXPECT_FALSE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().output(), record,
+                                                  8, 0, true)
+                   .Report(&error));
   EXPECT_TRUE(error.contains("A1  P1")) << error.toStdString();
   EXPECT_FALSE(EditorMemory::State().stored_banks[8][0].OK());
   EXPECT_TRUE(rig.SentSysex().empty());

@@ -110,13 +110,14 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     EXPECT_EQ(user.last.Items().size(), 30u);  // categories 0..29
 
     // Add-on bank: no menu at all
-    EXPECT_EQ(CategoryPopUp::PopCatMenu("BN", 9, 0), std::nullopt);
-    EXPECT_EQ(CategoryPopUp::PopCatMenu("BN", 12, 0), std::nullopt);
+    carvelle::MidiOutput& output = carvelle_test::CurrentSession().output();
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(output, 9, 0), std::nullopt);
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(output, 12, 0), std::nullopt);
     EXPECT_EQ(user.shown, 1);
 
     ProgramRecord& stored = EditorMemory::State().stored_banks[1][5];
     stored.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
-    EXPECT_EQ(CategoryPopUp::PopCatMenu("BN", 1, 5), 3);
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(output, 1, 5), 3);
     EXPECT_EQ(stored.Data()[413], 3);
   }
   {

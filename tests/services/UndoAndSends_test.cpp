@@ -74,7 +74,8 @@ TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
   Edit().SendEditProgram(ProgramRecord(), true);
   EXPECT_EQ(Edit().Data(), own);
   EXPECT_TRUE(rig.SentSysex().empty());
-  ProgramMessages::SendWriteProgram(ProgramRecord(), 0, 0, true);
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), ProgramRecord(), 0, 0,
+                                    true);
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_FALSE(EditorMemory::State().stored_banks[0][0].OK());
 }
@@ -112,10 +113,12 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   EditBufferRig rig;
   carvelle_test::BankRefreshes lists;
   ProgramRecord program = Loaded(11);
-  ProgramMessages::SendWriteProgram(program, 7, 127, true);
-  ProgramMessages::SendWriteProgram(program, 8, 0, true);
-  ProgramMessages::SendWriteProgram(program, 0, 128, true);
-  ProgramMessages::SendWriteProgram(program, 3, 5, false);
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 7, 127,
+                                    true);
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 8, 0, true);
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 0, 128,
+                                    true);
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 3, 5, false);
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].size(), 4690);

@@ -136,10 +136,10 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       session_(session),
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
-      edp_b_(new LayerContainer(session.io().preferences, session.bank_loader(),
+      edp_b_(new LayerContainer(session.io().preferences, session.bank_loader(), session.output(),
                                 session.sequencer(), session.samples(),
                                 session.edit_buffer().sync_switches(), area_)),
-      edp_a_(new LayerContainer(session.io().preferences, session.bank_loader(),
+      edp_a_(new LayerContainer(session.io().preferences, session.bank_loader(), session.output(),
                                 session.sequencer(), session.samples(),
                                 session.edit_buffer().sync_switches(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
@@ -165,14 +165,14 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   edp_b_->SetFrame(dspl_, wood_l_);
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
-  prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.bank_loader(),
-                             session_.samples(), session_.list_views(), session_.library(),
-                             session_.exchange(), area_);
+  prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.output(),
+                             session_.bank_loader(), session_.samples(), session_.list_views(),
+                             session_.library(), session_.exchange(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
   glbc_ = new GlobalSettingsPanel(session_.midi(), session_.io().preferences,
-                                  session_.global_settings_signals(),
+                                  session_.global_settings_signals(), session_.output(),
                                   session_.received_global_settings(), area_);
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
@@ -201,7 +201,9 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
     QMessageBox::information(active != nullptr ? active : this, QStringLiteral("Carvelle"), text);
   };
   open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-  write_dialog_ = [this] { WriteWindow::Open(session_.midi(), session_.phantoms()); };
+  write_dialog_ = [this] {
+    WriteWindow::Open(session_.midi(), session_.output(), session_.phantoms());
+  };
 
   RegisterSeams();
   AddMenuHandlers();
@@ -242,9 +244,9 @@ void EditorWindow::RegisterSeams() {
             [this](int left, int top) { SplitPointWindow::OpenAt(session_.midi(), left, top); });
     connect(layer, &LayerContainer::SampleBrowserRequested, this,
             [this](int layer_shown, int instrument) {
-              SampleSelectWindow::Open(session_.midi(), session_.io().preferences,
-                                       session_.samples(), session_.exchange(), layer_shown,
-                                       instrument);
+              SampleSelectWindow::Open(session_.midi(), session_.output(),
+                                       session_.io().preferences, session_.samples(),
+                                       session_.exchange(), layer_shown, instrument);
             });
   }
 

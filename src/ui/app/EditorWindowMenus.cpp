@@ -117,8 +117,9 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("OptionsMorpher", [this] { RunCommand(carvelle::Command::kShowMorpher); });
   m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(bank_preview_, this); });
-  m->SetHandler("EditSearch",
-                [this] { ProgramSearchWindow::Show(session_.midi().selection, this); });
+  m->SetHandler("EditSearch", [this] {
+    ProgramSearchWindow::Show(session_.midi().selection, session_.output(), this);
+  });
   m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
   m->SetHandler("ProgramSaveSingleProgram",
@@ -263,13 +264,17 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       if (open_url_) open_url_(HelpAddress());
       return;
     case Command::kSendEditBuffer: {
-      if (!carvelle::CheckInstrument(QStringLiteral("Sending the current program to the instrument"))) return;
+      if (!carvelle::CheckInstrument(
+              session_.output(), QStringLiteral("Sending the current program to the instrument")))
+        return;
       ProgramRecord& edit = EditorMemory::State().edit_buffer;
       edit.SendEditProgram(edit, true);
       return;
     }
     case Command::kReceiveEditBuffer:
-      if (!carvelle::CheckInstrument(QStringLiteral("Receiving the instrument's current program"))) return;
+      if (!carvelle::CheckInstrument(session_.output(),
+                                     QStringLiteral("Receiving the instrument's current program")))
+        return;
       InstrumentSysex::DumpRequest(session_.midi(), kEditBufferRequest, 0, 0);
       return;
     case Command::kWriteProgram:

@@ -9,7 +9,7 @@
 #include "ui/widgets/LedCheck.h"
 
 LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences,
-                               carvelle::BankLoaderSignals& loader,
+                               carvelle::BankLoaderSignals& loader, carvelle::MidiOutput& output,
                                const EditorMemory::SequencerModel& sequencer,
                                const CurrentSamples::SampleList& samples,
                                carvelle::SyncSwitches& sync, QWidget* parent)
@@ -34,8 +34,8 @@ LayerContainer::LayerContainer(const EditorPreferences::Preferences& preferences
   // A program file dropped on either layer becomes the whole edit buffer,
   // both layers, not just this one.
   carvelle::FileDropTarget::Install(
-      this, FileTypes::P6SingleProgram(), [&loader](const QString& path) {
-        (void)FileCommands::LoadDroppedFile(loader, path, 0,
+      this, FileTypes::P6SingleProgram(), [&loader, &output](const QString& path) {
+        (void)FileCommands::LoadDroppedFile(loader, output, path, 0,
                                             QString::fromLatin1(FileCommands::kDropProgEdit), 0);
       });
 }

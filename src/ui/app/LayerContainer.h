@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class BankLoaderSignals;
+class MidiOutput;
 struct SyncSwitches;
 }
 class PlainLedCheck;
@@ -29,11 +30,12 @@ class LayerContainer : public QWidget {
 
   // Its panels' controls drag and step by `preferences`, the sequencer
   // panel draws from `sequencer` and the instrument panels name their
-  // samples from `samples`; a dropped file is loaded through `loader`
-  // (FileCommands::LoadDroppedFile), which must outlive it; its Layer Sync
-  // check switches `sync` (the edit buffer's).
+  // samples from `samples`; a dropped file is loaded through `loader` and
+  // `output` (FileCommands::LoadDroppedFile), which must outlive it; its
+  // Layer Sync check switches `sync` (the edit buffer's).
   LayerContainer(const EditorPreferences::Preferences& preferences,
-                 carvelle::BankLoaderSignals& loader, const EditorMemory::SequencerModel& sequencer,
+                 carvelle::BankLoaderSignals& loader, carvelle::MidiOutput& output,
+                 const EditorMemory::SequencerModel& sequencer,
                  const CurrentSamples::SampleList& samples, carvelle::SyncSwitches& sync,
                  QWidget* parent = nullptr);
 

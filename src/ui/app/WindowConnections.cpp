@@ -222,11 +222,12 @@ void ConnectReceivedData(Session& session, EditorWindow& window) {
   connect(&ReceivedDataSignals::SampleNamesReceived, &EditorWindow::SaveSamples);
   QObject::connect(&received, &ReceivedDataSignals::BankReceived, &window,
                    &ProgramListViews::UpdateProgramBanks);
-  QObject::connect(&received, &ReceivedDataSignals::GlobalsDumpReceived, &window,
-                   [&received = session.received_global_settings(),
-                    &globals = session.global_settings_signals()](const QByteArray& message) {
-                     GlobalSettings::MainDump(received, globals, message);
-                   });
+  QObject::connect(
+      &received, &ReceivedDataSignals::GlobalsDumpReceived, &window,
+      [&received = session.received_global_settings(), &globals = session.global_settings_signals(),
+       &output = session.output()](const QByteArray& message) {
+        GlobalSettings::MainDump(received, globals, output, message);
+      });
   QObject::connect(&received, &ReceivedDataSignals::GlobalValueReceived, window.GlbC(),
                    &GlobalSettingsPanel::MainParameter);
   ConnectReceiveSessionToDumps(received, session.receiver(), window);

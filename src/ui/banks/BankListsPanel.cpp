@@ -53,14 +53,14 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 }  // namespace
 
 BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                               carvelle::BankLoaderSignals& loader,
+                               carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
                                CurrentSamples::SampleList& samples,
                                ProgramListViews::ListState& list_views,
                                const ProgramLibrary& library,
                                ProgramExchange::SlotExchange& exchange, QWidget* parent)
     : QWidget(parent),
-      categories_(new CategoryView(library, exchange, midi.selection, this)),
-      holder_(new StoredBankLists(files, midi, loader, samples, library, exchange, this)),
+      categories_(new CategoryView(library, exchange, midi.selection, output, this)),
+      holder_(new StoredBankLists(files, midi, output, loader, samples, library, exchange, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),
@@ -71,6 +71,7 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
       search_button_(Button(this, "SEARCH", 571, kButtonWidth)),
       view_button_(Button(this, "VIEW", 4, 37)),
       midi_(midi),
+      output_(output),
       list_views_(list_views),
       library_(library) {
   setObjectName(QStringLiteral("PRBK"));
@@ -97,7 +98,7 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
   connect(phantom_button_, &CommandButton::Changed, this,
           [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
   connect(search_button_, &CommandButton::Changed, this,
-          [this] { ProgramSearchWindow::Show(midi_.selection, window()); });
+          [this] { ProgramSearchWindow::Show(midi_.selection, output_, window()); });
 }
 
 BankListsPanel::~BankListsPanel() = default;

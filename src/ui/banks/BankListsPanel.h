@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class BankLoaderSignals;
+class MidiOutput;
 }
 namespace CurrentSamples {
 class SampleList;
@@ -42,15 +43,18 @@ class BankListsPanel : public QWidget {
   static constexpr int kScrollLeft = 667;
   static constexpr int kMinScrollWidth = 20;
 
+  // It and its lists switch and write the instrument's programs through
+  // `output`, which must outlive it.
   // Its bank lists load dropped files through `loader` and the sample list
   // into `samples` (StoredBankLists); its view menu switches the view mode
   // of `list_views`, which must outlive it; its category names and the
   // lists' Paste come from `library`, and its lists name and run
   // exchanges through `exchange`; both must outlive it too.
   BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                 carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
-                 ProgramListViews::ListState& list_views, const ProgramLibrary& library,
-                 ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr);
+                 carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
+                 CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
+                 const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                 QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }
@@ -116,6 +120,7 @@ class BankListsPanel : public QWidget {
   CommandButton* search_button_;
   CommandButton* view_button_;
   carvelle::MidiState& midi_;
+  carvelle::MidiOutput& output_;
   ProgramListViews::ListState& list_views_;
   const ProgramLibrary& library_;
   QPointer<const QWidget> side_panel_;

@@ -46,11 +46,13 @@ const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Spli
 }  // namespace
 
 CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                           carvelle::ProgramSelection& selection, QWidget* parent)
+                           carvelle::ProgramSelection& selection, carvelle::MidiOutput& output,
+                           QWidget* parent)
     : QWidget(parent),
       library_(library),
       exchange_(exchange),
       selection_(selection),
+      output_(output),
       status_label_(new SimpleLabel(this)),
       list_(new StoredProgramList(exchange, this)) {
   setObjectName(QStringLiteral("CatBank"));
@@ -147,14 +149,14 @@ QString CategoryView::ProgramCaption(int row, int column) const {
 void CategoryView::SelectRow(int row) {
   if (!Listed(row)) return;
   ProgramListViews::SelectBankProgram(
-      selection_, static_cast<int>(list_->banks[static_cast<size_t>(row)]),
+      output_, selection_, static_cast<int>(list_->banks[static_cast<size_t>(row)]),
       static_cast<int>(list_->program_slots[static_cast<size_t>(row)]), true);
 }
 
 void CategoryView::PopUpRowCategories(int row) {
   if (!Listed(row)) return;
-  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), list_->banks[static_cast<size_t>(row)],
-                                 list_->program_slots[static_cast<size_t>(row)]);
+  CategoryPopUp::PopSlotCategoryMenu(output_, list_->banks[static_cast<size_t>(row)],
+                                     list_->program_slots[static_cast<size_t>(row)]);
 }
 
 void CategoryView::PopUpRowMenu(int row) {

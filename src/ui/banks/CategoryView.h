@@ -13,6 +13,7 @@ class ProgramLibrary;
 class StoredProgramList;
 class SimpleLabel;
 namespace carvelle {
+class MidiOutput;
 struct ProgramSelection;
 }
 
@@ -36,7 +37,7 @@ class CategoryView : public QWidget {
   static constexpr int kStyleButtons = 3;
 
   CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-               carvelle::ProgramSelection& selection,
+               carvelle::ProgramSelection& selection, carvelle::MidiOutput& output,
                QWidget* parent = nullptr);
 
   CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
@@ -72,6 +73,7 @@ class CategoryView : public QWidget {
   const ProgramLibrary& library_;
   ProgramExchange::SlotExchange& exchange_;
   carvelle::ProgramSelection& selection_;
+  carvelle::MidiOutput& output_;
   SimpleLabel* status_label_;
   StoredProgramList* list_;
   QString status_ = QStringLiteral("-");

@@ -18,16 +18,17 @@ using carvelle::Tell;
 
 // ---- OsUpdateSendWindow ----
 
-OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::MidiState& midi,
+OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                             DumpPacing::SpoolPace& pace) {
   return carvelle::SingleWindow<OsUpdateSendWindow>::Get(
-      [&midi, &pace] { return new OsUpdateSendWindow(midi, pace); });
+      [&midi, &output, &pace] { return new OsUpdateSendWindow(midi, output, pace); });
 }
 
-OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace,
-                                       QWidget* parent)
+OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                       DumpPacing::SpoolPace& pace, QWidget* parent)
     : QDialog(parent),
       midi_(midi),
+      output_(output),
       pace_(pace),
       status_label_(new QLabel(QStringLiteral("---"), this)),
       cancel_button_(new QPushButton(QStringLiteral("Cancel"), this)),
@@ -97,7 +98,7 @@ void OsUpdateSendWindow::EventOpen() {
 }
 
 void OsUpdateSendWindow::StartComAction() {
-  if (!carvelle::CheckInstrument(QStringLiteral("The operating system update"))) return;
+  if (!carvelle::CheckInstrument(output_, QStringLiteral("The operating system update"))) return;
   start_button_->setEnabled(false);
   cancel_button_->hide();
   cancel_button_->setText(QStringLiteral("Exit"));
@@ -163,23 +164,26 @@ void OsUpdateSendWindow::reject() {
 
 // ---- OsUpdateFileWindow ----
 
-OsUpdateFileWindow& OsUpdateFileWindow::Get(carvelle::MidiState& midi,
+OsUpdateFileWindow& OsUpdateFileWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                             FileChooser::Chooser& chooser,
                                             DumpPacing::SpoolPace& pace) {
-  return carvelle::SingleWindow<OsUpdateFileWindow>::Get(
-      [&midi, &chooser, &pace] { return new OsUpdateFileWindow(midi, chooser, pace); });
+  return carvelle::SingleWindow<OsUpdateFileWindow>::Get([&midi, &output, &chooser, &pace] {
+    return new OsUpdateFileWindow(midi, output, chooser, pace);
+  });
 }
 
-void OsUpdateFileWindow::Open(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                              DumpPacing::SpoolPace& pace) {
-  OsUpdateFileWindow& window = Get(midi, chooser, pace);
+void OsUpdateFileWindow::Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                              FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace) {
+  OsUpdateFileWindow& window = Get(midi, output, chooser, pace);
   window.open();
 }
 
-OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                       DumpPacing::SpoolPace& pace, QWidget* parent)
+OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                       FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace,
+                                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       midi_(midi),
+      output_(output),
       chooser_(chooser),
       pace_(pace),
       from_file_button_(new QPushButton(QStringLiteral("OS Update From File..."), this)),
@@ -196,7 +200,7 @@ OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, FileChooser::C
   connect(from_file_button_, &QPushButton::clicked, this, [this] { ChooseFileAndSend(); });
   connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
   // When the transmitter closes, so does the loader.
-  connect(&OsUpdateSendWindow::Get(midi_, pace_), &QDialog::finished, this, [this] {
+  connect(&OsUpdateSendWindow::Get(midi_, output_, pace_), &QDialog::finished, this, [this] {
     if (isVisible()) done(QDialog::Accepted);
   });
 }
@@ -226,5 +230,5 @@ void OsUpdateFileWindow::ChooseFileAndSend() {
           .arg(messages);
   if (carvelle::Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
   midi_.transfer.os_update_bytes = bytes;
-  OsUpdateSendWindow::Get(midi_, pace_).EventOpen();
+  OsUpdateSendWindow::Get(midi_, output_, pace_).EventOpen();
 }

@@ -12,6 +12,7 @@
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
+#include "services/ProgramWriteQueue.h"
 #include "ui/widgets/RenameDialog.h"
 
 namespace carvelle {
@@ -29,7 +30,7 @@ const ProgramRecord& Stored(int bank, int slot) {
   return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
-void InitializeSlot(carvelle::ResourceFiles::Files& files, int bank, int slot) {
+void InitializeSlot(MidiOutput& output, carvelle::ResourceFiles::Files& files, int bank, int slot) {
   if (!IsStoredSlot(bank, slot) || ProgramExchange::IsAddOnBank(bank) || bank >= kBankCount) return;
   // The slot's program is lost in the editor and the instrument: ask.
   const QString question = QStringLiteral("Initialize ") + carvelle::FormatPrg(bank, slot) + " " +
@@ -38,8 +39,9 @@ void InitializeSlot(carvelle::ResourceFiles::Files& files, int bank, int slot) {
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(files));
   if (!fresh.OK()) return;
-  ProgramMessages::WriteOrStoreProgram(fresh, bank, slot);
-  TellIfNotWritten(carvelle::FormatPrg(bank, slot), QStringLiteral("an initialized program"));
+  ProgramMessages::WriteOrStoreProgram(output, fresh, bank, slot);
+  TellIfNotWritten(output, carvelle::FormatPrg(bank, slot),
+                   QStringLiteral("an initialized program"));
 }
 
 void SaveSlot(FileChooser::Chooser& chooser, int bank, int slot) {
@@ -89,21 +91,21 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
       return;
     case ProgramCommand::kLoadIntoSlot:
       if (IsStoredSlot(bank, slot))
-        (void)FileCommands::LoadRomProgramAs(chooser, QString(), bank, slot);
+        (void)FileCommands::LoadRomProgramAs(chooser, queue.output(), QString(), bank, slot);
       return;
     case ProgramCommand::kInitializeSlot:
-      InitializeSlot(files, bank, slot);
+      InitializeSlot(queue.output(), files, bank, slot);
       return;
     case ProgramCommand::kRenameSlot:
       if (IsStoredSlot(bank, slot) && bank < kBankCount) {
-        RenameDialog::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
+        RenameDialog::Get()->SetRenameSlot(queue.output(), Stored(bank, slot), bank, slot);
       }
       return;
     case ProgramCommand::kSaveEditBuffer:
       requests.ReqDumpToSAVE();
       return;
     case ProgramCommand::kLoadIntoEditBuffer:
-      (void)FileCommands::LoadRamProgramAs(chooser);
+      (void)FileCommands::LoadRamProgramAs(chooser, queue.output());
       return;
     case ProgramCommand::kSendBasicProgram:
       SendBasicProgram(files);

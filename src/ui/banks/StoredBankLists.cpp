@@ -29,10 +29,15 @@ constexpr int kRowsPerList = 128;
 }  // namespace
 
 StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                                 carvelle::BankLoaderSignals& loader,
+                                 carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
                                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
                                  ProgramExchange::SlotExchange& exchange, QWidget* parent)
-    : QWidget(parent), files_(files), midi_(midi), library_(library), exchange_(exchange) {
+    : QWidget(parent),
+      files_(files),
+      midi_(midi),
+      output_(output),
+      library_(library),
+      exchange_(exchange) {
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
   for (int bank = 0; bank < kBanks; ++bank) {
@@ -58,11 +63,12 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
     connect(list, &StoredProgramList::MouseDoubleClick, this,
             [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
   }
-  carvelle::FileDropTarget::Install(this, FileTypes::P6AllData(), [&loader](const QString& path) {
-    if (path.isEmpty()) return;
-    (void)FileCommands::LoadDroppedFile(loader, path, 0,
-                                        QString::fromLatin1(FileCommands::kDropAllData), 0);
-  });
+  carvelle::FileDropTarget::Install(
+      this, FileTypes::P6AllData(), [&loader, &output](const QString& path) {
+        if (path.isEmpty()) return;
+        (void)FileCommands::LoadDroppedFile(loader, output, path, 0,
+                                            QString::fromLatin1(FileCommands::kDropAllData), 0);
+      });
   EventOpen(samples);
 }
 
@@ -123,11 +129,11 @@ void StoredBankLists::keyPressEvent(QKeyEvent* event) {
 }
 
 void StoredBankLists::ListValueChanged(int bank, int row) {
-  ProgramListViews::SelectBankProgram(midi_.selection, bank, row, true);
+  ProgramListViews::SelectBankProgram(output_, midi_.selection, bank, row, true);
 }
 
 void StoredBankLists::ListPop(int bank, int row) {
-  CategoryPopUp::PopCatMenu(QStringLiteral("BN"), bank, row);
+  CategoryPopUp::PopSlotCategoryMenu(output_, bank, row);
 }
 
 void StoredBankLists::ListPopMenu(int bank, int row) {

@@ -9,6 +9,7 @@
 
 namespace carvelle {
 class BankLoaderSignals;
+class MidiOutput;
 }
 namespace CurrentSamples {
 class SampleList;
@@ -38,14 +39,16 @@ class StoredBankLists : public QWidget {
 
   // `files` gives the fallback programs of the bank files and the built-in
   // sample list; its start-up load fills `samples`; the keyboard's shortcuts
-  // play through `midi`. An All Banks Data file dropped on it goes to the
+  // play through `midi`; the program changes, the category writes and the
+  // dropped files go to the instrument through `output`, which must outlive
+  // it. An All Banks Data file dropped on it goes to the
   // bank loader `loader`, which must outlive it; the lists' menus paste from
   // the clipboard of `library`, and the lists' gestures and menus name and
   // run exchanges through `exchange`; both must outlive it too.
   StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                  carvelle::BankLoaderSignals& loader, CurrentSamples::SampleList& samples,
-                  const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                  QWidget* parent = nullptr);
+                  carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
+                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
+                  ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -81,6 +84,7 @@ class StoredBankLists : public QWidget {
   std::array<StoredProgramList*, kBanks> lists_{};
   carvelle::ResourceFiles::Files& files_;
   carvelle::MidiState& midi_;
+  carvelle::MidiOutput& output_;
   const ProgramLibrary& library_;
   ProgramExchange::SlotExchange& exchange_;
   QStringList load_problems_;

@@ -110,9 +110,11 @@ bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection, QWidget* parent)
+InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection,
+                                           carvelle::MidiOutput& output, QWidget* parent)
     : WritePanel(parent),
       selection_(selection),
+      output_(output),
       bank_list_(new DisplayListBox(this)),
       program_list_(new DisplayListBox(this)) {
   setObjectName(QStringLiteral("WriteProg"));
@@ -171,8 +173,8 @@ bool InstrumentWritePanel::Action() {
   const int bank = SelectedRow(bank_list_);
   const int slot = SelectedRow(program_list_);
   if (bank < 0 || slot < 0) return false;
-  if (!carvelle::WriteEditBufferToSlot(selection_, search_field_->text(), category_index, bank,
-                                       slot))
+  if (!carvelle::WriteEditBufferToSlot(output_, selection_, search_field_->text(), category_index,
+                                       bank, slot))
     return false;
   // The lists show the slot just written.
   ShowChosenBank();

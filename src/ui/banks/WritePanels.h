@@ -9,6 +9,7 @@ class PhantomRows;
 class QLabel;
 class QLineEdit;
 namespace carvelle {
+class MidiOutput;
 struct ProgramSelection;
 }
 
@@ -57,8 +58,9 @@ class InstrumentWritePanel : public WritePanel {
 
  public:
   // The panel preselects and writes into the current program of
-  // `selection`, which must outlive it.
-  explicit InstrumentWritePanel(carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
+  // `selection`, writing through `output`; both must outlive it.
+  InstrumentWritePanel(carvelle::ProgramSelection& selection, carvelle::MidiOutput& output,
+                       QWidget* parent = nullptr);
 
   DisplayListBox* BankList() const { return bank_list_; }
   DisplayListBox* ProgramList() const { return program_list_; }
@@ -79,6 +81,7 @@ class InstrumentWritePanel : public WritePanel {
   void ShowChosenBank();
 
   carvelle::ProgramSelection& selection_;
+  carvelle::MidiOutput& output_;
   DisplayListBox* bank_list_;
   DisplayListBox* program_list_;
 };

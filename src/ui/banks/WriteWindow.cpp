@@ -19,26 +19,29 @@ constexpr int kHiddenLeft = -2000;
 
 }  // namespace
 
-WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, PhantomRows& phantoms) {
+WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                              PhantomRows& phantoms) {
   return carvelle::SingleWindow<WriteWindow>::Get(
-      [&midi, &phantoms] { return new WriteWindow(midi, phantoms); });
+      [&midi, &output, &phantoms] { return new WriteWindow(midi, output, phantoms); });
 }
 
-void WriteWindow::Open(carvelle::MidiState& midi, PhantomRows& phantoms) {
-  WriteWindow& dialog = Get(midi, phantoms);
+void WriteWindow::Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                       PhantomRows& phantoms) {
+  WriteWindow& dialog = Get(midi, output, phantoms);
   dialog.open();
   dialog.raise();
   dialog.activateWindow();
   dialog.Refill();
 }
 
-WriteWindow::WriteWindow(carvelle::MidiState& midi, PhantomRows& phantoms, QWidget* parent)
+WriteWindow::WriteWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                         PhantomRows& phantoms, QWidget* parent)
     : QDialog(parent),
       banks_button_(new QPushButton(QStringLiteral("BANKS"), this)),
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
-      instrument_panel_(new InstrumentWritePanel(midi.selection, this)),
+      instrument_panel_(new InstrumentWritePanel(midi.selection, output, this)),
       phantom_panel_(new PhantomWritePanel(phantoms, this)),
       midi_(midi),
       phantoms_(phantoms) {

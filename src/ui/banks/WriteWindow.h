@@ -6,6 +6,9 @@
 #include "midi/MidiState.h"
 
 class PhantomRows;
+namespace carvelle {
+class MidiOutput;
+}
 class QPushButton;
 class PhantomWritePanel;
 class InstrumentWritePanel;
@@ -26,10 +29,12 @@ class WriteWindow : public QDialog {
   static constexpr int kPanelTop = 30;
 
   // The dialog, made on first use over the phantom store `phantoms`, which
-  // outlives it.
-  static WriteWindow& Get(carvelle::MidiState& midi, PhantomRows& phantoms);
+  // outlives it; it writes into the instrument through `output`, which
+  // outlives it too.
+  static WriteWindow& Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                          PhantomRows& phantoms);
   // Shows the dialog (modal, without waiting) and brings it to the front.
-  static void Open(carvelle::MidiState& midi, PhantomRows& phantoms);
+  static void Open(carvelle::MidiState& midi, carvelle::MidiOutput& output, PhantomRows& phantoms);
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
   // and remembers the choice (the phantom store's write_shows_phantoms).
@@ -55,7 +60,8 @@ class WriteWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  WriteWindow(carvelle::MidiState& midi, PhantomRows& phantoms, QWidget* parent = nullptr);
+  WriteWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output, PhantomRows& phantoms,
+              QWidget* parent = nullptr);
   void OksAction();
 
   QPushButton* banks_button_;

@@ -66,30 +66,30 @@ SampleSelectWindow* SampleSelectWindow::Existing() {
   return carvelle::SingleWindow<SampleSelectWindow>::Existing();
 }
 
-SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi,
+SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                             const EditorPreferences::Preferences& preferences,
                                             const CurrentSamples::SampleList& samples,
                                             ProgramExchange::SlotExchange& exchange) {
   return &carvelle::SingleWindow<SampleSelectWindow>::Get(
-      [&midi, &preferences, &samples, &exchange] {
-        return new SampleSelectWindow(midi, preferences, samples, exchange);
+      [&midi, &output, &preferences, &samples, &exchange] {
+        return new SampleSelectWindow(midi, output, preferences, samples, exchange);
       },
       [](SampleSelectWindow& window) { window.show(); });
 }
 
-void SampleSelectWindow::Open(carvelle::MidiState& midi,
+void SampleSelectWindow::Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
                               const EditorPreferences::Preferences& preferences,
                               const CurrentSamples::SampleList& samples,
                               ProgramExchange::SlotExchange& exchange, int layer, int instrument) {
   if (Existing() != nullptr) return;
-  Get(midi, preferences, samples, exchange)->ShowSam(layer, instrument);
+  Get(midi, output, preferences, samples, exchange)->ShowSam(layer, instrument);
 }
 
-SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
+SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                        const EditorPreferences::Preferences& preferences,
                                        const CurrentSamples::SampleList& samples,
                                        ProgramExchange::SlotExchange& exchange, QWidget* parent)
-    : QWidget(parent, Qt::Window), midi_(midi), samples_(samples) {
+    : QWidget(parent, Qt::Window), midi_(midi), output_(output), samples_(samples) {
   setObjectName(QStringLiteral("SampleWin"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Sample Select"));
@@ -292,7 +292,7 @@ void SampleSelectWindow::RequestClicked() {
   request_button->setEnabled(false);
   for (int i = 0; i < kCategories; ++i)
     category_buttons[static_cast<size_t>(i)]->SetCaption(SampleCatalog::CategoryNames(i));
-  CurrentSamples::RequestSampleNames();
+  CurrentSamples::RequestSampleNames(output_);
 }
 
 void SampleSelectWindow::ReceivedSam() {

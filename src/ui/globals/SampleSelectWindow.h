@@ -8,6 +8,7 @@
 #include "io/EditorPreferences.h"
 #include "midi/MidiState.h"
 #include "model/EditCommand.h"
+#include "model/MidiOutput.h"
 
 namespace CurrentSamples {
 class SampleList;
@@ -42,9 +43,10 @@ class SampleSelectWindow : public QWidget {
   static constexpr int kCategories = 17;
 
   // The window, created and shown when missing; it shows the samples of
-  // `samples` in a program grid that runs its drags through `exchange`.
-  // Both must outlive it.
-  static SampleSelectWindow* Get(carvelle::MidiState& midi,
+  // `samples` in a program grid that runs its drags through `exchange`, and
+  // asks the instrument for its sample list through `output`. All three
+  // must outlive it.
+  static SampleSelectWindow* Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                  const EditorPreferences::Preferences& preferences,
                                  const CurrentSamples::SampleList& samples,
                                  ProgramExchange::SlotExchange& exchange);
@@ -52,7 +54,8 @@ class SampleSelectWindow : public QWidget {
   static SampleSelectWindow* Existing();
   // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
   // when it is not open yet; an open browser is left as it is.
-  static void Open(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+  static void Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                   const EditorPreferences::Preferences& preferences,
                    const CurrentSamples::SampleList& samples,
                    ProgramExchange::SlotExchange& exchange, int layer, int instrument);
 
@@ -119,7 +122,8 @@ class SampleSelectWindow : public QWidget {
 
  private:
   // The instrument knobs drag and step by `preferences`.
-  SampleSelectWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+  SampleSelectWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                     const EditorPreferences::Preferences& preferences,
                      const CurrentSamples::SampleList& samples,
                      ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr);
   // The current table of the sample list.
@@ -131,5 +135,6 @@ class SampleSelectWindow : public QWidget {
   void WriteParameter(int n, int value, carvelle::EditCommand command);
 
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
+  carvelle::MidiOutput& output_;  // the sample list's request goes out through it
   const CurrentSamples::SampleList& samples_;
 };

@@ -26,8 +26,9 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent)
-    : QWidget(parent, Qt::Window), midi_(midi) {
+MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window), midi_(midi), output_(output) {
   setWindowTitle(QStringLiteral("MIDI Setup"));
   status_label = Caption(QString(), this);
   ok_button = new QPushButton(QStringLiteral("MIDI PORTS"), this);
@@ -127,7 +128,7 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent)
   connect(keyboard_check, &QCheckBox::clicked, this,
           [&io](bool on) { io.KeyboardCheckClicked(on); });
   connect(channel_selector, &MidiChannelSelector::Changed, this,
-          [](int channel) { GlobalSettings::SetMidiChan(channel); });
+          [this](int channel) { GlobalSettings::SetMidiChan(output_, channel); });
   connect(midi_clock_check, &QCheckBox::clicked, this,
           [this](bool on) { midi_.transport.SetPassKeyboardClock(on); });
   connect(Gtt, &QPushButton::clicked, this, [this] {
@@ -135,7 +136,7 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent)
     // instead of a status line that never changes.
     const carvelle::MidiService* service = midi_.service.get();
     const bool output_open = service != nullptr && service->OpenOutputIndex() >= 0;
-    if (!output_open && !carvelle::CheckInstrument(QStringLiteral("Poll"))) return;
+    if (!output_open && !carvelle::CheckInstrument(output_, QStringLiteral("Poll"))) return;
     MidiSetupTimers::Poll(midi_);
   });
   connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);

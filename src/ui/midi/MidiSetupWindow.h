@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QWidget>
 
+#include "model/MidiOutput.h"
 #include "services/MidiSetupTimers.h"
 #include "ui/midi/MidiPortList.h"
 #include "ui/widgets/MidiChannelSelector.h"
@@ -17,13 +18,15 @@
 // hands every user choice to it; the composition root connects it to that
 // object's announcements. Closing it hides it; it is never destroyed while
 // the program runs, and MidiSetupTimers's timers do not depend on it anyway.
-// It shows and changes the MIDI state `midi` it is made with, which must
-// outlive it.
+// It shows and changes the MIDI state `midi` it is made with and sends the
+// chosen channel and asks whether the instrument is on-line through
+// `output`; both must outlive it.
 class MidiSetupWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MidiSetupWindow(carvelle::MidiState& midi, QWidget* parent = nullptr);
+  MidiSetupWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                  QWidget* parent = nullptr);
 
   // 0 "MIDI PORTS", 1 "MIDI IN - KEYBOARD CONTROLLER".
   void SetViews(int page);
@@ -61,6 +64,7 @@ class MidiSetupWindow : public QWidget {
  private:
   // The two pages: the instrument's ports, the controller keyboard's.
   carvelle::MidiState& midi_;
+  carvelle::MidiOutput& output_;
   QStackedWidget* pages_;
   QLabel* in_port_label_;
   QLabel* out_port_label_;

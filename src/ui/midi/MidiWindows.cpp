@@ -6,18 +6,18 @@
 
 namespace carvelle {
 
-MidiWindows::MidiWindows(MidiState& midi, QWidget* owner)
-    : QObject(owner), midi_(midi), owner_(owner) {}
+MidiWindows::MidiWindows(MidiState& midi, MidiOutput& output, QWidget* owner)
+    : QObject(owner), midi_(midi), output_(output), owner_(owner) {}
 
 void MidiWindows::ShowSetup() {
-  window_ = new MidiSetupWindow(midi_, owner_);
+  window_ = new MidiSetupWindow(midi_, output_, owner_);
   connect(window_, &MidiSetupWindow::GlobalSetupRequested, this, &MidiWindows::GlobalSetupRequested);
   emit SetupWindowMade();
   window_->ShowSetup();
 }
 
-MidiWindows* CreateMidiWindows(MidiState& midi, QWidget* owner) {
-  return new MidiWindows(midi, owner);
+MidiWindows* CreateMidiWindows(MidiState& midi, MidiOutput& output, QWidget* owner) {
+  return new MidiWindows(midi, output, owner);
 }
 
 }  // namespace carvelle

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace carvelle {
 
+class MidiOutput;
 struct MidiState;
 
 // Stands for the MIDI setup window of the running program until it is first
@@ -14,12 +15,13 @@ struct MidiState;
 // shows it. The window reads the MIDI state when it is made and is then
 // connected in this one's place, so the changes before that need no
 // showing. Owned by `owner` (the main window), which also owns the window
-// once made. The window shows `midi`, which must outlive both.
+// once made. The window shows `midi` and sends through `output`, which
+// must outlive both.
 class MidiWindows final : public QObject {
   Q_OBJECT
 
  public:
-  MidiWindows(MidiState& midi, QWidget* owner);
+  MidiWindows(MidiState& midi, MidiOutput& output, QWidget* owner);
 
   // Makes the setup window, announces it and shows it.
   void ShowSetup();
@@ -34,11 +36,12 @@ class MidiWindows final : public QObject {
 
  private:
   MidiState& midi_;
+  MidiOutput& output_;
   QWidget* owner_;
   MidiSetupWindow* window_ = nullptr;  // a child of owner_
 };
 
 // Readies the MIDI setup window once MIDI has started.
-MidiWindows* CreateMidiWindows(MidiState& midi, QWidget* owner);
+MidiWindows* CreateMidiWindows(MidiState& midi, MidiOutput& output, QWidget* owner);
 
 }  // namespace carvelle

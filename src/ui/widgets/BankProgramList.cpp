@@ -35,14 +35,16 @@ BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFile
                                  carvelle::ProgramWriteQueue& queue,
                                  carvelle::BankLoaderSignals& loader,
                                  const ProgramListViews::ListState& list_views,
-                                 carvelle::ProgramSelection& selection, QWidget* parent)
+                                 carvelle::ProgramSelection& selection,
+                                 carvelle::MidiOutput& output, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Program"),
                                 FileTypes::ProgramBank()),
       files_(files),
       queue_(queue),
       loader_(loader),
       list_views_(list_views),
-      selection_(selection) {
+      selection_(selection),
+      output_(output) {
   SetDefaultRowHeight(list_views_.rows_height);
   SetRowCount(kRows);
 }
@@ -72,7 +74,7 @@ void BankProgramList::Action(int slot) {
   selection_.current_program = slot;
   const int bank = ShownBank();
   if (!Auto()) {
-    ProgramListViews::SelectBankProgram(selection_, bank, slot, true);
+    ProgramListViews::SelectBankProgram(output_, selection_, bank, slot, true);
     return;
   }
   const ProgramRecord& stored = Stored(bank, slot);
@@ -179,7 +181,7 @@ void BankProgramList::ExeRenameProgram() {
   const int bank = ShownBank();
   const int slot = selection_.current_program;
   if (slot < 0 || slot >= kRows) return;
-  RenameDialog::Get()->SetRename(Stored(bank, slot), bank, slot, QStringLiteral("BN"));
+  RenameDialog::Get()->SetRenameSlot(output_, Stored(bank, slot), bank, slot);
 }
 
 void BankProgramList::ExeInitializeInBank() {
@@ -207,14 +209,15 @@ void BankProgramList::AddSelectionToDrag() {
 }
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
-  (void)FileCommands::LoadDroppedFile(loader_, path, static_cast<int>(action),
+  (void)FileCommands::LoadDroppedFile(loader_, output_, path, static_cast<int>(action),
                                       QString::fromLatin1(FileCommands::kDropBankData),
                                       ShownBank());
 }
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused = library_.DragToBankProgram(mime.text(), bank, selection_.current_program);
+  const QString refused =
+      library_.DragToBankProgram(output_, mime.text(), bank, selection_.current_program);
   if (!refused.isEmpty()) carvelle::Tell(refused);
   ProgramListViews::UpdateProgramBanks(bank);
 }

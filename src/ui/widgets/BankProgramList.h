@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class BankLoaderSignals;
+class MidiOutput;
 class ProgramWriteQueue;
 struct ProgramSelection;
 }  // namespace carvelle
@@ -35,12 +36,14 @@ class BankProgramList : public carvelle::ProgramDragList {
   // `library`; `files` gives the program that initialising a slot writes;
   // the writes into slots go through `queue`; a dropped file loads through
   // `loader`; the rows take the row height of `list_views`; the current
-  // bank and slot are those of `selection` (the MIDI state's). All six must
-  // outlive it.
+  // bank and slot are those of `selection` (the MIDI state's); the program
+  // changes, drops and loads go to the instrument through `output`. All
+  // seven must outlive it.
   BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
                   carvelle::ProgramWriteQueue& queue, carvelle::BankLoaderSignals& loader,
                   const ProgramListViews::ListState& list_views,
-                  carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
+                  carvelle::ProgramSelection& selection, carvelle::MidiOutput& output,
+                  QWidget* parent = nullptr);
 
   // Makes `slot` current and switches the instrument to it, or auditions
   // it (see the class comment). Nothing for a negative slot or while the
@@ -88,5 +91,6 @@ class BankProgramList : public carvelle::ProgramDragList {
   carvelle::BankLoaderSignals& loader_;
   const ProgramListViews::ListState& list_views_;
   carvelle::ProgramSelection& selection_;
+  carvelle::MidiOutput& output_;
   bool opened_ = false;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace carvelle {
+class MidiOutput;
 struct ProgramSelection;
 }
 
@@ -15,12 +16,14 @@ struct ProgramSelection;
 // order. Picking a row, or typing text that equals a name (letter case
 // ignored), makes that program the current program. Typed text is never
 // completed. The current program is that of the selection it is made with
-// (the MIDI state's), which must outlive it.
+// (the MIDI state's), and the instrument is switched through the output it
+// is made with; both must outlive it.
 class ProgramSearchCombo : public QComboBox {
   Q_OBJECT
 
  public:
-  explicit ProgramSearchCombo(carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
+  ProgramSearchCombo(carvelle::ProgramSelection& selection, carvelle::MidiOutput& output,
+                     QWidget* parent = nullptr);
 
   // Row r stands for the program at address addresses[r] = bank * 1000 + slot;
   // item_names[r] is its trimmed name.
@@ -59,4 +62,5 @@ class ProgramSearchCombo : public QComboBox {
   bool EventKeyDown(QKeyEvent* event);
 
   carvelle::ProgramSelection& selection_;
+  carvelle::MidiOutput& output_;
 };

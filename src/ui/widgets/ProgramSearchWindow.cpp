@@ -17,16 +17,17 @@ constexpr int kButtonStyle = 202;
 }  // namespace
 
 ProgramSearchWindow* ProgramSearchWindow::Show(carvelle::ProgramSelection& selection,
-                                               QWidget* parent) {
+                                               carvelle::MidiOutput& output, QWidget* parent) {
   return &carvelle::SingleWindow<ProgramSearchWindow>::Open(
-      [&selection, parent] { return new ProgramSearchWindow(selection, parent); });
+      [&selection, &output, parent] { return new ProgramSearchWindow(selection, output, parent); });
 }
 
 ProgramSearchWindow* ProgramSearchWindow::Current() {
   return carvelle::SingleWindow<ProgramSearchWindow>::Existing();
 }
 
-ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection, QWidget* parent)
+ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
+                                         carvelle::MidiOutput& output, QWidget* parent)
     : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Search");
@@ -41,7 +42,7 @@ ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection, 
   label_palette.setColor(QPalette::WindowText, Qt::white);
   status_label->setPalette(label_palette);
 
-  search_box = new ProgramSearchCombo(selection, this);
+  search_box = new ProgramSearchCombo(selection, output, this);
   search_box->setGeometry(36, 46, 250, 20);
 
   send_button = new CommandButton(this);

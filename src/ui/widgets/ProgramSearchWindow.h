@@ -6,6 +6,7 @@ class ProgramSearchCombo;
 class CommandButton;
 class QLabel;
 namespace carvelle {
+class MidiOutput;
 struct ProgramSelection;
 }
 
@@ -18,14 +19,16 @@ class ProgramSearchWindow : public QDialog {
 
  public:
   // The open search window, created when there is none. The found program
-  // becomes the current program of `selection` (the MIDI state's), which
-  // must outlive the window.
+  // becomes the current program of `selection` (the MIDI state's) and the
+  // instrument switches to it through `output`; both must outlive the
+  // window.
   static ProgramSearchWindow* Show(carvelle::ProgramSelection& selection,
-                                   QWidget* parent = nullptr);
+                                   carvelle::MidiOutput& output, QWidget* parent = nullptr);
   // The open search window, or nullptr.
   static ProgramSearchWindow* Current();
 
-  explicit ProgramSearchWindow(carvelle::ProgramSelection& selection, QWidget* parent = nullptr);
+  ProgramSearchWindow(carvelle::ProgramSelection& selection, carvelle::MidiOutput& output,
+                      QWidget* parent = nullptr);
   ~ProgramSearchWindow() override;
 
   QLabel* status_label = nullptr;

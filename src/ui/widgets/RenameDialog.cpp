@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <cassert>
 
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
@@ -126,6 +127,12 @@ void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
   ShowModal();
 }
 
+void RenameDialog::SetRenameSlot(carvelle::MidiOutput& output, const ProgramRecord& program,
+                                 int bank, int slot) {
+  output_ = &output;
+  SetRename(program, bank, slot, QStringLiteral("BN"));
+}
+
 void RenameDialog::SetRenameLib(ProgramLibrary& library, carvelle::LibrarySignals& library_signals,
                                 int category, int index, const QString& code) {
   library_ = &library;
@@ -180,8 +187,9 @@ void RenameDialog::PushButton2Action() {
               .stored_banks[static_cast<size_t>(bank_number)][static_cast<size_t>(program_number)];
       stored.SetNameA(name);
       stored.SetCat(category_index);
-      ProgramMessages::WriteOrStoreProgram(stored, bank_number, program_number);
-      carvelle::TellIfNotWritten(carvelle::FormatPrg(bank_number, program_number),
+      assert(output_ != nullptr);
+      ProgramMessages::WriteOrStoreProgram(*output_, stored, bank_number, program_number);
+      carvelle::TellIfNotWritten(*output_, carvelle::FormatPrg(bank_number, program_number),
                                  QStringLiteral("the new name"));
     }
   } else if (kind == QLatin1String("LL")) {

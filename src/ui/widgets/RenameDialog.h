@@ -9,6 +9,7 @@ class ProgramRecord;
 class QLabel;
 namespace carvelle {
 class LibrarySignals;
+class MidiOutput;
 }
 namespace SnapshotStore {
 struct Snapshots;
@@ -41,6 +42,11 @@ class RenameDialog : public QDialog {
   // it. A bank program of an Add-on bank ("BN", banks 8..11) is refused
   // with a message: the instrument could not take the renamed program.
   void SetRename(const ProgramRecord& program, int bank, int slot, const QString& code);
+  // SetRename of the stored program `program` of (bank, slot) ("BN"); OK
+  // writes the renamed program into its slot through `output`, which must
+  // outlive the dialog.
+  void SetRenameSlot(carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
+                     int slot);
   // Entry `index` of `category` of `library`; OK renames it there and
   // announces the new name through `library_signals`. Both must outlive the
   // dialog.
@@ -78,6 +84,8 @@ class RenameDialog : public QDialog {
   void ShowModal();
 
   // The library and its announcer, for a library entry (SetRenameLib).
+  // The way out of a renamed stored program (SetRenameSlot).
+  carvelle::MidiOutput* output_ = nullptr;
   ProgramLibrary* library_ = nullptr;
   carvelle::LibrarySignals* library_signals_ = nullptr;
   // The snapshots, for a snapshot (SetRenameSnapshot).

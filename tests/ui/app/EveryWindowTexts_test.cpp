@@ -407,13 +407,14 @@ const WindowRow kRows[] = {
      }},
     {"samples",
      [](T&) {
-       SampleSelectWindow::Open(carvelle_test::SessionMidi(),
-                                carvelle_test::SessionIo().preferences,
-                                carvelle_test::CurrentSession().samples(),
-                                carvelle_test::CurrentSession().exchange(), 0, 0);
+       SampleSelectWindow::Open(
+           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+           carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
+           carvelle_test::CurrentSession().exchange(), 0, 0);
        return static_cast<QWidget*>(SampleSelectWindow::Get(
-           carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
-           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange()));
+           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+           carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
+           carvelle_test::CurrentSession().exchange()));
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
     {"mouse pad", [](T& t) { return t.OpenedBy("OptionsMousePad"); }},
@@ -430,11 +431,13 @@ const WindowRow kRows[] = {
     {"write",
      [](T&) {
        return T::Shown(&WriteWindow::Get(carvelle_test::SessionMidi(),
+                                         carvelle_test::CurrentSession().output(),
                                          carvelle_test::CurrentSession().phantoms()));
      }},
     {"OS update",
      [](T&) {
        return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
+                                                carvelle_test::CurrentSession().output(),
                                                 carvelle_test::CurrentSession().file_chooser(),
                                                 carvelle_test::CurrentSession().spool_pace()));
      }},

@@ -121,7 +121,8 @@ class RecordedMidi : public ::testing::Test {
     SessionReceiver().PacingTimer().stop();
     SessionReceiver().ReplyTimer().stop();
     ReceiveWindow::Get(SessionReceiver()).hide();
-    WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms())
+    WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+                     carvelle_test::CurrentSession().phantoms())
         .hide();
     Requests().AnswerTimer().stop();
     OnScreenPiano::Destroy();
@@ -222,6 +223,7 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          Trigger("EditWriteProgram");
          Deliver();  // the instrument's edit buffer opens the dialog
          WriteWindow& dialog = WriteWindow::Get(carvelle_test::SessionMidi(),
+                                                carvelle_test::CurrentSession().output(),
                                                 carvelle_test::CurrentSession().phantoms());
          ASSERT_TRUE(dialog.isVisible());
          ClickRow(dialog.InstrumentPanel()->BankList(), 1);
@@ -250,10 +252,10 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        }},
       {"sample list request",
        [] {
-         SampleSelectWindow::Open(carvelle_test::SessionMidi(),
-                                  carvelle_test::SessionIo().preferences,
-                                  carvelle_test::CurrentSession().samples(),
-                                  carvelle_test::CurrentSession().exchange(), 0, 1);
+         SampleSelectWindow::Open(
+             carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+             carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
+             carvelle_test::CurrentSession().exchange(), 0, 1);
          QTest::mouseClick(SampleSelectWindow::Existing()->request_button, Qt::LeftButton, {},
                            QPoint(50, 9));
        }},

@@ -231,6 +231,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{before,
                  [] {
                    SampleSelectWindow::Open(carvelle_test::SessionMidi(),
+                                            carvelle_test::CurrentSession().output(),
                                             carvelle_test::SessionIo().preferences,
                                             carvelle_test::CurrentSession().samples(),
                                             carvelle_test::CurrentSession().exchange(), 1, 2);
@@ -339,7 +340,9 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{pattern, nothing,
                  [] {
                    const QByteArray file = carvelle_test::ProgramDumpOf(PatternProgram(31), 5, 17);
-                   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(file, 0, 0, false).ok());
+                   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(
+                                   carvelle_test::CurrentSession().output(), file, 0, 0, false)
+                                   .ok());
                  },
                  "Program load"};
     case EditCommand::kPatchMaker:

@@ -93,9 +93,10 @@ class BankView : public ::testing::Test {
     host_.resize(1024, 700);
     bar_ = new BankListsPanel(
         carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
-        carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().samples(),
-        carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
-        carvelle_test::CurrentSession().exchange(), &host_);
+        carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().bank_loader(),
+        carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().list_views(),
+        carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().exchange(),
+        &host_);
     carvelle::ConnectBankLists(*bar_);  // as the main window does
     // The view opens with the stored banks of the data folder; the tests
     // give every slot a program of their own again.
@@ -416,7 +417,8 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
   const QByteArray before = EditorMemory::State().stored_banks[10][3].Data();
-  RenameDialog::Get()->SetRename(EditorMemory::State().stored_banks[10][3], 10, 3, "BN");
+  RenameDialog::Get()->SetRenameSlot(carvelle_test::CurrentSession().output(),
+                                     EditorMemory::State().stored_banks[10][3], 10, 3);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(asker_.asked.size(), 1u);
   EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));

@@ -62,11 +62,13 @@ class WriteDialog : public ::testing::Test {
   TransferRig rig_;
   CategoryPick menu_;
   WriteWindow& dialog_ =
-      WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
+      WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+                       carvelle_test::CurrentSession().phantoms());
 };
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+                    carvelle_test::CurrentSession().phantoms());
   InstrumentWritePanel& panel = *dialog_.InstrumentPanel();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
   EXPECT_EQ(panel.SearchField()->text(), "Ed 11 11");
@@ -105,7 +107,8 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
 }
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+                    carvelle_test::CurrentSession().phantoms());
   rig_.asker.answers = {carvelle::Answer::kNo};
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace U2  P4  Ed 1 3?"});
@@ -117,7 +120,8 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 
   carvelle_test::SessionMidi().selection.current_bank =
       9;  // an Add-on bank is current: nothing preselected
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+                    carvelle_test::CurrentSession().phantoms());
   EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
@@ -126,7 +130,8 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 }
 
 TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+                    carvelle_test::CurrentSession().phantoms());
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(WriteWindow::kWidth, height);
     dialog_.ResizeMe();
@@ -142,7 +147,8 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   std::vector<Command> commands;
   carvelle::SetCommandHandler(
       [&](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+                    carvelle_test::CurrentSession().phantoms());
   QLineEdit* name = dialog_.InstrumentPanel()->SearchField();
   name->setFocus();
   QTest::keyClicks(name, "7");
@@ -163,7 +169,8 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
   carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().phantoms());
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+                    carvelle_test::CurrentSession().phantoms());
   QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   PhantomWritePanel& panel = *dialog_.PhantomPanel();
@@ -192,7 +199,7 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
-  WriteWindow::Open(carvelle_test::SessionMidi(),
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms());  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   carvelle_test::CurrentSession().phantoms().write_shows_phantoms = false;

@@ -94,7 +94,7 @@ class Manager : public QWidget {
         carvelle_test::CurrentSession().library(), carvelle_test::SessionIo().resource_files,
         carvelle_test::CurrentSession().write_queue(),
         carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().list_views(),
-        carvelle_test::SessionMidi().selection, this);
+        carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().output(), this);
     bank->setGeometry(10, kListTop, 230, 500);
     library = new LibraryProgramList(carvelle_test::CurrentSession().library(),
                                      carvelle_test::CurrentSession().library_signals(),

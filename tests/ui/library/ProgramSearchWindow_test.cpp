@@ -50,7 +50,8 @@ class ProgramSearch : public ::testing::Test {
 };
 
 TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrument) {
-  ProgramSearchWindow* search = ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection);
+  ProgramSearchWindow* search = ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection,
+                                                          carvelle_test::CurrentSession().output());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
   ProgramSearchCombo* box = search->search_box;
   EXPECT_EQ(box->count(), 1024);
@@ -85,8 +86,10 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
 }
 
 TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
-  ProgramSearchWindow* search = ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection);
-  EXPECT_EQ(ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection),
+  ProgramSearchWindow* search = ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection,
+                                                          carvelle_test::CurrentSession().output());
+  EXPECT_EQ(ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection,
+                                      carvelle_test::CurrentSession().output()),
             search);  // one window at a time
   rig_.TakeSent();
   QTest::keyClicks(search->search_box->lineEdit(), "Warm");
@@ -97,14 +100,16 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   Name(1, 0, "Warm");
-  search = ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection);
+  search = ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection,
+                                     carvelle_test::CurrentSession().output());
   QTest::keyClicks(search->search_box->lineEdit(), "warm");
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 0);
 }
 
 TEST(ProgramSearchCombo, OtherModesLeaveTheBoxHiddenEmptyAndInert) {
-  ProgramSearchCombo box(carvelle_test::SessionMidi().selection);
+  ProgramSearchCombo box(carvelle_test::SessionMidi().selection,
+                         carvelle_test::CurrentSession().output());
   box.show();
   box.PrepareSearch(-1, "3");
   EXPECT_FALSE(box.isVisible());
