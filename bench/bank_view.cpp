@@ -38,14 +38,12 @@ struct View {
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
     ProgramParameters::LoadP6Parameters(edit_buffer);
     carvelle::ParameterControls::Install(edit_buffer);
-    // The transport formats and sends the three messages (no port is open).
-    carvelle::SetMidiOutput(&output);
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
-    holder =
-        std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(), loader,
-                                          bank_signals, samples, library, exchange, questions);
+    holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(),
+                                               output, loader, bank_signals, samples, library,
+                                               exchange, questions);
     holder->resize(3000, 416);
     holder->show();
   }
@@ -56,8 +54,9 @@ struct View {
   ProgramLibrary library;              // the lists' menus are not opened
   ProgramExchange::SlotExchange exchange;  // the lists' gestures are not made
   carvelle::Questions questions;           // nor is anything asked
+  // The transport formats and sends the three messages (no port is open).
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
-  carvelle::EditBuffer edit_buffer;
+  carvelle::EditBuffer edit_buffer{output};
   std::unique_ptr<StoredBankLists> holder;
 };
 

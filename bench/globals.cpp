@@ -10,6 +10,7 @@
 
 #include "io/IoState.h"
 #include "io/ResourceFiles.h"
+#include "model/MidiOutput.h"
 #include "model/SampleCatalog.h"
 #include "services/GlobalSettings.h"
 #include "services/GlobalSettingsSignals.h"
@@ -36,7 +37,8 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   GlobalSettingsTable::ConstructMain();
   carvelle::GlobalSettingsSignals globals;  // heard by nobody
   GlobalSettings::ReceivedValues received;
-  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences, globals, received);
+  carvelle::MidiOutput silent;  // the panel's edits send nothing
+  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences, globals, silent, received);
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();
   int shift = 0;

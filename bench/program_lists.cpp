@@ -64,8 +64,9 @@ struct Lists {
   ProgramListViews::ListState list_views;    // expanded rows, as every run starts
   DumpPacing::SpoolPace spool_pace;
   carvelle::BankListSignals bank_signals;  // heard by nobody
+  carvelle::MidiOutput silent;             // the lists send nothing
   // Never filled here.
-  carvelle::ProgramWriteQueue write_queue{spool_pace, bank_signals, questions};
+  carvelle::ProgramWriteQueue write_queue{spool_pace, bank_signals, questions, silent};
   carvelle::ProgramSelection selection;                 // bank 0, as every run starts
   std::unique_ptr<QWidget> host;
   LibraryProgramList* list = nullptr;

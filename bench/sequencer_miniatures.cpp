@@ -15,6 +15,7 @@
 
 #include "format/SeqStepLayout.h"
 #include "model/EditorMemory.h"
+#include "model/MidiOutput.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "support/StoreMidi.h"
@@ -40,8 +41,9 @@ void FullSequence() {
 
 void BmBothMiniatures(benchmark::State& state) {
   FullSequence();
+  carvelle::MidiOutput silent;  // the note preview sends nothing
   EditorMemory::SequencerModel sequencer;
-  EditorMemory::MakeSequencerDrawing(sequencer);
+  EditorMemory::MakeSequencerDrawing(sequencer, silent);
   QImage panel(420, 320, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&panel);
@@ -54,8 +56,9 @@ BENCHMARK(BmBothMiniatures)->Unit(benchmark::kMicrosecond);
 
 void BmUpdatePoly(benchmark::State& state) {
   FullSequence();
+  carvelle::MidiOutput silent;  // the note preview sends nothing
   EditorMemory::SequencerModel sequencer;
-  EditorMemory::MakeSequencerDrawing(sequencer);
+  EditorMemory::MakeSequencerDrawing(sequencer, silent);
   EditorMemory::MakeEvlSeq(sequencer);
   {
     SequencerEditorState::EditorSelection selection;

@@ -10,6 +10,7 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiConnection.h"
 #include "model/EditorMemory.h"
+#include "model/MidiOutput.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramParameters.h"
 #include "services/CurrentSamples.h"
@@ -71,12 +72,13 @@ class EditorStart {
       ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
     (void)carvelle_bench::StoreEditBuffer();
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
-    EditorMemory::MakeSequencerDrawing(sequencer);
+    EditorMemory::MakeSequencerDrawing(sequencer, silent);
   }
   ~EditorStart() { EditorMemory::State().edit_buffer.SetChanges(nullptr); }
   EditorStart(const EditorStart&) = delete;
   EditorStart& operator=(const EditorStart&) = delete;
 
+  carvelle::MidiOutput silent;  // the note preview sends nothing
   EditorMemory::SequencerModel sequencer;
 };
 

@@ -28,7 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   GlobalSettings::ReceivedValues received;
   received.values.fill(-1);
   carvelle::GlobalSettingsSignals globals;  // heard by nobody
-  GlobalSettings::MainDump(received, globals, bytes);
+  // Keeps the channel the dump makes the editor follow, and sends nothing.
+  struct ChannelOnly : carvelle::MidiOutput {
+    void SetSendChannel(int to) override { channel = to; }
+    int SendChannel() const override { return channel; }
+    int channel = 0;
+  } output;
+  GlobalSettings::MainDump(received, globals, output, bytes);
   qsizetype end = bytes.size();
   if (end > 4 && static_cast<uint8_t>(bytes[end - 1]) == 0xF7) --end;
   const qsizetype count = end > 4 ? std::min<qsizetype>(end - 4, 101) : 0;
@@ -36,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int expected = i < count ? static_cast<uint8_t>(bytes[4 + i]) : -1;
     Check(received.values[static_cast<size_t>(i)] == expected, "a value out of place");
   }
-  const int channel = carvelle::Midi().SendChannel();
+  const int channel = output.SendChannel();
   Check(channel >= 0 && channel <= 15, "the channel is no channel");
   return 0;
 }

@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const QByteArray edit = EditorMemory::State().edit_buffer.Data();
-  if (!FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(), bytes, 0, 0,
+  if (!FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(),
+                                          carvelle_test::CurrentSession().output(), bytes, 0, 0,
                                           nullptr)
            .ok()) {
     Check(EditorMemory::State().edit_buffer.Data() == edit,

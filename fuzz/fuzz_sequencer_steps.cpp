@@ -10,6 +10,7 @@
 #include "FuzzSupport.h"
 #include "format/SeqStepLayout.h"
 #include "model/EditorMemory.h"
+#include "model/MidiOutput.h"
 #include "model/PolySequencer.h"
 #include "support/ProgramBytes.h"
 
@@ -39,8 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // A sequencer model of the input's own, from its start-up state, with its
   // drawing model.
+  carvelle::MidiOutput silent;  // the note preview sends nothing
   EditorMemory::SequencerModel sequencer;
-  EditorMemory::MakeSequencerDrawing(sequencer);
+  EditorMemory::MakeSequencerDrawing(sequencer, silent);
   EditorMemory::MakeEvlSeq(sequencer);
   PolySequencer& seq = *sequencer.poly_sequencer;
   for (int t = 0; t < SeqStepLayout::kTracks; ++t) {

@@ -7,6 +7,7 @@
 #include "model/ChangeOrigin.h"
 #include "model/CopiedGroup.h"
 #include "model/LayerImage.h"
+#include "model/MidiOutput.h"
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
@@ -39,13 +40,22 @@ struct SyncSwitches {
 // the layer clipboard of Copy Layer and Paste Layer. It also keeps the
 // parameter table (parameters()), which ProgramParameters::LoadP6Parameters
 // builds and announces through it.
-// The session owns the one of the program and links it to the edit buffer
-// (ProgramRecord::Changes), where the edit path finds it.
+// It also holds the way out that the model's switches send through
+// directly (the sequencer's run and cursor, the edited layer, the
+// arpeggiators) and that the table build tells to forget a half-received
+// NRPN: output().
+// The session owns the one of the program, made over the program's
+// transport, and links it to the edit buffer (ProgramRecord::Changes),
+// where the edit path finds it.
 class EditBuffer : public QObject {
   Q_OBJECT
 
  public:
+  // One whose output() sends nothing.
   explicit EditBuffer(QObject* parent = nullptr) : QObject(parent) {}
+  // `output` must outlive this announcer.
+  explicit EditBuffer(MidiOutput& output, QObject* parent = nullptr)
+      : QObject(parent), output_(&output) {}
 
   // Empty until ProgramParameters::LoadP6Parameters builds it; lives as
   // long as the announcer.
@@ -53,6 +63,7 @@ class EditBuffer : public QObject {
   const ProgramParameters::ParameterTable& parameters() const { return *parameters_; }
 
   ChangeOrigin Origin() const { return origin_; }
+  MidiOutput& output() { return *output_; }
   ParameterSignals& parameter_signals() { return parameter_signals_; }
   ProgramDisplay& display() { return display_; }
   UndoHistory& undo_history() { return undo_history_; }
@@ -78,6 +89,8 @@ class EditBuffer : public QObject {
 
  private:
   friend class ChangeOriginScope;
+  MidiOutput silent_;
+  MidiOutput* const output_ = &silent_;
   ChangeOrigin origin_ = ChangeOrigin::kEditor;
   // Over 400 KB: on the heap.
   const std::unique_ptr<ProgramParameters::ParameterTable> parameters_ =

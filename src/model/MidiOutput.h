@@ -6,9 +6,10 @@ namespace carvelle {
 
 // Everything the model sends to the instrument or asks of the MIDI
 // transport. The model owns this interface and calls nothing else of the
-// MIDI layer; the transport implements it (MidiConnection::Output) and
-// start-up installs it with SetMidiOutput. Until one is installed, and
-// after SetMidiOutput(nullptr), every call does nothing.
+// MIDI layer; the transport implements it (TransportOutput, which the
+// Session owns and hands down as Session::output()). This base sends
+// nothing and answers as if no instrument were connected: the output of
+// code that runs without a transport (tests, benchmarks).
 class MidiOutput {
  public:
   virtual ~MidiOutput() = default;
@@ -34,10 +35,5 @@ class MidiOutput {
   // answered). Without a transport it cannot.
   virtual bool InstrumentOnLine() const { return false; }
 };
-
-// Installs `output` (kept, not owned; nullptr for none).
-void SetMidiOutput(MidiOutput* output);
-// The installed output, or one that does nothing.
-MidiOutput& Midi();
 
 }  // namespace carvelle

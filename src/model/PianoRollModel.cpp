@@ -15,7 +15,7 @@ constexpr int kResetNote = 60;
 
 }  // namespace
 
-PianoRollModel::PianoRollModel() {
+PianoRollModel::PianoRollModel(carvelle::MidiOutput& output) : output_(output) {
   sequence_pictures[0] = std::make_unique<SequencePicture>(*this, 0);
   sequence_pictures[1] = std::make_unique<SequencePicture>(*this, 1);
   note_height = 22;
@@ -82,15 +82,13 @@ void PianoRollModel::PlayNoteOn(int note, int velocity) {
   if (notes_playing[static_cast<size_t>(note)]) return;
   PlayNoteOff();
   notes_playing[static_cast<size_t>(note)] = true;
-  carvelle::MidiOutput& midi = carvelle::Midi();
-  midi.SendControlChange(kNoteOn + midi.SendChannel(), note, velocity);
+  output_.SendControlChange(kNoteOn + output_.SendChannel(), note, velocity);
 }
 
 void PianoRollModel::PlayNoteOff() {
-  carvelle::MidiOutput& midi = carvelle::Midi();
   for (int note = 0; note < 128; ++note) {
     if (!notes_playing[static_cast<size_t>(note)]) continue;
-    midi.SendControlChange(kNoteOff + midi.SendChannel(), note, 0);
+    output_.SendControlChange(kNoteOff + output_.SendChannel(), note, 0);
     notes_playing[static_cast<size_t>(note)] = false;
   }
 }

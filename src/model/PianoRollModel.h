@@ -6,11 +6,16 @@
 #include "format/SeqStepLayout.h"
 #include "model/SequencePicture.h"
 
+namespace carvelle {
+class MidiOutput;
+}
+
 // The drawing model of the poly sequencer: read-only access to the step
 // bytes of the edit buffer (laid out as SeqStepLayout says), the piano
 // roll's geometry, the last known sequence length of each layer (which the
 // MIDI-clock followers wrap on), one drawing surface per layer and the note
-// preview. It changes sequencer bytes only through the two resets.
+// preview, which it sends through the output it was made with. It changes
+// sequencer bytes only through the two resets.
 //
 // Identity object: not copyable.
 class PianoRollModel {
@@ -18,7 +23,8 @@ class PianoRollModel {
   static constexpr int kSteps = SeqStepLayout::kSteps;
   static constexpr int kTracks = SeqStepLayout::kTracks;
 
-  PianoRollModel();
+  // `output` (the note preview's way out) must outlive the model.
+  explicit PianoRollModel(carvelle::MidiOutput& output);
   PianoRollModel(const PianoRollModel&) = delete;
   PianoRollModel& operator=(const PianoRollModel&) = delete;
 
@@ -89,4 +95,7 @@ class PianoRollModel {
   int length_a = 0;
   int length_b = 0;
   std::array<std::unique_ptr<SequencePicture>, 2> sequence_pictures;
+
+ private:
+  carvelle::MidiOutput& output_;
 };

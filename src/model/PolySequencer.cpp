@@ -353,8 +353,8 @@ void MakeEvlSeq(SequencerModel& sequencer) {
 
 void ResetEvlSeq(SequencerModel& sequencer) { sequencer.poly_sequencer.reset(); }
 
-void MakeSequencerDrawing(SequencerModel& sequencer) {
-  sequencer.piano_roll = std::make_unique<PianoRollModel>();
+void MakeSequencerDrawing(SequencerModel& sequencer, carvelle::MidiOutput& output) {
+  sequencer.piano_roll = std::make_unique<PianoRollModel>(output);
 }
 
 }  // namespace EditorMemory

@@ -149,8 +149,9 @@ struct SequencerModel {
   std::unique_ptr<PianoRollModel> piano_roll;
 };
 
-// Makes the drawing model (again).
-void MakeSequencerDrawing(SequencerModel& sequencer);
+// Makes the drawing model (again), its note preview sending through
+// `output`, which must outlive it.
+void MakeSequencerDrawing(SequencerModel& sequencer, carvelle::MidiOutput& output);
 
 void MakeEvlSeq(SequencerModel& sequencer);
 // Forgets it (tests).

@@ -11,7 +11,7 @@ namespace ProgramParameters {
 void LoadP6Parameters(carvelle::EditBuffer& announcer) {
   ParameterTable& table = announcer.parameters();
   // No NRPN number has arrived yet.
-  carvelle::Midi().ResetNrpnReceiver();
+  announcer.output().ResetNrpnReceiver();
   table.param_defs.fill(carvelle::ParamDef{});
   ParameterLayout::ConstructPar(table);
   table.nrpn_parameters.fill(0);

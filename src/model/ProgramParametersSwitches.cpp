@@ -2,7 +2,6 @@
 #include "format/ProgramFormat.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
-#include "model/MidiOutput.h"
 #include "model/ProgramParameters.h"
 
 namespace ProgramParameters {
@@ -11,6 +10,13 @@ namespace {
 
 // The session's announcer the edit buffer links to; null while none is.
 carvelle::EditBuffer* Announcer() { return EditorMemory::State().edit_buffer.Changes(); }
+
+// The way out of that announcer: the switches send nothing while none is
+// linked.
+carvelle::MidiOutput* Output() {
+  carvelle::EditBuffer* changes = Announcer();
+  return changes != nullptr ? &changes->output() : nullptr;
+}
 
 void ShowSyncState(const carvelle::SyncSwitches& switches) {
   carvelle::EditBuffer* changes = Announcer();
@@ -30,23 +36,25 @@ void SetSequencerOnOff(int /*layer*/, int state, bool send) {
     emit changes->parameter_signals().SequencerSwitched(state);
   }
   EditorMemory::State().edit_buffer.sequencer_state = state;
+  carvelle::MidiOutput* output = Output();
+  if (output == nullptr) return;
   if (state != 0) {
-    carvelle::Midi().StartSequencerCursor();
+    output->StartSequencerCursor();
   } else {
-    carvelle::Midi().StopSequencerCursor();
+    output->StopSequencerCursor();
   }
-  if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnSequencerRun, state);
+  if (send) output->SendNrpn(carvelle::kNrpnSequencerRun, state);
 }
 
 void SetCurrentLayer(int layer, bool send) {
   // The field and NRPN 4190 know two layers; a received 5 means B.
   layer = layer == 0 ? 0 : 1;
   EditorMemory::State().edit_buffer.edited_layer = layer;
-  carvelle::Midi().StopSequencerCursor();
-  if (carvelle::EditBuffer* changes = Announcer()) {
-    emit changes->parameter_signals().EditedLayerChanged(layer);
-  }
-  if (send) carvelle::Midi().SendNrpn(carvelle::kNrpnEditedLayer, layer);
+  carvelle::EditBuffer* changes = Announcer();
+  if (changes == nullptr) return;
+  changes->output().StopSequencerCursor();
+  emit changes->parameter_signals().EditedLayerChanged(layer);
+  if (send) changes->output().SendNrpn(carvelle::kNrpnEditedLayer, layer);
 }
 
 void SetArpOnOff(int layer, int state, bool apply) {
@@ -58,12 +66,12 @@ void ToggleArp(int layer) {
   if (layer == 0) {
     const int value = edit.ArpAOn() ? 0 : 1;
     edit.SetParamChangeA(carvelle::kArpSwitchByte, value);
-    carvelle::Midi().SendNrpn(carvelle::kArpSwitchByte, value);
+    if (carvelle::MidiOutput* output = Output()) output->SendNrpn(carvelle::kArpSwitchByte, value);
   } else {
     const int n = carvelle::kLayerSize + carvelle::kArpSwitchByte;
     const int value = edit.ArpBOn() ? 0 : 1;
     edit.SetParamChangeB(n, value);
-    carvelle::Midi().SendNrpn(n, value);
+    if (carvelle::MidiOutput* output = Output()) output->SendNrpn(n, value);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "services/BankReceive.h"
 
+#include <cassert>
+
 #include "midi/OnlineCheck.h"
 #include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
@@ -82,7 +84,8 @@ QString ReceiveSession::RequestText(int code) {
 void ReceiveSession::ShowMe(int code) {
   // Only the instrument can send its banks: without it no window opens and
   // no receive is marked.
-  if (KnownCode(code) && !open_ && !carvelle::CheckInstrument(*questions_, ActiveHeading(code)))
+  if (KnownCode(code) && !open_ &&
+      !carvelle::CheckInstrument(*questions_, *output_, ActiveHeading(code)))
     return;
   selection_->receive_kind = code;
   // An unknown code (a bank manager bank outside 0..11) is only stored.
@@ -133,7 +136,8 @@ void ReceiveSession::StartComAction() {
 void ReceiveSession::SendPending() {
   sent_bank_ = fire_hh_;
   reply_timer_.start();
-  carvelle::Midi().RequestDump(fire_req_, fire_hh_, fire_ll_);
+  assert(output_ != nullptr);
+  output_->RequestDump(fire_req_, fire_hh_, fire_ll_);
 }
 
 void ReceiveSession::ReceiveProgress(int value, const QString& status) {

@@ -8,6 +8,7 @@
 namespace carvelle {
 
 class BankListSignals;
+class MidiOutput;
 struct ProgramSelection;
 class Questions;
 
@@ -59,6 +60,11 @@ class ReceiveSession : public QObject {
   // The questions the receive asks through (the instrument check, the
   // time-out); the session hands its own when it wires the receive.
   void UseQuestions(Questions& questions) { questions_ = &questions; }
+  // The receive sends its requests through `output`, which must outlive
+  // this object; the session hands it the program's (Session::output())
+  // whenever it wires itself.
+  // REQUIRES: called before the receive is started.
+  void UseOutput(MidiOutput& output) { output_ = &output; }
 
   // Whether `code` is one of the receive codes above.
   static bool KnownCode(int code);
@@ -143,6 +149,7 @@ class ReceiveSession : public QObject {
   ProgramSelection* selection_ = nullptr;
   BankListSignals* bank_lists_ = nullptr;
   Questions* questions_ = nullptr;
+  MidiOutput* output_ = nullptr;
 };
 
 }  // namespace carvelle

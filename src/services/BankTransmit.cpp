@@ -56,11 +56,13 @@ void StoreOffline(Questions& questions, BankListSignals& bank_lists,
 }  // namespace
 
 TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
-                                 BankListSignals& bank_lists, Questions& questions)
+                                 BankListSignals& bank_lists, Questions& questions,
+                                 MidiOutput& output)
     : pace_(pace),
       selection_(selection),
       bank_lists_(bank_lists),
       questions_(questions),
+      output_(output),
       fire_timer_([this] { FireTimerAction(); }) {
   close_timer_.setSingleShot(true);
   close_timer_.setTimerType(Qt::PreciseTimer);
@@ -73,7 +75,7 @@ void TransmitSession::StopTimers() {
 }
 
 void TransmitSession::SendStep() {
-  const OutgoingBank::TransmitStep step = banks_[static_cast<size_t>(incr_)].TransmitProg();
+  const OutgoingBank::TransmitStep step = banks_[static_cast<size_t>(incr_)].TransmitProg(output_);
   if (step.ended) {
     close_timer_.start(kEndPauseMs);
     return;
@@ -94,7 +96,7 @@ void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
     return;
   }
   if (open_) return;  // one transfer at a time
-  if (!InstrumentOnLine()) {
+  if (!output_.InstrumentOnLine()) {
     StoreOffline(questions_, bank_lists_, sources, destinations);
     return;
   }

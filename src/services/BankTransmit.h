@@ -12,6 +12,7 @@
 namespace carvelle {
 
 class BankListSignals;
+class MidiOutput;
 struct ProgramSelection;
 class Questions;
 
@@ -45,13 +46,18 @@ class TransmitSession : public QObject {
   static constexpr int kUserAndFactory = 3;
   static constexpr int kSelected = 4;
 
-  // Paces the writes by `pace`; its close ends a bank receive marked in
-  // `selection`; the banks it fills are announced on `bank_lists`; tells
-  // through `questions`. All must outlive this object.
+  // Paces the writes by `pace` and sends them through `output`; its close
+  // ends a bank receive marked in `selection`; the banks it fills are
+  // announced on `bank_lists`; tells through `questions`. All must outlive
+  // this object.
   TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
-                  BankListSignals& bank_lists, Questions& questions);
+                  BankListSignals& bank_lists, Questions& questions, MidiOutput& output);
 
   Questions& questions() { return questions_; }
+
+  // The way out the writes take, which also says whether the instrument is
+  // on-line.
+  MidiOutput& output() { return output_; }
 
   // Takes the banks (sources[k] is written into destinations[k]), sets the
   // title and shows the window; returns when the connected window returns
@@ -113,6 +119,7 @@ class TransmitSession : public QObject {
   ProgramSelection& selection_;
   BankListSignals& bank_lists_;
   Questions& questions_;
+  MidiOutput& output_;
   PacedTimer fire_timer_;
   QTimer close_timer_;
   std::vector<OutgoingBank> banks_;

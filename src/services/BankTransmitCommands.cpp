@@ -48,7 +48,9 @@ void MenuTransmitBank(carvelle::TransmitSession& transmit, int bank) {
   }
   // The computer already holds the bank: without the instrument there is
   // nothing to do, so say so before asking.
-  if (!carvelle::CheckInstrument(transmit.questions(), QStringLiteral("Transmit Bank"))) return;
+  if (!carvelle::CheckInstrument(transmit.questions(), transmit.output(),
+                                 QStringLiteral("Transmit Bank")))
+    return;
   const QString question =
       "This will replace " + carvelle::BankName(bank, carvelle::BankNameForm::kName) + ". Are you sure?";
   if (transmit.questions().Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes)
@@ -58,7 +60,8 @@ void MenuTransmitBank(carvelle::TransmitSession& transmit, int bank) {
 }
 
 void MenuTransmitAllUser(carvelle::TransmitSession& transmit) {
-  if (!carvelle::CheckInstrument(transmit.questions(), QStringLiteral("Transmit All User Banks")))
+  if (!carvelle::CheckInstrument(transmit.questions(), transmit.output(),
+                                 QStringLiteral("Transmit All User Banks")))
     return;
   OutgoingBank object(0);
   object.WriteBanksUser(transmit, true);

@@ -19,24 +19,28 @@ constexpr int64_t kLastProgram = 127;
 
 }  // namespace
 
-std::optional<int> PopCatMenu(carvelle::Questions& questions, const QString& code, int64_t bank,
-                              int64_t program, carvelle::BankListSignals* bank_lists) {
+std::optional<int> PopCatMenu(const QString& /*code*/, int64_t bank, int64_t /*program*/) {
   if (bank > kLastCategoryBank) return std::nullopt;
   carvelle::MenuItem menu;
   for (int i = 0; i < kMenuCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
   const int category = carvelle::PopUpMenu(menu, 0);
   if (category < 0) return std::nullopt;
-  if (code == QLatin1String("BN")) {
-    // The row of a list always names a stored slot; anything else is refused.
-    if (bank < 0 || program < 0 || program > kLastProgram) return std::nullopt;
-    Q_ASSERT(bank_lists != nullptr);
-    ProgramRecord& stored = EditorMemory::State().stored_banks[bank][program];
-    stored.SetCat(category);
-    ProgramMessages::WriteOrStoreProgram(*bank_lists, stored, static_cast<int>(bank),
-                                         static_cast<int>(program));
-    carvelle::TellIfNotWritten(questions, carvelle::FormatPrg(bank, program),
-                               QStringLiteral("the new category"));
-  }
+  return category;
+}
+
+std::optional<int> PopSlotCategoryMenu(carvelle::Questions& questions, carvelle::MidiOutput& output,
+                                       carvelle::BankListSignals& bank_lists, int64_t bank,
+                                       int64_t program) {
+  const std::optional<int> category = PopCatMenu(QStringLiteral("BN"), bank, program);
+  if (!category) return std::nullopt;
+  // The row of a list always names a stored slot; anything else is refused.
+  if (bank < 0 || program < 0 || program > kLastProgram) return std::nullopt;
+  ProgramRecord& stored = EditorMemory::State().stored_banks[bank][program];
+  stored.SetCat(*category);
+  ProgramMessages::WriteOrStoreProgram(bank_lists, output, stored, static_cast<int>(bank),
+                                       static_cast<int>(program));
+  carvelle::TellIfNotWritten(questions, output, carvelle::FormatPrg(bank, program),
+                             QStringLiteral("the new category"));
   return category;
 }
 

@@ -47,11 +47,12 @@ carvelle::Status SampleList::Save(const QByteArray& message) {
   return carvelle::Status::Ok();
 }
 
-void RequestSampleNames(carvelle::Questions& questions) {
-  if (!carvelle::CheckInstrument(questions, QStringLiteral("Requesting the sample list"))) return;
+void RequestSampleNames(carvelle::Questions& questions, carvelle::MidiOutput& output) {
+  if (!carvelle::CheckInstrument(questions, output, QStringLiteral("Requesting the sample list")))
+    return;
   QByteArray request = carvelle::SysexHead(kMsgSampleNamesRequest);
   request.append(static_cast<char>(carvelle::kSysexEnd));
-  carvelle::Midi().SendSysex(request);
+  output.SendSysex(request);
 }
 
 }  // namespace CurrentSamples

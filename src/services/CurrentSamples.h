@@ -10,6 +10,10 @@ namespace carvelle {
 class Questions;
 }
 
+namespace carvelle {
+class MidiOutput;
+}
+
 namespace CurrentSamples {
 
 // The instrument's sample list for this session. Start-up fills it with
@@ -45,8 +49,8 @@ class SampleList {
   SampleCatalog empty_;
 };
 
-// Asks the instrument for its sample list (F0 01 30 68 F7); without the
-// instrument tells so through `questions` instead.
-void RequestSampleNames(carvelle::Questions& questions);
+// Asks the instrument for its sample list (F0 01 30 68 F7) through
+// `output`; without the instrument tells so through `questions` instead.
+void RequestSampleNames(carvelle::Questions& questions, carvelle::MidiOutput& output);
 
 }  // namespace CurrentSamples

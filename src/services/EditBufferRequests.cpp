@@ -1,5 +1,7 @@
 #include "services/EditBufferRequests.h"
 
+#include <cassert>
+
 #include "midi/OnlineCheck.h"
 #include "midi/ReceivedDataSignals.h"
 #include "model/MidiOutput.h"
@@ -24,9 +26,10 @@ EditBufferRequests::EditBufferRequests() {
 // Each job starts from the instrument's own edit buffer; without the
 // instrument it is refused at once instead of waiting for the time-out.
 void EditBufferRequests::Request(bool& job, const char* action) {
-  if (!CheckInstrument(*questions_, QString::fromLatin1(action))) return;
+  assert(output_ != nullptr);
+  if (!CheckInstrument(*questions_, *output_, QString::fromLatin1(action))) return;
   job = true;
-  Midi().RequestDump(kEditBufferRequest, 0, 0);
+  output_->RequestDump(kEditBufferRequest, 0, 0);
   StartAnswerTimer();
 }
 

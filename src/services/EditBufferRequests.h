@@ -7,6 +7,7 @@
 namespace carvelle {
 
 class Questions;
+class MidiOutput;
 class ReceivedDataSignals;
 
 // Requests for jobs that wait for the instrument's edit buffer, with the
@@ -21,6 +22,12 @@ class EditBufferRequests {
   EditBufferRequests();
   EditBufferRequests(const EditBufferRequests&) = delete;
   EditBufferRequests& operator=(const EditBufferRequests&) = delete;
+
+  // The requests ask through `output`, which must outlive this object; the
+  // session hands it the program's (Session::output()) whenever it wires
+  // itself.
+  // REQUIRES: called before a request is made.
+  void UseOutput(MidiOutput& output) { output_ = &output; }
 
   // The five requests: without the instrument each is refused at once with
   // a message (carvelle::CheckInstrument) and marks nothing; otherwise each
@@ -60,6 +67,7 @@ class EditBufferRequests {
   EditBufferJobMarks jobs_;
   QTimer answer_timer_;
   Questions* questions_ = nullptr;
+  MidiOutput* output_ = nullptr;
 };
 
 }  // namespace carvelle

@@ -75,17 +75,18 @@ bool SaveChosen(FileChooser::Chooser& chooser, const QByteArray& data, const QSt
   return !chosen_path.isEmpty();  // empty: cancelled
 }
 
-// Into the edit buffer, or with `slot_lists` into slot (bank, prog)
-// (FileLoading::LoadProgramSingleFile).
-bool LoadProgram(FileChooser::Chooser& chooser, carvelle::BankListSignals* slot_lists, int bank,
-                 int prog) {
+// Into the edit buffer, or with `slot_lists` into slot (bank, prog), written
+// through `output` (FileLoading::LoadProgramSingleFile).
+bool LoadProgram(FileChooser::Chooser& chooser, carvelle::MidiOutput& output,
+                 carvelle::BankListSignals* slot_lists, int bank, int prog) {
   QByteArray data;
   if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data))
     return false;
   QString error;
   if (data.size() < kShortestProgramFile) {
     error = QStringLiteral("program file: %1 bytes").arg(data.size());
-  } else if (FileLoading::LoadProgramSingleFile(chooser.questions(), data, bank, prog, slot_lists)
+  } else if (FileLoading::LoadProgramSingleFile(chooser.questions(), output, data, bank, prog,
+                                                slot_lists)
                  .Report(&error)) {
     return true;
   }
@@ -153,13 +154,13 @@ bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
   return SaveChosen(chooser, data, QStringLiteral("Save Zizirar I Program"), ProgramFilter(), name);
 }
 
-bool LoadRamProgramAs(FileChooser::Chooser& chooser, const QString&) {
-  return LoadProgram(chooser, nullptr, 0, 0);
+bool LoadRamProgramAs(FileChooser::Chooser& chooser, carvelle::MidiOutput& output, const QString&) {
+  return LoadProgram(chooser, output, nullptr, 0, 0);
 }
 
 bool LoadRomProgramAs(FileChooser::Chooser& chooser, carvelle::BankListSignals& bank_lists,
-                      const QString&, int bank, int prog) {
-  return LoadProgram(chooser, &bank_lists, bank, prog);
+                      carvelle::MidiOutput& output, const QString&, int bank, int prog) {
+  return LoadProgram(chooser, output, &bank_lists, bank, prog);
 }
 
 bool SaveSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString& name) {
@@ -220,8 +221,8 @@ bool LoadSnapShots(FileChooser::Chooser& chooser, const QString&) {
 }
 
 bool LoadDroppedFile(carvelle::Questions& questions, carvelle::BankLoaderSignals& loader,
-                     carvelle::BankListSignals& bank_lists, const QString& path, int,
-                     const QString& kind, int bank) {
+                     carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                     const QString& path, int, const QString& kind, int bank) {
   if (path.isEmpty()) return false;
   FileLoading::State().loader_file_name = QFileInfo(path).fileName();
   QByteArray bytes;
@@ -234,7 +235,7 @@ bool LoadDroppedFile(carvelle::Questions& questions, carvelle::BankLoaderSignals
   if (bytes.size() < kShortestDrop) {
     error = QStringLiteral("%1 bytes, too short to hold a program").arg(bytes.size());
   } else if (kind == QLatin1String(kDropProgEdit)) {
-    ok = FileLoading::LoadProgramSingleFile(questions, bytes, 0, 0, nullptr).Report(&error);
+    ok = FileLoading::LoadProgramSingleFile(questions, output, bytes, 0, 0, nullptr).Report(&error);
   } else if (kind == QLatin1String(kDropBankData)) {
     ok = DropBank(bank_lists, bytes, bank).Report(&error);
   } else if (kind == QLatin1String(kDropAllData)) {

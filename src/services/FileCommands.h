@@ -11,6 +11,7 @@ namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
 class Questions;
+class MidiOutput;
 }
 namespace FileChooser {
 class Chooser;
@@ -48,11 +49,12 @@ bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
                          const QString& name);
 // Loads a chosen single-program file into the edit buffer, or into the
 // stored and instrument slot (bank 0..7, prog 0..127), telling the bank
-// lists through `bank_lists`. True when a program was loaded. The text
-// argument is not read.
-bool LoadRamProgramAs(FileChooser::Chooser& chooser, const QString& text = QString());
+// lists through `bank_lists`. True when a program was loaded; a slot is
+// written through `output`. The text argument is not read.
+bool LoadRamProgramAs(FileChooser::Chooser& chooser, carvelle::MidiOutput& output,
+                      const QString& text = QString());
 bool LoadRomProgramAs(FileChooser::Chooser& chooser, carvelle::BankListSignals& bank_lists,
-                      const QString& text, int bank, int prog);
+                      carvelle::MidiOutput& output, const QString& text, int bank, int prog);
 
 // Program bank files: saves bank 0..11 as 128 program dumps ("Program Bank
 // not complete!" when a program holds no data); loads one into the bank
@@ -73,9 +75,10 @@ inline constexpr char kDropBankData[] = "BankData";  // program bank file into s
 // Loads a dropped file by its kind; an All Banks Data file goes to the bank
 // loader `loader`, a program bank file's stored bank is announced on
 // `bank_lists`. True when something was loaded; a refused file is
-// reported through `questions`. `index` is not read.
+// reported through `questions`; a program goes out through `output`.
+// `index` is not read.
 bool LoadDroppedFile(carvelle::Questions& questions, carvelle::BankLoaderSignals& loader,
-                     carvelle::BankListSignals& bank_lists, const QString& path, int index,
-                     const QString& kind, int bank);
+                     carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                     const QString& path, int index, const QString& kind, int bank);
 
 }  // namespace FileCommands

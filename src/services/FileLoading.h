@@ -221,12 +221,14 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
 
 // Loads a single-program file into the edit buffer (`slot_lists` null: sent
 // as an edit-buffer dump with the undo step "Program load") or into the
-// stored slot (bank 0..7, prog 0..127) and the instrument's slot, telling
-// the bank lists through `slot_lists`. Fails with the reason, nothing
-// changed and nothing sent, when the file or the slot is refused. A program
-// stored while the instrument is off-line is told through `questions`.
-carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, const QByteArray& bytes,
-                                       int bank, int prog, carvelle::BankListSignals* slot_lists);
+// stored slot (bank 0..7, prog 0..127) and the instrument's slot, written
+// through `output`, telling the bank lists through `slot_lists`. Fails with
+// the reason, nothing changed and nothing sent, when the file or the slot is
+// refused. A program stored while the instrument is off-line is told
+// through `questions`.
+carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, carvelle::MidiOutput& output,
+                                       const QByteArray& bytes, int bank, int prog,
+                                       carvelle::BankListSignals* slot_lists);
 
 // ---- Bank and SysEx files ----
 

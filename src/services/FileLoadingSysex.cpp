@@ -122,8 +122,9 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
   return Status::Ok();
 }
 
-carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, const QByteArray& bytes,
-                                       int bank, int prog, carvelle::BankListSignals* slot_lists) {
+carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, carvelle::MidiOutput& output,
+                                       const QByteArray& bytes, int bank, int prog,
+                                       carvelle::BankListSignals* slot_lists) {
   QByteArray record;
   const carvelle::Status read = ReadProgramFile(bytes, &record);
   if (!read.ok()) return read;
@@ -137,8 +138,8 @@ carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, const QBy
                          "into the instrument")
               .arg(carvelle::FormatPrg(bank, prog)));
     }
-    ProgramMessages::WriteOrStoreProgram(*slot_lists, program, bank, prog);
-    carvelle::TellIfNotWritten(questions, carvelle::FormatPrg(bank, prog),
+    ProgramMessages::WriteOrStoreProgram(*slot_lists, output, program, bank, prog);
+    carvelle::TellIfNotWritten(questions, output, carvelle::FormatPrg(bank, prog),
                                QStringLiteral("the loaded program"));
     return carvelle::Status::Ok();
   }

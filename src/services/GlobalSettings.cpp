@@ -96,13 +96,13 @@ int MainMenuParameter(int kind, int xOffset, int third, int min, int max) {
   return carvelle::PopUpMenu(menu, xOffset);
 }
 
-void FollowChannel(int value) {
+void FollowChannel(carvelle::MidiOutput& output, int value) {
   if (value < 0 || value > 16) return;
-  carvelle::Midi().SetSendChannel(value != 0 ? value - 1 : 0);
+  output.SetSendChannel(value != 0 ? value - 1 : 0);
 }
 
 void MainDump(ReceivedValues& received, carvelle::GlobalSettingsSignals& announcer,
-              const QByteArray& message) {
+              carvelle::MidiOutput& output, const QByteArray& message) {
   constexpr qsizetype kHeader = 4;  // F0 01 30 0F
   qsizetype end = message.size();
   if (end > kHeader && static_cast<uint8_t>(message[end - 1]) == carvelle::kSysexEnd) --end;
@@ -114,7 +114,7 @@ void MainDump(ReceivedValues& received, carvelle::GlobalSettingsSignals& announc
   }
   if (count > kChannelIndex) {
     const int channel = values[kChannelIndex];
-    FollowChannel(channel);
+    FollowChannel(output, channel);
     emit announcer.ChannelFollowed(channel);
   }
   emit announcer.ValuesReceived();

@@ -6,6 +6,7 @@
 
 namespace carvelle {
 class GlobalSettingsSignals;
+class MidiOutput;
 }
 
 // The instrument's global settings, indexed by their place in the
@@ -45,16 +46,16 @@ int MainMenuParameter(int kind, int xOffset, int third, int min, int max);
 // value per dump index, F7). The values after the header, without the
 // closing F7 and at most 101 of them, go to `received` in index order; the
 // indices the dump does not reach keep their values. When the dump reaches
-// "MIDI Channel:" the editor's channel follows it (a value 0..16) and
-// ChannelFollowed is announced on `announcer`; then ValuesReceived. Sends
-// nothing.
+// "MIDI Channel:" the editor's channel (`output`'s) follows it (a value
+// 0..16) and ChannelFollowed is announced on `announcer`; then
+// ValuesReceived. Sends nothing.
 void MainDump(ReceivedValues& received, carvelle::GlobalSettingsSignals& announcer,
-              const QByteArray& message);
+              carvelle::MidiOutput& output, const QByteArray& message);
 
-// The editor's send channel for a "MIDI Channel:" value: 1..16 send on
-// value - 1, 0 (all channels) on channel 0. A value outside 0..16 is no
-// channel and changes nothing.
-void FollowChannel(int value);
+// The editor's send channel (`output`'s) for a "MIDI Channel:" value: 1..16
+// send on value - 1, 0 (all channels) on channel 0. A value outside 0..16
+// is no channel and changes nothing.
+void FollowChannel(carvelle::MidiOutput& output, int value);
 
 // An edit made on the panel's control `index`: mode 99 first asks the
 // value from the menu of the control's value texts (a dismissed menu ends
@@ -62,16 +63,17 @@ void FollowChannel(int value);
 // control and announced on `announcer` (ValueChanged), and then, unless the
 // edit buffer follows a change from outside the editor (received values
 // being applied, a program being shown) or `send` is false, goes to the
-// instrument as NRPN `nrpn` on the editor's current channel. An edit of
-// "MIDI Channel:" switches the editor's channel after that message. values
-// is not changed.
-void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, int mode, int index, int kind,
-                      int nrpn, int value, bool send);
+// instrument through `output` as NRPN `nrpn` on the editor's current
+// channel. An edit of "MIDI Channel:" switches the editor's channel after
+// that message. values is not changed.
+void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
+                      int mode, int index, int kind, int nrpn, int value, bool send);
 
 // The channel chosen in the MIDI setup window (0 all channels, 1..16):
 // tells the instrument through its "MIDI Channel:" setting (NRPN 4142, on
 // the editor's current channel), then the editor sends on channel - 1
-// (channel 0 for all channels). values shows it after the next dump.
-void SetMidiChan(int channel);
+// (channel 0 for all channels); both through `output`. values shows it
+// after the next dump.
+void SetMidiChan(carvelle::MidiOutput& output, int channel);
 
 }  // namespace GlobalSettings

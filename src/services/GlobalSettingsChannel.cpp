@@ -5,9 +5,9 @@
 
 namespace GlobalSettings {
 
-void SetMidiChan(int channel) {
-  carvelle::Midi().SendNrpn(carvelle::kNrpnMidiChannel, channel);
-  carvelle::Midi().SetSendChannel(channel != 0 ? channel - 1 : 0);
+void SetMidiChan(carvelle::MidiOutput& output, int channel) {
+  output.SendNrpn(carvelle::kNrpnMidiChannel, channel);
+  output.SetSendChannel(channel != 0 ? channel - 1 : 0);
 }
 
 }  // namespace GlobalSettings

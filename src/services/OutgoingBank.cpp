@@ -117,13 +117,13 @@ void OutgoingBank::TransmitStart(int destination) {
   next_program = 0;
 }
 
-OutgoingBank::TransmitStep OutgoingBank::TransmitProg() {
+OutgoingBank::TransmitStep OutgoingBank::TransmitProg(carvelle::MidiOutput& output) {
   if (next_program > kLastProgram) return {.ended = true, .status = {}, .progress = 0};
   TransmitStep step;
   const ProgramRecord& program = programs[static_cast<size_t>(next_program)];
   const bool writable = destination_bank >= 0 && destination_bank <= kLastWritableBank;
   if (program.OK() && writable) {
-    ProgramMessages::SendWriteProgram(program, destination_bank, next_program, nullptr);
+    ProgramMessages::SendWriteProgram(output, program, destination_bank, next_program, nullptr);
     step.status = "Writing  to: " + carvelle::FormatPrg(destination_bank, next_program) + "   " +
                   program.TrimName();
   } else {

@@ -7,6 +7,7 @@
 #include "model/ProgramRecord.h"
 
 namespace carvelle {
+class MidiOutput;
 class ProgramsOnShow;
 class TransmitSession;
 }  // namespace carvelle
@@ -85,7 +86,7 @@ class OutgoingBank {
   // nothing and reads "...") and stores it in the stored banks; the step
   // after program 127 ends the bank.
   void TransmitStart(int destination);
-  TransmitStep TransmitProg();
+  TransmitStep TransmitProg(carvelle::MidiOutput& output);
 
   // Every program of this object becomes a copy of the stored bank `bank`
   // (EditorMemory::stored_banks). REQUIRES: 0 <= bank <= 11

@@ -1,6 +1,7 @@
 #include "services/ProgramExchange.h"
 
 #include <QTimer>
+#include <cassert>
 #include <optional>
 #include <utility>
 
@@ -60,8 +61,13 @@ void SlotExchange::Write(const ProgramRecord& program, int64_t bank, int64_t slo
     program_writer_(program, static_cast<int>(bank), static_cast<int>(slot));
     return;
   }
-  ProgramMessages::WriteOrStoreProgram(*bank_lists_, program, static_cast<int>(bank),
+  ProgramMessages::WriteOrStoreProgram(*bank_lists_, Output(), program, static_cast<int>(bank),
                                        static_cast<int>(slot));
+}
+
+carvelle::MidiOutput& SlotExchange::Output() const {
+  assert(output_ != nullptr);
+  return *output_;
 }
 
 void SlotExchange::StartGuard() {
@@ -129,7 +135,7 @@ void SlotExchange::ExecuteExchange() {
   StartGuard();
   Write(pair_.exchange_program_a, bank_b, slot_b);
   Write(pair_.exchange_program_b, bank_a, slot_a);
-  carvelle::TellIfNotWritten(Asked(), QStringLiteral("the banks"),
+  carvelle::TellIfNotWritten(Asked(), Output(), QStringLiteral("the banks"),
                              "the exchanged programs " + carvelle::FormatPrg(bank_a, slot_a) +
                                  " and " + carvelle::FormatPrg(bank_b, slot_b));
   ForgetPair();
@@ -147,7 +153,7 @@ void SlotExchange::ExecuteReplace() {
   Slot(bank_b, slot_b).CopyFrom(Slot(bank_a, slot_a));
   StartGuard();
   Write(Slot(bank_a, slot_a), bank_b, slot_b);
-  carvelle::TellIfNotWritten(Asked(), carvelle::FormatPrg(bank_b, slot_b),
+  carvelle::TellIfNotWritten(Asked(), Output(), carvelle::FormatPrg(bank_b, slot_b),
                              "the program of " + carvelle::FormatPrg(bank_a, slot_a));
   ForgetPair();
 }

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/MidiOutput.h"
 #include "model/Offspring.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
@@ -119,6 +120,12 @@ class SlotExchange {
   // its own, which must outlive the exchange. Until then every question has
   // its Unanswered answer.
   void UseQuestions(carvelle::Questions& questions) { questions_ = &questions; }
+  // Without a program writer the exchange writes through `output`, which
+  // also says whether the instrument was written; it must outlive this
+  // object. The session hands it the program's (Session::output()) whenever
+  // it wires itself.
+  // REQUIRES: called before an exchange or a replace.
+  void UseOutput(carvelle::MidiOutput& output) { output_ = &output; }
 
   const QTimer& guard_timer() const { return guard_; }
   // The guard timer's tick: clears exchanging.
@@ -130,6 +137,8 @@ class SlotExchange {
   };
 
   void Write(const ProgramRecord& program, int64_t bank, int64_t slot);
+  // The output handed by UseOutput. REQUIRES: UseOutput was called.
+  carvelle::MidiOutput& Output() const;
   // Starts the guard on incoming messages, or starts it over.
   void StartGuard();
   // The two marked slots when they are ready; nothing when they are not,
@@ -142,6 +151,7 @@ class SlotExchange {
   ProgramDrag drag_;
   ProgramWriter program_writer_;
   carvelle::BankListSignals* bank_lists_ = nullptr;
+  carvelle::MidiOutput* output_ = nullptr;
   QTimer guard_;
   carvelle::Questions& Asked() { return questions_ != nullptr ? *questions_ : own_questions_; }
   carvelle::Questions* questions_ = nullptr;

@@ -50,6 +50,7 @@ namespace carvelle {
 class BankListSignals;
 class EditBufferRequests;
 class Questions;
+class MidiOutput;
 class ProgramWriteQueue;
 struct LibraryAutoCopy;
 struct LibraryContents;
@@ -263,10 +264,11 @@ class ProgramLibrary {
   // list. Drops of another kind, of an empty drag list, and a No change
   // nothing. The Add-on banks (8..11) take no program dumps: such a drop is
   // refused before any question. Returns the text to show for a refused
-  // drop, otherwise "". The bank lists are told through `bank_lists`; asks
-  // and tells through `questions`.
+  // drop, otherwise "". The programs are written through `output` and the
+  // bank lists are told through `bank_lists`; asks and tells through
+  // `questions`.
   QString DragToBankProgram(carvelle::Questions& questions, carvelle::BankListSignals& bank_lists,
-                            const QString& kind, int bank, int slot);
+                            carvelle::MidiOutput& output, const QString& kind, int bank, int slot);
   // A pop-up menu of categories 0..29 at the pointer; the chosen category
   // or -1.
   int PopCategory() const;

@@ -25,7 +25,8 @@ QString Slot(int bank, int slot) {
 
 QString ProgramLibrary::DragToBankProgram(carvelle::Questions& questions,
                                           carvelle::BankListSignals& bank_lists,
-                                          const QString& kind, int bank, int slot) {
+                                          carvelle::MidiOutput& output, const QString& kind,
+                                          int bank, int slot) {
   const bool programs = kind.compare("Obj_Program", Qt::CaseInsensitive) == 0 ||
                         kind.compare("Obj_Library", Qt::CaseInsensitive) == 0;
   if (!programs || dragged.empty() || bank < 0 || bank >= carvelle::kBankCount || slot < 0 ||
@@ -44,10 +45,10 @@ QString ProgramLibrary::DragToBankProgram(carvelle::Questions& questions,
     return QString();
   // Each program is stored and sent at once; the transport queues them.
   for (int i = 0; slot + i <= last; ++i) {
-    ProgramMessages::WriteOrStoreProgram(bank_lists, dragged[static_cast<size_t>(i)], bank,
+    ProgramMessages::WriteOrStoreProgram(bank_lists, output, dragged[static_cast<size_t>(i)], bank,
                                          slot + i);
   }
-  carvelle::TellIfNotWritten(questions, BankNaming::BankNameLong(bank),
+  carvelle::TellIfNotWritten(questions, output, BankNaming::BankNameLong(bank),
                              QStringLiteral("the %1 dropped program(s)").arg(last - slot + 1));
   dragged.clear();
   return QString();

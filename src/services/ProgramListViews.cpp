@@ -31,8 +31,8 @@ int RowHeightOfMode(int mode) {
   return kNamesAndCategoriesHeight;
 }
 
-void SelectBankProgram(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-                       int bank, int slot, bool send) {
+void SelectBankProgram(carvelle::MidiOutput& output, carvelle::ProgramSelection& selection,
+                       carvelle::BankListSignals& bank_lists, int bank, int slot, bool send) {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank)
     return;
   selection.current_bank = bank;
@@ -44,11 +44,10 @@ void SelectBankProgram(carvelle::ProgramSelection& selection, carvelle::BankList
   edit.DisplaySound();
   emit bank_lists.ProgramSelected(bank, slot);
   if (!send) return;
-  carvelle::MidiOutput& midi = carvelle::Midi();
-  const int channel = midi.SendChannel();
-  midi.SendControlChange(kControlStatus + channel, kBankSelectLsb, bank);
-  midi.SendProgramChange(kProgramChangeStatus + channel, slot);
-  midi.RequestDump(kProgramRequest, bank, slot);
+  const int channel = output.SendChannel();
+  output.SendControlChange(kControlStatus + channel, kBankSelectLsb, bank);
+  output.SendProgramChange(kProgramChangeStatus + channel, slot);
+  output.RequestDump(kProgramRequest, bank, slot);
 }
 
 void UpdateProgramBanks(carvelle::BankListSignals& bank_lists, int bank) {

@@ -30,20 +30,20 @@ void StoreProgram(const ProgramRecord& program, int bank, int prog) {
   EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
 }
 
-void SendWriteProgram(const ProgramRecord& program, int bank, int prog,
-                      carvelle::BankListSignals* bank_lists) {
+void SendWriteProgram(carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
+                      int prog, carvelle::BankListSignals* bank_lists) {
   const QByteArray dump = FormatPxProgram(program, bank, prog);
   if (dump.isEmpty()) return;
   EditorMemory::State().edit_buffer.Changes()->undo_history().ResetTotal();
   StoreProgram(program, bank, prog);
   if (bank_lists != nullptr) emit bank_lists->BankChanged(bank);
-  carvelle::Midi().SendSysex(dump);
+  output.SendSysex(dump);
 }
 
-void WriteOrStoreProgram(carvelle::BankListSignals& bank_lists, const ProgramRecord& program,
-                         int bank, int prog) {
-  if (carvelle::InstrumentOnLine()) {
-    SendWriteProgram(program, bank, prog, &bank_lists);
+void WriteOrStoreProgram(carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                         const ProgramRecord& program, int bank, int prog) {
+  if (output.InstrumentOnLine()) {
+    SendWriteProgram(output, program, bank, prog, &bank_lists);
     return;
   }
   if (FormatPxProgram(program, bank, prog).isEmpty()) return;

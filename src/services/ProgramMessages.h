@@ -8,6 +8,10 @@ namespace carvelle {
 class BankListSignals;
 }
 
+namespace carvelle {
+class MidiOutput;
+}
+
 // Builders of the program messages the editor sends, the slot writer and a
 // whole-file reader.
 namespace ProgramMessages {
@@ -30,17 +34,17 @@ void StoreProgram(const ProgramRecord& program, int bank, int prog);
 // Writes `program` into slot (bank, prog) of the stored banks and of the
 // instrument: resets the undo history, builds the program dump, stores a
 // copy, tells the bank views through `bank_lists` unless it is null, and
-// sends the dump. Does nothing at all for bank outside 0..7 or prog outside
-// 0..127, or for a program never loaded.
-void SendWriteProgram(const ProgramRecord& program, int bank, int prog,
-                      carvelle::BankListSignals* bank_lists);
+// sends the dump through `output`. Does nothing at all for bank outside
+// 0..7 or prog outside 0..127, or for a program never loaded.
+void SendWriteProgram(carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
+                      int prog, carvelle::BankListSignals* bank_lists);
 
-// SendWriteProgram while the instrument is on-line; otherwise stores the
-// copy and tells the bank views (through `bank_lists`) only, sending
-// nothing. The caller says once per action that the instrument was not
-// written.
-void WriteOrStoreProgram(carvelle::BankListSignals& bank_lists, const ProgramRecord& program,
-                         int bank, int prog);
+// SendWriteProgram while the instrument is on-line through `output`;
+// otherwise stores the copy and tells the bank views (through `bank_lists`)
+// only, sending nothing. The caller says once per action that the
+// instrument was not written.
+void WriteOrStoreProgram(carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                         const ProgramRecord& program, int bank, int prog);
 
 // The whole content of the file at `path` as raw bytes; empty when no file
 // is there, it is empty or cannot be read.

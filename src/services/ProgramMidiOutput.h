@@ -11,8 +11,8 @@ struct MidiState;
 // through InstrumentSysex, the sequencer cursor through the clock
 // followers, the channel is the MIDI state's keyboard.midi_channel, and the
 // instrument counts as on-line as MidiSetupTimers::InstrumentAnswers says.
-// It keeps nothing itself; the Session owns the program's and installs it
-// with SetMidiOutput.
+// It keeps nothing itself; the Session owns the program's and hands it down
+// (Session::output()).
 class TransportOutput final : public MidiOutput {
  public:
   // `midi` must outlive the calls made through this output; it need not be

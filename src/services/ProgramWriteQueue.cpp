@@ -19,10 +19,11 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < ProgramWriteQueue::kSlots;
 }  // namespace
 
 ProgramWriteQueue::ProgramWriteQueue(DumpPacing::SpoolPace& pace, BankListSignals& bank_lists,
-                                     Questions& questions)
+                                     Questions& questions, MidiOutput& output)
     : pace_(pace),
       bank_lists_(bank_lists),
       questions_(questions),
+      output_(output),
       spool_timer_([this] { TransmitContinuePrg(); }) {}
 
 bool ProgramWriteQueue::Begin(int bank, const QString& line1, const QString& line2) {
@@ -58,7 +59,7 @@ void ProgramWriteQueue::Add(const ProgramRecord& program, int slot) {
 }
 
 void ProgramWriteQueue::Show() {
-  if (!InstrumentOnLine()) {
+  if (!output_.InstrumentOnLine()) {
     // Without the instrument the queued programs go into the computer's
     // copy of the bank only, as a finished transfer would leave them.
     for (const int slot : slots_) sent_[static_cast<size_t>(slot)] = true;
@@ -116,7 +117,7 @@ QString ProgramWriteQueue::StatusLine(int k) const {
 }
 
 void ProgramWriteQueue::Send(int k) {
-  Midi().SendSysex(dumps_[static_cast<size_t>(k)]);
+  output_.SendSysex(dumps_[static_cast<size_t>(k)]);
   sent_[static_cast<size_t>(slots_[static_cast<size_t>(k)])] = true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "io/ResourceFiles.h"
+#include "model/MidiOutput.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
 #include "services/DumpPacing.h"
@@ -35,10 +36,15 @@ class ProgramWriteQueue : public QObject {
   static constexpr int kSliderMax = 1000;
   static constexpr int kSliderStart = 150;
 
-  // Paces the dumps by `pace`; the bank it writes is announced on
-  // `bank_lists`, and it tells through `questions`. All three must outlive
-  // this object.
-  ProgramWriteQueue(DumpPacing::SpoolPace& pace, BankListSignals& bank_lists, Questions& questions);
+  // Paces the dumps by `pace` and sends them through `output`; the bank it
+  // writes is announced on `bank_lists`, and it tells through `questions`.
+  // All four must outlive this object.
+  ProgramWriteQueue(DumpPacing::SpoolPace& pace, BankListSignals& bank_lists, Questions& questions,
+                    MidiOutput& output);
+
+  // The way out the dumps take, which also says whether the instrument is
+  // on-line; the bank commands that write single slots write through it too.
+  MidiOutput& output() { return output_; }
 
   // The fills. Each takes the bank explicitly, shows line 1 and line 2, queues
   // one dump per target slot and shows the window; it returns when the
@@ -113,6 +119,7 @@ class ProgramWriteQueue : public QObject {
   DumpPacing::SpoolPace& pace_;
   BankListSignals& bank_lists_;
   Questions& questions_;
+  MidiOutput& output_;
   PacedTimer spool_timer_;
   int bank_ = -1;
   std::vector<QByteArray> dumps_;      // DATA_DAT

@@ -2,7 +2,6 @@
 
 #include "midi/EditBufferSends.h"
 #include "model/EditorMemory.h"
-#include "model/MidiOutput.h"
 #include "services/MidiSetupTimers.h"
 
 namespace carvelle {
@@ -37,7 +36,9 @@ void Session::Wire() {
   ResourceFiles::UseBuiltInData(io_.resource_files, built_in_);
   EditorMemory::State().edit_buffer.SetChanges(&edit_buffer_);
   edit_buffer_.undo_history().AnnounceCaptionsTo(&undo_captions_);
-  SetMidiOutput(&midi_output_);
+  receiver_.UseOutput(midi_output_);
+  edit_buffer_requests_.UseOutput(midi_output_);
+  exchange_.UseOutput(midi_output_);
   MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_, exchange_);
   phantoms_.UseFiles(io_.resource_files);
   phantoms_.UseLibrary(library_);

@@ -38,11 +38,12 @@ namespace carvelle {
 
 // What the program keeps for its whole run that is not a window: the state
 // of every module (a SessionState), the edit buffer's announcer, the undo
-// history's and the library's announcers, the snapshot list, the model's way out to the
-// transport, and the wiring below the windows that start-up installs into
+// history's and the library's announcers, the snapshot list, the way out to
+// the transport, and the wiring below the windows that start-up installs into
 // that state: the edit buffer's changes go to the MIDI send path, the undo
-// history announces its captions through the session's announcer, the model
-// sends through the program's transport, the services act on what it
+// history announces its captions through the session's announcer, the bank
+// receive, the edit-buffer requests and the slot exchange send through the
+// program's transport, the services act on what it
 // receives, the data-file accessors fall back to the built-in data the
 // program fills from its builders (DefaultResources::BuiltIn), and the
 // phantom store reads the basic program and the shipped banks from the
@@ -161,6 +162,11 @@ class Session {
   // scripted answers.
   Questions& questions() { return questions_; }
 
+  // The program's way out to the instrument: the transport seen as the
+  // model's MidiOutput. Handed to the model objects, services and windows
+  // that send or ask whether the instrument is on-line.
+  MidiOutput& output() { return midi_output_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -176,8 +182,8 @@ class Session {
   // it and gone after it.
   Questions questions_;
   // Keeps nothing but a reference to midi_; made before the state and gone
-  // after it, so that the model's sends reach the transport while the state
-  // goes too.
+  // after it, so that the sends of what the state keeps reach the transport
+  // while the state goes too.
   TransportOutput midi_output_{midi_};
   // The slot exchange, adopted too: made before the MIDI state, whose
   // receive path it guards, and gone after it.
@@ -234,14 +240,14 @@ class Session {
   // before it, gone after the state, whose windows are connected to them.
   // A renew resets them in place. The bank writes end a bank receive marked
   // in the MIDI state's selection.
-  TransmitSession transmit_{spool_pace_, midi_.selection, bank_signals_, questions_};
-  ProgramWriteQueue write_queue_{spool_pace_, bank_signals_, questions_};
+  TransmitSession transmit_{spool_pace_, midi_.selection, bank_signals_, questions_, midi_output_};
+  ProgramWriteQueue write_queue_{spool_pace_, bank_signals_, questions_, midi_output_};
   QuitSequence::Steps quit_steps_;
   // The program library, adopted too.
   ProgramLibrary library_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
-  EditBuffer edit_buffer_;
+  EditBuffer edit_buffer_{midi_output_};
 };
 
 }  // namespace carvelle

@@ -15,7 +15,7 @@ constexpr int kLastSlot = 127;
 
 }  // namespace
 
-bool WriteEditBufferToSlot(Questions& questions, ProgramSelection& selection,
+bool WriteEditBufferToSlot(Questions& questions, MidiOutput& output, ProgramSelection& selection,
                            BankListSignals& bank_lists, const QString& name, int category, int bank,
                            int slot) {
   if (bank < 0 || bank > kLastWritableBank || slot < 0 || slot > kLastSlot) return false;
@@ -30,10 +30,10 @@ bool WriteEditBufferToSlot(Questions& questions, ProgramSelection& selection,
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
-  ProgramMessages::SendWriteProgram(edit, bank, slot, &bank_lists);
+  ProgramMessages::SendWriteProgram(output, edit, bank, slot, &bank_lists);
   ProgramListViews::UpdateProgramBanks(bank_lists, bank);
   // The instrument already holds the slot: selecting it sends nothing.
-  ProgramListViews::SelectBankProgram(selection, bank_lists, bank, slot, false);
+  ProgramListViews::SelectBankProgram(output, selection, bank_lists, bank, slot, false);
   edit.DisplaySound();
   return true;
 }

@@ -68,7 +68,10 @@ TEST_F(OfflineActions, EachActionSaysAtOnceThatTheInstrumentIsNotConnected) {
       {"Receive Program Bank Factory 1",
        [] { carvelle_test::CurrentSession().receiver().ShowMe(5); }},
       {"Requesting the sample list",
-       [] { CurrentSamples::RequestSampleNames(carvelle_test::CurrentSession().questions()); }},
+       [] {
+         CurrentSamples::RequestSampleNames(carvelle_test::CurrentSession().questions(),
+                                            carvelle_test::CurrentSession().output());
+       }},
       {"Transmit Bank",
        [] {
          BankTransmitCommands::MenuTransmitBank(carvelle_test::CurrentSession().transmit(), 2);
@@ -157,10 +160,11 @@ TEST_F(OfflineActions, WritesOfSingleProgramsIntoBanksFillTheComputersCopyAndSay
     rig_.asker.answers.push_back(carvelle::Answer::kOk);
     (void)carvelle_test::CurrentSession().library().DragToBankProgram(
         carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_signals(),
-        "Obj_Library", 6, 20);
+        carvelle_test::CurrentSession().output(), "Obj_Library", 6, 20);
   };
   const auto load = [] {
     ASSERT_TRUE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(),
+                                                   carvelle_test::CurrentSession().output(),
                                                    TransferRig::EditorProgram(11, 0), 7, 100,
                                                    &carvelle_test::CurrentSession().bank_signals())
                     .ok());

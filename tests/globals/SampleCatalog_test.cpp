@@ -201,10 +201,8 @@ TEST(CurrentSamples, RequestAsksTheInstrumentForItsList) {
     bool InstrumentOnLine() const override { return true; }
     std::vector<QByteArray> sent;
   } midi;
-  carvelle::MidiOutput* previous = &carvelle::Midi();
-  carvelle::SetMidiOutput(&midi);
-  CurrentSamples::RequestSampleNames(carvelle_test::CurrentSession().questions());
-  carvelle::SetMidiOutput(previous);
+
+  CurrentSamples::RequestSampleNames(carvelle_test::CurrentSession().questions(), midi);
   EXPECT_EQ(midi.sent, std::vector<QByteArray>{QByteArray("\xF0\x01\x30\x68\xF7", 5)});
 }
 

@@ -45,7 +45,8 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
   // An outside origin stops echoes, never a selection.
   const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),
                                              carvelle::ChangeOrigin::kInstrument);
-  ProgramListViews::SelectBankProgram(carvelle_test::SessionMidi().selection,
+  ProgramListViews::SelectBankProgram(carvelle_test::CurrentSession().output(),
+                                      carvelle_test::SessionMidi().selection,
                                       carvelle_test::CurrentSession().bank_signals(), 3, 9, true);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 3);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 9);
@@ -56,16 +57,17 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
 }
 
 TEST_F(BankSelection, WithoutSendNothingGoesOutAndSlotMinusOneDoesNothing) {
-  ProgramListViews::SelectBankProgram(carvelle_test::SessionMidi().selection,
+  ProgramListViews::SelectBankProgram(carvelle_test::CurrentSession().output(),
+                                      carvelle_test::SessionMidi().selection,
                                       carvelle_test::CurrentSession().bank_signals(), 3, 9, false);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 9);
   EXPECT_TRUE(rig_.TakeSent().empty());
 
   const QByteArray edit = EditorMemory::State().edit_buffer.Data();
   for (const auto& [bank, slot] : {std::pair{2, -1}, std::pair{12, 0}, std::pair{0, 128}}) {
-    ProgramListViews::SelectBankProgram(carvelle_test::SessionMidi().selection,
-                                        carvelle_test::CurrentSession().bank_signals(), bank, slot,
-                                        true);
+    ProgramListViews::SelectBankProgram(
+        carvelle_test::CurrentSession().output(), carvelle_test::SessionMidi().selection,
+        carvelle_test::CurrentSession().bank_signals(), bank, slot, true);
   }
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 3);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit);

@@ -63,10 +63,11 @@ TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
     SCOPED_TRACE(c.name);
     Drag(c.count);
     asker.Forget();
-    EXPECT_EQ(lib.DragToBankProgram(carvelle_test::CurrentSession().questions(),
-                                    carvelle_test::CurrentSession().bank_signals(), "Obj_Library",
-                                    0, c.slot),
-              "");
+    EXPECT_EQ(
+        lib.DragToBankProgram(carvelle_test::CurrentSession().questions(),
+                              carvelle_test::CurrentSession().bank_signals(),
+                              carvelle_test::CurrentSession().output(), "Obj_Library", 0, c.slot),
+        "");
     EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{{c.question, carvelle::Choices::kOkNo}}));
     EXPECT_EQ(Dumps(), c.written);
     EXPECT_EQ(EditorMemory::State().stored_banks[0][c.slot].TrimName(), "D0");
@@ -94,11 +95,11 @@ TEST_F(DropOnBankSlots, RefusedDropsWriteNothingAndKeepTheDragList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     asker.Forget();
-    EXPECT_EQ(
-        lib.DragToBankProgram(carvelle_test::CurrentSession().questions(),
-                              carvelle_test::CurrentSession().bank_signals(), c.kind, c.bank, 5)
-            .isEmpty(),
-        !c.refused);
+    EXPECT_EQ(lib.DragToBankProgram(carvelle_test::CurrentSession().questions(),
+                                    carvelle_test::CurrentSession().bank_signals(),
+                                    carvelle_test::CurrentSession().output(), c.kind, c.bank, 5)
+                  .isEmpty(),
+              !c.refused);
     EXPECT_EQ(asker.asked.size(), c.asked ? 1u : 0u);
     EXPECT_EQ(Dumps(), 0);
     EXPECT_EQ(EditorMemory::State().stored_banks[c.bank][5].TrimName(), "Old 5");

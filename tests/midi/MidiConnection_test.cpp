@@ -132,7 +132,7 @@ TEST(MidiSending, ChannelChoiceTellsTheInstrumentOnTheOldChannelFirst) {
     SCOPED_TRACE(c.choice);
     MidiTestRig rig;
     carvelle_test::SessionMidi().keyboard.midi_channel = c.old_channel;
-    GlobalSettings::SetMidiChan(c.choice);
+    GlobalSettings::SetMidiChan(carvelle_test::CurrentSession().output(), c.choice);
     const std::vector<QByteArray> sent = rig.TakeSent();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0], Hex(c.first));  // NRPN 4142 = 32 * 128 + 46

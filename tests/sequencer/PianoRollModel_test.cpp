@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "model/EditorMemory.h"
+#include "model/MidiOutput.h"
 #include "model/PolySequencer.h"
 
 namespace {
@@ -14,8 +15,9 @@ constexpr int kLayerB = 2048;
 // A new drawing model over the session's unloaded (all-zero) edit buffer.
 class SequencerModel : public ::testing::Test {
  protected:
-  void SetUp() override { EditorMemory::MakeSequencerDrawing(sequencer); }
+  void SetUp() override { EditorMemory::MakeSequencerDrawing(sequencer, silent); }
   PianoRollModel& model() { return *sequencer.piano_roll; }
+  carvelle::MidiOutput silent;  // the preview sends nothing
   // The sequencer model whose drawing model the test reads.
   EditorMemory::SequencerModel sequencer;
   static uint8_t& Byte(int offset) { return EditorMemory::State().edit_buffer.data_bytes[offset]; }

@@ -31,7 +31,7 @@ struct MarkingWindow : QObject {
 class SequencerSteps : public ::testing::Test {
  protected:
   void SetUp() override {
-    EditorMemory::MakeSequencerDrawing(sequencer);
+    EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output());
     EditorMemory::MakeEvlSeq(sequencer);
     (void)rig.SentNrpns();
   }

@@ -57,7 +57,7 @@ TEST(SequencerPatterns, ChordTableAndRandomLists) {
 class SequencerFunctions : public ::testing::Test {
  protected:
   void SetUp() override {
-    EditorMemory::MakeSequencerDrawing(sequencer);
+    EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output());
     EditorMemory::MakeEvlSeq(sequencer);
     auto& data = EditorMemory::State().edit_buffer.data_bytes;
     // Layer B: a 16-step sequence, every track holding notes 40 + track.
@@ -199,9 +199,7 @@ struct NoteRecorder : carvelle::MidiOutput {
 
 TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
   NoteRecorder midi;
-  carvelle::MidiOutput& installed = carvelle::Midi();
-  carvelle::SetMidiOutput(&midi);
-  PianoRollModel preview;
+  PianoRollModel preview(midi);
   using Sent = std::vector<std::vector<int>>;
   preview.PlayNoteOn(60, 100);
   EXPECT_TRUE(midi.sent.empty());  // switched off
@@ -220,11 +218,11 @@ TEST(SequencerPreview, OneNoteAtATimeAndNoneLeftHanging) {
   preview.PlayNoteOff();
   preview.PlayNoteOff();
   EXPECT_EQ(midi.sent, (Sent{{0x94, 64, 80}, {0x84, 64, 0}}));
-  carvelle::SetMidiOutput(&installed);
 }
 
 TEST(SequencerViewModel, GeometryAfterConstructionAndZoom) {
-  PianoRollModel model;
+  carvelle::MidiOutput silent;
+  PianoRollModel model(silent);
   EXPECT_EQ(model.note_height, 18);
   EXPECT_EQ(model.MaxHor(), 33);
   EXPECT_EQ(model.MaxVer(), 102);

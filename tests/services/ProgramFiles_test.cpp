@@ -85,6 +85,7 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   EditBufferRig rig;
   const QByteArray record = PatternProgram(31);
   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(),
+                                                 carvelle_test::CurrentSession().output(),
                                                  ProgramDumpOf(record, 5, 17), 0, 0, nullptr));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(record)});
@@ -96,6 +97,7 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
   QString error;
   EXPECT_FALSE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(),
+                                                  carvelle_test::CurrentSession().output(),
                                                   QByteArray(4688, 'x'), 0, 0, nullptr)
                    .Report(&error));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
@@ -107,16 +109,17 @@ TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   FileRig files;
   EditBufferRig rig;
   const QByteArray record = PatternProgram(41);
-  ASSERT_TRUE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(),
-                                                 EditDumpOf(record), 0, 3,
-                                                 &carvelle_test::CurrentSession().bank_signals()));
+  ASSERT_TRUE(FileLoading::LoadProgramSingleFile(
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().output(),
+      EditDumpOf(record), 0, 3, &carvelle_test::CurrentSession().bank_signals()));
   EXPECT_EQ(Stored(0, 3), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ProgramDumpOf(record, 0, 3)});
   EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().undo_history().Reseted());
 
   QString error;
   EXPECT_FALSE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(),
-                                                  record, 8, 0,
+                                                  carvelle_test::CurrentSession().output(), record,
+                                                  8, 0,
                                                   &carvelle_test::CurrentSession().bank_signals())
                    .Report(&error));
   EXPECT_TRUE(error.contains("A1  P1")) << error.toStdString();

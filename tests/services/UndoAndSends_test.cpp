@@ -74,7 +74,7 @@ TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
   Edit().SendEditProgram(ProgramRecord(), true);
   EXPECT_EQ(Edit().Data(), own);
   EXPECT_TRUE(rig.SentSysex().empty());
-  ProgramMessages::SendWriteProgram(ProgramRecord(), 0, 0,
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), ProgramRecord(), 0, 0,
                                     &carvelle_test::CurrentSession().bank_signals());
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_FALSE(EditorMemory::State().stored_banks[0][0].OK());
@@ -113,12 +113,14 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   EditBufferRig rig;
   carvelle_test::BankRefreshes lists;
   ProgramRecord program = Loaded(11);
-  ProgramMessages::SendWriteProgram(program, 7, 127,
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 7, 127,
                                     &carvelle_test::CurrentSession().bank_signals());
-  ProgramMessages::SendWriteProgram(program, 8, 0, &carvelle_test::CurrentSession().bank_signals());
-  ProgramMessages::SendWriteProgram(program, 0, 128,
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 8, 0,
                                     &carvelle_test::CurrentSession().bank_signals());
-  ProgramMessages::SendWriteProgram(program, 3, 5, nullptr);
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 0, 128,
+                                    &carvelle_test::CurrentSession().bank_signals());
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 3, 5,
+                                    nullptr);
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].size(), 4690);

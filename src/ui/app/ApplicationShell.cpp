@@ -112,7 +112,7 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
   });
   StartSteps::SetStartStep(
       steps, StartStep::kSequencerDrawing, [&session, &shell, &midi, midi_owner, clock] {
-        EditorMemory::MakeSequencerDrawing(session.sequencer());
+        EditorMemory::MakeSequencerDrawing(session.sequencer(), session.output());
         // The clock followers read the clock divide and the lengths through it.
         MidiConnection::SetSequencerClockSource(midi, clock);
         // The sequencer panels' play-step cursors, for the whole run.
@@ -238,8 +238,8 @@ QStringList ApplicationShell::Start() {
        carvelle::ResourceFiles::Problems(session_.io().resource_files)) {
     if (!problems.contains(problem)) problems.append(problem);
   }
-  carvelle::MidiWindows* midi_windows =
-      carvelle::CreateMidiWindows(session_.midi(), session_.questions(), window_.get());
+  carvelle::MidiWindows* midi_windows = carvelle::CreateMidiWindows(
+      session_.midi(), session_.questions(), session_.output(), window_.get());
   carvelle::ConnectMidiWindows(MidiSetupTimers::Get(session_.midi()), *midi_windows);
   QObject::connect(midi_windows, &carvelle::MidiWindows::GlobalSetupRequested, window_.get(),
                    [] { GlobalSetupHelpWindow::Open(); });

@@ -137,13 +137,13 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
       edp_b_(new LayerContainer(session.parameters(), session.io().preferences,
-                                session.bank_loader(), session.bank_signals(), session.sequencer(),
-                                session.samples(), session.edit_buffer().sync_switches(),
-                                session.questions(), area_)),
+                                session.bank_loader(), session.bank_signals(), session.output(),
+                                session.sequencer(), session.samples(),
+                                session.edit_buffer().sync_switches(), session.questions(), area_)),
       edp_a_(new LayerContainer(session.parameters(), session.io().preferences,
-                                session.bank_loader(), session.bank_signals(), session.sequencer(),
-                                session.samples(), session.edit_buffer().sync_switches(),
-                                session.questions(), area_)),
+                                session.bank_loader(), session.bank_signals(), session.output(),
+                                session.sequencer(), session.samples(),
+                                session.edit_buffer().sync_switches(), session.questions(), area_)),
       dspl_(new TopFrame(session.midi(), area_)),
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
@@ -167,14 +167,15 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   edp_b_->SetFrame(dspl_, wood_l_);
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
-  prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.bank_loader(),
-                             session_.bank_signals(), session_.samples(), session_.list_views(),
-                             session_.library(), session_.exchange(), session_.questions(), area_);
+  prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.output(),
+                             session_.bank_loader(), session_.bank_signals(), session_.samples(),
+                             session_.list_views(), session_.library(), session_.exchange(),
+                             session_.questions(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
   glbc_ = new GlobalSettingsPanel(session_.midi(), session_.io().preferences,
-                                  session_.global_settings_signals(),
+                                  session_.global_settings_signals(), session_.output(),
                                   session_.received_global_settings(), area_);
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
@@ -204,8 +205,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   };
   open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   write_dialog_ = [this] {
-    WriteWindow::Open(session_.midi(), session_.bank_signals(), session_.phantoms(),
-                      session_.questions());
+    WriteWindow::Open(session_.midi(), session_.bank_signals(), session_.output(),
+                      session_.phantoms(), session_.questions());
   };
 
   RegisterSeams();
@@ -249,9 +250,9 @@ void EditorWindow::RegisterSeams() {
             [this](int left, int top) { SplitPointWindow::OpenAt(session_.midi(), left, top); });
     connect(layer, &LayerContainer::SampleBrowserRequested, this,
             [this](int layer_shown, int instrument) {
-              SampleSelectWindow::Open(session_.midi(), session_.io().preferences,
-                                       session_.samples(), session_.exchange(),
-                                       session_.questions(), layer_shown, instrument);
+              SampleSelectWindow::Open(
+                  session_.midi(), session_.output(), session_.io().preferences, session_.samples(),
+                  session_.exchange(), session_.questions(), layer_shown, instrument);
             });
   }
 

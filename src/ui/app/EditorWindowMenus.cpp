@@ -119,7 +119,8 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(bank_preview_, this); });
   m->SetHandler("EditSearch", [this] {
-    ProgramSearchWindow::Show(session_.midi().selection, session_.bank_signals(), this);
+    ProgramSearchWindow::Show(session_.midi().selection, session_.bank_signals(), session_.output(),
+                              this);
   });
   m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
@@ -270,7 +271,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       return;
     case Command::kSendEditBuffer: {
       if (!carvelle::CheckInstrument(
-              session_.questions(),
+              session_.questions(), session_.output(),
               QStringLiteral("Sending the current program to the instrument")))
         return;
       ProgramRecord& edit = EditorMemory::State().edit_buffer;
@@ -278,7 +279,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       return;
     }
     case Command::kReceiveEditBuffer:
-      if (!carvelle::CheckInstrument(session_.questions(),
+      if (!carvelle::CheckInstrument(session_.questions(), session_.output(),
                                      QStringLiteral("Receiving the instrument's current program")))
         return;
       InstrumentSysex::DumpRequest(session_.midi(), kEditBufferRequest, 0, 0);

@@ -11,7 +11,7 @@
 LayerContainer::LayerContainer(const ProgramParameters::ParameterTable& parameters,
                                const EditorPreferences::Preferences& preferences,
                                carvelle::BankLoaderSignals& loader,
-                               carvelle::BankListSignals& bank_lists,
+                               carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
                                const EditorMemory::SequencerModel& sequencer,
                                const CurrentSamples::SampleList& samples,
                                carvelle::SyncSwitches& sync, carvelle::Questions& questions,
@@ -37,8 +37,9 @@ LayerContainer::LayerContainer(const ProgramParameters::ParameterTable& paramete
   // A program file dropped on either layer becomes the whole edit buffer,
   // both layers, not just this one.
   carvelle::FileDropTarget::Install(
-      this, FileTypes::P6SingleProgram(), [&loader, &bank_lists, &questions](const QString& path) {
-        (void)FileCommands::LoadDroppedFile(questions, loader, bank_lists, path, 0,
+      this, FileTypes::P6SingleProgram(),
+      [&loader, &bank_lists, &questions, &output](const QString& path) {
+        (void)FileCommands::LoadDroppedFile(questions, loader, bank_lists, output, path, 0,
                                             QString::fromLatin1(FileCommands::kDropProgEdit), 0);
       });
 }

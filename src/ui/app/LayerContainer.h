@@ -10,6 +10,7 @@ namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
 class Questions;
+class MidiOutput;
 struct SyncSwitches;
 }
 class PlainLedCheck;
@@ -33,7 +34,7 @@ class LayerContainer : public QWidget {
   // whose group places follow the page laid out last; their controls drag
   // and step by `preferences`, the sequencer panel draws from `sequencer`
   // and the instrument panels name their samples from `samples`; a dropped
-  // file is loaded through `loader` and `bank_lists`
+  // file is loaded through `loader`, `bank_lists` and `output`
   // (FileCommands::LoadDroppedFile), which must outlive it, as must
   // `parameters`; its Layer Sync check switches `sync` (the edit buffer's).
   // A refused dropped file is told through `questions`, which must outlive
@@ -41,7 +42,7 @@ class LayerContainer : public QWidget {
   LayerContainer(const ProgramParameters::ParameterTable& parameters,
                  const EditorPreferences::Preferences& preferences,
                  carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-                 const EditorMemory::SequencerModel& sequencer,
+                 carvelle::MidiOutput& output, const EditorMemory::SequencerModel& sequencer,
                  const CurrentSamples::SampleList& samples, carvelle::SyncSwitches& sync,
                  carvelle::Questions& questions, QWidget* parent = nullptr);
 

@@ -225,11 +225,12 @@ void ConnectReceivedData(Session& session, EditorWindow& window) {
                    [&banks = session.bank_signals()](int bank) {
                      ProgramListViews::UpdateProgramBanks(banks, bank);
                    });
-  QObject::connect(&received, &ReceivedDataSignals::GlobalsDumpReceived, &window,
-                   [&received = session.received_global_settings(),
-                    &globals = session.global_settings_signals()](const QByteArray& message) {
-                     GlobalSettings::MainDump(received, globals, message);
-                   });
+  QObject::connect(
+      &received, &ReceivedDataSignals::GlobalsDumpReceived, &window,
+      [&received = session.received_global_settings(), &globals = session.global_settings_signals(),
+       &output = session.output()](const QByteArray& message) {
+        GlobalSettings::MainDump(received, globals, output, message);
+      });
   QObject::connect(&received, &ReceivedDataSignals::GlobalValueReceived, window.GlbC(),
                    &GlobalSettingsPanel::MainParameter);
   ConnectReceiveSessionToDumps(received, session.receiver(), window);

@@ -53,7 +53,7 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 }  // namespace
 
 BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                               carvelle::BankLoaderSignals& loader,
+                               carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
                                carvelle::BankListSignals& bank_lists,
                                CurrentSamples::SampleList& samples,
                                ProgramListViews::ListState& list_views,
@@ -61,9 +61,10 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
                                ProgramExchange::SlotExchange& exchange,
                                carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent),
-      categories_(new CategoryView(library, exchange, midi.selection, bank_lists, questions, this)),
-      holder_(new StoredBankLists(files, midi, loader, bank_lists, samples, library, exchange,
-                                  questions, this)),
+      categories_(
+          new CategoryView(library, exchange, midi.selection, bank_lists, questions, output, this)),
+      holder_(new StoredBankLists(files, midi, output, loader, bank_lists, samples, library,
+                                  exchange, questions, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),
@@ -74,6 +75,7 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
       search_button_(Button(this, "SEARCH", 571, kButtonWidth)),
       view_button_(Button(this, "VIEW", 4, 37)),
       midi_(midi),
+      output_(output),
       list_views_(list_views),
       bank_lists_(bank_lists),
       library_(library) {
@@ -101,7 +103,7 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
   connect(phantom_button_, &CommandButton::Changed, this,
           [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
   connect(search_button_, &CommandButton::Changed, this,
-          [this] { ProgramSearchWindow::Show(midi_.selection, bank_lists_, window()); });
+          [this] { ProgramSearchWindow::Show(midi_.selection, bank_lists_, output_, window()); });
 }
 
 BankListsPanel::~BankListsPanel() = default;

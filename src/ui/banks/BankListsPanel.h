@@ -10,6 +10,7 @@ namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
 class Questions;
+class MidiOutput;
 }
 namespace CurrentSamples {
 class SampleList;
@@ -44,6 +45,8 @@ class BankListsPanel : public QWidget {
   static constexpr int kScrollLeft = 667;
   static constexpr int kMinScrollWidth = 20;
 
+  // It and its lists switch and write the instrument's programs through
+  // `output`, which must outlive it.
   // Its bank lists load dropped files through `loader` and the sample list
   // into `samples` (StoredBankLists); its view menu switches the view mode
   // of `list_views`, which must outlive it; its category names and the
@@ -52,10 +55,11 @@ class BankListsPanel : public QWidget {
   // view menu announce what they change on `bank_lists`, and the lists ask
   // and tell through `questions`; both must outlive it as well.
   BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                 carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-                 CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
-                 const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                 carvelle::Questions& questions, QWidget* parent = nullptr);
+                 carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
+                 carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
+                 ProgramListViews::ListState& list_views, const ProgramLibrary& library,
+                 ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+                 QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }
@@ -121,6 +125,7 @@ class BankListsPanel : public QWidget {
   CommandButton* search_button_;
   CommandButton* view_button_;
   carvelle::MidiState& midi_;
+  carvelle::MidiOutput& output_;
   ProgramListViews::ListState& list_views_;
   carvelle::BankListSignals& bank_lists_;
   const ProgramLibrary& library_;

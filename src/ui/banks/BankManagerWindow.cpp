@@ -238,10 +238,10 @@ void BankManagerWindow::CreateControls0() {
   library_list_->setObjectName(QStringLiteral("LibGrid"));
   library_list_->setGeometry(kLibGridAt);
   library_list_->setFocusPolicy(Qt::StrongFocus);
-  bank_list_ =
-      new BankProgramList(session_.library(), session_.io().resource_files, session_.write_queue(),
-                          session_.bank_loader(), session_.bank_signals(), session_.list_views(),
-                          session_.midi().selection, session_.questions(), body_);
+  bank_list_ = new BankProgramList(
+      session_.library(), session_.io().resource_files, session_.write_queue(),
+      session_.bank_loader(), session_.bank_signals(), session_.list_views(),
+      session_.midi().selection, session_.questions(), session_.output(), body_);
   bank_list_->setObjectName(QStringLiteral("PrgGrid"));
   bank_list_->setGeometry(kPrgGridAt);
   bank_list_->setFocusPolicy(Qt::StrongFocus);
@@ -815,8 +815,10 @@ void BankManagerWindow::BankInitialize() {
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(session_.io().resource_files));
   EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
-  ProgramMessages::WriteOrStoreProgram(session_.bank_signals(), fresh, bank, slot);
-  carvelle::TellIfNotWritten(session_.questions(), carvelle::FormatPrg(bank, slot),
+  ProgramMessages::WriteOrStoreProgram(session_.bank_signals(), session_.output(), fresh, bank,
+                                       slot);
+  carvelle::TellIfNotWritten(session_.questions(), session_.output(),
+                             carvelle::FormatPrg(bank, slot),
                              QStringLiteral("an initialized program"));
 }
 
@@ -887,7 +889,8 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_SaveUserBank",
                 [&chooser, bank] { BankManagerTransfers::SaveStoredBank(chooser, bank()); });
   m->SetHandler("Bank_Search", [this] {
-    ProgramSearchWindow::Show(session_.midi().selection, session_.bank_signals(), this);
+    ProgramSearchWindow::Show(session_.midi().selection, session_.bank_signals(), session_.output(),
+                              this);
   });
 
   m->SetHandler("Librarian_Copy", [this] { library_list_->CopySelected(); });
@@ -937,7 +940,8 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
   m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });
   m->SetHandler("Help_OSUpdate", [this] {
-    OsUpdateFileWindow::Open(session_.midi(), session_.file_chooser(), session_.spool_pace());
+    OsUpdateFileWindow::Open(session_.midi(), session_.output(), session_.file_chooser(),
+                             session_.spool_pace());
   });
 
   // Commands whose window belongs to a subsystem not yet in the program

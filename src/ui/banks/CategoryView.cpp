@@ -48,13 +48,14 @@ const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Spli
 CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                            carvelle::ProgramSelection& selection,
                            carvelle::BankListSignals& bank_lists, carvelle::Questions& questions,
-                           QWidget* parent)
+                           carvelle::MidiOutput& output, QWidget* parent)
     : QWidget(parent),
       library_(library),
       exchange_(exchange),
       selection_(selection),
       bank_lists_(bank_lists),
       questions_(questions),
+      output_(output),
       status_label_(new SimpleLabel(this)),
       list_(new StoredProgramList(exchange, this)) {
   setObjectName(QStringLiteral("CatBank"));
@@ -151,15 +152,15 @@ QString CategoryView::ProgramCaption(int row, int column) const {
 void CategoryView::SelectRow(int row) {
   if (!Listed(row)) return;
   ProgramListViews::SelectBankProgram(
-      selection_, bank_lists_, static_cast<int>(list_->banks[static_cast<size_t>(row)]),
+      output_, selection_, bank_lists_, static_cast<int>(list_->banks[static_cast<size_t>(row)]),
       static_cast<int>(list_->program_slots[static_cast<size_t>(row)]), true);
 }
 
 void CategoryView::PopUpRowCategories(int row) {
   if (!Listed(row)) return;
-  CategoryPopUp::PopCatMenu(questions_, QStringLiteral("BN"),
-                            list_->banks[static_cast<size_t>(row)],
-                            list_->program_slots[static_cast<size_t>(row)], &bank_lists_);
+  CategoryPopUp::PopSlotCategoryMenu(questions_, output_, bank_lists_,
+                                     list_->banks[static_cast<size_t>(row)],
+                                     list_->program_slots[static_cast<size_t>(row)]);
 }
 
 void CategoryView::PopUpRowMenu(int row) {

@@ -15,6 +15,7 @@ class SimpleLabel;
 namespace carvelle {
 class BankListSignals;
 class Questions;
+class MidiOutput;
 struct ProgramSelection;
 }
 
@@ -40,7 +41,8 @@ class CategoryView : public QWidget {
 
   CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-               carvelle::Questions& questions, QWidget* parent = nullptr);
+               carvelle::Questions& questions, carvelle::MidiOutput& output,
+               QWidget* parent = nullptr);
 
   CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   CommandButton* CategoryButton(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
@@ -77,6 +79,7 @@ class CategoryView : public QWidget {
   carvelle::ProgramSelection& selection_;
   carvelle::BankListSignals& bank_lists_;
   carvelle::Questions& questions_;
+  carvelle::MidiOutput& output_;
   SimpleLabel* status_label_;
   StoredProgramList* list_;
   QString status_ = QStringLiteral("-");

@@ -16,16 +16,20 @@
 
 // ---- OsUpdateSendWindow ----
 
-OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace,
+OsUpdateSendWindow& OsUpdateSendWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                            DumpPacing::SpoolPace& pace,
                                             carvelle::Questions& questions) {
-  return carvelle::SingleWindow<OsUpdateSendWindow>::Get(
-      [&midi, &pace, &questions] { return new OsUpdateSendWindow(midi, pace, questions); });
+  return carvelle::SingleWindow<OsUpdateSendWindow>::Get([&midi, &output, &pace, &questions] {
+    return new OsUpdateSendWindow(midi, output, pace, questions);
+  });
 }
 
-OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace,
-                                       carvelle::Questions& questions, QWidget* parent)
+OsUpdateSendWindow::OsUpdateSendWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                       DumpPacing::SpoolPace& pace, carvelle::Questions& questions,
+                                       QWidget* parent)
     : QDialog(parent),
       midi_(midi),
+      output_(output),
       pace_(pace),
       questions_(questions),
       status_label_(new QLabel(QStringLiteral("---"), this)),
@@ -96,7 +100,9 @@ void OsUpdateSendWindow::EventOpen() {
 }
 
 void OsUpdateSendWindow::StartComAction() {
-  if (!carvelle::CheckInstrument(questions_, QStringLiteral("The operating system update"))) return;
+  if (!carvelle::CheckInstrument(questions_, output_,
+                                 QStringLiteral("The operating system update")))
+    return;
   start_button_->setEnabled(false);
   cancel_button_->hide();
   cancel_button_->setText(QStringLiteral("Exit"));
@@ -162,23 +168,26 @@ void OsUpdateSendWindow::reject() {
 
 // ---- OsUpdateFileWindow ----
 
-OsUpdateFileWindow& OsUpdateFileWindow::Get(carvelle::MidiState& midi,
+OsUpdateFileWindow& OsUpdateFileWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                             FileChooser::Chooser& chooser,
                                             DumpPacing::SpoolPace& pace) {
-  return carvelle::SingleWindow<OsUpdateFileWindow>::Get(
-      [&midi, &chooser, &pace] { return new OsUpdateFileWindow(midi, chooser, pace); });
+  return carvelle::SingleWindow<OsUpdateFileWindow>::Get([&midi, &output, &chooser, &pace] {
+    return new OsUpdateFileWindow(midi, output, chooser, pace);
+  });
 }
 
-void OsUpdateFileWindow::Open(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                              DumpPacing::SpoolPace& pace) {
-  OsUpdateFileWindow& window = Get(midi, chooser, pace);
+void OsUpdateFileWindow::Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                              FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace) {
+  OsUpdateFileWindow& window = Get(midi, output, chooser, pace);
   window.open();
 }
 
-OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                       DumpPacing::SpoolPace& pace, QWidget* parent)
+OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                       FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace,
+                                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       midi_(midi),
+      output_(output),
       chooser_(chooser),
       pace_(pace),
       from_file_button_(new QPushButton(QStringLiteral("OS Update From File..."), this)),
@@ -195,8 +204,8 @@ OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, FileChooser::C
   connect(from_file_button_, &QPushButton::clicked, this, [this] { ChooseFileAndSend(); });
   connect(cancel_button_, &QPushButton::clicked, this, [this] { reject(); });
   // When the transmitter closes, so does the loader.
-  connect(&OsUpdateSendWindow::Get(midi_, pace_, chooser_.questions()), &QDialog::finished, this,
-          [this] {
+  connect(&OsUpdateSendWindow::Get(midi_, output_, pace_, chooser_.questions()), &QDialog::finished,
+          this, [this] {
             if (isVisible()) done(QDialog::Accepted);
           });
 }
@@ -228,5 +237,5 @@ void OsUpdateFileWindow::ChooseFileAndSend() {
   if (chooser_.questions().Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes)
     return;
   midi_.transfer.os_update_bytes = bytes;
-  OsUpdateSendWindow::Get(midi_, pace_, chooser_.questions()).EventOpen();
+  OsUpdateSendWindow::Get(midi_, output_, pace_, chooser_.questions()).EventOpen();
 }

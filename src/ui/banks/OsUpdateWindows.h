@@ -11,6 +11,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 namespace carvelle {
+class MidiOutput;
 struct MidiState;
 class Questions;
 }
@@ -33,11 +34,12 @@ class OsUpdateSendWindow : public QDialog {
   static constexpr int kHoldSeconds = 30;
   static constexpr int kEndMs = 10000;
 
-  // Made over `midi`, which the update goes out through, `pace`, which
-  // spaces its messages, and `questions`, which it tells through (all three
-  // must outlive it), when none exists.
-  static OsUpdateSendWindow& Get(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace,
-                                 carvelle::Questions& questions);
+  // Made over `midi`, which the update goes out through, `output`, which
+  // says whether the instrument is on-line, `pace`, which spaces its
+  // messages, and `questions`, which it tells through (all four must
+  // outlive it), when none exists.
+  static OsUpdateSendWindow& Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                 DumpPacing::SpoolPace& pace, carvelle::Questions& questions);
 
   // Shows the window (modal, returns at once); an empty stream says
   // "Nothing loaded..." and the window closes.
@@ -68,11 +70,13 @@ class OsUpdateSendWindow : public QDialog {
   void reject() override;
 
  private:
-  OsUpdateSendWindow(carvelle::MidiState& midi, DumpPacing::SpoolPace& pace,
-                     carvelle::Questions& questions, QWidget* parent = nullptr);
+  OsUpdateSendWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                     DumpPacing::SpoolPace& pace, carvelle::Questions& questions,
+                     QWidget* parent = nullptr);
   void StartComAction();
 
   carvelle::MidiState& midi_;
+  carvelle::MidiOutput& output_;
   DumpPacing::SpoolPace& pace_;
   carvelle::Questions& questions_;
   QLabel* status_label_;
@@ -97,15 +101,15 @@ class OsUpdateFileWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // Made over `midi`, which the checked update is handed to, `chooser`,
-  // which opens the file dialog and whose questions it asks through, and
-  // `pace`, which the transmitter spaces
-  // its messages by (all three must outlive it), when none exists.
-  static OsUpdateFileWindow& Get(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                                 DumpPacing::SpoolPace& pace);
+  // Made over `midi` and `output`, which the checked update is handed to,
+  // `chooser`, which opens the file dialog and whose questions it asks
+  // through, and `pace`, which the transmitter spaces its messages by (all
+  // four must outlive it), when none exists.
+  static OsUpdateFileWindow& Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                                 FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace);
   // Shows the window (modal, returns at once).
-  static void Open(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                   DumpPacing::SpoolPace& pace);
+  static void Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                   FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace);
 
   void ChooseFileAndSend();
   // The chosen file's bytes; empty when the dialog was cancelled.
@@ -115,10 +119,12 @@ class OsUpdateFileWindow : public QDialog {
   QPushButton* CancelButton() const { return cancel_button_; }
 
  private:
-  OsUpdateFileWindow(carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                     DumpPacing::SpoolPace& pace, QWidget* parent = nullptr);
+  OsUpdateFileWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                     FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace,
+                     QWidget* parent = nullptr);
 
   carvelle::MidiState& midi_;
+  carvelle::MidiOutput& output_;
   FileChooser::Chooser& chooser_;
   DumpPacing::SpoolPace& pace_;  // handed to the transmitter
   QPushButton* from_file_button_;

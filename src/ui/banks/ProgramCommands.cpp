@@ -12,6 +12,7 @@
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
+#include "services/ProgramWriteQueue.h"
 #include "ui/widgets/RenameDialog.h"
 
 namespace carvelle {
@@ -29,7 +30,7 @@ const ProgramRecord& Stored(int bank, int slot) {
   return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
-void InitializeSlot(Questions& questions, carvelle::ResourceFiles::Files& files,
+void InitializeSlot(Questions& questions, MidiOutput& output, carvelle::ResourceFiles::Files& files,
                     BankListSignals& bank_lists, int bank, int slot) {
   if (!IsStoredSlot(bank, slot) || ProgramExchange::IsAddOnBank(bank) || bank >= kBankCount) return;
   // The slot's program is lost in the editor and the instrument: ask.
@@ -39,8 +40,8 @@ void InitializeSlot(Questions& questions, carvelle::ResourceFiles::Files& files,
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(files));
   if (!fresh.OK()) return;
-  ProgramMessages::WriteOrStoreProgram(bank_lists, fresh, bank, slot);
-  TellIfNotWritten(questions, carvelle::FormatPrg(bank, slot),
+  ProgramMessages::WriteOrStoreProgram(bank_lists, output, fresh, bank, slot);
+  TellIfNotWritten(questions, output, carvelle::FormatPrg(bank, slot),
                    QStringLiteral("an initialized program"));
 }
 
@@ -91,22 +92,23 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
       return;
     case ProgramCommand::kLoadIntoSlot:
       if (IsStoredSlot(bank, slot))
-        (void)FileCommands::LoadRomProgramAs(chooser, bank_lists, QString(), bank, slot);
+        (void)FileCommands::LoadRomProgramAs(chooser, bank_lists, queue.output(), QString(), bank,
+                                             slot);
       return;
     case ProgramCommand::kInitializeSlot:
-      InitializeSlot(chooser.questions(), files, bank_lists, bank, slot);
+      InitializeSlot(chooser.questions(), queue.output(), files, bank_lists, bank, slot);
       return;
     case ProgramCommand::kRenameSlot:
       if (IsStoredSlot(bank, slot) && bank < kBankCount) {
         RenameDialog::Get(chooser.questions())
-            ->SetRenameStored(bank_lists, Stored(bank, slot), bank, slot);
+            ->SetRenameStored(bank_lists, queue.output(), Stored(bank, slot), bank, slot);
       }
       return;
     case ProgramCommand::kSaveEditBuffer:
       requests.ReqDumpToSAVE();
       return;
     case ProgramCommand::kLoadIntoEditBuffer:
-      (void)FileCommands::LoadRamProgramAs(chooser);
+      (void)FileCommands::LoadRamProgramAs(chooser, queue.output());
       return;
     case ProgramCommand::kSendBasicProgram:
       SendBasicProgram(files);

@@ -15,7 +15,8 @@ struct ProgramSelection;
 
 // Carries out one program command on the slot the request names. A slot
 // that holds no stored program is left alone. An initialised program is the
-// basic program of `files`; the instrument's edit buffer is asked for
+// basic program of `files`, written through the write queue's output; the
+// instrument's edit buffer is asked for
 // through `requests`; loads and saves ask for their file through `chooser`,
 // and the commands ask and tell through its questions;
 // copy and paste go through the program clipboard of `library`, a paste

@@ -18,6 +18,7 @@
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/Question.h"
+#include "services/BankTransmit.h"
 #include "services/CurrentProgram.h"
 #include "services/DataKindFiles.h"
 #include "services/FileCommands.h"
@@ -205,8 +206,8 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
   BuildMenu();
   // An All Banks Data file dropped on the window is loaded here.
   carvelle::FileDropTarget::Install(body_, FileTypes::P6AllData(), [this](const QString& path) {
-    (void)FileCommands::LoadDroppedFile(questions_, loader_, bank_lists_, path, 0,
-                                        QString::fromLatin1(FileCommands::kDropAllData), 0);
+    (void)FileCommands::LoadDroppedFile(questions_, loader_, bank_lists_, transmit_.output(), path,
+                                        0, QString::fromLatin1(FileCommands::kDropAllData), 0);
   });
   resize(kMinWidth, kMinHeight + menu_->sizeHint().height());
 }

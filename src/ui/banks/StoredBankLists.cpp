@@ -29,7 +29,7 @@ constexpr int kRowsPerList = 128;
 }  // namespace
 
 StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                                 carvelle::BankLoaderSignals& loader,
+                                 carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
                                  carvelle::BankListSignals& bank_lists,
                                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
                                  ProgramExchange::SlotExchange& exchange,
@@ -38,6 +38,7 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
       files_(files),
       midi_(midi),
       bank_lists_(bank_lists),
+      output_(output),
       library_(library),
       exchange_(exchange),
       questions_(questions) {
@@ -67,9 +68,9 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
             [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
   }
   carvelle::FileDropTarget::Install(
-      this, FileTypes::P6AllData(), [this, &loader, &bank_lists](const QString& path) {
+      this, FileTypes::P6AllData(), [this, &loader, &bank_lists, &output](const QString& path) {
         if (path.isEmpty()) return;
-        (void)FileCommands::LoadDroppedFile(questions_, loader, bank_lists, path, 0,
+        (void)FileCommands::LoadDroppedFile(questions_, loader, bank_lists, output, path, 0,
                                             QString::fromLatin1(FileCommands::kDropAllData), 0);
       });
   EventOpen(samples);
@@ -133,11 +134,11 @@ void StoredBankLists::keyPressEvent(QKeyEvent* event) {
 }
 
 void StoredBankLists::ListValueChanged(int bank, int row) {
-  ProgramListViews::SelectBankProgram(midi_.selection, bank_lists_, bank, row, true);
+  ProgramListViews::SelectBankProgram(output_, midi_.selection, bank_lists_, bank, row, true);
 }
 
 void StoredBankLists::ListPop(int bank, int row) {
-  CategoryPopUp::PopCatMenu(questions_, QStringLiteral("BN"), bank, row, &bank_lists_);
+  CategoryPopUp::PopSlotCategoryMenu(questions_, output_, bank_lists_, bank, row);
 }
 
 void StoredBankLists::ListPopMenu(int bank, int row) {

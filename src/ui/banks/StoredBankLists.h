@@ -11,6 +11,7 @@ namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
 class Questions;
+class MidiOutput;
 }
 namespace CurrentSamples {
 class SampleList;
@@ -40,7 +41,9 @@ class StoredBankLists : public QWidget {
 
   // `files` gives the fallback programs of the bank files and the built-in
   // sample list; its start-up load fills `samples`; the keyboard's shortcuts
-  // play through `midi`. An All Banks Data file dropped on it goes to the
+  // play through `midi`; the program changes, the category writes and the
+  // dropped files go to the instrument through `output`, which must outlive
+  // it. An All Banks Data file dropped on it goes to the
   // bank loader `loader`, which must outlive it; the lists' menus paste from
   // the clipboard of `library`, and the lists' gestures and menus name and
   // run exchanges through `exchange`; both must outlive it too. What its
@@ -48,10 +51,10 @@ class StoredBankLists : public QWidget {
   // and a category chosen for a stored program tell through `questions`.
   // Both must outlive it as well.
   StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                  carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
-                  ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
-                  QWidget* parent = nullptr);
+                  carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
+                  carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
+                  const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                  carvelle::Questions& questions, QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -88,6 +91,7 @@ class StoredBankLists : public QWidget {
   carvelle::ResourceFiles::Files& files_;
   carvelle::MidiState& midi_;
   carvelle::BankListSignals& bank_lists_;
+  carvelle::MidiOutput& output_;
   const ProgramLibrary& library_;
   ProgramExchange::SlotExchange& exchange_;
   carvelle::Questions& questions_;

@@ -105,8 +105,7 @@ void WritePanel::FitLists(QWidget* bank_list, QWidget* program_list) {
 
 bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == category_label_ && event->type() == QEvent::MouseButtonPress) {
-    if (const std::optional<int> category =
-            CategoryPopUp::PopCatMenu(questions_, QStringLiteral("WR"), 0, 0, nullptr))
+    if (const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("WR"), 0, 0))
       emit CategoryChosen(*category);
     return true;
   }
@@ -115,10 +114,12 @@ bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
 
 InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection,
                                            carvelle::BankListSignals& bank_lists,
-                                           carvelle::Questions& questions, QWidget* parent)
+                                           carvelle::Questions& questions,
+                                           carvelle::MidiOutput& output, QWidget* parent)
     : WritePanel(questions, parent),
       selection_(selection),
       bank_lists_(bank_lists),
+      output_(output),
       bank_list_(new DisplayListBox(this)),
       program_list_(new DisplayListBox(this)) {
   setObjectName(QStringLiteral("WriteProg"));
@@ -177,8 +178,8 @@ bool InstrumentWritePanel::Action() {
   const int bank = SelectedRow(bank_list_);
   const int slot = SelectedRow(program_list_);
   if (bank < 0 || slot < 0) return false;
-  if (!carvelle::WriteEditBufferToSlot(questions_, selection_, bank_lists_, search_field_->text(),
-                                       category_index, bank, slot))
+  if (!carvelle::WriteEditBufferToSlot(questions_, output_, selection_, bank_lists_,
+                                       search_field_->text(), category_index, bank, slot))
     return false;
   // The lists show the slot just written.
   ShowChosenBank();

@@ -11,6 +11,7 @@ class QLineEdit;
 namespace carvelle {
 class BankListSignals;
 class Questions;
+class MidiOutput;
 struct ProgramSelection;
 }
 
@@ -62,10 +63,11 @@ class InstrumentWritePanel : public WritePanel {
 
  public:
   // The panel preselects and writes into the current program of
-  // `selection` and announces the slot it wrote on `bank_lists`; both must
-  // outlive it.
+  // `selection`, writing through `output`, and announces the slot it wrote
+  // on `bank_lists`; all must outlive it.
   InstrumentWritePanel(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-                       carvelle::Questions& questions, QWidget* parent = nullptr);
+                       carvelle::Questions& questions, carvelle::MidiOutput& output,
+                       QWidget* parent = nullptr);
 
   DisplayListBox* BankList() const { return bank_list_; }
   DisplayListBox* ProgramList() const { return program_list_; }
@@ -87,6 +89,7 @@ class InstrumentWritePanel : public WritePanel {
 
   carvelle::ProgramSelection& selection_;
   carvelle::BankListSignals& bank_lists_;
+  carvelle::MidiOutput& output_;
   DisplayListBox* bank_list_;
   DisplayListBox* program_list_;
 };

@@ -20,15 +20,18 @@ constexpr int kHiddenLeft = -2000;
 }  // namespace
 
 WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                              PhantomRows& phantoms, carvelle::Questions& questions) {
-  return carvelle::SingleWindow<WriteWindow>::Get([&midi, &bank_lists, &phantoms, &questions] {
-    return new WriteWindow(midi, bank_lists, phantoms, questions);
-  });
+                              carvelle::MidiOutput& output, PhantomRows& phantoms,
+                              carvelle::Questions& questions) {
+  return carvelle::SingleWindow<WriteWindow>::Get(
+      [&midi, &bank_lists, &output, &phantoms, &questions] {
+        return new WriteWindow(midi, bank_lists, output, phantoms, questions);
+      });
 }
 
 void WriteWindow::Open(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                       PhantomRows& phantoms, carvelle::Questions& questions) {
-  WriteWindow& dialog = Get(midi, bank_lists, phantoms, questions);
+                       carvelle::MidiOutput& output, PhantomRows& phantoms,
+                       carvelle::Questions& questions) {
+  WriteWindow& dialog = Get(midi, bank_lists, output, phantoms, questions);
   dialog.open();
   dialog.raise();
   dialog.activateWindow();
@@ -36,13 +39,15 @@ void WriteWindow::Open(carvelle::MidiState& midi, carvelle::BankListSignals& ban
 }
 
 WriteWindow::WriteWindow(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                         PhantomRows& phantoms, carvelle::Questions& questions, QWidget* parent)
+                         carvelle::MidiOutput& output, PhantomRows& phantoms,
+                         carvelle::Questions& questions, QWidget* parent)
     : QDialog(parent),
       banks_button_(new QPushButton(QStringLiteral("BANKS"), this)),
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
-      instrument_panel_(new InstrumentWritePanel(midi.selection, bank_lists, questions, this)),
+      instrument_panel_(
+          new InstrumentWritePanel(midi.selection, bank_lists, questions, output, this)),
       phantom_panel_(new PhantomWritePanel(phantoms, questions, this)),
       midi_(midi),
       phantoms_(phantoms) {

@@ -9,6 +9,9 @@ class PhantomRows;
 namespace carvelle {
 class Questions;
 }
+namespace carvelle {
+class MidiOutput;
+}
 class QPushButton;
 namespace carvelle {
 class BankListSignals;
@@ -32,13 +35,16 @@ class WriteWindow : public QDialog {
   static constexpr int kPanelTop = 30;
 
   // The dialog, made on first use over the phantom store `phantoms` and the
-  // questions its panels ask through; its BANKS panel announces the slot it
-  // wrote on `bank_lists`. All four outlive it.
+  // questions its panels ask through; it writes into the instrument through
+  // `output`, and its BANKS panel announces the slot it wrote on
+  // `bank_lists`. All five outlive it.
   static WriteWindow& Get(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                          PhantomRows& phantoms, carvelle::Questions& questions);
+                          carvelle::MidiOutput& output, PhantomRows& phantoms,
+                          carvelle::Questions& questions);
   // Shows the dialog (modal, without waiting) and brings it to the front.
   static void Open(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                   PhantomRows& phantoms, carvelle::Questions& questions);
+                   carvelle::MidiOutput& output, PhantomRows& phantoms,
+                   carvelle::Questions& questions);
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
   // and remembers the choice (the phantom store's write_shows_phantoms).
@@ -65,7 +71,8 @@ class WriteWindow : public QDialog {
 
  private:
   WriteWindow(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-              PhantomRows& phantoms, carvelle::Questions& questions, QWidget* parent = nullptr);
+              carvelle::MidiOutput& output, PhantomRows& phantoms, carvelle::Questions& questions,
+              QWidget* parent = nullptr);
   void OksAction();
 
   QPushButton* banks_button_;

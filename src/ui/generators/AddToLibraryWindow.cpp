@@ -86,8 +86,7 @@ void AddToLibraryWindow::SetCategory(int category) {
 }
 
 void AddToLibraryWindow::PopCatAP() {
-  if (const std::optional<int> category =
-          CategoryPopUp::PopCatMenu(questions_, QStringLiteral("AP"), 0, 0, nullptr))
+  if (const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("AP"), 0, 0))
     SetCategory(*category);
 }
 

@@ -45,11 +45,13 @@ void SetFont(QPainter& p, int pixels, bool bold, QRgb colour) {
 GlobalSettingsPanel::GlobalSettingsPanel(carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences,
                                          carvelle::GlobalSettingsSignals& announcer,
+                                         carvelle::MidiOutput& output,
                                          GlobalSettings::ReceivedValues& received, QWidget* parent)
     : QWidget(parent),
       midi_(midi),
       preferences_(preferences),
       announcer_(announcer),
+      output_(output),
       values_(received) {
   setObjectName(QStringLiteral("GlbC"));
   setGeometry(-47, 91, 30, 82);
@@ -182,7 +184,7 @@ void GlobalSettingsPanel::MainParameter(int nrpn, int value) {
   const int index = GlobalSettingsTable::ReceivedIndex(nrpn);
   if (index < 0) return;
   if (index == GlobalSettings::kChannelIndex) {
-    GlobalSettings::FollowChannel(value);
+    GlobalSettings::FollowChannel(output_, value);
     ShowMidiChannel(value);
   }
   values_.values[static_cast<size_t>(index)] = value;
@@ -224,24 +226,25 @@ bool GlobalSettingsPanel::EventMouseDown(int x, int y) {
   if (c < 0) return false;
   current_control = c;
   SettingControl* control = Control(c);
-  return control->MouseDown(x - control->left_px, y - control->top_px, announcer_);
+  return control->MouseDown(x - control->left_px, y - control->top_px, announcer_, output_);
 }
 
 void GlobalSettingsPanel::EventMouseDrag(int x, int y) {
   if (SettingControl* control = Control(current_control))
-    control->MouseDrag(x - control->left_px, y - control->top_px, preferences_, announcer_);
+    control->MouseDrag(x - control->left_px, y - control->top_px, preferences_, announcer_,
+                       output_);
 }
 
 void GlobalSettingsPanel::EventMouseUp(int x, int y) {
   if (SettingControl* control = Control(current_control))
-    control->MouseUp(x - control->left_px, y - control->top_px, announcer_);
+    control->MouseUp(x - control->left_px, y - control->top_px, announcer_, output_);
 }
 
 bool GlobalSettingsPanel::EventMouseWheel(int delta_y) {
   if (!received_) return false;
   const int c = FindControl(mouse_x, mouse_y);
   if (c < 0) return false;
-  return Control(c)->MouseWheel(delta_y, preferences_, announcer_);
+  return Control(c)->MouseWheel(delta_y, preferences_, announcer_, output_);
 }
 
 void GlobalSettingsPanel::EventMouseMove(int x, int y) {

@@ -14,6 +14,7 @@ class QPushButton;
 class QLabel;
 namespace carvelle {
 class GlobalSettingsSignals;
+class MidiOutput;
 struct MidiState;
 }
 
@@ -39,10 +40,10 @@ class GlobalSettingsPanel : public QWidget {
  public:
   // Its requests go out through `midi`, which must outlive it.
   // Its controls drag and step by `preferences`; their edits are announced
-  // on `announcer`; it shows and keeps the values in `received`. All of
-  // them must outlive it too.
+  // on `announcer` and sent through `output`; it shows and keeps the values
+  // in `received`. All of them must outlive it too.
   GlobalSettingsPanel(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                      carvelle::GlobalSettingsSignals& announcer,
+                      carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
                       GlobalSettings::ReceivedValues& received, QWidget* parent = nullptr);
 
   // Builds the panel on the first call (controls list, background, frame,
@@ -117,6 +118,7 @@ class GlobalSettingsPanel : public QWidget {
   carvelle::MidiState& midi_;
   const EditorPreferences::Preferences& preferences_;
   carvelle::GlobalSettingsSignals& announcer_;
+  carvelle::MidiOutput& output_;
   GlobalSettings::ReceivedValues& values_;
   // The static image: tiles, frame, title, the controls and captions.
   void ComposeBackGround();

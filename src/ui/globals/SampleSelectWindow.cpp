@@ -66,33 +66,37 @@ SampleSelectWindow* SampleSelectWindow::Existing() {
   return carvelle::SingleWindow<SampleSelectWindow>::Existing();
 }
 
-SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi,
+SampleSelectWindow* SampleSelectWindow::Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                             const EditorPreferences::Preferences& preferences,
                                             const CurrentSamples::SampleList& samples,
                                             ProgramExchange::SlotExchange& exchange,
                                             carvelle::Questions& questions) {
   return &carvelle::SingleWindow<SampleSelectWindow>::Get(
-      [&midi, &preferences, &samples, &exchange, &questions] {
-        return new SampleSelectWindow(midi, preferences, samples, exchange, questions);
+      [&midi, &output, &preferences, &samples, &exchange, &questions] {
+        return new SampleSelectWindow(midi, output, preferences, samples, exchange, questions);
       },
       [](SampleSelectWindow& window) { window.show(); });
 }
 
-void SampleSelectWindow::Open(carvelle::MidiState& midi,
+void SampleSelectWindow::Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
                               const EditorPreferences::Preferences& preferences,
                               const CurrentSamples::SampleList& samples,
                               ProgramExchange::SlotExchange& exchange,
                               carvelle::Questions& questions, int layer, int instrument) {
   if (Existing() != nullptr) return;
-  Get(midi, preferences, samples, exchange, questions)->ShowSam(layer, instrument);
+  Get(midi, output, preferences, samples, exchange, questions)->ShowSam(layer, instrument);
 }
 
-SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi,
+SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                        const EditorPreferences::Preferences& preferences,
                                        const CurrentSamples::SampleList& samples,
                                        ProgramExchange::SlotExchange& exchange,
                                        carvelle::Questions& questions, QWidget* parent)
-    : QWidget(parent, Qt::Window), midi_(midi), samples_(samples), questions_(questions) {
+    : QWidget(parent, Qt::Window),
+      midi_(midi),
+      output_(output),
+      samples_(samples),
+      questions_(questions) {
   setObjectName(QStringLiteral("SampleWin"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Sample Select"));
@@ -296,7 +300,7 @@ void SampleSelectWindow::RequestClicked() {
   request_button->setEnabled(false);
   for (int i = 0; i < kCategories; ++i)
     category_buttons[static_cast<size_t>(i)]->SetCaption(SampleCatalog::CategoryNames(i));
-  CurrentSamples::RequestSampleNames(questions_);
+  CurrentSamples::RequestSampleNames(questions_, output_);
 }
 
 void SampleSelectWindow::ReceivedSam() {

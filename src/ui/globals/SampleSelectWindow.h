@@ -8,6 +8,7 @@
 #include "io/EditorPreferences.h"
 #include "midi/MidiState.h"
 #include "model/EditCommand.h"
+#include "model/MidiOutput.h"
 
 namespace carvelle {
 class Questions;
@@ -45,10 +46,10 @@ class SampleSelectWindow : public QWidget {
   static constexpr int kCategories = 17;
 
   // The window, created and shown when missing; it shows the samples of
-  // `samples` in a program grid that runs its drags through `exchange`; its
-  // request of the sample list tells through `questions`. All three must
-  // outlive it.
-  static SampleSelectWindow* Get(carvelle::MidiState& midi,
+  // `samples` in a program grid that runs its drags through `exchange`, and
+  // asks the instrument for its sample list through `output`, telling
+  // through `questions`. All must outlive it.
+  static SampleSelectWindow* Get(carvelle::MidiState& midi, carvelle::MidiOutput& output,
                                  const EditorPreferences::Preferences& preferences,
                                  const CurrentSamples::SampleList& samples,
                                  ProgramExchange::SlotExchange& exchange,
@@ -57,7 +58,8 @@ class SampleSelectWindow : public QWidget {
   static SampleSelectWindow* Existing();
   // Opens the browser on instrument 1 or 2 of `layer` (0 layer A, else B)
   // when it is not open yet; an open browser is left as it is.
-  static void Open(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+  static void Open(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                   const EditorPreferences::Preferences& preferences,
                    const CurrentSamples::SampleList& samples,
                    ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
                    int layer, int instrument);
@@ -125,7 +127,8 @@ class SampleSelectWindow : public QWidget {
 
  private:
   // The instrument knobs drag and step by `preferences`.
-  SampleSelectWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
+  SampleSelectWindow(carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                     const EditorPreferences::Preferences& preferences,
                      const CurrentSamples::SampleList& samples,
                      ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
                      QWidget* parent = nullptr);
@@ -138,6 +141,7 @@ class SampleSelectWindow : public QWidget {
   void WriteParameter(int n, int value, carvelle::EditCommand command);
 
   carvelle::MidiState& midi_;  // the keyboard's shortcuts play through it
+  carvelle::MidiOutput& output_;  // the sample list's request goes out through it
   const CurrentSamples::SampleList& samples_;
   carvelle::Questions& questions_;
 };

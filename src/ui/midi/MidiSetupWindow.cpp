@@ -27,8 +27,8 @@ QLabel* Caption(const QString& text, QWidget* parent) {
 }  // namespace
 
 MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, carvelle::Questions& questions,
-                                 QWidget* parent)
-    : QWidget(parent, Qt::Window), midi_(midi), questions_(questions) {
+                                 carvelle::MidiOutput& output, QWidget* parent)
+    : QWidget(parent, Qt::Window), midi_(midi), questions_(questions), output_(output) {
   setWindowTitle(QStringLiteral("MIDI Setup"));
   status_label = Caption(QString(), this);
   ok_button = new QPushButton(QStringLiteral("MIDI PORTS"), this);
@@ -128,7 +128,7 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, carvelle::Questions&
   connect(keyboard_check, &QCheckBox::clicked, this,
           [&io](bool on) { io.KeyboardCheckClicked(on); });
   connect(channel_selector, &MidiChannelSelector::Changed, this,
-          [](int channel) { GlobalSettings::SetMidiChan(channel); });
+          [this](int channel) { GlobalSettings::SetMidiChan(output_, channel); });
   connect(midi_clock_check, &QCheckBox::clicked, this,
           [this](bool on) { midi_.transport.SetPassKeyboardClock(on); });
   connect(Gtt, &QPushButton::clicked, this, [this] {
@@ -136,7 +136,8 @@ MidiSetupWindow::MidiSetupWindow(carvelle::MidiState& midi, carvelle::Questions&
     // instead of a status line that never changes.
     const carvelle::MidiService* service = midi_.service.get();
     const bool output_open = service != nullptr && service->OpenOutputIndex() >= 0;
-    if (!output_open && !carvelle::CheckInstrument(questions_, QStringLiteral("Poll"))) return;
+    if (!output_open && !carvelle::CheckInstrument(questions_, output_, QStringLiteral("Poll")))
+      return;
     MidiSetupTimers::Poll(midi_);
   });
   connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);

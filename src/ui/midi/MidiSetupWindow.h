@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QWidget>
 
+#include "model/MidiOutput.h"
 #include "model/Question.h"
 #include "services/MidiSetupTimers.h"
 #include "ui/midi/MidiPortList.h"
@@ -18,16 +19,17 @@
 // hands every user choice to it; the composition root connects it to that
 // object's announcements. Closing it hides it; it is never destroyed while
 // the program runs, and MidiSetupTimers's timers do not depend on it anyway.
-// It shows and changes the MIDI state `midi` it is made with, which must
-// outlive it.
+// It shows and changes the MIDI state `midi` it is made with and sends the
+// chosen channel and asks whether the instrument is on-line through
+// `output`; both must outlive it.
 class MidiSetupWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The poll without an output tells through `questions`; `midi` and
-  // `questions` must outlive the window.
+  // The poll without an output tells through `questions`; `midi`, `output`
+  // and `questions` must outlive the window.
   MidiSetupWindow(carvelle::MidiState& midi, carvelle::Questions& questions,
-                  QWidget* parent = nullptr);
+                  carvelle::MidiOutput& output, QWidget* parent = nullptr);
 
   // 0 "MIDI PORTS", 1 "MIDI IN - KEYBOARD CONTROLLER".
   void SetViews(int page);
@@ -66,6 +68,7 @@ class MidiSetupWindow : public QWidget {
   // The two pages: the instrument's ports, the controller keyboard's.
   carvelle::MidiState& midi_;
   carvelle::Questions& questions_;
+  carvelle::MidiOutput& output_;
   QStackedWidget* pages_;
   QLabel* in_port_label_;
   QLabel* out_port_label_;

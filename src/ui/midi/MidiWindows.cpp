@@ -6,18 +6,19 @@
 
 namespace carvelle {
 
-MidiWindows::MidiWindows(MidiState& midi, Questions& questions, QWidget* owner)
-    : QObject(owner), midi_(midi), questions_(questions), owner_(owner) {}
+MidiWindows::MidiWindows(MidiState& midi, Questions& questions, MidiOutput& output, QWidget* owner)
+    : QObject(owner), midi_(midi), questions_(questions), output_(output), owner_(owner) {}
 
 void MidiWindows::ShowSetup() {
-  window_ = new MidiSetupWindow(midi_, questions_, owner_);
+  window_ = new MidiSetupWindow(midi_, questions_, output_, owner_);
   connect(window_, &MidiSetupWindow::GlobalSetupRequested, this, &MidiWindows::GlobalSetupRequested);
   emit SetupWindowMade();
   window_->ShowSetup();
 }
 
-MidiWindows* CreateMidiWindows(MidiState& midi, Questions& questions, QWidget* owner) {
-  return new MidiWindows(midi, questions, owner);
+MidiWindows* CreateMidiWindows(MidiState& midi, Questions& questions, MidiOutput& output,
+                               QWidget* owner) {
+  return new MidiWindows(midi, questions, output, owner);
 }
 
 }  // namespace carvelle

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace carvelle {
 
+class MidiOutput;
 struct MidiState;
 class Questions;
 
@@ -15,13 +16,13 @@ class Questions;
 // shows it. The window reads the MIDI state when it is made and is then
 // connected in this one's place, so the changes before that need no
 // showing. Owned by `owner` (the main window), which also owns the window
-// once made. The window shows `midi` and tells through `questions`, which
-// must outlive both.
+// once made. The window shows `midi`, sends through `output` and tells
+// through `questions`, which must outlive both.
 class MidiWindows final : public QObject {
   Q_OBJECT
 
  public:
-  MidiWindows(MidiState& midi, Questions& questions, QWidget* owner);
+  MidiWindows(MidiState& midi, Questions& questions, MidiOutput& output, QWidget* owner);
 
   // Makes the setup window, announces it and shows it.
   void ShowSetup();
@@ -37,11 +38,13 @@ class MidiWindows final : public QObject {
  private:
   MidiState& midi_;
   Questions& questions_;
+  MidiOutput& output_;
   QWidget* owner_;
   MidiSetupWindow* window_ = nullptr;  // a child of owner_
 };
 
 // Readies the MIDI setup window once MIDI has started.
-MidiWindows* CreateMidiWindows(MidiState& midi, Questions& questions, QWidget* owner);
+MidiWindows* CreateMidiWindows(MidiState& midi, Questions& questions, MidiOutput& output,
+                               QWidget* owner);
 
 }  // namespace carvelle

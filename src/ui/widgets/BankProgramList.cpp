@@ -37,7 +37,8 @@ BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFile
                                  carvelle::BankListSignals& bank_lists,
                                  const ProgramListViews::ListState& list_views,
                                  carvelle::ProgramSelection& selection,
-                                 carvelle::Questions& questions, QWidget* parent)
+                                 carvelle::Questions& questions, carvelle::MidiOutput& output,
+                                 QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Program"),
                                 FileTypes::ProgramBank()),
       files_(files),
@@ -46,7 +47,8 @@ BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFile
       bank_lists_(bank_lists),
       list_views_(list_views),
       selection_(selection),
-      questions_(questions) {
+      questions_(questions),
+      output_(output) {
   SetDefaultRowHeight(list_views_.rows_height);
   SetRowCount(kRows);
 }
@@ -76,7 +78,7 @@ void BankProgramList::Action(int slot) {
   selection_.current_program = slot;
   const int bank = ShownBank();
   if (!Auto()) {
-    ProgramListViews::SelectBankProgram(selection_, bank_lists_, bank, slot, true);
+    ProgramListViews::SelectBankProgram(output_, selection_, bank_lists_, bank, slot, true);
     return;
   }
   const ProgramRecord& stored = Stored(bank, slot);
@@ -183,7 +185,8 @@ void BankProgramList::ExeRenameProgram() {
   const int bank = ShownBank();
   const int slot = selection_.current_program;
   if (slot < 0 || slot >= kRows) return;
-  RenameDialog::Get(questions_)->SetRenameStored(bank_lists_, Stored(bank, slot), bank, slot);
+  RenameDialog::Get(questions_)
+      ->SetRenameStored(bank_lists_, output_, Stored(bank, slot), bank, slot);
 }
 
 void BankProgramList::ExeInitializeInBank() {
@@ -212,14 +215,14 @@ void BankProgramList::AddSelectionToDrag() {
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
   (void)FileCommands::LoadDroppedFile(
-      questions_, loader_, bank_lists_, path, static_cast<int>(action),
+      questions_, loader_, bank_lists_, output_, path, static_cast<int>(action),
       QString::fromLatin1(FileCommands::kDropBankData), ShownBank());
 }
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused = library_.DragToBankProgram(questions_, bank_lists_, mime.text(), bank,
-                                                     selection_.current_program);
+  const QString refused = library_.DragToBankProgram(questions_, bank_lists_, output_, mime.text(),
+                                                     bank, selection_.current_program);
   if (!refused.isEmpty()) questions_.Tell(refused);
   ProgramListViews::UpdateProgramBanks(bank_lists_, bank);
 }

@@ -9,6 +9,7 @@
 namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
+class MidiOutput;
 class ProgramWriteQueue;
 class Questions;
 struct ProgramSelection;
@@ -38,14 +39,15 @@ class BankProgramList : public carvelle::ProgramDragList {
   // the writes into slots go through `queue`; a dropped file loads through
   // `loader`; what it changes in the stored banks is announced on
   // `bank_lists`; the rows take the row height of `list_views`; the current
-  // bank and slot are those of `selection` (the MIDI state's); it asks and
-  // tells through `questions`. All eight must outlive it.
+  // bank and slot are those of `selection` (the MIDI state's); the program
+  // changes, drops and loads go to the instrument through `output`; it asks
+  // and tells through `questions`. All nine must outlive it.
   BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
                   carvelle::ProgramWriteQueue& queue, carvelle::BankLoaderSignals& loader,
                   carvelle::BankListSignals& bank_lists,
                   const ProgramListViews::ListState& list_views,
                   carvelle::ProgramSelection& selection, carvelle::Questions& questions,
-                  QWidget* parent = nullptr);
+                  carvelle::MidiOutput& output, QWidget* parent = nullptr);
 
   // Makes `slot` current and switches the instrument to it, or auditions
   // it (see the class comment). Nothing for a negative slot or while the
@@ -95,5 +97,6 @@ class BankProgramList : public carvelle::ProgramDragList {
   const ProgramListViews::ListState& list_views_;
   carvelle::ProgramSelection& selection_;
   carvelle::Questions& questions_;
+  carvelle::MidiOutput& output_;
   bool opened_ = false;
 };

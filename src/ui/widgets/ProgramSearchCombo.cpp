@@ -24,8 +24,9 @@ constexpr int kFirstTypedCode = 20;
 }  // namespace
 
 ProgramSearchCombo::ProgramSearchCombo(carvelle::ProgramSelection& selection,
-                                       carvelle::BankListSignals& bank_lists, QWidget* parent)
-    : QComboBox(parent), selection_(selection), bank_lists_(bank_lists) {
+                                       carvelle::BankListSignals& bank_lists,
+                                       carvelle::MidiOutput& output, QWidget* parent)
+    : QComboBox(parent), selection_(selection), bank_lists_(bank_lists), output_(output) {
   setEditable(true);
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
@@ -65,7 +66,7 @@ void ProgramSearchCombo::Search(int row) {
   const int bank = addresses[static_cast<size_t>(row)] / kAddressBank;
   const int slot = addresses[static_cast<size_t>(row)] - bank * kAddressBank;
   if (search_mode.isEmpty()) return;
-  ProgramListViews::SelectBankProgram(selection_, bank_lists_, bank, slot, true);
+  ProgramListViews::SelectBankProgram(output_, selection_, bank_lists_, bank, slot, true);
   emit Found(bank, slot,
              EditorMemory::State()
                  .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]

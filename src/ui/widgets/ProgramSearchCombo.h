@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class BankListSignals;
+class MidiOutput;
 struct ProgramSelection;
 }
 
@@ -16,13 +17,14 @@ struct ProgramSelection;
 // order. Picking a row, or typing text that equals a name (letter case
 // ignored), makes that program the current program. Typed text is never
 // completed. The current program is that of the selection it is made with
-// (the MIDI state's) and is announced on `bank_lists`; both must outlive it.
+// (the MIDI state's) and is announced on `bank_lists`, and the instrument is
+// switched through the output it is made with; all must outlive it.
 class ProgramSearchCombo : public QComboBox {
   Q_OBJECT
 
  public:
   ProgramSearchCombo(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-                     QWidget* parent = nullptr);
+                     carvelle::MidiOutput& output, QWidget* parent = nullptr);
 
   // Row r stands for the program at address addresses[r] = bank * 1000 + slot;
   // item_names[r] is its trimmed name.
@@ -62,4 +64,5 @@ class ProgramSearchCombo : public QComboBox {
 
   carvelle::ProgramSelection& selection_;
   carvelle::BankListSignals& bank_lists_;
+  carvelle::MidiOutput& output_;
 };

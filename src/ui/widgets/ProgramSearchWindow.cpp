@@ -18,10 +18,11 @@ constexpr int kButtonStyle = 202;
 
 ProgramSearchWindow* ProgramSearchWindow::Show(carvelle::ProgramSelection& selection,
                                                carvelle::BankListSignals& bank_lists,
-                                               QWidget* parent) {
-  return &carvelle::SingleWindow<ProgramSearchWindow>::Open([&selection, &bank_lists, parent] {
-    return new ProgramSearchWindow(selection, bank_lists, parent);
-  });
+                                               carvelle::MidiOutput& output, QWidget* parent) {
+  return &carvelle::SingleWindow<ProgramSearchWindow>::Open(
+      [&selection, &bank_lists, &output, parent] {
+        return new ProgramSearchWindow(selection, bank_lists, output, parent);
+      });
 }
 
 ProgramSearchWindow* ProgramSearchWindow::Current() {
@@ -29,7 +30,8 @@ ProgramSearchWindow* ProgramSearchWindow::Current() {
 }
 
 ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
-                                         carvelle::BankListSignals& bank_lists, QWidget* parent)
+                                         carvelle::BankListSignals& bank_lists,
+                                         carvelle::MidiOutput& output, QWidget* parent)
     : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Search");
@@ -44,7 +46,7 @@ ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
   label_palette.setColor(QPalette::WindowText, Qt::white);
   status_label->setPalette(label_palette);
 
-  search_box = new ProgramSearchCombo(selection, bank_lists, this);
+  search_box = new ProgramSearchCombo(selection, bank_lists, output, this);
   search_box->setGeometry(36, 46, 250, 20);
 
   send_button = new CommandButton(this);

@@ -7,6 +7,7 @@ class CommandButton;
 class QLabel;
 namespace carvelle {
 class BankListSignals;
+class MidiOutput;
 struct ProgramSelection;
 }
 
@@ -20,15 +21,16 @@ class ProgramSearchWindow : public QDialog {
  public:
   // The open search window, created when there is none. The found program
   // becomes the current program of `selection` (the MIDI state's) and is
-  // announced on `bank_lists`; both must outlive the window.
+  // announced on `bank_lists`, and the instrument switches to it through
+  // `output`; all must outlive the window.
   static ProgramSearchWindow* Show(carvelle::ProgramSelection& selection,
                                    carvelle::BankListSignals& bank_lists,
-                                   QWidget* parent = nullptr);
+                                   carvelle::MidiOutput& output, QWidget* parent = nullptr);
   // The open search window, or nullptr.
   static ProgramSearchWindow* Current();
 
   ProgramSearchWindow(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-                      QWidget* parent = nullptr);
+                      carvelle::MidiOutput& output, QWidget* parent = nullptr);
   ~ProgramSearchWindow() override;
 
   QLabel* status_label = nullptr;

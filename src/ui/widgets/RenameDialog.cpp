@@ -128,8 +128,10 @@ void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
 }
 
 void RenameDialog::SetRenameStored(carvelle::BankListSignals& bank_lists,
-                                   const ProgramRecord& program, int bank, int slot) {
+                                   carvelle::MidiOutput& output, const ProgramRecord& program,
+                                   int bank, int slot) {
   bank_lists_ = &bank_lists;
+  output_ = &output;
   SetRename(program, bank, slot, QStringLiteral("BN"));
 }
 
@@ -187,9 +189,11 @@ void RenameDialog::PushButton2Action() {
               .stored_banks[static_cast<size_t>(bank_number)][static_cast<size_t>(program_number)];
       stored.SetNameA(name);
       stored.SetCat(category_index);
-      Q_ASSERT(bank_lists_ != nullptr);
-      ProgramMessages::WriteOrStoreProgram(*bank_lists_, stored, bank_number, program_number);
-      carvelle::TellIfNotWritten(questions_, carvelle::FormatPrg(bank_number, program_number),
+      Q_ASSERT(bank_lists_ != nullptr && output_ != nullptr);
+      ProgramMessages::WriteOrStoreProgram(*bank_lists_, *output_, stored, bank_number,
+                                           program_number);
+      carvelle::TellIfNotWritten(questions_, *output_,
+                                 carvelle::FormatPrg(bank_number, program_number),
                                  QStringLiteral("the new name"));
     }
   } else if (kind == QLatin1String("LL")) {
@@ -219,8 +223,7 @@ void RenameDialog::PushButton2Action() {
 }
 
 void RenameDialog::CategMouseDown() {
-  const std::optional<int> category =
-      CategoryPopUp::PopCatMenu(questions_, QStringLiteral("RN"), 0, 0, nullptr);
+  const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("RN"), 0, 0);
   if (!category) return;
   category_index = *category;
   category_label->setText(carvelle::CategoryName(*category));

@@ -11,6 +11,7 @@ namespace carvelle {
 class BankListSignals;
 class LibrarySignals;
 class Questions;
+class MidiOutput;
 }
 namespace SnapshotStore {
 struct Snapshots;
@@ -46,10 +47,10 @@ class RenameDialog : public QDialog {
   // REQUIRES: `code` is not "BN" (SetRenameStored).
   void SetRename(const ProgramRecord& program, int bank, int slot, const QString& code);
   // SetRename for stored program (bank, slot) ("BN"); OK writes the renamed
-  // program into its slot and announces it through `bank_lists`, which must
-  // outlive the dialog.
-  void SetRenameStored(carvelle::BankListSignals& bank_lists, const ProgramRecord& program,
-                       int bank, int slot);
+  // program into its slot through `output` and announces it through
+  // `bank_lists`; both must outlive the dialog.
+  void SetRenameStored(carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                       const ProgramRecord& program, int bank, int slot);
   // Entry `index` of `category` of `library`; OK renames it there and
   // announces the new name through `library_signals`. Both must outlive the
   // dialog.
@@ -89,8 +90,10 @@ class RenameDialog : public QDialog {
   // The library and its announcer, for a library entry (SetRenameLib).
   ProgramLibrary* library_ = nullptr;
   carvelle::LibrarySignals* library_signals_ = nullptr;
-  // The bank lists' announcer, for a stored program (SetRenameStored).
+  // The bank lists' announcer and the way out, for a stored program
+  // (SetRenameStored).
   carvelle::BankListSignals* bank_lists_ = nullptr;
+  carvelle::MidiOutput* output_ = nullptr;
   // The snapshots, for a snapshot (SetRenameSnapshot).
   SnapshotStore::Snapshots* snapshots_ = nullptr;
   // The phantom store, for a phantom program (SetRenamePhan).

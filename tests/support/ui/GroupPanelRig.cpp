@@ -16,7 +16,8 @@
 namespace carvelle_test {
 
 GroupPanelRig::GroupPanelRig(std::initializer_list<int> kinds) {
-  EditorMemory::MakeSequencerDrawing(carvelle_test::CurrentSession().sequencer());
+  EditorMemory::MakeSequencerDrawing(carvelle_test::CurrentSession().sequencer(),
+                                     carvelle_test::CurrentSession().output());
   MidiConnection::SetSequencerClockSource(carvelle_test::SessionMidi(), &clock_);
   ConnectPanelSequencerCursors(carvelle_test::SessionMidi().transport, &cursor_connections_,
                                [this](int layer) { return Find(layer, 17); });

@@ -411,12 +411,14 @@ const WindowRow kRows[] = {
     {"samples",
      [](T&) {
        SampleSelectWindow::Open(
-           carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
-           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
-           carvelle_test::CurrentSession().questions(), 0, 0);
+           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+           carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
+           carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
+           0, 0);
        return static_cast<QWidget*>(SampleSelectWindow::Get(
-           carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
-           carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
+           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+           carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
+           carvelle_test::CurrentSession().exchange(),
            carvelle_test::CurrentSession().questions()));
      }},
     {"patch maker", [](T& t) { return t.OpenedBy("SoundGeneratorsPatchMaker"); }},
@@ -433,14 +435,15 @@ const WindowRow kRows[] = {
     {"receive bank", [](T& t) { return t.OpenedBy("ReceiveBankProgramBankU1"); }},
     {"write",
      [](T&) {
-       return T::Shown(&WriteWindow::Get(carvelle_test::SessionMidi(),
-                                         carvelle_test::CurrentSession().bank_signals(),
-                                         carvelle_test::CurrentSession().phantoms(),
-                                         carvelle_test::CurrentSession().questions()));
+       return T::Shown(&WriteWindow::Get(
+           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+           carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+           carvelle_test::CurrentSession().questions()));
      }},
     {"OS update",
      [](T&) {
        return T::Shown(&OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
+                                                carvelle_test::CurrentSession().output(),
                                                 carvelle_test::CurrentSession().file_chooser(),
                                                 carvelle_test::CurrentSession().spool_pace()));
      }},

@@ -122,6 +122,7 @@ class RecordedMidi : public ::testing::Test {
     SessionReceiver().ReplyTimer().stop();
     ReceiveWindow::Get(SessionReceiver()).hide();
     WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+                     carvelle_test::CurrentSession().output(),
                      carvelle_test::CurrentSession().phantoms(),
                      carvelle_test::CurrentSession().questions())
         .hide();
@@ -224,10 +225,10 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
        [this] {
          Trigger("EditWriteProgram");
          Deliver();  // the instrument's edit buffer opens the dialog
-         WriteWindow& dialog = WriteWindow::Get(carvelle_test::SessionMidi(),
-                                                carvelle_test::CurrentSession().bank_signals(),
-                                                carvelle_test::CurrentSession().phantoms(),
-                                                carvelle_test::CurrentSession().questions());
+         WriteWindow& dialog = WriteWindow::Get(
+             carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+             carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+             carvelle_test::CurrentSession().questions());
          ASSERT_TRUE(dialog.isVisible());
          ClickRow(dialog.InstrumentPanel()->BankList(), 1);
          ClickRow(dialog.InstrumentPanel()->ProgramList(), 5);
@@ -256,8 +257,9 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
       {"sample list request",
        [] {
          SampleSelectWindow::Open(
-             carvelle_test::SessionMidi(), carvelle_test::SessionIo().preferences,
-             carvelle_test::CurrentSession().samples(), carvelle_test::CurrentSession().exchange(),
+             carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+             carvelle_test::SessionIo().preferences, carvelle_test::CurrentSession().samples(),
+             carvelle_test::CurrentSession().exchange(),
              carvelle_test::CurrentSession().questions(), 0, 1);
          QTest::mouseClick(SampleSelectWindow::Existing()->request_button, Qt::LeftButton, {},
                            QPoint(50, 9));

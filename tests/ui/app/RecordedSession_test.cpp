@@ -140,7 +140,8 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     QTest::mouseMove(surface, QPoint(120, 40));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(120, 40));
     // The instrument's sample list received.
-    CurrentSamples::RequestSampleNames(carvelle_test::CurrentSession().questions());
+    CurrentSamples::RequestSampleNames(carvelle_test::CurrentSession().questions(),
+                                       carvelle_test::CurrentSession().output());
     midi.service().DeliverPending();
     midi.service().DeliverPending();
     // Knobs dragged vertically, chosen in the preferences window.

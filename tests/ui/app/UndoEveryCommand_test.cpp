@@ -231,6 +231,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{before,
                  [] {
                    SampleSelectWindow::Open(carvelle_test::SessionMidi(),
+                                            carvelle_test::CurrentSession().output(),
                                             carvelle_test::SessionIo().preferences,
                                             carvelle_test::CurrentSession().samples(),
                                             carvelle_test::CurrentSession().exchange(),
@@ -345,7 +346,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [] {
                    const QByteArray file = carvelle_test::ProgramDumpOf(PatternProgram(31), 5, 17);
                    ASSERT_TRUE(FileLoading::LoadProgramSingleFile(
-                                   carvelle_test::CurrentSession().questions(), file, 0, 0, nullptr)
+                                   carvelle_test::CurrentSession().questions(),
+                                   carvelle_test::CurrentSession().output(), file, 0, 0, nullptr)
                                    .ok());
                  },
                  "Program load"};

@@ -94,7 +94,7 @@ class BankView : public ::testing::Test {
     host_.resize(1024, 700);
     bar_ = new BankListsPanel(
         carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
-        carvelle_test::CurrentSession().bank_loader(),
+        carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
         carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
@@ -431,6 +431,7 @@ TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
   const QByteArray before = EditorMemory::State().stored_banks[10][3].Data();
   RenameDialog::Get(carvelle_test::CurrentSession().questions())
       ->SetRenameStored(carvelle_test::CurrentSession().bank_signals(),
+                        carvelle_test::CurrentSession().output(),
                         EditorMemory::State().stored_banks[10][3], 10, 3);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(asker_.asked.size(), 1u);

@@ -41,17 +41,17 @@ QByteArray UpdateFile() {
   return file;
 }
 
-// The two windows, made over the test session's MIDI state, file chooser
-// and pause.
+// The two windows, made over the test session's MIDI state, output, file
+// chooser and pause.
 OsUpdateSendWindow& Sender() {
-  return OsUpdateSendWindow::Get(carvelle_test::SessionMidi(),
-                                 carvelle_test::CurrentSession().spool_pace(),
-                                 carvelle_test::CurrentSession().questions());
+  return OsUpdateSendWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().spool_pace(), carvelle_test::CurrentSession().questions());
 }
 OsUpdateFileWindow& FileWindow() {
-  return OsUpdateFileWindow::Get(carvelle_test::SessionMidi(),
-                                 carvelle_test::CurrentSession().file_chooser(),
-                                 carvelle_test::CurrentSession().spool_pace());
+  return OsUpdateFileWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().file_chooser(), carvelle_test::CurrentSession().spool_pace());
 }
 
 class OsUpdate : public ::testing::Test {
@@ -89,7 +89,7 @@ class OsUpdate : public ::testing::Test {
 };
 
 TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
-  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(),
+  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
                            carvelle_test::CurrentSession().file_chooser(),
                            carvelle_test::CurrentSession().spool_pace());
   OsUpdateFileWindow& loader = FileWindow();
@@ -130,7 +130,7 @@ TEST_F(OsUpdate, RefusedFilesSendNothingAndTheWindowStays) {
 
 TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And10Seconds) {
   const QByteArray file = UpdateFile();
-  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(),
+  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
                            carvelle_test::CurrentSession().file_chooser(),
                            carvelle_test::CurrentSession().spool_pace());
   rig_.midi.TakeSent();
@@ -202,7 +202,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
 }
 
 TEST_F(OsUpdate, CancelBeforeStartSendsNothingAndClosesBoth) {
-  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(),
+  OsUpdateFileWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
                            carvelle_test::CurrentSession().file_chooser(),
                            carvelle_test::CurrentSession().spool_pace());
   rig_.midi.TakeSent();

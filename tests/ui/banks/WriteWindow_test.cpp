@@ -63,11 +63,13 @@ class WriteDialog : public ::testing::Test {
   CategoryPick menu_;
   WriteWindow& dialog_ = WriteWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions());
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+      carvelle_test::CurrentSession().questions());
 };
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+                    carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
                     carvelle_test::CurrentSession().questions());
   InstrumentWritePanel& panel = *dialog_.InstrumentPanel();
@@ -109,6 +111,7 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+                    carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
                     carvelle_test::CurrentSession().questions());
   rig_.asker.answers = {carvelle::Answer::kNo};
@@ -123,6 +126,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   carvelle_test::SessionMidi().selection.current_bank =
       9;  // an Add-on bank is current: nothing preselected
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+                    carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
                     carvelle_test::CurrentSession().questions());
   EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
@@ -134,6 +138,7 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 
 TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+                    carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
                     carvelle_test::CurrentSession().questions());
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
@@ -152,6 +157,7 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   carvelle::SetCommandHandler(
       [&](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+                    carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
                     carvelle_test::CurrentSession().questions());
   QLineEdit* name = dialog_.InstrumentPanel()->SearchField();
@@ -175,6 +181,7 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
   carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+                    carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
                     carvelle_test::CurrentSession().questions());
   QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
@@ -206,6 +213,7 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+                    carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
                     carvelle_test::CurrentSession().questions());  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");

@@ -180,7 +180,8 @@ TEST_F(GlobalView, ExchangeWithTheInstrument) {
   ClickGlobals();
   rig.midi().service().DeliverPending();
   carvelle_test::CurrentSession().received_global_settings().values.fill(99);
-  MidiSetupWindow setup(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().questions());
+  MidiSetupWindow setup(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().questions(),
+                        carvelle_test::CurrentSession().output());
   setup.show();
 
   // A dump of 40 values: no end byte stored at index 40, channel 16 followed,

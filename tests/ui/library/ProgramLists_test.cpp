@@ -96,7 +96,8 @@ class Manager : public QWidget {
         carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::SessionMidi().selection,
-        carvelle_test::CurrentSession().questions(), this);
+        carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().output(),
+        this);
     bank->setGeometry(10, kListTop, 230, 500);
     library = new LibraryProgramList(
         carvelle_test::CurrentSession().library(),

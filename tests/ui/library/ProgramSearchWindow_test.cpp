@@ -51,7 +51,8 @@ class ProgramSearch : public ::testing::Test {
 
 TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrument) {
   ProgramSearchWindow* search = ProgramSearchWindow::Show(
-      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().bank_signals());
+      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
   ProgramSearchCombo* box = search->search_box;
   EXPECT_EQ(box->count(), 1024);
@@ -87,9 +88,11 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
 
 TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   ProgramSearchWindow* search = ProgramSearchWindow::Show(
-      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().bank_signals());
+      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output());
   EXPECT_EQ(ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection,
-                                      carvelle_test::CurrentSession().bank_signals()),
+                                      carvelle_test::CurrentSession().bank_signals(),
+                                      carvelle_test::CurrentSession().output()),
             search);  // one window at a time
   rig_.TakeSent();
   QTest::keyClicks(search->search_box->lineEdit(), "Warm");
@@ -101,7 +104,8 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
 
   Name(1, 0, "Warm");
   search = ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection,
-                                     carvelle_test::CurrentSession().bank_signals());
+                                     carvelle_test::CurrentSession().bank_signals(),
+                                     carvelle_test::CurrentSession().output());
   QTest::keyClicks(search->search_box->lineEdit(), "warm");
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 0);
@@ -109,7 +113,8 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
 
 TEST(ProgramSearchCombo, OtherModesLeaveTheBoxHiddenEmptyAndInert) {
   ProgramSearchCombo box(carvelle_test::SessionMidi().selection,
-                         carvelle_test::CurrentSession().bank_signals());
+                         carvelle_test::CurrentSession().bank_signals(),
+                         carvelle_test::CurrentSession().output());
   box.show();
   box.PrepareSearch(-1, "3");
   EXPECT_FALSE(box.isVisible());

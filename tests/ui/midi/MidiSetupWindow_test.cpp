@@ -43,7 +43,8 @@ class MidiSetup : public ::testing::Test {
     rig_.service().SetPorts({MidiTestRig::kInstrumentPort, MidiTestRig::kKeyboardPort},
                             {MidiTestRig::kInstrumentPort, kOther});
     window_ = std::make_unique<MidiSetupWindow>(carvelle_test::SessionMidi(),
-                                                carvelle_test::CurrentSession().questions());
+                                                carvelle_test::CurrentSession().questions(),
+                                                carvelle_test::CurrentSession().output());
     carvelle::ConnectMidiSetupWindow(MidiSetupTimers::Get(carvelle_test::SessionMidi()), *window_);
   }
   ~MidiSetup() override { window_.reset(); }
@@ -135,8 +136,8 @@ TEST_F(MidiSetup, GlobalSettingsButtonAsksForTheInstructions) {
 // Without an output port the probe cannot reach the instrument: a click on
 // Poll says so at once, in a box over the setup window itself.
 TEST(MidiSetupOffline, PollSaysAtOnceThatTheInstrumentIsNotConnected) {
-  MidiSetupWindow window(carvelle_test::SessionMidi(),
-                         carvelle_test::CurrentSession().questions());  // no MIDI service at all
+  MidiSetupWindow window(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().questions(),
+                         carvelle_test::CurrentSession().output());  // no MIDI service at all
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -179,7 +180,8 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
     carvelle_test::SessionMidi().ports.in_port_count = 0;
     carvelle_test::SessionMidi().ports.out_port_count = 0;
     MidiSetupWindow window(carvelle_test::SessionMidi(),
-                           carvelle_test::CurrentSession().questions());
+                           carvelle_test::CurrentSession().questions(),
+                           carvelle_test::CurrentSession().output());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (MidiPortList* list : {window.in_port_list, window.out_port_list}) {
@@ -189,7 +191,8 @@ TEST(MidiSetupLists, EmptyListsSayWhy) {
   MidiTestRig rig;
   rig.service().SetPorts({}, {});
   MidiPorts::ListPorts(carvelle_test::SessionMidi());
-  MidiSetupWindow window(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().questions());
+  MidiSetupWindow window(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().questions(),
+                         carvelle_test::CurrentSession().output());
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   for (MidiPortList* list : {window.in_port_list, window.out_port_list})

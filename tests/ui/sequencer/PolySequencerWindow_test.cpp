@@ -776,7 +776,7 @@ TEST(SequencerMiniatures, BothLayersPaintedForReview) {
   if (carvelle_test::ShotsFolder().isEmpty()) GTEST_SKIP() << "pictures only for review";
   carvelle_test::EditBufferRig rig;
   EditorMemory::SequencerModel sequencer;
-  EditorMemory::MakeSequencerDrawing(sequencer);
+  EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output());
   LoadSequence(0, 72);
   LoadSequence(1, 43);
   QImage picture(860, 330, QImage::Format_ARGB32_Premultiplied);

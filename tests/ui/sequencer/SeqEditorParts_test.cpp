@@ -134,7 +134,7 @@ TEST_F(ScrollBar, WheelStepsOnceAndContextualClicksOnlyReport) {
 class SequencerParts : public ::testing::Test {
  protected:
   void SetUp() override {
-    EditorMemory::MakeSequencerDrawing(sequencer);
+    EditorMemory::MakeSequencerDrawing(sequencer, carvelle_test::CurrentSession().output());
     EditorMemory::MakeEvlSeq(sequencer);
     for (int t = 0; t < 6; ++t) {
       for (int s = 0; s < 64; ++s) {

@@ -10,8 +10,8 @@
 
 namespace GlobalSettings {
 
-void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, int mode, int index, int kind,
-                      int nrpn, int value, bool send) {
+void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
+                      int mode, int index, int kind, int nrpn, int value, bool send) {
   SettingControl* control = nullptr;
   if (index >= 0 && index < kValues) control = Drawn().controls[static_cast<size_t>(index)].get();
   const int min = control != nullptr ? control->min_value : 0;
@@ -27,10 +27,10 @@ void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, int mode, int 
   emit announcer.ValueChanged(index, value);
   if (carvelle::FollowingOutsideChange(EditorMemory::State().edit_buffer.Changes()) || !send)
     return;
-  carvelle::Midi().SendNrpn(nrpn, value);
+  output.SendNrpn(nrpn, value);
   // The message that moves the instrument to its new channel goes out on
   // the old one; only then does the editor follow.
-  if (index == kChannelIndex) FollowChannel(value);
+  if (index == kChannelIndex) FollowChannel(output, value);
 }
 
 }  // namespace GlobalSettings

@@ -49,10 +49,11 @@ void SettingControl::SetValue(int value) {
   Paint();
 }
 
-void SettingControl::SendChange(carvelle::GlobalSettingsSignals& announcer) {
+void SettingControl::SendChange(carvelle::GlobalSettingsSignals& announcer,
+                                carvelle::MidiOutput& output) {
   if (!TakeCandidate()) return;
   // The panel stores the value back through setValue before it is sent.
-  GlobalSettings::SendGlobalChange(announcer, 1, param_index, text_kind, nrpn_number,
+  GlobalSettings::SendGlobalChange(announcer, output, 1, param_index, text_kind, nrpn_number,
                                    candidate_value, true);
 }
 
@@ -117,11 +118,11 @@ void SettingControl::PaintCaption() {
   p.drawText(CentredX(p, given_width, caption_text), 61, caption_text);
 }
 
-void SettingControl::SetCaption(const QString& caption,
-                                carvelle::GlobalSettingsSignals& announcer) {
+void SettingControl::SetCaption(const QString& caption, carvelle::GlobalSettingsSignals& announcer,
+                                carvelle::MidiOutput& output) {
   caption_text = caption;
-  GlobalSettings::SendGlobalChange(announcer, 1, param_index, text_kind, nrpn_number, current_value,
-                                   false);
+  GlobalSettings::SendGlobalChange(announcer, output, 1, param_index, text_kind, nrpn_number,
+                                   current_value, false);
 }
 
 void SettingControl::GetImage(QPainter& g) const {
@@ -140,24 +141,26 @@ void SettingControl::DrawCaptionAt(QPainter& g, int x, int y, bool centred) cons
 
 // Input.
 
-void SettingControl::Toggle(carvelle::GlobalSettingsSignals& announcer) {
+void SettingControl::Toggle(carvelle::GlobalSettingsSignals& announcer,
+                            carvelle::MidiOutput& output) {
   candidate_value = current_value == 0 ? 1 : 0;
-  SendChange(announcer);
+  SendChange(announcer, output);
 }
 
-bool SettingControl::MouseDown(int x, int y, carvelle::GlobalSettingsSignals& announcer) {
+bool SettingControl::MouseDown(int x, int y, carvelle::GlobalSettingsSignals& announcer,
+                               carvelle::MidiOutput& output) {
   bool tracked = false;
   if (PressCommonKinds(x, y, kFieldRows, &tracked)) return tracked;
   switch (control_type) {
     case kKindLedToggle:
-      if (x < kSwitchHitWidth) Toggle(announcer);
+      if (x < kSwitchHitWidth) Toggle(announcer, output);
       return false;
     case kKindToggle:
-      Toggle(announcer);
+      Toggle(announcer, output);
       return false;
     case kKindSwitch: {
       const double left = (width_px - 20) / 2.0;
-      if (x > left && x < left + 20) Toggle(announcer);
+      if (x > left && x < left + 20) Toggle(announcer, output);
       return false;
     }
     default:
@@ -166,23 +169,26 @@ bool SettingControl::MouseDown(int x, int y, carvelle::GlobalSettingsSignals& an
 }
 
 void SettingControl::MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences,
-                               carvelle::GlobalSettingsSignals& announcer) {
+                               carvelle::GlobalSettingsSignals& announcer,
+                               carvelle::MidiOutput& output) {
   const int mode = static_cast<int>(preferences.preference_values[1]);
-  if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow)) SendChange(announcer);
+  if (DragCandidate(mode, x, y, PixelsPerStep(), kCrossingAnyRow)) SendChange(announcer, output);
 }
 
-void SettingControl::MouseUp(int x, int y, carvelle::GlobalSettingsSignals& announcer) {
+void SettingControl::MouseUp(int x, int y, carvelle::GlobalSettingsSignals& announcer,
+                             carvelle::MidiOutput& output) {
   (void)x;
   if (OpensFieldMenu(y, kFieldRows)) {
     call_type = kMenuMode;
-    GlobalSettings::SendGlobalChange(announcer, kMenuMode, param_index, text_kind, nrpn_number,
-                                     max_value, true);
+    GlobalSettings::SendGlobalChange(announcer, output, kMenuMode, param_index, text_kind,
+                                     nrpn_number, max_value, true);
   }
   EndGesture();
 }
 
 bool SettingControl::MouseWheel(int delta, const EditorPreferences::Preferences& preferences,
-                                carvelle::GlobalSettingsSignals& announcer) {
-  if (WheelCandidate(delta, preferences.preference_values[0])) SendChange(announcer);
+                                carvelle::GlobalSettingsSignals& announcer,
+                                carvelle::MidiOutput& output) {
+  if (WheelCandidate(delta, preferences.preference_values[0])) SendChange(announcer, output);
   return false;
 }

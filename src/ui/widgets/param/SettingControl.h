@@ -8,6 +8,7 @@
 class QPainter;
 namespace carvelle {
 class GlobalSettingsSignals;
+class MidiOutput;
 }
 
 // One global setting of the instrument (master tuning, MIDI channel, pedal
@@ -36,7 +37,7 @@ class SettingControl : public carvelle::VirtualControl {
   // the shown value it goes through GlobalSettings::SendGlobalChange, which
   // has the panel show it (announced on `announcer`) and sends it; an equal
   // value sends nothing.
-  void SendChange(carvelle::GlobalSettingsSignals& announcer);
+  void SendChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output);
 
   // Rendering into ImageX, only while the control is visible and has a
   // picture: the body by kind (value field, LED switch, knob), then the
@@ -57,7 +58,8 @@ class SettingControl : public carvelle::VirtualControl {
   void ValueChanged(int value, const QString& text) { ShowChangedValue(*this, value, text); }
   // A new caption, applied again through the panel without sending (the
   // panel hears of it on `announcer`).
-  void SetCaption(const QString& caption, carvelle::GlobalSettingsSignals& announcer);
+  void SetCaption(const QString& caption, carvelle::GlobalSettingsSignals& announcer,
+                  carvelle::MidiOutput& output);
 
   // Copies ImageX into `g` at (Left, Top) when visible.
   void GetImage(QPainter& g) const;
@@ -69,15 +71,18 @@ class SettingControl : public carvelle::VirtualControl {
 
   // The mouse, in the control's own coordinates. MouseDown answers whether
   // the drag and the release of this press are to come to this control.
-  // The edits they make are announced on `announcer` (SendChange).
-  bool MouseDown(int x, int y, carvelle::GlobalSettingsSignals& announcer);
+  // The edits they make are announced on `announcer` and sent through
+  // `output` (SendChange).
+  bool MouseDown(int x, int y, carvelle::GlobalSettingsSignals& announcer,
+                 carvelle::MidiOutput& output);
   void MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences,
-                 carvelle::GlobalSettingsSignals& announcer);
-  void MouseUp(int x, int y, carvelle::GlobalSettingsSignals& announcer);
+                 carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output);
+  void MouseUp(int x, int y, carvelle::GlobalSettingsSignals& announcer,
+               carvelle::MidiOutput& output);
   // One wheel step by the wheel option of the host's `preferences`; always
   // answers false.
   bool MouseWheel(int delta, const EditorPreferences::Preferences& preferences,
-                  carvelle::GlobalSettingsSignals& announcer);
+                  carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output);
   void MouseEnter() { call_type = 2; }
   void MouseExit() { call_type = 3; }
 
@@ -90,5 +95,5 @@ class SettingControl : public carvelle::VirtualControl {
   // The panel background under the control (tiled from ParGBack, as the
   // panel tiles it) into the picture at (0, 0).
   void CopyBackground(QPainter& p) const;
-  void Toggle(carvelle::GlobalSettingsSignals& announcer);
+  void Toggle(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output);
 };

@@ -36,15 +36,10 @@ class GlobalControl : public ::testing::Test {
  protected:
   void SetUp() override {
     GlobalSettingsTable::ConstructMain();
-    previous_ = &carvelle::Midi();
-    carvelle::SetMidiOutput(&midi_);
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   }
-  void TearDown() override {
-    carvelle::SetMidiOutput(previous_);
-    GlobalSettingsTable::Reset();
-  }
+  void TearDown() override { GlobalSettingsTable::Reset(); }
   static SettingControl& Control(int index) {
     return *GlobalSettings::Drawn().controls[static_cast<size_t>(index)];
   }
@@ -58,8 +53,8 @@ class GlobalControl : public ::testing::Test {
     return Control(index);
   }
 
+  // The controls' way out.
   SentNrpns midi_;
-  carvelle::MidiOutput* previous_ = nullptr;
 };
 
 using Nrpn = SentNrpns::Nrpn;
@@ -76,11 +71,11 @@ TEST_F(GlobalControl, ReceivedValueIsHeldToTheRangeButDescribedAsReceived) {
 
 TEST_F(GlobalControl, SwitchTogglesOnItsLeftColumnsOnly) {
   SettingControl& multi = Shown(16, 0);  // "Multi Mode", NRPN 4119
-  EXPECT_FALSE(multi.MouseDown(24, 10, Globals()));
+  EXPECT_FALSE(multi.MouseDown(24, 10, Globals(), midi_));
   EXPECT_EQ(multi.current_value, 1);
-  EXPECT_FALSE(multi.MouseDown(25, 10, Globals()));
+  EXPECT_FALSE(multi.MouseDown(25, 10, Globals(), midi_));
   EXPECT_EQ(multi.current_value, 1);
-  EXPECT_FALSE(multi.MouseDown(0, 10, Globals()));
+  EXPECT_FALSE(multi.MouseDown(0, 10, Globals(), midi_));
   EXPECT_EQ(multi.current_value, 0);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4119, 1, 0}, {4119, 0, 0}}));
 }
@@ -89,9 +84,9 @@ TEST_F(GlobalControl, ValueFieldMenuOpensOnAReleaseInItsTopRows) {
   carvelle_test::ScriptedMenus menus;
   menus.prefix = "Slave Thru";
   SettingControl& clock = Shown(3, 0);  // "MIDI Clock Mode", NRPN 4143
-  EXPECT_FALSE(clock.MouseDown(50, 18, Globals()));
-  EXPECT_TRUE(clock.MouseDown(50, 17, Globals()));
-  clock.MouseUp(50, -5, Globals());  // above the field still counts
+  EXPECT_FALSE(clock.MouseDown(50, 18, Globals(), midi_));
+  EXPECT_TRUE(clock.MouseDown(50, 17, Globals(), midi_));
+  clock.MouseUp(50, -5, Globals(), midi_);  // above the field still counts
   EXPECT_EQ(menus.shown, 1);
   EXPECT_EQ(clock.current_value, 3);
   EXPECT_EQ(clock.value_text, "Slave Thru");
@@ -101,10 +96,10 @@ TEST_F(GlobalControl, ValueFieldMenuOpensOnAReleaseInItsTopRows) {
   // opens none.
   menus.prefix.clear();
   menus.tag = -1;
-  EXPECT_TRUE(clock.MouseDown(50, 2, Globals()));
-  clock.MouseUp(50, 2, Globals());
-  EXPECT_TRUE(clock.MouseDown(50, 2, Globals()));
-  clock.MouseUp(50, 18, Globals());
+  EXPECT_TRUE(clock.MouseDown(50, 2, Globals(), midi_));
+  clock.MouseUp(50, 2, Globals(), midi_);
+  EXPECT_TRUE(clock.MouseDown(50, 2, Globals(), midi_));
+  clock.MouseUp(50, 18, Globals(), midi_);
   EXPECT_EQ(menus.shown, 2);
   EXPECT_EQ(clock.current_value, 3);
   EXPECT_EQ(midi_.sent.size(), 1u);
@@ -124,9 +119,9 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
     SCOPED_TRACE(c.name);
     carvelle_test::SessionIo().preferences.preference_values[1] = c.mode;
     SettingControl& knob = Shown(c.index, c.start);
-    ASSERT_TRUE(knob.MouseDown(20, 20, Globals()));
-    knob.MouseDrag(c.x, c.y, carvelle_test::SessionIo().preferences, Globals());
-    knob.MouseUp(c.x, c.y, Globals());
+    ASSERT_TRUE(knob.MouseDown(20, 20, Globals(), midi_));
+    knob.MouseDrag(c.x, c.y, carvelle_test::SessionIo().preferences, Globals(), midi_);
+    knob.MouseUp(c.x, c.y, Globals(), midi_);
     EXPECT_EQ(knob.current_value, c.expected);
     EXPECT_FALSE(knob.drag_on);
   }
@@ -140,33 +135,34 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
 TEST_F(GlobalControl, CircularDragDoesNotJumpAcrossTheGap) {
   carvelle_test::SessionIo().preferences.preference_values[1] = 0;
   SettingControl& coarse = Shown(0, 0);
-  ASSERT_TRUE(coarse.MouseDown(32, 60, Globals()));
-  coarse.MouseDrag(33, 64, carvelle_test::SessionIo().preferences,
-                   Globals());  // just right of straight down: 24, but the knob is at 0
+  ASSERT_TRUE(coarse.MouseDown(32, 60, Globals(), midi_));
+  coarse.MouseDrag(33, 64, carvelle_test::SessionIo().preferences, Globals(),
+                   midi_);  // just right of straight down: 24, but the knob is at 0
   EXPECT_EQ(coarse.current_value, 0);
-  coarse.MouseDrag(32, 0, carvelle_test::SessionIo().preferences, Globals());  // straight up: 12
-  coarse.MouseDrag(60, 40, carvelle_test::SessionIo().preferences, Globals());
-  coarse.MouseDrag(33, 64, carvelle_test::SessionIo().preferences, Globals());
+  coarse.MouseDrag(32, 0, carvelle_test::SessionIo().preferences, Globals(),
+                   midi_);  // straight up: 12
+  coarse.MouseDrag(60, 40, carvelle_test::SessionIo().preferences, Globals(), midi_);
+  coarse.MouseDrag(33, 64, carvelle_test::SessionIo().preferences, Globals(), midi_);
   EXPECT_EQ(coarse.current_value, 24);
-  coarse.MouseDrag(0, 32, carvelle_test::SessionIo().preferences,
-                   Globals());  // left of the centre asks 4: the knob stays at its end
+  coarse.MouseDrag(0, 32, carvelle_test::SessionIo().preferences, Globals(),
+                   midi_);  // left of the centre asks 4: the knob stays at its end
   EXPECT_EQ(coarse.current_value, 24);
-  coarse.MouseDrag(64, 32, carvelle_test::SessionIo().preferences, Globals());  // 19
-  coarse.MouseDrag(0, 32, carvelle_test::SessionIo().preferences, Globals());
+  coarse.MouseDrag(64, 32, carvelle_test::SessionIo().preferences, Globals(), midi_);  // 19
+  coarse.MouseDrag(0, 32, carvelle_test::SessionIo().preferences, Globals(), midi_);
   EXPECT_EQ(coarse.current_value, 4);
 }
 
 TEST_F(GlobalControl, WheelStepsByThePreferenceAndSendsNothingAtTheEnd) {
   SettingControl& fine = Shown(1, 50);  // NRPN 4141
-  EXPECT_FALSE(fine.MouseWheel(120, carvelle_test::SessionIo().preferences, Globals()));
+  EXPECT_FALSE(fine.MouseWheel(120, carvelle_test::SessionIo().preferences, Globals(), midi_));
   EXPECT_EQ(fine.current_value, 51);
-  fine.MouseWheel(-120, carvelle_test::SessionIo().preferences, Globals());
+  fine.MouseWheel(-120, carvelle_test::SessionIo().preferences, Globals(), midi_);
   EXPECT_EQ(fine.current_value, 50);
   carvelle_test::SessionIo().preferences.preference_values[0] = -1;
-  fine.MouseWheel(120, carvelle_test::SessionIo().preferences, Globals());
+  fine.MouseWheel(120, carvelle_test::SessionIo().preferences, Globals(), midi_);
   EXPECT_EQ(fine.current_value, 49);
-  fine.MouseWheel(0, carvelle_test::SessionIo().preferences, Globals());
-  Shown(1, 100).MouseWheel(-120, carvelle_test::SessionIo().preferences, Globals());
+  fine.MouseWheel(0, carvelle_test::SessionIo().preferences, Globals(), midi_);
+  Shown(1, 100).MouseWheel(-120, carvelle_test::SessionIo().preferences, Globals(), midi_);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4141, 51, 0}, {4141, 50, 0}, {4141, 49, 0}}));
 }
 
@@ -174,8 +170,8 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   carvelle_test::ScriptedMenus menus;
   menus.prefix = "Channel 5";
   SettingControl& channel = Shown(2, 0);
-  ASSERT_TRUE(channel.MouseDown(10, 5, Globals()));
-  channel.MouseUp(10, 5, Globals());
+  ASSERT_TRUE(channel.MouseDown(10, 5, Globals(), midi_));
+  channel.MouseUp(10, 5, Globals(), midi_);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4142, 5, 0}}));
   EXPECT_EQ(midi_.channel, 4);
   EXPECT_EQ(carvelle_test::CurrentSession().received_global_settings().values[2],
@@ -185,8 +181,8 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   const carvelle::ChangeOriginScope shown(EditorMemory::State().edit_buffer.Changes(),
                                           carvelle::ChangeOrigin::kShown);
   menus.prefix = "Channel 9";
-  ASSERT_TRUE(channel.MouseDown(10, 5, Globals()));
-  channel.MouseUp(10, 5, Globals());
+  ASSERT_TRUE(channel.MouseDown(10, 5, Globals(), midi_));
+  channel.MouseUp(10, 5, Globals(), midi_);
   EXPECT_EQ(channel.current_value, 9);
   EXPECT_EQ(midi_.sent.size(), 1u);
   EXPECT_EQ(midi_.channel, 4);
@@ -194,8 +190,9 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
 
 TEST_F(GlobalControl, OutOfRangeValuesNeverReachTheInstrument) {
   QSignalSpy changed(&Globals(), &carvelle::GlobalSettingsSignals::ValueChanged);
-  GlobalSettings::SendGlobalChange(Globals(), 1, 25, 17, 4116, 101, true);  // Alt. Tunings 0..64
-  GlobalSettings::SendGlobalChange(Globals(), 1, 16, 8, 4119, -3, true);
+  GlobalSettings::SendGlobalChange(Globals(), midi_, 1, 25, 17, 4116, 101,
+                                   true);  // Alt. Tunings 0..64
+  GlobalSettings::SendGlobalChange(Globals(), midi_, 1, 16, 8, 4119, -3, true);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4116, 64, 0}, {4119, 0, 0}}));
   // The controls hold the values sent, and each change is announced once.
   EXPECT_EQ(GlobalSettings::Drawn().controls[25]->current_value, 64);
@@ -232,7 +229,7 @@ TEST_F(GlobalControl, DumpFillsTheValuesWithoutTheEndByteAndSetsTheChannel) {
     for (int i = 0; i < c.values; ++i) dump.append(static_cast<char>(i == 2 ? c.channel_value : i % 100));
     dump.append('\xF7');
     GlobalSettings::MainDump(carvelle_test::CurrentSession().received_global_settings(), globals,
-                             dump);
+                             midi_, dump);
     const int stored = std::min(c.values, 101);
     for (int i = 0; i < 101; ++i) {
       const int expected = i >= stored ? 99 : (i == 2 ? c.channel_value : i % 100);
