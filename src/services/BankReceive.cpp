@@ -84,6 +84,7 @@ QString ReceiveSession::RequestText(int code) {
 void ReceiveSession::ShowMe(int code) {
   // Only the instrument can send its banks: without it no window opens and
   // no receive is marked.
+  assert(questions_ != nullptr && output_ != nullptr);
   if (KnownCode(code) && !open_ &&
       !carvelle::CheckInstrument(*questions_, *output_, ActiveHeading(code)))
     return;
@@ -165,6 +166,7 @@ void ReceiveSession::ReplyTimerAction() {
   reply_timer_.stop();
   if (!open_ || !selection_->receiving || asking_) return;
   asking_ = true;
+  assert(questions_ != nullptr);
   const Answer answer =
       questions_->Ask({QString::fromLatin1(kTimeoutQuestion), Choices::kCancelOk});
   asking_ = false;

@@ -58,7 +58,9 @@ class ReceiveSession : public QObject {
   // REQUIRES: called before the receive is closed.
   void UseBankLists(BankListSignals& bank_lists) { bank_lists_ = &bank_lists; }
   // The questions the receive asks through (the instrument check, the
-  // time-out); the session hands its own when it wires the receive.
+  // time-out), which must outlive this object; the session hands its own
+  // whenever it wires itself.
+  // REQUIRES: called before the receive is started.
   void UseQuestions(Questions& questions) { questions_ = &questions; }
   // The receive sends its requests through `output`, which must outlive
   // this object; the session hands it the program's (Session::output())

@@ -26,7 +26,7 @@ EditBufferRequests::EditBufferRequests() {
 // Each job starts from the instrument's own edit buffer; without the
 // instrument it is refused at once instead of waiting for the time-out.
 void EditBufferRequests::Request(bool& job, const char* action) {
-  assert(output_ != nullptr);
+  assert(questions_ != nullptr && output_ != nullptr);
   if (!CheckInstrument(*questions_, *output_, QString::fromLatin1(action))) return;
   job = true;
   output_->RequestDump(kEditBufferRequest, 0, 0);

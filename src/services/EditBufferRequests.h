@@ -38,8 +38,9 @@ class EditBufferRequests {
   void ReqDumpToPHAN();
   void ReqDumpToSAVE();
   void ReqDumpToWRITE();
-  // The questions the requests tell through; the session hands its own
-  // when it wires the requests.
+  // The questions the requests tell through, which must outlive this
+  // object; the session hands its own whenever it wires itself.
+  // REQUIRES: called before a request is made.
   void UseQuestions(Questions& questions) { questions_ = &questions; }
 
   // The marks of the jobs waiting for the edit buffer.
