@@ -56,7 +56,7 @@ struct View {
   carvelle::Questions questions;           // nor is anything asked
   // The transport formats and sends the three messages (no port is open).
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
-  carvelle::EditBuffer edit_buffer{output};
+  carvelle::EditBuffer edit_buffer{output, questions};
   std::unique_ptr<StoredBankLists> holder;
 };
 

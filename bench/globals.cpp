@@ -11,6 +11,7 @@
 #include "io/IoState.h"
 #include "io/ResourceFiles.h"
 #include "model/MidiOutput.h"
+#include "model/Question.h"
 #include "model/SampleCatalog.h"
 #include "services/GlobalSettings.h"
 #include "services/GlobalSettingsSignals.h"
@@ -38,7 +39,9 @@ void BmDisplayMainOfTheGlobalSettings(benchmark::State& state) {
   carvelle::GlobalSettingsSignals globals;  // heard by nobody
   GlobalSettings::ReceivedValues received;
   carvelle::MidiOutput silent;  // the panel's edits send nothing
-  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences, globals, silent, received);
+  const carvelle::Questions questions;  // no menu opens
+  GlobalSettingsPanel panel(carvelle_bench::StoreMidi(), io.preferences, globals, silent, received,
+                            questions);
   panel.setGeometry(0, 0, 1200, 700);
   panel.InitializeGlobals();
   int shift = 0;

@@ -18,6 +18,7 @@
 #include "model/MidiOutput.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
+#include "model/Question.h"
 #include "support/StoreMidi.h"
 #include "ui/sequencer/NoteSurface.h"
 #include "ui/sequencer/PianoRollEditor.h"
@@ -62,7 +63,8 @@ void BmUpdatePoly(benchmark::State& state) {
   EditorMemory::MakeEvlSeq(sequencer);
   {
     SequencerEditorState::EditorSelection selection;
-    PianoRollEditor editor(carvelle_bench::StoreMidi(), sequencer, selection);
+    const carvelle::Questions questions;  // no menu opens
+    PianoRollEditor editor(carvelle_bench::StoreMidi(), sequencer, selection, questions);
     editor.resize(1800, 700);
     editor.Open();
     editor.SequencerSetValuePs(0);

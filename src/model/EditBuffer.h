@@ -11,6 +11,7 @@
 #include "model/ParameterSignals.h"
 #include "model/ProgramDisplay.h"
 #include "model/ProgramParameters.h"
+#include "model/Question.h"
 #include "model/UndoHistory.h"
 
 namespace carvelle {
@@ -43,7 +44,8 @@ struct SyncSwitches {
 // It also holds the way out that the model's switches send through
 // directly (the sequencer's run and cursor, the edited layer, the
 // arpeggiators) and that the table build tells to forget a half-received
-// NRPN: output().
+// NRPN: output(); and the questions the edit path asks through (the value
+// and group menus): questions().
 // The session owns the one of the program, made over the program's
 // transport, and links it to the edit buffer (ProgramRecord::Changes),
 // where the edit path finds it.
@@ -51,11 +53,11 @@ class EditBuffer : public QObject {
   Q_OBJECT
 
  public:
-  // One whose output() sends nothing.
+  // One whose output() sends nothing and whose questions() show nothing.
   explicit EditBuffer(QObject* parent = nullptr) : QObject(parent) {}
-  // `output` must outlive this announcer.
-  explicit EditBuffer(MidiOutput& output, QObject* parent = nullptr)
-      : QObject(parent), output_(&output) {}
+  // `output` and `questions` must outlive this announcer.
+  EditBuffer(MidiOutput& output, Questions& questions, QObject* parent = nullptr)
+      : QObject(parent), output_(&output), questions_(&questions) {}
 
   // Empty until ProgramParameters::LoadP6Parameters builds it; lives as
   // long as the announcer.
@@ -64,6 +66,8 @@ class EditBuffer : public QObject {
 
   ChangeOrigin Origin() const { return origin_; }
   MidiOutput& output() { return *output_; }
+  // Where the edit path asks the user (the value and group menus).
+  const Questions& questions() const { return *questions_; }
   ParameterSignals& parameter_signals() { return parameter_signals_; }
   ProgramDisplay& display() { return display_; }
   UndoHistory& undo_history() { return undo_history_; }
@@ -91,6 +95,8 @@ class EditBuffer : public QObject {
   friend class ChangeOriginScope;
   MidiOutput silent_;
   MidiOutput* const output_ = &silent_;
+  Questions unasked_;
+  Questions* const questions_ = &unasked_;
   ChangeOrigin origin_ = ChangeOrigin::kEditor;
   // Over 400 KB: on the heap.
   const std::unique_ptr<ProgramParameters::ParameterTable> parameters_ =

@@ -3,17 +3,9 @@
 #include <cassert>
 #include <utility>
 
-#include "format/SessionState.h"
-
 namespace carvelle {
 
 namespace {
-
-struct State {
-  MenuPresenter* presenter = nullptr;
-};
-
-State& S() { return carvelle::SessionState::Of<State>(); }
 
 void CollectItems(const MenuItem& menu, std::vector<const MenuItem*>& items) {
   for (const MenuItem& entry : menu.entries()) {
@@ -66,20 +58,6 @@ std::vector<const MenuItem*> MenuItem::Items() const {
   std::vector<const MenuItem*> items;
   CollectItems(*this, items);
   return items;
-}
-
-void InstallMenuPresenter(MenuPresenter* new_presenter) { S().presenter = new_presenter; }
-
-int PopUpMenu(const MenuItem& root, int x_offset) {
-  MenuPresenter* presenter = S().presenter;
-  if (presenter == nullptr) return -1;
-  return PopUpMenuAt(root, presenter->PointerPosition() - QPoint(x_offset, 0));
-}
-
-int PopUpMenuAt(const MenuItem& root, QPoint top_left) {
-  MenuPresenter* presenter = S().presenter;
-  if (presenter == nullptr || root.Items().empty()) return -1;
-  return presenter->PopUp(root, top_left);
 }
 
 }  // namespace carvelle

@@ -63,7 +63,8 @@ class MenuItem {
 };
 
 // Shows a menu modally and waits for the user. The running program installs
-// one that opens a real pop-up menu; tests install their own.
+// one that opens a real pop-up menu in the session's Questions
+// (Questions::SetMenuPresenter); tests install their own.
 class MenuPresenter {
  public:
   virtual ~MenuPresenter() = default;
@@ -76,18 +77,5 @@ class MenuPresenter {
   // -1 when nothing was chosen.
   virtual int PopUp(const MenuItem& root, QPoint top_left) = 0;
 };
-
-// Makes `presenter` the one that PopUpMenu uses; nullptr removes it. The
-// presenter must stay alive until it is removed or replaced.
-void InstallMenuPresenter(MenuPresenter* presenter);
-
-// Opens `root` at the pointer moved `x_offset` pixels to the left and returns
-// the chosen tag, or -1 when the menu was dismissed, has no item, or no
-// presenter is installed.
-[[nodiscard]] int PopUpMenu(const MenuItem& root, int x_offset);
-
-// Opens `root` with its top-left corner at `top_left` (screen pixels); the
-// result as PopUpMenu's.
-[[nodiscard]] int PopUpMenuAt(const MenuItem& root, QPoint top_left);
 
 }  // namespace carvelle

@@ -52,8 +52,8 @@ void SendParamChange(int kind, int n, int menu_kind, int nrpn, int value, bool s
   if (def.is_lsb) return;
   if (kind == kMenuKind) {
     const int held = EditorMemory::State().edit_buffer.data_bytes[static_cast<size_t>(n)];
-    value = ProgramParameters::MenuParameter(changes->parameters(), menu_kind, 0, held,
-                                             def.min_value, def.max_value);
+    value = ProgramParameters::MenuParameter(changes->questions(), changes->parameters(), menu_kind,
+                                             0, held, def.min_value, def.max_value);
     if (value < 0) return;
   }
   if (n == kArpA && value > 0) ProgramParameters::SetSequencerOnOff(0, 0, false);

@@ -304,7 +304,7 @@ void ProgramRecord::PopUpGroupMenu(int layer, int group, int /*x*/, int /*y*/) {
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Sync Layer Parameters"), kTagSync)
       .SetChecked(changes->sync_switches().layers_linked);
-  switch (carvelle::PopUpMenu(menu, 0)) {
+  switch (changes->questions().PopUpMenu(menu, 0)) {
     case kTagCopy:
       CopyGroup(table, changes->group_clipboard(), layer, group);
       break;

@@ -1,5 +1,7 @@
 #include "model/Question.h"
 
+#include "model/MenuItem.h"
+
 namespace carvelle {
 
 bool Question::Offers(Answer answer) const {
@@ -22,5 +24,15 @@ Answer Questions::Ask(const Question& question) const {
 }
 
 void Questions::Tell(const QString& text) const { (void)Ask(Question::Notice(text)); }
+
+int Questions::PopUpMenu(const MenuItem& root, int x_offset) const {
+  if (presenter_ == nullptr) return -1;
+  return PopUpMenuAt(root, presenter_->PointerPosition() - QPoint(x_offset, 0));
+}
+
+int Questions::PopUpMenuAt(const MenuItem& root, QPoint top_left) const {
+  if (presenter_ == nullptr || root.Items().empty()) return -1;
+  return presenter_->PopUp(root, top_left);
+}
 
 }  // namespace carvelle

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
-
 #include <functional>
 
 // The program's questions and the one way to ask them. The core asks
@@ -9,6 +9,9 @@
 // install the boxes that show the question (ui/app/QuestionBox.h), tests a
 // script (tests/support/ScriptedAsker.h). The core never sees a window.
 namespace carvelle {
+
+class MenuItem;
+class MenuPresenter;
 
 // What the person answered: a button of the message box (Cancel, OK, NO)
 // or of the Yes/No box (Yes, No).
@@ -73,8 +76,20 @@ class Questions {
   // Installs the asker that shows the questions; nullptr removes it.
   void SetAsker(Asker asker) { asker_ = std::move(asker); }
 
+  // Opens `root` at the pointer moved `x_offset` pixels to the left and
+  // returns the chosen tag, or -1 when the menu was dismissed, has no item,
+  // or no presenter is installed.
+  [[nodiscard]] int PopUpMenu(const MenuItem& root, int x_offset) const;
+  // Opens `root` with its top-left corner at `top_left` (screen pixels);
+  // the result as PopUpMenu's.
+  [[nodiscard]] int PopUpMenuAt(const MenuItem& root, QPoint top_left) const;
+  // Makes `presenter` the one that shows the menus; nullptr removes it. The
+  // presenter must stay alive until it is removed or replaced.
+  void SetMenuPresenter(MenuPresenter* presenter) { presenter_ = presenter; }
+
  private:
   Asker asker_;
+  MenuPresenter* presenter_ = nullptr;
 };
 
 }  // namespace carvelle

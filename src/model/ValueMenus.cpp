@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "model/Question.h"
 #include "model/ValueTexts.h"
 
 namespace carvelle {
@@ -84,19 +85,20 @@ MenuItem SourceMenu(int min, int max) {
 
 namespace ProgramParameters {
 
-int MenuParameter(const ParameterTable& table, int kind, int xOffset, int value, int min, int max) {
+int MenuParameter(const carvelle::Questions& questions, const ParameterTable& table, int kind,
+                  int xOffset, int value, int min, int max) {
   static_cast<void>(value);  // the menu neither marks nor opens on the present value
-  if (kind == 7 || kind == 77) return MenuDestination(xOffset, min, max);
-  if (kind == 17) return MenuSources(xOffset, min, max);
-  return carvelle::PopUpMenu(carvelle::ValueTextMenu(table, kind, min, max), xOffset);
+  if (kind == 7 || kind == 77) return MenuDestination(questions, xOffset, min, max);
+  if (kind == 17) return MenuSources(questions, xOffset, min, max);
+  return questions.PopUpMenu(carvelle::ValueTextMenu(table, kind, min, max), xOffset);
 }
 
-int MenuDestination(int xOffset, int min, int max) {
-  return carvelle::PopUpMenu(carvelle::DestinationMenu(min, max), xOffset);
+int MenuDestination(const carvelle::Questions& questions, int xOffset, int min, int max) {
+  return questions.PopUpMenu(carvelle::DestinationMenu(min, max), xOffset);
 }
 
-int MenuSources(int xOffset, int min, int max) {
-  return carvelle::PopUpMenu(carvelle::SourceMenu(min, max), xOffset);
+int MenuSources(const carvelle::Questions& questions, int xOffset, int min, int max) {
+  return questions.PopUpMenu(carvelle::SourceMenu(min, max), xOffset);
 }
 
 }  // namespace ProgramParameters

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MenuItem.h"
+#include "model/Question.h"
 
 // The value pop-up menus of the value boxes: a click on a box lets the user
 // pick the parameter's value from the texts of its value-text kind.
@@ -23,16 +24,19 @@ inline constexpr int kMenuLastValue = 100;
 // other kind the list of its value texts from min upward, which ends before
 // the first value without a text and after kMenuLastValue. `value`, the
 // parameter's present value, changes nothing in the menu. The texts are
-// ValueText's over `table`.
-[[nodiscard]] int MenuParameter(const ParameterTable& table, int kind, int xOffset, int value,
-                                int min = 0, int max = kMenuLastValue);
+// ValueText's over `table`. Each menu opens through `questions`.
+[[nodiscard]] int MenuParameter(const carvelle::Questions& questions, const ParameterTable& table,
+                                int kind, int xOffset, int value, int min = 0,
+                                int max = kMenuLastValue);
 
 // The 93 modulation destinations (0..92) under their long texts, most of
 // them in thirteen submenus.
-[[nodiscard]] int MenuDestination(int xOffset, int min = 0, int max = 92);
+[[nodiscard]] int MenuDestination(const carvelle::Questions& questions, int xOffset, int min = 0,
+                                  int max = 92);
 
 // The 29 modulation sources (0..28) in one flat list.
-[[nodiscard]] int MenuSources(int xOffset, int min = 0, int max = 28);
+[[nodiscard]] int MenuSources(const carvelle::Questions& questions, int xOffset, int min = 0,
+                              int max = 28);
 
 }  // namespace ProgramParameters
 

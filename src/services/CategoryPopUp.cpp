@@ -4,6 +4,7 @@
 #include "model/CategoryNames.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
+#include "model/Question.h"
 #include "services/InstrumentCheck.h"
 #include "services/ProgramMessages.h"
 
@@ -19,11 +20,12 @@ constexpr int64_t kLastProgram = 127;
 
 }  // namespace
 
-std::optional<int> PopCatMenu(const QString& /*code*/, int64_t bank, int64_t /*program*/) {
+std::optional<int> PopCatMenu(const carvelle::Questions& questions, const QString& /*code*/,
+                              int64_t bank, int64_t /*program*/) {
   if (bank > kLastCategoryBank) return std::nullopt;
   carvelle::MenuItem menu;
   for (int i = 0; i < kMenuCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
-  const int category = carvelle::PopUpMenu(menu, 0);
+  const int category = questions.PopUpMenu(menu, 0);
   if (category < 0) return std::nullopt;
   return category;
 }
@@ -31,7 +33,7 @@ std::optional<int> PopCatMenu(const QString& /*code*/, int64_t bank, int64_t /*p
 std::optional<int> PopSlotCategoryMenu(carvelle::Questions& questions, carvelle::MidiOutput& output,
                                        carvelle::BankListSignals& bank_lists, int64_t bank,
                                        int64_t program) {
-  const std::optional<int> category = PopCatMenu(QStringLiteral("BN"), bank, program);
+  const std::optional<int> category = PopCatMenu(questions, QStringLiteral("BN"), bank, program);
   if (!category) return std::nullopt;
   // The row of a list always names a stored slot; anything else is refused.
   if (bank < 0 || program < 0 || program > kLastProgram) return std::nullopt;

@@ -17,8 +17,10 @@ namespace CategoryPopUp {
 // ("WR"), the add-to-library dialog ("AP") and the program lists ("BN").
 // Banks above 7 (Add-on, offspring) get no menu. The menu offers categories
 // 0..29 by their names and returns the choice, which the dialogs show.
-// Nothing when the menu was dismissed or not shown.
-std::optional<int> PopCatMenu(const QString& code, int64_t bank, int64_t program);
+// Nothing when the menu was dismissed or not shown. The menu opens through
+// `questions`.
+std::optional<int> PopCatMenu(const carvelle::Questions& questions, const QString& code,
+                              int64_t bank, int64_t program);
 
 // The program lists' pop-up ("BN"): the choice also becomes the category of
 // the stored program (bank, program), which is then written into its slot

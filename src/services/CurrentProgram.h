@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include "model/Question.h"
 #include "services/EditBufferJobs.h"
 
 namespace carvelle {
@@ -19,7 +20,7 @@ namespace CurrentProgram {
 // separator, an empty text adds nothing but keeps its index. Returns the
 // index in `items` of the chosen caption, or -1 when the menu was dismissed
 // (also for an empty list). Defined in CurrentProgramPopMenu.cpp.
-int PopMenu(const QStringList& items, int x, int y);
+int PopMenu(const carvelle::Questions& questions, const QStringList& items, int x, int y);
 
 // What the dumps bring beyond the edit buffer and the slots (the bank
 // lists' refresh, the receive's steps, the waiting jobs, the message for a

@@ -1,11 +1,12 @@
 #include <QPoint>
 
 #include "model/MenuItem.h"
+#include "model/Question.h"
 #include "services/CurrentProgram.h"
 
 namespace CurrentProgram {
 
-int PopMenu(const QStringList& items, int x, int y) {
+int PopMenu(const carvelle::Questions& questions, const QStringList& items, int x, int y) {
   carvelle::MenuItem menu;
   for (qsizetype i = 0; i < items.size(); ++i) {
     const QString& text = items[i];
@@ -15,7 +16,7 @@ int PopMenu(const QStringList& items, int x, int y) {
       menu.AddItem(text, static_cast<int>(i) + 1);
     }
   }
-  const int tag = carvelle::PopUpMenuAt(menu, QPoint(x, y));
+  const int tag = questions.PopUpMenuAt(menu, QPoint(x, y));
   return tag > 0 ? tag - 1 : -1;
 }
 

@@ -13,6 +13,7 @@
 #include "model/MenuItem.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
+#include "model/Question.h"
 #include "services/DataFiles.h"
 
 namespace {
@@ -471,7 +472,7 @@ std::optional<GeneratorEngine::GraphColumns> GeneratorEngine::MorphGraphColumns(
   return columns;
 }
 
-int GeneratorEngine::PadPop(int /*x*/, int /*y*/) {
+int GeneratorEngine::PadPop(const carvelle::Questions& questions, int /*x*/, int /*y*/) {
   // "NONE" travels under a tag of its own: the presenter answers -1 for a
   // dismissed menu.
   constexpr int kNoneTag = 1 << 20;
@@ -517,7 +518,7 @@ int GeneratorEngine::PadPop(int /*x*/, int /*y*/) {
   }
   constexpr int kOscillatorRates[] = {172, 173};
   for (int row : kOscillatorRates) root.AddItem(row_names[static_cast<size_t>(row)], row);
-  const int chosen = carvelle::PopUpMenu(root, 0);
+  const int chosen = questions.PopUpMenu(root, 0);
   if (chosen == kNoneTag) return -1;
   if (chosen < 0) return kMenuDismissed;
   return chosen;

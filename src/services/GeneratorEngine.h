@@ -12,6 +12,7 @@
 #include "io/SavedContent.h"
 #include "model/Offspring.h"
 #include "model/ProgramRecord.h"
+#include "model/Question.h"
 #include "services/Morphing.h"
 
 // The engine behind the sound generators: the table of the parameters that
@@ -132,7 +133,7 @@ class GeneratorEngine {
   // at the pointer and returns the chosen row, -1 for "NONE", or
   // kMenuDismissed when it was closed without a choice. x and y are not
   // used (the pointer's position at the time of showing counts).
-  int PadPop(int x, int y);
+  int PadPop(const carvelle::Questions& questions, int x, int y);
 
  protected:
   // Appends the rows of the table.

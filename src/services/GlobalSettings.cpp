@@ -6,6 +6,7 @@
 #include "format/ProgramFormat.h"
 #include "model/MenuItem.h"
 #include "model/MidiOutput.h"
+#include "model/Question.h"
 #include "services/GlobalSettingsSignals.h"
 
 namespace GlobalSettings {
@@ -82,7 +83,8 @@ QString SettingValueText(int kind, int value) {
   }
 }
 
-int MainMenuParameter(int kind, int xOffset, int third, int min, int max) {
+int MainMenuParameter(const carvelle::Questions& questions, int kind, int xOffset, int third,
+                      int min, int max) {
   (void)third;
   carvelle::MenuItem menu;
   // Only values the setting can take are offered: a tuning menu would
@@ -93,7 +95,7 @@ int MainMenuParameter(int kind, int xOffset, int third, int min, int max) {
     if (text.isEmpty()) break;
     menu.AddItem(text, i);
   }
-  return carvelle::PopUpMenu(menu, xOffset);
+  return questions.PopUpMenu(menu, xOffset);
 }
 
 void FollowChannel(carvelle::MidiOutput& output, int value) {

@@ -7,6 +7,7 @@
 namespace carvelle {
 class GlobalSettingsSignals;
 class MidiOutput;
+class Questions;
 }
 
 // The instrument's global settings, indexed by their place in the
@@ -36,11 +37,12 @@ QString SettingValueText(int kind, int value);
 // The name of alternative tuning 0..64; any other value in decimal.
 QString MasterScale(int value);
 
-// Pops up the menu of the value texts of `kind` at the pointer moved
+// Pops up (through `questions`) the menu of the value texts of `kind` at the pointer moved
 // `xOffset` pixels left, listing the values min..max up to the first one
 // without a text, each item tagged with its value. Returns the chosen value, or -1 when the
 // menu was dismissed. `third` is not read.
-int MainMenuParameter(int kind, int xOffset, int third, int min, int max);
+int MainMenuParameter(const carvelle::Questions& questions, int kind, int xOffset, int third,
+                      int min, int max);
 
 // A global-parameters dump received from the instrument (F0 01 30 0F, one
 // value per dump index, F7). The values after the header, without the
@@ -57,9 +59,8 @@ void MainDump(ReceivedValues& received, carvelle::GlobalSettingsSignals& announc
 // is no channel and changes nothing.
 void FollowChannel(carvelle::MidiOutput& output, int value);
 
-// An edit made on the panel's control `index`: mode 99 first asks the
-// value from the menu of the control's value texts (a dismissed menu ends
-// here); the value, held to the control's range, is set in the drawn
+// An edit made on the panel's control `index`: the value, held to the
+// control's range, is set in the drawn
 // control and announced on `announcer` (ValueChanged), and then, unless the
 // edit buffer follows a change from outside the editor (received values
 // being applied, a program being shown) or `send` is false, goes to the
@@ -67,7 +68,13 @@ void FollowChannel(carvelle::MidiOutput& output, int value);
 // channel. An edit of "MIDI Channel:" switches the editor's channel after
 // that message. values is not changed.
 void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                      int mode, int index, int kind, int nrpn, int value, bool send);
+                      int index, int kind, int nrpn, int value, bool send);
+// The value of the panel's control `index` chosen from the menu of its
+// value texts, opened through `questions`, as SendGlobalChange sends it; a
+// dismissed menu changes nothing.
+void ChooseGlobalChange(const carvelle::Questions& questions,
+                        carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
+                        int index, int kind, int nrpn);
 
 // The channel chosen in the MIDI setup window (0 all channels, 1..16):
 // tells the instrument through its "MIDI Channel:" setting (NRPN 4142, on

@@ -4,6 +4,7 @@
 
 #include "format/Clamping.h"
 #include "model/MenuItem.h"
+#include "model/Question.h"
 #include "services/GeneratorEngine.h"
 
 namespace {
@@ -60,11 +61,11 @@ void PadPresetList::Factory() {
   last_factory_preset = Size();
 }
 
-int PadPresetList::SelectPreset(int x, int y) {
+int PadPresetList::SelectPreset(const carvelle::Questions& questions, int x, int y) {
   carvelle::MenuItem root;
   for (int i = 0; i <= Size(); ++i)
     root.AddItem(QString::fromLatin1(preset_names[static_cast<size_t>(i)]), i);
-  return carvelle::PopUpMenuAt(root, QPoint(x, y));
+  return questions.PopUpMenuAt(root, QPoint(x, y));
 }
 
 void PadPresetList::PstClear() {

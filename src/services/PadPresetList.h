@@ -2,9 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <memory>
 #include <vector>
+
+#include "model/Question.h"
 
 class GeneratorEngine;
 namespace ProgramParameters {
@@ -56,7 +57,7 @@ class PadPresetList {
   int Size() const { return static_cast<int>(preset_names.size()) - 1; }
   void Factory();
   // The preset menu at screen point (x, y): the chosen index, or -1.
-  int SelectPreset(int x, int y);
+  int SelectPreset(const carvelle::Questions& questions, int x, int y);
   void PstClear();
   // One 300-byte line per preset read from a record: the name made 100
   // bytes long, the rows X A, X B, Y A, Y B as "0000" (-1 as "-0001"),

@@ -5,6 +5,7 @@
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
+#include "model/Question.h"
 #include "services/EditBufferRequests.h"
 #include "services/LayerLibrary.h"
 #include "services/ProgramLibrary.h"
@@ -151,8 +152,9 @@ std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(
                       library.category_names[static_cast<size_t>(category)] + QStringLiteral(":")};
 }
 
-int PatchMakerRules::PopulateCatMenu(const ProgramLibrary& library) {
-  return PopUpMenu(LayerLibrary::CategoryMenu(library), 0);
+int PatchMakerRules::PopulateCatMenu(const carvelle::Questions& questions,
+                                     const ProgramLibrary& library) {
+  return questions.PopUpMenu(LayerLibrary::CategoryMenu(library), 0);
 }
 
 QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {

@@ -3,11 +3,12 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
 #include <array>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "model/Question.h"
 
 class ProgramLibrary;
 class ProgramRecord;
@@ -87,7 +88,7 @@ class PatchMakerRules : public QObject {
   static std::optional<ListFill> PopulateList(const ProgramLibrary& library, int source,
                                               int category = -1);
   // The category menu of the names 0..29 of `library`; the choice or -1.
-  static int PopulateCatMenu(const ProgramLibrary& library);
+  static int PopulateCatMenu(const carvelle::Questions& questions, const ProgramLibrary& library);
   // Column texts of a list row: place, "A:", "B:", layer names.
   static QString Caption(int row, int column, const Entry& entry);
 

@@ -694,7 +694,7 @@ void PhantomRows::ExeRenamePhantomRow(int row, const QString& text) {
 
 void PhantomRows::ExeChangeCategory() {
   if (!phantom_shown || !AssertBp()) return;
-  const int category = Library().PopCategory();
+  const int category = Library().PopCategory(Asked());
   if (category < 0) return;
   const int slot = phantom_slot;
   slots_on_show[static_cast<size_t>(slot)].SetCat(category);
@@ -738,7 +738,7 @@ void PhantomRows::ShowProgramMenu(int x, int y, carvelle::EditBufferRequests& re
       menu.AddItem(caption, code);
     }
   }
-  const int chosen = carvelle::PopUpMenuAt(menu, QPoint(x, y));
+  const int chosen = Asked().PopUpMenuAt(menu, QPoint(x, y));
   if (chosen > 0) RunProgramMenuItem(chosen, requests);
 }
 

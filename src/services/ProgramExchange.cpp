@@ -188,12 +188,12 @@ ProgramRows PopulateUnison() {
   return FillWhere([](const ProgramRecord& p) { return p.IsUnison(0); });
 }
 
-std::optional<ProgramRows> PopulateCatMenu() {
+std::optional<ProgramRows> PopulateCatMenu(const carvelle::Questions& questions) {
   carvelle::MenuItem menu;
   for (int i = 0; i < kMenuCategories; ++i) {
     menu.AddItem(carvelle::CategoryName(i), i);
   }
-  const int chosen = carvelle::PopUpMenu(menu, 0);
+  const int chosen = questions.PopUpMenu(menu, 0);
   if (chosen >= 0 && chosen < kMenuCategories) return PopulateCat(chosen);
   return std::nullopt;
 }

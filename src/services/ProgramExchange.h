@@ -185,7 +185,7 @@ ProgramRows PopulateArp();
 ProgramRows PopulateUnison();
 //   PopulateCatMenu: pops up the category names 0..29; a choice gives the
 //   rows of PopulateCat, a dismissed menu none (the list keeps its rows).
-std::optional<ProgramRows> PopulateCatMenu();
+std::optional<ProgramRows> PopulateCatMenu(const carvelle::Questions& questions);
 //   PopulateFromKids: the 128 children of `offspring` copied into bank 12
 //   and their rows; none before the first genetics run.
 std::optional<ProgramRows> PopulateFromKids(const EditorMemory::Offspring& offspring);

@@ -271,7 +271,7 @@ class ProgramLibrary {
                             carvelle::MidiOutput& output, const QString& kind, int bank, int slot);
   // A pop-up menu of categories 0..29 at the pointer; the chosen category
   // or -1.
-  int PopCategory() const;
+  int PopCategory(const carvelle::Questions& questions) const;
   // Does nothing.
   void Untitled() {}
 

@@ -1,11 +1,11 @@
 // The program clipboard and the drag list that every program list of the
 // editor shares.
-#include "services/ProgramLibrary.h"
-
 #include <QCursor>
 
+#include "model/Question.h"
 #include "services/CurrentProgram.h"
 #include "services/EditBufferRequests.h"
+#include "services/ProgramLibrary.h"
 
 namespace {
 
@@ -76,10 +76,10 @@ void ProgramLibrary::DragToLib(int category) {
   dragged.clear();
 }
 
-int ProgramLibrary::PopCategory() const {
+int ProgramLibrary::PopCategory(const carvelle::Questions& questions) const {
   QStringList names;
   constexpr int kOffered = kCategories - 1;  // category 30 is not offered
   for (int i = 0; i < kOffered; ++i) names << category_names[static_cast<size_t>(i)];
   const QPoint at = QCursor::pos();
-  return CurrentProgram::PopMenu(names, at.x(), at.y());
+  return CurrentProgram::PopMenu(questions, names, at.x(), at.y());
 }

@@ -247,7 +247,7 @@ class Session {
   ProgramLibrary library_;
   SessionState state_;  // made before everything that reaches it, gone after
   ResourceFiles::BuiltInData built_in_;
-  EditBuffer edit_buffer_{midi_output_};
+  EditBuffer edit_buffer_{midi_output_, questions_};
 };
 
 }  // namespace carvelle

@@ -374,9 +374,9 @@ TEST_F(Generator, GraphHasAColumnPerRowThatTakesPart) {
 class MenuUser : public carvelle::MenuPresenter {
  public:
   explicit MenuUser(std::function<int(const carvelle::MenuItem&)> choose) : choose_(std::move(choose)) {
-    carvelle::InstallMenuPresenter(this);
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(this);
   }
-  ~MenuUser() override { carvelle::InstallMenuPresenter(nullptr); }
+  ~MenuUser() override { carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr); }
   QPoint PointerPosition() const override { return {10, 10}; }
   int PopUp(const carvelle::MenuItem& root, QPoint) override { return choose_(root); }
 
@@ -401,15 +401,16 @@ TEST_F(Generator, PadMenuOffersRowsByGroup) {
   };
   {
     MenuUser user(chooser(""));
-    EXPECT_EQ(gen.PadPop(0, 0), GeneratorEngine::kMenuDismissed);
+    EXPECT_EQ(gen.PadPop(carvelle_test::CurrentSession().questions(), 0, 0),
+              GeneratorEngine::kMenuDismissed);
   }
   {
     MenuUser user(chooser("NONE"));
-    EXPECT_EQ(gen.PadPop(5, 5), -1);
+    EXPECT_EQ(gen.PadPop(carvelle_test::CurrentSession().questions(), 5, 5), -1);
   }
   {
     MenuUser user(chooser("Oscillator 1 Rate"));
-    EXPECT_EQ(gen.PadPop(0, 0), 172);
+    EXPECT_EQ(gen.PadPop(carvelle_test::CurrentSession().questions(), 0, 0), 172);
   }
   const auto& entries = shown.entries();
   ASSERT_EQ(entries.size(), 19U);

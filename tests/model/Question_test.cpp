@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/MenuItem.h"
 #include "support/ScriptedAsker.h"
+#include "support/ScriptedMenus.h"
 
 namespace {
 
@@ -76,6 +78,32 @@ TEST(Question, EachQuestionsHasItsOwnAsker) {
   EXPECT_EQ(asked, 0);
   EXPECT_EQ(answered.Ask({"Replace?", Choices::kCancelOk}), Answer::kOk);
   EXPECT_EQ(asked, 1);
+}
+
+// Menus open through the questions they are handed: without a presenter
+// nothing is chosen, an empty menu is never shown, a presenter installed
+// into one set of questions never shows the other's menus, and the menu
+// opens at the pointer moved left by the offset.
+TEST(Question, MenusOpenThroughTheirOwnQuestionsPresenter) {
+  carvelle::MenuItem menu;
+  menu.AddItem("Copy", 7);
+  carvelle::Questions shown;
+  carvelle::Questions other;
+  EXPECT_EQ(shown.PopUpMenu(menu, 0), -1);
+
+  carvelle_test::ScriptedMenus user(shown);
+  user.tag = 7;
+  user.pointer = QPoint(100, 40);
+  EXPECT_EQ(other.PopUpMenu(menu, 0), -1);
+  EXPECT_EQ(other.PopUpMenuAt(menu, QPoint(1, 1)), -1);
+  EXPECT_EQ(user.shown, 0);
+  EXPECT_EQ(shown.PopUpMenu(carvelle::MenuItem(), 0), -1);
+  EXPECT_EQ(user.shown, 0);
+  EXPECT_EQ(shown.PopUpMenu(menu, 30), 7);
+  EXPECT_EQ(user.shown_at, QPoint(70, 40));
+  EXPECT_EQ(shown.PopUpMenuAt(menu, QPoint(5, 6)), 7);
+  EXPECT_EQ(user.shown_at, QPoint(5, 6));
+  EXPECT_EQ(user.shown, 2);
 }
 
 // The scripted asker of the tests: notices pass without using the script,

@@ -29,6 +29,13 @@ std::vector<int> Tags(const MenuItem& menu) {
 
 using ScriptedUser = carvelle_test::ScriptedMenus;
 
+// The menus open through these questions, as the program's through its
+// session's.
+carvelle::Questions& Menus() {
+  static carvelle::Questions questions;
+  return questions;
+}
+
 TEST(ValueTextMenu, ListsTextsUpToTheFirstValueWithoutOne) {
   const auto table = std::make_unique<ProgramParameters::ParameterTable>();
   struct Case {
@@ -147,9 +154,9 @@ TEST(MenuParameter, ReturnsTheChosenValueAndKeepsTheMenuAsRoot) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.kind << " " << c.pick.join('>').toStdString());
-    ScriptedUser user;
+    ScriptedUser user(Menus());
     user.pick = c.pick;
-    EXPECT_EQ(ProgramParameters::MenuParameter(*table, c.kind, 0, 0), c.expected);
+    EXPECT_EQ(ProgramParameters::MenuParameter(Menus(), *table, c.kind, 0, 0), c.expected);
     EXPECT_EQ(user.shown, 1);
     EXPECT_FALSE(user.last.entries().empty());
   }
@@ -157,32 +164,32 @@ TEST(MenuParameter, ReturnsTheChosenValueAndKeepsTheMenuAsRoot) {
 
 TEST(MenuParameter, OutOfRangeValueCannotBeChosen) {
   const auto table = std::make_unique<ProgramParameters::ParameterTable>();
-  ScriptedUser user;
+  ScriptedUser user(Menus());
   user.pick = {"100"};
-  EXPECT_EQ(ProgramParameters::MenuParameter(*table, 0, 0, 0, 0, 12), -1);
+  EXPECT_EQ(ProgramParameters::MenuParameter(Menus(), *table, 0, 0, 0, 0, 12), -1);
   user.pick = {"12"};
-  EXPECT_EQ(ProgramParameters::MenuParameter(*table, 0, 0, 0, 0, 12), 12);
+  EXPECT_EQ(ProgramParameters::MenuParameter(Menus(), *table, 0, 0, 0, 0, 12), 12);
 }
 
 TEST(MenuParameter, OpensAtThePointerMovedLeftByTheOffset) {
   const auto table = std::make_unique<ProgramParameters::ParameterTable>();
-  ScriptedUser user;
-  static_cast<void>(ProgramParameters::MenuParameter(*table, 12, 0, 0));
+  ScriptedUser user(Menus());
+  static_cast<void>(ProgramParameters::MenuParameter(Menus(), *table, 12, 0, 0));
   EXPECT_EQ(user.shown_at, QPoint(500, 300));
-  static_cast<void>(ProgramParameters::MenuParameter(*table, 12, 30, 0));
+  static_cast<void>(ProgramParameters::MenuParameter(Menus(), *table, 12, 30, 0));
   EXPECT_EQ(user.shown_at, QPoint(470, 300));
-  static_cast<void>(ProgramParameters::MenuParameter(*table, 7, 30, 0));
+  static_cast<void>(ProgramParameters::MenuParameter(Menus(), *table, 7, 30, 0));
   EXPECT_EQ(user.shown_at, QPoint(470, 300));
 }
 
 TEST(MenuParameter, EmptyMenuOrNoPresenterAnswersNoChoice) {
   const auto table = std::make_unique<ProgramParameters::ParameterTable>();
   {
-    ScriptedUser user;
-    EXPECT_EQ(ProgramParameters::MenuParameter(*table, 1, 0, 0), -1);
+    ScriptedUser user(Menus());
+    EXPECT_EQ(ProgramParameters::MenuParameter(Menus(), *table, 1, 0, 0), -1);
     EXPECT_EQ(user.shown, 0);
   }
-  EXPECT_EQ(ProgramParameters::MenuParameter(*table, 12, 0, 0), -1);
+  EXPECT_EQ(ProgramParameters::MenuParameter(Menus(), *table, 12, 0, 0), -1);
 }
 
 }  // namespace

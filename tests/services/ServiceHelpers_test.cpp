@@ -106,7 +106,8 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
   {
     carvelle_test::ScriptedMenus user;
     user.tag = 3;
-    EXPECT_EQ(CategoryPopUp::PopCatMenu("RN", 0, 0), 3);
+    EXPECT_EQ(CategoryPopUp::PopCatMenu(carvelle_test::CurrentSession().questions(), "RN", 0, 0),
+              3);
     EXPECT_EQ(user.last.Items().size(), 30u);  // categories 0..29
 
     // Add-on bank: no menu at all
@@ -127,7 +128,8 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
   {
     carvelle_test::ScriptedMenus user;
     user.tag = -1;  // dismissed
-    EXPECT_EQ(CategoryPopUp::PopCatMenu("RN", 0, 0), std::nullopt);
+    EXPECT_EQ(CategoryPopUp::PopCatMenu(carvelle_test::CurrentSession().questions(), "RN", 0, 0),
+              std::nullopt);
   }
   carvelle_test::Renew<EditorMemory::SharedObjects>();
   carvelle_test::CurrentSession().settings() = SettingsStore::Files{};

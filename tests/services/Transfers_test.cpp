@@ -278,7 +278,7 @@ TEST(GroupCopyPaste, EmptySlotsAndForeignGroupsDoNothing) {
 TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   EditBufferRig rig;
   carvelle_test::ScriptedMenus chooser;
-  carvelle::InstallMenuPresenter(&chooser);
+  carvelle_test::CurrentSession().questions().SetMenuPresenter(&chooser);
   Edit().PopUpGroupMenu(0, 24, 5, 5);
   EXPECT_EQ(chooser.shown, 0);  // the display group has no menu
 
@@ -309,5 +309,5 @@ TEST(GroupCopyPaste, ContextMenuOffersCopyPasteAndSync) {
   Edit().PopUpGroupMenu(1, 1, 5, 5);
   EXPECT_TRUE(chooser.last.Items()[2]->checked());
   EXPECT_FALSE(carvelle_test::CurrentSession().edit_buffer().sync_switches().layers_linked);
-  carvelle::InstallMenuPresenter(nullptr);
+  carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
 }

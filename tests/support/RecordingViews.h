@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "model/MenuItem.h"
+#include "support/SessionForTest.h"
 
 namespace carvelle {
 class ParameterSignals;
@@ -19,8 +20,10 @@ namespace carvelle_test {
 // each opened menu's first entry; installed while it lives.
 class RecordingMenus : public carvelle::MenuPresenter {
  public:
-  RecordingMenus() { carvelle::InstallMenuPresenter(this); }
-  ~RecordingMenus() override { carvelle::InstallMenuPresenter(nullptr); }
+  RecordingMenus() { carvelle_test::CurrentSession().questions().SetMenuPresenter(this); }
+  ~RecordingMenus() override {
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
+  }
   QPoint PointerPosition() const override { return {}; }
   int PopUp(const carvelle::MenuItem& root, QPoint) override {
     opened.append(root.entries().empty() ? QString() : root.entries().front().caption());

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include "model/MenuItem.h"
+#include "model/Question.h"
+#include "support/SessionForTest.h"
 
 namespace carvelle_test {
 
@@ -14,11 +16,15 @@ namespace carvelle_test {
 // caption path `pick` (first the root's entry with pick[0], then inside it
 // pick[1], ...); else the first enabled item, submenus walked depth first,
 // whose caption starts with `prefix`; else nothing chosen (-1). Every
-// menu shown is kept.
+// menu shown is kept. It presents the menus of the test session's
+// questions, or of the questions it is made over.
 class ScriptedMenus : public carvelle::MenuPresenter {
  public:
-  ScriptedMenus() { carvelle::InstallMenuPresenter(this); }
-  ~ScriptedMenus() override { carvelle::InstallMenuPresenter(nullptr); }
+  ScriptedMenus() : ScriptedMenus(carvelle_test::CurrentSession().questions()) {}
+  explicit ScriptedMenus(carvelle::Questions& questions) : questions_(questions) {
+    questions_.SetMenuPresenter(this);
+  }
+  ~ScriptedMenus() override { questions_.SetMenuPresenter(nullptr); }
   ScriptedMenus(const ScriptedMenus&) = delete;
   ScriptedMenus& operator=(const ScriptedMenus&) = delete;
 
@@ -59,6 +65,7 @@ class ScriptedMenus : public carvelle::MenuPresenter {
   carvelle::MenuItem last;
 
  private:
+  carvelle::Questions& questions_;
   int PickPath(const carvelle::MenuItem& root) const {
     const carvelle::MenuItem* menu = &root;
     for (const QString& caption : pick) {

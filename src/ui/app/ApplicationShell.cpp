@@ -168,7 +168,8 @@ void WireSnapshots(SnapshotStore::Snapshots& snapshots, const ApplicationShell& 
 
 ApplicationShell::ApplicationShell(carvelle::Session& session)
     : session_(session),
-      sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer())) {
+      sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer(),
+                                                    session.questions())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
   carvelle::ParameterControls::Install(session_.edit_buffer());
@@ -177,7 +178,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   WireKeyboard(session_.midi());
   // The Yes/No box waits for the main window.
   carvelle::InstallQuestionBoxes(session_.questions(), nullptr);
-  carvelle::InstallMenuPresenter(&menu_presenter_);
+  session_.questions().SetMenuPresenter(&menu_presenter_);
   session_.file_chooser().SetFileDialogs(&file_dialogs_);
   FileLoading::InstallQuitSteps(session_.quit_steps());
   WireSnapshots(session_.snapshots(), *this);
@@ -191,7 +192,7 @@ ApplicationShell::~ApplicationShell() {
   carvelle::Pictures::FinishDrawing();
   // The session outlives the shell: nothing in it points at the shell's
   // members once it has gone.
-  carvelle::InstallMenuPresenter(nullptr);
+  session_.questions().SetMenuPresenter(nullptr);
   session_.file_chooser().SetFileDialogs(nullptr);
   MidiConnection::SetSequencerClockSource(session_.midi(), nullptr);
   QuitSequence::SetQuitStep(session_.quit_steps(), QuitStep::kCloseMidi, {});

@@ -176,7 +176,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   // The global view waits hidden beside the editor area until first shown.
   glbc_ = new GlobalSettingsPanel(session_.midi(), session_.io().preferences,
                                   session_.global_settings_signals(), session_.output(),
-                                  session_.received_global_settings(), area_);
+                                  session_.received_global_settings(), session_.questions(), area_);
   // Each connection check that finds the instrument asks for the settings
   // the global view still lacks.
   connect(&dspl_->OnlineTimer(), &QTimer::timeout, glbc_, &GlobalSettingsPanel::InstrumentChecked);

@@ -159,8 +159,9 @@ void EditorWindow::AddMenuHandlers() {
       templates_.ShowFromMenu(session_.midi(), session_.io().preferences, code);
     });
   }
-  m->SetHandler("TemplatesLayerTemplates",
-                [this] { LayerLibraryWindow::ShowFromMenu(session_.midi(), session_.library()); });
+  m->SetHandler("TemplatesLayerTemplates", [this] {
+    LayerLibraryWindow::ShowFromMenu(session_.midi(), session_.library(), session_.questions());
+  });
   if (qEnvironmentVariableIsSet("CARVELLE_DEVELOPER")) AddDeveloperMenu();
   // Every command reaches the program through the window as well, so its
   // shortcut works while the menu bar is hidden in full screen.
@@ -291,7 +292,8 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       OnScreenPiano::Show(session_.midi(), session_.io().preferences, session_.quit_steps());
       return;
     case Command::kShowPad:
-      MousePad::ShowFromMenu(session_.parameters(), session_.midi(), session_.quit_steps());
+      MousePad::ShowFromMenu(session_.parameters(), session_.midi(), session_.questions(),
+                             session_.quit_steps());
       return;
     case Command::kShowGenetics:
       ShowView(kGeneticsViewNumber);

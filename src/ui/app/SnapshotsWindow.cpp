@@ -194,7 +194,7 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
   const ProgramRecord& snap =
       snapshots_.list.snapshot_programs[static_cast<size_t>(current_snapshot)];
   if (column == kCategory) {
-    const int category = carvelle::PopUpCategoryMenu();
+    const int category = carvelle::PopUpCategoryMenu(chooser_.questions());
     if (category >= 0) {
       SnapshotStore::SetCategory(snapshots_, current_snapshot, category);
       SnapList(current_snapshot);
@@ -266,7 +266,7 @@ void SnapshotsWindow::PushFileAction() {
   menu.AddItem(QStringLiteral("Load Programs"), kLoadPrograms);
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Clear the list"), kClearList);
-  FileMenuChoice(carvelle::PopUpMenu(menu, 0));
+  FileMenuChoice(chooser_.questions().PopUpMenu(menu, 0));
 }
 
 void SnapshotsWindow::FileMenuChoice(int tag) {
@@ -300,7 +300,7 @@ void SnapshotsWindow::ContextMenu() {
                kPaste)
       .SetEnabled(library.CopyCount() > 0);
   menu.AddItem(QStringLiteral("Rename") + label, kRename).SetEnabled(valid);
-  ContextMenuChoice(carvelle::PopUpMenu(menu, 0));
+  ContextMenuChoice(chooser_.questions().PopUpMenu(menu, 0));
 }
 
 void SnapshotsWindow::ContextMenuChoice(int tag) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/Command.h"
+#include "model/Question.h"
 #include "services/CurrentProgram.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
@@ -78,7 +79,8 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
       output_(output),
       list_views_(list_views),
       bank_lists_(bank_lists),
-      library_(library) {
+      library_(library),
+      questions_(questions) {
   setObjectName(QStringLiteral("PRBK"));
   setFocusPolicy(Qt::StrongFocus);
   resize(kDesignWidth, kDesignHeight);
@@ -130,9 +132,11 @@ void BankListsPanel::CategoryClicked() {
 
 void BankListsPanel::ViewClicked() {
   const QPoint at = QCursor::pos();
-  const int chosen = CurrentProgram::PopMenu(
-      {QStringLiteral("Names only "), QStringLiteral("Names and Categories"), QStringLiteral("Expanded")}, at.x(),
-      at.y());
+  const int chosen =
+      CurrentProgram::PopMenu(questions_,
+                              {QStringLiteral("Names only "),
+                               QStringLiteral("Names and Categories"), QStringLiteral("Expanded")},
+                              at.x(), at.y());
   constexpr int kModes[] = {1, 2, 0};
   if (chosen >= 0 && chosen < 3)
     ProgramListViews::ChangeListViewMode(list_views_, bank_lists_, kModes[chosen]);

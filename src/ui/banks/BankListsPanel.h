@@ -129,5 +129,6 @@ class BankListsPanel : public QWidget {
   ProgramListViews::ListState& list_views_;
   carvelle::BankListSignals& bank_lists_;
   const ProgramLibrary& library_;
+  const carvelle::Questions& questions_;  // the view menu opens through it
   QPointer<const QWidget> side_panel_;
 };

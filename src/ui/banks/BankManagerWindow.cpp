@@ -690,7 +690,7 @@ void BankManagerWindow::PopUpCategoryMenu(int i, int x, int y) {
   }
   const QWidget* box = cat_box_[static_cast<size_t>(i)];
   const QPoint at = box->mapToGlobal(QPoint(x, y));
-  const int chosen = CurrentProgram::PopMenu(items, at.x(), at.y());
+  const int chosen = CurrentProgram::PopMenu(session_.questions(), items, at.x(), at.y());
   if (chosen < 0 || chosen >= static_cast<int>(choices.size())) return;
   switch (choices[static_cast<size_t>(chosen)]) {
     case kPaste: {

@@ -2,6 +2,7 @@
 
 #include "model/CategoryNames.h"
 #include "model/MenuItem.h"
+#include "model/Question.h"
 
 namespace carvelle {
 
@@ -10,10 +11,10 @@ namespace {
 constexpr int kOfferedCategories = 30;
 }  // namespace
 
-int PopUpCategoryMenu() {
+int PopUpCategoryMenu(const Questions& questions) {
   MenuItem menu;
   for (int i = 0; i < kOfferedCategories; ++i) menu.AddItem(CategoryName(i), i);
-  const int chosen = PopUpMenu(menu, 0);
+  const int chosen = questions.PopUpMenu(menu, 0);
   return chosen >= 0 && chosen < kOfferedCategories ? chosen : -1;
 }
 

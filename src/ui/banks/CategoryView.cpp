@@ -7,6 +7,7 @@
 #include "model/CategoryNames.h"
 #include "model/Command.h"
 #include "model/EditorMemory.h"
+#include "model/Question.h"
 #include "services/BankNaming.h"
 #include "services/CategoryPopUp.h"
 #include "services/ProgramLibrary.h"
@@ -169,7 +170,7 @@ void CategoryView::PopUpRowMenu(int row) {
   const int slot = static_cast<int>(list_->program_slots[static_cast<size_t>(row)]);
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-  carvelle::PopUpProgramSlotMenu(library_, exchange_, program.TrimName(), bank, slot);
+  carvelle::PopUpProgramSlotMenu(questions_, library_, exchange_, program.TrimName(), bank, slot);
 }
 
 void CategoryView::paintEvent(QPaintEvent*) {

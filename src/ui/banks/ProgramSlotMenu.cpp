@@ -3,6 +3,7 @@
 #include "model/Command.h"
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
+#include "model/Question.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
 
@@ -24,8 +25,9 @@ void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramReque
 
 }  // namespace
 
-void PopUpProgramSlotMenu(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                          const QString& name, int bank, int slot) {
+void PopUpProgramSlotMenu(const Questions& questions, const ProgramLibrary& library,
+                          ProgramExchange::SlotExchange& exchange, const QString& name, int bank,
+                          int slot) {
   if (bank > kLastMenuBank || !IsStoredSlot(bank, slot)) return;
   const QString trimmed = name.trimmed();
   MenuItem menu;
@@ -42,7 +44,7 @@ void PopUpProgramSlotMenu(const ProgramLibrary& library, ProgramExchange::SlotEx
   menu.AddItem(QStringLiteral("Load Program"), kSlotMenuLoad);
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Initialize "), kSlotMenuInitialize);
-  switch (PopUpMenu(menu, 0)) {
+  switch (questions.PopUpMenu(menu, 0)) {
     case kSlotMenuCopy: Send(ProgramCommand::kCopySlot, bank, slot); break;
     case kSlotMenuPaste: Send(ProgramCommand::kPasteToSlot, bank, slot); break;
     case kSlotMenuExchange:

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/Question.h"
+
 class ProgramLibrary;
 namespace ProgramExchange {
 class SlotExchange;
@@ -15,8 +17,10 @@ namespace carvelle {
 // Load Program, Initialize. `name` is the program's name; no menu for an
 // Add-on bank. Opening it makes the slot the target of `exchange`; the
 // chosen item goes out as a program command, Exchange through `exchange`.
-void PopUpProgramSlotMenu(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                          const QString& name, int bank, int slot);
+// The menu opens through `questions`.
+void PopUpProgramSlotMenu(const Questions& questions, const ProgramLibrary& library,
+                          ProgramExchange::SlotExchange& exchange, const QString& name, int bank,
+                          int slot);
 
 // Tags of the menu's items.
 enum ProgramSlotMenuItem : int {

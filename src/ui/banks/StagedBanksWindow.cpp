@@ -473,7 +473,7 @@ bool StagedBanksWindow::BankListMouseDown(int x, int y) {
     items << QStringLiteral("Copy  Programs");
   }
   const QPoint at = bank_list_->viewport()->mapToGlobal(QPoint(x, y));
-  const int chosen = CurrentProgram::PopMenu(items, at.x(), at.y());
+  const int chosen = CurrentProgram::PopMenu(questions_, items, at.x(), at.y());
   if (chosen == 0) {
     CopyFromBank(source);
   } else if (chosen == 2 && program.OK()) {

@@ -6,6 +6,7 @@
 #include "format/FileTypes.h"
 #include "model/Command.h"
 #include "model/EditorMemory.h"
+#include "model/Question.h"
 #include "services/CategoryPopUp.h"
 #include "services/CurrentSamples.h"
 #include "services/FileCommands.h"
@@ -145,5 +146,5 @@ void StoredBankLists::ListPopMenu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(row)];
-  carvelle::PopUpProgramSlotMenu(library_, exchange_, program.TrimName(), bank, row);
+  carvelle::PopUpProgramSlotMenu(questions_, library_, exchange_, program.TrimName(), bank, row);
 }

@@ -10,6 +10,7 @@
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/EditorMemory.h"
+#include "model/Question.h"
 #include "services/CategoryPopUp.h"
 #include "services/PhantomRows.h"
 #include "services/WriteSlots.h"
@@ -105,7 +106,8 @@ void WritePanel::FitLists(QWidget* bank_list, QWidget* program_list) {
 
 bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == category_label_ && event->type() == QEvent::MouseButtonPress) {
-    if (const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("WR"), 0, 0))
+    if (const std::optional<int> category =
+            CategoryPopUp::PopCatMenu(questions_, QStringLiteral("WR"), 0, 0))
       emit CategoryChosen(*category);
     return true;
   }

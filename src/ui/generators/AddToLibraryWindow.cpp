@@ -7,6 +7,7 @@
 
 #include "model/CategoryNames.h"
 #include "model/Command.h"
+#include "model/Question.h"
 #include "services/CategoryPopUp.h"
 #include "services/ProgramLibrary.h"
 #include "ui/widgets/SingleWindow.h"
@@ -86,7 +87,8 @@ void AddToLibraryWindow::SetCategory(int category) {
 }
 
 void AddToLibraryWindow::PopCatAP() {
-  if (const std::optional<int> category = CategoryPopUp::PopCatMenu(QStringLiteral("AP"), 0, 0))
+  if (const std::optional<int> category =
+          CategoryPopUp::PopCatMenu(questions_, QStringLiteral("AP"), 0, 0))
     SetCategory(*category);
 }
 

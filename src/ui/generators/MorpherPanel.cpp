@@ -7,6 +7,7 @@
 #include "model/BankNames.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
+#include "model/Question.h"
 #include "model/SequencerEditorState.h"
 #include "services/EditBufferRequests.h"
 #include "services/GeneratorEngine.h"
@@ -140,7 +141,7 @@ MorpherPanel::MorpherPanel(const ProgramParameters::ParameterTable& parameters,
   reset_to_full_check_->setToolTip(
       QStringLiteral("If enabled, selecting preset will reset to 100%"));
 
-  pad_ = new PadControl(parameters, this);
+  pad_ = new PadControl(parameters, questions_, this);
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(223, 270, 180, 380);
 
@@ -189,7 +190,7 @@ CommandButton* MorpherPanel::NewBankButton(std::map<int, CommandButton*>& array,
     button->caption_text = ProgramPickers::ButtonCaption(index);
   });
   connect(button, &CommandButton::Changed, this,
-          [grid, index] { ProgramPickers::Fill(*grid, index); });
+          [this, grid, index] { ProgramPickers::Fill(questions_, *grid, index); });
   array[index] = button;
   return button;
 }

@@ -6,6 +6,7 @@
 #include "io/FolderFiles.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
+#include "model/Question.h"
 #include "services/DataFiles.h"
 #include "services/PadPresetList.h"
 #include "services/QuitSequence.h"
@@ -27,14 +28,15 @@ carvelle::Status SaveAtQuit() {
 
 }  // namespace
 
-MousePad::MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi)
+MousePad::MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+                   const carvelle::Questions& questions)
     : carvelle::ToolWindow(midi) {
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
   setWindowTitle(QStringLiteral("X-Y Pad"));
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
-  pad_ = new PadControl(parameters, this);
+  pad_ = new PadControl(parameters, questions, this);
   pad_->setGeometry(10, 14, 184, 378);
 }
 
@@ -43,20 +45,22 @@ MousePad::~MousePad() = default;
 MousePad* MousePad::Existing() { return TheWindow::Existing(); }
 
 MousePad& MousePad::Get(const ProgramParameters::ParameterTable& parameters,
-                        carvelle::MidiState& midi, QuitSequence::Steps& quit) {
-  return TheWindow::Get([&parameters, &midi] { return new MousePad(parameters, midi); },
-                        [&quit](MousePad& window) {
-                          if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
-                          QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad,
-                                                    SaveAtQuit);
-                          window.show();
-                          WindowPlacement::CenterWithSize(&window);
-                        });
+                        carvelle::MidiState& midi, const carvelle::Questions& questions,
+                        QuitSequence::Steps& quit) {
+  return TheWindow::Get(
+      [&parameters, &midi, &questions] { return new MousePad(parameters, midi, questions); },
+      [&quit](MousePad& window) {
+        if (window.FileLoadPad()) window.pad_->LoadPad(window.pad_set_bytes);
+        QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSavePad, SaveAtQuit);
+        window.show();
+        WindowPlacement::CenterWithSize(&window);
+      });
 }
 
 void MousePad::ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
-                            carvelle::MidiState& midi, QuitSequence::Steps& quit) {
-  MousePad& window = Get(parameters, midi, quit);
+                            carvelle::MidiState& midi, const carvelle::Questions& questions,
+                            QuitSequence::Steps& quit) {
+  MousePad& window = Get(parameters, midi, questions, quit);
   window.show();
   window.raise();
   window.activateWindow();

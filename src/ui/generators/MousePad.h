@@ -5,6 +5,7 @@
 #include "format/DataFileNames.h"
 #include "format/Status.h"
 #include "io/SavedContent.h"
+#include "model/Question.h"
 #include "ui/widgets/ToolWindow.h"
 
 namespace ProgramParameters {
@@ -34,12 +35,15 @@ class MousePad : public carvelle::ToolWindow {
   // The window, created (shown, centred, the stored preset restored) when
   // none exists; its pad reads `parameters`, the parameter table, which
   // must outlive it.
+  // Its pad's menus open through `questions`, which must outlive it too.
   static MousePad& Get(const ProgramParameters::ParameterTable& parameters,
-                       carvelle::MidiState& midi, QuitSequence::Steps& quit);
+                       carvelle::MidiState& midi, const carvelle::Questions& questions,
+                       QuitSequence::Steps& quit);
   static MousePad* Existing();
   // The main window's and the bank manager's "X-Y Pad" command.
   static void ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
-                           carvelle::MidiState& midi, QuitSequence::Steps& quit);
+                           carvelle::MidiState& midi, const carvelle::Questions& questions,
+                           QuitSequence::Steps& quit);
   // Deletes the window (quit, tests).
   static void CloseAll();
 
@@ -59,7 +63,8 @@ class MousePad : public carvelle::ToolWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi);
+  MousePad(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
+           const carvelle::Questions& questions);
   ~MousePad() override;
 
   PadControl* pad_;

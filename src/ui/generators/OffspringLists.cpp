@@ -253,7 +253,7 @@ OffspringLists::OffspringLists(const ProgramParameters::ParameterTable& paramete
           [this] { clear_top_button_->caption_text = QStringLiteral("Clear"); });
   connect(clear_top_button_, &CommandButton::Changed, this, [this] { ClearTop(); });
 
-  pad_ = new PadControl(parameters, this);
+  pad_ = new PadControl(parameters, questions_, this);
   pad_->setObjectName(QStringLiteral("PadC"));
   pad_->setGeometry(870, 100, 184, 409);
 
@@ -334,7 +334,7 @@ void OffspringLists::SetSize() {
 
 void OffspringLists::FillPicker(ProgramGridCanvas* grid, int index) {
   if (index != ProgramPickers::kFromKids) {
-    ProgramPickers::Fill(*grid, index);
+    ProgramPickers::Fill(questions_, *grid, index);
     return;
   }
   if (auto rows = ProgramExchange::PopulateFromKids(offspring_))

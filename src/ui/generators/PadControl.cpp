@@ -9,6 +9,7 @@
 #include "format/ProgramFormat.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
+#include "model/Question.h"
 #include "model/UndoHistory.h"
 #include "pictures/Pictures.h"
 #include "services/GeneratorEngine.h"
@@ -66,10 +67,12 @@ PlainLedCheck* MakeCheck(QWidget* parent, int top, const QString& tip) {
 
 }  // namespace
 
-PadControl::PadControl(const ProgramParameters::ParameterTable& parameters, QWidget* parent)
+PadControl::PadControl(const ProgramParameters::ParameterTable& parameters,
+                       const carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent),
       parameters_(parameters),
-      presets_(std::make_unique<PadPresetList>(parameters)) {
+      presets_(std::make_unique<PadPresetList>(parameters)),
+      questions_(questions) {
   resize(kDesignWidth, kDesignHeight);
   surface_ = new carvelle::PadSurface(this);
   surface_->setGeometry(static_cast<int>((kDesignWidth - kPadSize) / 2.0), 4, kPadSize, kPadSize);
@@ -192,7 +195,7 @@ QString PadControl::RowDescription(int row) const {
 
 void PadControl::AxisClicked(int axis) {
   const QPoint mouse = QCursor::pos();
-  const int row = presets_->GPC().PadPop(mouse.x(), mouse.y());
+  const int row = presets_->GPC().PadPop(questions_, mouse.x(), mouse.y());
   if (row > kMenuChoiceLimit) return;
   SetAxis(axis, row);
   // The A buttons assign both layers.
@@ -209,7 +212,7 @@ void PadControl::AxisWheel(int axis, int delta_y) {
 
 void PadControl::PresetsClicked() {
   const QPoint mouse = QCursor::pos();
-  SetPreset(presets_->SelectPreset(mouse.x(), mouse.y()));
+  SetPreset(presets_->SelectPreset(questions_, mouse.x(), mouse.y()));
 }
 
 void PadControl::PresetsWheel(int delta_y) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/ProgramParameters.h"
+#include "model/Question.h"
 #include "services/PadMotion.h"
 
 class PlainLedCheck;
@@ -37,8 +38,10 @@ class PadControl : public QWidget {
   static constexpr int kTimedResetMs = 100;
 
   // Its presets' parameter menu and the axes' descriptions read
-  // `parameters`, the parameter table, which must outlive the control.
-  PadControl(const ProgramParameters::ParameterTable& parameters, QWidget* parent);
+  // `parameters`, the parameter table, which must outlive the control, as
+  // must `questions`, which its menus open through.
+  PadControl(const ProgramParameters::ParameterTable& parameters,
+             const carvelle::Questions& questions, QWidget* parent);
   ~PadControl() override;
 
   // Selects preset `index` and shows it; a negative index does nothing.
@@ -106,6 +109,7 @@ class PadControl : public QWidget {
 
   const ProgramParameters::ParameterTable& parameters_;
   std::unique_ptr<PadPresetList> presets_;
+  const carvelle::Questions& questions_;
   carvelle::PadMotion::Tracker tracker_;
   carvelle::PadSurface* surface_;
   CommandButton* presets_button_;

@@ -8,6 +8,7 @@
 #include "model/EditorMemory.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
+#include "model/Question.h"
 #include "model/SequencerEditorState.h"
 #include "services/BankNaming.h"
 #include "ui/widgets/CommandButton.h"
@@ -227,8 +228,9 @@ CommandButton* PatchMaker::BankButton(int index) const {
 }
 
 void PatchMaker::PopulateList(int source) {
-  const int category =
-      source == PatchMakerRules::kByCategory ? PatchMakerRules::PopulateCatMenu(library_) : -1;
+  const int category = source == PatchMakerRules::kByCategory
+                           ? PatchMakerRules::PopulateCatMenu(questions_, library_)
+                           : -1;
   const auto fill = PatchMakerRules::PopulateList(library_, source, category);
   if (!fill) return;
   grid_->LayerTempReset();

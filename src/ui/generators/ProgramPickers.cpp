@@ -2,6 +2,7 @@
 
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
+#include "model/Question.h"
 #include "services/BankNaming.h"
 #include "services/ProgramExchange.h"
 #include "ui/widgets/ProgramGridCanvas.h"
@@ -65,13 +66,14 @@ QString ButtonCaption(int index) {
   return {};
 }
 
-void Fill(ProgramGridCanvas& grid, int index) {
+void Fill(const carvelle::Questions& questions, ProgramGridCanvas& grid, int index) {
   if (index >= 0 && index <= 11) {
     grid.SetProgramRows(ProgramExchange::PopulateBank(index));
   } else if (index == kArps) {
     grid.SetProgramRows(ProgramExchange::PopulateArp());
   } else if (index == kByCategory) {
-    if (auto rows = ProgramExchange::PopulateCatMenu()) grid.SetProgramRows(std::move(*rows));
+    if (auto rows = ProgramExchange::PopulateCatMenu(questions))
+      grid.SetProgramRows(std::move(*rows));
   }
   grid.update();
 }

@@ -4,6 +4,9 @@
 #include <cstdint>
 
 class ProgramGridCanvas;
+namespace carvelle {
+class Questions;
+}
 class ProgramRecord;
 
 // What the generator panels' program pickers (program grids filled by
@@ -31,6 +34,6 @@ QString CellText(const ProgramGridCanvas& grid, int row, int column);
 QString ButtonCaption(int index);
 // Fills the grid as button `index` says (a bank, Arps, a category); the
 // genetics view fills "From Kids" itself.
-void Fill(ProgramGridCanvas& grid, int index);
+void Fill(const carvelle::Questions& questions, ProgramGridCanvas& grid, int index);
 
 }  // namespace ProgramPickers

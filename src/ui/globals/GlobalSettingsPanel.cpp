@@ -12,6 +12,7 @@
 
 #include "midi/MidiConnection.h"
 #include "midi/MidiState.h"
+#include "model/Question.h"
 #include "model/SequencerEditorState.h"
 #include "pictures/Pictures.h"
 #include "services/InstrumentSysex.h"
@@ -46,12 +47,14 @@ GlobalSettingsPanel::GlobalSettingsPanel(carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences,
                                          carvelle::GlobalSettingsSignals& announcer,
                                          carvelle::MidiOutput& output,
-                                         GlobalSettings::ReceivedValues& received, QWidget* parent)
+                                         GlobalSettings::ReceivedValues& received,
+                                         const carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent),
       midi_(midi),
       preferences_(preferences),
       announcer_(announcer),
       output_(output),
+      questions_(questions),
       values_(received) {
   setObjectName(QStringLiteral("GlbC"));
   setGeometry(-47, 91, 30, 82);
@@ -237,7 +240,7 @@ void GlobalSettingsPanel::EventMouseDrag(int x, int y) {
 
 void GlobalSettingsPanel::EventMouseUp(int x, int y) {
   if (SettingControl* control = Control(current_control))
-    control->MouseUp(x - control->left_px, y - control->top_px, announcer_, output_);
+    control->MouseUp(x - control->left_px, y - control->top_px, announcer_, output_, questions_);
 }
 
 bool GlobalSettingsPanel::EventMouseWheel(int delta_y) {

@@ -15,6 +15,7 @@ class QLabel;
 namespace carvelle {
 class GlobalSettingsSignals;
 class MidiOutput;
+class Questions;
 struct MidiState;
 }
 
@@ -41,10 +42,12 @@ class GlobalSettingsPanel : public QWidget {
   // Its requests go out through `midi`, which must outlive it.
   // Its controls drag and step by `preferences`; their edits are announced
   // on `announcer` and sent through `output`; it shows and keeps the values
-  // in `received`. All of them must outlive it too.
+  // in `received`; their value menus open through `questions`. All of them
+  // must outlive it too.
   GlobalSettingsPanel(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
                       carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                      GlobalSettings::ReceivedValues& received, QWidget* parent = nullptr);
+                      GlobalSettings::ReceivedValues& received,
+                      const carvelle::Questions& questions, QWidget* parent = nullptr);
 
   // Builds the panel on the first call (controls list, background, frame,
   // captions) and shows the stored values; later calls return at once.
@@ -119,6 +122,7 @@ class GlobalSettingsPanel : public QWidget {
   const EditorPreferences::Preferences& preferences_;
   carvelle::GlobalSettingsSignals& announcer_;
   carvelle::MidiOutput& output_;
+  const carvelle::Questions& questions_;
   GlobalSettings::ReceivedValues& values_;
   // The static image: tiles, frame, title, the controls and captions.
   void ComposeBackGround();

@@ -10,6 +10,7 @@
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
 #include "model/ProgramRecord.h"
+#include "model/Question.h"
 #include "model/SequencerEditorState.h"
 
 namespace {
@@ -30,8 +31,9 @@ void AddUndo(carvelle::EditCommand command) {
 }  // namespace
 
 NoteSurface::NoteSurface(EditorMemory::SequencerModel& sequencer,
-                         SequencerEditorState::EditorSelection& selection, QWidget* parent)
-    : CanvasControl(parent), sequencer_(sequencer), selection_(selection) {
+                         SequencerEditorState::EditorSelection& selection,
+                         const carvelle::Questions& questions, QWidget* parent)
+    : CanvasControl(parent), sequencer_(sequencer), selection_(selection), questions_(questions) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   tracks_shown[0] = true;
@@ -257,7 +259,7 @@ void NoteSurface::PopNoteCreate(int track, int step, int note) {
   menu.AddItem(QStringLiteral("Create note ") + NoteNames::KeyListCol(note) +
                    QStringLiteral(" on Step ") + QString::number(step + 1),
                kMenuTag);
-  if (carvelle::PopUpMenu(menu, 0) == kMenuTag) NoteCreate(track, step, note);
+  if (questions_.PopUpMenu(menu, 0) == kMenuTag) NoteCreate(track, step, note);
 }
 
 void NoteSurface::NoteCreate(int track, int step, int note) {
@@ -292,7 +294,7 @@ void NoteSurface::NoteCreate(int track, int step, int note) {
 bool NoteSurface::WarningMenu(const QString& text) {
   carvelle::MenuItem menu;
   menu.AddItem(text, 0);
-  return carvelle::PopUpMenu(menu, 0) == 0;
+  return questions_.PopUpMenu(menu, 0) == 0;
 }
 
 void NoteSurface::PopNoteDelete(int track, int step, int note) {
@@ -301,7 +303,7 @@ void NoteSurface::PopNoteDelete(int track, int step, int note) {
   menu.AddItem(QStringLiteral("Delete note ") + NoteNames::KeyListCol(note) +
                    QStringLiteral(" on Step ") + QString::number(step + 1),
                kMenuTag);
-  if (carvelle::PopUpMenu(menu, 0) == kMenuTag) NoteDelete(track, step);
+  if (questions_.PopUpMenu(menu, 0) == kMenuTag) NoteDelete(track, step);
 }
 
 void NoteSurface::NoteDelete(int track, int step) {

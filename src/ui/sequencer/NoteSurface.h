@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/PolySequencer.h"
+#include "model/Question.h"
 #include "model/SequencerEditorState.h"
 #include "ui/widgets/CanvasControl.h"
 
@@ -32,10 +33,12 @@ class NoteSurface : public carvelle::CanvasControl {
   static constexpr int kHighestEditableRow = 120;
   static constexpr int kMenuTag = 100;
 
-  // `sequencer` (the model edits go through) and `selection` (the editor's
-  // current track) must outlive this.
+  // `sequencer` (the model edits go through), `selection` (the editor's
+  // current track) and `questions` (its menus open through them) must
+  // outlive this.
   NoteSurface(EditorMemory::SequencerModel& sequencer,
-              SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
+              SequencerEditorState::EditorSelection& selection,
+              const carvelle::Questions& questions, QWidget* parent = nullptr);
 
   // Scrolls to the first step `left` and the first row `top` (each clamped
   // to its maximum), raises PositionChanged with the values asked for and
@@ -143,6 +146,7 @@ class NoteSurface : public carvelle::CanvasControl {
 
   EditorMemory::SequencerModel& sequencer_;
   SequencerEditorState::EditorSelection& selection_;
+  const carvelle::Questions& questions_;
   std::array<bool, 151> sharp_rows_{};
   QImage note_grid_;
   QImage surface_picture_;

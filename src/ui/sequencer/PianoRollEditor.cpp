@@ -9,6 +9,7 @@
 #include "model/EditorMemory.h"
 #include "model/PianoRollModel.h"
 #include "model/PolySequencer.h"
+#include "model/Question.h"
 #include "model/SequencerEditorState.h"
 #include "services/InstrumentSysex.h"
 #include "ui/sequencer/NoteSurface.h"
@@ -53,12 +54,13 @@ QLabel* PianoRollEditor::MakeLabel(const QString& text, QRgb colour, int pixel_s
 }
 
 PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
-                                 SequencerEditorState::EditorSelection& selection, QWidget* parent)
+                                 SequencerEditorState::EditorSelection& selection,
+                                 const carvelle::Questions& questions, QWidget* parent)
     : QWidget(parent), midi_(midi), sequencer_(sequencer), selection_(selection) {
   setFocusPolicy(Qt::StrongFocus);
   resize(1000, 600);
   // The children in their tab order.
-  surface_ = new NoteSurface(sequencer_, selection_, this);
+  surface_ = new NoteSurface(sequencer_, selection_, questions, this);
   surface_->setGeometry(15, 22, 684, 325);
   velocity_ = new VelocityLane(sequencer_, selection_, this);
   velocity_->move(119, 311);

@@ -7,6 +7,7 @@
 
 #include "midi/MidiState.h"
 #include "model/PolySequencer.h"
+#include "model/Question.h"
 #include "model/SequencerEditorState.h"
 
 class CommandButton;
@@ -38,9 +39,11 @@ class PianoRollEditor : public QWidget {
   // `midi` carries the edit-buffer request of the sequencer debug button;
   // `sequencer`, the sequencer model the editor and its views edit through,
   // and `selection`, the current track and velocity-lane selection they
-  // share, must outlive this.
+  // share, must outlive this, as must `questions`, which the note menus open
+  // through.
   PianoRollEditor(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
-                  SequencerEditorState::EditorSelection& selection, QWidget* parent = nullptr);
+                  SequencerEditorState::EditorSelection& selection,
+                  const carvelle::Questions& questions, QWidget* parent = nullptr);
   ~PianoRollEditor() override;
 
   // Places the corner controls, lays out, makes track 0 current (which

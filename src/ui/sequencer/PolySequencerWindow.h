@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/PolySequencer.h"
+#include "model/Question.h"
 #include "model/SequencerEditorState.h"
 #include "ui/sequencer/SequencerFunctionsDialog.h"
 
@@ -27,8 +28,10 @@ class PolySequencerWindow;
 // sequencer model the windows edit through.
 class SequencerWindows : public QObject {
  public:
-  SequencerWindows(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer)
-      : midi_(midi), sequencer_(sequencer) {}
+  // The editors' menus open through `questions`, which must outlive this.
+  SequencerWindows(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
+                   const carvelle::Questions& questions)
+      : midi_(midi), sequencer_(sequencer), questions_(questions) {}
   ~SequencerWindows() override;
 
   // Opens the window for a layer (0 A, 1 B), closing the one open for the
@@ -46,6 +49,7 @@ class SequencerWindows : public QObject {
 
   carvelle::MidiState& midi_;
   EditorMemory::SequencerModel& sequencer_;
+  const carvelle::Questions& questions_;
   QPointer<PolySequencerWindow> window_;
   std::optional<QRect> last_bounds_;  // none before the first close
   SequencerEditorState::EditorSelection selection_;

@@ -6,6 +6,7 @@
 
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
+#include "model/Question.h"
 #include "services/LayerLibrary.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -22,8 +23,9 @@ constexpr int kSendGap = 30;
 
 }  // namespace
 
-LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library)
-    : carvelle::ToolWindow(midi), library_(library) {
+LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library,
+                                       const carvelle::Questions& questions)
+    : carvelle::ToolWindow(midi), library_(library), questions_(questions) {
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Copy Layer from other Programs"));
   setMinimumSize(300, 100);
@@ -71,14 +73,16 @@ LayerLibraryWindow::~LayerLibraryWindow() = default;
 LayerLibraryWindow* LayerLibraryWindow::Existing() { return TheWindow::Existing(); }
 
 LayerLibraryWindow& LayerLibraryWindow::Get(carvelle::MidiState& midi,
-                                            const ProgramLibrary& library) {
+                                            const ProgramLibrary& library,
+                                            const carvelle::Questions& questions) {
   return TheWindow::Get(
-      [&midi, &library] { return new LayerLibraryWindow(midi, library); },
+      [&midi, &library, &questions] { return new LayerLibraryWindow(midi, library, questions); },
       [](LayerLibraryWindow& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
-void LayerLibraryWindow::ShowFromMenu(carvelle::MidiState& midi, const ProgramLibrary& library) {
-  LayerLibraryWindow& window = Get(midi, library);
+void LayerLibraryWindow::ShowFromMenu(carvelle::MidiState& midi, const ProgramLibrary& library,
+                                      const carvelle::Questions& questions) {
+  LayerLibraryWindow& window = Get(midi, library, questions);
   WindowPlacement::CenterWithSize(&window);
   window.raise();
   window.activateWindow();
@@ -119,7 +123,7 @@ void LayerLibraryWindow::PopulateList(int n) {
 }
 
 int LayerLibraryWindow::PopulateCatMenu() {
-  return carvelle::PopUpMenu(carvelle::LayerLibrary::CategoryMenu(library_), 0);
+  return questions_.PopUpMenu(carvelle::LayerLibrary::CategoryMenu(library_), 0);
 }
 
 void LayerLibraryWindow::PopulateCateg(int category) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/Question.h"
 #include "ui/widgets/ToolWindow.h"
 
 class CommandButton;
@@ -25,10 +26,13 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
 
   // The window, created (shown, bank U1 listed) when none exists; its
   // category menu shows the names of `library`, which must outlive it.
-  static LayerLibraryWindow& Get(carvelle::MidiState& midi, const ProgramLibrary& library);
+  // Its category menu opens through `questions`, which must outlive it.
+  static LayerLibraryWindow& Get(carvelle::MidiState& midi, const ProgramLibrary& library,
+                                 const carvelle::Questions& questions);
   static LayerLibraryWindow* Existing();
   // The Edit menu's command: the window shown and centred.
-  static void ShowFromMenu(carvelle::MidiState& midi, const ProgramLibrary& library);
+  static void ShowFromMenu(carvelle::MidiState& midi, const ProgramLibrary& library,
+                           const carvelle::Questions& questions);
   // Deletes the window (quit, tests).
   static void CloseAll();
 
@@ -57,7 +61,8 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library);
+  LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library,
+                     const carvelle::Questions& questions);
   ~LayerLibraryWindow() override;
 
   LayerGrid* grid_;
@@ -65,4 +70,5 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   std::map<int, CommandButton*> banks_;
   QLabel* label_;
   const ProgramLibrary& library_;
+  const carvelle::Questions& questions_;
 };

@@ -149,7 +149,7 @@ bool BankProgramList::PopUp(int x, int y) {
     texts[kMenuCopy] = "Copy: " + range;
     texts[kMenuInitialize] = "Initialize: " + range;
   }
-  switch (PopMenuAt(texts, x, y)) {
+  switch (PopMenuAt(questions_, texts, x, y)) {
     case kMenuCopy:
       ExeCopyFromBank();
       break;

@@ -251,7 +251,7 @@ void LibraryProgramList::PopUp(int x, int y) {
   texts[kMenuRename] = "Rename: " + label;
   texts[kMenuSeparator] = QStringLiteral("-");
   texts[kMenuSelectAll] = QStringLiteral("Select All");
-  switch (PopMenuAt(texts, x, y)) {
+  switch (PopMenuAt(questions_, texts, x, y)) {
     case kMenuCopy:
       CopySelected();
       break;

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "format/FileTypes.h"
+#include "model/Question.h"
 #include "services/CurrentProgram.h"
 #include "services/FilePaths.h"
 #include "services/ProgramLibrary.h"
@@ -16,9 +17,10 @@ ProgramDragList::ProgramDragList(ProgramLibrary& library, QWidget* parent, const
                                  const FileTypes::FileType& files)
     : ProgramListBox(parent), library_(library), drag_text_(drag_text), files_(files) {}
 
-int ProgramDragList::PopMenuAt(const QStringList& texts, int x, int y) const {
+int ProgramDragList::PopMenuAt(const Questions& questions, const QStringList& texts, int x,
+                               int y) const {
   const QPoint at = mapToGlobal(QPoint(x, y));
-  return CurrentProgram::PopMenu(texts, at.x(), at.y());
+  return CurrentProgram::PopMenu(questions, texts, at.x(), at.y());
 }
 
 bool ProgramDragList::EventDragRow(int row, QMimeData& mime, QImage& picture) {

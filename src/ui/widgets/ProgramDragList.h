@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "model/Question.h"
 #include "ui/widgets/ProgramListBox.h"
 
 class ProgramLibrary;
@@ -38,7 +39,7 @@ class ProgramDragList : public ProgramListBox {
   bool Auto() const { return is_auto && is_auto(); }
   // The pop-up menu of `texts` at (x, y) of the list, placed on the screen;
   // the chosen index.
-  int PopMenuAt(const QStringList& texts, int x, int y) const;
+  int PopMenuAt(const Questions& questions, const QStringList& texts, int x, int y) const;
 
   // Adds the programs of the selected rows to the library's drag list.
   virtual void AddSelectionToDrag() = 0;

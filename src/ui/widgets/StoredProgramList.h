@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/DrawnText.h"
+#include "model/Question.h"
 #include "ui/widgets/ProgramGrid.h"
 
 class QDrag;
@@ -56,8 +57,8 @@ class StoredProgramList : public carvelle::ProgramGrid {
   void PopulateCat(int64_t category) { SetProgramRows(ProgramExchange::PopulateCat(category)); }
   void PopulateArp() { SetProgramRows(ProgramExchange::PopulateArp()); }
   void PopulateUnison() { SetProgramRows(ProgramExchange::PopulateUnison()); }
-  void PopulateCatMenu() {
-    if (auto rows = ProgramExchange::PopulateCatMenu()) SetProgramRows(std::move(*rows));
+  void PopulateCatMenu(const carvelle::Questions& questions) {
+    if (auto rows = ProgramExchange::PopulateCatMenu(questions)) SetProgramRows(std::move(*rows));
   }
 
   // Starts dragging `row` as a program of `bank`.

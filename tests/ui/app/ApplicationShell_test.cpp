@@ -207,7 +207,7 @@ TEST_F(ApplicationShellTest, TakesItsPresenterAndDialogsOutOfTheSessionWhenItGoe
   { const ApplicationShell shell{carvelle_test::CurrentSession()}; }
   carvelle::MenuItem root;
   root.AddItem(QStringLiteral("Only"), 1);
-  EXPECT_EQ(carvelle::PopUpMenu(root, 0), -1);
+  EXPECT_EQ(carvelle_test::CurrentSession().questions().PopUpMenu(root, 0), -1);
   EXPECT_EQ(carvelle_test::CurrentSession().file_chooser().ChooseOpenFile({}), QString());
   EXPECT_EQ(carvelle_test::CurrentSession().file_chooser().ChooseSaveFile({}), QString());
 }

@@ -78,7 +78,7 @@ QByteArray BasicBank() {
 class BankManager : public ::testing::Test {
  protected:
   BankManager() {
-    carvelle::InstallMenuPresenter(&menu_);
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(&menu_);
     // The window's program commands run as in the program.
     carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
       carvelle::RunProgramCommands(
@@ -97,7 +97,7 @@ class BankManager : public ::testing::Test {
     (void)QTest::qWaitForWindowActive(window_);
   }
   ~BankManager() override {
-    carvelle::InstallMenuPresenter(nullptr);
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
     carvelle::SetCommandHandler(nullptr);
     BankManagerWindow::Destroy();
   }

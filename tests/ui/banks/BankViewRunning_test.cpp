@@ -137,7 +137,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   window->IntroTimer().stop();
   ChoosingPresenter menu;
-  carvelle::InstallMenuPresenter(&menu);
+  carvelle_test::CurrentSession().questions().SetMenuPresenter(&menu);
 
   // A first start with an empty data folder: the default banks, and
   // basic programs in the Add-on banks.
@@ -293,7 +293,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
         ->SetRename(EditorMemory::State().edit_buffer, 0, 0, "LR");
   }
 
-  carvelle::InstallMenuPresenter(nullptr);
+  carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
 }
 
@@ -445,7 +445,7 @@ TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
 // window and, once confirmed, the instrument's slot holds the copy.
 TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   ChoosingPresenter menu;
-  carvelle::InstallMenuPresenter(&menu);
+  carvelle_test::CurrentSession().questions().SetMenuPresenter(&menu);
   EditorMemory::State().stored_banks[0][2].SetNameA("Copied Program");
   const QByteArray copied = EditorMemory::State().stored_banks[0][2].Data();
   menu.choice = carvelle::kSlotMenuCopy;
@@ -467,7 +467,7 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   rig_.midi().service().DeliverPending();
   EXPECT_EQ(EditorMemory::State().stored_banks[1][4].Data(), copied);
   EXPECT_EQ(instrument_.Stored(1, 4), Stored(EditorMemory::State().stored_banks[1][4]));
-  carvelle::InstallMenuPresenter(nullptr);
+  carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
 }
 
 }  // namespace

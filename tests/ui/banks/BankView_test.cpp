@@ -106,12 +106,12 @@ class BankView : public ::testing::Test {
     for (int bank = 0; bank < 12; ++bank) {
       for (int slot = 0; slot < 128; ++slot) Fill(bank, slot, QString("P%1-%2").arg(bank).arg(slot), 0);
     }
-    carvelle::InstallMenuPresenter(&menu_);
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(&menu_);
     (void)rig_.SentSysex();
     (void)rig_.SentControls();
   }
   void TearDown() override {
-    carvelle::InstallMenuPresenter(nullptr);
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
     carvelle::SetCommandHandler(nullptr);
     delete bar_;
     carvelle_test::RenewBankViewState();
@@ -233,32 +233,37 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
 TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   using Captions = std::vector<QString>;
   Fill(0, 9, "Nine", 0);
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Nine", 0,
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
+                                 carvelle_test::CurrentSession().library(), Exchange(), "Nine", 0,
                                  9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Rename Nine", "Save Nine", "Load Program", "Initialize "}));
   EXPECT_EQ(Exchange().pair().exchange_bank_b, 0);
 
   menu_.shown = 0;
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Add", 9,
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
+                                 carvelle_test::CurrentSession().library(), Exchange(), "Add", 9,
                                  1);
   EXPECT_EQ(menu_.shown, 0);
   EXPECT_EQ(Exchange().pair().exchange_bank_b, 0);  // the target stays
 
   Fill(2, 3, "Copied", 0);
   menu_.choice = carvelle::kSlotMenuCopy;
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
+                                 carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
                                  3);
   menu_.choice = -1;
   ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 1);
   Exchange().SetSourceA(2, 3);  // the last program clicked
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Nine", 0,
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
+                                 carvelle_test::CurrentSession().library(), Exchange(), "Nine", 0,
                                  9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Paste Copied", "Exchange Copied <-> Nine", "Rename Nine",
                                       "Save Nine", "Load Program", "Initialize "}));
 
   // A clipboard program with a blank name can still be pasted.
   carvelle_test::CurrentSession().library().clipboard[0].SetNameA("");
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
+                                 carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
                                  3);
   EXPECT_EQ(menu_.captions.size(), 6u);
   EXPECT_EQ(menu_.captions[1], "Paste ");
@@ -266,7 +271,8 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   // Choosing the exchange swaps the two programs.
   Exchange().SetSourceA(0, 9);
   menu_.choice = carvelle::kSlotMenuExchange;
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
+  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
+                                 carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
                                  3);
   EXPECT_EQ(EditorMemory::State().stored_banks[2][3].TrimName(), "Nine");
   EXPECT_EQ(EditorMemory::State().stored_banks[0][9].TrimName(), "Copied");

@@ -60,7 +60,7 @@ class ProgramCommandsTest : public ::testing::Test {
  protected:
   void TearDown() override {
     carvelle::SetCommandHandler(nullptr);
-    carvelle::InstallMenuPresenter(nullptr);
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
   }
   EditBufferRig rig;
 };
@@ -204,12 +204,12 @@ TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
 
 TEST_F(ProgramCommandsTest, CategoryPopUpOffersThirtyNames) {
   ChoosingPresenter presenter;
-  carvelle::InstallMenuPresenter(&presenter);
+  carvelle_test::CurrentSession().questions().SetMenuPresenter(&presenter);
   presenter.choice = 29;
-  EXPECT_EQ(carvelle::PopUpCategoryMenu(), 29);
+  EXPECT_EQ(carvelle::PopUpCategoryMenu(carvelle_test::CurrentSession().questions()), 29);
   EXPECT_EQ(presenter.captions.size(), 30u);
   presenter.choice = -1;
-  EXPECT_EQ(carvelle::PopUpCategoryMenu(), -1);
+  EXPECT_EQ(carvelle::PopUpCategoryMenu(carvelle_test::CurrentSession().questions()), -1);
 }
 
 TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {

@@ -79,12 +79,12 @@ class BankLoaderWindow : public ::testing::Test {
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().staging(),
         carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().transmit(),
         carvelle_test::CurrentSession().questions());
-    carvelle::InstallMenuPresenter(&menu_);
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(&menu_);
     window_.resize(StagedBanksWindow::kMinWidth,
                    StagedBanksWindow::kMinHeight + window_.MenuBar()->sizeHint().height());
   }
   ~BankLoaderWindow() override {
-    carvelle::InstallMenuPresenter(nullptr);
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
     window_.close();
     TransmitWindow::Get(carvelle_test::CurrentSession().transmit()).hide();
   }

@@ -52,12 +52,12 @@ class WriteDialog : public ::testing::Test {
     (void)EditorMemory::State().edit_buffer.SetData(TransferRig::EditorProgram(11, 11));
     carvelle_test::SessionMidi().selection.current_bank = 1;
     carvelle_test::SessionMidi().selection.current_program = 3;
-    carvelle::InstallMenuPresenter(&menu_);
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(&menu_);
     dialog_.SetType(false);
   }
   ~WriteDialog() override {
     dialog_.hide();
-    carvelle::InstallMenuPresenter(nullptr);
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
   }
   TransferRig rig_;
   CategoryPick menu_;

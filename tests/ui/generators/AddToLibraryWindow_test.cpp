@@ -19,8 +19,12 @@ namespace {
 // Answers every pop-up menu with a fixed tag and remembers its items.
 class CategoryPick : public carvelle::MenuPresenter {
  public:
-  explicit CategoryPick(int tag) : tag_(tag) { carvelle::InstallMenuPresenter(this); }
-  ~CategoryPick() override { carvelle::InstallMenuPresenter(nullptr); }
+  explicit CategoryPick(int tag) : tag_(tag) {
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(this);
+  }
+  ~CategoryPick() override {
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
+  }
   QPoint PointerPosition() const override { return {50, 50}; }
   int PopUp(const carvelle::MenuItem& root, QPoint) override {
     items = static_cast<int>(root.Items().size());

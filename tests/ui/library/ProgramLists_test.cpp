@@ -65,8 +65,10 @@ void Fill(int category, int count) {
 // `choose` (nothing when empty) and keeps every shown caption.
 class ChoosingMenus : public carvelle::MenuPresenter {
  public:
-  ChoosingMenus() { carvelle::InstallMenuPresenter(this); }
-  ~ChoosingMenus() override { carvelle::InstallMenuPresenter(nullptr); }
+  ChoosingMenus() { carvelle_test::CurrentSession().questions().SetMenuPresenter(this); }
+  ~ChoosingMenus() override {
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
+  }
   QPoint PointerPosition() const override { return {}; }
   int PopUp(const carvelle::MenuItem& root, QPoint top_left) override {
     shown.clear();

@@ -162,7 +162,7 @@ class SequencerParts : public ::testing::Test {
 };
 
 TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPixel) {
-  NoteSurface surface(sequencer, selection);
+  NoteSurface surface(sequencer, selection, carvelle_test::CurrentSession().questions());
   surface.ResizeSurf(684, 325);
   EXPECT_EQ(surface.MaxHor(), 42);
   EXPECT_EQ(surface.MaxVer(), 96);
@@ -201,7 +201,7 @@ TEST_F(SequencerParts, SurfaceHitsTheEndBeforeTheBarAndNeitherOnAColumnsFirstPix
 }
 
 TEST_F(SequencerParts, NoteColoursByTrackAndVelocity) {
-  NoteSurface surface(sequencer, selection);
+  NoteSurface surface(sequencer, selection, carvelle_test::CurrentSession().questions());
   selection.current_track = 2;
   struct Case {
     int velocity;

@@ -82,7 +82,7 @@ class TemplateWindows : public ::testing::Test {
     if (window != nullptr)
       carvelle::TemplateWindows::Uninstall(carvelle_test::CurrentSession().quit_steps(),
                                            window->Templates());
-    carvelle::InstallMenuPresenter(nullptr);
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
     // The start steps hold the shell's MIDI owner: let go of them before the shell goes.
     carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
     RemoveLibraryFiles();
@@ -172,7 +172,8 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
             QSize(470, 314));
 
   LayerLibraryWindow& lib = LayerLibraryWindow::Get(carvelle_test::SessionMidi(),
-                                                    carvelle_test::CurrentSession().library());
+                                                    carvelle_test::CurrentSession().library(),
+                                                    carvelle_test::CurrentSession().questions());
   EXPECT_EQ(lib.windowTitle(), window->Menu()->Items("TemplatesLayerTemplates")[0]->text());
   const struct {
     int height, list, send_b, send_a;
@@ -446,7 +447,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   EXPECT_EQ(grid.selected_row, 1);
   EXPECT_EQ(grid.row_banks[1], 5);
   AnsweringMenu menu;
-  carvelle::InstallMenuPresenter(&menu);
+  carvelle_test::CurrentSession().questions().SetMenuPresenter(&menu);
   menu.answer = 7;
   QTest::mouseClick(lib.BankButton(LayerLibraryWindow::kByCategory), Qt::LeftButton, {},
                     QPoint(10, 8));

@@ -58,8 +58,12 @@ void ClickThrough(QObject* owner, QStringList captions, QPoint* seen = nullptr, 
 
 class QtMenuPresenterTest : public testing::Test {
  protected:
-  void SetUp() override { carvelle::InstallMenuPresenter(&presenter_); }
-  void TearDown() override { carvelle::InstallMenuPresenter(nullptr); }
+  void SetUp() override {
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(&presenter_);
+  }
+  void TearDown() override {
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
+  }
 
   carvelle::QtMenuPresenter presenter_;
   QObject user_;  // owns the timers that play the user
@@ -68,16 +72,21 @@ class QtMenuPresenterTest : public testing::Test {
 TEST_F(QtMenuPresenterTest, ClickOnAValueItemReturnsItsTag) {
   ClickThrough(&user_, {"OFF"});
   EXPECT_EQ(
-      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().parameters(), 12, 0, 0), 1);
+      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().questions(),
+                                       carvelle_test::CurrentSession().parameters(), 12, 0, 0),
+      1);
 }
 
 TEST_F(QtMenuPresenterTest, ClickInASubmenuReturnsTheDestination) {
   ClickThrough(&user_, {"EFFECT 2", "FX2 Parameter 3"});
-  EXPECT_EQ(ProgramParameters::MenuParameter(carvelle_test::CurrentSession().parameters(), 7, 0, 0),
+  EXPECT_EQ(ProgramParameters::MenuParameter(carvelle_test::CurrentSession().questions(),
+                                             carvelle_test::CurrentSession().parameters(), 7, 0, 0),
             92);
   ClickThrough(&user_, {"INSTRUMENTS", "Instrument 1 Level"});
   EXPECT_EQ(
-      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().parameters(), 77, 0, 0), 20);
+      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().questions(),
+                                       carvelle_test::CurrentSession().parameters(), 77, 0, 0),
+      20);
 }
 
 TEST_F(QtMenuPresenterTest, EscapeDismissesTheMenu) {
@@ -85,7 +94,9 @@ TEST_F(QtMenuPresenterTest, EscapeDismissesTheMenu) {
     if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key_Escape);
   });
   EXPECT_EQ(
-      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().parameters(), 12, 0, 0), -1);
+      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().questions(),
+                                       carvelle_test::CurrentSession().parameters(), 12, 0, 0),
+      -1);
 }
 
 TEST_F(QtMenuPresenterTest, OpensLeftOfThePointerByTheOffset) {
@@ -94,7 +105,9 @@ TEST_F(QtMenuPresenterTest, OpensLeftOfThePointerByTheOffset) {
   QPoint seen;
   ClickThrough(&user_, {"ON"}, &seen);
   EXPECT_EQ(
-      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().parameters(), 12, 30, 0), 0);
+      ProgramParameters::MenuParameter(carvelle_test::CurrentSession().questions(),
+                                       carvelle_test::CurrentSession().parameters(), 12, 30, 0),
+      0);
   EXPECT_EQ(seen, QPoint(90, 40));
 }
 

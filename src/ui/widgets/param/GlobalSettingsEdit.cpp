@@ -4,22 +4,28 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
+#include "model/Question.h"
 #include "services/GlobalSettings.h"
 #include "services/GlobalSettingsSignals.h"
 #include "ui/widgets/param/GlobalSettingsTable.h"
 
 namespace GlobalSettings {
 
+namespace {
+
+SettingControl* DrawnControl(int index) {
+  if (index < 0 || index >= kValues) return nullptr;
+  return Drawn().controls[static_cast<size_t>(index)].get();
+}
+
+}  // namespace
+
 void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                      int mode, int index, int kind, int nrpn, int value, bool send) {
-  SettingControl* control = nullptr;
-  if (index >= 0 && index < kValues) control = Drawn().controls[static_cast<size_t>(index)].get();
+                      int index, int kind, int nrpn, int value, bool send) {
+  (void)kind;
+  SettingControl* control = DrawnControl(index);
   const int min = control != nullptr ? control->min_value : 0;
   const int max = control != nullptr ? control->max_value : 127;
-  if (mode == 99) {
-    value = MainMenuParameter(kind, 0, 0, min, max);
-    if (value < 0) return;  // dismissed: nothing changes
-  }
   // The instrument gets only values the setting can take.
   if (value > max) value = max;
   if (value < min) value = min;
@@ -31,6 +37,17 @@ void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::Midi
   // The message that moves the instrument to its new channel goes out on
   // the old one; only then does the editor follow.
   if (index == kChannelIndex) FollowChannel(output, value);
+}
+
+void ChooseGlobalChange(const carvelle::Questions& questions,
+                        carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
+                        int index, int kind, int nrpn) {
+  const SettingControl* control = DrawnControl(index);
+  const int min = control != nullptr ? control->min_value : 0;
+  const int max = control != nullptr ? control->max_value : 127;
+  const int value = MainMenuParameter(questions, kind, 0, 0, min, max);
+  if (value < 0) return;  // dismissed: nothing changes
+  SendGlobalChange(announcer, output, index, kind, nrpn, value, true);
 }
 
 }  // namespace GlobalSettings

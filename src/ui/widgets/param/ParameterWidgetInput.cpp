@@ -144,8 +144,9 @@ void ParameterWidget::MouseUp(int /*x*/, int y) {
     // The menu offers only values inside the range. A dismissed menu
     // changes nothing, so it records no undo step either.
     carvelle::EditBuffer& changes = *EditorMemory::State().edit_buffer.Changes();
-    const int chosen = ProgramParameters::MenuParameter(changes.parameters(), text_kind, 0,
-                                                        current_value, min_value, max_value);
+    const int chosen =
+        ProgramParameters::MenuParameter(changes.questions(), changes.parameters(), text_kind, 0,
+                                         current_value, min_value, max_value);
     if (chosen >= 0) {
       changes.undo_history().AddParam(changes.parameters(), param_index);
       ParameterEdit::SendParamChange(1, param_index, text_kind, nrpn_number, chosen, true);

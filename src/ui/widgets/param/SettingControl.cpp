@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "io/EditorPreferences.h"
+#include "model/Question.h"
 #include "pictures/Pictures.h"
 #include "services/GlobalSettings.h"
 
@@ -53,7 +54,7 @@ void SettingControl::SendChange(carvelle::GlobalSettingsSignals& announcer,
                                 carvelle::MidiOutput& output) {
   if (!TakeCandidate()) return;
   // The panel stores the value back through setValue before it is sent.
-  GlobalSettings::SendGlobalChange(announcer, output, 1, param_index, text_kind, nrpn_number,
+  GlobalSettings::SendGlobalChange(announcer, output, param_index, text_kind, nrpn_number,
                                    candidate_value, true);
 }
 
@@ -121,7 +122,7 @@ void SettingControl::PaintCaption() {
 void SettingControl::SetCaption(const QString& caption, carvelle::GlobalSettingsSignals& announcer,
                                 carvelle::MidiOutput& output) {
   caption_text = caption;
-  GlobalSettings::SendGlobalChange(announcer, output, 1, param_index, text_kind, nrpn_number,
+  GlobalSettings::SendGlobalChange(announcer, output, param_index, text_kind, nrpn_number,
                                    current_value, false);
 }
 
@@ -176,12 +177,12 @@ void SettingControl::MouseDrag(int x, int y, const EditorPreferences::Preference
 }
 
 void SettingControl::MouseUp(int x, int y, carvelle::GlobalSettingsSignals& announcer,
-                             carvelle::MidiOutput& output) {
+                             carvelle::MidiOutput& output, const carvelle::Questions& questions) {
   (void)x;
   if (OpensFieldMenu(y, kFieldRows)) {
     call_type = kMenuMode;
-    GlobalSettings::SendGlobalChange(announcer, output, kMenuMode, param_index, text_kind,
-                                     nrpn_number, max_value, true);
+    GlobalSettings::ChooseGlobalChange(questions, announcer, output, param_index, text_kind,
+                                       nrpn_number);
   }
   EndGesture();
 }

@@ -9,6 +9,7 @@ class QPainter;
 namespace carvelle {
 class GlobalSettingsSignals;
 class MidiOutput;
+class Questions;
 }
 
 // One global setting of the instrument (master tuning, MIDI channel, pedal
@@ -77,8 +78,9 @@ class SettingControl : public carvelle::VirtualControl {
                  carvelle::MidiOutput& output);
   void MouseDrag(int x, int y, const EditorPreferences::Preferences& preferences,
                  carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output);
+  // A release on the value field opens the value menu through `questions`.
   void MouseUp(int x, int y, carvelle::GlobalSettingsSignals& announcer,
-               carvelle::MidiOutput& output);
+               carvelle::MidiOutput& output, const carvelle::Questions& questions);
   // One wheel step by the wheel option of the host's `preferences`; always
   // answers false.
   bool MouseWheel(int delta, const EditorPreferences::Preferences& preferences,

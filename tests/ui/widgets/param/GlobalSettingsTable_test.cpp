@@ -125,7 +125,9 @@ TEST(GlobalValueMenus, ListTheValuesOfTheRangeWithTheirTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     menus.tag = -1;
-    EXPECT_EQ(GlobalSettings::MainMenuParameter(c.kind, 0, 0, c.min, c.max), -1);
+    EXPECT_EQ(GlobalSettings::MainMenuParameter(carvelle_test::CurrentSession().questions(), c.kind,
+                                                0, 0, c.min, c.max),
+              -1);
     const QStringList captions = menus.Captions();
     ASSERT_EQ(captions.size(), c.items);
     EXPECT_EQ(captions.front(), c.first);
@@ -136,7 +138,9 @@ TEST(GlobalValueMenus, ListTheValuesOfTheRangeWithTheirTexts) {
   }
   menus.tag = -2;
   menus.prefix = "LPF Full";
-  EXPECT_EQ(GlobalSettings::MainMenuParameter(71, 0, 0, 0, 4), 3);
+  EXPECT_EQ(GlobalSettings::MainMenuParameter(carvelle_test::CurrentSession().questions(), 71, 0, 0,
+                                              0, 4),
+            3);
 }
 
 TEST_F(GlobalTable, KnobFramesAndAnglesFollowTheSinglePrecisionExamples) {

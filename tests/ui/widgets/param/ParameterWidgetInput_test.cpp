@@ -27,8 +27,12 @@ const UndoHistory& Undo() { return carvelle_test::CurrentSession().edit_buffer()
 // how often one was opened.
 class FixedMenuAnswer : public carvelle::MenuPresenter {
  public:
-  explicit FixedMenuAnswer(int answer) : answer_(answer) { carvelle::InstallMenuPresenter(this); }
-  ~FixedMenuAnswer() override { carvelle::InstallMenuPresenter(nullptr); }
+  explicit FixedMenuAnswer(int answer) : answer_(answer) {
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(this);
+  }
+  ~FixedMenuAnswer() override {
+    carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
+  }
   QPoint PointerPosition() const override { return QPoint(); }
   int PopUp(const carvelle::MenuItem&, QPoint) override {
     ++opened;

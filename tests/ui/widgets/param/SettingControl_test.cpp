@@ -86,7 +86,8 @@ TEST_F(GlobalControl, ValueFieldMenuOpensOnAReleaseInItsTopRows) {
   SettingControl& clock = Shown(3, 0);  // "MIDI Clock Mode", NRPN 4143
   EXPECT_FALSE(clock.MouseDown(50, 18, Globals(), midi_));
   EXPECT_TRUE(clock.MouseDown(50, 17, Globals(), midi_));
-  clock.MouseUp(50, -5, Globals(), midi_);  // above the field still counts
+  clock.MouseUp(50, -5, Globals(), midi_,
+                carvelle_test::CurrentSession().questions());  // above the field still counts
   EXPECT_EQ(menus.shown, 1);
   EXPECT_EQ(clock.current_value, 3);
   EXPECT_EQ(clock.value_text, "Slave Thru");
@@ -97,9 +98,9 @@ TEST_F(GlobalControl, ValueFieldMenuOpensOnAReleaseInItsTopRows) {
   menus.prefix.clear();
   menus.tag = -1;
   EXPECT_TRUE(clock.MouseDown(50, 2, Globals(), midi_));
-  clock.MouseUp(50, 2, Globals(), midi_);
+  clock.MouseUp(50, 2, Globals(), midi_, carvelle_test::CurrentSession().questions());
   EXPECT_TRUE(clock.MouseDown(50, 2, Globals(), midi_));
-  clock.MouseUp(50, 18, Globals(), midi_);
+  clock.MouseUp(50, 18, Globals(), midi_, carvelle_test::CurrentSession().questions());
   EXPECT_EQ(menus.shown, 2);
   EXPECT_EQ(clock.current_value, 3);
   EXPECT_EQ(midi_.sent.size(), 1u);
@@ -121,7 +122,7 @@ TEST_F(GlobalControl, KnobDragsFollowTheKnobMode) {
     SettingControl& knob = Shown(c.index, c.start);
     ASSERT_TRUE(knob.MouseDown(20, 20, Globals(), midi_));
     knob.MouseDrag(c.x, c.y, carvelle_test::SessionIo().preferences, Globals(), midi_);
-    knob.MouseUp(c.x, c.y, Globals(), midi_);
+    knob.MouseUp(c.x, c.y, Globals(), midi_, carvelle_test::CurrentSession().questions());
     EXPECT_EQ(knob.current_value, c.expected);
     EXPECT_FALSE(knob.drag_on);
   }
@@ -171,7 +172,7 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
   menus.prefix = "Channel 5";
   SettingControl& channel = Shown(2, 0);
   ASSERT_TRUE(channel.MouseDown(10, 5, Globals(), midi_));
-  channel.MouseUp(10, 5, Globals(), midi_);
+  channel.MouseUp(10, 5, Globals(), midi_, carvelle_test::CurrentSession().questions());
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4142, 5, 0}}));
   EXPECT_EQ(midi_.channel, 4);
   EXPECT_EQ(carvelle_test::CurrentSession().received_global_settings().values[2],
@@ -182,7 +183,7 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
                                           carvelle::ChangeOrigin::kShown);
   menus.prefix = "Channel 9";
   ASSERT_TRUE(channel.MouseDown(10, 5, Globals(), midi_));
-  channel.MouseUp(10, 5, Globals(), midi_);
+  channel.MouseUp(10, 5, Globals(), midi_, carvelle_test::CurrentSession().questions());
   EXPECT_EQ(channel.current_value, 9);
   EXPECT_EQ(midi_.sent.size(), 1u);
   EXPECT_EQ(midi_.channel, 4);
@@ -190,9 +191,9 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
 
 TEST_F(GlobalControl, OutOfRangeValuesNeverReachTheInstrument) {
   QSignalSpy changed(&Globals(), &carvelle::GlobalSettingsSignals::ValueChanged);
-  GlobalSettings::SendGlobalChange(Globals(), midi_, 1, 25, 17, 4116, 101,
+  GlobalSettings::SendGlobalChange(Globals(), midi_, 25, 17, 4116, 101,
                                    true);  // Alt. Tunings 0..64
-  GlobalSettings::SendGlobalChange(Globals(), midi_, 1, 16, 8, 4119, -3, true);
+  GlobalSettings::SendGlobalChange(Globals(), midi_, 16, 8, 4119, -3, true);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4116, 64, 0}, {4119, 0, 0}}));
   // The controls hold the values sent, and each change is announced once.
   EXPECT_EQ(GlobalSettings::Drawn().controls[25]->current_value, 64);
