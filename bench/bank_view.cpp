@@ -36,7 +36,7 @@ namespace {
 struct View {
   View() {
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
-    ProgramParameters::LoadP6Parameters(edit_buffer);
+    ProgramParameters::BuildParameterTable(edit_buffer);
     carvelle::ParameterControls::Install(edit_buffer);
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);

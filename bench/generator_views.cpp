@@ -22,7 +22,7 @@
 namespace {
 
 void StoredBanks() {
-  ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
+  ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
   std::mt19937 random(7);
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {

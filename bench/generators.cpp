@@ -20,7 +20,7 @@
 namespace {
 
 void Parents(GeneratorEngine& generator) {
-  ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
+  ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
   std::mt19937 random(11);
   for (int slot : {0, 1}) {
     QByteArray bytes(4096, '\0');

@@ -35,7 +35,7 @@ class Panels {
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io_.resource_files));
     // The table makes its controls through the store's announcer.
     carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer());
-    ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
+    ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io_.resource_files));
     for (int layer = 0; layer < 2; ++layer) {
       for (int kind = 1; kind <= 24; ++kind) {

@@ -36,7 +36,7 @@ BENCHMARK(BmKnobShowsValue)->Unit(benchmark::kMicrosecond);
 static void BmAllLayerAControlsShowAProgram(benchmark::State& state) {
   carvelle::IoState io;
   (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
-  ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
+  ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
   QImage panel(1000, 340, QImage::Format_ARGB32_Premultiplied);
   QPainter g(&panel);
   int v = 0;

@@ -10,7 +10,7 @@
 static void BmLoadParameterTable(benchmark::State& state) {
   carvelle::ParameterControls::Install(carvelle_bench::StoreEditBuffer());
   for (auto _ : state) {
-    ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
+    ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
     benchmark::DoNotOptimize(ProgramParameters::Drawn().controls[4095].get());
   }
   ProgramParameters::Reset(carvelle_bench::StoreEditBuffer());

@@ -69,7 +69,7 @@ class EditorStart {
     carvelle::IoState io;
     (void)KnobFilm::BuildKnobFilm(KnobFilmData(io.resource_files));
     if (carvelle_bench::StoreEditBuffer().parameters().param_defs[0].caption_text.isEmpty())
-      ProgramParameters::LoadP6Parameters(carvelle_bench::StoreEditBuffer());
+      ProgramParameters::BuildParameterTable(carvelle_bench::StoreEditBuffer());
     (void)carvelle_bench::StoreEditBuffer();
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
     EditorMemory::MakeSequencerDrawing(sequencer, silent);

@@ -18,7 +18,7 @@ static void BmPadDragFourAxes(benchmark::State& state) {
   carvelle_test::SessionForTest session;
   carvelle_test::MidiTestRig rig;
   carvelle::ParameterControls::Install(session.session().edit_buffer());
-  ProgramParameters::LoadP6Parameters(session.session().edit_buffer());
+  ProgramParameters::BuildParameterTable(session.session().edit_buffer());
   PadControl pad(session.session().parameters(), session.session().questions(), nullptr);
   pad.SetPreset(3);
   int x = 0;

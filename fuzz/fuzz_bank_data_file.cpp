@@ -47,7 +47,7 @@ QByteArray AfterStartTag(const QByteArray& text, qsizetype length) {
 namespace carvelle_fuzz {
 
 void Setup() {
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   QObject::connect(&carvelle_test::CurrentSession().bank_loader(),
                    &carvelle::BankLoaderSignals::BanksLoaded,
                    [](const QByteArray& bytes, const QString&, int) { g_loader.data = bytes; });

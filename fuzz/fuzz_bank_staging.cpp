@@ -17,7 +17,9 @@
 
 namespace carvelle_fuzz {
 
-void Setup() { ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer()); }
+void Setup() {
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
+}
 
 std::vector<QByteArray> Seeds() {
   ProgramRecord program;

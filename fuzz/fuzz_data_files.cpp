@@ -38,7 +38,7 @@ namespace carvelle_fuzz {
 
 void Setup() {
   // The basic program's ranges come from the parameter table.
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   // A file that fails its check is replaced by the program's own data.
   resources::UseBuiltInData(Files(), carvelle::DefaultResources::BuiltIn());
   g_files = {

@@ -92,7 +92,7 @@ std::vector<QByteArray> Packets(const QByteArray& stream, int size) {
 namespace carvelle_fuzz {
 
 void Setup() {
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   carvelle_test::MidiTestRig rig;
   Prepare();
   g_edit_before = Data(EditorMemory::State().edit_buffer);

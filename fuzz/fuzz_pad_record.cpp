@@ -11,7 +11,9 @@
 
 namespace carvelle_fuzz {
 
-void Setup() { ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer()); }
+void Setup() {
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
+}
 
 std::vector<QByteArray> Seeds() {
   PadPresetList presets(carvelle_test::CurrentSession().parameters());

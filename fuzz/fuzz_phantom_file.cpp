@@ -43,7 +43,9 @@ const QByteArray& SysexBank() {
 
 }  // namespace
 
-void Setup() { ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer()); }
+void Setup() {
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
+}
 
 std::vector<QByteArray> Seeds() {
   return {"endofbanksA\r\n", "endofbanks\r\nB\r\n", "xx" + QByteArray("endofbanksA\rB\r\nC"),

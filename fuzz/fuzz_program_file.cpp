@@ -17,7 +17,7 @@
 namespace carvelle_fuzz {
 
 void Setup() {
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   EditorMemory::State().edit_buffer.InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
 }

@@ -38,7 +38,9 @@ carvelle::SnapshotList Link() {
 
 namespace carvelle_fuzz {
 
-void Setup() { ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer()); }
+void Setup() {
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
+}
 
 std::vector<QByteArray> Seeds() {
   const QByteArray start = "PX______Libr>";

@@ -30,7 +30,7 @@ Loader g_loader;
 namespace carvelle_fuzz {
 
 void Setup() {
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   QObject::connect(
       &carvelle_test::CurrentSession().bank_loader(), &carvelle::BankLoaderSignals::SysexLoaded,
       [](const QString&, int) { g_loader.messages = FileLoading::State().sysex_collection; });

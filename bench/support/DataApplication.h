@@ -27,7 +27,7 @@ inline carvelle::Session& EnsureDataApplication() {
     static QApplication app(argc, argv);
     QApplication::setApplicationName("Carvelle");
     auto* made = new carvelle::Session(carvelle::DefaultResources::BuiltIn());
-    ProgramParameters::LoadP6Parameters(made->edit_buffer());
+    ProgramParameters::BuildParameterTable(made->edit_buffer());
     return made;
   }();
   return *session;

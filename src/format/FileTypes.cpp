@@ -44,18 +44,18 @@ bool FileType::Accepts(const QString& path) const {
 
 const std::array<FileType, kTypeCount>& All() { return kTypes; }
 
-const FileType& P6SingleProgram() { return kTypes[0]; }
-const FileType& P6MainSettings() { return kTypes[1]; }
+const FileType& SingleProgram() { return kTypes[0]; }
+const FileType& MainSettings() { return kTypes[1]; }
 const FileType& ProgramBank() { return kTypes[2]; }
-const FileType& P6Library() { return kTypes[3]; }
+const FileType& ProgramLibraryFile() { return kTypes[3]; }
 const FileType& RawSysex() { return kTypes[4]; }
-const FileType& P6AllData() { return kTypes[5]; }
-const FileType& P6SequencerTemplatesPoly() { return kTypes[6]; }
-const FileType& P6FilterTemplates() { return kTypes[7]; }
-const FileType& P6ArpTemplates() { return kTypes[8]; }
-const FileType& P6LayerTemplates() { return kTypes[9]; }
-const FileType& P6SequencerTemplatesGated() { return kTypes[10]; }
-const FileType& P6FXTemplates() { return kTypes[11]; }
+const FileType& AllBanksData() { return kTypes[5]; }
+const FileType& PolySequencerTemplates() { return kTypes[6]; }
+const FileType& FilterTemplates() { return kTypes[7]; }
+const FileType& ArpTemplates() { return kTypes[8]; }
+const FileType& LayerTemplates() { return kTypes[9]; }
+const FileType& GatedSequencerTemplates() { return kTypes[10]; }
+const FileType& FxTemplates() { return kTypes[11]; }
 const FileType& RozovurXInstrumentTemplates() { return kTypes[12]; }
 const FileType& BankCollection() { return kTypes[13]; }
 const FileType& RozovurXBanks() { return kTypes[14]; }

@@ -35,18 +35,18 @@ struct FileType {
 inline constexpr int kTypeCount = 15;
 const std::array<FileType, kTypeCount>& All();
 
-const FileType& P6SingleProgram();
-const FileType& P6MainSettings();
+const FileType& SingleProgram();
+const FileType& MainSettings();
 const FileType& ProgramBank();
-const FileType& P6Library();
+const FileType& ProgramLibraryFile();
 const FileType& RawSysex();
-const FileType& P6AllData();
-const FileType& P6SequencerTemplatesPoly();
-const FileType& P6FilterTemplates();
-const FileType& P6ArpTemplates();
-const FileType& P6LayerTemplates();
-const FileType& P6SequencerTemplatesGated();
-const FileType& P6FXTemplates();
+const FileType& AllBanksData();
+const FileType& PolySequencerTemplates();
+const FileType& FilterTemplates();
+const FileType& ArpTemplates();
+const FileType& LayerTemplates();
+const FileType& GatedSequencerTemplates();
+const FileType& FxTemplates();
 const FileType& RozovurXInstrumentTemplates();
 const FileType& BankCollection();
 const FileType& RozovurXBanks();

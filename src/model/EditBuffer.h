@@ -39,7 +39,7 @@ struct SyncSwitches {
 // layer-sync switches, which decide whether an edit goes to both layers;
 // the group clipboard the group panels' menus copy into and paste from; and
 // the layer clipboard of Copy Layer and Paste Layer. It also keeps the
-// parameter table (parameters()), which ProgramParameters::LoadP6Parameters
+// parameter table (parameters()), which ProgramParameters::BuildParameterTable
 // builds and announces through it.
 // It also holds the way out that the model's switches send through
 // directly (the sequencer's run and cursor, the edited layer, the
@@ -59,7 +59,7 @@ class EditBuffer : public QObject {
   EditBuffer(MidiOutput& output, Questions& questions, QObject* parent = nullptr)
       : QObject(parent), output_(&output), questions_(&questions) {}
 
-  // Empty until ProgramParameters::LoadP6Parameters builds it; lives as
+  // Empty until ProgramParameters::BuildParameterTable builds it; lives as
   // long as the announcer.
   ProgramParameters::ParameterTable& parameters() { return *parameters_; }
   const ProgramParameters::ParameterTable& parameters() const { return *parameters_; }

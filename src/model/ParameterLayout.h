@@ -7,7 +7,7 @@ struct ParameterTable;
 // The rows of the parameter table (ProgramParameters::param_defs) and the layout of the
 // editor groups and pages. Every function here fills or reads the fresh
 // definitions of the table it is handed, which
-// ProgramParameters::LoadP6Parameters provides; only LoadP6Parameters and
+// ProgramParameters::BuildParameterTable provides; only BuildParameterTable and
 // the page choice call into it.
 namespace ParameterLayout {
 

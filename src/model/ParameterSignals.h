@@ -24,7 +24,7 @@ class ParameterSignals : public QObject {
   explicit ParameterSignals(QObject* parent = nullptr) : QObject(parent) {}
 
  signals:
-  // The table was built (LoadP6Parameters; `table` is the one built, kept
+  // The table was built (BuildParameterTable; `table` is the one built, kept
   // by the edit buffer's announcer) or emptied (Reset).
   void TableBuilt(const ProgramParameters::ParameterTable& table);
   void TableReset();

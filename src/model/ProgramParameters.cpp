@@ -8,7 +8,7 @@
 
 namespace ProgramParameters {
 
-void LoadP6Parameters(carvelle::EditBuffer& announcer) {
+void BuildParameterTable(carvelle::EditBuffer& announcer) {
   ParameterTable& table = announcer.parameters();
   // No NRPN number has arrived yet.
   announcer.output().ResetNrpnReceiver();

@@ -23,10 +23,11 @@ static_assert(kParameterCount == 2 * kLayerParameterCount);
 
 // The parameter table: one definition per program parameter, the map from
 // NRPN numbers back to parameters, and the editor groups' names and panel
-// geometry. Built once at start-up by LoadP6Parameters and read by
+// geometry. Built once at start-up by BuildParameterTable and read by
 // everything that shows, edits, sends or receives a parameter. The row
 // definitions themselves are in ParameterLayout. The drawn controls of the
-// parameters (Drawn().controls, Drawn().widgets) are declared in ui/widgets/param/ParameterControls.h.
+// parameters (Drawn().controls, Drawn().widgets) are declared in
+// ui/widgets/param/ParameterControls.h.
 namespace ProgramParameters {
 
 // The session's edit buffer's announcer keeps the one of the program
@@ -40,7 +41,7 @@ struct ParameterTable {
   ParameterTable& operator=(const ParameterTable&) = delete;
 
   // Entries 0..4095 hold the parameter definitions, index = parameter
-  // number, set by LoadP6Parameters; 4096..4100 stay empty.
+  // number, set by BuildParameterTable; 4096..4100 stay empty.
   std::array<carvelle::ParamDef, 4101> param_defs;
 
   // Reverse map: nrpn_parameters[nrpn] is the parameter whose control carries that
@@ -70,7 +71,7 @@ inline constexpr int kHiddenLeft = -2000;
 // (Drawn().controls and the global-setting controls). Called once at
 // start-up, before any window exists and before MIDI is opened. Calling it
 // again rebuilds the table: pointers taken from Drawn().controls before stay invalid.
-void LoadP6Parameters(carvelle::EditBuffer& announcer);
+void BuildParameterTable(carvelle::EditBuffer& announcer);
 
 // Brings `table` back to its state before a build, in place, announcing
 // nothing.

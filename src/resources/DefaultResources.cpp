@@ -77,7 +77,7 @@ constexpr std::array<std::pair<int, int>, 9> kSoundSettings = {{
     {387, 6},    // CLOCK DIVIDE: sixteenths
 }};
 
-// A parameter table of the builders' own, laid out as LoadP6Parameters lays
+// A parameter table of the builders' own, laid out as BuildParameterTable lays
 // out the program's: the same ranges on every run, whatever an instrument
 // reported to the program's table. On the heap: over 400 KB.
 std::unique_ptr<ProgramParameters::ParameterTable> LaidOutTable() {

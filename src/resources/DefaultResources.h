@@ -13,7 +13,7 @@ namespace carvelle::DefaultResources {
 // The basic program: 4096 bytes, a neutral sound named "Basic Program",
 // category 0, every parameter inside its range, the sequencer empty.
 // Takes the ranges from a parameter table of its own, laid out as
-// ProgramParameters::LoadP6Parameters lays out the program's.
+// ProgramParameters::BuildParameterTable lays out the program's.
 QByteArray BasicProgram();
 
 // The default program banks: the bank-file markers around four banks of

@@ -62,14 +62,22 @@ carvelle::Status SaveSettings(const QString& path, const QByteArray& data) {
 
 const FileTypes::FileType& GetFilterType(int kind) {
   switch (kind) {
-    case 5: return FileTypes::P6MainSettings();
-    case kAllBanksData: return FileTypes::P6AllData();
-    case kPolySequencerTemplates: return FileTypes::P6SequencerTemplatesPoly();
-    case kArpTemplates: return FileTypes::P6ArpTemplates();
-    case kFilterTemplates: return FileTypes::P6FilterTemplates();
-    case kLayerTemplates: return FileTypes::P6LayerTemplates();
-    case 19: return FileTypes::P6SequencerTemplatesGated();
-    case kFxTemplates: return FileTypes::P6FXTemplates();
+    case 5:
+      return FileTypes::MainSettings();
+    case kAllBanksData:
+      return FileTypes::AllBanksData();
+    case kPolySequencerTemplates:
+      return FileTypes::PolySequencerTemplates();
+    case kArpTemplates:
+      return FileTypes::ArpTemplates();
+    case kFilterTemplates:
+      return FileTypes::FilterTemplates();
+    case kLayerTemplates:
+      return FileTypes::LayerTemplates();
+    case 19:
+      return FileTypes::GatedSequencerTemplates();
+    case kFxTemplates:
+      return FileTypes::FxTemplates();
     case kInstrumentTemplates: return FileTypes::RozovurXInstrumentTemplates();
     default: return FileTypes::RawSysex();
   }

@@ -29,14 +29,14 @@ constexpr int kShortestSnapshotFile = 200;
 constexpr int kShortestDrop = 10;
 
 QString ProgramFilter() {
-  return FileTypes::Filter({&FileTypes::P6SingleProgram(), &FileTypes::RawSysex()});
+  return FileTypes::Filter({&FileTypes::SingleProgram(), &FileTypes::RawSysex()});
 }
 
 QString BankFilter() {
   return FileTypes::Filter({&FileTypes::ProgramBank(), &FileTypes::RawSysex()});
 }
 
-QString LibraryFilter() { return FileTypes::Filter({&FileTypes::P6Library()}); }
+QString LibraryFilter() { return FileTypes::Filter({&FileTypes::ProgramLibraryFile()}); }
 
 void Chosen(FileChooser::Chooser& chooser, const QString& path) {
   chooser.DefaultPath() = path;

@@ -131,7 +131,7 @@ carvelle::Status LoadLibraryPrgAs(FileChooser::Chooser& chooser, ProgramLibrary&
                                   QString* note) {
   QByteArray data;
   const carvelle::Status read = FileCommands::FileLoadAs(
-      chooser, ProgramsTitle(), FileTypes::P6Library().Filter(), QString(), &data);
+      chooser, ProgramsTitle(), FileTypes::ProgramLibraryFile().Filter(), QString(), &data);
   if (!read.ok()) return read;
   if (data.isEmpty()) {  // cancelled
     if (note) note->clear();
@@ -155,7 +155,8 @@ carvelle::Status LoadLibraryPrgImportAs(FileChooser::Chooser& chooser, ProgramLi
   QByteArray data;
   const carvelle::Status read = FileCommands::FileLoadAs(
       chooser, ProgramsTitle(),
-      Filter({&P6Library(), &ProgramBank(), &P6SingleProgram(), &RawSysex()}), QString(), &data);
+      Filter({&ProgramLibraryFile(), &ProgramBank(), &SingleProgram(), &RawSysex()}), QString(),
+      &data);
   if (!read.ok()) return read;
   if (data.isEmpty()) {  // cancelled
     if (note) note->clear();

@@ -19,8 +19,9 @@ carvelle::Status ProgramLibrary::FileSaveLibraryAs(FileChooser::Chooser& chooser
   if (image.size() < kSmallestWorthSaving) return carvelle::Status::Error(QStringLiteral("Nothing to save."));
   const QString title = QString("Save %1 Program Library").arg(BankNaming::kSynthName);
   QString chosen_path;
-  const carvelle::Status saved = FileCommands::FileSaveAs(
-      chooser, image, title, FileTypes::P6Library().Filter(), suggested_name, &chosen_path);
+  const carvelle::Status saved =
+      FileCommands::FileSaveAs(chooser, image, title, FileTypes::ProgramLibraryFile().Filter(),
+                               suggested_name, &chosen_path);
   if (saved.ok() && written) *written = !chosen_path.isEmpty();  // empty: cancelled
   return saved;
 }
@@ -28,8 +29,8 @@ carvelle::Status ProgramLibrary::FileSaveLibraryAs(FileChooser::Chooser& chooser
 carvelle::Status ProgramLibrary::FileLoadLibraryAs(FileChooser::Chooser& chooser, QString* note) {
   const QString title = QString("Load %1 Program Library").arg(BankNaming::kSynthName);
   QByteArray data;
-  const carvelle::Status read =
-      FileCommands::FileLoadAs(chooser, title, FileTypes::P6Library().Filter(), QString(), &data);
+  const carvelle::Status read = FileCommands::FileLoadAs(
+      chooser, title, FileTypes::ProgramLibraryFile().Filter(), QString(), &data);
   if (!read.ok()) return read;
   if (data.isEmpty()) {  // cancelled
     if (note) note->clear();

@@ -65,7 +65,7 @@ class Session {
   // history and layer-sync switches.
   EditBuffer& edit_buffer() { return edit_buffer_; }
   // The parameter table the edit buffer's announcer keeps: built by the
-  // parameter-table start-up step (ProgramParameters::LoadP6Parameters) and
+  // parameter-table start-up step (ProgramParameters::BuildParameterTable) and
   // handed to the windows, panels and services that read it.
   ProgramParameters::ParameterTable& parameters() { return edit_buffer_.parameters(); }
   // The file layer's state: preferences and loaded data files.

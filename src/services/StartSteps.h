@@ -34,7 +34,7 @@ using Step = std::function<carvelle::Status()>;
 enum class StartStep : int {
   kUndoHistory,       // the edit buffer's undo history (EditBuffer::undo_history)
   kSequencerDrawing,  // the sequencer model's piano_roll
-  kParameterTable,    // ProgramParameters::LoadP6Parameters
+  kParameterTable,    // ProgramParameters::BuildParameterTable
   kParameterQueue,    // the transport's received-parameter queue
   kWheelOption,       // the preferences' preference_values[0] = 1
   kReceiveType,       // the MIDI state's selection.receive_kind = -1

@@ -29,7 +29,7 @@ QByteArray Bytes(uint8_t fill) { return QByteArray(kProgramSize, static_cast<cha
 class Generator : public testing::Test {
  protected:
   void SetUp() override {
-    ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+    ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
     gen.morph_series().morphers.fill(ProgramRecord{});
   }
   static void SetParents(const QByteArray& first, const QByteArray& second) {

@@ -28,7 +28,7 @@ QByteArray Record(const QByteArray& name, std::array<std::pair<uint8_t, uint8_t>
 // presets are made.
 struct LoadedTable {
   LoadedTable() {
-    ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+    ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   }
 };
 

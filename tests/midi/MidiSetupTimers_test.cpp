@@ -322,7 +322,7 @@ using carvelle_test::MidiTestRig;
 
 TEST(ParameterQueue, ReceivedValueReachesTheEditBufferClampedToItsRange) {
   MidiTestRig rig;
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   EditorMemory::State().edit_buffer.InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
   // A layer-A parameter whose range ends below 127, and its layer-B twin.

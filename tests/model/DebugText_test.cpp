@@ -28,7 +28,7 @@ TEST(DebugText, NumbersAndDumpsInTheLogsForms) {
 
 TEST(DebugText, NrpnMonitorRowsNameTheirNumbers) {
   carvelle::EditBuffer announcer;
-  ProgramParameters::LoadP6Parameters(announcer);
+  ProgramParameters::BuildParameterTable(announcer);
   const ProgramParameters::ParameterTable& table = announcer.parameters();
   auto global = [](int index) { return index == 0 ? QStringLiteral("Coarse") : QString(); };
   const QString parameter140 =

@@ -176,7 +176,7 @@ namespace {
 // "16 VOICES" switch reaches 2, which its on/off texts do not name.
 TEST(ValueTexts, EveryValueOfEveryParameterHasAText) {
   carvelle::EditBuffer announcer;
-  ProgramParameters::LoadP6Parameters(announcer);
+  ProgramParameters::BuildParameterTable(announcer);
   const ProgramParameters::ParameterTable& table = announcer.parameters();
   int checked = 0;
   for (int n = 0; n < carvelle::kParameterCount; ++n) {

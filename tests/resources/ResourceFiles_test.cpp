@@ -68,7 +68,7 @@ TEST_F(ResourceFilesTest, CompiledInFilesHaveTheLayoutsTheirReadersCheck) {
 
 TEST_F(ResourceFilesTest, CompiledInFilesAreTheBuildersBytes) {
   // The build writes the files with the parameter table loaded.
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   EXPECT_EQ(DefaultBanksData(files_), carvelle::DefaultResources::UserBanks());
   EXPECT_EQ(BasicProgramA(files_), carvelle::DefaultResources::BasicProgram());
   ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
@@ -98,7 +98,7 @@ TEST_F(ResourceFilesTest, DefaultBanksHoldNamedProgramsInBankOrder) {
 // The default banks are the ones a newcomer judges the editor by: every
 // program its own sound, every value one the instrument takes, no sequence.
 TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   const QByteArray file = carvelle::DefaultResources::UserBanks();
   const QByteArray basic = carvelle::DefaultResources::BasicProgram();
   ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
@@ -108,7 +108,7 @@ TEST_F(ResourceFilesTest, DefaultProgramsAreDistinctSoundsWithinTheirRanges) {
 
   constexpr int kPrograms = layout::kBanksInFile * layout::kProgramsInBank;
   std::vector<QByteArray> programs;
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   for (int k = 0; k < kPrograms; ++k) {
     SCOPED_TRACE(k);
     const QByteArray program = file.mid(13 + k * 4096, 4096);
@@ -328,7 +328,7 @@ TEST_F(ResourceFilesTest, BytesBeforeTheKnobPicturesAreNeverRead) {
 namespace {
 
 TEST(BasicProgram, EveryParameterLiesInsideItsRange) {
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   const QByteArray& basic = BasicProgramA(carvelle_test::SessionIo().resource_files);
   int checked = 0;
   QStringList outside;

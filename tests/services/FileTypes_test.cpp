@@ -16,13 +16,13 @@ TEST(FileTypes, FifteenTypesInRegistrationOrder) {
   for (size_t i = 0; i < all.size(); ++i) {
     if (i != 4) { EXPECT_STREQ(all[i].mac_creator, "") << all[i].display_name; }
   }
-  EXPECT_EQ(FileTypes::P6SingleProgram().Filter(), "Zizirar I Program (*.phtx_p)");
+  EXPECT_EQ(FileTypes::SingleProgram().Filter(), "Zizirar I Program (*.phtx_p)");
   EXPECT_EQ(FileTypes::RozovurXBanks().Filter(), "Zizirar I Banks (*.phtx_b *.syx)");
 }
 
 TEST(FileTypes, FiltersListTypesInTheOrderGiven) {
   using namespace FileTypes;
-  EXPECT_EQ(Filter({&P6Library(), &ProgramBank(), &P6SingleProgram(), &RawSysex()}),
+  EXPECT_EQ(Filter({&ProgramLibraryFile(), &ProgramBank(), &SingleProgram(), &RawSysex()}),
             "Zizirar I Program Library (*.phtx_l);;Zizirar I Program Bank (*.phtx_b);;"
             "Zizirar I Program (*.phtx_p);;Raw Sysex Data (*.syx)");
 }
@@ -37,11 +37,11 @@ TEST(FileTypes, DropsAreAcceptedByExtension) {
       {FileTypes::RozovurXBanks(), "/a/bank.phtx_b", true},
       {FileTypes::RozovurXBanks(), "/a/bank.SYX", true},
       {FileTypes::ProgramBank(), "/a/bank.phtx_b", true},
-      {FileTypes::P6SingleProgram(), "/a/p.phtx_p", true},
-      {FileTypes::P6SingleProgram(), "/a/p.phtx_pp", false},
-      {FileTypes::P6SingleProgram(), "/a/p.syx", false},
-      {FileTypes::P6AllData(), "/a/all.phtx_2", true},
-      {FileTypes::P6AllData(), "/a/phtx_2", false},
+      {FileTypes::SingleProgram(), "/a/p.phtx_p", true},
+      {FileTypes::SingleProgram(), "/a/p.phtx_pp", false},
+      {FileTypes::SingleProgram(), "/a/p.syx", false},
+      {FileTypes::AllBanksData(), "/a/all.phtx_2", true},
+      {FileTypes::AllBanksData(), "/a/phtx_2", false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.type.Accepts(c.path), c.accepted) << c.path;
 }

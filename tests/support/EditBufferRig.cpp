@@ -18,7 +18,7 @@ EditBufferRig::EditBufferRig() {
   const bool table_built = std::any_of(rows.begin(), rows.end(), [](const carvelle::ParamDef& row) {
     return !row.caption_text.isEmpty();
   });
-  if (!table_built) ProgramParameters::LoadP6Parameters(announcer);
+  if (!table_built) ProgramParameters::BuildParameterTable(announcer);
   EXPECT_TRUE(EditorMemory::State().edit_buffer.SetData(PatternProgram()));
   // The test runner gave the edit buffer its announcer, wired to the transport.
   EXPECT_NE(EditorMemory::State().edit_buffer.Changes(), nullptr);

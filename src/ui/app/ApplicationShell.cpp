@@ -123,7 +123,7 @@ void WireStartSteps(carvelle::Session& session, const ApplicationShell& shell, Q
         return carvelle::Status::Ok();
       });
   StartSteps::SetStartStep(steps, StartStep::kParameterTable, [&session] {
-    ProgramParameters::LoadP6Parameters(session.edit_buffer());
+    ProgramParameters::BuildParameterTable(session.edit_buffer());
     return carvelle::Status::Ok();
   });
   StartSteps::SetStartStep(steps, StartStep::kEditBuffer, [&io] {

@@ -37,7 +37,7 @@ LayerContainer::LayerContainer(const ProgramParameters::ParameterTable& paramete
   // A program file dropped on either layer becomes the whole edit buffer,
   // both layers, not just this one.
   carvelle::FileDropTarget::Install(
-      this, FileTypes::P6SingleProgram(),
+      this, FileTypes::SingleProgram(),
       [&loader, &bank_lists, &questions, &output](const QString& path) {
         (void)FileCommands::LoadDroppedFile(questions, loader, bank_lists, output, path, 0,
                                             QString::fromLatin1(FileCommands::kDropProgEdit), 0);

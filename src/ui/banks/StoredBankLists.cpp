@@ -69,7 +69,7 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
             [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
   }
   carvelle::FileDropTarget::Install(
-      this, FileTypes::P6AllData(), [this, &loader, &bank_lists, &output](const QString& path) {
+      this, FileTypes::AllBanksData(), [this, &loader, &bank_lists, &output](const QString& path) {
         if (path.isEmpty()) return;
         (void)FileCommands::LoadDroppedFile(questions_, loader, bank_lists, output, path, 0,
                                             QString::fromLatin1(FileCommands::kDropAllData), 0);

@@ -47,7 +47,7 @@ LibraryProgramList::LibraryProgramList(ProgramLibrary& library,
                                        const carvelle::ProgramSelection& selection,
                                        carvelle::Questions& questions, QWidget* parent)
     : carvelle::ProgramDragList(library, parent, QStringLiteral("Obj_Library"),
-                                FileTypes::P6Library()),
+                                FileTypes::ProgramLibraryFile()),
       library_signals_(library_signals),
       chooser_(chooser),
       list_views_(list_views),

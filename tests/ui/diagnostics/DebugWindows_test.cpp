@@ -84,7 +84,7 @@ QStringList Row(QTableWidget* list, int row) {
 }
 
 TEST(NrpnLogWindow, ListsKeepTheirNewestRows) {
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   delete NrpnLogWindow::Existing();  // one left open has listed an earlier test's traffic
   NrpnLogWindow& monitor = NrpnLogWindow::Get(carvelle_test::CurrentSession().parameters(),
                                               carvelle_test::SessionMidi());
@@ -136,7 +136,7 @@ TEST(DumpCompareWindow, MarksTheOffsetsWhereTwoDumpsDiffer) {
 
 TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
   carvelle_test::MidiTestRig rig;
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   ProgramRecord program;
   program.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   program.data_bytes[439] = 60;
@@ -178,7 +178,7 @@ TEST(EditBufferDebugWindow, ListsTheSequencerBytesAndSensesTheEditBuffer) {
 
 TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
   carvelle_test::MidiTestRig rig;
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   edit.data_bytes[439] = 60;                // track 0, step 0
@@ -244,7 +244,7 @@ TEST(SequencerDebugWindow, ShowsTheStepsAndEditsTheSelectedOne) {
 
 TEST(DeveloperWindows, TrafficWithTheInstrumentShowsWhileOpen) {
   carvelle_test::MidiTestRig rig;
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   // Windows an earlier test left open have logged that test's traffic.
   delete DebugLogWindow::Existing();
   delete NrpnLogWindow::Existing();

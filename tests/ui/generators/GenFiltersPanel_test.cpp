@@ -24,7 +24,7 @@ class FilterPanel : public ::testing::Test {
   FilterPanel() {
     // The group names the box captions come from.
     if (carvelle_test::CurrentSession().parameters().param_defs[0].caption_text.isEmpty())
-      ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+      ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
     panel.Open();
     panel.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));

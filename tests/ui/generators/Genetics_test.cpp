@@ -73,7 +73,7 @@ class GeneticsView : public ::testing::Test {
     // The parameter table, as start-up builds it: the ranges breeding and
     // morphing keep to, and the group names.
     if (carvelle_test::CurrentSession().parameters().param_defs[0].caption_text.isEmpty())
-      ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+      ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

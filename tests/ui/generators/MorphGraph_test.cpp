@@ -59,7 +59,7 @@ TEST(MorphGraph, LandsAtItsPlaceInThePainter) {
 TEST(MorphGraph, ShotOfAWholeSeries) {
   const QString folder = qEnvironmentVariable("CARVELLE_SHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "CARVELLE_SHOTS not set";
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   GeneratorEngine gen(carvelle_test::CurrentSession().parameters());
   gen.morph_series().morphers.fill(ProgramRecord{});
   QByteArray a(carvelle::kProgramSize, '\0'), b(carvelle::kProgramSize, '\0');

@@ -83,7 +83,7 @@ class PanelPad : public ::testing::Test {
  protected:
   PanelPad() {
     if (carvelle_test::CurrentSession().parameters().param_defs[0].caption_text.isEmpty())
-      ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+      ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
     for (const Panel& p : kPanels) QFile::remove(SettingsPath(p.code));
     StartRun();
   }

@@ -27,7 +27,7 @@ Drop DragAndDrop(QWidget& widget, const QMimeData& data) {
 TEST(FileDropTarget, TakesOnlyLocalFilesOfItsType) {
   QWidget widget;
   QStringList dropped;
-  carvelle::FileDropTarget::Install(&widget, FileTypes::P6SingleProgram(),
+  carvelle::FileDropTarget::Install(&widget, FileTypes::SingleProgram(),
                                     [&dropped](const QString& path) { dropped << path; });
   EXPECT_TRUE(widget.acceptDrops());
 

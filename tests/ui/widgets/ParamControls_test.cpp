@@ -44,7 +44,7 @@ ParameterWidget& Place(int n, int x, int y) {
 class ParamControls : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProgramParameters::LoadP6Parameters(
+    ProgramParameters::BuildParameterTable(
         carvelle_test::CurrentSession().edit_buffer());  // fresh: controls are moved below
     if (carvelle::Pictures::KnobFilm().isNull())
       (void)KnobFilm::BuildKnobFilm(KnobFilmData(carvelle_test::SessionIo().resource_files));

@@ -27,7 +27,7 @@ QStringList Captions(int first) {
 class ParameterWidgetEffects : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+    ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
     for (int n : {188, 198, 188 + 2048, 198 + 2048, 183, 193, 183 + 2048, 193 + 2048}) Set(n, 0);
   }
   void TearDown() override {

@@ -48,7 +48,7 @@ class ParameterWidgetInput : public ::testing::Test {
  protected:
   void SetUp() override {
     // A fresh table: tests below redefine or move controls.
-    ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+    ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
     carvelle_test::SessionIo().preferences.preference_values[0] = 1;
     carvelle_test::SessionIo().preferences.preference_values[1] = 1;
   }

@@ -25,7 +25,7 @@ constexpr int kCategory = 413;
 class ParameterTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+    ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   }
 
   static const ParameterWidget& P(int n) { return *ProgramParameters::Drawn().controls[n]; }
@@ -380,7 +380,7 @@ TEST_F(ParameterTable, PageLayouts) {
 TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   ProgramParameters::Reset(carvelle_test::CurrentSession().edit_buffer());
   MidiConnection::SysexFilter(carvelle_test::SessionMidi(), QByteArray::fromHex("B06303B06204"));
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   // A half-received NRPN number from before the build is forgotten: the
   // value that completes it names no parameter.
   MidiConnection::SysexFilter(carvelle_test::SessionMidi(), QByteArray::fromHex("B00600B02605"));
@@ -395,7 +395,7 @@ TEST(ParameterTableLifecycle, RebuildGivesTheSameTable) {
   shown.current_value = 99;
   shown.caption_text = QStringLiteral("Changed");
   shown.image = QImage(4, 4, QImage::Format_ARGB32);
-  ProgramParameters::LoadP6Parameters(carvelle_test::CurrentSession().edit_buffer());
+  ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   EXPECT_EQ(SessionTable().nrpn_parameters, first_pamp);
   EXPECT_EQ(SessionTable().group_lefts[3], 280);  // page 1 again
   EXPECT_EQ(ProgramParameters::Drawn().controls[386]->min_value, 30);
