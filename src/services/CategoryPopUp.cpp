@@ -20,8 +20,7 @@ constexpr int64_t kLastProgram = 127;
 
 }  // namespace
 
-std::optional<int> PopCatMenu(const carvelle::Questions& questions, const QString& /*code*/,
-                              int64_t bank, int64_t /*program*/) {
+std::optional<int> PopCatMenu(const carvelle::Questions& questions, int64_t bank) {
   if (bank > kLastCategoryBank) return std::nullopt;
   carvelle::MenuItem menu;
   for (int i = 0; i < kMenuCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
@@ -33,7 +32,7 @@ std::optional<int> PopCatMenu(const carvelle::Questions& questions, const QStrin
 std::optional<int> PopSlotCategoryMenu(carvelle::Questions& questions, carvelle::MidiOutput& output,
                                        carvelle::BankListSignals& bank_lists, int64_t bank,
                                        int64_t program) {
-  const std::optional<int> category = PopCatMenu(questions, QStringLiteral("BN"), bank, program);
+  const std::optional<int> category = PopCatMenu(questions, bank);
   if (!category) return std::nullopt;
   // The row of a list always names a stored slot; anything else is refused.
   if (bank < 0 || program < 0 || program > kLastProgram) return std::nullopt;

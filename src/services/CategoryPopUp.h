@@ -19,8 +19,7 @@ namespace CategoryPopUp {
 // 0..29 by their names and returns the choice, which the dialogs show.
 // Nothing when the menu was dismissed or not shown. The menu opens through
 // `questions`.
-std::optional<int> PopCatMenu(const carvelle::Questions& questions, const QString& code,
-                              int64_t bank, int64_t program);
+std::optional<int> PopCatMenu(const carvelle::Questions& questions, int64_t bank);
 
 // The program lists' pop-up ("BN"): the choice also becomes the category of
 // the stored program (bank, program), which is then written into its slot

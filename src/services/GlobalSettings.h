@@ -68,7 +68,7 @@ void FollowChannel(carvelle::MidiOutput& output, int value);
 // channel. An edit of "MIDI Channel:" switches the editor's channel after
 // that message. values is not changed.
 void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                      int index, int kind, int nrpn, int value, bool send);
+                      int index, int nrpn, int value, bool send);
 // The value of the panel's control `index` chosen from the menu of its
 // value texts, opened through `questions`, as SendGlobalChange sends it; a
 // dismissed menu changes nothing.

@@ -106,8 +106,7 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
   {
     carvelle_test::ScriptedMenus user;
     user.tag = 3;
-    EXPECT_EQ(CategoryPopUp::PopCatMenu(carvelle_test::CurrentSession().questions(), "RN", 0, 0),
-              3);
+    EXPECT_EQ(CategoryPopUp::PopCatMenu(carvelle_test::CurrentSession().questions(), 0), 3);
     EXPECT_EQ(user.last.Items().size(), 30u);  // categories 0..29
 
     // Add-on bank: no menu at all
@@ -128,7 +127,7 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
   {
     carvelle_test::ScriptedMenus user;
     user.tag = -1;  // dismissed
-    EXPECT_EQ(CategoryPopUp::PopCatMenu(carvelle_test::CurrentSession().questions(), "RN", 0, 0),
+    EXPECT_EQ(CategoryPopUp::PopCatMenu(carvelle_test::CurrentSession().questions(), 0),
               std::nullopt);
   }
   carvelle_test::Renew<EditorMemory::SharedObjects>();

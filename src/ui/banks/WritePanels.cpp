@@ -106,8 +106,7 @@ void WritePanel::FitLists(QWidget* bank_list, QWidget* program_list) {
 
 bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == category_label_ && event->type() == QEvent::MouseButtonPress) {
-    if (const std::optional<int> category =
-            CategoryPopUp::PopCatMenu(questions_, QStringLiteral("WR"), 0, 0))
+    if (const std::optional<int> category = CategoryPopUp::PopCatMenu(questions_, 0))
       emit CategoryChosen(*category);
     return true;
   }

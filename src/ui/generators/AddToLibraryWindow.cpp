@@ -87,8 +87,7 @@ void AddToLibraryWindow::SetCategory(int category) {
 }
 
 void AddToLibraryWindow::PopCatAP() {
-  if (const std::optional<int> category =
-          CategoryPopUp::PopCatMenu(questions_, QStringLiteral("AP"), 0, 0))
+  if (const std::optional<int> category = CategoryPopUp::PopCatMenu(questions_, 0))
     SetCategory(*category);
 }
 

@@ -223,8 +223,7 @@ void RenameDialog::PushButton2Action() {
 }
 
 void RenameDialog::CategMouseDown() {
-  const std::optional<int> category =
-      CategoryPopUp::PopCatMenu(questions_, QStringLiteral("RN"), 0, 0);
+  const std::optional<int> category = CategoryPopUp::PopCatMenu(questions_, 0);
   if (!category) return;
   category_index = *category;
   category_label->setText(carvelle::CategoryName(*category));

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "model/DrawnText.h"
-#include "model/Question.h"
 #include "ui/widgets/ProgramGrid.h"
 
 class QDrag;
@@ -57,9 +56,6 @@ class StoredProgramList : public carvelle::ProgramGrid {
   void PopulateCat(int64_t category) { SetProgramRows(ProgramExchange::PopulateCat(category)); }
   void PopulateArp() { SetProgramRows(ProgramExchange::PopulateArp()); }
   void PopulateUnison() { SetProgramRows(ProgramExchange::PopulateUnison()); }
-  void PopulateCatMenu(const carvelle::Questions& questions) {
-    if (auto rows = ProgramExchange::PopulateCatMenu(questions)) SetProgramRows(std::move(*rows));
-  }
 
   // Starts dragging `row` as a program of `bank`.
   void BankDragStart(int x, int y, int64_t bank, int64_t row) override;

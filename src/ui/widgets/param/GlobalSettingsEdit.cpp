@@ -18,14 +18,20 @@ SettingControl* DrawnControl(int index) {
   return Drawn().controls[static_cast<size_t>(index)].get();
 }
 
+// The values the setting of `index` can take: its drawn control's range,
+// any MIDI value while it has none.
+int RangeMin(const SettingControl* control) { return control != nullptr ? control->min_value : 0; }
+int RangeMax(const SettingControl* control) {
+  return control != nullptr ? control->max_value : 127;
+}
+
 }  // namespace
 
 void SendGlobalChange(carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
-                      int index, int kind, int nrpn, int value, bool send) {
-  (void)kind;
+                      int index, int nrpn, int value, bool send) {
   SettingControl* control = DrawnControl(index);
-  const int min = control != nullptr ? control->min_value : 0;
-  const int max = control != nullptr ? control->max_value : 127;
+  const int min = RangeMin(control);
+  const int max = RangeMax(control);
   // The instrument gets only values the setting can take.
   if (value > max) value = max;
   if (value < min) value = min;
@@ -43,11 +49,9 @@ void ChooseGlobalChange(const carvelle::Questions& questions,
                         carvelle::GlobalSettingsSignals& announcer, carvelle::MidiOutput& output,
                         int index, int kind, int nrpn) {
   const SettingControl* control = DrawnControl(index);
-  const int min = control != nullptr ? control->min_value : 0;
-  const int max = control != nullptr ? control->max_value : 127;
-  const int value = MainMenuParameter(questions, kind, 0, 0, min, max);
+  const int value = MainMenuParameter(questions, kind, 0, 0, RangeMin(control), RangeMax(control));
   if (value < 0) return;  // dismissed: nothing changes
-  SendGlobalChange(announcer, output, index, kind, nrpn, value, true);
+  SendGlobalChange(announcer, output, index, nrpn, value, true);
 }
 
 }  // namespace GlobalSettings

@@ -54,8 +54,8 @@ void SettingControl::SendChange(carvelle::GlobalSettingsSignals& announcer,
                                 carvelle::MidiOutput& output) {
   if (!TakeCandidate()) return;
   // The panel stores the value back through setValue before it is sent.
-  GlobalSettings::SendGlobalChange(announcer, output, param_index, text_kind, nrpn_number,
-                                   candidate_value, true);
+  GlobalSettings::SendGlobalChange(announcer, output, param_index, nrpn_number, candidate_value,
+                                   true);
 }
 
 // Rendering.
@@ -122,8 +122,8 @@ void SettingControl::PaintCaption() {
 void SettingControl::SetCaption(const QString& caption, carvelle::GlobalSettingsSignals& announcer,
                                 carvelle::MidiOutput& output) {
   caption_text = caption;
-  GlobalSettings::SendGlobalChange(announcer, output, param_index, text_kind, nrpn_number,
-                                   current_value, false);
+  GlobalSettings::SendGlobalChange(announcer, output, param_index, nrpn_number, current_value,
+                                   false);
 }
 
 void SettingControl::GetImage(QPainter& g) const {

@@ -191,9 +191,9 @@ TEST_F(GlobalControl, ChannelEditGoesOutOnTheOldChannelThenTheEditorFollows) {
 
 TEST_F(GlobalControl, OutOfRangeValuesNeverReachTheInstrument) {
   QSignalSpy changed(&Globals(), &carvelle::GlobalSettingsSignals::ValueChanged);
-  GlobalSettings::SendGlobalChange(Globals(), midi_, 25, 17, 4116, 101,
+  GlobalSettings::SendGlobalChange(Globals(), midi_, 25, 4116, 101,
                                    true);  // Alt. Tunings 0..64
-  GlobalSettings::SendGlobalChange(Globals(), midi_, 16, 8, 4119, -3, true);
+  GlobalSettings::SendGlobalChange(Globals(), midi_, 16, 4119, -3, true);
   EXPECT_EQ(midi_.sent, (std::vector<Nrpn>{{4116, 64, 0}, {4119, 0, 0}}));
   // The controls hold the values sent, and each change is announced once.
   EXPECT_EQ(GlobalSettings::Drawn().controls[25]->current_value, 64);
