@@ -43,7 +43,7 @@ struct View {
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
     holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(),
                                                output, loader, bank_signals, samples, library,
-                                               exchange, questions);
+                                               exchange, questions, commands);
     holder->resize(3000, 416);
     holder->show();
   }
@@ -54,6 +54,7 @@ struct View {
   ProgramLibrary library;              // the lists' menus are not opened
   ProgramExchange::SlotExchange exchange;  // the lists' gestures are not made
   carvelle::Questions questions;           // nor is anything asked
+  carvelle::Commands commands;             // nor is a command sent
   // The transport formats and sends the three messages (no port is open).
   carvelle::TransportOutput output{carvelle_bench::StoreMidi()};
   carvelle::EditBuffer edit_buffer{output, questions};

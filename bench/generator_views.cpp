@@ -40,8 +40,10 @@ void BmMorphSliderStep(benchmark::State& state) {
   ProgramLibrary library;                  // Add to Lib is not pressed
   ProgramExchange::SlotExchange exchange;  // nor is a program dragged
   carvelle::Questions questions;           // nor is anything asked
+  carvelle::Commands commands;             // nor sent
   MorpherPanel morpher(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
-                       carvelle_bench::StoreEditBufferRequests(), library, exchange, questions);
+                       carvelle_bench::StoreEditBufferRequests(), library, exchange, questions,
+                       commands);
   morpher.OpenMe();
   int64_t value = 0;
   for (auto _ : state) {
@@ -56,10 +58,11 @@ void BmTopOffspringAppends(benchmark::State& state) {
   ProgramLibrary library;                  // Add to Lib is not pressed
   ProgramExchange::SlotExchange exchange;  // nor is a program dragged
   carvelle::Questions questions;           // nor is anything asked
+  carvelle::Commands commands;             // nor sent
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
   OffspringLists panel(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
                        carvelle_bench::StoreEditBufferRequests(), library, exchange, *offspring,
-                       questions);
+                       questions, commands);
   const ProgramRecord& program = EditorMemory::State().stored_banks[0][0];
   for (auto _ : state) {
     offspring->top_count = 0;

@@ -64,7 +64,8 @@ void BmUpdatePoly(benchmark::State& state) {
   {
     SequencerEditorState::EditorSelection selection;
     const carvelle::Questions questions;  // no menu opens
-    PianoRollEditor editor(carvelle_bench::StoreMidi(), sequencer, selection, questions);
+    carvelle::Commands commands;          // nor is a command sent
+    PianoRollEditor editor(carvelle_bench::StoreMidi(), sequencer, selection, questions, commands);
     editor.resize(1800, 700);
     editor.Open();
     editor.SequencerSetValuePs(0);

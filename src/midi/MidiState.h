@@ -11,6 +11,7 @@
 #include "midi/ReceivedDataSignals.h"
 #include "midi/StatusTexts.h"
 #include "midi/Transport.h"
+#include "model/Command.h"
 
 namespace carvelle {
 
@@ -34,12 +35,12 @@ struct PlayerKeys {
 // the keyboard settings, the ports, the setup window's options, the OS
 // update being sent, the transport every message goes out and comes in
 // through, the key state the computer keyboard's player asks and the
-// player's own marks of the keys and the announcer of its status texts, and
-// the announcer of what the instrument sent beyond the edit buffer, and the
-// MIDI setup's timers once the services made them. Its default member
-// initialisers are the start-up state: offline, a transport listening to
-// nothing, with no clock source and no connections to its signals, no key
-// state, no key marked, no setup timers.
+// player's own marks of the keys, the announcers of its status texts and of
+// the shortcut keys' commands, the announcer of what the instrument sent
+// beyond the edit buffer, and the MIDI setup's timers once the services
+// made them. Its default member initialisers are the start-up state:
+// offline, a transport listening to nothing, with no clock source and no
+// connections to its signals, no key state, no key marked, no setup timers.
 // The Session owns one; the MIDI layer's functions are handed it, or the
 // part they use.
 struct MidiState {
@@ -60,6 +61,9 @@ struct MidiState {
   PlayerKeys player_keys;
   // Announces the player's octave and velocity steps to the status pop-up.
   StatusTexts status_texts;
+  // Announces the commands of the keyboard's shortcut keys (the
+  // arpeggiator and sequencer toggles, undo and redo) to the main window.
+  Commands key_commands;
   // The instrument's current bank and program and the bank receive's
   // progress: what the instrument's program changes and dumps move and the
   // requests and bank lists read.

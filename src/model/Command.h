@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <QObject>
 #include <variant>
 
 namespace carvelle {
@@ -63,17 +63,25 @@ struct ProgramRequest {
   friend bool operator==(const ProgramRequest&, const ProgramRequest&) = default;
 };
 
-// What the handler of commands receives.
+// A command as the main window receives it.
 using CommandMessage = std::variant<Command, ProgramRequest>;
 
-// Carries commands out. The program installs it at start.
-using CommandHandler = std::function<void(const CommandMessage&)>;
+// Carries the commands of the controls to the main window, which carries
+// them out: a control sends, the main window is connected to Requested in
+// the composition root. The Session owns one (Session::commands()) and
+// hands it to what sends; while nothing is connected a command reaches
+// nobody and changes nothing.
+class Commands : public QObject {
+  Q_OBJECT
 
-// Installs the handler of commands (an empty function removes it).
-void SetCommandHandler(CommandHandler handler);
+ public:
+  explicit Commands(QObject* parent = nullptr) : QObject(parent) {}
 
-// Hands the command to the installed handler; without one it is dropped.
-void SendCommand(Command command);
-void SendCommand(ProgramRequest request);
+  void Send(Command command) { emit Requested(CommandMessage{command}); }
+  void Send(ProgramRequest request) { emit Requested(CommandMessage{request}); }
+
+ signals:
+  void Requested(const carvelle::CommandMessage& message);
+};
 
 }  // namespace carvelle

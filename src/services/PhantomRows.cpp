@@ -767,10 +767,10 @@ void PhantomRows::RunProgramMenuItem(int code, carvelle::EditBufferRequests& req
 
 void PhantomRows::SendAndEdit() {
   if (!AssertBp()) return;
-  carvelle::SendCommand(carvelle::Command::kShowVoiceView);
+  emit CommandRequested(carvelle::Command::kShowVoiceView);
   EditorMemory::State().edit_buffer.SendEditProgram(
       slots_on_show[static_cast<size_t>(phantom_slot)], true);
-  carvelle::SendCommand(carvelle::Command::kShowMainWindow);
+  emit CommandRequested(carvelle::Command::kShowMainWindow);
 }
 
 void PhantomRows::ExeChangeName() {

@@ -14,6 +14,7 @@
 #include "io/ResourceFiles.h"
 #include "io/SavedContent.h"
 #include "io/SysexExport.h"
+#include "model/Command.h"
 #include "model/Offspring.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
@@ -326,6 +327,9 @@ class PhantomRows : public QObject {
   // The rename dialog for phantom slot `slot`, modal: the program list row
   // is updated when the connected receivers return.
   void RenameRequested(int slot);
+  // The main window is to carry out `command` (show the voice view, come
+  // to the front), as the send-and-edit of a phantom program asks.
+  void CommandRequested(carvelle::Command command);
 
  private:
   void ListPrograms();

@@ -7,6 +7,7 @@
 #include "io/ResourceFiles.h"
 #include "midi/MidiState.h"
 #include "model/BankListSignals.h"
+#include "model/Command.h"
 #include "model/EditBuffer.h"
 #include "model/Offspring.h"
 #include "model/PolySequencer.h"
@@ -167,6 +168,11 @@ class Session {
   // that send or ask whether the instrument is on-line.
   MidiOutput& output() { return midi_output_; }
 
+  // The commands the controls send to the main window: handed to the
+  // windows and lists that send one, connected to the main window in the
+  // composition root.
+  Commands& commands() { return commands_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -181,6 +187,8 @@ class Session {
   // The questions' seam, made before everything that keeps a reference to
   // it and gone after it.
   Questions questions_;
+  // Not adopted: a renew keeps its connection to the main window.
+  Commands commands_;
   // Keeps nothing but a reference to midi_; made before the state and gone
   // after it, so that the sends of what the state keeps reach the transport
   // while the state goes too.

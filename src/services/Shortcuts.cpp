@@ -10,8 +10,8 @@ namespace Shortcuts {
 namespace {
 
 // Sends the command of a shortcut key; the key is taken.
-bool Send(carvelle::Command command) {
-  carvelle::SendCommand(command);
+bool Send(carvelle::Commands& commands, carvelle::Command command) {
+  commands.Send(command);
   return true;
 }
 
@@ -32,25 +32,28 @@ bool CommandHeld(const carvelle::MidiState& midi, bool command) {
 bool IsShortcut(carvelle::MidiState& midi, const QString& key, bool with_undo, bool command) {
   const bool command_held = CommandHeld(midi, command);
   if (with_undo && command_held && key.toLower() == QLatin1String("z")) {
-    return Send(carvelle::Command::kUndo);
+    return Send(midi.key_commands, carvelle::Command::kUndo);
   }
   const ComputerKeyboardPlayer::KeyPlay play = ComputerKeyboardPlayer::PlayNoteON(midi, key);
   if (!play.text.isEmpty()) ShowText(midi, play.text);
   if (play.taken) return true;
-  return ShortcutMac(key, with_undo, command_held);
+  return ShortcutMac(midi.key_commands, key, with_undo, command_held);
 }
 
-bool ShortcutMac(const QString& key, bool with_undo, bool command) {
+bool ShortcutMac(carvelle::Commands& commands, const QString& key, bool with_undo, bool command) {
   switch (FirstByte(key)) {
-    case '7': return Send(carvelle::Command::kToggleArpA);
-    case '8': return Send(carvelle::Command::kToggleArpB);
-    case '9': return Send(carvelle::Command::kToggleSequencer);
+    case '7':
+      return Send(commands, carvelle::Command::kToggleArpA);
+    case '8':
+      return Send(commands, carvelle::Command::kToggleArpB);
+    case '9':
+      return Send(commands, carvelle::Command::kToggleSequencer);
     default: break;
   }
   if (!with_undo || !command) return false;
   const QString lower = key.toLower();
-  if (lower == QLatin1String("z")) return Send(carvelle::Command::kUndo);
-  if (lower == QLatin1String("y")) return Send(carvelle::Command::kRedo);
+  if (lower == QLatin1String("z")) return Send(commands, carvelle::Command::kUndo);
+  if (lower == QLatin1String("y")) return Send(commands, carvelle::Command::kRedo);
   return false;
 }
 

@@ -4,6 +4,7 @@
 
 namespace carvelle {
 struct MidiState;
+class Commands;
 }
 
 // The shortcut keys every window hands its key presses to: the player keys
@@ -23,9 +24,10 @@ bool IsShortcut(carvelle::MidiState& midi, const QString& key, bool with_undo,
 
 // "7" toggles arpeggiator A, "8" arpeggiator B, "9" the sequencer, with any
 // modifiers; with `with_undo` and Command held (`command`), "z"/"Z" undoes
-// and "y"/"Y" redoes. Each sends its command (carvelle::SendCommand). True when one of
-// them was sent.
-bool ShortcutMac(const QString& key, bool with_undo, bool command = false);
+// and "y"/"Y" redoes. Each sends its command through `commands`. True when
+// one of them was sent.
+bool ShortcutMac(carvelle::Commands& commands, const QString& key, bool with_undo,
+                 bool command = false);
 
 // True when the Command key is held now, by `command` or the key state of
 // `midi`.

@@ -15,6 +15,7 @@
 #include "model/KeyState.h"
 #include "services/MidiSetupTimers.h"
 #include "services/Shortcuts.h"
+#include "support/CommandCatcher.h"
 #include "support/MidiTestRig.h"
 #include "support/SessionForTest.h"
 
@@ -42,10 +43,7 @@ class KeyPlayTest : public ::testing::Test {
     QObject::connect(&carvelle_test::SessionMidi().status_texts, &carvelle::StatusTexts::TextShown,
                      &shown_, [this](const QString& text) { texts.push_back(text); });
   }
-  ~KeyPlayTest() override {
-    carvelle_test::SessionMidi().key_state = nullptr;
-    carvelle::SetCommandHandler(nullptr);
-  }
+  ~KeyPlayTest() override { carvelle_test::SessionMidi().key_state = nullptr; }
 
   // A key goes down and types `text`, as the window hands it on.
   bool Press(int code, const QString& text, bool with_undo = false) {
@@ -62,6 +60,8 @@ class KeyPlayTest : public ::testing::Test {
   carvelle::HeldKeys keys;
   std::vector<QString> texts;
   QObject shown_;  // the texts' connection ends with the fixture
+  // In the main window's place: the shortcut keys' commands.
+  carvelle_test::CommandCatcher catcher;
 };
 
 TEST_F(KeyPlayTest, EachPlayerKeySendsItsNoteOnceAndItsReleaseOnTheNextTick) {
@@ -196,8 +196,9 @@ TEST_F(KeyPlayTest, SpaceSilencesEveryChannelOnEveryPress) {
 TEST_F(KeyPlayTest, ShortcutKeysByModifiersAndUndoFlag) {
   using carvelle::Command;
   std::vector<Command> calls;
-  carvelle::SetCommandHandler(
-      [&](const carvelle::CommandMessage& message) { calls.push_back(std::get<Command>(message)); });
+  catcher.Set([&](const carvelle::CommandMessage& message) {
+    calls.push_back(std::get<Command>(message));
+  });
 
   struct Case {
     const char* text;

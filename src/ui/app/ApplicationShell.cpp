@@ -169,7 +169,7 @@ void WireSnapshots(SnapshotStore::Snapshots& snapshots, const ApplicationShell& 
 ApplicationShell::ApplicationShell(carvelle::Session& session)
     : session_(session),
       sequencer_(std::make_unique<SequencerWindows>(session.midi(), session.sequencer(),
-                                                    session.questions())) {
+                                                    session.questions(), session.commands())) {
   // The session has wired the model to the transport and the services to
   // what it receives; the parameter controls follow the parameter table.
   carvelle::ParameterControls::Install(session_.edit_buffer());

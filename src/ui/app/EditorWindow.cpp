@@ -170,7 +170,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.output(),
                              session_.bank_loader(), session_.bank_signals(), session_.samples(),
                              session_.list_views(), session_.library(), session_.exchange(),
-                             session_.questions(), area_);
+                             session_.questions(), session_.commands(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.
@@ -232,8 +232,13 @@ void EditorWindow::RegisterSeams() {
           &MidiActivityLamps::ShowActivity);
   connect(&transport, &carvelle::Transport::OnlineCheckStarted, dspl_->StatOnLine(),
           &OnlineIndicator::StartOnlineTimer);
-  carvelle::SetCommandHandler(
-      [this](const carvelle::CommandMessage& message) { RunCommandMessage(message); });
+  // Every command of the controls, the shortcut keys, the group panels'
+  // buttons and the phantom banks is carried out here.
+  const auto run = [this](const carvelle::CommandMessage& message) { RunCommandMessage(message); };
+  connect(&session_.commands(), &carvelle::Commands::Requested, this, run);
+  connect(&session_.midi().key_commands, &carvelle::Commands::Requested, this, run);
+  connect(&session_.phantoms(), &PhantomRows::CommandRequested, this, run);
+  connect(dspl_, &TopFrame::CommandRequested, this, run);
 
   connect(&session_.phantoms(), &PhantomRows::RenameRequested, this, [this](int slot) {
     RenameDialog::Get(session_.questions())->SetRenamePhan(session_.phantoms(), slot);
@@ -246,6 +251,7 @@ void EditorWindow::RegisterSeams() {
       RenameDialog::Get(session_.questions())
           ->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
     });
+    connect(layer, &LayerContainer::CommandRequested, this, run);
     connect(layer, &LayerContainer::SplitWindowRequested, this,
             [this](int left, int top) { SplitPointWindow::OpenAt(session_.midi(), left, top); });
     connect(layer, &LayerContainer::SampleBrowserRequested, this,
@@ -277,7 +283,9 @@ void EditorWindow::RegisterSeams() {
 void EditorWindow::ForgetSeams() {
   carvelle::DisconnectMainWindow(*this, session_);
   carvelle::DisconnectReceivedData(session_, *this);
-  carvelle::SetCommandHandler(nullptr);
+  session_.commands().disconnect(this);
+  session_.midi().key_commands.disconnect(this);
+  disconnect(&session_.phantoms(), &PhantomRows::CommandRequested, this, nullptr);
   QuitSequence::Steps& quit = session_.quit_steps();
   QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kWindowBounds, &carvelle::Status::Ok);
   QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kSaveGeneratorSettings,
@@ -484,9 +492,9 @@ MorpherPanel* EditorWindow::Morpher() {
   if (morpher_ == nullptr) {
     // Hidden, away from the editor area, until the view switch places it;
     // its pad shows the pads' layer sync as it is now.
-    morpher_ =
-        new MorpherPanel(session_.parameters(), session_.midi(), session_.edit_buffer_requests(),
-                         session_.library(), session_.exchange(), session_.questions(), area_);
+    morpher_ = new MorpherPanel(
+        session_.parameters(), session_.midi(), session_.edit_buffer_requests(), session_.library(),
+        session_.exchange(), session_.questions(), session_.commands(), area_);
     morpher_->setGeometry(-179, -38, 162, 117);
     morpher_->hide();
     morpher_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);
@@ -496,9 +504,10 @@ MorpherPanel* EditorWindow::Morpher() {
 
 OffspringLists* EditorWindow::SndMut() {
   if (snd_mut_ == nullptr) {
-    snd_mut_ = new OffspringLists(
-        session_.parameters(), session_.midi(), session_.edit_buffer_requests(), session_.library(),
-        session_.exchange(), session_.offspring(), session_.questions(), area_);
+    snd_mut_ =
+        new OffspringLists(session_.parameters(), session_.midi(), session_.edit_buffer_requests(),
+                           session_.library(), session_.exchange(), session_.offspring(),
+                           session_.questions(), session_.commands(), area_);
     snd_mut_->setGeometry(1036, -57, 172, 117);
     snd_mut_->hide();
     snd_mut_->Hooks().SetPadSync(session_.edit_buffer().sync_switches().pad_layers_linked);

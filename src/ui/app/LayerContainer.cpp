@@ -28,6 +28,7 @@ LayerContainer::LayerContainer(const ProgramParameters::ParameterTable& paramete
     connect(panel, &Panel::SampleBrowserRequested, this, &LayerContainer::SampleBrowserRequested);
     connect(panel, &Panel::RenameRequested, this, &LayerContainer::RenameRequested);
     connect(panel, &Panel::SplitWindowRequested, this, &LayerContainer::SplitWindowRequested);
+    connect(panel, &Panel::CommandRequested, this, &LayerContainer::CommandRequested);
     groups_[static_cast<size_t>(i)] = panel;
   }
   layer_sync_->setGeometry(43, -21, 91, 13);

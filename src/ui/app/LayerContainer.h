@@ -73,6 +73,7 @@ class LayerContainer : public QWidget {
   void SampleBrowserRequested(int layer, int instrument);
   void RenameRequested(const QString& code);
   void SplitWindowRequested(int left, int top);
+  void CommandRequested(carvelle::Command command);
 
  private:
   std::array<Panel*, kGroups + 1> groups_{};

@@ -34,6 +34,9 @@ SectionBar::SectionBar(QWidget* parent)
       globals_(SectionButton(this, 122, "GLOBALS", carvelle::Command::kShowGlobalView)),
       midi_(SectionButton(this, 183, "MIDI", carvelle::Command::kShowMidiSetup)) {
   resize(239, 15);
+  for (CommandButton* button : {banks_, voice_, globals_, midi_}) {
+    connect(button, &CommandButton::CommandClicked, this, &SectionBar::CommandRequested);
+  }
 }
 
 CommandButton* SectionBar::Button(int index) const {
@@ -56,6 +59,7 @@ TopFrame::TopFrame(carvelle::MidiState& midi, QWidget* parent)
       lights_(new MidiActivityLamps(this)),
       online_(new OnlineIndicator(midi.transport, this)) {
   bar_->setGeometry(16, 4, 262, 15);
+  connect(bar_, &SectionBar::CommandRequested, this, &TopFrame::CommandRequested);
   for (int i = 0; i < kPages; ++i) {
     auto* button = new CommandButton(this, i);
     button->setGeometry(342 + 79 * i, 4, 78, 15);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QWidget>
-
 #include <array>
 #include <functional>
+
+#include "model/Command.h"
 
 namespace carvelle {
 struct MidiState;
@@ -27,6 +28,10 @@ class SectionBar : public QWidget {
   CommandButton* Button(int index) const;
   CommandButton* BanksButton() const { return banks_; }
   CommandButton* MidiButton() const { return midi_; }
+
+ signals:
+  // A section button's command: the main window is to show that section.
+  void CommandRequested(carvelle::Command command);
 
  private:
   CommandButton* banks_;
@@ -78,6 +83,10 @@ class TopFrame : public QWidget {
 
   // The page buttons' captions, page 0..8.
   static const std::array<const char*, kPages>& PageCaptions();
+
+ signals:
+  // The section bar's command, for the main window to carry out.
+  void CommandRequested(carvelle::Command command);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -53,19 +53,17 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 
 }  // namespace
 
-BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                               carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
-                               carvelle::BankListSignals& bank_lists,
-                               CurrentSamples::SampleList& samples,
-                               ProgramListViews::ListState& list_views,
-                               const ProgramLibrary& library,
-                               ProgramExchange::SlotExchange& exchange,
-                               carvelle::Questions& questions, QWidget* parent)
+BankListsPanel::BankListsPanel(
+    carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi, carvelle::MidiOutput& output,
+    carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+    CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
+    const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+    carvelle::Questions& questions, carvelle::Commands& commands, QWidget* parent)
     : QWidget(parent),
-      categories_(
-          new CategoryView(library, exchange, midi.selection, bank_lists, questions, output, this)),
+      categories_(new CategoryView(library, exchange, midi.selection, bank_lists, questions, output,
+                                   commands, this)),
       holder_(new StoredBankLists(files, midi, output, loader, bank_lists, samples, library,
-                                  exchange, questions, this)),
+                                  exchange, questions, commands, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),
@@ -101,9 +99,9 @@ BankListsPanel::BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::
   connect(category_button_, &CommandButton::Changed, this, &BankListsPanel::CategoryClicked);
   connect(view_button_, &CommandButton::Changed, this, &BankListsPanel::ViewClicked);
   connect(librarian_button_, &CommandButton::Changed, this,
-          [] { carvelle::SendCommand(carvelle::Command::kShowBankManager); });
+          [&commands] { commands.Send(carvelle::Command::kShowBankManager); });
   connect(phantom_button_, &CommandButton::Changed, this,
-          [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
+          [&commands] { commands.Send(carvelle::Command::kShowPhantomBanks); });
   connect(search_button_, &CommandButton::Changed, this,
           [this] { ProgramSearchWindow::Show(midi_.selection, bank_lists_, output_, window()); });
 }

@@ -8,6 +8,7 @@
 
 namespace carvelle {
 class BankListSignals;
+class Commands;
 class BankLoaderSignals;
 class Questions;
 class MidiOutput;
@@ -53,13 +54,14 @@ class BankListsPanel : public QWidget {
   // lists' Paste come from `library`, and its lists name and run
   // exchanges through `exchange`; both must outlive it too. Its lists and
   // view menu announce what they change on `bank_lists`, and the lists ask
-  // and tell through `questions`; both must outlive it as well.
+  // and tell through `questions`; its lists' double clicks, slot menus and
+  // buttons send their commands on `commands`. All must outlive it as well.
   BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                  carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
                  carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
                  ProgramListViews::ListState& list_views, const ProgramLibrary& library,
                  ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
-                 QWidget* parent = nullptr);
+                 carvelle::Commands& commands, QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }

@@ -54,9 +54,9 @@
 namespace {
 
 // Sends a program command on the current bank slot.
-void SendToCurrentSlot(const carvelle::ProgramSelection& selection,
+void SendToCurrentSlot(carvelle::Commands& commands, const carvelle::ProgramSelection& selection,
                        carvelle::ProgramCommand command) {
-  carvelle::SendCommand(
+  commands.Send(
       carvelle::ProgramRequest{command, selection.current_bank, selection.current_program});
 }
 
@@ -564,13 +564,14 @@ bool BankManagerWindow::UsesLoadedData() const { return use_loaded_data_check_->
 bool BankManagerWindow::AutoAuditions() const { return auto_audition_check_->current_value; }
 
 void BankManagerWindow::ShowMainWindow() {
-  carvelle::SendCommand(carvelle::Command::kShowMainWindow);
+  session_.commands().Send(carvelle::Command::kShowMainWindow);
 }
 
 void BankManagerWindow::EditBankProgram() {
-  SendToCurrentSlot(session_.midi().selection, carvelle::ProgramCommand::kSendCurrentSlot);
+  SendToCurrentSlot(session_.commands(), session_.midi().selection,
+                    carvelle::ProgramCommand::kSendCurrentSlot);
   hide();
-  carvelle::SendCommand(carvelle::Command::kShowVoiceView);
+  session_.commands().Send(carvelle::Command::kShowVoiceView);
   ShowMainWindow();
 }
 
@@ -584,7 +585,7 @@ bool BankManagerWindow::EditFromLibrary() {
 
 void BankManagerWindow::EditLibraryProgram() {
   if (!EditFromLibrary()) return;
-  carvelle::SendCommand(carvelle::Command::kShowVoiceView);
+  session_.commands().Send(carvelle::Command::kShowVoiceView);
   ShowMainWindow();
 }
 
@@ -629,7 +630,7 @@ void BankManagerWindow::CopyFromTopToLib() {
     (void)library.AddItem(record, library.current_category);
   }
   DisplayCategories();
-  carvelle::SendCommand(carvelle::Command::kShowBankManager);
+  session_.commands().Send(carvelle::Command::kShowBankManager);
 }
 
 bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
@@ -824,7 +825,8 @@ void BankManagerWindow::BankInitialize() {
 
 void BankManagerWindow::BankRename() {
   if (!bank_list_->Assert()) return;
-  SendToCurrentSlot(session_.midi().selection, carvelle::ProgramCommand::kRenameSlot);
+  SendToCurrentSlot(session_.commands(), session_.midi().selection,
+                    carvelle::ProgramCommand::kRenameSlot);
 }
 
 void BankManagerWindow::LibrarianCut() {
@@ -871,8 +873,10 @@ void BankManagerWindow::AddMenuHandlers() {
                                                           session_.io().resource_files);
   });
   m->SetHandler("FileReplaceFactoryF1F4banks", [this] { FileReplaceFactoryF1F4banks(); });
-  m->SetHandler("File_ProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowBankView); });
-  m->SetHandler("File_PhantomProgramBanks", [] { carvelle::SendCommand(carvelle::Command::kShowPhantomBanks); });
+  m->SetHandler("File_ProgramBanks",
+                [this] { session_.commands().Send(carvelle::Command::kShowBankView); });
+  m->SetHandler("File_PhantomProgramBanks",
+                [this] { session_.commands().Send(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("File_Quit", [this] { close(); });
 
   m->SetHandler("Bank_Copy", [this] { bank_list_->ExeCopyFromBank(); });
@@ -880,7 +884,8 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_Rename", [this] { BankRename(); });
   m->SetHandler("Bank_Initialize", [this] { BankInitialize(); });
   m->SetHandler("Bank_EditProgramFromBank", [this] {
-    SendToCurrentSlot(session_.midi().selection, carvelle::ProgramCommand::kSendCurrentSlot);
+    SendToCurrentSlot(session_.commands(), session_.midi().selection,
+                      carvelle::ProgramCommand::kSendCurrentSlot);
   });
   m->SetHandler("Bank_NewBank", [this] { BankNewBank(); });
   m->SetHandler("Bank_LoadUserBank", [&chooser, &loader, bank] {
@@ -910,11 +915,16 @@ void BankManagerWindow::AddMenuHandlers() {
     const carvelle::Status saved = session_.library().FileSaveLibraryAs(chooser, QString());
     if (!saved.ok()) session_.questions().Tell(saved.reason());
   });
-  m->SetHandler("Librarian_LoadSingleProgram", [] { carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer}); });
+  m->SetHandler("Librarian_LoadSingleProgram", [this] {
+    session_.commands().Send(
+        carvelle::ProgramRequest{carvelle::ProgramCommand::kLoadIntoEditBuffer});
+  });
   m->SetHandler("Librarian_AddTopOffspring", [this] { CopyFromTopToLib(); });
 
-  m->SetHandler("MIDI_MidiSetup", [] { carvelle::SendCommand(carvelle::Command::kShowMidiSetup); });
-  m->SetHandler("MIDI_GlobalSettings", [] { carvelle::SendCommand(carvelle::Command::kShowGlobalView); });
+  m->SetHandler("MIDI_MidiSetup",
+                [this] { session_.commands().Send(carvelle::Command::kShowMidiSetup); });
+  m->SetHandler("MIDI_GlobalSettings",
+                [this] { session_.commands().Send(carvelle::Command::kShowGlobalView); });
   m->SetHandler("MIDI_ReceiveUserBank", [this, bank] {
     BankManagerTransfers::ReceiveStoredBank(session_.receiver(), bank());
   });
@@ -922,10 +932,13 @@ void BankManagerWindow::AddMenuHandlers() {
     BankManagerTransfers::TransmitStoredBank(session_.transmit(), bank());
   });
 
-  m->SetHandler("Generator_Genetics", [] { carvelle::SendCommand(carvelle::Command::kShowGenetics); });
-  m->SetHandler("Generator_Morpher", [] { carvelle::SendCommand(carvelle::Command::kShowMorpher); });
-  m->SetHandler("Options_Piano", [] { carvelle::SendCommand(carvelle::Command::kShowPiano); });
-  m->SetHandler("Options_XYPad", [] { carvelle::SendCommand(carvelle::Command::kShowPad); });
+  m->SetHandler("Generator_Genetics",
+                [this] { session_.commands().Send(carvelle::Command::kShowGenetics); });
+  m->SetHandler("Generator_Morpher",
+                [this] { session_.commands().Send(carvelle::Command::kShowMorpher); });
+  m->SetHandler("Options_Piano",
+                [this] { session_.commands().Send(carvelle::Command::kShowPiano); });
+  m->SetHandler("Options_XYPad", [this] { session_.commands().Send(carvelle::Command::kShowPad); });
 
   const auto change_view = [&list_views = session_.list_views(),
                             &bank_lists = session_.bank_signals()](int mode) {
@@ -937,8 +950,9 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("ViewNameOnly", change_view(1));
   m->SetHandler("ViewNamesandCategory", change_view(2));
 
-  m->SetHandler("Help_About", [] { carvelle::SendCommand(carvelle::Command::kShowAbout); });
-  m->SetHandler("Help_HelpOnLine", [] { carvelle::SendCommand(carvelle::Command::kShowHelp); });
+  m->SetHandler("Help_About", [this] { session_.commands().Send(carvelle::Command::kShowAbout); });
+  m->SetHandler("Help_HelpOnLine",
+                [this] { session_.commands().Send(carvelle::Command::kShowHelp); });
   m->SetHandler("Help_OSUpdate", [this] {
     OsUpdateFileWindow::Open(session_.midi(), session_.output(), session_.file_chooser(),
                              session_.spool_pace());

@@ -49,7 +49,8 @@ const char* const kStyleCaptions[CategoryView::kStyleButtons] = {"Normal", "Spli
 CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                            carvelle::ProgramSelection& selection,
                            carvelle::BankListSignals& bank_lists, carvelle::Questions& questions,
-                           carvelle::MidiOutput& output, QWidget* parent)
+                           carvelle::MidiOutput& output, carvelle::Commands& commands,
+                           QWidget* parent)
     : QWidget(parent),
       library_(library),
       exchange_(exchange),
@@ -57,6 +58,7 @@ CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotE
       bank_lists_(bank_lists),
       questions_(questions),
       output_(output),
+      commands_(commands),
       status_label_(new SimpleLabel(this)),
       list_(new StoredProgramList(exchange, this)) {
   setObjectName(QStringLiteral("CatBank"));
@@ -110,7 +112,7 @@ CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotE
   connect(list_, &StoredProgramList::PopMenu, this,
           [this](int row, int, int, int) { PopUpRowMenu(row); });
   connect(list_, &StoredProgramList::MouseDoubleClick, this,
-          [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
+          [this] { commands_.Send(carvelle::Command::kShowVoiceView); });
 }
 
 void CategoryView::BankClicked(int i) {
@@ -170,7 +172,8 @@ void CategoryView::PopUpRowMenu(int row) {
   const int slot = static_cast<int>(list_->program_slots[static_cast<size_t>(row)]);
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-  carvelle::PopUpProgramSlotMenu(questions_, library_, exchange_, program.TrimName(), bank, slot);
+  carvelle::PopUpProgramSlotMenu(questions_, commands_, library_, exchange_, program.TrimName(),
+                                 bank, slot);
 }
 
 void CategoryView::paintEvent(QPaintEvent*) {

@@ -14,6 +14,7 @@ class StoredProgramList;
 class SimpleLabel;
 namespace carvelle {
 class BankListSignals;
+class Commands;
 class Questions;
 class MidiOutput;
 struct ProgramSelection;
@@ -42,7 +43,7 @@ class CategoryView : public QWidget {
   CategoryView(const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
                carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
                carvelle::Questions& questions, carvelle::MidiOutput& output,
-               QWidget* parent = nullptr);
+               carvelle::Commands& commands, QWidget* parent = nullptr);
 
   CommandButton* BankButton(int i) const { return bank_buttons_[static_cast<size_t>(i)]; }
   CommandButton* CategoryButton(int i) const { return category_buttons_[static_cast<size_t>(i)]; }
@@ -79,6 +80,7 @@ class CategoryView : public QWidget {
   carvelle::ProgramSelection& selection_;
   carvelle::BankListSignals& bank_lists_;
   carvelle::Questions& questions_;
+  carvelle::Commands& commands_;  // a double click shows the voice view
   carvelle::MidiOutput& output_;
   SimpleLabel* status_label_;
   StoredProgramList* list_;

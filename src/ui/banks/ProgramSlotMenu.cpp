@@ -21,13 +21,11 @@ bool IsStoredSlot(int bank, int slot) {
              EditorMemory::State().stored_banks[static_cast<size_t>(bank)].size();
 }
 
-void Send(ProgramCommand command, int bank, int slot) { SendCommand(ProgramRequest{command, bank, slot}); }
-
 }  // namespace
 
-void PopUpProgramSlotMenu(const Questions& questions, const ProgramLibrary& library,
-                          ProgramExchange::SlotExchange& exchange, const QString& name, int bank,
-                          int slot) {
+void PopUpProgramSlotMenu(const Questions& questions, Commands& commands,
+                          const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                          const QString& name, int bank, int slot) {
   if (bank > kLastMenuBank || !IsStoredSlot(bank, slot)) return;
   const QString trimmed = name.trimmed();
   MenuItem menu;
@@ -45,15 +43,27 @@ void PopUpProgramSlotMenu(const Questions& questions, const ProgramLibrary& libr
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Initialize "), kSlotMenuInitialize);
   switch (questions.PopUpMenu(menu, 0)) {
-    case kSlotMenuCopy: Send(ProgramCommand::kCopySlot, bank, slot); break;
-    case kSlotMenuPaste: Send(ProgramCommand::kPasteToSlot, bank, slot); break;
+    case kSlotMenuCopy:
+      commands.Send(ProgramRequest{ProgramCommand::kCopySlot, bank, slot});
+      break;
+    case kSlotMenuPaste:
+      commands.Send(ProgramRequest{ProgramCommand::kPasteToSlot, bank, slot});
+      break;
     case kSlotMenuExchange:
       if (exchange.IsReady()) exchange.ExecuteExchange();
       break;
-    case kSlotMenuRename: Send(ProgramCommand::kRenameSlot, bank, slot); break;
-    case kSlotMenuSave: Send(ProgramCommand::kSaveSlot, bank, slot); break;
-    case kSlotMenuLoad: Send(ProgramCommand::kLoadIntoSlot, bank, slot); break;
-    case kSlotMenuInitialize: Send(ProgramCommand::kInitializeSlot, bank, slot); break;
+    case kSlotMenuRename:
+      commands.Send(ProgramRequest{ProgramCommand::kRenameSlot, bank, slot});
+      break;
+    case kSlotMenuSave:
+      commands.Send(ProgramRequest{ProgramCommand::kSaveSlot, bank, slot});
+      break;
+    case kSlotMenuLoad:
+      commands.Send(ProgramRequest{ProgramCommand::kLoadIntoSlot, bank, slot});
+      break;
+    case kSlotMenuInitialize:
+      commands.Send(ProgramRequest{ProgramCommand::kInitializeSlot, bank, slot});
+      break;
     default: break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/Command.h"
 #include "model/Question.h"
 
 class ProgramLibrary;
@@ -16,11 +17,11 @@ namespace carvelle {
 // (while an exchange with the last clicked slot is ready), Rename, Save,
 // Load Program, Initialize. `name` is the program's name; no menu for an
 // Add-on bank. Opening it makes the slot the target of `exchange`; the
-// chosen item goes out as a program command, Exchange through `exchange`.
-// The menu opens through `questions`.
-void PopUpProgramSlotMenu(const Questions& questions, const ProgramLibrary& library,
-                          ProgramExchange::SlotExchange& exchange, const QString& name, int bank,
-                          int slot);
+// chosen item goes out as a program command on `commands`, Exchange through
+// `exchange`. The menu opens through `questions`.
+void PopUpProgramSlotMenu(const Questions& questions, Commands& commands,
+                          const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                          const QString& name, int bank, int slot);
 
 // Tags of the menu's items.
 enum ProgramSlotMenuItem : int {

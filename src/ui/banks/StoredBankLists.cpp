@@ -34,7 +34,8 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
                                  carvelle::BankListSignals& bank_lists,
                                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
                                  ProgramExchange::SlotExchange& exchange,
-                                 carvelle::Questions& questions, QWidget* parent)
+                                 carvelle::Questions& questions, carvelle::Commands& commands,
+                                 QWidget* parent)
     : QWidget(parent),
       files_(files),
       midi_(midi),
@@ -42,7 +43,8 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
       output_(output),
       library_(library),
       exchange_(exchange),
-      questions_(questions) {
+      questions_(questions),
+      commands_(commands) {
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
   for (int bank = 0; bank < kBanks; ++bank) {
@@ -66,7 +68,7 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
     connect(list, &StoredProgramList::PopMenu, this,
             [this, bank](int row, int, int, int) { ListPopMenu(bank, row); });
     connect(list, &StoredProgramList::MouseDoubleClick, this,
-            [] { carvelle::SendCommand(carvelle::Command::kShowVoiceView); });
+            [this] { commands_.Send(carvelle::Command::kShowVoiceView); });
   }
   carvelle::FileDropTarget::Install(
       this, FileTypes::AllBanksData(), [this, &loader, &bank_lists, &output](const QString& path) {
@@ -146,5 +148,6 @@ void StoredBankLists::ListPopMenu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
   const ProgramRecord& program =
       EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(row)];
-  carvelle::PopUpProgramSlotMenu(questions_, library_, exchange_, program.TrimName(), bank, row);
+  carvelle::PopUpProgramSlotMenu(questions_, commands_, library_, exchange_, program.TrimName(),
+                                 bank, row);
 }

@@ -9,6 +9,7 @@
 
 namespace carvelle {
 class BankListSignals;
+class Commands;
 class BankLoaderSignals;
 class Questions;
 class MidiOutput;
@@ -48,13 +49,15 @@ class StoredBankLists : public QWidget {
   // the clipboard of `library`, and the lists' gestures and menus name and
   // run exchanges through `exchange`; both must outlive it too. What its
   // load and its lists change is announced on `bank_lists`; a dropped file
-  // and a category chosen for a stored program tell through `questions`.
-  // Both must outlive it as well.
+  // and a category chosen for a stored program tell through `questions`; a
+  // double click and the slot menu send their commands on `commands`. All
+  // must outlive it as well.
   StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
                   carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
                   carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
                   const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                  carvelle::Questions& questions, QWidget* parent = nullptr);
+                  carvelle::Questions& questions, carvelle::Commands& commands,
+                  QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -95,5 +98,6 @@ class StoredBankLists : public QWidget {
   const ProgramLibrary& library_;
   ProgramExchange::SlotExchange& exchange_;
   carvelle::Questions& questions_;
+  carvelle::Commands& commands_;  // a double click shows the voice view
   QStringList load_problems_;
 };

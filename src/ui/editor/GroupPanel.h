@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "io/EditorPreferences.h"
+#include "model/Command.h"
 #include "model/ProgramParameters.h"
 #include "ui/widgets/CanvasControl.h"
 #include "ui/widgets/param/EnvelopeGraph.h"
@@ -312,6 +313,8 @@ class GroupPanel : public carvelle::CanvasControl {
   void SampleBrowserRequested(int layer, int instrument);
   void RenameRequested(const QString& code);
   void SplitWindowRequested(int left, int top);
+  // A drawn button's command (the sequencer windows), for the main window.
+  void CommandRequested(carvelle::Command command);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -190,7 +190,7 @@ bool GroupPanel::PressButton(PanelButton& button, int x, int y) {
 // A release on a button runs its command; a pressed button looks up again
 // wherever the release is.
 void GroupPanel::ReleaseButton(PanelButton& button, int x, int y) {
-  if (button.isMe(x, y)) button.Action();
+  if (button.isMe(x, y)) emit CommandRequested(button.command);
   if (!button.button_down) return;
   button.button_down = false;
   if (bgh && button.DrawButton(*bgh, panel_shown)) {

@@ -60,5 +60,3 @@ bool PanelButton::isMe(int x, int y) {
   button_down = true;
   return true;
 }
-
-void PanelButton::Action() const { carvelle::SendCommand(command); }

@@ -10,8 +10,8 @@ class QPainter;
 // A drawn push button of a group panel with a caption and a command: the
 // "EDIT" button of the sequencer panel and "SEQUENCER A" / "SEQUENCER B" of
 // the layer-B display panel, each showing the sequencer window of a layer.
-// The host marks it down on a press, draws it, and runs Action on a release
-// inside it.
+// The host marks it down on a press, draws it, and raises its command on a
+// release inside it.
 class PanelButton {
  public:
   PanelButton(int left, int top, int width, int height, const QString& caption,
@@ -26,9 +26,6 @@ class PanelButton {
   bool Contains(int x, int y) const;
   // Contains; a hit also marks the button down.
   bool isMe(int x, int y);
-  // Sends the button's command to the main window (carvelle::SendCommand).
-  void Action() const;
-
   int left_px = 0, top_px = 0, height_px = 0, width_px = 0;
   bool button_down = false;
   carvelle::Command command;

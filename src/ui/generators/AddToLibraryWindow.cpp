@@ -19,17 +19,18 @@ constexpr int kLastNamedCategory = 30;
 
 }  // namespace
 
-AddToLibraryWindow& AddToLibraryWindow::Get(ProgramLibrary& library,
-                                            carvelle::Questions& questions) {
+AddToLibraryWindow& AddToLibraryWindow::Get(ProgramLibrary& library, carvelle::Questions& questions,
+                                            carvelle::Commands& commands) {
   return carvelle::SingleWindow<AddToLibraryWindow>::Get(
-      [&library, &questions] { return new AddToLibraryWindow(library, questions); });
+      [&] { return new AddToLibraryWindow(library, questions, commands); });
 }
 
 AddToLibraryWindow::AddToLibraryWindow(ProgramLibrary& library, carvelle::Questions& questions,
-                                       QWidget* parent)
+                                       carvelle::Commands& commands, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       library_(library),
       questions_(questions),
+      commands_(commands),
       s_text_(new QLabel(QStringLiteral("Add To Librarian:"), this)),
       e_text_(new QLineEdit(this)),
       categ1_(new QLabel(QStringLiteral("Program Category:"), this)),
@@ -98,7 +99,7 @@ void AddToLibraryWindow::OK() {
   QByteArray record = atl_.Data();
   if (library_.AddItem(record, categ_x_)) library_.current_category = categ_x_;
   // The library list lives in the bank manager, which opens to show it.
-  carvelle::SendCommand(carvelle::Command::kShowBankManager);
+  commands_.Send(carvelle::Command::kShowBankManager);
   close();
 }
 

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace carvelle {
+class Commands;
 class Questions;
 }
 
@@ -25,9 +26,10 @@ class AddToLibraryWindow : public QWidget {
   static constexpr int kHeight = 110;
 
   // The window, created (hidden) on first use over `library`, which its OK
-  // adds to, and `questions`, which its category pop-up asks through; both
-  // must outlive it.
-  static AddToLibraryWindow& Get(ProgramLibrary& library, carvelle::Questions& questions);
+  // adds to, `questions`, which its category pop-up asks through, and
+  // `commands`, on which its OK shows the bank manager; all must outlive it.
+  static AddToLibraryWindow& Get(ProgramLibrary& library, carvelle::Questions& questions,
+                                 carvelle::Commands& commands);
 
   // Prepares the window for a copy of `program` (name without surrounding
   // blanks, its category) and shows it centred on the screen. A second call
@@ -50,12 +52,13 @@ class AddToLibraryWindow : public QWidget {
 
  private:
   AddToLibraryWindow(ProgramLibrary& library, carvelle::Questions& questions,
-                     QWidget* parent = nullptr);
+                     carvelle::Commands& commands, QWidget* parent = nullptr);
   void SetCategory(int category);
   void OK();
 
   ProgramLibrary& library_;
   carvelle::Questions& questions_;
+  carvelle::Commands& commands_;
   ProgramRecord atl_;
   int categ_x_ = 0;
   QLabel* s_text_;

@@ -77,8 +77,14 @@ void SetFittedText(QLabel* label, const QString& text) {
 MorpherPanel::MorpherPanel(const ProgramParameters::ParameterTable& parameters,
                            carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
                            ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                           carvelle::Questions& questions, QWidget* parent)
-    : QWidget(parent), midi_(midi), requests_(requests), library_(library), questions_(questions) {
+                           carvelle::Questions& questions, carvelle::Commands& commands,
+                           QWidget* parent)
+    : QWidget(parent),
+      midi_(midi),
+      requests_(requests),
+      library_(library),
+      questions_(questions),
+      commands_(commands) {
   resize(kDesignWidth, kDesignHeight);
   setFocusPolicy(Qt::ClickFocus);
   // The graph's picture is made when the graph is first drawn.
@@ -160,7 +166,8 @@ MorpherPanel::MorpherPanel(const ProgramParameters::ParameterTable& parameters,
     add_to_library_button_->SetMe(QStringLiteral("Add to Lib"), CommandButton::kRaiseChanged, 202);
   });
   connect(add_to_library_button_, &CommandButton::Changed, this, [this] {
-    AddToLibraryWindow::Get(library_, questions_).AddToLib(EditorMemory::State().edit_buffer);
+    AddToLibraryWindow::Get(library_, questions_, commands_)
+        .AddToLib(EditorMemory::State().edit_buffer);
   });
   write_button_ = new CommandButton(this);
   write_button_->setObjectName(QStringLiteral("BUT_WRITE1"));

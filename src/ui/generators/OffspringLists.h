@@ -84,11 +84,13 @@ class OffspringLists : public QWidget {
   // pickers run their drags through `exchange`; the children bred and the
   // top offspring kept are `offspring`'s; its pad and filter panel read
   // `parameters`, the parameter table; it asks and tells through
-  // `questions`. All must outlive it.
+  // `questions`; Add to Lib's OK shows the bank manager on `commands`. All
+  // must outlive it.
   OffspringLists(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
                  carvelle::EditBufferRequests& requests, ProgramLibrary& library,
                  ProgramExchange::SlotExchange& exchange, EditorMemory::Offspring& offspring,
-                 carvelle::Questions& questions, QWidget* parent = nullptr);
+                 carvelle::Questions& questions, carvelle::Commands& commands,
+                 QWidget* parent = nullptr);
   ~OffspringLists() override;
 
   // The children bred and the top offspring kept, which the lists show.
@@ -172,4 +174,5 @@ class OffspringLists : public QWidget {
   ProgramLibrary& library_;
   EditorMemory::Offspring& offspring_;
   carvelle::Questions& questions_;
+  carvelle::Commands& commands_;  // Add to Lib's window shows the bank manager
 };

@@ -55,8 +55,13 @@ QLabel* PianoRollEditor::MakeLabel(const QString& text, QRgb colour, int pixel_s
 
 PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
                                  SequencerEditorState::EditorSelection& selection,
-                                 const carvelle::Questions& questions, QWidget* parent)
-    : QWidget(parent), midi_(midi), sequencer_(sequencer), selection_(selection) {
+                                 const carvelle::Questions& questions, carvelle::Commands& commands,
+                                 QWidget* parent)
+    : QWidget(parent),
+      midi_(midi),
+      sequencer_(sequencer),
+      selection_(selection),
+      commands_(commands) {
   setFocusPolicy(Qt::StrongFocus);
   resize(1000, 600);
   // The children in their tab order.
@@ -330,7 +335,7 @@ void PianoRollEditor::PlayNotesClicked() {
 }
 
 void PianoRollEditor::OpenSequencerBytes() {
-  carvelle::SendCommand(carvelle::Command::kShowSequencerBytes);
+  commands_.Send(carvelle::Command::kShowSequencerBytes);
 }
 
 void PianoRollEditor::RequestClicked() {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "midi/MidiState.h"
+#include "model/Command.h"
 #include "model/PolySequencer.h"
 #include "model/Question.h"
 #include "model/SequencerEditorState.h"
@@ -40,10 +41,11 @@ class PianoRollEditor : public QWidget {
   // `sequencer`, the sequencer model the editor and its views edit through,
   // and `selection`, the current track and velocity-lane selection they
   // share, must outlive this, as must `questions`, which the note menus open
-  // through.
+  // through, and `commands`, on which DEBUG asks for the byte list.
   PianoRollEditor(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
                   SequencerEditorState::EditorSelection& selection,
-                  const carvelle::Questions& questions, QWidget* parent = nullptr);
+                  const carvelle::Questions& questions, carvelle::Commands& commands,
+                  QWidget* parent = nullptr);
   ~PianoRollEditor() override;
 
   // Places the corner controls, lays out, makes track 0 current (which
@@ -148,4 +150,5 @@ class PianoRollEditor : public QWidget {
   carvelle::MidiState& midi_;
   EditorMemory::SequencerModel& sequencer_;
   SequencerEditorState::EditorSelection& selection_;
+  carvelle::Commands& commands_;  // DEBUG asks for the byte list
 };

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "model/Command.h"
 #include "model/PolySequencer.h"
 #include "model/Question.h"
 #include "model/SequencerEditorState.h"
@@ -28,10 +29,11 @@ class PolySequencerWindow;
 // sequencer model the windows edit through.
 class SequencerWindows : public QObject {
  public:
-  // The editors' menus open through `questions`, which must outlive this.
+  // The editors' menus open through `questions` and their byte list is
+  // asked for on `commands`; both must outlive this.
   SequencerWindows(carvelle::MidiState& midi, EditorMemory::SequencerModel& sequencer,
-                   const carvelle::Questions& questions)
-      : midi_(midi), sequencer_(sequencer), questions_(questions) {}
+                   const carvelle::Questions& questions, carvelle::Commands& commands)
+      : midi_(midi), sequencer_(sequencer), questions_(questions), commands_(commands) {}
   ~SequencerWindows() override;
 
   // Opens the window for a layer (0 A, 1 B), closing the one open for the
@@ -50,6 +52,7 @@ class SequencerWindows : public QObject {
   carvelle::MidiState& midi_;
   EditorMemory::SequencerModel& sequencer_;
   const carvelle::Questions& questions_;
+  carvelle::Commands& commands_;
   QPointer<PolySequencerWindow> window_;
   std::optional<QRect> last_bounds_;  // none before the first close
   SequencerEditorState::EditorSelection selection_;

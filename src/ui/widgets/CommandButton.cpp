@@ -229,7 +229,7 @@ void CommandButton::Clicked() {
     emit Changed();
     return;
   }
-  carvelle::SendCommand(*command);
+  emit CommandClicked(*command);
 }
 
 void CommandButton::OpenMenu(int /*x*/, int /*y*/) {

@@ -20,7 +20,7 @@ class QPainter;
 // of its looks (Style: 0 drawn, 9 framed picture, 77 toggle, 201 and 202
 // two-piece skins, lit in the on colours while on, 203 strip skin; any
 // other style paints nothing) and on a
-// click either sends its command to carvelle::SendCommand or, without one,
+// click either raises CommandClicked with its command or, without one,
 // raises Changed to its host. A button with entries of
 // its own menu opens that menu on every press instead.
 //
@@ -58,7 +58,7 @@ class CommandButton : public carvelle::CanvasControl {
   QSize sizeHint() const override;
 
   // Public properties, as hosts read and write them.
-  // What a click sends; none raises Changed instead.
+  // What a click raises CommandClicked with; none raises Changed instead.
   std::optional<carvelle::Command> command;
   QImage background_picture;
   QColor up_frame = carvelle::Rgb(0x000000);
@@ -89,6 +89,8 @@ class CommandButton : public carvelle::CanvasControl {
  signals:
   void OpenMe();
   void Changed();
+  // A click on a button with a command: `command` is to be carried out.
+  void CommandClicked(carvelle::Command command);
   // The chosen entry of the own menu, 0-based, separators counted.
   void PopMenu(int entry);
   void MenuStatus();

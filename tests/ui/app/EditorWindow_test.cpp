@@ -113,10 +113,10 @@ TEST_F(EditorWindowTest, CommandsSendOnlyWhatTheirActionSendsAndShowTheirView) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.command));
-    carvelle::SendCommand(c.command);
+    carvelle_test::CurrentSession().commands().Send(c.command);
     EXPECT_EQ(rig.SentSysex(), c.sent);
     EXPECT_EQ(window->Views().DisplayView(), c.view);
-    carvelle::SendCommand(Command::kShowVoiceView);
+    carvelle_test::CurrentSession().commands().Send(Command::kShowVoiceView);
     EXPECT_EQ(carvelle_test::CurrentSession().parameters().group_lefts,
               page3);  // the voice view keeps the page laid out last
   }
@@ -144,19 +144,20 @@ TEST_F(EditorWindowTest, ShortcutToolAndProgramCommandsReachTheirActions) {
   for (const auto& [command, action] : actions) {
     SCOPED_TRACE(action);
     calls.clear();
-    carvelle::SendCommand(command);
+    carvelle_test::CurrentSession().commands().Send(command);
     EXPECT_EQ(calls, QStringList{action});
   }
 
-  carvelle::SendCommand(Command::kShowSnapshots);
+  carvelle_test::CurrentSession().commands().Send(Command::kShowSnapshots);
   ASSERT_NE(main->Snapshots(), nullptr);
   EXPECT_TRUE(main->Snapshots()->isVisible());
-  carvelle::SendCommand(Command::kShowPad);
+  carvelle_test::CurrentSession().commands().Send(Command::kShowPad);
   ASSERT_NE(MousePad::Existing(), nullptr);
   EXPECT_TRUE(MousePad::Existing()->isVisible());
   EXPECT_TRUE(rig.SentSysex().empty());
 
-  carvelle::SendCommand(carvelle::ProgramRequest{carvelle::ProgramCommand::kSendBasicProgram});
+  carvelle_test::CurrentSession().commands().Send(
+      carvelle::ProgramRequest{carvelle::ProgramCommand::kSendBasicProgram});
   EXPECT_EQ(EditorMemory::State().edit_buffer.TrimName(), "Basic Program");
   EXPECT_EQ(rig.SentSysex().size(), 1u);
 }

@@ -19,6 +19,7 @@
 #include "model/MenuItem.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
+#include "support/CommandCatcher.h"
 #include "support/FileRig.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
@@ -80,7 +81,7 @@ class BankManager : public ::testing::Test {
   BankManager() {
     carvelle_test::CurrentSession().questions().SetMenuPresenter(&menu_);
     // The window's program commands run as in the program.
-    carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
+    catcher_.Set([](const carvelle::CommandMessage& message) {
       carvelle::RunProgramCommands(
           carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
           carvelle_test::CurrentSession().edit_buffer_requests(),
@@ -98,7 +99,7 @@ class BankManager : public ::testing::Test {
   }
   ~BankManager() override {
     carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
-    carvelle::SetCommandHandler(nullptr);
+    catcher_.Set(nullptr);
     BankManagerWindow::Destroy();
   }
 
@@ -132,6 +133,8 @@ class BankManager : public ::testing::Test {
   TransferRig rig_;
   ScriptedMenu menu_;
   BankManagerWindow* window_ = nullptr;
+  // In the main window's place: the commands the window sends.
+  carvelle_test::CommandCatcher catcher_;
 };
 
 TEST_F(BankManager, OpensWithItsControlsPlacedFromTheBankList) {
@@ -713,7 +716,7 @@ TEST_F(BankManager, MenuItemsSendTheirCommands) {
   using carvelle::ProgramCommand;
   using carvelle::ProgramRequest;
   std::vector<carvelle::CommandMessage> sent;
-  carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) { sent.push_back(message); });
+  catcher_.Set([&](const carvelle::CommandMessage& message) { sent.push_back(message); });
   carvelle_test::SessionMidi().selection.current_bank = 2;
   carvelle_test::SessionMidi().selection.current_program = 17;
   const std::pair<const char*, carvelle::CommandMessage> items[] = {
@@ -740,7 +743,7 @@ TEST_F(BankManager, MenuItemsSendTheirCommands) {
 
 TEST_F(BankManager, EditButtonsSendAndHandTheProgramToTheMainWindow) {
   int main_shown = 0;
-  carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
+  catcher_.Set([&](const carvelle::CommandMessage& message) {
     if (message == carvelle::CommandMessage{carvelle::Command::kShowMainWindow}) ++main_shown;
     carvelle::RunProgramCommands(
         carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,

@@ -26,6 +26,7 @@
 #include "services/LibrarySignals.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
+#include "support/CommandCatcher.h"
 #include "support/EditBufferRig.h"
 #include "support/ProgramBytes.h"
 #include "support/ScriptedAsker.h"
@@ -80,7 +81,7 @@ class BankView : public ::testing::Test {
  protected:
   void SetUp() override {
     // The program commands of the slot menus run as in the program.
-    carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
+    catcher_.Set([](const carvelle::CommandMessage& message) {
       carvelle::RunProgramCommands(
           carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
           carvelle_test::CurrentSession().edit_buffer_requests(),
@@ -98,7 +99,7 @@ class BankView : public ::testing::Test {
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
         carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
-        &host_);
+        carvelle_test::CurrentSession().commands(), &host_);
     carvelle::ConnectBankLists(
         *bar_, carvelle_test::CurrentSession().bank_signals());  // as the main window does
     // The view opens with the stored banks of the data folder; the tests
@@ -112,12 +113,13 @@ class BankView : public ::testing::Test {
   }
   void TearDown() override {
     carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
-    carvelle::SetCommandHandler(nullptr);
+    catcher_.Set(nullptr);
     delete bar_;
     carvelle_test::RenewBankViewState();
   }
 
   EditBufferRig rig_;
+  carvelle_test::CommandCatcher catcher_;
   QWidget host_;
   BankListsPanel* bar_ = nullptr;
   ChoosingPresenter menu_;
@@ -233,47 +235,47 @@ TEST_F(BankView, CategoryViewListsBanksAndCategories) {
 TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   using Captions = std::vector<QString>;
   Fill(0, 9, "Nine", 0);
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
-                                 carvelle_test::CurrentSession().library(), Exchange(), "Nine", 0,
-                                 9);
+  carvelle::PopUpProgramSlotMenu(
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands(),
+      carvelle_test::CurrentSession().library(), Exchange(), "Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Rename Nine", "Save Nine", "Load Program", "Initialize "}));
   EXPECT_EQ(Exchange().pair().exchange_bank_b, 0);
 
   menu_.shown = 0;
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
-                                 carvelle_test::CurrentSession().library(), Exchange(), "Add", 9,
-                                 1);
+  carvelle::PopUpProgramSlotMenu(
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands(),
+      carvelle_test::CurrentSession().library(), Exchange(), "Add", 9, 1);
   EXPECT_EQ(menu_.shown, 0);
   EXPECT_EQ(Exchange().pair().exchange_bank_b, 0);  // the target stays
 
   Fill(2, 3, "Copied", 0);
   menu_.choice = carvelle::kSlotMenuCopy;
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
-                                 carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
-                                 3);
+  carvelle::PopUpProgramSlotMenu(
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands(),
+      carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2, 3);
   menu_.choice = -1;
   ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 1);
   Exchange().SetSourceA(2, 3);  // the last program clicked
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
-                                 carvelle_test::CurrentSession().library(), Exchange(), "Nine", 0,
-                                 9);
+  carvelle::PopUpProgramSlotMenu(
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands(),
+      carvelle_test::CurrentSession().library(), Exchange(), "Nine", 0, 9);
   EXPECT_EQ(menu_.captions, (Captions{"Copy Nine", "Paste Copied", "Exchange Copied <-> Nine", "Rename Nine",
                                       "Save Nine", "Load Program", "Initialize "}));
 
   // A clipboard program with a blank name can still be pasted.
   carvelle_test::CurrentSession().library().clipboard[0].SetNameA("");
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
-                                 carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
-                                 3);
+  carvelle::PopUpProgramSlotMenu(
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands(),
+      carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2, 3);
   EXPECT_EQ(menu_.captions.size(), 6u);
   EXPECT_EQ(menu_.captions[1], "Paste ");
 
   // Choosing the exchange swaps the two programs.
   Exchange().SetSourceA(0, 9);
   menu_.choice = carvelle::kSlotMenuExchange;
-  carvelle::PopUpProgramSlotMenu(carvelle_test::CurrentSession().questions(),
-                                 carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2,
-                                 3);
+  carvelle::PopUpProgramSlotMenu(
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands(),
+      carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2, 3);
   EXPECT_EQ(EditorMemory::State().stored_banks[2][3].TrimName(), "Nine");
   EXPECT_EQ(EditorMemory::State().stored_banks[0][9].TrimName(), "Copied");
   EXPECT_EQ(rig_.SentSysex().size(), 2u);

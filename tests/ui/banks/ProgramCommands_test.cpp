@@ -19,6 +19,7 @@
 #include "services/ProgramLibrary.h"
 #include "services/ProgramWriteQueue.h"
 #include "services/Shortcuts.h"
+#include "support/CommandCatcher.h"
 #include "support/EditBufferRig.h"
 #include "support/FileRig.h"
 #include "support/ProgramBytes.h"
@@ -59,10 +60,11 @@ struct ChoosingPresenter : carvelle::MenuPresenter {
 class ProgramCommandsTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    carvelle::SetCommandHandler(nullptr);
+    catcher.Set(nullptr);
     carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
   }
   EditBufferRig rig;
+  carvelle_test::CommandCatcher catcher;  // in the main window's place
 };
 
 // What one program command left behind: each command has its own.
@@ -100,7 +102,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   basic.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
   ProgramRecord clipped;
   clipped.SetData(PatternProgram(21));
-  carvelle::SetCommandHandler([](const carvelle::CommandMessage& message) {
+  carvelle_test::CommandCatcher catcher([](const carvelle::CommandMessage& message) {
     carvelle::RunProgramCommands(
         carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
         carvelle_test::CurrentSession().edit_buffer_requests(),
@@ -148,7 +150,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
         dialog->close();
       }
     });
-    carvelle::SendCommand(ProgramRequest{c.command, 1, 3});
+    carvelle_test::CurrentSession().commands().Send(ProgramRequest{c.command, 1, 3});
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const Footprint left{static_cast<int>(rig.SentSysex().size()),
@@ -167,9 +169,9 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
             PatternProgram(13));  // every question declined
 
   carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
-  carvelle::SendCommand(Command::kAddSnapshot);
+  carvelle_test::CurrentSession().commands().Send(Command::kAddSnapshot);
   EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 0);
-  carvelle::SetCommandHandler(nullptr);
+  catcher.Set(nullptr);
   carvelle_test::CurrentSession().library().clipboard.clear();
   Requests().Reset();
   carvelle_test::CurrentSession().write_queue().Reset();
@@ -222,9 +224,8 @@ TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {
   EXPECT_EQ(rig.SentControls(), expected);
 
   std::vector<Command> sent;
-  carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
-    sent.push_back(std::get<Command>(message));
-  });
+  catcher.Set(
+      [&](const carvelle::CommandMessage& message) { sent.push_back(std::get<Command>(message)); });
   EXPECT_TRUE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), "7", false));
   // Undo keys only where asked for: elsewhere Command-z plays the "z" note.
   EXPECT_TRUE(Shortcuts::IsShortcut(carvelle_test::SessionMidi(), "z", false, true));

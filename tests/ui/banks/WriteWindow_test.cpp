@@ -12,6 +12,7 @@
 #include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "services/PhantomRows.h"
+#include "support/CommandCatcher.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferRig.h"
@@ -154,8 +155,9 @@ TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
 TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   using carvelle::Command;
   std::vector<Command> commands;
-  carvelle::SetCommandHandler(
-      [&](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
+  carvelle_test::CommandCatcher catcher([&](const carvelle::CommandMessage& message) {
+    commands.push_back(std::get<Command>(message));
+  });
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
                     carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
@@ -173,7 +175,7 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   EXPECT_EQ(commands, (std::vector<Command>{Command::kToggleArpA, Command::kUndo}));
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_TRUE(rig_.TakeWrites().empty());
-  carvelle::SetCommandHandler(nullptr);
+  catcher.Set(nullptr);
 }
 
 TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {

@@ -463,15 +463,14 @@ TEST(DisplayPanels, LayerSwitchSendsAndAReceivedLayerMovesItSilently) {
 TEST(DisplayPanels, ClicksOpenTheirWindows) {
   GroupPanelRig rig({24});
   QStringList opened;
-  carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) {
-    const carvelle::Command command = std::get<carvelle::Command>(message);
-    opened << (command == carvelle::Command::kShowSequencerA   ? "sequencer A"
-               : command == carvelle::Command::kShowSequencerB ? "sequencer B"
-                                                                : "another command");
-  });
   GroupPanel& a = rig.panel(0, 24);
   GroupPanel& b = rig.panel(1, 24);
   for (GroupPanel* panel : {&a, &b}) {
+    QObject::connect(panel, &GroupPanel::CommandRequested, [&](carvelle::Command command) {
+      opened << (command == carvelle::Command::kShowSequencerA   ? "sequencer A"
+                 : command == carvelle::Command::kShowSequencerB ? "sequencer B"
+                                                                 : "another command");
+    });
     QObject::connect(panel, &GroupPanel::RenameRequested,
                      [&](const QString& code) { opened << "rename " + code; });
     QObject::connect(panel, &GroupPanel::SplitWindowRequested, [&opened, panel](int left, int top) {
@@ -502,7 +501,6 @@ TEST(DisplayPanels, ClicksOpenTheirWindows) {
   EXPECT_EQ(opened, (QStringList{"sequencer B"}));
   EXPECT_FALSE(b.sequencer_button_a->button_down);
   EXPECT_FALSE(seq_b.button_down);
-  carvelle::SetCommandHandler(nullptr);
 }
 
 TEST(DisplayPanels, ShowProgramLayerNameAndSplitZone) {

@@ -96,15 +96,13 @@ TEST(PanelSwitch, SendsItsNrpnOnlyWhenAskedAndShowsTheLed) {
   EXPECT_TRUE(rig.SentNrpns().empty());
 }
 
-TEST(PanelButton, ActionSendsItsCommandAndPressedLooksDarker) {
+// The panel raises the button's command on a release (DisplayPanels tests).
+TEST(PanelButton, KeepsItsCommandAndPressedLooksDarker) {
   using carvelle::Command;
-  std::vector<Command> sent;
-  carvelle::SetCommandHandler(
-      [&](const carvelle::CommandMessage& message) { sent.push_back(std::get<Command>(message)); });
-  PanelButton(0, 0, 80, 18, "A", Command::kShowSequencerA).Action();
-  PanelButton(0, 0, 80, 18, "B", Command::kShowSequencerB).Action();
-  EXPECT_EQ(sent, (std::vector<Command>{Command::kShowSequencerA, Command::kShowSequencerB}));
-  carvelle::SetCommandHandler(nullptr);
+  EXPECT_EQ(PanelButton(0, 0, 80, 18, "A", Command::kShowSequencerA).command,
+            Command::kShowSequencerA);
+  EXPECT_EQ(PanelButton(0, 0, 80, 18, "B", Command::kShowSequencerB).command,
+            Command::kShowSequencerB);
 
   PanelButton button(96, 16, 80, 18, "EDIT", Command::kShowSequencerA);
   EXPECT_FALSE(button.isMe(95, 16));

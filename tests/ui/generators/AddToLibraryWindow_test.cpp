@@ -47,13 +47,15 @@ class AddToLibraryWindowTest : public testing::Test {
   }
   void TearDown() override {
     AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
-                            carvelle_test::CurrentSession().questions())
+                            carvelle_test::CurrentSession().questions(),
+                            carvelle_test::CurrentSession().commands())
         .close();
   }
 
   static void Type(const QString& text) {
     QLineEdit* field = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
-                                               carvelle_test::CurrentSession().questions())
+                                               carvelle_test::CurrentSession().questions(),
+                                               carvelle_test::CurrentSession().commands())
                            .NameField();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
@@ -71,7 +73,8 @@ class AddToLibraryWindowTest : public testing::Test {
 
 TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
   AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
-                                                       carvelle_test::CurrentSession().questions());
+                                                       carvelle_test::CurrentSession().questions(),
+                                                       carvelle_test::CurrentSession().commands());
   window.AddToLib(EditorMemory::State().edit_buffer);
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.size(), QSize(AddToLibraryWindow::kWidth, AddToLibraryWindow::kHeight));
@@ -101,7 +104,8 @@ TEST_F(AddToLibraryWindowTest, ReturnAddsTheNamedCopyUnderTheChosenCategory) {
 
 TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
   AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
-                                                       carvelle_test::CurrentSession().questions());
+                                                       carvelle_test::CurrentSession().questions(),
+                                                       carvelle_test::CurrentSession().commands());
   window.AddToLib(EditorMemory::State().edit_buffer);
   Type(QStringLiteral("Other"));
   QTest::keyClick(window.NameField(), Qt::Key_Escape);  // no button answers Escape
@@ -124,7 +128,8 @@ TEST_F(AddToLibraryWindowTest, CancelEscapeAndASecondOpeningAddNothingExtra) {
 TEST_F(AddToLibraryWindowTest, UnnamedCategoryStartsAtTheFirst) {
   EditorMemory::State().edit_buffer.SetCat(77);
   AddToLibraryWindow& window = AddToLibraryWindow::Get(carvelle_test::CurrentSession().library(),
-                                                       carvelle_test::CurrentSession().questions());
+                                                       carvelle_test::CurrentSession().questions(),
+                                                       carvelle_test::CurrentSession().commands());
   window.AddToLib(EditorMemory::State().edit_buffer);
   EXPECT_EQ(window.Category(), 0);
   QTest::mouseClick(window.OkButton(), Qt::LeftButton);

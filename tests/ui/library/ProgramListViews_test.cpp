@@ -28,7 +28,7 @@ class ListViews : public ::testing::Test {
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
         carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
-        &host_);
+        carvelle_test::CurrentSession().commands(), &host_);
     carvelle::ConnectBankLists(
         *bar_, carvelle_test::CurrentSession().bank_signals());  // as the main window does
     host_.show();  // the lists take their rows when they open

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "model/Command.h"
+#include "support/CommandCatcher.h"
 #include "support/MidiTestRig.h"
 #include "support/SessionForTest.h"
 
@@ -37,7 +38,8 @@ TEST(PopupNote, ShowsTheLastChangeAndClosesByItsTimer) {
 TEST(PopupNote, HandsItsKeysToTheKeyboard) {
   carvelle_test::MidiTestRig rig;
   std::vector<carvelle::CommandMessage> commands;
-  carvelle::SetCommandHandler([&](const carvelle::CommandMessage& message) { commands.push_back(message); });
+  carvelle_test::CommandCatcher catcher(
+      [&](const carvelle::CommandMessage& message) { commands.push_back(message); });
   PopupNote* pop_up = PopupNote::Get(carvelle_test::SessionMidi());
   pop_up->ShowText("Octave 2");
   QTest::keyClick(pop_up, Qt::Key_C);
@@ -48,7 +50,7 @@ TEST(PopupNote, HandsItsKeysToTheKeyboard) {
   }
   EXPECT_EQ(sent, (std::vector<QByteArray>{carvelle_test::Hex("90 34 64"), carvelle_test::Hex("90 30 64")}));
   EXPECT_TRUE(commands.empty());  // no undo
-  carvelle::SetCommandHandler(nullptr);
+  catcher.Set(nullptr);
   pop_up->HideTimerAction();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -137,7 +137,7 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
 
   // The panels' EDIT command for layer A closes B and opens A in its place.
   b->resize(760, 650);
-  carvelle::SendCommand(carvelle::Command::kShowSequencerA);
+  carvelle_test::CurrentSession().commands().Send(carvelle::Command::kShowSequencerA);
   PolySequencerWindow* a2 = shell.Sequencer().Open();
   ASSERT_NE(a2, b);
   EXPECT_EQ(a2->windowTitle(), "Poly Sequencer Layer A");
@@ -153,9 +153,9 @@ TEST_F(RunningSequencer, MenuOpensTheLayersWindowsWhichKeepTheirBounds) {
 // A window and bounds another owner keeps (an earlier run of the program)
 // are not this program's: its menu opens its own window at the design size.
 TEST_F(RunningSequencer, ThePanelsOpenTheWindowOfTheirOwnProgram) {
-  SequencerWindows earlier(carvelle_test::SessionMidi(),
-                           carvelle_test::CurrentSession().sequencer(),
-                           carvelle_test::CurrentSession().questions());
+  SequencerWindows earlier(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().sequencer(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands());
   earlier.Show(0);
   earlier.Open()->setGeometry(100, 120, 800, 600);
   earlier.Close();

@@ -20,11 +20,11 @@ using carvelle::Command;
 
 class CommandButtonTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    carvelle::SetCommandHandler(
-        [this](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
+  // Keeps the commands `button` raises in `commands`.
+  void Record(CommandButton& button) {
+    QObject::connect(&button, &CommandButton::CommandClicked,
+                     [this](Command command) { commands.push_back(command); });
   }
-  void TearDown() override { carvelle::SetCommandHandler(nullptr); }
 
   std::vector<Command> commands;
 };
@@ -39,6 +39,7 @@ TEST_F(CommandButtonTest, ClickRaisesChangedOrSendsTheCommand) {
   CommandButton notify(nullptr, 4);
   notify.resize(60, 18);
   notify.SetMe("VIEW", CommandButton::kRaiseChanged, 202);
+  Record(notify);
   QSignalSpy changed(&notify, &CommandButton::Changed);
   Click(notify, {10, 9}, {10, 9});
   EXPECT_EQ(changed.count(), 1);
@@ -47,6 +48,7 @@ TEST_F(CommandButtonTest, ClickRaisesChangedOrSendsTheCommand) {
   CommandButton send(nullptr, 2);
   send.resize(60, 18);
   send.SetMe("MIDI", Command::kShowMidiSetup, 201);
+  Record(send);
   QSignalSpy send_changed(&send, &CommandButton::Changed);
   Click(send, {10, 9}, {10, 9});
   EXPECT_EQ(send_changed.count(), 0);
