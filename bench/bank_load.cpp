@@ -85,7 +85,7 @@ void BmStageSysexFileAndListOneBank(benchmark::State& state) {
   double unpack = UnpackSeconds(file, 50);
   const double start = CpuSeconds();
   for (auto _ : state) {
-    (void)FileLoading::LoadSysexFileToBanks(session.bank_loader(), file);
+    (void)FileLoading::LoadSysexFileToBanks(session.bank_loader(), file, QString());
     loader.ButtonSource(2);
     benchmark::DoNotOptimize(session.staging().staged_banks[3]->program_count);
   }

@@ -22,6 +22,7 @@
 #include "model/ProgramParameters.h"
 #include "services/BankLoaderSignals.h"
 #include "services/CurrentSamples.h"
+#include "services/FileLoading.h"
 #include "services/KnobFilm.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
@@ -41,13 +42,14 @@ struct View {
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
-    holder = std::make_unique<StoredBankLists>(io.resource_files, carvelle_bench::StoreMidi(),
-                                               output, loader, bank_signals, samples, library,
-                                               exchange, questions, commands);
+    holder = std::make_unique<StoredBankLists>(
+        io.resource_files, stored_files, carvelle_bench::StoreMidi(), output, loader, bank_signals,
+        samples, library, exchange, questions, commands);
     holder->resize(3000, 416);
     holder->show();
   }
   carvelle::IoState io;
+  FileLoading::StoredFiles stored_files;  // the lists' start-up load of the stored bank files
   carvelle::BankLoaderSignals loader;  // a dropped file's hand-over, heard by nobody
   carvelle::BankListSignals bank_signals;  // the lists' load and changes, heard by nobody
   CurrentSamples::SampleList samples;  // what the lists' start-up load fills

@@ -14,6 +14,11 @@
 
 namespace {
 
+// The session's stored bank files.
+FileLoading::StoredFiles& OnDisk() {
+  return carvelle_bench::EnsureDataApplication().stored_files();
+}
+
 // Twelve banks of distinct programs, stored as the three data files.
 void WriteStoredFiles() {
   for (int bank = 0; bank < 12; ++bank) {
@@ -25,9 +30,9 @@ void WriteStoredFiles() {
           .SetData(program);
     }
   }
-  (void)FileLoading::PreSaveUser();
-  (void)FileLoading::PreSaveFactory();
-  (void)FileLoading::PreSaveAddOn();
+  (void)OnDisk().PreSaveUser();
+  (void)OnDisk().PreSaveFactory();
+  (void)OnDisk().PreSaveAddOn();
 }
 
 const QString kFiles[] = {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"};
@@ -47,7 +52,7 @@ void BmPreLoadThreeBankFiles(benchmark::State& state) {
   WriteStoredFiles();
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        FileLoading::PreLoadBankFiles(session.io().resource_files, session.bank_signals()));
+        OnDisk().PreLoadBankFiles(session.io().resource_files, session.bank_signals()));
   }
   state.SetBytesProcessed(state.iterations() * 3 * 2097178);
 }
@@ -57,14 +62,14 @@ void BmSplitAllBanksSysexFile(benchmark::State& state) {
   carvelle_bench::EnsureDataApplication();
   WriteStoredFiles();
   const QByteArray file = FileLoading::SaveAllBanksasSysexFile();
-  for (auto _ : state) benchmark::DoNotOptimize(FileLoading::SortSysexFile(file));
+  for (auto _ : state) benchmark::DoNotOptimize(FileLoading::SortSysexFile(file).size());
   state.SetBytesProcessed(state.iterations() * file.size());
 }
 BENCHMARK(BmSplitAllBanksSysexFile)->Unit(benchmark::kMillisecond);
 
 void BmSplitFileWithoutF0(benchmark::State& state) {
   const QByteArray file(3 * 1024 * 1024, 'x');
-  for (auto _ : state) benchmark::DoNotOptimize(FileLoading::SortSysexFile(file));
+  for (auto _ : state) benchmark::DoNotOptimize(FileLoading::SortSysexFile(file).size());
   state.SetBytesProcessed(state.iterations() * file.size());
 }
 BENCHMARK(BmSplitFileWithoutF0)->Unit(benchmark::kMillisecond);
@@ -72,7 +77,7 @@ BENCHMARK(BmSplitFileWithoutF0)->Unit(benchmark::kMillisecond);
 void BmSplitFileWithAnOpenF0(benchmark::State& state) {
   QByteArray file(3 * 1024 * 1024, 'x');
   file[0] = '\xF0';
-  for (auto _ : state) benchmark::DoNotOptimize(FileLoading::SortSysexFile(file));
+  for (auto _ : state) benchmark::DoNotOptimize(FileLoading::SortSysexFile(file).size());
   state.SetBytesProcessed(state.iterations() * file.size());
 }
 BENCHMARK(BmSplitFileWithAnOpenF0)->Unit(benchmark::kMillisecond);

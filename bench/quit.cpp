@@ -34,9 +34,9 @@ const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
         carvelle::Session& session = carvelle_bench::EnsureDataApplication();
         return session.settings().ReadWriteMIDI("W", session.midi());
       },
-      FileLoading::PreSaveUser,
-      FileLoading::PreSaveFactory,
-      FileLoading::PreSaveAddOn,
+      [] { return carvelle_bench::EnsureDataApplication().stored_files().PreSaveUser(); },
+      [] { return carvelle_bench::EnsureDataApplication().stored_files().PreSaveFactory(); },
+      [] { return carvelle_bench::EnsureDataApplication().stored_files().PreSaveAddOn(); },
       [] {
         carvelle::Session& session = carvelle_bench::EnsureDataApplication();
         return session.settings().ReadWriteIni("W", session.midi());

@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QByteArray stored = FileLoading::FormatUser();
   g_loader.data.clear();
   const bool handed =
-      FileLoading::LoadSynthAll(carvelle_test::CurrentSession().bank_loader(), text).ok();
+      FileLoading::LoadSynthAll(carvelle_test::CurrentSession().bank_loader(), text, QString())
+          .ok();
   Check(BanksHold(stored.constData()), "an opened file changed the banks");
   Check(handed == !g_loader.data.isEmpty(), "the result does not match the hand-over");
   if (handed) {

@@ -40,11 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = carvelle_fuzz::Bytes(data, size);
 
   TransferStaging::StagingBanks& staging = carvelle_test::CurrentSession().staging();
-  const int count = FileLoading::SortSysexFile(bytes);
-  const int skipped = staging.LoadSysexColection();
+  const QList<QByteArray> messages = FileLoading::SortSysexFile(bytes);
+  const int count = static_cast<int>(messages.size());
+  const int skipped = staging.LoadSysexColection(messages);
   std::map<std::pair<int, int>, QByteArray> expected;
   int placed = 0;
-  for (const QByteArray& message : FileLoading::State().sysex_collection) {
+  for (const QByteArray& message : messages) {
     const QByteArray unpacked = carvelle_fuzz::IndependentUnpack(message);
     if (message.size() != 4690 || unpacked.isEmpty() || static_cast<uint8_t>(message[3]) != 0x02)
       continue;
@@ -77,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     program.SetData(program_bytes);
     written += program.FormatProgramRom(where.first, where.second);
   }
-  (void)FileLoading::SortSysexFile(written);
-  Check(staging.LoadSysexColection() == 0, "a written collection has messages it skips");
+  Check(staging.LoadSysexColection(FileLoading::SortSysexFile(written)) == 0,
+        "a written collection has messages it skips");
   for (const auto& [where, program_bytes] : expected) {
     const OutgoingBank& staged = *staging.staged_banks[static_cast<size_t>(where.first)];
     Check(staged.programs[static_cast<size_t>(where.second)].Data() == program_bytes,

@@ -20,12 +20,15 @@ namespace {
 
 std::vector<ProgramRecord> g_list;
 
+// The session's stored bank and snapshot files.
+FileLoading::StoredFiles& OnDisk() { return carvelle_test::CurrentSession().stored_files(); }
+
 carvelle::SnapshotList Link() {
   carvelle::SnapshotList link;
   link.add_snapshot = [](const ProgramRecord& program) {
-    if (!FileLoading::State().snapshots_preloaded) (void)FileLoading::PreLoadSnapShots();
+    if (!OnDisk().snapshots_preloaded) (void)OnDisk().PreLoadSnapShots();
     g_list.push_back(program);
-    FileLoading::State().snapshots_modified = true;
+    OnDisk().snapshots_modified = true;
   };
   link.snapshot_count = [] { return static_cast<int>(g_list.size()); };
   link.snapshot_programs = [](int i) -> const ProgramRecord& {
@@ -57,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray text = carvelle_fuzz::Bytes(data, size);
 
   // The import, after the stored file was looked for.
-  carvelle::SessionState::Renew<FileLoading::FileLoads>();
-  FileLoading::SetSnapshotList(Link());
-  FileLoading::State().snapshots_preloaded = true;
+  carvelle::SessionState::Renew<FileLoading::StoredFiles>();
+  OnDisk().SetSnapshotList(Link());
+  OnDisk().snapshots_preloaded = true;
   g_list.clear();
-  if (FileLoading::LoadSnapFile(text)) {
+  if (OnDisk().LoadSnapFile(text)) {
     Check(!g_list.empty(), "an accepted import added nothing");
     QByteArray records;
     for (const ProgramRecord& p : g_list) records += p.Data();
@@ -72,13 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   // The same bytes as the stored file.
-  carvelle::SessionState::Renew<FileLoading::FileLoads>();
-  FileLoading::SetSnapshotList(Link());
+  carvelle::SessionState::Renew<FileLoading::StoredFiles>();
+  OnDisk().SetSnapshotList(Link());
   g_list.clear();
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "pxsnap.ini", text);
-  (void)FileLoading::PreLoadSnapShots();
+  (void)OnDisk().PreLoadSnapShots();
   for (const ProgramRecord& p : g_list) Check(p.OK(), "a snapshot without a whole program");
-  Check(FileLoading::SnapShotsText().size() == 26 + 4096 * static_cast<qsizetype>(g_list.size()),
+  Check(OnDisk().SnapShotsText().size() == 26 + 4096 * static_cast<qsizetype>(g_list.size()),
         "the list does not save as whole records");
   // A damaged file was moved aside; the next input starts without it.
   QFile::remove(FolderFiles::PreferFolder() + "pxsnap.ini.damaged");
@@ -86,9 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Round trip: any program bytes (the input cut into whole programs, at
   // most three) are written at quit and read back at the next start as the
   // same list.
-  carvelle::SessionState::Renew<FileLoading::FileLoads>();
-  FileLoading::SetSnapshotList(Link());
-  FileLoading::State().snapshots_preloaded = true;
+  carvelle::SessionState::Renew<FileLoading::StoredFiles>();
+  OnDisk().SetSnapshotList(Link());
+  OnDisk().snapshots_preloaded = true;
   g_list.clear();
   std::vector<QByteArray> kept;
   for (qsizetype at = 0; at + 4096 <= text.size() && kept.size() < 3; at += 4096) {
@@ -97,12 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kept.push_back(program.Data());
     g_list.push_back(program);
   }
-  const QByteArray written = FileLoading::SnapShotsText();
-  carvelle::SessionState::Renew<FileLoading::FileLoads>();
-  FileLoading::SetSnapshotList(Link());
+  const QByteArray written = OnDisk().SnapShotsText();
+  carvelle::SessionState::Renew<FileLoading::StoredFiles>();
+  OnDisk().SetSnapshotList(Link());
   g_list.clear();
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "pxsnap.ini", written);
-  Check(FileLoading::PreLoadSnapShots().ok(), "a written list does not read back");
+  Check(OnDisk().PreLoadSnapShots().ok(), "a written list does not read back");
   Check(g_list.size() == kept.size(), "a written list reads back with another length");
   for (size_t i = 0; i < kept.size(); ++i) Check(g_list[i].Data() == kept[i], "a snapshot changed");
   return 0;

@@ -33,7 +33,7 @@ void Setup() {
   ProgramParameters::BuildParameterTable(carvelle_test::CurrentSession().edit_buffer());
   QObject::connect(
       &carvelle_test::CurrentSession().bank_loader(), &carvelle::BankLoaderSignals::SysexLoaded,
-      [](const QString&, int) { g_loader.messages = FileLoading::State().sysex_collection; });
+      [](const QList<QByteArray>& dumps, const QString&, int) { g_loader.messages = dumps; });
 }
 
 // Small inputs put into a bank file built once (see InFixture).
@@ -74,9 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using carvelle_fuzz::Check;
   const QByteArray bytes = carvelle_fuzz::InFixture(Fixture(), carvelle_fuzz::Bytes(data, size), 0, 4690);
 
-  const int count = FileLoading::SortSysexFile(bytes);
-  Check(count == FileLoading::State().sysex_collection.size(), "the count differs from the list");
-  for (const QByteArray& message : FileLoading::State().sysex_collection) {
+  const QList<QByteArray> messages = FileLoading::SortSysexFile(bytes);
+  for (const QByteArray& message : messages) {
     Check(message.front() == '\xF0' && message.back() == '\xF7', "a message without its frame");
     Check(message.indexOf('\xF7') == message.size() - 1, "a message runs past its first F7");
   }
@@ -85,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   programs[0] = "untouched";
   if (FileLoading::ReadBankFile(bytes, &programs).ok()) {
     for (int slot = 0; slot < 128; ++slot) {
-      const QByteArray& message = FileLoading::State().sysex_collection[slot];
+      const QByteArray& message = messages[slot];
       const QByteArray expected =
           message.size() == 4690 ? carvelle_fuzz::IndependentUnpack(message) : QByteArray();
       Check(programs[static_cast<size_t>(slot)] == expected, "a slot differs from its message");
@@ -114,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   g_loader.messages.clear();
-  if (FileLoading::LoadSysexFileToBanks(carvelle_test::CurrentSession().bank_loader(), bytes)) {
+  if (FileLoading::LoadSysexFileToBanks(carvelle_test::CurrentSession().bank_loader(), bytes,
+                                        QString())) {
     Check(!g_loader.messages.isEmpty(), "the loader was given nothing");
     for (const QByteArray& message : g_loader.messages) {
       Check(!carvelle_fuzz::IndependentUnpack(message).isEmpty(), "not a program dump");

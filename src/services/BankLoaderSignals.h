@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -30,11 +31,12 @@ class BankLoaderSignals : public QObject {
   // kept. With exactly one bank staged and `bank` 0..11 that bank is
   // preselected as the destination; -1 preselects none.
   void BanksLoaded(const QByteArray& data, const QString& status, int bank);
-  // File the messages of FileLoading::State().sysex_collection into staging banks
-  // by their own bank and slot bytes. Every message there is a well-formed
-  // program dump (F0 01 30 02, bank 0..11, slot 0..127, data below 0x80,
-  // F7), so the bytes can be used as indices without a further check.
-  void SysexLoaded(const QString& status, int bank);
+  // File the messages of `dumps` into staging banks by their own bank and
+  // slot bytes. Every message there is a well-formed program dump (F0 01 30
+  // 02, bank 0..11, slot 0..127, data below 0x80, F7), so the bytes can be
+  // used as indices without a further check. The messages may be views into
+  // the emitter's bytes, valid during the emit only: copy what is kept.
+  void SysexLoaded(const QList<QByteArray>& dumps, const QString& status, int bank);
 };
 
 }  // namespace carvelle

@@ -35,13 +35,14 @@ void LoadKind(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader
   if (!CanLoad(loader, kind, option)) return;
   const bool to_library = kind == kUserBanksSysex && option == kOptionToLibrary;
   if (to_library && (library == nullptr || library_signals == nullptr)) return;
-  const QByteArray data = LoadFileAs(chooser, kind, QString());
+  QString file_name;
+  const QByteArray data = LoadFileAs(chooser, kind, QString(), &file_name);
   if (data.isEmpty()) return;
   carvelle::Status loaded;
   if (kind == kAllBanksData) {
-    loaded = FileLoading::LoadSynthAll(loader, data);
+    loaded = FileLoading::LoadSynthAll(loader, data, file_name);
   } else if (kind == kUserBanksSysex && option == kOptionToBankLoader) {
-    loaded = FileLoading::LoadSysexFileToBanks(loader, data);
+    loaded = FileLoading::LoadSysexFileToBanks(loader, data, file_name);
   } else {  // kUserBanksSysex with kOptionToLibrary: the librarian's SysEx load
     QString note;
     const carvelle::Status imported = LibraryImport::LoadLibraryPrgSysexFile(
@@ -107,7 +108,8 @@ bool SaveFileAs(FileChooser::Chooser& chooser, int kind, const QString& name,
   return true;
 }
 
-QByteArray LoadFileAs(FileChooser::Chooser& chooser, int kind, const QString& name) {
+QByteArray LoadFileAs(FileChooser::Chooser& chooser, int kind, const QString& name,
+                      QString* file_name) {
   const FileTypes::FileType& type = GetFilterType(kind);
   FileChooser::DialogRequest request;
   request.title = QStringLiteral("Load ") + type.Name();
@@ -115,7 +117,7 @@ QByteArray LoadFileAs(FileChooser::Chooser& chooser, int kind, const QString& na
   request.suggested_name = name;
   const QString path = chooser.ChooseOpenFile(request);
   if (path.isEmpty()) return QByteArray();
-  FileLoading::State().loader_file_name = QFileInfo(path).fileName();
+  if (file_name) *file_name = QFileInfo(path).fileName();
   QByteArray data;
   if (const carvelle::Status read = carvelle::SafeWrite::ReadFile(path, &data); !read.ok()) {
     chooser.questions().Tell(read.reason());

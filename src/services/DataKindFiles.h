@@ -83,7 +83,9 @@ bool SaveFileAs(FileChooser::Chooser& chooser, int kind, const QString& name,
 
 // Open dialog "Load " + the kind's type name; the whole chosen file, or
 // empty when cancelled. A file that cannot be read is reported and gives
-// empty.
-QByteArray LoadFileAs(FileChooser::Chooser& chooser, int kind, const QString& name);
+// empty. The chosen file's name (without its folder) goes to *file_name
+// when one was chosen; cancelled, *file_name is left as it is.
+QByteArray LoadFileAs(FileChooser::Chooser& chooser, int kind, const QString& name,
+                      QString* file_name = nullptr);
 
 }  // namespace DataKindFiles

@@ -38,20 +38,15 @@ QString BankFilter() {
 
 QString LibraryFilter() { return FileTypes::Filter({&FileTypes::ProgramLibraryFile()}); }
 
-void Chosen(FileChooser::Chooser& chooser, const QString& path) {
-  chooser.DefaultPath() = path;
-  FileLoading::State().loader_file_name = QFileInfo(path).fileName();
+// Tells the user why the chosen or dropped file `file_name` was not loaded.
+void Refused(carvelle::Questions& questions, const QString& file_name, const QString& why) {
+  questions.Tell(QStringLiteral("%1 was not loaded.\n%2").arg(file_name, why));
 }
 
-// Tells the user why the chosen or dropped file was not loaded.
-void Refused(carvelle::Questions& questions, const QString& why) {
-  questions.Tell(
-      QStringLiteral("%1 was not loaded.\n%2").arg(FileLoading::State().loader_file_name, why));
-}
-
-// The chosen file's bytes; false when cancelled or unreadable (reported).
+// The chosen file's bytes and name; false when cancelled or unreadable
+// (reported).
 bool LoadChosen(FileChooser::Chooser& chooser, const QString& title, const QString& filter,
-                QByteArray* data) {
+                QByteArray* data, QString* file_name) {
   QByteArray bytes;
   QString chosen_path;
   const carvelle::Status read = FileLoadAs(chooser, title, filter, QString(), &bytes, &chosen_path);
@@ -61,6 +56,7 @@ bool LoadChosen(FileChooser::Chooser& chooser, const QString& title, const QStri
   }
   if (chosen_path.isEmpty()) return false;  // cancelled
   *data = std::move(bytes);
+  *file_name = QFileInfo(chosen_path).fileName();
   return true;
 }
 
@@ -80,7 +76,9 @@ bool SaveChosen(FileChooser::Chooser& chooser, const QByteArray& data, const QSt
 bool LoadProgram(FileChooser::Chooser& chooser, carvelle::MidiOutput& output,
                  carvelle::BankListSignals* slot_lists, int bank, int prog) {
   QByteArray data;
-  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data))
+  QString file_name;
+  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data,
+                  &file_name))
     return false;
   QString error;
   if (data.size() < kShortestProgramFile) {
@@ -90,7 +88,7 @@ bool LoadProgram(FileChooser::Chooser& chooser, carvelle::MidiOutput& output,
                  .Report(&error)) {
     return true;
   }
-  Refused(chooser.questions(), error);
+  Refused(chooser.questions(), file_name, error);
   return false;
 }
 
@@ -134,7 +132,7 @@ carvelle::Status FileLoadAs(FileChooser::Chooser& chooser, const QString& title,
     data->clear();
     return carvelle::Status::Ok();
   }
-  Chosen(chooser, path);
+  chooser.DefaultPath() = path;
   return carvelle::SafeWrite::ReadFile(path, data);
 }
 
@@ -145,7 +143,7 @@ carvelle::Status FileSaveAs(FileChooser::Chooser& chooser, const QByteArray& dat
       chooser.ChooseSaveFile(Request(chooser, title, filter, PhantomFiles::CheckFileName(name)));
   if (chosen_path) *chosen_path = path;
   if (path.isEmpty()) return carvelle::Status::Ok();
-  Chosen(chooser, path);
+  chooser.DefaultPath() = path;
   return DataKindFiles::SaveFile(path, data);
 }
 
@@ -176,12 +174,14 @@ bool SaveSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString& na
 bool LoadSingleBankAs(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int bank,
                       const QString&) {
   QByteArray data;
-  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program Bank"), BankFilter(), &data))
+  QString file_name;
+  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program Bank"), BankFilter(), &data,
+                  &file_name))
     return false;
   std::array<QByteArray, 128> programs;
   const carvelle::Status read = FileLoading::ReadBankFile(data, &programs);
   if (!read.ok()) {
-    Refused(chooser.questions(), read.reason());
+    Refused(chooser.questions(), file_name, read.reason());
     return false;
   }
   // Skipped messages leave no gap: the loader then finds no whole bank.
@@ -189,15 +189,16 @@ bool LoadSingleBankAs(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals
   for (const QByteArray& program : programs) joined += program;
   if (joined.isEmpty()) return true;
   if (!loader.HasLoader()) {
-    Refused(chooser.questions(), QStringLiteral("The bank loader is not available."));
+    Refused(chooser.questions(), file_name, QStringLiteral("The bank loader is not available."));
     return false;
   }
-  loader.BanksLoaded(joined, FileLoading::State().loader_file_name, bank);
+  loader.BanksLoaded(joined, file_name, bank);
   return true;
 }
 
-bool SaveSnapShots(FileChooser::Chooser& chooser, const QString& name) {
-  const QByteArray text = FileLoading::SnapShotsText();
+bool SaveSnapShots(FileChooser::Chooser& chooser, const FileLoading::StoredFiles& stored_files,
+                   const QString& name) {
+  const QByteArray text = stored_files.SnapShotsText();
   if (text.size() < carvelle::kProgramSize) {
     chooser.questions().Tell(QStringLiteral("Nothing to save."));
     return false;
@@ -206,17 +207,20 @@ bool SaveSnapShots(FileChooser::Chooser& chooser, const QString& name) {
                     LibraryFilter(), name);
 }
 
-bool LoadSnapShots(FileChooser::Chooser& chooser, const QString&) {
+bool LoadSnapShots(FileChooser::Chooser& chooser, FileLoading::StoredFiles& stored_files,
+                   const QString&) {
   QByteArray data;
-  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Programs"), LibraryFilter(), &data))
+  QString file_name;
+  if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Programs"), LibraryFilter(), &data,
+                  &file_name))
     return false;
   QString error;
   if (data.size() < kShortestSnapshotFile) {
     error = QStringLiteral("snapshot file: %1 bytes, too short to hold a program").arg(data.size());
-  } else if (FileLoading::LoadSnapFile(data).Report(&error)) {
+  } else if (stored_files.LoadSnapFile(data).Report(&error)) {
     return true;
   }
-  Refused(chooser.questions(), error);
+  Refused(chooser.questions(), file_name, error);
   return false;
 }
 
@@ -224,7 +228,7 @@ bool LoadDroppedFile(carvelle::Questions& questions, carvelle::BankLoaderSignals
                      carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
                      const QString& path, int, const QString& kind, int bank) {
   if (path.isEmpty()) return false;
-  FileLoading::State().loader_file_name = QFileInfo(path).fileName();
+  const QString file_name = QFileInfo(path).fileName();
   QByteArray bytes;
   QString error;
   if (!carvelle::SafeWrite::ReadFile(path, &bytes).Report(&error)) {
@@ -239,11 +243,11 @@ bool LoadDroppedFile(carvelle::Questions& questions, carvelle::BankLoaderSignals
   } else if (kind == QLatin1String(kDropBankData)) {
     ok = DropBank(bank_lists, bytes, bank).Report(&error);
   } else if (kind == QLatin1String(kDropAllData)) {
-    ok = FileLoading::LoadSynthAll(loader, bytes).Report(&error);
+    ok = FileLoading::LoadSynthAll(loader, bytes, file_name).Report(&error);
   } else {
     return false;
   }
-  if (!ok) Refused(questions, error);
+  if (!ok) Refused(questions, file_name, error);
   return ok;
 }
 

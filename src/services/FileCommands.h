@@ -16,6 +16,9 @@ class MidiOutput;
 namespace FileChooser {
 class Chooser;
 }
+namespace FileLoading {
+class StoredFiles;
+}
 
 // The open and save dialogs of program, bank, snapshot and library files,
 // and the commands that read and write those files through them. Refused
@@ -63,9 +66,12 @@ bool SaveSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString& na
 bool LoadSingleBankAs(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int bank,
                       const QString& text = QString());
 
-// Snapshot export and import ("Nothing to save." for an empty list).
-bool SaveSnapShots(FileChooser::Chooser& chooser, const QString& name = QString());
-bool LoadSnapShots(FileChooser::Chooser& chooser, const QString& text = QString());
+// Snapshot export and import ("Nothing to save." for an empty list), from
+// and into the snapshot list of `stored_files`.
+bool SaveSnapShots(FileChooser::Chooser& chooser, const FileLoading::StoredFiles& stored_files,
+                   const QString& name = QString());
+bool LoadSnapShots(FileChooser::Chooser& chooser, FileLoading::StoredFiles& stored_files,
+                   const QString& text = QString());
 
 // The drop kinds.
 inline constexpr char kDropProgEdit[] = "ProgEdit";  // single program into the edit buffer

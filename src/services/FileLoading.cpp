@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "format/FileFormats.h"
-#include "format/SessionState.h"
 #include "io/FolderFiles.h"
 #include "io/ProgramFiles.h"
 #include "io/ResourceFiles.h"
@@ -36,6 +35,8 @@ using Banks = EditorMemory::ProgramBanks;
 // The three stored bank files, in the order of their banks.
 enum class BankFile : int { kUser = 0, kFactory = 1, kAddOn = 2 };
 constexpr int kBankFiles = 3;
+using KeptFiles = std::array<bool, kBankFiles>;
+using SavedFiles = std::array<carvelle::SavedContent, kBankFiles>;
 
 // What the start-up load found of one stored file.
 struct StoredFileRead {
@@ -47,42 +48,22 @@ struct StoredFileRead {
 };
 using StoredFileReads = std::array<StoredFileRead, kBankFiles>;
 
+}  // namespace
+
 struct BankFilesLoad {
   QString folder;
   std::future<StoredFileReads> result;  // valid once a worker reads
 };
 
-}  // namespace
+StoredFiles::StoredFiles() = default;
 
-struct FileLoads::Own {
-  ~Own() {
-    // A load under way writes the banks when it is taken in: it ends (and
-    // is dropped) before anything else goes.
-    if (bank_files && bank_files->result.valid()) bank_files->result.wait();
-  }
-
-  // A stored file that was refused at start-up and could not be moved
-  // aside: it is kept as the user left it, so its quit-time write must not
-  // replace it.
-  std::array<bool, kBankFiles> kept_file = {};
-  // What each stored file holds on the disk.
-  std::array<carvelle::SavedContent, kBankFiles> saved_file;
-  // The start-up load of the stored files while it runs on a worker.
-  std::unique_ptr<BankFilesLoad> bank_files;
-  // The snapshot list the snapshots window registered.
-  carvelle::SnapshotList snapshot_list;
-  // A damaged "pxsnap.ini" that could not be moved aside: never overwritten.
-  bool kept_snapshot_file = false;
-};
-
-FileLoads::FileLoads() : own(std::make_unique<Own>()) {}
-FileLoads::~FileLoads() = default;
-
-FileLoads& State() { return carvelle::SessionState::Of<FileLoads>(); }
+StoredFiles::~StoredFiles() {
+  // A load under way writes the banks when it is taken in: it ends (and is
+  // dropped) before anything else goes.
+  EndBankFiles();
+}
 
 namespace {
-
-FileLoads::Own& S() { return *State().own; }
 
 int FirstBank(BankFile file) { return static_cast<int>(file) * layout::kBanksInFile; }
 
@@ -276,8 +257,8 @@ carvelle::Status PreLoad(carvelle::ResourceFiles::Files& files,
   return accepted;
 }
 
-carvelle::Status PreSave(BankFile file) {
-  if (S().kept_file[static_cast<size_t>(file)]) {
+carvelle::Status PreSave(BankFile file, const KeptFiles& kept, SavedFiles& saved) {
+  if (kept[static_cast<size_t>(file)]) {
     return carvelle::Status::Error(
         QStringLiteral("%1 could not be read at start-up and could not be moved aside, so it was "
                        "left as it is.")
@@ -285,7 +266,7 @@ carvelle::Status PreSave(BankFile file) {
   }
   return carvelle::SafeWrite::WriteChanged(FolderFiles::PreferFolder() + FileName(file),
                                            BankFileText(FirstBank(file)),
-                                           &S().saved_file[static_cast<size_t>(file)]);
+                                           &saved[static_cast<size_t>(file)]);
 }
 
 }  // namespace
@@ -432,9 +413,11 @@ StoredFileReads ReadStoredFiles(const QString& folder, Banks& banks) {
 
 // Takes what the reads found in, on the GUI thread: the banks of the files
 // not filled take their fallback, the bank lists are told, refused files
-// are moved aside. One line per refused file.
+// are moved aside (noted in `kept` when they could not be), what the others
+// hold goes to `saved`. One line per refused file.
 QStringList TakeStoredFiles(carvelle::ResourceFiles::Files& files,
-                            carvelle::BankListSignals& bank_lists, StoredFileReads& reads) {
+                            carvelle::BankListSignals& bank_lists, StoredFileReads& reads,
+                            KeptFiles& kept, SavedFiles& saved) {
   QStringList problems;
   for (BankFile file : kLoadOrder) {
     StoredFileRead& read = reads[static_cast<size_t>(file)];
@@ -451,7 +434,7 @@ QStringList TakeStoredFiles(carvelle::ResourceFiles::Files& files,
       why = QStringLiteral("%1: empty or unreadable").arg(name);
     }
     if (ok) {
-      if (read.exists) S().saved_file[static_cast<size_t>(file)] = read.saved;
+      if (read.exists) saved[static_cast<size_t>(file)] = read.saved;
       continue;
     }
     const QString replaced = file == BankFile::kAddOn
@@ -461,7 +444,7 @@ QStringList TakeStoredFiles(carvelle::ResourceFiles::Files& files,
     if (FolderFiles::SetAside(name, &kept_as)) {
       problems << QStringLiteral("%1. The file was kept as %2 and %3.").arg(why, kept_as, replaced);
     } else {
-      S().kept_file[static_cast<size_t>(file)] = true;
+      kept[static_cast<size_t>(file)] = true;
       problems << QStringLiteral("%1. %2, and the file could not be moved aside: it will not be "
                                  "overwritten.")
                       .arg(why, replaced.left(1).toUpper() + replaced.mid(1));
@@ -470,15 +453,14 @@ QStringList TakeStoredFiles(carvelle::ResourceFiles::Files& files,
   return problems;
 }
 
-// Waits for a load under way to end, without taking it in.
-void EndBankFiles() {
-  if (S().bank_files && S().bank_files->result.valid()) S().bank_files->result.wait();
-  S().bank_files.reset();
-}
-
 }  // namespace
 
-void BeginBankFiles() {
+void StoredFiles::EndBankFiles() {
+  if (bank_files_ && bank_files_->result.valid()) bank_files_->result.wait();
+  bank_files_.reset();
+}
+
+void StoredFiles::BeginBankFiles() {
   EndBankFiles();  // a load under way gives way to the new one
   auto load = std::make_unique<BankFilesLoad>();
   load->folder = FolderFiles::PreferFolder();
@@ -492,16 +474,14 @@ void BeginBankFiles() {
   } catch (const std::system_error&) {
     // No thread to be had: WaitForBankFiles reads the files itself.
   }
-  S().bank_files = std::move(load);
+  bank_files_ = std::move(load);
 }
 
-bool BankFilesPending() { return S().bank_files != nullptr; }
-
-QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files,
-                             carvelle::BankListSignals& bank_lists) {
-  if (!S().bank_files) return {};
+QStringList StoredFiles::WaitForBankFiles(carvelle::ResourceFiles::Files& files,
+                                          carvelle::BankListSignals& bank_lists) {
+  if (!bank_files_) return {};
   // Taken first, so that what the take-in calls finds no load under way.
-  const std::unique_ptr<BankFilesLoad> load = std::move(S().bank_files);
+  const std::unique_ptr<BankFilesLoad> load = std::move(bank_files_);
   std::optional<StoredFileReads> reads;
   if (load->result.valid()) {
     try {
@@ -511,76 +491,72 @@ QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files,
     }
   }
   if (!reads) reads = ReadStoredFiles(load->folder, EditorMemory::State().stored_banks);
-  return TakeStoredFiles(files, bank_lists, *reads);
+  return TakeStoredFiles(files, bank_lists, *reads, kept_file_, saved_file_);
 }
 
-QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files,
-                             carvelle::BankListSignals& bank_lists) {
+QStringList StoredFiles::PreLoadBankFiles(carvelle::ResourceFiles::Files& files,
+                                          carvelle::BankListSignals& bank_lists) {
   EndBankFiles();
   StoredFileReads reads =
       ReadStoredFiles(FolderFiles::PreferFolder(), EditorMemory::State().stored_banks);
-  return TakeStoredFiles(files, bank_lists, reads);
+  return TakeStoredFiles(files, bank_lists, reads, kept_file_, saved_file_);
 }
 
-carvelle::Status PreSaveUser() { return PreSave(BankFile::kUser); }
-carvelle::Status PreSaveFactory() { return PreSave(BankFile::kFactory); }
-carvelle::Status PreSaveAddOn() { return PreSave(BankFile::kAddOn); }
+carvelle::Status StoredFiles::PreSaveUser() {
+  return PreSave(BankFile::kUser, kept_file_, saved_file_);
+}
+carvelle::Status StoredFiles::PreSaveFactory() {
+  return PreSave(BankFile::kFactory, kept_file_, saved_file_);
+}
+carvelle::Status StoredFiles::PreSaveAddOn() {
+  return PreSave(BankFile::kAddOn, kept_file_, saved_file_);
+}
 
-void InstallQuitSteps(QuitSequence::Steps& quit) {
+void StoredFiles::InstallQuitSteps(QuitSequence::Steps& quit) {
   using QuitSequence::QuitStep;
-  QuitSequence::SetQuitStep(quit, QuitStep::kSaveUserBanks, PreSaveUser);
-  QuitSequence::SetQuitStep(quit, QuitStep::kSaveFactoryBanks, PreSaveFactory);
-  QuitSequence::SetQuitStep(quit, QuitStep::kSaveAddOnBanks, PreSaveAddOn);
-  QuitSequence::SetQuitStep(quit, QuitStep::kSaveSnapshots, [] {
-    return State().snapshots_modified ? PreSaveSnapShots() : carvelle::Status::Ok();
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveUserBanks, [this] { return PreSaveUser(); });
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveFactoryBanks, [this] { return PreSaveFactory(); });
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveAddOnBanks, [this] { return PreSaveAddOn(); });
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveSnapshots, [this] {
+    return snapshots_modified ? PreSaveSnapShots() : carvelle::Status::Ok();
   });
 }
 
-carvelle::Status LoadSynthAll(carvelle::BankLoaderSignals& loader, const QByteArray& file_text) {
+carvelle::Status LoadSynthAll(carvelle::BankLoaderSignals& loader, const QByteArray& file_text,
+                              const QString& file_name) {
   qsizetype offset = 0;
   const carvelle::Status found = BankPayload(file_text, QStringLiteral("All Banks Data file"), &offset);
   if (!found.ok()) return found;
   if (!loader.HasLoader()) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
   // The four banks are handed over where they stand in the file.
   loader.BanksLoaded(
-      QByteArray::fromRawData(file_text.constData() + offset, layout::kBankPayloadSize),
-      State().loader_file_name, -1);
+      QByteArray::fromRawData(file_text.constData() + offset, layout::kBankPayloadSize), file_name,
+      -1);
   return carvelle::Status::Ok();
 }
 
 // ---- The stored snapshot list ----
 
-namespace {
-
-// Adds the records of `records` (back to back) one by one through the list.
-void AddRecords(const QByteArray& records) {
-  if (!S().snapshot_list.add_snapshot) return;
+void StoredFiles::AddRecords(const QByteArray& records) {
+  if (!snapshot_list_.add_snapshot) return;
   ProgramRecord work;
   for (qsizetype at = 0; at + carvelle::kProgramSize <= records.size(); at += carvelle::kProgramSize) {
     work.SetData(records.mid(at, carvelle::kProgramSize));
-    S().snapshot_list.add_snapshot(work);
+    snapshot_list_.add_snapshot(work);
   }
 }
 
-int ListCount() {
-  return S().snapshot_list.snapshot_count ? S().snapshot_list.snapshot_count() : 0;
-}
-
-}  // namespace
-
-void SetSnapshotList(carvelle::SnapshotList list) { S().snapshot_list = std::move(list); }
-
-QByteArray SnapShotsText() {
-  const int count = ListCount();
+QByteArray StoredFiles::SnapShotsText() const {
+  const int count = snapshot_list_.snapshot_count ? snapshot_list_.snapshot_count() : 0;
   QList<QByteArray> records;
   records.reserve(count);
-  for (int i = 0; i < count; ++i) records.append(S().snapshot_list.snapshot_programs(i).Data());
+  for (int i = 0; i < count; ++i) records.append(snapshot_list_.snapshot_programs(i).Data());
   return carvelle::SnapshotFile::Text(records);
 }
 
-carvelle::Status PreLoadSnapShots() {
+carvelle::Status StoredFiles::PreLoadSnapShots() {
   using carvelle::Status;
-  if (State().snapshots_preloaded) return Status::Ok();
+  if (snapshots_preloaded) return Status::Ok();
   const QString name = carvelle::SnapshotFile::StoredName();
   const QByteArray text = FolderFiles::LoadPrefer(name);
   if (text.isEmpty()) return Status::Ok();  // none stored yet: looked for again at the next need
@@ -591,16 +567,16 @@ carvelle::Status PreLoadSnapShots() {
   if (read.ok() && records.isEmpty()) return Status::Ok();
 
   // Set before the additions, so that they do not start another load.
-  State().snapshots_preloaded = true;
+  snapshots_preloaded = true;
   AddRecords(records);
   if (read.ok()) {
-    State().snapshots_modified = false;
+    snapshots_modified = false;
     return Status::Ok();
   }
 
   const int recovered = static_cast<int>(records.size() / carvelle::kProgramSize);
   // The next quit writes a fresh file in place of the damaged one.
-  State().snapshots_modified = true;
+  snapshots_modified = true;
   QString kept_as;
   if (FolderFiles::SetAside(name, &kept_as)) {
     return Status::Error(QStringLiteral("%1. The file was kept as %2; %3 whole snapshots were "
@@ -608,16 +584,16 @@ carvelle::Status PreLoadSnapShots() {
                              .arg(read.reason(), kept_as)
                              .arg(recovered));
   }
-  S().kept_snapshot_file = true;
+  kept_snapshot_file_ = true;
   return Status::Error(QStringLiteral("%1. %2 whole snapshots were recovered; the file could not "
                                       "be moved aside and will not be overwritten.")
                            .arg(read.reason())
                            .arg(recovered));
 }
 
-carvelle::Status PreSaveSnapShots() {
+carvelle::Status StoredFiles::PreSaveSnapShots() {
   const QString name = carvelle::SnapshotFile::StoredName();
-  if (S().kept_snapshot_file) {
+  if (kept_snapshot_file_) {
     return carvelle::Status::Error(
         QStringLiteral("%1 could not be read and could not be moved aside, so it was left as it is.")
             .arg(name));
@@ -625,7 +601,7 @@ carvelle::Status PreSaveSnapShots() {
   return FolderFiles::SavePrefer(name, SnapShotsText());
 }
 
-carvelle::Status LoadSnapFile(const QByteArray& file_text) {
+carvelle::Status StoredFiles::LoadSnapFile(const QByteArray& file_text) {
   QByteArray records;
   const carvelle::Status read = carvelle::SnapshotFile::ReadExported(file_text, &records);
   if (!read.ok()) return read;

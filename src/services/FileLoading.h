@@ -29,8 +29,8 @@ class Questions;
 // The snapshot list of the main window as the file side sees it.
 struct SnapshotList {
   // Appends a copy of the program (preloading the stored file first while
-  // FileLoading::State().snapshots_preloaded is false) and marks the list
-  // changed (snapshots_modified).
+  // FileLoading::StoredFiles::snapshots_preloaded is false) and marks the
+  // list changed (snapshots_modified).
   std::function<void(const ProgramRecord&)> add_snapshot;
   std::function<int()> snapshot_count;
   // REQUIRES: 0 <= i < snapshot_count().
@@ -48,43 +48,6 @@ struct SnapshotList {
 // everything was accepted. A refused input leaves them as they were and the
 // reader returns false with a message naming the file kind and the numbers.
 namespace FileLoading {
-
-struct FileLoads {
-  FileLoads();
-  // Waits for a load of the stored bank files under way, which would write
-  // the banks, without taking it in.
-  ~FileLoads();
-  FileLoads(const FileLoads&) = delete;
-  FileLoads& operator=(const FileLoads&) = delete;
-
-  // The title the bank loader shows for a file handed to it: the chosen
-  // file's name, set by the dialogs and drops before they hand a file on.
-  QString loader_file_name;
-  // The bytes of the OS update file the OS update window loaded last.
-  QByteArray os_update_bytes;
-  // The file the dumps of the last LoadSysexFileToBanks point into, kept
-  // (shared, not copied) until the next such load.
-  QByteArray sysex_file;
-  // The SysEx messages of the last split (SortSysexFile), F0..F7 each, in
-  // file order; LoadSysexFileToBanks keeps only the program dumps it
-  // accepts, as views into the loaded file's bytes that stay valid until
-  // its next call: copy an entry's bytes (QByteArray(e.constData(),
-  // e.size())) to keep them longer.
-  QList<QByteArray> sysex_collection;
-  // The stored snapshot file was read in this run (never cleared).
-  bool snapshots_preloaded = false;
-  // The snapshot list gained programs since the stored file was read; quit
-  // writes "pxsnap.ini" only when set.
-  bool snapshots_modified = false;
-
-  // What the readers and writers below keep for themselves (the windows
-  // they reach, what the stored files hold, a load under way).
-  struct Own;
-  const std::unique_ptr<Own> own;
-};
-
-// This session's file state.
-FileLoads& State();
 
 // ---- Tagged payloads ----
 
@@ -143,72 +106,128 @@ carvelle::Status PreLoadAddOn(carvelle::ResourceFiles::Files& files,
 std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(QIODevice& file, int first_bank,
                                                                  EditorMemory::ProgramBanks& banks);
 
-// Reads the three stored files from the data folder and loads them in the
-// order Factory, User, Add-on. A stored file that is refused is moved aside
-// (FolderFiles::SetAside) so the next quit writes a fresh one in its
-// place; one that cannot be moved aside is never overwritten (its PreSave
-// fails and says so). Returns one line per refused file. A load under way
-// (BeginBankFiles) ends first and is not taken in. The bank lists are told
-// through `bank_lists`.
-QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files,
-                             carvelle::BankListSignals& bank_lists);
+struct BankFilesLoad;
 
-// PreLoadBankFiles in two halves, so that start-up goes on while the files
-// are read. BeginBankFiles has a worker thread read and check the three
-// files and fill the banks of each file it accepts, touching nothing else
-// (a load under way ends first); nothing may read the stored banks until
-// WaitForBankFiles has taken the load in. WaitForBankFiles, on the GUI
-// thread, waits for the worker (or reads the files itself when none could
-// be started), gives the other banks their fallback, tells the bank lists,
-// moves refused files aside and returns what PreLoadBankFiles would have;
-// nothing when no load is under way. A renewed FileLoads waits for a load under way.
-void BeginBankFiles();
-bool BankFilesPending();
-QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files,
-                             carvelle::BankListSignals& bank_lists);
+// What the three stored bank files and the stored snapshot file ("pxsnap.ini")
+// of the data folder hold on the disk, with the operations that read and
+// write them: the start-up load of the bank files (on a worker while
+// start-up goes on), their quit-time writes, the snapshot list the file side
+// reads and fills, and the snapshot file's read, write and import.
+//
+// The Session owns the one of the program's run (Session::stored_files())
+// and hands it to the start-up and quit steps, the main window's bank lists,
+// the snapshot windows and the snapshot file commands. Not copyable.
+class StoredFiles {
+ public:
+  StoredFiles();
+  // Waits for a load of the stored bank files under way, which would write
+  // the banks, without taking it in.
+  ~StoredFiles();
+  StoredFiles(const StoredFiles&) = delete;
+  StoredFiles& operator=(const StoredFiles&) = delete;
 
-// Quit-time writes of the three stored files; fail with the reason when a
-// file could not be written or was kept because it could not be read.
-carvelle::Status PreSaveUser();
-carvelle::Status PreSaveFactory();
-carvelle::Status PreSaveAddOn();
+  // ---- The stored bank files ----
 
-// Fills the quit steps of the three bank files (written at every quit) and
-// of the snapshot file (written when snapshots_modified) of
-// QuitSequence::QuitApp.
-void InstallQuitSteps(QuitSequence::Steps& quit);
+  // Reads the three stored files from the data folder and loads them in the
+  // order Factory, User, Add-on. A stored file that is refused is moved
+  // aside (FolderFiles::SetAside) so the next quit writes a fresh one in its
+  // place; one that cannot be moved aside is never overwritten (its PreSave
+  // fails and says so). Returns one line per refused file. A load under way
+  // (BeginBankFiles) ends first and is not taken in. The bank lists are told
+  // through `bank_lists`.
+  QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files,
+                               carvelle::BankListSignals& bank_lists);
+
+  // PreLoadBankFiles in two halves, so that start-up goes on while the
+  // files are read. BeginBankFiles has a worker thread read and check the
+  // three files and fill the banks of each file it accepts, touching nothing
+  // else (a load under way ends first); nothing may read the stored banks
+  // until WaitForBankFiles has taken the load in. WaitForBankFiles, on the
+  // GUI thread, waits for the worker (or reads the files itself when none
+  // could be started), gives the other banks their fallback, tells the bank
+  // lists, moves refused files aside and returns what PreLoadBankFiles would
+  // have; nothing when no load is under way. The destructor waits for a
+  // load under way.
+  void BeginBankFiles();
+  bool BankFilesPending() const { return bank_files_ != nullptr; }
+  QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files,
+                               carvelle::BankListSignals& bank_lists);
+
+  // Quit-time writes of the three stored files; fail with the reason when a
+  // file could not be written or was kept because it could not be read.
+  carvelle::Status PreSaveUser();
+  carvelle::Status PreSaveFactory();
+  carvelle::Status PreSaveAddOn();
+
+  // Fills the quit steps of the three bank files (written at every quit)
+  // and of the snapshot file (written when snapshots_modified) of
+  // QuitSequence::QuitApp. The steps keep a reference to this object, which
+  // must outlive them.
+  void InstallQuitSteps(QuitSequence::Steps& quit);
+
+  // ---- The stored snapshot file ----
+
+  // The list the snapshot file is read into and written from: the main
+  // window's (the shell sets it) or a test's.
+  void SetSnapshotList(carvelle::SnapshotList list) { snapshot_list_ = std::move(list); }
+
+  // The snapshot file text of the current list: "PX______Libr>", every
+  // snapshot's 4096 bytes in list order, "<PX______Libr".
+  QByteArray SnapShotsText() const;
+
+  // Reads "pxsnap.ini" once per run, before the first snapshot is added:
+  // its snapshots are added ahead of any of the run, and the list does not
+  // count as changed afterwards. A missing or empty file leaves the list
+  // empty and is read again at the next need. A damaged file is moved
+  // aside and its whole records are kept; the list then counts as changed,
+  // so the next quit writes a fresh file. Fails with the reason (shown to
+  // the user by the caller) for a damaged file.
+  carvelle::Status PreLoadSnapShots();
+
+  // Writes "pxsnap.ini" from the list (the 26-byte file of the two tags for
+  // an empty list). Fails with the reason when it could not be written or
+  // the damaged file could not be moved aside.
+  carvelle::Status PreSaveSnapShots();
+
+  // Appends the snapshots of a snapshot export or a program library file.
+  // Fails with the reason, nothing added, when the file holds no whole
+  // records between the tags.
+  carvelle::Status LoadSnapFile(const QByteArray& file_text);
+
+  // The stored snapshot file was read in this run (never cleared).
+  bool snapshots_preloaded = false;
+  // The snapshot list gained programs since the stored file was read; quit
+  // writes "pxsnap.ini" only when set.
+  bool snapshots_modified = false;
+
+ private:
+  static constexpr int kBankFiles = 3;
+
+  // Waits for a load under way to end, without taking it in.
+  void EndBankFiles();
+  // Adds the records of `records` (back to back) one by one through the list.
+  void AddRecords(const QByteArray& records);
+
+  // A stored bank file that was refused at start-up and could not be moved
+  // aside: it is kept as the user left it, so its quit-time write must not
+  // replace it. In the order User, Factory, Add-on.
+  std::array<bool, kBankFiles> kept_file_ = {};
+  // What each stored bank file holds on the disk.
+  std::array<carvelle::SavedContent, kBankFiles> saved_file_;
+  // The start-up load of the stored bank files while it runs on a worker.
+  std::unique_ptr<BankFilesLoad> bank_files_;
+  // The snapshot list the file side reads and fills.
+  carvelle::SnapshotList snapshot_list_;
+  // A damaged "pxsnap.ini" that could not be moved aside: never overwritten.
+  bool kept_snapshot_file_ = false;
+};
 
 // An opened or dropped All Banks Data file: its four User banks go to the
-// bank loader `loader` (nothing in the stored banks changes). Fails with
-// the reason when the file is refused or no loader is connected to it.
-carvelle::Status LoadSynthAll(carvelle::BankLoaderSignals& loader, const QByteArray& file_text);
-
-// ---- Snapshot files ----
-
-void SetSnapshotList(carvelle::SnapshotList list);
-
-// The snapshot file text of the current list: "PX______Libr>", every
-// snapshot's 4096 bytes in list order, "<PX______Libr".
-QByteArray SnapShotsText();
-
-// Reads "pxsnap.ini" once per run, before the first snapshot is added:
-// its snapshots are added ahead of any of the run, and the list does not
-// count as changed afterwards. A missing or empty file leaves the list
-// empty and is read again at the next need. A damaged file is moved aside
-// and its whole records are kept; the list then counts as changed, so the
-// next quit writes a fresh file. Fails with the reason (shown to the user
-// by the caller) for a damaged file.
-carvelle::Status PreLoadSnapShots();
-
-// Writes "pxsnap.ini" from the list (the 26-byte file of the two tags for
-// an empty list). Fails with the reason when it could not be written or
-// the damaged file could not be moved aside.
-carvelle::Status PreSaveSnapShots();
-
-// Appends the snapshots of a snapshot export or a program library file.
-// Fails with the reason, nothing added, when the file holds no whole
-// records between the tags.
-carvelle::Status LoadSnapFile(const QByteArray& file_text);
+// bank loader `loader` with `file_name` (the chosen file's name) as their
+// title (nothing in the stored banks changes). Fails with the reason when
+// the file is refused or no loader is connected to it.
+carvelle::Status LoadSynthAll(carvelle::BankLoaderSignals& loader, const QByteArray& file_text,
+                              const QString& file_name);
 
 // ---- Single program files ----
 
@@ -232,10 +251,10 @@ carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, carvelle:
 
 // ---- Bank and SysEx files ----
 
-// Splits `bytes` into its F0..F7 messages (into sysex_collection) and returns their
-// number. Bytes outside messages are skipped; an F0 without an F7 after it
-// ends the split. Linear in the length.
-int SortSysexFile(const QByteArray& bytes);
+// The F0..F7 messages of `bytes`, each whole, in file order. Bytes outside
+// messages are skipped; an F0 without an F7 after it ends the split.
+// Linear in the length.
+QList<QByteArray> SortSysexFile(const QByteArray& bytes);
 
 // The 128 slots of a program bank file: 128 messages, or 256 of which the
 // first 128 count; message k + 1 is slot k. A slot whose message is not
@@ -251,12 +270,13 @@ QByteArray ProgramBankFileText(int bank);
 // The four User banks as 512 program dumps (2,401,280 bytes).
 QByteArray SaveAllBanksasSysexFile();
 
-// A SysEx file's program dumps to the bank loader `loader`. Only
-// well-formed program dumps with bank 0..11 and slot 0..127 are kept in
-// sysex_collection; the number of other messages goes to *skipped. Fails
-// with the reason when no such dump was found or no loader is connected to
-// it.
+// A SysEx file's program dumps to the bank loader `loader`, with
+// `file_name` (the chosen file's name) in its status line. Only well-formed
+// program dumps with bank 0..11 and slot 0..127 are handed over, as views
+// into `bytes` (valid during the hand-over only); the number of other
+// messages goes to *skipped. Fails with the reason when no such dump was
+// found or no loader is connected to it.
 carvelle::Status LoadSysexFileToBanks(carvelle::BankLoaderSignals& loader, const QByteArray& bytes,
-                                      int* skipped = nullptr);
+                                      const QString& file_name, int* skipped = nullptr);
 
 }  // namespace FileLoading

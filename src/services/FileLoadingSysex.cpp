@@ -78,9 +78,8 @@ bool NextMessage(const QByteArray& bytes, qsizetype position, Message* message) 
 
 }  // namespace
 
-int SortSysexFile(const QByteArray& bytes) {
-  QList<QByteArray>& collection = State().sysex_collection;
-  collection.clear();
+QList<QByteArray> SortSysexFile(const QByteArray& bytes) {
+  QList<QByteArray> collection;
   // Each search starts where the last message ended, so the split reads
   // every byte once. Without an F0, or without an F7 after one, no message
   // can follow: the split ends there.
@@ -89,7 +88,7 @@ int SortSysexFile(const QByteArray& bytes) {
        position = message.end + 1) {
     collection.append(bytes.mid(message.start, message.end - message.start + 1));
   }
-  return static_cast<int>(collection.size());
+  return collection;
 }
 
 carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
@@ -152,7 +151,8 @@ carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, carvelle:
 carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 128>* programs) {
   using carvelle::Status;
   static_assert(format::kBankFileMessages == 128);
-  const int count = SortSysexFile(bytes);
+  const QList<QByteArray> collection = SortSysexFile(bytes);
+  const qsizetype count = collection.size();
   if (count != format::kBankFileMessages && count != format::kDoubleBankFileMessages) {
     return Status::Error(QStringLiteral("bank file: %1 messages, need %2 or %3")
                              .arg(count)
@@ -160,7 +160,6 @@ carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 12
                              .arg(format::kDoubleBankFileMessages));
   }
   std::array<QByteArray, 128> read;
-  const QList<QByteArray>& collection = State().sysex_collection;
   for (int slot = 0; slot < format::kBankFileMessages; ++slot) {
     const QByteArray& message = collection[slot];
     // Messages of other lengths (an edit-buffer dump, a foreign message)
@@ -202,44 +201,36 @@ QByteArray SaveAllBanksasSysexFile() {
 }
 
 carvelle::Status LoadSysexFileToBanks(carvelle::BankLoaderSignals& loader, const QByteArray& bytes,
-                                      int* skipped) {
+                                      const QString& file_name, int* skipped) {
   // The split of SortSysexFile, keeping only the fileable program dumps.
   // A message with a byte of 0x80 or above between F0 and F7 is no dump;
-  // one with data bytes only needs no second pass over them.
-  State().sysex_collection.clear();
-  // The dumps share the file's bytes instead of copying them: the file is
-  // kept (a shared copy, no byte copied) until the next such load, which
-  // clears sysex_collection above before it lets the old file go. Bytes the caller
-  // only lent (fromRawData) are copied once, as they may not outlive the call.
-  QByteArray& kept = State().sysex_file;
-  kept = bytes;
-  if (kept.data_ptr().d_ptr() == nullptr) kept.detach();
+  // one with data bytes only needs no second pass over them. The dumps
+  // are views into `bytes`, which outlives the hand-over below: nothing is
+  // copied.
   int count = 0;
   QList<QByteArray> dumps;
-  dumps.reserve(kept.size() / carvelle::kProgramDumpSize);
+  dumps.reserve(bytes.size() / carvelle::kProgramDumpSize);
   Message message;
-  for (qsizetype position = 0; NextMessage(kept, position, &message);
-       position = message.end + 1) {
+  for (qsizetype position = 0; NextMessage(bytes, position, &message); position = message.end + 1) {
     ++count;
     if (!message.data_only || message.end - message.start + 1 != carvelle::kProgramDumpSize) {
       continue;
     }
     const QByteArray dump =
-        QByteArray::fromRawData(kept.constData() + message.start, carvelle::kProgramDumpSize);
+        QByteArray::fromRawData(bytes.constData() + message.start, carvelle::kProgramDumpSize);
     if (FileableDump(dump)) dumps.append(dump);
   }
-  State().sysex_collection = std::move(dumps);
-  const int others = count - static_cast<int>(State().sysex_collection.size());
+  const int others = count - static_cast<int>(dumps.size());
   if (skipped) *skipped = others;
-  if (State().sysex_collection.isEmpty()) {
+  if (dumps.isEmpty()) {
     return carvelle::Status::Error(QStringLiteral("No Zizirar I Programs Data found in this file!"));
   }
   if (!loader.HasLoader()) return carvelle::Status::Error(QStringLiteral("The bank loader is not available."));
-  QString status = State().loader_file_name;
+  QString status = file_name;
   if (others > 0) {
     status += QStringLiteral("  (%1 other messages skipped)").arg(others);
   }
-  loader.SysexLoaded(status.trimmed(), -1);
+  loader.SysexLoaded(dumps, status.trimmed(), -1);
   return carvelle::Status::Ok();
 }
 

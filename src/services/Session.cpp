@@ -26,6 +26,9 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(settings_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
+  // Adopted after Wire made the stored banks, so that a renew ends a load of
+  // the stored files under way before it renews the banks the load writes.
+  state_.Adopt(stored_files_);
 }
 
 // Nothing the state does while it goes reaches the edit buffer, which goes

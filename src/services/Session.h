@@ -21,6 +21,7 @@
 #include "services/DumpPacing.h"
 #include "services/EditBufferRequests.h"
 #include "services/FileChooser.h"
+#include "services/FileLoading.h"
 #include "services/GlobalSettings.h"
 #include "services/GlobalSettingsSignals.h"
 #include "services/LibrarySignals.h"
@@ -173,6 +174,12 @@ class Session {
   // composition root.
   Commands& commands() { return commands_; }
 
+  // What the stored bank files and the stored snapshot file hold on the
+  // disk, with their start-up reads and quit-time writes; handed to the
+  // start-up and quit steps, the main window's bank lists, the snapshot
+  // windows and the snapshot file commands.
+  FileLoading::StoredFiles& stored_files() { return stored_files_; }
+
   // Brings every module's state back to its start-up state in place
   // (references held to it stay good) and wires the session into it again
   // (tests; on the newest Session, whose state is the one in force).
@@ -254,6 +261,10 @@ class Session {
   // The program library, adopted too.
   ProgramLibrary library_;
   SessionState state_;  // made before everything that reaches it, gone after
+  // The stored files, adopted too (after the stored banks of the state):
+  // gone and renewed before the state's objects, since a load under way
+  // writes the stored banks the state keeps.
+  FileLoading::StoredFiles stored_files_;
   ResourceFiles::BuiltInData built_in_;
   EditBuffer edit_buffer_{midi_output_, questions_};
 };

@@ -5,7 +5,6 @@
 #include "format/ProgramFormat.h"
 #include "format/SevenBitPacking.h"
 #include "model/BankNames.h"
-#include "services/FileLoading.h"
 
 namespace TransferStaging {
 
@@ -70,10 +69,10 @@ ProgramRecord& StagingBanks::Slot(int bank, int slot) {
   return staged_banks[static_cast<size_t>(bank)]->programs[static_cast<size_t>(slot)];
 }
 
-int StagingBanks::LoadSysexColection() {
+int StagingBanks::LoadSysexColection(const QList<QByteArray>& messages) {
   const auto earlier = BeginStaging();
   int skipped = 0;
-  for (const QByteArray& message : FileLoading::State().sysex_collection) {
+  for (const QByteArray& message : messages) {
     // The bank and slot bytes index the staging: they are checked before
     // they are used. SetSysexData then accepts only a whole, well-formed
     // program dump (header, message number, data bytes, end byte) and

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-
 #include <array>
 #include <bitset>
 #include <memory>
@@ -37,12 +37,12 @@ class StagingBanks {
   // may be the previous load's, emptied in place; an object put into a slot
   // from outside is replaced.
   //
-  // The program dumps in FileLoading::State().sysex_collection, each into
-  // the slot its own bank and program bytes name; a later dump for a slot
-  // replaces the earlier one. Only well-formed program dumps (4690 bytes,
-  // F0 01 30 02, data below 0x80, F7) for bank 0..11 and slot 0..127 are
-  // placed. Returns how many messages were not placed.
-  int LoadSysexColection();
+  // The program dumps of `messages`, each into the slot its own bank and
+  // program bytes name; a later dump for a slot replaces the earlier one.
+  // Only well-formed program dumps (4690 bytes, F0 01 30 02, data below
+  // 0x80, F7) for bank 0..11 and slot 0..127 are placed. Returns how many
+  // messages were not placed.
+  int LoadSysexColection(const QList<QByteArray>& messages);
   // Whole banks of 128 programs of 4096 bytes, back to back: bank j of the
   // data into slot first_slot + j; bytes after the last whole bank are
   // ignored. Banks that would go beyond slot 11 are not placed; returns how

@@ -71,18 +71,15 @@ TEST(Staging, SysexCollectionsFileEachDumpByItsOwnBankAndSlot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FileLoading::State().sysex_collection = c.messages;
-    EXPECT_EQ(Staging().LoadSysexColection(), c.skipped);
+    EXPECT_EQ(Staging().LoadSysexColection(c.messages), c.skipped);
     EXPECT_EQ(Counts(), c.counts);
   }
-  FileLoading::State().sysex_collection = user3;
-  (void)Staging().LoadSysexColection();
+  (void)Staging().LoadSysexColection(user3);
   const OutgoingBank& u3 = *Staging().staged_banks[2];
   EXPECT_EQ(u3.programs[5].Data(), Program(2, 5, 1));  // the later dump is kept
   EXPECT_EQ(u3.programs[9].Data(), Program(2, 9));
   EXPECT_FALSE(u3.programs[10].OK());
-  FileLoading::State().sysex_collection = {Dump(8, 8)};
-  (void)Staging().LoadSysexColection();
+  (void)Staging().LoadSysexColection({Dump(8, 8)});
   EXPECT_EQ(Staging().staged_banks[8]->programs[8].Data(), Program(8, 8));
   // Nothing of the earlier load is left in the banks it filled.
   const ProgramRecord& was_u3 = Staging().staged_banks[2]->programs[5];

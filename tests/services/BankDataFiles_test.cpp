@@ -34,6 +34,9 @@ const QByteArray kStart = "PX______Data>";
 const QByteArray kEnd = "<PX______Data";
 constexpr int kPayload = 2097152;
 
+// The session's stored bank and snapshot files.
+FileLoading::StoredFiles& OnDisk() { return carvelle_test::CurrentSession().stored_files(); }
+
 QByteArray Stored(int bank, int slot) {
   return EditorMemory::State()
       .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
@@ -179,8 +182,9 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
 
 TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   FileRig rig;
-  EXPECT_TRUE(FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files,
-                                            carvelle_test::CurrentSession().bank_signals())
+  EXPECT_TRUE(OnDisk()
+                  .PreLoadBankFiles(carvelle_test::SessionIo().resource_files,
+                                    carvelle_test::CurrentSession().bank_signals())
                   .isEmpty());
   for (int bank = 0; bank < 4; ++bank) EXPECT_TRUE(BanksEqual(bank, bank + 4)) << bank;
   ProgramRecord basic;
@@ -188,7 +192,7 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   EXPECT_EQ(Stored(8, 0), basic.Data());
   EXPECT_EQ(Stored(11, 127), basic.Data());
 
-  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   for (const char* name : {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"}) {
@@ -206,7 +210,7 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   WriteDataFile("zizirar_i_user.dat", damaged);
   carvelle_test::Renew<EditorMemory::SharedObjects>();
 
-  const QStringList problems = FileLoading::PreLoadBankFiles(
+  const QStringList problems = OnDisk().PreLoadBankFiles(
       carvelle_test::SessionIo().resource_files, carvelle_test::CurrentSession().bank_signals());
   ASSERT_EQ(problems.size(), 1);
   EXPECT_TRUE(problems[0].contains("zizirar_i_user.dat: 1500000 bytes, need 2097178"))
@@ -219,7 +223,7 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   EXPECT_EQ(Stored(0, 0),
             DefaultBanksData(carvelle_test::SessionIo().resource_files).mid(13, 4096));
 
-  ASSERT_TRUE(FileLoading::PreSaveUser());
+  ASSERT_TRUE(OnDisk().PreSaveUser());
   EXPECT_EQ(DataFile("zizirar_i_user.dat"), FileLoading::AllBanksFileText());
   EXPECT_EQ(DataFile("zizirar_i_user.dat.damaged"), damaged);
 }
@@ -281,25 +285,25 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
         ASSERT_TRUE(written.setFileTime(long_ago, QFileDevice::FileModificationTime));
       }
       carvelle_test::Renew<EditorMemory::SharedObjects>();
-      carvelle_test::Renew<FileLoading::FileLoads>();
+      carvelle_test::Renew<FileLoading::StoredFiles>();
       QStringList problems;
       if (early) {
-        FileLoading::BeginBankFiles();
-        EXPECT_TRUE(FileLoading::BankFilesPending());
-        problems = FileLoading::WaitForBankFiles(carvelle_test::SessionIo().resource_files,
-                                                 carvelle_test::CurrentSession().bank_signals());
-        EXPECT_FALSE(FileLoading::BankFilesPending());
+        OnDisk().BeginBankFiles();
+        EXPECT_TRUE(OnDisk().BankFilesPending());
+        problems = OnDisk().WaitForBankFiles(carvelle_test::SessionIo().resource_files,
+                                             carvelle_test::CurrentSession().bank_signals());
+        EXPECT_FALSE(OnDisk().BankFilesPending());
       } else {
-        problems = FileLoading::PreLoadBankFiles(carvelle_test::SessionIo().resource_files,
-                                                 carvelle_test::CurrentSession().bank_signals());
+        problems = OnDisk().PreLoadBankFiles(carvelle_test::SessionIo().resource_files,
+                                             carvelle_test::CurrentSession().bank_signals());
       }
       EXPECT_EQ(problems.size(), c.problems) << problems.join("\n").toStdString();
       EXPECT_TRUE(FileLoading::AllBanksFileText() + FileLoading::FactoryBanksFileText() +
                       FileLoading::AddOnBanksFileText() ==
                   expected_banks);
-      EXPECT_TRUE(FileLoading::PreSaveUser());
-      EXPECT_TRUE(FileLoading::PreSaveFactory());
-      EXPECT_TRUE(FileLoading::PreSaveAddOn());
+      EXPECT_TRUE(OnDisk().PreSaveUser());
+      EXPECT_TRUE(OnDisk().PreSaveFactory());
+      EXPECT_TRUE(OnDisk().PreSaveAddOn());
       QString rewritten;
       for (int i = 0; i < 3; ++i) {
         if (QFileInfo(folder + names[i]).lastModified() != long_ago) rewritten += "ufa"[i];
@@ -314,12 +318,13 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
     EXPECT_EQ(outcomes[0], outcomes[1]);
   }
   // A reset or a new load while a load is under way waits for it first.
-  FileLoading::BeginBankFiles();
-  FileLoading::BeginBankFiles();
-  carvelle_test::Renew<FileLoading::FileLoads>();
-  EXPECT_FALSE(FileLoading::BankFilesPending());
-  EXPECT_TRUE(FileLoading::WaitForBankFiles(carvelle_test::SessionIo().resource_files,
-                                            carvelle_test::CurrentSession().bank_signals())
+  OnDisk().BeginBankFiles();
+  OnDisk().BeginBankFiles();
+  carvelle_test::Renew<FileLoading::StoredFiles>();
+  EXPECT_FALSE(OnDisk().BankFilesPending());
+  EXPECT_TRUE(OnDisk()
+                  .WaitForBankFiles(carvelle_test::SessionIo().resource_files,
+                                    carvelle_test::CurrentSession().bank_signals())
                   .isEmpty());
 }
 
@@ -329,10 +334,10 @@ TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
   WriteDataFile("rozovur__x_add_on.dat", QByteArray(900, 'd'));
   // An immutable file can be read but neither renamed nor replaced.
   if (!SetImmutable(path, true)) GTEST_SKIP() << "no immutable files on this file system";
-  const QStringList problems = FileLoading::PreLoadBankFiles(
+  const QStringList problems = OnDisk().PreLoadBankFiles(
       carvelle_test::SessionIo().resource_files, carvelle_test::CurrentSession().bank_signals());
   QString error;
-  const bool saved = FileLoading::PreSaveAddOn().Report(&error);
+  const bool saved = OnDisk().PreSaveAddOn().Report(&error);
   SetImmutable(path, false);
 
   ASSERT_EQ(problems.size(), 1) << problems.join("\n").toStdString();
@@ -342,7 +347,7 @@ TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
   EXPECT_FALSE(saved);
   EXPECT_TRUE(error.contains("rozovur__x_add_on.dat could not be read")) << error.toStdString();
   EXPECT_EQ(DataFile("rozovur__x_add_on.dat"), QByteArray(900, 'd'));
-  EXPECT_TRUE(FileLoading::PreSaveUser());
+  EXPECT_TRUE(OnDisk().PreSaveUser());
 }
 
 TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
@@ -351,7 +356,7 @@ TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
   WriteDataFile("zizirar_i_user.dat", FileLoading::AllBanksFileText());
   const QByteArray old_file = DataFile("zizirar_i_user.dat");
   FileRig::FillBank(0, 9999);
-  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
 
   // Files may not grow beyond 1 MB while the quit runs: every bank file
   // write fails the way a full disk makes it fail.
@@ -394,7 +399,8 @@ TEST(BankDataFile, AllBanksDataGoesToTheLoaderOnly) {
   FileRig::FillBank(0, 1);
   const QByteArray before = Stored(0, 0);
 
-  ASSERT_TRUE(FileLoading::LoadSynthAll(carvelle_test::CurrentSession().bank_loader(), text));
+  ASSERT_TRUE(
+      FileLoading::LoadSynthAll(carvelle_test::CurrentSession().bank_loader(), text, "all.dat"));
   EXPECT_EQ(rig.loader.calls, 1);
   EXPECT_EQ(rig.loader.data, text.mid(13, kPayload));
   EXPECT_EQ(rig.loader.bank, -1);
@@ -403,8 +409,9 @@ TEST(BankDataFile, AllBanksDataGoesToTheLoaderOnly) {
   // A program library file carries other tags: refused, the loader not shown.
   QString error;
   const QByteArray library = "PX______Libr>" + PatternProgram(3) + "<PX______Libr";
-  EXPECT_FALSE(FileLoading::LoadSynthAll(carvelle_test::CurrentSession().bank_loader(), library)
-                   .Report(&error));
+  EXPECT_FALSE(
+      FileLoading::LoadSynthAll(carvelle_test::CurrentSession().bank_loader(), library, "lib.dat")
+          .Report(&error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(rig.loader.calls, 1);
 }

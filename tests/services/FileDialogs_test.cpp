@@ -68,7 +68,8 @@ TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {
   EditorMemory::State().stored_banks[3][64] = ProgramRecord();
   EXPECT_FALSE(
       FileCommands::SaveSingleBankAs(carvelle_test::CurrentSession().file_chooser(), 3, "x"));
-  EXPECT_FALSE(FileCommands::SaveSnapShots(carvelle_test::CurrentSession().file_chooser()));
+  EXPECT_FALSE(FileCommands::SaveSnapShots(carvelle_test::CurrentSession().file_chooser(),
+                                           carvelle_test::CurrentSession().stored_files()));
   EXPECT_TRUE(rig.dialogs.saved.empty());
   EXPECT_EQ(rig.asker.Texts(), (QStringList{"Program Bank not complete!", "Nothing to save."}));
 }
@@ -139,15 +140,18 @@ TEST(FileDialogs, SnapshotExportAndImport) {
   rig.snapshots.Add(one);
   const QString path = rig.Path("snaps.phtx_l");
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(FileCommands::SaveSnapShots(carvelle_test::CurrentSession().file_chooser()));
+  ASSERT_TRUE(FileCommands::SaveSnapShots(carvelle_test::CurrentSession().file_chooser(),
+                                          carvelle_test::CurrentSession().stored_files()));
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save Zizirar I Program Library");
   EXPECT_EQ(FileRig::ReadFile(path).size(), 4122);
 
   rig.dialogs.answers = {path, rig.WriteFile("tiny.phtx_l", "PX______Libr><PX______Libr")};
-  EXPECT_TRUE(FileCommands::LoadSnapShots(carvelle_test::CurrentSession().file_chooser()));
+  EXPECT_TRUE(FileCommands::LoadSnapShots(carvelle_test::CurrentSession().file_chooser(),
+                                          carvelle_test::CurrentSession().stored_files()));
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Programs");
   EXPECT_EQ(rig.snapshots.programs.size(), 2u);
-  EXPECT_FALSE(FileCommands::LoadSnapShots(carvelle_test::CurrentSession().file_chooser()));
+  EXPECT_FALSE(FileCommands::LoadSnapShots(carvelle_test::CurrentSession().file_chooser(),
+                                           carvelle_test::CurrentSession().stored_files()));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("tiny.phtx_l")) << rig.asker.asked[0].text.toStdString();
 }

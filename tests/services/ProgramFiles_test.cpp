@@ -138,12 +138,13 @@ TEST(BasicProgramFile, SaveWritesTheProgramsBytesToTheDataFolder) {
 
 TEST(SysexSplit, MessagesAndTheBytesAroundThem) {
   const QByteArray bytes = Hex("0102F00102F7AAF0F003F7F0BBF7F01122");
-  ASSERT_EQ(FileLoading::SortSysexFile(bytes), 3);
-  EXPECT_EQ(FileLoading::State().sysex_collection[0], Hex("F00102F7"));
-  EXPECT_EQ(FileLoading::State().sysex_collection[1], Hex("F0F003F7"));  // an inner F0 stays inside
-  EXPECT_EQ(FileLoading::State().sysex_collection[2], Hex("F0BBF7"));
-  EXPECT_EQ(FileLoading::SortSysexFile(QByteArray(3000000, 'x')), 0);
-  EXPECT_EQ(FileLoading::SortSysexFile(Hex("F0") + QByteArray(3000000, 'x')), 0);
+  const QList<QByteArray> messages = FileLoading::SortSysexFile(bytes);
+  ASSERT_EQ(messages.size(), 3);
+  EXPECT_EQ(messages[0], Hex("F00102F7"));
+  EXPECT_EQ(messages[1], Hex("F0F003F7"));  // an inner F0 stays inside
+  EXPECT_EQ(messages[2], Hex("F0BBF7"));
+  EXPECT_EQ(FileLoading::SortSysexFile(QByteArray(3000000, 'x')).size(), 0);
+  EXPECT_EQ(FileLoading::SortSysexFile(Hex("F0") + QByteArray(3000000, 'x')).size(), 0);
 }
 
 TEST(ProgramBankFile, SaveAndReadBackByteForByte) {
@@ -217,7 +218,7 @@ TEST(AllBanksSysexFile, ExportAndImportThroughTheLoader) {
 
   int skipped = -1;
   ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(carvelle_test::CurrentSession().bank_loader(), text,
-                                                &skipped));
+                                                "all.syx", &skipped));
   EXPECT_EQ(skipped, 0);
   EXPECT_EQ(rig.loader.calls, 1);
   EXPECT_EQ(rig.loader.bank, -1);
@@ -241,34 +242,33 @@ TEST(AllBanksSysexFile, ImportKeepsOnlyProgramDumpsOfRealSlots) {
                           high_data + EditDumpOf(PatternProgram(3));
   int skipped = -1;
   rig.loader.status.clear();
-  FileLoading::State().loader_file_name = "mixed.syx";
   ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(carvelle_test::CurrentSession().bank_loader(), text,
-                                                &skipped));
+                                                "mixed.syx", &skipped));
   EXPECT_EQ(skipped, 6);
   EXPECT_EQ(rig.loader.sysex, (QList<QByteArray>{good, good2}));
   EXPECT_EQ(rig.loader.status, "mixed.syx  (6 other messages skipped)");
 
   EXPECT_EQ(FileLoading::LoadSysexFileToBanks(carvelle_test::CurrentSession().bank_loader(),
-                                              bank12 + foreign),
+                                              bank12 + foreign, "foreign.syx"),
             carvelle::Status::Error("No Zizirar I Programs Data found in this file!"));
   EXPECT_FALSE(FileLoading::LoadSysexFileToBanks(carvelle_test::CurrentSession().bank_loader(),
-                                                 QByteArray(5000, 'x'))
+                                                 QByteArray(5000, 'x'), "x.syx")
                    .ok());
   EXPECT_EQ(rig.loader.calls, 1);
 }
 
-// The kept dumps must not point into bytes the caller only lent and then
-// reuses or frees.
-TEST(AllBanksSysexFile, ImportOfLentBytesKeepsItsOwnCopy) {
+// Bytes the caller only lent (and reuses or frees after the call) are
+// handed over whole; the loader copies what it keeps during the hand-over.
+TEST(AllBanksSysexFile, ImportOfLentBytesHandsOverTheirDumps) {
   FileRig rig;
   const QByteArray good = ProgramDumpOf(PatternProgram(1), 3, 9);
   {
     QByteArray lender(good.constData(), good.size());
     ASSERT_TRUE(FileLoading::LoadSysexFileToBanks(
         carvelle_test::CurrentSession().bank_loader(),
-        QByteArray::fromRawData(lender.constData(), lender.size())));
+        QByteArray::fromRawData(lender.constData(), lender.size()), "lent.syx"));
     lender.fill('\0');
   }
-  ASSERT_EQ(FileLoading::State().sysex_collection.size(), 1);
-  EXPECT_EQ(FileLoading::State().sysex_collection[0], good);
+  ASSERT_EQ(rig.loader.sysex.size(), 1);
+  EXPECT_EQ(rig.loader.sysex[0], good);
 }

@@ -19,6 +19,9 @@ namespace {
 const QByteArray kStart = "PX______Libr>";
 const QByteArray kEnd = "<PX______Libr";
 
+// The session's stored bank and snapshot files.
+FileLoading::StoredFiles& OnDisk() { return carvelle_test::CurrentSession().stored_files(); }
+
 ProgramRecord Program(uint32_t seed) {
   ProgramRecord program;
   program.SetData(PatternProgram(seed));
@@ -39,8 +42,8 @@ std::vector<QByteArray> ListBytes(const FileRig& rig) {
 // A new run: the flags and the list start again, the stored file stays.
 void Restart(FileRig& rig) {
   rig.snapshots.programs.clear();
-  FileLoading::State().snapshots_preloaded = false;
-  FileLoading::State().snapshots_modified = false;
+  OnDisk().snapshots_preloaded = false;
+  OnDisk().snapshots_modified = false;
 }
 
 }  // namespace
@@ -48,8 +51,8 @@ void Restart(FileRig& rig) {
 TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   FileRig rig;
   for (uint32_t seed : {11u, 12u, 13u}) rig.snapshots.Add(Program(seed));
-  ASSERT_TRUE(FileLoading::State().snapshots_modified);
-  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  ASSERT_TRUE(OnDisk().snapshots_modified);
+  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   const QByteArray stored = SnapFile();
@@ -62,30 +65,30 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(11), PatternProgram(12),
                                                      PatternProgram(13), PatternProgram(14)}));
   Restart(rig);
-  ASSERT_TRUE(FileLoading::PreLoadSnapShots());
+  ASSERT_TRUE(OnDisk().PreLoadSnapShots());
   EXPECT_EQ(rig.snapshots.programs.size(), 3u);
-  EXPECT_FALSE(FileLoading::State().snapshots_modified);
-  EXPECT_EQ(FileLoading::SnapShotsText(), stored);
+  EXPECT_FALSE(OnDisk().snapshots_modified);
+  EXPECT_EQ(OnDisk().SnapShotsText(), stored);
 }
 
 TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   FileRig rig;
-  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
   ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
-  ASSERT_TRUE(FileLoading::PreLoadSnapShots());
+  ASSERT_TRUE(OnDisk().PreLoadSnapShots());
   rig.snapshots.programs.clear();  // "Clear the list" does not mark it changed
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   EXPECT_EQ(SnapFile().size(), 26 + 4096);
 
   // An empty list that changed writes the 26-byte file of the two tags.
-  FileLoading::State().snapshots_modified = true;
-  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  OnDisk().snapshots_modified = true;
+  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   EXPECT_EQ(SnapFile(), kStart + kEnd);
   Restart(rig);
-  EXPECT_TRUE(FileLoading::PreLoadSnapShots());
+  EXPECT_TRUE(OnDisk().PreLoadSnapShots());
   EXPECT_TRUE(rig.snapshots.programs.empty());
 }
 
@@ -99,9 +102,9 @@ TEST(SnapshotFile, ProgramBytesSpellingTheEndTagLoseNothing) {
     named.replace(at, 13, kEnd);
     const QByteArray stored = kStart + PatternProgram(4) + named + PatternProgram(6) + kEnd;
     ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", stored));
-    ASSERT_TRUE(FileLoading::PreLoadSnapShots());
+    ASSERT_TRUE(OnDisk().PreLoadSnapShots());
     EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(4), named, PatternProgram(6)}));
-    EXPECT_EQ(FileLoading::SnapShotsText(), stored);
+    EXPECT_EQ(OnDisk().SnapShotsText(), stored);
   }
 }
 
@@ -110,17 +113,17 @@ TEST(SnapshotFile, DamagedStoredFileIsKeptAsideWithItsWholeRecordsRecovered) {
   const QByteArray damaged = kStart + PatternProgram(1) + PatternProgram(2) + PatternProgram(3).left(100);
   ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", damaged));
   QString error;
-  EXPECT_FALSE(FileLoading::PreLoadSnapShots().Report(&error));
+  EXPECT_FALSE(OnDisk().PreLoadSnapShots().Report(&error));
   EXPECT_TRUE(error.contains("pxsnap.ini")) << error.toStdString();
   EXPECT_TRUE(error.contains("2 whole snapshots")) << error.toStdString();
   EXPECT_EQ(ListBytes(rig), (std::vector<QByteArray>{PatternProgram(1), PatternProgram(2)}));
-  EXPECT_TRUE(FileLoading::State().snapshots_preloaded);
+  EXPECT_TRUE(OnDisk().snapshots_preloaded);
   // The next quit writes a fresh file; the damaged one is kept for the user.
-  EXPECT_TRUE(FileLoading::State().snapshots_modified);
+  EXPECT_TRUE(OnDisk().snapshots_modified);
   QFile aside(FolderFiles::PreferFolder() + "pxsnap.ini.damaged");
   ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
   EXPECT_EQ(aside.readAll(), damaged);
-  ASSERT_TRUE(FileLoading::PreSaveSnapShots());
+  ASSERT_TRUE(OnDisk().PreSaveSnapShots());
   EXPECT_EQ(SnapFile(), kStart + PatternProgram(1) + PatternProgram(2) + kEnd);
 }
 
@@ -129,8 +132,8 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
   rig.snapshots.Add(Program(1));
   const QByteArray one = kStart + PatternProgram(2) + kEnd;
   ASSERT_EQ(one.size(), 4122);
-  EXPECT_TRUE(FileLoading::LoadSnapFile(one));
-  EXPECT_TRUE(FileLoading::LoadSnapFile(one));
+  EXPECT_TRUE(OnDisk().LoadSnapFile(one));
+  EXPECT_TRUE(OnDisk().LoadSnapFile(one));
   EXPECT_EQ(ListBytes(rig),
             (std::vector<QByteArray>{PatternProgram(1), PatternProgram(2), PatternProgram(2)}));
 
@@ -138,7 +141,7 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
   // names after the end tag play no part.
   const QByteArray library = kStart + PatternProgram(3) + PatternProgram(4) + kEnd +
                              "CATEGORY00- Not Assigned -CATEGORY01Piano";
-  EXPECT_TRUE(FileLoading::LoadSnapFile(library));
+  EXPECT_TRUE(OnDisk().LoadSnapFile(library));
   EXPECT_EQ(rig.snapshots.programs.size(), 5u);
   EXPECT_EQ(rig.snapshots.programs[4].Data(), PatternProgram(4));
 
@@ -154,7 +157,7 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
   };
   for (const Case& c : refused) {
     QString error;
-    EXPECT_FALSE(FileLoading::LoadSnapFile(c.text).Report(&error)) << c.what;
+    EXPECT_FALSE(OnDisk().LoadSnapFile(c.text).Report(&error)) << c.what;
     EXPECT_TRUE(error.startsWith("snapshot file: ")) << c.what << ": " << error.toStdString();
   }
   EXPECT_EQ(rig.snapshots.programs.size(), 5u);

@@ -42,11 +42,12 @@ carvelle::SnapshotList SnapshotListStub::Link() {
 }
 
 void SnapshotListStub::Add(const ProgramRecord& program) {
-  if (!FileLoading::State().snapshots_preloaded) (void)FileLoading::PreLoadSnapShots();
+  FileLoading::StoredFiles& stored_files = CurrentSession().stored_files();
+  if (!stored_files.snapshots_preloaded) (void)stored_files.PreLoadSnapShots();
   ProgramRecord copy;
   copy.CopyFrom(program);
   programs.push_back(copy);
-  FileLoading::State().snapshots_modified = true;
+  stored_files.snapshots_modified = true;
 }
 
 void RecordingBankLoader::Connect() {
@@ -56,8 +57,8 @@ void RecordingBankLoader::Connect() {
                      LoadBanksToBanks(new_data, new_status, new_bank);
                    });
   QObject::connect(&announcer, &carvelle::BankLoaderSignals::SysexLoaded, &context_,
-                   [this](const QString& new_status, int new_bank) {
-                     LoadSysexToBanks(new_status, new_bank);
+                   [this](const QList<QByteArray>& dumps, const QString& new_status, int new_bank) {
+                     LoadSysexToBanks(dumps, new_status, new_bank);
                    });
 }
 
@@ -73,8 +74,11 @@ void RecordingBankLoader::LoadBanksToBanks(const QByteArray& new_data, const QSt
   ++calls;
 }
 
-void RecordingBankLoader::LoadSysexToBanks(const QString& new_status, int new_bank) {
-  sysex = FileLoading::State().sysex_collection;
+void RecordingBankLoader::LoadSysexToBanks(const QList<QByteArray>& dumps,
+                                           const QString& new_status, int new_bank) {
+  sysex.clear();
+  // The dumps may be views into the caller's bytes, valid during the call only.
+  for (const QByteArray& dump : dumps) sysex.append(QByteArray(dump.constData(), dump.size()));
   status = new_status;
   bank = new_bank;
   ++calls;
@@ -97,7 +101,7 @@ void RemoveStoredDataFiles() {
 FileRig::FileRig() {
   RemoveStoredDataFiles();
   CurrentSession().file_chooser().SetFileDialogs(&dialogs);
-  FileLoading::SetSnapshotList(snapshots.Link());
+  CurrentSession().stored_files().SetSnapshotList(snapshots.Link());
   loader.Connect();
   asker.standing = carvelle::Answer::kOk;
 }

@@ -51,14 +51,14 @@ class RecordingBankLoader {
   void Disconnect();
 
   QByteArray data;
-  QList<QByteArray> sysex;  // FileLoading::State().sysex_collection when called
+  QList<QByteArray> sysex;  // the dumps handed over, copied
   QString status;
   int bank = -2;
   int calls = 0;
 
  private:
   void LoadBanksToBanks(const QByteArray& data, const QString& status, int bank);
-  void LoadSysexToBanks(const QString& status, int bank);
+  void LoadSysexToBanks(const QList<QByteArray>& dumps, const QString& status, int bank);
 
   QObject context_;  // ends the connections with the recorder
 };

@@ -149,19 +149,20 @@ void WireQuitSteps(QuitSequence::Steps& quit, carvelle::MidiState& midi,
 // The snapshot list and its file: the stored list is read the first time
 // the list is needed (carvelle::AddSnapshot), and every change marks it for
 // the quit-time write.
-void WireSnapshots(SnapshotStore::Snapshots& snapshots, const ApplicationShell& shell) {
+void WireSnapshots(SnapshotStore::Snapshots& snapshots, FileLoading::StoredFiles& stored_files,
+                   const ApplicationShell& shell) {
   carvelle::SnapshotList list;
-  list.add_snapshot = [&snapshots, &shell](const ProgramRecord& program) {
-    carvelle::AddSnapshot(snapshots, program, shell.MainWindow());
+  list.add_snapshot = [&snapshots, &stored_files, &shell](const ProgramRecord& program) {
+    carvelle::AddSnapshot(stored_files, snapshots, program, shell.MainWindow());
   };
   list.snapshot_count = [&snapshots] { return snapshots.list.snapshot_count; };
   list.snapshot_programs = [&snapshots](int i) -> const ProgramRecord& {
     return snapshots.list.snapshot_programs[static_cast<size_t>(i)];
   };
-  FileLoading::SetSnapshotList(std::move(list));
+  stored_files.SetSnapshotList(std::move(list));
   carvelle::SnapshotSignals& announcer = snapshots.announcer;
   QObject::connect(&announcer, &carvelle::SnapshotSignals::ListChanged, &announcer,
-                   [] { FileLoading::State().snapshots_modified = true; });
+                   [&stored_files] { stored_files.snapshots_modified = true; });
 }
 
 }  // namespace
@@ -180,8 +181,8 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   carvelle::InstallQuestionBoxes(session_.questions(), nullptr);
   session_.questions().SetMenuPresenter(&menu_presenter_);
   session_.file_chooser().SetFileDialogs(&file_dialogs_);
-  FileLoading::InstallQuitSteps(session_.quit_steps());
-  WireSnapshots(session_.snapshots(), *this);
+  session_.stored_files().InstallQuitSteps(session_.quit_steps());
+  WireSnapshots(session_.snapshots(), session_.stored_files(), *this);
   WireStartSteps(session_, *this, &midi_owner_, &sequencer_clock_);
   LibraryStore::WireStartAndQuit(session_.start_steps(), session_.quit_steps(), session_.library());
   WirePhantomBanks(session_.start_steps(), session_.quit_steps(), session_.phantoms());
@@ -225,7 +226,7 @@ QStringList ApplicationShell::Start() {
   QStringList problems = FolderFiles::MoveFilesFromNestedFolders();
   // The stored banks are read on a worker while the window is built: nothing
   // before the taking in below reads them.
-  FileLoading::BeginBankFiles();
+  session_.stored_files().BeginBankFiles();
   // So is the phantom bank collection, taken in at its start step.
   session_.phantoms().BeginStartUp();
   problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.settings(),
@@ -234,7 +235,8 @@ QStringList ApplicationShell::Start() {
   window_ = std::make_unique<EditorWindow>(session_);
   ConnectMenuRequests(*window_);
   problems << window_->BankLoadProblems()
-           << FileLoading::WaitForBankFiles(session_.io().resource_files, session_.bank_signals());
+           << session_.stored_files().WaitForBankFiles(session_.io().resource_files,
+                                                       session_.bank_signals());
   for (const QString& problem :
        carvelle::ResourceFiles::Problems(session_.io().resource_files)) {
     if (!problems.contains(problem)) problems.append(problem);

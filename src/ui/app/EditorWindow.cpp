@@ -167,10 +167,10 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   edp_b_->SetFrame(dspl_, wood_l_);
   intro_ = new CreditRoll(this);
   // The bank view opens hidden; opening it loads the stored banks.
-  prbk_ = new BankListsPanel(session_.io().resource_files, session_.midi(), session_.output(),
-                             session_.bank_loader(), session_.bank_signals(), session_.samples(),
-                             session_.list_views(), session_.library(), session_.exchange(),
-                             session_.questions(), session_.commands(), area_);
+  prbk_ = new BankListsPanel(session_.io().resource_files, session_.stored_files(), session_.midi(),
+                             session_.output(), session_.bank_loader(), session_.bank_signals(),
+                             session_.samples(), session_.list_views(), session_.library(),
+                             session_.exchange(), session_.questions(), session_.commands(), area_);
   prbk_->SetSidePanel(wood_l_);
   prbk_->hide();
   // The global view waits hidden beside the editor area until first shown.

@@ -312,12 +312,13 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       BankManagerWindow::AccessAndShow(session_);
       return;
     case Command::kShowSnapshots:
-      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.midi(),
-                            session_.file_chooser(), session_.library(), session_.quit_steps(),
-                            this);
+      SnapshotsWindow::Show(snapshots_, session_.snapshots(), session_.stored_files(),
+                            session_.midi(), session_.file_chooser(), session_.library(),
+                            session_.quit_steps(), this);
       return;
     case Command::kAddSnapshot:
-      carvelle::AddSnapshot(session_.snapshots(), EditorMemory::State().edit_buffer, this);
+      carvelle::AddSnapshot(session_.stored_files(), session_.snapshots(),
+                            EditorMemory::State().edit_buffer, this);
       return;
     case Command::kShowBankView:
       ShowView(kBankViewNumber);

@@ -51,11 +51,12 @@ QPushButton* Button(const char* caption, int left, QWidget* parent) {
 
 SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
                                        SnapshotStore::Snapshots& snapshots,
+                                       FileLoading::StoredFiles& stored_files,
                                        carvelle::MidiState& midi, FileChooser::Chooser& chooser,
                                        ProgramLibrary& library, const QuitSequence::Steps& quit,
                                        EditorWindow* host) {
   if (open.isNull()) {
-    open = new SnapshotsWindow(snapshots, midi, chooser, library, quit, host);
+    open = new SnapshotsWindow(snapshots, stored_files, midi, chooser, library, quit, host);
     if (host != nullptr) open->move(host->geometry().center() - open->rect().center());
   }
   open->show();
@@ -64,7 +65,8 @@ SnapshotsWindow& SnapshotsWindow::Show(QPointer<SnapshotsWindow>& open,
   return *open;
 }
 
-SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
+SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots,
+                                 FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
                                  FileChooser::Chooser& chooser, ProgramLibrary& library,
                                  const QuitSequence::Steps& quit, EditorWindow* host)
     : QWidget(host, Qt::Window),
@@ -74,6 +76,7 @@ SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::
       file_(Button("File", 8, this)),
       status_label_(new QLabel(QStringLiteral("-"), this)),
       snapshots_(snapshots),
+      stored_files_(stored_files),
       midi_(midi),
       library_(library),
       chooser_(chooser),
@@ -126,7 +129,7 @@ SnapshotsWindow::SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::
   connect(file_, &QPushButton::clicked, this, &SnapshotsWindow::PushFileAction);
 
   // The File button's open: the stored list is read now unless it was.
-  carvelle::PreLoadSnapshots(host);
+  carvelle::PreLoadSnapshots(stored_files_, host);
   EventOpen();
 }
 
@@ -272,10 +275,10 @@ void SnapshotsWindow::PushFileAction() {
 void SnapshotsWindow::FileMenuChoice(int tag) {
   switch (tag) {
     case kSavePrograms:
-      (void)FileCommands::SaveSnapShots(chooser_);
+      (void)FileCommands::SaveSnapShots(chooser_, stored_files_);
       break;
     case kLoadPrograms:
-      (void)FileCommands::LoadSnapShots(chooser_);
+      (void)FileCommands::LoadSnapShots(chooser_, stored_files_);
       break;
     case kClearList:
       SnapshotStore::Clear(snapshots_);
@@ -309,7 +312,7 @@ void SnapshotsWindow::ContextMenuChoice(int tag) {
   } else if (tag == kPaste) {
     // Pasting keeps the clipboard: a second paste adds the same programs again.
     for (const ProgramRecord& program : library_.clipboard) {
-      carvelle::AddSnapshot(snapshots_, program, main_window_);
+      carvelle::AddSnapshot(stored_files_, snapshots_, program, main_window_);
     }
   } else if (tag == kRename && SnapshotStore::IsValid(snapshots_, current_snapshot)) {
     const int snap = current_snapshot;

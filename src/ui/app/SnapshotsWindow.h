@@ -12,6 +12,9 @@ class EditorWindow;
 class ProgramLibrary;
 class QLabel;
 class QPushButton;
+namespace FileLoading {
+class StoredFiles;
+}
 namespace carvelle {
 struct MidiState;
 }
@@ -34,17 +37,18 @@ class SnapshotsWindow : public QWidget {
 
   // The window `open` keeps, or (when it keeps none) a new one with `host`
   // (the main window, which also tells what reading the stored list met)
-  // as its owner, showing and changing `snapshots`, with `midi` for the
-  // notes it silences, `chooser` for the files its File menu saves and
-  // loads and `library` for the program clipboard its Copy and Paste use,
-  // kept in `open`; brought to the front. A close while the program quits
-  // (`quit`) closes it, any other only hides it. The caller keeps `open`
-  // while the window lives, `snapshots`, `midi`, `chooser`, `library` and
-  // `quit` longer.
+  // as its owner, showing and changing `snapshots`, with `stored_files` for
+  // the stored list it reads first, `midi` for the notes it silences,
+  // `chooser` for the files its File menu saves and loads and `library` for
+  // the program clipboard its Copy and Paste use, kept in `open`; brought to
+  // the front. A close while the program quits (`quit`) closes it, any other
+  // only hides it. The caller keeps `open` while the window lives,
+  // `snapshots`, `stored_files`, `midi`, `chooser`, `library` and `quit`
+  // longer.
   static SnapshotsWindow& Show(QPointer<SnapshotsWindow>& open, SnapshotStore::Snapshots& snapshots,
-                               carvelle::MidiState& midi, FileChooser::Chooser& chooser,
-                               ProgramLibrary& library, const QuitSequence::Steps& quit,
-                               EditorWindow* host);
+                               FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
+                               FileChooser::Chooser& chooser, ProgramLibrary& library,
+                               const QuitSequence::Steps& quit, EditorWindow* host);
 
   ~SnapshotsWindow() override;
 
@@ -93,8 +97,8 @@ class SnapshotsWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  SnapshotsWindow(SnapshotStore::Snapshots& snapshots, carvelle::MidiState& midi,
-                  FileChooser::Chooser& chooser, ProgramLibrary& library,
+  SnapshotsWindow(SnapshotStore::Snapshots& snapshots, FileLoading::StoredFiles& stored_files,
+                  carvelle::MidiState& midi, FileChooser::Chooser& chooser, ProgramLibrary& library,
                   const QuitSequence::Steps& quit, EditorWindow* host);
   void EventOpen();
   void ContextMenu();
@@ -108,6 +112,7 @@ class SnapshotsWindow : public QWidget {
   QTimer status_timer_;
   bool filling_ = false;
   SnapshotStore::Snapshots& snapshots_;
+  FileLoading::StoredFiles& stored_files_;
   carvelle::MidiState& midi_;
   ProgramLibrary& library_;
   FileChooser::Chooser& chooser_;

@@ -6,14 +6,14 @@
 
 namespace carvelle {
 
-void PreLoadSnapshots(EditorWindow* main_window) {
-  const Status loaded = FileLoading::PreLoadSnapShots();
+void PreLoadSnapshots(FileLoading::StoredFiles& stored_files, EditorWindow* main_window) {
+  const Status loaded = stored_files.PreLoadSnapShots();
   if (!loaded.ok() && main_window != nullptr) main_window->ShowMessage(loaded.reason());
 }
 
-void AddSnapshot(SnapshotStore::Snapshots& snapshots, const ProgramRecord& program,
-                 EditorWindow* main_window) {
-  PreLoadSnapshots(main_window);
+void AddSnapshot(FileLoading::StoredFiles& stored_files, SnapshotStore::Snapshots& snapshots,
+                 const ProgramRecord& program, EditorWindow* main_window) {
+  PreLoadSnapshots(stored_files, main_window);
   SnapshotStore::AddSnapshot(snapshots, program);
 }
 

@@ -139,10 +139,10 @@ void ConnectBankLoaderWindow(MidiState& midi, FileChooser::Chooser& chooser,
                    });
   QObject::connect(&loader, &BankLoaderSignals::SysexLoaded, &loader,
                    [&midi, &chooser, &loader, &bank_lists, &staging, &library, &transmit,
-                    &questions](const QString& status, int bank) {
+                    &questions](const QList<QByteArray>& dumps, const QString& status, int bank) {
                      StagedBanksWindow::Get(midi, chooser, loader, bank_lists, staging, library,
                                             transmit, questions)
-                         .LoadSysexToBanks(status, bank);
+                         .LoadSysexToBanks(dumps, status, bank);
                    });
 }
 

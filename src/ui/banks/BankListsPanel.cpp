@@ -54,16 +54,17 @@ CommandButton* Button(QWidget* parent, const char* caption, int left, int width)
 }  // namespace
 
 BankListsPanel::BankListsPanel(
-    carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi, carvelle::MidiOutput& output,
-    carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-    CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
-    const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-    carvelle::Questions& questions, carvelle::Commands& commands, QWidget* parent)
+    carvelle::ResourceFiles::Files& files, FileLoading::StoredFiles& stored_files,
+    carvelle::MidiState& midi, carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
+    carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
+    ProgramListViews::ListState& list_views, const ProgramLibrary& library,
+    ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+    carvelle::Commands& commands, QWidget* parent)
     : QWidget(parent),
       categories_(new CategoryView(library, exchange, midi.selection, bank_lists, questions, output,
                                    commands, this)),
-      holder_(new StoredBankLists(files, midi, output, loader, bank_lists, samples, library,
-                                  exchange, questions, commands, this)),
+      holder_(new StoredBankLists(files, stored_files, midi, output, loader, bank_lists, samples,
+                                  library, exchange, questions, commands, this)),
       category_button_(Button(this, "CATEGORY", 307, kButtonWidth)),
       user_bank_button_(Button(this, "USER", 43, kButtonWidth)),
       factory_bank_button_(Button(this, "FACTORY", 131, kButtonWidth)),

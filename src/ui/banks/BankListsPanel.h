@@ -16,6 +16,9 @@ class MidiOutput;
 namespace CurrentSamples {
 class SampleList;
 }
+namespace FileLoading {
+class StoredFiles;
+}
 namespace ProgramListViews {
 struct ListState;
 }
@@ -48,20 +51,22 @@ class BankListsPanel : public QWidget {
 
   // It and its lists switch and write the instrument's programs through
   // `output`, which must outlive it.
-  // Its bank lists load dropped files through `loader` and the sample list
-  // into `samples` (StoredBankLists); its view menu switches the view mode
+  // Its bank lists load the stored bank files through `stored_files`,
+  // dropped files through `loader` and the sample list into `samples`
+  // (StoredBankLists); its view menu switches the view mode
   // of `list_views`, which must outlive it; its category names and the
   // lists' Paste come from `library`, and its lists name and run
   // exchanges through `exchange`; both must outlive it too. Its lists and
   // view menu announce what they change on `bank_lists`, and the lists ask
   // and tell through `questions`; its lists' double clicks, slot menus and
   // buttons send their commands on `commands`. All must outlive it as well.
-  BankListsPanel(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                 carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
-                 carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
-                 ProgramListViews::ListState& list_views, const ProgramLibrary& library,
-                 ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
-                 carvelle::Commands& commands, QWidget* parent = nullptr);
+  BankListsPanel(carvelle::ResourceFiles::Files& files, FileLoading::StoredFiles& stored_files,
+                 carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                 carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                 CurrentSamples::SampleList& samples, ProgramListViews::ListState& list_views,
+                 const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
+                 carvelle::Questions& questions, carvelle::Commands& commands,
+                 QWidget* parent = nullptr);
   ~BankListsPanel() override;
 
   CategoryView* Categories() const { return categories_; }

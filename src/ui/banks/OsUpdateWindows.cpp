@@ -10,7 +10,6 @@
 #include "model/Question.h"
 #include "services/DataKindFiles.h"
 #include "services/DumpPacing.h"
-#include "services/FileLoading.h"
 #include "services/InstrumentCheck.h"
 #include "ui/widgets/SingleWindow.h"
 
@@ -210,16 +209,15 @@ OsUpdateFileWindow::OsUpdateFileWindow(carvelle::MidiState& midi, carvelle::Midi
           });
 }
 
-QByteArray OsUpdateFileWindow::OpenUpdate() {
-  return DataKindFiles::LoadFileAs(chooser_, DataKindFiles::kUserBanksSysex, QString());
+QByteArray OsUpdateFileWindow::OpenUpdate(QString* file_name) {
+  return DataKindFiles::LoadFileAs(chooser_, DataKindFiles::kUserBanksSysex, QString(), file_name);
 }
 
 void OsUpdateFileWindow::ChooseFileAndSend() {
-  const QByteArray bytes = OpenUpdate();
-  FileLoading::State().os_update_bytes = bytes;
+  QString name;
+  const QByteArray bytes = OpenUpdate(&name);
   // Cancelled, or an empty file: the window stays for another choice.
   if (bytes.isEmpty()) return;
-  const QString name = FileLoading::State().loader_file_name;
   // Nothing reaches the instrument's operating system unchecked.
   int messages = 0;
   const carvelle::Status check = carvelle::CheckOsUpdate(bytes, &messages);

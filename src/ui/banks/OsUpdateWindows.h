@@ -112,8 +112,9 @@ class OsUpdateFileWindow : public QDialog {
                    FileChooser::Chooser& chooser, DumpPacing::SpoolPace& pace);
 
   void ChooseFileAndSend();
-  // The chosen file's bytes; empty when the dialog was cancelled.
-  QByteArray OpenUpdate();
+  // The chosen file's bytes, its name to *file_name; empty when the dialog
+  // was cancelled.
+  QByteArray OpenUpdate(QString* file_name);
 
   QPushButton* FromFileButton() const { return from_file_button_; }
   QPushButton* CancelButton() const { return cancel_button_; }

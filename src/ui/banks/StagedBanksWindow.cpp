@@ -238,10 +238,11 @@ OutgoingBank* StagedBanksWindow::Staged(int bank) const {
 
 // ---- Loading ----
 
-void StagedBanksWindow::LoadSysexToBanks(const QString& title, int destination) {
+void StagedBanksWindow::LoadSysexToBanks(const QList<QByteArray>& dumps, const QString& title,
+                                         int destination) {
   title_label_->setText(title);
   ResetAll();
-  const int skipped = staging_.LoadSysexColection();
+  const int skipped = staging_.LoadSysexColection(dumps);
   if (!Present(title, skipped)) return;
   if (destination >= 0) {
     ButtonSource(0);

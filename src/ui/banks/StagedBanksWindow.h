@@ -66,7 +66,7 @@ class StagedBanksWindow : public QMainWindow {
   // Stage, list and show what a file reader handed over
   // (carvelle::BankLoaderSignals::SysexLoaded and BanksLoaded say what the
   // arguments hold).
-  void LoadSysexToBanks(const QString& title, int destination);
+  void LoadSysexToBanks(const QList<QByteArray>& dumps, const QString& title, int destination);
   void LoadBanksToBanks(const QByteArray& data, const QString& title, int destination);
   // The selected rows of the program list, as programs of staged bank
   // `bank`; slots no load filled are left out.

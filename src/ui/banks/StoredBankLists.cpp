@@ -29,7 +29,8 @@ constexpr int kRowsPerList = 128;
 
 }  // namespace
 
-StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
+StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files,
+                                 FileLoading::StoredFiles& stored_files, carvelle::MidiState& midi,
                                  carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
                                  carvelle::BankListSignals& bank_lists,
                                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
@@ -76,7 +77,7 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle
         (void)FileCommands::LoadDroppedFile(questions_, loader, bank_lists, output, path, 0,
                                             QString::fromLatin1(FileCommands::kDropAllData), 0);
       });
-  EventOpen(samples);
+  EventOpen(stored_files, samples);
 }
 
 QString StoredBankLists::Header(int bank) {
@@ -89,11 +90,12 @@ QString StoredBankLists::Hint() {
   return QStringLiteral("To drag and swap programs hold SHIFT key. To drag and replace hold OPTION key.");
 }
 
-void StoredBankLists::EventOpen(CurrentSamples::SampleList& samples) {
+void StoredBankLists::EventOpen(FileLoading::StoredFiles& stored_files,
+                                CurrentSamples::SampleList& samples) {
   // DO NOT REORDER: factory, user, add-on, then the samples. A load that
   // start-up has under way is taken in by start-up.
-  if (!FileLoading::BankFilesPending())
-    load_problems_ = FileLoading::PreLoadBankFiles(files_, bank_lists_);
+  if (!stored_files.BankFilesPending())
+    load_problems_ = stored_files.PreLoadBankFiles(files_, bank_lists_);
   samples.Load(files_);
   for (int bank = 0; bank < kBanks; ++bank) {
     StoredProgramList* list = List(bank);

@@ -17,6 +17,9 @@ class MidiOutput;
 namespace CurrentSamples {
 class SampleList;
 }
+namespace FileLoading {
+class StoredFiles;
+}
 namespace ProgramExchange {
 class SlotExchange;
 }
@@ -29,7 +32,7 @@ class StoredProgramList;
 // instrument; the lists' menus, drags and keys act on the stored banks.
 // Created once inside the bank view (BankListsPanel::BankHolder), it performs
 // the start-up load of the bank data files (unless start-up has one under
-// way: FileLoading::BeginBankFiles) and the sample list when it
+// way: FileLoading::StoredFiles::BeginBankFiles) and the sample list when it
 // opens, and takes dropped all-banks data files to the bank loader.
 class StoredBankLists : public QWidget {
   Q_OBJECT
@@ -41,7 +44,8 @@ class StoredBankLists : public QWidget {
   static constexpr int kListWidth = 230;
 
   // `files` gives the fallback programs of the bank files and the built-in
-  // sample list; its start-up load fills `samples`; the keyboard's shortcuts
+  // sample list; its start-up load reads the bank files through
+  // `stored_files` and fills `samples`; the keyboard's shortcuts
   // play through `midi`; the program changes, the category writes and the
   // dropped files go to the instrument through `output`, which must outlive
   // it. An All Banks Data file dropped on it goes to the
@@ -52,12 +56,12 @@ class StoredBankLists : public QWidget {
   // and a category chosen for a stored program tell through `questions`; a
   // double click and the slot menu send their commands on `commands`. All
   // must outlive it as well.
-  StoredBankLists(carvelle::ResourceFiles::Files& files, carvelle::MidiState& midi,
-                  carvelle::MidiOutput& output, carvelle::BankLoaderSignals& loader,
-                  carvelle::BankListSignals& bank_lists, CurrentSamples::SampleList& samples,
-                  const ProgramLibrary& library, ProgramExchange::SlotExchange& exchange,
-                  carvelle::Questions& questions, carvelle::Commands& commands,
-                  QWidget* parent = nullptr);
+  StoredBankLists(carvelle::ResourceFiles::Files& files, FileLoading::StoredFiles& stored_files,
+                  carvelle::MidiState& midi, carvelle::MidiOutput& output,
+                  carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                  CurrentSamples::SampleList& samples, const ProgramLibrary& library,
+                  ProgramExchange::SlotExchange& exchange, carvelle::Questions& questions,
+                  carvelle::Commands& commands, QWidget* parent = nullptr);
 
   // The list of bank n, 0..11.
   StoredProgramList* List(int n) const { return lists_[static_cast<size_t>(n)]; }
@@ -78,9 +82,10 @@ class StoredBankLists : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // The start-up load: factory, user and add-on files (unless under way),
-  // then the samples into `samples`; then the lists' places and hints.
-  void EventOpen(CurrentSamples::SampleList& samples);
+  // The start-up load: factory, user and add-on files of `stored_files`
+  // (unless under way), then the samples into `samples`; then the lists'
+  // places and hints.
+  void EventOpen(FileLoading::StoredFiles& stored_files, CurrentSamples::SampleList& samples);
   // Its window became the active window while the lists show: the list
   // that holds the selected program takes the keyboard focus, so the arrow
   // keys step from it at once and the keys it does not use reach this

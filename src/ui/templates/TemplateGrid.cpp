@@ -4,7 +4,6 @@
 
 #include "model/Question.h"
 #include "services/DataKindFiles.h"
-#include "services/FileLoading.h"
 #include "ui/widgets/ControlDrawing.h"
 
 using carvelle::TemplateStore;
@@ -58,9 +57,10 @@ carvelle::Status TemplateGrid::LoadDataFile() {
 void TemplateGrid::LoadTemplatesAs(FileChooser::Chooser& chooser) {
   const int kind = store_.FileKind();
   if (kind == 0) return;
-  const QByteArray text = DataKindFiles::LoadFileAs(chooser, kind, QString());
+  QString file_name;
+  const QByteArray text = DataKindFiles::LoadFileAs(chooser, kind, QString(), &file_name);
   if (text.isEmpty()) return;
-  const carvelle::Status loaded = LoadTemplates(text, FileLoading::State().loader_file_name);
+  const carvelle::Status loaded = LoadTemplates(text, file_name);
   if (!loaded.ok()) chooser.questions().Tell(loaded.reason());
 }
 

@@ -43,6 +43,9 @@ using carvelle_test::StartRunningProgram;
 
 namespace {
 
+// The session's stored bank and snapshot files.
+FileLoading::StoredFiles& OnDisk() { return carvelle_test::CurrentSession().stored_files(); }
+
 // A knob on a page shown by its page button edits, sends and undoes.
 TEST(RunningWindow, PageButtonKnobDragAndUndo) {
   EditBufferRig rig;
@@ -105,7 +108,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);  // Add Snapshot
   }
   ASSERT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_count, 3);
-  EXPECT_TRUE(FileLoading::State().snapshots_modified);  // the quit writes the list
+  EXPECT_TRUE(OnDisk().snapshots_modified);  // the quit writes the list
   edit.SetNameA("Edited since");
 
   window->Menu()->Item("SnapShotViewSnapShots")->trigger();
@@ -147,7 +150,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
   auto* editor = grid->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-  FileLoading::State().snapshots_modified = false;
+  OnDisk().snapshots_modified = false;
   QTest::keyClicks(editor, "Twenty five characters!!!");
   QTest::keyClick(editor, Qt::Key_Return);
   QCoreApplication::processEvents();  // the list commits the edit queued
@@ -155,7 +158,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
             "Twenty five characte");
   EXPECT_EQ(grid->item(0, 1)->text(), "Twenty five characters!!!");
   EXPECT_FALSE(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
-  EXPECT_TRUE(FileLoading::State().snapshots_modified);  // a rename is written at quit too
+  EXPECT_TRUE(OnDisk().snapshots_modified);  // a rename is written at quit too
 
   // Closed with its close box it hides; added snapshots still get rows.
   snap->close();
@@ -189,7 +192,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
-  carvelle_test::Renew<FileLoading::FileLoads>();
+  carvelle_test::Renew<FileLoading::StoredFiles>();
 }
 
 // The stored list is read before the first snapshot of a run is added,
@@ -197,7 +200,7 @@ TEST(SnapshotsWindow, AddSendAndRenameThroughTheRunningWindows) {
 TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
   using carvelle_test::PatternProgram;
   carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
-  carvelle_test::Renew<FileLoading::FileLoads>();
+  carvelle_test::Renew<FileLoading::StoredFiles>();
   ASSERT_TRUE(FolderFiles::SavePrefer(
       "pxsnap.ini", "PX______Libr>" + PatternProgram(1) + PatternProgram(2) + "<PX______Libr"));
   EditBufferRig rig;
@@ -216,7 +219,7 @@ TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
             PatternProgram(2));
   EXPECT_EQ(carvelle_test::CurrentSession().snapshots().list.snapshot_programs[2].TrimName(),
             "Added");
-  EXPECT_TRUE(FileLoading::State().snapshots_modified);
+  EXPECT_TRUE(OnDisk().snapshots_modified);
 
   // Neither the next addition nor the window reads the file again.
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
@@ -227,7 +230,7 @@ TEST(SnapshotsWindow, TheStoredListComesBeforeTheFirstAddedSnapshot) {
 
   carvelle_test::CurrentSession().start_steps() = StartSteps::Steps{};
   carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
-  carvelle_test::Renew<FileLoading::FileLoads>();
+  carvelle_test::Renew<FileLoading::StoredFiles>();
   carvelle_test::RemoveStoredDataFiles();
 }
 

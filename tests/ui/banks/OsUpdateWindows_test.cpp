@@ -148,7 +148,7 @@ TEST_F(OsUpdate, AValidFileAsksThenGoesOutUnchangedAndTheWindowsCloseAfter30And1
   OsUpdateSendWindow& sender = Sender();
   ASSERT_TRUE(sender.isVisible());
   EXPECT_EQ(sender.StatusLabel()->text(), "---");
-  EXPECT_EQ(FileLoading::State().os_update_bytes, file);
+  EXPECT_EQ(carvelle_test::SessionMidi().transfer.os_update_bytes, file);
   Shot(sender, "M_UP");
   QTest::mouseClick(sender.StartButton(), Qt::LeftButton);
   EXPECT_FALSE(sender.StartButton()->isEnabled());

@@ -256,9 +256,9 @@ TEST_F(BankLoaderWindow, FactoryPresetsStandAtTheFactoryBanksAndGoOnlyThere) {
 }
 
 TEST_F(BankLoaderWindow, StagedAddOnBanksAreNotSentAndTheUserIsTold) {
-  FileLoading::State().sysex_collection = {SimulatedInstrument::ProgramDump(8, 0, LoaderProgram(0)),
-                                SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
-  window_.LoadSysexToBanks("mixed.syx", -1);
+  window_.LoadSysexToBanks({SimulatedInstrument::ProgramDump(8, 0, LoaderProgram(0)),
+                            SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))},
+                           "mixed.syx", -1);
   EXPECT_TRUE(window_.SourceButton(8)->isVisible());
   EXPECT_TRUE(window_.SendAllButton()->isVisible());
   QTest::mouseClick(window_.SendAllButton(), Qt::LeftButton);
@@ -274,9 +274,8 @@ TEST_F(BankLoaderWindow, ListingAnotherBankLeavesNothingOfTheLastListing) {
   QTest::mouseClick(window_.SourceButton(0), Qt::LeftButton);
   window_.BankList()->selectRow(4);
   window_.BankList()->scrollToBottom();
-  FileLoading::State().sysex_collection = {
-      SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))};
-  window_.LoadSysexToBanks("one.syx", -1);
+  window_.LoadSysexToBanks({SimulatedInstrument::ProgramDump(5, 3, LoaderProgram(3))}, "one.syx",
+                           -1);
   QTest::mouseClick(window_.SourceButton(5), Qt::LeftButton);
 
   QTableWidget& list = *window_.BankList();

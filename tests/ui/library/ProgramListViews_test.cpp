@@ -23,8 +23,9 @@ class ListViews : public ::testing::Test {
   void SetUp() override {
     host_.resize(1024, 700);
     bar_ = new BankListsPanel(
-        carvelle_test::SessionIo().resource_files, carvelle_test::SessionMidi(),
-        carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().bank_loader(),
+        carvelle_test::SessionIo().resource_files, carvelle_test::CurrentSession().stored_files(),
+        carvelle_test::SessionMidi(), carvelle_test::CurrentSession().output(),
+        carvelle_test::CurrentSession().bank_loader(),
         carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().samples(),
         carvelle_test::CurrentSession().list_views(), carvelle_test::CurrentSession().library(),
         carvelle_test::CurrentSession().exchange(), carvelle_test::CurrentSession().questions(),
