@@ -8,6 +8,7 @@
 
 #include "io/IoState.h"
 #include "io/ResourceFiles.h"
+#include "model/CategoryNames.h"
 #include "model/ProgramRecord.h"
 #include "pictures/Pictures.h"
 
@@ -52,10 +53,11 @@ void BmPaintExpandedRow(benchmark::State& state) {
   ProgramRecord program;
   carvelle::IoState io;
   program.InitializeFrom(BasicProgramA(io.resource_files));
+  const carvelle::CategoryNames names;
   QImage row(400, 48, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter g(&row);
-    program.RowDrawExp(false, 0, 4, g, row.size(), 0);
+    program.RowDrawExp(names, false, 0, 4, g, row.size(), 0);
   }
 }
 BENCHMARK(BmPaintExpandedRow)->Unit(benchmark::kMicrosecond);

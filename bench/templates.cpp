@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "io/FolderFiles.h"
+#include "model/CategoryNames.h"
 #include "model/EditorMemory.h"
 #include "services/TemplateStore.h"
 #include "ui/templates/TemplateGrid.h"
@@ -57,7 +58,8 @@ BENCHMARK(BmTenBankLoadsSavedAndReadBack)->Unit(benchmark::kMillisecond);
 
 void BmPaintTwentyRows(benchmark::State& state) {
   App();
-  TemplateGrid grid;
+  const carvelle::CategoryNames names;
+  TemplateGrid grid(names);
   grid.InitializeMe(TemplateStore::kFilter);
   for (int i = 0; i < 40; ++i) grid.store().SeqTempAdd(QByteArray(2048, static_cast<char>(40 + i)));
   grid.resize(321, 20 * 46);

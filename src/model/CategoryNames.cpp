@@ -1,9 +1,5 @@
 #include "model/CategoryNames.h"
 
-#include <array>
-
-#include "format/SessionState.h"
-
 namespace carvelle {
 namespace {
 
@@ -15,12 +11,6 @@ constexpr std::array<const char*, 30> kDefaultNames = {
     "Etnics",           "Evolution",    "Harmonics", "Ambience",   "Cinematic",
     "Hybrid",           "Experimental", "Sound FX",  "Sequence",   "Arpeggiator"};
 
-struct State {
-  std::function<QString(int)> source;
-};
-
-std::function<QString(int)>& Source() { return carvelle::SessionState::Of<State>().source; }
-
 }  // namespace
 
 QString DefaultCategoryName(int number) {
@@ -28,13 +18,13 @@ QString DefaultCategoryName(int number) {
   return QString::fromLatin1(kDefaultNames[static_cast<size_t>(number)]);
 }
 
-QString CategoryName(int number) {
-  const auto& source = Source();
-  return source ? source(number) : DefaultCategoryName(number);
+CategoryNames::CategoryNames() {
+  for (int i = 0; i < kCount; ++i) names_[static_cast<size_t>(i)] = DefaultCategoryName(i);
 }
 
-void SetCategoryNameSource(std::function<QString(int)> source) {
-  Source() = std::move(source);
+QString CategoryNames::Name(int number) const {
+  if (number < 0 || number >= kCount) return QString();
+  return names_[static_cast<size_t>(number)];
 }
 
 }  // namespace carvelle

@@ -28,4 +28,6 @@ int LayerImage::Cat() const {
   return static_cast<uint8_t>(data_[carvelle::kCategoryByte]);
 }
 
-QString LayerImage::Category() const { return carvelle::CategoryName(Cat()); }
+QString LayerImage::Category(const carvelle::CategoryNames& names) const {
+  return names.Name(Cat());
+}

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace carvelle {
+class CategoryNames;
+}
+
 // The image of one layer of a program: 2048 bytes in layer-A numbering
 // (byte n = parameter n of the layer it came from; a layer-B image is
 // program bytes 2048..4095 moved down by 2048). It is the layer clipboard
@@ -27,8 +31,8 @@ class LayerImage {
   // Byte 413, the category number; 0 while no data was set.
   int Cat() const;
 
-  // The category's name (carvelle::CategoryName); empty above 29.
-  QString Category() const;
+  // The category's name among `names`; empty for a number without a name.
+  QString Category(const carvelle::CategoryNames& names) const;
 
  private:
   QByteArray data_;

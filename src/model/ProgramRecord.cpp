@@ -77,7 +77,9 @@ void ProgramRecord::SetCat(int number) {
   data_bytes[carvelle::kCategoryByte] = static_cast<uint8_t>(number);
 }
 
-QString ProgramRecord::Category() const { return carvelle::CategoryName(Cat()); }
+QString ProgramRecord::Category(const carvelle::CategoryNames& names) const {
+  return names.Name(Cat());
+}
 
 // Data.
 

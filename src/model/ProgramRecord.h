@@ -16,6 +16,9 @@
 
 class QPainter;
 class LayerImage;
+namespace carvelle {
+class CategoryNames;
+}
 
 // One program of the instrument held by the editor: the 4096 bytes of its
 // two layers (layer A bytes 0..2047, layer B 2048..4095; byte n is the
@@ -60,9 +63,9 @@ class ProgramRecord {
 
   int Cat() const;  // byte 413
   void SetCat(int number);  // REQUIRES: 0 <= number <= 255
-  // The category's name (carvelle::CategoryName): empty for a number
-  // without a name, never a failure.
-  QString Category() const;
+  // The category's name among `names`: empty for a number without a name,
+  // never a failure.
+  QString Category(const carvelle::CategoryNames& names) const;
 
   // True once a program of 4096 bytes was loaded.
   bool OK() const { return loaded_; }
@@ -269,20 +272,23 @@ class ProgramRecord {
   // one row of the program through `g`, whose origin is the row's top-left
   // corner; `row` is the row's size. bank and program feed only the number
   // label, which is left out for a bank below 0. Only layer A is shown.
+  // The category is named from `names`.
   //   RowDrawNn: number and name (rows 20 high).
   //   RowDrawNcat: number, name and category (rows 32 high).
   //   RowDrawExp: number, name, category and a status line of effects,
   //   arpeggiator, unison and tempo (rows 48 high), placed from the right
   //   edge less `right_margin` pixels.
   void RowDrawNn(bool selected, int bank, int program, QPainter& g, QSize row) const;
-  void RowDrawNcat(bool selected, int bank, int program, QPainter& g, QSize row) const;
-  void RowDrawExp(bool selected, int bank, int program, QPainter& g, QSize row,
-                    int right_margin) const;
+  void RowDrawNcat(const carvelle::CategoryNames& names, bool selected, int bank, int program,
+                   QPainter& g, QSize row) const;
+  void RowDrawExp(const carvelle::CategoryNames& names, bool selected, int bank, int program,
+                  QPainter& g, QSize row, int right_margin) const;
   // The picture that follows the mouse when the program is dragged: a new
   // 32-bit picture of width x height holding the row, never selected; the
   // row kind follows the height (20 name only, 32 with category, any other
-  // expanded with no right margin).
-  QImage DragProgram(int bank, int program, int width, int height) const;
+  // expanded with no right margin), the category named from `names`.
+  QImage DragProgram(const carvelle::CategoryNames& names, int bank, int program, int width,
+                     int height) const;
 
  private:
   // Writes a 2048-byte image into a layer, bytes 407 and 409 excepted.

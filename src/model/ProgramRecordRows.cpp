@@ -1,12 +1,12 @@
 // Program rows and the drag picture of ProgramRecord.
-#include <algorithm>
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
 
 #include "model/BankNames.h"
+#include "model/CategoryNames.h"
 #include "model/ProgramRecord.h"
 #include "model/ProgramRows.h"
 #include "model/ValueTexts.h"
@@ -93,11 +93,13 @@ double WidestBankNumber(const QFont& font) {
   return most;
 }
 
-carvelle::RowLabels BankLabels(const ProgramRecord& p, int bank, int program, int right_margin) {
+// `category`: the program's category name, empty for a row that shows none.
+carvelle::RowLabels BankLabels(const ProgramRecord& p, const QString& category, int bank,
+                               int program, int right_margin) {
   carvelle::RowLabels labels;
   if (bank >= 0) labels.number = carvelle::FormatPrg(bank, program);
   labels.name = p.Name();
-  labels.category = p.Category();
+  labels.category = category;
   labels.right_margin = right_margin;
   return labels;
 }
@@ -216,29 +218,33 @@ void PaintProgramRow(std::span<const uint8_t> record, RowStyle style, bool selec
 
 void ProgramRecord::RowDrawNn(bool selected, int bank, int program, QPainter& g, QSize row) const {
   carvelle::PaintProgramRow(data_bytes, carvelle::RowStyle::kNameOnly, selected,
-                            BankLabels(*this, bank, program, 0), g, row);
+                            BankLabels(*this, QString(), bank, program, 0), g, row);
 }
 
-void ProgramRecord::RowDrawNcat(bool selected, int bank, int program, QPainter& g,
-                                QSize row) const {
+void ProgramRecord::RowDrawNcat(const carvelle::CategoryNames& names, bool selected, int bank,
+                                int program, QPainter& g, QSize row) const {
   carvelle::PaintProgramRow(data_bytes, carvelle::RowStyle::kNameAndCategory, selected,
-                            BankLabels(*this, bank, program, 0), g, row);
+                            BankLabels(*this, Category(names), bank, program, 0), g, row);
 }
 
-void ProgramRecord::RowDrawExp(bool selected, int bank, int program, QPainter& g, QSize row,
-                              int right_margin) const {
+void ProgramRecord::RowDrawExp(const carvelle::CategoryNames& names, bool selected, int bank,
+                               int program, QPainter& g, QSize row, int right_margin) const {
   carvelle::PaintProgramRow(data_bytes, carvelle::RowStyle::kExpanded, selected,
-                            BankLabels(*this, bank, program, right_margin), g, row);
+                            BankLabels(*this, Category(names), bank, program, right_margin), g,
+                            row);
 }
 
-carvelle::DrawnTexts carvelle::BankRowTexts(const ProgramRecord& program, RowStyle style,
+carvelle::DrawnTexts carvelle::BankRowTexts(const CategoryNames& names,
+                                            const ProgramRecord& program, RowStyle style,
                                             bool selected, int bank, int slot, QSize row,
                                             int right_margin) {
   return ProgramRowTexts(program.data_bytes, style, selected,
-                         BankLabels(program, bank, slot, right_margin), row);
+                         BankLabels(program, program.Category(names), bank, slot, right_margin),
+                         row);
 }
 
-QImage ProgramRecord::DragProgram(int bank, int program, int width, int height) const {
+QImage ProgramRecord::DragProgram(const carvelle::CategoryNames& names, int bank, int program,
+                                  int width, int height) const {
   QImage picture(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter g(&picture);
@@ -246,9 +252,9 @@ QImage ProgramRecord::DragProgram(int bank, int program, int width, int height) 
   if (height == 20) {
     RowDrawNn(false, bank, program, g, row);
   } else if (height == 32) {
-    RowDrawNcat(false, bank, program, g, row);
+    RowDrawNcat(names, false, bank, program, g, row);
   } else {
-    RowDrawExp(false, bank, program, g, row, 0);
+    RowDrawExp(names, false, bank, program, g, row, 0);
   }
   return picture;
 }

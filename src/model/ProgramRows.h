@@ -21,8 +21,9 @@ DrawnTexts ProgramRowTexts(std::span<const uint8_t> record, RowStyle style, bool
                            QSize row);
 
 // The texts of `program`'s row in a bank list (ProgramRecord::RowDrawNn,
-// _ncat and _exp); a bank below 0 shows no number.
-DrawnTexts BankRowTexts(const ProgramRecord& program, RowStyle style, bool selected, int bank,
-                        int slot, QSize row, int right_margin = 0);
+// _ncat and _exp), its category named from `names`; a bank below 0 shows no
+// number.
+DrawnTexts BankRowTexts(const CategoryNames& names, const ProgramRecord& program, RowStyle style,
+                        bool selected, int bank, int slot, QSize row, int right_margin = 0);
 
 }  // namespace carvelle

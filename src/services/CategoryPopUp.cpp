@@ -20,19 +20,21 @@ constexpr int64_t kLastProgram = 127;
 
 }  // namespace
 
-std::optional<int> PopCatMenu(const carvelle::Questions& questions, int64_t bank) {
+std::optional<int> PopCatMenu(const carvelle::Questions& questions,
+                              const carvelle::CategoryNames& names, int64_t bank) {
   if (bank > kLastCategoryBank) return std::nullopt;
   carvelle::MenuItem menu;
-  for (int i = 0; i < kMenuCategories; ++i) menu.AddItem(carvelle::CategoryName(i), i);
+  for (int i = 0; i < kMenuCategories; ++i) menu.AddItem(names.Name(i), i);
   const int category = questions.PopUpMenu(menu, 0);
   if (category < 0) return std::nullopt;
   return category;
 }
 
 std::optional<int> PopSlotCategoryMenu(carvelle::Questions& questions, carvelle::MidiOutput& output,
-                                       carvelle::BankListSignals& bank_lists, int64_t bank,
+                                       carvelle::BankListSignals& bank_lists,
+                                       const carvelle::CategoryNames& names, int64_t bank,
                                        int64_t program) {
-  const std::optional<int> category = PopCatMenu(questions, bank);
+  const std::optional<int> category = PopCatMenu(questions, names, bank);
   if (!category) return std::nullopt;
   // The row of a list always names a stored slot; anything else is refused.
   if (bank < 0 || program < 0 || program > kLastProgram) return std::nullopt;

@@ -7,6 +7,7 @@
 
 namespace carvelle {
 class BankListSignals;
+class CategoryNames;
 class MidiOutput;
 class Questions;
 }  // namespace carvelle
@@ -16,10 +17,11 @@ namespace CategoryPopUp {
 // The category pop-up of the rename dialog (code "RN"), the write dialog
 // ("WR"), the add-to-library dialog ("AP") and the program lists ("BN").
 // Banks above 7 (Add-on, offspring) get no menu. The menu offers categories
-// 0..29 by their names and returns the choice, which the dialogs show.
+// 0..29 by their `names` and returns the choice, which the dialogs show.
 // Nothing when the menu was dismissed or not shown. The menu opens through
 // `questions`.
-std::optional<int> PopCatMenu(const carvelle::Questions& questions, int64_t bank);
+std::optional<int> PopCatMenu(const carvelle::Questions& questions,
+                              const carvelle::CategoryNames& names, int64_t bank);
 
 // The program lists' pop-up ("BN"): the choice also becomes the category of
 // the stored program (bank, program), which is then written into its slot
@@ -28,7 +30,8 @@ std::optional<int> PopCatMenu(const carvelle::Questions& questions, int64_t bank
 // stored slot. A change stored while the instrument is off-line is told
 // through `questions`.
 std::optional<int> PopSlotCategoryMenu(carvelle::Questions& questions, carvelle::MidiOutput& output,
-                                       carvelle::BankListSignals& bank_lists, int64_t bank,
+                                       carvelle::BankListSignals& bank_lists,
+                                       const carvelle::CategoryNames& names, int64_t bank,
                                        int64_t program);
 
 }  // namespace CategoryPopUp

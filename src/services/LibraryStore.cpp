@@ -10,8 +10,7 @@ namespace {
 
 void EmptyLibrary(ProgramLibrary& library) {
   library.ClearAll();
-  for (int i = 0; i < ProgramLibrary::kCategories; ++i)
-    library.category_names[static_cast<size_t>(i)] = DefaultCategory(i);
+  library.category_names = carvelle::CategoryNames();
   library.current_category = 0;
   library.clipboard.clear();
   library.dragged.clear();
@@ -29,25 +28,13 @@ int FindWholeName(const QStringList& names, const QString& text) {
   return -1;
 }
 
-namespace {
-
-void EmptyAndName(ProgramLibrary& library) {
-  EmptyLibrary(library);
-  carvelle::SetCategoryNameSource([&library](int number) {
-    if (number < 0 || number >= ProgramLibrary::kCategories) return QString();
-    return library.category_names[static_cast<size_t>(number)];
-  });
-}
-
-}  // namespace
-
 carvelle::Status CreateLibrary(ProgramLibrary& library) {
-  EmptyAndName(library);
+  EmptyLibrary(library);
   return library.LoadDataFile();
 }
 
 carvelle::Status BeginLibrary(ProgramLibrary& library) {
-  EmptyAndName(library);
+  EmptyLibrary(library);
   library.BeginLoad();
   return carvelle::Status::Ok();
 }

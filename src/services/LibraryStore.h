@@ -28,12 +28,10 @@ QString DefaultCategory(int n);
 // does, and always for the empty text.
 int FindWholeName(const QStringList& names, const QString& text);
 
-// Start-up: empties `library`, gives the categories their default names,
-// installs the library's names as the category names of the whole editor,
-// and loads the automatic copy (ProgramLibrary::LoadDataFile). Fails with a
-// message when the copy was refused or only partly usable. The category
-// names are read from `library` from then on: it must outlive the names'
-// use (the session's does).
+// Start-up: empties `library`, gives the categories their default names
+// and loads the automatic copy (ProgramLibrary::LoadDataFile), whose names
+// the windows then show through ProgramLibrary::category_names. Fails with a
+// message when the copy was refused or only partly usable.
 carvelle::Status CreateLibrary(ProgramLibrary& library);
 // The start-up step: as CreateLibrary, but the automatic copy is only put
 // under way (ProgramLibrary::BeginLoad): the shell has it read on a worker

@@ -73,8 +73,9 @@ constexpr int kFirstAddOnBank = 8;
 
 QString Slot3(int slot) { return QStringLiteral("%1").arg(slot + 1, 3, 10, QLatin1Char('0')); }
 
-QStringList ProgramRow(int slot, const ProgramRecord& program) {
-  return {Slot3(slot), program.Name(), program.Category()};
+QStringList ProgramRow(const carvelle::CategoryNames& names, int slot,
+                       const ProgramRecord& program) {
+  return {Slot3(slot), program.Name(), program.Category(names)};
 }
 
 QString CollectionFilter() { return FileTypes::Filter({&FileTypes::BankCollection()}); }
@@ -515,7 +516,8 @@ void PhantomRows::ListPrograms() {
   if (!lists_bound_) return;
   slot_listing.Clear();
   for (int s = 0; s < kPrograms; ++s)
-    slot_listing.rows.push_back(ProgramRow(s, slots_on_show[static_cast<size_t>(s)]));
+    slot_listing.rows.push_back(
+        ProgramRow(Library().category_names, s, slots_on_show[static_cast<size_t>(s)]));
   slot_listing.SelectRow(phantom_slot >= 0 && phantom_slot < kPrograms ? phantom_slot : -1);
   phantom_slot = slot_listing.SelectedRow();
   emit SlotListChanged();
@@ -572,7 +574,8 @@ void PhantomRows::UpdateRow(int row) {
   if (row < 0 || row >= kPrograms || !AssertBp()) return;
   const ProgramRecord& program = slots_on_show[static_cast<size_t>(row)];
   if (row < slot_listing.RowCount()) {
-    slot_listing.rows[static_cast<size_t>(row)] = ProgramRow(row, program);
+    slot_listing.rows[static_cast<size_t>(row)] =
+        ProgramRow(Library().category_names, row, program);
     emit SlotRowChanged(row);
   }
   if (phantom_bank < static_cast<int>(phantom_banks.size()))
@@ -607,7 +610,8 @@ bool PhantomRows::ExeAddCurrentProg(const QString& name, int category, bool ask)
   slots_on_show[static_cast<size_t>(phantom_slot)].CopyFrom(edit);
   SetProgramData(phantom_bank, phantom_slot, edit.Data());
   if (lists_bound_ && phantom_slot < slot_listing.RowCount()) {
-    slot_listing.rows[static_cast<size_t>(phantom_slot)] = ProgramRow(phantom_slot, edit);
+    slot_listing.rows[static_cast<size_t>(phantom_slot)] =
+        ProgramRow(Library().category_names, phantom_slot, edit);
     emit SlotRowChanged(phantom_slot);
     Reselect(1);
   }
@@ -801,7 +805,8 @@ void PhantomRows::ChangeFactoryList(int bank) {
     ProgramRecord& program = slots_on_show[static_cast<size_t>(k)];
     program = ProgramRecord();
     (void)program.SetData(data.mid(static_cast<qsizetype>(k) * kProgramBytes, kProgramBytes));
-    slot_listing.rows.push_back({Slot3(k), program.TrimName(), program.Category()});
+    slot_listing.rows.push_back(
+        {Slot3(k), program.TrimName(), program.Category(Library().category_names)});
   }
   slot_listing.SelectRow(0);
   emit SlotListChanged();

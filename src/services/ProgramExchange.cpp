@@ -188,10 +188,11 @@ ProgramRows PopulateUnison() {
   return FillWhere([](const ProgramRecord& p) { return p.IsUnison(0); });
 }
 
-std::optional<ProgramRows> PopulateCatMenu(const carvelle::Questions& questions) {
+std::optional<ProgramRows> PopulateCatMenu(const carvelle::Questions& questions,
+                                           const carvelle::CategoryNames& names) {
   carvelle::MenuItem menu;
   for (int i = 0; i < kMenuCategories; ++i) {
-    menu.AddItem(carvelle::CategoryName(i), i);
+    menu.AddItem(names.Name(i), i);
   }
   const int chosen = questions.PopUpMenu(menu, 0);
   if (chosen >= 0 && chosen < kMenuCategories) return PopulateCat(chosen);

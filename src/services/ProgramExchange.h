@@ -183,9 +183,10 @@ ProgramRows PopulateCat(int64_t category);
 ProgramRows PopulateArp();
 //   PopulateUnison: the programs with unison on in layer A (byte 358).
 ProgramRows PopulateUnison();
-//   PopulateCatMenu: pops up the category names 0..29; a choice gives the
+//   PopulateCatMenu: pops up the category `names` 0..29; a choice gives the
 //   rows of PopulateCat, a dismissed menu none (the list keeps its rows).
-std::optional<ProgramRows> PopulateCatMenu(const carvelle::Questions& questions);
+std::optional<ProgramRows> PopulateCatMenu(const carvelle::Questions& questions,
+                                           const carvelle::CategoryNames& names);
 //   PopulateFromKids: the 128 children of `offspring` copied into bank 12
 //   and their rows; none before the first genetics run.
 std::optional<ProgramRows> PopulateFromKids(const EditorMemory::Offspring& offspring);

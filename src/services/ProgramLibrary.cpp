@@ -205,10 +205,7 @@ struct ProgramLibrary::PendingLoad {
   std::future<carvelle::LibraryAutoCopy> result;  // valid once a worker reads
 };
 
-ProgramLibrary::ProgramLibrary() {
-  for (int i = 0; i < kCategories; ++i)
-    category_names[static_cast<size_t>(i)] = carvelle::DefaultCategoryName(i);
-}
+ProgramLibrary::ProgramLibrary() = default;
 
 ProgramLibrary::~ProgramLibrary() = default;
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
-
 #include <array>
 #include <memory>
 #include <span>
@@ -14,6 +13,7 @@
 #include "format/LibraryFormat.h"
 #include "format/Status.h"
 #include "io/SavedContent.h"
+#include "model/CategoryNames.h"
 #include "model/ProgramRecord.h"
 
 // The program library: whole 4096-byte program records sorted into 31
@@ -71,7 +71,9 @@ class ProgramLibrary {
   // Waits for a load under way.
   ~ProgramLibrary();
 
-  std::array<QString, kCategories> category_names;
+  // The categories' names, which the editor's windows and lists are handed
+  // to show a program's category (the default names until a file is read).
+  carvelle::CategoryNames category_names;
   // The category the library list shows.
   int current_category = 0;
   // The program clipboard and the drag list. Each entry owns its bytes.

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "io/IoState.h"
+#include "model/CategoryNames.h"
 #include "model/ProgramRecord.h"
 #include "model/ProgramRows.h"
 #include "pictures/Pictures.h"
@@ -54,13 +55,14 @@ QImage Render(const ProgramRecord& p, const Row& row) {
   QImage image(row.size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::black);
   QPainter g(&image);
+  const carvelle::CategoryNames names;
   switch (row.kind) {
     case Kind::kNameOnly: p.RowDrawNn(row.selected, row.bank, row.program, g, row.size); break;
     case Kind::kNameAndCategory:
-      p.RowDrawNcat(row.selected, row.bank, row.program, g, row.size);
+      p.RowDrawNcat(names, row.selected, row.bank, row.program, g, row.size);
       break;
     case Kind::kExpanded:
-      p.RowDrawExp(row.selected, row.bank, row.program, g, row.size, row.right_margin);
+      p.RowDrawExp(names, row.selected, row.bank, row.program, g, row.size, row.right_margin);
       break;
   }
   return image;
@@ -264,7 +266,9 @@ TEST(ProgramRows, StatusLineFollowsTheRightMargin) {
     ProgramRecord unison_fast = unison;
     unison_fast.data_bytes[kBpm] = static_cast<uint8_t>(tempo);
     const QRect uni = Difference(Render(fast, row), Render(unison_fast, row));
-    const carvelle::DrawnTexts texts = carvelle::BankRowTexts(fast, carvelle::RowStyle::kExpanded, false, 0, 4, QSize(400, 48));
+    const carvelle::DrawnTexts texts =
+        carvelle::BankRowTexts(carvelle::CategoryNames(), fast, carvelle::RowStyle::kExpanded,
+                               false, 0, 4, QSize(400, 48));
     const auto tempo_text = std::find_if(texts.begin(), texts.end(),
                                          [](const carvelle::DrawnText& t) { return t.text.startsWith("BPM"); });
     ASSERT_NE(tempo_text, texts.end());
@@ -293,7 +297,8 @@ TEST(ProgramRows, NamesOfABankListStandInOneColumnAfterTheNumbers) {
     for (const int bank : {0, 4, 8}) {
       for (const int slot : {0, 9, 99, 127}) {
         SCOPED_TRACE(QStringLiteral("style %1 bank %2 slot %3").arg(static_cast<int>(style)).arg(bank).arg(slot).toStdString());
-        const carvelle::DrawnTexts texts = carvelle::BankRowTexts(p, style, false, bank, slot, QSize(300, height));
+        const carvelle::DrawnTexts texts = carvelle::BankRowTexts(
+            carvelle::CategoryNames(), p, style, false, bank, slot, QSize(300, height));
         ASSERT_GE(texts.size(), 2u);
         const carvelle::DrawnText& number = texts[0];
         const carvelle::DrawnText& name = texts[1];
@@ -331,7 +336,8 @@ TEST(ProgramRows, TextsContrastWithTheirGround) {
         QPainter g(&ground);
         carvelle::PaintProgramRow({}, style, selected, carvelle::RowLabels{}, g, size);
       }
-      for (const carvelle::DrawnText& text : carvelle::BankRowTexts(p, style, selected, 0, 4, size)) {
+      for (const carvelle::DrawnText& text :
+           carvelle::BankRowTexts(carvelle::CategoryNames(), p, style, selected, 0, 4, size)) {
         SCOPED_TRACE(text.text.toStdString());
         const QFontMetricsF metrics(text.font);
         const int x0 = static_cast<int>(text.baseline.x());
@@ -352,13 +358,14 @@ TEST(ProgramRows, TextsContrastWithTheirGround) {
 
 TEST(ProgramRows, DragPictureIsTheUnselectedRowOfItsHeight) {
   const ProgramRecord p = Program();
+  const carvelle::CategoryNames names;
   struct Case {
     int height;
     Kind kind;
   } const cases[] = {{20, Kind::kNameOnly}, {32, Kind::kNameAndCategory}, {48, Kind::kExpanded}, {40, Kind::kExpanded}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
-    const QImage drag = p.DragProgram(-1, -1, 300, c.height);
+    const QImage drag = p.DragProgram(names, -1, -1, 300, c.height);
     ASSERT_EQ(drag.size(), QSize(300, c.height));
     EXPECT_EQ(drag.depth(), 32);
     QImage expected(300, c.height, QImage::Format_ARGB32_Premultiplied);
@@ -367,17 +374,21 @@ TEST(ProgramRows, DragPictureIsTheUnselectedRowOfItsHeight) {
     const QSize size(300, c.height);
     switch (c.kind) {
       case Kind::kNameOnly: p.RowDrawNn(false, -1, -1, g, size); break;
-      case Kind::kNameAndCategory: p.RowDrawNcat(false, -1, -1, g, size); break;
-      case Kind::kExpanded: p.RowDrawExp(false, -1, -1, g, size, 0); break;
+      case Kind::kNameAndCategory:
+        p.RowDrawNcat(names, false, -1, -1, g, size);
+        break;
+      case Kind::kExpanded:
+        p.RowDrawExp(names, false, -1, -1, g, size, 0);
+        break;
     }
     g.end();
     EXPECT_EQ(drag, expected);
     EXPECT_NE(drag.pixelColor(2, 1), QColor(0, 70, 140));
   }
   // A drag picture taller than the display picture is covered all the way.
-  const QImage tall = p.DragProgram(-1, -1, 300, 100);
+  const QImage tall = p.DragProgram(names, -1, -1, 300, 100);
   EXPECT_EQ(tall.pixelColor(2, 90).alpha(), 255);
-  SaveShot(p.DragProgram(0, 4, 300, 32), "program_row_drag_32.png");
+  SaveShot(p.DragProgram(names, 0, 4, 300, 32), "program_row_drag_32.png");
 }
 
 }  // namespace

@@ -405,7 +405,10 @@ TEST_F(AutomaticCopy, QuitAndStartBringBackRecordsAndRenamedCategories) {
   ASSERT_TRUE(LibraryStore::CreateLibrary(lib));  // first start: no file
   Add(lib, 1, 27);
   lib.category_names[27] = "Noises";
-  EXPECT_EQ(carvelle::CategoryName(27), "Noises");  // the whole editor sees the new name
+  // The whole editor names categories from the library's names.
+  ProgramRecord noise;
+  noise.SetCat(27);
+  EXPECT_EQ(noise.Category(lib.category_names), "Noises");
   ASSERT_TRUE(LibraryStore::SaveLibrary(lib));
   const QByteArray saved = ReadAll(DataFile("proxlib.ini"));
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/CategoryNames.h"
 #include "model/CopiedGroup.h"
 #include "support/ProgramBytes.h"
 
@@ -27,17 +28,20 @@ TEST(LayerImage, SetDataTakesTheFirstLayerAndRefusesShortBlocks) {
 TEST(LayerImage, NameAndCategoryComeFromTheImage) {
   QByteArray image(2048, '\0');
   image.replace(418, 20, QByteArray("Bass                "));
+  carvelle::CategoryNames names;
+  names[30] = "Mine";
   struct Case {
     uint8_t cat;
     const char* name;
   };
-  for (const Case& c : {Case{0, "- Not Assigned -"}, Case{5, "Leads"}, Case{31, ""}, Case{255, ""}}) {
+  for (const Case& c : {Case{0, "- Not Assigned -"}, Case{5, "Leads"}, Case{30, "Mine"},
+                        Case{31, ""}, Case{255, ""}}) {
     SCOPED_TRACE(c.cat);
     image[413] = static_cast<char>(c.cat);
     LayerImage voice;
     ASSERT_TRUE(voice.SetData(image));
     EXPECT_EQ(voice.Cat(), c.cat);
-    EXPECT_EQ(voice.Category(), QString::fromLatin1(c.name));
+    EXPECT_EQ(voice.Category(names), QString::fromLatin1(c.name));
     EXPECT_EQ(voice.Name(), QStringLiteral("Bass                "));
   }
 }

@@ -5,6 +5,7 @@
 #include "format/SevenBitPacking.h"
 #include "io/ResourceFiles.h"
 #include "model/BasicProgramA.h"
+#include "model/CategoryNames.h"
 #include "services/ProgramMessages.h"
 #include "support/ProgramBytes.h"
 #include "support/SessionForTest.h"
@@ -202,14 +203,15 @@ TEST(PXProgram, ArpeggiatorTextsUseTheValueTexts) {
 }
 
 TEST(PXProgram, CategoryNamesNeverFailOutsideTheList) {
+  const carvelle::CategoryNames names;
   ProgramRecord p = Loaded(PatternProgram());
   p.SetCat(0);
-  EXPECT_EQ(p.Category(), QStringLiteral("- Not Assigned -"));
+  EXPECT_EQ(p.Category(names), QStringLiteral("- Not Assigned -"));
   p.SetCat(29);
-  EXPECT_EQ(p.Category(), QStringLiteral("Arpeggiator"));
+  EXPECT_EQ(p.Category(names), QStringLiteral("Arpeggiator"));
   p.SetCat(200);
   EXPECT_EQ(p.Cat(), 200);
-  EXPECT_EQ(p.Category(), QString());
+  EXPECT_EQ(p.Category(names), QString());
 }
 
 TEST(PXProgram, SysexFormsCarryTheProgram) {

@@ -106,29 +106,35 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
   {
     carvelle_test::ScriptedMenus user;
     user.tag = 3;
-    EXPECT_EQ(CategoryPopUp::PopCatMenu(carvelle_test::CurrentSession().questions(), 0), 3);
+    EXPECT_EQ(
+        CategoryPopUp::PopCatMenu(carvelle_test::CurrentSession().questions(),
+                                  carvelle_test::CurrentSession().library().category_names, 0),
+        3);
     EXPECT_EQ(user.last.Items().size(), 30u);  // categories 0..29
 
     // Add-on bank: no menu at all
     carvelle::MidiOutput& output = carvelle_test::CurrentSession().output();
     carvelle::Questions& questions = carvelle_test::CurrentSession().questions();
     carvelle::BankListSignals& bank_lists = carvelle_test::CurrentSession().bank_signals();
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, 9, 0),
+    const carvelle::CategoryNames& names = carvelle_test::CurrentSession().library().category_names;
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, names, 9, 0),
               std::nullopt);
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, 12, 0),
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, names, 12, 0),
               std::nullopt);
     EXPECT_EQ(user.shown, 1);
 
     ProgramRecord& stored = EditorMemory::State().stored_banks[1][5];
     stored.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, 1, 5), 3);
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, names, 1, 5), 3);
     EXPECT_EQ(stored.Data()[413], 3);
   }
   {
     carvelle_test::ScriptedMenus user;
     user.tag = -1;  // dismissed
-    EXPECT_EQ(CategoryPopUp::PopCatMenu(carvelle_test::CurrentSession().questions(), 0),
-              std::nullopt);
+    EXPECT_EQ(
+        CategoryPopUp::PopCatMenu(carvelle_test::CurrentSession().questions(),
+                                  carvelle_test::CurrentSession().library().category_names, 0),
+        std::nullopt);
   }
   carvelle_test::Renew<EditorMemory::SharedObjects>();
   carvelle_test::CurrentSession().settings() = SettingsStore::Files{};

@@ -148,7 +148,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
       intro_(nullptr),
-      templates_(session.file_chooser(), session.samples()) {
+      templates_(session.file_chooser(), session.samples(), session.library().category_names) {
   setObjectName(QStringLiteral("EditX"));
   setWindowTitle(QStringLiteral("Carvelle"));
   setMinimumSize(380, 64);
@@ -206,7 +206,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   write_dialog_ = [this] {
     WriteWindow::Open(session_.midi(), session_.bank_signals(), session_.output(),
-                      session_.phantoms(), session_.questions());
+                      session_.phantoms(), session_.questions(), session_.library().category_names);
   };
 
   RegisterSeams();
@@ -241,14 +241,15 @@ void EditorWindow::RegisterSeams() {
   connect(dspl_, &TopFrame::CommandRequested, this, run);
 
   connect(&session_.phantoms(), &PhantomRows::RenameRequested, this, [this](int slot) {
-    RenameDialog::Get(session_.questions())->SetRenamePhan(session_.phantoms(), slot);
+    RenameDialog::Get(session_.questions(), session_.library().category_names)
+        ->SetRenamePhan(session_.phantoms(), slot);
   });
 
   // The group panels' displays open the rename dialog on the edit buffer,
   // the split-point window and the sample browser.
   for (LayerContainer* layer : {edp_a_, edp_b_}) {
     connect(layer, &LayerContainer::RenameRequested, this, [this](const QString& code) {
-      RenameDialog::Get(session_.questions())
+      RenameDialog::Get(session_.questions(), session_.library().category_names)
           ->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
     });
     connect(layer, &LayerContainer::CommandRequested, this, run);
@@ -560,7 +561,7 @@ void EditorWindow::VoiceDisplay() {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   LayerContainer::Panel* lcd_a = edp_a_->GroupPanelAt(kDisplayGroup);
   LayerContainer::Panel* lcd_b = edp_b_->GroupPanelAt(kDisplayGroup);
-  lcd_a->SetLcd(edit.TrimName(), edit.Category(),
+  lcd_a->SetLcd(edit.TrimName(), edit.Category(session_.library().category_names),
                 carvelle::FormatPrg(session_.midi().selection.current_bank,
                                     session_.midi().selection.current_program));
   lcd_b->SetLcd(edit.LayerNameB(), QString(), QString());

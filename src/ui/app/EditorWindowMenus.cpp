@@ -117,7 +117,9 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("OptionsProgramGenetics", [this] { RunCommand(carvelle::Command::kShowGenetics); });
   m->SetHandler("OptionsMorpher", [this] { RunCommand(carvelle::Command::kShowMorpher); });
   m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
-  m->SetHandler("FileProgramBankNames", [this] { BankPreview::Show(bank_preview_, this); });
+  m->SetHandler("FileProgramBankNames", [this] {
+    BankPreview::Show(bank_preview_, session_.library().category_names, this);
+  });
   m->SetHandler("EditSearch", [this] {
     ProgramSearchWindow::Show(session_.midi().selection, session_.bank_signals(), session_.output(),
                               this);
@@ -212,7 +214,7 @@ void EditorWindow::EditRenameProgramAction() {
   if (prbk_->isVisible()) {
     RunOnCurrentSlot(session_, carvelle::ProgramCommand::kRenameSlot);
   } else {
-    RenameDialog::Get(session_.questions())
+    RenameDialog::Get(session_.questions(), session_.library().category_names)
         ->SetRename(EditorMemory::State().edit_buffer, 0, 0, QStringLiteral("ED"));
   }
 }

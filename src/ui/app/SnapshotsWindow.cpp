@@ -168,7 +168,7 @@ void SnapshotsWindow::SnapList(int n) {
   };
   cell(kNumber, QString::number(n + 1));
   cell(kProgram, snap.Name());
-  cell(kCategory, snap.Category());
+  cell(kCategory, snap.Category(library_.category_names));
   cell(kSend, QString());
   filling_ = false;
 }
@@ -197,7 +197,7 @@ bool SnapshotsWindow::SnGridCellClick(int row, int column, bool contextual) {
   const ProgramRecord& snap =
       snapshots_.list.snapshot_programs[static_cast<size_t>(current_snapshot)];
   if (column == kCategory) {
-    const int category = carvelle::PopUpCategoryMenu(chooser_.questions());
+    const int category = carvelle::PopUpCategoryMenu(chooser_.questions(), library_.category_names);
     if (category >= 0) {
       SnapshotStore::SetCategory(snapshots_, current_snapshot, category);
       SnapList(current_snapshot);
@@ -316,7 +316,8 @@ void SnapshotsWindow::ContextMenuChoice(int tag) {
     }
   } else if (tag == kRename && SnapshotStore::IsValid(snapshots_, current_snapshot)) {
     const int snap = current_snapshot;
-    RenameDialog::Get(chooser_.questions())->SetRenameSnapshot(snapshots_, snap);
+    RenameDialog::Get(chooser_.questions(), library_.category_names)
+        ->SetRenameSnapshot(snapshots_, snap);
     SnapList(snap);
   }
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "model/BankNames.h"
+#include "model/CategoryNames.h"
 #include "model/EditorMemory.h"
 #include "model/ProgramRecord.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -29,29 +30,32 @@ QFont TextFont(bool courier) {
 
 }  // namespace
 
-BankPreview& BankPreview::Get(QPointer<BankPreview>& open, QWidget* parent) {
-  if (open.isNull()) open = new BankPreview(parent);
+BankPreview& BankPreview::Get(QPointer<BankPreview>& open, const carvelle::CategoryNames& names,
+                              QWidget* parent) {
+  if (open.isNull()) open = new BankPreview(names, parent);
   return *open;
 }
 
-BankPreview& BankPreview::Show(QPointer<BankPreview>& open, QWidget* parent) {
-  BankPreview& window = Get(open, parent);
+BankPreview& BankPreview::Show(QPointer<BankPreview>& open, const carvelle::CategoryNames& names,
+                               QWidget* parent) {
+  BankPreview& window = Get(open, names, parent);
   window.show();
   window.raise();
   window.activateWindow();
   return window;
 }
 
-BankPreview::BankPreview(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowMinimizeButtonHint),
+BankPreview::BankPreview(const carvelle::CategoryNames& names, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       user_banks_button(new QPushButton(QStringLiteral("All User Banks"), this)),
       factory_banks_button(new QPushButton(QStringLiteral("All Factory Banks"), this)),
       bank_number_check(new QCheckBox(QStringLiteral("Include numbers"), this)),
       bank_category_check(new QCheckBox(QStringLiteral("Include categories"), this)),
       text_field(new QPlainTextEdit(this)),
       cancel_button(new QPushButton(QStringLiteral("Copy to clipboard"), this)),
-      ok_button(new QPushButton(QStringLiteral("OK"), this)) {
+      ok_button(new QPushButton(QStringLiteral("OK"), this)),
+      category_names_(names) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("BankPreview"));
   setWindowTitle(QStringLiteral("Program Bank Names"));
@@ -110,7 +114,7 @@ QString BankPreview::PrintBank(int bank) const {
     if (categories) {
       // The stored 20 characters keep the category names in one column.
       text += program.Name();
-      if (program.Cat() > 0) text += QStringLiteral("    ") + program.Category();
+      if (program.Cat() > 0) text += QStringLiteral("    ") + program.Category(category_names_);
     } else {
       text += program.TrimName();
     }

@@ -11,9 +11,9 @@ namespace {
 constexpr int kOfferedCategories = 30;
 }  // namespace
 
-int PopUpCategoryMenu(const Questions& questions) {
+int PopUpCategoryMenu(const Questions& questions, const CategoryNames& names) {
   MenuItem menu;
-  for (int i = 0; i < kOfferedCategories; ++i) menu.AddItem(CategoryName(i), i);
+  for (int i = 0; i < kOfferedCategories; ++i) menu.AddItem(names.Name(i), i);
   const int chosen = questions.PopUpMenu(menu, 0);
   return chosen >= 0 && chosen < kOfferedCategories ? chosen : -1;
 }

@@ -60,7 +60,7 @@ CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotE
       output_(output),
       commands_(commands),
       status_label_(new SimpleLabel(this)),
-      list_(new StoredProgramList(exchange, this)) {
+      list_(new StoredProgramList(exchange, library.category_names, this)) {
   setObjectName(QStringLiteral("CatBank"));
   resize(kDesignWidth, kDesignHeight);
   status_label_->SetBounds(25, 3, 245, 16);
@@ -146,7 +146,8 @@ QString CategoryView::ProgramCaption(int row, int column) const {
   switch (column) {
     case 0: return carvelle::FormatPrg(bank, slot);
     case 1: return program.TrimName();
-    case 2: return program.Category();
+    case 2:
+      return program.Category(library_.category_names);
     case 4: return program.ArpAOn() ? QStringLiteral("(A)") : QString();
     default: return QString();
   }
@@ -161,7 +162,7 @@ void CategoryView::SelectRow(int row) {
 
 void CategoryView::PopUpRowCategories(int row) {
   if (!Listed(row)) return;
-  CategoryPopUp::PopSlotCategoryMenu(questions_, output_, bank_lists_,
+  CategoryPopUp::PopSlotCategoryMenu(questions_, output_, bank_lists_, library_.category_names,
                                      list_->banks[static_cast<size_t>(row)],
                                      list_->program_slots[static_cast<size_t>(row)]);
 }

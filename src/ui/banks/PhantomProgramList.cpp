@@ -165,8 +165,9 @@ bool PhantomProgramList::EventDragRow() {
   auto* drag = new QDrag(this);
   drag->setMimeData(mime);
   const int first = SelectedRow();
-  drag->setPixmap(QPixmap::fromImage(carvelle::ProgramDragPicture(
-      library.dragged, first, width(), verticalHeader()->defaultSectionSize())));
+  drag->setPixmap(QPixmap::fromImage(
+      carvelle::ProgramDragPicture(library.category_names, library.dragged, first, width(),
+                                   verticalHeader()->defaultSectionSize())));
   dragging = true;
   if (drag_runner_) {
     drag_runner_(*this, drag);

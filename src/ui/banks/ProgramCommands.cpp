@@ -100,7 +100,7 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
       return;
     case ProgramCommand::kRenameSlot:
       if (IsStoredSlot(bank, slot) && bank < kBankCount) {
-        RenameDialog::Get(chooser.questions())
+        RenameDialog::Get(chooser.questions(), library.category_names)
             ->SetRenameStored(bank_lists, queue.output(), Stored(bank, slot), bank, slot);
       }
       return;

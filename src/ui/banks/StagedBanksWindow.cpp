@@ -357,7 +357,7 @@ void StagedBanksWindow::DisplayContent(int bank) {
     if (program && program->OK()) {
       SetCell(bank_list_, p, 0, staged->GetProgFormat(p));
       SetCell(bank_list_, p, 1, program->Name());
-      SetCell(bank_list_, p, 2, program->Category());
+      SetCell(bank_list_, p, 2, program->Category(library_.category_names));
     } else {
       // An empty slot shows only its mark.
       delete bank_list_->takeItem(p, 0);

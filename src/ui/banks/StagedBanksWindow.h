@@ -141,7 +141,7 @@ class StagedBanksWindow : public QMainWindow {
   carvelle::BankLoaderSignals& loader_;  // its own loads go through it
   carvelle::BankListSignals& bank_lists_;   // told of the banks it sends into
   TransferStaging::StagingBanks& staging_;  // the banks it shows and sends
-  ProgramLibrary& library_;                 // whose clipboard Copy fills
+  ProgramLibrary& library_;  // whose clipboard Copy fills and whose category names show
   carvelle::TransmitSession& transmit_;     // what sends them
   carvelle::Questions& questions_;          // what it tells through
 };

@@ -11,6 +11,7 @@
 #include "services/CurrentSamples.h"
 #include "services/FileCommands.h"
 #include "services/FileLoading.h"
+#include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
 #include "ui/banks/ProgramSlotMenu.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -49,7 +50,7 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files,
   setObjectName(QStringLiteral("BankHolder"));
   setFocusPolicy(Qt::ClickFocus);
   for (int bank = 0; bank < kBanks; ++bank) {
-    auto* list = new StoredProgramList(exchange, this, bank);
+    auto* list = new StoredProgramList(exchange, library.category_names, this, bank);
     lists_[static_cast<size_t>(bank)] = list;
     // The list's OpenMe: 128 rows and text drops (program drags end on a
     // list with a text drop). Answered at once too, so that a selection
@@ -143,7 +144,8 @@ void StoredBankLists::ListValueChanged(int bank, int row) {
 }
 
 void StoredBankLists::ListPop(int bank, int row) {
-  CategoryPopUp::PopSlotCategoryMenu(questions_, output_, bank_lists_, bank, row);
+  CategoryPopUp::PopSlotCategoryMenu(questions_, output_, bank_lists_, library_.category_names,
+                                     bank, row);
 }
 
 void StoredBankLists::ListPopMenu(int bank, int row) {

@@ -60,7 +60,8 @@ int SelectedRow(const QTableWidget* list) {
 
 }  // namespace
 
-WritePanel::WritePanel(carvelle::Questions& questions, QWidget* parent)
+WritePanel::WritePanel(carvelle::Questions& questions, const carvelle::CategoryNames& names,
+                       QWidget* parent)
     : QWidget(parent),
       label3_(Caption(QStringLiteral("New Name:"), this, QRect(20, 4, 70, 16), 0xF4F4F4)),
       search_field_(new QLineEdit(this)),
@@ -68,7 +69,8 @@ WritePanel::WritePanel(carvelle::Questions& questions, QWidget* parent)
           Caption(QStringLiteral("Program Category:"), this, QRect(20, 29, 115, 22), 0xF4F4F4)),
       category_label_(Caption(QStringLiteral("Category"), this, QRect(155, 29, 155, 22), 0xFF9200)),
       label1_(Caption(QStringLiteral("Destination:"), this, QRect(20, 61, 72, 15), 0xF4F4F4)),
-      questions_(questions) {
+      questions_(questions),
+      category_names_(names) {
   QFont name_font(QStringLiteral("Helvetica"));
   name_font.setPixelSize(14);
   name_font.setBold(true);
@@ -85,7 +87,7 @@ WritePanel::WritePanel(carvelle::Questions& questions, QWidget* parent)
 
 void WritePanel::SetCategory(int n) {
   category_index = n;
-  category_label_->setText(carvelle::CategoryName(n));
+  category_label_->setText(category_names_.Name(n));
 }
 
 int WritePanel::ProgramRows(int height) {
@@ -106,7 +108,8 @@ void WritePanel::FitLists(QWidget* bank_list, QWidget* program_list) {
 
 bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == category_label_ && event->type() == QEvent::MouseButtonPress) {
-    if (const std::optional<int> category = CategoryPopUp::PopCatMenu(questions_, 0))
+    if (const std::optional<int> category =
+            CategoryPopUp::PopCatMenu(questions_, category_names_, 0))
       emit CategoryChosen(*category);
     return true;
   }
@@ -116,8 +119,9 @@ bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
 InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection,
                                            carvelle::BankListSignals& bank_lists,
                                            carvelle::Questions& questions,
+                                           const carvelle::CategoryNames& names,
                                            carvelle::MidiOutput& output, QWidget* parent)
-    : WritePanel(questions, parent),
+    : WritePanel(questions, names, parent),
       selection_(selection),
       bank_lists_(bank_lists),
       output_(output),
@@ -151,8 +155,9 @@ void InstrumentWritePanel::ShowChosenBank() {
   const auto& stored = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
   for (int slot = 0; slot < kSlots; ++slot) {
     const ProgramRecord& program = stored[static_cast<size_t>(slot)];
-    SetRowCells(program_list_, slot,
-                {carvelle::FormatPrg(bank, slot), program.Name(), program.Category()});
+    SetRowCells(
+        program_list_, slot,
+        {carvelle::FormatPrg(bank, slot), program.Name(), program.Category(category_names_)});
   }
   const int current = selection_.current_program;
   if (current >= 0 && current < kSlots) {
@@ -195,8 +200,8 @@ void InstrumentWritePanel::resizeEvent(QResizeEvent* event) {
 }
 
 PhantomWritePanel::PhantomWritePanel(PhantomRows& store, carvelle::Questions& questions,
-                                     QWidget* parent)
-    : WritePanel(questions, parent),
+                                     const carvelle::CategoryNames& names, QWidget* parent)
+    : WritePanel(questions, names, parent),
       store_(store),
       bank_list_(new PhantomBankList(this)),
       program_list_(new PhantomListBox(this)) {

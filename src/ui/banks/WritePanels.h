@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 namespace carvelle {
 class BankListSignals;
+class CategoryNames;
 class Questions;
 class MidiOutput;
 struct ProgramSelection;
@@ -27,9 +28,10 @@ class WritePanel : public QWidget {
   static constexpr int kRowHeight = 22;
   static constexpr int kListsTop = 60;
 
-  // The category pop-up asks through `questions`, which must outlive the
-  // panel.
-  explicit WritePanel(carvelle::Questions& questions, QWidget* parent = nullptr);
+  // The category pop-up asks through `questions`; categories show by their
+  // `names`. Both must outlive the panel.
+  WritePanel(carvelle::Questions& questions, const carvelle::CategoryNames& names,
+             QWidget* parent = nullptr);
 
   int category_index = 0;  // the category the write stores
   QLineEdit* SearchField() const { return search_field_; }
@@ -54,6 +56,7 @@ class WritePanel : public QWidget {
   QLabel* category_label_;
   QLabel* label1_;
   carvelle::Questions& questions_;
+  const carvelle::CategoryNames& category_names_;
 };
 
 // The instrument panel: one of the eight User and Factory banks and one of
@@ -64,10 +67,10 @@ class InstrumentWritePanel : public WritePanel {
  public:
   // The panel preselects and writes into the current program of
   // `selection`, writing through `output`, and announces the slot it wrote
-  // on `bank_lists`; all must outlive it.
+  // on `bank_lists`; all must outlive it, as `names` must.
   InstrumentWritePanel(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-                       carvelle::Questions& questions, carvelle::MidiOutput& output,
-                       QWidget* parent = nullptr);
+                       carvelle::Questions& questions, const carvelle::CategoryNames& names,
+                       carvelle::MidiOutput& output, QWidget* parent = nullptr);
 
   DisplayListBox* BankList() const { return bank_list_; }
   DisplayListBox* ProgramList() const { return program_list_; }
@@ -99,8 +102,10 @@ class PhantomWritePanel : public WritePanel {
   Q_OBJECT
 
  public:
-  // The lists show what `store` lists, which outlives the panel.
-  PhantomWritePanel(PhantomRows& store, carvelle::Questions& questions, QWidget* parent = nullptr);
+  // The lists show what `store` lists, which outlives the panel, as
+  // `questions` and `names` do.
+  PhantomWritePanel(PhantomRows& store, carvelle::Questions& questions,
+                    const carvelle::CategoryNames& names, QWidget* parent = nullptr);
 
   PhantomBankList* BankList() const { return bank_list_; }
   PhantomListBox* ProgramList() const { return program_list_; }

@@ -21,17 +21,18 @@ constexpr int kHiddenLeft = -2000;
 
 WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
                               carvelle::MidiOutput& output, PhantomRows& phantoms,
-                              carvelle::Questions& questions) {
+                              carvelle::Questions& questions,
+                              const carvelle::CategoryNames& names) {
   return carvelle::SingleWindow<WriteWindow>::Get(
-      [&midi, &bank_lists, &output, &phantoms, &questions] {
-        return new WriteWindow(midi, bank_lists, output, phantoms, questions);
+      [&midi, &bank_lists, &output, &phantoms, &questions, &names] {
+        return new WriteWindow(midi, bank_lists, output, phantoms, questions, names);
       });
 }
 
 void WriteWindow::Open(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
                        carvelle::MidiOutput& output, PhantomRows& phantoms,
-                       carvelle::Questions& questions) {
-  WriteWindow& dialog = Get(midi, bank_lists, output, phantoms, questions);
+                       carvelle::Questions& questions, const carvelle::CategoryNames& names) {
+  WriteWindow& dialog = Get(midi, bank_lists, output, phantoms, questions, names);
   dialog.open();
   dialog.raise();
   dialog.activateWindow();
@@ -40,15 +41,16 @@ void WriteWindow::Open(carvelle::MidiState& midi, carvelle::BankListSignals& ban
 
 WriteWindow::WriteWindow(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
                          carvelle::MidiOutput& output, PhantomRows& phantoms,
-                         carvelle::Questions& questions, QWidget* parent)
+                         carvelle::Questions& questions, const carvelle::CategoryNames& names,
+                         QWidget* parent)
     : QDialog(parent),
       banks_button_(new QPushButton(QStringLiteral("BANKS"), this)),
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
       instrument_panel_(
-          new InstrumentWritePanel(midi.selection, bank_lists, questions, output, this)),
-      phantom_panel_(new PhantomWritePanel(phantoms, questions, this)),
+          new InstrumentWritePanel(midi.selection, bank_lists, questions, names, output, this)),
+      phantom_panel_(new PhantomWritePanel(phantoms, questions, names, this)),
       midi_(midi),
       phantoms_(phantoms) {
   setObjectName(QStringLiteral("writesnd"));

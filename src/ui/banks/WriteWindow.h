@@ -7,6 +7,7 @@
 
 class PhantomRows;
 namespace carvelle {
+class CategoryNames;
 class Questions;
 }
 namespace carvelle {
@@ -37,14 +38,15 @@ class WriteWindow : public QDialog {
   // The dialog, made on first use over the phantom store `phantoms` and the
   // questions its panels ask through; it writes into the instrument through
   // `output`, and its BANKS panel announces the slot it wrote on
-  // `bank_lists`. All five outlive it.
+  // `bank_lists`; its panels show categories by their `names`. All six
+  // outlive it.
   static WriteWindow& Get(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
                           carvelle::MidiOutput& output, PhantomRows& phantoms,
-                          carvelle::Questions& questions);
+                          carvelle::Questions& questions, const carvelle::CategoryNames& names);
   // Shows the dialog (modal, without waiting) and brings it to the front.
   static void Open(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
                    carvelle::MidiOutput& output, PhantomRows& phantoms,
-                   carvelle::Questions& questions);
+                   carvelle::Questions& questions, const carvelle::CategoryNames& names);
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
   // and remembers the choice (the phantom store's write_shows_phantoms).
@@ -72,7 +74,7 @@ class WriteWindow : public QDialog {
  private:
   WriteWindow(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
               carvelle::MidiOutput& output, PhantomRows& phantoms, carvelle::Questions& questions,
-              QWidget* parent = nullptr);
+              const carvelle::CategoryNames& names, QWidget* parent = nullptr);
   void OksAction();
 
   QPushButton* banks_button_;

@@ -84,11 +84,12 @@ void AddToLibraryWindow::AddToLib(const ProgramRecord& program) {
 
 void AddToLibraryWindow::SetCategory(int category) {
   categ_x_ = category;
-  category_label_->setText(carvelle::CategoryName(category));
+  category_label_->setText(library_.category_names.Name(category));
 }
 
 void AddToLibraryWindow::PopCatAP() {
-  if (const std::optional<int> category = CategoryPopUp::PopCatMenu(questions_, 0))
+  if (const std::optional<int> category =
+          CategoryPopUp::PopCatMenu(questions_, library_.category_names, 0))
     SetCategory(*category);
 }
 

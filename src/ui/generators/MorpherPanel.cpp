@@ -13,6 +13,7 @@
 #include "services/GeneratorEngine.h"
 #include "services/Morphing.h"
 #include "services/ProgramExchange.h"
+#include "services/ProgramLibrary.h"
 #include "ui/generators/AddToLibraryWindow.h"
 #include "ui/generators/GeneratorFilterPanel.h"
 #include "ui/generators/GeneratorPanelHooks.h"
@@ -106,7 +107,7 @@ MorpherPanel::MorpherPanel(const ProgramParameters::ParameterTable& parameters,
   picker_b_ = new ProgramGridCanvas(exchange, this);
   for (ProgramGridCanvas* grid : {picker_a_, picker_b_}) {
     grid->setGeometry(grid == picker_a_ ? 10 : 407, kGridTop, 210, 222);
-    ProgramPickers::SetUp(*grid);
+    ProgramPickers::SetUp(*grid, library_.category_names);
   }
   picker_a_->setObjectName(QStringLiteral("PrGA"));
   picker_b_->setObjectName(QStringLiteral("PrGB"));
@@ -196,8 +197,9 @@ CommandButton* MorpherPanel::NewBankButton(std::map<int, CommandButton*>& array,
     button->SetMe(QString(), CommandButton::kRaiseChanged, 203);
     button->caption_text = ProgramPickers::ButtonCaption(index);
   });
-  connect(button, &CommandButton::Changed, this,
-          [this, grid, index] { ProgramPickers::Fill(questions_, *grid, index); });
+  connect(button, &CommandButton::Changed, this, [this, grid, index] {
+    ProgramPickers::Fill(questions_, library_.category_names, *grid, index);
+  });
   array[index] = button;
   return button;
 }

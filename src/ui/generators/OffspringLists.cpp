@@ -200,7 +200,7 @@ OffspringLists::OffspringLists(const ProgramParameters::ParameterTable& paramete
   father_picker_ = new ProgramGridCanvas(exchange, this);
   for (ProgramGridCanvas* grid : {mother_picker_, father_picker_}) {
     grid->setGeometry(grid == mother_picker_ ? 4 : 248, 131, 210, 154);
-    ProgramPickers::SetUp(*grid);
+    ProgramPickers::SetUp(*grid, library_.category_names);
     connect(grid, &ProgramGridCanvas::ValueChanged, this,
             [this, grid](int) { ParentChosen(grid); });
   }
@@ -336,7 +336,7 @@ void OffspringLists::SetSize() {
 
 void OffspringLists::FillPicker(ProgramGridCanvas* grid, int index) {
   if (index != ProgramPickers::kFromKids) {
-    ProgramPickers::Fill(questions_, *grid, index);
+    ProgramPickers::Fill(questions_, library_.category_names, *grid, index);
     return;
   }
   if (auto rows = ProgramExchange::PopulateFromKids(offspring_))
@@ -451,7 +451,7 @@ bool OffspringLists::DragRows(carvelle::OffspringList* list, bool from_top, int 
   }
   if (library.DragCount() == 0) return false;
   mime.setText(QString(kProgramDrag));
-  picture = carvelle::ProgramDragPicture(library.dragged, row, width(), 20);
+  picture = carvelle::ProgramDragPicture(library.category_names, library.dragged, row, width(), 20);
   return true;
 }
 

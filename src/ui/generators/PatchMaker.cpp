@@ -11,6 +11,7 @@
 #include "model/Question.h"
 #include "model/SequencerEditorState.h"
 #include "services/BankNaming.h"
+#include "services/ProgramLibrary.h"
 #include "ui/widgets/CommandButton.h"
 #include "ui/widgets/GroupSourceRow.h"
 #include "ui/widgets/KeyStateWatcher.h"
@@ -27,10 +28,11 @@ namespace carvelle {
 class OledHost : public QWidget, public OledDisplay::Observer {
  public:
   // The display's layout is taken at `origin`, then moved to the host's
-  // corner; the rename dialog a click opens asks through `questions`, which
-  // must outlive the display.
-  OledHost(const ParameterLayout::DisplayOrigin& origin, Questions& questions, QWidget* parent)
-      : QWidget(parent), questions_(questions) {
+  // corner; the rename dialog a click opens asks through `questions` and
+  // shows categories by their `names`, which must outlive the display.
+  OledHost(const ParameterLayout::DisplayOrigin& origin, Questions& questions,
+           const CategoryNames& names, QWidget* parent)
+      : QWidget(parent), questions_(questions), category_names_(names) {
     oled_.SetObserver(this);
     oled_.SetTypeA(origin);
     oled_.left = 0;
@@ -40,7 +42,8 @@ class OledHost : public QWidget, public OledDisplay::Observer {
   OledDisplay& Display() { return oled_; }
   void OledRepaintRequested(OledDisplay&) override { update(); }
   void OledRenameRequested(OledDisplay&, const QString& code) override {
-    RenameDialog::Get(questions_)->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
+    RenameDialog::Get(questions_, category_names_)
+        ->SetRename(EditorMemory::State().edit_buffer, 0, 0, code);
   }
 
  protected:
@@ -60,6 +63,7 @@ class OledHost : public QWidget, public OledDisplay::Observer {
  private:
   OledDisplay oled_;
   Questions& questions_;
+  const CategoryNames& category_names_;
 };
 
 }  // namespace carvelle
@@ -110,7 +114,8 @@ PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
   setFixedSize(kWidth, kHeight);
   setFocusPolicy(Qt::StrongFocus);
 
-  oled_ = new carvelle::OledHost(parameters.display_origin, questions_, this);
+  oled_ =
+      new carvelle::OledHost(parameters.display_origin, questions_, library_.category_names, this);
   oled_->setGeometry(58, 3, 240, 70);
 
   const std::array<QPoint, 3> f_places = {QPoint(735, 648), QPoint(457, 10), QPoint(327, 10)};
@@ -186,7 +191,7 @@ PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
   connect(rules_.get(), &PatchMakerRules::SelectorChanged, this, &PatchMaker::ShowSelector);
 
   const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  oled_->Display().SetDisplay(edit.Name(), edit.Category(), QString());
+  oled_->Display().SetDisplay(edit.Name(), edit.Category(library_.category_names), QString());
 }
 
 PatchMaker::~PatchMaker() = default;
@@ -303,7 +308,7 @@ void PatchMaker::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     const ProgramRecord& edit = EditorMemory::State().edit_buffer;
-    oled_->Display().SetDisplay(edit.Name(), edit.Category(), QString());
+    oled_->Display().SetDisplay(edit.Name(), edit.Category(library_.category_names), QString());
     setFocus(Qt::ActiveWindowFocusReason);
   }
 }

@@ -29,16 +29,19 @@ const ProgramRecord* Selected(const ProgramGridCanvas& grid) {
   return StoredProgram(grid.banks[r], grid.program_slots[r]);
 }
 
-void SetUp(ProgramGridCanvas& grid) {
+void SetUp(ProgramGridCanvas& grid, const carvelle::CategoryNames& names) {
   grid.SetStyle(1);
   grid.selected_row = -1;
   grid.row_count = 0;
   // The style is set here; opening must not reset the rows filled before.
   grid.open_requested = [] { return true; };
-  grid.caption_of = [&grid](int row, int column) { return CellText(grid, row, column); };
+  grid.caption_of = [&grid, &names](int row, int column) {
+    return CellText(grid, names, row, column);
+  };
 }
 
-QString CellText(const ProgramGridCanvas& grid, int row, int column) {
+QString CellText(const ProgramGridCanvas& grid, const carvelle::CategoryNames& names, int row,
+                 int column) {
   if (row < 0 || static_cast<size_t>(row) >= grid.banks.size() ||
       static_cast<size_t>(row) >= grid.program_slots.size())
     return {};
@@ -52,7 +55,7 @@ QString CellText(const ProgramGridCanvas& grid, int row, int column) {
       return program != nullptr ? program->TrimName() : QString();
     // A program that is not loaded has no category to name.
     case 2:
-      return program != nullptr && program->OK() ? program->Category() : QString();
+      return program != nullptr && program->OK() ? program->Category(names) : QString();
     default:
       return {};
   }
@@ -66,13 +69,14 @@ QString ButtonCaption(int index) {
   return {};
 }
 
-void Fill(const carvelle::Questions& questions, ProgramGridCanvas& grid, int index) {
+void Fill(const carvelle::Questions& questions, const carvelle::CategoryNames& names,
+          ProgramGridCanvas& grid, int index) {
   if (index >= 0 && index <= 11) {
     grid.SetProgramRows(ProgramExchange::PopulateBank(index));
   } else if (index == kArps) {
     grid.SetProgramRows(ProgramExchange::PopulateArp());
   } else if (index == kByCategory) {
-    if (auto rows = ProgramExchange::PopulateCatMenu(questions))
+    if (auto rows = ProgramExchange::PopulateCatMenu(questions, names))
       grid.SetProgramRows(std::move(*rows));
   }
   grid.update();

@@ -5,6 +5,7 @@
 
 class ProgramGridCanvas;
 namespace carvelle {
+class CategoryNames;
 class Questions;
 }
 class ProgramRecord;
@@ -25,15 +26,18 @@ const ProgramRecord* StoredProgram(int64_t bank, int64_t slot);
 bool ValidRow(const ProgramGridCanvas& grid);
 // The program at the grid's selected row, or nullptr.
 const ProgramRecord* Selected(const ProgramGridCanvas& grid);
-// A picker grid in style 1 with no row, its cells' texts from CellText.
-void SetUp(ProgramGridCanvas& grid);
-// Column 0 the program's number, 1 its trimmed name, 2 its category;
-// other columns empty.
-QString CellText(const ProgramGridCanvas& grid, int row, int column);
+// A picker grid in style 1 with no row, its cells' texts from CellText
+// with `names`, which must outlive the grid.
+void SetUp(ProgramGridCanvas& grid, const carvelle::CategoryNames& names);
+// Column 0 the program's number, 1 its trimmed name, 2 its category among
+// `names`; other columns empty.
+QString CellText(const ProgramGridCanvas& grid, const carvelle::CategoryNames& names, int row,
+                 int column);
 // "U 1".."A 4" for 0..11, "Arps", "By Category", "From Kids".
 QString ButtonCaption(int index);
-// Fills the grid as button `index` says (a bank, Arps, a category); the
-// genetics view fills "From Kids" itself.
-void Fill(const carvelle::Questions& questions, ProgramGridCanvas& grid, int index);
+// Fills the grid as button `index` says (a bank, Arps, a category chosen
+// from a menu of `names`); the genetics view fills "From Kids" itself.
+void Fill(const carvelle::Questions& questions, const carvelle::CategoryNames& names,
+          ProgramGridCanvas& grid, int index);
 
 }  // namespace ProgramPickers

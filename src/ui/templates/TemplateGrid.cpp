@@ -15,7 +15,8 @@ constexpr int kScrollWidth = 16;
 
 }  // namespace
 
-TemplateGrid::TemplateGrid(QWidget* parent) : carvelle::GridList(parent, -1) {
+TemplateGrid::TemplateGrid(const carvelle::CategoryNames& names, QWidget* parent)
+    : carvelle::GridList(parent, -1), category_names_(names) {
   setFocusPolicy(Qt::ClickFocus);
   caption_of = [this](int row, int column) { return CellText(row, column); };
   SetStyle();
@@ -119,7 +120,7 @@ QString TemplateGrid::CellText(int row, int column) const {
     case 1:
       return record.Name();
     case 2:
-      return record.Category();
+      return record.Category(category_names_);
     default:
       return QString();
   }

@@ -8,6 +8,10 @@
 #include "services/TemplateStore.h"
 #include "ui/widgets/GridList.h"
 
+namespace carvelle {
+class CategoryNames;
+}
+
 // The list of a template window: it owns the window's template list
 // (carvelle::TemplateStore: records, kind, target layer, Auto Dump,
 // clipboard) and draws it as rows of three lines (number, name, category)
@@ -19,7 +23,8 @@ class TemplateGrid : public carvelle::GridList {
   Q_OBJECT
 
  public:
-  explicit TemplateGrid(QWidget* parent = nullptr);
+  // The rows name categories by `names`, which must outlive the list.
+  explicit TemplateGrid(const carvelle::CategoryNames& names, QWidget* parent = nullptr);
 
   carvelle::TemplateStore& store() { return store_; }
   const carvelle::TemplateStore& store() const { return store_; }
@@ -88,4 +93,5 @@ class TemplateGrid : public carvelle::GridList {
   void ValueChanged(int row);
 
   carvelle::TemplateStore store_;
+  const carvelle::CategoryNames& category_names_;
 };

@@ -47,7 +47,8 @@ CommandButton* Button(QWidget* parent, int left, int top, int width, const QStri
 
 TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
                                const EditorPreferences::Preferences& preferences,
-                               FileChooser::Chooser& chooser, const Layout& layout)
+                               FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                               const Layout& layout)
     : carvelle::ToolWindow(midi), layout_(layout), chooser_(chooser) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
@@ -56,7 +57,7 @@ TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
   resize(layout.size);
   setFocusPolicy(Qt::StrongFocus);
 
-  grid_ = new TemplateGrid(this);
+  grid_ = new TemplateGrid(names, this);
   grid_->setGeometry(6, 32, 321, 244);
   add_button_ =
       Button(this, 86, 2, 78, QStringLiteral("ADD"), QStringLiteral("Add current Sequence"));
@@ -124,8 +125,8 @@ namespace {
 
 template <class Window>
 TemplateWindow* Make(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                     FileChooser::Chooser& chooser) {
-  return new Window(midi, preferences, chooser);
+                     FileChooser::Chooser& chooser, const carvelle::CategoryNames& names) {
+  return new Window(midi, preferences, chooser, names);
 }
 
 }  // namespace
@@ -144,7 +145,7 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   struct Kind {
     int code;
     TemplateWindow* (*make)(carvelle::MidiState&, const EditorPreferences::Preferences&,
-                            FileChooser::Chooser&);
+                            FileChooser::Chooser&, const carvelle::CategoryNames&);
   };
   static constexpr Kind kKinds[] = {
       {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},
@@ -155,11 +156,11 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   };
   TemplateWindow* window = nullptr;
   for (const Kind& kind : kKinds) {
-    if (kind.code == code) window = kind.make(midi, preferences, chooser_);
+    if (kind.code == code) window = kind.make(midi, preferences, chooser_, category_names_);
   }
   // Any other code: the instrument templates.
   if (window == nullptr)
-    window = new InstrumentTemplatesWindow(midi, preferences, chooser_, samples_);
+    window = new InstrumentTemplatesWindow(midi, preferences, chooser_, category_names_, samples_);
   by_code_[code] = window;
   window->show();
   window->Open();
@@ -281,8 +282,9 @@ void TemplateWindow::paintEvent(QPaintEvent* event) {
 
 PolyTemplatesWindow::PolyTemplatesWindow(carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences,
-                                         FileChooser::Chooser& chooser)
-    : TemplateWindow(midi, preferences, chooser,
+                                         FileChooser::Chooser& chooser,
+                                         const carvelle::CategoryNames& names)
+    : TemplateWindow(midi, preferences, chooser, names,
                      {TemplateStore::kPoly,
                       {566, 314},
                       {566, 314},
@@ -297,8 +299,9 @@ PolyTemplatesWindow& PolyTemplatesWindow::Get(TemplateWindowSet& windows, carvel
 
 ArpTemplatesWindow::ArpTemplatesWindow(carvelle::MidiState& midi,
                                        const EditorPreferences::Preferences& preferences,
-                                       FileChooser::Chooser& chooser)
-    : TemplateWindow(midi, preferences, chooser,
+                                       FileChooser::Chooser& chooser,
+                                       const carvelle::CategoryNames& names)
+    : TemplateWindow(midi, preferences, chooser, names,
                      {TemplateStore::kArp,
                       {566, 314},
                       {566, 314},
@@ -313,8 +316,9 @@ ArpTemplatesWindow& ArpTemplatesWindow::Get(TemplateWindowSet& windows, carvelle
 
 FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi,
                                              const EditorPreferences::Preferences& preferences,
-                                             FileChooser::Chooser& chooser)
-    : TemplateWindow(midi, preferences, chooser,
+                                             FileChooser::Chooser& chooser,
+                                             const carvelle::CategoryNames& names)
+    : TemplateWindow(midi, preferences, chooser, names,
                      {TemplateStore::kFilter,
                       {500, 314},
                       {500, 314},
@@ -331,8 +335,9 @@ FilterTemplatesWindow& FilterTemplatesWindow::Get(
 
 LayerTemplatesWindow::LayerTemplatesWindow(carvelle::MidiState& midi,
                                            const EditorPreferences::Preferences& preferences,
-                                           FileChooser::Chooser& chooser)
-    : TemplateWindow(midi, preferences, chooser,
+                                           FileChooser::Chooser& chooser,
+                                           const carvelle::CategoryNames& names)
+    : TemplateWindow(midi, preferences, chooser, names,
                      {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
 LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
                                                 carvelle::MidiState& midi,
@@ -342,9 +347,10 @@ LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
 
 FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi,
                                      const EditorPreferences::Preferences& preferences,
-                                     FileChooser::Chooser& chooser)
+                                     FileChooser::Chooser& chooser,
+                                     const carvelle::CategoryNames& names)
     : TemplateWindow(
-          midi, preferences, chooser,
+          midi, preferences, chooser, names,
           {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
 FxTemplatesWindow& FxTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                           const EditorPreferences::Preferences& preferences) {
@@ -381,8 +387,9 @@ class PictureCanvas : public QWidget {
 
 InstrumentTemplatesWindow::InstrumentTemplatesWindow(
     carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-    FileChooser::Chooser& chooser, const CurrentSamples::SampleList& samples)
-    : TemplateWindow(midi, preferences, chooser,
+    FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+    const CurrentSamples::SampleList& samples)
+    : TemplateWindow(midi, preferences, chooser, names,
                      {TemplateStore::kInstrument,
                       {549, 520},
                       {549, 314},

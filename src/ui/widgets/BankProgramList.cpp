@@ -100,13 +100,13 @@ void BankProgramList::PaintCell(QPainter& g, int row, bool selected, const QRect
   const ProgramRecord& p = Stored(bank, row);
   switch (carvelle::RowStyleOfHeight(DefaultRowHeight())) {
     case carvelle::RowStyle::kExpanded:
-      p.RowDrawExp(selected, bank, row, g, cell.size(), kMarksMargin);
+      p.RowDrawExp(library_.category_names, selected, bank, row, g, cell.size(), kMarksMargin);
       break;
     case carvelle::RowStyle::kNameOnly:
       p.RowDrawNn(selected, bank, row, g, cell.size());
       break;
     case carvelle::RowStyle::kNameAndCategory:
-      p.RowDrawNcat(selected, bank, row, g, cell.size());
+      p.RowDrawNcat(library_.category_names, selected, bank, row, g, cell.size());
       break;
   }
 }
@@ -115,7 +115,8 @@ carvelle::DrawnTexts BankProgramList::CellTexts(int row, bool selected, QSize si
   if (row >= kRows) return {};
   const int bank = ShownBank();
   const carvelle::RowStyle style = carvelle::RowStyleOfHeight(DefaultRowHeight());
-  return carvelle::BankRowTexts(Stored(bank, row), style, selected, bank, row, size,
+  return carvelle::BankRowTexts(library_.category_names, Stored(bank, row), style, selected, bank,
+                                row, size,
                                 style == carvelle::RowStyle::kExpanded ? kMarksMargin : 0);
 }
 
@@ -185,7 +186,7 @@ void BankProgramList::ExeRenameProgram() {
   const int bank = ShownBank();
   const int slot = selection_.current_program;
   if (slot < 0 || slot >= kRows) return;
-  RenameDialog::Get(questions_)
+  RenameDialog::Get(questions_, library_.category_names)
       ->SetRenameStored(bank_lists_, output_, Stored(bank, slot), bank, slot);
 }
 

@@ -278,7 +278,7 @@ void LibraryProgramList::PopUp(int x, int y) {
 
 void LibraryProgramList::RenameItem() {
   if (!Assert()) return;
-  RenameDialog::Get(questions_)
+  RenameDialog::Get(questions_, library_.category_names)
       ->SetRenameLib(library_, library_signals_, library_.current_category, ListIndex(),
                      QStringLiteral("LL"));
 }

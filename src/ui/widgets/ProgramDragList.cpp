@@ -29,7 +29,8 @@ bool ProgramDragList::EventDragRow(int row, QMimeData& mime, QImage& picture) {
   AddSelectionToDrag();
   if (library_.DragCount() == 0) return false;
   mime.setText(drag_text_);
-  picture = carvelle::ProgramDragPicture(library_.dragged, row, width(), DefaultRowHeight());
+  picture = carvelle::ProgramDragPicture(library_.category_names, library_.dragged, row, width(),
+                                         DefaultRowHeight());
   return true;
 }
 

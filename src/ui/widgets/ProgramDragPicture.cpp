@@ -21,10 +21,10 @@ constexpr QColor kCardTextColour(0xEC, 0xB6, 0x13);
 
 }  // namespace
 
-QImage ProgramDragPicture(const std::vector<ProgramRecord>& programs, int row, int width,
-                          int height) {
+QImage ProgramDragPicture(const CategoryNames& names, const std::vector<ProgramRecord>& programs,
+                          int row, int width, int height) {
   if (programs.empty()) return QImage();
-  if (programs.size() == 1) return programs.front().DragProgram(-1, -1, width, height);
+  if (programs.size() == 1) return programs.front().DragProgram(names, -1, -1, width, height);
 
   QImage card(std::max(width, 1), kCardHeight, QImage::Format_ARGB32_Premultiplied);
   card.fill(Qt::transparent);

@@ -9,10 +9,10 @@
 namespace carvelle {
 
 // The picture that follows the pointer while `programs` are dragged: one
-// program's row (`width` x `height`), or for several a 48-pixel card with
-// the first and last names numbered from `row` + 1. A null image for no
-// programs.
-QImage ProgramDragPicture(const std::vector<ProgramRecord>& programs, int row, int width,
-                          int height);
+// program's row (`width` x `height`, its category named from `names`), or
+// for several a 48-pixel card with the first and last names numbered from
+// `row` + 1. A null image for no programs.
+QImage ProgramDragPicture(const CategoryNames& names, const std::vector<ProgramRecord>& programs,
+                          int row, int width, int height);
 
 }  // namespace carvelle

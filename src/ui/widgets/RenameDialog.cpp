@@ -50,9 +50,10 @@ bool DarkAppearance(const QWidget* widget) {
 
 }  // namespace
 
-RenameDialog* RenameDialog::Get(carvelle::Questions& questions) {
+RenameDialog* RenameDialog::Get(carvelle::Questions& questions,
+                                const carvelle::CategoryNames& names) {
   if (RenameDialog* open = Current()) return open;
-  return new RenameDialog(questions, nullptr);
+  return new RenameDialog(questions, names, nullptr);
 }
 
 RenameDialog* RenameDialog::Current() {
@@ -66,14 +67,16 @@ RenameDialog* RenameDialog::Current() {
   return nullptr;
 }
 
-RenameDialog::RenameDialog(carvelle::Questions& questions, QWidget* parent)
+RenameDialog::RenameDialog(carvelle::Questions& questions, const carvelle::CategoryNames& names,
+                           QWidget* parent)
     : QDialog(parent),
       name_field(new QLineEdit(this)),
       category_caption(new QLabel(QStringLiteral("Program Category:"), this)),
       category_label(new QLabel(QStringLiteral("Category"), this)),
       ok_button(new QPushButton(QStringLiteral("Cancel"), this)),
       cancel_button(new QPushButton(QStringLiteral("OK"), this)),
-      questions_(questions) {
+      questions_(questions),
+      category_names_(names) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("renwin"));
   setWindowTitle(QStringLiteral("Rename "));
@@ -116,7 +119,7 @@ void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
   program_number = slot;
   category_index = program.Cat();
   name_field->setText(program.TrimName());
-  category_label->setText(program.Category());
+  category_label->setText(program.Category(category_names_));
   if (code == QLatin1String("LR")) {
     name_field->setText(program.LayerNameB().trimmed());
     category_label->hide();
@@ -223,10 +226,10 @@ void RenameDialog::PushButton2Action() {
 }
 
 void RenameDialog::CategMouseDown() {
-  const std::optional<int> category = CategoryPopUp::PopCatMenu(questions_, 0);
+  const std::optional<int> category = CategoryPopUp::PopCatMenu(questions_, category_names_, 0);
   if (!category) return;
   category_index = *category;
-  category_label->setText(carvelle::CategoryName(*category));
+  category_label->setText(category_names_.Name(*category));
 }
 
 bool RenameDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@ class ProgramRecord;
 class QLabel;
 namespace carvelle {
 class BankListSignals;
+class CategoryNames;
 class LibrarySignals;
 class Questions;
 class MidiOutput;
@@ -34,9 +35,9 @@ class RenameDialog : public QDialog {
   static constexpr int kWidth = 291;
   static constexpr int kHeight = 101;
 
-  // The open dialog, or a new one that asks and tells through `questions`,
-  // which must outlive it.
-  static RenameDialog* Get(carvelle::Questions& questions);
+  // The open dialog, or a new one that asks and tells through `questions`
+  // and shows categories by their `names`; both must outlive it.
+  static RenameDialog* Get(carvelle::Questions& questions, const carvelle::CategoryNames& names);
   // The open dialog, or nullptr.
   static RenameDialog* Current();
 
@@ -83,7 +84,8 @@ class RenameDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  RenameDialog(carvelle::Questions& questions, QWidget* parent);
+  RenameDialog(carvelle::Questions& questions, const carvelle::CategoryNames& names,
+               QWidget* parent);
   ~RenameDialog() override;
   void ShowModal();
 
@@ -102,4 +104,5 @@ class RenameDialog : public QDialog {
   // only waits to be destroyed, and Get makes a new one.
   bool refused_ = false;
   carvelle::Questions& questions_;
+  const carvelle::CategoryNames& category_names_;
 };

@@ -22,9 +22,10 @@ constexpr int kZoneReach = 70;
 
 }  // namespace
 
-StoredProgramList::StoredProgramList(ProgramExchange::SlotExchange& exchange, QWidget* parent,
+StoredProgramList::StoredProgramList(ProgramExchange::SlotExchange& exchange,
+                                     const carvelle::CategoryNames& names, QWidget* parent,
                                      int index)
-    : carvelle::ProgramGrid(exchange, parent, index) {
+    : carvelle::ProgramGrid(exchange, parent, index), category_names_(names) {
   grid_color = carvelle::Rgb(0x8F8F8F);
   back_color = carvelle::Rgb(0x000000);
   row_height = ProgramListViews::RowHeightOfMode(0);
@@ -67,9 +68,9 @@ void StoredProgramList::DrawRow(int64_t row, bool selected, QImage& picture) con
   if (row_height == kNamesOnly) {
     program->RowDrawNn(selected, b, s, painter, size);
   } else if (row_height == kNamesAndCategories) {
-    program->RowDrawNcat(selected, b, s, painter, size);
+    program->RowDrawNcat(category_names_, selected, b, s, painter, size);
   } else {
-    program->RowDrawExp(selected, b, s, painter, size, 0);
+    program->RowDrawExp(category_names_, selected, b, s, painter, size, 0);
   }
 }
 
@@ -85,8 +86,8 @@ carvelle::DrawnTexts StoredProgramList::VisibleTexts() const {
     const ProgramRecord* program = ProgramOf(i);
     if (program == nullptr) continue;
     for (carvelle::DrawnText text :
-         carvelle::BankRowTexts(*program, style, i == selected_row, static_cast<int>(BankOf(i)),
-                                static_cast<int>(SlotOf(i)), size)) {
+         carvelle::BankRowTexts(category_names_, *program, style, i == selected_row,
+                                static_cast<int>(BankOf(i)), static_cast<int>(SlotOf(i)), size)) {
       text.baseline += QPointF(0, y);
       text.box.translate(0, y);
       texts.push_back(text);

@@ -29,9 +29,10 @@ class StoredProgramList : public carvelle::ProgramGrid {
   Q_OBJECT
 
  public:
-  // `exchange` must outlive the list.
-  explicit StoredProgramList(ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr,
-                             int index = -1);
+  // `exchange` and `names` (the categories' names the rows show) must
+  // outlive the list.
+  StoredProgramList(ProgramExchange::SlotExchange& exchange, const carvelle::CategoryNames& names,
+                    QWidget* parent = nullptr, int index = -1);
 
   // Style: the view mode last given to ChangeView: 0 expanded, 1 names
   // only, others names and categories. BN and PR: bank and slot of each
@@ -88,4 +89,5 @@ class StoredProgramList : public carvelle::ProgramGrid {
   void DrawRow(int64_t row, bool selected, QImage& picture) const;
 
   DragRunner drag_runner_;
+  const carvelle::CategoryNames& category_names_;
 };

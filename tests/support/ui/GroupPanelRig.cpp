@@ -67,7 +67,9 @@ void GroupPanelRig::RefreshAll() { EditorMemory::State().edit_buffer.DisplaySoun
 // split zone, then the four instrument displays.
 void GroupPanelRig::VoiceDisplay() {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  if (GroupPanel* a = Find(0, 24)) a->SetLcd(edit.TrimName(), edit.Category(), "U1  P1");
+  if (GroupPanel* a = Find(0, 24))
+    a->SetLcd(edit.TrimName(),
+              edit.Category(carvelle_test::CurrentSession().library().category_names), "U1  P1");
   if (GroupPanel* b = Find(1, 24)) b->SetLcd(edit.LayerNameB(), "", "");
   for (auto& [key, panel] : panels_) panel->ShowEditBuffer();
   if (GroupPanel* a = Find(0, 24)) a->ZoneSSetValue(0, edit.data_bytes[409]);

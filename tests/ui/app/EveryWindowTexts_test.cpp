@@ -438,7 +438,8 @@ const WindowRow kRows[] = {
        return T::Shown(&WriteWindow::Get(
            carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
            carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-           carvelle_test::CurrentSession().questions()));
+           carvelle_test::CurrentSession().questions(),
+           carvelle_test::CurrentSession().library().category_names));
      }},
     {"OS update",
      [](T&) {

@@ -124,7 +124,8 @@ class RecordedMidi : public ::testing::Test {
     WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
                      carvelle_test::CurrentSession().output(),
                      carvelle_test::CurrentSession().phantoms(),
-                     carvelle_test::CurrentSession().questions())
+                     carvelle_test::CurrentSession().questions(),
+                     carvelle_test::CurrentSession().library().category_names)
         .hide();
     Requests().AnswerTimer().stop();
     OnScreenPiano::Destroy();
@@ -228,7 +229,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          WriteWindow& dialog = WriteWindow::Get(
              carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
              carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-             carvelle_test::CurrentSession().questions());
+             carvelle_test::CurrentSession().questions(),
+             carvelle_test::CurrentSession().library().category_names);
          ASSERT_TRUE(dialog.isVisible());
          ClickRow(dialog.InstrumentPanel()->BankList(), 1);
          ClickRow(dialog.InstrumentPanel()->ProgramList(), 5);

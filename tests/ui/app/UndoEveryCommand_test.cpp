@@ -337,7 +337,8 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                      dialog->PushButton2Action();
                      dialog->close();
                    });
-                   RenameDialog::Get(carvelle_test::CurrentSession().questions())
+                   RenameDialog::Get(carvelle_test::CurrentSession().questions(),
+                                     carvelle_test::CurrentSession().library().category_names)
                        ->SetRename(Edit(), 0, 0, "ED");
                  },
                  " Program rename"};

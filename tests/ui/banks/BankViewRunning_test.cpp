@@ -289,7 +289,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
       dialog->grab().save(folder + "/rename-LR.png");
       dialog->ok_button->click();
     });
-    RenameDialog::Get(carvelle_test::CurrentSession().questions())
+    RenameDialog::Get(carvelle_test::CurrentSession().questions(),
+                      carvelle_test::CurrentSession().library().category_names)
         ->SetRename(EditorMemory::State().edit_buffer, 0, 0, "LR");
   }
 

@@ -370,7 +370,9 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   // "ED": name and category, one undo step, one edit-buffer dump.
   const int undo_before = carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount();
   WhileRenaming(type_and_ok("Lead", 6), [&] {
-    RenameDialog::Get(carvelle_test::CurrentSession().questions())->SetRename(edit, 0, 0, "ED");
+    RenameDialog::Get(carvelle_test::CurrentSession().questions(),
+                      carvelle_test::CurrentSession().library().category_names)
+        ->SetRename(edit, 0, 0, "ED");
   });
   EXPECT_EQ(Bytes(edit, 418, 20), QByteArray("Lead                "));
   EXPECT_EQ(edit.Cat(), 6);
@@ -388,7 +390,9 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClick(r->name_field, Qt::Key_Return);
       },
       [&] {
-        RenameDialog::Get(carvelle_test::CurrentSession().questions())->SetRename(edit, 0, 0, "LR");
+        RenameDialog::Get(carvelle_test::CurrentSession().questions(),
+                          carvelle_test::CurrentSession().library().category_names)
+            ->SetRename(edit, 0, 0, "LR");
       });
   EXPECT_EQ(Bytes(edit, 2466, 20), QByteArray("  B Side            "));
   EXPECT_EQ(rig_.SentSysex().size(), 1u);
@@ -428,7 +432,8 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
         QTest::keyClick(r->name_field, Qt::Key_Return);
       },
       [&] {
-        RenameDialog::Get(carvelle_test::CurrentSession().questions())
+        RenameDialog::Get(carvelle_test::CurrentSession().questions(),
+                          carvelle_test::CurrentSession().library().category_names)
             ->SetRenameLib(carvelle_test::CurrentSession().library(), library, 2, 0, "LL");
       });
   EXPECT_EQ(carvelle_test::CurrentSession().library().GetName(2, 0).trimmed(), "Library One");
@@ -438,7 +443,8 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
   const QByteArray before = EditorMemory::State().stored_banks[10][3].Data();
-  RenameDialog::Get(carvelle_test::CurrentSession().questions())
+  RenameDialog::Get(carvelle_test::CurrentSession().questions(),
+                    carvelle_test::CurrentSession().library().category_names)
       ->SetRenameStored(carvelle_test::CurrentSession().bank_signals(),
                         carvelle_test::CurrentSession().output(),
                         EditorMemory::State().stored_banks[10][3], 10, 3);
@@ -482,7 +488,8 @@ TEST_F(BankView, DroppedShortOrForeignAllBanksFileChangesNothing) {
 
 TEST_F(BankView, BankNamesListing) {
   QPointer<BankPreview> open;
-  BankPreview* window = &BankPreview::Get(open);
+  BankPreview* window =
+      &BankPreview::Get(open, carvelle_test::CurrentSession().library().category_names);
   Fill(0, 0, "  Glass Pad", 4);
   Fill(0, 99, "Hundred", 0);
   EditorMemory::State().stored_banks[0][1].data_bytes[418] = 201;  // reads as an empty name

@@ -208,10 +208,14 @@ TEST_F(ProgramCommandsTest, CategoryPopUpOffersThirtyNames) {
   ChoosingPresenter presenter;
   carvelle_test::CurrentSession().questions().SetMenuPresenter(&presenter);
   presenter.choice = 29;
-  EXPECT_EQ(carvelle::PopUpCategoryMenu(carvelle_test::CurrentSession().questions()), 29);
+  EXPECT_EQ(carvelle::PopUpCategoryMenu(carvelle_test::CurrentSession().questions(),
+                                        carvelle_test::CurrentSession().library().category_names),
+            29);
   EXPECT_EQ(presenter.captions.size(), 30u);
   presenter.choice = -1;
-  EXPECT_EQ(carvelle::PopUpCategoryMenu(carvelle_test::CurrentSession().questions()), -1);
+  EXPECT_EQ(carvelle::PopUpCategoryMenu(carvelle_test::CurrentSession().questions(),
+                                        carvelle_test::CurrentSession().library().category_names),
+            -1);
 }
 
 TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {

@@ -65,14 +65,16 @@ class WriteDialog : public ::testing::Test {
   WriteWindow& dialog_ = WriteWindow::Get(
       carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
       carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions());
+      carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().library().category_names);
 };
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
                     carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+                    carvelle_test::CurrentSession().questions(),
+                    carvelle_test::CurrentSession().library().category_names);
   InstrumentWritePanel& panel = *dialog_.InstrumentPanel();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
   EXPECT_EQ(panel.SearchField()->text(), "Ed 11 11");
@@ -87,7 +89,8 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   QTest::mouseClick(panel.CategoryLabel(), Qt::LeftButton);
   EXPECT_EQ(panel.category_index, 7);
   EXPECT_EQ(dialog_.PhantomPanel()->category_index, 7);
-  EXPECT_EQ(panel.CategoryLabel()->text(), carvelle::CategoryName(7));
+  EXPECT_EQ(panel.CategoryLabel()->text(),
+            carvelle_test::CurrentSession().library().category_names.Name(7));
 
   ClickRow(panel.BankList(), 4);
   EXPECT_EQ(panel.ProgramList()->item(5, 0)->text(), "F1  P6");
@@ -110,11 +113,27 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 5);
 }
 
+// The dialog is made once and kept: a category renamed in the library after
+// that shows under its new name on both panels.
+TEST_F(WriteDialog, CategoryLabelsFollowALaterRenameInTheLibrary) {
+  ASSERT_TRUE(carvelle_test::CurrentSession().library().SetCategoryName(7, "Glassy"));
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+                    carvelle_test::CurrentSession().output(),
+                    carvelle_test::CurrentSession().phantoms(),
+                    carvelle_test::CurrentSession().questions(),
+                    carvelle_test::CurrentSession().library().category_names);
+  menu_.choice = 7;
+  QTest::mouseClick(dialog_.InstrumentPanel()->CategoryLabel(), Qt::LeftButton);
+  EXPECT_EQ(dialog_.InstrumentPanel()->CategoryLabel()->text(), "Glassy");
+  EXPECT_EQ(dialog_.PhantomPanel()->CategoryLabel()->text(), "Glassy");
+}
+
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
                     carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+                    carvelle_test::CurrentSession().questions(),
+                    carvelle_test::CurrentSession().library().category_names);
   rig_.asker.answers = {carvelle::Answer::kNo};
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace U2  P4  Ed 1 3?"});
@@ -129,7 +148,8 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
                     carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+                    carvelle_test::CurrentSession().questions(),
+                    carvelle_test::CurrentSession().library().category_names);
   EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
@@ -141,7 +161,8 @@ TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
                     carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+                    carvelle_test::CurrentSession().questions(),
+                    carvelle_test::CurrentSession().library().category_names);
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(WriteWindow::kWidth, height);
     dialog_.ResizeMe();
@@ -161,7 +182,8 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
                     carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+                    carvelle_test::CurrentSession().questions(),
+                    carvelle_test::CurrentSession().library().category_names);
   QLineEdit* name = dialog_.InstrumentPanel()->SearchField();
   name->setFocus();
   QTest::keyClicks(name, "7");
@@ -185,7 +207,8 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
                     carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+                    carvelle_test::CurrentSession().questions(),
+                    carvelle_test::CurrentSession().library().category_names);
   QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   PhantomWritePanel& panel = *dialog_.PhantomPanel();
@@ -214,10 +237,11 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());  // reopens on the phantom panel
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
+      carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().library().category_names);  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   carvelle_test::CurrentSession().phantoms().write_shows_phantoms = false;
 }

@@ -368,7 +368,9 @@ void ShowProgramOnHiddenPanels(PanelEditor& panels) {
   panels.Follow();
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.DisplaySound();
-  panels.Panel(0, 24).SetLcd(edit.TrimName(), edit.Category(), QStringLiteral("U1  P1"));
+  panels.Panel(0, 24).SetLcd(
+      edit.TrimName(), edit.Category(carvelle_test::CurrentSession().library().category_names),
+      QStringLiteral("U1  P1"));
   panels.Panel(1, 24).SetLcd(edit.LayerNameB(), QString(), QString());
   panels.Panel(0, 24).ZoneSSetValue(0, edit.data_bytes[409]);
   panels.Panel(0, 24).SampleControlSetValue(1);

@@ -758,7 +758,8 @@ TEST(CategoryBox, ClicksHoverAndDragsReachTheHost) {
 // A replace drag that ended outside every list leaves the replace flag
 // set; the next selecting press decides it afresh.
 TEST(ProgramListCanvas, EachPressDecidesWhetherADropReplaces) {
-  StoredProgramList list(Exchange(), nullptr, 0);
+  StoredProgramList list(Exchange(), carvelle_test::CurrentSession().library().category_names,
+                         nullptr, 0);
   list.resize(230, 399);
   list.PopulateBank(0);
   list.show();
