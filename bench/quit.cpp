@@ -34,9 +34,9 @@ const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
         carvelle::Session& session = carvelle_bench::EnsureDataApplication();
         return session.settings().ReadWriteMIDI("W", session.midi());
       },
-      FileLoading::PreSaveUser,
-      FileLoading::PreSaveFactory,
-      FileLoading::PreSaveAddOn,
+      [] { return FileLoading::PreSaveUser(carvelle_bench::EnsureDataApplication().banks()); },
+      [] { return FileLoading::PreSaveFactory(carvelle_bench::EnsureDataApplication().banks()); },
+      [] { return FileLoading::PreSaveAddOn(carvelle_bench::EnsureDataApplication().banks()); },
       [] {
         carvelle::Session& session = carvelle_bench::EnsureDataApplication();
         return session.settings().ReadWriteIni("W", session.midi());

@@ -19,7 +19,6 @@
 #include "io/SavedContent.h"
 #include "io/SnapshotFile.h"
 #include "model/BankListSignals.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "services/BankLoaderSignals.h"
@@ -106,36 +105,34 @@ carvelle::Status BankPayload(const QByteArray& text, const QString& what, qsizet
                      layout::kBanksInFile * layout::kProgramsInBank, what, offset, &length, nullptr);
 }
 
-// Appends the programs of four banks to `text`, straight from the programs.
-void AppendBanks(int first_bank, QByteArray* text) {
+// Appends the programs of four banks of `banks` to `text`, straight from the programs.
+void AppendBanks(const Banks& banks, int first_bank, QByteArray* text) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      const ProgramRecord& program =
-          EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      const ProgramRecord& program = banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
       text->append(reinterpret_cast<const char*>(program.data_bytes.data()),
                    carvelle::kProgramSize);
     }
   }
 }
 
-QByteArray FormatBanks(int first_bank) {
+QByteArray FormatBanks(const Banks& banks, int first_bank) {
   QByteArray payload;
   payload.reserve(layout::kBankPayloadSize);
-  AppendBanks(first_bank, &payload);
+  AppendBanks(banks, first_bank, &payload);
   return payload;
 }
 
 // Written into one block, *text's own when it has one: the file is two
 // megabytes.
-void WriteBankFileText(int first_bank, QByteArray* text) {
+void WriteBankFileText(const Banks& banks, int first_bank, QByteArray* text) {
   text->resize(layout::kBankFileSize);
   char* out = text->data();
   std::memcpy(out, layout::kBankStartMarker, layout::kBankMarkerLength);
   out += layout::kBankMarkerLength;
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      const ProgramRecord& program =
-          EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      const ProgramRecord& program = banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
       std::memcpy(out, program.data_bytes.data(), carvelle::kProgramSize);
       out += carvelle::kProgramSize;
     }
@@ -143,9 +140,9 @@ void WriteBankFileText(int first_bank, QByteArray* text) {
   std::memcpy(out, layout::kBankEndMarker, layout::kBankMarkerLength);
 }
 
-QByteArray BankFileText(int first_bank) {
+QByteArray BankFileText(const Banks& banks, int first_bank) {
   QByteArray text;
-  WriteBankFileText(first_bank, &text);
+  WriteBankFileText(banks, first_bank, &text);
   return text;
 }
 
@@ -216,20 +213,19 @@ class BankFiller {
   qsizetype partial_ = 0;
 };
 
-// Fills four banks from the payload at `offset` of `text` and tells the
-// bank lists through `bank_lists`.
-void LoadFourBanks(carvelle::BankListSignals& bank_lists, int first_bank, const QByteArray& text,
-                   qsizetype offset) {
-  FillFourBanks(EditorMemory::State().stored_banks, first_bank, text, offset);
+// Fills four banks of `banks` from the payload at `offset` of `text` and
+// tells the bank lists through `bank_lists`.
+void LoadFourBanks(Banks& banks, carvelle::BankListSignals& bank_lists, int first_bank,
+                   const QByteArray& text, qsizetype offset) {
+  FillFourBanks(banks, first_bank, text, offset);
   TellBankLists(bank_lists, first_bank);
 }
 
-void InitializeBanks(carvelle::ResourceFiles::Files& files, int first_bank) {
+void InitializeBanks(Banks& banks, carvelle::ResourceFiles::Files& files, int first_bank) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      EditorMemory::State()
-          .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-          .InitializeFrom(BasicProgramA(files));
+      banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)].InitializeFrom(
+          BasicProgramA(files));
     }
   }
 }
@@ -238,29 +234,29 @@ void InitializeBanks(carvelle::ResourceFiles::Files& files, int first_bank) {
 // checked when read (ResourceFiles); should they still not hold four whole
 // banks, the banks take the basic program, so that no stored program is
 // left without data and the next quit writes a complete file.
-void LoadDefaultBanks(carvelle::ResourceFiles::Files& files, carvelle::BankListSignals& bank_lists,
-                      int first_bank) {
+void LoadDefaultBanks(Banks& banks, carvelle::ResourceFiles::Files& files,
+                      carvelle::BankListSignals& bank_lists, int first_bank) {
   const QByteArray& defaults = DefaultBanksData(files);
   qsizetype offset = 0;
   if (BankPayload(defaults, QStringLiteral("default banks"), &offset).ok()) {
-    LoadFourBanks(bank_lists, first_bank, defaults, offset);
+    LoadFourBanks(banks, bank_lists, first_bank, defaults, offset);
   } else {
-    InitializeBanks(files, first_bank);
+    InitializeBanks(banks, files, first_bank);
   }
 }
 
 // The banks of a file that gives none: the default banks for the User and
 // Factory banks, the basic program for the Add-on banks.
-void LoadFallback(carvelle::ResourceFiles::Files& files, carvelle::BankListSignals& bank_lists,
-                  BankFile file) {
+void LoadFallback(Banks& banks, carvelle::ResourceFiles::Files& files,
+                  carvelle::BankListSignals& bank_lists, BankFile file) {
   if (file == BankFile::kAddOn) {
-    InitializeBanks(files, FirstBank(file));
+    InitializeBanks(banks, files, FirstBank(file));
   } else {
-    LoadDefaultBanks(files, bank_lists, FirstBank(file));
+    LoadDefaultBanks(banks, files, bank_lists, FirstBank(file));
   }
 }
 
-carvelle::Status PreLoad(carvelle::ResourceFiles::Files& files,
+carvelle::Status PreLoad(Banks& banks, carvelle::ResourceFiles::Files& files,
                          carvelle::BankListSignals& bank_lists, BankFile file,
                          const QByteArray& file_text) {
   const int first = FirstBank(file);
@@ -269,14 +265,14 @@ carvelle::Status PreLoad(carvelle::ResourceFiles::Files& files,
   const carvelle::Status accepted =
       first_start ? carvelle::Status::Ok() : BankPayload(file_text, FileName(file), &offset);
   if (!first_start && accepted.ok()) {
-    LoadFourBanks(bank_lists, first, file_text, offset);
+    LoadFourBanks(banks, bank_lists, first, file_text, offset);
     return accepted;
   }
-  LoadFallback(files, bank_lists, file);
+  LoadFallback(banks, files, bank_lists, file);
   return accepted;
 }
 
-carvelle::Status PreSave(BankFile file) {
+carvelle::Status PreSave(const Banks& banks, BankFile file) {
   if (S().kept_file[static_cast<size_t>(file)]) {
     return carvelle::Status::Error(
         QStringLiteral("%1 could not be read at start-up and could not be moved aside, so it was "
@@ -284,7 +280,7 @@ carvelle::Status PreSave(BankFile file) {
             .arg(FileName(file)));
   }
   return carvelle::SafeWrite::WriteChanged(FolderFiles::PreferFolder() + FileName(file),
-                                           BankFileText(FirstBank(file)),
+                                           BankFileText(banks, FirstBank(file)),
                                            &S().saved_file[static_cast<size_t>(file)]);
 }
 
@@ -300,16 +296,28 @@ QByteArray GetDataFromFile(const QByteArray& start_tag, const QByteArray& end_ta
   return source.mid(from, b - from);
 }
 
-QByteArray FormatUser() { return FormatBanks(FirstBank(BankFile::kUser)); }
-QByteArray FormatFactory() { return FormatBanks(FirstBank(BankFile::kFactory)); }
-QByteArray FormatAddOn() { return FormatBanks(FirstBank(BankFile::kAddOn)); }
+QByteArray FormatUser(const Banks& banks) { return FormatBanks(banks, FirstBank(BankFile::kUser)); }
+QByteArray FormatFactory(const Banks& banks) {
+  return FormatBanks(banks, FirstBank(BankFile::kFactory));
+}
+QByteArray FormatAddOn(const Banks& banks) {
+  return FormatBanks(banks, FirstBank(BankFile::kAddOn));
+}
 
-QByteArray AllBanksFileText() { return BankFileText(FirstBank(BankFile::kUser)); }
-void AllBanksFileText(QByteArray* text) { WriteBankFileText(FirstBank(BankFile::kUser), text); }
-QByteArray FactoryBanksFileText() { return BankFileText(FirstBank(BankFile::kFactory)); }
-QByteArray AddOnBanksFileText() { return BankFileText(FirstBank(BankFile::kAddOn)); }
+QByteArray AllBanksFileText(const Banks& banks) {
+  return BankFileText(banks, FirstBank(BankFile::kUser));
+}
+void AllBanksFileText(const Banks& banks, QByteArray* text) {
+  WriteBankFileText(banks, FirstBank(BankFile::kUser), text);
+}
+QByteArray FactoryBanksFileText(const Banks& banks) {
+  return BankFileText(banks, FirstBank(BankFile::kFactory));
+}
+QByteArray AddOnBanksFileText(const Banks& banks) {
+  return BankFileText(banks, FirstBank(BankFile::kAddOn));
+}
 
-carvelle::Status LoadSynthBankData(carvelle::BankListSignals& bank_lists, int bank,
+carvelle::Status LoadSynthBankData(Banks& banks, carvelle::BankListSignals& bank_lists, int bank,
                                    const QByteArray& data) {
   using carvelle::Status;
   if (bank < 0 || bank >= carvelle::kBankCount) {
@@ -320,27 +328,26 @@ carvelle::Status LoadSynthBankData(carvelle::BankListSignals& bank_lists, int ba
         QStringLiteral("bank data: %1 bytes, need %2").arg(data.size()).arg(layout::kBankSize));
   }
   for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-    FillProgram(EditorMemory::State().stored_banks, bank, slot,
-                data.constData() + qsizetype{slot} * carvelle::kProgramSize);
+    FillProgram(banks, bank, slot, data.constData() + qsizetype{slot} * carvelle::kProgramSize);
   }
   emit bank_lists.BankChanged(bank);
   return Status::Ok();
 }
 
-carvelle::Status PreLoadUser(carvelle::ResourceFiles::Files& files,
+carvelle::Status PreLoadUser(Banks& banks, carvelle::ResourceFiles::Files& files,
                              carvelle::BankListSignals& bank_lists, const QByteArray& file_text) {
-  return PreLoad(files, bank_lists, BankFile::kUser, file_text);
+  return PreLoad(banks, files, bank_lists, BankFile::kUser, file_text);
 }
 
-carvelle::Status PreLoadFactory(carvelle::ResourceFiles::Files& files,
+carvelle::Status PreLoadFactory(Banks& banks, carvelle::ResourceFiles::Files& files,
                                 carvelle::BankListSignals& bank_lists,
                                 const QByteArray& file_text) {
-  return PreLoad(files, bank_lists, BankFile::kFactory, file_text);
+  return PreLoad(banks, files, bank_lists, BankFile::kFactory, file_text);
 }
 
-carvelle::Status PreLoadAddOn(carvelle::ResourceFiles::Files& files,
+carvelle::Status PreLoadAddOn(Banks& banks, carvelle::ResourceFiles::Files& files,
                               carvelle::BankListSignals& bank_lists, const QByteArray& file_text) {
-  return PreLoad(files, bank_lists, BankFile::kAddOn, file_text);
+  return PreLoad(banks, files, bank_lists, BankFile::kAddOn, file_text);
 }
 
 std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(
@@ -433,7 +440,7 @@ StoredFileReads ReadStoredFiles(const QString& folder, Banks& banks) {
 // Takes what the reads found in, on the GUI thread: the banks of the files
 // not filled take their fallback, the bank lists are told, refused files
 // are moved aside. One line per refused file.
-QStringList TakeStoredFiles(carvelle::ResourceFiles::Files& files,
+QStringList TakeStoredFiles(Banks& banks, carvelle::ResourceFiles::Files& files,
                             carvelle::BankListSignals& bank_lists, StoredFileReads& reads) {
   QStringList problems;
   for (BankFile file : kLoadOrder) {
@@ -442,7 +449,7 @@ QStringList TakeStoredFiles(carvelle::ResourceFiles::Files& files,
     if (read.filled) {
       TellBankLists(bank_lists, FirstBank(file));
     } else {
-      LoadFallback(files, bank_lists, file);
+      LoadFallback(banks, files, bank_lists, file);
     }
     bool ok = read.accepted.ok();
     QString why = read.accepted.reason();
@@ -478,17 +485,16 @@ void EndBankFiles() {
 
 }  // namespace
 
-void BeginBankFiles() {
+void BeginBankFiles(Banks& banks) {
   EndBankFiles();  // a load under way gives way to the new one
   auto load = std::make_unique<BankFilesLoad>();
   load->folder = FolderFiles::PreferFolder();
   try {
     // The worker is handed the banks, not the session: it makes them, off
     // this thread, and fills them.
-    load->result = std::async(std::launch::async,
-                              [folder = load->folder, banks = &EditorMemory::State().stored_banks] {
-                                return ReadStoredFiles(folder, *banks);
-                              });
+    load->result = std::async(std::launch::async, [folder = load->folder, banks = &banks] {
+      return ReadStoredFiles(folder, *banks);
+    });
   } catch (const std::system_error&) {
     // No thread to be had: WaitForBankFiles reads the files itself.
   }
@@ -497,7 +503,7 @@ void BeginBankFiles() {
 
 bool BankFilesPending() { return S().bank_files != nullptr; }
 
-QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files,
+QStringList WaitForBankFiles(Banks& banks, carvelle::ResourceFiles::Files& files,
                              carvelle::BankListSignals& bank_lists) {
   if (!S().bank_files) return {};
   // Taken first, so that what the take-in calls finds no load under way.
@@ -510,27 +516,29 @@ QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files,
       // The worker gave up part-way: the files are read again here.
     }
   }
-  if (!reads) reads = ReadStoredFiles(load->folder, EditorMemory::State().stored_banks);
-  return TakeStoredFiles(files, bank_lists, *reads);
+  if (!reads) reads = ReadStoredFiles(load->folder, banks);
+  return TakeStoredFiles(banks, files, bank_lists, *reads);
 }
 
-QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files,
+QStringList PreLoadBankFiles(Banks& banks, carvelle::ResourceFiles::Files& files,
                              carvelle::BankListSignals& bank_lists) {
   EndBankFiles();
-  StoredFileReads reads =
-      ReadStoredFiles(FolderFiles::PreferFolder(), EditorMemory::State().stored_banks);
-  return TakeStoredFiles(files, bank_lists, reads);
+  StoredFileReads reads = ReadStoredFiles(FolderFiles::PreferFolder(), banks);
+  return TakeStoredFiles(banks, files, bank_lists, reads);
 }
 
-carvelle::Status PreSaveUser() { return PreSave(BankFile::kUser); }
-carvelle::Status PreSaveFactory() { return PreSave(BankFile::kFactory); }
-carvelle::Status PreSaveAddOn() { return PreSave(BankFile::kAddOn); }
+carvelle::Status PreSaveUser(const Banks& banks) { return PreSave(banks, BankFile::kUser); }
+carvelle::Status PreSaveFactory(const Banks& banks) { return PreSave(banks, BankFile::kFactory); }
+carvelle::Status PreSaveAddOn(const Banks& banks) { return PreSave(banks, BankFile::kAddOn); }
 
-void InstallQuitSteps(QuitSequence::Steps& quit) {
+void InstallQuitSteps(QuitSequence::Steps& quit, const Banks& banks) {
   using QuitSequence::QuitStep;
-  QuitSequence::SetQuitStep(quit, QuitStep::kSaveUserBanks, PreSaveUser);
-  QuitSequence::SetQuitStep(quit, QuitStep::kSaveFactoryBanks, PreSaveFactory);
-  QuitSequence::SetQuitStep(quit, QuitStep::kSaveAddOnBanks, PreSaveAddOn);
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveUserBanks,
+                            [&banks] { return PreSaveUser(banks); });
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveFactoryBanks,
+                            [&banks] { return PreSaveFactory(banks); });
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveAddOnBanks,
+                            [&banks] { return PreSaveAddOn(banks); });
   QuitSequence::SetQuitStep(quit, QuitStep::kSaveSnapshots, [] {
     return State().snapshots_modified ? PreSaveSnapShots() : carvelle::Status::Ok();
   });

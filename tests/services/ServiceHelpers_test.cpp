@@ -9,8 +9,8 @@
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
+#include "model/ProgramBanks.h"
 #include "services/CategoryPopUp.h"
 #include "services/DataFiles.h"
 #include "services/DoubleClick.h"
@@ -113,15 +113,19 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     carvelle::MidiOutput& output = carvelle_test::CurrentSession().output();
     carvelle::Questions& questions = carvelle_test::CurrentSession().questions();
     carvelle::BankListSignals& bank_lists = carvelle_test::CurrentSession().bank_signals();
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, 9, 0),
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(carvelle_test::CurrentSession().banks(), questions,
+                                                 output, bank_lists, 9, 0),
               std::nullopt);
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, 12, 0),
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(carvelle_test::CurrentSession().banks(), questions,
+                                                 output, bank_lists, 12, 0),
               std::nullopt);
     EXPECT_EQ(user.shown, 1);
 
-    ProgramRecord& stored = EditorMemory::State().stored_banks[1][5];
+    ProgramRecord& stored = carvelle_test::CurrentSession().banks()[1][5];
     stored.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, 1, 5), 3);
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(carvelle_test::CurrentSession().banks(), questions,
+                                                 output, bank_lists, 1, 5),
+              3);
     EXPECT_EQ(stored.Data()[413], 3);
   }
   {
@@ -130,7 +134,7 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     EXPECT_EQ(CategoryPopUp::PopCatMenu(carvelle_test::CurrentSession().questions(), 0),
               std::nullopt);
   }
-  carvelle_test::Renew<EditorMemory::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::ProgramBanks>();
   carvelle_test::CurrentSession().settings() = SettingsStore::Files{};
 }
 

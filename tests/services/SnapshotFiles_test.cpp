@@ -49,7 +49,8 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   FileRig rig;
   for (uint32_t seed : {11u, 12u, 13u}) rig.snapshots.Add(Program(seed));
   ASSERT_TRUE(FileLoading::State().snapshots_modified);
-  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps(),
+                                carvelle_test::CurrentSession().banks());
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   const QByteArray stored = SnapFile();
@@ -70,7 +71,8 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
 
 TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   FileRig rig;
-  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps(),
+                                carvelle_test::CurrentSession().banks());
   ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
   ASSERT_TRUE(FileLoading::PreLoadSnapShots());
   rig.snapshots.programs.clear();  // "Clear the list" does not mark it changed
@@ -80,7 +82,8 @@ TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
 
   // An empty list that changed writes the 26-byte file of the two tags.
   FileLoading::State().snapshots_modified = true;
-  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  FileLoading::InstallQuitSteps(carvelle_test::CurrentSession().quit_steps(),
+                                carvelle_test::CurrentSession().banks());
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   EXPECT_EQ(SnapFile(), kStart + kEnd);

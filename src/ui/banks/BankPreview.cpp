@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "ui/widgets/ControlDrawing.h"
 
@@ -29,29 +29,32 @@ QFont TextFont(bool courier) {
 
 }  // namespace
 
-BankPreview& BankPreview::Get(QPointer<BankPreview>& open, QWidget* parent) {
-  if (open.isNull()) open = new BankPreview(parent);
+BankPreview& BankPreview::Get(QPointer<BankPreview>& open, const EditorMemory::ProgramBanks& banks,
+                              QWidget* parent) {
+  if (open.isNull()) open = new BankPreview(banks, parent);
   return *open;
 }
 
-BankPreview& BankPreview::Show(QPointer<BankPreview>& open, QWidget* parent) {
-  BankPreview& window = Get(open, parent);
+BankPreview& BankPreview::Show(QPointer<BankPreview>& open, const EditorMemory::ProgramBanks& banks,
+                               QWidget* parent) {
+  BankPreview& window = Get(open, banks, parent);
   window.show();
   window.raise();
   window.activateWindow();
   return window;
 }
 
-BankPreview::BankPreview(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowMinimizeButtonHint),
+BankPreview::BankPreview(const EditorMemory::ProgramBanks& banks, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       user_banks_button(new QPushButton(QStringLiteral("All User Banks"), this)),
       factory_banks_button(new QPushButton(QStringLiteral("All Factory Banks"), this)),
       bank_number_check(new QCheckBox(QStringLiteral("Include numbers"), this)),
       bank_category_check(new QCheckBox(QStringLiteral("Include categories"), this)),
       text_field(new QPlainTextEdit(this)),
       cancel_button(new QPushButton(QStringLiteral("Copy to clipboard"), this)),
-      ok_button(new QPushButton(QStringLiteral("OK"), this)) {
+      ok_button(new QPushButton(QStringLiteral("OK"), this)),
+      banks_(banks) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("BankPreview"));
   setWindowTitle(QStringLiteral("Program Bank Names"));
@@ -104,8 +107,7 @@ QString BankPreview::PrintBank(int bank) const {
   const bool numbers = bank_number_check->isChecked();
   const bool categories = bank_category_check->isChecked();
   for (int slot = 0; slot < kPrograms; ++slot) {
-    const ProgramRecord& program =
-        EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    const ProgramRecord& program = banks_[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     if (numbers) text += QStringLiteral("%1 ").arg(slot + 1, 2, 10, QLatin1Char('0'));
     if (categories) {
       // The stored 20 characters keep the category names in one column.

@@ -8,6 +8,9 @@
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
+namespace EditorMemory {
+class ProgramBanks;
+}
 
 // "Program Bank Names": the names of the editor's copy of a bank, or of
 // the four User or four Factory banks, as plain text that can be edited
@@ -23,10 +26,13 @@ class BankPreview : public QWidget {
   static constexpr int kBanks = 12;
 
   // The window `open` keeps, or (when it keeps none) a new one with
-  // `parent`, kept in `open`; Show also brings it to the front. The caller
-  // keeps `open`; it empties itself when the window closes.
-  static BankPreview& Get(QPointer<BankPreview>& open, QWidget* parent = nullptr);
-  static BankPreview& Show(QPointer<BankPreview>& open, QWidget* parent = nullptr);
+  // `parent` over the stored `banks` (which must outlive it), kept in
+  // `open`; Show also brings it to the front. The caller keeps `open`; it
+  // empties itself when the window closes.
+  static BankPreview& Get(QPointer<BankPreview>& open, const EditorMemory::ProgramBanks& banks,
+                          QWidget* parent = nullptr);
+  static BankPreview& Show(QPointer<BankPreview>& open, const EditorMemory::ProgramBanks& banks,
+                           QWidget* parent = nullptr);
 
   // The listing's header, "Bank User 1" ... "Bank Add-on 4".
   static QString NameOfBank(int bank);
@@ -46,11 +52,12 @@ class BankPreview : public QWidget {
   QPushButton* ok_button;
 
  private:
-  explicit BankPreview(QWidget* parent);
+  BankPreview(const EditorMemory::ProgramBanks& banks, QWidget* parent);
   ~BankPreview() override;
   // The four listings of banks first..first+3, each followed by two line
   // ends.
   QString PrintGroup(int first) const;
 
   std::array<QPushButton*, kBanks> bank_buttons_{};
+  const EditorMemory::ProgramBanks& banks_;
 };

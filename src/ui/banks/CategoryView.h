@@ -28,9 +28,8 @@ struct ProgramSelection;
 // view (BankListsPanel::Categories), hidden until its CATEGORY button. Its
 // category buttons take their names from `library`, whose clipboard the
 // list's menu pastes from; the list names and runs exchanges through
-// `exchange`. A chosen row becomes the current program of `selection` (the
-// MIDI state's); what it changes is announced on `bank_lists`. All four
-// must outlive it.
+// `exchange`, whose stored banks it lists. A chosen row becomes the current program of `selection`
+// (the MIDI state's); what it changes is announced on `bank_lists`. All four must outlive it.
 class CategoryView : public QWidget {
   Q_OBJECT
 

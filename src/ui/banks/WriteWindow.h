@@ -6,6 +6,9 @@
 #include "midi/MidiState.h"
 
 class PhantomRows;
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class Questions;
 }
@@ -36,15 +39,15 @@ class WriteWindow : public QDialog {
 
   // The dialog, made on first use over the phantom store `phantoms` and the
   // questions its panels ask through; it writes into the instrument through
-  // `output`, and its BANKS panel announces the slot it wrote on
-  // `bank_lists`. All five outlive it.
-  static WriteWindow& Get(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                          carvelle::MidiOutput& output, PhantomRows& phantoms,
-                          carvelle::Questions& questions);
+  // `output`, and its BANKS panel writes into the stored `banks` and
+  // announces the slot it wrote on `bank_lists`. All six outlive it.
+  static WriteWindow& Get(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
+                          carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                          PhantomRows& phantoms, carvelle::Questions& questions);
   // Shows the dialog (modal, without waiting) and brings it to the front.
-  static void Open(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                   carvelle::MidiOutput& output, PhantomRows& phantoms,
-                   carvelle::Questions& questions);
+  static void Open(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
+                   carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                   PhantomRows& phantoms, carvelle::Questions& questions);
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
   // and remembers the choice (the phantom store's write_shows_phantoms).
@@ -70,9 +73,9 @@ class WriteWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  WriteWindow(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-              carvelle::MidiOutput& output, PhantomRows& phantoms, carvelle::Questions& questions,
-              QWidget* parent = nullptr);
+  WriteWindow(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
+              carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+              PhantomRows& phantoms, carvelle::Questions& questions, QWidget* parent = nullptr);
   void OksAction();
 
   QPushButton* banks_button_;

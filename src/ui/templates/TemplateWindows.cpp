@@ -47,8 +47,9 @@ CommandButton* Button(QWidget* parent, int left, int top, int width, const QStri
 
 TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
                                const EditorPreferences::Preferences& preferences,
-                               FileChooser::Chooser& chooser, const Layout& layout)
-    : carvelle::ToolWindow(midi), layout_(layout), chooser_(chooser) {
+                               FileChooser::Chooser& chooser,
+                               const EditorMemory::ProgramBanks& banks, const Layout& layout)
+    : carvelle::ToolWindow(midi), layout_(layout), chooser_(chooser), banks_(banks) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
   setMinimumSize(layout.minimum);
@@ -124,8 +125,8 @@ namespace {
 
 template <class Window>
 TemplateWindow* Make(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                     FileChooser::Chooser& chooser) {
-  return new Window(midi, preferences, chooser);
+                     FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks) {
+  return new Window(midi, preferences, chooser, banks);
 }
 
 }  // namespace
@@ -144,7 +145,7 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   struct Kind {
     int code;
     TemplateWindow* (*make)(carvelle::MidiState&, const EditorPreferences::Preferences&,
-                            FileChooser::Chooser&);
+                            FileChooser::Chooser&, const EditorMemory::ProgramBanks&);
   };
   static constexpr Kind kKinds[] = {
       {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},
@@ -155,11 +156,11 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   };
   TemplateWindow* window = nullptr;
   for (const Kind& kind : kKinds) {
-    if (kind.code == code) window = kind.make(midi, preferences, chooser_);
+    if (kind.code == code) window = kind.make(midi, preferences, chooser_, banks_);
   }
   // Any other code: the instrument templates.
   if (window == nullptr)
-    window = new InstrumentTemplatesWindow(midi, preferences, chooser_, samples_);
+    window = new InstrumentTemplatesWindow(midi, preferences, chooser_, banks_, samples_);
   by_code_[code] = window;
   window->show();
   window->Open();
@@ -241,7 +242,7 @@ void TemplateWindow::AutoDumpClicked() { grid_->store().auto_send = !grid_->stor
 
 void TemplateWindow::AddClicked() { grid_->AddCurrent(); }
 
-void TemplateWindow::LoadMenuChosen(int entry) { grid_->PopMenuLoad(chooser_, entry); }
+void TemplateWindow::LoadMenuChosen(int entry) { grid_->PopMenuLoad(chooser_, banks_, entry); }
 
 void TemplateWindow::EditMenuChosen(int entry) { grid_->PopMenuEdit(entry); }
 
@@ -281,8 +282,9 @@ void TemplateWindow::paintEvent(QPaintEvent* event) {
 
 PolyTemplatesWindow::PolyTemplatesWindow(carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences,
-                                         FileChooser::Chooser& chooser)
-    : TemplateWindow(midi, preferences, chooser,
+                                         FileChooser::Chooser& chooser,
+                                         const EditorMemory::ProgramBanks& banks)
+    : TemplateWindow(midi, preferences, chooser, banks,
                      {TemplateStore::kPoly,
                       {566, 314},
                       {566, 314},
@@ -297,8 +299,9 @@ PolyTemplatesWindow& PolyTemplatesWindow::Get(TemplateWindowSet& windows, carvel
 
 ArpTemplatesWindow::ArpTemplatesWindow(carvelle::MidiState& midi,
                                        const EditorPreferences::Preferences& preferences,
-                                       FileChooser::Chooser& chooser)
-    : TemplateWindow(midi, preferences, chooser,
+                                       FileChooser::Chooser& chooser,
+                                       const EditorMemory::ProgramBanks& banks)
+    : TemplateWindow(midi, preferences, chooser, banks,
                      {TemplateStore::kArp,
                       {566, 314},
                       {566, 314},
@@ -313,8 +316,9 @@ ArpTemplatesWindow& ArpTemplatesWindow::Get(TemplateWindowSet& windows, carvelle
 
 FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi,
                                              const EditorPreferences::Preferences& preferences,
-                                             FileChooser::Chooser& chooser)
-    : TemplateWindow(midi, preferences, chooser,
+                                             FileChooser::Chooser& chooser,
+                                             const EditorMemory::ProgramBanks& banks)
+    : TemplateWindow(midi, preferences, chooser, banks,
                      {TemplateStore::kFilter,
                       {500, 314},
                       {500, 314},
@@ -331,8 +335,9 @@ FilterTemplatesWindow& FilterTemplatesWindow::Get(
 
 LayerTemplatesWindow::LayerTemplatesWindow(carvelle::MidiState& midi,
                                            const EditorPreferences::Preferences& preferences,
-                                           FileChooser::Chooser& chooser)
-    : TemplateWindow(midi, preferences, chooser,
+                                           FileChooser::Chooser& chooser,
+                                           const EditorMemory::ProgramBanks& banks)
+    : TemplateWindow(midi, preferences, chooser, banks,
                      {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
 LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
                                                 carvelle::MidiState& midi,
@@ -342,9 +347,10 @@ LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
 
 FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi,
                                      const EditorPreferences::Preferences& preferences,
-                                     FileChooser::Chooser& chooser)
+                                     FileChooser::Chooser& chooser,
+                                     const EditorMemory::ProgramBanks& banks)
     : TemplateWindow(
-          midi, preferences, chooser,
+          midi, preferences, chooser, banks,
           {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
 FxTemplatesWindow& FxTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                           const EditorPreferences::Preferences& preferences) {
@@ -381,8 +387,9 @@ class PictureCanvas : public QWidget {
 
 InstrumentTemplatesWindow::InstrumentTemplatesWindow(
     carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-    FileChooser::Chooser& chooser, const CurrentSamples::SampleList& samples)
-    : TemplateWindow(midi, preferences, chooser,
+    FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
+    const CurrentSamples::SampleList& samples)
+    : TemplateWindow(midi, preferences, chooser, banks,
                      {TemplateStore::kInstrument,
                       {549, 520},
                       {549, 314},

@@ -16,6 +16,9 @@
 namespace CurrentSamples {
 class SampleList;
 }
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace QuitSequence {
 struct Steps;
 }
@@ -77,9 +80,11 @@ class TemplateWindow : public carvelle::ToolWindow {
     std::vector<int> knob_groups;
   };
   // The knobs drag and step by `preferences`; SAVE and "From File..." ask
-  // for their file through `chooser`.
+  // for their file through `chooser`, the other LOAD entries read the
+  // stored `banks`; both must outlive the window.
   TemplateWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                 FileChooser::Chooser& chooser, const Layout& layout);
+                 FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
+                 const Layout& layout);
 
   // The open sequence's kind-specific first steps (the instrument window's
   // pictures) and UpdateControls' last step.
@@ -99,6 +104,7 @@ class TemplateWindow : public carvelle::ToolWindow {
 
   Layout layout_;
   FileChooser::Chooser& chooser_;
+  const EditorMemory::ProgramBanks& banks_;
   TemplateGrid* grid_;
   CommandButton* add_button_;
   CommandButton* load_button_;
@@ -116,12 +122,14 @@ class TemplateWindow : public carvelle::ToolWindow {
 // The template windows of the main window: at most one of each kind, made
 // on first use and deleted by CloseAll or with the set. A QObject so that
 // connections made for the set (the quit's close) go with it. Not copied.
-// The windows ask for their files through `chooser`; the instrument
-// templates name their samples from `samples`. Both must outlive the set.
+// The windows ask for their files through `chooser` and load from the
+// stored `banks`; the instrument templates name their samples from
+// `samples`. All three must outlive the set.
 class TemplateWindowSet : public QObject {
  public:
-  TemplateWindowSet(FileChooser::Chooser& chooser, const CurrentSamples::SampleList& samples)
-      : chooser_(chooser), samples_(samples) {}
+  TemplateWindowSet(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
+                    const CurrentSamples::SampleList& samples)
+      : chooser_(chooser), banks_(banks), samples_(samples) {}
   ~TemplateWindowSet() override;
   TemplateWindowSet(const TemplateWindowSet&) = delete;
   TemplateWindowSet& operator=(const TemplateWindowSet&) = delete;
@@ -148,6 +156,7 @@ class TemplateWindowSet : public QObject {
 
  private:
   FileChooser::Chooser& chooser_;
+  const EditorMemory::ProgramBanks& banks_;
   const CurrentSamples::SampleList& samples_;
   std::map<int, QPointer<TemplateWindow>> by_code_;
 };
@@ -155,7 +164,7 @@ class TemplateWindowSet : public QObject {
 class PolyTemplatesWindow final : public TemplateWindow {
  public:
   PolyTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                      FileChooser::Chooser& chooser);
+                      FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks);
   static PolyTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                   const EditorPreferences::Preferences& preferences);
 };
@@ -163,7 +172,7 @@ class PolyTemplatesWindow final : public TemplateWindow {
 class ArpTemplatesWindow final : public TemplateWindow {
  public:
   ArpTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                     FileChooser::Chooser& chooser);
+                     FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks);
   static ArpTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                  const EditorPreferences::Preferences& preferences);
 };
@@ -172,7 +181,7 @@ class FilterTemplatesWindow final : public TemplateWindow {
  public:
   FilterTemplatesWindow(carvelle::MidiState& midi,
                         const EditorPreferences::Preferences& preferences,
-                        FileChooser::Chooser& chooser);
+                        FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks);
   static FilterTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                     const EditorPreferences::Preferences& preferences);
 };
@@ -180,7 +189,7 @@ class FilterTemplatesWindow final : public TemplateWindow {
 class LayerTemplatesWindow final : public TemplateWindow {
  public:
   LayerTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                       FileChooser::Chooser& chooser);
+                       FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks);
   static LayerTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                    const EditorPreferences::Preferences& preferences);
 };
@@ -188,7 +197,7 @@ class LayerTemplatesWindow final : public TemplateWindow {
 class FxTemplatesWindow final : public TemplateWindow {
  public:
   FxTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                    FileChooser::Chooser& chooser);
+                    FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks);
   static FxTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                 const EditorPreferences::Preferences& preferences);
 };
@@ -200,7 +209,7 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
   // Its displays name the samples of `samples`, which must outlive it.
   InstrumentTemplatesWindow(carvelle::MidiState& midi,
                             const EditorPreferences::Preferences& preferences,
-                            FileChooser::Chooser& chooser,
+                            FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
                             const CurrentSamples::SampleList& samples);
   static InstrumentTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                         const EditorPreferences::Preferences& preferences);

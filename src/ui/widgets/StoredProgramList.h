@@ -29,7 +29,8 @@ class StoredProgramList : public carvelle::ProgramGrid {
   Q_OBJECT
 
  public:
-  // `exchange` must outlive the list.
+  // `exchange` must outlive the list; the rows show the programs of its
+  // stored banks.
   explicit StoredProgramList(ProgramExchange::SlotExchange& exchange, QWidget* parent = nullptr,
                              int index = -1);
 
@@ -53,9 +54,11 @@ class StoredProgramList : public carvelle::ProgramGrid {
 
   // Fillers (see ProgramExchange): the rows, from the top, nothing selected.
   void PopulateBank(int64_t bank) { SetProgramRows(ProgramExchange::PopulateBank(bank)); }
-  void PopulateCat(int64_t category) { SetProgramRows(ProgramExchange::PopulateCat(category)); }
-  void PopulateArp() { SetProgramRows(ProgramExchange::PopulateArp()); }
-  void PopulateUnison() { SetProgramRows(ProgramExchange::PopulateUnison()); }
+  void PopulateCat(int64_t category) {
+    SetProgramRows(ProgramExchange::PopulateCat(stored_banks(), category));
+  }
+  void PopulateArp() { SetProgramRows(ProgramExchange::PopulateArp(stored_banks())); }
+  void PopulateUnison() { SetProgramRows(ProgramExchange::PopulateUnison(stored_banks())); }
 
   // Starts dragging `row` as a program of `bank`.
   void BankDragStart(int x, int y, int64_t bank, int64_t row) override;

@@ -62,16 +62,16 @@ class WriteDialog : public ::testing::Test {
   TransferRig rig_;
   CategoryPick menu_;
   WriteWindow& dialog_ = WriteWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions());
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions());
 };
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions());
   InstrumentWritePanel& panel = *dialog_.InstrumentPanel();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
   EXPECT_EQ(panel.SearchField()->text(), "Ed 11 11");
@@ -110,10 +110,10 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
 }
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions());
   rig_.asker.answers = {carvelle::Answer::kNo};
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace U2  P4  Ed 1 3?"});
@@ -125,10 +125,10 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 
   carvelle_test::SessionMidi().selection.current_bank =
       9;  // an Add-on bank is current: nothing preselected
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions());
   EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
@@ -137,10 +137,10 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 }
 
 TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions());
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(WriteWindow::kWidth, height);
     dialog_.ResizeMe();
@@ -156,10 +156,10 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   std::vector<Command> commands;
   carvelle::SetCommandHandler(
       [&](const carvelle::CommandMessage& message) { commands.push_back(std::get<Command>(message)); });
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions());
   QLineEdit* name = dialog_.InstrumentPanel()->SearchField();
   name->setFocus();
   QTest::keyClicks(name, "7");
@@ -180,10 +180,10 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
   carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions());
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions());
   QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   PhantomWritePanel& panel = *dialog_.PhantomPanel();
@@ -212,7 +212,8 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+                    carvelle_test::CurrentSession().bank_signals(),
                     carvelle_test::CurrentSession().output(),
                     carvelle_test::CurrentSession().phantoms(),
                     carvelle_test::CurrentSession().questions());  // reopens on the phantom panel
