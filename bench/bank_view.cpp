@@ -19,6 +19,7 @@
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
 #include "services/BankLoaderSignals.h"
 #include "services/CurrentSamples.h"
@@ -42,6 +43,7 @@ struct View {
     EditorMemory::State().edit_buffer.SetChanges(&edit_buffer);
     carvelle::SendEditBufferChanges(carvelle_bench::StoreMidi(), edit_buffer);
     EditorMemory::State().edit_buffer.InitializeFrom(BasicProgramA(io.resource_files));
+    exchange.UseBanks(banks);
     holder = std::make_unique<StoredBankLists>(
         io.resource_files, stored_files, carvelle_bench::StoreMidi(), output, loader, bank_signals,
         samples, library, exchange, questions, commands);
@@ -54,6 +56,7 @@ struct View {
   carvelle::BankListSignals bank_signals;  // the lists' load and changes, heard by nobody
   CurrentSamples::SampleList samples;  // what the lists' start-up load fills
   ProgramLibrary library;              // the lists' menus are not opened
+  EditorMemory::ProgramBanks banks;    // what the lists' start-up load fills
   ProgramExchange::SlotExchange exchange;  // the lists' gestures are not made
   carvelle::Questions questions;           // nor is anything asked
   carvelle::Commands commands;             // nor is a command sent

@@ -5,14 +5,13 @@
 // drift by milliseconds a tick, which adds up over a bank).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/BankTransmit.h"
 #include "services/DumpPacing.h"
 #include "services/OutgoingBank.h"
@@ -43,7 +42,7 @@ void BmWriteBankAtSpoolPeriod(benchmark::State& state) {
   carvelle_test::SimulatedInstrument instrument(&rig.service(), carvelle_test::MidiTestRig::kInstrumentPort);
   for (int slot = 0; slot < 128; ++slot) {
     auto program = carvelle_test::SimulatedInstrument::PatternProgram(5, slot);
-    (void)EditorMemory::State().stored_banks[0][static_cast<size_t>(slot)].SetData(QByteArray(
+    (void)session.session().banks()[0][static_cast<size_t>(slot)].SetData(QByteArray(
         reinterpret_cast<const char*>(program.data()), static_cast<qsizetype>(program.size())));
   }
   carvelle::TransmitSession& transmit = session.session().transmit();

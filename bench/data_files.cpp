@@ -7,7 +7,7 @@
 #include <QFile>
 
 #include "io/FolderFiles.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
 #include "services/FileLoading.h"
 #include "support/DataApplication.h"
@@ -19,27 +19,25 @@ FileLoading::StoredFiles& OnDisk() {
   return carvelle_bench::EnsureDataApplication().stored_files();
 }
 
-// Twelve banks of distinct programs, stored as the three data files.
-void WriteStoredFiles() {
+// Twelve banks of distinct programs in the session's banks, stored as the
+// three data files.
+void WriteStoredFiles(EditorMemory::ProgramBanks& banks) {
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {
       QByteArray program(4096, '\0');
       for (int i = 0; i < 4096; ++i) program[i] = static_cast<char>((i * 7 + slot * 13 + bank) & 0xFF);
-      EditorMemory::State()
-          .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-          .SetData(program);
+      banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)].SetData(program);
     }
   }
-  (void)OnDisk().PreSaveUser();
-  (void)OnDisk().PreSaveFactory();
-  (void)OnDisk().PreSaveAddOn();
+  (void)OnDisk().PreSaveUser(banks);
+  (void)OnDisk().PreSaveFactory(banks);
+  (void)OnDisk().PreSaveAddOn(banks);
 }
 
 const QString kFiles[] = {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"};
 
 void BmReadThreeBankFiles(benchmark::State& state) {
-  carvelle_bench::EnsureDataApplication();
-  WriteStoredFiles();
+  WriteStoredFiles(carvelle_bench::EnsureDataApplication().banks());
   for (auto _ : state) {
     for (const QString& name : kFiles) benchmark::DoNotOptimize(FolderFiles::LoadPrefer(name));
   }
@@ -49,19 +47,19 @@ BENCHMARK(BmReadThreeBankFiles)->Unit(benchmark::kMillisecond);
 
 void BmPreLoadThreeBankFiles(benchmark::State& state) {
   carvelle::Session& session = carvelle_bench::EnsureDataApplication();
-  WriteStoredFiles();
+  WriteStoredFiles(session.banks());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        OnDisk().PreLoadBankFiles(session.io().resource_files, session.bank_signals()));
+    benchmark::DoNotOptimize(OnDisk().PreLoadBankFiles(session.banks(), session.io().resource_files,
+                                                       session.bank_signals()));
   }
   state.SetBytesProcessed(state.iterations() * 3 * 2097178);
 }
 BENCHMARK(BmPreLoadThreeBankFiles)->Unit(benchmark::kMillisecond);
 
 void BmSplitAllBanksSysexFile(benchmark::State& state) {
-  carvelle_bench::EnsureDataApplication();
-  WriteStoredFiles();
-  const QByteArray file = FileLoading::SaveAllBanksasSysexFile();
+  EditorMemory::ProgramBanks& banks = carvelle_bench::EnsureDataApplication().banks();
+  WriteStoredFiles(banks);
+  const QByteArray file = FileLoading::SaveAllBanksasSysexFile(banks);
   for (auto _ : state) benchmark::DoNotOptimize(FileLoading::SortSysexFile(file).size());
   state.SetBytesProcessed(state.iterations() * file.size());
 }

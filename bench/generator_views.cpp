@@ -4,7 +4,7 @@
 #include <memory>
 #include <random>
 
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
@@ -28,7 +28,7 @@ void StoredBanks() {
     for (int slot = 0; slot < 128; ++slot) {
       QByteArray bytes(4096, '\0');
       for (char& byte : bytes) byte = static_cast<char>(random() & 0x7F);
-      (void)EditorMemory::State().stored_banks[bank][slot].SetData(bytes);
+      (void)carvelle_bench::StoreBanks()[bank][slot].SetData(bytes);
     }
   }
 }
@@ -39,6 +39,7 @@ void BmMorphSliderStep(benchmark::State& state) {
   (void)carvelle_bench::StoreEditBuffer();
   ProgramLibrary library;                  // Add to Lib is not pressed
   ProgramExchange::SlotExchange exchange;  // nor is a program dragged
+  exchange.UseBanks(carvelle_bench::StoreBanks());
   carvelle::Questions questions;           // nor is anything asked
   carvelle::Commands commands;             // nor sent
   MorpherPanel morpher(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
@@ -57,13 +58,14 @@ void BmTopOffspringAppends(benchmark::State& state) {
   StoredBanks();
   ProgramLibrary library;                  // Add to Lib is not pressed
   ProgramExchange::SlotExchange exchange;  // nor is a program dragged
+  exchange.UseBanks(carvelle_bench::StoreBanks());
   carvelle::Questions questions;           // nor is anything asked
   carvelle::Commands commands;             // nor sent
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
   OffspringLists panel(carvelle_bench::StoreEditBuffer().parameters(), carvelle_bench::StoreMidi(),
                        carvelle_bench::StoreEditBufferRequests(), library, exchange, *offspring,
                        questions, commands);
-  const ProgramRecord& program = EditorMemory::State().stored_banks[0][0];
+  const ProgramRecord& program = carvelle_bench::StoreBanks()[0][0];
   for (auto _ : state) {
     offspring->top_count = 0;
     for (int i = 0; i < OffspringLists::kTopLimit; ++i) (void)panel.AddToTopOf(program);

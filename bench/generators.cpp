@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
 #include "services/GeneratorEngine.h"
 #include "services/Morphing.h"
@@ -25,12 +25,12 @@ void Parents(GeneratorEngine& generator) {
   for (int slot : {0, 1}) {
     QByteArray bytes(4096, '\0');
     for (char& byte : bytes) byte = static_cast<char>(random() & 0x7F);
-    EditorMemory::State().stored_banks[0][slot].SetData(bytes);
+    carvelle_bench::StoreBanks()[0][slot].SetData(bytes);
   }
   generator.SetLayerFilter(0, true);
   generator.SetLayerFilter(1, true);
-  generator.morph_a = EditorMemory::State().stored_banks[0][0];
-  generator.morph_b = EditorMemory::State().stored_banks[0][1];
+  generator.morph_a = carvelle_bench::StoreBanks()[0][0];
+  generator.morph_b = carvelle_bench::StoreBanks()[0][1];
 }
 
 void BmBreed128Children(benchmark::State& state) {
@@ -38,8 +38,9 @@ void BmBreed128Children(benchmark::State& state) {
   Parents(generator);
   const auto offspring = std::make_unique<EditorMemory::Offspring>();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        generator.GeneratePx(*offspring, static_cast<int>(state.range(0)), 0, 0, 0, 1, 1U));
+    benchmark::DoNotOptimize(generator.GeneratePx(carvelle_bench::StoreBanks(), *offspring,
+                                                  static_cast<int>(state.range(0)), 0, 0, 0, 1,
+                                                  1U));
   }
 }
 BENCHMARK(BmBreed128Children)->Arg(GeneratorEngine::kModeMix)->Arg(GeneratorEngine::kModeMorph)

@@ -10,7 +10,7 @@
 #include "format/SessionState.h"
 #include "format/SevenBitPacking.h"
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/EditBufferJobs.h"
 #include "services/MidiSetupTimers.h"
 #include "support/StoreMidi.h"
@@ -44,7 +44,7 @@ void BmReceiveBankOfProgramDumps(benchmark::State& state) {
     for (const QByteArray& packet : packets)
       MidiConnection::SysexFilter(carvelle_bench::StoreMidi(), packet);
   }
-  benchmark::DoNotOptimize(EditorMemory::State().stored_banks[3][127].Data());
+  benchmark::DoNotOptimize(carvelle_bench::StoreBanks()[3][127].Data());
   // Reported per dump: 128 dumps per iteration.
   state.SetItemsProcessed(state.iterations() * 128);
   state.counters["us_per_dump"] =

@@ -14,6 +14,7 @@
 
 #include "midi/ProgramSelection.h"
 #include "model/BankListSignals.h"
+#include "model/ProgramBanks.h"
 #include "services/DumpPacing.h"
 #include "services/LibrarySignals.h"
 #include "services/ProgramLibrary.h"
@@ -65,8 +66,9 @@ struct Lists {
   DumpPacing::SpoolPace spool_pace;
   carvelle::BankListSignals bank_signals;  // heard by nobody
   carvelle::MidiOutput silent;             // the lists send nothing
+  EditorMemory::ProgramBanks banks;        // the list's own, never filled
   // Never filled here.
-  carvelle::ProgramWriteQueue write_queue{spool_pace, bank_signals, questions, silent};
+  carvelle::ProgramWriteQueue write_queue{spool_pace, banks, bank_signals, questions, silent};
   carvelle::ProgramSelection selection;                 // bank 0, as every run starts
   std::unique_ptr<QWidget> host;
   LibraryProgramList* list = nullptr;

@@ -9,7 +9,7 @@
 
 #include "format/SevenBitPacking.h"
 #include "io/SysexExport.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/ProgramMessages.h"
 
 namespace {
@@ -49,11 +49,10 @@ void BmUnpackEditDump(benchmark::State& state) {
 }
 BENCHMARK(BmUnpackEditDump);
 
-// A whole bank: 128 programs into the export queue, and back.
-void FillBank(int bank) {
-  for (int i = 0; i < 128; ++i) {
-    EditorMemory::State().stored_banks[bank][i].SetData(Program(static_cast<uint32_t>(i)));
-  }
+// A whole bank of the benchmark's own `banks`: 128 programs into the
+// export queue, and back.
+void FillBank(EditorMemory::ProgramBanks& banks, int bank) {
+  for (int i = 0; i < 128; ++i) banks[bank][i].SetData(Program(static_cast<uint32_t>(i)));
 }
 
 // The plain copy a queue of dumps is measured against: 128 fresh byte
@@ -71,10 +70,11 @@ void BmCopyBankQueue(benchmark::State& state) {
 BENCHMARK(BmCopyBankQueue);
 
 void BmPackBankQueue(benchmark::State& state) {
-  FillBank(0);
+  EditorMemory::ProgramBanks banks;
+  FillBank(banks, 0);
   SysexExport::ExportQueue queue;
   for (auto _ : state) {
-    SysexExport::FormatProgramBank(queue, EditorMemory::State().stored_banks, 0, true);
+    SysexExport::FormatProgramBank(queue, banks, 0, true);
     benchmark::DoNotOptimize(queue.program_dumps.data());
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);
@@ -82,12 +82,13 @@ void BmPackBankQueue(benchmark::State& state) {
 BENCHMARK(BmPackBankQueue);
 
 void BmUnpackBankQueue(benchmark::State& state) {
-  FillBank(0);
+  EditorMemory::ProgramBanks banks;
+  FillBank(banks, 0);
   SysexExport::ExportQueue queue;
-  SysexExport::FormatProgramBank(queue, EditorMemory::State().stored_banks, 0, true);
+  SysexExport::FormatProgramBank(queue, banks, 0, true);
   for (auto _ : state) {
     for (const QByteArray& dump : queue.program_dumps) {
-      benchmark::DoNotOptimize(EditorMemory::State().stored_banks[1][0].SetSysexData(dump));
+      benchmark::DoNotOptimize(banks[1][0].SetSysexData(dump));
     }
   }
   state.SetBytesProcessed(state.iterations() * 128 * 4096);

@@ -34,9 +34,18 @@ const std::vector<std::function<carvelle::Status()>>& QuitWrites() {
         carvelle::Session& session = carvelle_bench::EnsureDataApplication();
         return session.settings().ReadWriteMIDI("W", session.midi());
       },
-      [] { return carvelle_bench::EnsureDataApplication().stored_files().PreSaveUser(); },
-      [] { return carvelle_bench::EnsureDataApplication().stored_files().PreSaveFactory(); },
-      [] { return carvelle_bench::EnsureDataApplication().stored_files().PreSaveAddOn(); },
+      [] {
+        carvelle::Session& session = carvelle_bench::EnsureDataApplication();
+        return session.stored_files().PreSaveUser(session.banks());
+      },
+      [] {
+        carvelle::Session& session = carvelle_bench::EnsureDataApplication();
+        return session.stored_files().PreSaveFactory(session.banks());
+      },
+      [] {
+        carvelle::Session& session = carvelle_bench::EnsureDataApplication();
+        return session.stored_files().PreSaveAddOn(session.banks());
+      },
       [] {
         carvelle::Session& session = carvelle_bench::EnsureDataApplication();
         return session.settings().ReadWriteIni("W", session.midi());

@@ -9,7 +9,7 @@
 
 #include "io/FolderFiles.h"
 #include "model/CategoryNames.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/TemplateStore.h"
 #include "ui/templates/TemplateGrid.h"
 
@@ -37,8 +37,9 @@ QApplication& App() {
 
 void BmTenBankLoadsSavedAndReadBack(benchmark::State& state) {
   App();
+  EditorMemory::ProgramBanks banks;  // the benchmark's own
   for (int bank = 0; bank < 8; ++bank) {
-    for (ProgramRecord& p : EditorMemory::State().stored_banks[static_cast<size_t>(bank)]) {
+    for (ProgramRecord& p : banks[static_cast<size_t>(bank)]) {
       for (size_t i = 0; i < p.data_bytes.size(); ++i)
         p.data_bytes[i] = static_cast<uint8_t>(i * 7 + bank);
     }
@@ -46,7 +47,8 @@ void BmTenBankLoadsSavedAndReadBack(benchmark::State& state) {
   for (auto _ : state) {
     TemplateStore store;
     store.InitializeMe(TemplateStore::kLayer);
-    for (int load = 0; load < 10; ++load) store.PopMenuLoad(TemplateStore::kLoadFirstBank + load % 8);
+    for (int load = 0; load < 10; ++load)
+      store.PopMenuLoad(banks, TemplateStore::kLoadFirstBank + load % 8);
     if (!store.SaveDataFile().ok()) state.SkipWithError("library file not written");
     TemplateStore back;
     back.InitializeMe(TemplateStore::kLayer);

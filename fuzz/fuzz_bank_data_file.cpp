@@ -78,8 +78,8 @@ bool BanksHold(const char* payload) {
   for (int bank = 0; bank < layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
       const qsizetype at = (qsizetype{bank} * layout::kProgramsInBank + slot) * 4096;
-      if (!EditorMemory::State()
-               .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+      if (!carvelle_test::CurrentSession()
+               .banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
                .CompareDATA(QByteArray::fromRawData(payload + at, 4096))) {
         return false;
       }
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                    layout::kBankMarkerLength, 4096);
 
   // What the stored banks hold: the payload the last input left.
-  static QByteArray stored = FileLoading::FormatUser();
+  static QByteArray stored = FileLoading::FormatUser(carvelle_test::CurrentSession().banks());
   g_loader.data.clear();
   const bool handed =
       FileLoading::LoadSynthAll(carvelle_test::CurrentSession().bank_loader(), text, QString())
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   device.setData(text);
   device.open(QIODevice::ReadOnly);
   const std::optional<carvelle::SavedContent::Print> print =
-      FileLoading::ReadBankFileInSteps(device, 0, EditorMemory::State().stored_banks);
+      FileLoading::ReadBankFileInSteps(device, 0, carvelle_test::CurrentSession().banks());
   const bool read_in_steps = print.has_value();
   if (read_in_steps) {
     Check(*print == carvelle::SavedContent::Print(text), "the fingerprint in steps is not the whole file's");
@@ -130,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const bool accepted =
-      FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+      FileLoading::PreLoadUser(carvelle_test::CurrentSession().banks(),
+                               carvelle_test::SessionIo().resource_files,
                                carvelle_test::CurrentSession().bank_signals(), text)
           .ok();
   Check(!read_in_steps || accepted, "the reader in steps took a file the whole-text load refuses");
@@ -142,9 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // Round trip: what quit writes loads back as the same banks (a file
       // that is already the written form was just read).
       static QByteArray written;
-      FileLoading::AllBanksFileText(&written);
+      FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks(), &written);
       if (written != text) {
-        Check(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+        Check(FileLoading::PreLoadUser(carvelle_test::CurrentSession().banks(),
+                                       carvelle_test::SessionIo().resource_files,
                                        carvelle_test::CurrentSession().bank_signals(), written)
                   .ok(),
               "a written file is refused");
@@ -152,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       Keep(&stored, payload.constData());  // the text goes
     } else {
-      stored = FileLoading::FormatUser();
+      stored = FileLoading::FormatUser(carvelle_test::CurrentSession().banks());
     }
   } else {
     const QByteArray& defaults = DefaultBanksData(carvelle_test::SessionIo().resource_files);

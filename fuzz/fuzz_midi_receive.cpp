@@ -98,7 +98,7 @@ void Setup() {
   g_edit_before = Data(EditorMemory::State().edit_buffer);
   for (int b = 0; b < kStoredBanks; ++b) {
     for (int p = 0; p < kStoredPrograms; ++p)
-      g_slots_before.push_back(Data(EditorMemory::State().stored_banks[b][p]));
+      g_slots_before.push_back(Data(carvelle_test::CurrentSession().banks()[b][p]));
   }
 }
 
@@ -148,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int b = 0; b < kStoredBanks; ++b) {
     for (int p = 0; p < kStoredPrograms; ++p) {
       carvelle_fuzz::Check(
-          OneOf(EditorMemory::State().stored_banks[b][p],
+          OneOf(carvelle_test::CurrentSession().banks()[b][p],
                 g_slots_before[static_cast<size_t>(b * kStoredPrograms + p)], dumps),
           "a bank slot changed without a well-formed dump");
     }

@@ -63,9 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   const QByteArray edit = EditorMemory::State().edit_buffer.Data();
-  if (!FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(),
-                                          carvelle_test::CurrentSession().output(), bytes, 0, 0,
-                                          nullptr)
+  if (!FileLoading::LoadProgramSingleFile(
+           carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
+           carvelle_test::CurrentSession().output(), bytes, 0, 0, nullptr)
            .ok()) {
     Check(EditorMemory::State().edit_buffer.Data() == edit,
           "a refused file changed the edit buffer");

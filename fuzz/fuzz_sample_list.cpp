@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CurrentSamples::SampleList& samples = carvelle_test::CurrentSession().samples();
   const QByteArray before = samples.Samples().Bytes();
   const QByteArray stored = FolderFiles::LoadPrefer(SettingsStore::DataSampleFile());
-  const carvelle::Status saved = samples.Save(bytes);
+  const carvelle::Status saved = samples.Save(carvelle_test::CurrentSession().banks(), bytes);
   if (!saved.ok()) {
     Check(saved.reason_given(), "a refusal without a reason");
     Check(samples.Samples().Bytes() == before, "a refused list changed the table");

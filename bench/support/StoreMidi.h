@@ -2,12 +2,13 @@
 
 // Most benchmarks run without a Session: the MIDI state they hand to what
 // they measure, the edit buffer's announcer the model announces through,
-// the edit-buffer requests and the slot exchange are the state store's own,
-// made on first use.
+// the edit-buffer requests, the stored banks and the slot exchange are the
+// state store's own, made on first use.
 #include "format/SessionState.h"
 #include "midi/MidiState.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/EditBufferRequests.h"
 #include "services/ProgramExchange.h"
 
@@ -31,9 +32,18 @@ inline carvelle::EditBufferRequests& StoreEditBufferRequests() {
   return carvelle::SessionState::Of<carvelle::EditBufferRequests>();
 }
 
-// The store's slot exchange: no exchange guards the receive path.
+// The store's stored banks.
+inline EditorMemory::ProgramBanks& StoreBanks() {
+  return carvelle::SessionState::Of<EditorMemory::ProgramBanks>();
+}
+
+// The store's slot exchange over the store's banks: no exchange guards the
+// receive path.
 inline ProgramExchange::SlotExchange& StoreExchange() {
-  return carvelle::SessionState::Of<ProgramExchange::SlotExchange>();
+  ProgramExchange::SlotExchange& exchange =
+      carvelle::SessionState::Of<ProgramExchange::SlotExchange>();
+  exchange.UseBanks(StoreBanks());
+  return exchange;
 }
 
 }  // namespace carvelle_bench

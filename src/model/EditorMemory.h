@@ -1,11 +1,9 @@
 #pragma once
 
-#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 
 // The editor's memory, kept by the session from start-up until quit: the
-// edit buffer and the stored banks. Everything runs on the GUI thread; there is
-// no locking.
+// edit buffer. Everything runs on the GUI thread; there is no locking.
 namespace EditorMemory {
 
 struct SharedObjects {
@@ -13,11 +11,6 @@ struct SharedObjects {
   // of every parameter change. Unloaded at first; start-up loads the basic
   // program into it (InitializeFrom) and never replaces it.
   ProgramRecord edit_buffer;
-
-  // The stored copy of the instrument's banks: row = bank 0..11 (User 0..3,
-  // Factory 4..7, Add-on 8..11), column = program 0..127. Row 12 holds the
-  // genetics offspring copies for listing; column 128 is never used.
-  ProgramBanks stored_banks;
 };
 
 // This session's shared objects.

@@ -12,7 +12,12 @@ namespace EditorMemory {
 inline constexpr int kBankRows = 13;
 inline constexpr int kBankColumns = 129;
 
-// The stored copy of the instrument's banks, about 7 MB. They are made on
+// The stored copy of the instrument's banks, about 7 MB: row = bank 0..11
+// (User 0..3, Factory 4..7, Add-on 8..11), column = program 0..127. Row 12
+// holds the genetics offspring copies for listing; column 128 is never used.
+// The Session owns the program's one (Session::banks()) and hands it to what
+// reads or changes the stored programs; tests of the model layer and the
+// fuzzers make their own. Not copyable. The rows are made on
 // first use, by whichever thread reaches them first: at start-up that is
 // the worker that reads the bank files, so the window's thread never waits
 // for their pages. Reaching them is safe from that worker and the GUI

@@ -25,7 +25,7 @@ class CategoryNames;
 // value of parameter n, and n is also its NRPN number) plus a few state
 // fields. Every program the editor touches is one of these: the edit
 // buffer EditorMemory::edit_buffer, the stored banks
-// EditorMemory::stored_banks, library items, snapshots, generator
+// (EditorMemory::ProgramBanks), library items, snapshots, generator
 // children. Intentionally copyable (a value; copies never share bytes).
 //
 // Layer arguments: 0 is layer A, any other value layer B, unless a

@@ -39,8 +39,9 @@ void TransmitStoredBank(carvelle::TransmitSession& transmit, int bank) {
   transfer.WriteBank(transmit, bank, false);
 }
 
-void SaveStoredBank(FileChooser::Chooser& chooser, int bank) {
-  (void)FileCommands::SaveSingleBankAs(chooser, bank, BankNaming::GetSynthBankName(bank));
+void SaveStoredBank(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
+                    int bank) {
+  (void)FileCommands::SaveSingleBankAs(chooser, banks, bank, BankNaming::GetSynthBankName(bank));
 }
 
 void LoadBankFile(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int bank) {
@@ -51,8 +52,8 @@ void LoadAllBanksFile(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals
   DataKindFiles::LoadKind(chooser, loader, DataKindFiles::kAllBanksData);
 }
 
-void SaveAllBanksFile(FileChooser::Chooser& chooser) {
-  DataKindFiles::SaveKind(chooser, DataKindFiles::kAllBanksData);
+void SaveAllBanksFile(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks) {
+  DataKindFiles::SaveKind(chooser, banks, DataKindFiles::kAllBanksData);
 }
 
 void ReceiveStoredBank(carvelle::ReceiveSession& receiver, int bank) { receiver.ShowMe(bank + 1); }

@@ -4,6 +4,10 @@
 
 #include "model/BankNames.h"
 
+namespace EditorMemory {
+class ProgramBanks;
+}
+
 // The names of banks, slots and program ranges that many windows show.
 namespace BankNaming {
 
@@ -29,10 +33,11 @@ QString GetBankName(int bank);
 // " Bank ", BankNameShort).
 QString GetSynthBankName(int bank);
 
-// The text naming slots first..last of one bank: one slot gives its label,
-// two blanks and its trimmed name; two neighbours are joined by " and ", a
+// The text naming slots first..last of one bank of `banks`: one slot gives
+// its label, two blanks and its trimmed name; two neighbours are joined by " and ", a
 // longer range by "... to ". A negative bank or slot counts as 0, a slot
 // above 127 as 127 and a bank above 11 as 11.
-QString StringProgramRange(int first_bank, int first_slot, int last_bank, int last_slot);
+QString StringProgramRange(const EditorMemory::ProgramBanks& banks, int first_bank, int first_slot,
+                           int last_bank, int last_slot);
 
 }  // namespace BankNaming

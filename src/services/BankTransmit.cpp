@@ -37,14 +37,15 @@ QString TitleOf(int type, const std::vector<int>& sources, int first_destination
 
 // Without the instrument a transfer still fills the computer's copy of the
 // banks, as a transfer would, and says so.
-void StoreOffline(Questions& questions, BankListSignals& bank_lists,
-                  const std::vector<OutgoingBank>& sources, const std::vector<int>& destinations) {
+void StoreOffline(EditorMemory::ProgramBanks& stored_banks, Questions& questions,
+                  BankListSignals& bank_lists, const std::vector<OutgoingBank>& sources,
+                  const std::vector<int>& destinations) {
   QStringList names;
   for (size_t k = 0; k < sources.size(); ++k) {
     const int bank = destinations[k];
     for (int slot = 0; slot < OutgoingBank::kPrograms; ++slot) {
       const ProgramRecord& program = sources[k].programs[static_cast<size_t>(slot)];
-      if (program.OK()) ProgramMessages::StoreProgram(program, bank, slot);
+      if (program.OK()) ProgramMessages::StoreProgram(stored_banks, program, bank, slot);
     }
     ProgramListViews::UpdateProgramBanks(bank_lists, bank);
     names << BankName(bank, BankNameForm::kName);
@@ -56,10 +57,12 @@ void StoreOffline(Questions& questions, BankListSignals& bank_lists,
 }  // namespace
 
 TransmitSession::TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
+                                 EditorMemory::ProgramBanks& stored_banks,
                                  BankListSignals& bank_lists, Questions& questions,
                                  MidiOutput& output)
     : pace_(pace),
       selection_(selection),
+      stored_banks_(stored_banks),
       bank_lists_(bank_lists),
       questions_(questions),
       output_(output),
@@ -75,7 +78,8 @@ void TransmitSession::StopTimers() {
 }
 
 void TransmitSession::SendStep() {
-  const OutgoingBank::TransmitStep step = banks_[static_cast<size_t>(incr_)].TransmitProg(output_);
+  const OutgoingBank::TransmitStep step =
+      banks_[static_cast<size_t>(incr_)].TransmitProg(stored_banks_, output_);
   if (step.ended) {
     close_timer_.start(kEndPauseMs);
     return;
@@ -97,7 +101,7 @@ void TransmitSession::ShowAndSend(int type, std::vector<OutgoingBank> sources,
   }
   if (open_) return;  // one transfer at a time
   if (!output_.InstrumentOnLine()) {
-    StoreOffline(questions_, bank_lists_, sources, destinations);
+    StoreOffline(stored_banks_, questions_, bank_lists_, sources, destinations);
     return;
   }
   std::vector<int> source_banks;

@@ -9,6 +9,10 @@
 #include "services/OutgoingBank.h"
 #include "services/PacedTimer.h"
 
+namespace EditorMemory {
+class ProgramBanks;
+}
+
 namespace carvelle {
 
 class BankListSignals;
@@ -47,13 +51,18 @@ class TransmitSession : public QObject {
   static constexpr int kSelected = 4;
 
   // Paces the writes by `pace` and sends them through `output`; its close
-  // ends a bank receive marked in `selection`; the banks it fills are
-  // announced on `bank_lists`; tells through `questions`. All must outlive
-  // this object.
+  // ends a bank receive marked in `selection`; what it writes is stored in
+  // `stored_banks` and the banks it fills are announced on `bank_lists`;
+  // tells through `questions`. All must outlive this object.
   TransmitSession(DumpPacing::SpoolPace& pace, ProgramSelection& selection,
-                  BankListSignals& bank_lists, Questions& questions, MidiOutput& output);
+                  EditorMemory::ProgramBanks& stored_banks, BankListSignals& bank_lists,
+                  Questions& questions, MidiOutput& output);
 
   Questions& questions() { return questions_; }
+
+  // The stored banks the writes fill; the bank commands copy their sources
+  // from them.
+  EditorMemory::ProgramBanks& stored_banks() { return stored_banks_; }
 
   // The way out the writes take, which also says whether the instrument is
   // on-line.
@@ -117,6 +126,7 @@ class TransmitSession : public QObject {
 
   DumpPacing::SpoolPace& pace_;
   ProgramSelection& selection_;
+  EditorMemory::ProgramBanks& stored_banks_;
   BankListSignals& bank_lists_;
   Questions& questions_;
   MidiOutput& output_;

@@ -2,8 +2,8 @@
 
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "services/InstrumentCheck.h"
 #include "services/ProgramMessages.h"
@@ -30,7 +30,8 @@ std::optional<int> PopCatMenu(const carvelle::Questions& questions,
   return category;
 }
 
-std::optional<int> PopSlotCategoryMenu(carvelle::Questions& questions, carvelle::MidiOutput& output,
+std::optional<int> PopSlotCategoryMenu(EditorMemory::ProgramBanks& banks,
+                                       carvelle::Questions& questions, carvelle::MidiOutput& output,
                                        carvelle::BankListSignals& bank_lists,
                                        const carvelle::CategoryNames& names, int64_t bank,
                                        int64_t program) {
@@ -38,9 +39,9 @@ std::optional<int> PopSlotCategoryMenu(carvelle::Questions& questions, carvelle:
   if (!category) return std::nullopt;
   // The row of a list always names a stored slot; anything else is refused.
   if (bank < 0 || program < 0 || program > kLastProgram) return std::nullopt;
-  ProgramRecord& stored = EditorMemory::State().stored_banks[bank][program];
+  ProgramRecord& stored = banks[bank][program];
   stored.SetCat(*category);
-  ProgramMessages::WriteOrStoreProgram(bank_lists, output, stored, static_cast<int>(bank),
+  ProgramMessages::WriteOrStoreProgram(banks, bank_lists, output, stored, static_cast<int>(bank),
                                        static_cast<int>(program));
   carvelle::TellIfNotWritten(questions, output, carvelle::FormatPrg(bank, program),
                              QStringLiteral("the new category"));

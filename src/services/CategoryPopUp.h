@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class BankListSignals;
 class CategoryNames;
@@ -24,12 +27,13 @@ std::optional<int> PopCatMenu(const carvelle::Questions& questions,
                               const carvelle::CategoryNames& names, int64_t bank);
 
 // The program lists' pop-up ("BN"): the choice also becomes the category of
-// the stored program (bank, program), which is then written into its slot
+// program (bank, program) of `banks`, which is then written into its slot
 // of the instrument through `output` and announced on `bank_lists`. Nothing
 // when the menu was dismissed, not shown, or (bank, program) names no
 // stored slot. A change stored while the instrument is off-line is told
 // through `questions`.
-std::optional<int> PopSlotCategoryMenu(carvelle::Questions& questions, carvelle::MidiOutput& output,
+std::optional<int> PopSlotCategoryMenu(EditorMemory::ProgramBanks& banks,
+                                       carvelle::Questions& questions, carvelle::MidiOutput& output,
                                        carvelle::BankListSignals& bank_lists,
                                        const carvelle::CategoryNames& names, int64_t bank,
                                        int64_t program);

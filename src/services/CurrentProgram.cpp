@@ -7,6 +7,7 @@
 #include "midi/ReceivedDataSignals.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/ProgramMessages.h"
 
 namespace CurrentProgram {
@@ -72,8 +73,8 @@ void NextOfBankReceive(carvelle::ReceivedDataSignals& announcer, int type, int b
 
 }  // namespace
 
-void SoundDump(carvelle::ReceivedDataSignals& announcer, carvelle::ProgramSelection& selection,
-               const QByteArray& message) {
+void SoundDump(EditorMemory::ProgramBanks& banks, carvelle::ReceivedDataSignals& announcer,
+               carvelle::ProgramSelection& selection, const QByteArray& message) {
   if (ReportShortDump(announcer, message) || message.size() != kProgramDumpSize) return;
   const int bank = static_cast<uint8_t>(message[4]);
   const int program = static_cast<uint8_t>(message[5]);
@@ -89,7 +90,7 @@ void SoundDump(carvelle::ReceivedDataSignals& announcer, carvelle::ProgramSelect
   if (!carvelle::CheckDump(message).ok()) return;
   const QByteArray bytes = SevenBitPacking::UnPackData(message);
   if (bytes.size() != carvelle::kProgramSize) return;
-  ProgramRecord& slot = EditorMemory::State().stored_banks[bank][program];
+  ProgramRecord& slot = banks[bank][program];
   if (!selection.receiving) {
     selection.current_bank = bank;
     selection.current_program = program;

@@ -6,6 +6,10 @@
 #include "model/Question.h"
 #include "services/EditBufferJobs.h"
 
+namespace EditorMemory {
+class ProgramBanks;
+}
+
 namespace carvelle {
 class ReceivedDataSignals;
 struct ProgramSelection;
@@ -35,8 +39,8 @@ int PopMenu(const carvelle::Questions& questions, const QStringList& items, int 
 // fills the slot, shows the progress and asks for the next program. A dump
 // of 0..15 bytes is shown in a message box; anything else is ignored and
 // changes nothing.
-void SoundDump(carvelle::ReceivedDataSignals& announcer, carvelle::ProgramSelection& selection,
-               const QByteArray& message);
+void SoundDump(EditorMemory::ProgramBanks& banks, carvelle::ReceivedDataSignals& announcer,
+               carvelle::ProgramSelection& selection, const QByteArray& message);
 
 // An edit-buffer dump (message 03). A whole, well-formed dump becomes the
 // edit buffer, then every job `jobs` marks is announced once (library, phantom

@@ -38,11 +38,12 @@ void SampleList::Load(carvelle::ResourceFiles::Files& files) {
   table_ = std::move(table);
 }
 
-carvelle::Status SampleList::Save(const QByteArray& message) {
+carvelle::Status SampleList::Save(const EditorMemory::ProgramBanks& banks,
+                                  const QByteArray& message) {
   auto table = std::make_shared<SampleCatalog>();
   if (const carvelle::Status loaded = table->LoadSampleData(message); !loaded.ok()) return loaded;
   table_ = std::move(table);
-  Store(SettingsStore::DataUserFileName(), FileLoading::AllBanksFileText());
+  Store(SettingsStore::DataUserFileName(), FileLoading::AllBanksFileText(banks));
   Store(SettingsStore::DataSampleFile(), message);
   return carvelle::Status::Ok();
 }

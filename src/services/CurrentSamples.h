@@ -6,6 +6,10 @@
 #include "io/ResourceFiles.h"
 #include "model/SampleCatalog.h"
 
+namespace EditorMemory {
+class ProgramBanks;
+}
+
 namespace carvelle {
 class Questions;
 }
@@ -36,12 +40,13 @@ class SampleList {
 
   // A sample-names dump the instrument sent. A well-formed one (header, the
   // whole count table, every record its counts promise, F7) becomes the new
-  // table; then the user bank data file and the dump itself
+  // table; then the user bank data file (of `banks`) and the dump itself
   // ("zizirar_i_smp.dat") are written to the data folder. The caller tells
   // an open sample browser. A damaged one changes nothing, neither the table
   // nor either file, and the failure says why. A file that cannot be written
   // keeps its old content; the failure is logged.
-  [[nodiscard]] carvelle::Status Save(const QByteArray& message);
+  [[nodiscard]] carvelle::Status Save(const EditorMemory::ProgramBanks& banks,
+                                      const QByteArray& message);
 
  private:
   std::shared_ptr<const SampleCatalog> table_;

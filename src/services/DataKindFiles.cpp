@@ -12,8 +12,9 @@
 
 namespace DataKindFiles {
 
-void SaveKind(FileChooser::Chooser& chooser, int kind, const QString&, int, const QString&) {
-  const QByteArray data = GetDataToSave(kind);
+void SaveKind(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks, int kind,
+              const QString&, int, const QString&) {
+  const QByteArray data = GetDataToSave(banks, kind);
   if (data.isEmpty()) return;
   SaveFileAs(chooser, kind, QString(), data);
 }
@@ -84,16 +85,15 @@ const FileTypes::FileType& GetFilterType(int kind) {
   }
 }
 
-QByteArray GetDataToSave(int kind) {
-  if (kind == kAllBanksData) return FileLoading::AllBanksFileText();
-  if (kind == kUserBanksSysex) return FileLoading::SaveAllBanksasSysexFile();
+QByteArray GetDataToSave(const EditorMemory::ProgramBanks& banks, int kind) {
+  if (kind == kAllBanksData) return FileLoading::AllBanksFileText(banks);
+  if (kind == kUserBanksSysex) return FileLoading::SaveAllBanksasSysexFile(banks);
   return QByteArray();
 }
 
 bool SaveFileAs(FileChooser::Chooser& chooser, int kind, const QString& name,
                 const QByteArray& data) {
-  const QByteArray bytes = data.isEmpty() ? GetDataToSave(kind) : data;
-  if (bytes.isEmpty()) return false;
+  if (data.isEmpty()) return false;
   const FileTypes::FileType& type = GetFilterType(kind);
   FileChooser::DialogRequest request;
   request.title = QStringLiteral("Save   ") + type.Name();
@@ -101,7 +101,7 @@ bool SaveFileAs(FileChooser::Chooser& chooser, int kind, const QString& name,
   request.suggested_name = PhantomFiles::CheckFileName(name);
   const QString path = chooser.ChooseSaveFile(request);
   if (path.isEmpty()) return false;
-  if (const carvelle::Status saved = SaveFile(path, bytes); !saved.ok()) {
+  if (const carvelle::Status saved = SaveFile(path, data); !saved.ok()) {
     chooser.questions().Tell(saved.reason());
     return false;
   }

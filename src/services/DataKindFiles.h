@@ -7,6 +7,9 @@
 #include "format/Status.h"
 
 class ProgramLibrary;
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class BankLoaderSignals;
 class LibrarySignals;
@@ -36,12 +39,12 @@ inline constexpr int kInstrumentTemplates = 27;
 inline constexpr int kOptionToBankLoader = 98;
 inline constexpr int kOptionToLibrary = 99;
 
-// Saves the data of `kind` (GetDataToSave) through a save dialog. Nothing
-// opens when the kind has no data (a kind without a source, such as the
-// template kinds: a template window saves its own list with SaveFileAs).
-// `name`, `option` and `text` are not read.
-void SaveKind(FileChooser::Chooser& chooser, int kind, const QString& name = QString(),
-              int option = 0, const QString& text = QString());
+// Saves the data of `kind` (GetDataToSave of `banks`) through a save
+// dialog. Nothing opens when the kind has no data (a kind without a source,
+// such as the template kinds: a template window saves its own list with
+// SaveFileAs). `name`, `option` and `text` are not read.
+void SaveKind(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks, int kind,
+              const QString& name = QString(), int option = 0, const QString& text = QString());
 
 // Loads a file of `kind` and hands it to the part of the program that takes
 // it: kind 6 and kind 15 with option 98 to the bank loader `loader`, 15 with
@@ -70,14 +73,13 @@ carvelle::Status SaveSettings(const QString& path, const QByteArray& data);
 // their own, every other kind is Raw Sysex Data.
 const FileTypes::FileType& GetFilterType(int kind);
 
-// The data a save of `kind` writes (kinds 6 and 15); empty for any other
-// kind.
-QByteArray GetDataToSave(int kind);
+// The data a save of `kind` writes from `banks` (kinds 6 and 15); empty for
+// any other kind.
+QByteArray GetDataToSave(const EditorMemory::ProgramBanks& banks, int kind);
 
 // Save dialog "Save   " + the kind's type name, then the whole-file write
-// of `data` (of GetDataToSave when `data` is empty). Returns true when
-// written; false when there was nothing to save, the user cancelled, or
-// the write failed (reported).
+// of `data`. Returns true when written; false when there was nothing to
+// save (`data` empty), the user cancelled, or the write failed (reported).
 bool SaveFileAs(FileChooser::Chooser& chooser, int kind, const QString& name,
                 const QByteArray& data);
 

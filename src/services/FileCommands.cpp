@@ -7,7 +7,7 @@
 #include "format/ProgramFormat.h"
 #include "io/SafeWrite.h"
 #include "model/BankListSignals.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
 #include "services/BankLoaderSignals.h"
@@ -71,10 +71,11 @@ bool SaveChosen(FileChooser::Chooser& chooser, const QByteArray& data, const QSt
   return !chosen_path.isEmpty();  // empty: cancelled
 }
 
-// Into the edit buffer, or with `slot_lists` into slot (bank, prog), written
-// through `output` (FileLoading::LoadProgramSingleFile).
-bool LoadProgram(FileChooser::Chooser& chooser, carvelle::MidiOutput& output,
-                 carvelle::BankListSignals* slot_lists, int bank, int prog) {
+// Into the edit buffer, or with `slot_lists` into slot (bank, prog) of
+// `banks`, written through `output` (FileLoading::LoadProgramSingleFile).
+bool LoadProgram(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& banks,
+                 carvelle::MidiOutput& output, carvelle::BankListSignals* slot_lists, int bank,
+                 int prog) {
   QByteArray data;
   QString file_name;
   if (!LoadChosen(chooser, QStringLiteral("Load Zizirar I Program"), ProgramFilter(), &data,
@@ -83,8 +84,8 @@ bool LoadProgram(FileChooser::Chooser& chooser, carvelle::MidiOutput& output,
   QString error;
   if (data.size() < kShortestProgramFile) {
     error = QStringLiteral("program file: %1 bytes").arg(data.size());
-  } else if (FileLoading::LoadProgramSingleFile(chooser.questions(), output, data, bank, prog,
-                                                slot_lists)
+  } else if (FileLoading::LoadProgramSingleFile(banks, chooser.questions(), output, data, bank,
+                                                prog, slot_lists)
                  .Report(&error)) {
     return true;
   }
@@ -92,18 +93,18 @@ bool LoadProgram(FileChooser::Chooser& chooser, carvelle::MidiOutput& output,
   return false;
 }
 
-// Replaces the stored programs of `bank` with the accepted messages of a
-// program bank file; slots whose message was skipped keep their program.
-// The bank lists are told through `bank_lists`.
-carvelle::Status DropBank(carvelle::BankListSignals& bank_lists, const QByteArray& bytes,
-                          int bank) {
+// Replaces the programs of bank `bank` of `banks` with the accepted
+// messages of a program bank file; slots whose message was skipped keep
+// their program. The bank lists are told through `bank_lists`.
+carvelle::Status DropBank(EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
+                          const QByteArray& bytes, int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) {
     return carvelle::Status::Error(QStringLiteral("bank %1 does not exist").arg(bank));
   }
   std::array<QByteArray, 128> programs;
   if (const carvelle::Status read = FileLoading::ReadBankFile(bytes, &programs); !read.ok())
     return read;
-  auto& stored = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
+  auto& stored = banks[static_cast<size_t>(bank)];
   for (size_t slot = 0; slot < programs.size(); ++slot) {
     if (!programs[slot].isEmpty()) stored[slot].SetData(programs[slot]);
   }
@@ -152,17 +153,20 @@ bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
   return SaveChosen(chooser, data, QStringLiteral("Save Zizirar I Program"), ProgramFilter(), name);
 }
 
-bool LoadRamProgramAs(FileChooser::Chooser& chooser, carvelle::MidiOutput& output, const QString&) {
-  return LoadProgram(chooser, output, nullptr, 0, 0);
+bool LoadRamProgramAs(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& banks,
+                      carvelle::MidiOutput& output, const QString&) {
+  return LoadProgram(chooser, banks, output, nullptr, 0, 0);
 }
 
-bool LoadRomProgramAs(FileChooser::Chooser& chooser, carvelle::BankListSignals& bank_lists,
-                      carvelle::MidiOutput& output, const QString&, int bank, int prog) {
-  return LoadProgram(chooser, output, &bank_lists, bank, prog);
+bool LoadRomProgramAs(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& banks,
+                      carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                      const QString&, int bank, int prog) {
+  return LoadProgram(chooser, banks, output, &bank_lists, bank, prog);
 }
 
-bool SaveSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString& name) {
-  const QByteArray text = FileLoading::ProgramBankFileText(bank);
+bool SaveSingleBankAs(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
+                      int bank, const QString& name) {
+  const QByteArray text = FileLoading::ProgramBankFileText(banks, bank);
   if (text.isEmpty()) {
     chooser.questions().Tell(QStringLiteral("Program Bank not complete!"));
     return false;
@@ -224,9 +228,10 @@ bool LoadSnapShots(FileChooser::Chooser& chooser, FileLoading::StoredFiles& stor
   return false;
 }
 
-bool LoadDroppedFile(carvelle::Questions& questions, carvelle::BankLoaderSignals& loader,
-                     carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                     const QString& path, int, const QString& kind, int bank) {
+bool LoadDroppedFile(EditorMemory::ProgramBanks& banks, carvelle::Questions& questions,
+                     carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                     carvelle::MidiOutput& output, const QString& path, int, const QString& kind,
+                     int bank) {
   if (path.isEmpty()) return false;
   const QString file_name = QFileInfo(path).fileName();
   QByteArray bytes;
@@ -239,9 +244,10 @@ bool LoadDroppedFile(carvelle::Questions& questions, carvelle::BankLoaderSignals
   if (bytes.size() < kShortestDrop) {
     error = QStringLiteral("%1 bytes, too short to hold a program").arg(bytes.size());
   } else if (kind == QLatin1String(kDropProgEdit)) {
-    ok = FileLoading::LoadProgramSingleFile(questions, output, bytes, 0, 0, nullptr).Report(&error);
+    ok = FileLoading::LoadProgramSingleFile(banks, questions, output, bytes, 0, 0, nullptr)
+             .Report(&error);
   } else if (kind == QLatin1String(kDropBankData)) {
-    ok = DropBank(bank_lists, bytes, bank).Report(&error);
+    ok = DropBank(banks, bank_lists, bytes, bank).Report(&error);
   } else if (kind == QLatin1String(kDropAllData)) {
     ok = FileLoading::LoadSynthAll(loader, bytes, file_name).Report(&error);
   } else {

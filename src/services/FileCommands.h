@@ -7,6 +7,9 @@
 
 #include "format/Status.h"
 
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
@@ -50,19 +53,22 @@ carvelle::Status FileSaveAs(FileChooser::Chooser& chooser, const QByteArray& dat
 // edit-buffer dump) as chosen.
 bool SaveSingleProgramAs(FileChooser::Chooser& chooser, const QByteArray& data,
                          const QString& name);
-// Loads a chosen single-program file into the edit buffer, or into the
-// stored and instrument slot (bank 0..7, prog 0..127), telling the bank
-// lists through `bank_lists`. True when a program was loaded; a slot is
-// written through `output`. The text argument is not read.
-bool LoadRamProgramAs(FileChooser::Chooser& chooser, carvelle::MidiOutput& output,
-                      const QString& text = QString());
-bool LoadRomProgramAs(FileChooser::Chooser& chooser, carvelle::BankListSignals& bank_lists,
-                      carvelle::MidiOutput& output, const QString& text, int bank, int prog);
+// Loads a chosen single-program file into the edit buffer, or into slot
+// (bank 0..7, prog 0..127) of the stored `banks` and of the instrument,
+// telling the bank lists through `bank_lists`. True when a program was
+// loaded; a slot is written through `output`. An edit-buffer load leaves
+// `banks` as they are. The text argument is not read.
+bool LoadRamProgramAs(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& banks,
+                      carvelle::MidiOutput& output, const QString& text = QString());
+bool LoadRomProgramAs(FileChooser::Chooser& chooser, EditorMemory::ProgramBanks& banks,
+                      carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                      const QString& text, int bank, int prog);
 
-// Program bank files: saves bank 0..11 as 128 program dumps ("Program Bank
-// not complete!" when a program holds no data); loads one into the bank
+// Program bank files: saves bank 0..11 of `banks` as 128 program dumps
+// ("Program Bank not complete!" when a program holds no data); loads one into the bank
 // loader `loader` with `bank` as its preselected destination.
-bool SaveSingleBankAs(FileChooser::Chooser& chooser, int bank, const QString& name);
+bool SaveSingleBankAs(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
+                      int bank, const QString& name);
 bool LoadSingleBankAs(FileChooser::Chooser& chooser, carvelle::BankLoaderSignals& loader, int bank,
                       const QString& text = QString());
 
@@ -79,12 +85,13 @@ inline constexpr char kDropAllData[] = "AllData";    // All Banks Data file to t
 inline constexpr char kDropBankData[] = "BankData";  // program bank file into stored bank `bank`
 
 // Loads a dropped file by its kind; an All Banks Data file goes to the bank
-// loader `loader`, a program bank file's stored bank is announced on
-// `bank_lists`. True when something was loaded; a refused file is
+// loader `loader`, a program bank file goes into bank `bank` of `banks`,
+// which is announced on `bank_lists`. True when something was loaded; a refused file is
 // reported through `questions`; a program goes out through `output`.
 // `index` is not read.
-bool LoadDroppedFile(carvelle::Questions& questions, carvelle::BankLoaderSignals& loader,
-                     carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                     const QString& path, int index, const QString& kind, int bank);
+bool LoadDroppedFile(EditorMemory::ProgramBanks& banks, carvelle::Questions& questions,
+                     carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
+                     carvelle::MidiOutput& output, const QString& path, int index,
+                     const QString& kind, int bank);
 
 }  // namespace FileCommands

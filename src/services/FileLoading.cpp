@@ -18,7 +18,6 @@
 #include "io/SavedContent.h"
 #include "io/SnapshotFile.h"
 #include "model/BankListSignals.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "services/BankLoaderSignals.h"
@@ -87,36 +86,34 @@ carvelle::Status BankPayload(const QByteArray& text, const QString& what, qsizet
                      layout::kBanksInFile * layout::kProgramsInBank, what, offset, &length, nullptr);
 }
 
-// Appends the programs of four banks to `text`, straight from the programs.
-void AppendBanks(int first_bank, QByteArray* text) {
+// Appends the programs of four banks of `banks` to `text`, straight from the programs.
+void AppendBanks(const Banks& banks, int first_bank, QByteArray* text) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      const ProgramRecord& program =
-          EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      const ProgramRecord& program = banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
       text->append(reinterpret_cast<const char*>(program.data_bytes.data()),
                    carvelle::kProgramSize);
     }
   }
 }
 
-QByteArray FormatBanks(int first_bank) {
+QByteArray FormatBanks(const Banks& banks, int first_bank) {
   QByteArray payload;
   payload.reserve(layout::kBankPayloadSize);
-  AppendBanks(first_bank, &payload);
+  AppendBanks(banks, first_bank, &payload);
   return payload;
 }
 
 // Written into one block, *text's own when it has one: the file is two
 // megabytes.
-void WriteBankFileText(int first_bank, QByteArray* text) {
+void WriteBankFileText(const Banks& banks, int first_bank, QByteArray* text) {
   text->resize(layout::kBankFileSize);
   char* out = text->data();
   std::memcpy(out, layout::kBankStartMarker, layout::kBankMarkerLength);
   out += layout::kBankMarkerLength;
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      const ProgramRecord& program =
-          EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      const ProgramRecord& program = banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
       std::memcpy(out, program.data_bytes.data(), carvelle::kProgramSize);
       out += carvelle::kProgramSize;
     }
@@ -124,9 +121,9 @@ void WriteBankFileText(int first_bank, QByteArray* text) {
   std::memcpy(out, layout::kBankEndMarker, layout::kBankMarkerLength);
 }
 
-QByteArray BankFileText(int first_bank) {
+QByteArray BankFileText(const Banks& banks, int first_bank) {
   QByteArray text;
-  WriteBankFileText(first_bank, &text);
+  WriteBankFileText(banks, first_bank, &text);
   return text;
 }
 
@@ -197,20 +194,19 @@ class BankFiller {
   qsizetype partial_ = 0;
 };
 
-// Fills four banks from the payload at `offset` of `text` and tells the
-// bank lists through `bank_lists`.
-void LoadFourBanks(carvelle::BankListSignals& bank_lists, int first_bank, const QByteArray& text,
-                   qsizetype offset) {
-  FillFourBanks(EditorMemory::State().stored_banks, first_bank, text, offset);
+// Fills four banks of `banks` from the payload at `offset` of `text` and
+// tells the bank lists through `bank_lists`.
+void LoadFourBanks(Banks& banks, carvelle::BankListSignals& bank_lists, int first_bank,
+                   const QByteArray& text, qsizetype offset) {
+  FillFourBanks(banks, first_bank, text, offset);
   TellBankLists(bank_lists, first_bank);
 }
 
-void InitializeBanks(carvelle::ResourceFiles::Files& files, int first_bank) {
+void InitializeBanks(Banks& banks, carvelle::ResourceFiles::Files& files, int first_bank) {
   for (int bank = first_bank; bank < first_bank + layout::kBanksInFile; ++bank) {
     for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-      EditorMemory::State()
-          .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-          .InitializeFrom(BasicProgramA(files));
+      banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)].InitializeFrom(
+          BasicProgramA(files));
     }
   }
 }
@@ -219,29 +215,29 @@ void InitializeBanks(carvelle::ResourceFiles::Files& files, int first_bank) {
 // checked when read (ResourceFiles); should they still not hold four whole
 // banks, the banks take the basic program, so that no stored program is
 // left without data and the next quit writes a complete file.
-void LoadDefaultBanks(carvelle::ResourceFiles::Files& files, carvelle::BankListSignals& bank_lists,
-                      int first_bank) {
+void LoadDefaultBanks(Banks& banks, carvelle::ResourceFiles::Files& files,
+                      carvelle::BankListSignals& bank_lists, int first_bank) {
   const QByteArray& defaults = DefaultBanksData(files);
   qsizetype offset = 0;
   if (BankPayload(defaults, QStringLiteral("default banks"), &offset).ok()) {
-    LoadFourBanks(bank_lists, first_bank, defaults, offset);
+    LoadFourBanks(banks, bank_lists, first_bank, defaults, offset);
   } else {
-    InitializeBanks(files, first_bank);
+    InitializeBanks(banks, files, first_bank);
   }
 }
 
 // The banks of a file that gives none: the default banks for the User and
 // Factory banks, the basic program for the Add-on banks.
-void LoadFallback(carvelle::ResourceFiles::Files& files, carvelle::BankListSignals& bank_lists,
-                  BankFile file) {
+void LoadFallback(Banks& banks, carvelle::ResourceFiles::Files& files,
+                  carvelle::BankListSignals& bank_lists, BankFile file) {
   if (file == BankFile::kAddOn) {
-    InitializeBanks(files, FirstBank(file));
+    InitializeBanks(banks, files, FirstBank(file));
   } else {
-    LoadDefaultBanks(files, bank_lists, FirstBank(file));
+    LoadDefaultBanks(banks, files, bank_lists, FirstBank(file));
   }
 }
 
-carvelle::Status PreLoad(carvelle::ResourceFiles::Files& files,
+carvelle::Status PreLoad(Banks& banks, carvelle::ResourceFiles::Files& files,
                          carvelle::BankListSignals& bank_lists, BankFile file,
                          const QByteArray& file_text) {
   const int first = FirstBank(file);
@@ -250,14 +246,15 @@ carvelle::Status PreLoad(carvelle::ResourceFiles::Files& files,
   const carvelle::Status accepted =
       first_start ? carvelle::Status::Ok() : BankPayload(file_text, FileName(file), &offset);
   if (!first_start && accepted.ok()) {
-    LoadFourBanks(bank_lists, first, file_text, offset);
+    LoadFourBanks(banks, bank_lists, first, file_text, offset);
     return accepted;
   }
-  LoadFallback(files, bank_lists, file);
+  LoadFallback(banks, files, bank_lists, file);
   return accepted;
 }
 
-carvelle::Status PreSave(BankFile file, const KeptFiles& kept, SavedFiles& saved) {
+carvelle::Status PreSave(const Banks& banks, BankFile file, const KeptFiles& kept,
+                         SavedFiles& saved) {
   if (kept[static_cast<size_t>(file)]) {
     return carvelle::Status::Error(
         QStringLiteral("%1 could not be read at start-up and could not be moved aside, so it was "
@@ -265,7 +262,7 @@ carvelle::Status PreSave(BankFile file, const KeptFiles& kept, SavedFiles& saved
             .arg(FileName(file)));
   }
   return carvelle::SafeWrite::WriteChanged(FolderFiles::PreferFolder() + FileName(file),
-                                           BankFileText(FirstBank(file)),
+                                           BankFileText(banks, FirstBank(file)),
                                            &saved[static_cast<size_t>(file)]);
 }
 
@@ -281,16 +278,28 @@ QByteArray GetDataFromFile(const QByteArray& start_tag, const QByteArray& end_ta
   return source.mid(from, b - from);
 }
 
-QByteArray FormatUser() { return FormatBanks(FirstBank(BankFile::kUser)); }
-QByteArray FormatFactory() { return FormatBanks(FirstBank(BankFile::kFactory)); }
-QByteArray FormatAddOn() { return FormatBanks(FirstBank(BankFile::kAddOn)); }
+QByteArray FormatUser(const Banks& banks) { return FormatBanks(banks, FirstBank(BankFile::kUser)); }
+QByteArray FormatFactory(const Banks& banks) {
+  return FormatBanks(banks, FirstBank(BankFile::kFactory));
+}
+QByteArray FormatAddOn(const Banks& banks) {
+  return FormatBanks(banks, FirstBank(BankFile::kAddOn));
+}
 
-QByteArray AllBanksFileText() { return BankFileText(FirstBank(BankFile::kUser)); }
-void AllBanksFileText(QByteArray* text) { WriteBankFileText(FirstBank(BankFile::kUser), text); }
-QByteArray FactoryBanksFileText() { return BankFileText(FirstBank(BankFile::kFactory)); }
-QByteArray AddOnBanksFileText() { return BankFileText(FirstBank(BankFile::kAddOn)); }
+QByteArray AllBanksFileText(const Banks& banks) {
+  return BankFileText(banks, FirstBank(BankFile::kUser));
+}
+void AllBanksFileText(const Banks& banks, QByteArray* text) {
+  WriteBankFileText(banks, FirstBank(BankFile::kUser), text);
+}
+QByteArray FactoryBanksFileText(const Banks& banks) {
+  return BankFileText(banks, FirstBank(BankFile::kFactory));
+}
+QByteArray AddOnBanksFileText(const Banks& banks) {
+  return BankFileText(banks, FirstBank(BankFile::kAddOn));
+}
 
-carvelle::Status LoadSynthBankData(carvelle::BankListSignals& bank_lists, int bank,
+carvelle::Status LoadSynthBankData(Banks& banks, carvelle::BankListSignals& bank_lists, int bank,
                                    const QByteArray& data) {
   using carvelle::Status;
   if (bank < 0 || bank >= carvelle::kBankCount) {
@@ -301,27 +310,26 @@ carvelle::Status LoadSynthBankData(carvelle::BankListSignals& bank_lists, int ba
         QStringLiteral("bank data: %1 bytes, need %2").arg(data.size()).arg(layout::kBankSize));
   }
   for (int slot = 0; slot < layout::kProgramsInBank; ++slot) {
-    FillProgram(EditorMemory::State().stored_banks, bank, slot,
-                data.constData() + qsizetype{slot} * carvelle::kProgramSize);
+    FillProgram(banks, bank, slot, data.constData() + qsizetype{slot} * carvelle::kProgramSize);
   }
   emit bank_lists.BankChanged(bank);
   return Status::Ok();
 }
 
-carvelle::Status PreLoadUser(carvelle::ResourceFiles::Files& files,
+carvelle::Status PreLoadUser(Banks& banks, carvelle::ResourceFiles::Files& files,
                              carvelle::BankListSignals& bank_lists, const QByteArray& file_text) {
-  return PreLoad(files, bank_lists, BankFile::kUser, file_text);
+  return PreLoad(banks, files, bank_lists, BankFile::kUser, file_text);
 }
 
-carvelle::Status PreLoadFactory(carvelle::ResourceFiles::Files& files,
+carvelle::Status PreLoadFactory(Banks& banks, carvelle::ResourceFiles::Files& files,
                                 carvelle::BankListSignals& bank_lists,
                                 const QByteArray& file_text) {
-  return PreLoad(files, bank_lists, BankFile::kFactory, file_text);
+  return PreLoad(banks, files, bank_lists, BankFile::kFactory, file_text);
 }
 
-carvelle::Status PreLoadAddOn(carvelle::ResourceFiles::Files& files,
+carvelle::Status PreLoadAddOn(Banks& banks, carvelle::ResourceFiles::Files& files,
                               carvelle::BankListSignals& bank_lists, const QByteArray& file_text) {
-  return PreLoad(files, bank_lists, BankFile::kAddOn, file_text);
+  return PreLoad(banks, files, bank_lists, BankFile::kAddOn, file_text);
 }
 
 std::optional<carvelle::SavedContent::Print> ReadBankFileInSteps(
@@ -415,7 +423,7 @@ StoredFileReads ReadStoredFiles(const QString& folder, Banks& banks) {
 // not filled take their fallback, the bank lists are told, refused files
 // are moved aside (noted in `kept` when they could not be), what the others
 // hold goes to `saved`. One line per refused file.
-QStringList TakeStoredFiles(carvelle::ResourceFiles::Files& files,
+QStringList TakeStoredFiles(Banks& banks, carvelle::ResourceFiles::Files& files,
                             carvelle::BankListSignals& bank_lists, StoredFileReads& reads,
                             KeptFiles& kept, SavedFiles& saved) {
   QStringList problems;
@@ -425,7 +433,7 @@ QStringList TakeStoredFiles(carvelle::ResourceFiles::Files& files,
     if (read.filled) {
       TellBankLists(bank_lists, FirstBank(file));
     } else {
-      LoadFallback(files, bank_lists, file);
+      LoadFallback(banks, files, bank_lists, file);
     }
     bool ok = read.accepted.ok();
     QString why = read.accepted.reason();
@@ -460,24 +468,23 @@ void StoredFiles::EndBankFiles() {
   bank_files_.reset();
 }
 
-void StoredFiles::BeginBankFiles() {
+void StoredFiles::BeginBankFiles(Banks& banks) {
   EndBankFiles();  // a load under way gives way to the new one
   auto load = std::make_unique<BankFilesLoad>();
   load->folder = FolderFiles::PreferFolder();
   try {
     // The worker is handed the banks, not the session: it makes them, off
     // this thread, and fills them.
-    load->result = std::async(std::launch::async,
-                              [folder = load->folder, banks = &EditorMemory::State().stored_banks] {
-                                return ReadStoredFiles(folder, *banks);
-                              });
+    load->result = std::async(std::launch::async, [folder = load->folder, banks = &banks] {
+      return ReadStoredFiles(folder, *banks);
+    });
   } catch (const std::system_error&) {
     // No thread to be had: WaitForBankFiles reads the files itself.
   }
   bank_files_ = std::move(load);
 }
 
-QStringList StoredFiles::WaitForBankFiles(carvelle::ResourceFiles::Files& files,
+QStringList StoredFiles::WaitForBankFiles(Banks& banks, carvelle::ResourceFiles::Files& files,
                                           carvelle::BankListSignals& bank_lists) {
   if (!bank_files_) return {};
   // Taken first, so that what the take-in calls finds no load under way.
@@ -490,33 +497,35 @@ QStringList StoredFiles::WaitForBankFiles(carvelle::ResourceFiles::Files& files,
       // The worker gave up part-way: the files are read again here.
     }
   }
-  if (!reads) reads = ReadStoredFiles(load->folder, EditorMemory::State().stored_banks);
-  return TakeStoredFiles(files, bank_lists, *reads, kept_file_, saved_file_);
+  if (!reads) reads = ReadStoredFiles(load->folder, banks);
+  return TakeStoredFiles(banks, files, bank_lists, *reads, kept_file_, saved_file_);
 }
 
-QStringList StoredFiles::PreLoadBankFiles(carvelle::ResourceFiles::Files& files,
+QStringList StoredFiles::PreLoadBankFiles(Banks& banks, carvelle::ResourceFiles::Files& files,
                                           carvelle::BankListSignals& bank_lists) {
   EndBankFiles();
-  StoredFileReads reads =
-      ReadStoredFiles(FolderFiles::PreferFolder(), EditorMemory::State().stored_banks);
-  return TakeStoredFiles(files, bank_lists, reads, kept_file_, saved_file_);
+  StoredFileReads reads = ReadStoredFiles(FolderFiles::PreferFolder(), banks);
+  return TakeStoredFiles(banks, files, bank_lists, reads, kept_file_, saved_file_);
 }
 
-carvelle::Status StoredFiles::PreSaveUser() {
-  return PreSave(BankFile::kUser, kept_file_, saved_file_);
+carvelle::Status StoredFiles::PreSaveUser(const Banks& banks) {
+  return PreSave(banks, BankFile::kUser, kept_file_, saved_file_);
 }
-carvelle::Status StoredFiles::PreSaveFactory() {
-  return PreSave(BankFile::kFactory, kept_file_, saved_file_);
+carvelle::Status StoredFiles::PreSaveFactory(const Banks& banks) {
+  return PreSave(banks, BankFile::kFactory, kept_file_, saved_file_);
 }
-carvelle::Status StoredFiles::PreSaveAddOn() {
-  return PreSave(BankFile::kAddOn, kept_file_, saved_file_);
+carvelle::Status StoredFiles::PreSaveAddOn(const Banks& banks) {
+  return PreSave(banks, BankFile::kAddOn, kept_file_, saved_file_);
 }
 
-void StoredFiles::InstallQuitSteps(QuitSequence::Steps& quit) {
+void StoredFiles::InstallQuitSteps(QuitSequence::Steps& quit, const Banks& banks) {
   using QuitSequence::QuitStep;
-  QuitSequence::SetQuitStep(quit, QuitStep::kSaveUserBanks, [this] { return PreSaveUser(); });
-  QuitSequence::SetQuitStep(quit, QuitStep::kSaveFactoryBanks, [this] { return PreSaveFactory(); });
-  QuitSequence::SetQuitStep(quit, QuitStep::kSaveAddOnBanks, [this] { return PreSaveAddOn(); });
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveUserBanks,
+                            [this, &banks] { return PreSaveUser(banks); });
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveFactoryBanks,
+                            [this, &banks] { return PreSaveFactory(banks); });
+  QuitSequence::SetQuitStep(quit, QuitStep::kSaveAddOnBanks,
+                            [this, &banks] { return PreSaveAddOn(banks); });
   QuitSequence::SetQuitStep(quit, QuitStep::kSaveSnapshots, [this] {
     return snapshots_modified ? PreSaveSnapShots() : carvelle::Status::Ok();
   });

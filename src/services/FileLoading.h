@@ -61,38 +61,42 @@ QByteArray GetDataFromFile(const QByteArray& start_tag, const QByteArray& end_ta
 
 // ---- Bank data files ----
 
-// The payload of banks 0..3, 4..7 and 8..11: their programs' 4096 bytes,
-// bank by bank, slot 0 first.
-QByteArray FormatUser();
-QByteArray FormatFactory();
-QByteArray FormatAddOn();
+// The payload of banks 0..3, 4..7 and 8..11 of `banks`: their programs'
+// 4096 bytes, bank by bank, slot 0 first.
+QByteArray FormatUser(const EditorMemory::ProgramBanks& banks);
+QByteArray FormatFactory(const EditorMemory::ProgramBanks& banks);
+QByteArray FormatAddOn(const EditorMemory::ProgramBanks& banks);
 // Whole bank data files of those banks: "PX______Data>" payload
 // "<PX______Data", 2,097,178 bytes when every program holds data.
-QByteArray AllBanksFileText();
-QByteArray FactoryBanksFileText();
-QByteArray AddOnBanksFileText();
+QByteArray AllBanksFileText(const EditorMemory::ProgramBanks& banks);
+QByteArray FactoryBanksFileText(const EditorMemory::ProgramBanks& banks);
+QByteArray AddOnBanksFileText(const EditorMemory::ProgramBanks& banks);
 // As AllBanksFileText, into *text, whose block is used again when it
 // is not shared (for a caller that writes the file many times).
-void AllBanksFileText(QByteArray* text);
+void AllBanksFileText(const EditorMemory::ProgramBanks& banks, QByteArray* text);
 
-// Loads one bank (0..11) from 128 programs of 4096 bytes (524,288 bytes)
-// and tells the bank lists through `bank_lists`. Any other length or bank
-// changes nothing and fails.
-carvelle::Status LoadSynthBankData(carvelle::BankListSignals& bank_lists, int bank,
+// Loads bank `bank` (0..11) of `banks` from 128 programs of 4096 bytes
+// (524,288 bytes) and tells the bank lists through `bank_lists`. Any other
+// length or bank changes nothing and fails.
+carvelle::Status LoadSynthBankData(EditorMemory::ProgramBanks& banks,
+                                   carvelle::BankListSignals& bank_lists, int bank,
                                    const QByteArray& data);
 
 // Start-up loads of the stored files, each given the file's whole text
 // (empty when it is missing). An accepted text fills the file's four
-// banks; otherwise the file's fallback does: the User banks take the
+// banks of `banks`; otherwise the file's fallback does: the User banks take the
 // default banks that ship with the program, the Factory banks the same
 // when those are complete, the Add-on banks the basic program (both taken
 // from `files`). The bank lists are told of the filled banks through
 // `bank_lists`. Fails with the reason when a non-empty text was refused.
-carvelle::Status PreLoadUser(carvelle::ResourceFiles::Files& files,
+carvelle::Status PreLoadUser(EditorMemory::ProgramBanks& banks,
+                             carvelle::ResourceFiles::Files& files,
                              carvelle::BankListSignals& bank_lists, const QByteArray& file_text);
-carvelle::Status PreLoadFactory(carvelle::ResourceFiles::Files& files,
+carvelle::Status PreLoadFactory(EditorMemory::ProgramBanks& banks,
+                                carvelle::ResourceFiles::Files& files,
                                 carvelle::BankListSignals& bank_lists, const QByteArray& file_text);
-carvelle::Status PreLoadAddOn(carvelle::ResourceFiles::Files& files,
+carvelle::Status PreLoadAddOn(EditorMemory::ProgramBanks& banks,
+                              carvelle::ResourceFiles::Files& files,
                               carvelle::BankListSignals& bank_lists, const QByteArray& file_text);
 
 // Reads a stored bank file from `file` (open for reading) in steps of
@@ -128,42 +132,46 @@ class StoredFiles {
 
   // ---- The stored bank files ----
 
-  // Reads the three stored files from the data folder and loads them in the
-  // order Factory, User, Add-on. A stored file that is refused is moved
+  // Reads the three stored files from the data folder and loads them into
+  // `banks` in the order Factory, User, Add-on. A stored file that is refused is moved
   // aside (FolderFiles::SetAside) so the next quit writes a fresh one in its
   // place; one that cannot be moved aside is never overwritten (its PreSave
   // fails and says so). Returns one line per refused file. A load under way
   // (BeginBankFiles) ends first and is not taken in. The bank lists are told
   // through `bank_lists`.
-  QStringList PreLoadBankFiles(carvelle::ResourceFiles::Files& files,
+  QStringList PreLoadBankFiles(EditorMemory::ProgramBanks& banks,
+                               carvelle::ResourceFiles::Files& files,
                                carvelle::BankListSignals& bank_lists);
 
   // PreLoadBankFiles in two halves, so that start-up goes on while the
   // files are read. BeginBankFiles has a worker thread read and check the
-  // three files and fill the banks of each file it accepts, touching nothing
-  // else (a load under way ends first); nothing may read the stored banks
-  // until WaitForBankFiles has taken the load in. WaitForBankFiles, on the
+  // three files and fill the banks of `banks` of each file it accepts,
+  // touching nothing else (`banks` must outlive the load, and
+  // WaitForBankFiles takes the same ones; a load under way ends first);
+  // nothing may read them until WaitForBankFiles has taken the load in. WaitForBankFiles, on the
   // GUI thread, waits for the worker (or reads the files itself when none
   // could be started), gives the other banks their fallback, tells the bank
   // lists, moves refused files aside and returns what PreLoadBankFiles would
   // have; nothing when no load is under way. The destructor waits for a
   // load under way.
-  void BeginBankFiles();
+  void BeginBankFiles(EditorMemory::ProgramBanks& banks);
   bool BankFilesPending() const { return bank_files_ != nullptr; }
-  QStringList WaitForBankFiles(carvelle::ResourceFiles::Files& files,
+  QStringList WaitForBankFiles(EditorMemory::ProgramBanks& banks,
+                               carvelle::ResourceFiles::Files& files,
                                carvelle::BankListSignals& bank_lists);
 
-  // Quit-time writes of the three stored files; fail with the reason when a
-  // file could not be written or was kept because it could not be read.
-  carvelle::Status PreSaveUser();
-  carvelle::Status PreSaveFactory();
-  carvelle::Status PreSaveAddOn();
+  // Quit-time writes of the three stored files from `banks`; fail with the
+  // reason when a file could not be written or was kept because it could
+  // not be read.
+  carvelle::Status PreSaveUser(const EditorMemory::ProgramBanks& banks);
+  carvelle::Status PreSaveFactory(const EditorMemory::ProgramBanks& banks);
+  carvelle::Status PreSaveAddOn(const EditorMemory::ProgramBanks& banks);
 
-  // Fills the quit steps of the three bank files (written at every quit)
-  // and of the snapshot file (written when snapshots_modified) of
-  // QuitSequence::QuitApp. The steps keep a reference to this object, which
-  // must outlive them.
-  void InstallQuitSteps(QuitSequence::Steps& quit);
+  // Fills the quit steps of the three bank files (written at every quit
+  // from `banks`) and of the snapshot file (written when
+  // snapshots_modified) of QuitSequence::QuitApp. The steps keep a
+  // reference to this object and to `banks`, which must outlive them.
+  void InstallQuitSteps(QuitSequence::Steps& quit, const EditorMemory::ProgramBanks& banks);
 
   // ---- The stored snapshot file ----
 
@@ -239,13 +247,14 @@ carvelle::Status LoadSynthAll(carvelle::BankLoaderSignals& loader, const QByteAr
 carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record);
 
 // Loads a single-program file into the edit buffer (`slot_lists` null: sent
-// as an edit-buffer dump with the undo step "Program load") or into the
-// stored slot (bank 0..7, prog 0..127) and the instrument's slot, written
+// as an edit-buffer dump with the undo step "Program load") or into slot
+// (bank 0..7, prog 0..127) of the stored `banks` and the instrument's slot, written
 // through `output`, telling the bank lists through `slot_lists`. Fails with
 // the reason, nothing changed and nothing sent, when the file or the slot is
 // refused. A program stored while the instrument is off-line is told
 // through `questions`.
-carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, carvelle::MidiOutput& output,
+carvelle::Status LoadProgramSingleFile(EditorMemory::ProgramBanks& banks,
+                                       carvelle::Questions& questions, carvelle::MidiOutput& output,
                                        const QByteArray& bytes, int bank, int prog,
                                        carvelle::BankListSignals* slot_lists);
 
@@ -263,12 +272,12 @@ QList<QByteArray> SortSysexFile(const QByteArray& bytes);
 // with the reason, *programs untouched.
 carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 128>* programs);
 
-// The program bank file of a bank (128 program dumps, 600,320 bytes), or
-// empty when a program of the bank holds no data.
-QByteArray ProgramBankFileText(int bank);
+// The program bank file of bank `bank` of `banks` (128 program dumps,
+// 600,320 bytes), or empty when a program of the bank holds no data.
+QByteArray ProgramBankFileText(const EditorMemory::ProgramBanks& banks, int bank);
 
-// The four User banks as 512 program dumps (2,401,280 bytes).
-QByteArray SaveAllBanksasSysexFile();
+// The four User banks of `banks` as 512 program dumps (2,401,280 bytes).
+QByteArray SaveAllBanksasSysexFile(const EditorMemory::ProgramBanks& banks);
 
 // A SysEx file's program dumps to the bank loader `loader`, with
 // `file_name` (the chosen file's name) in its status line. Only well-formed

@@ -121,7 +121,8 @@ carvelle::Status ReadProgramFile(const QByteArray& bytes, QByteArray* record) {
   return Status::Ok();
 }
 
-carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, carvelle::MidiOutput& output,
+carvelle::Status LoadProgramSingleFile(EditorMemory::ProgramBanks& banks,
+                                       carvelle::Questions& questions, carvelle::MidiOutput& output,
                                        const QByteArray& bytes, int bank, int prog,
                                        carvelle::BankListSignals* slot_lists) {
   QByteArray record;
@@ -137,7 +138,7 @@ carvelle::Status LoadProgramSingleFile(carvelle::Questions& questions, carvelle:
                          "into the instrument")
               .arg(carvelle::FormatPrg(bank, prog)));
     }
-    ProgramMessages::WriteOrStoreProgram(*slot_lists, output, program, bank, prog);
+    ProgramMessages::WriteOrStoreProgram(banks, *slot_lists, output, program, bank, prog);
     carvelle::TellIfNotWritten(questions, output, carvelle::FormatPrg(bank, prog),
                                QStringLiteral("the loaded program"));
     return carvelle::Status::Ok();
@@ -173,28 +174,27 @@ carvelle::Status ReadBankFile(const QByteArray& bytes, std::array<QByteArray, 12
   return Status::Ok();
 }
 
-QByteArray ProgramBankFileText(int bank) {
+QByteArray ProgramBankFileText(const EditorMemory::ProgramBanks& banks, int bank) {
   if (bank < 0 || bank >= carvelle::kBankCount) return QByteArray();
-  const auto& programs = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
+  const auto& programs = banks[static_cast<size_t>(bank)];
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
     if (!programs[static_cast<size_t>(slot)].OK()) return QByteArray();
   }
   SysexExport::ExportQueue queue;
-  SysexExport::FormatProgramBank(queue, EditorMemory::State().stored_banks, bank, true);
+  SysexExport::FormatProgramBank(queue, banks, bank, true);
   QByteArray text;
   text.reserve(format::kProgramBankFileSize);
   for (const QByteArray& message : queue.program_dumps) text += message;
   return text.size() == format::kProgramBankFileSize ? text : QByteArray();
 }
 
-QByteArray SaveAllBanksasSysexFile() {
+QByteArray SaveAllBanksasSysexFile(const EditorMemory::ProgramBanks& banks) {
   QByteArray text;
   text.reserve(format::kAllBanksSysexSize);
   for (int bank = 0; bank < format::kAllBanksSysexBanks; ++bank) {
     for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
-      text += EditorMemory::State()
-                  .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-                  .FormatProgramRom(bank, slot);
+      text +=
+          banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)].FormatProgramRom(bank, slot);
     }
   }
   return text;

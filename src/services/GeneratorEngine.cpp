@@ -9,7 +9,6 @@
 #include "format/DataFileNames.h"
 #include "format/ProgramFormat.h"
 #include "io/FolderFiles.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
@@ -260,10 +259,10 @@ int64_t Clamp(const ProgramParameters::ParameterTable& table, int64_t v, int n) 
   return v;
 }
 
-bool Loaded(int bank, int slot) {
+bool Loaded(const EditorMemory::ProgramBanks& banks, int bank, int slot) {
   if (bank < 0 || bank >= EditorMemory::kBankRows) return false;
   if (slot < 0 || slot >= EditorMemory::kBankColumns - 1) return false;
-  return EditorMemory::State().stored_banks[bank][slot].OK();
+  return banks[bank][slot].OK();
 }
 
 ProgramRecord MakeProgram(const std::array<int64_t, kProgramSize>& bytes) {
@@ -339,22 +338,23 @@ bool GeneratorEngine::Computes(int row) const {
   return !def.is_msb && !def.is_lsb;
 }
 
-bool GeneratorEngine::GeneratePx(EditorMemory::Offspring& offspring, int mode, int bankA, int progA,
+bool GeneratorEngine::GeneratePx(const EditorMemory::ProgramBanks& banks,
+                                 EditorMemory::Offspring& offspring, int mode, int bankA, int progA,
                                  int bankB, int progB, std::optional<uint32_t> seed) {
-  if (!Loaded(bankA, progA) || !Loaded(bankB, progB)) return false;
+  if (!Loaded(banks, bankA, progA) || !Loaded(banks, bankB, progB)) return false;
   std::mt19937 random(seed ? *seed : std::random_device{}());
   auto draw = [&random](int low, int high) {
     return std::uniform_int_distribution<int>(std::min(low, high), std::max(low, high))(random);
   };
 
-  // The parents are read once: nothing that changes stored_banks later reaches
+  // The parents are read once: nothing that changes `banks` later reaches
   // the children of this call. The parents, the work row and the 128
   // children are about half a megabyte: they live on the heap.
   using Values = std::array<int64_t, kProgramSize>;
   const auto parents = std::make_unique<std::array<Values, 2>>();
   auto& parent = *parents;
-  const ProgramRecord& first = EditorMemory::State().stored_banks[bankA][progA];
-  const ProgramRecord& second = EditorMemory::State().stored_banks[bankB][progB];
+  const ProgramRecord& first = banks[bankA][progA];
+  const ProgramRecord& second = banks[bankB][progB];
   for (int n = 0; n < kProgramSize; ++n) {
     parent[0][n] = first.data_bytes[n];
     parent[1][n] = second.data_bytes[n];

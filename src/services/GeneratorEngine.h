@@ -11,6 +11,7 @@
 #include "format/Status.h"
 #include "io/SavedContent.h"
 #include "model/Offspring.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
 #include "services/Morphing.h"
@@ -75,16 +76,17 @@ class GeneratorEngine {
   void SetButFilter(int index, bool checked);
 
   // ---- Breeding ----
-  // Breeds 128 children of stored_banks(bankA, progA) and stored_banks(bankB, progB)
-  // into offspring.children(0..127). Every computed byte lies
+  // Breeds 128 children of programs (bankA, progA) and (bankB, progB) of
+  // `banks` into offspring.children(0..127). Every computed byte lies
   // within its parameter's range; bytes of excluded rows, of layers not
   // included and of no row are the first parent's. The two bytes of a
   // 16-bit pair are never bred (a byte-wise mix leaves the pair's range):
   // they keep the first parent's value. Draws come from a generator seeded
   // with `seed`, or freshly from the system when there is none. Returns
   // false and replaces no child when a parent is missing or not loaded.
-  bool GeneratePx(EditorMemory::Offspring& offspring, int mode, int bankA, int progA, int bankB,
-                  int progB, std::optional<uint32_t> seed = std::nullopt);
+  bool GeneratePx(const EditorMemory::ProgramBanks& banks, EditorMemory::Offspring& offspring,
+                  int mode, int bankA, int progA, int bankB, int progB,
+                  std::optional<uint32_t> seed = std::nullopt);
 
   // ---- Morph series ----
   ProgramRecord morph_a;  // program A

@@ -56,7 +56,7 @@ void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
   switch (number) {
     case kMsgProgramDump:
       midi.transport.SetInstrumentOnline(true);
-      CurrentProgram::SoundDump(midi.received_data, midi.selection, message);
+      CurrentProgram::SoundDump(exchange.banks(), midi.received_data, midi.selection, message);
       break;
     case kMsgEditDump:
       midi.transport.SetInstrumentOnline(true);

@@ -28,9 +28,9 @@ QString DisplayExcl(const QByteArray& message);
 // Only messages that begin F0 01 30 and end F7 are taken; global and
 // sample dumps must have a length they can be read from. Anything else is
 // dropped and changes nothing. An edit-buffer dump serves the jobs `jobs`
-// marks (CurrentProgram::PanelDump). While `exchange` guards against the
-// echo of its writes, the first complete message is dropped and ends the
-// guard.
+// marks (CurrentProgram::PanelDump); a program dump fills a slot of the
+// stored banks of `exchange`. While `exchange` guards against the echo of
+// its writes, the first complete message is dropped and ends the guard.
 void ReceiveSysex(carvelle::MidiState& midi, carvelle::EditBufferJobMarks& jobs,
                   ProgramExchange::SlotExchange& exchange, const QByteArray& message);
 

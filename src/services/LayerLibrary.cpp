@@ -1,6 +1,7 @@
 #include "services/LayerLibrary.h"
 
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/ProgramLibrary.h"
 
 namespace carvelle::LayerLibrary {
@@ -21,13 +22,11 @@ std::vector<Entry> BankEntries(int bank) {
   return entries;
 }
 
-std::vector<Entry> CategoryEntries(int category) {
+std::vector<Entry> CategoryEntries(const EditorMemory::ProgramBanks& banks, int category) {
   std::vector<Entry> entries;
   for (int bank = 0; bank < kSearchedBanks; ++bank) {
     for (int program = 0; program < kPrograms; ++program) {
-      if (EditorMemory::State()
-              .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)]
-              .Cat() == category) {
+      if (banks[static_cast<size_t>(bank)][static_cast<size_t>(program)].Cat() == category) {
         entries.emplace_back(bank, program);
       }
     }
@@ -43,11 +42,11 @@ MenuItem CategoryMenu(const ProgramLibrary& library) {
   return root;
 }
 
-bool ImportLayer(const Entry& entry, int from_layer, int to_layer) {
+bool ImportLayer(const EditorMemory::ProgramBanks& banks, const Entry& entry, int from_layer,
+                 int to_layer) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return false;
-  const ProgramRecord& source =
-      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const ProgramRecord& source = banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   EditorMemory::State().edit_buffer.ImportLayerFromProgram(to_layer, from_layer, source, true);
   return true;
 }

@@ -11,11 +11,13 @@
 #include "midi/Transport.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
 #include "services/ComputerKeyboardPlayer.h"
 #include "services/EditBufferRequests.h"
 #include "services/InstrumentSysex.h"
 #include "services/MidiPorts.h"
+#include "services/ProgramExchange.h"
 
 namespace {
 
@@ -44,12 +46,11 @@ int LimitToRange(const ProgramParameters::ParameterTable& table, int index, int 
   return std::clamp(v, def.min_value, def.max_value);
 }
 
-// The edit buffer becomes a copy of stored program (bank 0..11, program
-// 0..127) and is shown; a slot never filled leaves it alone.
-void LoadStoredProgram(int bank, int program) {
+// The edit buffer becomes a copy of program (bank 0..11, program 0..127)
+// of `banks` and is shown; a slot never filled leaves it alone.
+void LoadStoredProgram(const EditorMemory::ProgramBanks& banks, int bank, int program) {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  const ProgramRecord& stored =
-      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const ProgramRecord& stored = banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   if (!stored.OK()) return;
   edit.CopyFrom(stored);
   edit.DisplaySound();
@@ -73,6 +74,7 @@ void MidiSetupTimers::ConnectReceivers(carvelle::MidiState& midi,
   using carvelle::Transport;
   Transport& transport = midi.transport;
   QObject* receivers = transport.ConnectionGroup(QStringLiteral("MIDI_IO receivers"));
+  Get(midi).banks_ = &exchange.banks();
   QObject::connect(&transport, &Transport::SysexReceived, receivers,
                    [&midi, &requests, &exchange](const QByteArray& message) {
                      InstrumentSysex::ReceiveSysex(midi, requests.Jobs(), exchange, message);
@@ -297,8 +299,9 @@ void MidiSetupTimers::ParameterQueueTimerAction() {
     const int bank = midi_.selection.current_bank;
     const int program = midi_.selection.current_program;
     // A selection naming no stored slot leaves the edit buffer alone.
-    if (bank >= 0 && bank < carvelle::kBankCount && program >= 0 && program < carvelle::kProgramsPerBank) {
-      LoadStoredProgram(bank, program);
+    if (banks_ != nullptr && bank >= 0 && bank < carvelle::kBankCount && program >= 0 &&
+        program < carvelle::kProgramsPerBank) {
+      LoadStoredProgram(*banks_, bank, program);
     }
   }
 }

@@ -8,6 +8,9 @@ namespace carvelle {
 class EditBufferRequests;
 struct MidiState;
 }  // namespace carvelle
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace ProgramExchange {
 class SlotExchange;
 }
@@ -34,7 +37,9 @@ class MidiSetupTimers : public QObject {
   // the subscriptions): SysEx goes to InstrumentSysex::ReceiveSysex, which
   // drops the echo of an exchange `exchange` wrote, a queued NRPN
   // arms the queue timer, a selected stored bank or program becomes
-  // the current bank / program of the selection of `midi` and arms the timer;
+  // the current bank / program of the selection of `midi` and arms the timer
+  // (whose tick loads a selected program from the stored banks of
+  // `exchange`, which the SysEx receive fills too);
   // the edit-buffer dump serves the jobs `requests` marks, and its answer
   // timer announces its time-out on the received-data announcer of `midi`
   // (EditBufferRequests::AnswerTimerAction). Wiring again replaces the
@@ -150,6 +155,9 @@ class MidiSetupTimers : public QObject {
   void Changed();
 
   carvelle::MidiState& midi_;
+  // The stored banks a selected program is loaded from: the exchange's,
+  // handed by ConnectReceivers. None before it: a selection loads nothing.
+  const EditorMemory::ProgramBanks* banks_ = nullptr;
   Status status_ = Status::kInitial;
   bool status_visible_ = true;
 };

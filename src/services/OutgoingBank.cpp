@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "services/BankTransmit.h"
 #include "services/PhantomRows.h"
@@ -15,13 +14,14 @@ namespace {
 constexpr int kLastProgram = OutgoingBank::kPrograms - 1;
 constexpr int kLastWritableBank = 7;
 
-// A bank object for each of `banks`, filled from the stored banks.
-std::vector<OutgoingBank> StoredBanks(const std::vector<int>& banks) {
+// A bank object for each of `banks`, filled from `stored_banks`.
+std::vector<OutgoingBank> StoredBanks(const EditorMemory::ProgramBanks& stored_banks,
+                                      const std::vector<int>& banks) {
   std::vector<OutgoingBank> objects;
   objects.reserve(banks.size());
   for (int bank : banks) {
     objects.emplace_back(bank);
-    objects.back().CopyFromBank(bank);
+    objects.back().CopyFromBank(stored_banks, bank);
   }
   return objects;
 }
@@ -75,23 +75,27 @@ void OutgoingBank::SendBanksAll(carvelle::TransmitSession& transmit,
 }
 
 void OutgoingBank::WriteBank(carvelle::TransmitSession& transmit, int destination, bool flag) {
-  if (bank_index >= 0 && bank_index < EditorMemory::kBankRows - 1) CopyFromBank(bank_index);
+  if (bank_index >= 0 && bank_index < EditorMemory::kBankRows - 1)
+    CopyFromBank(transmit.stored_banks(), bank_index);
   SendBank(transmit, destination, flag);
 }
 
 void OutgoingBank::WriteBanksUser(carvelle::TransmitSession& transmit, bool flag) {
   const std::vector<int> banks = {0, 1, 2, 3};
-  transmit.ShowAndSend(carvelle::TransmitSession::kAllUser, StoredBanks(banks), banks, flag);
+  transmit.ShowAndSend(carvelle::TransmitSession::kAllUser,
+                       StoredBanks(transmit.stored_banks(), banks), banks, flag);
 }
 
 void OutgoingBank::WriteBanksFactory(carvelle::TransmitSession& transmit, bool flag) {
   const std::vector<int> banks = {4, 5, 6, 7};
-  transmit.ShowAndSend(carvelle::TransmitSession::kAllFactory, StoredBanks(banks), banks, flag);
+  transmit.ShowAndSend(carvelle::TransmitSession::kAllFactory,
+                       StoredBanks(transmit.stored_banks(), banks), banks, flag);
 }
 
 void OutgoingBank::WriteBanksAll(carvelle::TransmitSession& transmit, bool flag) {
   const std::vector<int> banks = {0, 1, 2, 3, 4, 5, 6, 7};
-  transmit.ShowAndSend(carvelle::TransmitSession::kUserAndFactory, StoredBanks(banks), banks, flag);
+  transmit.ShowAndSend(carvelle::TransmitSession::kUserAndFactory,
+                       StoredBanks(transmit.stored_banks(), banks), banks, flag);
 }
 
 void OutgoingBank::WriteBanksAddon(carvelle::TransmitSession& transmit, bool flag) {
@@ -117,13 +121,15 @@ void OutgoingBank::TransmitStart(int destination) {
   next_program = 0;
 }
 
-OutgoingBank::TransmitStep OutgoingBank::TransmitProg(carvelle::MidiOutput& output) {
+OutgoingBank::TransmitStep OutgoingBank::TransmitProg(EditorMemory::ProgramBanks& stored_banks,
+                                                      carvelle::MidiOutput& output) {
   if (next_program > kLastProgram) return {.ended = true, .status = {}, .progress = 0};
   TransmitStep step;
   const ProgramRecord& program = programs[static_cast<size_t>(next_program)];
   const bool writable = destination_bank >= 0 && destination_bank <= kLastWritableBank;
   if (program.OK() && writable) {
-    ProgramMessages::SendWriteProgram(output, program, destination_bank, next_program, nullptr);
+    ProgramMessages::SendWriteProgram(stored_banks, output, program, destination_bank, next_program,
+                                      nullptr);
     step.status = "Writing  to: " + carvelle::FormatPrg(destination_bank, next_program) + "   " +
                   program.TrimName();
   } else {
@@ -135,9 +141,9 @@ OutgoingBank::TransmitStep OutgoingBank::TransmitProg(carvelle::MidiOutput& outp
   return step;
 }
 
-void OutgoingBank::CopyFromBank(int bank) {
+void OutgoingBank::CopyFromBank(const EditorMemory::ProgramBanks& stored_banks, int bank) {
   assert(bank >= 0 && bank < EditorMemory::kBankRows - 1);
-  const auto& stored = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
+  const auto& stored = stored_banks[static_cast<size_t>(bank)];
   for (int k = 0; k < kPrograms; ++k) {
     const ProgramRecord& source = stored[static_cast<size_t>(k)];
     ProgramRecord& program = programs[static_cast<size_t>(k)];

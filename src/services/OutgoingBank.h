@@ -6,6 +6,9 @@
 
 #include "model/ProgramRecord.h"
 
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class MidiOutput;
 class ProgramsOnShow;
@@ -83,12 +86,12 @@ class OutgoingBank {
   // The paced write of one bank, driven by the transmit session's timers:
   // TransmitStart aims it at `destination` from program 0; every step
   // (TransmitProg) sends the next valid program (an invalid slot sends
-  // nothing and reads "...") and stores it in the stored banks; the step
+  // nothing and reads "...") and stores it in `stored_banks`; the step
   // after program 127 ends the bank.
   void TransmitStart(int destination);
-  TransmitStep TransmitProg(carvelle::MidiOutput& output);
+  TransmitStep TransmitProg(EditorMemory::ProgramBanks& stored_banks, carvelle::MidiOutput& output);
 
-  // Every program of this object becomes a copy of the stored bank `bank`
-  // (EditorMemory::stored_banks). REQUIRES: 0 <= bank <= 11
-  void CopyFromBank(int bank);
+  // Every program of this object becomes a copy of bank `bank` of
+  // `stored_banks`. REQUIRES: 0 <= bank <= 11
+  void CopyFromBank(const EditorMemory::ProgramBanks& stored_banks, int bank);
 };

@@ -4,6 +4,7 @@
 
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
 #include "services/EditBufferRequests.h"
@@ -27,7 +28,7 @@ int PatchMakerRules::GroupType(int index) {
   return index >= 0 && index < kSelectors ? kGroupTypes[static_cast<size_t>(index)] : -1;
 }
 
-PatchMakerRules::PatchMakerRules() {
+PatchMakerRules::PatchMakerRules(const EditorMemory::ProgramBanks& banks) : banks_(banks) {
   send_timer_.setSingleShot(true);
   send_timer_.setInterval(kSendDelayMs);
   connect(&send_timer_, &QTimer::timeout, this, &PatchMakerRules::SendTimerAction);
@@ -89,8 +90,7 @@ void PatchMakerRules::Changed(int column, int index, bool send) {
   const int bank = At(column, index).bank;
   const int program = At(column, index).program;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return;
-  const ProgramRecord& source =
-      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const ProgramRecord& source = banks_[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   // Picks in a row (a selector's wheel turned through ten programs) are one
   // undo step; the picks a layer chosen in the list raises share the step
   // SetPatchLayer recorded.
@@ -140,14 +140,15 @@ void PatchMakerRules::MakePatchChange(int group, int layer, int from_layer,
 }
 
 std::optional<PatchMakerRules::ListFill> PatchMakerRules::PopulateList(
-    const ProgramLibrary& library, int source, int category) {
+    const EditorMemory::ProgramBanks& banks, const ProgramLibrary& library, int source,
+    int category) {
   if (source >= 0 && source < kBanks) {
     return ListFill{LayerLibrary::BankEntries(source),
                     BankName(source, BankNameForm::kName) + QStringLiteral(":")};
   }
   if (source != kByCategory) return std::nullopt;
   if (category < 0) return std::nullopt;
-  return ListFill{LayerLibrary::CategoryEntries(category),
+  return ListFill{LayerLibrary::CategoryEntries(banks, category),
                   QStringLiteral("Category ") +
                       library.category_names[static_cast<size_t>(category)] + QStringLiteral(":")};
 }
@@ -157,11 +158,11 @@ int PatchMakerRules::PopulateCatMenu(const carvelle::Questions& questions,
   return questions.PopUpMenu(LayerLibrary::CategoryMenu(library), 0);
 }
 
-QString PatchMakerRules::Caption(int row, int column, const Entry& entry) {
+QString PatchMakerRules::Caption(const EditorMemory::ProgramBanks& banks, int row, int column,
+                                 const Entry& entry) {
   const auto [bank, program] = entry;
   if (bank < 0 || bank >= kBanks || program < 0 || program >= kPrograms) return QString();
-  const ProgramRecord& p =
-      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+  const ProgramRecord& p = banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
   switch (column) {
     case 0: return QString::number(row + 1);
     case 1: return QStringLiteral("A:");

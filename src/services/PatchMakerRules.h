@@ -12,6 +12,9 @@
 
 class ProgramLibrary;
 class ProgramRecord;
+namespace EditorMemory {
+class ProgramBanks;
+}
 
 namespace carvelle {
 
@@ -49,7 +52,8 @@ class PatchMakerRules : public QObject {
   // The parameter group of selector `index` (0 the whole layer).
   static int GroupType(int index);
 
-  PatchMakerRules();
+  // Picks copy from the stored `banks`, which must outlive this object.
+  explicit PatchMakerRules(const EditorMemory::ProgramBanks& banks);
 
   // The layer (0 A, 1 B) of the list entry last picked.
   int from_current_layer = 0;
@@ -83,14 +87,18 @@ class PatchMakerRules : public QObject {
     std::vector<Entry> entries;
     QString label;
   };
-  // `category` is the one chosen for kByCategory (-1: none), labelled with
-  // its name in `library`; other sources ignore both.
-  static std::optional<ListFill> PopulateList(const ProgramLibrary& library, int source,
+  // `category` is the one chosen for kByCategory (-1: none), whose
+  // programs are looked up in `banks`, labelled with its name in `library`;
+  // other sources ignore all three.
+  static std::optional<ListFill> PopulateList(const EditorMemory::ProgramBanks& banks,
+                                              const ProgramLibrary& library, int source,
                                               int category = -1);
   // The category menu of the names 0..29 of `library`; the choice or -1.
   static int PopulateCatMenu(const carvelle::Questions& questions, const ProgramLibrary& library);
-  // Column texts of a list row: place, "A:", "B:", layer names.
-  static QString Caption(int row, int column, const Entry& entry);
+  // Column texts of a list row: place, "A:", "B:", the layer names of the
+  // entry's program in `banks`.
+  static QString Caption(const EditorMemory::ProgramBanks& banks, int row, int column,
+                         const Entry& entry);
 
   // The delayed dump: the edit buffer to the instrument, shown everywhere.
   // SendTimer's action: a pick starts it over (kSendDelayMs, one shot).
@@ -116,6 +124,7 @@ class PatchMakerRules : public QObject {
   void SetSelector(int column, int index, const Selector& selector);
   void ArmSend();
 
+  const EditorMemory::ProgramBanks& banks_;
   std::array<std::array<Selector, kSelectors>, 2> selectors_{};
   QTimer send_timer_;
   bool send_pending_ = false;

@@ -628,10 +628,8 @@ void PhantomRows::ExeDragToPhantom(const QString& kind) {
   if (kind == QLatin1String("Obj_Bank")) {
     const int64_t bank = exchange_ != nullptr ? exchange_->pair().exchange_bank_a : -1;
     const int64_t slot = exchange_ != nullptr ? exchange_->pair().exchange_slot_a : -1;
-    if (bank >= 0 && slot >= 0 && bank < 12 && slot < kPrograms) {
-      library.DragAddProgram(
-          EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)],
-          true);
+    if (banks_ != nullptr && bank >= 0 && slot >= 0 && bank < 12 && slot < kPrograms) {
+      library.DragAddProgram((*banks_)[static_cast<size_t>(bank)][static_cast<size_t>(slot)], true);
     }
   } else if (kind != QLatin1String("Obj_Program") && kind != QLatin1String("Obj_Library")) {
     return;
@@ -889,13 +887,11 @@ void PhantomRows::MenuLoadFromGeneticsTopOffSpring() {
 }
 
 void PhantomRows::MenuLoadFromProgramBank(int bank) {
-  if (!phantom_shown || bank < 0 || bank >= 12) return;
+  if (!phantom_shown || banks_ == nullptr || bank < 0 || bank >= 12) return;
   QByteArray data;
   data.reserve(kBankBytes);
   for (int k = 0; k < kPrograms; ++k) {
-    data += EditorMemory::State()
-                .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(k)]
-                .Data();
+    data += (*banks_)[static_cast<size_t>(bank)][static_cast<size_t>(k)].Data();
   }
   const QString name =
       carvelle::BankName(bank, carvelle::BankNameForm::kSynthFile);

@@ -16,6 +16,7 @@
 #include "io/SysexExport.h"
 #include "model/Command.h"
 #include "model/Offspring.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
 #include "services/ProgramLibrary.h"
@@ -135,6 +136,10 @@ class PhantomRows : public QObject {
   // The genetics offspring "Load from Genetics Top Offspring" takes the top
   // offspring from; a store without them loads none.
   void UseOffspring(const EditorMemory::Offspring& offspring) { offspring_ = &offspring; }
+  // The stored banks a dropped bank program and "Load from Bank" read; the
+  // session hands its own, which must outlive the store. A store without
+  // them adds and loads nothing from them.
+  void UseBanks(const EditorMemory::ProgramBanks& banks) { banks_ = &banks; }
   // The questions the store asks and tells through; the session hands its
   // own, which must outlive the store. Until then nothing is shown and
   // every question has its Unanswered answer.
@@ -373,6 +378,7 @@ class PhantomRows : public QObject {
   ProgramLibrary own_library_;
   const ProgramExchange::SlotExchange* exchange_ = nullptr;
   const EditorMemory::Offspring* offspring_ = nullptr;
+  const EditorMemory::ProgramBanks* banks_ = nullptr;
   carvelle::Questions& Asked() { return questions_ != nullptr ? *questions_ : own_questions_; }
   carvelle::Questions* questions_ = nullptr;
   carvelle::Questions own_questions_;

@@ -8,7 +8,6 @@
 #include "format/ProgramFormat.h"
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
 #include "model/ProgramBanks.h"
 #include "model/Question.h"
@@ -19,8 +18,11 @@ namespace ProgramExchange {
 
 namespace {
 
-ProgramRecord& Slot(int64_t bank, int64_t slot) {
-  return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+ProgramRecord& Slot(EditorMemory::ProgramBanks& banks, int64_t bank, int64_t slot) {
+  return banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+}
+const ProgramRecord& Slot(const EditorMemory::ProgramBanks& banks, int64_t bank, int64_t slot) {
+  return banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 // Banks and slot_list the stored copy has room for. The callers pass only
@@ -36,11 +38,11 @@ constexpr int kMenuCategories = 30;
 // Lists every User and Factory program that `wanted` accepts, bank by
 // bank, slot by slot.
 template <typename Predicate>
-ProgramRows FillWhere(Predicate wanted) {
+ProgramRows FillWhere(const EditorMemory::ProgramBanks& banks, Predicate wanted) {
   ProgramRows rows;
   for (int bank = 0; bank < carvelle::kWritableBanks; ++bank) {
     for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
-      if (!wanted(Slot(bank, slot))) continue;
+      if (!wanted(Slot(banks, bank, slot))) continue;
       rows.bank_list.push_back(bank);
       rows.slot_list.push_back(slot);
     }
@@ -61,8 +63,13 @@ void SlotExchange::Write(const ProgramRecord& program, int64_t bank, int64_t slo
     program_writer_(program, static_cast<int>(bank), static_cast<int>(slot));
     return;
   }
-  ProgramMessages::WriteOrStoreProgram(*bank_lists_, Output(), program, static_cast<int>(bank),
-                                       static_cast<int>(slot));
+  ProgramMessages::WriteOrStoreProgram(Banks(), *bank_lists_, Output(), program,
+                                       static_cast<int>(bank), static_cast<int>(slot));
+}
+
+EditorMemory::ProgramBanks& SlotExchange::Banks() const {
+  assert(banks_ != nullptr);
+  return *banks_;
 }
 
 carvelle::MidiOutput& SlotExchange::Output() const {
@@ -102,8 +109,9 @@ bool SlotExchange::IsReady() {
 QString SlotExchange::TwoProgramNames() {
   if (!IsReady()) return QString();
   return QStringLiteral("Exchange ") +
-         Slot(pair_.exchange_bank_a, pair_.exchange_slot_a).TrimName() + QStringLiteral(" <-> ") +
-         Slot(pair_.exchange_bank_b, pair_.exchange_slot_b).TrimName();
+         Slot(Banks(), pair_.exchange_bank_a, pair_.exchange_slot_a).TrimName() +
+         QStringLiteral(" <-> ") +
+         Slot(Banks(), pair_.exchange_bank_b, pair_.exchange_slot_b).TrimName();
 }
 
 std::optional<SlotExchange::MarkedPair> SlotExchange::WritablePair(bool writes_a,
@@ -127,11 +135,11 @@ void SlotExchange::ExecuteExchange() {
   if (!marked) return;
   const auto [bank_a, slot_a, bank_b, slot_b] = *marked;
   pair_.exchange_program_a = ProgramRecord();
-  pair_.exchange_program_a.CopyFrom(Slot(bank_a, slot_a));
+  pair_.exchange_program_a.CopyFrom(Slot(Banks(), bank_a, slot_a));
   pair_.exchange_program_b = ProgramRecord();
-  pair_.exchange_program_b.CopyFrom(Slot(bank_b, slot_b));
-  Slot(bank_a, slot_a).CopyFrom(pair_.exchange_program_b);
-  Slot(bank_b, slot_b).CopyFrom(pair_.exchange_program_a);
+  pair_.exchange_program_b.CopyFrom(Slot(Banks(), bank_b, slot_b));
+  Slot(Banks(), bank_a, slot_a).CopyFrom(pair_.exchange_program_b);
+  Slot(Banks(), bank_b, slot_b).CopyFrom(pair_.exchange_program_a);
   StartGuard();
   Write(pair_.exchange_program_a, bank_b, slot_b);
   Write(pair_.exchange_program_b, bank_a, slot_a);
@@ -145,14 +153,14 @@ void SlotExchange::ExecuteReplace() {
   const std::optional<MarkedPair> marked = WritablePair(false, QStringLiteral("replaced"));
   if (!marked) return;
   const auto [bank_a, slot_a, bank_b, slot_b] = *marked;
-  const QString question = QStringLiteral("Replace: ") + carvelle::FormatPrg(bank_b, slot_b) +
-                           " " + Slot(bank_b, slot_b).TrimName() + " with " +
+  const QString question = QStringLiteral("Replace: ") + carvelle::FormatPrg(bank_b, slot_b) + " " +
+                           Slot(Banks(), bank_b, slot_b).TrimName() + " with " +
                            carvelle::FormatPrg(bank_a, slot_a) + " " +
-                           Slot(bank_a, slot_a).TrimName() + "?";
+                           Slot(Banks(), bank_a, slot_a).TrimName() + "?";
   if (Asked().Ask({question, carvelle::Choices::kYesNo}) != carvelle::Answer::kYes) return;
-  Slot(bank_b, slot_b).CopyFrom(Slot(bank_a, slot_a));
+  Slot(Banks(), bank_b, slot_b).CopyFrom(Slot(Banks(), bank_a, slot_a));
   StartGuard();
-  Write(Slot(bank_a, slot_a), bank_b, slot_b);
+  Write(Slot(Banks(), bank_a, slot_a), bank_b, slot_b);
   carvelle::TellIfNotWritten(Asked(), Output(), carvelle::FormatPrg(bank_b, slot_b),
                              "the program of " + carvelle::FormatPrg(bank_a, slot_a));
   ForgetPair();
@@ -176,36 +184,38 @@ ProgramRows PopulateBank(int64_t bank) {
   return rows;
 }
 
-ProgramRows PopulateCat(int64_t category) {
-  return FillWhere([category](const ProgramRecord& p) { return p.Cat() == category; });
+ProgramRows PopulateCat(const EditorMemory::ProgramBanks& banks, int64_t category) {
+  return FillWhere(banks, [category](const ProgramRecord& p) { return p.Cat() == category; });
 }
 
-ProgramRows PopulateArp() {
-  return FillWhere([](const ProgramRecord& p) { return p.ArpAOn(); });
+ProgramRows PopulateArp(const EditorMemory::ProgramBanks& banks) {
+  return FillWhere(banks, [](const ProgramRecord& p) { return p.ArpAOn(); });
 }
 
-ProgramRows PopulateUnison() {
-  return FillWhere([](const ProgramRecord& p) { return p.IsUnison(0); });
+ProgramRows PopulateUnison(const EditorMemory::ProgramBanks& banks) {
+  return FillWhere(banks, [](const ProgramRecord& p) { return p.IsUnison(0); });
 }
 
-std::optional<ProgramRows> PopulateCatMenu(const carvelle::Questions& questions,
+std::optional<ProgramRows> PopulateCatMenu(const EditorMemory::ProgramBanks& banks,
+                                           const carvelle::Questions& questions,
                                            const carvelle::CategoryNames& names) {
   carvelle::MenuItem menu;
   for (int i = 0; i < kMenuCategories; ++i) {
     menu.AddItem(names.Name(i), i);
   }
   const int chosen = questions.PopUpMenu(menu, 0);
-  if (chosen >= 0 && chosen < kMenuCategories) return PopulateCat(chosen);
+  if (chosen >= 0 && chosen < kMenuCategories) return PopulateCat(banks, chosen);
   return std::nullopt;
 }
 
-std::optional<ProgramRows> PopulateFromKids(const EditorMemory::Offspring& offspring) {
+std::optional<ProgramRows> PopulateFromKids(EditorMemory::ProgramBanks& banks,
+                                            const EditorMemory::Offspring& offspring) {
   if (!offspring.children[0].OK()) return std::nullopt;
   constexpr size_t kOffspringBank = carvelle::kBankCount;
   for (size_t i = 0; i < static_cast<size_t>(carvelle::kProgramsPerBank); ++i) {
     ProgramRecord copy;
     copy.CopyFrom(offspring.children[i]);
-    EditorMemory::State().stored_banks[kOffspringBank][i] = copy;
+    banks[kOffspringBank][i] = copy;
   }
   return PopulateBank(static_cast<int64_t>(kOffspringBank));
 }

@@ -12,6 +12,7 @@
 
 #include "model/MidiOutput.h"
 #include "model/Offspring.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
 
@@ -98,7 +99,7 @@ class SlotExchange {
   // "Exchange " + A's name + " <-> " + B's name (trimmed), or "" when the
   // pair is not ready.
   QString TwoProgramNames();
-  // Swaps the programs of A and B in EditorMemory::stored_banks, sets
+  // Swaps the programs of A and B in the stored banks, sets
   // exchanging, writes B's new program and then A's into the instrument
   // through the program writer and forgets both slots. Nothing when the
   // pair is not ready. A pair with an Add-on slot (bank 8..11), which the
@@ -116,6 +117,13 @@ class SlotExchange {
   // (Session::bank_signals()) whenever it wires itself.
   // REQUIRES: called before an exchange or replace writes.
   void UseBankLists(carvelle::BankListSignals& bank_lists) { bank_lists_ = &bank_lists; }
+  // The stored banks whose slots the pair names, which must outlive this
+  // object; the session hands it its own (Session::banks()) whenever it
+  // wires itself, and the program lists and grids that show slots of them
+  // read them here.
+  // REQUIRES (banks()): UseBanks was called.
+  void UseBanks(EditorMemory::ProgramBanks& banks) { banks_ = &banks; }
+  EditorMemory::ProgramBanks& banks() const { return Banks(); }
   // The questions the exchange asks and tells through; the session hands
   // its own, which must outlive the exchange. Until then every question has
   // its Unanswered answer.
@@ -139,6 +147,8 @@ class SlotExchange {
   void Write(const ProgramRecord& program, int64_t bank, int64_t slot);
   // The output handed by UseOutput. REQUIRES: UseOutput was called.
   carvelle::MidiOutput& Output() const;
+  // The banks handed by UseBanks. REQUIRES: UseBanks was called.
+  EditorMemory::ProgramBanks& Banks() const;
   // Starts the guard on incoming messages, or starts it over.
   void StartGuard();
   // The two marked slots when they are ready; nothing when they are not,
@@ -151,6 +161,7 @@ class SlotExchange {
   ProgramDrag drag_;
   ProgramWriter program_writer_;
   carvelle::BankListSignals* bank_lists_ = nullptr;
+  EditorMemory::ProgramBanks* banks_ = nullptr;
   carvelle::MidiOutput* output_ = nullptr;
   QTimer guard_;
   carvelle::Questions& Asked() { return questions_ != nullptr ? *questions_ : own_questions_; }
@@ -177,18 +188,21 @@ struct ProgramRows {
 // Add-on banks are never walked.
 //   PopulateBank: slot_list 0..127 of `bank`.
 ProgramRows PopulateBank(int64_t bank);
-//   PopulateCat: the programs whose category (byte 413) is `category`.
-ProgramRows PopulateCat(int64_t category);
+//   PopulateCat: the programs of `banks` whose category (byte 413) is
+//   `category`.
+ProgramRows PopulateCat(const EditorMemory::ProgramBanks& banks, int64_t category);
 //   PopulateArp: the programs with arpeggiator A on (byte 388 above 0).
-ProgramRows PopulateArp();
+ProgramRows PopulateArp(const EditorMemory::ProgramBanks& banks);
 //   PopulateUnison: the programs with unison on in layer A (byte 358).
-ProgramRows PopulateUnison();
+ProgramRows PopulateUnison(const EditorMemory::ProgramBanks& banks);
 //   PopulateCatMenu: pops up the category `names` 0..29; a choice gives the
 //   rows of PopulateCat, a dismissed menu none (the list keeps its rows).
-std::optional<ProgramRows> PopulateCatMenu(const carvelle::Questions& questions,
+std::optional<ProgramRows> PopulateCatMenu(const EditorMemory::ProgramBanks& banks,
+                                           const carvelle::Questions& questions,
                                            const carvelle::CategoryNames& names);
 //   PopulateFromKids: the 128 children of `offspring` copied into bank 12
-//   and their rows; none before the first genetics run.
-std::optional<ProgramRows> PopulateFromKids(const EditorMemory::Offspring& offspring);
+//   of `banks` and their rows; none before the first genetics run.
+std::optional<ProgramRows> PopulateFromKids(EditorMemory::ProgramBanks& banks,
+                                            const EditorMemory::Offspring& offspring);
 
 }  // namespace ProgramExchange

@@ -16,6 +16,10 @@
 #include "model/CategoryNames.h"
 #include "model/ProgramRecord.h"
 
+namespace EditorMemory {
+class ProgramBanks;
+}
+
 // The program library: whole 4096-byte program records sorted into 31
 // categories (0..30), one name per category, the category the library list
 // shows, and the editor-wide program clipboard and drag list. There is one,
@@ -245,7 +249,8 @@ class ProgramLibrary {
   void CopyPasteToEdit();
   // The clipboard into consecutive slots of `bank` from `slot` (the last at
   // most 127) through the program write queue `queue`, after its
-  // confirmation, then the bank's lists refresh (announced on `bank_lists`).
+  // confirmation, then the bank's lists refresh (announced on `bank_lists`);
+  // the question names the target slots from the queue's stored banks.
   // Nothing for a negative slot or an empty clipboard. Defined in
   // ProgramLibraryWrites.cpp.
   void CopyPasteToBank(carvelle::ProgramWriteQueue& queue, carvelle::BankListSignals& bank_lists,
@@ -268,9 +273,10 @@ class ProgramLibrary {
   // refused before any question. Returns the text to show for a refused
   // drop, otherwise "". The programs are written through `output` and the
   // bank lists are told through `bank_lists`; asks and tells through
-  // `questions`.
-  QString DragToBankProgram(carvelle::Questions& questions, carvelle::BankListSignals& bank_lists,
-                            carvelle::MidiOutput& output, const QString& kind, int bank, int slot);
+  // `questions`. The programs go into `banks`.
+  QString DragToBankProgram(EditorMemory::ProgramBanks& banks, carvelle::Questions& questions,
+                            carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                            const QString& kind, int bank, int slot);
   // A pop-up menu of categories 0..29 at the pointer; the chosen category
   // or -1.
   int PopCategory(const carvelle::Questions& questions) const;

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "services/BankNaming.h"
 #include "services/InstrumentCheck.h"
@@ -14,16 +14,15 @@ namespace {
 constexpr int kLastSlot = carvelle::kProgramsPerBank - 1;
 
 // Slots are named as every list shows them, counted from 1.
-QString Slot(int bank, int slot) {
+QString Slot(const EditorMemory::ProgramBanks& banks, int bank, int slot) {
   return carvelle::FormatPrg(bank, slot) + " " +
-         EditorMemory::State()
-             .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-             .TrimName();
+         banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)].TrimName();
 }
 
 }  // namespace
 
-QString ProgramLibrary::DragToBankProgram(carvelle::Questions& questions,
+QString ProgramLibrary::DragToBankProgram(EditorMemory::ProgramBanks& banks,
+                                          carvelle::Questions& questions,
                                           carvelle::BankListSignals& bank_lists,
                                           carvelle::MidiOutput& output, const QString& kind,
                                           int bank, int slot) {
@@ -39,14 +38,14 @@ QString ProgramLibrary::DragToBankProgram(carvelle::Questions& questions,
         .arg(BankNaming::BankNameLong(bank));
   }
   const int last = std::min(slot + DragCount() - 1, kLastSlot);
-  QString question = "Replace: " + Slot(bank, slot);
-  if (DragCount() >= 2) question += "...  ..." + Slot(bank, last);
+  QString question = "Replace: " + Slot(banks, bank, slot);
+  if (DragCount() >= 2) question += "...  ..." + Slot(banks, bank, last);
   if (questions.Ask({question + "?", carvelle::Choices::kOkNo}) != carvelle::Answer::kOk)
     return QString();
   // Each program is stored and sent at once; the transport queues them.
   for (int i = 0; slot + i <= last; ++i) {
-    ProgramMessages::WriteOrStoreProgram(bank_lists, output, dragged[static_cast<size_t>(i)], bank,
-                                         slot + i);
+    ProgramMessages::WriteOrStoreProgram(banks, bank_lists, output, dragged[static_cast<size_t>(i)],
+                                         bank, slot + i);
   }
   carvelle::TellIfNotWritten(questions, output, BankNaming::BankNameLong(bank),
                              QStringLiteral("the %1 dropped program(s)").arg(last - slot + 1));

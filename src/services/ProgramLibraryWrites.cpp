@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "services/BankWrites.h"
 #include "services/ProgramLibrary.h"
@@ -25,9 +24,7 @@ void ProgramLibrary::CopyPasteToBank(carvelle::ProgramWriteQueue& queue,
   QString line2;
   if (last == slot) {
     line2 = carvelle::FormatPrg(bank, slot) + " " +
-            EditorMemory::State()
-                .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-                .TrimName();
+            queue.stored_banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)].TrimName();
   } else {
     line2 = carvelle::FormatPrg(bank, slot) + "  . . . " + carvelle::FormatPrg(bank, last);
   }

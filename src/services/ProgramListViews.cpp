@@ -6,6 +6,7 @@
 #include "model/BankListSignals.h"
 #include "model/EditorMemory.h"
 #include "model/MidiOutput.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramParameters.h"
 
 namespace ProgramListViews {
@@ -31,16 +32,16 @@ int RowHeightOfMode(int mode) {
   return kNamesAndCategoriesHeight;
 }
 
-void SelectBankProgram(carvelle::MidiOutput& output, carvelle::ProgramSelection& selection,
-                       carvelle::BankListSignals& bank_lists, int bank, int slot, bool send) {
+void SelectBankProgram(const EditorMemory::ProgramBanks& banks, carvelle::MidiOutput& output,
+                       carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
+                       int bank, int slot, bool send) {
   if (bank < 0 || bank >= carvelle::kBankCount || slot < 0 || slot >= carvelle::kProgramsPerBank)
     return;
   selection.current_bank = bank;
   selection.current_program = slot;
   ProgramParameters::SetSequencerOnOff(0, 0, false);
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  edit.CopyFrom(
-      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
+  edit.CopyFrom(banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]);
   edit.DisplaySound();
   emit bank_lists.ProgramSelected(bank, slot);
   if (!send) return;

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class BankListSignals;
 class MidiOutput;
@@ -32,16 +35,17 @@ struct ListState {
 // The row height of a view mode: 0 gives 48, 1 gives 20, any other 32.
 int RowHeightOfMode(int mode);
 
-// Makes stored program (bank, slot) the current program of `selection`
-// (the MIDI state's, MidiState::selection): the sequencer
+// Makes stored program (bank, slot) of `banks` the current program of
+// `selection` (the MIDI state's, MidiState::selection): the sequencer
 // stops (nothing sent), the edit buffer takes a copy and is shown, the
 // bank lists mark the slot (announced on `bank_lists`), and with `send` the
 // instrument gets, through `output`, CC 32 with the bank, a program change
 // to the slot and a dump request for it, on the editor's channel. Nothing
 // at all for slot -1 or a slot outside the stored banks (bank 0..11, slot
 // 0..127).
-void SelectBankProgram(carvelle::MidiOutput& output, carvelle::ProgramSelection& selection,
-                       carvelle::BankListSignals& bank_lists, int bank, int slot, bool send);
+void SelectBankProgram(const EditorMemory::ProgramBanks& banks, carvelle::MidiOutput& output,
+                       carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
+                       int bank, int slot, bool send);
 // Every list that shows `bank` repaints (the bank manager's bank list
 // whatever bank it shows), as announced on `bank_lists`. No data changes,
 // nothing is sent.

@@ -22,32 +22,35 @@ QByteArray FormatPxProgram(const ProgramRecord& program, int bank, int prog) {
 
 QByteArray FormatPxProgramEdit(const ProgramRecord& program) { return program.FormatEditDump(); }
 
-void StoreProgram(const ProgramRecord& program, int bank, int prog) {
+void StoreProgram(EditorMemory::ProgramBanks& banks, const ProgramRecord& program, int bank,
+                  int prog) {
   Q_ASSERT(bank >= 0 && bank < EditorMemory::kBankRows);
   Q_ASSERT(prog >= 0 && prog < EditorMemory::kBankColumns);
   ProgramRecord stored;
   stored.CopyFrom(program);
-  EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
+  banks[static_cast<size_t>(bank)][static_cast<size_t>(prog)] = stored;
 }
 
-void SendWriteProgram(carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
-                      int prog, carvelle::BankListSignals* bank_lists) {
+void SendWriteProgram(EditorMemory::ProgramBanks& banks, carvelle::MidiOutput& output,
+                      const ProgramRecord& program, int bank, int prog,
+                      carvelle::BankListSignals* bank_lists) {
   const QByteArray dump = FormatPxProgram(program, bank, prog);
   if (dump.isEmpty()) return;
   EditorMemory::State().edit_buffer.Changes()->undo_history().ResetTotal();
-  StoreProgram(program, bank, prog);
+  StoreProgram(banks, program, bank, prog);
   if (bank_lists != nullptr) emit bank_lists->BankChanged(bank);
   output.SendSysex(dump);
 }
 
-void WriteOrStoreProgram(carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                         const ProgramRecord& program, int bank, int prog) {
+void WriteOrStoreProgram(EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
+                         carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
+                         int prog) {
   if (output.InstrumentOnLine()) {
-    SendWriteProgram(output, program, bank, prog, &bank_lists);
+    SendWriteProgram(banks, output, program, bank, prog, &bank_lists);
     return;
   }
   if (FormatPxProgram(program, bank, prog).isEmpty()) return;
-  StoreProgram(program, bank, prog);
+  StoreProgram(banks, program, bank, prog);
   emit bank_lists.BankChanged(bank);
 }
 

@@ -18,9 +18,12 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < ProgramWriteQueue::kSlots;
 
 }  // namespace
 
-ProgramWriteQueue::ProgramWriteQueue(DumpPacing::SpoolPace& pace, BankListSignals& bank_lists,
-                                     Questions& questions, MidiOutput& output)
+ProgramWriteQueue::ProgramWriteQueue(DumpPacing::SpoolPace& pace,
+                                     EditorMemory::ProgramBanks& stored_banks,
+                                     BankListSignals& bank_lists, Questions& questions,
+                                     MidiOutput& output)
     : pace_(pace),
+      stored_banks_(stored_banks),
       bank_lists_(bank_lists),
       questions_(questions),
       output_(output),
@@ -189,7 +192,7 @@ void ProgramWriteQueue::EventOpen() {
 void ProgramWriteQueue::RefreshTheBankPrg() {
   for (int slot = 0; slot < kSlots; ++slot) {
     if (!sent_[static_cast<size_t>(slot)]) continue;
-    ProgramMessages::StoreProgram(backup_[static_cast<size_t>(slot)], bank_, slot);
+    ProgramMessages::StoreProgram(stored_banks_, backup_[static_cast<size_t>(slot)], bank_, slot);
     sent_[static_cast<size_t>(slot)] = false;
   }
 }

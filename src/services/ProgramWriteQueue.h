@@ -13,6 +13,10 @@
 #include "services/DumpPacing.h"
 #include "services/PacedTimer.h"
 
+namespace EditorMemory {
+class ProgramBanks;
+}
+
 namespace carvelle {
 
 class BankListSignals;
@@ -36,15 +40,19 @@ class ProgramWriteQueue : public QObject {
   static constexpr int kSliderMax = 1000;
   static constexpr int kSliderStart = 150;
 
-  // Paces the dumps by `pace` and sends them through `output`; the bank it
-  // writes is announced on `bank_lists`, and it tells through `questions`.
-  // All four must outlive this object.
-  ProgramWriteQueue(DumpPacing::SpoolPace& pace, BankListSignals& bank_lists, Questions& questions,
-                    MidiOutput& output);
+  // Paces the dumps by `pace` and sends them through `output`; what was
+  // sent is stored in `stored_banks`, the bank it writes is announced on
+  // `bank_lists`, and it tells through `questions`. All five must outlive
+  // this object.
+  ProgramWriteQueue(DumpPacing::SpoolPace& pace, EditorMemory::ProgramBanks& stored_banks,
+                    BankListSignals& bank_lists, Questions& questions, MidiOutput& output);
 
   // The way out the dumps take, which also says whether the instrument is
   // on-line; the bank commands that write single slots write through it too.
   MidiOutput& output() { return output_; }
+  // The stored banks the queue writes into; the fills name their target
+  // slots from them.
+  EditorMemory::ProgramBanks& stored_banks() { return stored_banks_; }
 
   // The fills. Each takes the bank explicitly, shows line 1 and line 2, queues
   // one dump per target slot and shows the window; it returns when the
@@ -117,6 +125,7 @@ class ProgramWriteQueue : public QObject {
   void EventOpen();
 
   DumpPacing::SpoolPace& pace_;
+  EditorMemory::ProgramBanks& stored_banks_;
   BankListSignals& bank_lists_;
   Questions& questions_;
   MidiOutput& output_;

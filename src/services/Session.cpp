@@ -24,6 +24,7 @@ Session::Session(const ResourceFiles::BuiltInData& built_in) : built_in_(built_i
   state_.Adopt(exchange_);
   state_.Adopt(*offspring_);
   state_.Adopt(settings_);
+  state_.Adopt(banks_);
   SendEditBufferChanges(midi_, edit_buffer_);
   Wire();
   // Adopted after Wire made the stored banks, so that a renew ends a load of
@@ -42,11 +43,15 @@ void Session::Wire() {
   receiver_.UseOutput(midi_output_);
   edit_buffer_requests_.UseOutput(midi_output_);
   exchange_.UseOutput(midi_output_);
+  // The stored banks, handed to the slot exchange before the receive path
+  // that reads them through it is connected.
+  exchange_.UseBanks(banks_);
   MidiSetupTimers::ConnectReceivers(midi_, edit_buffer_requests_, exchange_);
   phantoms_.UseFiles(io_.resource_files);
   phantoms_.UseLibrary(library_);
   phantoms_.UseExchange(exchange_);
   phantoms_.UseOffspring(*offspring_);
+  phantoms_.UseBanks(banks_);
   receiver_.UseSelection(midi_.selection);
   receiver_.UseBankLists(bank_signals_);
   exchange_.UseBankLists(bank_signals_);

@@ -11,6 +11,7 @@
 #include "model/EditBuffer.h"
 #include "model/Offspring.h"
 #include "model/PolySequencer.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "model/SnapshotStore.h"
 #include "model/UndoCaptions.h"
@@ -81,6 +82,11 @@ class Session {
 
   // The stored banks.
   //
+  // The stored copy of the instrument's banks: filled by the bank files'
+  // start-up step, handed to the windows, lists and services that read or
+  // change a stored program (the slot exchange and the phantom store keep
+  // it).
+  EditorMemory::ProgramBanks& banks() { return banks_; }
   // Announces what the lists of stored banks show anew; handed to what
   // changes the banks, the current program or the lists' view mode (the
   // bank writes, the write queue, the bank receive and the slot exchange
@@ -210,7 +216,10 @@ class Session {
   // Made before the state and gone after it: the undo history keeps it.
   UndoCaptions undo_captions_;
   LibrarySignals library_signals_;
-  // The stored banks: their announcer is not adopted (a renew keeps its
+  // The stored banks, adopted too: made before the state and gone after it,
+  // and before the bank writes and the write queue, which keep them.
+  EditorMemory::ProgramBanks banks_;
+  // The stored banks' announcer is not adopted (a renew keeps its
   // connections, as it keeps the windows'); made before the bank writes and
   // the write queue, which keep it.
   BankListSignals bank_signals_;
@@ -255,8 +264,9 @@ class Session {
   // before it, gone after the state, whose windows are connected to them.
   // A renew resets them in place. The bank writes end a bank receive marked
   // in the MIDI state's selection.
-  TransmitSession transmit_{spool_pace_, midi_.selection, bank_signals_, questions_, midi_output_};
-  ProgramWriteQueue write_queue_{spool_pace_, bank_signals_, questions_, midi_output_};
+  TransmitSession transmit_{spool_pace_,   midi_.selection, banks_,
+                            bank_signals_, questions_,      midi_output_};
+  ProgramWriteQueue write_queue_{spool_pace_, banks_, bank_signals_, questions_, midi_output_};
   QuitSequence::Steps quit_steps_;
   // The program library, adopted too.
   ProgramLibrary library_;

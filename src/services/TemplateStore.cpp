@@ -6,6 +6,7 @@
 #include "format/SeqStepLayout.h"
 #include "io/FolderFiles.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "services/DataKindFiles.h"
 
@@ -211,13 +212,12 @@ bool TemplateStore::SendTemplate(int row, bool shown) {
 
 void TemplateStore::AddCurrent() { AppendProgram(*this, EditorMemory::State().edit_buffer); }
 
-bool TemplateStore::PopMenuLoad(int entry) {
+bool TemplateStore::PopMenuLoad(const EditorMemory::ProgramBanks& banks, int entry) {
   if (entry >= kLoadFirstBank && entry <= kLoadLastBank) {
     const int bank = entry - kLoadFirstBank;
     template_list.reserve(template_list.size() + 2 * 128);
     for (int program = 0; program < 128; ++program) {
-      AppendProgram(*this, EditorMemory::State().stored_banks[static_cast<size_t>(bank)]
-                                                             [static_cast<size_t>(program)]);
+      AppendProgram(*this, banks[static_cast<size_t>(bank)][static_cast<size_t>(program)]);
     }
     return true;
   }
@@ -225,9 +225,7 @@ bool TemplateStore::PopMenuLoad(int entry) {
     const int before = Count();
     for (int bank = 0; bank <= kLastStoredBank; ++bank) {
       for (int program = 0; program < 128; ++program) {
-        const ProgramRecord& p =
-            EditorMemory::State()
-                .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
+        const ProgramRecord& p = banks[static_cast<size_t>(bank)][static_cast<size_t>(program)];
         for (int layer : {0, 1}) {
           const QByteArray image = p.ExportLayer(layer);
           if (HasSequencerNotes(image)) SeqTempAdd(image);

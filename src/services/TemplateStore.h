@@ -11,6 +11,10 @@
 #include "io/SavedContent.h"
 #include "model/LayerImage.h"
 
+namespace EditorMemory {
+class ProgramBanks;
+}
+
 namespace carvelle {
 
 // One template list: the records of one template kind (each a 2048-byte
@@ -118,10 +122,10 @@ class TemplateStore {
   void AddCurrent();
   // A LOAD FROM... entry other than "From File..." (which the list control
   // handles through the file dialog): entries 2..9 append both layers of
-  // every program of stored bank 0..7; entry 11 (poly-sequencer lists only)
-  // appends every layer of the User and Factory banks whose sequencer
+  // every program of bank 0..7 of `banks`; entry 11 (poly-sequencer lists
+  // only) appends every layer of the User and Factory banks whose sequencer
   // holds a note. Returns whether the list changed.
-  bool PopMenuLoad(int entry);
+  bool PopMenuLoad(const EditorMemory::ProgramBanks& banks, int entry);
   // An EDIT entry on the selected row `row`. `shown` is whether the list
   // control is shown (Copy acts only then). Returns whether the list or the
   // clipboard changed.

@@ -3,6 +3,7 @@
 #include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "services/ProgramListViews.h"
 #include "services/ProgramMessages.h"
@@ -15,12 +16,12 @@ constexpr int kLastSlot = 127;
 
 }  // namespace
 
-bool WriteEditBufferToSlot(Questions& questions, MidiOutput& output, ProgramSelection& selection,
+bool WriteEditBufferToSlot(EditorMemory::ProgramBanks& banks, Questions& questions,
+                           MidiOutput& output, ProgramSelection& selection,
                            BankListSignals& bank_lists, const QString& name, int category, int bank,
                            int slot) {
   if (bank < 0 || bank > kLastWritableBank || slot < 0 || slot > kLastSlot) return false;
-  const ProgramRecord& stored =
-      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  const ProgramRecord& stored = banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   if (stored.OK()) {
     const QString question =
         "Replace " + carvelle::FormatPrg(bank, slot) + "  " + stored.TrimName() + "?";
@@ -30,10 +31,10 @@ bool WriteEditBufferToSlot(Questions& questions, MidiOutput& output, ProgramSele
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
   edit.SetNameA(name);
   edit.SetCat(category & 0xFF);
-  ProgramMessages::SendWriteProgram(output, edit, bank, slot, &bank_lists);
+  ProgramMessages::SendWriteProgram(banks, output, edit, bank, slot, &bank_lists);
   ProgramListViews::UpdateProgramBanks(bank_lists, bank);
   // The instrument already holds the slot: selecting it sends nothing.
-  ProgramListViews::SelectBankProgram(output, selection, bank_lists, bank, slot, false);
+  ProgramListViews::SelectBankProgram(banks, output, selection, bank_lists, bank, slot, false);
   edit.DisplaySound();
   return true;
 }

@@ -9,7 +9,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/BankNaming.h"
 #include "services/BankTransmitCommands.h"
 #include "services/DumpPacing.h"
@@ -46,7 +46,7 @@ class BankWrite : public ::testing::Test {
 };
 
 TEST_F(BankWrite, OneBankGoesOutInSlotOrderAfterStartAndSkipsEmptySlots) {
-  EditorMemory::State().stored_banks[2][5] = ProgramRecord();  // never filled
+  carvelle_test::CurrentSession().banks()[2][5] = ProgramRecord();  // never filled
   const QByteArray instruments_slot5 = rig_.Instrument(2, 5);
   rig_.asker.answers = {carvelle::Answer::kYes};
 
@@ -298,7 +298,9 @@ TEST_F(BankWrite, ProgramRangesNameTheirEnds) {
       {9, 0, 1, "A2  P1  Ed 9 0 and A2  P2  Ed 9 1"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(BankNaming::StringProgramRange(c.bank, c.first, c.bank, c.last), c.text);
+    EXPECT_EQ(BankNaming::StringProgramRange(carvelle_test::CurrentSession().banks(), c.bank,
+                                             c.first, c.bank, c.last),
+              c.text);
   }
 }
 

@@ -7,7 +7,7 @@
 
 #include "io/ResourceFiles.h"
 #include "model/BankListSignals.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "support/ScriptedAsker.h"
 #include "support/SessionForTest.h"
 
@@ -35,12 +35,12 @@ class ProgramExchangeTest : public ::testing::Test {
 
   // Loads slot (bank, slot) with a program of that name.
   static void Fill(int bank, int slot, const QString& name) {
-    ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
+    ProgramRecord& p = carvelle_test::CurrentSession().banks()[bank][slot];
     p.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
     p.SetNameA(name);
   }
   static QString NameAt(int bank, int slot) {
-    return EditorMemory::State().stored_banks[bank][slot].TrimName();
+    return carvelle_test::CurrentSession().banks()[bank][slot].TrimName();
   }
 
   std::vector<Written> written;
@@ -194,7 +194,7 @@ Pairs PairsOf(const ProgramExchange::ProgramRows& rows) {
 // banks never, layer B's arpeggiator never.
 TEST_F(ProgramExchangeTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) {
   auto set = [](int bank, int slot, int byte, int value) {
-    ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
+    ProgramRecord& p = carvelle_test::CurrentSession().banks()[bank][slot];
     if (!p.OK()) p.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
     p.data_bytes[static_cast<size_t>(byte)] = static_cast<uint8_t>(value);
   };
@@ -217,18 +217,25 @@ TEST_F(ProgramExchangeTest, FillersListUserThenFactoryInSlotOrderAndSkipAddOns) 
   set(3, 3, 2436, 1);  // layer B only
   set(10, 0, 388, 1);
   set(4, 4, 358, 1);
-  EXPECT_EQ(PairsOf(ProgramExchange::PopulateCat(4)), (Pairs{{0, 5}, {0, 9}, {1, 0}, {5, 127}}));
-  EXPECT_EQ(PairsOf(ProgramExchange::PopulateArp()), (Pairs{{0, 7}, {6, 3}}));
-  EXPECT_EQ(PairsOf(ProgramExchange::PopulateUnison()), (Pairs{{4, 4}}));
-  EXPECT_TRUE(PairsOf(ProgramExchange::PopulateCat(17)).empty());
-  EXPECT_EQ(PairsOf(ProgramExchange::PopulateCat(0)).size(), 8u * 128u - 5u);
+  EXPECT_EQ(PairsOf(ProgramExchange::PopulateCat(carvelle_test::CurrentSession().banks(), 4)),
+            (Pairs{{0, 5}, {0, 9}, {1, 0}, {5, 127}}));
+  EXPECT_EQ(PairsOf(ProgramExchange::PopulateArp(carvelle_test::CurrentSession().banks())),
+            (Pairs{{0, 7}, {6, 3}}));
+  EXPECT_EQ(PairsOf(ProgramExchange::PopulateUnison(carvelle_test::CurrentSession().banks())),
+            (Pairs{{4, 4}}));
+  EXPECT_TRUE(
+      PairsOf(ProgramExchange::PopulateCat(carvelle_test::CurrentSession().banks(), 17)).empty());
+  EXPECT_EQ(
+      PairsOf(ProgramExchange::PopulateCat(carvelle_test::CurrentSession().banks(), 0)).size(),
+      8u * 128u - 5u);
   const Pairs bank = PairsOf(ProgramExchange::PopulateBank(10));
   ASSERT_EQ(bank.size(), 128u);
   EXPECT_EQ(bank.front(), std::make_pair(int64_t{10}, int64_t{0}));
   EXPECT_EQ(bank.back(), std::make_pair(int64_t{10}, int64_t{127}));
   // No offspring yet: no rows, so a list keeps the ones it shows.
-  EXPECT_FALSE(
-      ProgramExchange::PopulateFromKids(carvelle_test::CurrentSession().offspring()).has_value());
+  EXPECT_FALSE(ProgramExchange::PopulateFromKids(carvelle_test::CurrentSession().banks(),
+                                                 carvelle_test::CurrentSession().offspring())
+                   .has_value());
 }
 
 TEST_F(ProgramExchangeTest, PairNotReadyChangesNothing) {

@@ -33,8 +33,8 @@ class Generator : public testing::Test {
     gen.morph_series().morphers.fill(ProgramRecord{});
   }
   static void SetParents(const QByteArray& first, const QByteArray& second) {
-    ASSERT_TRUE(EditorMemory::State().stored_banks[0][0].SetData(first));
-    ASSERT_TRUE(EditorMemory::State().stored_banks[0][1].SetData(second));
+    ASSERT_TRUE(carvelle_test::CurrentSession().banks()[0][0].SetData(first));
+    ASSERT_TRUE(carvelle_test::CurrentSession().banks()[0][1].SetData(second));
   }
   uint8_t Kid(int child, int n) const {
     return offspring.children[static_cast<size_t>(child)].data_bytes[n];
@@ -123,14 +123,16 @@ TEST_F(Generator, MorphBreedingFloorsTowardTheSecondParent) {
   second[kCutoff] = 10;
   second[kCutoff + kLayerSize] = 10;
   SetParents(first, second);
-  ASSERT_TRUE(gen.GeneratePx(offspring, GeneratorEngine::kModeMorph, 0, 0, 0, 1));
+  ASSERT_TRUE(gen.GeneratePx(carvelle_test::CurrentSession().banks(), offspring,
+                             GeneratorEngine::kModeMorph, 0, 0, 0, 1));
   for (int child = 0; child <= 12; ++child) EXPECT_EQ(Kid(child, kCutoff), 0) << child;
   EXPECT_EQ(Kid(13, kCutoff), 1);
   EXPECT_EQ(Kid(127, kCutoff), 10);
   EXPECT_EQ(Kid(127, kCutoff + kLayerSize), 10);
 
   SetParents(second, first);  // 10 → 0
-  ASSERT_TRUE(gen.GeneratePx(offspring, GeneratorEngine::kModeMorph, 0, 0, 0, 1));
+  ASSERT_TRUE(gen.GeneratePx(carvelle_test::CurrentSession().banks(), offspring,
+                             GeneratorEngine::kModeMorph, 0, 0, 0, 1));
   EXPECT_EQ(Kid(0, kCutoff), 10);
   EXPECT_EQ(Kid(1, kCutoff), 9);
   EXPECT_FALSE(offspring.children[128].OK());
@@ -163,7 +165,8 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
     for (int mode : {0, 1, 2, 3, 4}) {
       for (uint32_t seed : {1U, 99U}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode << " seed " << seed);
-        ASSERT_TRUE(g.GeneratePx(offspring, mode, 0, 0, 0, 1, seed));
+        ASSERT_TRUE(g.GeneratePx(carvelle_test::CurrentSession().banks(), offspring, mode, 0, 0, 0,
+                                 1, seed));
         const std::array<ProgramRecord, 129> children = offspring.children;
         for (int child = 0; child < 128; child += 9) {
           for (int n = 0; n < kProgramSize; ++n) {
@@ -184,8 +187,8 @@ TEST_F(Generator, EveryModeKeepsItsBytesInRangeAndTheRestFromTheFirstParent) {
             }
           }
         }
-        ASSERT_TRUE(
-            g.GeneratePx(offspring, mode, 0, 0, 0, 1, seed));  // the same seed, the same children
+        ASSERT_TRUE(g.GeneratePx(carvelle_test::CurrentSession().banks(), offspring, mode, 0, 0, 0,
+                                 1, seed));  // the same seed, the same children
         for (int child = 0; child < 128; ++child) {
           ASSERT_EQ(offspring.children[child].data_bytes, children[child].data_bytes) << child;
         }
@@ -208,9 +211,10 @@ TEST_F(Generator, EndpointsOfBreedingAndMorphAreTheParents) {
   gen.SetLayerFilter(1, true);
   const std::set<int> computed = Computed(gen);
 
-  ASSERT_TRUE(gen.GeneratePx(offspring, GeneratorEngine::kModeMorph, 0, 0, 0, 1));
-  gen.morph_a = EditorMemory::State().stored_banks[0][0];
-  gen.morph_b = EditorMemory::State().stored_banks[0][1];
+  ASSERT_TRUE(gen.GeneratePx(carvelle_test::CurrentSession().banks(), offspring,
+                             GeneratorEngine::kModeMorph, 0, 0, 0, 1));
+  gen.morph_a = carvelle_test::CurrentSession().banks()[0][0];
+  gen.morph_b = carvelle_test::CurrentSession().banks()[0][1];
   ASSERT_TRUE(gen.MorphFunction());
   for (int n = 0; n < kProgramSize; ++n) {
     const char b = computed.count(n) ? second[n] : first[n];
@@ -262,11 +266,14 @@ TEST_F(Generator, MorphSeriesTruncatesThenClamps) {
 TEST_F(Generator, MissingParentsReplaceNothing) {
   gen.SetLayerFilter(0, true);
   SetParents(Bytes(1), Bytes(2));
-  ASSERT_TRUE(gen.GeneratePx(offspring, GeneratorEngine::kModeMix, 0, 0, 0, 1, 5U));
+  ASSERT_TRUE(gen.GeneratePx(carvelle_test::CurrentSession().banks(), offspring,
+                             GeneratorEngine::kModeMix, 0, 0, 0, 1, 5U));
   const auto before = offspring.children;
-  EditorMemory::State().stored_banks[0][2] = ProgramRecord{};
-  EXPECT_FALSE(gen.GeneratePx(offspring, GeneratorEngine::kModeMix, 0, 0, 0, 2));
-  EXPECT_FALSE(gen.GeneratePx(offspring, GeneratorEngine::kModeMix, 13, 0, 0, 1));
+  carvelle_test::CurrentSession().banks()[0][2] = ProgramRecord{};
+  EXPECT_FALSE(gen.GeneratePx(carvelle_test::CurrentSession().banks(), offspring,
+                              GeneratorEngine::kModeMix, 0, 0, 0, 2));
+  EXPECT_FALSE(gen.GeneratePx(carvelle_test::CurrentSession().banks(), offspring,
+                              GeneratorEngine::kModeMix, 13, 0, 0, 1));
   for (int child = 0; child < 128; ++child)
     EXPECT_EQ(offspring.children[child].data_bytes, before[child].data_bytes);
 

@@ -31,7 +31,7 @@ class PatchMakerRulesTest : public testing::Test {
     ASSERT_TRUE(EditorMemory::State().edit_buffer.SetData(edit_before));
     QByteArray source(kProgramSize, char(0x0A));
     source.replace(kLayerSize, kLayerSize, QByteArray(kLayerSize, char(0x0B)));
-    ASSERT_TRUE(EditorMemory::State().stored_banks[2][5].SetData(source));
+    ASSERT_TRUE(carvelle_test::CurrentSession().banks()[2][5].SetData(source));
     rig.SentSysex();
   }
   static int Edit(int n) {
@@ -57,7 +57,7 @@ class PatchMakerRulesTest : public testing::Test {
   }
 
   carvelle_test::EditBufferRig rig;
-  PatchMakerRules rules;
+  PatchMakerRules rules{carvelle_test::CurrentSession().banks()};
   std::vector<std::pair<int, int>> announced;  // (column, index) of SelectorChanged
   QByteArray edit_before;
   const std::vector<PatchMakerRules::Entry> list{{2, 4}, {2, 5}};
@@ -203,23 +203,27 @@ TEST_F(PatchMakerRulesTest, AddToLibraryFilesUnderTheProgramsCategory) {
 TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
   for (int slot = 0; slot < 128; ++slot) {
     for (int bank : {3, 6, 9})
-      EditorMemory::State().stored_banks[bank][slot].data_bytes[carvelle::kCategoryByte] = 0;
+      carvelle_test::CurrentSession().banks()[bank][slot].data_bytes[carvelle::kCategoryByte] = 0;
   }
-  EditorMemory::State().stored_banks[6][9].data_bytes[carvelle::kCategoryByte] = 12;
-  EditorMemory::State().stored_banks[3][100].data_bytes[carvelle::kCategoryByte] = 12;
-  EditorMemory::State().stored_banks[9][1].data_bytes[carvelle::kCategoryByte] =
+  carvelle_test::CurrentSession().banks()[6][9].data_bytes[carvelle::kCategoryByte] = 12;
+  carvelle_test::CurrentSession().banks()[3][100].data_bytes[carvelle::kCategoryByte] = 12;
+  carvelle_test::CurrentSession().banks()[9][1].data_bytes[carvelle::kCategoryByte] =
       12;  // add-on banks are not searched
 
   const ProgramLibrary& library = carvelle_test::CurrentSession().library();
-  const auto bank = PatchMakerRules::PopulateList(library, 0);
+  const auto bank =
+      PatchMakerRules::PopulateList(carvelle_test::CurrentSession().banks(), library, 0);
   ASSERT_TRUE(bank);
   EXPECT_EQ(bank->label, "Bank User 1:");
   ASSERT_EQ(bank->entries.size(), 128u);
   EXPECT_EQ(bank->entries[127], std::make_pair(0, 127));
-  EXPECT_EQ(PatchMakerRules::PopulateList(library, 11, 12)->label, "Bank Add-on 4:")
+  EXPECT_EQ(PatchMakerRules::PopulateList(carvelle_test::CurrentSession().banks(), library, 11, 12)
+                ->label,
+            "Bank Add-on 4:")
       << "a bank ignores the category";
 
-  const auto category = PatchMakerRules::PopulateList(library, PatchMakerRules::kByCategory, 12);
+  const auto category = PatchMakerRules::PopulateList(carvelle_test::CurrentSession().banks(),
+                                                      library, PatchMakerRules::kByCategory, 12);
   ASSERT_TRUE(category);
   EXPECT_EQ(category->label, "Category " + library.category_names[12] + ":");
   std::vector<PatchMakerRules::Entry> twelve;
@@ -228,14 +232,17 @@ TEST_F(PatchMakerRulesTest, ListsOfABankOrACategory) {
   }
   EXPECT_EQ(twelve, (std::vector<PatchMakerRules::Entry>{{3, 100}, {6, 9}}));
 
-  EXPECT_FALSE(PatchMakerRules::PopulateList(library, PatchMakerRules::kByCategory, -1));
-  EXPECT_FALSE(PatchMakerRules::PopulateList(library, PatchMakerRules::kByCategory));
-  EXPECT_FALSE(PatchMakerRules::PopulateList(library, 12, 3));
-  EXPECT_FALSE(PatchMakerRules::PopulateList(library, -1));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(carvelle_test::CurrentSession().banks(), library,
+                                             PatchMakerRules::kByCategory, -1));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(carvelle_test::CurrentSession().banks(), library,
+                                             PatchMakerRules::kByCategory));
+  EXPECT_FALSE(
+      PatchMakerRules::PopulateList(carvelle_test::CurrentSession().banks(), library, 12, 3));
+  EXPECT_FALSE(PatchMakerRules::PopulateList(carvelle_test::CurrentSession().banks(), library, -1));
 }
 
 TEST_F(PatchMakerRulesTest, ListCaptions) {
-  ProgramRecord& p = EditorMemory::State().stored_banks[2][5];
+  ProgramRecord& p = carvelle_test::CurrentSession().banks()[2][5];
   QByteArray data = p.Data();
   data.replace(carvelle::kNameOffset, 20, QByteArray("  Warm Pad          "));
   data.replace(kLayerSize + carvelle::kNameOffset, 20, QByteArray(" Bell B             "));
@@ -246,9 +253,12 @@ TEST_F(PatchMakerRulesTest, ListCaptions) {
   } cases[] = {{0, 0, "1"}, {41, 0, "42"}, {0, 1, "A:"}, {0, 2, "B:"},
                {0, 3, "Warm Pad"}, {0, 4, " Bell B             "}, {0, 5, ""}};
   for (const auto& c : cases) {
-    EXPECT_EQ(PatchMakerRules::Caption(c.row, c.column, {2, 5}), c.text) << c.row << "," << c.column;
+    EXPECT_EQ(
+        PatchMakerRules::Caption(carvelle_test::CurrentSession().banks(), c.row, c.column, {2, 5}),
+        c.text)
+        << c.row << "," << c.column;
   }
-  EXPECT_EQ(PatchMakerRules::Caption(0, 3, {12, 0}), "");
+  EXPECT_EQ(PatchMakerRules::Caption(carvelle_test::CurrentSession().banks(), 0, 3, {12, 0}), "");
 }
 
 }  // namespace

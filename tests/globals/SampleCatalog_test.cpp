@@ -165,7 +165,7 @@ class ReceivedSamples : public ::testing::Test {
 
 TEST_F(ReceivedSamples, AListIsStoredAndReadBackByteForByte) {
   const QByteArray received = SampleList({{{0, 0}, 3}, {{5, 16}, 2}}, 17);
-  ASSERT_TRUE(samples_.Save(received));
+  ASSERT_TRUE(samples_.Save(carvelle_test::CurrentSession().banks(), received));
   EXPECT_EQ(samples_.Samples().CategoryCount(5, 16), 2);
   EXPECT_EQ(FolderFiles::LoadPrefer(SettingsStore::DataSampleFile()), received);
   EXPECT_TRUE(
@@ -181,17 +181,18 @@ TEST_F(ReceivedSamples, DamagedListsChangeNeitherTheTableNorEitherFile) {
   const QByteArray full = SampleList({{{3, 4}, 2}});
   for (int cut = 0; cut < 1398; ++cut) {
     SCOPED_TRACE(cut);
-    const carvelle::Status saved = samples_.Save(full.left(cut) + QByteArray("\xF7", 1));
+    const carvelle::Status saved = samples_.Save(carvelle_test::CurrentSession().banks(),
+                                                 full.left(cut) + QByteArray("\xF7", 1));
     EXPECT_FALSE(saved.ok());
     EXPECT_TRUE(saved.reason().startsWith("sample list: ")) << saved.reason().toStdString();
     ExpectUnchanged();
   }
   QByteArray overcounted = full;
   overcounted[4 + 34 * 40 + 2 * 16] = 0x7F;  // group 40, category 16: 16256 more
-  EXPECT_FALSE(samples_.Save(overcounted));
+  EXPECT_FALSE(samples_.Save(carvelle_test::CurrentSession().banks(), overcounted));
   QByteArray one_short = full;
   one_short.remove(1398, 64);
-  EXPECT_FALSE(samples_.Save(one_short));
+  EXPECT_FALSE(samples_.Save(carvelle_test::CurrentSession().banks(), one_short));
   ExpectUnchanged();
 }
 

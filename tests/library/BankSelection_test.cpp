@@ -31,7 +31,7 @@ struct BankListsRecorder : QObject {
 class BankSelection : public ::testing::Test {
  protected:
   BankSelection() {
-    (void)EditorMemory::State().stored_banks[3][9].SetData(carvelle_test::PatternProgram(39));
+    (void)carvelle_test::CurrentSession().banks()[3][9].SetData(carvelle_test::PatternProgram(39));
     EditorMemory::State().edit_buffer.InitializeFrom(
         BasicProgramA(carvelle_test::SessionIo().resource_files));
     carvelle_test::SessionMidi().keyboard.midi_channel = 5;
@@ -45,7 +45,8 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
   // An outside origin stops echoes, never a selection.
   const carvelle::ChangeOriginScope received(EditorMemory::State().edit_buffer.Changes(),
                                              carvelle::ChangeOrigin::kInstrument);
-  ProgramListViews::SelectBankProgram(carvelle_test::CurrentSession().output(),
+  ProgramListViews::SelectBankProgram(carvelle_test::CurrentSession().banks(),
+                                      carvelle_test::CurrentSession().output(),
                                       carvelle_test::SessionMidi().selection,
                                       carvelle_test::CurrentSession().bank_signals(), 3, 9, true);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 3);
@@ -57,7 +58,8 @@ TEST_F(BankSelection, SelectingCopiesTheProgramMarksItAndSwitchesTheInstrument) 
 }
 
 TEST_F(BankSelection, WithoutSendNothingGoesOutAndSlotMinusOneDoesNothing) {
-  ProgramListViews::SelectBankProgram(carvelle_test::CurrentSession().output(),
+  ProgramListViews::SelectBankProgram(carvelle_test::CurrentSession().banks(),
+                                      carvelle_test::CurrentSession().output(),
                                       carvelle_test::SessionMidi().selection,
                                       carvelle_test::CurrentSession().bank_signals(), 3, 9, false);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 9);
@@ -66,8 +68,9 @@ TEST_F(BankSelection, WithoutSendNothingGoesOutAndSlotMinusOneDoesNothing) {
   const QByteArray edit = EditorMemory::State().edit_buffer.Data();
   for (const auto& [bank, slot] : {std::pair{2, -1}, std::pair{12, 0}, std::pair{0, 128}}) {
     ProgramListViews::SelectBankProgram(
-        carvelle_test::CurrentSession().output(), carvelle_test::SessionMidi().selection,
-        carvelle_test::CurrentSession().bank_signals(), bank, slot, true);
+        carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().output(),
+        carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().bank_signals(),
+        bank, slot, true);
   }
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 3);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramMessages.h"
@@ -25,7 +25,7 @@ class DropOnBankSlots : public ::testing::Test {
   DropOnBankSlots() {
     for (int bank : {0, 2, 9}) {
       for (int slot = 0; slot < 128; ++slot) {
-        EditorMemory::State().stored_banks[bank][slot] =
+        carvelle_test::CurrentSession().banks()[bank][slot] =
             Named(QString("Old %1").arg(slot), 1000 + slot);
       }
     }
@@ -64,16 +64,17 @@ TEST_F(DropOnBankSlots, YesWritesFromTheSlotUpTo127AndEmptiesTheDragList) {
     Drag(c.count);
     asker.Forget();
     EXPECT_EQ(
-        lib.DragToBankProgram(carvelle_test::CurrentSession().questions(),
+        lib.DragToBankProgram(carvelle_test::CurrentSession().banks(),
+                              carvelle_test::CurrentSession().questions(),
                               carvelle_test::CurrentSession().bank_signals(),
                               carvelle_test::CurrentSession().output(), "Obj_Library", 0, c.slot),
         "");
     EXPECT_EQ(asker.asked, (std::vector<carvelle::Question>{{c.question, carvelle::Choices::kOkNo}}));
     EXPECT_EQ(Dumps(), c.written);
-    EXPECT_EQ(EditorMemory::State().stored_banks[0][c.slot].TrimName(), "D0");
+    EXPECT_EQ(carvelle_test::CurrentSession().banks()[0][c.slot].TrimName(), "D0");
     EXPECT_EQ(lib.DragCount(), 0);
     for (int slot = c.slot; slot < 128; ++slot) {
-      EditorMemory::State().stored_banks[0][slot].SetNameA(QString("Old %1").arg(slot));
+      carvelle_test::CurrentSession().banks()[0][slot].SetNameA(QString("Old %1").arg(slot));
     }
   }
 }
@@ -95,14 +96,15 @@ TEST_F(DropOnBankSlots, RefusedDropsWriteNothingAndKeepTheDragList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     asker.Forget();
-    EXPECT_EQ(lib.DragToBankProgram(carvelle_test::CurrentSession().questions(),
+    EXPECT_EQ(lib.DragToBankProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().questions(),
                                     carvelle_test::CurrentSession().bank_signals(),
                                     carvelle_test::CurrentSession().output(), c.kind, c.bank, 5)
                   .isEmpty(),
               !c.refused);
     EXPECT_EQ(asker.asked.size(), c.asked ? 1u : 0u);
     EXPECT_EQ(Dumps(), 0);
-    EXPECT_EQ(EditorMemory::State().stored_banks[c.bank][5].TrimName(), "Old 5");
+    EXPECT_EQ(carvelle_test::CurrentSession().banks()[c.bank][5].TrimName(), "Old 5");
     EXPECT_EQ(lib.DragCount(), 2);
   }
 }

@@ -12,6 +12,7 @@
 #include "midi/ReceivedDataSignals.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/EditBufferRequests.h"
 #include "services/MidiSetupTimers.h"
 #include "services/ProgramExchange.h"
@@ -48,7 +49,7 @@ class Transfer : public ::testing::Test {
   void Deliver() { rig_.service().DeliverPending(); }
   QByteArray Edit() const { return EditorMemory::State().edit_buffer.Data(); }
   QByteArray Slot(int bank, int program) const {
-    return EditorMemory::State().stored_banks[bank][program].Data();
+    return carvelle_test::CurrentSession().banks()[bank][program].Data();
   }
 
   MidiTestRig rig_;
@@ -183,9 +184,11 @@ TEST_F(Transfer, DamagedAnswersChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     carvelle_test::Renew<EditorMemory::SharedObjects>();
+    carvelle_test::Renew<EditorMemory::ProgramBanks>();
     carvelle_test::SessionMidi().selection.current_bank = 0;
     (void)EditorMemory::State().edit_buffer.SetData(before_edit);
-    for (int p = 0; p < 3; ++p) (void)EditorMemory::State().stored_banks[1][p].SetData(before_edit);
+    for (int p = 0; p < 3; ++p)
+      (void)carvelle_test::CurrentSession().banks()[1][p].SetData(before_edit);
     rig_.received().calls.clear();
     carvelle_test::SessionMidi().selection.receiving = c.receive;
     carvelle_test::SessionMidi().selection.receive_kind = c.receive ? 2 : 0;
@@ -305,7 +308,7 @@ TEST(SysexDispatch, ExchangeGuardDropsTheNextMessageWhateverItsKind) {
   EXPECT_FALSE(Exchange().pair().exchanging);
   InstrumentSysex::ReceiveSysex(carvelle_test::SessionMidi(), Requests().Jobs(), Exchange(),
                                 program);
-  EXPECT_TRUE(EditorMemory::State().stored_banks[1][1].OK());
+  EXPECT_TRUE(carvelle_test::CurrentSession().banks()[1][1].OK());
 
   // A globals dump is dropped the same way.
   rig.received().calls.clear();

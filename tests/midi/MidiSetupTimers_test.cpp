@@ -163,7 +163,8 @@ TEST(ParameterQueue, ProgramSelectionLoadsTheStoredProgram) {
     EditBufferRig rig;
     for (int bank = 0; bank < carvelle::kBankCount; ++bank) {
       for (int program = 0; program < carvelle::kProgramsPerBank; ++program) {
-        ASSERT_TRUE(EditorMemory::State().stored_banks[bank][program].SetData(slot_program(bank, program)));
+        ASSERT_TRUE(carvelle_test::CurrentSession().banks()[bank][program].SetData(
+            slot_program(bank, program)));
       }
     }
     const QByteArray before = Edit().Data();
@@ -402,7 +403,8 @@ TEST(ReceivedChanges, SwitchesAndProgramChangesFollowTheInstrument) {
   const QByteArray before = Edit().Data();
   select("B0 20 03 C0 07");  // never filled: the edit buffer stays
   EXPECT_EQ(Edit().Data(), before);
-  ASSERT_TRUE(EditorMemory::State().stored_banks[3][7].SetData(carvelle_test::PatternProgram(33)));
+  ASSERT_TRUE(
+      carvelle_test::CurrentSession().banks()[3][7].SetData(carvelle_test::PatternProgram(33)));
   select("B0 20 03 C0 07");
   EXPECT_EQ(Edit().Data(), carvelle_test::PatternProgram(33));
   EXPECT_TRUE(rig.SentSysex().empty());

@@ -15,7 +15,7 @@
 #include "format/ResourceLayouts.h"
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/FileLoading.h"
 #include "services/QuitSequence.h"
 #include "support/FileRig.h"
@@ -38,8 +38,8 @@ constexpr int kPayload = 2097152;
 FileLoading::StoredFiles& OnDisk() { return carvelle_test::CurrentSession().stored_files(); }
 
 QByteArray Stored(int bank, int slot) {
-  return EditorMemory::State()
-      .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+  return carvelle_test::CurrentSession()
+      .banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
       .Data();
 }
 
@@ -104,20 +104,21 @@ TEST(GetDataFromFile, EdgeCases) {
 TEST(BankDataFile, RoundTripIsByteForByte) {
   FileRig rig;
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 1000 * (bank + 1));
-  const QByteArray text = FileLoading::AllBanksFileText();
+  const QByteArray text = FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks());
   ASSERT_EQ(text.size(), 2097178);
   EXPECT_EQ(text.left(13), kStart);
   EXPECT_EQ(text.right(13), kEnd);
   EXPECT_EQ(text.mid(13 + 2 * 524288 + 5 * 4096, 4096), Stored(2, 5));
 
-  carvelle_test::Renew<EditorMemory::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::ProgramBanks>();
   QString error;
-  ASSERT_TRUE(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+  ASSERT_TRUE(FileLoading::PreLoadUser(carvelle_test::CurrentSession().banks(),
+                                       carvelle_test::SessionIo().resource_files,
                                        carvelle_test::CurrentSession().bank_signals(), text)
                   .Report(&error))
       << error.toStdString();
   EXPECT_EQ(Stored(3, 127), PatternProgram(4000 + 127));
-  EXPECT_EQ(FileLoading::AllBanksFileText(), text);
+  EXPECT_EQ(FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks()), text);
 }
 
 TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
@@ -126,12 +127,13 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
   // Name bytes 418..430 of U1 P1 spell the end tag.
   QByteArray named = Stored(0, 0);
   named.replace(418, 13, kEnd);
-  EditorMemory::State().stored_banks[0][0].SetData(named);
-  const QByteArray text = FileLoading::AllBanksFileText();
+  carvelle_test::CurrentSession().banks()[0][0].SetData(named);
+  const QByteArray text = FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks());
 
-  carvelle_test::Renew<EditorMemory::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::ProgramBanks>();
   QString error;
-  ASSERT_TRUE(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+  ASSERT_TRUE(FileLoading::PreLoadUser(carvelle_test::CurrentSession().banks(),
+                                       carvelle_test::SessionIo().resource_files,
                                        carvelle_test::CurrentSession().bank_signals(), text)
                   .Report(&error))
       << error.toStdString();
@@ -142,7 +144,7 @@ TEST(BankDataFile, ProgramNamedLikeTheEndTagLosesNothing) {
 TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
   FileRig rig;
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 50 + bank);
-  const QByteArray good = FileLoading::AllBanksFileText();
+  const QByteArray good = FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks());
   QByteArray longer = good;
   longer.insert(100, 'x');
   QByteArray shorter = good;
@@ -162,9 +164,10 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    carvelle_test::Renew<EditorMemory::SharedObjects>();
+    carvelle_test::Renew<EditorMemory::ProgramBanks>();
     QString error;
-    EXPECT_FALSE(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
+    EXPECT_FALSE(FileLoading::PreLoadUser(carvelle_test::CurrentSession().banks(),
+                                          carvelle_test::SessionIo().resource_files,
                                           carvelle_test::CurrentSession().bank_signals(), c.text)
                      .Report(&error));
     EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
@@ -174,16 +177,17 @@ TEST(BankDataFile, RefusedTextsFallBackAndSayWhy) {
               DefaultBanksData(carvelle_test::SessionIo().resource_files).mid(13, 4096));
   }
   // Bytes outside the tags do not stop a file from loading.
-  EXPECT_TRUE(FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
-                                       carvelle_test::CurrentSession().bank_signals(),
-                                       "lead" + good + "trail"));
+  EXPECT_TRUE(FileLoading::PreLoadUser(
+      carvelle_test::CurrentSession().banks(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().bank_signals(), "lead" + good + "trail"));
   EXPECT_EQ(Stored(1, 1), PatternProgram(51 + 1));
 }
 
 TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   FileRig rig;
   EXPECT_TRUE(OnDisk()
-                  .PreLoadBankFiles(carvelle_test::SessionIo().resource_files,
+                  .PreLoadBankFiles(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::SessionIo().resource_files,
                                     carvelle_test::CurrentSession().bank_signals())
                   .isEmpty());
   for (int bank = 0; bank < 4; ++bank) EXPECT_TRUE(BanksEqual(bank, bank + 4)) << bank;
@@ -192,7 +196,8 @@ TEST(BankDataFile, FirstStartLoadsDefaultsAndQuitWritesThreeFiles) {
   EXPECT_EQ(Stored(8, 0), basic.Data());
   EXPECT_EQ(Stored(11, 127), basic.Data());
 
-  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps(),
+                            carvelle_test::CurrentSession().banks());
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   for (const char* name : {"zizirar_i_user.dat", "zizirar_i_factory.dat", "rozovur__x_add_on.dat"}) {
@@ -205,13 +210,16 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   FileRig rig;
   FileRig::FillBank(4, 300);
   for (int bank = 5; bank < 8; ++bank) FileRig::FillBank(bank, 400 + bank);
-  WriteDataFile("zizirar_i_factory.dat", FileLoading::FactoryBanksFileText());
-  const QByteArray damaged = FileLoading::FactoryBanksFileText().left(1500000);
+  WriteDataFile("zizirar_i_factory.dat",
+                FileLoading::FactoryBanksFileText(carvelle_test::CurrentSession().banks()));
+  const QByteArray damaged =
+      FileLoading::FactoryBanksFileText(carvelle_test::CurrentSession().banks()).left(1500000);
   WriteDataFile("zizirar_i_user.dat", damaged);
-  carvelle_test::Renew<EditorMemory::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::ProgramBanks>();
 
   const QStringList problems = OnDisk().PreLoadBankFiles(
-      carvelle_test::SessionIo().resource_files, carvelle_test::CurrentSession().bank_signals());
+      carvelle_test::CurrentSession().banks(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().bank_signals());
   ASSERT_EQ(problems.size(), 1);
   EXPECT_TRUE(problems[0].contains("zizirar_i_user.dat: 1500000 bytes, need 2097178"))
       << problems[0].toStdString();
@@ -223,8 +231,9 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
   EXPECT_EQ(Stored(0, 0),
             DefaultBanksData(carvelle_test::SessionIo().resource_files).mid(13, 4096));
 
-  ASSERT_TRUE(OnDisk().PreSaveUser());
-  EXPECT_EQ(DataFile("zizirar_i_user.dat"), FileLoading::AllBanksFileText());
+  ASSERT_TRUE(OnDisk().PreSaveUser(carvelle_test::CurrentSession().banks()));
+  EXPECT_EQ(DataFile("zizirar_i_user.dat"),
+            FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks()));
   EXPECT_EQ(DataFile("zizirar_i_user.dat.damaged"), damaged);
 }
 
@@ -234,9 +243,11 @@ TEST(BankDataFile, DamagedStoredFileIsKeptAsideAndReplacedAtQuit) {
 TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
   FileRig rig;
   for (int bank = 0; bank < 12; ++bank) FileRig::FillBank(bank, 1000 + 300 * bank);
-  const QByteArray user = FileLoading::AllBanksFileText();
-  const QByteArray factory = FileLoading::FactoryBanksFileText();
-  const QByteArray add_on = FileLoading::AddOnBanksFileText();
+  const QByteArray user = FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks());
+  const QByteArray factory =
+      FileLoading::FactoryBanksFileText(carvelle_test::CurrentSession().banks());
+  const QByteArray add_on =
+      FileLoading::AddOnBanksFileText(carvelle_test::CurrentSession().banks());
   using File = std::optional<QByteArray>;  // nullopt: no such file
   struct Case {
     const char* what;
@@ -260,19 +271,20 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
     SCOPED_TRACE(c.what);
     const File files[] = {c.user, c.factory, c.add_on};
     // What the whole-text loaders make of the files.
-    carvelle_test::Renew<EditorMemory::SharedObjects>();
-    (void)FileLoading::PreLoadUser(carvelle_test::SessionIo().resource_files,
-                                   carvelle_test::CurrentSession().bank_signals(),
-                                   c.user.value_or(QByteArray()));
-    (void)FileLoading::PreLoadFactory(carvelle_test::SessionIo().resource_files,
-                                      carvelle_test::CurrentSession().bank_signals(),
-                                      c.factory.value_or(QByteArray()));
-    (void)FileLoading::PreLoadAddOn(carvelle_test::SessionIo().resource_files,
-                                    carvelle_test::CurrentSession().bank_signals(),
-                                    c.add_on.value_or(QByteArray()));
-    const QByteArray expected_banks = FileLoading::AllBanksFileText() +
-                                      FileLoading::FactoryBanksFileText() +
-                                      FileLoading::AddOnBanksFileText();
+    carvelle_test::Renew<EditorMemory::ProgramBanks>();
+    (void)FileLoading::PreLoadUser(
+        carvelle_test::CurrentSession().banks(), carvelle_test::SessionIo().resource_files,
+        carvelle_test::CurrentSession().bank_signals(), c.user.value_or(QByteArray()));
+    (void)FileLoading::PreLoadFactory(
+        carvelle_test::CurrentSession().banks(), carvelle_test::SessionIo().resource_files,
+        carvelle_test::CurrentSession().bank_signals(), c.factory.value_or(QByteArray()));
+    (void)FileLoading::PreLoadAddOn(
+        carvelle_test::CurrentSession().banks(), carvelle_test::SessionIo().resource_files,
+        carvelle_test::CurrentSession().bank_signals(), c.add_on.value_or(QByteArray()));
+    const QByteArray expected_banks =
+        FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks()) +
+        FileLoading::FactoryBanksFileText(carvelle_test::CurrentSession().banks()) +
+        FileLoading::AddOnBanksFileText(carvelle_test::CurrentSession().banks());
     QStringList outcomes;
     for (const bool early : {false, true}) {
       QDir(folder).removeRecursively();
@@ -284,26 +296,29 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
         ASSERT_TRUE(written.open(QIODevice::ReadWrite));
         ASSERT_TRUE(written.setFileTime(long_ago, QFileDevice::FileModificationTime));
       }
-      carvelle_test::Renew<EditorMemory::SharedObjects>();
+      carvelle_test::Renew<EditorMemory::ProgramBanks>();
       carvelle_test::Renew<FileLoading::StoredFiles>();
       QStringList problems;
       if (early) {
-        OnDisk().BeginBankFiles();
+        OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks());
         EXPECT_TRUE(OnDisk().BankFilesPending());
-        problems = OnDisk().WaitForBankFiles(carvelle_test::SessionIo().resource_files,
+        problems = OnDisk().WaitForBankFiles(carvelle_test::CurrentSession().banks(),
+                                             carvelle_test::SessionIo().resource_files,
                                              carvelle_test::CurrentSession().bank_signals());
         EXPECT_FALSE(OnDisk().BankFilesPending());
       } else {
-        problems = OnDisk().PreLoadBankFiles(carvelle_test::SessionIo().resource_files,
+        problems = OnDisk().PreLoadBankFiles(carvelle_test::CurrentSession().banks(),
+                                             carvelle_test::SessionIo().resource_files,
                                              carvelle_test::CurrentSession().bank_signals());
       }
       EXPECT_EQ(problems.size(), c.problems) << problems.join("\n").toStdString();
-      EXPECT_TRUE(FileLoading::AllBanksFileText() + FileLoading::FactoryBanksFileText() +
-                      FileLoading::AddOnBanksFileText() ==
+      EXPECT_TRUE(FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks()) +
+                      FileLoading::FactoryBanksFileText(carvelle_test::CurrentSession().banks()) +
+                      FileLoading::AddOnBanksFileText(carvelle_test::CurrentSession().banks()) ==
                   expected_banks);
-      EXPECT_TRUE(OnDisk().PreSaveUser());
-      EXPECT_TRUE(OnDisk().PreSaveFactory());
-      EXPECT_TRUE(OnDisk().PreSaveAddOn());
+      EXPECT_TRUE(OnDisk().PreSaveUser(carvelle_test::CurrentSession().banks()));
+      EXPECT_TRUE(OnDisk().PreSaveFactory(carvelle_test::CurrentSession().banks()));
+      EXPECT_TRUE(OnDisk().PreSaveAddOn(carvelle_test::CurrentSession().banks()));
       QString rewritten;
       for (int i = 0; i < 3; ++i) {
         if (QFileInfo(folder + names[i]).lastModified() != long_ago) rewritten += "ufa"[i];
@@ -318,12 +333,13 @@ TEST(BankDataFile, LoadBegunEarlyEqualsLoadAtOnce) {
     EXPECT_EQ(outcomes[0], outcomes[1]);
   }
   // A reset or a new load while a load is under way waits for it first.
-  OnDisk().BeginBankFiles();
-  OnDisk().BeginBankFiles();
+  OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks());
+  OnDisk().BeginBankFiles(carvelle_test::CurrentSession().banks());
   carvelle_test::Renew<FileLoading::StoredFiles>();
   EXPECT_FALSE(OnDisk().BankFilesPending());
   EXPECT_TRUE(OnDisk()
-                  .WaitForBankFiles(carvelle_test::SessionIo().resource_files,
+                  .WaitForBankFiles(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::SessionIo().resource_files,
                                     carvelle_test::CurrentSession().bank_signals())
                   .isEmpty());
 }
@@ -335,9 +351,10 @@ TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
   // An immutable file can be read but neither renamed nor replaced.
   if (!SetImmutable(path, true)) GTEST_SKIP() << "no immutable files on this file system";
   const QStringList problems = OnDisk().PreLoadBankFiles(
-      carvelle_test::SessionIo().resource_files, carvelle_test::CurrentSession().bank_signals());
+      carvelle_test::CurrentSession().banks(), carvelle_test::SessionIo().resource_files,
+      carvelle_test::CurrentSession().bank_signals());
   QString error;
-  const bool saved = OnDisk().PreSaveAddOn().Report(&error);
+  const bool saved = OnDisk().PreSaveAddOn(carvelle_test::CurrentSession().banks()).Report(&error);
   SetImmutable(path, false);
 
   ASSERT_EQ(problems.size(), 1) << problems.join("\n").toStdString();
@@ -347,16 +364,18 @@ TEST(BankDataFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
   EXPECT_FALSE(saved);
   EXPECT_TRUE(error.contains("rozovur__x_add_on.dat could not be read")) << error.toStdString();
   EXPECT_EQ(DataFile("rozovur__x_add_on.dat"), QByteArray(900, 'd'));
-  EXPECT_TRUE(OnDisk().PreSaveUser());
+  EXPECT_TRUE(OnDisk().PreSaveUser(carvelle_test::CurrentSession().banks()));
 }
 
 TEST(BankDataFile, FailedQuitWriteKeepsTheOldFileAndIsListed) {
   FileRig rig;
   for (int bank = 0; bank < 12; ++bank) FileRig::FillBank(bank, 20 * bank);
-  WriteDataFile("zizirar_i_user.dat", FileLoading::AllBanksFileText());
+  WriteDataFile("zizirar_i_user.dat",
+                FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks()));
   const QByteArray old_file = DataFile("zizirar_i_user.dat");
   FileRig::FillBank(0, 9999);
-  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps(),
+                            carvelle_test::CurrentSession().banks());
 
   // Files may not grow beyond 1 MB while the quit runs: every bank file
   // write fails the way a full disk makes it fail.
@@ -378,24 +397,28 @@ TEST(BankDataFile, OneBankLoadsFromExactlyOneBankOfData) {
   FileRig::FillBank(6, 77);
   const QByteArray before = Stored(6, 3);
   const carvelle::Status short_bank = FileLoading::LoadSynthBankData(
-      carvelle_test::CurrentSession().bank_signals(), 6, QByteArray(524287, 'a'));
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().bank_signals(), 6,
+      QByteArray(524287, 'a'));
   EXPECT_FALSE(short_bank.ok());
   EXPECT_EQ(short_bank.reason(), "bank data: 524287 bytes, need 524288");
-  EXPECT_FALSE(FileLoading::LoadSynthBankData(carvelle_test::CurrentSession().bank_signals(), 12,
+  EXPECT_FALSE(FileLoading::LoadSynthBankData(carvelle_test::CurrentSession().banks(),
+                                              carvelle_test::CurrentSession().bank_signals(), 12,
                                               QByteArray(524288, 'a'))
                    .ok());
   EXPECT_EQ(Stored(6, 3), before);
   QByteArray bank;
   for (int slot = 0; slot < 128; ++slot) bank += PatternProgram(500 + slot);
-  EXPECT_TRUE(
-      FileLoading::LoadSynthBankData(carvelle_test::CurrentSession().bank_signals(), 6, bank).ok());
+  EXPECT_TRUE(FileLoading::LoadSynthBankData(carvelle_test::CurrentSession().banks(),
+                                             carvelle_test::CurrentSession().bank_signals(), 6,
+                                             bank)
+                  .ok());
   EXPECT_EQ(Stored(6, 3), PatternProgram(503));
 }
 
 TEST(BankDataFile, AllBanksDataGoesToTheLoaderOnly) {
   FileRig rig;
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 60 + bank);
-  const QByteArray text = FileLoading::AllBanksFileText();
+  const QByteArray text = FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks());
   FileRig::FillBank(0, 1);
   const QByteArray before = Stored(0, 0);
 

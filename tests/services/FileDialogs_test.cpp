@@ -27,7 +27,8 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
   FileRig::FillBank(0, 10);
   const QString path = rig.Path("U1.phtx_b");
   rig.dialogs.answers = {path};
-  ASSERT_TRUE(FileCommands::SaveSingleBankAs(carvelle_test::CurrentSession().file_chooser(), 0,
+  ASSERT_TRUE(FileCommands::SaveSingleBankAs(carvelle_test::CurrentSession().file_chooser(),
+                                             carvelle_test::CurrentSession().banks(), 0,
                                              "Zizirar I Bank U1"));
   EXPECT_EQ(FileRig::ReadFile(path).size(), 600320);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
@@ -65,9 +66,9 @@ TEST(FileDialogs, SaveBankThroughTheDialogAndRememberThePath) {
 TEST(FileDialogs, IncompleteBankAndEmptySnapshotsOpenNoDialog) {
   FileRig rig;
   FileRig::FillBank(3, 1);
-  EditorMemory::State().stored_banks[3][64] = ProgramRecord();
-  EXPECT_FALSE(
-      FileCommands::SaveSingleBankAs(carvelle_test::CurrentSession().file_chooser(), 3, "x"));
+  carvelle_test::CurrentSession().banks()[3][64] = ProgramRecord();
+  EXPECT_FALSE(FileCommands::SaveSingleBankAs(carvelle_test::CurrentSession().file_chooser(),
+                                              carvelle_test::CurrentSession().banks(), 3, "x"));
   EXPECT_FALSE(FileCommands::SaveSnapShots(carvelle_test::CurrentSession().file_chooser(),
                                            carvelle_test::CurrentSession().stored_files()));
   EXPECT_TRUE(rig.dialogs.saved.empty());
@@ -93,6 +94,7 @@ TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
   rig.dialogs.answers = {rig.WriteFile("long.syx", QByteArray(4692, '\0'))};
   EXPECT_FALSE(FileCommands::LoadRamProgramAs(carvelle_test::CurrentSession().file_chooser(),
+                                              carvelle_test::CurrentSession().banks(),
                                               carvelle_test::CurrentSession().output()));
   ASSERT_EQ(rig.asker.asked.size(), 1u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("long.syx")) << rig.asker.asked[0].text.toStdString();
@@ -102,12 +104,14 @@ TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
 
   rig.dialogs.answers = {rig.WriteFile("good.phtx_p", EditDumpOf(PatternProgram(8)))};
   EXPECT_TRUE(FileCommands::LoadRamProgramAs(carvelle_test::CurrentSession().file_chooser(),
+                                             carvelle_test::CurrentSession().banks(),
                                              carvelle_test::CurrentSession().output()));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PatternProgram(8));
   EXPECT_EQ(edit.SentSysex().size(), 1u);
 
   rig.dialogs.answers = {QString()};
   EXPECT_FALSE(FileCommands::LoadRamProgramAs(carvelle_test::CurrentSession().file_chooser(),
+                                              carvelle_test::CurrentSession().banks(),
                                               carvelle_test::CurrentSession().output()));
   EXPECT_EQ(rig.asker.asked.size(), 1u);
 }
@@ -115,7 +119,8 @@ TEST(FileDialogs, LoadSingleProgramReportsTheFileAndTheNumbers) {
 TEST(FileDialogs, LoadBankHandsWholeBanksToTheLoader) {
   FileRig rig;
   FileRig::FillBank(5, 500);
-  const QByteArray bank = FileLoading::ProgramBankFileText(5);
+  const QByteArray bank =
+      FileLoading::ProgramBankFileText(carvelle_test::CurrentSession().banks(), 5);
   rig.dialogs.answers = {rig.WriteFile("F2.syx", bank)};
   ASSERT_TRUE(FileCommands::LoadSingleBankAs(carvelle_test::CurrentSession().file_chooser(),
                                              carvelle_test::CurrentSession().bank_loader(), 1));
@@ -162,25 +167,28 @@ TEST(FilesModule, SaveByKindTitlesAndEmptyData) {
   const QString path = rig.Path("all.phtx_2");
   rig.dialogs.answers = {path};
   DataKindFiles::SaveKind(carvelle_test::CurrentSession().file_chooser(),
-                          DataKindFiles::kAllBanksData);
+                          carvelle_test::CurrentSession().banks(), DataKindFiles::kAllBanksData);
   ASSERT_EQ(rig.dialogs.saved.size(), 1u);
   EXPECT_EQ(rig.dialogs.saved[0].title, "Save   Zizirar I All Banks Data");
   EXPECT_EQ(rig.dialogs.saved[0].filter, "Zizirar I All Banks Data (*.phtx_2)");
   EXPECT_TRUE(rig.dialogs.saved[0].suggested_name.isEmpty());
   EXPECT_TRUE(rig.dialogs.saved[0].start_path.isEmpty());
-  EXPECT_EQ(FileRig::ReadFile(path), FileLoading::AllBanksFileText());
+  EXPECT_EQ(FileRig::ReadFile(path),
+            FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks()));
 
   // Kinds without a source here open no dialog: a template window saves
   // its own list.
   DataKindFiles::SaveKind(carvelle_test::CurrentSession().file_chooser(),
-                          DataKindFiles::kArpTemplates);
-  DataKindFiles::SaveKind(carvelle_test::CurrentSession().file_chooser(), 99);
+                          carvelle_test::CurrentSession().banks(), DataKindFiles::kArpTemplates);
+  DataKindFiles::SaveKind(carvelle_test::CurrentSession().file_chooser(),
+                          carvelle_test::CurrentSession().banks(), 99);
   EXPECT_EQ(rig.dialogs.saved.size(), 1u);
 
   // The four User banks as one SysEx file.
   rig.dialogs.answers = {rig.Path("all.syx")};
   DataKindFiles::SaveKind(carvelle_test::CurrentSession().file_chooser(),
-                          DataKindFiles::kUserBanksSysex, QString(), 98);
+                          carvelle_test::CurrentSession().banks(), DataKindFiles::kUserBanksSysex,
+                          QString(), 98);
   EXPECT_EQ(rig.dialogs.saved[1].title, "Save   Raw Sysex Data");
   EXPECT_EQ(FileRig::ReadFile(rig.Path("all.syx")).size(), 2401280);
 }
@@ -243,40 +251,43 @@ TEST(DropFile, EachKindByItsRule) {
   EditBufferRig edit;
   FileRig::FillBank(6, 600);
   FileRig::FillBank(7, 700);
-  QByteArray bank = FileLoading::ProgramBankFileText(7);
+  QByteArray bank = FileLoading::ProgramBankFileText(carvelle_test::CurrentSession().banks(), 7);
   bank.replace(2 * 4690, 4690, EditDumpOf(PatternProgram(1)));
-  const QByteArray slot2 = EditorMemory::State().stored_banks[6][2].Data();
+  const QByteArray slot2 = carvelle_test::CurrentSession().banks()[6][2].Data();
 
   EXPECT_TRUE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
-  EXPECT_EQ(EditorMemory::State().stored_banks[6][0].Data(), PatternProgram(700));
-  EXPECT_EQ(EditorMemory::State().stored_banks[6][2].Data(), slot2);
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), rig.WriteFile("b.phtx_b", bank), 0, "BankData", 6));
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[6][0].Data(), PatternProgram(700));
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[6][2].Data(), slot2);
   EXPECT_TRUE(edit.SentSysex().empty());  // nothing goes to the instrument
 
   EXPECT_TRUE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(),
       rig.WriteFile("p.phtx_p", EditDumpOf(PatternProgram(9))), 0, "ProgEdit", 0));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), PatternProgram(9));
 
-  QByteArray damaged = FileLoading::ProgramBankFileText(7);
+  QByteArray damaged = FileLoading::ProgramBankFileText(carvelle_test::CurrentSession().banks(), 7);
   damaged[4690 * 100 + 50] = char(0xFF);
-  const QByteArray before = EditorMemory::State().stored_banks[6][0].Data();
+  const QByteArray before = carvelle_test::CurrentSession().banks()[6][0].Data();
   EXPECT_FALSE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      rig.WriteFile("bad.phtx_b", damaged), 0, "BankData", 6));
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), rig.WriteFile("bad.phtx_b", damaged), 0, "BankData",
+      6));
   EXPECT_FALSE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      rig.WriteFile("nine.phtx_p", "123456789"), 0, "ProgEdit", 0));
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), rig.WriteFile("nine.phtx_p", "123456789"), 0,
+      "ProgEdit", 0));
   EXPECT_FALSE(FileCommands::LoadDroppedFile(
-      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().bank_loader(),
-      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
-      QString(), 0, "ProgEdit", 0));
-  EXPECT_EQ(EditorMemory::State().stored_banks[6][0].Data(), before);
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().bank_loader(), carvelle_test::CurrentSession().bank_signals(),
+      carvelle_test::CurrentSession().output(), QString(), 0, "ProgEdit", 0));
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[6][0].Data(), before);
   ASSERT_EQ(rig.asker.asked.size(), 2u);
   EXPECT_TRUE(rig.asker.asked[0].text.contains("bad.phtx_b")) << rig.asker.asked[0].text.toStdString();
   EXPECT_TRUE(rig.asker.asked[0].text.contains("message 101")) << rig.asker.asked[0].text.toStdString();

@@ -25,8 +25,8 @@ using carvelle_test::ProgramDumpOf;
 namespace {
 
 QByteArray Stored(int bank, int slot) {
-  return EditorMemory::State()
-      .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+  return carvelle_test::CurrentSession()
+      .banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
       .Data();
 }
 
@@ -84,9 +84,9 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   FileRig files;
   EditBufferRig rig;
   const QByteArray record = PatternProgram(31);
-  ASSERT_TRUE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(),
-                                                 carvelle_test::CurrentSession().output(),
-                                                 ProgramDumpOf(record, 5, 17), 0, 0, nullptr));
+  ASSERT_TRUE(FileLoading::LoadProgramSingleFile(
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().output(), ProgramDumpOf(record, 5, 17), 0, 0, nullptr));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{EditDumpOf(record)});
   ASSERT_EQ(carvelle_test::CurrentSession().edit_buffer().undo_history().UndoCount(), 1);
@@ -96,7 +96,8 @@ TEST(SingleProgramFile, LoadIntoTheEditBufferSendsOnceWithOneUndoStep) {
   // A refused file changes and sends nothing.
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
   QString error;
-  EXPECT_FALSE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(),
+  EXPECT_FALSE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().banks(),
+                                                  carvelle_test::CurrentSession().questions(),
                                                   carvelle_test::CurrentSession().output(),
                                                   QByteArray(4688, 'x'), 0, 0, nullptr)
                    .Report(&error));
@@ -110,20 +111,22 @@ TEST(SingleProgramFile, LoadIntoASlotWritesOnlyUserAndFactorySlots) {
   EditBufferRig rig;
   const QByteArray record = PatternProgram(41);
   ASSERT_TRUE(FileLoading::LoadProgramSingleFile(
-      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().output(),
-      EditDumpOf(record), 0, 3, &carvelle_test::CurrentSession().bank_signals()));
+      carvelle_test::CurrentSession().banks(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().output(), EditDumpOf(record), 0, 3,
+      &carvelle_test::CurrentSession().bank_signals()));
   EXPECT_EQ(Stored(0, 3), record);
   EXPECT_EQ(rig.SentSysex(), std::vector<QByteArray>{ProgramDumpOf(record, 0, 3)});
   EXPECT_TRUE(carvelle_test::CurrentSession().edit_buffer().undo_history().Reseted());
 
   QString error;
-  EXPECT_FALSE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().questions(),
+  EXPECT_FALSE(FileLoading::LoadProgramSingleFile(carvelle_test::CurrentSession().banks(),
+                                                  carvelle_test::CurrentSession().questions(),
                                                   carvelle_test::CurrentSession().output(), record,
                                                   8, 0,
                                                   &carvelle_test::CurrentSession().bank_signals())
                    .Report(&error));
   EXPECT_TRUE(error.contains("A1  P1")) << error.toStdString();
-  EXPECT_FALSE(EditorMemory::State().stored_banks[8][0].OK());
+  EXPECT_FALSE(carvelle_test::CurrentSession().banks()[8][0].OK());
   EXPECT_TRUE(rig.SentSysex().empty());
 }
 
@@ -150,7 +153,8 @@ TEST(SysexSplit, MessagesAndTheBytesAroundThem) {
 TEST(ProgramBankFile, SaveAndReadBackByteForByte) {
   FileRig rig;
   FileRig::FillBank(9, 900);
-  const QByteArray text = FileLoading::ProgramBankFileText(9);
+  const QByteArray text =
+      FileLoading::ProgramBankFileText(carvelle_test::CurrentSession().banks(), 9);
   ASSERT_EQ(text.size(), 600320);
   for (int slot : {0, 77, 127}) {
     EXPECT_EQ(text.mid(4690 * slot, 4690), ProgramDumpOf(PatternProgram(900 + slot), 9, slot));
@@ -159,16 +163,19 @@ TEST(ProgramBankFile, SaveAndReadBackByteForByte) {
   ASSERT_TRUE(FileLoading::ReadBankFile(text, &programs).ok());
   for (int slot = 0; slot < 128; ++slot) EXPECT_EQ(programs[slot], Stored(9, slot)) << slot;
 
-  EditorMemory::State().stored_banks[2][5] = ProgramRecord();
-  EXPECT_TRUE(FileLoading::ProgramBankFileText(2).isEmpty());
+  carvelle_test::CurrentSession().banks()[2][5] = ProgramRecord();
+  EXPECT_TRUE(
+      FileLoading::ProgramBankFileText(carvelle_test::CurrentSession().banks(), 2).isEmpty());
 }
 
 TEST(ProgramBankFile, CountRuleAndSkippedMessages) {
   FileRig rig;
   FileRig::FillBank(1, 100);
   FileRig::FillBank(2, 5000);
-  const QByteArray bank = FileLoading::ProgramBankFileText(1);
-  const QByteArray other_bank = FileLoading::ProgramBankFileText(2);
+  const QByteArray bank =
+      FileLoading::ProgramBankFileText(carvelle_test::CurrentSession().banks(), 1);
+  const QByteArray other_bank =
+      FileLoading::ProgramBankFileText(carvelle_test::CurrentSession().banks(), 2);
   const QByteArray message = bank.left(4690);
   QByteArray with_edit_dump = bank;
   with_edit_dump.replace(4 * 4690, 4690, EditDumpOf(PatternProgram(1)));
@@ -212,7 +219,8 @@ TEST(ProgramBankFile, CountRuleAndSkippedMessages) {
 TEST(AllBanksSysexFile, ExportAndImportThroughTheLoader) {
   FileRig rig;
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 1000 * bank);
-  const QByteArray text = FileLoading::SaveAllBanksasSysexFile();
+  const QByteArray text =
+      FileLoading::SaveAllBanksasSysexFile(carvelle_test::CurrentSession().banks());
   ASSERT_EQ(text.size(), 2401280);
   EXPECT_EQ(text.mid((128 * 2 + 9) * 4690, 4690), ProgramDumpOf(PatternProgram(2009), 2, 9));
 

@@ -8,7 +8,7 @@
 
 #include "format/SevenBitPacking.h"
 #include "io/SysexExport.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/InstrumentSysex.h"
 #include "support/FreshState.h"
 #include "support/ProgramBytes.h"
@@ -53,7 +53,7 @@ TEST(ProgramMessages, EditDumpIsHeaderPackedBodyAndEnd) {
 }
 
 TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
-  carvelle_test::Renew<EditorMemory::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::ProgramBanks>();
   SysexExport::ExportQueue queue;
   ProgramRecord single = Loaded(3);
   SysexExport::FormatProgramSet(queue, single, 11, 5);
@@ -64,7 +64,7 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   single.data_bytes[0] ^= 0xFF;
   EXPECT_EQ(queue.program_dumps[0], queued);
 
-  auto& banks = EditorMemory::State().stored_banks;
+  auto& banks = carvelle_test::CurrentSession().banks();
   for (int bank : {2, 9}) {
     for (int i = 0; i < 128; ++i) {
       ASSERT_TRUE(banks[bank][i].SetData(PatternProgram(static_cast<uint32_t>(bank * 1000 + i))));
@@ -78,7 +78,7 @@ TEST(SysexExport, BankQueueKeepsOrderResetsAndIsImmuneToLaterEdits) {
   EXPECT_EQ(queue.program_dumps[127].mid(4, 2), QByteArray::fromHex("027F"));
   EXPECT_EQ(queue.program_dumps[128].mid(4, 2), QByteArray::fromHex("0900"));
   EXPECT_EQ(SevenBitPacking::UnPackData(queue.program_dumps[200]), banks[9][72].Data());
-  carvelle_test::Renew<EditorMemory::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::ProgramBanks>();
 }
 
 TEST(UlmMidiModule, DisplayExclWritesHexWithoutLeadingZeros) {

@@ -9,8 +9,8 @@
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
+#include "model/ProgramBanks.h"
 #include "services/CategoryPopUp.h"
 #include "services/DataFiles.h"
 #include "services/DoubleClick.h"
@@ -117,15 +117,19 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
     carvelle::Questions& questions = carvelle_test::CurrentSession().questions();
     carvelle::BankListSignals& bank_lists = carvelle_test::CurrentSession().bank_signals();
     const carvelle::CategoryNames& names = carvelle_test::CurrentSession().library().category_names;
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, names, 9, 0),
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(carvelle_test::CurrentSession().banks(), questions,
+                                                 output, bank_lists, names, 9, 0),
               std::nullopt);
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, names, 12, 0),
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(carvelle_test::CurrentSession().banks(), questions,
+                                                 output, bank_lists, names, 12, 0),
               std::nullopt);
     EXPECT_EQ(user.shown, 1);
 
-    ProgramRecord& stored = EditorMemory::State().stored_banks[1][5];
+    ProgramRecord& stored = carvelle_test::CurrentSession().banks()[1][5];
     stored.InitializeFrom(BasicProgramA(carvelle_test::SessionIo().resource_files));
-    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(questions, output, bank_lists, names, 1, 5), 3);
+    EXPECT_EQ(CategoryPopUp::PopSlotCategoryMenu(carvelle_test::CurrentSession().banks(), questions,
+                                                 output, bank_lists, names, 1, 5),
+              3);
     EXPECT_EQ(stored.Data()[413], 3);
   }
   {
@@ -136,7 +140,7 @@ TEST(CategoryPopUp, CategoryMenuGoesToTheDialogOrTheStoredProgram) {
                                   carvelle_test::CurrentSession().library().category_names, 0),
         std::nullopt);
   }
-  carvelle_test::Renew<EditorMemory::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::ProgramBanks>();
   carvelle_test::CurrentSession().settings() = SettingsStore::Files{};
 }
 

@@ -52,7 +52,8 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
   FileRig rig;
   for (uint32_t seed : {11u, 12u, 13u}) rig.snapshots.Add(Program(seed));
   ASSERT_TRUE(OnDisk().snapshots_modified);
-  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps(),
+                            carvelle_test::CurrentSession().banks());
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   const QByteArray stored = SnapFile();
@@ -73,7 +74,8 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
 
 TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   FileRig rig;
-  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps(),
+                            carvelle_test::CurrentSession().banks());
   ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
   ASSERT_TRUE(OnDisk().PreLoadSnapShots());
   rig.snapshots.programs.clear();  // "Clear the list" does not mark it changed
@@ -83,7 +85,8 @@ TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
 
   // An empty list that changed writes the 26-byte file of the two tags.
   OnDisk().snapshots_modified = true;
-  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps());
+  OnDisk().InstallQuitSteps(carvelle_test::CurrentSession().quit_steps(),
+                            carvelle_test::CurrentSession().banks());
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   EXPECT_EQ(SnapFile(), kStart + kEnd);

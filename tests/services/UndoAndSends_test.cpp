@@ -74,10 +74,11 @@ TEST(Sends, NothingGoesOutForAProgramThatWasNeverLoaded) {
   Edit().SendEditProgram(ProgramRecord(), true);
   EXPECT_EQ(Edit().Data(), own);
   EXPECT_TRUE(rig.SentSysex().empty());
-  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), ProgramRecord(), 0, 0,
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().output(), ProgramRecord(), 0, 0,
                                     &carvelle_test::CurrentSession().bank_signals());
   EXPECT_TRUE(rig.SentSysex().empty());
-  EXPECT_FALSE(EditorMemory::State().stored_banks[0][0].OK());
+  EXPECT_FALSE(carvelle_test::CurrentSession().banks()[0][0].OK());
 }
 
 TEST(Sends, BulkEditRecordsTheProgramBeforeTheChangeAndSendsTheProgramAfter) {
@@ -113,13 +114,17 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   EditBufferRig rig;
   carvelle_test::BankRefreshes lists;
   ProgramRecord program = Loaded(11);
-  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 7, 127,
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().output(), program, 7, 127,
                                     &carvelle_test::CurrentSession().bank_signals());
-  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 8, 0,
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().output(), program, 8, 0,
                                     &carvelle_test::CurrentSession().bank_signals());
-  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 0, 128,
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().output(), program, 0, 128,
                                     &carvelle_test::CurrentSession().bank_signals());
-  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().output(), program, 3, 5,
+  ProgramMessages::SendWriteProgram(carvelle_test::CurrentSession().banks(),
+                                    carvelle_test::CurrentSession().output(), program, 3, 5,
                                     nullptr);
   const auto sent = rig.SentSysex();
   ASSERT_EQ(sent.size(), 2u);
@@ -128,8 +133,8 @@ TEST(Sends, WriteProgramStoresAnIndependentCopyAndSendsTheSlotDump) {
   EXPECT_EQ(sent[1].mid(4, 2), QByteArray::fromHex("0305"));
   EXPECT_EQ(lists.banks, std::vector<int>{7});
   program.data_bytes[0] ^= 0xFF;
-  EXPECT_EQ(EditorMemory::State().stored_banks[7][127].Data(), PatternProgram(11));
-  EXPECT_FALSE(EditorMemory::State().stored_banks[8][0].OK());
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[7][127].Data(), PatternProgram(11));
+  EXPECT_FALSE(carvelle_test::CurrentSession().banks()[8][0].OK());
 }
 
 TEST(UndoHistory, RunsOfOneParameterAreOneStep) {

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "io/FolderFiles.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/BankLoaderSignals.h"
 #include "services/FileChooser.h"
 #include "services/FileCommands.h"
@@ -127,8 +127,8 @@ QByteArray FileRig::ReadFile(const QString& path) {
 
 void FileRig::FillBank(int bank, uint32_t seed) {
   for (int slot = 0; slot < 128; ++slot) {
-    EditorMemory::State()
-        .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+    carvelle_test::CurrentSession()
+        .banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
         .SetData(PatternProgram(seed + static_cast<uint32_t>(slot)));
   }
 }

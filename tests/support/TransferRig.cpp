@@ -1,7 +1,7 @@
 #include "support/TransferRig.h"
 
 #include "midi/MidiConnection.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/BankTransmit.h"
 #include "services/DumpPacing.h"
 #include "services/MidiSetupTimers.h"
@@ -14,8 +14,8 @@ namespace carvelle_test {
 TransferRig::TransferRig() : instrument(&midi.service(), MidiTestRig::kInstrumentPort) {
   for (int bank = 0; bank < 12; ++bank) {
     for (int slot = 0; slot < 128; ++slot) {
-      (void)EditorMemory::State()
-          .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+      (void)carvelle_test::CurrentSession()
+          .banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
           .SetData(EditorProgram(bank, slot));
     }
   }
@@ -80,7 +80,7 @@ QByteArray TransferRig::Bytes(const SimulatedInstrument::Program& program) {
 
 QByteArray TransferRig::Stored(int bank, int slot) const {
   const ProgramRecord& program =
-      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      carvelle_test::CurrentSession().banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   return program.OK() ? program.Data() : QByteArray();
 }
 

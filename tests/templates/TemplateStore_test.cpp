@@ -267,51 +267,54 @@ TEST_F(TemplateEditing, AddAppendsBothLayersOfTheEditBuffer) {
 TEST_F(TemplateEditing, BankLoadsAppendEveryLayerInProgramOrder) {
   for (int bank : {0, 7}) {
     for (int p = 0; p < 128; ++p) {
-      ASSERT_TRUE(EditorMemory::State().stored_banks[bank][p].SetData(
+      ASSERT_TRUE(carvelle_test::CurrentSession().banks()[bank][p].SetData(
           carvelle_test::PatternProgram(1000 * bank + p + 1)));
     }
   }
   const QByteArray banks = carvelle_test::StoredBanksHash();
   TemplateStore store = Store(TemplateStore::kPoly, 10);
-  EXPECT_TRUE(store.PopMenuLoad(2));  // From Bank User 1
+  EXPECT_TRUE(store.PopMenuLoad(carvelle_test::CurrentSession().banks(), 2));  // From Bank User 1
   ASSERT_EQ(store.Count(), 266);
   EXPECT_EQ(store.template_list[10].Data(),
-            EditorMemory::State().stored_banks[0][0].ExportLayer(0));
+            carvelle_test::CurrentSession().banks()[0][0].ExportLayer(0));
   EXPECT_EQ(store.template_list[11].Data(),
-            EditorMemory::State().stored_banks[0][0].ExportLayer(1));
+            carvelle_test::CurrentSession().banks()[0][0].ExportLayer(1));
   EXPECT_EQ(store.template_list[265].Data(),
-            EditorMemory::State().stored_banks[0][127].ExportLayer(1));
-  store.PopMenuLoad(2);
+            carvelle_test::CurrentSession().banks()[0][127].ExportLayer(1));
+  store.PopMenuLoad(carvelle_test::CurrentSession().banks(), 2);
   EXPECT_EQ(store.Count(), 522);
-  store.PopMenuLoad(9);  // From Bank Factory 4
+  store.PopMenuLoad(carvelle_test::CurrentSession().banks(), 9);  // From Bank Factory 4
   EXPECT_EQ(store.template_list[522].Data(),
-            EditorMemory::State().stored_banks[7][0].ExportLayer(0));
-  for (int separator : {1, 10}) EXPECT_FALSE(store.PopMenuLoad(separator));
+            carvelle_test::CurrentSession().banks()[7][0].ExportLayer(0));
+  for (int separator : {1, 10})
+    EXPECT_FALSE(store.PopMenuLoad(carvelle_test::CurrentSession().banks(), separator));
   EXPECT_EQ(store.Count(), 522 + 256);
   EXPECT_EQ(carvelle_test::StoredBanksHash(), banks);
 }
 
 TEST_F(TemplateEditing, ActiveSequencersLoadTheLayersWhoseSequenceHoldsANote) {
-  for (auto& bank : EditorMemory::State().stored_banks) {
+  for (auto& bank : carvelle_test::CurrentSession().banks()) {
     for (ProgramRecord& p : bank) p.data_bytes.fill(0);
   }
-  auto& a =
-      EditorMemory::State().stored_banks[1][5].data_bytes;  // layer B: 3 steps, a note on track 2
+  auto& a = carvelle_test::CurrentSession()
+                .banks()[1][5]
+                .data_bytes;  // layer B: 3 steps, a note on track 2
   for (int step = 0; step < 3; ++step) a[2048 + 503 + step] = 0x80;
   a[2048 + 503 + 256 + 2] = 0x40;
   auto& rest =
-      EditorMemory::State().stored_banks[6][0].data_bytes;  // a velocity outside the sequence
+      carvelle_test::CurrentSession().banks()[6][0].data_bytes;  // a velocity outside the sequence
   rest[503] = 0x80;
   rest[503 + 1] = 0x40;
-  EditorMemory::State().stored_banks[9][0].data_bytes[503] = 0xC0;  // add-on banks are not read
+  carvelle_test::CurrentSession().banks()[9][0].data_bytes[503] =
+      0xC0;  // add-on banks are not read
 
   TemplateStore arp = Store(TemplateStore::kArp);
-  EXPECT_FALSE(arp.PopMenuLoad(11));
+  EXPECT_FALSE(arp.PopMenuLoad(carvelle_test::CurrentSession().banks(), 11));
   TemplateStore poly = Store(TemplateStore::kPoly);
-  EXPECT_TRUE(poly.PopMenuLoad(11));
+  EXPECT_TRUE(poly.PopMenuLoad(carvelle_test::CurrentSession().banks(), 11));
   ASSERT_EQ(poly.Count(), 1);
   EXPECT_EQ(poly.template_list[0].Data(),
-            EditorMemory::State().stored_banks[1][5].ExportLayer(1));
+            carvelle_test::CurrentSession().banks()[1][5].ExportLayer(1));
 }
 
 TEST_F(TemplateEditing, CopyPasteDeleteAndClear) {

@@ -181,7 +181,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   carvelle::InstallQuestionBoxes(session_.questions(), nullptr);
   session_.questions().SetMenuPresenter(&menu_presenter_);
   session_.file_chooser().SetFileDialogs(&file_dialogs_);
-  session_.stored_files().InstallQuitSteps(session_.quit_steps());
+  session_.stored_files().InstallQuitSteps(session_.quit_steps(), session_.banks());
   WireSnapshots(session_.snapshots(), session_.stored_files(), *this);
   WireStartSteps(session_, *this, &midi_owner_, &sequencer_clock_);
   LibraryStore::WireStartAndQuit(session_.start_steps(), session_.quit_steps(), session_.library());
@@ -226,7 +226,7 @@ QStringList ApplicationShell::Start() {
   QStringList problems = FolderFiles::MoveFilesFromNestedFolders();
   // The stored banks are read on a worker while the window is built: nothing
   // before the taking in below reads them.
-  session_.stored_files().BeginBankFiles();
+  session_.stored_files().BeginBankFiles(session_.banks());
   // So is the phantom bank collection, taken in at its start step.
   session_.phantoms().BeginStartUp();
   problems << StartSteps::EventOpen(session_.start_steps(), session_.io(), session_.settings(),
@@ -235,8 +235,8 @@ QStringList ApplicationShell::Start() {
   window_ = std::make_unique<EditorWindow>(session_);
   ConnectMenuRequests(*window_);
   problems << window_->BankLoadProblems()
-           << session_.stored_files().WaitForBankFiles(session_.io().resource_files,
-                                                       session_.bank_signals());
+           << session_.stored_files().WaitForBankFiles(
+                  session_.banks(), session_.io().resource_files, session_.bank_signals());
   for (const QString& problem :
        carvelle::ResourceFiles::Problems(session_.io().resource_files)) {
     if (!problems.contains(problem)) problems.append(problem);

@@ -136,11 +136,11 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       session_(session),
       area_(new QWidget(this)),
       menu_(new MainMenuBar(this)),
-      edp_b_(new LayerContainer(session.parameters(), session.io().preferences,
+      edp_b_(new LayerContainer(session.parameters(), session.io().preferences, session.banks(),
                                 session.bank_loader(), session.bank_signals(), session.output(),
                                 session.sequencer(), session.samples(),
                                 session.edit_buffer().sync_switches(), session.questions(), area_)),
-      edp_a_(new LayerContainer(session.parameters(), session.io().preferences,
+      edp_a_(new LayerContainer(session.parameters(), session.io().preferences, session.banks(),
                                 session.bank_loader(), session.bank_signals(), session.output(),
                                 session.sequencer(), session.samples(),
                                 session.edit_buffer().sync_switches(), session.questions(), area_)),
@@ -148,7 +148,8 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
       wood_l_(new WoodPanel(area_)),
       wood_r_(new WoodPanel(area_)),
       intro_(nullptr),
-      templates_(session.file_chooser(), session.samples(), session.library().category_names) {
+      templates_(session.file_chooser(), session.banks(), session.samples(),
+                 session.library().category_names) {
   setObjectName(QStringLiteral("EditX"));
   setWindowTitle(QStringLiteral("Carvelle"));
   setMinimumSize(380, 64);
@@ -205,7 +206,7 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   };
   open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   write_dialog_ = [this] {
-    WriteWindow::Open(session_.midi(), session_.bank_signals(), session_.output(),
+    WriteWindow::Open(session_.midi(), session_.banks(), session_.bank_signals(), session_.output(),
                       session_.phantoms(), session_.questions(), session_.library().category_names);
   };
 
@@ -476,7 +477,8 @@ void EditorWindow::SaveToFile(const QByteArray& dump, const QString& name) {
 void EditorWindow::SaveSamples(const QByteArray& message) {
   // A damaged list is dropped as any damaged message is; the table and the
   // files keep what they had.
-  if (const carvelle::Status saved = session_.samples().Save(message); !saved.ok()) {
+  if (const carvelle::Status saved = session_.samples().Save(session_.banks(), message);
+      !saved.ok()) {
     qWarning().noquote() << saved.reason();
     return;
   }

@@ -82,16 +82,19 @@ void RunOnCurrentSlot(carvelle::Session& session, carvelle::ProgramCommand comma
 void EditorWindow::AddMenuHandlers() {
   MainMenuBar* m = menu_;
   FileChooser::Chooser& chooser = session_.file_chooser();
-  m->SetHandler("FileSaveAllSynthData", [&chooser] { DataKindFiles::SaveKind(chooser, 6); });
-  m->SetHandler("FileSaveAllDataasSysexfile", [&chooser] { DataKindFiles::SaveKind(chooser, 15); });
+  EditorMemory::ProgramBanks& banks = session_.banks();
+  m->SetHandler("FileSaveAllSynthData",
+                [&chooser, &banks] { DataKindFiles::SaveKind(chooser, banks, 6); });
+  m->SetHandler("FileSaveAllDataasSysexfile",
+                [&chooser, &banks] { DataKindFiles::SaveKind(chooser, banks, 15); });
   m->SetHandler("ProgramLoadSingleProgram", [this] {
     // The dialog takes the focus; coming back must not fetch the
     // instrument's edit buffer over the loaded program.
     block_first_redraw = true;
     RunOnEditBuffer(session_, carvelle::ProgramCommand::kLoadIntoEditBuffer);
   });
-  m->SetArrayHandler("SaveProgramBanks", [&chooser](int bank) {
-    (void)FileCommands::SaveSingleBankAs(chooser, bank, BankNaming::GetSynthBankName(bank));
+  m->SetArrayHandler("SaveProgramBanks", [&chooser, &banks](int bank) {
+    (void)FileCommands::SaveSingleBankAs(chooser, banks, bank, BankNaming::GetSynthBankName(bank));
   });
   m->SetHandler("FilePreferences", [this] { PreferencesDialog::Open(session_.io()); });
   m->SetHandler("FileQuit", [this] { close(); });
@@ -118,11 +121,11 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("OptionsMorpher", [this] { RunCommand(carvelle::Command::kShowMorpher); });
   m->SetHandler("FilePhantomBanks", [this] { RunCommand(carvelle::Command::kShowPhantomBanks); });
   m->SetHandler("FileProgramBankNames", [this] {
-    BankPreview::Show(bank_preview_, session_.library().category_names, this);
+    BankPreview::Show(bank_preview_, session_.library().category_names, session_.banks(), this);
   });
   m->SetHandler("EditSearch", [this] {
-    ProgramSearchWindow::Show(session_.midi().selection, session_.bank_signals(), session_.output(),
-                              this);
+    ProgramSearchWindow::Show(session_.midi().selection, session_.banks(), session_.bank_signals(),
+                              session_.output(), this);
   });
   m->SetHandler("EditCopyProgram", [this] { EditCopyProgramAction(); });
   m->SetHandler("EditWriteProgram", [this] { RunCommand(carvelle::Command::kWriteProgram); });
@@ -142,7 +145,7 @@ void EditorWindow::AddMenuHandlers() {
   m->SetHandler("SoundGeneratorsPatchMaker", [this] {
     PatchMaker::ShowFromMenu(session_.parameters(), session_.midi(),
                              session_.edit_buffer_requests(), session_.library(),
-                             session_.questions());
+                             session_.questions(), session_.banks());
   });
   m->SetHandler("OptionsMousePad", [this] { RunCommand(carvelle::Command::kShowPad); });
   m->SetHandler("DisplayFullScreen", [this] { DisplayFullScreenAction(); });
@@ -162,7 +165,8 @@ void EditorWindow::AddMenuHandlers() {
     });
   }
   m->SetHandler("TemplatesLayerTemplates", [this] {
-    LayerLibraryWindow::ShowFromMenu(session_.midi(), session_.library(), session_.questions());
+    LayerLibraryWindow::ShowFromMenu(session_.midi(), session_.library(), session_.questions(),
+                                     session_.banks());
   });
   if (qEnvironmentVariableIsSet("CARVELLE_DEVELOPER")) AddDeveloperMenu();
   // Every command reaches the program through the window as well, so its
@@ -238,8 +242,7 @@ void EditorWindow::AddDeveloperMenu() {
   QAction* compare = developer->addAction(QStringLiteral("Dump Comparison"), this, [this] {
     DumpCompareWindow::Get();
     const carvelle::ProgramSelection& selection = session_.midi().selection;
-    ProgramRecord stored =
-        EditorMemory::State().stored_banks[selection.current_bank][selection.current_program];
+    ProgramRecord stored = session_.banks()[selection.current_bank][selection.current_program];
     stored.TestData(stored.Data(),
                     ProgramMessages::FormatPxProgramEdit(EditorMemory::State().edit_buffer));
   });

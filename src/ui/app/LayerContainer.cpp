@@ -10,6 +10,7 @@
 
 LayerContainer::LayerContainer(const ProgramParameters::ParameterTable& parameters,
                                const EditorPreferences::Preferences& preferences,
+                               EditorMemory::ProgramBanks& banks,
                                carvelle::BankLoaderSignals& loader,
                                carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
                                const EditorMemory::SequencerModel& sequencer,
@@ -39,8 +40,8 @@ LayerContainer::LayerContainer(const ProgramParameters::ParameterTable& paramete
   // both layers, not just this one.
   carvelle::FileDropTarget::Install(
       this, FileTypes::SingleProgram(),
-      [&loader, &bank_lists, &questions, &output](const QString& path) {
-        (void)FileCommands::LoadDroppedFile(questions, loader, bank_lists, output, path, 0,
+      [&banks, &loader, &bank_lists, &questions, &output](const QString& path) {
+        (void)FileCommands::LoadDroppedFile(banks, questions, loader, bank_lists, output, path, 0,
                                             QString::fromLatin1(FileCommands::kDropProgEdit), 0);
       });
 }

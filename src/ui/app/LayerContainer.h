@@ -6,6 +6,9 @@
 
 #include "ui/editor/GroupPanel.h"
 
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
@@ -34,15 +37,16 @@ class LayerContainer : public QWidget {
   // whose group places follow the page laid out last; their controls drag
   // and step by `preferences`, the sequencer panel draws from `sequencer`
   // and the instrument panels name their samples from `samples`; a dropped
-  // file is loaded through `loader`, `bank_lists` and `output`
+  // file is loaded through `banks`, `loader`, `bank_lists` and `output`
   // (FileCommands::LoadDroppedFile), which must outlive it, as must
   // `parameters`; its Layer Sync check switches `sync` (the edit buffer's).
   // A refused dropped file is told through `questions`, which must outlive
   // it.
   LayerContainer(const ProgramParameters::ParameterTable& parameters,
                  const EditorPreferences::Preferences& preferences,
-                 carvelle::BankLoaderSignals& loader, carvelle::BankListSignals& bank_lists,
-                 carvelle::MidiOutput& output, const EditorMemory::SequencerModel& sequencer,
+                 EditorMemory::ProgramBanks& banks, carvelle::BankLoaderSignals& loader,
+                 carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                 const EditorMemory::SequencerModel& sequencer,
                  const CurrentSamples::SampleList& samples, carvelle::SyncSwitches& sync,
                  carvelle::Questions& questions, QWidget* parent = nullptr);
 

@@ -103,8 +103,9 @@ BankListsPanel::BankListsPanel(
           [&commands] { commands.Send(carvelle::Command::kShowBankManager); });
   connect(phantom_button_, &CommandButton::Changed, this,
           [&commands] { commands.Send(carvelle::Command::kShowPhantomBanks); });
-  connect(search_button_, &CommandButton::Changed, this,
-          [this] { ProgramSearchWindow::Show(midi_.selection, bank_lists_, output_, window()); });
+  connect(search_button_, &CommandButton::Changed, this, [this, &exchange] {
+    ProgramSearchWindow::Show(midi_.selection, exchange.banks(), bank_lists_, output_, window());
+  });
 }
 
 BankListsPanel::~BankListsPanel() = default;

@@ -280,7 +280,7 @@ void BankManagerWindow::CreateControls0() {
                                        session_.midi().selection.current_bank);
   });
   connect(bank_save_button_, &CommandButton::Changed, this, [this] {
-    BankManagerTransfers::SaveStoredBank(session_.file_chooser(),
+    BankManagerTransfers::SaveStoredBank(session_.file_chooser(), session_.banks(),
                                          session_.midi().selection.current_bank);
   });
   connect(bank_receive_button_, &CommandButton::Changed, this, [this] {
@@ -595,8 +595,7 @@ void BankManagerWindow::AddFromBankToLib() {
   if (selected.empty()) return;
   if (selected.size() == 1) {
     const ProgramRecord& p =
-        EditorMemory::State()
-            .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
+        session_.banks()[static_cast<size_t>(bank)][static_cast<size_t>(selected[0])];
     // A category byte the library has no category for files it under 0.
     const int category = p.Cat() < ProgramLibrary::kCategories ? p.Cat() : 0;
     library_list_->AddProgram(p.Data(), category);
@@ -637,7 +636,7 @@ bool BankManagerWindow::BankWarning(carvelle::Answer answer) {
   switch (answer) {
     case carvelle::Answer::kOk:
       return FileCommands::SaveSingleBankAs(
-          session_.file_chooser(), session_.midi().selection.current_bank,
+          session_.file_chooser(), session_.banks(), session_.midi().selection.current_bank,
           BankNaming::GetSynthBankName(session_.midi().selection.current_bank));
     case carvelle::Answer::kNo: return true;
     default: return false;
@@ -796,9 +795,8 @@ void BankManagerWindow::BankNewBank() {
   const int bank = session_.midi().selection.current_bank;
   if (bank < 0 || bank >= carvelle::kBankCount) return;
   for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
-    EditorMemory::State()
-        .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-        .InitializeFrom(BasicProgramA(session_.io().resource_files));
+    session_.banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)].InitializeFrom(
+        BasicProgramA(session_.io().resource_files));
   }
   DisplayBank();
 }
@@ -815,9 +813,9 @@ void BankManagerWindow::BankInitialize() {
   }
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(session_.io().resource_files));
-  EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
-  ProgramMessages::WriteOrStoreProgram(session_.bank_signals(), session_.output(), fresh, bank,
-                                       slot);
+  session_.banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)] = fresh;
+  ProgramMessages::WriteOrStoreProgram(session_.banks(), session_.bank_signals(), session_.output(),
+                                       fresh, bank, slot);
   carvelle::TellIfNotWritten(session_.questions(), session_.output(),
                              carvelle::FormatPrg(bank, slot),
                              QStringLiteral("an initialized program"));
@@ -859,15 +857,18 @@ void BankManagerWindow::AddMenuHandlers() {
 
   FileChooser::Chooser& chooser = session_.file_chooser();
   carvelle::BankLoaderSignals& loader = session_.bank_loader();
+  EditorMemory::ProgramBanks& banks = session_.banks();
   m->SetHandler("File_LoadAll",
                 [&chooser, &loader] { BankManagerTransfers::LoadAllBanksFile(chooser, loader); });
-  m->SetHandler("File_SaveAll", [&chooser] { BankManagerTransfers::SaveAllBanksFile(chooser); });
+  m->SetHandler("File_SaveAll",
+                [&chooser, &banks] { BankManagerTransfers::SaveAllBanksFile(chooser, banks); });
   m->SetHandler("File_LoadSysexFile", [&chooser, &loader] {
     DataKindFiles::LoadKind(chooser, loader, DataKindFiles::kUserBanksSysex, QString(),
                             DataKindFiles::kOptionToBankLoader);
   });
-  m->SetHandler("File_SaveAllBanksasSysexFile",
-                [&chooser] { DataKindFiles::SaveKind(chooser, DataKindFiles::kUserBanksSysex); });
+  m->SetHandler("File_SaveAllBanksasSysexFile", [&chooser, &banks] {
+    DataKindFiles::SaveKind(chooser, banks, DataKindFiles::kUserBanksSysex);
+  });
   m->SetHandler("File_LoadFactoryPresets", [this] {
     (void)BankManagerTransfers::LoadFactoryPresets(session_.bank_loader(),
                                                           session_.io().resource_files);
@@ -891,11 +892,12 @@ void BankManagerWindow::AddMenuHandlers() {
   m->SetHandler("Bank_LoadUserBank", [&chooser, &loader, bank] {
     BankManagerTransfers::LoadBankFile(chooser, loader, bank());
   });
-  m->SetHandler("Bank_SaveUserBank",
-                [&chooser, bank] { BankManagerTransfers::SaveStoredBank(chooser, bank()); });
+  m->SetHandler("Bank_SaveUserBank", [&chooser, &banks, bank] {
+    BankManagerTransfers::SaveStoredBank(chooser, banks, bank());
+  });
   m->SetHandler("Bank_Search", [this] {
-    ProgramSearchWindow::Show(session_.midi().selection, session_.bank_signals(), session_.output(),
-                              this);
+    ProgramSearchWindow::Show(session_.midi().selection, session_.banks(), session_.bank_signals(),
+                              session_.output(), this);
   });
 
   m->SetHandler("Librarian_Copy", [this] { library_list_->CopySelected(); });

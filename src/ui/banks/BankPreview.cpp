@@ -8,7 +8,7 @@
 
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "ui/widgets/ControlDrawing.h"
 
@@ -31,21 +31,22 @@ QFont TextFont(bool courier) {
 }  // namespace
 
 BankPreview& BankPreview::Get(QPointer<BankPreview>& open, const carvelle::CategoryNames& names,
-                              QWidget* parent) {
-  if (open.isNull()) open = new BankPreview(names, parent);
+                              const EditorMemory::ProgramBanks& banks, QWidget* parent) {
+  if (open.isNull()) open = new BankPreview(names, banks, parent);
   return *open;
 }
 
 BankPreview& BankPreview::Show(QPointer<BankPreview>& open, const carvelle::CategoryNames& names,
-                               QWidget* parent) {
-  BankPreview& window = Get(open, names, parent);
+                               const EditorMemory::ProgramBanks& banks, QWidget* parent) {
+  BankPreview& window = Get(open, names, banks, parent);
   window.show();
   window.raise();
   window.activateWindow();
   return window;
 }
 
-BankPreview::BankPreview(const carvelle::CategoryNames& names, QWidget* parent)
+BankPreview::BankPreview(const carvelle::CategoryNames& names,
+                         const EditorMemory::ProgramBanks& banks, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       user_banks_button(new QPushButton(QStringLiteral("All User Banks"), this)),
@@ -55,7 +56,8 @@ BankPreview::BankPreview(const carvelle::CategoryNames& names, QWidget* parent)
       text_field(new QPlainTextEdit(this)),
       cancel_button(new QPushButton(QStringLiteral("Copy to clipboard"), this)),
       ok_button(new QPushButton(QStringLiteral("OK"), this)),
-      category_names_(names) {
+      category_names_(names),
+      banks_(banks) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("BankPreview"));
   setWindowTitle(QStringLiteral("Program Bank Names"));
@@ -108,8 +110,7 @@ QString BankPreview::PrintBank(int bank) const {
   const bool numbers = bank_number_check->isChecked();
   const bool categories = bank_category_check->isChecked();
   for (int slot = 0; slot < kPrograms; ++slot) {
-    const ProgramRecord& program =
-        EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+    const ProgramRecord& program = banks_[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     if (numbers) text += QStringLiteral("%1 ").arg(slot + 1, 2, 10, QLatin1Char('0'));
     if (categories) {
       // The stored 20 characters keep the category names in one column.

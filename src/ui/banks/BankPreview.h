@@ -11,6 +11,9 @@ class QPushButton;
 namespace carvelle {
 class CategoryNames;
 }
+namespace EditorMemory {
+class ProgramBanks;
+}
 
 // "Program Bank Names": the names of the editor's copy of a bank, or of
 // the four User or four Factory banks, as plain text that can be edited
@@ -26,13 +29,14 @@ class BankPreview : public QWidget {
   static constexpr int kBanks = 12;
 
   // The window `open` keeps, or (when it keeps none) a new one with
-  // `parent` that lists categories by their `names`, which must outlive it,
-  // kept in `open`; Show also brings it to the front. The caller keeps
-  // `open`; it empties itself when the window closes.
+  // `parent` over the stored `banks` that lists categories by their
+  // `names` (both must outlive it), kept in `open`; Show also brings it to
+  // the front. The caller keeps `open`; it empties itself when the window
+  // closes.
   static BankPreview& Get(QPointer<BankPreview>& open, const carvelle::CategoryNames& names,
-                          QWidget* parent = nullptr);
+                          const EditorMemory::ProgramBanks& banks, QWidget* parent = nullptr);
   static BankPreview& Show(QPointer<BankPreview>& open, const carvelle::CategoryNames& names,
-                           QWidget* parent = nullptr);
+                           const EditorMemory::ProgramBanks& banks, QWidget* parent = nullptr);
 
   // The listing's header, "Bank User 1" ... "Bank Add-on 4".
   static QString NameOfBank(int bank);
@@ -52,7 +56,8 @@ class BankPreview : public QWidget {
   QPushButton* ok_button;
 
  private:
-  BankPreview(const carvelle::CategoryNames& names, QWidget* parent);
+  BankPreview(const carvelle::CategoryNames& names, const EditorMemory::ProgramBanks& banks,
+              QWidget* parent);
   ~BankPreview() override;
   // The four listings of banks first..first+3, each followed by two line
   // ends.
@@ -60,4 +65,5 @@ class BankPreview : public QWidget {
 
   std::array<QPushButton*, kBanks> bank_buttons_{};
   const carvelle::CategoryNames& category_names_;
+  const EditorMemory::ProgramBanks& banks_;
 };

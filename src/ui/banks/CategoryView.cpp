@@ -6,7 +6,7 @@
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
 #include "model/Command.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "services/BankNaming.h"
 #include "services/CategoryPopUp.h"
@@ -142,7 +142,7 @@ QString CategoryView::ProgramCaption(int row, int column) const {
   const int64_t bank = list_->banks[static_cast<size_t>(row)];
   const int64_t slot = list_->program_slots[static_cast<size_t>(row)];
   const ProgramRecord& program =
-      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      exchange_.banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   switch (column) {
     case 0: return carvelle::FormatPrg(bank, slot);
     case 1: return program.TrimName();
@@ -156,15 +156,16 @@ QString CategoryView::ProgramCaption(int row, int column) const {
 void CategoryView::SelectRow(int row) {
   if (!Listed(row)) return;
   ProgramListViews::SelectBankProgram(
-      output_, selection_, bank_lists_, static_cast<int>(list_->banks[static_cast<size_t>(row)]),
+      exchange_.banks(), output_, selection_, bank_lists_,
+      static_cast<int>(list_->banks[static_cast<size_t>(row)]),
       static_cast<int>(list_->program_slots[static_cast<size_t>(row)]), true);
 }
 
 void CategoryView::PopUpRowCategories(int row) {
   if (!Listed(row)) return;
-  CategoryPopUp::PopSlotCategoryMenu(questions_, output_, bank_lists_, library_.category_names,
-                                     list_->banks[static_cast<size_t>(row)],
-                                     list_->program_slots[static_cast<size_t>(row)]);
+  CategoryPopUp::PopSlotCategoryMenu(
+      exchange_.banks(), questions_, output_, bank_lists_, library_.category_names,
+      list_->banks[static_cast<size_t>(row)], list_->program_slots[static_cast<size_t>(row)]);
 }
 
 void CategoryView::PopUpRowMenu(int row) {
@@ -172,7 +173,7 @@ void CategoryView::PopUpRowMenu(int row) {
   const int bank = static_cast<int>(list_->banks[static_cast<size_t>(row)]);
   const int slot = static_cast<int>(list_->program_slots[static_cast<size_t>(row)]);
   const ProgramRecord& program =
-      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+      exchange_.banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
   carvelle::PopUpProgramSlotMenu(questions_, commands_, library_, exchange_, program.TrimName(),
                                  bank, slot);
 }

@@ -29,9 +29,8 @@ struct ProgramSelection;
 // view (BankListsPanel::Categories), hidden until its CATEGORY button. Its
 // category buttons take their names from `library`, whose clipboard the
 // list's menu pastes from; the list names and runs exchanges through
-// `exchange`. A chosen row becomes the current program of `selection` (the
-// MIDI state's); what it changes is announced on `bank_lists`. All four
-// must outlive it.
+// `exchange`, whose stored banks it lists. A chosen row becomes the current program of `selection`
+// (the MIDI state's); what it changes is announced on `bank_lists`. All four must outlive it.
 class CategoryView : public QWidget {
   Q_OBJECT
 
@@ -80,8 +79,8 @@ class CategoryView : public QWidget {
   carvelle::ProgramSelection& selection_;
   carvelle::BankListSignals& bank_lists_;
   carvelle::Questions& questions_;
-  carvelle::Commands& commands_;  // a double click shows the voice view
   carvelle::MidiOutput& output_;
+  carvelle::Commands& commands_;  // a double click shows the voice view
   SimpleLabel* status_label_;
   StoredProgramList* list_;
   QString status_ = QStringLiteral("-");

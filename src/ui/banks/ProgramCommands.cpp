@@ -4,6 +4,7 @@
 #include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
 #include "model/Question.h"
 #include "services/EditBufferRequests.h"
@@ -19,36 +20,37 @@ namespace carvelle {
 
 namespace {
 
+// A slot the stored banks have room for.
 bool IsStoredSlot(int bank, int slot) {
-  return bank >= 0 && slot >= 0 &&
-         static_cast<size_t>(bank) < EditorMemory::State().stored_banks.size() &&
-         static_cast<size_t>(slot) <
-             EditorMemory::State().stored_banks[static_cast<size_t>(bank)].size();
+  return bank >= 0 && slot >= 0 && bank < EditorMemory::kBankRows &&
+         slot < EditorMemory::kBankColumns;
 }
 
-const ProgramRecord& Stored(int bank, int slot) {
-  return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+const ProgramRecord& Stored(const EditorMemory::ProgramBanks& banks, int bank, int slot) {
+  return banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
-void InitializeSlot(Questions& questions, MidiOutput& output, carvelle::ResourceFiles::Files& files,
-                    BankListSignals& bank_lists, int bank, int slot) {
+void InitializeSlot(EditorMemory::ProgramBanks& banks, Questions& questions, MidiOutput& output,
+                    carvelle::ResourceFiles::Files& files, BankListSignals& bank_lists, int bank,
+                    int slot) {
   if (!IsStoredSlot(bank, slot) || ProgramExchange::IsAddOnBank(bank) || bank >= kBankCount) return;
   // The slot's program is lost in the editor and the instrument: ask.
   const QString question = QStringLiteral("Initialize ") + carvelle::FormatPrg(bank, slot) + " " +
-                           Stored(bank, slot).TrimName() + "?";
+                           Stored(banks, bank, slot).TrimName() + "?";
   if (questions.Ask({question, Choices::kYesNo}) != Answer::kYes) return;
   ProgramRecord fresh;
   fresh.InitializeFrom(BasicProgramA(files));
   if (!fresh.OK()) return;
-  ProgramMessages::WriteOrStoreProgram(bank_lists, output, fresh, bank, slot);
+  ProgramMessages::WriteOrStoreProgram(banks, bank_lists, output, fresh, bank, slot);
   TellIfNotWritten(questions, output, carvelle::FormatPrg(bank, slot),
                    QStringLiteral("an initialized program"));
 }
 
-void SaveSlot(FileChooser::Chooser& chooser, int bank, int slot) {
+void SaveSlot(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks, int bank,
+              int slot) {
   if (!IsStoredSlot(bank, slot)) return;
   // One save offers the raw program and then its edit-buffer dump.
-  const ProgramRecord& stored = Stored(bank, slot);
+  const ProgramRecord& stored = Stored(banks, bank, slot);
   (void)FileCommands::SaveSingleProgramAs(chooser, stored.Data(), stored.TrimName());
   (void)FileCommands::SaveSingleProgramAs(chooser, ProgramMessages::FormatPxProgramEdit(stored),
                                           stored.TrimName());
@@ -60,9 +62,9 @@ void SendBasicProgram(carvelle::ResourceFiles::Files& files) {
   if (fresh.OK()) EditorMemory::State().edit_buffer.SendEditProgram(fresh, true);
 }
 
-void SendCurrentSlot(const ProgramSelection& selection) {
+void SendCurrentSlot(const EditorMemory::ProgramBanks& banks, const ProgramSelection& selection) {
   if (!IsStoredSlot(selection.current_bank, selection.current_program)) return;
-  const ProgramRecord& current = Stored(selection.current_bank, selection.current_program);
+  const ProgramRecord& current = Stored(banks, selection.current_bank, selection.current_program);
   if (current.OK()) EditorMemory::State().edit_buffer.SendEditProgram(current, true);
 }
 
@@ -74,9 +76,10 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
                        const ProgramSelection& selection, const ProgramRequest& request) {
   const int bank = request.bank;
   const int slot = request.slot;
+  EditorMemory::ProgramBanks& banks = queue.stored_banks();
   switch (request.command) {
     case ProgramCommand::kCopySlot:
-      if (IsStoredSlot(bank, slot)) library.CopyAddOneProgram(Stored(bank, slot), true);
+      if (IsStoredSlot(bank, slot)) library.CopyAddOneProgram(Stored(banks, bank, slot), true);
       return;
     case ProgramCommand::kCopyEditBuffer:
       library.CopyAddEditProgram(requests);
@@ -88,33 +91,34 @@ void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& file
       library.CopyPasteToBank(queue, bank_lists, bank, slot);
       return;
     case ProgramCommand::kSaveSlot:
-      SaveSlot(chooser, bank, slot);
+      SaveSlot(chooser, banks, bank, slot);
       return;
     case ProgramCommand::kLoadIntoSlot:
       if (IsStoredSlot(bank, slot))
-        (void)FileCommands::LoadRomProgramAs(chooser, bank_lists, queue.output(), QString(), bank,
-                                             slot);
+        (void)FileCommands::LoadRomProgramAs(chooser, banks, bank_lists, queue.output(), QString(),
+                                             bank, slot);
       return;
     case ProgramCommand::kInitializeSlot:
-      InitializeSlot(chooser.questions(), queue.output(), files, bank_lists, bank, slot);
+      InitializeSlot(banks, chooser.questions(), queue.output(), files, bank_lists, bank, slot);
       return;
     case ProgramCommand::kRenameSlot:
       if (IsStoredSlot(bank, slot) && bank < kBankCount) {
         RenameDialog::Get(chooser.questions(), library.category_names)
-            ->SetRenameStored(bank_lists, queue.output(), Stored(bank, slot), bank, slot);
+            ->SetRenameStored(banks, bank_lists, queue.output(), Stored(banks, bank, slot), bank,
+                              slot);
       }
       return;
     case ProgramCommand::kSaveEditBuffer:
       requests.ReqDumpToSAVE();
       return;
     case ProgramCommand::kLoadIntoEditBuffer:
-      (void)FileCommands::LoadRamProgramAs(chooser, queue.output());
+      (void)FileCommands::LoadRamProgramAs(chooser, banks, queue.output());
       return;
     case ProgramCommand::kSendBasicProgram:
       SendBasicProgram(files);
       return;
     case ProgramCommand::kSendCurrentSlot:
-      SendCurrentSlot(selection);
+      SendCurrentSlot(banks, selection);
       return;
   }
 }

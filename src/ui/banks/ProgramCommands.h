@@ -20,7 +20,8 @@ struct ProgramSelection;
 // through `requests`; loads and saves ask for their file through `chooser`,
 // and the commands ask and tell through its questions;
 // copy and paste go through the program clipboard of `library`, a paste
-// into the bank through the write queue `queue`; a changed slot is
+// into the bank through the write queue `queue`, whose stored banks hold
+// the slots the commands read and write; a changed slot is
 // announced on `bank_lists`; the send of the current slot sends the current
 // program of `selection`, whatever slot the request names.
 void RunProgramCommand(FileChooser::Chooser& chooser, ResourceFiles::Files& files,

@@ -1,8 +1,8 @@
 #include "ui/banks/ProgramSlotMenu.h"
 
 #include "model/Command.h"
-#include "model/EditorMemory.h"
 #include "model/MenuItem.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
@@ -14,11 +14,10 @@ namespace {
 // The last User or Factory bank.
 constexpr int kLastMenuBank = 7;
 
+// A slot the stored banks have room for.
 bool IsStoredSlot(int bank, int slot) {
-  return bank >= 0 && slot >= 0 &&
-         static_cast<size_t>(bank) < EditorMemory::State().stored_banks.size() &&
-         static_cast<size_t>(slot) <
-             EditorMemory::State().stored_banks[static_cast<size_t>(bank)].size();
+  return bank >= 0 && slot >= 0 && bank < EditorMemory::kBankRows &&
+         slot < EditorMemory::kBankColumns;
 }
 
 }  // namespace

@@ -206,8 +206,9 @@ StagedBanksWindow::StagedBanksWindow(carvelle::MidiState& midi, FileChooser::Cho
   BuildMenu();
   // An All Banks Data file dropped on the window is loaded here.
   carvelle::FileDropTarget::Install(body_, FileTypes::AllBanksData(), [this](const QString& path) {
-    (void)FileCommands::LoadDroppedFile(questions_, loader_, bank_lists_, transmit_.output(), path,
-                                        0, QString::fromLatin1(FileCommands::kDropAllData), 0);
+    (void)FileCommands::LoadDroppedFile(transmit_.stored_banks(), questions_, loader_, bank_lists_,
+                                        transmit_.output(), path, 0,
+                                        QString::fromLatin1(FileCommands::kDropAllData), 0);
   });
   resize(kMinWidth, kMinHeight + menu_->sizeHint().height());
 }

@@ -5,7 +5,7 @@
 
 #include "format/FileTypes.h"
 #include "model/Command.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "services/CategoryPopUp.h"
 #include "services/CurrentSamples.h"
@@ -75,7 +75,8 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files,
   carvelle::FileDropTarget::Install(
       this, FileTypes::AllBanksData(), [this, &loader, &bank_lists, &output](const QString& path) {
         if (path.isEmpty()) return;
-        (void)FileCommands::LoadDroppedFile(questions_, loader, bank_lists, output, path, 0,
+        (void)FileCommands::LoadDroppedFile(exchange_.banks(), questions_, loader, bank_lists,
+                                            output, path, 0,
                                             QString::fromLatin1(FileCommands::kDropAllData), 0);
       });
   EventOpen(stored_files, samples);
@@ -96,7 +97,7 @@ void StoredBankLists::EventOpen(FileLoading::StoredFiles& stored_files,
   // DO NOT REORDER: factory, user, add-on, then the samples. A load that
   // start-up has under way is taken in by start-up.
   if (!stored_files.BankFilesPending())
-    load_problems_ = stored_files.PreLoadBankFiles(files_, bank_lists_);
+    load_problems_ = stored_files.PreLoadBankFiles(exchange_.banks(), files_, bank_lists_);
   samples.Load(files_);
   for (int bank = 0; bank < kBanks; ++bank) {
     StoredProgramList* list = List(bank);
@@ -140,18 +141,19 @@ void StoredBankLists::keyPressEvent(QKeyEvent* event) {
 }
 
 void StoredBankLists::ListValueChanged(int bank, int row) {
-  ProgramListViews::SelectBankProgram(output_, midi_.selection, bank_lists_, bank, row, true);
+  ProgramListViews::SelectBankProgram(exchange_.banks(), output_, midi_.selection, bank_lists_,
+                                      bank, row, true);
 }
 
 void StoredBankLists::ListPop(int bank, int row) {
-  CategoryPopUp::PopSlotCategoryMenu(questions_, output_, bank_lists_, library_.category_names,
-                                     bank, row);
+  CategoryPopUp::PopSlotCategoryMenu(exchange_.banks(), questions_, output_, bank_lists_,
+                                     library_.category_names, bank, row);
 }
 
 void StoredBankLists::ListPopMenu(int bank, int row) {
   if (row < 0 || row >= kRowsPerList) return;
   const ProgramRecord& program =
-      EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(row)];
+      exchange_.banks()[static_cast<size_t>(bank)][static_cast<size_t>(row)];
   carvelle::PopUpProgramSlotMenu(questions_, commands_, library_, exchange_, program.TrimName(),
                                  bank, row);
 }

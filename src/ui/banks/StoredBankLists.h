@@ -51,7 +51,8 @@ class StoredBankLists : public QWidget {
   // it. An All Banks Data file dropped on it goes to the
   // bank loader `loader`, which must outlive it; the lists' menus paste from
   // the clipboard of `library`, and the lists' gestures and menus name and
-  // run exchanges through `exchange`; both must outlive it too. What its
+  // run exchanges through `exchange`, whose stored banks the lists show,
+  // load and change; both must outlive it too. What its
   // load and its lists change is announced on `bank_lists`; a dropped file
   // and a category chosen for a stored program tell through `questions`; a
   // double click and the slot menu send their commands on `commands`. All

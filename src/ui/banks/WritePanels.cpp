@@ -9,7 +9,7 @@
 #include "midi/ProgramSelection.h"
 #include "model/BankNames.h"
 #include "model/CategoryNames.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "services/CategoryPopUp.h"
 #include "services/PhantomRows.h"
@@ -117,12 +117,14 @@ bool WritePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 InstrumentWritePanel::InstrumentWritePanel(carvelle::ProgramSelection& selection,
+                                           EditorMemory::ProgramBanks& banks,
                                            carvelle::BankListSignals& bank_lists,
                                            carvelle::Questions& questions,
                                            const carvelle::CategoryNames& names,
                                            carvelle::MidiOutput& output, QWidget* parent)
     : WritePanel(questions, names, parent),
       selection_(selection),
+      banks_(banks),
       bank_lists_(bank_lists),
       output_(output),
       bank_list_(new DisplayListBox(this)),
@@ -152,7 +154,7 @@ void InstrumentWritePanel::ShowChosenBank() {
   const QSignalBlocker block(program_list_);
   program_list_->setRowCount(0);
   program_list_->setRowCount(kSlots);
-  const auto& stored = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
+  const auto& stored = banks_[static_cast<size_t>(bank)];
   for (int slot = 0; slot < kSlots; ++slot) {
     const ProgramRecord& program = stored[static_cast<size_t>(slot)];
     SetRowCells(
@@ -184,7 +186,7 @@ bool InstrumentWritePanel::Action() {
   const int bank = SelectedRow(bank_list_);
   const int slot = SelectedRow(program_list_);
   if (bank < 0 || slot < 0) return false;
-  if (!carvelle::WriteEditBufferToSlot(questions_, output_, selection_, bank_lists_,
+  if (!carvelle::WriteEditBufferToSlot(banks_, questions_, output_, selection_, bank_lists_,
                                        search_field_->text(), category_index, bank, slot))
     return false;
   // The lists show the slot just written.

@@ -8,6 +8,9 @@ class PhantomListBox;
 class PhantomRows;
 class QLabel;
 class QLineEdit;
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class BankListSignals;
 class CategoryNames;
@@ -66,11 +69,13 @@ class InstrumentWritePanel : public WritePanel {
 
  public:
   // The panel preselects and writes into the current program of
-  // `selection`, writing through `output`, and announces the slot it wrote
-  // on `bank_lists`; all must outlive it, as `names` must.
-  InstrumentWritePanel(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-                       carvelle::Questions& questions, const carvelle::CategoryNames& names,
-                       carvelle::MidiOutput& output, QWidget* parent = nullptr);
+  // `selection`, lists and writes into the stored `banks`, writing through
+  // `output`, and announces the slot it wrote on `bank_lists`; all must
+  // outlive it, as `names` must.
+  InstrumentWritePanel(carvelle::ProgramSelection& selection, EditorMemory::ProgramBanks& banks,
+                       carvelle::BankListSignals& bank_lists, carvelle::Questions& questions,
+                       const carvelle::CategoryNames& names, carvelle::MidiOutput& output,
+                       QWidget* parent = nullptr);
 
   DisplayListBox* BankList() const { return bank_list_; }
   DisplayListBox* ProgramList() const { return program_list_; }
@@ -91,6 +96,7 @@ class InstrumentWritePanel : public WritePanel {
   void ShowChosenBank();
 
   carvelle::ProgramSelection& selection_;
+  EditorMemory::ProgramBanks& banks_;
   carvelle::BankListSignals& bank_lists_;
   carvelle::MidiOutput& output_;
   DisplayListBox* bank_list_;

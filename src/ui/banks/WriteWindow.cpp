@@ -19,37 +19,38 @@ constexpr int kHiddenLeft = -2000;
 
 }  // namespace
 
-WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                              carvelle::MidiOutput& output, PhantomRows& phantoms,
-                              carvelle::Questions& questions,
+WriteWindow& WriteWindow::Get(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
+                              carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                              PhantomRows& phantoms, carvelle::Questions& questions,
                               const carvelle::CategoryNames& names) {
   return carvelle::SingleWindow<WriteWindow>::Get(
-      [&midi, &bank_lists, &output, &phantoms, &questions, &names] {
-        return new WriteWindow(midi, bank_lists, output, phantoms, questions, names);
+      [&midi, &banks, &bank_lists, &output, &phantoms, &questions, &names] {
+        return new WriteWindow(midi, banks, bank_lists, output, phantoms, questions, names);
       });
 }
 
-void WriteWindow::Open(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                       carvelle::MidiOutput& output, PhantomRows& phantoms,
-                       carvelle::Questions& questions, const carvelle::CategoryNames& names) {
-  WriteWindow& dialog = Get(midi, bank_lists, output, phantoms, questions, names);
+void WriteWindow::Open(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
+                       carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                       PhantomRows& phantoms, carvelle::Questions& questions,
+                       const carvelle::CategoryNames& names) {
+  WriteWindow& dialog = Get(midi, banks, bank_lists, output, phantoms, questions, names);
   dialog.open();
   dialog.raise();
   dialog.activateWindow();
   dialog.Refill();
 }
 
-WriteWindow::WriteWindow(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                         carvelle::MidiOutput& output, PhantomRows& phantoms,
-                         carvelle::Questions& questions, const carvelle::CategoryNames& names,
-                         QWidget* parent)
+WriteWindow::WriteWindow(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
+                         carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                         PhantomRows& phantoms, carvelle::Questions& questions,
+                         const carvelle::CategoryNames& names, QWidget* parent)
     : QDialog(parent),
       banks_button_(new QPushButton(QStringLiteral("BANKS"), this)),
       phantom_button_(new QPushButton(QStringLiteral("PHANTOM"), this)),
       scl_(new QPushButton(QStringLiteral("Cancel"), this)),
       oks_(new QPushButton(QStringLiteral("OK"), this)),
-      instrument_panel_(
-          new InstrumentWritePanel(midi.selection, bank_lists, questions, names, output, this)),
+      instrument_panel_(new InstrumentWritePanel(midi.selection, banks, bank_lists, questions,
+                                                 names, output, this)),
       phantom_panel_(new PhantomWritePanel(phantoms, questions, names, this)),
       midi_(midi),
       phantoms_(phantoms) {

@@ -6,6 +6,9 @@
 #include "midi/MidiState.h"
 
 class PhantomRows;
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class CategoryNames;
 class Questions;
@@ -37,16 +40,18 @@ class WriteWindow : public QDialog {
 
   // The dialog, made on first use over the phantom store `phantoms` and the
   // questions its panels ask through; it writes into the instrument through
-  // `output`, and its BANKS panel announces the slot it wrote on
-  // `bank_lists`; its panels show categories by their `names`. All six
-  // outlive it.
-  static WriteWindow& Get(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                          carvelle::MidiOutput& output, PhantomRows& phantoms,
-                          carvelle::Questions& questions, const carvelle::CategoryNames& names);
+  // `output`, and its BANKS panel writes into the stored `banks` and
+  // announces the slot it wrote on `bank_lists`; its panels show categories
+  // by their `names`. All seven outlive it.
+  static WriteWindow& Get(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
+                          carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                          PhantomRows& phantoms, carvelle::Questions& questions,
+                          const carvelle::CategoryNames& names);
   // Shows the dialog (modal, without waiting) and brings it to the front.
-  static void Open(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-                   carvelle::MidiOutput& output, PhantomRows& phantoms,
-                   carvelle::Questions& questions, const carvelle::CategoryNames& names);
+  static void Open(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
+                   carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                   PhantomRows& phantoms, carvelle::Questions& questions,
+                   const carvelle::CategoryNames& names);
 
   // Shows the phantom panel (true) or the instrument panel, sets the title
   // and remembers the choice (the phantom store's write_shows_phantoms).
@@ -72,8 +77,9 @@ class WriteWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  WriteWindow(carvelle::MidiState& midi, carvelle::BankListSignals& bank_lists,
-              carvelle::MidiOutput& output, PhantomRows& phantoms, carvelle::Questions& questions,
+  WriteWindow(carvelle::MidiState& midi, EditorMemory::ProgramBanks& banks,
+              carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+              PhantomRows& phantoms, carvelle::Questions& questions,
               const carvelle::CategoryNames& names, QWidget* parent = nullptr);
   void OksAction();
 

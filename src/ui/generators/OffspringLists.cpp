@@ -339,7 +339,7 @@ void OffspringLists::FillPicker(ProgramGridCanvas* grid, int index) {
     ProgramPickers::Fill(questions_, library_.category_names, *grid, index);
     return;
   }
-  if (auto rows = ProgramExchange::PopulateFromKids(offspring_))
+  if (auto rows = ProgramExchange::PopulateFromKids(grid->stored_banks(), offspring_))
     grid->SetProgramRows(std::move(*rows));
   grid->update();
   // "From Kids" refreshes the one offspring bank both pickers may show.
@@ -378,7 +378,8 @@ void OffspringLists::Generate(int mode) {
   };
   int64_t bank1 = 0, slot1 = 0, bank2 = 0, slot2 = 0;
   if (!address(mother_picker_, &bank1, &slot1) || !address(father_picker_, &bank2, &slot2) ||
-      !gft_->Engine().GeneratePx(offspring_, mode, static_cast<int>(bank1), static_cast<int>(slot1),
+      !gft_->Engine().GeneratePx(mother_picker_->stored_banks(), offspring_, mode,
+                                 static_cast<int>(bank1), static_cast<int>(slot1),
                                  static_cast<int>(bank2), static_cast<int>(slot2))) {
     // The kids and the lists stay as they were.
     questions_.Tell(QStringLiteral("Parent 1 and 2 must both hold a program!"));

@@ -99,14 +99,16 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int poin
 
 PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
                        carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                       ProgramLibrary& library, carvelle::Questions& questions)
+                       ProgramLibrary& library, carvelle::Questions& questions,
+                       const EditorMemory::ProgramBanks& banks)
     : QWidget(nullptr),
-      rules_(std::make_unique<PatchMakerRules>()),
+      rules_(std::make_unique<PatchMakerRules>(banks)),
       parameters_(parameters),
       midi_(midi),
       requests_(requests),
       library_(library),
-      questions_(questions) {
+      questions_(questions),
+      banks_(banks) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                  Qt::CustomizeWindowHint);
@@ -135,7 +137,7 @@ PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
 
   for (int column = 0; column < 2; ++column) {
     for (int n = 0; n < PatchMakerRules::kSelectors; ++n) {
-      auto* s = new GroupSourceRow(this, n);
+      auto* s = new GroupSourceRow(banks_, this, n);
       const QPoint a = n == 0 ? QPoint(95, 92) : GroupPlace(n);
       s->setGeometry(a.x(), a.y() + 22 * column, n == 0 ? 171 : 160, 22);
       s->group_type = PatchMakerRules::GroupType(n);
@@ -175,7 +177,7 @@ PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
     if (row < 0 || row >= static_cast<int>(grid_->row_banks.size())) return QString();
     const auto r = static_cast<size_t>(row);
     return PatchMakerRules::Caption(
-        row, column,
+        banks_, row, column,
         {static_cast<int>(grid_->row_banks[r]), static_cast<int>(grid_->row_programs[r])});
   };
   connect(grid_, &LayerGrid::ValueChanged, this, [this](int, int layer) {
@@ -200,18 +202,20 @@ PatchMaker* PatchMaker::Existing() { return TheWindow::Existing(); }
 
 PatchMaker& PatchMaker::Get(const ProgramParameters::ParameterTable& parameters,
                             carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                            ProgramLibrary& library, carvelle::Questions& questions) {
+                            ProgramLibrary& library, carvelle::Questions& questions,
+                            const EditorMemory::ProgramBanks& banks) {
   return TheWindow::Get(
-      [&parameters, &midi, &requests, &library, &questions] {
-        return new PatchMaker(parameters, midi, requests, library, questions);
+      [&parameters, &midi, &requests, &library, &questions, &banks] {
+        return new PatchMaker(parameters, midi, requests, library, questions, banks);
       },
       [](PatchMaker& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
 void PatchMaker::ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
                               carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                              ProgramLibrary& library, carvelle::Questions& questions) {
-  Get(parameters, midi, requests, library, questions).ShowMe();
+                              ProgramLibrary& library, carvelle::Questions& questions,
+                              const EditorMemory::ProgramBanks& banks) {
+  Get(parameters, midi, requests, library, questions, banks).ShowMe();
 }
 
 void PatchMaker::CloseAll() { TheWindow::Destroy(); }
@@ -236,7 +240,7 @@ void PatchMaker::PopulateList(int source) {
   const int category = source == PatchMakerRules::kByCategory
                            ? PatchMakerRules::PopulateCatMenu(questions_, library_)
                            : -1;
-  const auto fill = PatchMakerRules::PopulateList(library_, source, category);
+  const auto fill = PatchMakerRules::PopulateList(banks_, library_, source, category);
   if (!fill) return;
   grid_->LayerTempReset();
   for (const auto& [bank, program] : fill->entries) grid_->LayerTempAdd(bank, program);

@@ -44,15 +44,18 @@ class PatchMaker : public QWidget {
   // asks for the edit buffer through `requests` and whose category list and
   // ADD TO LIBRARY use `library`, and whose group captions and display
   // come from `parameters`, the parameter table; it asks through
-  // `questions`. All must outlive it.
+  // `questions`; its lists and selectors name and copy the programs of the
+  // stored `banks`. All must outlive it.
   static PatchMaker& Get(const ProgramParameters::ParameterTable& parameters,
                          carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                         ProgramLibrary& library, carvelle::Questions& questions);
+                         ProgramLibrary& library, carvelle::Questions& questions,
+                         const EditorMemory::ProgramBanks& banks);
   static PatchMaker* Existing();
   // The main window's "Patch Maker" command.
   static void ShowFromMenu(const ProgramParameters::ParameterTable& parameters,
                            carvelle::MidiState& midi, carvelle::EditBufferRequests& requests,
-                           ProgramLibrary& library, carvelle::Questions& questions);
+                           ProgramLibrary& library, carvelle::Questions& questions,
+                           const EditorMemory::ProgramBanks& banks);
   // Deletes the window (tests).
   static void CloseAll();
 
@@ -85,7 +88,7 @@ class PatchMaker : public QWidget {
  private:
   PatchMaker(const ProgramParameters::ParameterTable& parameters, carvelle::MidiState& midi,
              carvelle::EditBufferRequests& requests, ProgramLibrary& library,
-             carvelle::Questions& questions);
+             carvelle::Questions& questions, const EditorMemory::ProgramBanks& banks);
   ~PatchMaker() override;
 
   std::array<std::array<GroupSourceRow*, carvelle::PatchMakerRules::kSelectors>, 2> selectors_{};
@@ -100,4 +103,5 @@ class PatchMaker : public QWidget {
   carvelle::EditBufferRequests& requests_;  // WRITE asks for the edit buffer through it
   ProgramLibrary& library_;                 // the category list and ADD TO LIBRARY use it
   carvelle::Questions& questions_;          // the rename and ADD TO LIBRARY ask through it
+  const EditorMemory::ProgramBanks& banks_;  // the lists and selectors name their programs
 };

@@ -1,7 +1,7 @@
 #include "ui/generators/ProgramPickers.h"
 
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "services/BankNaming.h"
 #include "services/ProgramExchange.h"
@@ -9,11 +9,10 @@
 
 namespace ProgramPickers {
 
-const ProgramRecord* StoredProgram(int64_t bank, int64_t slot) {
-  if (bank < 0 || slot < 0 ||
-      static_cast<size_t>(bank) >= EditorMemory::State().stored_banks.size())
-    return nullptr;
-  const auto& row = EditorMemory::State().stored_banks[static_cast<size_t>(bank)];
+const ProgramRecord* StoredProgram(const EditorMemory::ProgramBanks& banks, int64_t bank,
+                                   int64_t slot) {
+  if (bank < 0 || slot < 0 || static_cast<size_t>(bank) >= banks.size()) return nullptr;
+  const auto& row = banks[static_cast<size_t>(bank)];
   return static_cast<size_t>(slot) < row.size() ? &row[static_cast<size_t>(slot)] : nullptr;
 }
 
@@ -26,7 +25,7 @@ bool ValidRow(const ProgramGridCanvas& grid) {
 const ProgramRecord* Selected(const ProgramGridCanvas& grid) {
   if (!ValidRow(grid)) return nullptr;
   const size_t r = static_cast<size_t>(grid.selected_row);
-  return StoredProgram(grid.banks[r], grid.program_slots[r]);
+  return StoredProgram(grid.stored_banks(), grid.banks[r], grid.program_slots[r]);
 }
 
 void SetUp(ProgramGridCanvas& grid, const carvelle::CategoryNames& names) {
@@ -47,7 +46,7 @@ QString CellText(const ProgramGridCanvas& grid, const carvelle::CategoryNames& n
     return {};
   const int64_t bank = grid.banks[static_cast<size_t>(row)];
   const int64_t slot = grid.program_slots[static_cast<size_t>(row)];
-  const ProgramRecord* program = StoredProgram(bank, slot);
+  const ProgramRecord* program = StoredProgram(grid.stored_banks(), bank, slot);
   switch (column) {
     case 0:
       return carvelle::FormatPrg(bank, slot);
@@ -74,9 +73,9 @@ void Fill(const carvelle::Questions& questions, const carvelle::CategoryNames& n
   if (index >= 0 && index <= 11) {
     grid.SetProgramRows(ProgramExchange::PopulateBank(index));
   } else if (index == kArps) {
-    grid.SetProgramRows(ProgramExchange::PopulateArp());
+    grid.SetProgramRows(ProgramExchange::PopulateArp(grid.stored_banks()));
   } else if (index == kByCategory) {
-    if (auto rows = ProgramExchange::PopulateCatMenu(questions, names))
+    if (auto rows = ProgramExchange::PopulateCatMenu(grid.stored_banks(), questions, names))
       grid.SetProgramRows(std::move(*rows));
   }
   grid.update();

@@ -9,6 +9,9 @@ class CategoryNames;
 class Questions;
 }
 class ProgramRecord;
+namespace EditorMemory {
+class ProgramBanks;
+}
 
 // What the generator panels' program pickers (program grids filled by
 // bank buttons) share: the stored program a row names, the texts of its
@@ -20,8 +23,9 @@ inline constexpr int kArps = 20;
 inline constexpr int kByCategory = 21;
 inline constexpr int kFromKids = 22;
 
-// EditorMemory::stored_banks(bank, slot), or nullptr outside the array.
-const ProgramRecord* StoredProgram(int64_t bank, int64_t slot);
+// Program (bank, slot) of `banks`, or nullptr outside them.
+const ProgramRecord* StoredProgram(const EditorMemory::ProgramBanks& banks, int64_t bank,
+                                   int64_t slot);
 // The grid's selected row names an entry of its lists.
 bool ValidRow(const ProgramGridCanvas& grid);
 // The program at the grid's selected row, or nullptr.

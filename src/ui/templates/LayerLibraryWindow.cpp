@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "services/LayerLibrary.h"
 #include "ui/widgets/CommandButton.h"
@@ -24,8 +24,9 @@ constexpr int kSendGap = 30;
 }  // namespace
 
 LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library,
-                                       const carvelle::Questions& questions)
-    : carvelle::ToolWindow(midi), library_(library), questions_(questions) {
+                                       const carvelle::Questions& questions,
+                                       const EditorMemory::ProgramBanks& banks)
+    : carvelle::ToolWindow(midi), library_(library), questions_(questions), stored_banks_(banks) {
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Copy Layer from other Programs"));
   setMinimumSize(300, 100);
@@ -74,15 +75,19 @@ LayerLibraryWindow* LayerLibraryWindow::Existing() { return TheWindow::Existing(
 
 LayerLibraryWindow& LayerLibraryWindow::Get(carvelle::MidiState& midi,
                                             const ProgramLibrary& library,
-                                            const carvelle::Questions& questions) {
+                                            const carvelle::Questions& questions,
+                                            const EditorMemory::ProgramBanks& banks) {
   return TheWindow::Get(
-      [&midi, &library, &questions] { return new LayerLibraryWindow(midi, library, questions); },
+      [&midi, &library, &questions, &banks] {
+        return new LayerLibraryWindow(midi, library, questions, banks);
+      },
       [](LayerLibraryWindow& window) { carvelle::ShowAndFillList(window, *window.grid_); });
 }
 
 void LayerLibraryWindow::ShowFromMenu(carvelle::MidiState& midi, const ProgramLibrary& library,
-                                      const carvelle::Questions& questions) {
-  LayerLibraryWindow& window = Get(midi, library, questions);
+                                      const carvelle::Questions& questions,
+                                      const EditorMemory::ProgramBanks& banks) {
+  LayerLibraryWindow& window = Get(midi, library, questions, banks);
   WindowPlacement::CenterWithSize(&window);
   window.raise();
   window.activateWindow();
@@ -127,7 +132,8 @@ int LayerLibraryWindow::PopulateCatMenu() {
 }
 
 void LayerLibraryWindow::PopulateCateg(int category) {
-  for (const auto& [bank, program] : carvelle::LayerLibrary::CategoryEntries(category)) {
+  for (const auto& [bank, program] :
+       carvelle::LayerLibrary::CategoryEntries(stored_banks_, category)) {
     grid_->LayerTempAdd(bank, program);
   }
 }
@@ -142,10 +148,8 @@ void LayerLibraryWindow::ResizeMe() {
 
 QString LayerLibraryWindow::LayerListCaption(int row, int column) const {
   if (row < 0 || row >= static_cast<int>(grid_->row_banks.size())) return QString();
-  const auto& p =
-      EditorMemory::State()
-          .stored_banks[static_cast<size_t>(grid_->row_banks[static_cast<size_t>(row)])]
-                       [static_cast<size_t>(grid_->row_programs[static_cast<size_t>(row)])];
+  const auto& p = stored_banks_[static_cast<size_t>(grid_->row_banks[static_cast<size_t>(row)])]
+                               [static_cast<size_t>(grid_->row_programs[static_cast<size_t>(row)])];
   switch (column) {
     case 0:
       return QString::number(row + 1);
@@ -171,7 +175,7 @@ void LayerLibraryWindow::SendClicked(int index) {
   const carvelle::LayerLibrary::Entry entry{
       static_cast<int>(grid_->row_banks[static_cast<size_t>(row)]),
       static_cast<int>(grid_->row_programs[static_cast<size_t>(row)])};
-  carvelle::LayerLibrary::ImportLayer(entry, from_current_layer, index);
+  carvelle::LayerLibrary::ImportLayer(stored_banks_, entry, from_current_layer, index);
 }
 
 void LayerLibraryWindow::changeEvent(QEvent* event) {

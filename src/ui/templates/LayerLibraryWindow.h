@@ -9,6 +9,9 @@ class CommandButton;
 class LayerGrid;
 class ProgramLibrary;
 class QLabel;
+namespace EditorMemory {
+class ProgramBanks;
+}
 
 // The layer library window, "Copy Layer from other Programs": lists the
 // programs of one stored bank, or every User and Factory program of a
@@ -27,12 +30,16 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   // The window, created (shown, bank U1 listed) when none exists; its
   // category menu shows the names of `library`, which must outlive it.
   // Its category menu opens through `questions`, which must outlive it.
+  // It lists, names and sends the programs of the stored `banks`, which
+  // must outlive it too.
   static LayerLibraryWindow& Get(carvelle::MidiState& midi, const ProgramLibrary& library,
-                                 const carvelle::Questions& questions);
+                                 const carvelle::Questions& questions,
+                                 const EditorMemory::ProgramBanks& banks);
   static LayerLibraryWindow* Existing();
   // The Edit menu's command: the window shown and centred.
   static void ShowFromMenu(carvelle::MidiState& midi, const ProgramLibrary& library,
-                           const carvelle::Questions& questions);
+                           const carvelle::Questions& questions,
+                           const EditorMemory::ProgramBanks& banks);
   // Deletes the window (quit, tests).
   static void CloseAll();
 
@@ -62,7 +69,7 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
 
  private:
   LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library,
-                     const carvelle::Questions& questions);
+                     const carvelle::Questions& questions, const EditorMemory::ProgramBanks& banks);
   ~LayerLibraryWindow() override;
 
   LayerGrid* grid_;
@@ -71,4 +78,5 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   QLabel* label_;
   const ProgramLibrary& library_;
   const carvelle::Questions& questions_;
+  const EditorMemory::ProgramBanks& stored_banks_;
 };

@@ -91,11 +91,12 @@ void TemplateGrid::AddCurrent() {
   setVisible();
 }
 
-void TemplateGrid::PopMenuLoad(FileChooser::Chooser& chooser, int entry) {
+void TemplateGrid::PopMenuLoad(FileChooser::Chooser& chooser,
+                               const EditorMemory::ProgramBanks& banks, int entry) {
   if (entry == carvelle::TemplateStore::kLoadFromFile) {
     LoadTemplatesAs(chooser);
   } else {
-    store_.PopMenuLoad(entry);
+    store_.PopMenuLoad(banks, entry);
   }
   setVisible();
 }

@@ -63,7 +63,8 @@ class TemplateGrid : public carvelle::GridList {
   // The list's editing; each refreshes as the buttons expect.
   void AddCurrent();
   // "From File..." asks `chooser` for the file.
-  void PopMenuLoad(FileChooser::Chooser& chooser, int entry);
+  void PopMenuLoad(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
+                   int entry);
   void PopMenuEdit(int entry);
 
   // Row selection by a press or an arrow key (tests drive these too).

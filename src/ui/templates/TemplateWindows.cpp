@@ -48,8 +48,8 @@ CommandButton* Button(QWidget* parent, int left, int top, int width, const QStri
 TemplateWindow::TemplateWindow(carvelle::MidiState& midi,
                                const EditorPreferences::Preferences& preferences,
                                FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
-                               const Layout& layout)
-    : carvelle::ToolWindow(midi), layout_(layout), chooser_(chooser) {
+                               const EditorMemory::ProgramBanks& banks, const Layout& layout)
+    : carvelle::ToolWindow(midi), layout_(layout), chooser_(chooser), banks_(banks) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowFlag(Qt::Window);
   setMinimumSize(layout.minimum);
@@ -125,8 +125,9 @@ namespace {
 
 template <class Window>
 TemplateWindow* Make(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                     FileChooser::Chooser& chooser, const carvelle::CategoryNames& names) {
-  return new Window(midi, preferences, chooser, names);
+                     FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                     const EditorMemory::ProgramBanks& banks) {
+  return new Window(midi, preferences, chooser, names, banks);
 }
 
 }  // namespace
@@ -145,7 +146,8 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   struct Kind {
     int code;
     TemplateWindow* (*make)(carvelle::MidiState&, const EditorPreferences::Preferences&,
-                            FileChooser::Chooser&, const carvelle::CategoryNames&);
+                            FileChooser::Chooser&, const carvelle::CategoryNames&,
+                            const EditorMemory::ProgramBanks&);
   };
   static constexpr Kind kKinds[] = {
       {TemplateStore::kPoly, &Make<PolyTemplatesWindow>},
@@ -156,11 +158,12 @@ TemplateWindow& TemplateWindowSet::Get(carvelle::MidiState& midi,
   };
   TemplateWindow* window = nullptr;
   for (const Kind& kind : kKinds) {
-    if (kind.code == code) window = kind.make(midi, preferences, chooser_, category_names_);
+    if (kind.code == code) window = kind.make(midi, preferences, chooser_, category_names_, banks_);
   }
   // Any other code: the instrument templates.
   if (window == nullptr)
-    window = new InstrumentTemplatesWindow(midi, preferences, chooser_, category_names_, samples_);
+    window = new InstrumentTemplatesWindow(midi, preferences, chooser_, category_names_, banks_,
+                                           samples_);
   by_code_[code] = window;
   window->show();
   window->Open();
@@ -242,7 +245,7 @@ void TemplateWindow::AutoDumpClicked() { grid_->store().auto_send = !grid_->stor
 
 void TemplateWindow::AddClicked() { grid_->AddCurrent(); }
 
-void TemplateWindow::LoadMenuChosen(int entry) { grid_->PopMenuLoad(chooser_, entry); }
+void TemplateWindow::LoadMenuChosen(int entry) { grid_->PopMenuLoad(chooser_, banks_, entry); }
 
 void TemplateWindow::EditMenuChosen(int entry) { grid_->PopMenuEdit(entry); }
 
@@ -283,8 +286,9 @@ void TemplateWindow::paintEvent(QPaintEvent* event) {
 PolyTemplatesWindow::PolyTemplatesWindow(carvelle::MidiState& midi,
                                          const EditorPreferences::Preferences& preferences,
                                          FileChooser::Chooser& chooser,
-                                         const carvelle::CategoryNames& names)
-    : TemplateWindow(midi, preferences, chooser, names,
+                                         const carvelle::CategoryNames& names,
+                                         const EditorMemory::ProgramBanks& banks)
+    : TemplateWindow(midi, preferences, chooser, names, banks,
                      {TemplateStore::kPoly,
                       {566, 314},
                       {566, 314},
@@ -300,8 +304,9 @@ PolyTemplatesWindow& PolyTemplatesWindow::Get(TemplateWindowSet& windows, carvel
 ArpTemplatesWindow::ArpTemplatesWindow(carvelle::MidiState& midi,
                                        const EditorPreferences::Preferences& preferences,
                                        FileChooser::Chooser& chooser,
-                                       const carvelle::CategoryNames& names)
-    : TemplateWindow(midi, preferences, chooser, names,
+                                       const carvelle::CategoryNames& names,
+                                       const EditorMemory::ProgramBanks& banks)
+    : TemplateWindow(midi, preferences, chooser, names, banks,
                      {TemplateStore::kArp,
                       {566, 314},
                       {566, 314},
@@ -317,8 +322,9 @@ ArpTemplatesWindow& ArpTemplatesWindow::Get(TemplateWindowSet& windows, carvelle
 FilterTemplatesWindow::FilterTemplatesWindow(carvelle::MidiState& midi,
                                              const EditorPreferences::Preferences& preferences,
                                              FileChooser::Chooser& chooser,
-                                             const carvelle::CategoryNames& names)
-    : TemplateWindow(midi, preferences, chooser, names,
+                                             const carvelle::CategoryNames& names,
+                                             const EditorMemory::ProgramBanks& banks)
+    : TemplateWindow(midi, preferences, chooser, names, banks,
                      {TemplateStore::kFilter,
                       {500, 314},
                       {500, 314},
@@ -336,8 +342,9 @@ FilterTemplatesWindow& FilterTemplatesWindow::Get(
 LayerTemplatesWindow::LayerTemplatesWindow(carvelle::MidiState& midi,
                                            const EditorPreferences::Preferences& preferences,
                                            FileChooser::Chooser& chooser,
-                                           const carvelle::CategoryNames& names)
-    : TemplateWindow(midi, preferences, chooser, names,
+                                           const carvelle::CategoryNames& names,
+                                           const EditorMemory::ProgramBanks& banks)
+    : TemplateWindow(midi, preferences, chooser, names, banks,
                      {TemplateStore::kLayer, {470, 314}, {470, 314}, 346, nullptr, {}, {}}) {}
 LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
                                                 carvelle::MidiState& midi,
@@ -348,9 +355,10 @@ LayerTemplatesWindow& LayerTemplatesWindow::Get(TemplateWindowSet& windows,
 FxTemplatesWindow::FxTemplatesWindow(carvelle::MidiState& midi,
                                      const EditorPreferences::Preferences& preferences,
                                      FileChooser::Chooser& chooser,
-                                     const carvelle::CategoryNames& names)
+                                     const carvelle::CategoryNames& names,
+                                     const EditorMemory::ProgramBanks& banks)
     : TemplateWindow(
-          midi, preferences, chooser, names,
+          midi, preferences, chooser, names, banks,
           {TemplateStore::kFx, {490, 314}, {470, 314}, 360, "fxcont", {336, 32, 144, 166}, {8}}) {}
 FxTemplatesWindow& FxTemplatesWindow::Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                           const EditorPreferences::Preferences& preferences) {
@@ -388,8 +396,8 @@ class PictureCanvas : public QWidget {
 InstrumentTemplatesWindow::InstrumentTemplatesWindow(
     carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
     FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
-    const CurrentSamples::SampleList& samples)
-    : TemplateWindow(midi, preferences, chooser, names,
+    const EditorMemory::ProgramBanks& banks, const CurrentSamples::SampleList& samples)
+    : TemplateWindow(midi, preferences, chooser, names, banks,
                      {TemplateStore::kInstrument,
                       {549, 520},
                       {549, 314},

@@ -19,6 +19,9 @@ class SampleList;
 namespace carvelle {
 class CategoryNames;
 }
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace QuitSequence {
 struct Steps;
 }
@@ -80,11 +83,12 @@ class TemplateWindow : public carvelle::ToolWindow {
     std::vector<int> knob_groups;
   };
   // The knobs drag and step by `preferences`; SAVE and "From File..." ask
-  // for their file through `chooser`; the list names categories by `names`,
-  // which must outlive the window.
+  // for their file through `chooser`, the other LOAD entries read the
+  // stored `banks`; the list names categories by `names`. All must outlive
+  // the window.
   TemplateWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
                  FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
-                 const Layout& layout);
+                 const EditorMemory::ProgramBanks& banks, const Layout& layout);
 
   // The open sequence's kind-specific first steps (the instrument window's
   // pictures) and UpdateControls' last step.
@@ -104,6 +108,7 @@ class TemplateWindow : public carvelle::ToolWindow {
 
   Layout layout_;
   FileChooser::Chooser& chooser_;
+  const EditorMemory::ProgramBanks& banks_;
   TemplateGrid* grid_;
   CommandButton* add_button_;
   CommandButton* load_button_;
@@ -121,14 +126,15 @@ class TemplateWindow : public carvelle::ToolWindow {
 // The template windows of the main window: at most one of each kind, made
 // on first use and deleted by CloseAll or with the set. A QObject so that
 // connections made for the set (the quit's close) go with it. Not copied.
-// The windows ask for their files through `chooser`, their lists name
-// categories by `names`; the instrument templates name their samples from
-// `samples`. All three must outlive the set.
+// The windows ask for their files through `chooser`, load from the stored
+// `banks` and name categories in their lists by `names`; the instrument
+// templates name their samples from `samples`. All four must outlive the
+// set.
 class TemplateWindowSet : public QObject {
  public:
-  TemplateWindowSet(FileChooser::Chooser& chooser, const CurrentSamples::SampleList& samples,
-                    const carvelle::CategoryNames& names)
-      : chooser_(chooser), samples_(samples), category_names_(names) {}
+  TemplateWindowSet(FileChooser::Chooser& chooser, const EditorMemory::ProgramBanks& banks,
+                    const CurrentSamples::SampleList& samples, const carvelle::CategoryNames& names)
+      : chooser_(chooser), banks_(banks), samples_(samples), category_names_(names) {}
   ~TemplateWindowSet() override;
   TemplateWindowSet(const TemplateWindowSet&) = delete;
   TemplateWindowSet& operator=(const TemplateWindowSet&) = delete;
@@ -155,6 +161,7 @@ class TemplateWindowSet : public QObject {
 
  private:
   FileChooser::Chooser& chooser_;
+  const EditorMemory::ProgramBanks& banks_;
   const CurrentSamples::SampleList& samples_;
   const carvelle::CategoryNames& category_names_;
   std::map<int, QPointer<TemplateWindow>> by_code_;
@@ -163,7 +170,8 @@ class TemplateWindowSet : public QObject {
 class PolyTemplatesWindow final : public TemplateWindow {
  public:
   PolyTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                      FileChooser::Chooser& chooser, const carvelle::CategoryNames& names);
+                      FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                      const EditorMemory::ProgramBanks& banks);
   static PolyTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                   const EditorPreferences::Preferences& preferences);
 };
@@ -171,7 +179,8 @@ class PolyTemplatesWindow final : public TemplateWindow {
 class ArpTemplatesWindow final : public TemplateWindow {
  public:
   ArpTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                     FileChooser::Chooser& chooser, const carvelle::CategoryNames& names);
+                     FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                     const EditorMemory::ProgramBanks& banks);
   static ArpTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                  const EditorPreferences::Preferences& preferences);
 };
@@ -180,7 +189,8 @@ class FilterTemplatesWindow final : public TemplateWindow {
  public:
   FilterTemplatesWindow(carvelle::MidiState& midi,
                         const EditorPreferences::Preferences& preferences,
-                        FileChooser::Chooser& chooser, const carvelle::CategoryNames& names);
+                        FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                        const EditorMemory::ProgramBanks& banks);
   static FilterTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                     const EditorPreferences::Preferences& preferences);
 };
@@ -188,7 +198,8 @@ class FilterTemplatesWindow final : public TemplateWindow {
 class LayerTemplatesWindow final : public TemplateWindow {
  public:
   LayerTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                       FileChooser::Chooser& chooser, const carvelle::CategoryNames& names);
+                       FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                       const EditorMemory::ProgramBanks& banks);
   static LayerTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                    const EditorPreferences::Preferences& preferences);
 };
@@ -196,7 +207,8 @@ class LayerTemplatesWindow final : public TemplateWindow {
 class FxTemplatesWindow final : public TemplateWindow {
  public:
   FxTemplatesWindow(carvelle::MidiState& midi, const EditorPreferences::Preferences& preferences,
-                    FileChooser::Chooser& chooser, const carvelle::CategoryNames& names);
+                    FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                    const EditorMemory::ProgramBanks& banks);
   static FxTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                 const EditorPreferences::Preferences& preferences);
 };
@@ -209,6 +221,7 @@ class InstrumentTemplatesWindow final : public TemplateWindow {
   InstrumentTemplatesWindow(carvelle::MidiState& midi,
                             const EditorPreferences::Preferences& preferences,
                             FileChooser::Chooser& chooser, const carvelle::CategoryNames& names,
+                            const EditorMemory::ProgramBanks& banks,
                             const CurrentSamples::SampleList& samples);
   static InstrumentTemplatesWindow& Get(TemplateWindowSet& windows, carvelle::MidiState& midi,
                                         const EditorPreferences::Preferences& preferences);

@@ -9,6 +9,7 @@
 #include "model/BankNames.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/ProgramRows.h"
 #include "model/Question.h"
 #include "services/BankNaming.h"
@@ -16,6 +17,7 @@
 #include "services/FileCommands.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
+#include "services/ProgramWriteQueue.h"
 #include "ui/widgets/RenameDialog.h"
 
 namespace {
@@ -25,11 +27,11 @@ constexpr int kMenuCopy = 0, kMenuPaste = 1, kMenuRename = 2, kMenuInitialize = 
 // The expanded row's marks end this far before the right edge.
 constexpr int kMarksMargin = 24;
 
-ProgramRecord& Stored(int bank, int slot) {
-  return EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
-}
-
 }  // namespace
+
+ProgramRecord& BankProgramList::Stored(int bank, int slot) const {
+  return queue_.stored_banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+}
 
 BankProgramList::BankProgramList(ProgramLibrary& library, carvelle::ResourceFiles::Files& files,
                                  carvelle::ProgramWriteQueue& queue,
@@ -58,7 +60,7 @@ int BankProgramList::ShownBank() const {
   return bank >= 0 && bank < carvelle::kBankCount ? bank : 0;
 }
 
-QString BankProgramList::Label(int bank, int slot) {
+QString BankProgramList::Label(int bank, int slot) const {
   return carvelle::FormatPrg(bank, slot) + "  " + Stored(bank, slot).TrimName();
 }
 
@@ -78,7 +80,8 @@ void BankProgramList::Action(int slot) {
   selection_.current_program = slot;
   const int bank = ShownBank();
   if (!Auto()) {
-    ProgramListViews::SelectBankProgram(output_, selection_, bank_lists_, bank, slot, true);
+    ProgramListViews::SelectBankProgram(queue_.stored_banks(), output_, selection_, bank_lists_,
+                                        bank, slot, true);
     return;
   }
   const ProgramRecord& stored = Stored(bank, slot);
@@ -146,7 +149,8 @@ bool BankProgramList::PopUp(int x, int y) {
     texts[kMenuRename] = "Rename: " + label;
     texts[kMenuInitialize] = "Initialize: " + label;
   } else {
-    const QString range = BankNaming::StringProgramRange(bank, rows.front(), bank, rows.back());
+    const QString range = BankNaming::StringProgramRange(queue_.stored_banks(), bank, rows.front(),
+                                                         bank, rows.back());
     texts[kMenuCopy] = "Copy: " + range;
     texts[kMenuInitialize] = "Initialize: " + range;
   }
@@ -187,7 +191,8 @@ void BankProgramList::ExeRenameProgram() {
   const int slot = selection_.current_program;
   if (slot < 0 || slot >= kRows) return;
   RenameDialog::Get(questions_, library_.category_names)
-      ->SetRenameStored(bank_lists_, output_, Stored(bank, slot), bank, slot);
+      ->SetRenameStored(queue_.stored_banks(), bank_lists_, output_, Stored(bank, slot), bank,
+                        slot);
 }
 
 void BankProgramList::ExeInitializeInBank() {
@@ -216,14 +221,15 @@ void BankProgramList::AddSelectionToDrag() {
 
 void BankProgramList::DropFile(const QString& path, Qt::DropAction action) {
   (void)FileCommands::LoadDroppedFile(
-      questions_, loader_, bank_lists_, output_, path, static_cast<int>(action),
-      QString::fromLatin1(FileCommands::kDropBankData), ShownBank());
+      queue_.stored_banks(), questions_, loader_, bank_lists_, output_, path,
+      static_cast<int>(action), QString::fromLatin1(FileCommands::kDropBankData), ShownBank());
 }
 
 void BankProgramList::DropPrograms(const QMimeData& mime) {
   const int bank = ShownBank();
-  const QString refused = library_.DragToBankProgram(questions_, bank_lists_, output_, mime.text(),
-                                                     bank, selection_.current_program);
+  const QString refused =
+      library_.DragToBankProgram(queue_.stored_banks(), questions_, bank_lists_, output_,
+                                 mime.text(), bank, selection_.current_program);
   if (!refused.isEmpty()) questions_.Tell(refused);
   ProgramListViews::UpdateProgramBanks(bank_lists_, bank);
 }

@@ -6,6 +6,7 @@
 #include "io/ResourceFiles.h"
 #include "ui/widgets/ProgramDragList.h"
 
+class ProgramRecord;
 namespace carvelle {
 class BankListSignals;
 class BankLoaderSignals;
@@ -36,7 +37,8 @@ class BankProgramList : public carvelle::ProgramDragList {
 
   // Its copy, paste and drags go through the clipboard and drag list of
   // `library`; `files` gives the program that initialising a slot writes;
-  // the writes into slots go through `queue`; a dropped file loads through
+  // the writes into slots go through `queue`, whose stored banks the rows
+  // show; a dropped file loads through
   // `loader`; what it changes in the stored banks is announced on
   // `bank_lists`; the rows take the row height of `list_views`; the current
   // bank and slot are those of `selection` (the MIDI state's); the program
@@ -88,7 +90,9 @@ class BankProgramList : public carvelle::ProgramDragList {
 
  private:
   // Slot label, two blanks, trimmed name.
-  static QString Label(int bank, int slot);
+  QString Label(int bank, int slot) const;
+  // Program (bank, slot) of the stored banks the write queue writes into.
+  ProgramRecord& Stored(int bank, int slot) const;
 
   carvelle::ResourceFiles::Files& files_;
   carvelle::ProgramWriteQueue& queue_;

@@ -1,17 +1,15 @@
 #include "ui/widgets/GroupSourceRow.h"
 
-#include <algorithm>
-
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "ui/widgets/ControlDrawing.h"
 
-GroupSourceRow::GroupSourceRow(QWidget* parent, int index)
-    : carvelle::CanvasControl(parent, index) {}
+GroupSourceRow::GroupSourceRow(const EditorMemory::ProgramBanks& banks, QWidget* parent, int index)
+    : carvelle::CanvasControl(parent, index), banks_(banks) {}
 
 QString GroupSourceRow::SlotLabel() const {
   return carvelle::FormatPrg(bank_number, program_number);
@@ -60,9 +58,7 @@ void GroupSourceRow::PaintMe(QPainter& painter) const {
   // Banks and programs outside the stored copy show no name.
   if (bank_number >= 0 && bank_number < EditorMemory::kBankRows && program_number >= 0 &&
       program_number < EditorMemory::kBankColumns) {
-    name = EditorMemory::State()
-               .stored_banks[static_cast<size_t>(bank_number)][static_cast<size_t>(program_number)]
-               .TrimName();
+    name = banks_[static_cast<size_t>(bank_number)][static_cast<size_t>(program_number)].TrimName();
   }
   painter.setPen(carvelle::Rgb(selected ? 0x9BE2FD : 0xFFFFFF));
   carvelle::DrawTextAt(painter, NameLeft(), 15, name);

@@ -7,6 +7,9 @@
 #include "ui/widgets/CanvasControl.h"
 
 class QPainter;
+namespace EditorMemory {
+class ProgramBanks;
+}
 
 // A one-line row naming the source program of one parameter group: its
 // bank and program label and the program's name, read from the stored
@@ -17,7 +20,9 @@ class GroupSourceRow : public carvelle::CanvasControl {
   Q_OBJECT
 
  public:
-  explicit GroupSourceRow(QWidget* parent = nullptr, int index = -1);
+  // Names the programs of the stored `banks`, which must outlive the row.
+  explicit GroupSourceRow(const EditorMemory::ProgramBanks& banks, QWidget* parent = nullptr,
+                          int index = -1);
 
   void PaintMe(QPainter& painter) const;
   // Shows program `program` of `bank`; raises Changed(send) when `raise`.
@@ -47,4 +52,7 @@ class GroupSourceRow : public carvelle::CanvasControl {
   bool EventMouseDown(int x, int y) override;
   bool EventMouseWheel(int x, int y, int delta_x, int delta_y) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const EditorMemory::ProgramBanks& banks_;
 };

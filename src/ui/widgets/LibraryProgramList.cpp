@@ -12,6 +12,7 @@
 #include "model/BankNames.h"
 #include "model/EditBuffer.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "model/Question.h"
 #include "model/ValueTexts.h"
 #include "pictures/Pictures.h"
@@ -19,6 +20,7 @@
 #include "services/LibraryImport.h"
 #include "services/ProgramLibrary.h"
 #include "services/ProgramListViews.h"
+#include "services/ProgramWriteQueue.h"
 #include "ui/widgets/RenameDialog.h"
 
 namespace {
@@ -346,7 +348,7 @@ void LibraryProgramList::AddBankPrograms(const std::vector<int>& bank_slots, int
   for (const int slot : bank_slots) {
     if (slot < 0 || slot > kLastSlot) continue;
     const ProgramRecord& stored =
-        EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+        queue_.stored_banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.Data();
     // A category byte the library has no category for files the copy
     // under category 0.
@@ -380,7 +382,7 @@ bool LibraryProgramList::AddCurrentBank() {
   const int bank = std::clamp(selection_.current_bank, 0, carvelle::kBankCount - 1);
   for (int slot = 0; slot <= kLastSlot; ++slot) {
     const ProgramRecord& stored =
-        EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+        queue_.stored_banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
     QByteArray data = stored.Data();
     int target = answer == carvelle::Answer::kOk ? stored.Cat() : 0;
     if (target >= ProgramLibrary::kCategories) target = 0;
@@ -403,9 +405,7 @@ void LibraryProgramList::WriteSelectedToBank() {
   if (last == s) {
     line1 = QStringLiteral("Write/Replace Program: ");
     line2 = carvelle::FormatPrg(bank, s) + " " +
-            EditorMemory::State()
-                .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(s)]
-                .TrimName() +
+            queue_.stored_banks()[static_cast<size_t>(bank)][static_cast<size_t>(s)].TrimName() +
             " in the Bank?";
   } else {
     line1 = QStringLiteral("Write/Replace Programs: ");

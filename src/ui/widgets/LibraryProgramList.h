@@ -36,10 +36,10 @@ struct ListState;
 // made with, which must outlive it too; its rows take the row height of the
 // list views it is made with, which must outlive it as well; its records
 // go into bank slots through the write queue it is made with, which must
-// outlive it, and into the current bank of the selection it is made with
-// (the MIDI state's), which must outlive it too. It asks and tells through
-// the questions it is made with, which must outlive it. Created with the
-// bank manager window.
+// outlive it and whose stored banks its bank copies read, and into the current bank of the
+// selection it is made with (the MIDI state's), which must outlive it too. It asks and tells
+// through the questions it is made with, which must outlive it. Created with the bank manager
+// window.
 class LibraryProgramList : public carvelle::ProgramDragList {
   Q_OBJECT
 

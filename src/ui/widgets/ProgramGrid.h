@@ -36,6 +36,8 @@ class ProgramGrid : public GridList {
   void SetProgramRows(ProgramExchange::ProgramRows rows);
 
   void SetMax() { RecomputeMax(); }
+  // The stored banks whose slots the rows name: those of the slot exchange.
+  EditorMemory::ProgramBanks& stored_banks() const { return exchange_.banks(); }
   using GridList::Action;
   using GridList::ResetTopIndex;
   using GridList::ScrollMouseDown;

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "midi/ProgramSelection.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/LibraryStore.h"
 #include "services/ProgramListViews.h"
 
@@ -24,9 +24,14 @@ constexpr int kFirstTypedCode = 20;
 }  // namespace
 
 ProgramSearchCombo::ProgramSearchCombo(carvelle::ProgramSelection& selection,
+                                       const EditorMemory::ProgramBanks& banks,
                                        carvelle::BankListSignals& bank_lists,
                                        carvelle::MidiOutput& output, QWidget* parent)
-    : QComboBox(parent), selection_(selection), bank_lists_(bank_lists), output_(output) {
+    : QComboBox(parent),
+      selection_(selection),
+      banks_(banks),
+      bank_lists_(bank_lists),
+      output_(output) {
   setEditable(true);
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
@@ -48,9 +53,7 @@ void ProgramSearchCombo::PrepareSearch(int, const QString& mode) {
     for (int bank = 0; bank < kSearchedBanks; ++bank) {
       for (int slot = 0; slot < carvelle::kProgramsPerBank; ++slot) {
         addresses.push_back(bank * kAddressBank + slot);
-        item_names << EditorMemory::State()
-                          .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-                          .TrimName();
+        item_names << banks_[static_cast<size_t>(bank)][static_cast<size_t>(slot)].TrimName();
       }
     }
     addItems(item_names);
@@ -66,11 +69,8 @@ void ProgramSearchCombo::Search(int row) {
   const int bank = addresses[static_cast<size_t>(row)] / kAddressBank;
   const int slot = addresses[static_cast<size_t>(row)] - bank * kAddressBank;
   if (search_mode.isEmpty()) return;
-  ProgramListViews::SelectBankProgram(output_, selection_, bank_lists_, bank, slot, true);
-  emit Found(bank, slot,
-             EditorMemory::State()
-                 .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
-                 .TrimName());
+  ProgramListViews::SelectBankProgram(banks_, output_, selection_, bank_lists_, bank, slot, true);
+  emit Found(bank, slot, banks_[static_cast<size_t>(bank)][static_cast<size_t>(slot)].TrimName());
 }
 
 int ProgramSearchCombo::FindSelected(const QString& text) const {

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class BankListSignals;
 class MidiOutput;
@@ -16,15 +19,17 @@ struct ProgramSelection;
 // holds the names of the programs of the User and Factory banks in bank
 // order. Picking a row, or typing text that equals a name (letter case
 // ignored), makes that program the current program. Typed text is never
-// completed. The current program is that of the selection it is made with
+// completed. The names are those of the stored banks it is made with; the
+// current program is that of the selection it is made with
 // (the MIDI state's) and is announced on `bank_lists`, and the instrument is
 // switched through the output it is made with; all must outlive it.
 class ProgramSearchCombo : public QComboBox {
   Q_OBJECT
 
  public:
-  ProgramSearchCombo(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-                     carvelle::MidiOutput& output, QWidget* parent = nullptr);
+  ProgramSearchCombo(carvelle::ProgramSelection& selection, const EditorMemory::ProgramBanks& banks,
+                     carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                     QWidget* parent = nullptr);
 
   // Row r stands for the program at address addresses[r] = bank * 1000 + slot;
   // item_names[r] is its trimmed name.
@@ -63,6 +68,7 @@ class ProgramSearchCombo : public QComboBox {
   bool EventKeyDown(QKeyEvent* event);
 
   carvelle::ProgramSelection& selection_;
+  const EditorMemory::ProgramBanks& banks_;
   carvelle::BankListSignals& bank_lists_;
   carvelle::MidiOutput& output_;
 };

@@ -17,11 +17,12 @@ constexpr int kButtonStyle = 202;
 }  // namespace
 
 ProgramSearchWindow* ProgramSearchWindow::Show(carvelle::ProgramSelection& selection,
+                                               const EditorMemory::ProgramBanks& banks,
                                                carvelle::BankListSignals& bank_lists,
                                                carvelle::MidiOutput& output, QWidget* parent) {
   return &carvelle::SingleWindow<ProgramSearchWindow>::Open(
-      [&selection, &bank_lists, &output, parent] {
-        return new ProgramSearchWindow(selection, bank_lists, output, parent);
+      [&selection, &banks, &bank_lists, &output, parent] {
+        return new ProgramSearchWindow(selection, banks, bank_lists, output, parent);
       });
 }
 
@@ -30,6 +31,7 @@ ProgramSearchWindow* ProgramSearchWindow::Current() {
 }
 
 ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
+                                         const EditorMemory::ProgramBanks& banks,
                                          carvelle::BankListSignals& bank_lists,
                                          carvelle::MidiOutput& output, QWidget* parent)
     : QDialog(parent) {
@@ -46,7 +48,7 @@ ProgramSearchWindow::ProgramSearchWindow(carvelle::ProgramSelection& selection,
   label_palette.setColor(QPalette::WindowText, Qt::white);
   status_label->setPalette(label_palette);
 
-  search_box = new ProgramSearchCombo(selection, bank_lists, output, this);
+  search_box = new ProgramSearchCombo(selection, banks, bank_lists, output, this);
   search_box->setGeometry(36, 46, 250, 20);
 
   send_button = new CommandButton(this);

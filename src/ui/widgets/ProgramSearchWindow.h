@@ -5,6 +5,9 @@
 class ProgramSearchCombo;
 class CommandButton;
 class QLabel;
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class BankListSignals;
 class MidiOutput;
@@ -19,18 +22,22 @@ class ProgramSearchWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // The open search window, created when there is none. The found program
-  // becomes the current program of `selection` (the MIDI state's) and is
+  // The open search window, created when there is none. It searches the
+  // stored `banks`; the found program becomes the current program of
+  // `selection` (the MIDI state's) and is
   // announced on `bank_lists`, and the instrument switches to it through
   // `output`; all must outlive the window.
   static ProgramSearchWindow* Show(carvelle::ProgramSelection& selection,
+                                   const EditorMemory::ProgramBanks& banks,
                                    carvelle::BankListSignals& bank_lists,
                                    carvelle::MidiOutput& output, QWidget* parent = nullptr);
   // The open search window, or nullptr.
   static ProgramSearchWindow* Current();
 
-  ProgramSearchWindow(carvelle::ProgramSelection& selection, carvelle::BankListSignals& bank_lists,
-                      carvelle::MidiOutput& output, QWidget* parent = nullptr);
+  ProgramSearchWindow(carvelle::ProgramSelection& selection,
+                      const EditorMemory::ProgramBanks& banks,
+                      carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
+                      QWidget* parent = nullptr);
   ~ProgramSearchWindow() override;
 
   QLabel* status_label = nullptr;

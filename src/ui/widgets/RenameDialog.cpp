@@ -130,9 +130,11 @@ void RenameDialog::SetRename(const ProgramRecord& program, int bank, int slot,
   ShowModal();
 }
 
-void RenameDialog::SetRenameStored(carvelle::BankListSignals& bank_lists,
+void RenameDialog::SetRenameStored(EditorMemory::ProgramBanks& banks,
+                                   carvelle::BankListSignals& bank_lists,
                                    carvelle::MidiOutput& output, const ProgramRecord& program,
                                    int bank, int slot) {
+  banks_ = &banks;
   bank_lists_ = &bank_lists;
   output_ = &output;
   SetRename(program, bank, slot, QStringLiteral("BN"));
@@ -187,13 +189,12 @@ void RenameDialog::PushButton2Action() {
   if (kind == QLatin1String("BN")) {
     if (bank_number >= 0 && bank_number < EditorMemory::kBankRows && program_number >= 0 &&
         program_number < EditorMemory::kBankColumns) {
+      Q_ASSERT(banks_ != nullptr && bank_lists_ != nullptr && output_ != nullptr);
       ProgramRecord& stored =
-          EditorMemory::State()
-              .stored_banks[static_cast<size_t>(bank_number)][static_cast<size_t>(program_number)];
+          (*banks_)[static_cast<size_t>(bank_number)][static_cast<size_t>(program_number)];
       stored.SetNameA(name);
       stored.SetCat(category_index);
-      Q_ASSERT(bank_lists_ != nullptr && output_ != nullptr);
-      ProgramMessages::WriteOrStoreProgram(*bank_lists_, *output_, stored, bank_number,
+      ProgramMessages::WriteOrStoreProgram(*banks_, *bank_lists_, *output_, stored, bank_number,
                                            program_number);
       carvelle::TellIfNotWritten(questions_, *output_,
                                  carvelle::FormatPrg(bank_number, program_number),

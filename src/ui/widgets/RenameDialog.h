@@ -7,6 +7,9 @@ class PhantomRows;
 class ProgramLibrary;
 class ProgramRecord;
 class QLabel;
+namespace EditorMemory {
+class ProgramBanks;
+}
 namespace carvelle {
 class BankListSignals;
 class CategoryNames;
@@ -47,11 +50,13 @@ class RenameDialog : public QDialog {
   // with a message: the instrument could not take the renamed program.
   // REQUIRES: `code` is not "BN" (SetRenameStored).
   void SetRename(const ProgramRecord& program, int bank, int slot, const QString& code);
-  // SetRename for stored program (bank, slot) ("BN"); OK writes the renamed
-  // program into its slot through `output` and announces it through
-  // `bank_lists`; both must outlive the dialog.
-  void SetRenameStored(carvelle::BankListSignals& bank_lists, carvelle::MidiOutput& output,
-                       const ProgramRecord& program, int bank, int slot);
+  // SetRename for program (bank, slot) of the stored `banks` ("BN"); OK
+  // writes the renamed program into that slot and the instrument's through
+  // `output` and announces it through `bank_lists`; all three must outlive
+  // the dialog.
+  void SetRenameStored(EditorMemory::ProgramBanks& banks, carvelle::BankListSignals& bank_lists,
+                       carvelle::MidiOutput& output, const ProgramRecord& program, int bank,
+                       int slot);
   // Entry `index` of `category` of `library`; OK renames it there and
   // announces the new name through `library_signals`. Both must outlive the
   // dialog.
@@ -92,8 +97,9 @@ class RenameDialog : public QDialog {
   // The library and its announcer, for a library entry (SetRenameLib).
   ProgramLibrary* library_ = nullptr;
   carvelle::LibrarySignals* library_signals_ = nullptr;
-  // The bank lists' announcer and the way out, for a stored program
-  // (SetRenameStored).
+  // The stored banks, their lists' announcer and the way out, for a stored
+  // program (SetRenameStored).
+  EditorMemory::ProgramBanks* banks_ = nullptr;
   carvelle::BankListSignals* bank_lists_ = nullptr;
   carvelle::MidiOutput* output_ = nullptr;
   // The snapshots, for a snapshot (SetRenameSnapshot).

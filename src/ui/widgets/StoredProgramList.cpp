@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/EditorMemory.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRows.h"
 #include "services/ProgramListViews.h"
@@ -53,7 +52,7 @@ const ProgramRecord* StoredProgramList::ProgramOf(int64_t row) const {
       slot >= EditorMemory::kBankColumns) {
     return nullptr;
   }
-  return &EditorMemory::State().stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
+  return &stored_banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)];
 }
 
 void StoredProgramList::DrawRow(int64_t row, bool selected, QImage& picture) const {

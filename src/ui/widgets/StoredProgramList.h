@@ -30,7 +30,7 @@ class StoredProgramList : public carvelle::ProgramGrid {
 
  public:
   // `exchange` and `names` (the categories' names the rows show) must
-  // outlive the list.
+  // outlive the list; the rows show the programs of its stored banks.
   StoredProgramList(ProgramExchange::SlotExchange& exchange, const carvelle::CategoryNames& names,
                     QWidget* parent = nullptr, int index = -1);
 
@@ -54,9 +54,11 @@ class StoredProgramList : public carvelle::ProgramGrid {
 
   // Fillers (see ProgramExchange): the rows, from the top, nothing selected.
   void PopulateBank(int64_t bank) { SetProgramRows(ProgramExchange::PopulateBank(bank)); }
-  void PopulateCat(int64_t category) { SetProgramRows(ProgramExchange::PopulateCat(category)); }
-  void PopulateArp() { SetProgramRows(ProgramExchange::PopulateArp()); }
-  void PopulateUnison() { SetProgramRows(ProgramExchange::PopulateUnison()); }
+  void PopulateCat(int64_t category) {
+    SetProgramRows(ProgramExchange::PopulateCat(stored_banks(), category));
+  }
+  void PopulateArp() { SetProgramRows(ProgramExchange::PopulateArp(stored_banks())); }
+  void PopulateUnison() { SetProgramRows(ProgramExchange::PopulateUnison(stored_banks())); }
 
   // Starts dragging `row` as a program of `bank`.
   void BankDragStart(int x, int y, int64_t bank, int64_t row) override;

@@ -2,6 +2,7 @@
 
 #include "midi/ReceivedDataSignals.h"
 #include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/CurrentProgram.h"
 #include "services/ProgramExchange.h"
 #include "services/ProgramLibrary.h"
@@ -20,6 +21,7 @@ inline void RenewBankViewState() {
   exchange.SetProgramWriter(nullptr);
   Renew<ProgramLibrary>();
   Renew<EditorMemory::SharedObjects>();
+  Renew<EditorMemory::ProgramBanks>();
   carvelle_test::SessionMidi().selection = carvelle::ProgramSelection{};
   QObject::disconnect(&carvelle_test::SessionMidi().received_data, nullptr, nullptr, nullptr);
   CurrentProgram::SetRequestedSlot(carvelle_test::SessionMidi().selection, -1, -1);

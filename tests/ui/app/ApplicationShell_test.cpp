@@ -575,8 +575,8 @@ TEST_F(ApplicationShellTest, QuitWritesOnlyTheFilesThatChanged) {
   EXPECT_EQ(FileStamps(), first);
 
   RunOnce([](EditorWindow& window) {
-    EditorMemory::State().stored_banks[1][5].SetNameA("Changed here");
-    QByteArray record = EditorMemory::State().stored_banks[1][5].Data();
+    carvelle_test::CurrentSession().banks()[1][5].SetNameA("Changed here");
+    QByteArray record = carvelle_test::CurrentSession().banks()[1][5].Data();
     ASSERT_TRUE(carvelle_test::CurrentSession().library().AddItem(record, 3));
     window.Templates().Existing(carvelle::TemplateStore::kArp)->Grid()->AddCurrent();
   });

@@ -118,7 +118,7 @@ TEST_F(EditorWindowFilesTest, SaveProgramBankWritesTheWholeBankOrSaysWhyNot) {
   EXPECT_TRUE(files.asker.asked.empty());
 
   // The bank view loads the banks when the window opens: F-4 is emptied here.
-  for (ProgramRecord& slot : EditorMemory::State().stored_banks[7]) slot = ProgramRecord{};
+  for (ProgramRecord& slot : carvelle_test::CurrentSession().banks()[7]) slot = ProgramRecord{};
   ClickItem(*submenu, items[7]);
   EXPECT_EQ(files.dialogs.saved.size(), 1u);  // no dialog for an incomplete bank
   EXPECT_EQ(files.asker.asked, std::vector{carvelle::Question::Notice("Program Bank not complete!")});

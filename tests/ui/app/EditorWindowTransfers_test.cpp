@@ -265,7 +265,8 @@ TEST(MainWindowTransfers, MenuItemsStartTheJobsAndTheBankWrites) {
   carvelle_test::SessionMidi().selection.current_bank = 4;
   carvelle_test::SessionMidi().selection.current_program = 9;
   // The bank view loaded the shipped banks when the window opened.
-  ASSERT_TRUE(EditorMemory::State().stored_banks[4][9].SetData(TransferRig::EditorProgram(4, 9)));
+  ASSERT_TRUE(
+      carvelle_test::CurrentSession().banks()[4][9].SetData(TransferRig::EditorProgram(4, 9)));
   w.Trigger("EditCopyProgram");
   w.window->ShowView(2);
   w.rig.midi.service().DeliverPending();

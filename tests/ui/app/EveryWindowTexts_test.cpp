@@ -436,9 +436,9 @@ const WindowRow kRows[] = {
     {"write",
      [](T&) {
        return T::Shown(&WriteWindow::Get(
-           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-           carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-           carvelle_test::CurrentSession().questions(),
+           carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+           carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+           carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
            carvelle_test::CurrentSession().library().category_names));
      }},
     {"OS update",

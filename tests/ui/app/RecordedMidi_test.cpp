@@ -121,11 +121,11 @@ class RecordedMidi : public ::testing::Test {
     SessionReceiver().PacingTimer().stop();
     SessionReceiver().ReplyTimer().stop();
     ReceiveWindow::Get(SessionReceiver()).hide();
-    WriteWindow::Get(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                     carvelle_test::CurrentSession().output(),
-                     carvelle_test::CurrentSession().phantoms(),
-                     carvelle_test::CurrentSession().questions(),
-                     carvelle_test::CurrentSession().library().category_names)
+    WriteWindow::Get(
+        carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+        carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+        carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+        carvelle_test::CurrentSession().library().category_names)
         .hide();
     Requests().AnswerTimer().stop();
     OnScreenPiano::Destroy();
@@ -227,7 +227,8 @@ TEST_F(RecordedMidi, AFixedScriptSendsTheRecordedBytes) {
          Trigger("EditWriteProgram");
          Deliver();  // the instrument's edit buffer opens the dialog
          WriteWindow& dialog = WriteWindow::Get(
-             carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
+             carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+             carvelle_test::CurrentSession().bank_signals(),
              carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
              carvelle_test::CurrentSession().questions(),
              carvelle_test::CurrentSession().library().category_names);

@@ -97,12 +97,12 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
         knob.current_value == knob.max_value ? knob.min_value : knob.current_value + 1;
     knob.SendChange();
     // The edit buffer stored and named in U2 slot 6.
-    ProgramRecord& slot = EditorMemory::State().stored_banks[1][5];
+    ProgramRecord& slot = carvelle_test::CurrentSession().banks()[1][5];
     ASSERT_TRUE(slot.SetData(EditorMemory::State().edit_buffer.Data()));
     slot.SetNameA("Recorded One");
     // A factory and an add-on slot named.
-    EditorMemory::State().stored_banks[4][2].SetNameA("Factory Two");
-    EditorMemory::State().stored_banks[8][3].SetNameA("Add On Three");
+    carvelle_test::CurrentSession().banks()[4][2].SetNameA("Factory Two");
+    carvelle_test::CurrentSession().banks()[8][3].SetNameA("Add On Three");
     // The library: a program added, a category renamed.
     QByteArray record = slot.Data();
     ASSERT_TRUE(carvelle_test::CurrentSession().library().AddItem(record, 3));
@@ -112,7 +112,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
     // A phantom bank filled from U1.
     QByteArray bank;
     for (int p = 0; p < 128; ++p)
-      bank += EditorMemory::State().stored_banks[0][static_cast<size_t>(p)].Data();
+      bank += carvelle_test::CurrentSession().banks()[0][static_cast<size_t>(p)].Data();
     carvelle_test::CurrentSession().phantoms().phantom_banks.push_back({"Recorded Bank", bank});
     // The edit buffer added to each template list.
     const std::pair<const char*, int> templates[] = {
@@ -155,7 +155,7 @@ TEST(RecordedSession, AFixedSessionWritesTheRecordedFiles) {
 
   // The second run changes the library again: its previous copy is kept.
   RunOnce([](EditorWindow*, MidiTestRig&) {
-    QByteArray record = EditorMemory::State().stored_banks[0][9].Data();
+    QByteArray record = carvelle_test::CurrentSession().banks()[0][9].Data();
     ASSERT_TRUE(carvelle_test::CurrentSession().library().AddItem(record, 4));
   });
   lines << FolderLines(2, &files);

@@ -120,8 +120,8 @@ class EveryEditCommand : public ::testing::TestWithParam<int> {
     // programs before.
     for (int bank = 0; bank < EditorMemory::kBankRows; ++bank) {
       for (int slot = 0; slot < 8; ++slot) {
-        ASSERT_TRUE(EditorMemory::State()
-                        .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+        ASSERT_TRUE(carvelle_test::CurrentSession()
+                        .banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
                         .SetData(PatternProgram(static_cast<uint32_t>(100 + bank * 8 + slot))));
       }
     }
@@ -303,7 +303,11 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
       return Row{pattern, [] { Edit().CopyLayer(0); }, [this] { window->PasteLayerAction(1); },
                  " Import Layer"};
     case EditCommand::kImportLayer:
-      return Row{pattern, nothing, [] { ASSERT_TRUE(carvelle::LayerLibrary::ImportLayer({0, 1}, 1, 0)); },
+      return Row{pattern, nothing,
+                 [] {
+                   ASSERT_TRUE(carvelle::LayerLibrary::ImportLayer(
+                       carvelle_test::CurrentSession().banks(), {0, 1}, 1, 0));
+                 },
                  "Import Layer"};
     case EditCommand::kGroupPaste:
       return Row{
@@ -347,6 +351,7 @@ std::optional<Row> EveryEditCommand::RowFor(EditCommand command) {
                  [] {
                    const QByteArray file = carvelle_test::ProgramDumpOf(PatternProgram(31), 5, 17);
                    ASSERT_TRUE(FileLoading::LoadProgramSingleFile(
+                                   carvelle_test::CurrentSession().banks(),
                                    carvelle_test::CurrentSession().questions(),
                                    carvelle_test::CurrentSession().output(), file, 0, 0, nullptr)
                                    .ok());

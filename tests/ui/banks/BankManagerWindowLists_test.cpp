@@ -165,7 +165,8 @@ TEST_F(ManagerLists, LibraryRowsDraggedOntoABoxMoveThere) {
 
 TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
   for (int slot = 0; slot < 3; ++slot)
-    EditorMemory::State().stored_banks[0][static_cast<size_t>(slot)].SetCat(slot == 1 ? 200 : 4);
+    carvelle_test::CurrentSession().banks()[0][static_cast<size_t>(slot)].SetCat(slot == 1 ? 200
+                                                                                           : 4);
   struct Case {
     std::vector<int> chosen;
     std::optional<carvelle::Answer> answer;  // none: no question
@@ -196,7 +197,7 @@ TEST_F(ManagerLists, ArrowToTheLibraryFilesBankProgramsByTheAnswer) {
     EXPECT_EQ(rig_.asker.Texts().size(), c.chosen.size() > 1 ? 1 : 0) << "one slot asks nothing";
   }
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort programs into corresponding library categories?");
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][1].Cat(), 200) << "the bank keeps its bytes";
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[0][1].Cat(), 200) << "the bank keeps its bytes";
 }
 
 TEST_F(ManagerLists, LibrarianMenuCommandsActOnTheLibraryList) {
@@ -227,7 +228,7 @@ TEST_F(ManagerLists, LibrarianMenuCommandsActOnTheLibraryList) {
   }
   // Paste adds the clipboard to the shown category.
   carvelle_test::CurrentSession().library().clipboard.assign(
-      2, EditorMemory::State().stored_banks[0][3]);
+      2, carvelle_test::CurrentSession().banks()[0][3]);
   window_->RunCommand("Librarian_Paste");
   EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(5), 2);
   EXPECT_EQ(Library().ListCount(), 2);

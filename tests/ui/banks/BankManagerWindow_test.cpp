@@ -63,8 +63,8 @@ struct ScriptedMenu : carvelle::MenuPresenter {
 QByteArray Bank(int bank) {
   QByteArray all;
   for (int slot = 0; slot < 128; ++slot) {
-    all += EditorMemory::State()
-               .stored_banks[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
+    all += carvelle_test::CurrentSession()
+               .banks()[static_cast<size_t>(bank)][static_cast<size_t>(slot)]
                .Data();
   }
   return all;
@@ -429,8 +429,8 @@ TEST_F(BankManager, CategoryMenuOffersWhatTheCategoryAllows) {
   QByteArray record = TransferRig::EditorProgram(0, 0);
   (void)library.AddItem(record, 1);
   (void)library.SetCategoryName(2, "Hammond");
-  library.clipboard.assign(3, EditorMemory::State().stored_banks[0][0]);
-  library.clipboard[2] = EditorMemory::State().stored_banks[0][9];
+  library.clipboard.assign(3, carvelle_test::CurrentSession().banks()[0][0]);
+  library.clipboard[2] = carvelle_test::CurrentSession().banks()[0][9];
 
   struct Case {
     int box;
@@ -514,7 +514,8 @@ TEST_F(BankManager, BankToLibraryArrowSortsOneOrAskForSeveral) {
   carvelle_test::SessionMidi().selection.current_bank = 3;
   const int categories[] = {4, 7, 7, 200};
   for (int slot = 0; slot < 4; ++slot) {
-    EditorMemory::State().stored_banks[3][static_cast<size_t>(slot + 10)].SetCat(categories[slot]);
+    carvelle_test::CurrentSession().banks()[3][static_cast<size_t>(slot + 10)].SetCat(
+        categories[slot]);
   }
   struct Case {
     const char* name;
@@ -927,7 +928,7 @@ TEST_F(BankManager, RenameKeysOpenTheDialogForTheSelectedProgram) {
   answer("Bank Lead");
   QTest::keyClick(window_, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(dialogs, 1);
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][6].TrimName(), "Bank Lead");
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[0][6].TrimName(), "Bank Lead");
   rig_.midi.service().DeliverPending();
   EXPECT_EQ(rig_.TakeWrites(), (Writes{{0, 6}}));
 

@@ -141,8 +141,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
 
   // A first start with an empty data folder: the default banks, and
   // basic programs in the Add-on banks.
-  EXPECT_TRUE(EditorMemory::State().stored_banks[0][0].OK());
-  EXPECT_TRUE(EditorMemory::State().stored_banks[11][127].OK());
+  EXPECT_TRUE(carvelle_test::CurrentSession().banks()[0][0].OK());
+  EXPECT_TRUE(carvelle_test::CurrentSession().banks()[11][127].OK());
 
   window->Menu()->Item("FileProgramBanks")->trigger();
   BankListsPanel* bar = window->BankLists();
@@ -167,7 +167,7 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 2);
   EXPECT_EQ(u1->selected_row, 2);
   rig.midi().service().DeliverPending();  // the instrument's answer
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][2].Data(),
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[0][2].Data(),
             QByteArray(reinterpret_cast<const char*>(instrument.Stored(0, 2).data()), 4096));
 
   // An arrow key selects the next slot.
@@ -180,14 +180,14 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   (void)SysexSent(rig);
 
   // Shift-drag U1 P6 onto U2 P8: two dumps, the target first.
-  EditorMemory::State().stored_banks[0][5].SetNameA("Drag Source");
-  EditorMemory::State().stored_banks[1][7].SetNameA("Drag Target");
-  const QByteArray from = EditorMemory::State().stored_banks[0][5].Data();
-  const QByteArray to = EditorMemory::State().stored_banks[1][7].Data();
+  carvelle_test::CurrentSession().banks()[0][5].SetNameA("Drag Source");
+  carvelle_test::CurrentSession().banks()[1][7].SetNameA("Drag Target");
+  const QByteArray from = carvelle_test::CurrentSession().banks()[0][5].Data();
+  const QByteArray to = carvelle_test::CurrentSession().banks()[1][7].Data();
   DropDragsOn(u1, u2, RowCentre(7));
   DragRow(u1, 5, Qt::ShiftModifier);
-  EXPECT_EQ(EditorMemory::State().stored_banks[1][7].Data(), from);
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][5].Data(), to);
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[1][7].Data(), from);
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[0][5].Data(), to);
   // The instrument's answer to the press's request is the echo the guard
   // drops.
   EXPECT_TRUE(Exchange().pair().exchanging);
@@ -199,8 +199,8 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   EXPECT_EQ(dumps[1].mid(3, 3), Hex("02 00 05"));
   rig.midi().service().DeliverPending();
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(instrument.Stored(1, 7), Stored(EditorMemory::State().stored_banks[1][7]));
-  EXPECT_EQ(instrument.Stored(0, 5), Stored(EditorMemory::State().stored_banks[0][5]));
+  EXPECT_EQ(instrument.Stored(1, 7), Stored(carvelle_test::CurrentSession().banks()[1][7]));
+  EXPECT_EQ(instrument.Stored(0, 5), Stored(carvelle_test::CurrentSession().banks()[0][5]));
   EXPECT_FALSE(Exchange().pair().exchanging);
 
   // The guard drops the next message of any kind: an edit-buffer dump
@@ -219,24 +219,24 @@ TEST(BankViewRunning, SelectStepDragReplaceAndRenameReachTheInstrument) {
   const SimulatedInstrument::Program later = SimulatedInstrument::PatternProgram(6, 6);
   instrument.SendRaw(SimulatedInstrument::ProgramDump(6, 6, later));
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(Stored(EditorMemory::State().stored_banks[6][6]), later);
+  EXPECT_EQ(Stored(carvelle_test::CurrentSession().banks()[6][6]), later);
 
   // An Option-drag (the macOS layout's replace key) asks; Yes replaces.
   carvelle_test::ScriptedAsker asker{carvelle_test::CurrentSession().questions()};
   asker.standing = carvelle::Answer::kYes;
   DropDragsOn(u1, u3, RowCentre(4));
-  const QByteArray source = EditorMemory::State().stored_banks[0][1].Data();
+  const QByteArray source = carvelle_test::CurrentSession().banks()[0][1].Data();
   DragRow(u1, 1, Qt::AltModifier);
   ASSERT_EQ(asker.asked.size(), 1u);
   EXPECT_EQ(asker.asked[0].choices, carvelle::Choices::kYesNo);
   EXPECT_TRUE(asker.asked[0].text.startsWith("Replace: U3  P5 "));
-  EXPECT_EQ(EditorMemory::State().stored_banks[2][4].Data(), source);
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[2][4].Data(), source);
   const auto replaced = Dumps(SysexSent(rig));
   ASSERT_EQ(replaced.size(), 1u);
   EXPECT_EQ(replaced[0].mid(3, 3), Hex("02 02 04"));
   rig.midi().service().DeliverPending();
   rig.midi().service().DeliverPending();
-  EXPECT_EQ(instrument.Stored(2, 4), Stored(EditorMemory::State().stored_banks[2][4]));
+  EXPECT_EQ(instrument.Stored(2, 4), Stored(carvelle_test::CurrentSession().banks()[2][4]));
   EXPECT_FALSE(Exchange().drag().drag_replaces);
   u1->SetDragRunner(nullptr);
   Exchange().GuardTimerAction();
@@ -332,7 +332,7 @@ class RunningBankView : public ::testing::Test {
 // program found there becomes the selected row of its bank's list.
 TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
   ASSERT_TRUE(bar_->isVisible());
-  EditorMemory::State().stored_banks[2][9].SetNameA("Glassy Choir");
+  carvelle_test::CurrentSession().banks()[2][9].SetNameA("Glassy Choir");
   QTest::mouseClick(bar_->SearchButton(), Qt::LeftButton, {}, QPoint(40, 8));
   ProgramSearchWindow* search = ProgramSearchWindow::Current();
   ASSERT_NE(search, nullptr);
@@ -357,16 +357,16 @@ TEST_F(RunningBankView, SearchButtonOpensTheProgramSearch) {
 // were until the user sends them from there.
 TEST_F(RunningBankView, DroppedAllBanksFileShowsItsBanksInTheBankLoader) {
   for (int bank = 0; bank < 4; ++bank) {
-    EditorMemory::State().stored_banks[static_cast<size_t>(bank)][3].SetNameA(
+    carvelle_test::CurrentSession().banks()[static_cast<size_t>(bank)][3].SetNameA(
         QString("Dropped %1").arg(bank + 1));
   }
   QTemporaryDir folder;
   const QString path = folder.filePath("four banks.phtx_2");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(FileLoading::AllBanksFileText());
+  file.write(FileLoading::AllBanksFileText(carvelle_test::CurrentSession().banks()));
   file.close();
-  EditorMemory::State().stored_banks[0][3].SetNameA("Kept In The Editor");
+  carvelle_test::CurrentSession().banks()[0][3].SetNameA("Kept In The Editor");
   const QByteArray before = StoredBanksHash();
 
   // The list takes program drags only; the file goes on to its panel.
@@ -447,12 +447,12 @@ TEST_F(RunningBankView, ActivationGivesTheKeysBackToTheBankLists) {
 TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   ChoosingPresenter menu;
   carvelle_test::CurrentSession().questions().SetMenuPresenter(&menu);
-  EditorMemory::State().stored_banks[0][2].SetNameA("Copied Program");
-  const QByteArray copied = EditorMemory::State().stored_banks[0][2].Data();
+  carvelle_test::CurrentSession().banks()[0][2].SetNameA("Copied Program");
+  const QByteArray copied = carvelle_test::CurrentSession().banks()[0][2].Data();
   menu.choice = carvelle::kSlotMenuCopy;
   QTest::mouseClick(bar_->BankHolder()->List(0), Qt::RightButton, {}, RowCentre(2));
   ASSERT_EQ(carvelle_test::CurrentSession().library().CopyCount(), 1);
-  const QString target_name = EditorMemory::State().stored_banks[1][4].TrimName();
+  const QString target_name = carvelle_test::CurrentSession().banks()[1][4].TrimName();
 
   QString question;
   QTimer::singleShot(0, [&question] {
@@ -466,8 +466,8 @@ TEST_F(RunningBankView, CopyAndPasteFromTheListMenuWriteTheInstrumentSlot) {
   EXPECT_EQ(question, "U2  P5 " + target_name + " in the Bank?");
   EXPECT_FALSE(WriteQueueWindow::Get(carvelle_test::CurrentSession().write_queue()).isVisible());
   rig_.midi().service().DeliverPending();
-  EXPECT_EQ(EditorMemory::State().stored_banks[1][4].Data(), copied);
-  EXPECT_EQ(instrument_.Stored(1, 4), Stored(EditorMemory::State().stored_banks[1][4]));
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[1][4].Data(), copied);
+  EXPECT_EQ(instrument_.Stored(1, 4), Stored(carvelle_test::CurrentSession().banks()[1][4]));
   carvelle_test::CurrentSession().questions().SetMenuPresenter(nullptr);
 }
 

@@ -70,7 +70,7 @@ struct ChoosingPresenter : carvelle::MenuPresenter {
 };
 
 void Fill(int bank, int slot, const QString& name, int category = 0) {
-  ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
+  ProgramRecord& p = carvelle_test::CurrentSession().banks()[bank][slot];
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot + 1)));
   p.SetNameA(name);
   p.SetCat(category);
@@ -277,14 +277,14 @@ TEST_F(BankView, ProgramMenuItemsFollowClipboardAndExchange) {
   carvelle::PopUpProgramSlotMenu(
       carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().commands(),
       carvelle_test::CurrentSession().library(), Exchange(), "Copied", 2, 3);
-  EXPECT_EQ(EditorMemory::State().stored_banks[2][3].TrimName(), "Nine");
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][9].TrimName(), "Copied");
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[2][3].TrimName(), "Nine");
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[0][9].TrimName(), "Copied");
   EXPECT_EQ(rig_.SentSysex().size(), 2u);
 }
 
 TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
   asker_.answers = {carvelle::Answer::kNo, carvelle::Answer::kYes};
-  const QByteArray before = EditorMemory::State().stored_banks[4][0].Data();
+  const QByteArray before = carvelle_test::CurrentSession().banks()[4][0].Data();
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
       carvelle_test::CurrentSession().edit_buffer_requests(),
@@ -292,7 +292,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
       {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
   EXPECT_EQ(asker_.asked, (std::vector<carvelle::Question>{{"Initialize F1  P1 P4-0?", carvelle::Choices::kYesNo}}));
-  EXPECT_EQ(EditorMemory::State().stored_banks[4][0].Data(), before);
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[4][0].Data(), before);
   EXPECT_TRUE(rig_.SentSysex().empty());
   carvelle::RunProgramCommand(
       carvelle_test::CurrentSession().file_chooser(), carvelle_test::SessionIo().resource_files,
@@ -300,7 +300,7 @@ TEST_F(BankView, InitializeAsksNamingTheSlotFirst) {
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
       {carvelle::ProgramCommand::kInitializeSlot, 4, 0});
-  EXPECT_NE(EditorMemory::State().stored_banks[4][0].Data(), before);
+  EXPECT_NE(carvelle_test::CurrentSession().banks()[4][0].Data(), before);
   const auto sent = rig_.SentSysex();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].mid(0, 6), carvelle_test::Hex("F0 01 30 02 04 00"));
@@ -336,7 +336,7 @@ QByteArray Bytes(const ProgramRecord& p, int from, int count) {
 
 TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
   ProgramRecord& edit = EditorMemory::State().edit_buffer;
-  ProgramRecord& slot = EditorMemory::State().stored_banks[0][5];
+  ProgramRecord& slot = carvelle_test::CurrentSession().banks()[0][5];
   const auto type_and_ok = [](const QString& text, int category) {
     return [text, category](RenameDialog* r) {
       EXPECT_TRUE(r->name_field->hasSelectedText());
@@ -442,16 +442,17 @@ TEST_F(BankView, RenameStoresPerModeAndSendsOnce) {
 }
 
 TEST_F(BankView, RenameOfAnAddOnProgramIsRefusedBeforeTheDialog) {
-  const QByteArray before = EditorMemory::State().stored_banks[10][3].Data();
+  const QByteArray before = carvelle_test::CurrentSession().banks()[10][3].Data();
   RenameDialog::Get(carvelle_test::CurrentSession().questions(),
                     carvelle_test::CurrentSession().library().category_names)
-      ->SetRenameStored(carvelle_test::CurrentSession().bank_signals(),
+      ->SetRenameStored(carvelle_test::CurrentSession().banks(),
+                        carvelle_test::CurrentSession().bank_signals(),
                         carvelle_test::CurrentSession().output(),
-                        EditorMemory::State().stored_banks[10][3], 10, 3);
+                        carvelle_test::CurrentSession().banks()[10][3], 10, 3);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_EQ(asker_.asked.size(), 1u);
   EXPECT_TRUE(asker_.asked[0].text.contains("cannot be renamed"));
-  EXPECT_EQ(EditorMemory::State().stored_banks[10][3].Data(), before);
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[10][3].Data(), before);
   EXPECT_EQ(RenameDialog::Current(), nullptr);
 }
 
@@ -489,10 +490,11 @@ TEST_F(BankView, DroppedShortOrForeignAllBanksFileChangesNothing) {
 TEST_F(BankView, BankNamesListing) {
   QPointer<BankPreview> open;
   BankPreview* window =
-      &BankPreview::Get(open, carvelle_test::CurrentSession().library().category_names);
+      &BankPreview::Get(open, carvelle_test::CurrentSession().library().category_names,
+                        carvelle_test::CurrentSession().banks());
   Fill(0, 0, "  Glass Pad", 4);
   Fill(0, 99, "Hundred", 0);
-  EditorMemory::State().stored_banks[0][1].data_bytes[418] = 201;  // reads as an empty name
+  carvelle_test::CurrentSession().banks()[0][1].data_bytes[418] = 201;  // reads as an empty name
   EXPECT_EQ(BankPreview::NameOfBank(0), "Bank User 1");
   EXPECT_EQ(BankPreview::NameOfBank(7), "Bank Factory 4");
   EXPECT_EQ(BankPreview::NameOfBank(11), "Bank Add-on 4");

@@ -93,8 +93,8 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
   FileRig files;
   EditBufferRig rig;
   files.asker.standing.reset();  // every question is declined
-  EditorMemory::State().stored_banks[1][3].SetData(PatternProgram(13));
-  EditorMemory::State().stored_banks[5][5].SetData(PatternProgram(55));
+  carvelle_test::CurrentSession().banks()[1][3].SetData(PatternProgram(13));
+  carvelle_test::CurrentSession().banks()[5][5].SetData(PatternProgram(55));
   carvelle_test::SessionMidi().selection.current_bank = 5;
   carvelle_test::SessionMidi().selection.current_program = 5;
   const QByteArray edit = PatternProgram(7);
@@ -165,7 +165,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
                          Edit().Data()};
     EXPECT_EQ(left, c.expected);
   }
-  EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(),
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[1][3].Data(),
             PatternProgram(13));  // every question declined
 
   carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
@@ -180,7 +180,7 @@ TEST(ProgramCommands, EachCommandReachesItsActionOnceThroughTheSeam) {
 }
 
 TEST_F(ProgramCommandsTest, ProgramActionsReplaceTheEditBuffer) {
-  EditorMemory::State().stored_banks[5][5].SetData(carvelle_test::PatternProgram(55));
+  carvelle_test::CurrentSession().banks()[5][5].SetData(carvelle_test::PatternProgram(55));
   carvelle_test::SessionMidi().selection.current_bank = 5;
   carvelle_test::SessionMidi().selection.current_program = 5;
   carvelle::RunProgramCommand(
@@ -241,8 +241,8 @@ TEST_F(ProgramCommandsTest, SilenceAndTheToggleKeys) {
 TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   FileRig files;
   EditBufferRig rig;
-  EditorMemory::State().stored_banks[1][3].SetData(PatternProgram(13));
-  EditorMemory::State().stored_banks[9][3].SetData(PatternProgram(93));
+  carvelle_test::CurrentSession().banks()[1][3].SetData(PatternProgram(13));
+  carvelle_test::CurrentSession().banks()[9][3].SetData(PatternProgram(93));
 
   // Save: the raw program, then its edit-buffer dump; a cancel of the first
   // still brings the second.
@@ -275,7 +275,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
       {ProgramCommand::kLoadIntoSlot, 1, 3});
-  EXPECT_EQ(EditorMemory::State().stored_banks[1][3].Data(), PatternProgram(44));
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[1][3].Data(), PatternProgram(44));
   const auto written = rig.SentSysex();
   ASSERT_EQ(written.size(), 1u);
   EXPECT_EQ(SevenBitPacking::UnPackData(written[0]), PatternProgram(44));
@@ -285,7 +285,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
       carvelle_test::CurrentSession().library(), carvelle_test::CurrentSession().write_queue(),
       carvelle_test::CurrentSession().bank_signals(), carvelle_test::SessionMidi().selection,
       {ProgramCommand::kLoadIntoSlot, 9, 3});
-  EXPECT_EQ(EditorMemory::State().stored_banks[9][3].Data(), PatternProgram(93));
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[9][3].Data(), PatternProgram(93));
   EXPECT_TRUE(rig.SentSysex().empty());
   EXPECT_EQ(files.asker.asked.size(), 1u);
 
@@ -304,7 +304,7 @@ TEST(ProgramCommandFiles, ProgramFileActionsAndSaveAll) {
   for (int bank = 0; bank < 4; ++bank) FileRig::FillBank(bank, 1000 * static_cast<uint32_t>(bank));
   files.dialogs.answers = {files.Path("all.phtx_2")};
   DataKindFiles::SaveKind(carvelle_test::CurrentSession().file_chooser(),
-                          DataKindFiles::kAllBanksData);
+                          carvelle_test::CurrentSession().banks(), DataKindFiles::kAllBanksData);
   const QByteArray all = FileRig::ReadFile(files.Path("all.phtx_2"));
   ASSERT_EQ(all.size(), 2097178);
   EXPECT_TRUE(all.startsWith("PX______Data>"));

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "midi/OnlineCheck.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/BankReceive.h"
 #include "support/SessionForTest.h"
 #include "support/TestEnvironment.h"
@@ -186,7 +186,7 @@ TEST_F(BankReceive, EveryDamagedDumpChangesNoSlotAndTheSameSlotIsAskedAgain) {
     EXPECT_EQ(window_.ProgressBar()->value(), 1);
     QTest::mouseClick(window_.CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(window_.isVisible());
-    (void)EditorMemory::State().stored_banks[1][0].SetData(TransferRig::EditorProgram(1, 0));
+    (void)carvelle_test::CurrentSession().banks()[1][0].SetData(TransferRig::EditorProgram(1, 0));
   }
 }
 

@@ -63,18 +63,18 @@ class WriteDialog : public ::testing::Test {
   TransferRig rig_;
   CategoryPick menu_;
   WriteWindow& dialog_ = WriteWindow::Get(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions(),
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);
 };
 
 TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory) {
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions(),
-                    carvelle_test::CurrentSession().library().category_names);
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().library().category_names);
   InstrumentWritePanel& panel = *dialog_.InstrumentPanel();
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Zizirar I");
   EXPECT_EQ(panel.SearchField()->text(), "Ed 11 11");
@@ -117,11 +117,11 @@ TEST_F(WriteDialog, InstrumentPanelWritesTheEditBufferUnderItsNewNameAndCategory
 // that shows under its new name on both panels.
 TEST_F(WriteDialog, CategoryLabelsFollowALaterRenameInTheLibrary) {
   ASSERT_TRUE(carvelle_test::CurrentSession().library().SetCategoryName(7, "Glassy"));
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions(),
-                    carvelle_test::CurrentSession().library().category_names);
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().library().category_names);
   menu_.choice = 7;
   QTest::mouseClick(dialog_.InstrumentPanel()->CategoryLabel(), Qt::LeftButton);
   EXPECT_EQ(dialog_.InstrumentPanel()->CategoryLabel()->text(), "Glassy");
@@ -129,11 +129,11 @@ TEST_F(WriteDialog, CategoryLabelsFollowALaterRenameInTheLibrary) {
 }
 
 TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions(),
-                    carvelle_test::CurrentSession().library().category_names);
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().library().category_names);
   rig_.asker.answers = {carvelle::Answer::kNo};
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_EQ(rig_.asker.Texts(), QStringList{"Replace U2  P4  Ed 1 3?"});
@@ -145,11 +145,11 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 
   carvelle_test::SessionMidi().selection.current_bank =
       9;  // an Add-on bank is current: nothing preselected
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions(),
-                    carvelle_test::CurrentSession().library().category_names);
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().library().category_names);
   EXPECT_EQ(SelectedRow(dialog_.InstrumentPanel()->BankList()), -1);
   QTest::mouseClick(dialog_.OkButton(), Qt::LeftButton);
   EXPECT_TRUE(dialog_.isVisible());
@@ -158,11 +158,11 @@ TEST_F(WriteDialog, NoAndMissingDestinationWriteNothing) {
 }
 
 TEST_F(WriteDialog, ProgramListShowsTheRowsThatFitTheHeight) {
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions(),
-                    carvelle_test::CurrentSession().library().category_names);
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().library().category_names);
   for (auto [height, rows] : {std::pair{554, 16}, std::pair{290, 4}, std::pair{700, 23}}) {
     dialog_.resize(WriteWindow::kWidth, height);
     dialog_.ResizeMe();
@@ -179,11 +179,11 @@ TEST_F(WriteDialog, KeysTheControlsLeaveGoToTheToggleAndUndoKeys) {
   carvelle_test::CommandCatcher catcher([&](const carvelle::CommandMessage& message) {
     commands.push_back(std::get<Command>(message));
   });
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions(),
-                    carvelle_test::CurrentSession().library().category_names);
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().library().category_names);
   QLineEdit* name = dialog_.InstrumentPanel()->SearchField();
   name->setFocus();
   QTest::keyClicks(name, "7");
@@ -204,11 +204,11 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   QByteArray bank;
   for (int s = 0; s < 128; ++s) bank += TransferRig::EditorProgram(0, s);
   carvelle_test::CurrentSession().phantoms().phantom_banks = {{"Pads", bank}, {"Leads", bank}};
-  WriteWindow::Open(carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-                    carvelle_test::CurrentSession().output(),
-                    carvelle_test::CurrentSession().phantoms(),
-                    carvelle_test::CurrentSession().questions(),
-                    carvelle_test::CurrentSession().library().category_names);
+  WriteWindow::Open(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
+      carvelle_test::CurrentSession().library().category_names);
   QTest::mouseClick(dialog_.PhantomButton(), Qt::LeftButton);
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   PhantomWritePanel& panel = *dialog_.PhantomPanel();
@@ -238,9 +238,9 @@ TEST_F(WriteDialog, PhantomPanelWritesItsSlotOnly) {
   EXPECT_EQ(rig_.Stored(1, 9), TransferRig::EditorProgram(1, 9));
 
   WriteWindow::Open(
-      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output(), carvelle_test::CurrentSession().phantoms(),
-      carvelle_test::CurrentSession().questions(),
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output(),
+      carvelle_test::CurrentSession().phantoms(), carvelle_test::CurrentSession().questions(),
       carvelle_test::CurrentSession().library().category_names);  // reopens on the phantom panel
   EXPECT_EQ(dialog_.windowTitle(), "Write Program to Phantom Banks");
   carvelle_test::CurrentSession().phantoms().write_shows_phantoms = false;

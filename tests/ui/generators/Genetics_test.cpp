@@ -148,13 +148,14 @@ TEST_F(GeneticsView, BreedingNeedsBothParentsAndListsTheKids) {
   };
   const auto [bank1, slot1] = parent(G().MotherPicker());
   const auto [bank2, slot2] = parent(G().FatherPicker());
-  ASSERT_TRUE(G().FilterPanel()->Engine().GeneratePx(Kids(), 0, bank1, slot1, bank2, slot2, 1u));
+  ASSERT_TRUE(G().FilterPanel()->Engine().GeneratePx(carvelle_test::CurrentSession().banks(),
+                                                     Kids(), 0, bank1, slot1, bank2, slot2, 1u));
   G().Kids()->update();
   controls_test::SaveShot(controls_test::Grab(G()), QStringLiteral("genetics"));
 
   // A parent that holds no program: nothing is bred, and the user is told.
   const QByteArray kid_before = Kids().children[0].Data();
-  EditorMemory::State().stored_banks[0][1] = ProgramRecord();
+  carvelle_test::CurrentSession().banks()[0][1] = ProgramRecord();
   Click(G().GenerateButton(3), QPoint(20, 8));
   EXPECT_EQ(asker.asked.size(), 2u);
   EXPECT_EQ(Kids().children[0].Data(), kid_before);
@@ -168,7 +169,7 @@ TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
   ASSERT_EQ(G().MotherPicker()->row_count, 128);
   EXPECT_EQ(G().MotherPicker()->banks.front(), 12);
   EXPECT_EQ(G().MotherPicker()->selected_row, -1);
-  EXPECT_EQ(EditorMemory::State().stored_banks[12][5].Data(), Kids().children[5].Data());
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[12][5].Data(), Kids().children[5].Data());
   EXPECT_EQ(G().MotherPicker()->caption_of(0, 0), QStringLiteral("001"));
   EXPECT_EQ(G().MotherPicker()->caption_of(0, 3), QString());
 }

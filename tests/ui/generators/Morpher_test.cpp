@@ -133,7 +133,7 @@ TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
   EXPECT_EQ(M().PickerA()->selected_row, 50);
   EXPECT_EQ(M().PickerB()->selected_row, 93);
   EXPECT_EQ(M().PickerA()->banks.front(), 4);
-  const ProgramRecord& a = EditorMemory::State().stored_banks[4][50];
+  const ProgramRecord& a = carvelle_test::CurrentSession().banks()[4][50];
   EXPECT_EQ(M().TopLabel()->text(), carvelle::FormatPrg(4, 50) + "  " + a.TrimName());
   EXPECT_EQ(M().MiddleLabel()->text(), QStringLiteral(" to -> "));
   EXPECT_EQ(M().FilterPanel()->Engine().morph_a.Data(), a.Data());
@@ -177,7 +177,7 @@ TEST_F(MorpherView, PickingProgramsRebuildsAndSendsAtTheResetPositions) {
   EXPECT_EQ(M().ScrollBar()->current_value, 0);
   ASSERT_EQ(TakeDumps().size(), 1u);
   EXPECT_EQ(M().FilterPanel()->Engine().morph_a.Data(),
-            EditorMemory::State().stored_banks[4][2].Data());
+            carvelle_test::CurrentSession().banks()[4][2].Data());
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), Step(0));
   PickRow(M().PickerB(), 3);
   EXPECT_EQ(M().ScrollBar()->current_value, 100);

@@ -179,7 +179,7 @@ TEST_F(SoundToolWindows, PatchMakerOpensFromItsMenuItemWithItsLayout) {
 TEST_F(SoundToolWindows, PatchMakerCopiesThePickedLayerAndSendsOneDump) {
   QByteArray source(kProgramSize, char(0x0A));
   source.replace(kLayerSize, kLayerSize, QByteArray(kLayerSize, char(0x0B)));
-  ASSERT_TRUE(EditorMemory::State().stored_banks[0][1].SetData(source));
+  ASSERT_TRUE(carvelle_test::CurrentSession().banks()[0][1].SetData(source));
   Trigger("SoundGeneratorsPatchMaker");
   PatchMaker& pm = *PatchMaker::Existing();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&pm));

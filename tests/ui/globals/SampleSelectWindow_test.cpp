@@ -35,6 +35,7 @@ class SampleBrowser : public ::testing::Test {
  protected:
   SampleBrowser() {
     EXPECT_TRUE(carvelle_test::CurrentSession().samples().Save(
+        carvelle_test::CurrentSession().banks(),
         SampleList({{{2, 5}, 3}, {{2, 3}, 2}, {{3, 5}, 1}})));
     (void)KnobFilm::BuildKnobFilm(
         KnobFilmData(carvelle_test::SessionIo().resource_files));  // the knobs' pictures

@@ -69,7 +69,8 @@ TEST_F(ListViews, SelectingAProgramMarksItInItsBankListAlone) {
   bar_->Categories()->ProgramList()->ListIndex(4);
   Bank(1)->ListIndex(5);
   Bank(7)->ListIndex(0);
-  ProgramListViews::SelectBankProgram(carvelle_test::CurrentSession().output(),
+  ProgramListViews::SelectBankProgram(carvelle_test::CurrentSession().banks(),
+                                      carvelle_test::CurrentSession().output(),
                                       carvelle_test::SessionMidi().selection,
                                       carvelle_test::CurrentSession().bank_signals(), 3, 9, false);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(Bank(i)->selected_row, i == 3 ? 9 : -1) << i;

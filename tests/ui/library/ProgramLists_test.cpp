@@ -450,7 +450,7 @@ TEST_F(ProgramLists, DoubleClicksRename) {
   QuietBankSlot(6);
   rename_to("Bank Lead");
   QTest::mouseDClick(Bank().viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 6 * 48 + 10));
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][6].TrimName(), "Bank Lead");
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[0][6].TrimName(), "Bank Lead");
   EXPECT_EQ(rig_.TakeWrites(), (std::vector<std::pair<int, int>>{{0, 6}})) << "the new name went to the instrument";
 }
 
@@ -494,8 +494,8 @@ TEST_F(ProgramLists, MovingOneRecordFollowsItAndSeveralStay) {
 
 TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
   for (int slot = 0; slot < 128; ++slot)
-    EditorMemory::State().stored_banks[0][static_cast<size_t>(slot)].SetCat(slot % 3 == 0 ? 4
-                                                                                          : 200);
+    carvelle_test::CurrentSession().banks()[0][static_cast<size_t>(slot)].SetCat(
+        slot % 3 == 0 ? 4 : 200);
   struct Case {
     carvelle::Answer answer;
     bool added;
@@ -512,7 +512,8 @@ TEST_F(ProgramLists, AddingTheBankFollowsTheAnswer) {
         << "a category the library has not goes to 0";
     EXPECT_EQ(carvelle_test::CurrentSession().library().CategorySize(4), c.in_cat4);
   }
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][0].Cat(), 4) << "the bank keeps its categories";
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[0][0].Cat(), 4)
+      << "the bank keeps its categories";
   EXPECT_EQ(rig_.asker.Texts().value(0), "Sort bank programs into corresponding library categories?");
 }
 

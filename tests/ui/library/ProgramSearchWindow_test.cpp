@@ -23,7 +23,7 @@ using carvelle_test::MidiTestRig;
 using carvelle_test::SimulatedInstrument;
 
 void Name(int bank, int slot, const QString& name) {
-  ProgramRecord& p = EditorMemory::State().stored_banks[bank][slot];
+  ProgramRecord& p = carvelle_test::CurrentSession().banks()[bank][slot];
   (void)p.SetData(carvelle_test::PatternProgram(static_cast<uint32_t>(bank * 128 + slot)));
   p.SetNameA(name);
 }
@@ -51,8 +51,8 @@ class ProgramSearch : public ::testing::Test {
 
 TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrument) {
   ProgramSearchWindow* search = ProgramSearchWindow::Show(
-      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output());
+      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(search));
   ProgramSearchCombo* box = search->search_box;
   EXPECT_EQ(box->count(), 1024);
@@ -67,7 +67,7 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 0);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 4);
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(),
-            EditorMemory::State().stored_banks[0][4].Data());
+            carvelle_test::CurrentSession().banks()[0][4].Data());
   EXPECT_EQ(rig_.TakeSent(),
             (std::vector<QByteArray>{Hex("B2 20 00"), Hex("C2 04"), Hex("F0 01 30 05 00 04 F7")}));
   rig_.service().DeliverPending();
@@ -88,9 +88,10 @@ TEST_F(ProgramSearch, TypedNameInOtherCaseSelectsTheFirstMatchAndTellsTheInstrum
 
 TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   ProgramSearchWindow* search = ProgramSearchWindow::Show(
-      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().bank_signals(),
-      carvelle_test::CurrentSession().output());
+      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output());
   EXPECT_EQ(ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection,
+                                      carvelle_test::CurrentSession().banks(),
                                       carvelle_test::CurrentSession().bank_signals(),
                                       carvelle_test::CurrentSession().output()),
             search);  // one window at a time
@@ -103,18 +104,18 @@ TEST_F(ProgramSearch, PartialNamesFindNothingAndOpeningAgainShowsChangedNames) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   Name(1, 0, "Warm");
-  search = ProgramSearchWindow::Show(carvelle_test::SessionMidi().selection,
-                                     carvelle_test::CurrentSession().bank_signals(),
-                                     carvelle_test::CurrentSession().output());
+  search = ProgramSearchWindow::Show(
+      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output());
   QTest::keyClicks(search->search_box->lineEdit(), "warm");
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_bank, 1);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 0);
 }
 
 TEST(ProgramSearchCombo, OtherModesLeaveTheBoxHiddenEmptyAndInert) {
-  ProgramSearchCombo box(carvelle_test::SessionMidi().selection,
-                         carvelle_test::CurrentSession().bank_signals(),
-                         carvelle_test::CurrentSession().output());
+  ProgramSearchCombo box(
+      carvelle_test::SessionMidi().selection, carvelle_test::CurrentSession().banks(),
+      carvelle_test::CurrentSession().bank_signals(), carvelle_test::CurrentSession().output());
   box.show();
   box.PrepareSearch(-1, "3");
   EXPECT_FALSE(box.isVisible());

@@ -171,9 +171,9 @@ TEST_F(TemplateWindows, ResizeFitsTheListToWholeRowsAndKeepsTheSendButtonsAtItsB
                 .minimumSize(),
             QSize(470, 314));
 
-  LayerLibraryWindow& lib = LayerLibraryWindow::Get(carvelle_test::SessionMidi(),
-                                                    carvelle_test::CurrentSession().library(),
-                                                    carvelle_test::CurrentSession().questions());
+  LayerLibraryWindow& lib = LayerLibraryWindow::Get(
+      carvelle_test::SessionMidi(), carvelle_test::CurrentSession().library(),
+      carvelle_test::CurrentSession().questions(), carvelle_test::CurrentSession().banks());
   EXPECT_EQ(lib.windowTitle(), window->Menu()->Items("TemplatesLayerTemplates")[0]->text());
   const struct {
     int height, list, send_b, send_a;
@@ -399,16 +399,17 @@ TEST_F(TemplateWindows, TheInstrumentWindowShowsTheSamplesOfTheTargetLayer) {
 TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   for (int bank : {0, 5}) {
     for (int p = 0; p < 128; ++p) {
-      ASSERT_TRUE(EditorMemory::State().stored_banks[bank][p].SetData(
+      ASSERT_TRUE(carvelle_test::CurrentSession().banks()[bank][p].SetData(
           carvelle_test::PatternProgram(300 + 128 * bank + p)));
     }
   }
   for (int bank = 0; bank < 8; ++bank) {
-    for (ProgramRecord& p : EditorMemory::State().stored_banks[bank]) p.data_bytes[413] = 0;
+    for (ProgramRecord& p : carvelle_test::CurrentSession().banks()[bank]) p.data_bytes[413] = 0;
   }
-  EditorMemory::State().stored_banks[5][3].data_bytes[413] = 7;
-  EditorMemory::State().stored_banks[0][9].data_bytes[413] = 7;
-  EditorMemory::State().stored_banks[9][0].data_bytes[413] = 7;  // add-on banks are not searched
+  carvelle_test::CurrentSession().banks()[5][3].data_bytes[413] = 7;
+  carvelle_test::CurrentSession().banks()[0][9].data_bytes[413] = 7;
+  carvelle_test::CurrentSession().banks()[9][0].data_bytes[413] =
+      7;  // add-on banks are not searched
 
   Trigger("TemplatesLayerTemplates");
   LayerLibraryWindow& lib = *LayerLibraryWindow::Existing();
@@ -427,7 +428,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 46 + 35));  // lower line of row 2
   EXPECT_EQ(lib.from_current_layer, 1);
   QTest::mouseClick(lib.SendButton(0), Qt::LeftButton, {}, QPoint(10, 9));
-  const QByteArray source = EditorMemory::State().stored_banks[0][1].ExportLayer(1);
+  const QByteArray source = carvelle_test::CurrentSession().banks()[0][1].ExportLayer(1);
   for (int k = 0; k < 2048; ++k) {
     if (k == 407 || k == 409) continue;
     ASSERT_EQ(Byte(k), static_cast<uint8_t>(source[k])) << k;

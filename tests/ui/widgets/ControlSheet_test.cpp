@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "support/FreshState.h"
 #include "support/SessionForTest.h"
 #include "ui/widgets/ArrowButton.h"
@@ -47,7 +47,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   const char* names[] = {"Glass Pad", "Deep Bass", "Wind Choir", "Sync Lead",
                          "Bells",     "Pulse Arp", "Strings",    "Noise FX"};
   for (int i = 0; i < 8; ++i) {
-    EditorMemory::State().stored_banks[0][i].SetNameA(names[i]);
+    carvelle_test::CurrentSession().banks()[0][i].SetNameA(names[i]);
   }
   QWidget sheet;
   sheet.resize(1000, 720);
@@ -139,7 +139,8 @@ TEST(ControlSheet, EveryControlInItsStates) {
                        true, 1, carvelle::Rgb(0x000000),
                        carvelle::Rgb(0xF3F3F3), true);
   for (int i = 0; i < 2; ++i) {
-    auto* row = Place<GroupSourceRow>(&sheet, 10 + i * 170, 240, 160, 22);
+    auto* row = Place<GroupSourceRow>(&sheet, 10 + i * 170, 240, 160, 22,
+                                      carvelle_test::CurrentSession().banks());
     row->SelectItem(0, i, false, false);
     row->SetSelected(i == 0);
   }
@@ -175,7 +176,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   programs->style_index = 1;
   programs->caption_of = [](int row, int column) {
     return column == 0 ? carvelle::FormatPrg(0, row)
-                       : EditorMemory::State().stored_banks[0][row].TrimName();
+                       : carvelle_test::CurrentSession().banks()[0][row].TrimName();
   };
   auto* samples = Place<ProgramGridCanvas>(&sheet, 230, 446, 210, 100, exchange);
   samples->style_index = 2;
@@ -187,7 +188,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   bank->style_index = 0;
   bank->caption_of = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1),
-                             EditorMemory::State().stored_banks[0][row].TrimName(),
+                             carvelle_test::CurrentSession().banks()[0][row].TrimName(),
                              "Pad",
                              "A",
                              "S",
@@ -197,8 +198,8 @@ TEST(ControlSheet, EveryControlInItsStates) {
   auto* layers = Place<LayerGrid>(&sheet, 560, 446, 212, 240);
   layers->caption_of = [](int row, int column) {
     const QString texts[] = {QString::number(row + 1),
-                             "A:", "B:", EditorMemory::State().stored_banks[0][row].TrimName(),
-                             EditorMemory::State().stored_banks[0][row + 1].TrimName()};
+                             "A:", "B:", carvelle_test::CurrentSession().banks()[0][row].TrimName(),
+                             carvelle_test::CurrentSession().banks()[0][row + 1].TrimName()};
     return texts[column];
   };
   auto* list = Place<DisplayListBox>(&sheet, 780, 446, 210, 240);
@@ -235,7 +236,7 @@ TEST(ControlSheet, EveryControlInItsStates) {
   // darker than the released one, the selected program row is flat grey.
   EXPECT_LT(qGray(image.pixel(120 + 50, 22)), qGray(image.pixel(10 + 50, 22)));
   EXPECT_EQ(image.pixel(10 + 150, 446 + 44 + 20) & 0xFFFFFF, 0x4E4E4Eu);
-  carvelle_test::Renew<EditorMemory::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::ProgramBanks>();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "io/ResourceFiles.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "services/DoubleClick.h"
 #include "services/ProgramExchange.h"
 #include "support/FreshState.h"
@@ -361,12 +361,12 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
 
   // From a bank grid (index 0, row 1) onto row 2 of bank grid 5: the two
   // programs swap.
-  EditorMemory::State().stored_banks[0][1].InitializeFrom(
+  carvelle_test::CurrentSession().banks()[0][1].InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
-  EditorMemory::State().stored_banks[0][1].SetNameA("From");
-  EditorMemory::State().stored_banks[5][2].InitializeFrom(
+  carvelle_test::CurrentSession().banks()[0][1].SetNameA("From");
+  carvelle_test::CurrentSession().banks()[5][2].InitializeFrom(
       BasicProgramA(carvelle_test::SessionIo().resource_files));
-  EditorMemory::State().stored_banks[5][2].SetNameA("To");
+  carvelle_test::CurrentSession().banks()[5][2].SetNameA("To");
   TestGrid source(nullptr, 0);
   source.style_index = 0;
   source.resize(300, 230);
@@ -381,10 +381,10 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   QDropEvent drop_two(QPointF(40, 100), Qt::MoveAction, &mime, Qt::LeftButton,
                       Qt::NoModifier);
   QApplication::sendEvent(&target, &drop_two);
-  EXPECT_EQ(EditorMemory::State().stored_banks[0][1].TrimName(), "To");
-  EXPECT_EQ(EditorMemory::State().stored_banks[5][2].TrimName(), "From");
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[0][1].TrimName(), "To");
+  EXPECT_EQ(carvelle_test::CurrentSession().banks()[5][2].TrimName(), "From");
   EXPECT_FALSE(Exchange().drag().drag_item.has_value());
-  carvelle_test::Renew<EditorMemory::SharedObjects>();
+  carvelle_test::Renew<EditorMemory::ProgramBanks>();
 
   // Other texts are ignored.
   QMimeData other;

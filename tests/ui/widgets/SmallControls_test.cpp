@@ -10,7 +10,7 @@
 
 #include "io/EditorPreferences.h"
 #include "model/BankNames.h"
-#include "model/EditorMemory.h"
+#include "model/ProgramBanks.h"
 #include "support/SessionForTest.h"
 #include "ui/widgets/ArrowButton.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -352,7 +352,7 @@ TEST_F(ValueControlTest, WheelStepOfAnySizeNeverLeavesTheRange) {
 TEST(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
   const std::tuple<int, int, const char*> cases[] = {
       {0, 0, "U1  P1"}, {0, 3, "U1  P4"}, {1, 5, "U2  P6"}, {4, 10, "F1  P11"}, {11, 127, "A4  P128"}};
-  GroupSourceRow row;
+  GroupSourceRow row(carvelle_test::CurrentSession().banks());
   const QFontMetrics metrics(carvelle::SystemFont(12, true));
   for (const auto& [bank, prog, label] : cases) {
     row.SelectItem(bank, prog, false, false);
@@ -364,7 +364,7 @@ TEST(GroupPrgTest, LabelsNumberProgramsFromOneAsTheBankListsDo) {
 }
 
 TEST(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
-  GroupSourceRow row;
+  GroupSourceRow row(carvelle_test::CurrentSession().banks());
   row.resize(160, 22);
   row.SelectItem(2, 127, false, false);
   QSignalSpy changed(&row, &GroupSourceRow::Changed);
@@ -386,8 +386,8 @@ TEST(GroupPrgTest, WheelStepsAcrossBanksAndStopsAtTheEnds) {
 }
 
 TEST(GroupPrgTest, ClickFlipsSelectionAndPaintsTheProgramName) {
-  EditorMemory::State().stored_banks[3][7].SetNameA("  Glass Pad ");
-  GroupSourceRow row;
+  carvelle_test::CurrentSession().banks()[3][7].SetNameA("  Glass Pad ");
+  GroupSourceRow row(carvelle_test::CurrentSession().banks());
   row.resize(160, 22);
   row.SelectItem(3, 7, false, false);
   QSignalSpy select(&row, &GroupSourceRow::SelectChange);
