@@ -41,27 +41,30 @@ void PopUpProgramSlotMenu(const Questions& questions, Commands& commands,
   menu.AddItem(QStringLiteral("Load Program"), kSlotMenuLoad);
   menu.AddSeparator();
   menu.AddItem(QStringLiteral("Initialize "), kSlotMenuInitialize);
+  const auto send = [&](ProgramCommand command) {
+    commands.Send(ProgramRequest{command, bank, slot});
+  };
   switch (questions.PopUpMenu(menu, 0)) {
     case kSlotMenuCopy:
-      commands.Send(ProgramRequest{ProgramCommand::kCopySlot, bank, slot});
+      send(ProgramCommand::kCopySlot);
       break;
     case kSlotMenuPaste:
-      commands.Send(ProgramRequest{ProgramCommand::kPasteToSlot, bank, slot});
+      send(ProgramCommand::kPasteToSlot);
       break;
     case kSlotMenuExchange:
       if (exchange.IsReady()) exchange.ExecuteExchange();
       break;
     case kSlotMenuRename:
-      commands.Send(ProgramRequest{ProgramCommand::kRenameSlot, bank, slot});
+      send(ProgramCommand::kRenameSlot);
       break;
     case kSlotMenuSave:
-      commands.Send(ProgramRequest{ProgramCommand::kSaveSlot, bank, slot});
+      send(ProgramCommand::kSaveSlot);
       break;
     case kSlotMenuLoad:
-      commands.Send(ProgramRequest{ProgramCommand::kLoadIntoSlot, bank, slot});
+      send(ProgramCommand::kLoadIntoSlot);
       break;
     case kSlotMenuInitialize:
-      commands.Send(ProgramRequest{ProgramCommand::kInitializeSlot, bank, slot});
+      send(ProgramCommand::kInitializeSlot);
       break;
     default: break;
   }
