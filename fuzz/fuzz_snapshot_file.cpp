@@ -13,28 +13,28 @@
 #include "io/FolderFiles.h"
 #include "model/ProgramParameters.h"
 #include "model/ProgramRecord.h"
+#include "model/SnapshotStore.h"
 #include "services/FileLoading.h"
 #include "support/ProgramBytes.h"
 
 namespace {
 
-std::vector<ProgramRecord> g_list;
-
 // The session's stored bank and snapshot files.
 FileLoading::StoredFiles& OnDisk() { return carvelle_test::CurrentSession().stored_files(); }
 
-carvelle::SnapshotList Link() {
-  carvelle::SnapshotList link;
-  link.add_snapshot = [](const ProgramRecord& program) {
-    if (!OnDisk().snapshots_preloaded) (void)OnDisk().PreLoadSnapShots();
-    g_list.push_back(program);
-    OnDisk().snapshots_modified = true;
-  };
-  link.snapshot_count = [] { return static_cast<int>(g_list.size()); };
-  link.snapshot_programs = [](int i) -> const ProgramRecord& {
-    return g_list[static_cast<size_t>(i)];
-  };
-  return link;
+// The session's snapshot list.
+SnapshotStore::SnapshotList& List() { return carvelle_test::CurrentSession().snapshots().list; }
+
+// Fresh stored files, handed the session's snapshot list, which starts empty.
+void Restart() {
+  carvelle::SessionState::Renew<FileLoading::StoredFiles>();
+  OnDisk().UseSnapshots(carvelle_test::CurrentSession().snapshots());
+  List().snapshot_count = 0;
+}
+
+std::vector<ProgramRecord> Programs() {
+  return {List().snapshot_programs.begin(),
+          List().snapshot_programs.begin() + List().snapshot_count};
 }
 
 }  // namespace
@@ -60,53 +60,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray text = carvelle_fuzz::Bytes(data, size);
 
   // The import, after the stored file was looked for.
-  carvelle::SessionState::Renew<FileLoading::StoredFiles>();
-  OnDisk().SetSnapshotList(Link());
+  Restart();
   OnDisk().snapshots_preloaded = true;
-  g_list.clear();
   if (OnDisk().LoadSnapFile(text)) {
-    Check(!g_list.empty(), "an accepted import added nothing");
+    Check(List().snapshot_count > 0, "an accepted import added nothing");
     QByteArray records;
-    for (const ProgramRecord& p : g_list) records += p.Data();
+    for (const ProgramRecord& p : Programs()) records += p.Data();
     Check(text.contains("PX______Libr>" + records + "<PX______Libr"),
           "the snapshots are not the input's records");
   } else {
-    Check(g_list.empty(), "a refused import added snapshots");
+    Check(List().snapshot_count == 0, "a refused import added snapshots");
   }
 
   // The same bytes as the stored file.
-  carvelle::SessionState::Renew<FileLoading::StoredFiles>();
-  OnDisk().SetSnapshotList(Link());
-  g_list.clear();
+  Restart();
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "pxsnap.ini", text);
   (void)OnDisk().PreLoadSnapShots();
-  for (const ProgramRecord& p : g_list) Check(p.OK(), "a snapshot without a whole program");
-  Check(OnDisk().SnapShotsText().size() == 26 + 4096 * static_cast<qsizetype>(g_list.size()),
-        "the list does not save as whole records");
+  for (const ProgramRecord& p : Programs()) Check(p.OK(), "a snapshot without a whole program");
+  Check(
+      OnDisk().SnapShotsText().size() == 26 + 4096 * static_cast<qsizetype>(List().snapshot_count),
+      "the list does not save as whole records");
   // A damaged file was moved aside; the next input starts without it.
   QFile::remove(FolderFiles::PreferFolder() + "pxsnap.ini.damaged");
 
   // Round trip: any program bytes (the input cut into whole programs, at
   // most three) are written at quit and read back at the next start as the
   // same list.
-  carvelle::SessionState::Renew<FileLoading::StoredFiles>();
-  OnDisk().SetSnapshotList(Link());
+  Restart();
   OnDisk().snapshots_preloaded = true;
-  g_list.clear();
   std::vector<QByteArray> kept;
   for (qsizetype at = 0; at + 4096 <= text.size() && kept.size() < 3; at += 4096) {
     ProgramRecord program;
     program.SetData(text.mid(at, 4096));
     kept.push_back(program.Data());
-    g_list.push_back(program);
+    SnapshotStore::AddSnapshot(carvelle_test::CurrentSession().snapshots(), program);
   }
   const QByteArray written = OnDisk().SnapShotsText();
-  carvelle::SessionState::Renew<FileLoading::StoredFiles>();
-  OnDisk().SetSnapshotList(Link());
-  g_list.clear();
+  Restart();
   carvelle_fuzz::WriteRaw(FolderFiles::PreferFolder() + "pxsnap.ini", written);
   Check(OnDisk().PreLoadSnapShots().ok(), "a written list does not read back");
-  Check(g_list.size() == kept.size(), "a written list reads back with another length");
-  for (size_t i = 0; i < kept.size(); ++i) Check(g_list[i].Data() == kept[i], "a snapshot changed");
+  const std::vector<ProgramRecord> read = Programs();
+  Check(read.size() == kept.size(), "a written list reads back with another length");
+  for (size_t i = 0; i < kept.size(); ++i) Check(read[i].Data() == kept[i], "a snapshot changed");
   return 0;
 }

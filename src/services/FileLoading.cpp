@@ -20,6 +20,7 @@
 #include "model/BankListSignals.h"
 #include "model/ProgramBanks.h"
 #include "model/ProgramRecord.h"
+#include "model/SnapshotStore.h"
 #include "services/BankLoaderSignals.h"
 #include "services/QuitSequence.h"
 #include "services/SettingsStore.h"
@@ -547,19 +548,21 @@ carvelle::Status LoadSynthAll(carvelle::BankLoaderSignals& loader, const QByteAr
 // ---- The stored snapshot list ----
 
 void StoredFiles::AddRecords(const QByteArray& records) {
-  if (!snapshot_list_.add_snapshot) return;
+  if (snapshots_ == nullptr) return;
   ProgramRecord work;
   for (qsizetype at = 0; at + carvelle::kProgramSize <= records.size(); at += carvelle::kProgramSize) {
     work.SetData(records.mid(at, carvelle::kProgramSize));
-    snapshot_list_.add_snapshot(work);
+    SnapshotStore::AddSnapshot(*snapshots_, work);
   }
 }
 
 QByteArray StoredFiles::SnapShotsText() const {
-  const int count = snapshot_list_.snapshot_count ? snapshot_list_.snapshot_count() : 0;
+  const int count = snapshots_ != nullptr ? snapshots_->list.snapshot_count : 0;
   QList<QByteArray> records;
   records.reserve(count);
-  for (int i = 0; i < count; ++i) records.append(snapshot_list_.snapshot_programs(i).Data());
+  for (int i = 0; i < count; ++i) {
+    records.append(snapshots_->list.snapshot_programs[static_cast<size_t>(i)].Data());
+  }
   return carvelle::SnapshotFile::Text(records);
 }
 
@@ -614,6 +617,8 @@ carvelle::Status StoredFiles::LoadSnapFile(const QByteArray& file_text) {
   QByteArray records;
   const carvelle::Status read = carvelle::SnapshotFile::ReadExported(file_text, &records);
   if (!read.ok()) return read;
+  // The stored snapshots come first.
+  if (!snapshots_preloaded) (void)PreLoadSnapShots();
   AddRecords(records);
   return carvelle::Status::Ok();
 }

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,23 +18,15 @@ class ProgramRecord;
 namespace QuitSequence {
 struct Steps;
 }  // namespace QuitSequence
+namespace SnapshotStore {
+struct Snapshots;
+}  // namespace SnapshotStore
 
 namespace carvelle {
 
 class BankListSignals;
 class BankLoaderSignals;
 class Questions;
-
-// The snapshot list of the main window as the file side sees it.
-struct SnapshotList {
-  // Appends a copy of the program (preloading the stored file first while
-  // FileLoading::StoredFiles::snapshots_preloaded is false) and marks the
-  // list changed (snapshots_modified).
-  std::function<void(const ProgramRecord&)> add_snapshot;
-  std::function<int()> snapshot_count;
-  // REQUIRES: 0 <= i < snapshot_count().
-  std::function<const ProgramRecord&(int i)> snapshot_programs;
-};
 
 }  // namespace carvelle
 
@@ -175,9 +166,10 @@ class StoredFiles {
 
   // ---- The stored snapshot file ----
 
-  // The list the snapshot file is read into and written from: the main
-  // window's (the shell sets it) or a test's.
-  void SetSnapshotList(carvelle::SnapshotList list) { snapshot_list_ = std::move(list); }
+  // The list the snapshot file is read into and written from: the
+  // session's (Session::snapshots(), handed over by the session). Without
+  // one nothing is read into a list and the list saves empty.
+  void UseSnapshots(SnapshotStore::Snapshots& snapshots) { snapshots_ = &snapshots; }
 
   // The snapshot file text of the current list: "PX______Libr>", every
   // snapshot's 4096 bytes in list order, "<PX______Libr".
@@ -197,9 +189,10 @@ class StoredFiles {
   // the damaged file could not be moved aside.
   carvelle::Status PreSaveSnapShots();
 
-  // Appends the snapshots of a snapshot export or a program library file.
-  // Fails with the reason, nothing added, when the file holds no whole
-  // records between the tags.
+  // Appends the snapshots of a snapshot export or a program library file,
+  // after the stored list (PreLoadSnapShots, whose failure the window that
+  // offers the import reports when it opens). Fails with the reason,
+  // nothing added, when the file holds no whole records between the tags.
   carvelle::Status LoadSnapFile(const QByteArray& file_text);
 
   // The stored snapshot file was read in this run (never cleared).
@@ -213,7 +206,7 @@ class StoredFiles {
 
   // Waits for a load under way to end, without taking it in.
   void EndBankFiles();
-  // Adds the records of `records` (back to back) one by one through the list.
+  // Adds the records of `records` (back to back) one by one to the list.
   void AddRecords(const QByteArray& records);
 
   // A stored bank file that was refused at start-up and could not be moved
@@ -224,8 +217,8 @@ class StoredFiles {
   std::array<carvelle::SavedContent, kBankFiles> saved_file_;
   // The start-up load of the stored bank files while it runs on a worker.
   std::unique_ptr<BankFilesLoad> bank_files_;
-  // The snapshot list the file side reads and fills.
-  carvelle::SnapshotList snapshot_list_;
+  // The snapshot list the file side reads and fills; not owned.
+  SnapshotStore::Snapshots* snapshots_ = nullptr;
   // A damaged "pxsnap.ini" that could not be moved aside: never overwritten.
   bool kept_snapshot_file_ = false;
 };

@@ -60,6 +60,8 @@ void Session::Wire() {
   edit_buffer_requests_.UseQuestions(questions_);
   phantoms_.UseQuestions(questions_);
   exchange_.UseQuestions(questions_);
+  // The snapshot list, handed to the stored files that read and write it.
+  stored_files_.UseSnapshots(snapshots_);
 }
 
 void Session::RenewForTesting() {

@@ -154,7 +154,7 @@ TEST(FileDialogs, SnapshotExportAndImport) {
   EXPECT_TRUE(FileCommands::LoadSnapShots(carvelle_test::CurrentSession().file_chooser(),
                                           carvelle_test::CurrentSession().stored_files()));
   EXPECT_EQ(rig.dialogs.opened[0].title, "Load Zizirar I Programs");
-  EXPECT_EQ(rig.snapshots.programs.size(), 2u);
+  EXPECT_EQ(rig.snapshots.programs().size(), 2u);
   EXPECT_FALSE(FileCommands::LoadSnapShots(carvelle_test::CurrentSession().file_chooser(),
                                            carvelle_test::CurrentSession().stored_files()));
   ASSERT_EQ(rig.asker.asked.size(), 1u);

@@ -35,13 +35,13 @@ QByteArray SnapFile() {
 
 std::vector<QByteArray> ListBytes(const FileRig& rig) {
   std::vector<QByteArray> bytes;
-  for (const ProgramRecord& p : rig.snapshots.programs) bytes.push_back(p.Data());
+  for (const ProgramRecord& p : rig.snapshots.programs()) bytes.push_back(p.Data());
   return bytes;
 }
 
 // A new run: the flags and the list start again, the stored file stays.
 void Restart(FileRig& rig) {
-  rig.snapshots.programs.clear();
+  rig.snapshots.Clear();
   OnDisk().snapshots_preloaded = false;
   OnDisk().snapshots_modified = false;
 }
@@ -67,7 +67,7 @@ TEST(SnapshotFile, ThreeSnapshotsSurviveARestartInOrder) {
                                                      PatternProgram(13), PatternProgram(14)}));
   Restart(rig);
   ASSERT_TRUE(OnDisk().PreLoadSnapShots());
-  EXPECT_EQ(rig.snapshots.programs.size(), 3u);
+  EXPECT_EQ(rig.snapshots.programs().size(), 3u);
   EXPECT_FALSE(OnDisk().snapshots_modified);
   EXPECT_EQ(OnDisk().SnapShotsText(), stored);
 }
@@ -78,7 +78,7 @@ TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
                             carvelle_test::CurrentSession().banks());
   ASSERT_TRUE(FolderFiles::SavePrefer("pxsnap.ini", kStart + PatternProgram(1) + kEnd));
   ASSERT_TRUE(OnDisk().PreLoadSnapShots());
-  rig.snapshots.programs.clear();  // "Clear the list" does not mark it changed
+  rig.snapshots.Clear();  // "Clear the list" does not mark it changed
   ASSERT_FALSE(carvelle_test::QuitAnswering().stays);
   carvelle_test::CurrentSession().quit_steps() = QuitSequence::Steps{};
   EXPECT_EQ(SnapFile().size(), 26 + 4096);
@@ -92,7 +92,7 @@ TEST(SnapshotFile, QuitWritesOnlyAChangedList) {
   EXPECT_EQ(SnapFile(), kStart + kEnd);
   Restart(rig);
   EXPECT_TRUE(OnDisk().PreLoadSnapShots());
-  EXPECT_TRUE(rig.snapshots.programs.empty());
+  EXPECT_TRUE(rig.snapshots.programs().empty());
 }
 
 TEST(SnapshotFile, ProgramBytesSpellingTheEndTagLoseNothing) {
@@ -145,8 +145,8 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
   const QByteArray library = kStart + PatternProgram(3) + PatternProgram(4) + kEnd +
                              "CATEGORY00- Not Assigned -CATEGORY01Piano";
   EXPECT_TRUE(OnDisk().LoadSnapFile(library));
-  EXPECT_EQ(rig.snapshots.programs.size(), 5u);
-  EXPECT_EQ(rig.snapshots.programs[4].Data(), PatternProgram(4));
+  EXPECT_EQ(rig.snapshots.programs().size(), 5u);
+  EXPECT_EQ(rig.snapshots.programs()[4].Data(), PatternProgram(4));
 
   struct Case {
     const char* what;
@@ -163,5 +163,5 @@ TEST(SnapshotFile, ImportAppendsWholeRecordsOnly) {
     EXPECT_FALSE(OnDisk().LoadSnapFile(c.text).Report(&error)) << c.what;
     EXPECT_TRUE(error.startsWith("snapshot file: ")) << c.what << ": " << error.toStdString();
   }
-  EXPECT_EQ(rig.snapshots.programs.size(), 5u);
+  EXPECT_EQ(rig.snapshots.programs().size(), 5u);
 }

@@ -5,6 +5,7 @@
 
 #include "io/FolderFiles.h"
 #include "model/ProgramBanks.h"
+#include "model/SnapshotStore.h"
 #include "services/BankLoaderSignals.h"
 #include "services/FileChooser.h"
 #include "services/FileCommands.h"
@@ -31,23 +32,18 @@ QString ScriptedFileDialogs::ChooseSaveFile(const FileChooser::DialogRequest& re
   return Next();
 }
 
-carvelle::SnapshotList SnapshotListStub::Link() {
-  carvelle::SnapshotList link;
-  link.add_snapshot = [this](const ProgramRecord& program) { Add(program); };
-  link.snapshot_count = [this] { return static_cast<int>(programs.size()); };
-  link.snapshot_programs = [this](int i) -> const ProgramRecord& {
-    return programs[static_cast<size_t>(i)];
-  };
-  return link;
-}
-
-void SnapshotListStub::Add(const ProgramRecord& program) {
+void SessionSnapshots::Add(const ProgramRecord& program) {
   FileLoading::StoredFiles& stored_files = CurrentSession().stored_files();
   if (!stored_files.snapshots_preloaded) (void)stored_files.PreLoadSnapShots();
-  ProgramRecord copy;
-  copy.CopyFrom(program);
-  programs.push_back(copy);
+  SnapshotStore::AddSnapshot(CurrentSession().snapshots(), program);
   stored_files.snapshots_modified = true;
+}
+
+void SessionSnapshots::Clear() { CurrentSession().snapshots().list.snapshot_count = 0; }
+
+std::vector<ProgramRecord> SessionSnapshots::programs() const {
+  const SnapshotStore::SnapshotList& list = CurrentSession().snapshots().list;
+  return {list.snapshot_programs.begin(), list.snapshot_programs.begin() + list.snapshot_count};
 }
 
 void RecordingBankLoader::Connect() {
@@ -101,7 +97,7 @@ void RemoveStoredDataFiles() {
 FileRig::FileRig() {
   RemoveStoredDataFiles();
   CurrentSession().file_chooser().SetFileDialogs(&dialogs);
-  CurrentSession().stored_files().SetSnapshotList(snapshots.Link());
+  snapshots.Clear();
   loader.Connect();
   asker.standing = carvelle::Answer::kOk;
 }

@@ -32,13 +32,16 @@ class ScriptedFileDialogs : public FileChooser::FileDialogs {
   QString Next();
 };
 
-// The main window's snapshot list as the file side expects it: an addition
+// The session's snapshot list (Session::snapshots(), which the session
+// hands to its stored files) as the main window changes it: an addition
 // preloads the stored file first and marks the list changed.
-class SnapshotListStub {
+class SessionSnapshots {
  public:
-  carvelle::SnapshotList Link();
   void Add(const ProgramRecord& program);
-  std::vector<ProgramRecord> programs;
+  // Empties the list without marking it changed.
+  void Clear();
+  // The snapshots, in list order.
+  std::vector<ProgramRecord> programs() const;
 };
 
 // A bank loader that records what the file readers hand over
@@ -65,8 +68,8 @@ class RecordingBankLoader {
 
 // The data-file modules from a clean state: no stored bank or snapshot
 // files in the data folder, the scripted dialogs and a snapshot list stub
-// installed, the recording bank loader connected, questions recorded (answering OK), an empty stored-bank
-// array. Everything is reset again on destruction.
+// an empty snapshot list, the recording bank loader connected, questions recorded (answering OK),
+// an empty stored-bank array. Everything is reset again on destruction.
 class FileRig {
  public:
   FileRig();
@@ -85,7 +88,7 @@ class FileRig {
   static void FillBank(int bank, uint32_t seed);
 
   ScriptedFileDialogs dialogs;
-  SnapshotListStub snapshots;
+  SessionSnapshots snapshots;
   RecordingBankLoader loader;
   ScriptedAsker asker{CurrentSession().questions()};  // answers OK where a question offers it
 

@@ -31,7 +31,6 @@
 #include "ui/app/EditorWindow.h"
 #include "ui/app/QtFileDialogs.h"
 #include "ui/app/QuestionBox.h"
-#include "ui/app/StoredSnapshots.h"
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WriteQueueWindow.h"
@@ -146,20 +145,9 @@ void WireQuitSteps(QuitSequence::Steps& quit, carvelle::MidiState& midi,
                             [&midi, &settings] { return MidiPorts::CloseMidi(midi, settings); });
 }
 
-// The snapshot list and its file: the stored list is read the first time
-// the list is needed (carvelle::AddSnapshot), and every change marks it for
-// the quit-time write.
-void WireSnapshots(SnapshotStore::Snapshots& snapshots, FileLoading::StoredFiles& stored_files,
-                   const ApplicationShell& shell) {
-  carvelle::SnapshotList list;
-  list.add_snapshot = [&snapshots, &stored_files, &shell](const ProgramRecord& program) {
-    carvelle::AddSnapshot(stored_files, snapshots, program, shell.MainWindow());
-  };
-  list.snapshot_count = [&snapshots] { return snapshots.list.snapshot_count; };
-  list.snapshot_programs = [&snapshots](int i) -> const ProgramRecord& {
-    return snapshots.list.snapshot_programs[static_cast<size_t>(i)];
-  };
-  stored_files.SetSnapshotList(std::move(list));
+// The snapshot list and its file (the session hands the list to the file
+// side): every change marks the list for the quit-time write.
+void WireSnapshots(SnapshotStore::Snapshots& snapshots, FileLoading::StoredFiles& stored_files) {
   carvelle::SnapshotSignals& announcer = snapshots.announcer;
   QObject::connect(&announcer, &carvelle::SnapshotSignals::ListChanged, &announcer,
                    [&stored_files] { stored_files.snapshots_modified = true; });
@@ -182,7 +170,7 @@ ApplicationShell::ApplicationShell(carvelle::Session& session)
   session_.questions().SetMenuPresenter(&menu_presenter_);
   session_.file_chooser().SetFileDialogs(&file_dialogs_);
   session_.stored_files().InstallQuitSteps(session_.quit_steps(), session_.banks());
-  WireSnapshots(session_.snapshots(), session_.stored_files(), *this);
+  WireSnapshots(session_.snapshots(), session_.stored_files());
   WireStartSteps(session_, *this, &midi_owner_, &sequencer_clock_);
   LibraryStore::WireStartAndQuit(session_.start_steps(), session_.quit_steps(), session_.library());
   WirePhantomBanks(session_.start_steps(), session_.quit_steps(), session_.phantoms());
