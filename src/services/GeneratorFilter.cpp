@@ -147,6 +147,4 @@ void GeneratorFilter::MarkByCode(int row, bool mark) {
   if (row >= 0 && row < RowCount()) gen_.SetParFilter(row, mark);
 }
 
-void GeneratorFilter::RaiseChanged() {
-  if (changed) changed();
-}
+void GeneratorFilter::RaiseChanged() { emit Changed(); }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 #include <vector>
 
 class GeneratorEngine;
@@ -12,10 +12,12 @@ class GeneratorEngine;
 // marks the panel shows are the generator object's own bytes (a row's E
 // mark is its filter_bytes byte, a group box its button_set_bytes byte, a layer box
 // its layers_included flag), so writes made here never come back as the user's
-// clicks. Every user change ends in one call of `changed`, made only after
+// clicks. Every user change ends in one Changed signal, sent only after
 // the exempt rows have been excluded again, so a host that rebuilds a
 // morph or breeds on Changed never sees an exempt row taking part.
-class GeneratorFilter {
+class GeneratorFilter : public QObject {
+  Q_OBJECT
+
  public:
   // A group check box: its index in the panel's box array, the group of
   // generator rows it switches, its caption and its top on the panel.
@@ -40,9 +42,6 @@ class GeneratorFilter {
   static constexpr int kLastBox = 121;
 
   explicit GeneratorFilter(GeneratorEngine& generator);
-
-  // Raised after each change made through the user, once per call.
-  std::function<void()> changed;
 
   GeneratorEngine& Generator() { return gen_; }
   int RowCount() const;
@@ -81,6 +80,10 @@ class GeneratorFilter {
   // Marks written by code (the morpher's own exclusions): stored without
   // an event.
   void MarkByCode(int row, bool mark);
+
+ signals:
+  // Sent after each change made through the user, once per call.
+  void Changed();
 
  private:
   void RaiseChanged();

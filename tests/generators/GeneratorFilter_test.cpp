@@ -27,10 +27,10 @@ std::set<int> Range(int first, int last) {
 // excluded rows the host would see at each one.
 struct OpenFilter {
   OpenFilter() : filter(gen) {
-    filter.changed = [this] {
+    QObject::connect(&filter, &GeneratorFilter::Changed, [this] {
       ++changes;
       seen.push_back(Excluded());
-    };
+    });
     filter.SetParGrid();
     filter.SetExemptions();
   }

@@ -202,10 +202,10 @@ GeneratorFilterPanel::GeneratorFilterPanel(const ProgramParameters::ParameterTab
             [this, box] { filter_.BoxClicked(box->Index(), box->current_value); });
   }
 
-  filter_.changed = [this] {
+  connect(&filter_, &GeneratorFilter::Changed, this, [this] {
     ShowState();
     emit Changed();
-  };
+  });
   connect(pp_grid_, &carvelle::FilterListView::CellClick, this, [this](int row, int column) {
     filter_.CellClick(row, column);
     ShowState();
