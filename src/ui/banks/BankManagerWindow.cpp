@@ -537,8 +537,13 @@ void BankManagerWindow::DisplayCategories() {
   library_list_->DisplayCategory(library.current_category);
   category_label_->setText(
       library.category_names[static_cast<size_t>(std::clamp(library.current_category, 0, 30))]);
-  for (CategoryBox* box : cat_box_) {
-    if (box != nullptr) box->Refresh();
+  for (int i = 0; i < kCategoryBoxes; ++i) {
+    CategoryBox* box = cat_box_[static_cast<size_t>(i)];
+    if (box == nullptr) continue;
+    box->SetCaption(CategoryCaption(i));
+    box->SetCountText(CategoryCountText(i));
+    box->SetCurrentCategory(library.current_category);
+    box->Refresh();
   }
 }
 
@@ -653,8 +658,6 @@ QString BankManagerWindow::CategoryCountText(int i) const {
   return library_list_->CategorySizeText(i);
 }
 
-int BankManagerWindow::CurrentCategoryBox() const { return session_.library().current_category; }
-
 void BankManagerWindow::PressCategoryName(int i) {
   if (!library_list_->isEnabled()) return;
   if (category_name_field_->isVisible() && i != category_to_rename) ApplyCategoryNameField();
@@ -740,10 +743,8 @@ void BankManagerWindow::WireLists() {
 
 void BankManagerWindow::WireCategoryBox(CategoryBox* box, int i) {
   box->textcolor = carvelle::Rgb(kWhite);
-  box->item_count_text = [this, i] { return CategoryCountText(i); };
-  box->caption_of = [this, i] { return CategoryCaption(i); };
-  box->current_category = [this] { return CurrentCategoryBox(); };
-  box->back_colour = [] { return carvelle::Rgb(kBackground); };
+  // The texts and the current category follow at every DisplayCategories.
+  box->SetBackColour(carvelle::Rgb(kBackground));
   connect(box, &CategoryBox::NameClicked, this, [this, i] { PressCategoryName(i); });
   connect(box, &CategoryBox::CountClicked, this, [this, i] { PressCategoryCount(i); });
   connect(box, &CategoryBox::NameMenuAsked, this,

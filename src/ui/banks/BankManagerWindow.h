@@ -100,7 +100,6 @@ class BankManagerWindow : public QMainWindow {
   // The answers and actions of category box `i` (0..29).
   QString CategoryCaption(int i) const;
   QString CategoryCountText(int i) const;
-  int CurrentCategoryBox() const;
   void PressCategoryName(int i);
   void PressCategoryCount(int i);
   // The category menu of box i; (x, y) in the box's pixels.

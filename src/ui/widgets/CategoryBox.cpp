@@ -39,16 +39,36 @@ void CategoryBox::EventOpen() {
 
 void CategoryBox::Refresh() { repaint(); }
 
+void CategoryBox::SetCaption(const QString& caption) {
+  caption_ = caption;
+  update();
+}
+
+void CategoryBox::SetCountText(const QString& text) {
+  count_text_ = text;
+  update();
+}
+
+void CategoryBox::SetBackColour(QColor colour) {
+  back_colour_ = colour;
+  update();
+}
+
+void CategoryBox::SetCurrentCategory(int category) {
+  current_category_ = category;
+  update();
+}
+
 void CategoryBox::DrawLab(QPainter& g) const {
   const int h = height();
-  const bool lit = (current_category ? current_category() : 0) == Index();
+  const bool lit = current_category_ == Index();
   // The frame is drawn over the fill's edge pixels, as an outline of the
   // whole area.
   g.fillRect(QRect(0, 0, kNameWidth, h), carvelle::Rgb(lit ? kLit : kPlain));
   g.setPen(carvelle::Rgb(lit ? kLitFrame : kPlainFrame));
   g.setBrush(Qt::NoBrush);
   g.drawRect(QRect(0, 0, kNameWidth - 1, h - 1));
-  g.fillRect(QRect(kNameWidth, 0, kStripWidth, h), back_colour ? back_colour() : QColor(Qt::black));
+  g.fillRect(QRect(kNameWidth, 0, kStripWidth, h), back_colour_);
 
   for (const carvelle::DrawnText& text : Texts()) {
     g.setFont(text.font);
@@ -63,8 +83,8 @@ carvelle::DrawnTexts CategoryBox::Texts() const {
   font.setPointSize(kTextPoints);
   const QFontMetricsF metrics(font);
   const int h = height();
-  const QString caption = caption_of ? caption_of() : QString();
-  const QString count = item_count_text ? item_count_text() : QString();
+  const QString& caption = caption_;
+  const QString& count = count_text_;
   const double w = metrics.horizontalAdvance(count);
   return {
       {caption, font, textcolor, QPointF(kCaptionLeft, kBaseline), QRectF(kCaptionLeft, 0, kNameWidth - kCaptionLeft - 2, h)},

@@ -4,8 +4,6 @@
 #include <QImage>
 #include <QString>
 
-#include <functional>
-
 #include "model/DrawnText.h"
 #include "ui/widgets/CanvasControl.h"
 
@@ -14,8 +12,8 @@ class QPainter;
 // One library category as a small drawn box: the category's name on the
 // left (lit in blue when it is the category the library list shows), the
 // number of its programs in a narrow strip on the right. The box knows
-// nothing of the library: it asks its host for what it shows and tells it
-// of clicks, hovering and drags. Its index in the host's control array is
+// nothing of the library: its host sets what it shows whenever that
+// changes and is told of clicks, hovering and drags. Its index in the host's control array is
 // its category. Takes dropped text items (the drag kinds of the program
 // lists) and announces them (TextDropped). Not copyable.
 class CategoryBox : public carvelle::CanvasControl {
@@ -35,11 +33,14 @@ class CategoryBox : public carvelle::CanvasControl {
   // renders into it and copies it to the screen.
   QImage background;
 
-  // Requests, asked at every paint. Unset, they answer "", "", black and 0.
-  std::function<QString()> caption_of;
-  std::function<QString()> item_count_text;
-  std::function<QColor()> back_colour;
-  std::function<int()> current_category;
+  // What the box shows, set by its host: the category's name, the text of
+  // its program count, the colour of the count strip's background and the
+  // category the library list shows (the box is lit when that is its own).
+  // Until set: empty texts, a black strip and category 0.
+  void SetCaption(const QString& caption);
+  void SetCountText(const QString& text);
+  void SetBackColour(QColor colour);
+  void SetCurrentCategory(int category);
 
   // Repaints the whole box at once.
   void Refresh();
@@ -79,4 +80,9 @@ class CategoryBox : public carvelle::CanvasControl {
 
  private:
   void SetTextColour(QColor colour);
+
+  QString caption_;
+  QString count_text_;
+  QColor back_colour_ = QColor(Qt::black);
+  int current_category_ = 0;
 };

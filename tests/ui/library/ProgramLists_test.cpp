@@ -112,14 +112,7 @@ class Manager : public QWidget {
       auto* box = new CategoryBox(this, i);
       box->move(250, kListTop + 17 * i);
       box->resize(CategoryBox::kWidth, 17);
-      box->caption_of = [i] {
-        return carvelle_test::CurrentSession().library().category_names[static_cast<size_t>(i)];
-      };
-      box->item_count_text = [this, i] { return library->CategorySizeText(i); };
-      box->current_category = [] {
-        return carvelle_test::CurrentSession().library().current_category;
-      };
-      box->back_colour = [] { return QColor(0x28, 0x28, 0x28); };
+      box->SetBackColour(QColor(0x28, 0x28, 0x28));
       QObject::connect(box, &CategoryBox::TextDropped, this, [this, i](const QString& kind) {
         if (kind == "Obj_Program") library->AddDraggedPrograms(i);
         if (kind == "Obj_Library") library->MoveSelectedTo(i);
@@ -141,10 +134,22 @@ class Manager : public QWidget {
         *link, *this,
         carvelle_test::CurrentSession()
             .bank_signals());  // as the main window does for the bank manager's
+    ShowCategories();
   }
   void DisplayCategories() {
     library->DisplayCategory(carvelle_test::CurrentSession().library().current_category);
+    ShowCategories();
     for (CategoryBox* box : boxes) box->Refresh();
+  }
+  // The boxes' names, counts and the current category, as the bank manager
+  // sets them.
+  void ShowCategories() {
+    const ProgramLibrary& shown = carvelle_test::CurrentSession().library();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      boxes[i]->SetCaption(shown.category_names[i]);
+      boxes[i]->SetCountText(library->CategorySizeText(static_cast<int>(i)));
+      boxes[i]->SetCurrentCategory(shown.current_category);
+    }
   }
   // Takes the hover off every box: pictures show the boxes as they are,
   // wherever an earlier test in the same run left the pointer.
