@@ -127,8 +127,9 @@ OnScreenPiano::OnScreenPiano(carvelle::MidiState& midi,
     int mode;
   } openers[] = {{midi_label, kChannel}, {volume_label, kVelocity}, {octave_label, kOctaveMode}};
   for (const auto& opener : openers) {
-    opener.label->mouse_down = [](int, int) { return true; };
-    opener.label->mouse_up = [this, mode = opener.mode](int, int) { OpenSlider(mode); };
+    opener.label->SetTakesMouse(true);
+    connect(opener.label, &TextLabel::MouseUp, this,
+            [this, mode = opener.mode](int, int) { OpenSlider(mode); });
   }
 
   volume_slider = new QSlider(Qt::Vertical, this);

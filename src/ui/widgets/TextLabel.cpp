@@ -3,13 +3,14 @@
 #include <QMouseEvent>
 
 void TextLabel::mousePressEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  tracking_ = mouse_down && mouse_down(p.x(), p.y());
-  if (tracking_ || mouse_down) {
-    event->accept();
+  tracking_ = takes_mouse_;
+  if (!takes_mouse_) {
+    QLabel::mousePressEvent(event);
     return;
   }
-  QLabel::mousePressEvent(event);
+  event->accept();
+  const QPoint p = event->position().toPoint();
+  emit MouseDown(p.x(), p.y());
 }
 
 void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -18,7 +19,7 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   tracking_ = false;
-  const QPoint p = event->position().toPoint();
-  if (mouse_up) mouse_up(p.x(), p.y());
   event->accept();
+  const QPoint p = event->position().toPoint();
+  emit MouseUp(p.x(), p.y());
 }

@@ -2,23 +2,27 @@
 
 #include <QLabel>
 
-#include <functional>
-
-// A one-line static text whose host may take the mouse: MouseDown answers
-// whether the host wants the release, which then goes to MouseUp (x, y in
-// the label's pixels). Without a MouseDown handler the label ignores the
-// mouse and the press goes to the window below. Not copyable.
+// A one-line static text whose host may take the mouse (SetTakesMouse): the
+// label then keeps a press, announces it (MouseDown) and announces its
+// release (MouseUp), x and y in the label's pixels. Otherwise the label
+// ignores the mouse and the press goes to the window below. Not copyable.
 class TextLabel : public QLabel {
+  Q_OBJECT
+
  public:
   explicit TextLabel(QWidget* parent = nullptr) : QLabel(parent) {}
 
-  std::function<bool(int x, int y)> mouse_down;
-  std::function<void(int x, int y)> mouse_up;
+  void SetTakesMouse(bool takes) { takes_mouse_ = takes; }
+
+ signals:
+  void MouseDown(int x, int y);
+  void MouseUp(int x, int y);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  bool takes_mouse_ = false;
   bool tracking_ = false;
 };
