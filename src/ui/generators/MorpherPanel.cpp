@@ -100,7 +100,7 @@ MorpherPanel::MorpherPanel(const ProgramParameters::ParameterTable& parameters,
   scr_->max_value = 100;
   scr_->page_step = 10;
   scr_->current_value = 0;
-  scr_->caption_of = [this] { return QStringLiteral("%1 %").arg(scr_->current_value); };
+  scr_->SetPositionCaption(QStringLiteral(" %"));
   connect(scr_, &ListScrollBar::Changed, this, [this] { ScrChanged(); });
 
   picker_a_ = new ProgramGridCanvas(exchange, this);

@@ -145,6 +145,22 @@ QImage DrawnScrollBar::VerticalPicture() const {
   return track;
 }
 
+void DrawnScrollBar::SetCaption(const QString& caption) {
+  caption_ = caption;
+  caption_follows_position_ = false;
+  update();
+}
+
+void DrawnScrollBar::SetPositionCaption(const QString& unit) {
+  caption_ = unit;
+  caption_follows_position_ = true;
+  update();
+}
+
+QString DrawnScrollBar::Caption() const {
+  return caption_follows_position_ ? QString::number(current_value) + caption_ : caption_;
+}
+
 QImage DrawnScrollBar::HorizontalPicture() const {
   QImage track = BlankPicture(width() - 2 * kEnd, kEnd);
   track.fill(Rgb(0x808080));
@@ -153,7 +169,7 @@ QImage DrawnScrollBar::HorizontalPicture() const {
   painter.drawRect(0, 0, track.width() - 1, kEnd - 1);
   const int offset = Geometry().ThumbOffset(current_value);
   DrawPictureAt(painter, HorizontalThumb(), offset, 0);
-  const QString caption = caption_of ? caption_of() : QString();
+  const QString caption = Caption();
   if (!caption.isEmpty()) {
     const QFont font = SystemFont(11);
     painter.setFont(font);

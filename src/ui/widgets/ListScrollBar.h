@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
+#include <QAbstractItemView>
 #include <QImage>
 #include <QPointer>
 #include <QString>
-#include <QAbstractItemView>
+#include <cstdint>
 
 #include "ui/widgets/CanvasControl.h"
 
@@ -58,8 +56,12 @@ class DrawnScrollBar : public CanvasControl {
   // rows that do not fit and scrolls the list with its position.
   QPointer<QAbstractItemView> linked_list;
 
-  // The text drawn on a horizontal bar's thumb; unset draws none.
-  std::function<QString()> caption_of;
+  // The text drawn on a horizontal bar's thumb, none at first: a fixed
+  // caption, or the bar's position followed by `unit` ("41 %") at every
+  // draw. Each replaces the other.
+  void SetCaption(const QString& caption);
+  void SetPositionCaption(const QString& unit);
+  QString Caption() const;
 
   // Thumb length along the bar.
   virtual int ThumbLength() const = 0;
@@ -105,6 +107,11 @@ class DrawnScrollBar : public CanvasControl {
     return MouseWheel(delta_x, delta_y);
   }
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  // The caption is the position followed by caption_ (SetPositionCaption).
+  bool caption_follows_position_ = false;
 };
 
 // Draws the whole picture at its own size with its top-left corner at

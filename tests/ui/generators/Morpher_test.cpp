@@ -129,7 +129,7 @@ TEST_F(MorpherView, FirstShowingBuildsTheMorphButSendsNothing) {
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), edit_before);
   EXPECT_EQ(M().slider_tag, -1);
   EXPECT_EQ(M().ScrollBar()->current_value, 41);
-  EXPECT_EQ(M().ScrollBar()->caption_of(), QStringLiteral("41 %"));
+  EXPECT_EQ(M().ScrollBar()->Caption(), QStringLiteral("41 %"));
   EXPECT_EQ(M().PickerA()->selected_row, 50);
   EXPECT_EQ(M().PickerB()->selected_row, 93);
   EXPECT_EQ(M().PickerA()->banks.front(), 4);

@@ -152,12 +152,12 @@ TEST(ControlSheet, EveryControlInItsStates) {
   auto* morph = Place<ListScrollBar>(&sheet, 40, 284, 280, 16);
   morph->orientation_kind = 1;
   morph->SetPosition(35);
-  morph->caption_of = [morph] { return QString::number(morph->current_value) + " %"; };
+  morph->SetPositionCaption(" %");
   auto* pages = Place<HorizontalScrollBar>(&sheet, 40, 310, 209, 15);
   pages->orientation_kind = 1;
   pages->SetMax(11);
   pages->SetPosition(4, false);
-  pages->caption_of = [] { return QStringLiteral("U1"); };
+  pages->SetCaption(QStringLiteral("U1"));
 
   // Value wheels.
   auto* mod = new ValueControl(carvelle_test::SessionIo().preferences, &sheet);

@@ -185,7 +185,7 @@ TEST(HorizontalScrollBar, CaptionRidesCentredOnTheThumb) {
   bar.resize(280, 16);
   bar.SetMax(100);
   bar.SetPosition(50, false);
-  bar.caption_of = [] { return QStringLiteral("50 %"); };
+  bar.SetCaption(QStringLiteral("50 %"));
   const QImage track = bar.HorizontalPicture();
   const QRect text = controls_test::BoxOfColour(track, 0xFFFFFF, 0x30);
   ASSERT_FALSE(text.isNull());
