@@ -95,16 +95,7 @@ CategoryView::CategoryView(const ProgramLibrary& library, ProgramExchange::SlotE
   list_->setFocusPolicy(Qt::ClickFocus);
   // The list has no bank of its own: it takes no part in exchanges as a
   // source or target (its index is -1).
-  list_->bank_of = [this](int64_t row) {
-    return row >= 0 && static_cast<size_t>(row) < list_->banks.size()
-               ? list_->banks[static_cast<size_t>(row)]
-               : 0;
-  };
-  list_->program_of = [this](int64_t row) {
-    return row >= 0 && static_cast<size_t>(row) < list_->program_slots.size()
-               ? list_->program_slots[static_cast<size_t>(row)]
-               : 0;
-  };
+  // Its rows show the programs it was filled with (its own rows).
   list_->row_count = 0;
   connect(list_, &StoredProgramList::ValueChanged, this, &CategoryView::SelectRow);
   connect(list_, &StoredProgramList::Pop, this,

@@ -52,17 +52,12 @@ StoredBankLists::StoredBankLists(carvelle::ResourceFiles::Files& files,
   for (int bank = 0; bank < kBanks; ++bank) {
     auto* list = new StoredProgramList(exchange, library.category_names, this, bank);
     lists_[static_cast<size_t>(bank)] = list;
-    // The list's OpenMe: 128 rows and text drops (program drags end on a
-    // list with a text drop). Answered at once too, so that a selection
-    // made while the view is hidden finds its row.
-    list->open_requested = [list] {
-      list->setAcceptDrops(true);
-      list->row_count = kRowsPerList;
-      return false;
-    };
-    (void)list->open_requested();
-    list->bank_of = [bank](int64_t) { return static_cast<int64_t>(bank); };
-    list->program_of = [](int64_t row) { return row; };
+    // 128 rows and text drops (program drags end on a list with a text
+    // drop), from the start, so that a selection made while the view is
+    // hidden finds its row.
+    list->setAcceptDrops(true);
+    list->row_count = kRowsPerList;
+    list->ShowWholeBank(bank);
     connect(list, &StoredProgramList::ValueChanged, this,
             [this, bank](int row) { ListValueChanged(bank, row); });
     connect(list, &StoredProgramList::Pop, this,

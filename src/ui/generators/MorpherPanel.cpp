@@ -103,11 +103,10 @@ MorpherPanel::MorpherPanel(const ProgramParameters::ParameterTable& parameters,
   scr_->SetPositionCaption(QStringLiteral(" %"));
   connect(scr_, &ListScrollBar::Changed, this, [this] { ScrChanged(); });
 
-  picker_a_ = new ProgramGridCanvas(exchange, this);
-  picker_b_ = new ProgramGridCanvas(exchange, this);
+  picker_a_ = new ProgramPickerGrid(exchange, library_.category_names, this);
+  picker_b_ = new ProgramPickerGrid(exchange, library_.category_names, this);
   for (ProgramGridCanvas* grid : {picker_a_, picker_b_}) {
     grid->setGeometry(grid == picker_a_ ? 10 : 407, kGridTop, 210, 222);
-    ProgramPickers::SetUp(*grid, library_.category_names);
   }
   picker_a_->setObjectName(QStringLiteral("PrGA"));
   picker_b_->setObjectName(QStringLiteral("PrGB"));

@@ -196,11 +196,10 @@ OffspringLists::OffspringLists(const ProgramParameters::ParameterTable& paramete
   top_list_scroll_bar_ = NewBar(this, QStringLiteral("TopListLS"), 441, 314);
   kids_scroll_bar_ = NewBar(this, QStringLiteral("KidsLS"), 198, 314);
 
-  mother_picker_ = new ProgramGridCanvas(exchange, this);
-  father_picker_ = new ProgramGridCanvas(exchange, this);
+  mother_picker_ = new ProgramPickerGrid(exchange, library_.category_names, this);
+  father_picker_ = new ProgramPickerGrid(exchange, library_.category_names, this);
   for (ProgramGridCanvas* grid : {mother_picker_, father_picker_}) {
     grid->setGeometry(grid == mother_picker_ ? 4 : 248, 131, 210, 154);
-    ProgramPickers::SetUp(*grid, library_.category_names);
     connect(grid, &ProgramGridCanvas::ValueChanged, this,
             [this, grid](int) { ParentChosen(grid); });
   }

@@ -95,6 +95,24 @@ TextLabel* MakeLabel(QWidget* parent, const QString& text, QRect place, int poin
   return label;
 }
 
+// The list of entries: each row names its entry's program among the stored
+// banks `banks`, which must outlive the list.
+class EntryList : public LayerGrid {
+ public:
+  EntryList(const EditorMemory::ProgramBanks& banks, QWidget* parent)
+      : LayerGrid(parent), banks_(banks) {}
+
+  QString CellCaption(int row, int column) const override {
+    if (row < 0 || row >= static_cast<int>(row_banks.size())) return QString();
+    const auto r = static_cast<size_t>(row);
+    return PatchMakerRules::Caption(
+        banks_, row, column, {static_cast<int>(row_banks[r]), static_cast<int>(row_programs[r])});
+  }
+
+ private:
+  const EditorMemory::ProgramBanks& banks_;
+};
+
 }  // namespace
 
 PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
@@ -169,17 +187,10 @@ PatchMaker::PatchMaker(const ProgramParameters::ParameterTable& parameters,
 
   list_label_ = MakeLabel(this, QStringLiteral("-"), QRect(586, 153, 209, 20), 12, false);
 
-  grid_ = new LayerGrid(this);
+  grid_ = new EntryList(banks_, this);
   grid_->setGeometry(583, 176, 212, 460);
   grid_->SetStyle();
   grid_->hide();
-  grid_->caption_of = [this](int row, int column) {
-    if (row < 0 || row >= static_cast<int>(grid_->row_banks.size())) return QString();
-    const auto r = static_cast<size_t>(row);
-    return PatchMakerRules::Caption(
-        banks_, row, column,
-        {static_cast<int>(grid_->row_banks[r]), static_cast<int>(grid_->row_programs[r])});
-  };
   connect(grid_, &LayerGrid::ValueChanged, this, [this](int, int layer) {
     std::vector<PatchMakerRules::Entry> entries;
     const size_t count = static_cast<size_t>(std::max<int64_t>(0, grid_->column_count));

@@ -7,6 +7,20 @@
 #include "services/ProgramExchange.h"
 #include "ui/widgets/ProgramGridCanvas.h"
 
+ProgramPickerGrid::ProgramPickerGrid(ProgramExchange::SlotExchange& exchange,
+                                     const carvelle::CategoryNames& names, QWidget* parent)
+    : ProgramGridCanvas(exchange, parent), names_(names) {
+  SetStyle(1);
+  selected_row = -1;
+  row_count = 0;
+  // The style is set here; opening must not reset the rows filled before.
+  keeps_layout = true;
+}
+
+QString ProgramPickerGrid::CellCaption(int row, int column) const {
+  return ProgramPickers::CellText(*this, names_, row, column);
+}
+
 namespace ProgramPickers {
 
 const ProgramRecord* StoredProgram(const EditorMemory::ProgramBanks& banks, int64_t bank,
@@ -26,17 +40,6 @@ const ProgramRecord* Selected(const ProgramGridCanvas& grid) {
   if (!ValidRow(grid)) return nullptr;
   const size_t r = static_cast<size_t>(grid.selected_row);
   return StoredProgram(grid.stored_banks(), grid.banks[r], grid.program_slots[r]);
-}
-
-void SetUp(ProgramGridCanvas& grid, const carvelle::CategoryNames& names) {
-  grid.SetStyle(1);
-  grid.selected_row = -1;
-  grid.row_count = 0;
-  // The style is set here; opening must not reset the rows filled before.
-  grid.open_requested = [] { return true; };
-  grid.caption_of = [&grid, &names](int row, int column) {
-    return CellText(grid, names, row, column);
-  };
 }
 
 QString CellText(const ProgramGridCanvas& grid, const carvelle::CategoryNames& names, int row,

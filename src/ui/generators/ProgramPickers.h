@@ -3,7 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-class ProgramGridCanvas;
+#include "ui/widgets/ProgramGridCanvas.h"
+
 namespace carvelle {
 class CategoryNames;
 class Questions;
@@ -12,6 +13,20 @@ class ProgramRecord;
 namespace EditorMemory {
 class ProgramBanks;
 }
+
+// A program picker: a program grid in style 1 with no row at first, laid
+// out at once (its opening keeps that), its cells' texts from
+// ProgramPickers::CellText with `names`, which must outlive the grid.
+class ProgramPickerGrid : public ProgramGridCanvas {
+ public:
+  ProgramPickerGrid(ProgramExchange::SlotExchange& exchange, const carvelle::CategoryNames& names,
+                    QWidget* parent = nullptr);
+
+  QString CellCaption(int row, int column) const override;
+
+ private:
+  const carvelle::CategoryNames& names_;
+};
 
 // What the generator panels' program pickers (program grids filled by
 // bank buttons) share: the stored program a row names, the texts of its
@@ -30,9 +45,6 @@ const ProgramRecord* StoredProgram(const EditorMemory::ProgramBanks& banks, int6
 bool ValidRow(const ProgramGridCanvas& grid);
 // The program at the grid's selected row, or nullptr.
 const ProgramRecord* Selected(const ProgramGridCanvas& grid);
-// A picker grid in style 1 with no row, its cells' texts from CellText
-// with `names`, which must outlive the grid.
-void SetUp(ProgramGridCanvas& grid, const carvelle::CategoryNames& names);
 // Column 0 the program's number, 1 its trimmed name, 2 its category among
 // `names`; other columns empty.
 QString CellText(const ProgramGridCanvas& grid, const carvelle::CategoryNames& names, int row,

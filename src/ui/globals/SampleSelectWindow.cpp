@@ -60,6 +60,21 @@ CommandButton* MakeButton(QWidget* parent, QRect at, int index = -1) {
   return button;
 }
 
+// The sample list of `window`, which shows the samples of its group and
+// category (SampleSelectWindow::SampleCaption).
+class SampleGrid : public ProgramGridCanvas {
+ public:
+  SampleGrid(ProgramExchange::SlotExchange& exchange, SampleSelectWindow& window)
+      : ProgramGridCanvas(exchange, &window), window_(window) {}
+
+  QString CellCaption(int row, int column) const override {
+    return window_.SampleCaption(row, column);
+  }
+
+ private:
+  const SampleSelectWindow& window_;
+};
+
 }  // namespace
 
 SampleSelectWindow* SampleSelectWindow::Existing() {
@@ -122,7 +137,7 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, carvelle::Midi
     category_buttons[static_cast<size_t>(i)] =
         MakeButton(this, QRect(kCategoryLefts[i % 3], 155 + 30 * (i / 3), 90, 18), i);
   }
-  sample_grid = new ProgramGridCanvas(exchange, this);
+  sample_grid = new SampleGrid(exchange, *this);
   sample_grid->setGeometry(9, 80, 348, 358);
   sample_grid->style_index = 2;
   ok_button = MakeButton(this, QRect(599, 407, 64, 18));
@@ -153,7 +168,6 @@ SampleSelectWindow::SampleSelectWindow(carvelle::MidiState& midi, carvelle::Midi
     });
     connect(button, &CommandButton::Changed, this, [this, i] { CategoryChanged(i); });
   }
-  sample_grid->caption_of = [this](int row, int column) { return SampleCaption(row, column); };
   connect(sample_grid, &ProgramGridCanvas::ValueChanged, this, &SampleSelectWindow::SampleChosen);
   connect(sample_grid, &ProgramGridCanvas::MouseDoubleClick, this, &QWidget::close);
   connect(instrument_mix, &KnobGroupCanvas::ParamChanged, this,

@@ -21,6 +21,38 @@ using TheWindow = carvelle::SingleWindow<LayerLibraryWindow>;
 
 constexpr int kSendGap = 30;
 
+// The list of layers to copy from: row r names program (row_banks[r],
+// row_programs[r]) of the stored banks `banks`, which must outlive it:
+// number, "A:", "B:", the program's name and its layer B name.
+class SourceLayerList : public LayerGrid {
+ public:
+  SourceLayerList(const EditorMemory::ProgramBanks& banks, QWidget* parent)
+      : LayerGrid(parent), banks_(banks) {}
+
+  QString CellCaption(int row, int column) const override {
+    if (row < 0 || row >= static_cast<int>(row_banks.size())) return QString();
+    const auto& p = banks_[static_cast<size_t>(row_banks[static_cast<size_t>(row)])]
+                          [static_cast<size_t>(row_programs[static_cast<size_t>(row)])];
+    switch (column) {
+      case 0:
+        return QString::number(row + 1);
+      case 1:
+        return QStringLiteral("A:");
+      case 2:
+        return QStringLiteral("B:");
+      case 3:
+        return p.Name();
+      case 4:
+        return p.LayerNameB();
+      default:
+        return QString();
+    }
+  }
+
+ private:
+  const EditorMemory::ProgramBanks& banks_;
+};
+
 }  // namespace
 
 LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi, const ProgramLibrary& library,
@@ -42,10 +74,9 @@ LayerLibraryWindow::LayerLibraryWindow(carvelle::MidiState& midi, const ProgramL
     connect(b, &CommandButton::Changed, this, [this, index] { SendClicked(index); });
     send_[index] = b;
   }
-  grid_ = new LayerGrid(this);
+  grid_ = new SourceLayerList(stored_banks_, this);
   grid_->setGeometry(6, 90, 234, 394);
   grid_->SetStyle();
-  grid_->caption_of = [this](int row, int column) { return LayerListCaption(row, column); };
   connect(grid_, &LayerGrid::ValueChanged, this, &LayerLibraryWindow::LayerChosen);
   auto add_bank_button = [this](int index, int left, int top, int width, const QString& caption) {
     auto* b = new CommandButton(this, index);
@@ -144,26 +175,6 @@ void LayerLibraryWindow::ResizeMe() {
   CommandButton* a = send_.at(0);
   b->move(b->x(), grid_->y() + grid_->height() - a->height());
   a->move(a->x(), b->y() - kSendGap);
-}
-
-QString LayerLibraryWindow::LayerListCaption(int row, int column) const {
-  if (row < 0 || row >= static_cast<int>(grid_->row_banks.size())) return QString();
-  const auto& p = stored_banks_[static_cast<size_t>(grid_->row_banks[static_cast<size_t>(row)])]
-                               [static_cast<size_t>(grid_->row_programs[static_cast<size_t>(row)])];
-  switch (column) {
-    case 0:
-      return QString::number(row + 1);
-    case 1:
-      return QStringLiteral("A:");
-    case 2:
-      return QStringLiteral("B:");
-    case 3:
-      return p.Name();
-    case 4:
-      return p.LayerNameB();
-    default:
-      return QString();
-  }
 }
 
 void LayerLibraryWindow::LayerChosen(int /*row*/, int layer) { from_current_layer = layer; }

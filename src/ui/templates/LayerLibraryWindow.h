@@ -58,7 +58,6 @@ class LayerLibraryWindow : public carvelle::ToolWindow {
   void PopulateCateg(int category);
   void ResizeMe() override;
 
-  QString LayerListCaption(int row, int column) const;
   void LayerChosen(int row, int layer);
   void SendClicked(int index);
 

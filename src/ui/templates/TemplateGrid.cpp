@@ -18,7 +18,6 @@ constexpr int kScrollWidth = 16;
 TemplateGrid::TemplateGrid(const carvelle::CategoryNames& names, QWidget* parent)
     : carvelle::GridList(parent, -1), category_names_(names) {
   setFocusPolicy(Qt::ClickFocus);
-  caption_of = [this](int row, int column) { return CellText(row, column); };
   SetStyle();
   resize(321, 244);
 }

@@ -75,6 +75,7 @@ class TemplateGrid : public carvelle::GridList {
 
   // The cell texts: number from 1, name, category; others empty.
   QString CellText(int row, int column) const;
+  QString CellCaption(int row, int column) const override { return CellText(row, column); }
 
   QImage RowPicture(int64_t row) const override;
   QSize sizeHint() const override { return QSize(321, 244); }

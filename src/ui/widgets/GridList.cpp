@@ -241,10 +241,7 @@ QImage GridList::DrawRowPicture(int64_t row, bool whole_row_selection,
     const size_t i = static_cast<size_t>(c);
     painter.setFont(SystemFont(static_cast<int>(text_sizes[i]), selected));
     painter.setPen(selected ? selected_fore_colors[i] : fore_colors[i]);
-    const QString text = caption_of
-                             ? caption_of(static_cast<int>(row),
-                                          static_cast<int>(c))
-                             : QString();
+    const QString text = CellCaption(static_cast<int>(row), static_cast<int>(c));
     DrawTextAt(painter, static_cast<int>(text_lefts[i]),
                static_cast<int>(text_tops[i]), text);
   }

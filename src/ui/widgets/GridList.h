@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <vector>
-
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "ui/widgets/CanvasControl.h"
 #include "ui/widgets/ControlDrawing.h"
@@ -18,7 +16,7 @@ class QPainter;
 namespace carvelle {
 
 // What the two grid lists share: rows drawn from a background picture and
-// short texts that the host returns cell by cell (caption_of), a selected
+// short texts that a subclass gives cell by cell (CellCaption), a selected
 // row, a scroll bar of their own in the 20 pixels at the right edge, the
 // mouse wheel and the arrow keys. ProgramGridCanvas and LayerGrid add
 // their layouts, events and extras.
@@ -34,9 +32,9 @@ class GridList : public CanvasControl {
   static constexpr int kStrip = 20;  // the scroll strip at the right edge
   static constexpr int kThumb = 42;
 
-  // The host's text of a cell, asked at every paint of a visible row; an
-  // unset handler yields empty texts.
-  std::function<QString(int row, int column)> caption_of;
+  // The text of a cell, asked at every paint of a visible row; empty unless
+  // a subclass says otherwise.
+  virtual QString CellCaption(int /*row*/, int /*column*/) const { return QString(); }
 
   // The rows and the selection. Rows are numbered 0..Rows-1; Row -1 is no
   // selection.

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "services/DoubleClick.h"
@@ -56,9 +55,6 @@ class ProgramGrid : public GridList {
   bool scroll_grabbed = false;  // the press grabbed the scroll bar
   // The last press, for the double-click test: each list counts its own.
   DoubleClick::LastPress last_press;
-
-  // Asked when the list opens.
-  std::function<bool()> open_requested;
 
  signals:
   void ValueChanged(int row);

@@ -64,8 +64,7 @@ void ProgramGridCanvas::SetStyle(int64_t style) {
 }
 
 void ProgramGridCanvas::EventOpen() {
-  const bool skip_layout = open_requested && open_requested();
-  if (!skip_layout) SetStyle(style_index);
+  if (!keeps_layout) SetStyle(style_index);
   back_colour = carvelle::Rgb(0x202124);
   if (style_index == 0) setAcceptDrops(true);
 }

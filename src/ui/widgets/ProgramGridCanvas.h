@@ -11,8 +11,8 @@ class QDrag;
 // The program grid: a list of stored programs (a bank, a category, the
 // offspring) or of samples, in one of three layouts (Style 0: 46-pixel rows
 // with six texts; 1 and 2: 22-pixel rows with two). BN and PR name the
-// program of each row for the host; the grid only passes row numbers to
-// caption_of. Style 0 also raises Pop and PopMenu, marks exchange sources
+// program of each row for the host; a subclass gives the cells' texts
+// (CellCaption). Style 0 also raises Pop and PopMenu, marks exchange sources
 // and accepts program drops. A press with Shift, Alt, Control or Meta held
 // that then moves drags the program to another grid.
 class ProgramGridCanvas : public carvelle::ProgramGrid {
@@ -39,8 +39,9 @@ class ProgramGridCanvas : public carvelle::ProgramGrid {
 
   QImage background_picture;  // for the host; the grid never reads it
   QColor back_colour = carvelle::Rgb(0x000000);
-  // OpenMe (asked when the grid opens): true skips the style's layout.
-  // Unset counts as false.
+  // Set by a host that laid the grid out itself: the grid's opening then
+  // keeps that layout instead of the style's.
+  bool keeps_layout = false;
 
  protected:
   // Runs a drag the grid made; the default executes it.

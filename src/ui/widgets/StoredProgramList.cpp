@@ -30,8 +30,19 @@ StoredProgramList::StoredProgramList(ProgramExchange::SlotExchange& exchange,
   row_height = ProgramListViews::RowHeightOfMode(0);
 }
 
+int64_t StoredProgramList::BankOf(int64_t row) const {
+  if (whole_bank_ >= 0) return whole_bank_;
+  return row >= 0 && static_cast<size_t>(row) < banks.size() ? banks[static_cast<size_t>(row)] : 0;
+}
+
+int64_t StoredProgramList::SlotOf(int64_t row) const {
+  if (whole_bank_ >= 0) return row;
+  return row >= 0 && static_cast<size_t>(row) < program_slots.size()
+             ? program_slots[static_cast<size_t>(row)]
+             : 0;
+}
+
 void StoredProgramList::EventOpen() {
-  if (open_requested) (void)open_requested();
   row_picture = carvelle::BlankPicture(20, 20);
   rows_picture = carvelle::BlankPicture(20, 20);
   // Every list opens in the expanded view, whatever its host asked for.

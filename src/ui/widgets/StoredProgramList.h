@@ -13,18 +13,18 @@ class QDrag;
 // The canvas list of stored programs: one row per (bank, slot), each drawn
 // by the program itself (ProgramRecord::RowDrawNn, _ncat or _exp by the row
 // height of the view mode), a selected row, its own scroll bar in the 20
-// pixels at the right edge, the wheel and the arrow keys. Its host maps
-// rows to programs (bank_of, program_of) and answers its events; a host that
-// keeps no map of its own fills BN and PR through the Populate_ operations
-// and answers from them.
+// pixels at the right edge, the wheel and the arrow keys. Its rows show
+// one whole stored bank (ShowWholeBank) or the (bank, slot) pairs it was
+// filled with through the Populate_ operations; its host answers its
+// events.
 //
 // Gestures: a plain click selects and raises ValueChanged; a contextual
 // click raises PopMenu (its column argument is always 0); a click in the
 // category zone (the 50 pixels before the scroll bar, more than 20 pixels
 // below the row's top) raises Pop; a double click raises MouseDoubleClick.
 // A click with Shift held arms an exchange drag; with the replace key held
-// (Option, Qt::AltModifier) a replace drag. The index in the host's control array is the bank the list
-// stands for in exchanges; -1 keeps the list out of them.
+// (Option, Qt::AltModifier) a replace drag. The index in the host's control array is the bank the
+// list stands for in exchanges; -1 keeps the list out of them.
 class StoredProgramList : public carvelle::ProgramGrid {
   Q_OBJECT
 
@@ -40,11 +40,10 @@ class StoredProgramList : public carvelle::ProgramGrid {
   // The row picture of the last paint.
   QImage row_picture;
 
-  // Asked of the host. OpenMe runs first when the list opens (its answer
-  // is not used); bank_of and program_of map a row to a stored program (0
-  // when unset).
-  std::function<int64_t(int64_t row)> bank_of;
-  std::function<int64_t(int64_t row)> program_of;
+  // Makes row r show slot r of stored bank `bank` (a list of one whole
+  // bank); by default row r shows the stored program of the list's own
+  // rows (banks, program_slots), slot 0 of bank 0 for a row beyond them.
+  void ShowWholeBank(int bank) { whole_bank_ = bank; }
 
   // Row height 48 for mode 0, 20 for mode 1, 32 for any other; repaints.
   void ChangeView(int64_t mode);
@@ -82,8 +81,8 @@ class StoredProgramList : public carvelle::ProgramGrid {
   void EventMouseUp(int x, int y) override;
 
  private:
-  int64_t BankOf(int64_t row) const { return bank_of ? bank_of(row) : 0; }
-  int64_t SlotOf(int64_t row) const { return program_of ? program_of(row) : 0; }
+  int64_t BankOf(int64_t row) const;
+  int64_t SlotOf(int64_t row) const;
   // The stored program `row` stands for, or nullptr when its host answers
   // outside the stored table.
   const ProgramRecord* ProgramOf(int64_t row) const;
@@ -91,5 +90,6 @@ class StoredProgramList : public carvelle::ProgramGrid {
   void DrawRow(int64_t row, bool selected, QImage& picture) const;
 
   DragRunner drag_runner_;
+  int whole_bank_ = -1;  // ShowWholeBank; -1 for the own rows
   const carvelle::CategoryNames& category_names_;
 };

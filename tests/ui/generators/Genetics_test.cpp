@@ -170,8 +170,8 @@ TEST_F(GeneticsView, FromKidsListsTheOffspringBankOnceThereAreKids) {
   EXPECT_EQ(G().MotherPicker()->banks.front(), 12);
   EXPECT_EQ(G().MotherPicker()->selected_row, -1);
   EXPECT_EQ(carvelle_test::CurrentSession().banks()[12][5].Data(), Kids().children[5].Data());
-  EXPECT_EQ(G().MotherPicker()->caption_of(0, 0), QStringLiteral("001"));
-  EXPECT_EQ(G().MotherPicker()->caption_of(0, 3), QString());
+  EXPECT_EQ(G().MotherPicker()->CellCaption(0, 0), QStringLiteral("001"));
+  EXPECT_EQ(G().MotherPicker()->CellCaption(0, 3), QString());
 }
 
 TEST_F(GeneticsView, KidSelectionAuditionsOnlyWithAutoAuditionOn) {

@@ -417,7 +417,7 @@ TEST_F(TemplateWindows, TheLayerLibraryCopiesTheChosenLayerIntoTheEditBuffer) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&lib));
   EXPECT_EQ(grid.column_count, 128);
   EXPECT_EQ(grid.selected_row, -1);
-  EXPECT_EQ(lib.LayerListCaption(39, 0), "40");
+  EXPECT_EQ(grid.CellCaption(39, 0), "40");
   QTest::mouseClick(lib.SendButton(0), Qt::LeftButton, {}, QPoint(10, 9));  // nothing chosen yet
   EXPECT_TRUE(rig.SentSysex().empty());
 

@@ -37,6 +37,19 @@ T* Place(QWidget* sheet, int x, int y, int w, int h, Args&&... args) {
   return control;
 }
 
+// A grid whose cells show `caption`'s texts.
+template <typename Grid>
+class CaptionedGrid : public Grid {
+ public:
+  template <typename... Args>
+  explicit CaptionedGrid(QString (*caption)(int row, int column), Args&&... args)
+      : Grid(std::forward<Args>(args)...), caption_(caption) {}
+  QString CellCaption(int row, int column) const override { return caption_(row, column); }
+
+ private:
+  QString (*caption_)(int row, int column);
+};
+
 void Caption(QWidget* sheet, int x, int y, const QString& text) {
   auto* label = new QLabel(text, sheet);
   label->setStyleSheet("color: #9a9a9a; font-size: 10px;");
@@ -172,36 +185,42 @@ TEST(ControlSheet, EveryControlInItsStates) {
   // Grids and the list box.
   ProgramExchange::SlotExchange& exchange = carvelle_test::CurrentSession().exchange();
   Caption(&sheet, 10, 430, "KvoGridCont style 1 / 2 / 0, PatchLayGridCont, List_BoxClass");
-  auto* programs = Place<ProgramGridCanvas>(&sheet, 10, 446, 210, 222, exchange);
+  auto* programs = Place<CaptionedGrid<ProgramGridCanvas>>(
+      &sheet, 10, 446, 210, 222,
+      +[](int row, int column) {
+        return column == 0 ? carvelle::FormatPrg(0, row)
+                           : carvelle_test::CurrentSession().banks()[0][row].TrimName();
+      },
+      exchange);
   programs->style_index = 1;
-  programs->caption_of = [](int row, int column) {
-    return column == 0 ? carvelle::FormatPrg(0, row)
-                       : carvelle_test::CurrentSession().banks()[0][row].TrimName();
-  };
-  auto* samples = Place<ProgramGridCanvas>(&sheet, 230, 446, 210, 100, exchange);
+  auto* samples = Place<CaptionedGrid<ProgramGridCanvas>>(
+      &sheet, 230, 446, 210, 100,
+      +[](int row, int column) {
+        return QStringLiteral("   ") +
+               (column == 0 ? "Sample " + QString::number(row + 1) : QStringLiteral("Loop"));
+      },
+      exchange);
   samples->style_index = 2;
-  samples->caption_of = [](int row, int column) {
-    return QStringLiteral("   ") + (column == 0 ? "Sample " + QString::number(row + 1)
-                                              : QStringLiteral("Loop"));
-  };
-  auto* bank = Place<ProgramGridCanvas>(&sheet, 230, 556, 320, 140, exchange);
+  auto* bank = Place<CaptionedGrid<ProgramGridCanvas>>(
+      &sheet, 230, 556, 320, 140,
+      +[](int row, int column) {
+        const QString texts[] = {QString::number(row + 1),
+                                 carvelle_test::CurrentSession().banks()[0][row].TrimName(),
+                                 "Pad",
+                                 "A",
+                                 "S",
+                                 "L"};
+        return texts[column];
+      },
+      exchange);
   bank->style_index = 0;
-  bank->caption_of = [](int row, int column) {
-    const QString texts[] = {QString::number(row + 1),
-                             carvelle_test::CurrentSession().banks()[0][row].TrimName(),
-                             "Pad",
-                             "A",
-                             "S",
-                             "L"};
-    return texts[column];
-  };
-  auto* layers = Place<LayerGrid>(&sheet, 560, 446, 212, 240);
-  layers->caption_of = [](int row, int column) {
-    const QString texts[] = {QString::number(row + 1),
-                             "A:", "B:", carvelle_test::CurrentSession().banks()[0][row].TrimName(),
-                             carvelle_test::CurrentSession().banks()[0][row + 1].TrimName()};
-    return texts[column];
-  };
+  auto* layers = Place<CaptionedGrid<LayerGrid>>(
+      &sheet, 560, 446, 212, 240, +[](int row, int column) {
+        const QString texts[] = {QString::number(row + 1), "A:", "B:",
+                                 carvelle_test::CurrentSession().banks()[0][row].TrimName(),
+                                 carvelle_test::CurrentSession().banks()[0][row + 1].TrimName()};
+        return texts[column];
+      });
   auto* list = Place<DisplayListBox>(&sheet, 780, 446, 210, 240);
 
   sheet.show();

@@ -287,7 +287,7 @@ TEST_F(GridTest, OpeningAppliesTheStyleUnlessTheHostTakesOver) {
   TestGrid own(nullptr, 0);
   own.style_index = 0;
   own.row_height = 30;
-  own.open_requested = [] { return true; };
+  own.keeps_layout = true;
   own.resize(300, 230);
   own.show();
   EXPECT_EQ(own.row_height, 30);
@@ -395,15 +395,21 @@ TEST_F(GridTest, DropOfAProgramNamesTheTargetAndClearsTheDrag) {
   EXPECT_EQ(Exchange().pair().exchange_slot_b, -1);  // still as the exchange left it
 }
 
-// Drawing: which rows are asked for, and what shows below the last row.
-TEST_F(GridTest, PaintsTheVisibleRowsPlusOneCutOff) {
-  TestGrid grid;
-  OpenStyle1(grid);
-  std::set<int> asked;
-  grid.caption_of = [&](int row, int) {
+// A grid that numbers its rows and records which rows it was asked for.
+class NumberedGrid : public TestGrid {
+ public:
+  QString CellCaption(int row, int) const override {
     asked.insert(row);
     return QString::number(row);
-  };
+  }
+  mutable std::set<int> asked;
+};
+
+// Drawing: which rows are asked for, and what shows below the last row.
+TEST_F(GridTest, PaintsTheVisibleRowsPlusOneCutOff) {
+  NumberedGrid grid;
+  OpenStyle1(grid);
+  std::set<int>& asked = grid.asked;
   Grab(grid);
   EXPECT_EQ(asked, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 
