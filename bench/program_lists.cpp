@@ -52,7 +52,6 @@ struct Lists {
     host->resize(kWidth + 20, kHeight + 100);
     list = new LibraryProgramList(library, library_signals, file_chooser, list_views, write_queue,
                                   selection, questions, host.get());
-    list->parent_height_of = [] { return kHeight + 100; };
     list->setGeometry(0, 0, kWidth, kHeight);
     list->DisplayCategory(kCategory);
     host->show();

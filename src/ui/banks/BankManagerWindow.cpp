@@ -326,6 +326,11 @@ void BankManagerWindow::CreateControls0() {
   auto_audition_check_ = led(
       "AutoLAA", QRect(689, 26, 116, 16), "Auto Audition",
       "If enabled, selected library programs will be sent to automatically to the edit buffer.");
+  // The lists follow their auto switches.
+  connect(auto_audition_check_, &LabelledLedCheck::Clicked, this,
+          [this] { library_list_->SetAuto(AutoAuditions()); });
+  connect(use_loaded_data_check_, &LabelledLedCheck::Clicked, this,
+          [this] { bank_list_->SetAuto(UsesLoadedData()); });
   connect(auto_audition_check_, &LabelledLedCheck::Clicked, this,
           &BankManagerWindow::AutoAuditionClicked);
 
@@ -343,7 +348,7 @@ void BankManagerWindow::CreateControls0() {
   to_bank_arrow_->facing = 0;
   to_bank_arrow_->setFocusPolicy(Qt::NoFocus);
   connect(to_bank_arrow_, &ArrowButton::Action, this,
-          [this] { library_list_->WriteSelectedToBank(); });
+          [this] { library_list_->WriteSelectedToBank(bank_list_->ListIndex()); });
 
   category_label_ =
       NewLabel(body_, "CurCLab", QRect(714, 42, 354, 26), carvelle::PointFont(16, true), kWhite);
@@ -730,15 +735,14 @@ void BankManagerWindow::DropOnCategory(int i, const QString& kind) {
 }
 
 void BankManagerWindow::WireLists() {
-  library_list_->is_auto = [this] { return AutoAuditions(); };
-  library_list_->parent_height_of = [this] { return body_->height(); };
-  library_list_->current_program = [this] { return bank_list_->ListIndex(); };
-  connect(library_list_, &LibraryProgramList::CategoryChanged, this, [this] { DisplayCategories(); });
-  bank_list_->is_auto = [this] { return UsesLoadedData(); };
+  connect(library_list_, &LibraryProgramList::CategoryChanged, this,
+          [this] { DisplayCategories(); });
   bank_list_->installEventFilter(this);
   library_list_->installEventFilter(this);
-  lists_link_ = std::make_unique<carvelle::ManagerListsLink>(
-      bank_list_, library_list_, session_.list_views(), [this] { DisplayCategories(); });
+  lists_link_ = std::make_unique<carvelle::ManagerListsLink>(bank_list_, library_list_,
+                                                             session_.list_views());
+  connect(lists_link_.get(), &carvelle::ManagerListsLink::RowHeightChanged, this,
+          [this] { DisplayCategories(); });
 }
 
 void BankManagerWindow::WireCategoryBox(CategoryBox* box, int i) {

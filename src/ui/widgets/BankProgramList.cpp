@@ -68,7 +68,6 @@ void BankProgramList::showEvent(QShowEvent* event) {
   carvelle::ProgramListBox::showEvent(event);
   if (opened_) return;
   opened_ = true;
-  if (open_requested) open_requested();
   SetDefaultRowHeight(list_views_.rows_height);
   SetRowCount(kRows);
 }

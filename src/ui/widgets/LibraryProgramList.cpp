@@ -65,7 +65,6 @@ void LibraryProgramList::showEvent(QShowEvent* event) {
   if (opened_) return;
   opened_ = true;
   SetDefaultRowHeight(list_views_.rows_height);
-  if (open_requested) open_requested();
 }
 
 // ---- Display ----
@@ -79,7 +78,8 @@ void LibraryProgramList::DisplayCategory(int category) {
 }
 
 void LibraryProgramList::SetHeight() {
-  const int parent_height = parent_height_of ? parent_height_of() : 0;
+  // The list reaches down to 20 pixels above its parent's bottom at most.
+  const int parent_height = parentWidget() != nullptr ? parentWidget()->height() : 0;
   const int room = parent_height - y() - 20;
   const int wanted = ListCount() * DefaultRowHeight() + 4;
   if (wanted < room) {
@@ -392,8 +392,8 @@ bool LibraryProgramList::AddCurrentBank() {
   return true;
 }
 
-void LibraryProgramList::WriteSelectedToBank() {
-  const int s = current_program ? current_program() : 0;
+void LibraryProgramList::WriteSelectedToBank(int slot) {
+  const int s = slot;
   const std::vector<int> rows = SelectedRows();
   if (s < 0 || s > kLastSlot || rows.empty()) return;
   const int bank = selection_.current_bank;

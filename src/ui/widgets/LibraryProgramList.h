@@ -53,10 +53,6 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   // The category the host's move command uses; the list never reads it.
   int move_category = 0;
 
-  // Host events; unset, they answer false or 0.
-  std::function<int()> parent_height_of;
-  std::function<int()> current_program;
-
   // ---- Display ----
 
   // Makes `category` current and shows its records; an empty category
@@ -121,9 +117,9 @@ class LibraryProgramList : public carvelle::ProgramDragList {
   void AddDraggedPrograms(int category);
   // The whole current bank after the question; false for Cancel.
   bool AddCurrentBank();
-  // The selected records into the current bank from the host's selected
-  // slot on, after the write dialog.
-  void WriteSelectedToBank();
+  // The selected records into the current bank from slot `slot` on (the
+  // host's selected one), after the write dialog.
+  void WriteSelectedToBank(int slot);
 
   // ---- Files ----
 

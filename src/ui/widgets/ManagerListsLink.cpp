@@ -7,12 +7,8 @@
 namespace carvelle {
 
 ManagerListsLink::ManagerListsLink(BankProgramList* bank_list, LibraryProgramList* library_list,
-                                   const ProgramListViews::ListState& list_views,
-                                   std::function<void()> display_cats)
-    : bank_list_(bank_list),
-      library_list_(library_list),
-      list_views_(list_views),
-      display_cats_(std::move(display_cats)) {}
+                                   const ProgramListViews::ListState& list_views)
+    : bank_list_(bank_list), library_list_(library_list), list_views_(list_views) {}
 
 void ManagerListsLink::UpdateProgramBanks(int) {
   if (list_views_.bank_manager_made) bank_list_->RefreshMe();
@@ -23,7 +19,7 @@ void ManagerListsLink::ChangeView(int mode) {
   const int row_height = ProgramListViews::RowHeightOfMode(mode);
   bank_list_->SetDefaultRowHeight(row_height);
   library_list_->SetDefaultRowHeight(row_height);
-  if (display_cats_) display_cats_();
+  emit RowHeightChanged();
 }
 
 }  // namespace carvelle

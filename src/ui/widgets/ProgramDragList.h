@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 #include "model/Question.h"
 #include "ui/widgets/ProgramListBox.h"
@@ -25,9 +24,10 @@ class ProgramDragList : public ProgramListBox {
   // True from a drag's start in this list until that drag ends.
   bool dragging = false;
 
-  // Host events; unset, they answer false or 0.
-  std::function<void()> open_requested;
-  std::function<bool()> is_auto;
+  // Set by the host while its auto switch is on (the bank manager's "Use
+  // Loaded Data" or "Auto Audition"): a selected row then goes to the edit
+  // buffer at once. Off at first.
+  void SetAuto(bool on) { auto_ = on; }
 
  protected:
   // `library`: whose drag list a drag fills, which must outlive the list;
@@ -36,7 +36,7 @@ class ProgramDragList : public ProgramListBox {
   ProgramDragList(ProgramLibrary& library, QWidget* parent, const QString& drag_text,
                   const FileTypes::FileType& files);
 
-  bool Auto() const { return is_auto && is_auto(); }
+  bool Auto() const { return auto_; }
   // The pop-up menu of `texts` at (x, y) of the list, placed on the screen;
   // the chosen index.
   int PopMenuAt(const Questions& questions, const QStringList& texts, int x, int y) const;
@@ -58,6 +58,7 @@ class ProgramDragList : public ProgramListBox {
  private:
   QString drag_text_;
   const FileTypes::FileType& files_;
+  bool auto_ = false;
 };
 
 }  // namespace carvelle

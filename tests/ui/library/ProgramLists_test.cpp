@@ -119,17 +119,14 @@ class Manager : public QWidget {
       });
       boxes.push_back(box);
     }
-    bank->is_auto = [this] { return use_loaded_data; };
-    library->is_auto = [this] { return auto_audition; };
-    library->parent_height_of = [this] { return height(); };
-    library->current_program = [this] { return bank->ListIndex(); };
     QObject::connect(library, &LibraryProgramList::CategoryChanged, this, [this] {
       ++category_changes;
       DisplayCategories();
     });
     link = std::make_unique<carvelle::ManagerListsLink>(
-        bank, library, carvelle_test::CurrentSession().list_views(),
-        [this] { DisplayCategories(); });
+        bank, library, carvelle_test::CurrentSession().list_views());
+    QObject::connect(link.get(), &carvelle::ManagerListsLink::RowHeightChanged, this,
+                     [this] { DisplayCategories(); });
     carvelle::ConnectManagerLists(
         *link, *this,
         carvelle_test::CurrentSession()
@@ -166,8 +163,6 @@ class Manager : public QWidget {
   LibraryProgramList* library;
   std::vector<CategoryBox*> boxes;
   std::unique_ptr<carvelle::ManagerListsLink> link;
-  bool use_loaded_data = false;
-  bool auto_audition = false;
   int category_changes = 0;
 };
 
@@ -278,7 +273,7 @@ TEST_F(ProgramLists, LibrarySendMarkAuditionsAndAutoAuditionFollowsTheSelection)
   EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(third)));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), third);
 
-  manager_->auto_audition = true;
+  manager_->library->SetAuto(true);
   QTest::keyClick(&Library(), Qt::Key_Up);
   EXPECT_EQ(Library().GetSelected(), std::vector<int>{1});
   EXPECT_TRUE(Sent().contains(carvelle_test::EditDumpOf(second)));
@@ -536,7 +531,7 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
     QuietBankSlot(c.slot);
     Library().SelectAllRows();
     rig_.queue_view = {};
-    Library().WriteSelectedToBank();
+    Library().WriteSelectedToBank(manager_->bank->ListIndex());
     EXPECT_EQ(rig_.queue_view.label_a, c.line1);
     EXPECT_EQ(rig_.queue_view.label_b, c.line2);
     EXPECT_EQ(carvelle_test::CurrentSession().write_queue().DataCount(), c.entries);
@@ -549,7 +544,7 @@ TEST_F(ProgramLists, WritingRecordsIntoTheBankStopsAtTheLastSlot) {
   // Without a bank slot nothing is asked.
   Bank().SetListIndex(-1);
   rig_.queue_view = {};
-  Library().WriteSelectedToBank();
+  Library().WriteSelectedToBank(manager_->bank->ListIndex());
   EXPECT_EQ(rig_.queue_view.shows, 0);
 }
 
@@ -574,7 +569,7 @@ TEST_F(ProgramLists, BankClicksSwitchTheInstrumentOrAuditionTheStoredProgram) {
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 03 C0 02 F0 01 30 05 03 02 F7"));
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), rig_.Stored(3, 2));
 
-  manager_->use_loaded_data = true;
+  manager_->bank->SetAuto(true);
   const QByteArray edit = EditorMemory::State().edit_buffer.Data();
   QTest::keyClick(&Bank(), Qt::Key_Down);
   EXPECT_EQ(carvelle_test::SessionMidi().selection.current_program, 3);
@@ -584,7 +579,7 @@ TEST_F(ProgramLists, BankClicksSwitchTheInstrumentOrAuditionTheStoredProgram) {
   // A bank select from outside names no bank of the editor: the list shows
   // bank 0 and never reads beyond the banks.
   carvelle_test::SessionMidi().selection.current_bank = 100;
-  manager_->use_loaded_data = false;
+  manager_->bank->SetAuto(false);
   QTest::keyClick(&Bank(), Qt::Key_Down);
   EXPECT_EQ(Sent(), carvelle_test::Hex("B0 20 00 C0 04 F0 01 30 05 00 04 F7"));
 }
@@ -645,7 +640,7 @@ TEST_F(ProgramLists, RowsPaintFromTheStoresAndBlackBelowTheLast) {
   EXPECT_EQ(Pixel(Bank().viewport(), QPoint(150, 3)), qRgb(0x00, 0x46, 0x8C));
   // The send mark shows only with auto audition off.
   const QImage marked = Library().viewport()->grab().toImage();
-  manager_->auto_audition = true;
+  manager_->library->SetAuto(true);
   Library().viewport()->update();
   EXPECT_NE(Library().viewport()->grab().toImage().copy(240, 8, 14, 14), marked.copy(240, 8, 14, 14));
 
