@@ -148,13 +148,7 @@ PianoRollEditor::PianoRollEditor(carvelle::MidiState& midi, EditorMemory::Sequen
           &PianoRollEditor::SqSCapVValueChanged);
   connect(ties_, &TieCaptions::HasChanged, this, &PianoRollEditor::SqSCapTHasChanged);
   // The scroll bars.
-  // The length as the model holds it, as the voice page shows it: "0"
-  // while step 0 lies outside the sequence (the scroller cannot go below 1).
-  length_->caption_of = [this] {
-    const PolySequencer* seq = sequencer_.poly_sequencer.get();
-    return QString::number(
-        (seq != nullptr ? seq->SequencerLen(view_layer, 0) : length_->current_value) + 1);
-  };
+  ShowLength();
   connect(length_, &SequencerScrollBar::Changed, this, &PianoRollEditor::ScrLenChanged);
   connect(length_, &SequencerScrollBar::OnMouseDown, this,
           [] { AddUndo(carvelle::EditCommand::kSequencerLength); });
@@ -253,6 +247,7 @@ void PianoRollEditor::SequencerSetValuePs(int layer) {
   velocity_captions_->view_layer = layer;
   velocity_->view_layer = layer;
   ruler_->view_layer = layer;
+  ShowLength();
   SetTracks();
   setVisible(true);
   update();
@@ -278,9 +273,16 @@ void PianoRollEditor::UpdatePoly(int layer, int track) {
   const int len = seq->SequencerLen(layer, 0);
   UpdateSeqLength(layer);
   length_->SetPosition(len, false);
+  ShowLength();
   velocity_->PaintMe(track);
   // The full rebuild: every column, every note, the function range's tint.
   surface_->SetSurface();
+}
+
+void PianoRollEditor::ShowLength() {
+  const PolySequencer* seq = sequencer_.poly_sequencer.get();
+  length_->SetCaption(QString::number(
+      (seq != nullptr ? seq->SequencerLen(view_layer, 0) : length_->current_value) + 1));
 }
 
 void PianoRollEditor::UpdateSeqLength(int layer) {
@@ -401,6 +403,7 @@ void PianoRollEditor::ScrLenChanged() {
   if (PolySequencer* seq = sequencer_.poly_sequencer.get())
     seq->SendSequencerLength(view_layer, length_->current_value, sequencer_.piano_roll.get());
   UpdatePoly(view_layer, selection_.current_track);
+  ShowLength();
 }
 
 void PianoRollEditor::InitBuff() {

@@ -61,6 +61,10 @@ class PianoRollEditor : public QWidget {
   void ResizeMe();
   // Reloads the view of a track from the edit buffer.
   void UpdatePoly(int layer, int track);
+  // The length bar's caption: the length as the model holds it, as the
+  // voice page shows it ("0" while step 0 lies outside the sequence; the
+  // bar cannot go below 1), or the bar's own position without a model.
+  void ShowLength();
   void UpdateSeqLength(int layer);
   // Redraws one step and the steps tied after it (nothing for a tied step).
   void UpdateSeqStep(int layer, int track, int step);

@@ -45,6 +45,12 @@ void SequencerScrollBar::SetPosition(int value, bool notify) {
   PaintMe();
 }
 
+void SequencerScrollBar::SetCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  PaintMe();
+}
+
 void SequencerScrollBar::Increase(int step) {
   SetPosition(std::clamp(current_value + step, 0, std::max(0, max_value)), true);
 }
@@ -73,7 +79,7 @@ QImage SequencerScrollBar::HorizontalPicture() {
                                                  static_cast<double>(t - 60) / max_value)))
           : 0;
   g.drawImage(d, 0, ::ScrollSlvH());
-  const QString caption = caption_of ? caption_of() : QString();
+  const QString& caption = caption_;
   if (!caption.isEmpty()) {
     g.fillRect(d + 15, 2, 30, 11, QColor::fromRgb(kCaptionBox));
     QFont font = g.font();

@@ -2,8 +2,8 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
-#include <functional>
 
 #include "ui/widgets/CanvasControl.h"
 
@@ -48,8 +48,10 @@ class SequencerScrollBar : public carvelle::CanvasControl {
   int min_value = 0;  // the host's lower bound; the bar itself clamps at 0
   bool dragging = false;
 
-  // Text drawn on a horizontal bar's thumb; empty or unset for none.
-  std::function<QString()> caption_of;
+  // Text drawn on a horizontal bar's thumb, set by the host whenever it
+  // changes (repaints when it did); empty for none.
+  void SetCaption(const QString& caption);
+  const QString& Caption() const { return caption_; }
 
  signals:
   void Changed();
@@ -78,6 +80,7 @@ class SequencerScrollBar : public carvelle::CanvasControl {
   int increase_pressed_ = 0;
   int decrease_pressed_ = 0;
   QImage picture_;
+  QString caption_;
 };
 
 // Repeats an arrow step of one scroll bar while the arrow is held: each

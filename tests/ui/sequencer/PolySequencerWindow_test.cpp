@@ -403,7 +403,7 @@ TEST_F(SequencerEditing, LaysOutFromTheWindowsHeight) {
   for (int t = 0; t < 6; ++t) EXPECT_EQ(editor->TrackButton(t)->pos(), QPoint(12, 479 + 20 + 18 * t)) << t;
   EXPECT_EQ(editor->StepRulerView()->width(), 810);  // whole columns
   EXPECT_EQ(editor->NoteColumnView()->geometry(), QRect(16, 44, 60, 430));
-  EXPECT_EQ(editor->ScrLen()->caption_of(), "16");
+  EXPECT_EQ(editor->ScrLen()->Caption(), "16");
   EXPECT_TRUE(editor->InfoText()->text().isEmpty());
   EXPECT_EQ(surface->scroll_top, 115 - 72);
   EXPECT_EQ(editor->SliderT()->current_value, 115 - 72);
@@ -622,7 +622,7 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
   for (int s = 0; s < 64; ++s) Byte(PolySequencer::OffsetVel(0, 0) + s) &= 0x7F;
   EditorMemory::State().edit_buffer.DisplaySound();
   ASSERT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->SequencerLen(0, 0), -1);
-  EXPECT_EQ(editor->ScrLen()->caption_of(), "0");  // as the voice page's "0 STEPS"
+  EXPECT_EQ(editor->ScrLen()->Caption(), "0");  // as the voice page's "0 STEPS"
   const QByteArray before = EditorMemory::State().edit_buffer.Data();
   (void)rig.SentNrpns();
   const int undos = Undos();
@@ -632,14 +632,14 @@ TEST_F(SequencerEditing, AnEmptySequenceReadsZeroAndANoteCreatedPastItsEndExtend
   EXPECT_EQ(user.Captions(), QStringList{"Create note F#5 on Step 6"});
   EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->SequencerLen(0, 0), 5);
   EXPECT_TRUE(carvelle_test::CurrentSession().sequencer().poly_sequencer->IsNote(0, 0, 5));
-  EXPECT_EQ(editor->ScrLen()->caption_of(), "6");
+  EXPECT_EQ(editor->ScrLen()->Caption(), "6");
   EXPECT_EQ(rig.SentNrpns().size(), 64u + 2u);  // the length flags, then the note
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Create a Note");
 
   carvelle_test::CurrentSession().edit_buffer().undo_history().FunctionUndo();
   EXPECT_EQ(EditorMemory::State().edit_buffer.Data(), before);
-  EXPECT_EQ(editor->ScrLen()->caption_of(), "0");
+  EXPECT_EQ(editor->ScrLen()->Caption(), "0");
 }
 
 TEST_F(SequencerEditing, LaneCaptionsAndTieRowEditTheCurrentTrack) {
@@ -687,7 +687,7 @@ TEST_F(SequencerEditing, HeldLengthArrowSendsTheFlagsAtEveryStepUnderOneUndoStep
   for (int i = 0; i < 64; ++i) EXPECT_EQ(sent[static_cast<size_t>(128 + i)].first, 503 + i);
   EXPECT_EQ(ChangedSince(before), (std::set<int>{503 + 16, 503 + 17, 503 + 18}));
   EXPECT_EQ(carvelle_test::CurrentSession().sequencer().poly_sequencer->SequencerLen(0, 0), 18);
-  EXPECT_EQ(length->caption_of(), "19");
+  EXPECT_EQ(length->Caption(), "19");
   EXPECT_EQ(Undos(), undos + 1);
   EXPECT_EQ(UndoText(), "Undo Sequencer Lenght");
 }
