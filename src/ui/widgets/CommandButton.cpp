@@ -216,7 +216,10 @@ bool CommandButton::EventMouseDown(int x, int y) {
     OpenMenu(x, y);
     return false;
   }
-  if (IsContextualClick() && pop_right && pop_right()) return false;
+  if (IsContextualClick() && takes_contextual_press_) {
+    emit ContextualPress();
+    return false;
+  }
   return PressHeld(is_down);
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <optional>
-#include <vector>
-
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "model/Command.h"
 #include "ui/widgets/CanvasControl.h"
@@ -82,9 +80,10 @@ class CommandButton : public carvelle::CanvasControl {
 
   int64_t Style() const { return style_; }
 
-  // Asked on a contextual press of a button without an own menu; true
-  // means the host dealt with the press. Unset counts as false.
-  std::function<bool()> pop_right;
+  // Set by a host that takes the contextual presses of a button without an
+  // own menu: such a press then only raises ContextualPress. Off at first,
+  // when a contextual press is a plain press.
+  void SetTakesContextualPress(bool takes) { takes_contextual_press_ = takes; }
 
  signals:
   void OpenMe();
@@ -93,6 +92,8 @@ class CommandButton : public carvelle::CanvasControl {
   void CommandClicked(carvelle::Command command);
   // The chosen entry of the own menu, 0-based, separators counted.
   void PopMenu(int entry);
+  // A contextual press the host takes (SetTakesContextualPress).
+  void ContextualPress();
   void MenuStatus();
   // The wheel over the button, for the host; the button itself does not
   // handle it (deltas as CanvasControl gives them).
@@ -111,6 +112,7 @@ class CommandButton : public carvelle::CanvasControl {
   void OpenMenu(int x, int y);
 
   int64_t style_ = 0;
+  bool takes_contextual_press_ = false;
 };
 
 namespace carvelle {

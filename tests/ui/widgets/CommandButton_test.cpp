@@ -90,10 +90,8 @@ TEST_F(CommandButtonTest, ContextualPressIsAPlainPressUnlessTheHostTakesIt) {
   EXPECT_EQ(changed.count(), 1);
 
   int asked = 0;
-  button.pop_right = [&] {
-    ++asked;
-    return true;
-  };
+  button.SetTakesContextualPress(true);
+  QObject::connect(&button, &CommandButton::ContextualPress, [&] { ++asked; });
   Click(button, {10, 9}, {10, 9}, Qt::RightButton);
   EXPECT_EQ(asked, 1);
   EXPECT_FALSE(button.is_down);
