@@ -248,13 +248,13 @@ void CreditRoll::IntroTickTimerAction() {
   intro_tick_timer_.stop();
   roll_timer_.stop();
   close_timer_.start();
-  if (links_.show_main_window) links_.show_main_window();
+  emit MainWindowDue();
 }
 
 void CreditRoll::RollTimerAction() { credits_label_->DrawNextFrame(); }
 
 void CreditRoll::CloseTimerAction() {
-  if (links_.start_first_request) links_.start_first_request();
+  emit FirstRequestDue();
   setVisible(false);
 }
 

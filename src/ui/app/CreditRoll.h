@@ -5,8 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QPushButton;
 class CreditRoll;
@@ -51,14 +49,8 @@ class CreditRoll : public QWidget {
   Q_OBJECT
 
  public:
-  struct Links {
-    std::function<void()> show_main_window;    // the main window comes forward
-    std::function<void()> start_first_request; // the main window's edit buffer request timer, once
-  };
-
   explicit CreditRoll(QWidget* host);
 
-  void SetLinks(Links links) { links_ = std::move(links); }
   // The splash and its mask (black opaque, white transparent); the
   // program's own pictures unless replaced. Both are let go once composed.
   void SetPictures(const QImage& splash, const QImage& mask);
@@ -105,6 +97,12 @@ class CreditRoll : public QWidget {
   static QString WebAddress();
   static QString CopyrightNotice();
 
+ signals:
+  // The intro's end: the main window is to come forward, then (once) its
+  // edit buffer request timer is to start.
+  void MainWindowDue();
+  void FirstRequestDue();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,7 +111,6 @@ class CreditRoll : public QWidget {
   void InitSplash();
   void LayOut(int width, int height, bool about);
 
-  Links links_;
   QImage splash_;
   QImage splash_mask_;
   QLabel* image_;  // SplImg

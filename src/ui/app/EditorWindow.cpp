@@ -264,13 +264,12 @@ void EditorWindow::RegisterSeams() {
             });
   }
 
-  CreditRoll::Links intro_links;
-  intro_links.show_main_window = [this] {
+  connect(intro_, &CreditRoll::MainWindowDue, this, [this] {
     show();
     raise();
-  };
-  intro_links.start_first_request = [this] { edit_buffer_request_timer_.start(); };
-  intro_->SetLinks(intro_links);
+  });
+  connect(intro_, &CreditRoll::FirstRequestDue, this,
+          [this] { edit_buffer_request_timer_.start(); });
 
   QuitSequence::Steps& quit = session_.quit_steps();
   QuitSequence::SetQuitStep(quit, QuitSequence::QuitStep::kWindowBounds, [this] {

@@ -17,10 +17,10 @@ class CreditRollTest : public ::testing::Test {
     host_.resize(1074, 740);
     host_.show();
     panel_ = new CreditRoll(&host_);
-    CreditRoll::Links links;
-    links.show_main_window = [this] { events_.append("show main window"); };
-    links.start_first_request = [this] { events_.append("request edit buffer"); };
-    panel_->SetLinks(links);
+    QObject::connect(panel_, &CreditRoll::MainWindowDue,
+                     [this] { events_.append("show main window"); });
+    QObject::connect(panel_, &CreditRoll::FirstRequestDue,
+                     [this] { events_.append("request edit buffer"); });
   }
   void Shot(const char* name) {
     if (carvelle_test::ShotsFolder().isEmpty()) return;
