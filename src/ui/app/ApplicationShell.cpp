@@ -1,7 +1,10 @@
 #include "ui/app/ApplicationShell.h"
 
+#include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "io/FolderFiles.h"
 #include "io/ResourceFiles.h"
@@ -34,6 +37,7 @@
 #include "ui/app/WindowConnections.h"
 #include "ui/banks/TransmitWindow.h"
 #include "ui/banks/WriteQueueWindow.h"
+#include "ui/banks/WriteWindow.h"
 #include "ui/editor/PanelSequencerCursors.h"
 #include "ui/globals/GlobalSetupHelpWindow.h"
 #include "ui/keyboard/KeyboardWindows.h"
@@ -222,6 +226,7 @@ QStringList ApplicationShell::Start() {
   // Opening the main window's bank view loads the sample list.
   window_ = std::make_unique<EditorWindow>(session_);
   ConnectMenuRequests(*window_);
+  ConnectMainWindowOutlets(*window_);
   problems << window_->BankLoadProblems()
            << session_.stored_files().WaitForBankFiles(
                   session_.banks(), session_.io().resource_files, session_.bank_signals());
@@ -300,8 +305,7 @@ void ApplicationShell::LibraryLoadTick() {
   if (loaded.ok()) return;
   const QStringList problems{
       QString("%1: %2").arg(StartSteps::StartStepName(StartStep::kLibrary), loaded.reason())};
-  EditorWindow* window = window_.get();
-  window->WhenIntroGone([window, problems] { ReportProblems(window, problems); });
+  ReportWhenIntroGone(window_.get(), problems);
 }
 
 std::unique_ptr<QMessageBox> ApplicationShell::ProblemBox(QWidget* parent, const QStringList& problems) {
@@ -335,4 +339,30 @@ void ApplicationShell::ReportProblems(QWidget* parent, const QStringList& proble
   const std::unique_ptr<QMessageBox> box = ProblemBox(parent, problems);
   if (box == nullptr) return;
   box->exec();
+}
+
+void ApplicationShell::ReportWhenIntroGone(EditorWindow* window, const QStringList& problems) {
+  const auto report = [window, problems] { ReportProblems(window, problems); };
+  if (window->IntroHasGone()) {
+    QTimer::singleShot(0, window, report);
+    return;
+  }
+  QObject::connect(window, &EditorWindow::IntroGone, window, report, Qt::QueuedConnection);
+}
+
+void ApplicationShell::ConnectMainWindowOutlets(EditorWindow& window) {
+  // Over the window in use: a box over the main window would raise it above
+  // the window the user was working in.
+  QObject::connect(&window, &EditorWindow::MessageToShow, &window, [&window](const QString& text) {
+    QWidget* active = QApplication::activeWindow();
+    QMessageBox::information(active != nullptr ? active : &window, QStringLiteral("Carvelle"),
+                             text);
+  });
+  QObject::connect(&window, &EditorWindow::HelpPageRequested, &window,
+                   [](const QUrl& url) { QDesktopServices::openUrl(url); });
+  carvelle::Session& session = session_;
+  QObject::connect(&window, &EditorWindow::WriteDialogRequested, &window, [&session] {
+    WriteWindow::Open(session.midi(), session.banks(), session.bank_signals(), session.output(),
+                      session.phantoms(), session.questions(), session.library().category_names);
+  });
 }

@@ -54,12 +54,19 @@ class ApplicationShell {
 
   // Tells the user once what start-up could not do, in the box below.
   static void ReportProblems(QWidget* parent, const QStringList& problems);
+  // ReportProblems over `window` once its start-up intro has gone (from the
+  // event loop, so that the box never lies under the splash), or soon when
+  // it has already gone.
+  static void ReportWhenIntroGone(EditorWindow* window, const QStringList& problems);
   // The box that tells it, parented to `parent`; nullptr when nothing went
   // wrong. Without a MIDI service it says in one sentence that the program
   // works offline, with the MIDI library's own words under "Details".
   static std::unique_ptr<QMessageBox> ProblemBox(QWidget* parent, const QStringList& problems);
 
  private:
+  // Shows what the main window asks to be shown: its plain messages, the
+  // help page, the Write Program dialog.
+  void ConnectMainWindowOutlets(EditorWindow& window);
   // Follows the library's load from the event loop until it is in.
   void FollowLibraryLoad();
   void LibraryLoadTick();

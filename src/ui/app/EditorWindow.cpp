@@ -4,10 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
@@ -40,7 +38,6 @@
 #include "ui/banks/BankListsPanel.h"
 #include "ui/banks/BankManagerWindow.h"
 #include "ui/banks/StoredBankLists.h"
-#include "ui/banks/WriteWindow.h"
 #include "ui/editor/GroupPanel.h"
 #include "ui/generators/GeneratorPanelHooks.h"
 #include "ui/generators/MorpherPanel.h"
@@ -192,23 +189,10 @@ EditorWindow::EditorWindow(carvelle::Session& session, QWidget* parent)
   intro_timer_.setInterval(kIntroDelay);
   connect(&intro_timer_, &QTimer::timeout, this, &EditorWindow::IntroTimerAction);
 
-  TopFrame::Links frame_links;
-  frame_links.groups_changed = [this](int page) { GroupsChanged(page); };
-  frame_links.voice_shown = [this] { return views_.DisplayView() == kVoiceView; };
-  frame_links.show_voice = [this] { views_.OrganizeEdit(kVoiceView); };
-  dspl_->SetLinks(frame_links);
-
-  // Over the window in use: a box over the main window would raise it above
-  // the window the user was working in.
-  message_ = [this](const QString& text) {
-    QWidget* active = QApplication::activeWindow();
-    QMessageBox::information(active != nullptr ? active : this, QStringLiteral("Carvelle"), text);
-  };
-  open_url_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-  write_dialog_ = [this] {
-    WriteWindow::Open(session_.midi(), session_.banks(), session_.bank_signals(), session_.output(),
-                      session_.phantoms(), session_.questions(), session_.library().category_names);
-  };
+  connect(dspl_, &TopFrame::PageChosen, this, &EditorWindow::GroupsChanged);
+  connect(dspl_, &TopFrame::VoiceViewWanted, this, [this] {
+    if (views_.DisplayView() != kVoiceView) views_.OrganizeEdit(kVoiceView);
+  });
 
   RegisterSeams();
   AddMenuHandlers();
@@ -398,16 +382,10 @@ void EditorWindow::IntroTimerAction() {
   RunAfterIntro();
 }
 
-void EditorWindow::WhenIntroGone(std::function<void()> action) {
-  after_intro_.push_back(std::move(action));
-  RunAfterIntro();
-}
-
 void EditorWindow::RunAfterIntro() {
-  if (!intro_started_ || !intro_->isHidden() || after_intro_.empty()) return;
-  // From the event loop: an action may open a modal box.
-  for (std::function<void()>& action : after_intro_) QTimer::singleShot(0, this, std::move(action));
-  after_intro_.clear();
+  if (!intro_started_ || !intro_->isHidden() || intro_gone_) return;
+  intro_gone_ = true;
+  emit IntroGone();
 }
 
 void EditorWindow::RequestEditBuffer() {
@@ -420,13 +398,7 @@ bool EditorWindow::event(QEvent* event) {
 }
 
 void EditorWindow::EventActivate() {
-  if (SplitPointWindow::IsOpen()) {
-    if (close_split_) {
-      close_split_();
-    } else {
-      SplitPointWindow::CloseIfOpen();
-    }
-  }
+  if (SplitPointWindow::IsOpen()) SplitPointWindow::CloseIfOpen();
   if (!block_first_redraw) edit_buffer_request_timer_.start();
   block_first_redraw = false;
   setFocus();
@@ -440,7 +412,7 @@ void EditorWindow::ReportMissingEditBuffer() {
   if (jobs.save_to_file || jobs.open_write) {
     ShowMessage(QStringLiteral("Check connection."));
   }
-  if (jobs.open_write && write_dialog_) write_dialog_();
+  if (jobs.open_write) emit WriteDialogRequested();
 }
 
 void EditorWindow::AddToLibrary() {
@@ -461,9 +433,7 @@ void EditorWindow::AddToPhantom() {
   (void)session_.phantoms().ExeAddCurrentProg(edit.TrimName(), edit.Cat(), true);
 }
 
-void EditorWindow::OpenWriteDialog() {
-  if (write_dialog_) write_dialog_();
-}
+void EditorWindow::OpenWriteDialog() { emit WriteDialogRequested(); }
 
 void EditorWindow::CopyToClipboard() {
   session_.library().CopyAddOneProgram(EditorMemory::State().edit_buffer, true);
@@ -598,9 +568,7 @@ void EditorWindow::ShowPadSync(bool on) {
   if (morpher_ != nullptr) morpher_->Pad()->SetValue(on);
 }
 
-void EditorWindow::ShowMessage(const QString& text) {
-  if (message_) message_(text);
-}
+void EditorWindow::ShowMessage(const QString& text) { emit MessageToShow(text); }
 
 // Keys, closing and the text-field guard.
 

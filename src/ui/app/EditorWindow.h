@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
-#include <functional>
-#include <vector>
 
 #include "model/Command.h"
 #include "ui/app/EditorViewSwitch.h"
@@ -103,9 +101,8 @@ class EditorWindow : public QMainWindow {
   // The inner size that shows the widest page of both layers whole.
   QSize FullPageSize() const;
 
-  // Runs `action` once the start-up intro has gone (soon after, from the
-  // event loop), or soon when it has already gone.
-  void WhenIntroGone(std::function<void()> action);
+  // The start-up intro has been shown and has gone (IntroGone was sent).
+  bool IntroHasGone() const { return intro_gone_; }
 
   // Carries out a command of a canvas button, a list, a menu item or a
   // shortcut key.
@@ -114,14 +111,6 @@ class EditorWindow : public QMainWindow {
   // window's own, or a program command.
   void RunCommandMessage(const carvelle::CommandMessage& message);
 
-  // Seams for the plain message box, the web browser and the Write Program
-  // dialog (tests replace them).
-  void SetMessageBox(std::function<void(const QString&)> show) { message_ = std::move(show); }
-  void SetUrlOpener(std::function<void(const QUrl&)> open) { open_url_ = std::move(open); }
-  void SetWriteDialog(std::function<void()> show) { write_dialog_ = std::move(show); }
-  // Closes the split-point picker; an activation calls it while the picker
-  // is open (SplitPointWindow::IsOpen). The keyboard windows set it.
-  void SetSplitPickerCloser(std::function<void()> close) { close_split_ = std::move(close); }
   // The online help page.
   static QUrl HelpAddress();
 
@@ -178,6 +167,14 @@ class EditorWindow : public QMainWindow {
   void SequencerSwitchRequested();
   // "Arp A On/Off" (layer 0) or "Arp B On/Off" (layer 1).
   void ArpSwitchRequested(int layer);
+  // A plain message for the user (ShowMessage), the online help page to
+  // open in the web browser, the Write Program dialog to open: the
+  // program's wiring shows them (ApplicationShell), tests record them.
+  void MessageToShow(const QString& text);
+  void HelpPageRequested(const QUrl& url);
+  void WriteDialogRequested();
+  // The start-up intro has been shown and has gone; sent once.
+  void IntroGone();
 
  protected:
   bool event(QEvent* event) override;
@@ -225,15 +222,11 @@ class EditorWindow : public QMainWindow {
   // Places the containers above; part of this window.
   friend class EditorViewSwitch;
   EditorViewSwitch views_{*this};
-  // Runs what waits for the intro once it has been shown and is hidden.
+  // Sends IntroGone once the intro has been shown and is hidden.
   void RunAfterIntro();
 
   bool intro_started_ = false;
   QRect normal_bounds_;  // the bounds before full screen
-  std::vector<std::function<void()>> after_intro_;
+  bool intro_gone_ = false;
   bool shown_once_ = false;
-  std::function<void(const QString&)> message_;
-  std::function<void(const QUrl&)> open_url_;
-  std::function<void()> write_dialog_;
-  std::function<void()> close_split_;
 };

@@ -273,7 +273,7 @@ void EditorWindow::RunCommand(carvelle::Command command) {
       intro_->ShowAbout(width(), height());
       return;
     case Command::kShowHelp:
-      if (open_url_) open_url_(HelpAddress());
+      emit HelpPageRequested(HelpAddress());
       return;
     case Command::kSendEditBuffer: {
       if (!carvelle::CheckInstrument(

@@ -86,9 +86,7 @@ TopFrame::TopFrame(carvelle::MidiState& midi, QWidget* parent)
 
 QTimer& TopFrame::OnlineTimer() { return online_->online_timer; }
 
-void TopFrame::ButbChanged(int index) {
-  if (links_.groups_changed) links_.groups_changed(index);
-}
+void TopFrame::ButbChanged(int index) { emit PageChosen(index); }
 
 void TopFrame::ShowPage(int page) {
   if (page < 0 || page >= kPages) return;
@@ -100,7 +98,7 @@ void TopFrame::ShowPage(int page) {
 }
 
 void TopFrame::HorScrChanged() {
-  if (links_.voice_shown && !links_.voice_shown() && links_.show_voice) links_.show_voice();
+  emit VoiceViewWanted();
   const auto page = static_cast<int>(scroll_->current_value);
   if (page < 0 || page >= kPages) return;
   pages_[static_cast<size_t>(page)]->Clicked();

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "model/Command.h"
 
@@ -53,15 +52,6 @@ class TopFrame : public QWidget {
 
   explicit TopFrame(carvelle::MidiState& midi, QWidget* parent = nullptr);
 
-  // What a page button and the scroll bar lead to: the voice view at a
-  // page, and whether the voice view is shown now with a way to show it.
-  struct Links {
-    std::function<void(int page)> groups_changed;
-    std::function<bool()> voice_shown;
-    std::function<void()> show_voice;
-  };
-  void SetLinks(Links links) { links_ = std::move(links); }
-
   SectionBar* SectionBarView() const { return bar_; }
   CommandButton* PageButton(int index) const { return pages_.at(static_cast<size_t>(index)); }
   HorizontalScrollBar* HorScr() const { return scroll_; }
@@ -87,6 +77,11 @@ class TopFrame : public QWidget {
  signals:
   // The section bar's command, for the main window to carry out.
   void CommandRequested(carvelle::Command command);
+  // Page 0..8 of the voice view was chosen (a page button).
+  void PageChosen(int page);
+  // The page scroll bar moved: the voice view is wanted on screen, before
+  // the page it points at is chosen.
+  void VoiceViewWanted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -98,6 +93,5 @@ class TopFrame : public QWidget {
   HorizontalScrollBar* scroll_;
   MidiActivityLamps* lights_;
   OnlineIndicator* online_;
-  Links links_;
   int shown_page_ = -1;
 };

@@ -11,8 +11,6 @@ int main(int argc, char* argv[]) {
   ApplicationShell shell(session);
   const QStringList problems = shell.Start();
   // The report waits for the splash, so that it never lies under it.
-  shell.MainWindow()->WhenIntroGone([&shell, problems] {
-    ApplicationShell::ReportProblems(shell.MainWindow(), problems);
-  });
+  ApplicationShell::ReportWhenIntroGone(shell.MainWindow(), problems);
   return app.exec();
 }

@@ -187,7 +187,8 @@ TEST_F(ApplicationShellTest, WithoutMidiOnePlainSentenceOverTheMainWindowOnceThe
 
   // The report waits until the splash has been shown and has gone.
   int reported = 0;
-  window->WhenIntroGone([&reported] { ++reported; });
+  QObject::connect(
+      window, &EditorWindow::IntroGone, window, [&reported] { ++reported; }, Qt::QueuedConnection);
   QCoreApplication::processEvents();
   EXPECT_EQ(reported, 0);
   window->IntroTimerAction();

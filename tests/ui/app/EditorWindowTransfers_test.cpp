@@ -62,9 +62,10 @@ class WindowWithInstrument {
   WindowWithInstrument() {
     carvelle_test::CurrentSession().file_chooser().SetFileDialogs(&dialogs);
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
-    window->SetMessageBox([this](const QString& text) { messages << text; });
-    window->SetWriteDialog(
-        [this] { write_dialogs.push_back(EditorMemory::State().edit_buffer.Data()); });
+    QObject::connect(window.get(), &EditorWindow::MessageToShow,
+                     [this](const QString& text) { messages << text; });
+    QObject::connect(window.get(), &EditorWindow::WriteDialogRequested,
+                     [this] { write_dialogs.push_back(EditorMemory::State().edit_buffer.Data()); });
     StartAfresh();
   }
   ~WindowWithInstrument() {

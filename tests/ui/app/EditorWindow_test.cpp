@@ -65,7 +65,8 @@ class EditorWindowTest : public ::testing::Test {
     carvelle_test::CurrentSession().snapshots().list = SnapshotStore::SnapshotList{};
     window = std::make_unique<EditorWindow>(carvelle_test::CurrentSession());
     shell.ConnectMenuRequests(*window);
-    window->SetMessageBox([this](const QString& text) { messages.append(text); });
+    QObject::connect(window.get(), &EditorWindow::MessageToShow,
+                     [this](const QString& text) { messages.append(text); });
     rig.SentSysex();
   }
   ~EditorWindowTest() override {
@@ -164,7 +165,7 @@ TEST_F(EditorWindowTest, ShortcutToolAndProgramCommandsReachTheirActions) {
 
 TEST_F(EditorWindowTest, AnswerTimeOutReportsEachGroupOnceAndClearsEveryJob) {
   int dialogs = 0;
-  window->SetWriteDialog([&] { ++dialogs; });
+  QObject::connect(window.get(), &EditorWindow::WriteDialogRequested, [&] { ++dialogs; });
   struct Case {
     bool lib, phan, copy, save, write;
     int messages, dialogs;
@@ -218,15 +219,14 @@ TEST_F(EditorWindowTest, ActivationsAskForTheEditBufferExceptWhenBlocked) {
 
   // An open split-point picker closes on every activation, a closed one is
   // left alone.
-  int closed = 0;
-  window->SetSplitPickerCloser([&] { ++closed; });
   Activate(*window);
-  EXPECT_EQ(closed, 0);
-  ASSERT_NE(SplitPointWindow::Get(carvelle_test::CurrentSession().midi()), nullptr);
-  Activate(*window);
-  Activate(*window);
-  EXPECT_EQ(closed, 2);
-  SplitPointWindow::CloseIfOpen();
+  EXPECT_FALSE(SplitPointWindow::IsOpen());
+  for (int opened = 0; opened < 2; ++opened) {
+    ASSERT_NE(SplitPointWindow::Get(carvelle_test::CurrentSession().midi()), nullptr);
+    Activate(*window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(SplitPointWindow::IsOpen()) << opened;
+  }
   window->EditBufferRequestTimer().stop();
 }
 
@@ -467,7 +467,8 @@ TEST_F(EditorWindowTest, MenuTableAndItsHandlers) {
   }
 
   QList<QUrl> opened;
-  window->SetUrlOpener([&](const QUrl& url) { opened.append(url); });
+  QObject::connect(window.get(), &EditorWindow::HelpPageRequested,
+                   [&](const QUrl& url) { opened.append(url); });
   bar->Item("HelpHelpOnLine")->trigger();
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0].host(), "www.example.com");
@@ -508,7 +509,8 @@ TEST_F(EditorWindowTest, BankManagerOpensFromTheFileMenuAndTheLibrarianButton) {
   manager->RunCommand("Help_About");
   EXPECT_TRUE(window->IntroPanel()->isVisible());
   QList<QUrl> opened;
-  window->SetUrlOpener([&](const QUrl& url) { opened.append(url); });
+  QObject::connect(window.get(), &EditorWindow::HelpPageRequested,
+                   [&](const QUrl& url) { opened.append(url); });
   manager->RunCommand("Help_HelpOnLine");
   EXPECT_EQ(opened, QList<QUrl>{EditorWindow::HelpAddress()});
   BankManagerWindow::Destroy();
